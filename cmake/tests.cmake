@@ -1,0 +1,41 @@
+# One test program for each folder of tests/, one ctest case for each journey, and the benchmarks.
+enable_testing()
+include(GoogleTest)
+
+zandrel_library(test_support DIRS tests/support LINKS driver GTest::gtest GTest::gmock)
+target_precompile_headers(test_support PRIVATE <gtest/gtest.h>)
+
+file(GLOB_RECURSE testSources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*.cpp)
+list(TRANSFORM testSources REPLACE "/.*" "" OUTPUT_VARIABLE testFolders)
+list(REMOVE_DUPLICATES testFolders)
+list(REMOVE_ITEM testFolders scenes support)
+
+foreach(folder IN LISTS testFolders)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  set(program ${folder}-tests)
+  add_executable(${program} ${sources})
+  target_link_libraries(${program} PRIVATE engine GTest::gtest_main GTest::gmock)
+  if(folder STREQUAL "engine")
+    target_precompile_headers(${program} PRIVATE ${ZANDREL_STANDARD_HEADERS} <gtest/gtest.h>)
+  else()
+    target_link_libraries(${program} PRIVATE game devserver driver test_support)
+    target_precompile_headers(${program} REUSE_FROM test_support)
+  endif()
+  add_dependencies(${program} content)
+  gtest_discover_tests(${program} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endforeach()
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
+foreach(script IN LISTS journeys)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME journey.${name} COMMAND zandrel-drive --shots ${CMAKE_BINARY_DIR}/shots/${name} ${script})
+  set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
+if(benchSources)
+  add_executable(zandrel-bench ${benchSources})
+  target_link_libraries(zandrel-bench PRIVATE engine game devserver driver benchmark::benchmark_main)
+  add_dependencies(zandrel-bench content)
+endif()
