@@ -1,0 +1,138 @@
+#include "engine/text/unicode.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace zandrel {
+namespace {
+
+static_assert(static_cast<int>(UnicodeCategory::FinalPunctuation) == U_FINAL_PUNCTUATION &&
+                  static_cast<int>(UnicodeCategory::NonSpacingMark) == U_NON_SPACING_MARK,
+              "UnicodeCategory follows the order of ICU's categories");
+
+UChar32 ToIcu(char32_t character) { return static_cast<UChar32>(character); }
+
+char32_t Encodable(char32_t character) {
+  return character > UCHAR_MAX_VALUE || U_IS_SURROGATE(character) ? kReplacementCharacter : character;
+}
+
+size_t Advance(std::string_view text, size_t offset, int count) {
+  for (; count > 0 && offset < text.size(); --count) DecodeUtf8(text, offset);
+  return offset;
+}
+
+class BreakFinder {
+ public:
+  explicit BreakFinder(UBreakIteratorType type) {
+    UErrorCode status = U_ZERO_ERROR;
+    iterator_.reset(ubrk_open(type, "", nullptr, 0, &status));
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("No text break rules: ") + u_errorName(status));
+  }
+
+  std::vector<bool> Find(std::u32string_view characters) {
+    Encode_(characters);
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator_.get(), units_.data(), static_cast<int32_t>(units_.size()), &status);
+    std::vector<bool> breaks(characters.size() + 1);
+    for (int32_t unit = ubrk_first(iterator_.get()); unit != UBRK_DONE; unit = ubrk_next(iterator_.get())) {
+      breaks[positions_[static_cast<size_t>(unit)]] = true;
+    }
+    return breaks;
+  }
+
+ private:
+  void Encode_(std::u32string_view characters) {
+    units_.clear();
+    positions_.clear();
+    for (size_t position = 0; position < characters.size(); ++position) {
+      const char32_t character = Encodable(characters[position]);
+      if (character <= kLastBasicPlaneCharacter) {
+        units_ += static_cast<char16_t>(character);
+      } else {
+        units_ += {U16_LEAD(character), U16_TRAIL(character)};
+      }
+      positions_.resize(units_.size(), position);
+    }
+    positions_.push_back(characters.size());
+  }
+
+  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> iterator_{nullptr, &ubrk_close};
+  std::u16string units_;
+  std::vector<size_t> positions_;  // Of the character that each unit belongs to.
+};
+
+}  // namespace
+
+UnicodeCategory CategoryOf(char32_t character) { return static_cast<UnicodeCategory>(u_charType(ToIcu(character))); }
+
+bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(ToIcu(character)); }
+
+bool IsLetterOrDigit(char32_t character) { return u_isalnum(ToIcu(character)); }
+
+bool IsMark(char32_t character) { return (U_GET_GC_MASK(ToIcu(character)) & U_GC_M_MASK) != 0; }
+
+char32_t DecodeUtf8(std::string_view text, size_t& offset) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + offset);
+  const auto available = static_cast<int32_t>(std::min<size_t>(text.size() - offset, U8_MAX_LENGTH));
+  int32_t read = 0;
+  UChar32 character = 0;
+  U8_NEXT_OR_FFFD(bytes, read, available, character);
+  offset += static_cast<size_t>(read);
+  return static_cast<char32_t>(character);
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+  char bytes[U8_MAX_LENGTH];
+  size_t size = 0;
+  U8_APPEND_UNSAFE(bytes, size, Encodable(character));
+  text.append(bytes, size);
+}
+
+std::u32string ToUtf32(std::string_view text) {
+  std::u32string characters;
+  for (size_t offset = 0; offset < text.size();) characters += DecodeUtf8(text, offset);
+  return characters;
+}
+
+std::string ToUtf8(std::u32string_view characters) {
+  std::string text;
+  for (char32_t character : characters) AppendUtf8(text, character);
+  return text;
+}
+
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (size_t offset = 0; offset < text.size(); ++count) DecodeUtf8(text, offset);
+  return count;
+}
+
+std::string Substring(std::string_view text, int first) { return std::string(text.substr(Advance(text, 0, first))); }
+
+std::string Substring(std::string_view text, int first, int count) {
+  const size_t begin = Advance(text, 0, first);
+  return std::string(text.substr(begin, Advance(text, begin, count) - begin));
+}
+
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (size_t offset = 0; offset < text.size();) length += U16_LENGTH(DecodeUtf8(text, offset));
+  return length;
+}
+
+std::vector<bool> FindLineBreaks(std::u32string_view characters) {
+  thread_local BreakFinder finder(UBRK_LINE);
+  return finder.Find(characters);
+}
+
+std::vector<bool> FindGraphemeBreaks(std::u32string_view characters) {
+  thread_local BreakFinder finder(UBRK_CHARACTER);
+  return finder.Find(characters);
+}
+
+}  // namespace zandrel

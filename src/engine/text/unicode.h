@@ -1,0 +1,73 @@
+// Measuring, cutting and classifying UTF-8 text. A broken byte counts as one replacement character, and nothing here
+// depends on the locale or throws on a position out of range.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandrel {
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+inline constexpr char32_t kLastBasicPlaneCharacter = U'\uFFFF';
+
+// The general categories of Unicode.
+enum class UnicodeCategory {
+  Unassigned,
+  UppercaseLetter,
+  LowercaseLetter,
+  TitlecaseLetter,
+  ModifierLetter,
+  OtherLetter,
+  NonSpacingMark,
+  EnclosingMark,
+  SpacingMark,
+  DecimalNumber,
+  LetterNumber,
+  OtherNumber,
+  SpaceSeparator,
+  LineSeparator,
+  ParagraphSeparator,
+  Control,
+  Format,
+  PrivateUse,
+  Surrogate,
+  DashPunctuation,
+  OpenPunctuation,
+  ClosePunctuation,
+  ConnectorPunctuation,
+  OtherPunctuation,
+  MathSymbol,
+  CurrencySymbol,
+  ModifierSymbol,
+  OtherSymbol,
+  InitialPunctuation,
+  FinalPunctuation,
+};
+
+UnicodeCategory CategoryOf(char32_t character);
+bool IsWhiteSpace(char32_t character);
+bool IsLetterOrDigit(char32_t character);
+bool IsMark(char32_t character);
+
+// Reads the character at `offset`, which must lie inside the text, and moves `offset` past it.
+char32_t DecodeUtf8(std::string_view text, size_t& offset);
+void AppendUtf8(std::string& text, char32_t character);
+std::u32string ToUtf32(std::string_view text);
+std::string ToUtf8(std::u32string_view characters);
+
+// Counts and positions are in code points.
+int CharacterCount(std::string_view text);
+std::string Substring(std::string_view text, int first);
+std::string Substring(std::string_view text, int first, int count);
+
+// The length as the servers count it: a character outside the basic plane counts twice.
+int Utf16Length(std::string_view text);
+
+// For each position from 0 to the size: may a line start here? Thai is split by dictionary.
+std::vector<bool> FindLineBreaks(std::u32string_view characters);
+
+// For each position from 0 to the size: does a letter, with all its marks, start here?
+std::vector<bool> FindGraphemeBreaks(std::u32string_view characters);
+
+}  // namespace zandrel

@@ -1,0 +1,188 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/text/font_face.h"
+#include "engine/text/text_editor.h"
+#include "engine/text/unicode.h"
+
+namespace zandrel {
+namespace {
+
+constexpr float kSize = 30;
+using Lines = std::vector<std::string>;
+
+ShapedText Shaped(std::string_view text, Font font = Font::SansBold, HanStyle han = HanStyle::Japanese) {
+  ShapedText shaped;
+  shaped.Shape(ParseMarkup(text), font, han, kSize);
+  return shaped;
+}
+
+float WidthOf(std::string_view text) { return Shaped(text).Measure(kUnbounded, 1).x; }
+
+TextLayout Arranged(std::string_view text, const TextBox& box) {
+  TextLayout layout;
+  Shaped(text).Arrange(box, layout);
+  return layout;
+}
+
+Lines LinesOf(std::string_view text, const TextBox& box) {
+  Lines lines;
+  for (const TextLayout::Line& line : Arranged(text, box).Lines) {
+    lines.push_back(Substring(text, line.FirstCharacter, line.EndCharacter - line.FirstCharacter));
+  }
+  return lines;
+}
+
+TEST(Unicode, CountsAndCutsByCharacter) {
+  const std::string text = "aé牌😀z";
+  EXPECT_EQ(CharacterCount(text), 5);
+  EXPECT_EQ(Utf16Length(text), 6);
+  EXPECT_EQ(Substring(text, 1, 3), "é牌😀");
+  EXPECT_EQ(Substring(text, 4), "z");
+  EXPECT_EQ(Substring(text, 9, 2), "");
+  EXPECT_EQ(Substring(text, -1, -1), "");
+}
+
+TEST(Unicode, BrokenBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(ToUtf32("a\xffz"), U"a\uFFFDz");
+  EXPECT_EQ(ToUtf32("a\xe7\x89"), U"a\uFFFD");
+  EXPECT_EQ(ToUtf32("\xc0\xbc"), U"\uFFFD\uFFFD");  // An overlong '<' opens no tag.
+  EXPECT_EQ(ToUtf8(std::u32string{0xd800, 0x110000}), "\uFFFD\uFFFD");
+}
+
+TEST(Markup, TagsNestInAnyLetterCase) {
+  const StyledText text = ParseMarkup("a<COLOR=#FF000080>b<Size=40><B><color=White>c</color></b></SIZE>d</Color>e");
+  ASSERT_EQ(text.Characters, U"abcde");
+  ASSERT_EQ(text.Spans.size(), 5u);
+  EXPECT_EQ(text.Spans[1].Style.Tint, Color::Parse("#ff000080"));
+  EXPECT_EQ(text.Spans[2].Style.Tint, Color{});
+  EXPECT_EQ(text.Spans[2].Style.Size, 40);
+  EXPECT_TRUE(text.Spans[2].Style.Bold);
+  EXPECT_EQ(text.Spans[3].Style.Tint, text.Spans[1].Style.Tint);
+  EXPECT_FALSE(text.Spans[3].Style.Bold || text.Spans[3].Style.Size || text.Spans[4].Style.Tint);
+}
+
+TEST(Markup, WhatIsNoTagStaysInTheText) {
+  for (const char* text :
+       {"1 < 2 > 0", "<color=#12>x", "<size=-4>x", "<size=99999999999>", "x</b>", "<i>x", "<b", "<>"}) {
+    EXPECT_EQ(StripMarkup(text), text);
+  }
+  EXPECT_EQ(StripMarkup("<b>" + EscapeMarkup("</b><size=99>") + "</b>"), "</b><size=99>");
+}
+
+TEST(TextLayout, EveryFontCoversEveryLanguage) {
+  for (Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::SerifBold}) {
+    EXPECT_FALSE(Shaped("Chiến thắng 戰鬥 战斗 たたかい ต่อสู้น้ำ ♠♥★×→∞…\n\t", font).MissingCharacter());
+  }
+  EXPECT_EQ(Shaped("a\U0010FFFD").MissingCharacter(), U'\U0010FFFD');
+}
+
+TEST(TextLayout, HanCharactersFollowTheLanguage) {
+  const auto glyphOf = [](HanStyle han) {
+    TextLayout layout;
+    Shaped("骨", Font::Sans, han).Arrange({}, layout);
+    return layout.Glyphs.at(0).Id;
+  };
+  EXPECT_NE(glyphOf(HanStyle::Japanese), glyphOf(HanStyle::SimplifiedChinese));
+  EXPECT_NE(glyphOf(HanStyle::TraditionalChinese), glyphOf(HanStyle::SimplifiedChinese));
+}
+
+TEST(TextLayout, ShapesKerningAndMarks) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+  EXPECT_FLOAT_EQ(WidthOf("ที่"), WidthOf("ท"));
+  EXPECT_FLOAT_EQ(WidthOf("e\u0302\u0301"), WidthOf("ế"));
+}
+
+TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
+  EXPECT_EQ(LinesOf("one two three", {.Width = WidthOf("one two")}), (Lines{"one two", "three"}));
+  EXPECT_EQ(LinesOf("a\n\nb\n", {}), (Lines{"a", "", "b", ""}));
+  EXPECT_EQ(LinesOf("戰鬥開始。好", {.Width = 4 * kSize}), (Lines{"戰鬥開", "始。好"}));
+  EXPECT_EQ(LinesOf("ภาษาไทยง่าย", {.Width = WidthOf("ภาษาไท")}).front(), "ภาษา");
+  EXPECT_EQ(LinesOf("mmmmm", {.Width = WidthOf("mm")}), (Lines{"mm", "mm", "m"}));
+  EXPECT_EQ(LinesOf("ที่ที่", {.Width = 1}), (Lines{"ที่", "ที่"}));
+}
+
+TEST(TextLayout, ABoxOfThePreferredSizeHoldsTheText) {
+  const std::string text = "Win <size=50>three</size> rows to take the round";
+  const Vec2 size = Shaped(text).Measure(200, 1.3f);
+  const TextLayout layout = Arranged(text, {.Width = size.x, .Height = size.y, .LineSpacing = 1.3f, .MinScale = 0.5f});
+  EXPECT_FALSE(layout.Overflows);
+  EXPECT_EQ(layout.Scale, 1);
+  EXPECT_NEAR(layout.Height, size.y, 0.01f);
+}
+
+TEST(TextLayout, ShrinksBeforeItSplitsAWordOrOverflows) {
+  const float width = WidthOf("Tournament") * 0.81f;
+  const TextLayout shrunk = Arranged("Tournament", {.Width = width, .Height = 200, .MinScale = 0.6f});
+  EXPECT_EQ(shrunk.Lines.size(), 1u);
+  EXPECT_FLOAT_EQ(shrunk.Scale, 0.8f);
+  EXPECT_FALSE(shrunk.Overflows);
+
+  const TextLayout tooSmall = Arranged("Tournament", {.Width = width, .Height = kSize, .MinScale = 0.9f});
+  EXPECT_FLOAT_EQ(tooSmall.Scale, 0.9f);
+  EXPECT_TRUE(tooSmall.Overflows);
+}
+
+TEST(TextLayout, AnEllipsisKeepsTheTextInItsBox) {
+  for (bool wrap : {false, true}) {
+    const TextLayout layout =
+        Arranged("a very long name of a guild of heroes", {.Width = 150, .Height = 80, .Wrap = wrap, .Ellipsis = true});
+    EXPECT_EQ(layout.Lines.size(), wrap ? 2u : 1u);
+    EXPECT_LE(layout.Width, 150);
+    EXPECT_FALSE(layout.Overflows);
+    EXPECT_EQ(layout.Glyphs.back().Id, Arranged("…", {}).Glyphs.at(0).Id);
+  }
+}
+
+TEST(TextLayout, CaretPlacesLeadBackToTheirCharacters) {
+  const std::string text = "office hours\n\n戰鬥 ";
+  const TextLayout layout = Arranged(text, {.Width = 120, .Alignment = 0.5f});
+  for (size_t character = 0; character <= ToUtf32(text).size(); ++character) {
+    EXPECT_EQ(layout.CharacterAt({layout.CaretX(character), layout.LineOf(character).Top + 1}), character);
+  }
+}
+
+TEST(TextLayout, SurvivesRandomInput) {
+  const std::vector<std::string> pieces = {"<b>", "</b>", "<size=90>", "</size>",  "<color=", ">", "\n",
+                                           " ",   "\r",   "\xff",      "\xe0\xb8", "ำ",       "้",  "\u200d",
+                                           "😀",   "word", "。",        "م",        {'\0'}};
+  std::mt19937 random(1);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int count = random() % 12; count > 0; --count) text += pieces[random() % pieces.size()];
+    const TextLayout layout =
+        Arranged(text, {.Width = 1.f + random() % 99, .Height = 50, .MinScale = 0.8f, .Ellipsis = round % 2 == 0});
+    ASSERT_FALSE(layout.Lines.empty());
+    EXPECT_EQ(layout.Lines.back().EndGlyph, layout.Glyphs.size());
+  }
+}
+
+TEST(FontFace, AnOutlineGrowsTheGlyphOnEverySide) {
+  const TextLayout::Glyph glyph = Arranged("H", {}).Glyphs.at(0);
+  const GlyphBitmap plain = glyph.Face->Rasterize(glyph.Id, 40, 0, 0);
+  const GlyphBitmap grown = glyph.Face->Rasterize(glyph.Id, 40, 3, 0);
+  EXPECT_EQ(grown.Width, plain.Width + 6);
+  EXPECT_EQ(grown.Top, plain.Top + 3);
+  EXPECT_THROW(FontFace("/no/such/font.ttf", 0), std::runtime_error);
+}
+
+TEST(TextEditor, StepsOverWholeLettersButErasesOneMark) {
+  TextEditor editor;
+  editor.Assign(U"aที่b");
+  editor.Step(TextEditor::Direction::Backward, false);
+  editor.Step(TextEditor::Direction::Backward, true);
+  EXPECT_TRUE(editor.Selection() == U"ที่");
+  editor.Step(TextEditor::Direction::Forward, false);
+  editor.Erase(TextEditor::Direction::Backward);
+  EXPECT_EQ(ToUtf8(editor.Characters()), "aทีb");
+  editor.MoveTo(1, false);
+  editor.Erase(TextEditor::Direction::Forward);
+  editor.Insert(U"12345", 4);
+  EXPECT_EQ(ToUtf8(editor.Characters()), "a12b");
+}
+
+}  // namespace
+}  // namespace zandrel
