@@ -57,10 +57,22 @@ TEST(JsonTest, MissingAndNullMembersKeepTheirPresets) {
 }
 
 TEST(JsonTest, BadTextIsAnError) {
-  const std::vector<std::string> texts = {"", "null", "[]", R"({"Worth":1)", "{} x", R"({"Worth":"1"})",
-      R"({"Worth":1.5})", R"({"Worth":2147483648})", R"({"Metal":256})", R"({"Metal":"Lead"})", R"({"Serial":-1})",
-      R"({"Rate":1e60})", R"({"owner":5})", R"({"Rows":[1]})", R"({"Slots":{"x":{}}})",
-      "{\"x\":" + std::string(100000, '[')};
+  const std::vector<std::string> texts = {"",
+                                          "null",
+                                          "[]",
+                                          R"({"Worth":1)",
+                                          "{} x",
+                                          R"({"Worth":"1"})",
+                                          R"({"Worth":1.5})",
+                                          R"({"Worth":2147483648})",
+                                          R"({"Metal":256})",
+                                          R"({"Metal":"Lead"})",
+                                          R"({"Serial":-1})",
+                                          R"({"Rate":1e60})",
+                                          R"({"owner":5})",
+                                          R"({"Rows":[1]})",
+                                          R"({"Slots":{"x":{}}})",
+                                          "{\"x\":" + std::string(100000, '[')};
   for (const std::string& text : texts) EXPECT_THROW(FromJson<Purse>(text), JsonError) << text.substr(0, 40);
 }
 

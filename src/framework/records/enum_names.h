@@ -51,7 +51,9 @@ class EnumTable {
 };
 
 template <class Enum>
-concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) { EnumTableOf(value); };
+concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) {
+  EnumTableOf(value);
+};
 
 // The value's name, or its number when it has none.
 template <NamedEnum Enum>

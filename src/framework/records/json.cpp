@@ -1,6 +1,6 @@
 #include "framework/records/json.h"
 
-#include <boost/json/src.hpp>
+#include <boost/json.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,10 +48,14 @@ int64_t LoadAs(const ValueRef& value) {
 
 int64_t LoadInteger(const ValueRef& value) {
   switch (value.Type->Bytes) {
-    case 1: return LoadAs<int8_t>(value);
-    case 2: return LoadAs<int16_t>(value);
-    case 4: return LoadAs<int32_t>(value);
-    default: return LoadAs<int64_t>(value);
+    case 1:
+      return LoadAs<int8_t>(value);
+    case 2:
+      return LoadAs<int16_t>(value);
+    case 4:
+      return LoadAs<int32_t>(value);
+    default:
+      return LoadAs<int64_t>(value);
   }
 }
 
@@ -68,10 +72,14 @@ bool StoreAs(const ValueRef& value, Number number) {
 template <class Number>
 bool StoreInteger(const ValueRef& value, Number number) {
   switch (value.Type->Bytes) {
-    case 1: return StoreAs<int8_t>(value, number);
-    case 2: return StoreAs<int16_t>(value, number);
-    case 4: return StoreAs<int32_t>(value, number);
-    default: return StoreAs<int64_t>(value, number);
+    case 1:
+      return StoreAs<int8_t>(value, number);
+    case 2:
+      return StoreAs<int16_t>(value, number);
+    case 4:
+      return StoreAs<int32_t>(value, number);
+    default:
+      return StoreAs<int64_t>(value, number);
   }
 }
 
@@ -89,20 +97,28 @@ class Writer final : ValueVisitor {
   void Write(const ValueRef& value) {
     kind_ = value.Type->Kind;
     switch (kind_) {
-      case ValueKind::Bool: out_ += As<bool>(value) ? "true" : "false"; return;
+      case ValueKind::Bool:
+        out_ += As<bool>(value) ? "true" : "false";
+        return;
       case ValueKind::Signed:
-      case ValueKind::Unsigned: return WriteInteger_(value);
-      case ValueKind::Float: return WriteReal_(As<float>(value));
-      case ValueKind::Double: return WriteReal_(As<double>(value));
-      case ValueKind::Text: return WriteText_(As<std::string>(value));
+      case ValueKind::Unsigned:
+        return WriteInteger_(value);
+      case ValueKind::Float:
+        return WriteReal_(As<float>(value));
+      case ValueKind::Double:
+        return WriteReal_(As<double>(value));
+      case ValueKind::Text:
+        return WriteText_(As<std::string>(value));
       case ValueKind::TextForm:
       case ValueKind::Optional:
         value.Type->Visit(value.Address, *this);
         if (isEmpty_) out_ += "null";
         return;
-      case ValueKind::List: return WriteParts_(value, '[', ']');
+      case ValueKind::List:
+        return WriteParts_(value, '[', ']');
       case ValueKind::Record:
-      case ValueKind::Map: return WriteParts_(value, '{', '}');
+      case ValueKind::Map:
+        return WriteParts_(value, '{', '}');
     }
   }
 
@@ -186,16 +202,29 @@ class Reader final : ValueVisitor {
   void Read(const ValueRef& target) {
     if (source_.is_null() && (parent_ != nullptr || target.Type->Kind == ValueKind::Optional)) return;
     switch (target.Type->Kind) {
-      case ValueKind::Bool: As<bool>(target) = Expect_(source_.if_bool(), "true or false"); return;
+      case ValueKind::Bool:
+        As<bool>(target) = Expect_(source_.if_bool(), "true or false");
+        return;
       case ValueKind::Signed:
-      case ValueKind::Unsigned: return ReadInteger_(target);
-      case ValueKind::Float: As<float>(target) = ReadFloat_(); return;
-      case ValueKind::Double: As<double>(target) = ReadDouble_(); return;
-      case ValueKind::Text: As<std::string>(target) = Expect_(source_.if_string(), "a text").subview(); return;
-      case ValueKind::TextForm: return ReadTextForm_(target);
-      case ValueKind::Optional: return Add_(target, source_);
-      case ValueKind::List: return ReadList_(target);
-      case ValueKind::Map: return ReadMap_(target);
+      case ValueKind::Unsigned:
+        return ReadInteger_(target);
+      case ValueKind::Float:
+        As<float>(target) = ReadFloat_();
+        return;
+      case ValueKind::Double:
+        As<double>(target) = ReadDouble_();
+        return;
+      case ValueKind::Text:
+        As<std::string>(target) = Expect_(source_.if_string(), "a text").subview();
+        return;
+      case ValueKind::TextForm:
+        return ReadTextForm_(target);
+      case ValueKind::Optional:
+        return Add_(target, source_);
+      case ValueKind::List:
+        return ReadList_(target);
+      case ValueKind::Map:
+        return ReadMap_(target);
       case ValueKind::Record:
         Expect_(source_.if_object(), "an object");
         return target.Type->Visit(target.Address, *this);

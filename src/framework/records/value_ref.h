@@ -125,11 +125,11 @@ constexpr ValueType Describe() {
     return {.Kind = std::is_same_v<T, float> ? ValueKind::Float : ValueKind::Double};
   } else if constexpr (std::is_same_v<T, std::string>) {
     return {.Kind = ValueKind::Text};
-  } else if constexpr (requires(T& value, ValueVisitor& visitor) { value.VisitFields(visitor); }) {
+  } else if constexpr (requires(T & value, ValueVisitor & visitor) { value.VisitFields(visitor); }) {
     return {.Kind = ValueKind::Record, .Visit = VisitRecord<T>};
-  } else if constexpr (requires(T& value) { value.ToJsonText(); }) {
+  } else if constexpr (requires(T & value) { value.ToJsonText(); }) {
     return {.Kind = ValueKind::TextForm, .Visit = TextForm<T>::Visit, .Add = TextForm<T>::Add};
-  } else if constexpr (requires(T& value) { value.has_value(); }) {
+  } else if constexpr (requires(T & value) { value.has_value(); }) {
     return {.Kind = ValueKind::Optional, .Visit = Optional<T>::Visit, .Add = Optional<T>::Add};
   } else if constexpr (requires { typename T::mapped_type; }) {
     return {.Kind = ValueKind::Map, .Visit = Map<T>::Visit, .Add = Map<T>::Add, .Clear = Clear<T>};

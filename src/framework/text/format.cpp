@@ -142,7 +142,8 @@ std::string FormatInteger(Integer number, std::string_view format) {
   if (format.starts_with('X') || format.starts_with('x')) {
     if (const std::optional<int> width = PrecisionOf(format, 1)) {
       char buffer[16];
-      const std::string_view hex(buffer, std::to_chars(buffer, std::end(buffer), static_cast<uint64_t>(number), 16).ptr);
+      const std::string_view hex(buffer,
+                                 std::to_chars(buffer, std::end(buffer), static_cast<uint64_t>(number), 16).ptr);
       return PadLeft(format.front() == 'X' ? ToUpper(hex) : hex, *width, '0');
     }
   }
@@ -185,7 +186,8 @@ std::string FormatList(std::string_view pattern, const FormatArg* args, size_t c
   while (!pattern.empty()) {
     const bool isEscape = pattern.starts_with("{{") || pattern.starts_with("}}");
     const size_t close = !isEscape && pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
-    const auto filled = close != std::string_view::npos ? Fill(pattern.substr(1, close - 1), args, count) : std::nullopt;
+    const auto filled =
+        close != std::string_view::npos ? Fill(pattern.substr(1, close - 1), args, count) : std::nullopt;
     if (filled) {
       text += *filled;
       pattern.remove_prefix(close + 1);

@@ -64,22 +64,33 @@ std::string Digits(int64_t number, int width) { return PadLeft(std::to_string(st
 std::optional<std::string> TimeField(TimeSpan time, char letter, int width) {
   switch (letter) {
     case 'h':
-    case 'H': return Digits(time.Hours(), width);
-    case 'm': return Digits(time.Minutes(), width);
-    case 's': return Digits(time.Seconds(), width);
-    case 'f': return Digits(time.Ticks() % TimeSpan::kTicksPerSecond, kFractionDigits).substr(0, static_cast<size_t>(width));
-    default: return std::nullopt;
+    case 'H':
+      return Digits(time.Hours(), width);
+    case 'm':
+      return Digits(time.Minutes(), width);
+    case 's':
+      return Digits(time.Seconds(), width);
+    case 'f':
+      return Digits(time.Ticks() % TimeSpan::kTicksPerSecond, kFractionDigits).substr(0, static_cast<size_t>(width));
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<std::string> DateField(DateTime date, char letter, int width) {
   switch (letter) {
-    case 'y': return Digits(width <= 2 ? date.Year() % 100 : date.Year(), width);
-    case 'M': return Digits(date.Month(), width);
-    case 'd': return Digits(date.Day(), width);
-    case 'h': return Digits((date.Hour() + 11) % 12 + 1, width);
-    case 't': return date.Hour() < 12 ? "AM" : "PM";
-    default: return TimeField(date.TimeOfDay(), letter, width);
+    case 'y':
+      return Digits(width <= 2 ? date.Year() % 100 : date.Year(), width);
+    case 'M':
+      return Digits(date.Month(), width);
+    case 'd':
+      return Digits(date.Day(), width);
+    case 'h':
+      return Digits((date.Hour() + 11) % 12 + 1, width);
+    case 't':
+      return date.Hour() < 12 ? "AM" : "PM";
+    default:
+      return TimeField(date.TimeOfDay(), letter, width);
   }
 }
 
