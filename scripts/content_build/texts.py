@@ -1,0 +1,61 @@
+"""Turns the features' text sheets, a column a language, into the one table a language that the game reads."""
+
+import re
+
+from .output import ContentError
+
+FOLDER_OF_LANGUAGE = {
+    "Chinese": "TW",
+    "English": "EN",
+    "SimpleChinese": "CN",
+    "Vietnamese": "VN",
+    "BahasaMelayu": "MY",
+    "Indonesian": "ID",
+    "Japanese": "JP",
+    "Thai": "TH",
+}
+HEADER = ["key", *FOLDER_OF_LANGUAGE]
+PLACEHOLDER = re.compile(r"\{(\d+)[^{}]*\}")
+
+
+def build(folder, output):
+    rows = _read_sheets(sorted(folder.rglob("*.tsv")))
+    for column, code in enumerate(FOLDER_OF_LANGUAGE.values(), start=1):
+        lines = ["key,text"] + [row[0] + "," + row[column].replace(",", "\\c") for row in rows]
+        output.write(f"LocalizationText/{code}/LocalizationText.csv", ("\n".join(lines) + "\n").encode())
+
+
+def _read_sheets(sheets):
+    rows, faults, place_of_key = [], [], {}
+    for sheet in sheets:
+        for place, row in _rows(sheet):
+            first_place = place_of_key.setdefault(row[0], place)
+            fault = _fault(row) if first_place == place else f"already defined at {first_place}"
+            if fault:
+                faults.append(f"{place}: error: {row[0]}: {fault}")
+            rows.append(row)
+    if faults:
+        raise ContentError("\n".join(faults))
+    return rows
+
+
+def _rows(sheet):
+    lines = enumerate(sheet.read_text(encoding="utf-8").split("\n"), start=1)
+    rows = [(f"{sheet}:{number}", line.split("\t")) for number, line in lines if line.strip() and line[0] != "#"]
+    if not rows or rows[0][1] != HEADER:
+        raise ContentError(f"{sheet}:1: error: the header must be, tab separated: {' '.join(HEADER)}")
+    return rows[1:]
+
+
+def _fault(row):
+    if len(row) != len(HEADER):
+        return f"{len(row)} cells instead of {len(HEADER)}"
+    if "," in row[0]:
+        return "a key cannot hold a comma"
+    placeholders = set(PLACEHOLDER.findall(row[HEADER.index("English")]))
+    for title, cell in zip(HEADER, row):
+        if not cell:
+            return f"the {title} cell is empty"
+        if title != "key" and set(PLACEHOLDER.findall(cell)) != placeholders:
+            return f"the {title} text has other placeholders than the English one"
+    return None
