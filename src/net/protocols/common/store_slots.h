@@ -1,0 +1,39 @@
+// The records of the rotating-stock stores: those of the guild, the contest, the coin event and the country event.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/records/record.h"
+#include "net/protocols/common/awards.h"
+#include "net/protocols/common/currency.h"
+
+namespace zandrel {
+
+struct StoreSlotDefine {
+  int SlotIndex = 0;
+  CurrencyType PaymentType = CurrencyType::USD;
+  float Price = 0.0f;
+  int Limit = 0;  // purchases allowed in one period
+  zandrel::AwardDefine AwardDefine;
+  RECORD(SlotIndex, PaymentType, Price, Limit, AwardDefine)
+};
+
+struct SlotState {
+  int ID = 0;             // the slot's SlotIndex
+  int PurchaseCount = 0;  // in the current period
+  RECORD(ID, PurchaseCount)
+};
+
+struct StoreSlotsAnswer {
+  std::vector<StoreSlotDefine> Slots;
+  RECORD(Slots)
+};
+
+struct StoreStateAnswer {
+  std::string RefreshTime;  // when the stock is next renewed
+  std::vector<SlotState> States;
+  RECORD(RefreshTime, States)
+};
+
+}  // namespace zandrel
