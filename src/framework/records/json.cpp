@@ -3,8 +3,6 @@
 #include <boost/json.hpp>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 #include "framework/text/strings.h"
 
@@ -32,62 +30,6 @@ std::string_view TakeFieldName(const char*& names, const ValueRef& field) {
   return name;
 }
 
-template <class T>
-T& As(const ValueRef& value) {
-  return *static_cast<T*>(value.Address);
-}
-
-// Integers and enums are copied as bytes: an enum may not be accessed through its underlying type.
-template <class Signed>
-int64_t LoadAs(const ValueRef& value) {
-  Signed number;
-  std::memcpy(&number, value.Address, sizeof number);
-  if (value.Type->Kind == ValueKind::Signed) return number;
-  return static_cast<int64_t>(static_cast<std::make_unsigned_t<Signed>>(number));
-}
-
-int64_t LoadInteger(const ValueRef& value) {
-  switch (value.Type->Bytes) {
-    case 1:
-      return LoadAs<int8_t>(value);
-    case 2:
-      return LoadAs<int16_t>(value);
-    case 4:
-      return LoadAs<int32_t>(value);
-    default:
-      return LoadAs<int64_t>(value);
-  }
-}
-
-template <class Signed, class Number>
-bool StoreAs(const ValueRef& value, Number number) {
-  const bool fits = value.Type->Kind == ValueKind::Signed ? std::in_range<Signed>(number)
-                                                          : std::in_range<std::make_unsigned_t<Signed>>(number);
-  const auto narrowed = static_cast<Signed>(number);
-  if (fits) std::memcpy(value.Address, &narrowed, sizeof narrowed);
-  return fits;
-}
-
-// False when the field can't hold the number.
-template <class Number>
-bool StoreInteger(const ValueRef& value, Number number) {
-  switch (value.Type->Bytes) {
-    case 1:
-      return StoreAs<int8_t>(value, number);
-    case 2:
-      return StoreAs<int16_t>(value, number);
-    case 4:
-      return StoreAs<int32_t>(value, number);
-    default:
-      return StoreAs<int64_t>(value, number);
-  }
-}
-
-std::string IntegerText(const ValueRef& value) {
-  const int64_t number = LoadInteger(value);
-  return value.Type->Kind == ValueKind::Signed ? std::to_string(number) : std::to_string(static_cast<uint64_t>(number));
-}
-
 // Writes one value; the values inside it get writers of their own.
 class Writer final : ValueVisitor {
  public:
@@ -98,17 +40,17 @@ class Writer final : ValueVisitor {
     kind_ = value.Type->Kind;
     switch (kind_) {
       case ValueKind::Bool:
-        out_ += As<bool>(value) ? "true" : "false";
+        out_ += value.As<bool>() ? "true" : "false";
         return;
       case ValueKind::Signed:
       case ValueKind::Unsigned:
         return WriteInteger_(value);
       case ValueKind::Float:
-        return WriteReal_(As<float>(value));
+        return WriteReal_(value.As<float>());
       case ValueKind::Double:
-        return WriteReal_(As<double>(value));
+        return WriteReal_(value.As<double>());
       case ValueKind::Text:
-        return WriteText_(As<std::string>(value));
+        return WriteText_(value.As<std::string>());
       case ValueKind::TextForm:
       case ValueKind::Optional:
         value.Type->Visit(value.Address, *this);
@@ -135,7 +77,7 @@ class Writer final : ValueVisitor {
   }
 
   void VisitEntry(ValueRef key, ValueRef value) override {
-    WriteMember_(key.Type->Kind == ValueKind::Text ? As<std::string>(key) : IntegerOrName_(key), value, enumAsName_);
+    WriteMember_(key.Type->Kind == ValueKind::Text ? key.As<std::string>() : IntegerOrName_(key), value, enumAsName_);
   }
 
   void WriteParts_(const ValueRef& value, char open, char close) {
@@ -165,12 +107,12 @@ class Writer final : ValueVisitor {
   bool WritesName_(const ValueRef& value) const { return enumAsName_ && value.Type->Names != nullptr; }
 
   std::string IntegerOrName_(const ValueRef& value) const {
-    return WritesName_(value) ? value.Type->Names().NameOf(LoadInteger(value)) : IntegerText(value);
+    return WritesName_(value) ? value.ToPlainText() : value.IntegerText();
   }
 
   void WriteInteger_(const ValueRef& value) {
     if (WritesName_(value)) return WriteText_(IntegerOrName_(value));
-    out_ += IntegerText(value);
+    out_ += value.IntegerText();
   }
 
   template <class Real>
@@ -203,19 +145,19 @@ class Reader final : ValueVisitor {
     if (source_.is_null() && (parent_ != nullptr || target.Type->Kind == ValueKind::Optional)) return;
     switch (target.Type->Kind) {
       case ValueKind::Bool:
-        As<bool>(target) = Expect_(source_.if_bool(), "true or false");
+        target.As<bool>() = Expect_(source_.if_bool(), "true or false");
         return;
       case ValueKind::Signed:
       case ValueKind::Unsigned:
         return ReadInteger_(target);
       case ValueKind::Float:
-        As<float>(target) = ReadFloat_();
+        target.As<float>() = ReadFloat_();
         return;
       case ValueKind::Double:
-        As<double>(target) = ReadDouble_();
+        target.As<double>() = ReadDouble_();
         return;
       case ValueKind::Text:
-        As<std::string>(target) = Expect_(source_.if_string(), "a text").subview();
+        target.As<std::string>() = Expect_(source_.if_string(), "a text").subview();
         return;
       case ValueKind::TextForm:
         return ReadTextForm_(target);
@@ -243,8 +185,8 @@ class Reader final : ValueVisitor {
 
   void VisitEntry(ValueRef key, ValueRef value) override {
     if (key.Type->Kind == ValueKind::Text) {
-      As<std::string>(key) = partKey_;
-    } else if (!StoreIntegerText_(key, partKey_)) {
+      key.As<std::string>() = partKey_;
+    } else if (!key.TryParseInteger(partKey_)) {
       Fail_("integer keys");
     }
     Reader(*part_, this, partKey_).Read(value);
@@ -283,20 +225,13 @@ class Reader final : ValueVisitor {
   }
 
   bool StoreSource_(const ValueRef& target) const {
-    if (const int64_t* number = source_.if_int64()) return StoreInteger(target, *number);
-    if (const uint64_t* number = source_.if_uint64()) return StoreInteger(target, *number);
+    if (const int64_t* number = source_.if_int64()) return target.TryStoreInteger(*number);
+    if (const uint64_t* number = source_.if_uint64()) return target.TryStoreInteger(*number);
     if (const double* number = source_.if_double()) {
       const bool isWhole = std::abs(*number) <= kLargestExactInteger && std::trunc(*number) == *number;
-      return isWhole && StoreInteger(target, static_cast<int64_t>(*number));
+      return isWhole && target.TryStoreInteger(static_cast<int64_t>(*number));
     }
-    return source_.is_string() && target.Type->Names != nullptr && StoreIntegerText_(target, source_.get_string());
-  }
-
-  static bool StoreIntegerText_(const ValueRef& target, std::string_view text) {
-    const auto number = target.Type->Names != nullptr ? target.Type->Names().TryParse(text) : TryParseLong(text);
-    if (number) return StoreInteger(target, *number);
-    const std::optional<uint64_t> large = TryParseULong(text);
-    return large && StoreInteger(target, *large);
+    return source_.is_string() && target.Type->Names != nullptr && target.TryParseInteger(source_.get_string());
   }
 
   double ReadDouble_() const {

@@ -1,5 +1,5 @@
 // A reference to any serialisable value with its type erased, so that one non-template reader and one writer serve
-// every record. Only json.h and json.cpp need this.
+// every record. The JSON codec, the local files and the CSV tables are built on it.
 #pragma once
 
 #include <initializer_list>
@@ -17,6 +17,23 @@ struct ValueRef {
   ValueRef(const T& value);
   template <class T>
   ValueRef(FieldOptions<T> options);
+  ValueRef(void* address, const ValueType* type) : Address(address), Type(type) {}
+
+  template <class T>
+  T& As() const {
+    return *static_cast<T*>(Address);
+  }
+
+  // Scalars are bools, numbers, enums and texts. As plain text an enum is its name, if it has one.
+  bool IsScalar() const;
+  std::string ToPlainText() const;
+  void ParsePlainText(std::string_view text) const;  // Throws std::invalid_argument.
+
+  // For integers and enums. False when the value can't hold the number.
+  std::string IntegerText() const;
+  bool TryStoreInteger(int64_t number) const;
+  bool TryStoreInteger(uint64_t number) const;
+  bool TryParseInteger(std::string_view numberOrName) const;
 
   void* Address;
   const ValueType* Type;
@@ -29,8 +46,8 @@ class ValueVisitor {
  public:
   // `names` is the source text of the RECORD line that lists `fields`.
   virtual void VisitFields(const char* names, std::initializer_list<ValueRef> fields) = 0;
-  virtual void VisitElement(ValueRef element) = 0;
-  virtual void VisitEntry(ValueRef key, ValueRef value) = 0;
+  virtual void VisitElement(ValueRef /*element*/) {}
+  virtual void VisitEntry(ValueRef /*key*/, ValueRef /*value*/) {}
 
  protected:
   ~ValueVisitor() = default;

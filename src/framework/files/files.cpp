@@ -1,0 +1,166 @@
+#include "framework/files/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = 0600;
+
+[[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
+  throw FileError(path + ": " + error.message());
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags)
+      : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
+    if (descriptor_ < 0) Fail(path_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string Read() const {
+    std::string bytes;
+    char block[16 * 1024];
+    while (const ssize_t count = read(descriptor_, block, sizeof block)) bytes.append(block, Transferred_(count));
+    return bytes;
+  }
+
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) bytes.remove_prefix(Transferred_(write(descriptor_, bytes.data(), bytes.size())));
+  }
+
+  void Flush() const {
+    if (fsync(descriptor_) != 0) Fail(path_);
+  }
+
+ private:
+  size_t Transferred_(ssize_t count) const {
+    if (count < 0 && errno != EINTR) Fail(path_);
+    return count < 0 ? 0 : static_cast<size_t>(count);
+  }
+
+  std::string path_;
+  int descriptor_;
+};
+
+std::string Under(const std::string& folder, std::string_view name) {
+  return folder + (name.starts_with('/') ? "" : "/") + std::string(name);
+}
+
+void CreateFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty()) fs::create_directories(folder, error);
+  if (error) Fail(folder, error);
+}
+
+std::vector<std::string> ShippedLines(const std::string& path) {
+  std::string text;
+  try {
+    text = WithoutByteOrderMark(ReadWholeFile(path));
+  } catch (const FileError& error) {
+    LogWarn(error.what());
+  }
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\t'; });
+  return Split(text, '\n');
+}
+
+std::vector<std::string> LocalLines(const std::string& path) {
+  const std::string text = Replace(Replace(WithoutByteOrderMark(ReadWholeFile(path)), "\r\n", "\n"), "\r", "\n");
+  std::vector<std::string> lines = Split(text, '\n');
+  if (lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+std::string AccountDataPath(std::string_view name) { return Under(DataFolder() + "/AccountData", name); }
+std::string ShippedDataPath(std::string_view name) { return Under(ContentFolder(), name); }
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::string ReadWholeFile(const std::string& path) { return OpenFile(path, O_RDONLY).Read(); }
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  CreateFolderOf(path);
+  const std::string draft = path + ".tmp";
+  try {
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(bytes);
+    file.Flush();
+    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+  } catch (const FileError&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+void DeleteFileIfExist(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+}
+
+void DeleteFolderIfExist(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) Fail(path, error);
+}
+
+std::vector<std::string> FileLoader::LoadFile(const std::string& path) {
+  return IsShippedData(path) ? ShippedLines(path) : LocalLines(path);
+}
+
+bool FileLoader::IsShippedData(const std::string& path) { return path.starts_with(ContentFolder() + "/"); }
+
+std::string LocalDataLoader::LoadFirstLine(const std::string& path) {
+  std::vector<std::string> lines = LoadFile(path);
+  if (lines.empty()) throw FileError(path + " has no line");
+  return std::move(lines.front());
+}
+
+void LocalDataSaver::SetFilePath(const std::string& filePath) {
+  CreateFolderOf(filePath);
+  filePath_ = filePath;
+  replacesFile_ = false;
+}
+
+void LocalDataSaver::CreateFile(const std::string& filePath) {
+  SetFilePath(filePath);
+  replacesFile_ = true;
+}
+
+void LocalDataSaver::AppendLine(std::string_view text) { Write_(std::string(text) + '\n'); }
+
+void LocalDataSaver::DeleteFileIfExist() {
+  CheckFilePath_();
+  zandrel::DeleteFileIfExist(filePath_);
+}
+
+void LocalDataSaver::Write_(std::string_view bytes) {
+  CheckFilePath_();
+  if (!replacesFile_) return OpenFile(filePath_, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+  WriteWholeFile(filePath_, bytes);
+  replacesFile_ = false;
+}
+
+void LocalDataSaver::CheckFilePath_() const {
+  if (filePath_.empty()) throw FileError("filePath is null");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,58 @@
+// Reading and writing files by their full path. Features mostly want TxtModel (txt_model.h) or DefineTable
+// (csv_table.h), which are built on this.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandrel {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A leading slash in the name makes no difference.
+std::string AccountDataPath(std::string_view name);  // The player's own file, such as "GuildWar/State.txt".
+std::string ShippedDataPath(
+    std::string_view name);  // A file that ships with the game, such as "Hero/HeroExpDefine.csv".
+
+bool FileExists(const std::string& path);
+std::string ReadWholeFile(const std::string& path);
+// Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+void DeleteFileIfExist(const std::string& path);
+void DeleteFolderIfExist(const std::string& path);  // With everything in it.
+
+struct FileLoader {
+  // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as
+  // one empty line when it is missing; any other missing file is a FileError.
+  static std::vector<std::string> LoadFile(const std::string& path);
+  static bool IsShippedData(const std::string& path);
+};
+
+struct LocalDataLoader : FileLoader {
+  static std::string LoadFirstLine(const std::string& path);  // A FileError when there is none.
+};
+
+// Writes one file line by line.
+class LocalDataSaver {
+ public:
+  void SetFilePath(const std::string& filePath);
+  // The next write replaces the file instead of adding to it. Until then the old content stays.
+  void CreateFile(const std::string& filePath);
+  void AppendLine(std::string_view text);
+  void WriteTotalBlank() { Write_({}); }
+  void DeleteFileIfExist();
+
+ private:
+  void Write_(std::string_view bytes);
+  void CheckFilePath_() const;
+
+  std::string filePath_;
+  bool replacesFile_ = false;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,90 @@
+// The small files under AccountData/ in which features keep their state. A model is a name and a type:
+//
+//   class MailTxtModel : public TxtModel<std::vector<int>> {
+//    public:
+//     MailTxtModel() : TxtModel("Mail.txt") {}
+//   };
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "framework/records/json.h"
+
+namespace zandrel {
+
+// A file of text lines. Nothing is cached: every read goes to the disk.
+class LocalFile {
+ public:
+  explicit LocalFile(std::string name) : name_(std::move(name)) {}
+
+  std::string GetFilePath() const;
+  bool CheckFileIsExist() const;
+  void DeleteFile() const;
+
+  std::vector<std::string> ReadLines() const;  // None when the file is missing.
+  void WriteLines(const std::vector<std::string>& lines) const;
+  void AppendLine(std::string_view line) const;
+
+  // Hands the first line to `parse`. False when the file is missing or, with the reason logged, unusable.
+  bool TryParseFirstLine(const Callback<const std::string&>& parse) const;
+
+ private:
+  std::string name_;
+};
+
+enum class FileForm {
+  Items,           // {"Items":[...]} around the list, or around the one value.
+  EncryptedItems,  // The same, enciphered.
+  Bare,            // The value alone: JSON for a record or a list, plain text for a text, number or enum name.
+};
+
+namespace detail {
+std::string EncodeLine(ValueRef value, FileForm form);
+void DecodeLine(const std::string& line, ValueRef value, FileForm form);
+}  // namespace detail
+
+// A file whose one line holds a T.
+template <class T>
+class TxtModel : public LocalFile {
+ public:
+  explicit TxtModel(std::string name, FileForm form = FileForm::Items, T defaults = {})
+      : LocalFile(std::move(name)), form_(form), defaults_(std::move(defaults)) {}
+
+  // A missing or damaged file is replaced by the defaults.
+  T Load() const {
+    if (std::optional<T> value = TryLoad()) return std::move(*value);
+    Save(defaults_);
+    return defaults_;
+  }
+
+  // Leaves a missing or damaged file as it is.
+  std::optional<T> TryLoad() const {
+    T value = defaults_;
+    if (!TryParseFirstLine([&](const std::string& line) { detail::DecodeLine(line, value, form_); }))
+      return std::nullopt;
+    return value;
+  }
+
+  void Save(const T& value) const { WriteLines({detail::EncodeLine(value, form_)}); }
+
+  // Loads, lets `change` edit the value, and saves.
+  template <class Change>
+  void Update(Change change) const {
+    T value = Load();
+    change(value);
+    Save(value);
+  }
+
+  void WriteDefaultData() const {
+    if (!CheckFileIsExist()) Save(defaults_);
+  }
+
+ private:
+  FileForm form_;
+  T defaults_;
+};
+
+}  // namespace zandrel
