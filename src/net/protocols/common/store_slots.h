@@ -25,6 +25,16 @@ struct SlotState {
   RECORD(ID, PurchaseCount)
 };
 
+// The goods of one period, as a store keeps them on the device until `RefreshTime`.
+struct CoolingStoreData {
+  int Result = 0;
+  std::string RefreshTime;
+  std::vector<CurrencyType> PaymentTypes;
+  std::vector<StoreSlotDefine> Defines;
+  std::string BannerURL;
+  RECORD(Result, RefreshTime, PaymentTypes, Defines, BannerURL)
+};
+
 struct StoreSlotsAnswer {
   std::vector<StoreSlotDefine> Slots;
   RECORD(Slots)

@@ -1,0 +1,74 @@
+// What keeps a guild member up to date: the chat, and the events that concern them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/records/record.h"
+#include "net/command.h"
+#include "net/protocols/common/shapes.h"
+
+namespace zandrel {
+
+struct GuildMessage {
+  std::string PTag;  // the sender's player tag
+  int Type = 0;      // 0 text, 1 emoticon, 10 notification, 20 new bulletin, 50 donation
+  std::string Content;
+  std::string InsertTime;
+  RECORD(PTag, Type, Content, InsertTime)
+};
+
+struct SendGuildMessagePackage {
+  std::string PlayerID;
+  std::string PTag;
+  std::string GuildTag;
+  uint64_t GuildID = 0;
+  int Type = 0;
+  std::string Content;
+  std::string LastMsgTime;
+  RECORD(PlayerID, PTag, GuildTag, GuildID, Type, Content, LastMsgTime)
+};
+struct SendGuildMessageResultPackage {
+  int Result = 0;
+  std::string FirstMsgTime;
+  std::vector<GuildMessage> Messages;
+  RECORD(Result, FirstMsgTime, Messages)
+};
+using SendGuildMessageCommand =
+    Command<"SendGuildMessage", Server::Guild, SendGuildMessagePackage, SendGuildMessageResultPackage>;
+
+struct UpdateGuildMessagePackage {
+  std::string PlayerID;
+  std::string GuildTag;
+  uint64_t GuildID = 0;
+  std::string LastMsgTime;
+  RECORD(PlayerID, GuildTag, GuildID, LastMsgTime)
+};
+struct UpdateGuildMessageResultPackage {
+  std::string FirstMsgTime;
+  std::vector<GuildMessage> Messages;
+  RECORD(FirstMsgTime, Messages)
+};
+using UpdateGuildMessageCommand = Command<"UpdateGuildMessage", Server::Guild, UpdateGuildMessagePackage,
+                                          UpdateGuildMessageResultPackage, Lane::NoResponse>;
+
+// An event is a code and its arguments, joined by "-": 0 the player's application was accepted, 2 the player was kicked
+// out, "10-<player tag>-<old role>-<new role>" a role changed. Other codes are ignored.
+using GetGuildEventPackage = PlayerTagRequest;
+struct GetGuildEventResultPackage {
+  std::vector<std::string> Events;
+  RECORD(Events)
+};
+using GetGuildEventCommand =
+    Command<"GetGuildEvent", Server::Guild, GetGuildEventPackage, GetGuildEventResultPackage, Lane::NoResponse>;
+
+using UpdateLoginTimePackage = PlayerTagRequest;
+struct UpdateLoginTimeResultPackage {
+  std::string PlayerTag;
+  RECORD(PlayerTag)
+};
+using UpdateLoginTimeCommand =
+    Command<"UpdateLoginTime", Server::Guild, UpdateLoginTimePackage, UpdateLoginTimeResultPackage, Lane::NoResponse>;
+
+}  // namespace zandrel

@@ -1,0 +1,103 @@
+// The coin-collection event, its coin draw and its store.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/records/record.h"
+#include "net/command.h"
+#include "net/protocols/common/awards.h"
+#include "net/protocols/common/shapes.h"
+#include "net/protocols/common/store_slots.h"
+
+namespace zandrel {
+
+// A coin-collection event. The URLs are pictures.
+struct EventDefine {
+  int EventID = 0;
+  int EventType = 0;
+  std::string StartTime;
+  std::string EndTime;
+  std::string TitleURL;
+  std::string CoinURL;
+  RECORD(EventID, EventType, StartTime, EndTime, TitleURL, CoinURL)
+};
+
+using GetCoinEventInfoPackage = PlayerRequest;
+struct GetCoinEventInfoResultPackage {
+  bool NoEvent = false;
+  zandrel::EventDefine EventDefine;
+  RECORD(NoEvent, EventDefine)
+};
+using GetCoinEventInfoCommand =
+    Command<"GetCoinEventInfo", Server::App, GetCoinEventInfoPackage, GetCoinEventInfoResultPackage>;
+
+struct LotSlotDefine {
+  int SlotID = 0;
+  bool SpecialAward = false;
+  float Prob = 0.0f;
+  int AwardType = 0;  // a CommonAwardType
+  int AwardItemID = 0;
+  int AwardNumber = 0;
+  RECORD(SlotID, SpecialAward, Prob, AwardType, AwardItemID, AwardNumber)
+};
+
+using GetCoinDrawInfoPackage = PlayerRequest;
+struct GetCoinDrawInfoResultPackage {
+  bool NoEvent = false;
+  std::string StartDate;
+  std::string EndDate;
+  int DrawSpentCoins = 0;
+  int SpecialAwardGuarantee = 0;
+  int DrawCountUntilGetSpecialAward = 0;
+  std::vector<LotSlotDefine> Slots;
+  RECORD(NoEvent, StartDate, EndDate, DrawSpentCoins, SpecialAwardGuarantee, DrawCountUntilGetSpecialAward, Slots)
+};
+using GetCoinDrawInfoCommand =
+    Command<"GetCoinDrawInfo", Server::App, GetCoinDrawInfoPackage, GetCoinDrawInfoResultPackage>;
+
+using DrawEventCoinAwardPackage = PlayerRequest;
+struct DrawEventCoinAwardResultPackage {
+  int Result = 0;
+  int DrawnSlotID = 0;
+  std::vector<PurchasePackDefine> AppliedAwards;
+  int DrawCountUntilGetSpecialAward = 0;
+  std::vector<LotSlotDefine> Slots;
+  AwardDefine BonusAward;
+  RECORD(Result, DrawnSlotID, AppliedAwards, DrawCountUntilGetSpecialAward, Slots, BonusAward)
+};
+using DrawEventCoinAwardCommand =
+    Command<"DrawEventCoinAward", Server::App, DrawEventCoinAwardPackage, DrawEventCoinAwardResultPackage>;
+
+struct EventStoreDefine {
+  std::vector<StoreSlotDefine> Slots;
+  std::string TitleURL;
+  RECORD(Slots, TitleURL)
+};
+
+using GetEventStoreDefinePackage = PlayerRequest;
+struct GetEventStoreDefineResultPackage {
+  int Result = 0;
+  EventStoreDefine StoreDefine;
+  RECORD(Result, StoreDefine)
+};
+using GetEventStoreDefineCommand =
+    Command<"GetEventStoreDefine", Server::App, GetEventStoreDefinePackage, GetEventStoreDefineResultPackage>;
+
+using EventStoreState = StoreStateAnswer;
+
+using GetEventStoreStatePackage = PlayerRequest;
+struct GetEventStoreStateResultPackage {
+  int Result = 0;
+  EventStoreState StoreState;
+  RECORD(Result, StoreState)
+};
+using GetEventStoreStateCommand =
+    Command<"GetEventStoreState", Server::App, GetEventStoreStatePackage, GetEventStoreStateResultPackage>;
+
+using PurchaseEventStoreItemPackage = SlotRequest;
+using PurchaseEventStoreItemResultPackage = AwardsAnswer;
+using PurchaseEventStoreItemCommand =
+    Command<"PurchaseEventStoreItem", Server::App, PurchaseEventStoreItemPackage, PurchaseEventStoreItemResultPackage>;
+
+}  // namespace zandrel

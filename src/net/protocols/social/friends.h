@@ -1,0 +1,134 @@
+// The friend list, friend requests and friendly battles. A player is named by their friend code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/records/record.h"
+#include "net/command.h"
+#include "net/protocols/common/shapes.h"
+
+namespace zandrel {
+
+struct FriendRequestAnswer {
+  std::string PlayerID;
+  std::string FriendCode;
+  int Result = 0;
+  RECORD(PlayerID, FriendCode, Result)
+};
+
+struct FriendInfo {
+  std::string FriendCode;
+  std::string Name;
+  int AvatarID = 0;
+  int Trophies = 0;
+  std::string LoginTime;
+  RECORD(FriendCode, Name, AvatarID, Trophies, LoginTime)
+};
+
+using GetFriendListPackage = PlayerRequest;
+struct GetFriendListResultPackage {
+  std::string PlayerID;
+  std::vector<FriendInfo> FriendList;
+  RECORD(PlayerID, FriendList)
+};
+using GetFriendListCommand = Command<"GetFriendList", Server::App, GetFriendListPackage, GetFriendListResultPackage>;
+
+using GetFriendSettingCommandRequestPackage = PlayerRequest;
+struct GetFriendSettingCommandResultPackage {
+  int MaxFriendCount = 0;
+  RECORD(MaxFriendCount)
+};
+using GetFriendSettingCommand = Command<"GetFriendSetting", Server::App, GetFriendSettingCommandRequestPackage,
+                                        GetFriendSettingCommandResultPackage>;
+
+// The requests that other players have sent to this one.
+using GetFriendAllowRequestListCommandRequestPackage = PlayerRequest;
+struct GetFriendAllowRequestListCommandResultPackage {
+  std::vector<FriendInfo> FriendList;
+  RECORD(FriendList)
+};
+using GetFriendAllowRequestListCommand =
+    Command<"GetFriendAllowRequestList", Server::App, GetFriendAllowRequestListCommandRequestPackage,
+            GetFriendAllowRequestListCommandResultPackage>;
+
+using SendFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
+using SendFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
+using SendFriendAllowRequestCommand =
+    Command<"SendFriendAllowRequest", Server::App, SendFriendAllowRequestCommandRequestPackage,
+            SendFriendAllowRequestCommandResultPackage>;
+
+using AcceptFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
+using AcceptFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
+using AcceptFriendAllowRequestCommand =
+    Command<"AcceptFriendAllowRequest", Server::App, AcceptFriendAllowRequestCommandRequestPackage,
+            AcceptFriendAllowRequestCommandResultPackage>;
+
+using RejectFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
+using RejectFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
+using RejectFriendAllowRequestCommand =
+    Command<"RejectFriendAllowRequest", Server::App, RejectFriendAllowRequestCommandRequestPackage,
+            RejectFriendAllowRequestCommandResultPackage>;
+
+using RejectAllFriendAllowRequestCommandRequestPackage = PlayerRequest;
+using RejectAllFriendAllowRequestCommandResultPackage = PlayerResultAnswer;
+using RejectAllFriendAllowRequestCommand =
+    Command<"RejectAllFriendAllowRequest", Server::App, RejectAllFriendAllowRequestCommandRequestPackage,
+            RejectAllFriendAllowRequestCommandResultPackage>;
+
+using DeleteFriendPackage = FriendCodeRequest;
+struct DeleteFriendResultPackage {
+  std::string FriendCode;
+  bool Result = false;  // a flag, not a code
+  RECORD(FriendCode, Result)
+};
+using DeleteFriendCommand = Command<"DeleteFriend", Server::App, DeleteFriendPackage, DeleteFriendResultPackage>;
+
+// Not in use: requests are accepted with AcceptFriendAllowRequest.
+using AcceptFriendRequestPackage = FriendCodeRequest;
+struct AcceptFriendRequestResultPackage {
+  std::string FriendCode;
+  int Result = 0;
+  RECORD(FriendCode, Result)
+};
+using AcceptFriendRequestCommand =
+    Command<"AcceptFriendRequest", Server::App, AcceptFriendRequestPackage, AcceptFriendRequestResultPackage>;
+
+struct InviteFriendBattlePackage {
+  std::string PlayerID;
+  std::string InviterFriendCode;
+  std::string InviteeFriendCode;
+  int BattleMode = 0;  // a BattleRoomMode
+  RECORD(PlayerID, InviterFriendCode, InviteeFriendCode, BattleMode)
+};
+struct InviteFriendBattleResultPackage {
+  std::string InviterFriendCode;
+  std::string InviteeFriendCode;
+  int BattleMode = 0;  // a BattleRoomMode
+  int Result = 0;
+  int64_t RoomID = 0;
+  RECORD(InviterFriendCode, InviteeFriendCode, BattleMode, Result, RoomID)
+};
+using InviteFriendBattleCommand =
+    Command<"InviteFriendBattle", Server::App, InviteFriendBattlePackage, InviteFriendBattleResultPackage>;
+
+using GetFriendBattleRequestPackage = PlayerRequest;
+struct GetFriendBattleRequestResultPackage {
+  bool Invited = false;
+  std::string InviterFriendCode;
+  int64_t RoomID = 0;
+  int BattleMode = 0;  // a BattleRoomMode
+  RECORD(Invited, InviterFriendCode, RoomID, BattleMode)
+};
+using GetFriendBattleInvitationCommand =
+    Command<"GetFriendBattleInvitation", Server::App, GetFriendBattleRequestPackage,
+            GetFriendBattleRequestResultPackage, Lane::NoResponse>;
+
+using CancelFriendBattleInvitationPackage = PlayerRequest;
+using CancelFriendBattleInvitationResultPackage = ResultAnswer;
+using CancelFriendBattleInvitationCommand =
+    Command<"CancelFriendBattleInvitation", Server::App, CancelFriendBattleInvitationPackage,
+            CancelFriendBattleInvitationResultPackage>;
+
+}  // namespace zandrel
