@@ -25,6 +25,19 @@ def build(folder, output):
         output.write(f"LocalizationText/{code}/LocalizationText.csv", ("\n".join(lines) + "\n").encode())
 
 
+def build_table(sheet, relative, output):
+    """The keys "7.Name" and "7.Story" make the row 7 with two text columns; a key without a dot has one."""
+    titles, rows = {}, {}
+    for row in _read_sheets([sheet]):
+        key, _, title = row[0].partition(".")
+        titles.setdefault(title or "text")
+        rows.setdefault(key, []).append(row)
+    for column, code in enumerate(FOLDER_OF_LANGUAGE.values(), start=1):
+        lines = [["key", *titles]]
+        lines += [[key, *(cell[column].replace(",", "\\c") for cell in cells)] for key, cells in rows.items()]
+        output.write(f"LocalizationText/{code}/{relative}", "".join(",".join(line) + "\n" for line in lines).encode())
+
+
 def _read_sheets(sheets):
     rows, faults, place_of_key = [], [], {}
     for sheet in sheets:

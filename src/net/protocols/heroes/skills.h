@@ -6,11 +6,10 @@
 
 #include "framework/records/record.h"
 #include "net/command.h"
+#include "net/protocols/common/effect_type.h"
 #include "net/protocols/common/shapes.h"
 
 namespace zandrel {
-
-enum class EffectType;
 
 enum class RowPositionRule { AnyRow, FrontRow, MiddleRow, BackRow };
 ENUM_NAMES(RowPositionRule, AnyRow, FrontRow, MiddleRow, BackRow)
