@@ -26,8 +26,17 @@ std::string Timestamp() { return DateTime::Now().ToString("[MM/dd/hh:mm:ss:fff]"
 std::string LevelTag(LogLevelEnum level) { return Format("[{0}]", At(kLevelStyles, level).Name); }
 
 struct AttachedLoggers {
+  // Logging never fails its caller, who is often handling an error already.
+  void Write(LogLevelEnum level, std::string_view message) {
+    try {
+      Handler.Log(level, message);
+    } catch (const FileError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+  }
+
   LoggerHandler Handler;
-  LogListener Listener{[this](LogLevelEnum level, std::string_view message) { Handler.Log(level, message); }};
+  LogListener Listener{{this, &AttachedLoggers::Write}};
 };
 
 // Never destroyed: lines may still be logged while the process ends.

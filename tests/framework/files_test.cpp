@@ -1,0 +1,179 @@
+#include "framework/files/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/files/csv_table.h"
+#include "framework/files/encryption.h"
+#include "framework/files/txt_model.h"
+#include "framework/legacy/readers.h"
+#include "framework/legacy/serial_value_sets.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_data_folder.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+enum class Tier { Low, High };
+ENUM_NAMES(Tier, Low, High)
+
+struct Price {
+  zandrel::Tier Tier{};
+  float Amount = 0;
+  RECORD(Tier, Amount)
+};
+
+struct Offer {
+  int Id = 0;
+  std::string Name;
+  zandrel::Price Price;
+  RECORD(Id, Name, Price)
+};
+
+class FilesTest : public testing::Test {
+ protected:
+  TempDataFolder folder_;
+  LogCapture log_;
+};
+
+TEST_F(FilesTest, AnyLineEndAndAByteOrderMarkReadAlike) {
+  const std::string path = folder_.Write("a.txt", "\xEF\xBB\xBFone\r\n\ttwo\r\rfour\n");
+  EXPECT_THAT(FileLoader::LoadFile(path), ElementsAre("one", "\ttwo", "", "four"));
+  EXPECT_THROW(FileLoader::LoadFile(folder_.PathOf("missing.txt")), FileError);
+  EXPECT_THAT(FileLoader::LoadFile(ShippedDataPath("missing.csv")), ElementsAre(""));
+}
+
+TEST_F(FilesTest, ASaveKeepsTheOldContentUntilTheNewIsWholeAndIsPrivate) {
+  const std::string path = folder_.Write("deep/a.txt", "old\n");
+  LocalDataSaver saver;
+  EXPECT_THAT([&] { saver.AppendLine("x"); }, ThrowsMessage<FileError>("filePath is null"));
+  saver.CreateFile(path);
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_THROW(saver.AppendLine("lost"), FileError);
+  EXPECT_EQ(ReadWholeFile(path), "old\n");
+
+  std::filesystem::remove(path + ".tmp");
+  saver.AppendLine("one");
+  saver.AppendLine("two");
+  EXPECT_EQ(ReadWholeFile(path), "one\ntwo\n");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+
+  saver.CreateFile(path);
+  saver.WriteTotalBlank();
+  EXPECT_THROW(LocalDataLoader::LoadFirstLine(path), FileError);
+}
+
+TEST_F(FilesTest, EachFormOfLocalFileHasItsLine) {
+  const auto expectLine = [&]<class T>(const T& value, FileForm form, const std::string& line) {
+    const TxtModel<T> model("Sub/Model.txt", form);
+    model.Save(value);
+    EXPECT_EQ(folder_.Read("AccountData/Sub/Model.txt"), line + "\n");
+    EXPECT_EQ(ToJson(model.Load()), ToJson(value));
+  };
+  expectLine(Price{Tier::High, 2.5f}, FileForm::Items, R"({"Items":[{"Tier":1,"Amount":2.5}]})");
+  expectLine(Price{Tier::High, 2.5f}, FileForm::Bare, R"({"Tier":1,"Amount":2.5})");
+  expectLine(std::vector{1, 2}, FileForm::Items, R"({"Items":[1,2]})");
+  expectLine(std::vector<int>{}, FileForm::Items, R"({"Items":[]})");
+  expectLine(std::vector{3}, FileForm::EncryptedItems, EncryptionTool::Encrypt(R"({"Items":[3]})"));
+  expectLine(std::string("Season 2"), FileForm::Bare, "Season 2");
+  expectLine(Tier::High, FileForm::Bare, "High");
+  expectLine(-4, FileForm::Bare, "-4");
+  EXPECT_THAT(log_.Lines(), IsEmpty());
+}
+
+TEST_F(FilesTest, AMissingFileGivesTheDefaultsQuietlyAndADamagedOneIsRepaired) {
+  const TxtModel<Offer> model("Offer.txt", FileForm::Items, {.Id = 5});
+  EXPECT_FALSE(model.TryLoad());
+  model.Update([](Offer& offer) { ++offer.Id; });
+  model.WriteDefaultData();
+  EXPECT_EQ(model.Load().Id, 6);
+  EXPECT_THAT(log_.Lines(), IsEmpty());
+
+  for (const char* damaged : {"", "{\"Items\":[{\"Id\":9", "{\"Items\":[]}", "{\"Items\":[{\"Id\":9,\"Name\":1}]}"}) {
+    folder_.Write("AccountData/Offer.txt", damaged);
+    const LogCapture log;
+    EXPECT_EQ(model.Load().Id, 5) << damaged;
+    EXPECT_TRUE(model.TryLoad());
+    EXPECT_THAT(log.Lines(), ElementsAre("Cannot analyze Offer.txt file.", testing::_));
+  }
+}
+
+TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {
+  DefineTable<Offer, &Offer::Id> table;
+  table.Load(folder_.Write("t.csv", "id,name,tier,amount\n7,First,High,1.5,extra\n\n8,,0,2\n7,Again,Low,0\n"));
+  ASSERT_EQ(table.Rows().size(), 3u);
+  EXPECT_EQ(ToJson(*table.Find(7)), R"({"Id":7,"Name":"First","Price":{"Tier":1,"Amount":1.5}})");
+  EXPECT_EQ(table.GetOrFirst(8, "none").Id, 8);
+  EXPECT_EQ(table.GetOrFirst(1, "No offer {0}").Id, 7);
+  EXPECT_EQ(table.GetOrBlank(2, "No offer {0}").Id, 0);
+  EXPECT_THAT(log_.Lines(), ElementsAre("No offer 1", "No offer 2"));
+}
+
+TEST_F(FilesTest, ABadRowStopsTheTableAndNamesItsLine) {
+  for (const std::string row : {"2,Short", "x,Name,Low,1", "2,Name,Middle,1", " "}) {
+    DefineTable<Offer> table;
+    const std::string path = folder_.Write("t.csv", "header\n1,A,Low,1\n" + row + "\n3,C,Low,1\n");
+    EXPECT_THAT([&] { table.Load(path); }, ThrowsMessage<FileError>(HasSubstr("t.csv:3: "))) << row;
+    EXPECT_EQ(table.Rows().size(), 1u);
+  }
+  EXPECT_THROW(CsvTableLoader::Load(folder_.Write("empty.csv", "")), FileError);
+}
+
+TEST_F(FilesTest, TheStrictReadersRejectBlankLinesAndRepeats) {
+  EXPECT_THAT(CSVLoader::LoadCSVFile(folder_.Write("a.csv", "h\n1\n\n")), ElementsAre("h", "1"));
+  EXPECT_THAT(CSVLoader::LoadCSVFile(folder_.Write("a.csv", "h\n,,")), ElementsAre("h", ",,"));
+  EXPECT_THROW(CSVLoader::LoadCSVFile(folder_.Write("a.csv", "h\n,,\n1")), FileError);
+
+  RawSerialValueSetTable table = RawSerialValueSetLoader::Load(folder_.Write("s.csv", "h\n1,a,b\n2,c\n"));
+  EXPECT_EQ(table.GetValueSet(0), nullptr);
+  EXPECT_THROW(table.GetValueSet(2), std::out_of_range);
+  EXPECT_THAT([&] { table.AddNewSet("1,x,y"); },
+              ThrowsMessage<std::invalid_argument>("Can't add exist serialValueSet Index :1 Set :x ,y"));
+
+  XMLParser settings;
+  settings.SetFilePath(folder_.Write("s.xml", R"(<Settings><Filed key="a" value="1"/><Filed key="a"/></Settings>)"));
+  EXPECT_THROW(settings.Load(), FileError);
+  EXPECT_EQ(settings.GetValue("a"), "1");
+}
+
+class EncryptionTest : public testing::Test {
+ protected:
+  EncryptionTest() { SetKey_("12345678"); }
+  ~EncryptionTest() override { SetKey_(previous_); }
+  static void SetKey_(const std::string& key) { setenv(EncryptionTool::kKeyVariable, key.c_str(), 1); }
+
+  std::string previous_ = std::getenv(EncryptionTool::kKeyVariable);
+};
+
+// The expected texts come from `openssl enc -des-cbc`.
+TEST_F(EncryptionTest, MatchesSingleDes) {
+  EXPECT_EQ(EncryptionTool::Encrypt(R"({"Items":["雪"]})"), "QijN9bPncwqpeNl7Nj5aO+1LRAGd4Ca4");
+  EXPECT_EQ(MakeRequestCode(DateTime(2024, 3, 23, 13, 40, 51), "p1", AuthCodeSystemType::LvUpHero, "42"), "qpB85A==");
+  for (size_t length = 0; length <= 24; ++length) {
+    const std::string text(length, 'z');
+    EXPECT_EQ(EncryptionTool::Decrypt(EncryptionTool::Encrypt(text)), text);
+  }
+}
+
+TEST_F(EncryptionTest, DamagedDataAndABadKeyAreErrors) {
+  for (const char* damaged : {"", "=", "====", "not base64!", "AAAA", "AAAAAAAAAAA="}) {
+    EXPECT_THROW(EncryptionTool::Decrypt(damaged), std::runtime_error) << damaged;
+  }
+  for (const char* key : {"", "1234567", "1234567x"}) {
+    SetKey_(key);
+    EXPECT_FALSE(EncryptionTool::HasKey());
+    EXPECT_THROW(EncryptionTool::Encrypt("x"), std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace zandrel
