@@ -1,0 +1,51 @@
+// What the game asks of the machine that it runs on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zandrel {
+
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+
+  // The current App's.
+  static IDevice& Current();
+
+  // 32 hexadecimal digits, drawn once and kept in DataFolder().
+  const std::string& DeviceId();
+
+  // A tag such as "en-US" or "zh-TW".
+  virtual std::string SystemLanguage() const = 0;
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // Web and mail addresses only; anything else is logged and refused.
+  void OpenUrl(const std::string& url);
+  virtual void SetKeepAwake(bool keepAwake) = 0;
+
+ protected:
+  virtual void Launch_(const std::string& url) = 0;
+
+ private:
+  std::string deviceId_;
+};
+
+// The device of an App without a window: it touches nothing outside its data folder, and tests can read it.
+class HeadlessDevice final : public IDevice {
+ public:
+  std::string SystemLanguage() const override { return Language; }
+  std::string ClipboardText() const override { return Clipboard; }
+  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  void SetKeepAwake(bool keepAwake) override { KeepsAwake = keepAwake; }
+
+  std::string Language = "en-US";
+  std::string Clipboard;
+  std::vector<std::string> OpenedUrls;
+  bool KeepsAwake = false;
+
+ private:
+  void Launch_(const std::string& url) override { OpenedUrls.push_back(url); }
+};
+
+}  // namespace zandrel

@@ -1,0 +1,37 @@
+// A picture in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zandrel {
+
+struct Pixel {
+  std::uint8_t R = 0;
+  std::uint8_t G = 0;
+  std::uint8_t B = 0;
+  std::uint8_t A = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Rows run from the top down. Alpha is straight, except in the atlas's own pages.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {})
+      : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<Pixel> Pixels;
+};
+
+// Throws if the file can't be written.
+void SavePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace zandrel
