@@ -42,7 +42,7 @@ class App {
   static App& Current();
   static bool Exists();
 
-  World& GetWorld() { return *world_; }
+  World& GetWorld();
   IDevice& GetDevice() { return *device_; }
   bool IsHeadless() const { return !window_; }
 

@@ -12,6 +12,9 @@ namespace zandrel {
 
 enum class Blend { Normal, Additive };
 
+// The grey that is as bright as `color`.
+Color WithoutHue(Color color);
+
 struct Vertex {
   Vec2 Position;
   Vec2 Uv;

@@ -132,4 +132,7 @@ class RectTransform {
   bool layoutDirty_ = true;
 };
 
+// The upright box around a transformed rectangle.
+Rect BoxAround(const Rect& rect, const Affine& transform);
+
 }  // namespace zandrel

@@ -1,0 +1,128 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/app/device.h"
+#include "engine/app/main_thread.h"
+#include "engine/app/window.h"
+#include "engine/base/checked.h"
+#include "engine/base/paths.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace zandrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was rather than jump.
+constexpr float kLongestFrame = 1.0f / 3;
+// The loop wakes a little before the display is ready and leaves the exact beat to its vertical sync.
+constexpr float kWaitShare = 0.9f;
+
+App* current = nullptr;
+volatile std::sig_atomic_t interrupted = 0;
+
+std::string MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "zandrel-XXXXXX";
+  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot create " + path);
+  return path;
+}
+
+void RunCompletionsUntil(Clock::time_point deadline) {
+  while (Clock::now() < deadline && MainThread::WaitForWork(deadline)) MainThread::RunPosted();
+}
+
+}  // namespace
+
+App::App(const AppOptions& options)
+    : previousDataFolder_(DataFolder()),
+      window_(options.Headless ? nullptr : std::make_unique<Window>(options.Title)),
+      device_(window_ ? window_->MakeDevice() : std::make_unique<HeadlessDevice>()),
+      drawList_(std::make_unique<DrawList>()),
+      world_(std::make_unique<World>()) {
+  if (!options.DataFolder.empty()) {
+    SetDataFolder(options.DataFolder);
+  } else if (options.Headless) {
+    temporaryFolder_ = MakeTemporaryFolder();
+    SetDataFolder(temporaryFolder_);
+  }
+  world_->SetScreenSize(window_ ? window_->PixelSize() : options.ScreenSize);
+  current = this;
+}
+
+App::~App() {
+  world_.reset();
+  MainThread::DropPosted();
+  current = nullptr;
+  SetDataFolder(previousDataFolder_);
+  std::error_code ignored;
+  if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+App& App::Current() {
+  if (!current) throw std::logic_error("There is no App");
+  return *current;
+}
+
+bool App::Exists() { return current != nullptr; }
+
+World& App::GetWorld() { return World::Current(); }
+
+void App::Step(float deltaTime) {
+  MainThread::RunPosted();
+  world_->BeginFrame(deltaTime);
+  Input::Current().Dispatch();
+  world_->FinishFrame();
+}
+
+void App::Run() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+  Clock::time_point previous = Clock::now();
+  while (!quitting_ && !interrupted) {
+    const Clock::time_point now = Clock::now();
+    const float elapsed = Seconds(now - std::exchange(previous, now)).count();
+    if (window_) window_->PumpEvents(*this);
+    if (!paused_) {
+      Step(std::min(elapsed, kLongestFrame));
+      if (window_) window_->Present(BuildDrawList());
+    }
+    const Seconds wait(window_ ? window_->RefreshInterval() * kWaitShare : kFrameTime);
+    RunCompletionsUntil(now + std::chrono::duration_cast<Clock::duration>(wait));
+  }
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+}
+
+const DrawList& App::BuildDrawList() {
+  drawList_->Build(*world_);
+  return *drawList_;
+}
+
+Bitmap App::Capture() {
+  const Vec2 size = world_->GetStage().ScreenSize();
+  SoftwareRenderer renderer;
+  renderer.Render(BuildDrawList(), ToInt(size.x), ToInt(size.y));
+  return renderer.Picture();
+}
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) Input::Current().CancelTouches();
+  for (const PauseListener& listener : std::vector(pauseListeners_)) {
+    if (listener.Owner) Guarded([&] { listener.Notify(paused); });
+  }
+}
+
+void App::AddPauseListener(Trackable& owner, Callback<bool> listener) {
+  std::erase_if(pauseListeners_, [](const PauseListener& old) { return !old.Owner; });
+  pauseListeners_.push_back({owner, std::move(listener)});
+}
+
+}  // namespace zandrel

@@ -1,0 +1,53 @@
+// The desktop's window: its events, its renderer and its device services.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace zandrel {
+
+class App;
+class DrawList;
+class IDevice;
+class IRenderer;
+
+class Window {
+ public:
+  // Throws if there is no display.
+  explicit Window(const std::string& title);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  std::unique_ptr<IDevice> MakeDevice() const;
+  Vec2 PixelSize() const;
+  // Seconds between two pictures of the display.
+  float RefreshInterval() const;
+
+  // Hands what has happened to the app and its input.
+  void PumpEvents(App& app);
+  void Present(const DrawList& list);
+
+ private:
+  void Handle_(const SDL_Event& event, App& app);
+  void HandleFinger_(const SDL_Event& event);
+  // Input methods are on, and placed, only while something has the focus.
+  void FollowFocus_();
+  Vec2 ToScreen_(int x, int y) const;
+  Vec2 PointSize_() const;
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<IRenderer> renderer_;
+  Vec2 mouse_;
+  std::vector<std::optional<std::int64_t>> fingers_;
+};
+
+}  // namespace zandrel
