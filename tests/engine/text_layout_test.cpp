@@ -141,7 +141,8 @@ TEST(TextLayout, CaretPlacesLeadBackToTheirCharacters) {
   const std::string text = "office hours\n\n戰鬥 ";
   const TextLayout layout = Arranged(text, {.Width = 120, .Alignment = 0.5f});
   for (size_t character = 0; character <= ToUtf32(text).size(); ++character) {
-    EXPECT_EQ(layout.CharacterAt({layout.CaretX(character), layout.LineOf(character).Top + 1}), character);
+    const TextLayout::Line& line = layout.LineOf(character);
+    EXPECT_EQ(layout.CharacterAt({layout.CaretX(line, character), line.Top + 1}), character);
   }
 }
 

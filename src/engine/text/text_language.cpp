@@ -1,28 +1,36 @@
 #include "engine/text/text_language.h"
 
+#include <unordered_set>
+
 namespace zandrel {
 namespace {
 
 TextLanguage::Resolver currentResolver;
 HanStyle currentHanStyle = HanStyle::TraditionalChinese;
-unsigned revision = 1;
+std::unordered_set<const TextLanguage::Listener*> listeners;
+
+void TellListeners() {
+  for (const TextLanguage::Listener* listener : listeners) listener->OnChanged();
+}
 
 }  // namespace
 
+TextLanguage::Listener::Listener(Callback<> onChanged) : OnChanged(std::move(onChanged)) { listeners.insert(this); }
+
+TextLanguage::Listener::~Listener() { listeners.erase(this); }
+
 void TextLanguage::SetResolver(Resolver resolver) {
   currentResolver = std::move(resolver);
-  ++revision;
+  TellListeners();
 }
 
 std::string TextLanguage::Resolve(const std::string& key) { return currentResolver ? currentResolver(key) : key; }
 
 void TextLanguage::SetHanStyle(HanStyle han) {
   currentHanStyle = han;
-  ++revision;
+  TellListeners();
 }
 
 HanStyle TextLanguage::GetHanStyle() { return currentHanStyle; }
-
-unsigned TextLanguage::Revision() { return revision; }
 
 }  // namespace zandrel

@@ -1,9 +1,10 @@
-// What labels need to know of the player's language. The framework fills it in; labels follow on their next use.
+// What labels need to know of the player's language. The framework fills it in.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/base/callback.h"
 #include "engine/text/font.h"
 
 namespace zandrel {
@@ -12,15 +13,23 @@ class TextLanguage {
  public:
   using Resolver = std::function<std::string(const std::string& key)>;
 
+  // Hears of every change for as long as it lives.
+  class Listener {
+   public:
+    explicit Listener(Callback<> onChanged);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+    const Callback<> OnChanged;
+  };
+
   // Call again whenever the texts behind the resolver change. Without a resolver a key shows as itself.
   static void SetResolver(Resolver resolver);
   static std::string Resolve(const std::string& key);
 
   static void SetHanStyle(HanStyle han);
   static HanStyle GetHanStyle();
-
-  // Differs after each change.
-  static unsigned Revision();
 };
 
 }  // namespace zandrel

@@ -59,8 +59,7 @@ const TextLayout::Line& TextLayout::LineOf(size_t character) const {
   return *std::prev(std::ranges::upper_bound(Lines.begin() + 1, Lines.end(), character, {}, &Line::FirstCharacter));
 }
 
-float TextLayout::CaretX(size_t character) const {
-  const Line& line = LineOf(character);
+float TextLayout::CaretX(const Line& line, size_t character) const {
   float x = line.Left;
   for (size_t i = line.FirstGlyph; i < line.EndGlyph && Glyphs[i].Character < character; ++i) x += Glyphs[i].Advance;
   return x;

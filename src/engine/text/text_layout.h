@@ -54,7 +54,7 @@ struct TextLayout {
 
   // Where a caret before the given character stands, and the reverse.
   const Line& LineOf(size_t character) const;
-  float CaretX(size_t character) const;
+  float CaretX(const Line& line, size_t character) const;
   size_t CharacterAt(Vec2 point) const;
 
   std::vector<Glyph> Glyphs;
