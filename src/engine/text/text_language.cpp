@@ -6,6 +6,7 @@ namespace zandrel {
 namespace {
 
 TextLanguage::Resolver currentResolver;
+TextLanguage::Stylist currentStylist;
 HanStyle currentHanStyle = HanStyle::TraditionalChinese;
 std::unordered_set<const TextLanguage::Listener*> listeners;
 
@@ -25,6 +26,13 @@ void TextLanguage::SetResolver(Resolver resolver) {
 }
 
 std::string TextLanguage::Resolve(const std::string& key) { return currentResolver ? currentResolver(key) : key; }
+
+void TextLanguage::SetStylist(Stylist stylist) {
+  currentStylist = std::move(stylist);
+  TellListeners();
+}
+
+LanguageLook TextLanguage::LookOf(Font font) { return currentStylist ? currentStylist(font) : LanguageLook{font}; }
 
 void TextLanguage::SetHanStyle(HanStyle han) {
   currentHanStyle = han;

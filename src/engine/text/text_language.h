@@ -9,9 +9,17 @@
 
 namespace zandrel {
 
+// How the language wants a label of some font to be set.
+struct LanguageLook {
+  zandrel::Font Font = zandrel::Font::SansBold;
+  float LineSpacingRatio = 1;
+  bool VerticalOverflow = false;
+};
+
 class TextLanguage {
  public:
   using Resolver = std::function<std::string(const std::string& key)>;
+  using Stylist = std::function<LanguageLook(Font)>;
 
   // Hears of every change for as long as it lives.
   class Listener {
@@ -27,6 +35,10 @@ class TextLanguage {
   // Call again whenever the texts behind the resolver change. Without a resolver a key shows as itself.
   static void SetResolver(Resolver resolver);
   static std::string Resolve(const std::string& key);
+
+  // Without a stylist every label keeps its own look.
+  static void SetStylist(Stylist stylist);
+  static LanguageLook LookOf(Font font);
 
   static void SetHanStyle(HanStyle han);
   static HanStyle GetHanStyle();

@@ -10,6 +10,7 @@ struct Text::Cache {
   bool IsResolved = false;
   bool IsShaped = false;
   ShapedText Shaped;
+  LanguageLook Look;
 
   std::optional<TextBox> ArrangedFor;
   TextLayout Layout;
@@ -107,7 +108,8 @@ void Text::SetShadowColor(Color color) { Change_(paint_.ShadowColor, color, &Tex
 const ShapedText& Text::Shaped_() const {
   if (!cache_->IsShaped) {
     const std::string& text = GetText();
-    cache_->Shaped.Shape(markup_ && !literal_ ? ParseMarkup(text) : ParseLiteral(text), font_,
+    cache_->Look = TextLanguage::LookOf(font_);
+    cache_->Shaped.Shape(markup_ && !literal_ ? ParseMarkup(text) : ParseLiteral(text), cache_->Look.Font,
                          TextLanguage::GetHanStyle(), fontSize_);
     cache_->IsShaped = true;
   }
@@ -121,29 +123,31 @@ Vec2 Text::PreferredSize() {
 }
 
 std::optional<float> Text::PreferredWidth() {
-  if (!cache_->Width) cache_->Width = std::ceil(Shaped_().Measure(kUnbounded, lineSpacing_).x);
+  if (!cache_->Width) cache_->Width = std::ceil(Shaped_().Measure(kUnbounded, 1).x);
   return cache_->Width;
 }
 
 std::optional<float> Text::PreferredHeight(float width) {
   if (!wrap_ || horizontalOverflow_ || width <= 0) width = kUnbounded;
   if (cache_->HeightMeasuredAt != width) {
-    cache_->Height = std::ceil(Shaped_().Measure(width, lineSpacing_).y);
+    const ShapedText& shaped = Shaped_();
+    cache_->Height = std::ceil(shaped.Measure(width, lineSpacing_ * cache_->Look.LineSpacingRatio).y);
     cache_->HeightMeasuredAt = width;
   }
   return cache_->Height;
 }
 
 const TextLayout& Text::LayoutIn_(Vec2 size) const {
+  const ShapedText& shaped = Shaped_();
   const TextBox box{.Width = horizontalOverflow_ ? kUnbounded : std::max(size.x, 0.f),
-                    .Height = verticalOverflow_ ? kUnbounded : size.y,
-                    .LineSpacing = lineSpacing_,
+                    .Height = verticalOverflow_ || cache_->Look.VerticalOverflow ? kUnbounded : size.y,
+                    .LineSpacing = lineSpacing_ * cache_->Look.LineSpacingRatio,
                     .MinScale = Clamp01(minFontSize_ / fontSize_),
                     .Alignment = alignment_.x,
                     .Wrap = wrap_,
                     .Ellipsis = ellipsis_};
   if (cache_->ArrangedFor != box) {
-    Shaped_().Arrange(box, cache_->Layout);
+    shaped.Arrange(box, cache_->Layout);
     cache_->ArrangedFor = box;
   }
   return cache_->Layout;
