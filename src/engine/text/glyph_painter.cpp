@@ -52,8 +52,9 @@ class GlyphCache {
     name_.assign("glyph").append(reinterpret_cast<const char*>(&key), sizeof key);
     if (const auto found = pictures_.find(name_); found != pictures_.end()) return found->second;
 
-    const GlyphBitmap glyph = key.Face->Rasterize(key.Id, key.SizeSteps / kStepsPerPixel,
-                                                  key.GrowthSteps / kStepsPerPixel, static_cast<float>(key.Phase) / kPhases);
+    const GlyphBitmap glyph =
+        key.Face->Rasterize(key.Id, key.SizeSteps / kStepsPerPixel, key.GrowthSteps / kStepsPerPixel,
+                            static_cast<float>(key.Phase) / kPhases);
     GlyphPicture picture;
     picture.Corner = {static_cast<float>(glyph.Left - kClearBorder),
                       static_cast<float>(glyph.Top - glyph.Height - kClearBorder)};
@@ -75,18 +76,20 @@ class Painter {
       : layout_(layout), pixelScale_(pixelScale), mesh_(mesh) {}
 
   void Silhouette(Vec2 corner, float growth, Color color) {
-    ForEachQuad_(corner, growth, [&](const TextLayout::Glyph& glyph, const Rect& rect, const AtlasRegion& region, float) {
-      mesh_.AddRect(rect, region, color.WithAlpha(color.a * glyph.Tint.value_or(Color{}).a));
-    });
+    ForEachQuad_(corner, growth,
+                 [&](const TextLayout::Glyph& glyph, const Rect& rect, const AtlasRegion& region, float) {
+                   mesh_.AddRect(rect, region, color.WithAlpha(color.a * glyph.Tint.value_or(Color{}).a));
+                 });
   }
 
   void Letters(Vec2 corner, Color top, Color bottom) {
-    ForEachQuad_(corner, 0, [&](const TextLayout::Glyph& glyph, const Rect& rect, const AtlasRegion& region, float baseline) {
-      const auto colorAt = [&](float y) {
-        return glyph.Tint.value_or(Lerp(bottom, top, Clamp01((y - baseline) / (glyph.Size * kCapitalHeight))));
-      };
-      mesh_.AddGradientRect(rect, region, colorAt(rect.max.y), colorAt(rect.min.y));
-    });
+    ForEachQuad_(
+        corner, 0, [&](const TextLayout::Glyph& glyph, const Rect& rect, const AtlasRegion& region, float baseline) {
+          const auto colorAt = [&](float y) {
+            return glyph.Tint.value_or(Lerp(bottom, top, Clamp01((y - baseline) / (glyph.Size * kCapitalHeight))));
+          };
+          mesh_.AddGradientRect(rect, region, colorAt(rect.max.y), colorAt(rect.min.y));
+        });
   }
 
  private:
@@ -102,7 +105,8 @@ class Painter {
                           RoundToInt(growth * pixelScale_ * kStepsPerPixel), ToInt(x - pen.x * phases)});
       if (!picture.Region) continue;
       const Vec2 min = pen + picture.Corner;
-      const Vec2 max = min + Vec2{static_cast<float>(picture.Region->Width), static_cast<float>(picture.Region->Height)};
+      const Vec2 max =
+          min + Vec2{static_cast<float>(picture.Region->Width), static_cast<float>(picture.Region->Height)};
       add(glyph, Rect{min / pixelScale_, max / pixelScale_}, *picture.Region, pen.y / pixelScale_);
     }
   }

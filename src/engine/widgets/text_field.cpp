@@ -229,7 +229,8 @@ void TextField::OnComposition_(const CompositionEvent& event) {
 void TextField::Type_(std::string_view typed) {
   std::u32string characters = ToUtf32(typed);
   std::ranges::replace_if(
-      characters, [this](char32_t character) { return character == U'\t' || (character == U'\n' && !multiline_); }, U' ');
+      characters, [this](char32_t character) { return character == U'\t' || (character == U'\n' && !multiline_); },
+      U' ');
   std::erase_if(characters, [](char32_t character) {
     return character != U'\n' && CategoryOf(character) == UnicodeCategory::Control;
   });
