@@ -18,6 +18,7 @@
 namespace zandrel {
 
 class ProtocolLanes;
+struct ProtocolHooks;
 
 // Each lane sends its requests one after another. Only the normal lane blocks the player's touches.
 enum class Lane { Normal, NoResponse, Sprite };
@@ -45,6 +46,7 @@ class ProtocolCommandBase {
 
  private:
   Inject<ProtocolLanes> lanes_;
+  Inject<ProtocolHooks> hooks_;
   std::string url_;
   Lane lane_;
 };

@@ -1,0 +1,59 @@
+#include "net/cached_define.h"
+
+#include "engine/base/log.h"
+#include "framework/files/files.h"
+#include "framework/localization/language.h"
+
+namespace zandrel {
+namespace {
+
+const std::string kCacheFolder = "Protocol/";
+
+}  // namespace
+
+BasePersistentQueueCommand::BasePersistentQueueCommand(DefineFile file, std::string_view callPath)
+    : file_(std::move(file)) {
+  if (file_.Name.empty()) file_.Name = std::string(callPath) + ".txt";
+}
+
+void BasePersistentQueueCommand::ExecuteWithTryLoadFileFirst() {
+  if (!TryLoad_()) return Execute();
+  isValid_ = true;
+  onEnd_();
+}
+
+void BasePersistentQueueCommand::ForceUpdate() {
+  if (file_.LanguageFolder.empty()) return File_().DeleteFile();
+  DeleteFolderIfExist(AccountDataPath(kCacheFolder + file_.LanguageFolder));
+}
+
+bool BasePersistentQueueCommand::ReadFile_(ValueRef items) const {
+  return File_().TryParseFirstLine([&](const std::string& line) { detail::DecodeLine(line, items, file_.Form); });
+}
+
+// A cache that cannot be written costs a request at the next start; it must not stop this one.
+void BasePersistentQueueCommand::WriteFile_(ValueRef items, bool isRefusal) const {
+  Guarded([&] { isRefusal ? File_().DeleteFile() : File_().WriteLines({detail::EncodeLine(items, file_.Form)}); });
+}
+
+std::string BasePersistentQueueCommand::Language_() { return LanguageSetting::GetLanguageAbbreviation(); }
+
+LocalFile BasePersistentQueueCommand::File_() const {
+  const std::string folder = file_.LanguageFolder.empty() ? "" : file_.LanguageFolder + "/" + Language_() + "/";
+  return LocalFile(kCacheFolder + folder + file_.Name);
+}
+
+void QueuePersistentCommandSequenceTrigger::Execute() {
+  if (queue_.empty()) return onEnd_();
+  queue_.front()->RegisterOnEndOfExecuted({this, &QueuePersistentCommandSequenceTrigger::OnDefineEnded_});
+  queue_.front()->Execute();
+}
+
+void QueuePersistentCommandSequenceTrigger::OnDefineEnded_() {
+  // A define is shared: it may end again later for a feature that ran it without registering.
+  if (queue_.empty()) return;
+  queue_.pop_front();
+  Execute();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,26 @@
+#include "net/command.h"
+
+#include "framework/localization/language.h"
+#include "net/lanes.h"
+#include "net/protocol_hooks.h"
+
+namespace zandrel {
+
+ProtocolCommandBase::ProtocolCommandBase(std::string_view path, Server server, Lane lane)
+    : url_(HostDefine::BaseUrl(server).append(path)), lane_(lane) {}
+
+ProtocolCommandBase::~ProtocolCommandBase() = default;
+
+void ProtocolCommandBase::Send_(std::string json, AnswerReader read, ErrorCallback onError) {
+  lanes_->AddSendCmd(lane_, {{url_, std::move(json)}, std::move(read), std::move(onError)});
+}
+
+void ProtocolCommandBase::FillPlayerId_(std::string& playerId) const {
+  if (playerId.empty() && hooks_->PlayerId) playerId = hooks_->PlayerId();
+}
+
+void ProtocolCommandBase::FillLang_(std::string& lang) const {
+  if (lang.empty()) lang = LanguageSetting::GetLanguageAbbreviation();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+#include "net/define_checker.h"
+
+namespace zandrel {
+
+void NeedUpdatePersistentDataChecker::StartCheckFlow() {
+  getState_->Send({}, [this](const GetClientDefineStateResultPackage& result) {
+    isNeedSendStateProtocol_ = !result.IsNewest;
+    const bool isOutdated = !result.IsNewest || lastUpdateVersion_.Load() != hooks_->BuildNumber();
+    if (isOutdated) hooks_->NeedForceUpdate();
+    onChecked_(isOutdated);
+  });
+}
+
+NeedUpdatePersistentDataChecker::Defines NeedUpdatePersistentDataChecker::GetNeedUpdateCommands(const Defines& defines) {
+  Defines missing;
+  for (BasePersistentQueueCommand* define : defines) {
+    define->Load();
+    if (!define->IsLoadValid()) missing.push_back(define);
+  }
+  return missing;
+}
+
+void NeedUpdatePersistentDataChecker::EndCheck() {
+  if (!isNeedSendStateProtocol_) return RecordUpdate_();
+  setState_->Send({}, [this](const auto&) { RecordUpdate_(); });
+}
+
+void NeedUpdatePersistentDataChecker::RecordUpdate_() {
+  lastUpdateVersion_.Save(hooks_->BuildNumber());
+  onUpdated_();
+}
+
+}  // namespace zandrel

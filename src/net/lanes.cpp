@@ -1,0 +1,102 @@
+#include "net/lanes.h"
+
+#include "engine/base/log.h"
+#include "engine/net/http_client.h"
+#include "framework/inject/kernel.h"
+
+namespace zandrel {
+namespace {
+
+Callback<> ReadAnswer(const SendCmd& entry, const HttpResponse& response) {
+  if (!response.Succeeded()) throw std::runtime_error(response.Error);
+  if (response.Body.empty()) throw std::runtime_error("recv content is empty");
+  return entry.Read(response.Body);
+}
+
+}  // namespace
+
+ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
+
+void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
+  std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
+  entries.push_back(std::move(entry));
+  if (entries.size() == 1) SendHead_(lane);
+}
+
+void ProtocolLanes::SendHead_(Lane lane) {
+  Queue& queue = QueueOf_(lane);
+  queue.AttemptsLeft = lane == Lane::Sprite ? kImageAttempts : 1;
+  queue.SentAt = DateTime::UtcNow();
+  if (lane == Lane::Normal) Guarded(OnBlockingRequestSent);
+  ProtocolLogger::LogSendPackage(queue.Entries.front().Package);
+  Attempt_(lane);
+}
+
+void ProtocolLanes::Attempt_(Lane lane) {
+  Queue& queue = QueueOf_(lane);
+  --queue.AttemptsLeft;
+  const SendPackage& package = queue.Entries.front().Package;
+  HttpRequest request{.Url = package.Url, .CaFile = HostDefine::Settings().CaFile, .TimeoutSeconds = kTimeoutSeconds};
+  if (lane == Lane::Sprite) {
+    request.MaxAnswerBytes = kMaxImageBytes;
+  } else {
+    request.JsonBody = package.Json;
+  }
+  try {
+    HttpClient::Shared().Send(std::move(request), [self = Handle(this), lane](const HttpResponse& response) {
+      if (self && self->kernel_) self->OnResponse_(lane, response);
+    });
+  } catch (const std::exception& reason) {
+    const ProtocolException error(reason.what(), package);
+    ProtocolLogger::LogSendError(error);
+    Fail_(lane, error);
+  }
+}
+
+void ProtocolLanes::OnResponse_(Lane lane, const HttpResponse& response) {
+  Queue& queue = QueueOf_(lane);
+  const SendCmd& entry = queue.Entries.front();
+  Callback<> deliver;
+  try {
+    deliver = ReadAnswer(entry, response);
+  } catch (const std::exception& reason) {
+    const char* stage = lane == Lane::Sprite ? " OnRecvTextureError_: " : " OnRecvError_: ";
+    if (lane != Lane::NoResponse) LogError(entry.Package.Url + stage + reason.what());
+    if (queue.AttemptsLeft > 0) return Attempt_(lane);
+    const ProtocolException error(reason.what(), entry.Package);
+    if (lane == Lane::NoResponse && !response.Succeeded()) ProtocolLogger::LogWebError(entry.Package, response);
+    ProtocolLogger::LogRecvError(error);
+    return Fail_(lane, error);
+  }
+  Succeed_(lane, response.Body, deliver);
+}
+
+void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<>& deliver) {
+  const Queue& queue = QueueOf_(lane);
+  if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
+  ProtocolLogger::LogRecvPackage(queue.Entries.front().Package, lane == Lane::Sprite ? "Get Sprite." : body,
+                                 DateTime::UtcNow() - queue.SentAt);
+  Finish_(lane, deliver);
+}
+
+void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error) {
+  Guarded(OnRequestFailed);
+  Finish_(lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); });
+}
+
+void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback) {
+  const Handle self(this);
+  const std::string url = QueueOf_(lane).Entries.front().Package.Url;
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    LogError("URL: " + url);
+    LogError(std::string(lane == Lane::Sprite ? "InvokeTextureEvent" : "InvokePackageEvent") + " Error: " + error.what());
+  }
+  if (!self || !kernel_) return;  // The callback has left the scene.
+  std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
+  entries.pop_front();
+  if (!entries.empty()) SendHead_(lane);
+}
+
+}  // namespace zandrel
