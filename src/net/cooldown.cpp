@@ -4,7 +4,8 @@ namespace zandrel {
 
 void ProtocolCooldownRecorder::RecordSendProtocolTime() {
   const DateTime now = hooks_->ServerTime();
-  end_ = type_ == ProtocolCooldownType::OnTheHour ? now.Date().AddHours(now.Hour() + 1) : now.AddSeconds(durationSeconds_);
+  end_ =
+      type_ == ProtocolCooldownType::OnTheHour ? now.Date().AddHours(now.Hour() + 1) : now.AddSeconds(durationSeconds_);
 }
 
 bool ProtocolCooldownRecorder::IsEnableSendProtocol() const {

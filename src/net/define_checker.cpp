@@ -11,7 +11,8 @@ void NeedUpdatePersistentDataChecker::StartCheckFlow() {
   });
 }
 
-NeedUpdatePersistentDataChecker::Defines NeedUpdatePersistentDataChecker::GetNeedUpdateCommands(const Defines& defines) {
+NeedUpdatePersistentDataChecker::Defines NeedUpdatePersistentDataChecker::GetNeedUpdateCommands(
+    const Defines& defines) {
   Defines missing;
   for (BasePersistentQueueCommand* define : defines) {
     define->Load();

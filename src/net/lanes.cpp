@@ -91,7 +91,8 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback) {
     callback();
   } catch (const std::exception& error) {
     LogError("URL: " + url);
-    LogError(std::string(lane == Lane::Sprite ? "InvokeTextureEvent" : "InvokePackageEvent") + " Error: " + error.what());
+    LogError(std::string(lane == Lane::Sprite ? "InvokeTextureEvent" : "InvokePackageEvent") +
+             " Error: " + error.what());
   }
   if (!self || !kernel_) return;  // The callback has left the scene.
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;

@@ -20,8 +20,8 @@ struct SendCmd {
   ErrorCallback OnError;
 };
 
-// An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable. Whatever
-// happens, the lane then goes on. Once the scene is left nothing more is sent or delivered.
+// An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable.
+// Whatever happens, the lane then goes on. Once the scene is left nothing more is sent or delivered.
 class ProtocolLanes : public Trackable {
  public:
   static constexpr bool kAutoBind = true;

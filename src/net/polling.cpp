@@ -21,7 +21,9 @@ void ProtocolPollingSender::StopPolling() {
   eventInvoker_.CancelAllInvoke();
 }
 
-void ProtocolPollingSender::ScheduleSend_() { eventInvoker_.Invoke(this, &ProtocolPollingSender::Send_, periodSeconds_); }
+void ProtocolPollingSender::ScheduleSend_() {
+  eventInvoker_.Invoke(this, &ProtocolPollingSender::Send_, periodSeconds_);
+}
 
 void ProtocolPollingSender::Send_() {
   ScheduleSend_();

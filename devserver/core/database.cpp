@@ -1,0 +1,71 @@
+#include "devserver/core/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zandrel::devserver {
+
+Database::Database(const std::string& path) {
+  try {
+    if (sqlite3_open(path.c_str(), &connection_) != SQLITE_OK) throw std::runtime_error("Cannot open " + path);
+    // A commit survives a kill of the process without waiting for the disk.
+    Run_("PRAGMA journal_mode = WAL");
+    Run_("PRAGMA synchronous = NORMAL");
+    Run_("CREATE TABLE IF NOT EXISTS state (owner TEXT, kind TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, kind))");
+  } catch (...) {
+    sqlite3_close(connection_);
+    throw;
+  }
+}
+
+Database::~Database() { sqlite3_close(connection_); }
+
+void Database::Begin() { Run_("BEGIN"); }
+
+void Database::Commit() { Run_("COMMIT"); }
+
+void Database::RollBack() {
+  if (!sqlite3_get_autocommit(connection_)) Run_("ROLLBACK");
+}
+
+std::optional<std::string> Database::Read(std::string_view owner, std::string_view kind) {
+  auto rows = Run_("SELECT json FROM state WHERE owner = ? AND kind = ?", {owner, kind});
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void Database::Write(std::string_view owner, std::string_view kind, std::string_view json) {
+  Run_("INSERT INTO state VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", {owner, kind, json});
+}
+
+void Database::EraseOwner(std::string_view owner) { Run_("DELETE FROM state WHERE owner = ?", {owner}); }
+
+std::vector<std::string> Database::OwnersOf(std::string_view kind) {
+  return Run_("SELECT owner FROM state WHERE kind = ? ORDER BY rowid", {kind});
+}
+
+std::vector<std::string> Database::Run_(const char* sql, std::initializer_list<std::string_view> parameters) {
+  const auto failure = [&] { return std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(connection_)); };
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr) != SQLITE_OK) throw failure();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+  int position = 0;
+  for (const std::string_view text : parameters) {
+    // A null pointer would bind NULL, not the empty text.
+    sqlite3_bind_text(prepared, ++position, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_STATIC);
+  }
+  std::vector<std::string> rows;
+  int status = 0;
+  while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    rows.emplace_back(text ? text : "");
+  }
+  if (status != SQLITE_DONE) throw failure();
+  return rows;
+}
+
+}  // namespace zandrel::devserver

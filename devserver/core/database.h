@@ -1,0 +1,38 @@
+// The SQLite file that holds every saved record, as JSON text by owner and kind.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace zandrel::devserver {
+
+class Database {
+ public:
+  explicit Database(const std::string& path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  void Begin();
+  void Commit();
+  void RollBack();
+
+  std::optional<std::string> Read(std::string_view owner, std::string_view kind);
+  void Write(std::string_view owner, std::string_view kind, std::string_view json);
+  void EraseOwner(std::string_view owner);
+  // Oldest first.
+  std::vector<std::string> OwnersOf(std::string_view kind);
+
+ private:
+  // The first column of every row.
+  std::vector<std::string> Run_(const char* sql, std::initializer_list<std::string_view> parameters = {});
+
+  sqlite3* connection_ = nullptr;
+};
+
+}  // namespace zandrel::devserver

@@ -1,0 +1,107 @@
+// The stand-in for all of the game's servers. It has no thread of its own: it works when it is polled.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/core/routes.h"
+
+namespace zandrel::devserver {
+
+class Channel;
+class Exchange;
+class Transport;
+struct Reply;
+
+struct ServerOptions {
+  std::string Host = "127.0.0.1";
+  std::string DataDir;
+  std::string LogFile;  // Empty: no log.
+  std::uint32_t Seed = 0;
+  std::function<void(Routes&)> ExtraRoutes;  // For tests.
+};
+
+// What the server does to a call instead of simply answering it.
+struct Fault {
+  enum class Kind { Fail, Delay, Garble, Empty, Refuse };
+  static constexpr int kAlways = -1;
+
+  Kind What = Kind::Fail;
+  double Value = 0;  // Delay: seconds. Refuse: the `Result`.
+  int Times = 1;
+};
+
+// Totals over the battle sockets that are open.
+struct SocketTraffic {
+  int Open = 0;
+  int Sent = 0;
+  int Received = 0;
+  bool Closing = false;  // One of them is on its way out.
+};
+
+class LocalServer {
+ public:
+  explicit LocalServer(const ServerOptions& options);
+  ~LocalServer();
+
+  // A loopback address that no other running process gets from this function.
+  static std::string PrivateAddress();
+
+  // Serves what has arrived and runs the timers that are due, first waiting up to `wait` for something to arrive.
+  void Poll(std::chrono::microseconds wait = {});
+
+  Realm& GetRealm() { return *realm_; }
+  // The account that called last. Throws if there is none.
+  Account& Player() { return routes_.Player_(*realm_); }
+  const std::string& CaFile() const { return caFile_; }
+
+  // These throw for a name that no feature has added.
+  void SetFault(const std::string& path, Fault fault);
+  // With no account yet, the state waits for the first one.
+  void ApplyAccountState(const std::string& name);
+  void RunScriptCommand(const std::string& name, const Words& words);
+  void ClearFaults() { faults_.clear(); }
+  void DropSockets();
+
+  // The path of every request so far, in order of arrival.
+  const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
+  int DelayedRequests() const;
+  SocketTraffic Sockets() const;
+  int AcceptedConnections() const;
+
+  // Hears of an unknown call, a bad body and a handler's exception.
+  std::function<void(const std::string&)> OnProblem;
+
+ private:
+  class Session;
+
+  void OnRequest_(const std::shared_ptr<Exchange>& exchange);
+  void Serve_(Exchange& exchange, const Fault* fault);
+  Reply Handle_(const Exchange& exchange, const Fault* fault);
+  Reply Download_(const std::string& path);
+  void OnFrame_(Session& session, const std::string& frame);
+  void OnSocketClosed_(Channel& channel);
+  void RunGuarded_(const std::string& what, const std::function<void()>& work);
+  void Report_(const std::string& problem) const;
+  void LogFrame_(const char* from, int header, const std::string& json);
+  void Log_(const std::string& line);
+
+  Routes routes_;
+  std::string caFile_;
+  std::unique_ptr<std::ostream> log_;
+  std::unique_ptr<Transport> transport_;  // Before all that holds its connections.
+  std::map<const Channel*, std::shared_ptr<Session>> sessions_;
+  std::multimap<DateTime, std::shared_ptr<Exchange>> delayed_;
+  std::map<std::string, Fault> faults_;
+  std::vector<std::string> waitingStates_;
+  std::vector<std::string> requestedPaths_;
+  std::unique_ptr<Realm> realm_;
+};
+
+}  // namespace zandrel::devserver

@@ -1,0 +1,58 @@
+#include "driver/lockstep_server.h"
+
+#include "engine/app/main_thread.h"
+#include "engine/base/log.h"
+#include "engine/net/http_client.h"
+#include "engine/net/web_socket_client.h"
+
+namespace zandrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds kPatience(60);
+// The server's sockets and the main thread's queue can't be waited for together.
+constexpr std::chrono::microseconds kNap(50);
+
+devserver::ServerOptions OnPrivateAddress(devserver::ServerOptions options) {
+  options.Host = devserver::LocalServer::PrivateAddress();
+  return options;
+}
+
+}  // namespace
+
+LockstepServer::LockstepServer(devserver::ServerOptions options)
+    : LocalServer(OnPrivateAddress(std::move(options))), formerHosts_(HostDefine::Settings()) {
+  HostDefine::Configure({.HostName = PrivateAddress(), .CaFile = CaFile()});
+  OnProblem = [](const std::string& problem) { LogError("Local server: " + problem); };
+}
+
+LockstepServer::~LockstepServer() {
+  HttpClient::Shared().AbortAll();
+  HostDefine::Configure(formerHosts_);
+}
+
+void LockstepServer::Settle() {
+  const auto deadline = Clock::now() + kPatience;
+  for (Poll(); !IsQuiet_(); Poll()) {
+    if (Clock::now() > deadline) throw std::runtime_error("The game and the local server never came to rest");
+    if (MainThread::WaitForWork(Clock::now() + kNap)) MainThread::RunPosted();
+  }
+}
+
+void LockstepServer::PassTime(double seconds) {
+  // What was sent in the meantime gets its answer first, however long the step.
+  Settle();
+  if (HttpClient::Shared().InFlight() == 0) return;
+  HttpClient::Shared().SkipTime(seconds);
+  Settle();
+}
+
+bool LockstepServer::IsQuiet_() const {
+  const WebSocketClient::Traffic client = WebSocketClient::TotalTraffic();
+  const devserver::SocketTraffic server = Sockets();
+  return HttpClient::Shared().InFlight() == DelayedRequests() && !client.Changing && !server.Closing &&
+         client.Open == server.Open && client.Sent == server.Received && client.Received == server.Sent;
+}
+
+}  // namespace zandrel

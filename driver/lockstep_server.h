@@ -1,0 +1,26 @@
+// A local server inside the game's own process and thread, reached over real TLS, that keeps step with a simulated
+// clock: between two frames every call is answered, unless the server was told to delay it.
+#pragma once
+
+#include "devserver/core/local_server.h"
+
+namespace zandrel {
+
+class LockstepServer : public devserver::LocalServer {
+ public:
+  // Listens on this process's private address, and points the game at it. One at a time.
+  explicit LockstepServer(devserver::ServerOptions options);
+  ~LockstepServer();
+
+  // Runs both sides until nothing is on its way, the calls that answers set off included.
+  void Settle();
+  // To be called once the system clock has moved by `seconds`.
+  void PassTime(double seconds);
+
+ private:
+  bool IsQuiet_() const;
+
+  HostSettings formerHosts_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,146 @@
+// The engine's two clients against real listeners.
+#include <gmock/gmock.h>
+
+#include "devserver/core/transport.h"
+#include "engine/app/main_thread.h"
+#include "engine/net/http_client.h"
+#include "engine/net/web_socket_client.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kCountHeader = 126;
+constexpr int kLeaveHeader = 127;
+
+struct Number {
+  int Value = 0;
+  RECORD(Value)
+};
+
+void AddTestRoutes(devserver::Routes& routes) {
+  routes.OnFrame<Number>(kCountHeader, [](devserver::Realm& realm, devserver::Socket& socket, const Number& number) {
+    socket.Send(kCountHeader, Number{number.Value + 1});
+    realm.After(5, [link = socket.shared_from_this()] { link->Send(kCountHeader, Number{-1}); });
+  });
+  routes.OnFrame<Number>(kLeaveHeader, [](devserver::Realm&, devserver::Socket& socket, const Number& number) {
+    socket.Send(kCountHeader, number);
+    socket.Close();
+  });
+  routes.OnDownload("test", [](devserver::Realm&, const std::string&) { return std::string(2000, 'x'); });
+}
+
+class SocketsTest : public ServerTest {
+ protected:
+  SocketsTest() : ServerTest(AddTestRoutes) {}
+
+  WebSocketClient& Connect(const std::string& url, const std::string& caFile) {
+    WebSocketClient& client = client_.emplace(url, caFile);
+    client.OnOpen = [this] { events_.push_back("open"); };
+    client.OnMessage = [this](const std::string& message) { events_.push_back(message); };
+    client.OnClose = [this](int code) { events_.push_back("close " + std::to_string(code)); };
+    client.Connect();
+    return client;
+  }
+
+  WebSocketClient& Connect() {
+    Connect(HostDefine::MatchServerHostWs(), server_.CaFile());
+    server_.Settle();
+    return *client_;
+  }
+
+  void Get(HttpRequest request) {
+    if (request.CaFile.empty()) request.CaFile = server_.CaFile();
+    HttpClient::Shared().Send(std::move(request), [this](const HttpResponse& response) {
+      events_.push_back(response.Succeeded() ? "ok" : response.Error);
+    });
+  }
+
+  static std::string Frame(int header, int value) { return static_cast<char>(header) + ToJson(Number{value}); }
+
+  std::optional<WebSocketClient> client_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(SocketsTest, FramesTravelBothWaysInOrderAndAreLogged) {
+  WebSocketClient& client = Connect();
+  client.Send(Frame(kCountHeader, 1));
+  client.Send(Frame(kCountHeader, 10));
+  Wait(4.9);
+  EXPECT_THAT(events_, ElementsAre("open", Frame(kCountHeader, 2), Frame(kCountHeader, 11)));
+  Wait(0.1);
+  EXPECT_EQ(events_.size(), 5u);
+  EXPECT_THAT(folder_.Read("server.log"), testing::StartsWith(R"({"from":"client","header":126,"body":{"Value":1}})"
+                                                              "\n"
+                                                              R"({"from":"server","header":126,"body":{"Value":2}})"));
+}
+
+TEST_F(SocketsTest, EachEndHasItsCodeAndTheClientCanConnectAgain) {
+  WebSocketClient& client = Connect();
+  const std::function<void()> endings[] = {[&] { client.Close(); }, [&] { server_.DropSockets(); },
+                                           [&] { client.Send(Frame(kLeaveHeader, 7)); }};
+  for (const auto& end : endings) {
+    client.Connect();
+    server_.Settle();
+    end();
+    server_.Settle();
+    EXPECT_ANY_THROW(client.Send("late"));
+  }
+  EXPECT_THAT(events_,
+              ElementsAre("open", "close 1000", "open", "close 1006", "open", Frame(kCountHeader, 7), "close 1000"));
+}
+
+TEST_F(SocketsTest, ADestroyedClientHearsNothingAndLeavesNoConnection) {
+  Connect().Send(Frame(kCountHeader, 1));
+  client_.reset();
+  Wait(10);
+  EXPECT_THAT(events_, ElementsAre("open"));
+  EXPECT_EQ(server_.Sockets().Open, 0);
+}
+
+TEST_F(SocketsTest, AnUntrustedCertificateFailsTheSocket) {
+  Connect(HostDefine::MatchServerHostWs(), "");
+  server_.Settle();
+  EXPECT_THAT(events_, ElementsAre("close 1015"));
+}
+
+TEST_F(SocketsTest, ATrustedCertificateForAnotherHostIsRefused) {
+  constexpr int kPort = 10078;
+  const std::string host = HostDefine::Settings().HostName;
+  const auto certificate = devserver::EnsureCertificate(folder_.PathOf(""), "127.0.0.9");
+  devserver::Transport impostor({.Host = host, .Ports = {kPort}, .Certificate = certificate});
+  const auto serveUntil = [&](std::size_t eventCount) {
+    while (events_.size() < eventCount) {
+      impostor.Poll(std::chrono::milliseconds(1));
+      MainThread::RunPosted();
+    }
+  };
+  const std::string address = "://" + host + ":" + std::to_string(kPort) + "/";
+  Get({.Url = "https" + address, .CaFile = certificate.Certificate});
+  serveUntil(1);
+  Connect("wss" + address, certificate.Certificate);
+  serveUntil(2);
+  EXPECT_THAT(events_, ElementsAre(HasSubstr("target host name"), "close 1015"));
+}
+
+TEST_F(SocketsTest, DownloadsAreLimitedInSchemeSizeAndRealTime) {
+  const std::string url = server_.GetRealm().Url("test/file");
+  for (const HttpRequest& request :
+       {HttpRequest{.Url = url, .MaxAnswerBytes = 2000}, HttpRequest{.Url = url, .MaxAnswerBytes = 1999},
+        HttpRequest{.Url = "file://" + server_.CaFile()}}) {
+    Get(request);
+    server_.Settle();
+  }
+  Get({.Url = url, .TimeoutSeconds = 0.05});  // The server isn't polled, so it never answers.
+  while (events_.size() < 4) {
+    MainThread::WaitForWork(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    MainThread::RunPosted();
+  }
+  EXPECT_THAT(events_, ElementsAre("ok", "The answer is too large", HasSubstr("\"file\""), "Request timeout"));
+}
+
+}  // namespace
+}  // namespace zandrel
