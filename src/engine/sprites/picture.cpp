@@ -1,0 +1,122 @@
+#include "engine/sprites/picture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "engine/base/checked.h"
+#include "engine/render/atlas.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kLongestSide = 1536;
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Stream StreamOf(std::string_view bytes) { return {SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_RWclose}; }
+
+// Takes the surface, which may be null, over.
+Bitmap ToBitmap(SDL_Surface* loaded) {
+  const Surface source(loaded, SDL_FreeSurface);
+  const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  if (!rgba || rgba->w == 0) return {};
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < bitmap.Height; ++y) {
+    std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+  }
+  return bitmap;
+}
+
+Vec2 SvgSize(std::string_view svg) {
+  pugi::xml_document document;
+  if (!document.load_buffer(svg.data(), svg.size())) return {};
+  const pugi::xml_node root = document.child("svg");
+  Vec2 box;
+  SDL_sscanf(root.attribute("viewBox").value(), "%*f %*f %f %f", &box.x, &box.y);
+  return {root.attribute("width").as_float(box.x), root.attribute("height").as_float(box.y)};
+}
+
+// Sizes within a sixteenth of each other share a copy, so that a growing widget doesn't flood the atlas.
+int RoundUpSize(int pixels) {
+  const int step = std::max(1, static_cast<int>(std::bit_floor(static_cast<unsigned>(pixels))) / 16);
+  return (pixels + step - 1) / step * step;
+}
+
+// Weighted by alpha, so that clear pixels don't darken an edge.
+Pixel Average(const Bitmap& source, int left, int top, int right, int bottom) {
+  std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const Pixel pixel = source.At(x, y);
+      red += pixel.R * pixel.A;
+      green += pixel.G * pixel.A;
+      blue += pixel.B * pixel.A;
+      alpha += pixel.A;
+    }
+  }
+  if (alpha == 0) return {};
+  const auto share = [](std::uint64_t sum, std::uint64_t whole) { return static_cast<std::uint8_t>(sum / whole); };
+  return {share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, (right - left) * (bottom - top))};
+}
+
+Bitmap Shrink(const Bitmap& source, int width, int height) {
+  Bitmap shrunk(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      shrunk.At(x, y) = Average(source, x * source.Width / width, y * source.Height / height,
+                                (x + 1) * source.Width / width, (y + 1) * source.Height / height);
+    }
+  }
+  return shrunk;
+}
+
+Bitmap Greyed(Bitmap bitmap) {
+  for (Pixel& pixel : bitmap.Pixels) {
+    pixel.R = pixel.G = pixel.B = static_cast<std::uint8_t>((pixel.R * 77 + pixel.G * 150 + pixel.B * 29) >> 8);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
+  static int lastId = 0;
+  if (bytes.empty()) return nullptr;
+  auto picture = std::make_shared<Picture>();
+  picture->id_ = ++lastId;
+  if (const Stream stream = StreamOf(bytes); IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) {
+    picture->pixels_ = ToBitmap(IMG_Load_RW(stream.get(), 0));
+    picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
+  } else {
+    picture->svg_ = bytes;
+    picture->size_ = SvgSize(bytes);
+  }
+  const Vec2 size = picture->size_;
+  return size.x >= 1 && size.y >= 1 && std::isfinite(size.x * size.y) ? picture : nullptr;
+}
+
+const AtlasRegion& Picture::RegionFor(Vec2 pixels, bool greyed) const {
+  const float ownSide = std::max(size_.x, size_.y);
+  const float wanted = std::max(pixels.x / size_.x, pixels.y / size_.y) * ownSide;
+  int side = RoundUpSize(std::clamp(CeilToInt(wanted), 1, kLongestSide));
+  if (svg_.empty()) side = std::min(side, ToInt(ownSide));
+  return Atlas::Shared().FindOrAdd(fmt::format("p{} {} {:d}", id_, side, greyed), [&] {
+    Bitmap bitmap = Rasterise_(side / ownSide);
+    return greyed ? Greyed(std::move(bitmap)) : bitmap;
+  });
+}
+
+Bitmap Picture::Rasterise_(float scale) const {
+  const int width = std::max(1, RoundToInt(size_.x * scale));
+  const int height = std::max(1, RoundToInt(size_.y * scale));
+  if (svg_.empty()) return Shrink(pixels_, width, height);
+  Bitmap drawn = ToBitmap(IMG_LoadSizedSVG_RW(StreamOf(svg_).get(), width, height));
+  return drawn.Pixels.empty() ? Bitmap(1, 1) : drawn;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+// The vector drawing or the pixels behind a sprite, and their way into the atlas at the size that is needed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace zandrel {
+
+struct AtlasRegion;
+
+class Picture {
+ public:
+  // Null for anything but an SVG, a PNG or a JPEG.
+  static std::shared_ptr<const Picture> Decode(std::string_view bytes);
+
+  Vec2 Size() const { return size_; }
+  // A copy in the shared atlas with enough pixels to be drawn at `pixels`.
+  const AtlasRegion& RegionFor(Vec2 pixels, bool greyed) const;
+
+ private:
+  Bitmap Rasterise_(float scale) const;
+
+  int id_ = 0;
+  Vec2 size_;
+  std::string svg_;
+  Bitmap pixels_;
+};
+
+}  // namespace zandrel
