@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/mixer.h"
-#include "engine/base/folders.h"
+#include "engine/base/paths.h"
 #include "engine/scene/world.h"
 
 namespace zandrel {

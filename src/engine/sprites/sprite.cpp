@@ -8,7 +8,7 @@
 
 #include "engine/assets/element.h"
 #include "engine/assets/library.h"
-#include "engine/base/folders.h"
+#include "engine/base/paths.h"
 #include "engine/sprites/picture.h"
 
 namespace zandrel {
