@@ -1,0 +1,25 @@
+// The settings of one run of the driver.
+#pragma once
+
+#include <string>
+
+namespace zandrel {
+
+struct DriverOptions {
+  // Empty: a temporary folder, removed at the end. Driver::Options() answers the folder in use.
+  std::string DataDir;
+  // Empty: `shots` beside the folder that holds the program.
+  std::string ShotsDir;
+  // Where the local server writes its calls.
+  std::string LogFile;
+  // A running server to use, in real time, in place of the driver's own.
+  std::string Host;
+  std::string CaFile;
+  // The device's language, as a locale name: "en", "ja", "zh_TW".
+  std::string Language = "en";
+  unsigned Seed = 1;
+  // Prints every line that the game logs.
+  bool IsVerbose = false;
+};
+
+}  // namespace zandrel
