@@ -144,7 +144,8 @@ Element ParseXml(std::string_view xml, std::string_view fileName) {
   const XmlReader reader(xml, fileName);
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-  if (!result) throw TemplateError(fmt::format("{}:{}: {}", fileName, reader.LineAt(result.offset), result.description()));
+  if (!result)
+    throw TemplateError(fmt::format("{}:{}: {}", fileName, reader.LineAt(result.offset), result.description()));
   if (const pugi::xml_node second = document.document_element().next_sibling()) {
     reader.Read(second).Fail("a file has only one root element");
   }

@@ -124,7 +124,8 @@ void Overlay(Element& lower, Element upper) {
 
 // Data elements keep their attributes as written: a field may well be called "size" or "style".
 bool IsData(const Element& element) {
-  constexpr std::array<std::string_view, 8> kTags = {"Data", "Fields", "List", "Item", "Clip", "Track", "Key", "Repeat"};
+  constexpr std::array<std::string_view, 8> kTags = {"Data", "Fields", "List", "Item",
+                                                     "Clip", "Track",  "Key",  "Repeat"};
   return std::ranges::find(kTags, element.Tag) != kTags.end();
 }
 
@@ -174,7 +175,8 @@ void Adopt(Element& host, std::vector<Element> children, SlotUse use) {
       (IsData(child) ? own : plain).push_back(std::move(child));
       continue;
     }
-    Element* part = FindPart(host, [&](const Element& candidate) { return candidate.Get("name") == into->Value; }).first;
+    Element* part =
+        FindPart(host, [&](const Element& candidate) { return candidate.Get("name") == into->Value; }).first;
     if (!part) Value(child, *into).Fail("there is no such part");
     part->Children.push_back(std::move(child));
   }
@@ -210,7 +212,8 @@ std::vector<Override> TakeOverrides(Element& user) {
   std::erase_if(user.Attributes, [&overrides](const Attribute& attribute) {
     const size_t dot = attribute.Name.find('.');
     if (dot == std::string::npos) return false;
-    overrides.push_back({attribute.Name.substr(0, dot), {attribute.Name.substr(dot + 1), attribute.Value, attribute.Origin}});
+    overrides.push_back(
+        {attribute.Name.substr(0, dot), {attribute.Name.substr(dot + 1), attribute.Value, attribute.Origin}});
     return true;
   });
   return overrides;
@@ -307,7 +310,8 @@ Element ExpandTemplate(const Element& root, Element user, int depth) {
   }
   // What names no part of the template itself may be meant for the parts of its root's style.
   for (Override& override : overrides) {
-    if (!override.IsUsed) user.Set({override.Part + "." + override.Setting.Name, override.Setting.Value, override.Setting.Origin});
+    if (!override.IsUsed)
+      user.Set({override.Part + "." + override.Setting.Name, override.Setting.Value, override.Setting.Origin});
   }
   if (!user.Attributes.empty()) {
     SpellOutShorthands(head);
@@ -363,7 +367,8 @@ std::vector<Element> ExpandChildren(const Element& parent, const Scope& scope) {
       out.push_back(Head(child, scope));
       out.back().Children = ExpandChildren(child, scope);
     } else {
-      out.push_back(ExpandWidget(ApplyOverrides(Head(child, scope), scope), ExpandChildren(child, scope), scope.Depth, SlotUse::Fill));
+      out.push_back(ExpandWidget(ApplyOverrides(Head(child, scope), scope), ExpandChildren(child, scope), scope.Depth,
+                                 SlotUse::Fill));
     }
   }
   return out;

@@ -77,10 +77,14 @@ void Library::AddFolder(const std::string& folder) {
 void Library::AddToTheme_(const Element& theme) {
   if (theme.Tag != "Theme") theme.Fail("expected <Theme>");
   for (const Element& entry : theme.Children) {
-    Index* index = entry.Tag == "Color" ? &colors_ : entry.Tag == "Style" ? &styles_ : entry.Tag == "Clip" ? &clips_ : nullptr;
+    Index* index = entry.Tag == "Color"   ? &colors_
+                   : entry.Tag == "Style" ? &styles_
+                   : entry.Tag == "Clip"  ? &clips_
+                                          : nullptr;
     if (!index) entry.Fail("a theme holds only <Color>, <Style> and <Clip>");
     const auto [first, isNew] = index->try_emplace(AttributeReader(entry).Required("name").String(), entry);
-    if (!isNew) entry.Fail(fmt::format("already defined at {}:{}", first->second.Origin.File, first->second.Origin.Line));
+    if (!isNew)
+      entry.Fail(fmt::format("already defined at {}:{}", first->second.Origin.File, first->second.Origin.Line));
   }
 }
 

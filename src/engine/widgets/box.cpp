@@ -59,7 +59,9 @@ struct Corner {
 
 const AtlasRegion& SoftSpot() {
   return Atlas::Shared().FindOrAdd("spot", [] {
-    return PaintMask(kSpotSize, [](Vec2 pixel) { return SmoothStep(1 - (pixel * 2 / kSpotSize - Vec2{1, 1}).Length()); });
+    return PaintMask(kSpotSize, [](Vec2 pixel) {
+      return SmoothStep(1 - (pixel * 2 / kSpotSize - Vec2{1, 1}).Length());
+    });
   });
 }
 
@@ -166,7 +168,9 @@ void Box::BuildMesh_(Mesh& mesh, const MeshContext& context) {
 
   if (style_.Shadow > 0) {
     const Rect cast{rect.min + style_.ShadowOffset, rect.max + style_.ShadowOffset};
-    AddLayer(mesh, {.Rect = cast, .Radius = radius + style_.Shadow / 2, .First = style_.ShadowColor, .Blur = style_.Shadow}, scale);
+    AddLayer(mesh,
+             {.Rect = cast, .Radius = radius + style_.Shadow / 2, .First = style_.ShadowColor, .Blur = style_.Shadow},
+             scale);
   }
   // The face ends under an opaque border, or it would show as a fringe around it.
   const float tuck = style_.BorderColor.a == 1 ? style_.Border / 2 : 0;
@@ -179,7 +183,9 @@ void Box::BuildMesh_(Mesh& mesh, const MeshContext& context) {
   if (style_.Gloss > 0) AddGloss(mesh, style_.Gloss, face, radius - tuck, scale);
   if (style_.Border > 0) {
     const Color lower = style_.BorderColor2.value_or(style_.BorderColor);
-    AddLayer(mesh, {.Rect = rect, .Radius = radius, .First = style_.BorderColor, .Second = lower, .Stroke = style_.Border}, scale);
+    AddLayer(mesh,
+             {.Rect = rect, .Radius = radius, .First = style_.BorderColor, .Second = lower, .Stroke = style_.Border},
+             scale);
   }
 }
 

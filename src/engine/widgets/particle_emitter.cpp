@@ -96,7 +96,8 @@ void ParticleEmitter::BuildMesh_(Mesh& mesh, const MeshContext& context) {
                                       particle.Rotation + particle.Spin * particle.Age,
                                       shape * particle.Size * Lerp(1.f, style_.EndScale, spent));
     const auto corner = [&](Vec2 fraction) {
-      return Mesh::Corner{place.Apply(fraction - Vec2{0.5f, 0.5f}), fraction, color * Lerp(paint.Bottom, paint.Top, fraction.y)};
+      return Mesh::Corner{place.Apply(fraction - Vec2{0.5f, 0.5f}), fraction,
+                          color * Lerp(paint.Bottom, paint.Top, fraction.y)};
     };
     mesh.AddQuad(region, corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
   }

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/box.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/particle_emitter.h"
+
+namespace zandrel {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+
+// Red on the left, blue on the right.
+constexpr std::string_view kFlag = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
+  <rect width="20" height="20" fill="#f00"/><rect x="20" width="20" height="20" fill="#00f"/></svg>)";
+
+// One 200x200 widget in the middle of a black screen.
+class ArtTest : public testing::Test {
+ protected:
+  ArtTest() {
+    Object& root = Object::Create("root");
+    root.Add<Canvas>();
+    Object& ground = root.CreateChild("ground");
+    ground.Rect().SetSize({720, 1280});
+    ground.Add<Box>().SetColors({0, 0, 0, 1});
+    object_ = &root.CreateChild("widget");
+    object_->Rect().SetSize({200, 200});
+  }
+
+  Image& AddFlag(const ImageStyle& style) {
+    Image& image = object_->Add<Image>();
+    image.SetSprite(Sprite::FromBytes(kFlag));
+    image.SetStyle(style);
+    return image;
+  }
+
+  void Shoot() { shot_ = app_.Capture(); }
+  Pixel At(int x, int y) const { return shot_.At(shot_.Width / 2 + x, shot_.Height / 2 - y); }
+
+  App app_;
+  Object* object_;
+  Bitmap shot_;
+};
+
+TEST(SpriteTest, KeysNameGlyphsArtPaintsAndAliases) {
+  EXPECT_EQ(Sprite("icon/crown").Size(), (Vec2{512, 512}));
+  EXPECT_EQ(Sprite("ui/ring").Size(), (Vec2{64, 64}));
+  EXPECT_EQ(Sprite("icon/crown").GetPaint(), nullptr);
+
+  const Sprite coin("common/coin");
+  EXPECT_EQ(coin, Sprite("common/coin"));
+  EXPECT_EQ(coin.GetPicture(), Sprite("icon/two-coins").GetPicture());
+  ASSERT_NE(coin.GetPaint(), nullptr);
+  EXPECT_NE(coin.GetPaint()->Top, coin.GetPaint()->Bottom);
+}
+
+TEST(SpriteTest, UnknownKeysAreMissingAndBadBytesAreNoPicture) {
+  for (const char* key : {"icon/no-such-glyph", "icon/crown:no-such-paint", "ui", "ui/../ui/ring"}) {
+    EXPECT_TRUE(Sprite(key).IsMissing()) << key;
+  }
+  EXPECT_FALSE(Sprite("").IsMissing());
+  for (const char* bytes : {"", "<html/>", "\x89PNG\r\n\x1a\n cut short", "<svg width='0' height='0'/>"}) {
+    EXPECT_FALSE(Sprite::FromBytes(bytes)) << bytes;
+  }
+}
+
+TEST_F(ArtTest, ImageModesAndFills) {
+  struct Case {
+    const char* Name;
+    ImageStyle Style;
+    float Amount;
+    int X;
+    int Y;
+    Pixel Expected;
+  };
+  const Case cases[] = {
+      {"fit keeps proportions", {}, 1, -50, 60, kBlackPixel},
+      {"fit", {}, 1, -50, 40, kRedPixel},
+      {"stretch", {.Mode = ImageMode::Stretch}, 1, 50, 90, kBluePixel},
+      {"cover", {.Mode = ImageMode::Cover}, 1, -90, 90, kRedPixel},
+      {"cover is cut off", {.Mode = ImageMode::Cover}, 1, -110, 0, kBlackPixel},
+      {"tiled", {.Mode = ImageMode::Tiled}, 1, -70, 0, kBluePixel},
+      {"sliced", {.Mode = ImageMode::Sliced, .Slice = {5, 5}}, 1, 97, 97, kBluePixel},
+      {"filled part", {}, 0.75f, 40, 0, kBluePixel},
+      {"unfilled part", {}, 0.75f, 60, 0, kBlackPixel},
+      {"first quarter", {.Direction = FillDirection::Clockwise}, 0.25f, 60, 10, kBluePixel},
+      {"second quarter", {.Direction = FillDirection::Clockwise}, 0.25f, 60, -10, kBlackPixel},
+      {"anticlockwise", {.Direction = FillDirection::Anticlockwise}, 0.25f, -60, 10, kRedPixel},
+  };
+  Image& image = AddFlag({});
+  for (const Case& c : cases) {
+    image.SetStyle(c.Style);
+    image.SetFillAmount(c.Amount);
+    Shoot();
+    EXPECT_EQ(At(c.X, c.Y), c.Expected) << c.Name;
+  }
+}
+
+TEST_F(ArtTest, AScrollingImageWrapsRound) {
+  AddFlag({.Scroll = {1, 0}});
+  app_.Step(0.25f);
+  Shoot();
+  EXPECT_EQ(At(-75, 0), kBluePixel);
+  EXPECT_EQ(At(25, 0), kRedPixel);
+}
+
+TEST_F(ArtTest, AGreyedImageLosesThePicturesOwnColours) {
+  AddFlag({});
+  object_->SetGreyed(true);
+  Shoot();
+  EXPECT_GT(At(-50, 0).R, 0);
+  EXPECT_EQ(At(-50, 0).R, At(-50, 0).B);
+}
+
+TEST_F(ArtTest, ABoxHasRoundCornersABorderAndShrinksAsABar) {
+  Box& box = object_->Add<Box>();
+  box.SetStyle({.Color = kRed, .Radius = 40, .Border = 6, .BorderColor = kBlue});
+  Shoot();
+  EXPECT_EQ(At(0, 0), kRedPixel);
+  EXPECT_EQ(At(97, 0), kBluePixel);
+  EXPECT_EQ(At(97, 97), kBlackPixel);
+
+  box.SetFillAmount(0.5f);
+  Shoot();
+  EXPECT_EQ(At(-50, 0), kRedPixel);
+  EXPECT_EQ(At(10, 0), kBlackPixel);
+}
+
+TEST_F(ArtTest, ABurstFliesFadesAndEnds) {
+  ParticleEmitter& emitter = object_->Add<ParticleEmitter>();
+  emitter.SetStyle({.Sprite = Sprite("ui/sparkle"), .Burst = 12, .LifeRange = {0.3f, 0.3f}});
+  emitter.Play();
+  app_.Step(0.2f);
+  EXPECT_EQ(emitter.MeshFor({}).Quads().size(), 12u);
+  app_.Step(0.2f);
+  EXPECT_FALSE(emitter.IsPlaying());
+  EXPECT_TRUE(emitter.MeshFor({}).Quads().empty());
+}
+
+TEST_F(ArtTest, ASteadyEmitterKeepsItsRateAndIsClearedWhenSwitchedOff) {
+  ParticleEmitter& emitter = object_->Add<ParticleEmitter>();
+  emitter.SetStyle({.Rate = 10, .LifeRange = {5, 5}});
+  emitter.Play();
+  for (int frame = 0; frame < 63; ++frame) app_.Step();
+  EXPECT_EQ(emitter.ParticleCount(), 10);
+  object_->SetActive(false);
+  EXPECT_EQ(emitter.ParticleCount(), 0);
+}
+
+}  // namespace
+}  // namespace zandrel
