@@ -1,0 +1,27 @@
+// The id by which the servers know this device, and so the account that signs in without a tap.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/files/txt_model.h"
+#include "net/protocols/common/bind_account_type.h"
+
+namespace zandrel {
+
+// Making an id doesn't record it: a sign-in that the server refuses must not cut the device off from its account.
+class DeviceIDParser {
+ public:
+  // The recorded id. Without one, the guest id is recorded.
+  std::string GetDeviceID() const;
+  void RecordDeviceId(const std::string& deviceId) const { file_.Save(deviceId); }
+
+  std::string GetBindingVisitDeviceID() const;
+  // The id of this device signed in to an outside account; the guest id for None.
+  std::string GetBindingDeviceID(BindAccountType type, std::string_view userId) const;
+
+ private:
+  TxtModel<std::string> file_{"DeviceIDRecord.txt", FileForm::Bare};
+};
+
+}  // namespace zandrel

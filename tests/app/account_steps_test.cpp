@@ -1,0 +1,129 @@
+// The account and the clock, filled from the local server.
+#include "app/model/account_steps.h"
+
+#include "app/account_modules.h"
+#include "app/game_time_facade.h"
+#include "app/logout_observer.h"
+#include "app/model/account_handover.h"
+#include "app/model/account_info.h"
+#include "app/model/device_id.h"
+#include "app/model/game_clock.h"
+#include "devserver/accounts.h"
+#include "devserver/wallet.h"
+#include "engine/app/app.h"
+#include "engine/app/device.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+class AccountSteps : public ServerTest {
+ protected:
+  AccountSteps() {
+    EnterScene();
+    Get<AccountInfo>().SetPlayerId(player_.Id());
+  }
+
+  void EnterScene() {
+    NewScene();
+    AccountDataModule(*kernel_);
+    TimeModule(*kernel_);
+  }
+
+  template <class T>
+  T& Get() {
+    return kernel_->Get<T>();
+  }
+
+  App app_{{.DataFolder = folder_.PathOf("device")}};
+  int callbacks_ = 0;
+};
+
+TEST_F(AccountSteps, FillTheAccount) {
+  auto& profile = player_.State<devserver::Profile>();
+  profile = {.Name = "Ada", .AvatarID = 9, .ModifyCount = 2, .Lv = 4, .Exp = 30};
+  player_.State<devserver::Wallet>().Credits = 123;
+  ASSERT_TRUE(RunStep<GetPlayerNameQueueCommand>());
+  ASSERT_TRUE(RunStep<GetMasterInfoQueueCommand>());
+  ASSERT_TRUE(RunStep<GetPlayerCurrencyQueueCommand>());
+
+  const AccountInfo& account = Get<AccountInfo>();
+  EXPECT_EQ(account.Name, "Ada");
+  EXPECT_EQ(account.ModifyCount, 2);
+  EXPECT_EQ(account.FriendInviteCode, player_.Tag());
+  EXPECT_EQ(account.AvatarId, 0);
+  EXPECT_EQ(account.PlayerLv, 4);
+  EXPECT_EQ(account.Exp, 30);
+  EXPECT_EQ(account.CurrentCredits, 123);
+}
+
+TEST_F(AccountSteps, TheNextSceneReadsTheCapsFromTheirFile) {
+  ASSERT_TRUE(RunStep<GetCurrencyDefineQueueCommand>());
+  const int cap = Get<CurrencyDefineProtocolModel>().GetMaxCurrency(CurrencyType::Materia);
+  ASSERT_GT(cap, 0);
+  EnterScene();
+  Get<GetCurrencyDefineQueueCommand>().Load();
+  EXPECT_EQ(Get<CurrencyDefineProtocolModel>().GetMaxCurrency(CurrencyType::Materia), cap);
+}
+
+TEST_F(AccountSteps, ARecordedAccountIsHandedOverWithoutACall) {
+  Get<RecordLoginAccountTool>().RecordAccountInfo(Get<AccountInfo>());
+  EnterScene();
+  Get<AccountInfoCommandHandler>().RegisterOnReceivedAccount([&] { ++callbacks_; });
+  Get<AccountInfoCommandHandler>().CheckSendProtocol();
+  EXPECT_EQ(callbacks_, 1);
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), player_.Id());
+  server_.Settle();
+  EXPECT_EQ(CountRequests("GetPlayerID"), 0);
+}
+
+TEST_F(AccountSteps, WithoutARecordTheDevicesAccountIsAskedFor) {
+  const std::string guest = Call<CreateAccountCommand>({.DeviceID = Get<DeviceIDParser>().GetDeviceID()}).PlayerID;
+  EnterScene();
+  Get<AccountInfoCommandHandler>().RegisterOnReceivedAccount([&] { ++callbacks_; });
+  Get<AccountInfoCommandHandler>().CheckSendProtocol();
+  EXPECT_EQ(callbacks_, 0);
+  server_.Settle();
+  EXPECT_EQ(callbacks_, 1);
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), guest);
+  EXPECT_FALSE(Get<AccountInfo>().IsBoundThirdParty());
+}
+
+TEST_F(AccountSteps, ABoundDeviceIdCountsOnlyOnceRecorded) {
+  const DeviceIDParser& ids = Get<DeviceIDParser>();
+  const std::string device = app_.GetDevice().DeviceId();
+  const std::string bound = ids.GetBindingDeviceID(BindAccountType::Google, "abX-_cd-_-0123456789012");
+  EXPECT_EQ(bound, device + "-G-abc-01234567890");
+  EXPECT_EQ(ids.GetDeviceID(), device + "-None");
+  ids.RecordDeviceId(bound);
+  EnterScene();
+  EXPECT_EQ(Get<DeviceIDParser>().GetDeviceID(), bound);
+}
+
+TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {
+  GameTimeFacade& time = Get<GameTimeFacade>();
+  time.RegisterOnReceivedTimeEvent([&] { ++callbacks_; });
+  const auto resync = [&] {
+    time.SendTimeProtocol();
+    server_.Settle();
+  };
+
+  resync();
+  EXPECT_EQ(CountRequests("GetServerTime"), 0);
+
+  time.StartUpdateServerTime();
+  resync();
+  EXPECT_EQ(callbacks_, 1);
+  EXPECT_EQ(Get<GameDateTimeRegulator>().GetAccuracyServerTime(), player_.Now());
+
+  Get<LogoutObserver>().RegisterCheckReLoginEvent([] { return true; });
+  resync();
+  EXPECT_EQ(callbacks_, 1);
+
+  time.StopUpdateServerTime();
+  resync();
+  EXPECT_EQ(CountRequests("GetServerTime"), 2);
+}
+
+}  // namespace
+}  // namespace zandrel
