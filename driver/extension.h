@@ -1,6 +1,7 @@
 // How other files add to the driver: steps for scripts, and services that run beside the game.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,7 @@ class StepArguments {
 
  private:
   void SkipSpaces_();
+  std::string_view Peek_() const;
 
   std::string_view rest_;
 };
@@ -57,5 +59,17 @@ class DriverService {
 };
 
 bool RegisterDriverService(std::unique_ptr<DriverService> (*make)(Driver&));
+
+// Lets a script say `scene NAME`. In tests/scenes/: `const bool kIsRegistered = RegisterTestScene("gallery", Build);`
+bool RegisterTestScene(std::string_view name, void (*build)());
+
+// All that has been registered.
+struct DriverRegistry {
+  static DriverRegistry& Get();
+
+  std::map<std::string, StepFunction, std::less<>> Steps;
+  std::vector<std::unique_ptr<DriverService> (*)(Driver&)> Services;
+  std::map<std::string, void (*)(), std::less<>> Scenes;
+};
 
 }  // namespace zandrel

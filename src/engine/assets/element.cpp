@@ -131,6 +131,11 @@ std::optional<Attribute> Element::Take(std::string_view name) {
   return attribute;
 }
 
+bool Element::IsData() const {
+  constexpr std::string_view kTags[] = {"Data", "Fields", "List", "Item", "Clip", "Track", "Key"};
+  return std::ranges::find(kTags, Tag) != std::end(kTags);
+}
+
 void Element::Fail(std::string_view problem, const Attribute* attribute) const {
   const std::string widget = Find("name") ? fmt::format("{} name=\"{}\"", Tag, Get("name")) : Tag;
   std::string message = fmt::format("{}:{}: <{}>: {}", Origin.File, Origin.Line, widget, problem);
@@ -211,7 +216,7 @@ Vec2 Value::Point() const {
 
 std::vector<Value> Value::Words() const {
   std::vector<Value> values;
-  for (std::string& word : SplitWords(text_)) values.emplace_back(*element_, *attribute_, std::move(word));
+  for (std::string& word : SplitWords(text_)) values.push_back(WithText(std::move(word)));
   return values;
 }
 

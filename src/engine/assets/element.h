@@ -30,6 +30,8 @@ struct Element {
   const std::string& Get(std::string_view name) const;
   void Set(Attribute attribute);
   std::optional<Attribute> Take(std::string_view name);
+  // Fields, lists and clips: they make no object, and take no style.
+  bool IsData() const;
 
   // Throws a TemplateError that names this element, at its own place or at the attribute's.
   [[noreturn]] void Fail(std::string_view problem, const Attribute* attribute = nullptr) const;
@@ -67,6 +69,8 @@ class Value {
   // An anchor's name or a pair, as a point of the unit square with y up.
   Vec2 Point() const;
   std::vector<Value> Words() const;
+  // A piece of this value, which fails at the same place.
+  Value WithText(std::string text) const { return {*element_, *attribute_, std::move(text)}; }
 
   template <typename T>
   T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {

@@ -90,6 +90,17 @@ void DropOverruledPlacement(Element& lower, const Element& upper) {
   }
 }
 
+// A paint is a pair of colours, so a later layer's paint or colour replaces an earlier layer's other form.
+void DropOverruledColors(Element& lower, const Element& upper) {
+  constexpr std::pair<const char*, std::string_view> kForms[] = {{"paint", "color"}, {"borderPaint", "borderColor"}};
+  for (const auto& [paint, color] : kForms) {
+    if (upper.Find(color)) lower.Take(paint);
+    if (!upper.Find(paint)) continue;
+    lower.Take(color);
+    lower.Take(std::string(color) + "2");
+  }
+}
+
 // Spells `size` and `fill` out, so that layers merge edge by edge.
 void SpellOutShorthands(Element& element) {
   const auto preset = [&element](const char* name, std::string value, const Attribute& shorthand) {
@@ -114,19 +125,13 @@ void SpellOutShorthands(Element& element) {
 void Overlay(Element& lower, Element upper) {
   SpellOutShorthands(upper);
   DropOverruledPlacement(lower, upper);
+  DropOverruledColors(lower, upper);
   for (Attribute& attribute : upper.Attributes) {
     if ((attribute.Name == "view" || attribute.Name == "clips") && lower.Find(attribute.Name)) {
       attribute.Value = lower.Get(attribute.Name) + " " + attribute.Value;
     }
     lower.Set(std::move(attribute));
   }
-}
-
-// Data elements keep their attributes as written: a field may well be called "size" or "style".
-bool IsData(const Element& element) {
-  constexpr std::array<std::string_view, 8> kTags = {"Data", "Fields", "List", "Item",
-                                                     "Clip", "Track",  "Key",  "Repeat"};
-  return std::ranges::find(kTags, element.Tag) != kTags.end();
 }
 
 // The element without its children, its variables filled in.
@@ -147,7 +152,7 @@ std::pair<Element*, Element*> FindPart(Element& root, Predicate matches) {
   for (size_t next = 0; next < queue.size(); ++next) {
     Element* parent = queue[next];
     for (Element& child : parent->Children) {
-      if (IsData(child)) continue;
+      if (child.IsData()) continue;
       if (matches(child)) return {&child, parent};
       queue.push_back(&child);
     }
@@ -172,7 +177,7 @@ void Adopt(Element& host, std::vector<Element> children, SlotUse use) {
   for (Element& child : children) {
     const std::optional<Attribute> into = child.Take("into");
     if (!into) {
-      (IsData(child) ? own : plain).push_back(std::move(child));
+      (child.IsData() ? own : plain).push_back(std::move(child));
       continue;
     }
     Element* part =
@@ -304,7 +309,7 @@ Element ExpandTemplate(const Element& root, Element user, int depth) {
   std::vector<Element> children = ExpandChildren(root, scope);
 
   Element head = Head(root, scope);
-  if (IsData(head)) {
+  if (head.IsData()) {
     head.Children = std::move(children);
     return head;
   }
@@ -363,7 +368,7 @@ std::vector<Element> ExpandChildren(const Element& parent, const Scope& scope) {
       ExcuseOverrides(child, scope);
     } else if (child.Tag == "Repeat") {
       ExpandRepeat(child, scope, out);
-    } else if (IsData(child) || IsSlot(child)) {
+    } else if (child.IsData() || IsSlot(child)) {
       out.push_back(Head(child, scope));
       out.back().Children = ExpandChildren(child, scope);
     } else {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/sprites/sprite.h"
 
 namespace zandrel {
 
 class Object;
-class Sprite;
+
+class Value;
 struct Element;
 
 // A cheap, copyable view of one set of fields. A missing or malformed field throws a TemplateError that names its file
@@ -29,12 +32,12 @@ class Fields {
   int Int(std::string_view name) const;
   float Float(std::string_view name) const;
   bool Bool(std::string_view name) const;
-  const std::string& String(std::string_view name) const;
+  std::string String(std::string_view name) const;
   Vec2 Pair(std::string_view name) const;
   zandrel::Color Color(std::string_view name) const;
   zandrel::Sprite Sprite(std::string_view name) const;
   // The key of a template that exists, for Instantiate.
-  const std::string& Template(std::string_view name) const;
+  std::string Template(std::string_view name) const;
 
   int Int(std::string_view name, int fallback) const { return Has(name) ? Int(name) : fallback; }
   float Float(std::string_view name, float fallback) const { return Has(name) ? Float(name) : fallback; }
@@ -51,9 +54,16 @@ class Fields {
   std::vector<Fields> List(std::string_view name) const;
 
  private:
-  const Element& Element_(std::string_view wanted) const;
+  Value Value_(std::string_view name) const;
 
   std::shared_ptr<const Element> element_;
+};
+
+// Keeps an object's fields for Fields::Of.
+struct FieldsHolder : Component {
+  explicit FieldsHolder(Fields values) : Values(std::move(values)) {}
+
+  Fields Values;
 };
 
 // The data asset content/data/<key>.xml.
