@@ -6,6 +6,9 @@
 #include <map>
 #include <set>
 
+#include "engine/app/app.h"
+#include "engine/app/device.h"
+#include "engine/base/paths.h"
 #include "engine/text/text_language.h"
 #include "framework/files/csv_table.h"
 #include "framework/inject/kernel.h"
@@ -92,15 +95,16 @@ TEST_F(LocalizationTest, TheDeviceLocaleChoosesTheLanguage) {
 }
 
 TEST_F(LocalizationTest, AnUnreadableLanguageRecordIsRewritten) {
+  App app({.DataFolder = DataFolder()});
+  static_cast<HeadlessDevice&>(app.GetDevice()).Language = "ja-JP";
   const LanguageLocalTxtModel record;
   record.SetLanguage(Language::BahasaMelayu);
   EXPECT_EQ(folder_.Read("AccountData/LanguageSelectRecord.txt"), "BahasaMelayu\n");
   EXPECT_EQ(record.GetLanguage(), Language::BahasaMelayu);
 
   folder_.Write("AccountData/LanguageSelectRecord.txt", "Elvish\n");
-  const Language repaired = record.GetLanguage();
-  EXPECT_NE(repaired, Language::BahasaMelayu);
-  EXPECT_EQ(folder_.Read("AccountData/LanguageSelectRecord.txt"), EnumName(repaired) + "\n");
+  EXPECT_EQ(record.GetLanguage(), Language::Japanese);
+  EXPECT_EQ(folder_.Read("AccountData/LanguageSelectRecord.txt"), "Japanese\n");
   EXPECT_THAT(log_.Lines(), ElementsAre("Cannot analyze LanguageSelectRecord.txt file.", testing::_));
 }
 

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/app/app.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "ui/tweens/easing_move_tool.h"
 #include "ui/tweens/number_tweens.h"
+#include "ui/tweens/web_view_rect_calculator.h"
 
 namespace zandrel {
 namespace {
@@ -49,6 +54,37 @@ TEST(NumberTweensTest, ACountMayBeQueuedFromTheEndOfAnother) {
   calculator.PlayChangeEffect({0, 4, 1, [&] { calculator.PlayChangeEffect({100, 200, 1, {}, report}); }, report});
   for (int frame = 0; frame < 5; ++frame) calculator.OnUpdate(0.5f);
   EXPECT_THAT(reports, ElementsAre(2, 4, 150, 200));
+}
+
+TEST(EasingMoveToolTest, EndsAtTheExactDestinationAndOutlivesItsObject) {
+  App app;
+  Object& card = Object::Create("card");
+  int ends = 0;
+  EasingMoveTool tool;
+  tool.SetRectTransform(card.Rect());
+  tool.SetDestinationVector3(100, -0.1f);
+  tool.SetDuration(1);
+  tool.RegisterOnMoveEnd([&] { ++ends; });
+  tool.Start();
+  tool.OnUpdate(0.5f);
+  EXPECT_FLOAT_EQ(card.Rect().AnchoredPosition().x, 25);
+  tool.OnUpdate(0.6f);
+  EXPECT_EQ(card.Rect().AnchoredPosition(), (Vec2{100, -0.1f}));
+
+  card.Destroy();
+  app.Step();
+  tool.Start();
+  tool.OnUpdate(1);
+  tool.OnUpdate(1);
+  EXPECT_EQ(ends, 2);
+}
+
+TEST(WebViewRectCalculatorTest, FollowsTheStageOnTallAndWideScreens) {
+  World world;
+  world.SetScreenSize({1080, 2340});
+  EXPECT_EQ(WebViewRectCalculator::GetCurrentRectInfo({720, 1280}, {}), (Rect{{0, 210}, {1080, 2130}}));
+  world.SetScreenSize({1000, 640});
+  EXPECT_EQ(WebViewRectCalculator::GetCurrentRectInfo({200, 100}, {40, 200}), (Rect{{470, 195}, {570, 245}}));
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ class App {
   // Calls `listener` with each change for as long as `owner` lives.
   void AddPauseListener(Trackable& owner, Callback<bool> listener);
 
+  // The system's warning that memory is running out.
+  void NotifyLowMemory() { onLowMemory_(); }
+  void SetLowMemoryListener(Callback<> listener) { onLowMemory_ = std::move(listener); }
+
  private:
   struct PauseListener {
     Handle<Trackable> Owner;
@@ -76,6 +80,7 @@ class App {
   std::unique_ptr<IDevice> device_;
   std::unique_ptr<DrawList> drawList_;
   std::vector<PauseListener> pauseListeners_;
+  Callback<> onLowMemory_;
   std::unique_ptr<World> world_;
   bool paused_ = false;
   bool quitting_ = false;

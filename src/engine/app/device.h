@@ -20,7 +20,7 @@ class IDevice {
   virtual std::string SystemLanguage() const = 0;
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
-  // Web and mail addresses only; anything else is logged and refused.
+  // Web, mail and app-store addresses only; anything else is logged and refused.
   void OpenUrl(const std::string& url);
   virtual void SetKeepAwake(bool keepAwake) = 0;
 

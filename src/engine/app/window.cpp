@@ -138,6 +138,8 @@ void Window::Handle_(const SDL_Event& event, App& app) {
   switch (event.type) {
     case SDL_QUIT:
       return app.Quit();
+    case SDL_APP_LOWMEMORY:
+      return app.NotifyLowMemory();
     case SDL_WINDOWEVENT:
       return app.SetPaused((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0);
     case SDL_MOUSEMOTION:

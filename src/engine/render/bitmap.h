@@ -31,6 +31,7 @@ struct Bitmap {
   std::vector<Pixel> Pixels;
 };
 
+std::string EncodePng(const Bitmap& bitmap);
 // Throws if the file can't be written.
 void SavePng(const Bitmap& bitmap, const std::string& path);
 

@@ -1,7 +1,6 @@
 #include "framework/localization/language.h"
 
-#include <cstdlib>
-
+#include "engine/app/device.h"
 #include "engine/base/checked.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
@@ -33,18 +32,11 @@ const LanguageCodes& CodesOf(Language language) {
 
 TxtModel<Language> Record() { return TxtModel<Language>("LanguageSelectRecord.txt", FileForm::Bare); }
 
-std::string DeviceLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* locale = std::getenv(variable); locale && *locale) return locale;
-  }
-  return "";
-}
-
 }  // namespace
 
 Language LanguageSetting::GetLanguage() { return currentLanguage; }
 void LanguageSetting::SetLanguage(Language language) { currentLanguage = language; }
-void LanguageSetting::SetLanguageWithSystem() { SetLanguage(GetLanguageOfLocale(DeviceLocale())); }
+void LanguageSetting::SetLanguageWithSystem() { SetLanguage(GetLanguageOfLocale(IDevice::Current().SystemLanguage())); }
 
 Language LanguageSetting::GetLanguageOfLocale(std::string_view locale) {
   const std::vector<std::string> parts = Split(Replace(ToLower(locale.substr(0, locale.find('.'))), "-", "_"), '_');
