@@ -29,9 +29,9 @@ TEST(SceneToolsTest, ATriggerCallsOnceForEachEntryAndExitOfATaggedCollider) {
   App app;
   Object& gate = Object::Create("gate");
   const Door& door = gate.Add<Door>();
-  gate.Add<TriggerCaller>(std::vector<std::string>{"hero"},
-                          std::vector<FunctionCallData>{{gate, TriggleType::ON_ENTER, "Open", 3},
-                                                        {gate, TriggleType::ON_EXIT, "Close"}});
+  gate.Add<TriggerCaller>(
+      std::vector<std::string>{"hero"},
+      std::vector<FunctionCallData>{{gate, TriggleType::ON_ENTER, "Open", 3}, {gate, TriggleType::ON_EXIT, "Close"}});
   Object::Create("bird").Add<TriggerCollider>("bird");
   Object& hero = Object::Create("hero");
   hero.Add<TriggerCollider>("hero");

@@ -50,7 +50,8 @@ const std::string& IDevice::DeviceId() {
 }
 
 void IDevice::OpenUrl(const std::string& url) {
-  if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") || url.starts_with("market://")) {
+  if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
+      url.starts_with("market://")) {
     Launch_(url);
   } else {
     LogWarn("Refused to open " + url);

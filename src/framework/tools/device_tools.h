@@ -30,8 +30,9 @@ struct ScreenshotResult {
 // Photos of the middle of the screen: 9:16, or 3:4 on a wider screen.
 struct ScreenshotTool {
   static void RegisterOnScreenshotEnd(Callback<const ScreenshotResult&> callback);  // For the next photo only.
-  static void Shot();                                                               // Of this frame, once it is complete.
-  static void Save(std::string_view fileName, std::string_view bytes);  // As Screenshots/<fileName>.png in the data folder.
+  static void Shot();  // Of this frame, once it is complete.
+  static void Save(std::string_view fileName,
+                   std::string_view bytes);  // As Screenshots/<fileName>.png in the data folder.
 
   static Rect GetTextureRect(Vec2 screenSize);
 };

@@ -43,7 +43,8 @@ void TriggerCaller::MakeCalls_(TriggleType type) const {
     // By index, since an operation may add a component.
     const auto& components = call.TargetObject->Components();
     for (size_t i = 0; i < components.size(); ++i) {
-      if (auto* receiver = dynamic_cast<NamedCallReceiver*>(components[i].get())) receiver->Call(call.FuncName, call.Parm);
+      if (auto* receiver = dynamic_cast<NamedCallReceiver*>(components[i].get()))
+        receiver->Call(call.FuncName, call.Parm);
     }
   }
 }
