@@ -19,6 +19,7 @@ void AccountDataModule(Kernel& kernel) {
   kernel.BindEach<RecordLoginAccountTool, AccountInfoCommandHandler>();
   kernel.BindEach<CurrencyDefineProtocolModel, CurrencyDefineParser>();
   kernel.Get<ProtocolHooks>().PlayerId = [&kernel] { return kernel.Get<AccountInfo>().PlayerId(); };
+  // TODO(app): fill ProtocolHooks::BuildNumber from the GameVersionGetter; the define cache needs it
 }
 
 void TimeModule(Kernel& kernel) {
