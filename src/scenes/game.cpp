@@ -1,0 +1,31 @@
+#include "scenes/game.h"
+
+#include "engine/scene/world.h"
+#include "framework/inject/switch_scene_observer.h"
+#include "framework/localization/language.h"
+
+namespace zandrel {
+namespace {
+
+void BuildLaunchScene() {
+  // The record is only read here: its absence is how the login scene knows to ask for a language.
+  const LanguageLocalTxtModel languageRecord;
+  if (languageRecord.CheckFileIsExist()) {
+    LanguageSetting::SetLanguage(languageRecord.GetLanguage());
+  } else {
+    LanguageSetting::SetLanguageWithSystem();
+  }
+  // TODO(app): prepare the memory watcher, switch multi-touch off and load the login scene
+}
+
+}  // namespace
+
+void StartGame(World& world) {
+  world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
+  // TODO(app): the login and blocked-player scenes
+  // TODO(tutorial): the card-tutorial and battle-tutorial scenes
+  // TODO(lobby): the main scene
+  world.LoadScene(SceneNameOf(SceneType::Launch));
+}
+
+}  // namespace zandrel

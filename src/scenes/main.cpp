@@ -1,0 +1,68 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/app/app.h"
+#include "engine/base/log.h"
+#include "framework/files/encryption.h"
+#include "framework/launch_options.h"
+#include "net/host.h"
+#include "scenes/game.h"
+
+using namespace zandrel;
+
+namespace {
+
+// Returns the exit code: a run without a window is a smoke test, and fails if the game logged an error.
+int RunGame(const AppOptions& options, int headlessFrames) {
+  bool hasLoggedError = false;
+  const LogListener console([&](LogLevelEnum level, std::string_view line) {
+    if (level < LogLevelEnum::Error) return;
+    hasLoggedError = true;
+    std::cerr << line << '\n';
+  });
+
+  App app(options);
+  StartGame(app.GetWorld());
+  if (!options.Headless) {
+    app.Run();
+    return 0;
+  }
+  for (int frame = 0; frame < headlessFrames; ++frame) app.Step();
+  app.Capture();
+  return hasLoggedError ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  HostSettings hosts;
+  int headlessFrames = 0;
+
+  CLI::App cli("Zandrel, a card-battle game.");
+  cli.add_option("--host", hosts.HostName, "The game servers' host")->capture_default_str();
+  cli.add_option("--match-host", hosts.MatchHostName, "The match server's host, if it is another");
+  cli.add_option("--ca", hosts.CaFile, "Trust the certificates in this file instead of the system's")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--data-dir", options.DataFolder, "Where the player's files are kept");
+  cli.add_flag("--sandbox", LaunchOptions::Current().Sandbox, "Simulate sign-in, purchases and ads");
+  cli.add_flag("--developer", LaunchOptions::Current().Developer, "Turn on the developer's keys");
+  cli.add_option("--headless", headlessFrames, "Run this many frames without a window, then exit")
+      ->check(CLI::PositiveNumber);
+  cli.footer("The environment variable ZANDREL_DES_KEY holds the eight-digit key shared with the servers.");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!EncryptionTool::HasKey()) {
+    std::cerr << "Set " << EncryptionTool::kKeyVariable << " to the eight-digit key shared with the servers.\n";
+    return 1;
+  }
+  HostDefine::Configure(hosts);
+  options.Headless = headlessFrames > 0;
+
+  try {
+    return RunGame(options, headlessFrames);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,15 @@
+#include "tests/support/test_templates.h"
+
+#include "engine/assets/templates.h"
+#include "engine/base/paths.h"
+#include "framework/files/files.h"
+
+namespace zandrel {
+
+TestTemplates::TestTemplates() : folder_(DataFolder() + "/test-content") { AddTemplateFolder(folder_); }
+
+void TestTemplates::Add(const std::string& key, std::string_view xml) const {
+  WriteWholeFile(folder_ + "/templates/" + key + ".xml", xml);
+}
+
+}  // namespace zandrel
