@@ -1,13 +1,17 @@
 #include "scenes/game.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
+#include "framework/tools/device_tools.h"
 
 namespace zandrel {
 namespace {
 
 void BuildLaunchScene() {
+  MemoryTool::SetUp();
+  Input::Current().SetMultiTouchEnabled(false);
   // The record is only read here: its absence is how the login scene knows to ask for a language.
   const LanguageLocalTxtModel languageRecord;
   if (languageRecord.CheckFileIsExist()) {
@@ -15,7 +19,7 @@ void BuildLaunchScene() {
   } else {
     LanguageSetting::SetLanguageWithSystem();
   }
-  // TODO(app): prepare the memory watcher, switch multi-touch off and load the login scene
+  // TODO(app): load the login scene
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 
 namespace zandrel {
 
-TestTemplates::TestTemplates() : folder_(DataFolder() + "/test-content") { AddTemplateFolder(folder_); }
+TestTemplates::TestTemplates() : folder_(DataFolder() + "/test-content") {}
 
 void TestTemplates::Add(const std::string& key, std::string_view xml) const {
   WriteWholeFile(folder_ + "/templates/" + key + ".xml", xml);
+  AddTemplateFolder(folder_);
 }
 
 }  // namespace zandrel

@@ -8,6 +8,8 @@ std::string SceneNameOf(SceneType scene) { return std::string(EnumName(scene)) +
 
 void SwitchSceneObserver::SwitchScene(SceneType scene) { World::Current().LoadScene(SceneNameOf(scene)); }
 
-bool SwitchSceneObserver::IsInScene(SceneType scene) const { return World::Current().SceneName() == SceneNameOf(scene); }
+bool SwitchSceneObserver::IsInScene(SceneType scene) const {
+  return World::Current().SceneName() == SceneNameOf(scene);
+}
 
 }  // namespace zandrel

@@ -18,7 +18,8 @@ Object& CreateNamedAfter(TypeKey tag) { return Object::Create(Replace(tag.Name()
 
 void GameCanvas::AddViewToCanvas(Object& view, int siblingIndex) {
   view.SetParent(&GetObject());
-  std::erase_if(placed_, [this](const Placed& placed) { return !placed.View || placed.View->Parent() != &GetObject(); });
+  std::erase_if(placed_,
+                [this](const Placed& placed) { return !placed.View || placed.View->Parent() != &GetObject(); });
   const auto above = std::ranges::upper_bound(placed_, siblingIndex, {}, &Placed::SiblingIndex);
   if (above != placed_.end()) view.SetSiblingIndex(above->View->SiblingIndex());
   placed_.insert(above, {view, siblingIndex});

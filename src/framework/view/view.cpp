@@ -83,7 +83,8 @@ std::vector<Object*> ChildBase::FindAll_(Object& root) const {
 }
 
 void ChildBase::ThrowUnbound_() const {
-  throw std::logic_error("The widget \"" + std::string(name_) + "\" was used before its view's set-up, or after its end");
+  throw std::logic_error("The widget \"" + std::string(name_) +
+                         "\" was used before its view's set-up, or after its end");
 }
 
 }  // namespace zandrel

@@ -1,4 +1,5 @@
-// The base of every view, and the fields by which a view names its widgets. Layout, style and motion are the template's.
+// The base of every view, and the fields by which a view names its widgets. Layout, style and motion are the
+// template's.
 #pragma once
 
 #include <concepts>
@@ -12,8 +13,9 @@
 #include "engine/scene/object.h"
 
 // In the view's .cpp, inside the namespace: lets templates say view="Type".
-#define REGISTER_VIEW(Type) \
-  [[maybe_unused]] static const bool k##Type##IsRegistered = RegisterComponent(#Type, [](Object& on) { on.Add<Type>(); });
+#define REGISTER_VIEW(Type)                                  \
+  [[maybe_unused]] static const bool k##Type##IsRegistered = \
+      RegisterComponent(#Type, [](Object& on) { on.Add<Type>(); });
 
 namespace zandrel {
 

@@ -70,7 +70,8 @@ template <class T, class CanvasTag>
 void BindViewSlot(Kernel& kernel, std::string templateKey) {
   if (templateKey.empty()) throw BindingException("No template was given for " + TypeName<T>());
   ViewSlot::FindCanvas findCanvas = nullptr;
-  if constexpr (!std::is_void_v<CanvasTag>) findCanvas = []() -> GameCanvas& { return *Inject<GameCanvas, CanvasTag>(); };
+  if constexpr (!std::is_void_v<CanvasTag>)
+    findCanvas = []() -> GameCanvas& { return *Inject<GameCanvas, CanvasTag>(); };
   kernel.BindConstant<ViewSlot, T>({TypeKey::Of<T>(), std::move(templateKey), findCanvas, NextSiblingIndex(kernel)});
 }
 

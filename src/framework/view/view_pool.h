@@ -53,7 +53,8 @@ template <class T>
 class ViewPool : public ViewPoolBase {
  public:
   ViewPool()
-      : ViewPoolBase([](std::string_view key, Object& parent) -> SceneObjectViewBase& { return BuildView<T>(key, parent); }) {}
+      : ViewPoolBase(
+            [](std::string_view key, Object& parent) -> SceneObjectViewBase& { return BuildView<T>(key, parent); }) {}
   ViewPool(std::string templateKey, Object& parent) : ViewPool() { SetUp(std::move(templateKey), parent); }
 
   // Switched on, under the pool's parent.
