@@ -34,9 +34,9 @@ struct BackCanvasAttr;
 class Views : public testing::Test {
  protected:
   Views() {
-    templates_.Add("test/spark", R"(<Panel name="spark" view="SparkView" size="100 50"/>)");
-    templates_.Add("test/shelf", R"(<Panel name="shelf" view="ShelfView">
-        <Panel name="lid"> <Panel name="spark"/> </Panel> <Use name="spark" template="test/spark"/> </Panel>)");
+    AddTestTemplates({{"test/spark", R"(<Panel name="spark" view="SparkView" size="100 50"/>)"},
+                      {"test/shelf", R"(<Panel name="shelf" view="ShelfView">
+        <Panel name="lid"> <Panel name="spark"/> </Panel> <Use name="spark" template="test/spark"/> </Panel>)"}});
     kernel_ = &LoadSceneModules({});
     BindToCamera<LobbyStaticCanvasCameraAttr>(*kernel_);
     BindToCanvas<BackCanvasAttr>(*kernel_);
@@ -44,7 +44,6 @@ class Views : public testing::Test {
   }
 
   App app_;
-  TestTemplates templates_;
   Kernel* kernel_;
 };
 

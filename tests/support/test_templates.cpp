@@ -6,11 +6,10 @@
 
 namespace zandrel {
 
-TestTemplates::TestTemplates() : folder_(DataFolder() + "/test-content") {}
-
-void TestTemplates::Add(const std::string& key, std::string_view xml) const {
-  WriteWholeFile(folder_ + "/templates/" + key + ".xml", xml);
-  AddTemplateFolder(folder_);
+void AddTestTemplates(const std::map<std::string, std::string>& templates) {
+  const std::string folder = DataFolder() + "/test-content";
+  for (const auto& [key, xml] : templates) WriteWholeFile(folder + "/templates/" + key + ".xml", xml);
+  AddTemplateFolder(folder);
 }
 
 }  // namespace zandrel
