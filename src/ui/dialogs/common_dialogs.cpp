@@ -1,0 +1,98 @@
+#include "ui/dialogs/common_dialogs.h"
+
+#include "engine/animation/animator.h"
+#include "framework/localization/localization.h"
+#include "framework/sound/button_sound_player.h"
+#include "framework/sound/sound_clip.h"
+#include "ui/dialogs/common_dialog_views.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(SimpleDialogView)
+REGISTER_VIEW(DoubleCheckDialogView)
+REGISTER_VIEW(PopUpMessageView)
+REGISTER_VIEW(AnnouncementDialogView)
+
+void SimpleDialogView::SetUpHook_() {
+  confirmBtn_->SetSound(SoundClip::None);  // The presenter plays its own.
+  Hide();
+}
+
+float PopUpMessageView::GetPopUpDuration() const { return animator_->ClipLength("PopUp"); }
+
+void SimpleDialogPresenter::OpenWithLocalizationKey(std::string_view key, SoundClip clip) {
+  OpenWithContentText(texts_->GetTextByKey(key), clip);
+}
+
+void SimpleDialogPresenter::OpenWithContentText(const std::string& content, SoundClip clip) {
+  wasOpenedSinceClick_ = true;
+  view_->RegisterOnClickConfirmButton({this, &SimpleDialogPresenter::OnClickConfirmButtonEvent});
+  view_->SetContent(content);
+  ButtonSoundPlayer::PlaySound(clip);
+  view_->Show();
+  onPopUp_(content);
+}
+
+void SimpleDialogPresenter::OnClickConfirmButtonEvent() {
+  ButtonSoundPlayer::PlaySound(SoundClip::Yes);
+  wasOpenedSinceClick_ = false;
+  onClickConfirmButton_.RunOnce();
+  if (!wasOpenedSinceClick_) Close();
+}
+
+void SimpleDialogPresenter::Close() {
+  view_->Hide();
+  onClickConfirmButton_ = nullptr;
+}
+
+void DoubleCheckDialogPresenter::SetUp() {
+  view_->RegisterOnClickConfirm([this] { OnClick_(callbacks_.Confirm); });
+  view_->RegisterOnClickCancel([this] { OnClick_(callbacks_.Cancel); });
+  view_->RegisterOnClickClose([this] { OnClick_(callbacks_.Close); });
+}
+
+void DoubleCheckDialogPresenter::OpenWithLocalizationKey(std::string_view messageKey) {
+  OpenWithContentText(texts_->GetTextByKey(messageKey));
+}
+
+void DoubleCheckDialogPresenter::OpenWithContentText(std::string_view text) {
+  wasOpenedSinceClick_ = true;
+  view_->SetMessage(text);
+  view_->Show();
+}
+
+void DoubleCheckDialogPresenter::OnClick_(Callback<> callback) {
+  UnRegisterAllButtonEvent();
+  wasOpenedSinceClick_ = false;
+  callback();
+  if (!wasOpenedSinceClick_) Close();
+}
+
+void DoubleCheckDialogPresenter::Close() {
+  view_->Hide();
+  UnRegisterAllButtonEvent();
+}
+
+void PopUpMessagePresenter::PopUpMessageWithKey(std::string_view key) { PopUpMessage(texts_->GetTextByKey(key)); }
+
+void PopUpMessagePresenter::PopUpMessage(std::string_view message) {
+  view_->SetTitle(message);
+  view_->Hide();  // So that its clip starts again.
+  view_->Show();
+  eventInvoker_.Invoke(this, &PopUpMessagePresenter::OnPopUpFinishedEvent_, view_->GetPopUpDuration());
+}
+
+void PopUpMessagePresenter::OnPopUpFinishedEvent_() { view_->Hide(); }
+
+void AnnouncementDialogPresenter::OpenWithLocalizationKey(std::string_view key) {
+  OpenWithContentText(texts_->GetTextByKey(key));
+}
+
+void AnnouncementDialogPresenter::OpenWithContentText(std::string_view text) {
+  view_->SetContent(text);
+  view_->Show();
+}
+
+void AnnouncementDialogPresenter::ClosePanel() { view_->Hide(); }
+
+}  // namespace zandrel

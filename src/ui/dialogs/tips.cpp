@@ -1,0 +1,43 @@
+#include "ui/dialogs/tips.h"
+
+#include "engine/widgets/image.h"
+#include "framework/sound/button_sound_player.h"
+#include "framework/sound/sound_clip.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(ErrorTipView)
+REGISTER_VIEW(ItemExplanationTipView)
+
+void ErrorTipViewPresenter::Show(std::string_view errorKey) {
+  view_->RegisterOnClickExitTipEvent({this, &ErrorTipViewPresenter::OnClickRecordButton_});
+  view_->SetContentByKey(errorKey);
+  view_->Show();
+  ButtonSoundPlayer::PlaySound(SoundClip::ScaleUI);
+}
+
+void ErrorTipViewPresenter::OnClickRecordButton_() {
+  ButtonSoundPlayer::PlaySound(SoundClip::No);
+  view_->Hide();
+  onCloseTipEvent_();
+}
+
+void ItemExplanationTipView::SetUpHook_() {
+  confirmBtn_->SetSound(SoundClip::Yes);
+  confirmBtn_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
+
+void ItemExplanationTipView::SetItemSprite(const Sprite& sprite) { itemImg_->SetSprite(sprite); }
+
+void ItemExplanationTipView::ClearContents() {
+  SetTitle("");
+  SetDescription("");
+}
+
+void ItemExplanationTipView::Show() {
+  UIViewBase::Show();
+  ButtonSoundPlayer::PlaySound(SoundClip::ScaleUI);
+}
+
+}  // namespace zandrel
