@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "framework/localization/localization.h"
-#include "framework/sound/button_sound_player.h"
-#include "framework/sound/sound_clip.h"
+#include "framework/audio/game_audio.h"
+#include "framework/audio/clips.h"
 #include "ui/dialogs/common_dialog_views.h"
 
 namespace zandrel {
@@ -28,13 +28,13 @@ void SimpleDialogPresenter::OpenWithContentText(const std::string& content, Soun
   wasOpenedSinceClick_ = true;
   view_->RegisterOnClickConfirmButton({this, &SimpleDialogPresenter::OnClickConfirmButtonEvent});
   view_->SetContent(content);
-  ButtonSoundPlayer::PlaySound(clip);
+  PlayButtonSound(clip);
   view_->Show();
   onPopUp_(content);
 }
 
 void SimpleDialogPresenter::OnClickConfirmButtonEvent() {
-  ButtonSoundPlayer::PlaySound(SoundClip::Yes);
+  PlayButtonSound(SoundClip::Yes);
   wasOpenedSinceClick_ = false;
   onClickConfirmButton_.RunOnce();
   if (!wasOpenedSinceClick_) Close();

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialogs_module.h"
 
-#include "framework/sound/sound_clip.h"
+#include "framework/audio/clips.h"
 #include "framework/view/view_bindings.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/common_dialogs.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/purchase_dialogs.h"
 
-#include "framework/sound/sound_clip.h"
+#include "framework/audio/clips.h"
 
 namespace zandrel {
 namespace {

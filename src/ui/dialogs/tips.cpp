@@ -1,8 +1,8 @@
 #include "ui/dialogs/tips.h"
 
 #include "engine/widgets/image.h"
-#include "framework/sound/button_sound_player.h"
-#include "framework/sound/sound_clip.h"
+#include "framework/audio/game_audio.h"
+#include "framework/audio/clips.h"
 
 namespace zandrel {
 
@@ -13,11 +13,11 @@ void ErrorTipViewPresenter::Show(std::string_view errorKey) {
   view_->RegisterOnClickExitTipEvent({this, &ErrorTipViewPresenter::OnClickRecordButton_});
   view_->SetContentByKey(errorKey);
   view_->Show();
-  ButtonSoundPlayer::PlaySound(SoundClip::ScaleUI);
+  PlayButtonSound(SoundClip::ScaleUI);
 }
 
 void ErrorTipViewPresenter::OnClickRecordButton_() {
-  ButtonSoundPlayer::PlaySound(SoundClip::No);
+  PlayButtonSound(SoundClip::No);
   view_->Hide();
   onCloseTipEvent_();
 }
@@ -37,7 +37,7 @@ void ItemExplanationTipView::ClearContents() {
 
 void ItemExplanationTipView::Show() {
   UIViewBase::Show();
-  ButtonSoundPlayer::PlaySound(SoundClip::ScaleUI);
+  PlayButtonSound(SoundClip::ScaleUI);
 }
 
 }  // namespace zandrel

@@ -2,8 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/widgets/button.h"
-#include "framework/sound/button_sound_player.h"
-#include "framework/sound/sound_clip.h"
+#include "framework/audio/game_audio.h"
+#include "framework/audio/clips.h"
 
 namespace zandrel {
 
@@ -24,7 +24,7 @@ void UIButtonView::SetButtonEnabled(bool enabled) { button_->SetInteractable(ena
 
 void UIButtonView::OnClick_() {
   if (isActionDisabled_) return;
-  ButtonSoundPlayer::PlaySound(clip_);
+  PlayButtonSound(clip_);
   onClick_();
 }
 
