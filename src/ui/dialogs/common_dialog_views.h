@@ -3,12 +3,11 @@
 
 #include <string_view>
 
+#include "engine/animation/animator.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
-
-class Animator;
 
 class SimpleDialogView : public UIViewBase {
  public:

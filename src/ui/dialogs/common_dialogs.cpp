@@ -1,6 +1,5 @@
 #include "ui/dialogs/common_dialogs.h"
 
-#include "engine/animation/animator.h"
 #include "framework/localization/localization.h"
 #include "framework/audio/game_audio.h"
 #include "framework/audio/clips.h"

@@ -1,7 +1,6 @@
 #include "ui/dialogs/new_season_dialog.h"
 
 #include "engine/assets/fields.h"
-#include "engine/widgets/image.h"
 
 namespace zandrel {
 namespace {

@@ -9,10 +9,9 @@
 #include "framework/view/view_factory.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
+#include "engine/widgets/image.h"
 
 namespace zandrel {
-
-class Image;
 
 // The final places on the global, the novice and the local board.
 struct SeasonRankingRecord {

@@ -1,6 +1,5 @@
 #include "ui/dialogs/tips.h"
 
-#include "engine/widgets/image.h"
 #include "framework/audio/game_audio.h"
 #include "framework/audio/clips.h"
 

@@ -6,11 +6,9 @@
 
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
+#include "engine/widgets/image.h"
 
 namespace zandrel {
-
-class Image;
-class Sprite;
 
 class ErrorTipView : public UIViewBase {
  public:

@@ -1,6 +1,5 @@
 #include "ui/widgets/ads_button.h"
 
-#include "engine/widgets/image.h"
 
 namespace zandrel {
 

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "ui/widgets/text_view.h"
+#include "engine/widgets/box.h"
 
 namespace zandrel {
-
-class Image;
 
 // None: an advert may be watched. Minute: the pause after one. Hour: the hourly limit is reached.
 enum class AdsButtonState { None, Minute, Hour };
@@ -29,7 +28,7 @@ class AdsInCDButtonView : public UIViewBase {
   void SetData(const AdsButtonStateData& stateData);
 
  private:
-  Child<Image> mask_{this, "mask"};
+  Child<Box> mask_{this, "mask"};
   Child<UITextView> time_{this, "time"};
 };
 

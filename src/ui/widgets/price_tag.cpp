@@ -1,6 +1,5 @@
 #include "ui/widgets/price_tag.h"
 
-#include "engine/widgets/image.h"
 
 namespace zandrel {
 

@@ -5,10 +5,9 @@
 
 #include "engine/sprites/sprite.h"
 #include "ui/widgets/text_view.h"
+#include "engine/widgets/image.h"
 
 namespace zandrel {
-
-class Image;
 
 struct GoodsPriceContentData {
   bool IsCash = false;
