@@ -120,7 +120,8 @@ TEST_F(Dialogs, ARefreshOffersExactlyOneFreeButton) {
     bool CanRefreshWithAd;
     bool HasNoAdsCard;
     std::string Shown;
-  } cases[] = {{true, false, "watchAd"}, {true, true, "claim"}, {false, true, "claimUsed"}, {false, false, "watchAdUsed"}};
+  } cases[] = {
+      {true, false, "watchAd"}, {true, true, "claim"}, {false, true, "claimUsed"}, {false, false, "watchAdUsed"}};
   auto& refresh = kernel_.Get<PayRefreshDialogPresenter>();
   for (const auto& test : cases) {
     refresh.RegisterBuildAdsButtonViewData([&] { return AdsButtonViewData{.NoAD = test.HasNoAdsCard}; });
@@ -148,7 +149,8 @@ TEST_F(Dialogs, ANewSeasonShowsWhatThePlayerReachedInTheLast) {
     record = next;
     season.RefreshRankingPanel();
     std::string shown;
-    for (const std::string part : {"rankings", "trophyReset", "global/badge", "global/rank", "global/unranked", "novice"}) {
+    for (const std::string part :
+         {"rankings", "trophyReset", "global/badge", "global/rank", "global/unranked", "novice"}) {
       if (IsShown("season_dialog/" + part)) shown += part + " ";
     }
     return shown;

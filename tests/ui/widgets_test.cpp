@@ -191,7 +191,8 @@ TEST_F(Widgets, DigitsAlignAndTheirSignsFollow) {
     std::string digits;
     for (Image* image : number.GetObject().GetAllInChildren<Image>()) {
       if (!image->IsEnabled()) continue;
-      const std::string name = image->GetSprite() ? image->GetSprite().Key().substr(7) : image->GetObject().Name().substr(0, 3);
+      const std::string name =
+          image->GetSprite() ? image->GetSprite().Key().substr(7) : image->GetObject().Name().substr(0, 3);
       digits += Format("{0}@{1} ", name, image->GetObject().Rect().LocalPosition().x);
     }
     return digits;

@@ -91,6 +91,9 @@ void TextField::OnAttach_() {
   SetMultiline(false);
 }
 
+// The children that a template gives it are its frame.
+void TextField::OnWake_() { viewport_->MoveToFront(); }
+
 Text& TextField::Label() const { return *label_; }
 
 Text& TextField::Placeholder() const { return *placeholder_; }

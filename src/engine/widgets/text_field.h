@@ -49,6 +49,7 @@ class TextField : public InputHandler {
   static constexpr size_t kDefaultCharacterLimit = 2000;
 
   void OnAttach_() override;
+  void OnWake_() override;
   void OnUpdate_(float deltaTime) override;
   void OnPointerDown_(const PointerEvent& event) override;
   bool TakesDrag_(const PointerEvent& event) const override;

@@ -1,8 +1,8 @@
 #include "ui/dialogs/common_dialogs.h"
 
-#include "framework/localization/localization.h"
-#include "framework/audio/game_audio.h"
 #include "framework/audio/clips.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
 #include "ui/dialogs/common_dialog_views.h"
 
 namespace zandrel {

@@ -72,9 +72,9 @@ void DialogSetter::ShowPopMsgDialog_(const DialogData& data) {
 }
 
 void DialogsModule(Kernel& kernel) {
-  kernel.BindEach<DialogSetter, DialogObserver, PopUpMessagePresenter, SimpleDialogPresenter, DoubleCheckDialogPresenter,
-                  AnnouncementDialogPresenter, StartNewSeasonDialogPresenter, SimpleConfirmPurchaseDialogPresenter,
-                  PayRefreshDialogPresenter>();
+  kernel.BindEach<DialogSetter, DialogObserver, PopUpMessagePresenter, SimpleDialogPresenter,
+                  DoubleCheckDialogPresenter, AnnouncementDialogPresenter, StartNewSeasonDialogPresenter,
+                  SimpleConfirmPurchaseDialogPresenter, PayRefreshDialogPresenter>();
   BindToTemplate<PopUpMessageView>(kernel, "dialogs/toast");
   BindToTemplate<SimpleDialogView>(kernel, "dialogs/simple");
   BindToTemplate<DoubleCheckDialogView>(kernel, "dialogs/double_check");

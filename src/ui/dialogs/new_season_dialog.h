@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
-#include "engine/widgets/image.h"
 
 namespace zandrel {
 
@@ -68,7 +68,8 @@ class StartNewSeasonDialogView : public UIViewBase {
 
 class StartNewSeasonDialogPresenter {
  public:
-  // TODO(modes): fill it from GetSeasonInfoProtocolModel, NewSeasonDialogTxtModel and GetArenaRankingRecordProtocolModel.
+  // TODO(modes): fill it from GetSeasonInfoProtocolModel, NewSeasonDialogTxtModel and
+  // GetArenaRankingRecordProtocolModel.
   void SetSource(NewSeasonSource source) { source_ = std::move(source); }
 
   // Fills in the season and runs the ranking refresh, which ends by calling Show.

@@ -1,7 +1,7 @@
 #include "ui/dialogs/tips.h"
 
-#include "framework/audio/game_audio.h"
 #include "framework/audio/clips.h"
+#include "framework/audio/game_audio.h"
 
 namespace zandrel {
 

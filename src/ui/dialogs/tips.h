@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "engine/widgets/image.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
-#include "engine/widgets/image.h"
 
 namespace zandrel {
 

@@ -1,6 +1,5 @@
 #include "ui/widgets/ads_button.h"
 
-
 namespace zandrel {
 
 REGISTER_VIEW(AdsInCDButtonView)

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ui/widgets/text_view.h"
 #include "engine/widgets/box.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

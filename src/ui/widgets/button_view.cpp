@@ -2,8 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/widgets/button.h"
-#include "framework/audio/game_audio.h"
 #include "framework/audio/clips.h"
+#include "framework/audio/game_audio.h"
 
 namespace zandrel {
 

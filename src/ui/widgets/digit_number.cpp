@@ -69,7 +69,9 @@ void DigitNumber::SetMaxDigitLength(int length) {
   UpdateDisplay_();
 }
 
-Object& DigitNumber::FirstVisibleDigit() const { return At(images_, maxDigitLength_ - currentDigitLength_)->GetObject(); }
+Object& DigitNumber::FirstVisibleDigit() const {
+  return At(images_, maxDigitLength_ - currentDigitLength_)->GetObject();
+}
 
 Object& DigitNumber::UnitsDigit() const { return At(images_, maxDigitLength_ - 1)->GetObject(); }
 
@@ -88,7 +90,8 @@ void DigitNumber::UpdateDisplay_() {
     const int placesFromUnits = maxDigitLength_ - 1 - i;
     const int index = currentDigitLength_ - 1 - placesFromUnits;
     image.SetEnabled(HasIndex(digits, index));
-    if (image.IsEnabled()) image.SetSprite(At(numberSprites_, std::min(digits[index] - '0', Count(numberSprites_) - 1)));
+    if (image.IsEnabled())
+      image.SetSprite(At(numberSprites_, std::min(digits[index] - '0', Count(numberSprites_) - 1)));
     RectTransform& rect = image.GetObject().Rect();
     rect.SetLocalPosition({UnitsPosition_() - numberSpacing_ * placesFromUnits, rect.LocalPosition().y});
   }

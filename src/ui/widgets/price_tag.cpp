@@ -1,6 +1,5 @@
 #include "ui/widgets/price_tag.h"
 
-
 namespace zandrel {
 
 REGISTER_VIEW(PriceTagView)

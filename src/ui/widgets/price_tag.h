@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/sprites/sprite.h"
-#include "ui/widgets/text_view.h"
 #include "engine/widgets/image.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

@@ -10,7 +10,8 @@ void RedDotView::SetCount(int count) {
   constexpr int kLargestCount = 99;
   SetVisible(count > 0);
   if (Object* label = GetObject().Find("count")) {
-    detail::Adopt<Text>(*label).SetText(std::to_string(std::min(count, kLargestCount)) + (count > kLargestCount ? "+" : ""));
+    detail::Adopt<Text>(*label).SetText(std::to_string(std::min(count, kLargestCount)) +
+                                        (count > kLargestCount ? "+" : ""));
   }
 }
 

@@ -47,7 +47,9 @@ void TabStripView::SetUpHook_() {
   ForEachNamed(GetObject(), "tab", [this](Object& tab) { Append_(tab); });
 }
 
-UITabView& TabStripView::AddTab(std::string_view templateKey) { return Append_(Instantiate(templateKey, &GetObject())); }
+UITabView& TabStripView::AddTab(std::string_view templateKey) {
+  return Append_(Instantiate(templateKey, &GetObject()));
+}
 
 UITabView& TabStripView::Append_(Object& object) {
   UITabView& tab = AdoptTab_(object);
