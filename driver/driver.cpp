@@ -1,0 +1,291 @@
+#include "driver/driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "devserver/development_key.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/app/device.h"
+#include "engine/base/checked.h"
+#include "engine/base/paths.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/localization/language.h"
+#include "framework/random/random.h"
+#include "framework/time/date_time.h"
+#include "scenes/game.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A widget that drifts less than this in a frame is at rest; one that never rests is tapped after a while anyway.
+constexpr float kRestingDrift = 0.5f;
+constexpr double kLongestSettling = 1.5;
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = (fs::temp_directory_path() / "zandrel-drive-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw DriverError("cannot make a temporary folder");
+  return pattern;
+}
+
+// Every run starts at the same moment, unless an earlier run on the same data folder has left a later one.
+class GameClock : public DriverService {
+ public:
+  explicit GameClock(const Driver& driver) : file_(driver.Options().DataDir + "/driver_clock") {
+    std::int64_t ticks = 0;
+    SystemClock::SetUtcOffset({});
+    SystemClock::Freeze(std::ifstream(file_) >> ticks ? DateTime::FromTicks(ticks) : DateTime(2026, 6, 10, 4, 0, 0));
+  }
+
+  ~GameClock() override {
+    std::ofstream(file_) << DateTime::UtcNow().Ticks();
+    SystemClock::Reset();
+  }
+
+  void AfterFrame() override { SystemClock::Advance(TimeSpan::FromTicks(RoundToInt(App::kFrameTime * TimeSpan::kTicksPerSecond))); }
+
+ private:
+  std::string file_;
+};
+
+// Against a server that is not ours, frames take their real time.
+class RealTimePace : public DriverService {
+ public:
+  void AfterFrame() override {
+    const auto frame = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(App::kFrameTime));
+    nextFrame_ = std::max(nextFrame_ + frame, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(nextFrame_);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point nextFrame_;
+};
+
+// An error that already names its line.
+class ScriptError : public DriverError {
+ public:
+  using DriverError::DriverError;
+};
+
+StepFunction FindStep(StepArguments& arguments) {
+  const auto& steps = DriverRegistry::Get().Steps;
+  const std::string first = arguments.Target();
+  if (StepArguments after = arguments; !after.AtEnd()) {
+    if (const auto step = steps.find(first + " " + after.Target()); step != steps.end()) {
+      arguments = after;
+      return step->second;
+    }
+  }
+  if (const auto step = steps.find(first); step != steps.end()) return step->second;
+  std::string names;
+  for (const auto& step : steps) names += (names.empty() ? "" : ", ") + step.first;
+  throw DriverError("unknown step; there are: " + names);
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), logListener_({this, &Driver::OnLogLine_}) {
+  if (options_.DataDir.empty()) options_.DataDir = temporaryFolder_ = MakeTemporaryFolder();
+  if (options_.ShotsDir.empty()) options_.ShotsDir = (fs::path(ContentFolder()).parent_path() / "shots").string();
+  fs::create_directories(options_.DataDir);
+  devserver::UseDevelopmentKey();
+  Random::Seed(options_.Seed);
+  if (options_.Host.empty()) {
+    services_.push_back(std::make_unique<GameClock>(*this));
+  } else {
+    services_.push_back(std::make_unique<RealTimePace>());
+  }
+  for (const auto make : DriverRegistry::Get().Services) {
+    if (auto service = make(*this)) services_.push_back(std::move(service));
+  }
+  Start_();
+}
+
+Driver::~Driver() {
+  app_.reset();
+  while (!services_.empty()) services_.pop_back();
+  std::error_code ignored;
+  if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
+}
+
+void Driver::Start_() {
+  app_ = std::make_unique<App>(AppOptions{.DataFolder = options_.DataDir});
+  dynamic_cast<HeadlessDevice&>(app_->GetDevice()).Language = options_.Language;
+  // A test scene may take the place of the launch scene, which would have done this.
+  LanguageSetting::SetLanguage(LanguageSetting::GetLanguageOfLocale(options_.Language));
+  for (const auto& service : services_) service->BeforeStart();
+  for (const auto& [name, build] : DriverRegistry::Get().Scenes) app_->GetWorld().RegisterScene(name, build);
+  StartGame(app_->GetWorld());
+}
+
+void Driver::Restart() {
+  app_.reset();
+  Start_();
+}
+
+void Driver::LoadScene(Callback<> build) {
+  const std::string name = fmt::format("made-{}", ++madeScenes_);
+  app_->GetWorld().RegisterScene(name, std::move(build));
+  LoadScene(std::string_view(name));
+}
+
+void Driver::LoadScene(std::string_view name) {
+  app_->GetWorld().LoadScene(name);
+  Frame();
+}
+
+void Driver::Run(std::string_view script, const std::string& fileName) {
+  if (Contains(runningScripts_, fileName) && fs::exists(fileName)) throw DriverError(fileName + " includes itself");
+  runningScripts_.push_back(fileName);
+  const std::shared_ptr<void> leave(nullptr, [this](void*) { runningScripts_.pop_back(); });
+  std::istringstream lines{std::string(script)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    try {
+      RunStep(line);
+    } catch (const ScriptError& error) {
+      throw ScriptError(fmt::format("{}\n  included from {}:{}", error.what(), fileName, number));
+    } catch (const std::exception& error) {
+      throw ScriptError(fmt::format("{}:{}: {}\n  {}", fileName, number, StepArguments(line).Rest(), error.what()));
+    }
+  }
+}
+
+void Driver::RunFile(const std::string& path) {
+  const fs::path beside = runningScripts_.empty() ? path : fs::path(runningScripts_.back()).parent_path() / path;
+  std::ifstream file(beside);
+  if (!file) throw DriverError("cannot read " + beside.string());
+  std::ostringstream script;
+  script << file.rdbuf();
+  Run(script.str(), beside.lexically_normal().string());
+}
+
+void Driver::RunStep(std::string_view line) {
+  StepArguments arguments(line);
+  if (arguments.AtEnd()) return;
+  FindStep(arguments)(*this, arguments);
+  if (!arguments.AtEnd()) throw DriverError("left over: " + arguments.Rest());
+  ThrowLoggedErrors_();
+}
+
+void Driver::OnLogLine_(LogLevelEnum level, std::string_view line) {
+  log_.emplace_back(line);
+  if (options_.IsVerbose) fmt::print("[{:8.2f}] {}\n", seconds_, line);
+  const auto isPart = [line](const std::string& part) { return line.find(part) != std::string_view::npos; };
+  if (level >= LogLevelEnum::Error && std::ranges::none_of(allowedErrors_, isPart)) unexpectedErrors_.append("\n    ").append(line);
+}
+
+bool Driver::HasLogged(std::string_view part) const {
+  return std::ranges::any_of(log_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void Driver::ThrowLoggedErrors_() {
+  if (!unexpectedErrors_.empty()) throw DriverError("the game logged an error:" + std::exchange(unexpectedErrors_, {}));
+}
+
+void Driver::Frame() {
+  app_->Step();
+  seconds_ += App::kFrameTime;
+  for (const auto& service : services_) service->AfterFrame();
+  ThrowLoggedErrors_();
+}
+
+void Driver::Wait(double seconds) {
+  for (int frames = RoundToInt(seconds / App::kFrameTime); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& isDone, double seconds) {
+  for (const double deadline = seconds_ + seconds; !isDone(); Frame()) {
+    if (seconds_ >= deadline) return false;
+  }
+  return true;
+}
+
+Object& Driver::WaitFor(std::string_view target, double seconds) {
+  if (!WaitUntil([target] { return !FindWidgets(target).empty(); }, seconds)) {
+    throw DriverError(fmt::format("{} did not appear within {} s", target, seconds));
+  }
+  return *FindWidgets(target).front();
+}
+
+void Driver::WaitUntilGone(std::string_view target, double seconds) {
+  if (!WaitUntil([target] { return FindWidgets(target).empty(); }, seconds)) {
+    throw DriverError(fmt::format("{} is still there after {} s", target, seconds));
+  }
+}
+
+Vec2 Driver::WaitUntilTappable_(std::string_view target) {
+  Aim aim;
+  double reachableFor = 0;
+  const auto isReady = [&] {
+    const std::optional<Vec2> before = std::exchange(aim, AimAt(target)).Point;
+    if (!aim.Point || !before) return false;
+    reachableFor += App::kFrameTime;
+    return (*aim.Point - *before).Length() < kRestingDrift || reachableFor > kLongestSettling;
+  };
+  if (!WaitUntil(isReady) && !aim.Point) throw DriverError(aim.Obstacle);
+  return *aim.Point;
+}
+
+void Driver::Hold(std::string_view target, double seconds) { PressAt(WaitUntilTappable_(target), seconds); }
+
+void Driver::Touch(TouchPhase phase, Vec2 position) {
+  Input::Current().Push(TouchEvent{phase, app_->GetWorld().GetStage().ToScreen(position)});
+  Frame();
+}
+
+void Driver::PressAt(Vec2 position, double seconds) {
+  Touch(TouchPhase::Began, position);
+  Wait(seconds);
+  Touch(TouchPhase::Ended, position);
+  // What the tap has asked for a frame later, such as a view loaded by key, is there for the next step.
+  Frame();
+}
+
+void Driver::Swipe(Vec2 from, Vec2 to, double seconds, double restSeconds) {
+  const int frames = std::max(2, RoundToInt(seconds / App::kFrameTime));
+  Touch(TouchPhase::Began, from);
+  for (int frame = 1; frame <= frames; ++frame) Touch(TouchPhase::Moved, Lerp(from, to, Fraction(frame, frames)));
+  Wait(restSeconds);
+  Touch(TouchPhase::Ended, to);
+}
+
+void Driver::Type(const std::string& text) {
+  if (!Input::Current().Focus()) throw DriverError("no text field has the focus: tap one first");
+  Input::Current().Push(TextEvent{text});
+  Frame();
+}
+
+void Driver::PressKey(Key key, bool withControl) {
+  for (const bool isDown : {true, false}) {
+    Input::Current().Push(KeyEvent{key, isDown, withControl});
+    Frame();
+  }
+}
+
+std::string Driver::SavePicture(const std::string& name) {
+  const fs::path path = fs::path(options_.ShotsDir) / (name + ".png");
+  fs::create_directories(path.parent_path());
+  SavePng(app_->Capture(), path.string());
+  return path.string();
+}
+
+std::string Driver::Shot(const std::string& name) {
+  Frame();
+  const std::string path = SavePicture(name);
+  const std::vector<std::string> blemishes = FindBlemishes();
+  if (!blemishes.empty()) throw DriverError(fmt::format("{} shows:\n    {}", path, fmt::join(blemishes, "\n    ")));
+  return path;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,101 @@
+// Plays the real game without a window, on a fixed-step clock, through pointer events and hit testing only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/extension.h"
+#include "driver/options.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/input/events.h"
+
+namespace zandrel {
+
+class App;
+class Object;
+
+// A `target` names a widget as docs/testing.md describes: `chest_info/open`, `slot[2]`, `"Open"`, `@ButtonConfirm`.
+// Whatever fails throws a DriverError, as does any frame in which the game logs an Error that was not allowed.
+class Driver {
+ public:
+  // In seconds of the game's time.
+  static constexpr double kPatience = 20;
+
+  // The game is ready to start: its first frame is the first that any step runs.
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+
+  const DriverOptions& Options() const { return options_; }
+  // The game time that has passed, restarts included.
+  double Seconds() const { return seconds_; }
+
+  template <typename T>
+  T& Service() const {
+    for (const auto& service : services_) {
+      if (T* found = dynamic_cast<T*>(service.get())) return *found;
+    }
+    throw DriverError("that service is not running");
+  }
+
+  // A script, one step a line. `fileName` appears in errors, and `include` looks beside it.
+  void Run(std::string_view script, const std::string& fileName = "script");
+  void RunFile(const std::string& path);
+  void RunStep(std::string_view line);
+
+  void Frame();
+  void Wait(double seconds);
+  // Runs frames until `isDone`; answers false if the time ran out first.
+  bool WaitUntil(const std::function<bool()>& isDone, double seconds = kPatience);
+  Object& WaitFor(std::string_view target, double seconds = kPatience);
+  void WaitUntilGone(std::string_view target, double seconds = kPatience);
+
+  // These wait until the widget is shown, enabled, at rest and not covered.
+  void Tap(std::string_view target) { Hold(target, 0); }
+  void Hold(std::string_view target, double seconds);
+  // Positions are in world space.
+  void PressAt(Vec2 position, double seconds = 0);
+  // The finger rests for `restSeconds` before it lifts; without a rest the content is flung.
+  void Swipe(Vec2 from, Vec2 to, double seconds, double restSeconds = 0);
+  void Touch(TouchPhase phase, Vec2 position);
+  void Type(const std::string& text);
+  void PressKey(Key key, bool withControl = false);
+
+  // Saves a picture, then fails for anything on the screen that a player should never see. Answers the file's path.
+  std::string Shot(const std::string& name);
+  std::string SavePicture(const std::string& name);
+
+  // Ends the game and starts it again on the same data folder.
+  void Restart();
+  // Replaces the current scene with one that `build` makes, or with a registered one.
+  void LoadScene(Callback<> build);
+  void LoadScene(std::string_view name);
+
+  // From now on, Errors that contain `part` are expected.
+  void AllowError(std::string part) { allowedErrors_.push_back(std::move(part)); }
+  // Whether a line that contains `part` has been logged.
+  bool HasLogged(std::string_view part) const;
+
+ private:
+  void Start_();
+  void OnLogLine_(LogLevelEnum level, std::string_view line);
+  void ThrowLoggedErrors_();
+  Vec2 WaitUntilTappable_(std::string_view target);
+
+  DriverOptions options_;
+  std::string temporaryFolder_;
+  std::vector<std::string> log_;
+  std::vector<std::string> allowedErrors_;
+  std::string unexpectedErrors_;
+  LogListener logListener_;
+  std::vector<std::string> runningScripts_;
+  double seconds_ = 0;
+  int madeScenes_ = 0;
+  std::vector<std::unique_ptr<DriverService>> services_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,56 @@
+// zandrel-drive: plays a script against the game and says where it failed.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <iterator>
+
+#include "driver/driver.h"
+#include "driver/screen.h"
+
+namespace zandrel {
+namespace {
+
+int Play(const DriverOptions& options, const std::string& script) {
+  Driver driver(options);
+  try {
+    if (script == "-") {
+      driver.Run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
+    } else {
+      driver.RunFile(script);
+    }
+    return EXIT_SUCCESS;
+  } catch (const DriverError& error) {
+    // The reason comes last, where it is read first.
+    fmt::print("{}", DescribeScreen());
+    std::fflush(stdout);
+    fmt::print(stderr, "FAILED {}\n", error.what());
+    fmt::print(stderr, "  picture: {}\n", driver.SavePicture("failure"));
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+}  // namespace zandrel
+
+int main(int argc, char** argv) {
+  zandrel::DriverOptions options;
+  std::string script;
+  CLI::App cli("Plays Zandrel without a window, from a script. See docs/testing.md.");
+  cli.add_option("script", script, "One step a line; - for standard input")->required();
+  cli.add_option("--data-dir", options.DataDir, "The player's and the local server's files (default: a temporary folder)");
+  cli.add_option("--shots", options.ShotsDir, "Where pictures go");
+  cli.add_option("--log", options.LogFile, "Where the local server writes its calls");
+  cli.add_option("--seed", options.Seed, "Seeds all randomness");
+  cli.add_option("--language", options.Language, "The device's language: en, zh-TW, zh-CN, vi, ms, id, ja or th");
+  cli.add_option("--host", options.Host, "Use this running server, in real time");
+  cli.add_option("--ca", options.CaFile, "The certificate of that server");
+  cli.add_flag("-v,--verbose", options.IsVerbose, "Print the game's log");
+  CLI11_PARSE(cli, argc, argv);
+  try {
+    return zandrel::Play(options, script);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zandrel-drive: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,45 @@
+// Reads the screen as a player sees it: which widgets are there, where a finger reaches them, what is wrong with them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace zandrel {
+
+class Object;
+
+enum class Sight { Visible, AlsoScrolledAway };
+
+// The widgets that `target` names, back to front.
+std::vector<Object*> FindWidgets(std::string_view target, Sight sight = Sight::Visible);
+
+// The texts that a widget and its visible descendants show, joined by spaces.
+std::string TextOf(const Object& widget);
+// In a pattern `*` stands for any run of characters.
+bool MatchesPattern(std::string_view text, std::string_view pattern);
+
+// False for a button or a text field that is not interactable, and for whatever lies within one.
+bool IsEnabled(const Object& widget);
+
+// Where to tap a target; or why that can't be done now.
+struct Aim {
+  std::optional<Vec2> Point;
+  std::string Obstacle;
+};
+Aim AimAt(std::string_view target);
+
+// Between world space and the pixels of a picture, which count from its top left corner.
+Vec2 FromPicture(Vec2 pixel);
+Vec2 ToPicture(Vec2 world);
+
+// The visible widgets at and below `root`, or all of them, one a line.
+std::string DescribeScreen(const Object* root = nullptr);
+
+// Overflowing labels, missing glyphs, raw text keys and missing sprites.
+std::vector<std::string> FindBlemishes();
+
+}  // namespace zandrel

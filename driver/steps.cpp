@@ -1,0 +1,237 @@
+// The steps that every script may use; docs/testing.md describes them.
+#include <fmt/format.h>
+
+#include "driver/driver.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/assets/templates.h"
+#include "engine/base/checked.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
+
+namespace zandrel {
+namespace {
+
+constexpr double kHoldSeconds = 1;
+constexpr double kSwipeSeconds = 0.2;
+constexpr float kSwipeDistance = 400;
+constexpr double kDragSeconds = 0.4;
+constexpr double kDragRestSeconds = 0.25;
+// An expectation is about now, give or take the frames that an answer or a load takes.
+constexpr double kExpectationGrace = 0.5;
+// Long enough for a panel to pop in.
+constexpr double kShotSettling = 0.5;
+
+double NumberOr(StepArguments& arguments, double fallback) { return arguments.NextIsNumber() ? arguments.Number() : fallback; }
+
+Vec2 CentreOf(const Object& widget) { return VisibleRect(widget).value_or(widget.Rect().WorldRect()).Center(); }
+
+// Two numbers, as in a picture, or the middle of a widget.
+Vec2 ReadPlace(Driver& driver, StepArguments& arguments) {
+  if (!arguments.NextIsNumber()) return CentreOf(driver.WaitFor(arguments.Target()));
+  const auto x = static_cast<float>(arguments.Number());
+  return FromPicture({x, static_cast<float>(arguments.Number())});
+}
+
+std::optional<Vec2> ReadDirection(StepArguments& arguments) {
+  constexpr std::pair<std::string_view, Vec2> kDirections[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+  for (const auto& [name, direction] : kDirections) {
+    if (arguments.Accept(name)) return direction;
+  }
+  return std::nullopt;
+}
+
+void Press(Driver& driver, StepArguments& arguments, double usualSeconds) {
+  if (arguments.Accept("at")) {
+    const Vec2 place = ReadPlace(driver, arguments);
+    driver.PressAt(place, NumberOr(arguments, usualSeconds));
+  } else {
+    const std::string target = arguments.Target();
+    driver.Hold(target, NumberOr(arguments, usualSeconds));
+  }
+}
+
+void Swipe(Driver& driver, StepArguments& arguments) {
+  std::optional<Vec2> direction = ReadDirection(arguments);
+  const Vec2 from = direction ? Vec2{} : ReadPlace(driver, arguments);
+  if (!direction) direction = ReadDirection(arguments);
+  if (direction) {
+    const auto distance = static_cast<float>(NumberOr(arguments, kSwipeDistance));
+    driver.Swipe(from, from + *direction * distance, NumberOr(arguments, kSwipeSeconds));
+    return;
+  }
+  if (!arguments.Accept("to")) throw DriverError("expected left, right, up, down or to");
+  const Vec2 to = ReadPlace(driver, arguments);
+  driver.Swipe(from, to, NumberOr(arguments, kDragSeconds), kDragRestSeconds);
+}
+
+// Drags the widget's scroll view until the widget is in its middle, or as near as the content allows.
+void Reveal(Driver& driver, StepArguments& arguments) {
+  constexpr float kReach = 0.4f;  // Of the viewport, in one drag.
+  constexpr float kNearEnough = 30;
+  const std::string target = arguments.Target();
+  if (!driver.WaitUntil([&] { return !FindWidgets(target, Sight::AlsoScrolledAway).empty(); })) throw DriverError("there is no " + target);
+  const Handle<Object> widget = FindWidgets(target, Sight::AlsoScrolledAway).front();
+  const Handle<ScrollView> scroll = widget->GetInParents<ScrollView>();
+  if (!scroll) throw DriverError(widget->Path() + " is in no scroll view");
+  for (bool hasMoved = true; hasMoved;) {
+    const Rect viewport = scroll->GetObject().Rect().WorldRect();
+    const Vec2 wanted = viewport.Center() - widget->Rect().WorldRect().Center();
+    const Vec2 reach = viewport.Size() * kReach;
+    const Vec2 way = {scroll->IsHorizontal() ? std::clamp(wanted.x, -reach.x, reach.x) : 0,
+                      scroll->IsVertical() ? std::clamp(wanted.y, -reach.y, reach.y) : 0};
+    if (way.Length() < kNearEnough) break;
+    const Vec2 before = scroll->Offset();
+    driver.Swipe(viewport.Center(), viewport.Center() + way, kSwipeSeconds, kDragRestSeconds);
+    driver.WaitUntil([&] { return !scroll->IsMoving(); });
+    hasMoved = (scroll->Offset() - before).Length() >= 1;
+  }
+  if (!VisibleRect(*widget)) throw DriverError(widget->Path() + " cannot be scrolled into view");
+}
+
+void PressKey(Driver& driver, StepArguments& arguments) {
+  constexpr std::pair<std::string_view, Key> kKeys[] = {{"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}};
+  constexpr std::pair<std::string_view, Key> kShortcuts[] = {{"select-all", Key::A}, {"copy", Key::C}, {"cut", Key::X}, {"paste", Key::V}};
+  for (const auto& [name, key] : kKeys) {
+    if (arguments.Accept(name)) return driver.PressKey(key);
+  }
+  for (const auto& [name, key] : kShortcuts) {
+    if (arguments.Accept(name)) return driver.PressKey(key, true);
+  }
+  throw DriverError("unknown key");
+}
+
+void Wait(Driver& driver, StepArguments& arguments) {
+  if (arguments.NextIsNumber()) return driver.Wait(arguments.Number());
+  const bool isForGone = arguments.Accept("no");
+  const std::string target = arguments.Target();
+  const double seconds = NumberOr(arguments, Driver::kPatience);
+  if (isForGone) return driver.WaitUntilGone(target, seconds);
+  driver.WaitFor(target, seconds);
+}
+
+// What is wrong with the widgets that a target names, or nothing.
+using Complaint = std::function<std::string(const std::vector<Object*>&)>;
+
+Complaint ReadExpectation(StepArguments& arguments) {
+  const auto anyIs = [](std::string complaint, auto holds) -> Complaint {
+    return [=](const std::vector<Object*>& widgets) { return std::ranges::any_of(widgets, holds) ? "" : complaint; };
+  };
+  if (arguments.AtEnd()) return anyIs("", [](const Object*) { return true; });
+  if (arguments.Accept("enabled")) return anyIs("is disabled", [](const Object* widget) { return IsEnabled(*widget); });
+  if (arguments.Accept("disabled")) return anyIs("is enabled", [](const Object* widget) { return !IsEnabled(*widget); });
+  for (const bool isOn : {true, false}) {
+    if (!arguments.Accept(isOn ? "on" : "off")) continue;
+    return anyIs("is no toggle in that state", [isOn](const Object* widget) {
+      const auto* toggle = widget->GetInChildren<Toggle>();
+      return toggle && toggle->IsOn() == isOn;
+    });
+  }
+  if (arguments.Accept("count")) {
+    return [count = arguments.Int()](const std::vector<Object*>& widgets) {
+      return Count(widgets) == count ? "" : fmt::format("is there {} times", widgets.size());
+    };
+  }
+  return [pattern = arguments.Text()](const std::vector<Object*>& widgets) {
+    const auto reads = [&](const Object* widget) { return MatchesPattern(TextOf(*widget), pattern); };
+    return std::ranges::any_of(widgets, reads) ? "" : fmt::format("reads {:?}", TextOf(*widgets.front()));
+  };
+}
+
+void Expect(Driver& driver, StepArguments& arguments) {
+  if (arguments.Accept("no")) return driver.WaitUntilGone(arguments.Target(), kExpectationGrace);
+  const std::string target = arguments.Target();
+  const Complaint complain = ReadExpectation(arguments);
+  std::string complaint;
+  const auto holds = [&] {
+    const std::vector<Object*> widgets = FindWidgets(target);
+    complaint = widgets.empty() ? "is not on the screen" : complain(widgets);
+    return complaint.empty();
+  };
+  if (!driver.WaitUntil(holds, kExpectationGrace)) throw DriverError(target + " " + complaint);
+}
+
+void ExpectLog(Driver& driver, StepArguments& arguments) {
+  const std::string part = arguments.Text();
+  if (!driver.WaitUntil([&] { return driver.HasLogged(part); }, kExpectationGrace)) throw DriverError("nothing like that was logged");
+}
+
+void Shot(Driver& driver, StepArguments& arguments) {
+  const std::string name = arguments.Text();
+  if (!arguments.Accept("now")) driver.Wait(kShotSettling);
+  fmt::print("{}\n", driver.Shot(name));
+}
+
+void PrintTree(Driver& driver, StepArguments& arguments) {
+  driver.Frame();
+  fmt::print("{}", DescribeScreen(arguments.AtEnd() ? nullptr : &driver.WaitFor(arguments.Target())));
+}
+
+// A template by itself, with the game's texts but without its presenter.
+void Preview(Driver& driver, StepArguments& arguments) {
+  driver.LoadScene([key = arguments.Text()] {
+    constexpr SceneInjectModule kModules[] = {[](Kernel& kernel) { kernel.Bind<LocalizationTextDefineModel>(); }};
+    LoadSceneModules(kModules).Get<LocalizationTextDefineModel>().LoadLocalization();
+    Object& canvas = Object::Create("preview");
+    canvas.Add<Canvas>();
+    InstantiateXml(R"(<Box name="ground" color="#1a1f4a"/>)", &canvas);
+    Instantiate(key, &canvas).SetActive(true);
+  });
+}
+
+void Repeat(Driver& driver, StepArguments& arguments) {
+  const int times = arguments.Int();
+  const std::string step = arguments.Rest();
+  for (int i = 0; i < times; ++i) driver.RunStep(step);
+}
+
+void If(Driver& driver, StepArguments& arguments) {
+  const bool isShown = !FindWidgets(arguments.Target()).empty();
+  const std::string step = arguments.Rest();
+  if (isShown) driver.RunStep(step);
+}
+
+void Until(Driver& driver, StepArguments& arguments) {
+  constexpr int kMostRounds = 200;
+  const std::string target = arguments.Target();
+  const std::string step = arguments.Rest();
+  for (int round = 0; !driver.WaitUntil([&] { return !FindWidgets(target).empty(); }, kExpectationGrace); ++round) {
+    if (round == kMostRounds) throw DriverError(target + " never appeared");
+    driver.RunStep(step);
+  }
+}
+
+constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
+    {"tap", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, 0); }},
+    {"hold", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, kHoldSeconds); }},
+    {"swipe", Swipe},
+    {"reveal", Reveal},
+    {"type", [](Driver& driver, StepArguments& arguments) { driver.Type(arguments.Text()); }},
+    {"key", PressKey},
+    {"wait", Wait},
+    {"expect", Expect},
+    {"expect log", ExpectLog},
+    {"allow", [](Driver& driver, StepArguments& arguments) { driver.AllowError(arguments.Text()); }},
+    {"shot", Shot},
+    {"tree", PrintTree},
+    {"restart", [](Driver& driver, StepArguments&) { driver.Restart(); }},
+    {"minimise", [](Driver&, StepArguments&) { App::Current().SetPaused(true); }},
+    {"restore", [](Driver&, StepArguments&) { App::Current().SetPaused(false); }},
+    {"include", [](Driver& driver, StepArguments& arguments) { driver.RunFile(arguments.Text()); }},
+    {"scene", [](Driver& driver, StepArguments& arguments) { driver.LoadScene(std::string_view(arguments.Text())); }},
+    {"preview", Preview},
+    {"repeat", Repeat},
+    {"if", If},
+    {"until", Until},
+};
+
+[[maybe_unused]] const bool kAreRegistered = std::ranges::all_of(kSteps, [](const auto& step) { return RegisterDriverStep(step.first, step.second); });
+
+}  // namespace
+}  // namespace zandrel
