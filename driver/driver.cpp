@@ -52,7 +52,9 @@ class GameClock : public DriverService {
     SystemClock::Reset();
   }
 
-  void AfterFrame() override { SystemClock::Advance(TimeSpan::FromTicks(RoundToInt(App::kFrameTime * TimeSpan::kTicksPerSecond))); }
+  void AfterFrame() override {
+    SystemClock::Advance(TimeSpan::FromTicks(RoundToInt(App::kFrameTime * TimeSpan::kTicksPerSecond)));
+  }
 
  private:
   std::string file_;
@@ -62,7 +64,8 @@ class GameClock : public DriverService {
 class RealTimePace : public DriverService {
  public:
   void AfterFrame() override {
-    const auto frame = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(App::kFrameTime));
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(App::kFrameTime));
     nextFrame_ = std::max(nextFrame_ + frame, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(nextFrame_);
   }
@@ -162,7 +165,8 @@ void Driver::Run(std::string_view script, const std::string& fileName) {
 }
 
 void Driver::RunFile(const std::string& path) {
-  const fs::path beside = runningScripts_.empty() ? path : fs::path(runningScripts_.back()).parent_path() / path;
+  const fs::path beside =
+      runningScripts_.empty() ? fs::path(path) : fs::path(runningScripts_.back()).parent_path() / path;
   std::ifstream file(beside);
   if (!file) throw DriverError("cannot read " + beside.string());
   std::ostringstream script;
@@ -182,7 +186,8 @@ void Driver::OnLogLine_(LogLevelEnum level, std::string_view line) {
   log_.emplace_back(line);
   if (options_.IsVerbose) fmt::print("[{:8.2f}] {}\n", seconds_, line);
   const auto isPart = [line](const std::string& part) { return line.find(part) != std::string_view::npos; };
-  if (level >= LogLevelEnum::Error && std::ranges::none_of(allowedErrors_, isPart)) unexpectedErrors_.append("\n    ").append(line);
+  if (level >= LogLevelEnum::Error && std::ranges::none_of(allowedErrors_, isPart))
+    unexpectedErrors_.append("\n    ").append(line);
 }
 
 bool Driver::HasLogged(std::string_view part) const {

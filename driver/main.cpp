@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   std::string script;
   CLI::App cli("Plays Zandrel without a window, from a script. See docs/testing.md.");
   cli.add_option("script", script, "One step a line; - for standard input")->required();
-  cli.add_option("--data-dir", options.DataDir, "The player's and the local server's files (default: a temporary folder)");
+  cli.add_option("--data-dir", options.DataDir,
+                 "The player's and the local server's files (default: a temporary folder)");
   cli.add_option("--shots", options.ShotsDir, "Where pictures go");
   cli.add_option("--log", options.LogFile, "Where the local server writes its calls");
   cli.add_option("--seed", options.Seed, "Seeds all randomness");

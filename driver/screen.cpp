@@ -41,7 +41,8 @@ bool IsVisible(const Object& object) { return VisibleRect(object).has_value(); }
 // A holder without a size of its own counts as shown while anything in it is.
 bool ShowsAnything(const Object& object) {
   if (!object.IsActive() || object.IsDestroyed()) return false;
-  return IsVisible(object) || std::ranges::any_of(object.Children(), [](const Object* child) { return ShowsAnything(*child); });
+  return IsVisible(object) ||
+         std::ranges::any_of(object.Children(), [](const Object* child) { return ShowsAnything(*child); });
 }
 
 const Text* LabelOf(const Object& object) {
@@ -76,7 +77,8 @@ Segment TakeSegment(std::string_view& path) {
   const bool isQuoted = path.starts_with('"');
   const size_t end = std::min(isQuoted ? path.rfind('"') + 1 : path.find_first_of("/["), path.size());
   Segment segment{std::string(path.substr(0, end)), isQuoted || path.starts_with('@'), std::nullopt};
-  if (segment.IsText) segment.Pattern = isQuoted ? segment.Pattern.substr(1, end - 2) : PatternOfKey(segment.Pattern.substr(1));
+  if (segment.IsText)
+    segment.Pattern = isQuoted ? segment.Pattern.substr(1, end - 2) : PatternOfKey(segment.Pattern.substr(1));
   path.remove_prefix(end);
   if (path.starts_with('[')) {
     int index = 0;
@@ -123,7 +125,8 @@ std::string Traits(const Object& object) {
   if (const auto* toggle = object.Get<Toggle>()) traits += toggle->IsOn() ? " [on]" : " [off]";
   if (object.Get<ScrollView>()) traits += " [scroll]";
   if (object.Get<TextField>()) traits += " [field]";
-  if (object.Get<Button>()) traits += !IsEnabled(object) ? " [disabled]" : ReachablePoint(object) ? " [button]" : " [covered]";
+  if (object.Get<Button>())
+    traits += !IsEnabled(object) ? " [disabled]" : ReachablePoint(object) ? " [button]" : " [covered]";
   return traits;
 }
 
@@ -146,10 +149,12 @@ const std::set<std::string>& TelltaleKeys() {
   static const std::set<std::string> keys = [] {
     const auto isHump = [](char a, char b) { return a >= 'a' && a <= 'z' && ((b >= 'A' && b <= 'Z') || b == '_'); };
     std::set<std::string> found;
-    CsvTableLoader::ParseFile(LanguageSetting::GetLocalizationRootPath() + "/LocalizationText.csv", [&](const CsvRow& row) {
-      const std::string key = row.Text(0);
-      if (key != row.Text(1) && std::ranges::adjacent_find(key, isHump) != key.end()) found.insert(key);
-    });
+    CsvTableLoader::ParseFile(LanguageSetting::GetLocalizationRootPath() + "/LocalizationText.csv",
+                              [&](const CsvRow& row) {
+                                const std::string key = row.Text(0);
+                                if (key != row.Text(1) && std::ranges::adjacent_find(key, isHump) != key.end())
+                                  found.insert(key);
+                              });
     return found;
   }();
   return keys;
@@ -164,7 +169,8 @@ void CheckLabel(const Text& label, std::vector<std::string>& blemishes) {
     const Vec2 size = label.GetObject().Rect().Size();
     report(fmt::format("overflows its box of {}x{}", RoundToInt(size.x), RoundToInt(size.y)));
   }
-  if (const auto missing = label.MissingCharacter()) report(fmt::format("has no glyph for U+{:04X}", static_cast<uint32_t>(*missing)));
+  if (const auto missing = label.MissingCharacter())
+    report(fmt::format("has no glyph for U+{:04X}", static_cast<uint32_t>(*missing)));
   if (TelltaleKeys().contains(text)) report("is a raw text key");
   if (text.find("{0") != std::string::npos) report("has an unfilled placeholder");
 }
@@ -235,7 +241,9 @@ Aim AimAt(std::string_view target) {
   // A title that reads like its dialog's button is "on" the dialog; the button is what is meant.
   const std::vector<Candidate> all = candidates;
   std::erase_if(candidates, [&](const Candidate& outer) {
-    return std::ranges::any_of(all, [&](const Candidate& inner) { return inner.Pressed != outer.Pressed && inner.Pressed->IsWithin(*outer.Pressed); });
+    return std::ranges::any_of(all, [&](const Candidate& inner) {
+      return inner.Pressed != outer.Pressed && inner.Pressed->IsWithin(*outer.Pressed);
+    });
   });
   const Object& pressed = *candidates.front().Pressed;
   if (candidates.size() > 1) {

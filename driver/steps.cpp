@@ -28,7 +28,9 @@ constexpr double kExpectationGrace = 0.5;
 // Long enough for a panel to pop in.
 constexpr double kShotSettling = 0.5;
 
-double NumberOr(StepArguments& arguments, double fallback) { return arguments.NextIsNumber() ? arguments.Number() : fallback; }
+double NumberOr(StepArguments& arguments, double fallback) {
+  return arguments.NextIsNumber() ? arguments.Number() : fallback;
+}
 
 Vec2 CentreOf(const Object& widget) { return VisibleRect(widget).value_or(widget.Rect().WorldRect()).Center(); }
 
@@ -40,7 +42,8 @@ Vec2 ReadPlace(Driver& driver, StepArguments& arguments) {
 }
 
 std::optional<Vec2> ReadDirection(StepArguments& arguments) {
-  constexpr std::pair<std::string_view, Vec2> kDirections[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+  constexpr std::pair<std::string_view, Vec2> kDirections[] = {
+      {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
   for (const auto& [name, direction] : kDirections) {
     if (arguments.Accept(name)) return direction;
   }
@@ -76,7 +79,8 @@ void Reveal(Driver& driver, StepArguments& arguments) {
   constexpr float kReach = 0.4f;  // Of the viewport, in one drag.
   constexpr float kNearEnough = 30;
   const std::string target = arguments.Target();
-  if (!driver.WaitUntil([&] { return !FindWidgets(target, Sight::AlsoScrolledAway).empty(); })) throw DriverError("there is no " + target);
+  if (!driver.WaitUntil([&] { return !FindWidgets(target, Sight::AlsoScrolledAway).empty(); }))
+    throw DriverError("there is no " + target);
   const Handle<Object> widget = FindWidgets(target, Sight::AlsoScrolledAway).front();
   const Handle<ScrollView> scroll = widget->GetInParents<ScrollView>();
   if (!scroll) throw DriverError(widget->Path() + " is in no scroll view");
@@ -96,8 +100,11 @@ void Reveal(Driver& driver, StepArguments& arguments) {
 }
 
 void PressKey(Driver& driver, StepArguments& arguments) {
-  constexpr std::pair<std::string_view, Key> kKeys[] = {{"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}};
-  constexpr std::pair<std::string_view, Key> kShortcuts[] = {{"select-all", Key::A}, {"copy", Key::C}, {"cut", Key::X}, {"paste", Key::V}};
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+      {"left", Key::Left},   {"right", Key::Right},   {"home", Key::Home},           {"end", Key::End}};
+  constexpr std::pair<std::string_view, Key> kShortcuts[] = {
+      {"select-all", Key::A}, {"copy", Key::C}, {"cut", Key::X}, {"paste", Key::V}};
   for (const auto& [name, key] : kKeys) {
     if (arguments.Accept(name)) return driver.PressKey(key);
   }
@@ -125,7 +132,8 @@ Complaint ReadExpectation(StepArguments& arguments) {
   };
   if (arguments.AtEnd()) return anyIs("", [](const Object*) { return true; });
   if (arguments.Accept("enabled")) return anyIs("is disabled", [](const Object* widget) { return IsEnabled(*widget); });
-  if (arguments.Accept("disabled")) return anyIs("is enabled", [](const Object* widget) { return !IsEnabled(*widget); });
+  if (arguments.Accept("disabled"))
+    return anyIs("is enabled", [](const Object* widget) { return !IsEnabled(*widget); });
   for (const bool isOn : {true, false}) {
     if (!arguments.Accept(isOn ? "on" : "off")) continue;
     return anyIs("is no toggle in that state", [isOn](const Object* widget) {
@@ -159,7 +167,8 @@ void Expect(Driver& driver, StepArguments& arguments) {
 
 void ExpectLog(Driver& driver, StepArguments& arguments) {
   const std::string part = arguments.Text();
-  if (!driver.WaitUntil([&] { return driver.HasLogged(part); }, kExpectationGrace)) throw DriverError("nothing like that was logged");
+  if (!driver.WaitUntil([&] { return driver.HasLogged(part); }, kExpectationGrace))
+    throw DriverError("nothing like that was logged");
 }
 
 void Shot(Driver& driver, StepArguments& arguments) {
@@ -231,7 +240,8 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"until", Until},
 };
 
-[[maybe_unused]] const bool kAreRegistered = std::ranges::all_of(kSteps, [](const auto& step) { return RegisterDriverStep(step.first, step.second); });
+[[maybe_unused]] const bool kAreRegistered =
+    std::ranges::all_of(kSteps, [](const auto& step) { return RegisterDriverStep(step.first, step.second); });
 
 }  // namespace
 }  // namespace zandrel

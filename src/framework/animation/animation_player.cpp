@@ -18,7 +18,9 @@ void AnimationPlayer::PlayAnim(const std::string& animationName, Action onAnimEn
   eventInvoker_.Invoke(std::move(onAnimEnd), animator_->CurrentLength());
 }
 
-void AnimationPlayer::PlayAnimAutoHide(const std::string& animationName) { PlayAnim(animationName, {this, &AnimationPlayer::Hide}); }
+void AnimationPlayer::PlayAnimAutoHide(const std::string& animationName) {
+  PlayAnim(animationName, {this, &AnimationPlayer::Hide});
+}
 
 void AnimationPlayer::OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 

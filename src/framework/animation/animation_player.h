@@ -37,7 +37,8 @@ struct AnimationExtensions {
   using Routine = std::function<bool()>;
 
   // The routine plays the clip in its first step, and calls the handler once the animator has stopped playing.
-  static Routine PlayWithOptions(Animator& animation, std::string animName, AnimEndHandler animOverHandler, Object& animObject);
+  static Routine PlayWithOptions(Animator& animation, std::string animName, AnimEndHandler animOverHandler,
+                                 Object& animObject);
 };
 
 }  // namespace zandrel

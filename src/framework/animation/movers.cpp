@@ -30,7 +30,8 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
 
 float ToPositiveAngle(float angle) { return angle - kFullTurn * std::floor(angle / kFullTurn); }
 
-[[maybe_unused]] const bool kIsRegistered = RegisterComponent("ObjectRotater", [](Object& on) { on.Add<ObjectRotater>(); });
+[[maybe_unused]] const bool kIsRegistered =
+    RegisterComponent("ObjectRotater", [](Object& on) { on.Add<ObjectRotater>(); });
 
 }  // namespace
 
@@ -43,7 +44,8 @@ bool VectorUtility::SimplyCompareVector(Vec3 a, Vec3 b, float angleError) {
 }
 
 bool VectorUtility::CompareVector(Vec3 a, Vec3 b, float angleError) {
-  const float tolerance = std::max(kLengthTolerance * std::max(Length(a), Length(b)), 8 * std::numeric_limits<float>::denorm_min());
+  const float tolerance =
+      std::max(kLengthTolerance * std::max(Length(a), Length(b)), 8 * std::numeric_limits<float>::denorm_min());
   if (std::abs(Length(a) - Length(b)) >= tolerance) return false;
   return std::cos(angleError / kDegreesPerRadian) <= Dot(Normalized(a), Normalized(b));
 }
@@ -65,7 +67,9 @@ bool StraightMover::OnAnimObject_(float deltaTime) {
   RectTransform& rect = moveTransform_->Rect();
   const Vec2 position = rect.WorldPosition();
   // A world position read back through a scaled or turned parent is rounded, so the exact one counts too.
-  if (HasArrived({position.x, position.y, origin_.z}, destination_) || (origin_ == destination_ && position == placedAt_)) return true;
+  if (HasArrived({position.x, position.y, origin_.z}, destination_) ||
+      (origin_ == destination_ && position == placedAt_))
+    return true;
   origin_ = MoveTowards(origin_, destination_, moveSpeed_ * deltaTime);
   rect.SetWorldPosition({origin_.x, origin_.y});
   placedAt_ = rect.WorldPosition();
@@ -85,7 +89,9 @@ bool RotateAnimator::OnAnimObject_(float deltaTime) {
   const float angle = ToPositiveAngle(rect.Rotation());
   const float left = std::remainder(destination_.z - angle, kFullTurn);
   // The comparison is relative to the angle, so by itself it would never arrive at 0.
-  if (VectorUtility::SimplyCompareVector({0, 0, angle}, destination_, kAngleTolerance) || std::abs(left) <= kAngleTolerance) return true;
+  if (VectorUtility::SimplyCompareVector({0, 0, angle}, destination_, kAngleTolerance) ||
+      std::abs(left) <= kAngleTolerance)
+    return true;
   rect.SetRotation(rect.Rotation() + left * Clamp01(moveSpeed_ * deltaTime));
   return false;
 }

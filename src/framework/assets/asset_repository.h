@@ -59,7 +59,8 @@ class AssetRepositoryBase : public Trackable {
   std::map<std::string, AssetCacheData> assetCacheDatas_;
 };
 
-// T is Sprite or TemplateAsset. The caller is usually a view, which calls ReleaseAll(this) when it is hidden or destroyed.
+// T is Sprite or TemplateAsset. The caller is usually a view, which calls ReleaseAll(this) when it is hidden or
+// destroyed.
 template <class T>
 class AssetRepository : public AssetRepositoryBase {
  public:
