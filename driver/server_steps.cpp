@@ -1,0 +1,103 @@
+// The driver's own local server, and the `server ...` steps of scripts.
+#include <algorithm>
+
+#include "driver/driver.h"
+#include "driver/lockstep_server.h"
+#include "engine/app/app.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+namespace {
+
+using devserver::Fault;
+
+class OwnServer : public DriverService, public LockstepServer {
+ public:
+  explicit OwnServer(const DriverOptions& options)
+      : LockstepServer({.DataDir = options.DataDir + "/server", .LogFile = options.LogFile, .Seed = options.Seed}) {}
+
+  void AfterFrame() override { PassTime(App::kFrameTime); }
+};
+
+std::unique_ptr<DriverService> StartServer(Driver& driver) {
+  const DriverOptions& options = driver.Options();
+  if (options.Host.empty()) return std::make_unique<OwnServer>(options);
+  HostDefine::Configure({.HostName = options.Host, .CaFile = options.CaFile});
+  return nullptr;
+}
+
+LockstepServer& ServerOf(Driver& driver) { return driver.Service<LockstepServer>(); }
+
+// server fail|garble|empty CALL, server refuse CALL [RESULT], server delay CALL SECONDS; then [times N | always]
+template <Fault::Kind Kind>
+void SetFault(Driver& driver, StepArguments& arguments) {
+  const std::string path = arguments.Text();
+  Fault fault{.What = Kind, .Value = 1};
+  if (Kind == Fault::Kind::Delay || (Kind == Fault::Kind::Refuse && arguments.NextIsNumber())) {
+    fault.Value = arguments.Number();
+  }
+  if (arguments.Accept("times")) fault.Times = arguments.Int();
+  if (arguments.Accept("always")) fault.Times = Fault::kAlways;
+  ServerOf(driver).SetFault(path, fault);
+  if (Kind != Fault::Kind::Refuse) driver.AllowError("/" + path + " ");
+}
+
+// 90s, 5m, 3h or 2d
+TimeSpan TakeDuration(StepArguments& arguments) {
+  constexpr std::pair<char, TimeSpan (*)(double)> kUnits[] = {{'s', TimeSpan::FromSeconds},
+                                                              {'m', TimeSpan::FromMinutes},
+                                                              {'h', TimeSpan::FromHours},
+                                                              {'d', TimeSpan::FromDays}};
+  const std::string word = arguments.Text();
+  for (const auto& [unit, toSpan] : kUnits) {
+    if (word.ends_with(unit)) return toSpan(ParseDouble(word.substr(0, word.size() - 1)));
+  }
+  throw DriverError("a duration ends with s, m, h or d");
+}
+
+void MoveBothClocks(Driver& driver, StepArguments& arguments) {
+  SystemClock::Advance(TakeDuration(arguments));
+  driver.Frame();
+}
+
+void MoveServerClock(Driver& driver, StepArguments& arguments) {
+  devserver::Realm& realm = ServerOf(driver).GetRealm();
+  realm.Transact([&] { realm.MoveClock(TakeDuration(arguments)); });
+}
+
+void ExpectCall(Driver& driver, StepArguments& arguments) {
+  const std::string path = arguments.Text();
+  const std::optional<int> wanted = arguments.AtEnd() ? std::nullopt : std::optional(arguments.Int());
+  const auto count = [&] { return std::ranges::count(ServerOf(driver).RequestedPaths(), path); };
+  if (!driver.WaitUntil([&] { return count() >= wanted.value_or(1); }) || (wanted && count() != *wanted)) {
+    throw DriverError(Format("{0} was called {1} times", path, count()));
+  }
+}
+
+void RunScriptCommand(Driver& driver, StepArguments& arguments) {
+  const std::string name = arguments.Text();
+  devserver::Words words;
+  while (!arguments.AtEnd()) words.push_back(arguments.Text());
+  ServerOf(driver).RunScriptCommand(name, words);
+}
+
+[[maybe_unused]] const bool kRegistered[] = {
+    RegisterDriverService(StartServer),
+    RegisterDriverStep("server fail", SetFault<Fault::Kind::Fail>),
+    RegisterDriverStep("server delay", SetFault<Fault::Kind::Delay>),
+    RegisterDriverStep("server garble", SetFault<Fault::Kind::Garble>),
+    RegisterDriverStep("server empty", SetFault<Fault::Kind::Empty>),
+    RegisterDriverStep("server refuse", SetFault<Fault::Kind::Refuse>),
+    RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
+    RegisterDriverStep("server drop", [](Driver& driver, StepArguments&) { ServerOf(driver).DropSockets(); }),
+    RegisterDriverStep("server clock", MoveBothClocks),
+    RegisterDriverStep("server skew", MoveServerClock),
+    RegisterDriverStep("server state",
+                       [](Driver& driver, StepArguments& words) { ServerOf(driver).ApplyAccountState(words.Text()); }),
+    RegisterDriverStep("server expect", ExpectCall),
+    RegisterDriverStep("server", RunScriptCommand),
+};
+
+}  // namespace
+}  // namespace zandrel
