@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/log/game_logger.h"
 
 namespace zandrel {
 namespace {
@@ -19,6 +20,7 @@ class CompositionRoot : public Component {
 }  // namespace
 
 Kernel& LoadSceneModules(std::span<const SceneInjectModule> modules) {
+  GameLogger::Initialize();
   const auto kernel = std::make_shared<Kernel>();
   World::Current().KeepWithScene(kernel);
   for (const SceneInjectModule load : modules) load(*kernel);
