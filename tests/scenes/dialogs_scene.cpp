@@ -28,7 +28,7 @@ constexpr std::string_view kScreen = R"(
     <Text name="status" style="title" height="64" text="Dialogs"/>
     <Panel layout="grid" columns="3" cell="214 76" gap="14">
       <Repeat each="Message Question Toast Notice Purchase Refresh Season Error Item">
-        <Button name="$item" style="secondary" text="$item"/>
+        <Button name="$item" style="secondary" size="214 76" text="$item"/>
       </Repeat>
     </Panel>
     <Panel name="tabs" style="tabs">
@@ -157,7 +157,7 @@ class DialogsSceneLoop : public ISceneLoop {
       languages_.Switch(state);
       row.SetContent(languages_.GetCurrentInfo().Text);
       LanguageSetting::SetLanguage(static_cast<Language>(languages_.GetCurrentInfo().Value));
-      texts_->LoadLocalization();
+      switchedTexts_.emplace().LoadLocalization();
     });
 
     auto& tick = Part_<TickOptionView>("invitations");
@@ -193,6 +193,7 @@ class DialogsSceneLoop : public ISceneLoop {
   Handle<Object> screen_;
   std::optional<ErrorTipViewPresenter> errorTip_;
   OptionModel languages_;
+  std::optional<LocalizationTextDefineModel> switchedTexts_;
   double adsReadyTime_ = 0;
   bool isAnnouncing_ = false;
   bool isTicked_ = false;
