@@ -9,6 +9,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/text/format.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_templates.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/digit_number.h"
 #include "ui/widgets/font_settings.h"
@@ -125,6 +126,24 @@ TEST_F(Widgets, OneTabIsSelectedAndOnlyATapOnAnotherCallsBack) {
   EXPECT_THROW(tabs.Select(3), std::out_of_range);
   EXPECT_EQ(lit(), "-x-");
   EXPECT_EQ(chosen, std::vector{2});
+}
+
+TEST_F(Widgets, AStripIsRebuiltFromATemplateWithItsOwnKindOfTab) {
+  struct QuestTab : UITabView {
+    void Select() override { IsSelected = true; }
+    void Deselect() override { IsSelected = false; }
+    bool IsSelected = false;
+  };
+  TestTemplates().Add("test/quest_tab", R"(<Button style="tab"/>)");
+  auto& tabs = Make<UITabContainerView<QuestTab>>(R"(<Panel style="tabs"/>)");
+  for (int build = 0; build < 2; ++build) {
+    tabs.ClearTabs();
+    EXPECT_TRUE(tabs.AddTab("test/quest_tab").IsSelected);
+    Click(tabs.AddTab("test/quest_tab").GetObject());
+    EXPECT_TRUE(tabs.Tab(1).IsSelected && !tabs.Tab(0).IsSelected);
+  }
+  app_.Step();
+  EXPECT_EQ(tabs.GetObject().Children().size(), 2u);
 }
 
 TEST_F(Widgets, OptionsWrapAround) {
