@@ -81,7 +81,8 @@ class DialogsSceneLoop : public ISceneLoop {
 
   void SetUpCommonDialogs_() {
     On_("Message", [this] {
-      dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankingTrophyResetInfo", .OnClickConfirm = Says_("Read")});
+      dialogs_->ShowSimpleDialog(
+          {.UseMsgKey = true, .Content = "RankingTrophyResetInfo", .OnClickConfirm = Says_("Read")});
     });
     On_("Question", [this] {
       dialogs_->ShowDoubleCheckDialog({.Content = "Leave the battle? It will count as a <color=red>defeat</color>.",
@@ -100,7 +101,8 @@ class DialogsSceneLoop : public ISceneLoop {
   void SetUpPayments_() {
     On_("Purchase", [this] {
       purchase_->RegisterOnPurchaseNextSlot(Says_("Bought"));
-      purchase_->OpenPanel({"New deck", "Unlock a fourth deck?", {.PaymentSprite = Sprite("common/coin"), .Price = "2,500"}});
+      purchase_->OpenPanel(
+          {"New deck", "Unlock a fourth deck?", {.PaymentSprite = Sprite("common/coin"), .Price = "2,500"}});
     });
     payRefresh_->RegisterBuildAdsButtonViewData([this] {
       const int wait = CeilToInt(adsReadyTime_ - World::Current().Time());
