@@ -134,7 +134,7 @@ TEST_F(Widgets, AStripIsRebuiltFromATemplateWithItsOwnKindOfTab) {
     void Deselect() override { IsSelected = false; }
     bool IsSelected = false;
   };
-  TestTemplates().Add("test/quest_tab", R"(<Button style="tab"/>)");
+  AddTestTemplates({{"test/quest_tab", R"(<Button style="tab"/>)"}});
   auto& tabs = Make<UITabContainerView<QuestTab>>(R"(<Panel style="tabs"/>)");
   for (int build = 0; build < 2; ++build) {
     tabs.ClearTabs();
