@@ -45,11 +45,11 @@ class BuildContentTest(unittest.TestCase):
             self.assertRegex(result.stderr, rf"b\.tsv:2: error: .*{message}")
 
     def test_the_output_follows_changed_and_deleted_files(self):
-        self.build({"tables/a.csv": "1", "tables/b.csv": "1"})
-        (self.source / "tables/b.csv").unlink()
-        self.build({"tables/a.csv": "22"})
-        self.assertEqual((self.output / "tables/a.csv").read_text(), "22")
-        self.assertFalse((self.output / "tables/b.csv").exists())
+        self.build({"art/a.svg": "1", "art/b.svg": "1"})
+        (self.source / "art/b.svg").unlink()
+        self.build({"art/a.svg": "22"})
+        self.assertEqual((self.output / "art/a.svg").read_text(), "22")
+        self.assertFalse((self.output / "art/b.svg").exists())
 
     def test_a_tune_is_as_long_as_its_chords_and_a_bad_note_is_reported(self):
         self.build({"sound/music.txt": "Tune step=0.1 bar=2 chords=Am,F: sine 0 2"})

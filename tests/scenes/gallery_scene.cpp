@@ -23,10 +23,10 @@ constexpr std::string_view kControls = R"(
     <Button style="icon-button" icon="icon/cycle"/>
   </Panel>
   <Panel layout="grid" columns="3" cell="216 80" gap="18">
-    <Repeat each="primary confirm secondary danger special plain"><Button style="$item" text="$item"/></Repeat>
-    <Button style="confirm" icon="common/coin" text="2,500"/>
-    <Button style="special" icon="common/diamond" text="80"/>
-    <Button style="primary" text="Disabled" interactable="false"/>
+    <Repeat each="primary confirm secondary danger special plain"><Button style="$item" width="216" text="$item"/></Repeat>
+    <Button style="confirm" width="216" icon="common/coin" text="2,500"/>
+    <Button style="special" width="216" icon="common/diamond" text="80"/>
+    <Button style="primary" width="216" text="Disabled" interactable="false"/>
   </Panel>
   <Panel layout="row" gap="16" align="center" height="64">
     <Button style="confirm small-button" text="Open"/>
@@ -79,7 +79,7 @@ constexpr std::string_view kPanels = R"(
 
 constexpr std::string_view kPictures = R"(
 <Panel layout="column" gap="22" align="top">
-  <Box style="medallion" size="300" border="8" icon="icon/dwarf-king:ivory">
+  <Box style="medallion" size="300" border="8" icon="icon/dwarf-face:ivory">
     <Box style="plaque" size="260 56" bottom="-16"><Text style="heading" text="Brannoch"/></Box>
   </Box>
   <Panel layout="row" gap="20" align="center" height="190">

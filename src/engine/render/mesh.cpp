@@ -47,10 +47,11 @@ void Mesh::Clear() {
 }
 
 void Mesh::MakeGrey() {
+  constexpr float kDimming = 0.7f;  // Grey gold would be the brightest thing on a dark screen.
   for (Quad& quad : quads_) {
     for (Vertex& vertex : quad.Corners) {
       Pixel& color = vertex.Color;
-      color.R = color.G = color.B = ToByte(WithoutHue({color.R / 255.0f, color.G / 255.0f, color.B / 255.0f}).r);
+      color.R = color.G = color.B = ToByte(WithoutHue({color.R / 255.0f, color.G / 255.0f, color.B / 255.0f}).r * kDimming);
     }
   }
 }

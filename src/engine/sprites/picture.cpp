@@ -14,6 +14,8 @@ namespace zandrel {
 namespace {
 
 constexpr int kLongestSide = 1536;
+constexpr float kSilhouetteGrowth = 0.02f;  // Of its height.
+constexpr int kMostGrowth = 6;  // Pixels.
 
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -75,11 +77,34 @@ Bitmap Shrink(const Bitmap& source, int width, int height) {
   return shrunk;
 }
 
-Bitmap Greyed(Bitmap bitmap) {
+void MakeGrey(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.Pixels) {
     pixel.R = pixel.G = pixel.B = static_cast<std::uint8_t>((pixel.R * 77 + pixel.G * 150 + pixel.B * 29) >> 8);
   }
-  return bitmap;
+}
+
+// Grows the shape by a pixel in all four directions, and also diagonally if asked.
+void Fatten(Bitmap& bitmap, bool diagonally) {
+  const auto spread = [&bitmap](const Bitmap& source, int dx, int dy) {
+    for (int y = dy; y < bitmap.Height; ++y) {
+      for (int x = dx; x < bitmap.Width; ++x) {
+        std::uint8_t& here = bitmap.At(x, y).A;
+        std::uint8_t& before = bitmap.At(x - dx, y - dy).A;
+        here = std::max(here, source.At(x - dx, y - dy).A);
+        before = std::max(before, source.At(x, y).A);
+      }
+    }
+  };
+  Bitmap source = bitmap;
+  spread(source, 1, 0);
+  if (diagonally) source = bitmap;
+  spread(source, 0, 1);
+}
+
+void MakeSilhouette(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.Pixels) pixel = {255, 255, 255, pixel.A};
+  const int growth = std::clamp(RoundToInt(bitmap.Height * kSilhouetteGrowth), 1, kMostGrowth);
+  for (int step = 0; step < growth; ++step) Fatten(bitmap, step % 2 == 1);  // Alternating keeps corners nearly round.
 }
 
 }  // namespace
@@ -100,14 +125,16 @@ std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
   return size.x >= 1 && size.y >= 1 && std::isfinite(size.x * size.y) ? picture : nullptr;
 }
 
-const AtlasRegion& Picture::RegionFor(Vec2 pixels, bool greyed) const {
+const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {
   const float ownSide = std::max(size_.x, size_.y);
   const float wanted = std::max(pixels.x / size_.x, pixels.y / size_.y) * ownSide;
   int side = RoundUpSize(std::clamp(CeilToInt(wanted), 1, kLongestSide));
   if (svg_.empty()) side = std::min(side, ToInt(ownSide));
-  return Atlas::Shared().FindOrAdd(fmt::format("p{} {} {:d}", id_, side, greyed), [&] {
+  return Atlas::Shared().FindOrAdd(fmt::format("p{} {} {}", id_, side, static_cast<int>(look)), [&] {
     Bitmap bitmap = Rasterise_(side / ownSide);
-    return greyed ? Greyed(std::move(bitmap)) : bitmap;
+    if (look == Look::Grey) MakeGrey(bitmap);
+    if (look == Look::Silhouette) MakeSilhouette(bitmap);
+    return bitmap;
   });
 }
 

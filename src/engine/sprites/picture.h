@@ -14,12 +14,18 @@ struct AtlasRegion;
 
 class Picture {
  public:
+  enum class Look {
+    Plain,
+    Grey,
+    Silhouette,  // White and a little fatter, which closes a glyph's thin gaps.
+  };
+
   // Null for anything but an SVG, a PNG or a JPEG.
   static std::shared_ptr<const Picture> Decode(std::string_view bytes);
 
   Vec2 Size() const { return size_; }
   // A copy in the shared atlas with enough pixels to be drawn at `pixels`.
-  const AtlasRegion& RegionFor(Vec2 pixels, bool greyed) const;
+  const AtlasRegion& RegionFor(Vec2 pixels, Look look) const;
 
  private:
   Bitmap Rasterise_(float scale) const;

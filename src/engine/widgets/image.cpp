@@ -9,8 +9,8 @@ namespace zandrel {
 namespace {
 
 constexpr Color kMissingColor = Color::FromRgb(0xff00ff);
-constexpr Color kShadowColor{0, 0, 0, 0.42f};
-constexpr float kShadowDrop = 0.028f;  // Of the picture's height.
+constexpr Color kShadowColor{0.03f, 0.03f, 0.1f, 0.62f};
+constexpr float kShadowDrop = 0.016f;  // Of the picture's height.
 
 // A stretch of one axis, and the fractions of the picture at its ends.
 struct Span {
@@ -114,14 +114,15 @@ void Image::BuildMesh_(Mesh& mesh, const MeshContext& context) {
   const Rect rect = PictureRect_(context.Rect);
   const bool keepsOwnSize = style_.Mode == ImageMode::Sliced || style_.Mode == ImageMode::Tiled;
   const Vec2 pixels = (keepsOwnSize ? sprite_.Size() : rect.Size()) * context.PixelScale;
-  const AtlasRegion region = sprite_.GetPicture()->RegionFor(pixels, context.Greyed);
+  const Picture& picture = *sprite_.GetPicture();
   const Paint* paint = style_.Paint ? &*style_.Paint : sprite_.GetPaint();
   if (style_.Shadow.value_or(paint != nullptr)) {
     const Vec2 drop{0, rect.Height() * kShadowDrop};
-    AddPieces_(mesh, region, {rect.min - drop, rect.max - drop}, {kShadowColor, kShadowColor});
+    AddPieces_(mesh, picture.RegionFor(pixels, Picture::Look::Silhouette), {rect.min - drop, rect.max - drop}, {kShadowColor, kShadowColor});
   }
   mesh.SetBlend(style_.Additive ? Blend::Additive : Blend::Normal);
-  AddPieces_(mesh, region, rect, paint ? *paint : Paint{});
+  const Picture::Look look = context.Greyed ? Picture::Look::Grey : Picture::Look::Plain;
+  AddPieces_(mesh, picture.RegionFor(pixels, look), rect, paint ? *paint : Paint{});
 }
 
 Rect Image::PictureRect_(const Rect& rect) const {

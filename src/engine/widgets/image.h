@@ -25,7 +25,7 @@ struct ImageStyle {
   Vec2 Slice;
   // Takes the place of the sprite's own paint.
   std::optional<zandrel::Paint> Paint;
-  // Whether a dark copy lies below it. Unless told otherwise, painted sprites have one.
+  // Whether a dark rim and shadow set it off. Unless told otherwise, painted sprites have one.
   std::optional<bool> Shadow;
   // A round fill always draws the whole sprite, neither sliced nor scrolled.
   FillDirection Direction = FillDirection::Right;

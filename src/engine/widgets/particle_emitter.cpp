@@ -85,7 +85,8 @@ void ParticleEmitter::BuildMesh_(Mesh& mesh, const MeshContext& context) {
   const Picture* picture = style_.Sprite.GetPicture();
   if (!picture || particles_.empty()) return;
   const Vec2 shape = picture->Size() / std::max(picture->Size().x, picture->Size().y);
-  const AtlasRegion& region = picture->RegionFor(shape * style_.SizeRange.y * context.PixelScale, context.Greyed);
+  const Picture::Look look = context.Greyed ? Picture::Look::Grey : Picture::Look::Plain;
+  const AtlasRegion& region = picture->RegionFor(shape * style_.SizeRange.y * context.PixelScale, look);
   const Paint paint = style_.Sprite.GetPaint() ? *style_.Sprite.GetPaint() : Paint{};
   mesh.SetBlend(style_.Additive ? Blend::Additive : Blend::Normal);
 
