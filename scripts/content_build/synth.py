@@ -2,13 +2,12 @@
 
 import functools
 import math
-import operator
 import random
 from dataclasses import dataclass
 
 RATE = 32000
 TABLE_SIZE = 2048
-SILENCE = 0.004  # A decaying note ends at this level.
+SILENCE = 0.012  # A decaying note ends at this level.
 ECHOES = ((0.043, 0.5), (0.097, 0.4), (0.173, 0.3), (0.281, 0.2), (0.409, 0.12))  # Seconds and level.
 
 
@@ -68,7 +67,7 @@ def note(instrument, start_hz, end_hz, seconds):
     else:
         total = seconds + instrument.release
     times = [i / RATE for i in range(int(total * RATE))]
-    pitches = [start_hz * (end_hz / start_hz) ** min(t / seconds, 1) for t in times]
+    pitches = [start_hz * (end_hz / start_hz) ** (t / seconds) if t < seconds else end_hz for t in times]
     if instrument.vibrato:
         pitches = [hz * (1 + instrument.vibrato * math.sin(t * 5.5 * math.tau)) for hz, t in zip(pitches, times)]
     if instrument.drop:
@@ -76,15 +75,18 @@ def note(instrument, start_hz, end_hz, seconds):
     samples = []
     for partial in instrument.partials:
         mix(samples, _tone(partial, pitches) if partial.harmonics else _noise(partial, pitches))
-    attack, release = instrument.attack, instrument.release
-    return [sample * min(1, t / attack, (total - t) / release) for sample, t in zip(samples, times)]
+    for seconds_of_ramp, direction, first in ((instrument.attack, 1, 0), (instrument.release, -1, -1)):
+        ramp = seconds_of_ramp * RATE
+        for i in range(min(int(ramp), len(samples))):
+            samples[first + direction * i] *= i / ramp
+    return samples
 
 
 def mix(track, samples, start=0, gain=1):
     """Adds samples into a track, which grows to hold them."""
     end = start + len(samples)
     track.extend([0.0] * (end - len(track)))
-    track[start:end] = map(operator.add, track[start:end], samples if gain == 1 else [s * gain for s in samples])
+    track[start:end] = [old + new * gain for old, new in zip(track[start:end], samples)]
 
 
 def add_echo(track, amount):

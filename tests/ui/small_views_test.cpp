@@ -16,7 +16,9 @@ using testing::ElementsAre;
 class SmallViewsTest : public testing::Test {
  protected:
   ExpBarView& Bar(const std::string& items) {
-    auto* bar = InstantiateXml(R"(<Box name="bar" view="ExpBarView" style="bar"><List name="datas">)" + items + "</List></Box>").Get<ExpBarView>();
+    auto* bar =
+        InstantiateXml(R"(<Box name="bar" view="ExpBarView" style="bar"><List name="datas">)" + items + "</List></Box>")
+            .Get<ExpBarView>();
     bar->SetUp();
     return *bar;
   }

@@ -101,18 +101,6 @@ void DropOverruledColors(Element& lower, const Element& upper) {
   }
 }
 
-// Nor must their colours: a plain `color` replaces all of a style's gradient, and so does a `paint`.
-void DropOverruledColors(Element& lower, const Element& upper) {
-  struct Coloring {
-    std::string_view Paint, First, Second;
-  };
-  constexpr Coloring kColorings[] = {{"paint", "color", "color2"}, {"borderPaint", "borderColor", "borderColor2"}};
-  for (const Coloring& coloring : kColorings) {
-    if (!upper.Find(coloring.Paint) && !upper.Find(coloring.First)) continue;
-    for (const std::string_view name : {coloring.Paint, coloring.First, coloring.Second}) lower.Take(name);
-  }
-}
-
 // Spells `size` and `fill` out, so that layers merge edge by edge.
 void SpellOutShorthands(Element& element) {
   const auto preset = [&element](const char* name, std::string value, const Attribute& shorthand) {
@@ -137,7 +125,6 @@ void SpellOutShorthands(Element& element) {
 void Overlay(Element& lower, Element upper) {
   SpellOutShorthands(upper);
   DropOverruledPlacement(lower, upper);
-  DropOverruledColors(lower, upper);
   DropOverruledColors(lower, upper);
   for (Attribute& attribute : upper.Attributes) {
     if ((attribute.Name == "view" || attribute.Name == "clips") && lower.Find(attribute.Name)) {

@@ -51,7 +51,8 @@ void Mesh::MakeGrey() {
   for (Quad& quad : quads_) {
     for (Vertex& vertex : quad.Corners) {
       Pixel& color = vertex.Color;
-      color.R = color.G = color.B = ToByte(WithoutHue({color.R / 255.0f, color.G / 255.0f, color.B / 255.0f}).r * kDimming);
+      color.R = color.G = color.B =
+          ToByte(WithoutHue({color.R / 255.0f, color.G / 255.0f, color.B / 255.0f}).r * kDimming);
     }
   }
 }

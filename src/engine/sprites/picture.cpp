@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLongestSide = 1536;
 constexpr float kSilhouetteGrowth = 0.02f;  // Of its height.
-constexpr int kMostGrowth = 6;  // Pixels.
+constexpr int kMostGrowth = 6;              // Pixels.
 
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -118,7 +118,8 @@ void Image::BuildMesh_(Mesh& mesh, const MeshContext& context) {
   const Paint* paint = style_.Paint ? &*style_.Paint : sprite_.GetPaint();
   if (style_.Shadow.value_or(paint != nullptr)) {
     const Vec2 drop{0, rect.Height() * kShadowDrop};
-    AddPieces_(mesh, picture.RegionFor(pixels, Picture::Look::Silhouette), {rect.min - drop, rect.max - drop}, {kShadowColor, kShadowColor});
+    AddPieces_(mesh, picture.RegionFor(pixels, Picture::Look::Silhouette), {rect.min - drop, rect.max - drop},
+               {kShadowColor, kShadowColor});
   }
   mesh.SetBlend(style_.Additive ? Blend::Additive : Blend::Normal);
   const Picture::Look look = context.Greyed ? Picture::Look::Grey : Picture::Look::Plain;

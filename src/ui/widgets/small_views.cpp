@@ -14,7 +14,8 @@ REGISTER_VIEW(Rotate)
 
 void ExpBarView::SetUpHook_() {
   if (const Fields fields = Fields::Of(GetObject()); fields.Has("datas")) {
-    for (const Fields& item : fields.List("datas")) datas_.push_back({item.Float("targetExp"), item.Int("targetDrawCount")});
+    for (const Fields& item : fields.List("datas"))
+      datas_.push_back({item.Float("targetExp"), item.Int("targetDrawCount")});
   }
   CheckMilestones_();
 }
@@ -55,7 +56,9 @@ void ExpBarView::Report_(std::string_view problem) const {
   LogError(Format("SceneObject Name [{0}] {1}", GetObject().Name(), problem));
 }
 
-void SkipButtonView::RegisterOnClickSkipButtonEvent(Callback<> action) { skipButton_->RegisterOnClick(std::move(action)); }
+void SkipButtonView::RegisterOnClickSkipButtonEvent(Callback<> action) {
+  skipButton_->RegisterOnClick(std::move(action));
+}
 
 void Rotate::OnWake_() {
   rotate_ = Fields::Of(GetObject()).Float("rotate");
