@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/app/app.h"
+#include "engine/base/paths.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/box.h"
@@ -100,6 +103,17 @@ TEST_F(ArtTest, ImageModesAndFills) {
     Shoot();
     EXPECT_EQ(At(c.X, c.Y), c.Expected) << c.Name;
   }
+}
+
+TEST_F(ArtTest, ADownloadedPngIsShrunkByAveraging) {
+  Bitmap stripes(400, 400, kRedPixel);
+  for (std::size_t i = 0; i < stripes.Pixels.size(); i += 2) stripes.Pixels[i] = kBluePixel;
+  SavePng(stripes, DataFolder() + "/stripes.png");
+  std::ifstream file(DataFolder() + "/stripes.png", std::ios::binary);
+  object_->Add<Image>().SetSprite(Sprite::FromBytes(std::string(std::istreambuf_iterator<char>(file), {})));
+  Shoot();
+  EXPECT_NEAR(At(0, 0).R, 127, 2);
+  EXPECT_NEAR(At(0, 0).B, 127, 2);
 }
 
 TEST_F(ArtTest, AScrollingImageWrapsRound) {

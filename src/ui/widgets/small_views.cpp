@@ -2,9 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
-#include "engine/widgets/box.h"
 #include "framework/text/format.h"
-#include "ui/widgets/button_view.h"
 
 namespace zandrel {
 

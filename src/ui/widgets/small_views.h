@@ -3,12 +3,11 @@
 
 #include <vector>
 
+#include "engine/widgets/box.h"
 #include "framework/view/view.h"
+#include "ui/widgets/button_view.h"
 
 namespace zandrel {
-
-class Box;
-class UIButtonView;
 
 // Fills the box "fill" in straight lines from milestone to milestone. Both values rise from one to the next:
 // <List name="datas"> <Item targetExp="0.25" targetDrawCount="10"/> ... </List>
