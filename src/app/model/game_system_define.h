@@ -20,6 +20,7 @@ class GetGameSystemDefineProtocolModel : public ProtocolModel<GetGameSystemDefin
   int GetMaxChestRank() const { return GetChestDefine().MaximumChestRank; }
 };
 
-class GetGameSystemDefineQueueCommand : public StoreStep<GetGameSystemDefineCommand, GetGameSystemDefineProtocolModel> {};
+class GetGameSystemDefineQueueCommand : public StoreStep<GetGameSystemDefineCommand, GetGameSystemDefineProtocolModel> {
+};
 
 }  // namespace zandrel

@@ -21,23 +21,37 @@ bool HasAny(const HeroSkillData& skill, bool (*test)(EffectType)) {
 
 }  // namespace
 
-bool HeroSkillEffectTypeParseTool::CheckIsRevengeSkill(EffectType type) { return IsInFamilyOf(EffectType::ConvertRevengeToMagicAttack, type); }
+bool HeroSkillEffectTypeParseTool::CheckIsRevengeSkill(EffectType type) {
+  return IsInFamilyOf(EffectType::ConvertRevengeToMagicAttack, type);
+}
 
-bool HeroSkillEffectTypeParseTool::CheckIsAura(EffectType type) { return IsInFamilyOf(EffectType::AddAuraRiseBattleHeroATK, type); }
+bool HeroSkillEffectTypeParseTool::CheckIsAura(EffectType type) {
+  return IsInFamilyOf(EffectType::AddAuraRiseBattleHeroATK, type);
+}
 
-bool HeroSkillEffectTypeParseTool::CheckIsAppendHitEffect(EffectType type) { return IsInFamilyOf(EffectType::AppendHitEffectEachRoundBleeding, type); }
+bool HeroSkillEffectTypeParseTool::CheckIsAppendHitEffect(EffectType type) {
+  return IsInFamilyOf(EffectType::AppendHitEffectEachRoundBleeding, type);
+}
 
-bool HeroSkillEffectTypeParseTool::CheckIsDrawEffect(EffectType type) { return IsInFamilyOf(EffectType::DrawEffectAddMana, type); }
+bool HeroSkillEffectTypeParseTool::CheckIsDrawEffect(EffectType type) {
+  return IsInFamilyOf(EffectType::DrawEffectAddMana, type);
+}
 
-bool HeroSkillEffectTypeParseTool::CheckIsWinStartSkill(EffectType type) { return IsInFamilyOf(EffectType::WinStarIncAtk, type); }
+bool HeroSkillEffectTypeParseTool::CheckIsWinStartSkill(EffectType type) {
+  return IsInFamilyOf(EffectType::WinStarIncAtk, type);
+}
 
-bool HeroSkillEffectTypeParseTool::CheckHasAnyAppendHitEffect(const HeroSkillData& skill) { return HasAny(skill, CheckIsAppendHitEffect); }
+bool HeroSkillEffectTypeParseTool::CheckHasAnyAppendHitEffect(const HeroSkillData& skill) {
+  return HasAny(skill, CheckIsAppendHitEffect);
+}
 
 bool HeroSkillEffectTypeParseTool::CheckHasAnyAura(const HeroSkillData& skill) { return HasAny(skill, CheckIsAura); }
 
 BuffType BuffTypeConvertTool::GetBuffTypeByTeamType(TeamBuffType type) {
   using enum BuffType;
-  static constexpr std::array kByTeamBuff = {NoBuff, BlessHero, ProtectionShield, ConcentrationMana, BloodMutation, ConfessionMana, DeBuffWard, WeakenCurse, EnhanceCurse, FortifiedShield};
+  static constexpr std::array kByTeamBuff = {NoBuff,        BlessHero,      ProtectionShield, ConcentrationMana,
+                                             BloodMutation, ConfessionMana, DeBuffWard,       WeakenCurse,
+                                             EnhanceCurse,  FortifiedShield};
   return HasIndex(kByTeamBuff, type) ? At(kByTeamBuff, type) : NoBuff;
 }
 

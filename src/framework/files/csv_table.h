@@ -84,6 +84,7 @@ class DefineTable {
   }
 
   void Add(Row row) { rows_.push_back(std::move(row)); }
+  void SetRows(std::vector<Row> rows) { rows_ = std::move(rows); }
   const std::vector<Row>& Rows() const { return rows_; }
 
   const Row* Find(const auto& key) const { return FindBy(rows_, Key, key); }

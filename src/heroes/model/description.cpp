@@ -41,10 +41,14 @@ SkillDesFormatType FormatOf(std::string_view placeholder) {
 // Decimal arithmetic keeps float noise such as 1.3399999 off the screen.
 float ShownValue(float value, SkillDesFormatType format) {
   switch (format) {
-    case Plus1Number: return ArithmeticCalculator::AccurateSumCalculate({value, 1});
-    case OneMinusValueAndPercentage: return ArithmeticCalculator::AccurateDecCalculate(1, value);
-    case ValueMinusOneAndPercentage: return ArithmeticCalculator::AccurateDecCalculate(value, 1);
-    default: return value;
+    case Plus1Number:
+      return ArithmeticCalculator::AccurateSumCalculate({value, 1});
+    case OneMinusValueAndPercentage:
+      return ArithmeticCalculator::AccurateDecCalculate(1, value);
+    case ValueMinusOneAndPercentage:
+      return ArithmeticCalculator::AccurateDecCalculate(value, 1);
+    default:
+      return value;
   }
 }
 
@@ -85,7 +89,8 @@ std::vector<SkillDesFormatType> DescriptionBase::ParseDesFormat(std::string_view
   if (opens.size() != closes.size()) return formats;
   if (Count(opens) > effectLength) {
     LogWarn("Description count error. Please check effect and description logic correct.");
-    LogWarn(Format("Description {0}, effect length {1}, left bracket index [{2}], right bracket index [{3}].", description, effectLength, Join(opens, ", "), Join(closes, ", ")));
+    LogWarn(Format("Description {0}, effect length {1}, left bracket index [{2}], right bracket index [{3}].",
+                   description, effectLength, Join(opens, ", "), Join(closes, ", ")));
     return formats;
   }
   for (int i = 0; i < Count(opens); ++i) {
@@ -96,11 +101,13 @@ std::vector<SkillDesFormatType> DescriptionBase::ParseDesFormat(std::string_view
   return formats;
 }
 
-std::string DescriptionBase::BuildSkillEffect(float currentEffect, float nextEffect, SkillDesType desType, SkillDesFormatType formatType) {
+std::string DescriptionBase::BuildSkillEffect(float currentEffect, float nextEffect, SkillDesType desType,
+                                              SkillDesFormatType formatType) {
   std::string now = BuildBattleSkillEffect(currentEffect, formatType);
   if (desType == SkillDesType::Battle || currentEffect == nextEffect) return now;
   if (formatType == Empty) return {};
-  const std::string change = desType == SkillDesType::LevelUp ? "→" + BuildBattleSkillEffect(nextEffect, formatType) : GainText(currentEffect, nextEffect, formatType);
+  const std::string change = desType == SkillDesType::LevelUp ? "→" + BuildBattleSkillEffect(nextEffect, formatType)
+                                                              : GainText(currentEffect, nextEffect, formatType);
   return now + HeroUpgradeColorSetting::WithUpgradeColor(change);
 }
 
@@ -113,7 +120,8 @@ std::string DescriptionBase::GetMaximumTextFormat(float maxValue, SkillDesFormat
   return HeroUpgradeColorSetting::WithUpgradeColor(BuildBattleSkillEffect(maxValue, formatType));
 }
 
-std::string DescriptionBase::BuildCompleteSkillDes(std::string_view description, const std::vector<std::string>& effects) {
+std::string DescriptionBase::BuildCompleteSkillDes(std::string_view description,
+                                                   const std::vector<std::string>& effects) {
   std::string text;
   bool isInPlaceholder = false;
   for (int i = 0; i < Count(description); ++i) {
@@ -130,7 +138,8 @@ std::string DescriptionBase::BuildCompleteSkillDes(std::string_view description,
   return Regulate(text);
 }
 
-std::string HeroSkillEncoder::BuildDescription(const std::string& description, const Effects& effects, int level, SkillDesType style) {
+std::string HeroSkillEncoder::BuildDescription(const std::string& description, const Effects& effects, int level,
+                                               SkillDesType style) {
   if (level < 1) Log(LogLevelEnum::Fatal, "Cannot build skill description : " + description);
   if (level < 1 || effects.empty()) return LocalizationRegulator::ParseRegulateContent(description);
   return Fill(description, effects, [&](const std::vector<float>& values, SkillDesFormatType format) {
@@ -139,7 +148,8 @@ std::string HeroSkillEncoder::BuildDescription(const std::string& description, c
   });
 }
 
-std::string HeroSkillEncoder::BuildMaximumDescription(const std::string& description, const Effects& effects, int maxLevel) {
+std::string HeroSkillEncoder::BuildMaximumDescription(const std::string& description, const Effects& effects,
+                                                      int maxLevel) {
   return Fill(description, effects, [&](const std::vector<float>& values, SkillDesFormatType format) {
     return GetMaximumTextFormat(ValueAtLevel(values, maxLevel), format);
   });

@@ -54,14 +54,16 @@ void SetTaskInfo(HeroAchievementInfo& info, ClaimHeroAchievementIndex task, Comp
   info.*line.Completed = state.Completed;
 }
 
-HeroAchievementContentDefine GetCurrentTask(const HeroAchievementDefine& define, const HeroAchievementInfo& info, ClaimHeroAchievementIndex task) {
+HeroAchievementContentDefine GetCurrentTask(const HeroAchievementDefine& define, const HeroAchievementInfo& info,
+                                            ClaimHeroAchievementIndex task) {
   if (task == Task::StartAchievement) return define.StartDefine;
   const auto& steps = define.*FieldsOf(task).Steps;
   const int step = GetTaskInfo(info, task).Step;
   return HasIndex(steps, step) ? At(steps, step) : HeroAchievementContentDefine{};
 }
 
-bool IsTaskClaimable(const HeroAchievementDefine& define, const HeroAchievementInfo& info, ClaimHeroAchievementIndex task) {
+bool IsTaskClaimable(const HeroAchievementDefine& define, const HeroAchievementInfo& info,
+                     ClaimHeroAchievementIndex task) {
   const CompositeAchievementInfo state = GetTaskInfo(info, task);
   const HeroAchievementContentDefine step = GetCurrentTask(define, info, task);
   return !state.Completed && step.AchievementType != HeroAchievementType::None && state.Progress >= step.TargetCount;
@@ -86,7 +88,8 @@ AchievementProcessState HeroAchievementBuildData::GetProcessState(ClaimHeroAchie
 }
 
 const HeroAchievementDefine& GetHeroAchievementDefineProtocolModel::GetDefine(int heroId) const {
-  return defines_.GetOrBlank(heroId, "Not found hero in GetHeroAchievementDefineProtocolModel with GetDefine. HeroID : {0}");
+  return defines_.GetOrBlank(heroId,
+                             "Not found hero in GetHeroAchievementDefineProtocolModel with GetDefine. HeroID : {0}");
 }
 
 std::vector<int> GetHeroAchievementActiveDefineProtocolModel::GetRankDefine(HeroRarity rarity) const {
@@ -130,7 +133,8 @@ bool AchievementEncoder::IsHeroAchievementEnableClaimed(int heroId, HeroRarity r
   const bool isStartOpen = !info.StartQuestCompleted && IsUnlocked(levels, Task::StartAchievement, level) &&
                            define.StartDefine.AchievementType != HeroAchievementType::None;
   if (isStartOpen) return IsTaskClaimable(define, info, Task::StartAchievement);
-  return std::ranges::any_of(kLines, [&](Task line) { return IsUnlocked(levels, line, level) && IsTaskClaimable(define, info, line); });
+  return std::ranges::any_of(
+      kLines, [&](Task line) { return IsUnlocked(levels, line, level) && IsTaskClaimable(define, info, line); });
 }
 
 HeroAchievementBuildData HeroAchievementParser::GetBuildData(const HeroAchievementInfo& info) const {
@@ -152,7 +156,8 @@ bool HeroAchievementParser::IsAnyHeroEnableClaim() const {
 }
 
 bool HeroAchievementParser::IsHeroAchievementEnableClaimed(int heroId) const {
-  return encoder_->IsHeroAchievementEnableClaimed(heroId, table_->GetHeroRarityById(heroId), heroes_->GetHeroStateById(heroId).Lv);
+  return encoder_->IsHeroAchievementEnableClaimed(heroId, table_->GetHeroRarityById(heroId),
+                                                  heroes_->GetHeroStateById(heroId).Lv);
 }
 
 }  // namespace zandrel

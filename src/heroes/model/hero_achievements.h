@@ -29,9 +29,11 @@ struct CompositeAchievementInfo {
 CompositeAchievementInfo GetTaskInfo(const HeroAchievementInfo& info, ClaimHeroAchievementIndex task);
 void SetTaskInfo(HeroAchievementInfo& info, ClaimHeroAchievementIndex task, CompositeAchievementInfo state);
 // The step that the hero is working on. Where there is none it is of type None, which is never claimable.
-HeroAchievementContentDefine GetCurrentTask(const HeroAchievementDefine& define, const HeroAchievementInfo& info, ClaimHeroAchievementIndex task);
+HeroAchievementContentDefine GetCurrentTask(const HeroAchievementDefine& define, const HeroAchievementInfo& info,
+                                            ClaimHeroAchievementIndex task);
 // The hero's level has no say in this.
-bool IsTaskClaimable(const HeroAchievementDefine& define, const HeroAchievementInfo& info, ClaimHeroAchievementIndex task);
+bool IsTaskClaimable(const HeroAchievementDefine& define, const HeroAchievementInfo& info,
+                     ClaimHeroAchievementIndex task);
 // What a successful claim does to the progress.
 void AdvanceTask(const HeroAchievementDefine& define, HeroAchievementInfo& info, ClaimHeroAchievementIndex task);
 
@@ -110,18 +112,23 @@ class HeroAchievementParser {
   Inject<HeroInformationTable> table_;
 };
 
-class GetHeroAchievementDefinePersistentQueueCommand : public CachedDefineList<GetHeroAchievementDefineCommand, &GetHeroAchievementDefineResultPackage::HeroAchievementDefine> {
+class GetHeroAchievementDefinePersistentQueueCommand
+    : public CachedDefineList<GetHeroAchievementDefineCommand,
+                              &GetHeroAchievementDefineResultPackage::HeroAchievementDefine> {
   void Store_(const Defines& defines) override { model_->SetPackage(defines); }
 
   Inject<GetHeroAchievementDefineProtocolModel> model_;
 };
 
-class GetHeroAchievementActiveDefinePersistentQueueCommand : public CachedDefineList<GetHeroAchievementActiveDefineCommand, &GetHeroAchievementActiveDefineResultPackage::HeroActiveDefine> {
+class GetHeroAchievementActiveDefinePersistentQueueCommand
+    : public CachedDefineList<GetHeroAchievementActiveDefineCommand,
+                              &GetHeroAchievementActiveDefineResultPackage::HeroActiveDefine> {
   void Store_(const Defines& defines) override { model_->SetPackage(defines); }
 
   Inject<GetHeroAchievementActiveDefineProtocolModel> model_;
 };
 
-class GetHeroAchievementInfoQueueCommand : public StoreStep<GetHeroAchievementInfoCommand, GetHeroAchievementInfoLocalModel> {};
+class GetHeroAchievementInfoQueueCommand
+    : public StoreStep<GetHeroAchievementInfoCommand, GetHeroAchievementInfoLocalModel> {};
 
 }  // namespace zandrel

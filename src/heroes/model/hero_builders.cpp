@@ -22,30 +22,41 @@ CharacterRoofType RoofOf(const OpenCharacterContentNeedData& need) {
 
 std::string NextAbility(const std::vector<int>& ability, const BuildHeroDetailRequiredData& data) {
   switch (data.NextLvAbilityType) {
-    case HeroStatusInformationNextLvAbilityType::HasColorTag: return HeroStatusEncoder::BuildNextAbilityMessageWithColorTag(ability, data.NormalLevel - 1);
-    case HeroStatusInformationNextLvAbilityType::NoColorTag: return HeroStatusEncoder::BuildNextAbilityMessage(ability, data.NormalLevel - 1);
-    default: return {};
+    case HeroStatusInformationNextLvAbilityType::HasColorTag:
+      return HeroStatusEncoder::BuildNextAbilityMessageWithColorTag(ability, data.NormalLevel - 1);
+    case HeroStatusInformationNextLvAbilityType::NoColorTag:
+      return HeroStatusEncoder::BuildNextAbilityMessage(ability, data.NormalLevel - 1);
+    default:
+      return {};
   }
 }
 
 HeroSkillSimpleData SimpleDataOf(const HeroSkillDefine& skill, std::string description) {
-  return {skill.IsMultiSkill(), skill.SkillName, LocalizationRegulator::ParseRegulateContent(skill.SkillCondition), std::move(description)};
+  return {skill.IsMultiSkill(), skill.SkillName, LocalizationRegulator::ParseRegulateContent(skill.SkillCondition),
+          std::move(description)};
 }
 
 int SortKey(const CharacterContentData& card, CharacterAbilityType abilityType) {
   switch (abilityType) {
-    case CharacterAbilityType::Level: return card.Level;
-    case CharacterAbilityType::Hp: return card.Hp;
-    case CharacterAbilityType::Attack: return card.Attack;
-    case CharacterAbilityType::Shield: return card.Shield;
-    case CharacterAbilityType::Skill: return card.SkillOrder;
-    default: return 0;
+    case CharacterAbilityType::Level:
+      return card.Level;
+    case CharacterAbilityType::Hp:
+      return card.Hp;
+    case CharacterAbilityType::Attack:
+      return card.Attack;
+    case CharacterAbilityType::Shield:
+      return card.Shield;
+    case CharacterAbilityType::Skill:
+      return card.SkillOrder;
+    default:
+      return 0;
   }
 }
 
 }  // namespace
 
-std::vector<CharacterContentData> SortCharacterContentWithAbility(std::vector<CharacterContentData> cards, CharacterAbilityType abilityType) {
+std::vector<CharacterContentData> SortCharacterContentWithAbility(std::vector<CharacterContentData> cards,
+                                                                  CharacterAbilityType abilityType) {
   std::stable_sort(cards.begin(), cards.end(), [&](const CharacterContentData& a, const CharacterContentData& b) {
     if (abilityType == CharacterAbilityType::RankDec) return a.HeroId < b.HeroId;
     return std::pair(SortKey(a, abilityType), a.HeroId) > std::pair(SortKey(b, abilityType), b.HeroId);
@@ -61,7 +72,8 @@ CharacterContentData CharacterContentDataBuilder::GetData(const OpenCharacterCon
   const int level = need.Level != 0 ? need.Level : heroes_->GetHeroStateById(need.HeroId).Lv;
   return {
       .HeroId = need.HeroId,
-      .Avatar = need.AvatarID != 0 ? skins_->GetHeroHeadIconByAvatarID(need.AvatarID) : skins_->GetSelfHeroHeadIcon(need.HeroId),
+      .Avatar = need.AvatarID != 0 ? skins_->GetHeroHeadIconByAvatarID(need.AvatarID)
+                                   : skins_->GetSelfHeroHeadIcon(need.HeroId),
       .CardRarityFrame = frames.FrameIcon,
       .CardSkillIcon = skillIcons_->GetIconByIconId(skill.IconID),
       .TransStateFrame = frames.TransStateFrameIcon,
@@ -73,7 +85,10 @@ CharacterContentData CharacterContentDataBuilder::GetData(const OpenCharacterCon
       .Attack = ValueAtLevel(ability.Attack, level),
       .Shield = ValueAtLevel(ability.Shield, level),
       .SkillOrder = skill.IconID,
-      .ExpPreogressData = levels_->GetProgressData({.HeroID = need.HeroId, .TransState = need.HeroTransState, .InputNormalLevel = level, .InputEvolveLevel = need.EvoLevel}),
+      .ExpPreogressData = levels_->GetProgressData({.HeroID = need.HeroId,
+                                                    .TransState = need.HeroTransState,
+                                                    .InputNormalLevel = level,
+                                                    .InputEvolveLevel = need.EvoLevel}),
       .RoofType = RoofOf(need),
       .IsExpActive = need.NeedDisplayExp,
       .IsNewHero = achievements_->GetHeroNewAchieve(need.HeroId, hero.HeroRarity, level),
@@ -82,7 +97,8 @@ CharacterContentData CharacterContentDataBuilder::GetData(const OpenCharacterCon
   };
 }
 
-HeroContentInformation HeroContentInformationBuilder::BuildHeroContentInfo(int heroId, int level, int exp, bool showsExp, HeroTransState form) const {
+HeroContentInformation HeroContentInformationBuilder::BuildHeroContentInfo(int heroId, int level, int exp,
+                                                                           bool showsExp, HeroTransState form) const {
   const HeroInformationData& hero = table_->GetInformationDataByHeroId(heroId);
   const HeroRaritySetting frames = rarities_->GetHeroRaritySetting(hero.HeroRarity);
   const HeroState state = heroes_->GetHeroStateById(heroId);
@@ -137,7 +153,8 @@ HeroSkillData HeroStatusInformationBuilder::BuildSkillData(int heroLv, int skill
   return BuildSkillData(heroLv, skillId, skills_->GetDefine(skillId).GetAllSkillIds());
 }
 
-HeroSkillData HeroStatusInformationBuilder::BuildSkillData(int heroLv, int skillId, const std::vector<int>& skillEffectIds) const {
+HeroSkillData HeroStatusInformationBuilder::BuildSkillData(int heroLv, int skillId,
+                                                           const std::vector<int>& skillEffectIds) const {
   const HeroSkillDefine& skill = skills_->GetDefine(skillId);
   const std::vector<HeroSkillEffectDefine> effects = effects_->GetDefines(skillEffectIds);
   return {
@@ -154,27 +171,32 @@ HeroSkillData HeroStatusInformationBuilder::BuildSkillData(int heroLv, int skill
       .SkillEffects = effects,
       .SkillName = skill.SkillName,
       .SkillConditions = LocalizationRegulator::ParseRegulateContent(skill.SkillCondition),
-      .SkillDescription = HeroSkillEncoder::BuildDescription(skill.SkillDescription, effects, heroLv, SkillDesType::Battle),
+      .SkillDescription =
+          HeroSkillEncoder::BuildDescription(skill.SkillDescription, effects, heroLv, SkillDesType::Battle),
   };
 }
 
-HeroSkillSimpleData HeroSkillSimpleDataBuilder::GetSkillDescription(int heroId, int level, HeroTransState form, SkillDesType style) const {
+HeroSkillSimpleData HeroSkillSimpleDataBuilder::GetSkillDescription(int heroId, int level, HeroTransState form,
+                                                                    SkillDesType style) const {
   const HeroSkillDefine& skill = SkillOf_(heroId, form);
   const auto effects = effects_->GetDefines(skill.GetAllSkillIds());
   return SimpleDataOf(skill, HeroSkillEncoder::BuildDescription(skill.SkillDescription, effects, level, style));
 }
 
-HeroSkillSimpleData HeroSkillSimpleDataBuilder::GetMaxLevelSkillDetailDescription(int heroId, HeroTransState form) const {
+HeroSkillSimpleData HeroSkillSimpleDataBuilder::GetMaxLevelSkillDetailDescription(int heroId,
+                                                                                  HeroTransState form) const {
   const HeroSkillDefine& skill = SkillOf_(heroId, form);
   const auto effects = effects_->GetDefines(skill.GetAllSkillIds());
   const int maxLevel = levels_->GetMaxTransLevel(form);
   return SimpleDataOf(skill, HeroSkillEncoder::BuildMaximumDescription(skill.SkillDescription, effects, maxLevel));
 }
 
-std::string HeroSkillSimpleDataBuilder::GetSkillEffectDescription(const std::vector<int>& skillEffectIds, int heroLevel) const {
+std::string HeroSkillSimpleDataBuilder::GetSkillEffectDescription(const std::vector<int>& skillEffectIds,
+                                                                  int heroLevel) const {
   std::string lines;
   for (const HeroSkillEffectDefine& effect : effects_->GetDefines(skillEffectIds)) {
-    lines += heroLevel < 1 ? effect.DescriptionWithoutValue : Format(effect.DescriptionWithValue, ValueAtLevel(effect.EffectValues, heroLevel));
+    lines += heroLevel < 1 ? effect.DescriptionWithoutValue
+                           : Format(effect.DescriptionWithValue, ValueAtLevel(effect.EffectValues, heroLevel));
     lines += '\n';
   }
   return lines;

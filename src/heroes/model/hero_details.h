@@ -64,7 +64,8 @@ struct CharacterContentData {
 };
 
 // Highest first and then by falling id; `RankDec` alone goes by rising id.
-std::vector<CharacterContentData> SortCharacterContentWithAbility(std::vector<CharacterContentData> cards, CharacterAbilityType abilityType);
+std::vector<CharacterContentData> SortCharacterContentWithAbility(std::vector<CharacterContentData> cards,
+                                                                  CharacterAbilityType abilityType);
 
 struct HeroContentInformation {
   Sprite HeroFrame;

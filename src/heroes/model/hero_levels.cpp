@@ -12,11 +12,15 @@ using enum HeroTransState;
 
 const char* ClipOf(ProgressState state) {
   switch (state) {
-    case ProgressState::Full: return "Full";
-    case ProgressState::EvoFull: return "EvoFull";
+    case ProgressState::Full:
+      return "Full";
+    case ProgressState::EvoFull:
+      return "EvoFull";
     case ProgressState::EvoIdle:
-    case ProgressState::EvoMax: return "EvoIdle";
-    default: return "Idle";
+    case ProgressState::EvoMax:
+      return "EvoIdle";
+    default:
+      return "Idle";
   }
 }
 
@@ -47,7 +51,9 @@ HeroLevelUpInformation HeroLevelUpRegulator::GetNextStep(HeroTransState transSta
   return StepFrom_(transState, heroId, GetCurrentTransLevel(transState, heroId));
 }
 
-int HeroLevelUpRegulator::GetMaxTransLevel(HeroTransState transState) const { return MaxLevelOf(systemDefine_->GetHeroDefine(), transState); }
+int HeroLevelUpRegulator::GetMaxTransLevel(HeroTransState transState) const {
+  return MaxLevelOf(systemDefine_->GetHeroDefine(), transState);
+}
 
 int HeroLevelUpRegulator::GetCurrentTransLevel(HeroTransState transState, int heroId) const {
   const HeroState hero = heroes_->GetHeroStateById(heroId);
@@ -77,7 +83,8 @@ bool HeroLevelUpRegulator::CanPreview(HeroTransState transState, int heroId) con
 
 int HeroLevelUpRegulator::GetClampPrevieLevel(HeroTransState transState, int heroId, int currentPreviewLevel) const {
   const int start = GetStartPreviewLevel(transState, heroId);
-  return currentPreviewLevel < start || currentPreviewLevel > GetMaxTransLevel(transState) ? start : currentPreviewLevel;
+  return currentPreviewLevel < start || currentPreviewLevel > GetMaxTransLevel(transState) ? start
+                                                                                           : currentPreviewLevel;
 }
 
 ProgressData HeroLevelUpRegulator::GetProgressData(const ProgressSearchData& data) const {
@@ -131,7 +138,8 @@ const char* HeroLevelUpRegulator::FindObstacle_(HeroTransState form, int heroId)
 }
 
 HeroLevelUpInformation HeroLevelUpRegulator::StepFrom_(HeroTransState form, int heroId, int level) const {
-  return steps_->GetCurrentHeroInformation({table_->GetHeroRarityById(heroId), form, level}, systemDefine_->GetHeroDefine());
+  return steps_->GetCurrentHeroInformation({table_->GetHeroRarityById(heroId), form, level},
+                                           systemDefine_->GetHeroDefine());
 }
 
 HeroTransState HeroLevelUpRegulator::GrowingForm_(HeroTransState form, int heroId, int normalLevel) const {
@@ -146,6 +154,8 @@ int HeroLevelUpRegulator::ExpToMaxLevel_(HeroTransState form, int heroId) const 
   return exp;
 }
 
-bool HeroLevelUpRegulator::CanEvolve_(int heroId) const { return table_->GetInformationDataByHeroId(heroId).CanEvolve(); }
+bool HeroLevelUpRegulator::CanEvolve_(int heroId) const {
+  return table_->GetInformationDataByHeroId(heroId).CanEvolve();
+}
 
 }  // namespace zandrel

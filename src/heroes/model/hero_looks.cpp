@@ -14,8 +14,8 @@ std::string ColorString(Color color) {
 }
 
 template <class Enum>
-Color ThemeColorOf(Enum value, const std::string& prefix, std::string_view notFound) {
-  if (IsDefined(value)) return ThemeColor(prefix + ToLower(EnumName(value)));
+Color ThemeColorOf(Enum value, const std::vector<std::string_view>& names, std::string_view notFound) {
+  if (HasIndex(names, value)) return ThemeColor(At(names, value));
   Log(LogLevelEnum::Fatal, notFound);
   return kMissingColor;
 }
@@ -32,12 +32,18 @@ Sprite HeroArtistSettingTable::GetHeroHeadIcon(int heroId, int skinId) const {
 
 Sprite HeroArtistSettingTable::GetUnknownAvatar() const { return Sprite("heroes/head/unknown"); }
 
+Sprite RoundHeadIcon(const Sprite& headIcon) {
+  return headIcon ? Sprite(Replace(headIcon.Key(), "heroes/head/", "heroes/round_head/")) : Sprite();
+}
+
 HeroRaritySetting HeroRaritySettingTable::GetHeroRaritySetting(HeroRarity rarity) const {
   if (!IsDefined(rarity)) {
     Log(LogLevelEnum::Fatal, "Not found HeroRaritySetting.");
     return {};
   }
-  const auto sprite = [&](const char* kind) { return Sprite(Format("heroes/{0}/{1}", kind, ToLower(EnumName(rarity)))); };
+  const auto sprite = [&](const char* kind) {
+    return Sprite(Format("heroes/{0}/{1}", kind, ToLower(EnumName(rarity))));
+  };
   return {.ArenaHintIcon = sprite("gem"),
           .FrameIcon = sprite("frame"),
           .BattleFrameIcon = sprite("frame"),
@@ -57,15 +63,16 @@ Sprite HeroSkillIconSettingTable::GetIconByIconId(int iconId) const {
 }
 
 Color HeroCountryColorSetting::GetColor(HeroCountry country) {
-  return ThemeColorOf(country, "hero-country-", "Not found color in HeroCountryColorSetting.");
+  return ThemeColorOf(country, {"gold-dark", "green-dark", "red-dark", "blue-dark", "purple-dark"},
+                      "Not found color in HeroCountryColorSetting.");
 }
 
 Color HeroRarityColorSetting::GetColor(HeroRarity rarity) {
-  return ThemeColorOf(rarity, "hero-rarity-", "Not found color in HeroRarityColorSetting.");
+  return ThemeColorOf(rarity, {"common", "rare", "epic", "legend"}, "Not found color in HeroRarityColorSetting.");
 }
 
-Color HeroUpgradeColorSetting::GetUpgradeColor() { return ThemeColor("hero-upgrade"); }
-Color HeroUpgradeColorSetting::GetDisabledUpgradeColor() { return ThemeColor("hero-upgrade-disabled"); }
+Color HeroUpgradeColorSetting::GetUpgradeColor() { return ThemeColor("good"); }
+Color HeroUpgradeColorSetting::GetDisabledUpgradeColor() { return ThemeColor("faint"); }
 std::string HeroUpgradeColorSetting::GetUpgradeColorString() { return ColorString(GetUpgradeColor()); }
 std::string HeroUpgradeColorSetting::GetDisabledUpgradeColorString() { return ColorString(GetDisabledUpgradeColor()); }
 

@@ -24,6 +24,9 @@ class HeroArtistSettingTable : public DefineTable<HeroArtistSetting> {
   Sprite GetUnknownAvatar() const;
 };
 
+// The same head as a disc, for round frames.
+Sprite RoundHeadIcon(const Sprite& headIcon);
+
 struct HeroRaritySetting {
   Sprite ArenaHintIcon;
   Sprite FrameIcon;
@@ -43,8 +46,12 @@ class HeroRaritySettingTable {
   Sprite GetHeroFrameRarityIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).FrameIcon; }
   Sprite GetHeroBattleFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).BattleFrameIcon; }
   Sprite GetHeroCloneFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).CloneFrameIcon; }
-  Sprite GetHeroTransStateFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).TransStateFrameIcon; }
-  Sprite GetHeroCloneTransStateFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).CloneTransStateFrameIcon; }
+  Sprite GetHeroTransStateFrameIcon(HeroRarity rarity) const {
+    return GetHeroRaritySetting(rarity).TransStateFrameIcon;
+  }
+  Sprite GetHeroCloneTransStateFrameIcon(HeroRarity rarity) const {
+    return GetHeroRaritySetting(rarity).CloneTransStateFrameIcon;
+  }
 };
 
 struct HeroSkillIconSetting {

@@ -14,13 +14,17 @@
 namespace zandrel {
 
 void HeroModelModule(Kernel& kernel) {
-  kernel.BindEach<HeroTablesLoader, HeroAbilityTable, HeroInformationTable, HeroLevelUpInformationTable, HeroRandomDisplayTable, LocalizationHeroSkillEffectDescriptionTable, HeroSkinLinesTable>();
+  kernel.BindEach<HeroTablesLoader, HeroAbilityTable, HeroInformationTable, HeroLevelUpInformationTable,
+                  HeroRandomDisplayTable, LocalizationHeroSkillEffectDescriptionTable, HeroSkinLinesTable>();
   kernel.BindEach<HeroArtistSettingTable, HeroRaritySettingTable, HeroSkillIconSettingTable>();
   kernel.BindEach<GetPlayerAllHeroesInfoLocalModel, HintNewHeroLocalTxtModel, GetLobbyHeroProtocolModel>();
-  kernel.BindEach<GetHeroSkillDefineProtocolModel, GetHeroSkillEffectDefineProtocolModel, GetDrawingPacketDefineProtocolModel>();
+  kernel.BindEach<GetHeroSkillDefineProtocolModel, GetHeroSkillEffectDefineProtocolModel,
+                  GetDrawingPacketDefineProtocolModel>();
   kernel.BindEach<GetHeroSkinDefineProtocolModel, GetPlayerHeroSkinProtocolModel, HeroSkinParser>();
-  kernel.BindEach<GetHeroAchievementDefineProtocolModel, GetHeroAchievementActiveDefineProtocolModel, GetHeroAchievementInfoLocalModel, AchievementEncoder, HeroAchievementParser>();
-  kernel.BindEach<HeroParser, HeroUnitParser, HeroLevelUpRegulator, HeroStatusInformationBuilder, HeroContentInformationBuilder, HeroSkillSimpleDataBuilder, CharacterContentDataBuilder>();
+  kernel.BindEach<GetHeroAchievementDefineProtocolModel, GetHeroAchievementActiveDefineProtocolModel,
+                  GetHeroAchievementInfoLocalModel, AchievementEncoder, HeroAchievementParser>();
+  kernel.BindEach<HeroParser, HeroUnitParser, HeroLevelUpRegulator, HeroStatusInformationBuilder,
+                  HeroContentInformationBuilder, HeroSkillSimpleDataBuilder, CharacterContentDataBuilder>();
 }
 
 void HeroTablesLoader::Load() {

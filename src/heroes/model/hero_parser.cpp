@@ -9,31 +9,58 @@ namespace zandrel {
 
 using NextLevel = HeroStatusInformationNextLvAbilityType;
 
-HeroContentInformation HeroParser::GetHeroInfo(int heroId, HeroTransState form) const { return GetHeroInfo(heroId, GetHeroCurrentLevel(heroId), CurrentExp_(heroId), form); }
+HeroContentInformation HeroParser::GetHeroInfo(int heroId, HeroTransState form) const {
+  return GetHeroInfo(heroId, GetHeroCurrentLevel(heroId), CurrentExp_(heroId), form);
+}
 
-HeroContentInformation HeroParser::GetHeroInfo(int heroId, int level, HeroTransState form) const { return contents_->BuildHeroContentInfo(heroId, level, CurrentExp_(heroId), false, form); }
+HeroContentInformation HeroParser::GetHeroInfo(int heroId, int level, HeroTransState form) const {
+  return contents_->BuildHeroContentInfo(heroId, level, CurrentExp_(heroId), false, form);
+}
 
-HeroContentInformation HeroParser::GetHeroInfo(int heroId, int level, int exp, HeroTransState form) const { return contents_->BuildHeroContentInfo(heroId, level, exp, true, form); }
+HeroContentInformation HeroParser::GetHeroInfo(int heroId, int level, int exp, HeroTransState form) const {
+  return contents_->BuildHeroContentInfo(heroId, level, exp, true, form);
+}
 
-HeroContentInformation HeroParser::GetDefaultHeroInfo(int heroId, HeroTransState form) const { return GetHeroInfo(heroId, GetHeroDefaultLevel(heroId), form); }
+HeroContentInformation HeroParser::GetDefaultHeroInfo(int heroId, HeroTransState form) const {
+  return GetHeroInfo(heroId, GetHeroDefaultLevel(heroId), form);
+}
 
-HeroStatusInformation HeroParser::GetHeroDetail(int heroId, HeroTransState form) const { return GetHeroDetail({heroId, GetHeroCurrentLevel(heroId), NextLevel::HasColorTag, form}); }
+HeroStatusInformation HeroParser::GetHeroDetail(int heroId, HeroTransState form) const {
+  return GetHeroDetail({heroId, GetHeroCurrentLevel(heroId), NextLevel::HasColorTag, form});
+}
 
-HeroStatusInformation HeroParser::GetHeroDetail(const BuildHeroDetailRequiredData& requiredData) const { return statuses_->BuildHeroDetail(requiredData); }
+HeroStatusInformation HeroParser::GetHeroDetail(const BuildHeroDetailRequiredData& requiredData) const {
+  return statuses_->BuildHeroDetail(requiredData);
+}
 
-HeroStatusInformation HeroParser::GetNormalTransStateHeroDetail(int heroId, int heroLevel) const { return GetHeroDetail({heroId, heroLevel}); }
+HeroStatusInformation HeroParser::GetNormalTransStateHeroDetail(int heroId, int heroLevel) const {
+  return GetHeroDetail({heroId, heroLevel});
+}
 
-HeroStatusInformation HeroParser::GetHeroMaxDetail(int heroId, HeroTransState form) const { return GetHeroDetail({heroId, GetHeroMaxLevel(), NextLevel::HasColorTag, form}); }
+HeroStatusInformation HeroParser::GetHeroMaxDetail(int heroId, HeroTransState form) const {
+  return GetHeroDetail({heroId, GetHeroMaxLevel(), NextLevel::HasColorTag, form});
+}
 
-HeroStatusInformation HeroParser::GetDefaultHeroDetail(int heroId, HeroTransState form) const { return GetHeroDetail({heroId, GetHeroDefaultLevel(heroId), NextLevel::None, form}); }
+HeroStatusInformation HeroParser::GetDefaultHeroDetail(int heroId, HeroTransState form) const {
+  return GetHeroDetail({heroId, GetHeroDefaultLevel(heroId), NextLevel::None, form});
+}
 
-HeroSkillData HeroParser::GetHeroSkillData(int heroId) const { return GetHeroSkillData(heroId, GetHeroCurrentLevel(heroId)); }
+HeroSkillData HeroParser::GetHeroSkillData(int heroId) const {
+  return GetHeroSkillData(heroId, GetHeroCurrentLevel(heroId));
+}
 
-HeroSkillData HeroParser::GetHeroSkillData(int heroId, int level) const { return GetHeroSkillDataBySkillId(level, table_->GetInformationDataByHeroId(heroId).SkillID); }
+HeroSkillData HeroParser::GetHeroSkillData(int heroId, int level) const {
+  return GetHeroSkillDataBySkillId(level, table_->GetInformationDataByHeroId(heroId).SkillID);
+}
 
-HeroSkillData HeroParser::GetHeroSkillDataBySkillId(int level, int skillId) const { return statuses_->BuildSkillData(level, skillId); }
+HeroSkillData HeroParser::GetHeroSkillDataBySkillId(int level, int skillId) const {
+  return statuses_->BuildSkillData(level, skillId);
+}
 
-HeroSkillData HeroParser::GetHeroSkillDataByCustomEffect(int level, int skillId, const std::vector<int>& skillEffectIds) const { return statuses_->BuildSkillData(level, skillId, skillEffectIds); }
+HeroSkillData HeroParser::GetHeroSkillDataByCustomEffect(int level, int skillId,
+                                                         const std::vector<int>& skillEffectIds) const {
+  return statuses_->BuildSkillData(level, skillId, skillEffectIds);
+}
 
 CharacterContentData HeroParser::GetCharacterContentData(int heroId, HeroTransState form) const {
   OpenCharacterContentNeedData need = OwnCard_(heroId);
@@ -48,26 +75,45 @@ CharacterContentData HeroParser::GetCharacterContentData(int heroId, int level, 
   return GetCharacterContentData(need);
 }
 
-CharacterContentData HeroParser::GetCharacterContentData(const OpenCharacterContentNeedData& need) const { return cards_->GetData(need); }
+CharacterContentData HeroParser::GetCharacterContentData(const OpenCharacterContentNeedData& need) const {
+  return cards_->GetData(need);
+}
 
-HeroSkillSimpleData HeroParser::GetCurrentLevelSkillDetailDescription(int heroId, HeroTransState form) const { return GetSkillDetailDescriptionWithNextLevelInfo(heroId, GetHeroCurrentLevel(heroId), form); }
+HeroSkillSimpleData HeroParser::GetCurrentLevelSkillDetailDescription(int heroId, HeroTransState form) const {
+  return GetSkillDetailDescriptionWithNextLevelInfo(heroId, GetHeroCurrentLevel(heroId), form);
+}
 
-HeroSkillSimpleData HeroParser::GetSkillDetailDescriptionWithNextLevelInfo(int heroId, int heroLevel, HeroTransState form) const { return skillTexts_->GetSkillDescription(heroId, heroLevel, form, SkillDesType::Detail); }
+HeroSkillSimpleData HeroParser::GetSkillDetailDescriptionWithNextLevelInfo(int heroId, int heroLevel,
+                                                                           HeroTransState form) const {
+  return skillTexts_->GetSkillDescription(heroId, heroLevel, form, SkillDesType::Detail);
+}
 
-HeroSkillSimpleData HeroParser::GetSkillDetailDescription(int heroId, int level, HeroTransState form) const { return skillTexts_->GetSkillDescription(heroId, level, form, SkillDesType::Battle); }
+HeroSkillSimpleData HeroParser::GetSkillDetailDescription(int heroId, int level, HeroTransState form) const {
+  return skillTexts_->GetSkillDescription(heroId, level, form, SkillDesType::Battle);
+}
 
-HeroSkillSimpleData HeroParser::GetMaxLevelSkillDetailDescription(int heroId, HeroTransState form) const { return skillTexts_->GetMaxLevelSkillDetailDescription(heroId, form); }
+HeroSkillSimpleData HeroParser::GetMaxLevelSkillDetailDescription(int heroId, HeroTransState form) const {
+  return skillTexts_->GetMaxLevelSkillDetailDescription(heroId, form);
+}
 
-HeroSkillSimpleData HeroParser::GetDefaultSkillDetailDescription(int heroId, HeroTransState form) const { return GetSkillDetailDescription(heroId, GetHeroDefaultLevel(heroId), form); }
+HeroSkillSimpleData HeroParser::GetDefaultSkillDetailDescription(int heroId, HeroTransState form) const {
+  return GetSkillDetailDescription(heroId, GetHeroDefaultLevel(heroId), form);
+}
 
 std::string HeroParser::GetSkillLevelUpDescription(int heroId) const {
   const int levelBefore = GetHeroCurrentLevel(heroId) - 1;
-  return skillTexts_->GetSkillDescription(heroId, levelBefore, HeroTransState::Normal, SkillDesType::LevelUp).SkillDescription;
+  return skillTexts_->GetSkillDescription(heroId, levelBefore, HeroTransState::Normal, SkillDesType::LevelUp)
+      .SkillDescription;
 }
 
-std::string HeroParser::GetSkillEffectDescriptionWithValue(const std::vector<int>& skillEffectIds, int heroLevel) const { return skillTexts_->GetSkillEffectDescription(skillEffectIds, heroLevel); }
+std::string HeroParser::GetSkillEffectDescriptionWithValue(const std::vector<int>& skillEffectIds,
+                                                           int heroLevel) const {
+  return skillTexts_->GetSkillEffectDescription(skillEffectIds, heroLevel);
+}
 
-std::string HeroParser::GetSkillEffectDescriptionWithoutValue(const std::vector<int>& skillEffectIds) const { return skillTexts_->GetSkillEffectDescription(skillEffectIds); }
+std::string HeroParser::GetSkillEffectDescriptionWithoutValue(const std::vector<int>& skillEffectIds) const {
+  return skillTexts_->GetSkillEffectDescription(skillEffectIds);
+}
 
 std::string HeroParser::GetSkillEffectDescriptionWithoutValue(int heroId) const {
   std::vector<int> ids;
@@ -80,11 +126,15 @@ int HeroParser::GetHeroMaxEvolveLevel() const { return levels_->GetMaxTransLevel
 int HeroParser::GetHeroCurrentLevel(int heroId) const { return heroes_->GetHeroStateById(heroId).Lv; }
 int HeroParser::GetHeroCurrentEvoLevel(int heroId) const { return heroes_->GetHeroStateById(heroId).EvoLv; }
 
-int HeroParser::GetHeroDefaultLevel(int heroId) const { return table_->GetInformationDataByHeroId(heroId).DefaultHeroLevel; }
+int HeroParser::GetHeroDefaultLevel(int heroId) const {
+  return table_->GetInformationDataByHeroId(heroId).DefaultHeroLevel;
+}
 
 bool HeroParser::CheckHeroOwned(int heroId) const { return heroes_->CheckOwnedHeroById(heroId); }
 
-bool HeroParser::CheckAllHeroesAreOwned(const std::vector<int>& heroTeam) const { return heroes_->CheckOwnedAllHeroes(heroTeam); }
+bool HeroParser::CheckAllHeroesAreOwned(const std::vector<int>& heroTeam) const {
+  return heroes_->CheckOwnedAllHeroes(heroTeam);
+}
 
 OpenCharacterContentNeedData HeroParser::OwnCard_(int heroId) const {
   const HeroState state = heroes_->GetHeroStateById(heroId);
@@ -95,7 +145,9 @@ int HeroParser::CurrentExp_(int heroId) const { return heroes_->GetHeroStateById
 
 bool HeroUnitParser::IsHeroNew(int heroId) const { return !heroes_->CheckOwnedHeroById(heroId); }
 
-Sprite HeroUnitParser::GetHeroRarityIcon(int heroId) const { return rarities_->GetHeroArenaHintIcon(GetHeroRarity(heroId)); }
+Sprite HeroUnitParser::GetHeroRarityIcon(int heroId) const {
+  return rarities_->GetHeroArenaHintIcon(GetHeroRarity(heroId));
+}
 
 HeroRarity HeroUnitParser::GetHeroRarity(int heroId) const { return table_->GetHeroRarityById(heroId); }
 const std::string& HeroUnitParser::GetHeroName(int heroId) const { return table_->GetHeroName(heroId); }

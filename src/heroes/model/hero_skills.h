@@ -39,7 +39,8 @@ class GetDrawingPacketDefineProtocolModel {
   DefineTable<DrawingPacketDefine, &DrawingPacketDefine::DrawID> defines_;
 };
 
-class GetHeroSkillDefineQueueCommand : public CachedDefineList<GetHeroSkillDefineCommand, &GetHeroSkillDefineResultPackage::Defines> {
+class GetHeroSkillDefineQueueCommand
+    : public CachedDefineList<GetHeroSkillDefineCommand, &GetHeroSkillDefineResultPackage::Defines> {
  public:
   GetHeroSkillDefineQueueCommand() : CachedDefineList({.LanguageFolder = "HeroSkillDefine"}) {}
 
@@ -49,7 +50,8 @@ class GetHeroSkillDefineQueueCommand : public CachedDefineList<GetHeroSkillDefin
   Inject<GetHeroSkillDefineProtocolModel> model_;
 };
 
-class GetHeroSkillEffectDefineQueueCommand : public CachedDefineList<GetHeroSkillEffectDefineCommand, &GetHeroSkillEffectDefineResultPackage::Defines> {
+class GetHeroSkillEffectDefineQueueCommand
+    : public CachedDefineList<GetHeroSkillEffectDefineCommand, &GetHeroSkillEffectDefineResultPackage::Defines> {
  public:
   GetHeroSkillEffectDefineQueueCommand() : CachedDefineList({.LanguageFolder = "HeroSkillEffectDefine"}) {}
 
@@ -59,7 +61,8 @@ class GetHeroSkillEffectDefineQueueCommand : public CachedDefineList<GetHeroSkil
   Inject<GetHeroSkillEffectDefineProtocolModel> model_;
 };
 
-class GetDrawingPacketDefineQueueCommand : public CachedDefineList<GetDrawingPacketDefineCommand, &GetDrawingPacketDefineResultPackage::Defines> {
+class GetDrawingPacketDefineQueueCommand
+    : public CachedDefineList<GetDrawingPacketDefineCommand, &GetDrawingPacketDefineResultPackage::Defines> {
   void Store_(const Defines& defines) override { model_->SetPackage(defines); }
 
   Inject<GetDrawingPacketDefineProtocolModel> model_;

@@ -17,7 +17,8 @@ bool HoldsSkin(const std::vector<HeroSkinState>& skins, int heroId, int skinId) 
 void GetHeroSkinDefineProtocolModel::RecordDefines(std::vector<HeroSkinDefine> defines) {
   defines_ = std::move(defines);
   std::erase_if(defines_, [](const HeroSkinDefine& skin) { return skin.ObtainWay == ObtainWayType::None; });
-  std::ranges::stable_sort(defines_, {}, [](const HeroSkinDefine& skin) { return std::pair(skin.HeroID, skin.SkinID); });
+  std::ranges::stable_sort(defines_, {},
+                           [](const HeroSkinDefine& skin) { return std::pair(skin.HeroID, skin.SkinID); });
 }
 
 std::vector<HeroSkinDefine> GetHeroSkinDefineProtocolModel::GetDefines(int heroId) const {
@@ -28,7 +29,8 @@ std::vector<HeroSkinDefine> GetHeroSkinDefineProtocolModel::GetDefines(int heroI
   return skins;
 }
 
-void GetPlayerHeroSkinProtocolModel::RecordSkinState(std::vector<HeroSkinState> ownedSkins, std::vector<HeroSkinState> equippedSkins) {
+void GetPlayerHeroSkinProtocolModel::RecordSkinState(std::vector<HeroSkinState> ownedSkins,
+                                                     std::vector<HeroSkinState> equippedSkins) {
   ownedSkins_ = std::move(ownedSkins);
   equippedSkins_ = std::move(equippedSkins);
 }

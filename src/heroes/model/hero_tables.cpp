@@ -19,7 +19,8 @@ Value CheckedValueAtLevel(const std::vector<Value>& values, int level) {
 
 HeroAbility JoinAbility(const CsvRow& attack, const CsvRow& hp, const CsvRow& shield) {
   if (attack.Text(0) != hp.Text(0) || hp.Text(0) != shield.Text(0)) {
-    throw std::invalid_argument("Cannot parse hero ability. It's not same hero. Please check the ability folder's files.");
+    throw std::invalid_argument(
+        "Cannot parse hero ability. It's not same hero. Please check the ability folder's files.");
   }
   if (attack.Count() != hp.Count() || hp.Count() != shield.Count()) {
     throw std::invalid_argument("Hero ability amount error. error Id : " + attack.Text(0));
@@ -124,7 +125,8 @@ void HeroLevelUpInformationTable::Load(const std::string& filePath) {
   });
 }
 
-HeroLevelUpInformation HeroLevelUpInformationTable::GetCurrentHeroInformation(const HeroLevelUpSearchingData& search, const GameHeroDefine& limits) const {
+HeroLevelUpInformation HeroLevelUpInformationTable::GetCurrentHeroInformation(const HeroLevelUpSearchingData& search,
+                                                                              const GameHeroDefine& limits) const {
   if (!IsDefined(search.TransState)) {
     LogError(Format("IsLvMax_() Failed, TransState: {0} Not Defined", search.TransState));
   } else if (search.TransLevel == MaxLevelOf(limits, search.TransState)) {
@@ -134,7 +136,9 @@ HeroLevelUpInformation HeroLevelUpInformationTable::GetCurrentHeroInformation(co
     const bool isSameLine = step.HeroRarity == search.HeroRarity && step.TransState == search.TransState;
     if (isSameLine && step.TransLevel - 1 == search.TransLevel) return step;
   }
-  LogWarn(Format("Can not find hero level up info by searching data  HeroRarity : {0}    TransState : {1}    TransLevel : {2}  ", search.HeroRarity, search.TransState, search.TransLevel));
+  LogWarn(Format(
+      "Can not find hero level up info by searching data  HeroRarity : {0}    TransState : {1}    TransLevel : {2}  ",
+      search.HeroRarity, search.TransState, search.TransLevel));
   return {};
 }
 
@@ -154,22 +158,28 @@ int HeroRandomDisplayTable::GetRandomHeroId() const {
 }
 
 void HeroSkinLinesTable::Load(const std::string& localizationFolderPath) {
-  DefineTable::Load(localizationFolderPath + "/LocalizationHeroSkinLines.csv", [](const CsvRow& row) { return HeroSkinLinesData{row.Int(0), row.Text(1)}; });
+  DefineTable::Load(localizationFolderPath + "/LocalizationHeroSkinLines.csv", [](const CsvRow& row) {
+    return HeroSkinLinesData{row.Int(0), row.Text(1)};
+  });
 }
 
 const std::string& HeroSkinLinesTable::GetHeroSkinLines(int avatarId) const {
   return GetOrBlank(avatarId, "Not found HeroSkinLines AvatarId : {0}", LogLevelEnum::Warn).Lines;
 }
 
-void LocalizationHeroSkillEffectDescriptionTable::Load(const std::string& folderPath, const std::string& localizationFolderPath) {
-  descriptions_.Load(localizationFolderPath + "/LocalizationHeroSkillEffectDescription.csv", [](const CsvRow& row) { return Data{row.Int(0), row.Text(1), row.EscapedText(2)}; });
+void LocalizationHeroSkillEffectDescriptionTable::Load(const std::string& folderPath,
+                                                       const std::string& localizationFolderPath) {
+  descriptions_.Load(localizationFolderPath + "/LocalizationHeroSkillEffectDescription.csv", [](const CsvRow& row) {
+    return Data{row.Int(0), row.Text(1), row.EscapedText(2)};
+  });
   idsOfType_.clear();
   CsvTableLoader::ParseFile(folderPath + "/HeroSkillEffectDescriptionKey.csv", [this](const CsvRow& row) {
     for (const int id : row.Ints(1, '_')) idsOfType_[row.Get<EffectType>(0)].push_back(id);
   });
 }
 
-std::vector<LocalizationHeroSkillEffectDescriptionData> LocalizationHeroSkillEffectDescriptionTable::GetDescriptionDatas(const std::vector<EffectType>& effectTypes) const {
+std::vector<LocalizationHeroSkillEffectDescriptionData>
+LocalizationHeroSkillEffectDescriptionTable::GetDescriptionDatas(const std::vector<EffectType>& effectTypes) const {
   std::vector<int> seen;
   std::vector<Data> datas;
   for (const EffectType type : effectTypes) {

@@ -101,7 +101,8 @@ class HeroLevelUpInformationTable : public DefineTable<HeroLevelUpInformation> {
  public:
   void Load(const std::string& filePath);
 
-  HeroLevelUpInformation GetCurrentHeroInformation(const HeroLevelUpSearchingData& search, const GameHeroDefine& limits) const;
+  HeroLevelUpInformation GetCurrentHeroInformation(const HeroLevelUpSearchingData& search,
+                                                   const GameHeroDefine& limits) const;
 };
 
 // The heroes that the match search flashes by.

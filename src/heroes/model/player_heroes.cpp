@@ -27,7 +27,9 @@ HeroState GetPlayerAllHeroesInfoLocalModel::GetHeroStateById(int heroId) const {
   return {};
 }
 
-HeroState* GetPlayerAllHeroesInfoLocalModel::FindHeroState(int heroId) { return FindBy(heroes_, &HeroState::HeroID, heroId); }
+HeroState* GetPlayerAllHeroesInfoLocalModel::FindHeroState(int heroId) {
+  return FindBy(heroes_, &HeroState::HeroID, heroId);
+}
 
 bool GetPlayerAllHeroesInfoLocalModel::CheckOwnedAllHeroes(const std::vector<int>& heroIds) const {
   return std::ranges::all_of(heroIds, [this](int heroId) { return CheckOwnedHeroById(heroId); });
