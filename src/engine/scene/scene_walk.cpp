@@ -10,18 +10,22 @@ bool HasEnabledCanvas(const Object& object) { return object.OwnCanvas() && objec
 
 WalkState WalkState::Of(const Object& object, const Stage& stage) {
   WalkState outer = object.Parent() ? Of(*object.Parent(), stage) : WalkState{};
-  if (HasEnabledCanvas(object)) outer.ChildClip = kStageRect;
+  if (HasEnabledCanvas(object)) {
+    outer.ChildClip = kStageRect;
+    outer.Confined = false;
+  }
   return outer.Enter(object, stage);
 }
 
 WalkState WalkState::Enter(const Object& child, const Stage& stage) const {
   const RectTransform::Placement placement = child.Rect().PlaceIn(Local);
-  const Rect clip = child.Rect().GetSizing().Bleed && ChildClip == kStageRect ? stage.WindowRect() : ChildClip;
+  const Rect clip = child.Rect().GetSizing().Bleed && !Confined ? stage.WindowRect() : ChildClip;
   WalkState state{.ToWorld = ToWorld * placement.ToParent,
                   .Local = placement.Local,
                   .Clip = clip,
                   .ChildClip = clip,
                   .Tint = Tint * child.Tint(),
+                  .Confined = Confined || child.ClipsChildren(),
                   .Greyed = Greyed || child.IsGreyed(),
                   .Touchable = Touchable && child.IsTouchable()};
   state.Tint.a *= child.Alpha();

@@ -15,6 +15,8 @@ struct WalkState {
   Rect Clip = kStageRect;
   Rect ChildClip = kStageRect;
   Color Tint;
+  // Something other than the stage clips the children, so they can't bleed.
+  bool Confined = false;
   bool Greyed = false;
   bool Touchable = true;
 

@@ -192,7 +192,6 @@ void ScrollView::Coast_(float deltaTime) {
 void ScrollView::NotifyIfMoved_() {
   if (std::exchange(notifiedOffset_, Offset()) == Offset()) return;
   idleTime_ = 0;
-  OnMoved_();
   OnScrolled(NormalizedPosition());
 }
 

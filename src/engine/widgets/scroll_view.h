@@ -50,14 +50,10 @@ class ScrollView : public InputHandler {
   bool IsDragging() const { return dragging_; }
   bool IsMoving() const;
 
- protected:
+ private:
   void OnAttach_() override;
   void OnUpdate_(float deltaTime) override;
   void OnDisable_() override;
-  // After the content has moved, before OnScrolled.
-  virtual void OnMoved_() {}
-
- private:
   bool TakesPresses_() const override { return false; }
   void OnPressWithin_(const PointerEvent& event) override;
   bool TakesDrag_(const PointerEvent& event) const override;

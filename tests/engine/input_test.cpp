@@ -1,0 +1,148 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/app/app.h"
+#include "engine/app/device.h"
+#include "engine/app/main_thread.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace zandrel {
+namespace {
+
+// A 400x400 list with 2000 units of content and, at its middle, a button.
+class InputTest : public testing::Test {
+ protected:
+  InputTest() {
+    canvas_.Add<Canvas>();
+    list_.GetObject().Rect().SetSize({400, 400});
+    content_.Rect().SetSize({400, 2000});
+    list_.SetContent(content_);
+    button_.OnClick = [this] { ++clicks_; };
+  }
+
+  void Push(TouchPhase phase, Vec2 world) {
+    Input::Current().Push(TouchEvent{phase, World::Current().GetStage().ToScreen(world)});
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) app_.Step();
+  }
+  void Drag(Vec2 from, Vec2 to, int frames = 1) {
+    Push(TouchPhase::Began, from);
+    for (int i = 1; i <= frames; ++i) {
+      Run(1);
+      Push(TouchPhase::Moved, Lerp(from, to, static_cast<float>(i) / frames));
+    }
+    Run(1);
+    Push(TouchPhase::Ended, to);
+    Run(1);
+  }
+  void Tap(Vec2 at) { Drag(at, at); }
+
+  App app_;
+  Object& canvas_ = Object::Create("canvas");
+  ScrollView& list_ = canvas_.CreateChild("list").Add<ScrollView>();
+  Object& content_ = list_.GetObject().CreateChild("content");
+  Toggle& button_ = content_.CreateChild("button").Add<Toggle>();
+  int clicks_ = 0;
+};
+
+TEST_F(InputTest, ATapWithinOneFrameIsSeenToBeginAndToEnd) {
+  Push(TouchPhase::Began, {});
+  Push(TouchPhase::Ended, {});
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Run(1);
+    EXPECT_EQ(Input::Current().Touches().at(0).Phase, phase);
+  }
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_TRUE(button_.IsOn());
+}
+
+TEST_F(InputTest, AButtonStaysSilentWhenLeftCoveredClippedOrDisabled) {
+  Drag({}, {150, 0});
+  button_.SetInteractable(false);
+  Tap({});
+  button_.SetInteractable(true);
+
+  Object& cover = canvas_.CreateChild("cover");
+  cover.Add<PointerListener>();
+  Tap({});
+  button_.GetObject().Rect().SetAnchoredPosition({0, 220});
+  Tap({0, 220});
+  EXPECT_EQ(clicks_, 0);
+  Tap({0, 190});
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(InputTest, AFlingCancelsThePressCoastsAndRestsAtTheEnd) {
+  Drag({}, {0, 190}, 3);
+  EXPECT_FALSE(button_.IsPressed());
+  const float released = list_.Offset().y;
+  Run(5);
+  EXPECT_GT(list_.Offset().y, released + 50);
+  Run(200);
+  EXPECT_FALSE(list_.IsMoving());
+  EXPECT_NEAR(list_.Offset().y, 1600, 0.01f);
+  EXPECT_EQ(clicks_, 0);
+}
+
+TEST_F(InputTest, ADragAcrossAListGoesToItsParent) {
+  Vec2 dragged;
+  canvas_.Add<PointerListener>().OnDrag = [&](const PointerEvent& event) { dragged += event.Delta; };
+  Drag({}, {100, 20}, 4);
+  EXPECT_EQ(dragged, (Vec2{100, 20}));
+  EXPECT_EQ(list_.NormalizedPosition().y, 0.5f);
+}
+
+TEST_F(InputTest, TheWheelAndRevealScroll) {
+  list_.SetVerticalPosition(1);
+  Input::Current().Push(WheelEvent{kStageSize / 2, {0, -2}});
+  Run(60);
+  EXPECT_NEAR(list_.Offset().y, 240, 0.01f);
+  list_.Reveal(button_.GetObject());
+  EXPECT_NEAR(button_.GetObject().Rect().WorldRect().min.y, -200, 0.01f);
+}
+
+TEST_F(InputTest, AClickMayLoadASceneAndMinimisingCancelsATouch) {
+  World::Current().RegisterScene("Next", [] {});
+  button_.OnClick = [] { World::Current().LoadScene("Next"); };
+  Push(TouchPhase::Began, {});
+  Run(1);
+  app_.SetPaused(true);
+  Push(TouchPhase::Ended, {});
+  Run(3);
+  EXPECT_EQ(World::Current().SceneName(), "");
+  Tap({});
+  Tap({});
+  EXPECT_EQ(World::Current().SceneName(), "Next");
+}
+
+TEST(AppTest, CompletionsRunWhileTheLoopWaitsForItsNextFrame) {
+  constexpr int kChainLength = 200;
+  App app;
+  int completed = 0;
+  std::function<void()> call = [&] {
+    std::jthread([&] { MainThread::Post([&] { ++completed == kChainLength ? app.Quit() : call(); }); });
+  };
+  call();
+  app.Run();
+  EXPECT_LT(app.GetWorld().FrameCount(), kChainLength / 2);
+}
+
+TEST(AppTest, TheDeviceKeepsItsIdAndOpensOnlyWebAddresses) {
+  App app;
+  HeadlessDevice later;
+  EXPECT_EQ(app.GetDevice().DeviceId(), later.DeviceId());
+  later.OpenUrl("file:///etc/passwd");
+  later.OpenUrl("https://example.com");
+  EXPECT_EQ(later.OpenedUrls, std::vector<std::string>{"https://example.com"});
+}
+
+}  // namespace
+}  // namespace zandrel
