@@ -1,0 +1,73 @@
+#include "ui/pages/scrolling_screen_presenter.h"
+
+#include <algorithm>
+
+#include "framework/audio/game_audio.h"
+#include "framework/view/game_canvas.h"
+#include "framework/view/view_factory.h"
+#include "ui/pages/scrolling_screen_model.h"
+#include "ui/pages/scrolling_screen_views.h"
+
+namespace zandrel {
+
+void ScrollingScreenPresenter::SetCamera(Camera& camera) { staticView_->SetCamera(camera); }
+
+void ScrollingScreenPresenter::SetUp() {
+  model_->OnBlockActivation = [this](bool active) { blockView_->SetVisible(active); };
+  model_->OnPlaySound = [this] { soundPlayer_->Play(SoundClip::ChangePages); };
+  staticView_->SetCanvas(std::array{canvas1_.Get(), canvas2_.Get(), canvas3_.Get(), canvas4_.Get(), canvas5_.Get()});
+  staticView_->SpawnPage();
+  systemView_->SpawnPage();
+  InitializeState();
+}
+
+void ScrollingScreenPresenter::OnUpdate(float deltaTime) {
+  if (isActive_) Move_(deltaTime);
+  staticView_->SetPageActive({.IsDrag = touchScreenAssistant_->IsPlayerFingerInScreen(),
+                              .CurrentPage = model_->CurrentPage(),
+                              .Horizontal = model_->CurrentPosition()});
+}
+
+void ScrollingScreenPresenter::Move_(float deltaTime) {
+  model_->UpdateScrollBehaviour(deltaTime, IsCovered_());
+  PlaceViews_();
+}
+
+void ScrollingScreenPresenter::PlaceViews_() {
+  staticView_->SetCurrentPosition(model_->CurrentPosition());
+  systemView_->SetCurrentPosition(model_->CurrentPosition());
+}
+
+bool ScrollingScreenPresenter::IsCovered_() const {
+  return std::ranges::any_of(childCanvas_, [](const auto& view) { return view && view->IsActive(); }) ||
+         std::ranges::any_of(childViewFactoryRoots_, &IViewFactory::IsViewActive);
+}
+
+void ScrollingScreenPresenter::SetTouchLockerActivation(bool active) { model_->SetLockDrag(active); }
+void ScrollingScreenPresenter::SwitchPage(ScrollScreenSlotType slotType) { model_->SwitchPage(slotType); }
+
+void ScrollingScreenPresenter::InitializeState() {
+  model_->InitializeState();
+  PlaceViews_();
+}
+
+void ScrollingScreenPresenter::InitializeCurrentPage() {
+  model_->ReleaseAllLocks();
+  PlaceViews_();
+}
+
+ScrollScreenSlotType ScrollingScreenPresenter::GetCurrentPage() const {
+  return static_cast<ScrollScreenSlotType>(model_->CurrentPage());
+}
+
+void ScrollingScreenPresenter::AddRegisterOnSwitchPage(Callback<> action, ScrollScreenSlotType pageType) {
+  model_->AddOnSwitchPage(std::move(action), pageType);
+}
+
+void ScrollingScreenPresenter::AddRegisterOnSwitchPage(Callback<int> action) {
+  model_->AddOnSwitchPage(std::move(action));
+}
+
+void ScrollingScreenPresenter::AppendCanvasObject(SceneObjectViewBase& view) { childCanvas_.emplace_back(view); }
+
+}  // namespace zandrel
