@@ -6,7 +6,6 @@
 #include "engine/assets/fields.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/scroll_view.h"
 
 namespace zandrel {
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/scroll_view.h"
 #include "framework/view/view.h"
 
 namespace zandrel {
-
-class ScrollView;
 
 // Sits on a <ScrollView>: `Child<RecyclableScrollRect> list_{this, "list"};`. The template's fields may give
 // `itemTemplate` and `actualItemNumber`, the most item views there will be.

@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/particle_emitter.h"
 
 namespace zandrel {
 namespace {

@@ -4,13 +4,12 @@
 #include <map>
 #include <vector>
 
+#include "engine/widgets/particle_emitter.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view.h"
 
 namespace zandrel {
-
-class ParticleEmitter;
 
 enum class TouchScreenState { Began, Hold, Release };
 
