@@ -137,7 +137,8 @@ class PagesSceneLoop : public ISceneLoop {
   Inject<ScreenSetter> screenSetter_;
 };
 
-constexpr SceneInjectModule kModules[] = {LocalizationModule, AudioModule, SoundModule, LobbyCanvasModule, PlayerBehaviourBlockModule, TouchModule, ScreenModule};
+constexpr SceneInjectModule kModules[] = {LocalizationModule,         AudioModule, SoundModule, LobbyCanvasModule,
+                                          PlayerBehaviourBlockModule, TouchModule, ScreenModule};
 
 const bool kIsRegistered = RegisterTestScene("pages", [] { ComposeScene<PagesSceneLoop>(kModules); });
 

@@ -32,7 +32,8 @@ class ListsTest : public testing::Test {
         <Scroll name="list" size="300 400"><Fields itemTemplate="test/row" actualItemNumber="8"/></Scroll>
       </Panel>)"));
     List().RegisterOnNeedGetItemHeight([](int index) { return index % 2 ? 120.0f : 80.0f; });
-    List().RegisterOnNeedSetItemData<RowView>([this](int index, RowView& row) { filled_.push_back(row.Value = index); });
+    List().RegisterOnNeedSetItemData<RowView>(
+        [this](int index, RowView& row) { filled_.push_back(row.Value = index); });
   }
 
   RecyclableScrollRect& List() { return *screen_->List; }

@@ -33,7 +33,8 @@ class PagesTest : public DriverTest {
     driver_.Frame();
   }
   static int ShownEffects() {
-    return static_cast<int>(std::ranges::count_if(Inject<TouchScreenEFXContainerView>()->GetObject().Children(), &Object::IsActive));
+    return static_cast<int>(
+        std::ranges::count_if(Inject<TouchScreenEFXContainerView>()->GetObject().Children(), &Object::IsActive));
   }
 };
 

@@ -10,7 +10,7 @@
 
 namespace zandrel {
 
-// Sits on a <ScrollView>: `Child<RecyclableScrollRect> list_{this, "list"};`. The template's fields may give
+// Sits on a <Scroll>: `Child<RecyclableScrollRect> list_{this, "list"};`. The template's fields may give
 // `itemTemplate` and `actualItemNumber`, the most item views there will be.
 //
 // Until its first frame has passed it fills nothing, keeps scroll requests for later and calls every row out of sight.
@@ -84,7 +84,7 @@ class RecyclableScrollRect : public UIViewBase {
   const DisplayItem& ClampedRow_(int dataIndex) const;
   float ViewportHeight_() const;
 
-  Child<ScrollView> scrollView_{this, ""};
+  Child<Scroll> scrollView_{this, ""};
   int actualItemNumber_ = 20;
   std::string itemTemplate_;
   GetItemHeightEvent getItemHeight_;

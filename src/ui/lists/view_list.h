@@ -31,8 +31,7 @@ class ViewList final : public ChildBase {
 
   // One view for each item: `fill(view, item)` or `fill(view, item, index)`.
   template <class Items, class Fill>
-  requires(!std::integral<Items>)
-  void Show(const Items& items, Fill fill) {
+  requires(!std::integral<Items>) void Show(const Items& items, Fill fill) {
     int index = 0;
     for (const auto& item : items) {
       if constexpr (std::invocable<Fill&, T&, decltype(item), int>) {

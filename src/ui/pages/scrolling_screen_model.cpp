@@ -79,7 +79,8 @@ void ScrollingScreenModel::Drag_() {
     Input::Current().CancelPresses();
     OnBlockActivation(true);
   }
-  if (isNeedCalculatePage_ && scrollJudgeStep_ == ScrollJudgeStep::Judge) currentPosition_ = TargetPosition_() + moved.x;
+  if (isNeedCalculatePage_ && scrollJudgeStep_ == ScrollJudgeStep::Judge)
+    currentPosition_ = TargetPosition_() + moved.x;
 }
 
 void ScrollingScreenModel::JudgeDirection_(Vec2 moved) {
@@ -120,7 +121,8 @@ void ScrollingScreenModel::StartGlide_() {
 void ScrollingScreenModel::Glide_(float deltaTime) {
   const float smallestStep = setting_->MinimumPerFrameMoveSpeed;
   const float way = TargetPosition_() - currentPosition_;
-  currentPosition_ += std::copysign(std::max(std::abs(way) * Clamp01(setting_->MoveSpeed * deltaTime), smallestStep), way);
+  currentPosition_ +=
+      std::copysign(std::max(std::abs(way) * Clamp01(setting_->MoveSpeed * deltaTime), smallestStep), way);
   const bool hasArrived = std::abs(TargetPosition_() - currentPosition_) < smallestStep + 1;
   const bool isOverdue = movingPassSeconds_ > kMovingMaximumSecond;
   movingPassSeconds_ += deltaTime;

@@ -60,7 +60,8 @@ void TouchBoundaryChecker::SetBoundaryInfo(const TouchBoundaryAreaData& area) {
 }
 
 bool TouchBoundaryChecker::IsTouchInArea(float x, float y) const {
-  return Rect{{currentArea_.Leftmost, currentArea_.Bottom}, {currentArea_.Rightmost, currentArea_.Top}}.Contains({x, y});
+  return Rect{{currentArea_.Leftmost, currentArea_.Bottom}, {currentArea_.Rightmost, currentArea_.Top}}.Contains(
+      {x, y});
 }
 
 }  // namespace zandrel
