@@ -7,6 +7,8 @@
 
 #include "driver/driver.h"
 #include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/scene/world.h"
 
 namespace zandrel {
 namespace {
@@ -30,12 +32,24 @@ int Play(const DriverOptions& options, const std::string& script) {
   }
 }
 
+int ShowInWindow(const std::string& sceneName, const std::string& dataDir) {
+  const auto& scenes = DriverRegistry::Get().Scenes;
+  if (!scenes.contains(sceneName)) throw DriverError("there is no test scene " + sceneName);
+  const LogListener console([](LogLevelEnum, std::string_view line) { fmt::print(stderr, "{}\n", line); });
+  App app({.Headless = false, .DataFolder = dataDir});
+  app.GetWorld().RegisterScene(sceneName, scenes.at(sceneName));
+  app.GetWorld().LoadScene(sceneName);
+  app.Run();
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 }  // namespace zandrel
 
 int main(int argc, char** argv) {
   zandrel::DriverOptions options;
   std::string script;
+  bool inWindow = false;
   CLI::App cli("Plays Zandrel without a window, from a script. See docs/testing.md.");
   cli.add_option("script", script, "One step a line; - for standard input")->required();
   cli.add_option("--data-dir", options.DataDir,
@@ -47,9 +61,10 @@ int main(int argc, char** argv) {
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");
   cli.add_flag("-v,--verbose", options.IsVerbose, "Print the game's log");
+  cli.add_flag("--window", inWindow, "Open the test scene named in the script's place, to play it by hand");
   CLI11_PARSE(cli, argc, argv);
   try {
-    return zandrel::Play(options, script);
+    return inWindow ? zandrel::ShowInWindow(script, options.DataDir) : zandrel::Play(options, script);
   } catch (const std::exception& error) {
     fmt::print(stderr, "zandrel-drive: {}\n", error.what());
     return EXIT_FAILURE;

@@ -84,7 +84,7 @@ class RecyclableScrollRect : public UIViewBase {
   const DisplayItem& ClampedRow_(int dataIndex) const;
   float ViewportHeight_() const;
 
-  Child<Scroll> scrollView_{this, ""};
+  Child<ScrollView> scrollView_{this, ""};
   int actualItemNumber_ = 20;
   std::string itemTemplate_;
   GetItemHeightEvent getItemHeight_;
