@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   CLI::App cli("Zandrel, a card-battle game.");
   cli.add_option("--host", hosts.HostName, "The game servers' host")->capture_default_str();
   cli.add_option("--match-host", hosts.MatchHostName, "The match server's host, if it is another");
-  cli.add_option("--ca", hosts.CaFile, "Trust the certificates in this file instead of the system's")
+  cli.add_option("--ca", hosts.CaFile, "Trust the certificates in this file besides the system's")
       ->check(CLI::ExistingFile);
   cli.add_option("--data-dir", options.DataFolder, "Where the player's files are kept");
   cli.add_flag("--sandbox", LaunchOptions::Current().Sandbox, "Simulate sign-in, purchases and ads");

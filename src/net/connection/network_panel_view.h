@@ -1,0 +1,34 @@
+// What the player sees of requests: a touch block, a sign that the game is connecting, and the failure panel.
+#pragma once
+
+#include <string_view>
+
+#include "framework/view/view.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+// The block and the connecting view replace each other. The failure panel lies over both and stays until it is closed.
+class NetworkPanelView : public UIViewBase {
+ public:
+  void RegisterCloseNetworkMessageEvent(Callback<> onClose) { onCloseMessage_ = std::move(onClose); }
+
+  void ShowTouchBlock();
+  void ShowConnectingUI();
+  void HideBlockAndConnectingUI();
+  void ShowMessageConfirmPanel(std::string_view textKey);
+
+ private:
+  void SetUpHook_() override;
+  void HideConfirmPanel_();
+
+  Child<Object> block_{this, "touch_block"};
+  Child<Object> connecting_{this, "connecting"};
+  Child<Object> failure_{this, "connection_failed"};
+  Child<UITextView> description_{this, "description"};
+  Child<UIButtonView> confirm_{this, "confirm"};
+  Callback<> onCloseMessage_;
+};
+
+}  // namespace zandrel
