@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/assets/element.h"
 #include "engine/assets/expansion.h"
 #include "engine/assets/library.h"
-#include "engine/base/checked.h"
+#include "engine/assets/widget_readers.h"
+#include "engine/sprites/sprite.h"
 
 namespace zandrel {
 namespace {
@@ -51,7 +53,7 @@ void ReadKey(const Element& key, const std::string& outerTarget, AnimationClip& 
   }
   if (const auto value = attributes["color"]) add(Channel::Color, value->Color());
   if (const auto value = attributes["tint"]) add(Channel::Tint, value->Color());
-  if (const auto value = attributes["sprite"]) add(Channel::Sprite, value->String());
+  if (const auto value = attributes["sprite"]) add(Channel::Sprite, ReadSprite(*value).Key());
   if (const auto value = attributes["active"]) add(Channel::Active, value->Bool());
   attributes.RejectUnread();
 }
@@ -88,8 +90,6 @@ AnimationClip ReadClip(const Element& element) {
   const std::optional<Value> length = attributes["length"];
   AnimationClip clip;
   if (const auto base = attributes["base"]) {
-    if (base->String() == element.Get("name") && element.Origin.File.starts_with("theme/"))
-      base->Fail("the clip is its own base");
     clip = CopyOfShared(*base, base->String());
     for (ClipCurve& curve : clip.Curves) curve.Target = JoinPath(target, curve.Target);
     if (length) Stretch(clip, ReadSeconds(*length));
@@ -105,6 +105,13 @@ AnimationClip ReadClip(const Element& element) {
   if (const auto loop = attributes["loop"]) clip.Loops = loop->Bool();
   attributes.RejectUnread();
   return clip;
+}
+
+void RejectCircularBases(const Element& shared) {
+  std::set<const Element*> seen;
+  for (const Element* clip = &shared; clip; clip = Library::Get().FindClip(clip->Get("base"))) {
+    if (!seen.insert(clip).second) clip->Fail("the clip is its own base");
+  }
 }
 
 bool HasDescendant(const Element& element, std::string_view path) {
@@ -135,7 +142,9 @@ const AnimationClip* FindSharedClip(std::string_view name) {
   static std::map<std::string, AnimationClip, std::less<>> clips;
   if (const auto found = clips.find(name); found != clips.end()) return &found->second;
   const Element* element = Library::Get().FindClip(name);
-  return element ? &clips.emplace(name, ReadClip(Expand(*element))).first->second : nullptr;
+  if (!element) return nullptr;
+  RejectCircularBases(*element);
+  return &clips.emplace(name, ReadClip(Expand(*element))).first->second;
 }
 
 ClipList ReadStates(AttributeReader& widget) {

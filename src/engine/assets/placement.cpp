@@ -100,18 +100,17 @@ Align ToAlign(float fromStart) {
 
 std::optional<LayoutStyle> ReadLayout(AttributeReader& attributes) {
   const std::optional<Value> kind = attributes["layout"];
+  if (!kind) return std::nullopt;
   const std::optional<Value> gap = attributes["gap"];
   const std::optional<Value> padding = attributes["padding"];
-  if (!kind || kind->String() == "none") {
-    if (kind) attributes["align"];
-    return std::nullopt;
-  }
+  const std::optional<Value> align = attributes["align"];
+  if (kind->String() == "none") return std::nullopt;
   LayoutStyle style;
   style.Kind =
       kind->OneOf<LayoutKind>({{"row", LayoutKind::Row}, {"column", LayoutKind::Column}, {"grid", LayoutKind::Grid}});
   if (gap) style.Gap = gap->Pair();
   if (padding) style.Padding = ReadPadding(*padding);
-  if (const auto align = attributes["align"]) {
+  if (align) {
     style.AlignX = ToAlign(align->Point().x);
     style.AlignY = ToAlign(1 - align->Point().y);
   }

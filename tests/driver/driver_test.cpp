@@ -1,0 +1,132 @@
+// Every journey leans on the driver to fail when it should.
+#include "tests/support/driver_test.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.h"
+#include "engine/assets/templates.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+
+namespace zandrel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class DrivingTest : public DriverTest {
+ protected:
+  // Each button notes its name when it is clicked.
+  Object& Show(const std::string& widgets) {
+    Object* canvas = nullptr;
+    driver_.LoadScene([&] {
+      canvas = &Object::Create("canvas");
+      canvas->Add<Canvas>();
+      for (Button* button : InstantiateXml("<Panel>" + widgets + "</Panel>", canvas).GetAllInChildren<Button>()) {
+        button->OnClick = [this, button] { clicks_ += button->GetObject().Name() + " "; };
+      }
+    });
+    return *canvas;
+  }
+
+  void ExpectFailure(const std::string& script, const std::string& reason) {
+    EXPECT_THAT([&] { driver_.Run(script); }, ThrowsMessage<DriverError>(HasSubstr(reason))) << script;
+  }
+
+  std::string clicks_;
+};
+
+TEST_F(DrivingTest, FindsWidgetsByPathIndexAndText) {
+  Show(R"(<Panel name="shop" layout="column" blocks="true">
+            <Text text="Buy 2"/>
+            <Repeat count="3"><Panel name="slot" height="90"><Button name="b$n"><Text text="Buy $n"/></Button></Panel></Repeat>
+          </Panel>)");
+  Play(R"(tap shop/b1  # A comment.
+          tap slot[-1]
+          tap "Buy 2"
+          repeat 2 tap slot[0]/"Buy *"
+          if ghost tap b3
+          expect slot count 3
+          expect slot[1] "Buy 2"
+          expect no b4)");
+  EXPECT_EQ(clicks_, "b1 b3 b2 b1 b1 ");
+}
+
+TEST_F(DrivingTest, StepsFailWithTheirLineAndReason) {
+  Show(R"(<Button name="under" top="0" height="100"/> <Panel name="lid" top="0" height="100" blocks="true"/>
+          <Button name="grey" bottom="0" height="100" interactable="false"/> <Button name="away" x="900" size="50"/>
+          <Button name="twin" x="-90" size="50"/> <Button name="twin" x="90" size="50"/>
+          <Text name="note" y="200" text="Hello"/>)");
+  const std::pair<std::string, std::string> cases[] = {
+      {"\nwait 0\ntap under", "script:3: tap under\n  a tap on canvas/inline/under lands on canvas/inline/lid"},
+      {"tap grey", "is disabled"},
+      {"tap away", "not on the screen"},
+      {"tap twin", "names 2 widgets"},
+      {"tap note", "nothing takes a tap"},
+      {"expect note \"Bye\"", "reads \"Hello\""},
+      {"expect no note", "still there"},
+      {"expect grey enabled", "is disabled"},
+      {"wait ghost 1", "did not appear"},
+      {"wait 1 2", "left over: 2"},
+      {"type \"x\"", "focus"},
+      {"dance", "unknown step"},
+      {"include nowhere.drive", "cannot read"},
+  };
+  for (const auto& [script, reason] : cases) ExpectFailure(script, reason);
+  EXPECT_EQ(clicks_, "");
+}
+
+TEST_F(DrivingTest, ATapWaitsForItsWidgetToArrive) {
+  Object& button = *Show("<Button name='late' x='900' size='64'/>").Find("late");
+  Tween::Move(button, {}, {.Seconds = 0.5f, .Ease = Ease::Linear, .Delay = 3});
+  Play("tap late");
+  EXPECT_EQ(clicks_, "late ");
+  EXPECT_GT(driver_.Seconds(), 3.5);
+}
+
+TEST_F(DrivingTest, ScrollsAndTypesThroughRealEvents) {
+  Show(R"(<Scroll name="list" size="400" layout="column"><Repeat count="30"><Button name="row$n" height="80"/></Repeat></Scroll>
+          <TextField name="field" top="0" height="70"/>)");
+  Play(R"(reveal row25
+          tap row25
+          until row1 swipe list down
+          tap field
+          type "a \"b\" #c"
+          key backspace
+          expect field "a \"b\" #")");
+  EXPECT_EQ(clicks_, "row25 ");
+}
+
+TEST_F(DrivingTest, ALoggedErrorFailsTheStepUnlessAllowed) {
+  Show("");
+  World::Current().Post([] { LogError("out of gold"); });
+  ExpectFailure("wait 1", "out of gold");
+  World::Current().Post([] { LogError("out of gems"); });
+  Play("allow gems\nexpect log \"of gems\"");
+  ExpectFailure("expect log \"of luck\"", "nothing like that");
+}
+
+TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Text size='40 20' text='Far too many words for this box'/>", "overflows"},
+      {"<Text text='&#x10FFFD;'/>", "no glyph for U+10FFFD"},
+      {"<Text text='ButtonConfirm'/>", "raw text key"},
+      {"<Text text='Level {0}'/>", "placeholder"},
+  };
+  for (const auto& [widget, reason] : cases) {
+    Show(widget);
+    ExpectFailure("shot driver/blemish now", reason);
+  }
+  Image& image = *Show("<Image size='50'/><Text text='IronFist'/>").GetInChildren<Image>();
+  EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
+  image.SetSprite("nothing");
+  ExpectFailure("shot driver/blemish now", "lacks its sprite");
+}
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,118 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "tests/engine/template_fixture.h"
+
+namespace zandrel {
+namespace {
+
+class AnimationTest : public TemplateTest {
+ protected:
+  // In steps that floats hold exactly.
+  void Pass(float seconds) {
+    constexpr float kStep = 0.125f;
+    for (; seconds > 0; seconds -= kStep) app_.Step(kStep);
+  }
+};
+
+TEST(EasingTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
+  for (int i = 0; i <= static_cast<int>(Ease::EaseInOutElastic); ++i) {
+    EXPECT_NEAR(Eased(Ease{i}, 0.00001f), 0, 0.01) << i;
+    EXPECT_NEAR(Eased(Ease{i}, 0.49999f), Eased(Ease{i}, 0.50001f), 0.02) << i;
+    EXPECT_NEAR(Eased(Ease{i}, 0.99999f), 1, 0.01) << i;
+  }
+  EXPECT_FLOAT_EQ(Eased(Ease::EaseOutQuart, 0.5f), 0.9375f);
+  EXPECT_EQ(ParseEase("in-out-back"), Ease::EaseInOutBack);
+  EXPECT_EQ(ParseEase("back"), std::nullopt);
+}
+
+TEST_F(AnimationTest, AClipIsRelativeToWhereverCodePutsItsObject) {
+  Object& card = Build("<Panel y='10' size='10' enter='t-rise'/>");
+  Pass(0.5f);
+  EXPECT_EQ(card.Rect().AnchoredPosition().y, 60);
+  card.Rect().SetAnchoredPosition({0, 500});
+  Pass(1);
+  EXPECT_EQ(card.Rect().AnchoredPosition().y, 600);
+
+  card.SetActive(false);
+  EXPECT_EQ(card.Rect().AnchoredPosition().y, 500);
+  card.SetActive(true);
+  Pass(0.25f);
+  EXPECT_EQ(card.Rect().AnchoredPosition().y, 525);
+}
+
+TEST_F(AnimationTest, StatesFollowEachOtherAndPutBackWhatTheLastOneChanged) {
+  Object& root = Build(R"(
+    <Panel scale="2">
+      <Panel name="glow" active="false"/>
+      <Clip name="Show" trigger="Appear" next="Idle">
+        <Key t="0" scale="0"/> <Key t="1" scale="1" ease="in-quad"/> <Key t="0.5" target="glow" active="true"/>
+      </Clip>
+      <Clip name="Idle" base="t-rise" target="glow" length="2" loop="true"/>
+    </Panel>)");
+  Animator& animator = *root.Get<Animator>();
+  const Object& glow = *root.Find("glow");
+  EXPECT_EQ(animator.ClipLength("Idle"), 2);
+
+  animator.SetTrigger("Appear");
+  EXPECT_EQ(root.Rect().Scale().x, 0);
+  Pass(0.5f);
+  EXPECT_EQ(root.Rect().Scale().x, 0.5f);
+  EXPECT_TRUE(glow.IsActive());
+  Pass(3.5f);
+  EXPECT_EQ(animator.CurrentState(), "Idle");
+  EXPECT_FALSE(glow.IsActive());
+  EXPECT_EQ(glow.Rect().AnchoredPosition().y, 50);
+  animator.Play("Show", 0.5f);
+  EXPECT_EQ(root.Rect().Scale().x, 0.5f);
+  EXPECT_EQ(glow.Rect().AnchoredPosition().y, 0);
+}
+
+TEST_F(AnimationTest, AClipThatHidesItsObjectStillReportsItsEndAndLeavesItWhole) {
+  Object& root = Build("<Panel active='false'><Clip name='Hide'><Key t='1' alpha='0' active='false'/></Clip></Panel>");
+  int ends = 0;
+  root.Get<Animator>()->Play("Hide", [&] { ++ends; });
+  Pass(2);
+  EXPECT_EQ(ends, 0);
+  root.SetActive(true);
+  Pass(0.5f);
+  EXPECT_EQ(root.Alpha(), 0.5f);
+  Pass(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(root.IsActive());
+  EXPECT_EQ(root.Alpha(), 1);
+}
+
+TEST_F(AnimationTest, AnUnknownStateIsLoggedAndChangesNothing) {
+  std::string logged;
+  const LogListener listener([&](LogLevelEnum, std::string_view line) { logged = line; });
+  Animator& animator = *Build("<Panel enter='t-rise'/>").Get<Animator>();
+  animator.Play("Dance");
+  EXPECT_NE(logged.find("no state 'Dance'"), std::string::npos);
+  EXPECT_EQ(animator.CurrentState(), "t-rise");
+}
+
+TEST_F(AnimationTest, ATweenWaitsBowsArrivesAndMayStartTheNext) {
+  Object& coin = Build("<Panel size='10'/>");
+  const auto fade = [&] { Tween::Fade(coin, 0, {.Seconds = 1}); };
+  Tween::Move(coin, {100, 0}, {.Seconds = 1, .Ease = Ease::Linear, .Delay = 1, .Arc = 30, .OnEnd = fade});
+  Pass(1.5f);
+  EXPECT_EQ(coin.Rect().AnchoredPosition(), (Vec2{50, 30}));
+  Pass(2);
+  EXPECT_EQ(coin.Rect().AnchoredPosition(), (Vec2{100, 0}));
+  EXPECT_EQ(coin.Alpha(), 0);
+  EXPECT_FALSE(Tween::IsRunning(coin));
+}
+
+TEST_F(AnimationTest, AReplacedOrOrphanedTweenNeverCallsBack) {
+  Object& kept = Build("<Panel/>");
+  Object& lost = Build("<Panel/>");
+  for (Object* object : {&kept, &lost}) Tween::Scale(*object, 5, {.OnEnd = [] { ADD_FAILURE(); }});
+  Tween::Scale(kept, 2);
+  lost.Destroy();
+  Pass(1);
+  EXPECT_EQ(kept.Rect().Scale().x, 2);
+}
+
+}  // namespace
+}  // namespace zandrel
