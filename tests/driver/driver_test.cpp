@@ -90,7 +90,8 @@ TEST_F(DrivingTest, ATapWaitsForItsWidgetToArrive) {
 }
 
 TEST_F(DrivingTest, ScrollsAndTypesThroughRealEvents) {
-  Show(R"(<Scroll name="list" size="400" layout="column"><Repeat count="30"><Button name="row$n" height="80"/></Repeat></Scroll>
+  Show(
+      R"(<Scroll name="list" size="400" layout="column"><Repeat count="30"><Button name="row$n" height="80"/></Repeat></Scroll>
           <TextField name="field" top="0" height="70"/>)");
   Play(R"(reveal row25
           tap row25
@@ -109,6 +110,14 @@ TEST_F(DrivingTest, ALoggedErrorFailsTheStepUnlessAllowed) {
   World::Current().Post([] { LogError("out of gems"); });
   Play("allow gems\nexpect log \"of gems\"");
   ExpectFailure("expect log \"of luck\"", "nothing like that");
+}
+
+TEST_F(DrivingTest, ARestartKeepsTheDataAndAFailureNamesItsIncluders) {
+  Show("<Text name='old' text='Old'/>");
+  const std::string folder = driver_.Options().DataDir;
+  std::ofstream(folder + "/outer.drive") << "expect old\nrestart\ninclude inner.drive\n";
+  std::ofstream(folder + "/inner.drive") << "expect no old\ninclude outer.drive\n";
+  ExpectFailure("include " + folder + "/outer.drive", "includes itself\n  included from " + folder + "/outer.drive:3");
 }
 
 TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {

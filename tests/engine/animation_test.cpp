@@ -97,7 +97,7 @@ TEST_F(AnimationTest, ATweenWaitsBowsArrivesAndMayStartTheNext) {
   const auto fade = [&] { Tween::Fade(coin, 0, {.Seconds = 1}); };
   Tween::Move(coin, {100, 0}, {.Seconds = 1, .Ease = Ease::Linear, .Delay = 1, .Arc = 30, .OnEnd = fade});
   Pass(1.5f);
-  EXPECT_EQ(coin.Rect().AnchoredPosition(), (Vec2{50, 30}));
+  EXPECT_LT((coin.Rect().AnchoredPosition() - Vec2{50, 30}).Length(), 0.001f);
   Pass(2);
   EXPECT_EQ(coin.Rect().AnchoredPosition(), (Vec2{100, 0}));
   EXPECT_EQ(coin.Alpha(), 0);

@@ -43,7 +43,8 @@ class TemplateTest : public ::testing::Test {
     }
     ~Folder() { std::filesystem::remove_all(Path); }
 
-    std::filesystem::path Path = std::filesystem::temp_directory_path() / ("zandrel-templates-" + std::to_string(getpid()));
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("zandrel-templates-" + std::to_string(getpid()));
   };
 
   static void Folder_() { static const Folder folder; }

@@ -22,7 +22,8 @@ constexpr Color kRed{1, 0, 0, 1};
 std::array<float, 4> BoxIn(const Object& outer, std::string_view name) {
   const Rect frame = outer.Rect().WorldRect();
   const Rect box = outer.Find(name)->Rect().WorldRect();
-  return {std::round(box.min.x - frame.min.x), std::round(frame.max.y - box.max.y), std::round(box.Width()), std::round(box.Height())};
+  return {std::round(box.min.x - frame.min.x), std::round(frame.max.y - box.max.y), std::round(box.Width()),
+          std::round(box.Height())};
 }
 
 std::string NamesIn(const Object& parent) {
@@ -48,7 +49,8 @@ TEST_F(TemplateTest, PlacesEachAxisByWhatIsSaidOfIt) {
       {"style='t-button' fill='true'", {0, 0, 400, 200}},
   };
   for (const auto& [attributes, box] : cases) {
-    EXPECT_EQ(BoxIn(Build("<Panel size='400 200'><Box name='it' " + attributes + "/></Panel>"), "it"), box) << attributes;
+    EXPECT_EQ(BoxIn(Build("<Panel size='400 200'><Box name='it' " + attributes + "/></Panel>"), "it"), box)
+        << attributes;
   }
 }
 
@@ -66,8 +68,16 @@ TEST_F(TemplateTest, AColumnFitsItsRowsAndLeavesPinnedChildrenOut) {
   EXPECT_THAT(BoxIn(root, "close"), ElementsAre(280, 0, 20, 20));
 }
 
+TEST_F(TemplateTest, ALongLabelGivesWayRatherThanLeaveItsRow) {
+  const Object& row = Build(R"(<Panel size="200 80" layout="row" gap="10">
+    <Box name="icon" size="40"/> <Text name="label" text="Rather too many words for one line"/> </Panel>)");
+  EXPECT_THAT(BoxIn(row, "icon"), ElementsAre(0, 20, 40, 40));
+  EXPECT_THAT(BoxIn(row, "label"), ElementsAre(50, 0, 150, 80));
+}
+
 TEST_F(TemplateTest, AScrollViewGetsContentThatFitsItsChildren) {
-  const Object& list = Build("<Scroll size='200' layout='column' gap='10'><Repeat count='5'><Box height='100'/></Repeat></Scroll>");
+  const Object& list =
+      Build("<Scroll size='200' layout='column' gap='10'><Repeat count='5'><Box height='100'/></Repeat></Scroll>");
   EXPECT_THAT(BoxIn(list, "content"), ElementsAre(0, 0, 200, 540));
   const Object& strip = Build("<Scroll size='200' layout='row'><Repeat count='5'><Box width='100'/></Repeat></Scroll>");
   EXPECT_THAT(BoxIn(strip, "content"), ElementsAre(0, 0, 500, 200));
@@ -145,11 +155,13 @@ struct Witness : Component {
 
 TEST_F(TemplateTest, ComponentsWakeOnceTheWholeTreeStands) {
   [[maybe_unused]] static const bool isRegistered = RegisterComponent("Witness", [](Object& on) { on.Add<Witness>(); });
-  EXPECT_TRUE(Build("<Panel><Panel view='Witness'/><Panel name='last'/></Panel>").GetInChildren<Witness>()->SawLastSibling);
+  EXPECT_TRUE(
+      Build("<Panel><Panel view='Witness'/><Panel name='last'/></Panel>").GetInChildren<Witness>()->SawLastSibling);
 }
 
 TEST_F(TemplateTest, FieldsAndDataAssetsAreTyped) {
-  const Fields fields = Fields::Of(Build("<Panel><Fields size='1.5' steps='1 2 3' row='t/card' lost='t/none'/></Panel>"));
+  const Fields fields =
+      Fields::Of(Build("<Panel><Fields size='1.5' steps='1 2 3' row='t/card' lost='t/none'/></Panel>"));
   EXPECT_EQ(fields.Float("size"), 1.5f);
   EXPECT_THAT(fields.Ints("steps"), ElementsAre(1, 2, 3));
   EXPECT_EQ(fields.Template("row"), "t/card");

@@ -14,7 +14,8 @@ const std::string kCrown = "icon/crown";
 class AssetRepositoryTest : public ::testing::Test {
  protected:
   void Load(const char& caller, const std::string& path = kCrown) {
-    repository_.Load(&caller, path, [this, caller](const Sprite& sprite) { served_ += sprite.Key() == kCrown ? caller : '?'; });
+    repository_.Load(&caller, path,
+                     [this, caller](const Sprite& sprite) { served_ += sprite.Key() == kCrown ? caller : '?'; });
   }
   static bool IsHeld() { return AssetCatalogue::IsLoaded(AssetKind::Sprite, kCrown); }
 
@@ -85,7 +86,8 @@ TEST_F(AssetRepositoryTest, AContainerHoldsOneAssetAndALoaderReportsEach) {
   AssetContainer<Sprite> container;
   AssetLoader<TemplateAsset> loader;
   container.RegisterOnLoadCompletedEvent([&](const Sprite& sprite) { served_ += sprite.Key(); });
-  loader.RegisterOnAssetLoadedEvent([&](const std::string& name, const TemplateAsset& asset) { served_ += " " + name + "=" + asset.Key(); });
+  loader.RegisterOnAssetLoadedEvent(
+      [&](const std::string& name, const TemplateAsset& asset) { served_ += " " + name + "=" + asset.Key(); });
   container.LoadAsset(kCrown);
   container.LoadAsset("icon/two-coins");
   loader.Load("nothing");

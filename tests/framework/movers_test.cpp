@@ -66,7 +66,8 @@ TEST_F(MoversTest, APlayerShowsItsObjectForTheLengthOfTheState) {
 
 TEST_F(MoversTest, ARoutineRunsUntilItsClipIsThrough) {
   int ends = 0;
-  auto routine = AnimationExtensions::PlayWithOptions(*object_.Get<Animator>(), "Show", [&](Object&) { ++ends; }, object_);
+  auto routine = AnimationExtensions::PlayWithOptions(
+      *object_.Get<Animator>(), "Show", [&](Object&) { ++ends; }, object_);
   int frames = 0;
   for (; routine(); ++frames) app_.Step(0.25f);
   EXPECT_EQ(frames, 4);

@@ -54,6 +54,23 @@ float ShareOut(Items& items, float Vec2::*axis, std::optional<float> room, float
   return length;
 }
 
+// Content that could wrap or shrink does so, in proportion, rather than leave the row.
+template <typename Items>
+void SqueezeFitted(Items& items, float room, float gap) {
+  const auto slackOf = [](const auto& item) {
+    const Sizing& sizing = item.Transform->GetSizing();
+    return sizing.FitWidth && RowWeight(*item.Transform) == 0 ? item.Size.x - sizing.Min.x : 0;
+  };
+  float excess = Gaps(gap, Count(items)) - room;
+  float slack = 0;
+  for (const auto& item : items) {
+    if (RowWeight(*item.Transform) == 0) excess += item.Size.x;
+    slack += slackOf(item);
+  }
+  if (excess <= kFitTolerance) return;
+  for (auto& item : items) item.Size.x -= slackOf(item) * Fraction(excess, slack);
+}
+
 }  // namespace
 
 void Layout::SetStyle(const LayoutStyle& style) {
@@ -92,6 +109,7 @@ Vec2 Layout::Place_(std::optional<float> width, std::optional<float> height) {
 
 Vec2 Layout::PlaceRow_(std::optional<float> width, std::optional<float> height) {
   for (Item& item : items_) item.Size.x = item.Transform->MeasureWidth_(0);
+  if (width) SqueezeFitted(items_, *width, style_.Gap.x);
   Vec2 used{ShareOut(items_, &Vec2::x, width, style_.Gap.x, RowWeight), 0};
   float x = Aligned(style_.AlignX, width, used.x);
   for (Item& item : items_) {
