@@ -75,6 +75,8 @@ LocalServer::LocalServer(const ServerOptions& options) {
   Feature::AddAllTo(routes_);
   if (options.ExtraRoutes) options.ExtraRoutes(routes_);
   routes_.OnNewAccount([this](Account& account) {
+    // Accounts that a feature makes while it welcomes the first one get here before it does.
+    if (waitingStates_.empty() || &account != realm_->Accounts().front()) return;
     for (const std::string& name : std::exchange(waitingStates_, {})) routes_.accountStates_.at(name)(account);
   });
 
