@@ -85,8 +85,10 @@ TEST_F(DrawingTest, OnlyBleedingBackdropsLeaveTheStage) {
   Object& backdrop = Square(canvas_, 0, 0x00ff00);
   backdrop.Rect().Stretch();
   backdrop.Rect().SetSizing({.Bleed = true});
-  Square(canvas_, 2000, 0xff0000);
-  EXPECT_EQ(PixelAt({350, 0}), kRed);
+  Square(backdrop, 0, 0xff0000).Rect().Stretch();
+  Square(canvas_, 1000, 0xff0000).Rect().SetAnchoredPosition({500, 0});
+  EXPECT_EQ(PixelAt({-350, 0}), kRed);
+  EXPECT_EQ(PixelAt({-370, 0}), kGreen);
   EXPECT_EQ(PixelAt({590, 0}), kGreen);
 }
 

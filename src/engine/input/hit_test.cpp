@@ -28,7 +28,7 @@ Object* HitWithin(Object& object, const WalkState& state, const Stage& stage, Ve
     }
   }
   const bool hit = StopsPointers(object) && state.Clip.Contains(point) && state.ToWorld.Determinant() != 0 &&
-                   state.Local.Contains(state.ToWorld.Inverse().Apply(point));
+                   state.Shape.Contains(state.ToWorld.Inverse().Apply(point));
   return hit ? &object : nullptr;
 }
 

@@ -100,7 +100,7 @@ void DrawList::AddObject_(const Object& object, WalkState state) {
 
 void DrawList::AddGraphic_(Graphic& graphic, const WalkState& state) {
   if (graphic.GetColor().a < kInvisibleAlpha) return;
-  const Mesh& mesh = graphic.MeshFor({state.Local, stage_.PixelScale(), state.Greyed});
+  const Mesh& mesh = graphic.MeshFor({state.Shape, stage_.PixelScale(), state.Greyed});
   if (mesh.Quads().empty()) return;
 
   Affine toPixels = worldToPixels_ * state.ToWorld;

@@ -4,7 +4,6 @@
 
 #include "engine/scene/layout.h"
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
 
 namespace zandrel {
 namespace {
@@ -19,8 +18,6 @@ std::optional<float> LargestPreference(const Object& object, Ask ask) {
   }
   return largest;
 }
-
-Vec2 BleedMargin(const Sizing& sizing) { return sizing.Bleed ? World::Current().GetStage().Margin() : Vec2{}; }
 
 }  // namespace
 
@@ -56,7 +53,7 @@ Rect RectTransform::ParentRect_() const { return object_.Parent() ? object_.Pare
 
 Vec2 RectTransform::SizeIn_(Vec2 parentSize) const {
   if (slot_) return slot_->Size;
-  return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_ + BleedMargin(sizing_) * 2;
+  return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
 }
 
 Vec2 RectTransform::PositionIn_(const Rect& parent) const {
@@ -65,7 +62,7 @@ Vec2 RectTransform::PositionIn_(const Rect& parent) const {
     return bottomLeft + slot_->Size * pivot_ + anchoredPosition_;
   }
   const Vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-  return parent.min + parent.Size() * anchor + anchoredPosition_ + BleedMargin(sizing_) * (pivot_ * 2 - kOne);
+  return parent.min + parent.Size() * anchor + anchoredPosition_;
 }
 
 Vec2 RectTransform::Size() const { return SizeIn_(anchorMin_ == anchorMax_ ? Vec2{} : ParentRect_().Size()); }

@@ -19,9 +19,12 @@ WalkState WalkState::Of(const Object& object, const Stage& stage) {
 
 WalkState WalkState::Enter(const Object& child, const Stage& stage) const {
   const RectTransform::Placement placement = child.Rect().PlaceIn(Local);
-  const Rect clip = child.Rect().GetSizing().Bleed && !Confined ? stage.WindowRect() : ChildClip;
+  const bool bleeds = child.Rect().GetSizing().Bleed && !Confined;
+  const Rect clip = bleeds ? stage.WindowRect() : ChildClip;
+  const Vec2 margin = bleeds ? stage.Margin() : Vec2{};
   WalkState state{.ToWorld = ToWorld * placement.ToParent,
                   .Local = placement.Local,
+                  .Shape = {placement.Local.min - margin, placement.Local.max + margin},
                   .Clip = clip,
                   .ChildClip = clip,
                   .Tint = Tint * child.Tint(),

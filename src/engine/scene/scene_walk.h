@@ -11,6 +11,8 @@ class Object;
 struct WalkState {
   Affine ToWorld;
   Rect Local;
+  // What the object draws and catches pointers in: larger than Local if it bleeds. Its children keep to Local.
+  Rect Shape;
   // World space. What the object itself is cut to, and what its children are.
   Rect Clip = kStageRect;
   Rect ChildClip = kStageRect;

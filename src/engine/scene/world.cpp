@@ -19,11 +19,6 @@ std::pair<int, int> DrawingOrder(const Canvas* canvas) {
   return {camera ? camera->Depth() : std::numeric_limits<int>::max(), canvas->SortingOrder()};
 }
 
-void InvalidateBleeding(Object& object) {
-  if (object.Rect().GetSizing().Bleed) object.Rect().InvalidateLayout();
-  for (Object* child : object.Children()) InvalidateBleeding(*child);
-}
-
 }  // namespace
 
 World::World() : sceneLife_(std::make_shared<bool>()) {
@@ -192,11 +187,7 @@ void World::UpdateLayout() {
 
 void World::SetTimeScale(float scale) { timeScale_ = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
 
-void World::SetScreenSize(Vec2 pixels) {
-  if (pixels == stage_.ScreenSize()) return;
-  stage_ = Stage(pixels);
-  for (Object* root : roots_) InvalidateBleeding(*root);
-}
+void World::SetScreenSize(Vec2 pixels) { stage_ = Stage(pixels); }
 
 const std::vector<Canvas*>& World::VisibleCanvases() {
   std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas; });
