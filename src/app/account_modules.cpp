@@ -8,6 +8,7 @@
 #include "app/model/currency_caps.h"
 #include "app/model/device_id.h"
 #include "app/model/game_clock.h"
+#include "app/model/game_version.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/inject/kernel.h"
 #include "net/protocol_hooks.h"
@@ -19,7 +20,7 @@ void AccountDataModule(Kernel& kernel) {
   kernel.BindEach<RecordLoginAccountTool, AccountInfoCommandHandler>();
   kernel.BindEach<CurrencyDefineProtocolModel, CurrencyDefineParser>();
   kernel.Get<ProtocolHooks>().PlayerId = [&kernel] { return kernel.Get<AccountInfo>().PlayerId(); };
-  // TODO(app): fill ProtocolHooks::BuildNumber from the GameVersionGetter; the define cache needs it
+  kernel.Get<ProtocolHooks>().BuildNumber = GameVersionGetter::GetSVNNumber;
 }
 
 void TimeModule(Kernel& kernel) {

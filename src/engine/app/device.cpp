@@ -1,6 +1,7 @@
 #include "engine/app/device.h"
 
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,21 @@ const std::string& IDevice::DeviceId() {
     KeepDeviceId(path, deviceId_);
   }
   return deviceId_;
+}
+
+DeviceDescription IDevice::Describe() const {
+  utsname system{};
+  uname(&system);
+  return {.Name = system.nodename,
+          .Model = system.machine,
+          .Graphics = App::Current().IsHeadless() ? "Software" : "Accelerated",
+          .OperatingSystem = fmt::format("{} {}", system.sysname, system.release)};
+}
+
+std::string IDevice::PicturesFolder() const {
+  const char* home = std::getenv("HOME");
+  if (App::Current().IsHeadless() || !home) return DataFolder() + "/Gallery";
+  return std::string(home) + "/Pictures/Zandrel";
 }
 
 void IDevice::OpenUrl(const std::string& url) {

@@ -6,6 +6,13 @@
 
 namespace zandrel {
 
+struct DeviceDescription {
+  std::string Name;
+  std::string Model;
+  std::string Graphics;
+  std::string OperatingSystem;
+};
+
 class IDevice {
  public:
   virtual ~IDevice() = default;
@@ -16,6 +23,9 @@ class IDevice {
   // 32 hexadecimal digits, drawn once and kept in DataFolder().
   const std::string& DeviceId();
 
+  DeviceDescription Describe() const;
+  // Where the player keeps pictures.
+  std::string PicturesFolder() const;
   // A tag such as "en-US" or "zh-TW".
   virtual std::string SystemLanguage() const = 0;
   virtual std::string ClipboardText() const = 0;

@@ -73,7 +73,7 @@ struct VolumeLevels {
 // Applies the saved volumes and ticks the music.
 class GameAudioSetter {
  public:
-  // TODO(lobby): fill this from PlayerGameSettingTxtModel in the settings' module.
+  // The scene fills this from the player's settings.
   std::function<VolumeLevels()> ReadSavedLevels = [] { return VolumeLevels{}; };
 
   void SetUp();

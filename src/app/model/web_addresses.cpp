@@ -1,0 +1,75 @@
+#include "app/model/web_addresses.h"
+
+#include <array>
+
+#include "app/model/account_info.h"
+#include "app/model/game_version.h"
+#include "engine/app/device.h"
+#include "framework/localization/language.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr int kSymbolColumn = 2;
+constexpr int kAddressColumn = 3;
+
+// In the order of WebAddressType.
+constexpr std::array kKeys = {"GoogleForm_Report", "GoogleForm_Report_IOS", "FB_FanPage",
+                              "TermsOfService",    "PrivacyPolicy",         "PlayStore",
+                              "AppStore"};
+
+bool IsUnreserved(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
+         c == '.' || c == '~';
+}
+
+}  // namespace
+
+void WebAddressTable::LoadLocalization() {
+  Load(LanguageSetting::GetLocalizationRootPath() + "/WebAddress/WebAddress.csv", [](const CsvRow& row) {
+    return WebAddressData{row.Text(kSymbolColumn), row.Text(kAddressColumn)};
+  });
+}
+
+std::string WebAddressTable::GetWebURL(std::string_view key) const {
+  const WebAddressData* row = Find(key);
+  return row ? row->WebAddress : "";
+}
+
+std::string WebAddressParser::ParseWebAddress(WebAddressType type) const {
+  return table_->GetWebURL(At(kKeys, static_cast<int>(type)));
+}
+
+void WebAddressParser::OpenInBrowser(WebAddressType type) const { IDevice::Current().OpenUrl(ParseWebAddress(type)); }
+
+void WebAddressParser::OpenProblemReport() const {
+  const std::string form = ParseWebAddress(WebAddressType::GoogleReportAndroid);
+  // The id is enough to take the account, so it never travels in the clear.
+  const std::string playerId = form.starts_with("https://") ? account_->PlayerId() : "";
+  IDevice& device = IDevice::Current();
+  device.OpenUrl(Format(form, EscapeUrlValue(playerId), EscapeUrlValue(GameVersionGetter::GetGameVersionNumber()),
+                        EscapeUrlValue(device.Describe().Name)));
+}
+
+bool WebURLRegulator::IsURLNotValid(std::string_view url) {
+  return ContainsText(url, "http//") || ContainsText(url, "https//");
+}
+
+std::string WebURLRegulator::RegulateWebUrl(std::string_view url) {
+  return Replace(Replace(url, "http//", "http://"), "https//", "https://");
+}
+
+bool IsWebUrl(std::string_view url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
+std::string EscapeUrlValue(std::string_view value) {
+  std::string escaped;
+  for (const char c : value) {
+    escaped += IsUnreserved(c) ? std::string(1, c) : Format("%{0:X2}", static_cast<int>(static_cast<unsigned char>(c)));
+  }
+  return escaped;
+}
+
+}  // namespace zandrel
