@@ -67,7 +67,9 @@ def _glyph(name, left, top, size, colors):
 
 def _head(glyph, hue, ground, colors):
     glow = _glow(58, (0, colors[f"{hue}-glow"], 1), (1, colors[f"{hue}-deep"], 1))
-    return _svg(200, 200, glow + ground + _glyph(glyph, 34, 30, 132, colors))
+    # A square head sits a little high, clear of the number along a card's foot.
+    left, top, size = (38, 27, 124) if ground == SQUARE else (32, 30, 136)
+    return _svg(200, 200, glow + ground + _glyph(glyph, left, top, size, colors))
 
 
 def _portrait(glyph, hue, colors):
