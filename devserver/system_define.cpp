@@ -8,7 +8,7 @@ const GameDefine& SystemDefine() {
   static const GameDefine kDefine{
       .ArenaDefine = {.BasedRecordTrophy = 1000},
       .StoreDefine = {.GiftPackDailyRefreshTimes = 3, .EvolveStoreOpenArenaRank = 3},
-      .ChestDefine = {.MaximumChestRank = 10, .ClaimChestWithAdSeconds = 3600},
+      .ChestDefine = {.MaximumChestRank = 12, .ClaimChestWithAdSeconds = 3600},
       .HeroDefine = {.MaxHeroLevel = 10,
                      .MaxEvoLevel = 5,
                      .EvoUnlockLevelDefines = {{1, 5}, {2, 7}, {3, 8}, {4, 9}, {5, 10}}},

@@ -21,15 +21,18 @@ class HeroContentTest : public HeroTest {
   void CheckForm(const HeroInformationData& hero, HeroTransState form) {
     const HeroParser& parser = Get<HeroParser>();
     for (int level = 1; level <= parser.GetHeroMaxLevel(); ++level) {
-      const HeroStatusInformation detail = parser.GetHeroDetail({.HeroID = hero.HeroId, .NormalLevel = level, .HeroTransState = form});
+      const HeroStatusInformation detail =
+          parser.GetHeroDetail({.HeroID = hero.HeroId, .NormalLevel = level, .HeroTransState = form});
       EXPECT_GT(std::min({detail.Attack, detail.Heart, detail.Shield}), 0);
       EXPECT_FALSE(ContainsText(detail.Skill.SkillDescription, "{")) << detail.Skill.SkillDescription;
     }
     const HeroStatusInformation detail = parser.GetHeroDetail(hero.HeroId, form);
     EXPECT_NE(detail.Skill.RankClassRuleMask, 0);
     EXPECT_TRUE(IsDrawn(detail.Skill.SkillIcon));
-    for (const std::string& key : {detail.RarityKey, detail.CountryKey}) EXPECT_TRUE(Get<LocalizationTextDefineModel>().HasKey(key)) << key;
-    for (const std::string& text : {detail.HeroName, detail.Story, detail.Skill.SkillName, detail.Skill.SkillConditions}) {
+    for (const std::string& key : {detail.RarityKey, detail.CountryKey})
+      EXPECT_TRUE(Get<LocalizationTextDefineModel>().HasKey(key)) << key;
+    for (const std::string& text :
+         {detail.HeroName, detail.Story, detail.Skill.SkillName, detail.Skill.SkillConditions}) {
       EXPECT_FALSE(text.empty() || ContainsText(text, "\\") || ContainsText(text, "{")) << text;
     }
     for (const HeroSkillEffectDefine& effect : detail.Skill.SkillEffects) {
@@ -46,7 +49,8 @@ TEST_F(HeroContentTest, EveryHeroHasItsStatsSkillsAndTextsInEveryLanguage) {
     if (language == Language::None) continue;
     Load(language);
     Get<LocalizationTextDefineModel>().LoadLocalization();
-    const CsvTable names = CsvTableLoader::Load(LanguageSetting::GetLocalizationRootPath() + "/Hero/LocalizationHeroDefinition.csv");
+    const CsvTable names =
+        CsvTableLoader::Load(LanguageSetting::GetLocalizationRootPath() + "/Hero/LocalizationHeroDefinition.csv");
     for (int i = 0; i < Count(Heroes()); ++i) {
       const HeroInformationData& hero = At(Heroes(), i);
       SCOPED_TRACE(Format("{0} in {1}", hero.HeroId, language));
@@ -55,7 +59,9 @@ TEST_F(HeroContentTest, EveryHeroHasItsStatsSkillsAndTextsInEveryLanguage) {
       if (hero.CanEvolve()) CheckForm(hero, Evolve);
     }
     for (const HeroArtistSetting& look : Get<HeroArtistSettingTable>().Rows()) {
-      EXPECT_NE(Get<HeroSkinLinesTable>().GetHeroSkinLines(HeroSkinIDConverter::ConverToAvatarID(look.HeroId, look.SkinId)), "");
+      EXPECT_NE(
+          Get<HeroSkinLinesTable>().GetHeroSkinLines(HeroSkinIDConverter::ConverToAvatarID(look.HeroId, look.SkinId)),
+          "");
     }
     stories.insert(Heroes().front().Story);
     skills.insert(Get<HeroParser>().GetHeroSkillData(kBrannoch).SkillName);
@@ -77,7 +83,8 @@ TEST_F(HeroContentTest, EveryLookAndRarityIsDrawn) {
   }
   for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
     const HeroRaritySetting set = Get<HeroRaritySettingTable>().GetHeroRaritySetting(rarity);
-    for (const Sprite& sprite : {set.ArenaHintIcon, set.FrameIcon, set.BattleFrameIcon, set.CloneFrameIcon, set.TransStateFrameIcon, set.CloneTransStateFrameIcon, set.NotOwnedIcon}) {
+    for (const Sprite& sprite : {set.ArenaHintIcon, set.FrameIcon, set.BattleFrameIcon, set.CloneFrameIcon,
+                                 set.TransStateFrameIcon, set.CloneTransStateFrameIcon, set.NotOwnedIcon}) {
       EXPECT_TRUE(IsDrawn(sprite)) << sprite.Key();
     }
     HeroRarityColorSetting::GetColor(rarity);
@@ -91,7 +98,8 @@ TEST_F(HeroContentTest, EveryHeroCanGrowToTheLimitsAndEveryFamilyOfEffectIsUsed)
   std::set<int> hundreds;
   for (const HeroInformationData& hero : Heroes()) {
     Get<HeroLevelUpRegulator>().GetHeroExpState(hero.HeroId);  // Walks every step; a missing one is logged.
-    if (HeroJudgeSetting::CheckIsHuman(hero.HeroId)) Get<GetHeroAchievementDefineProtocolModel>().GetDefine(hero.HeroId);
+    if (HeroJudgeSetting::CheckIsHuman(hero.HeroId))
+      Get<GetHeroAchievementDefineProtocolModel>().GetDefine(hero.HeroId);
     for (const HeroSkillEffectDefine& effect : Get<HeroParser>().GetHeroSkillData(hero.HeroId).SkillEffects) {
       categories.insert(effect.Category);
       hundreds.insert(static_cast<int>(effect.EffectType) / 100);

@@ -35,8 +35,8 @@ class HeroTest : public ServerTest {
     Get<AccountInfo>().SetPlayerId(player_.Id());
     Get<HeroTablesLoader>().Load();
     RunSteps<GetGameSystemDefineQueueCommand, GetHeroSkillDefineQueueCommand, GetHeroSkillEffectDefineQueueCommand,
-        GetHeroSkinDefineQueueCommand, GetHeroAchievementDefinePersistentQueueCommand,
-        GetHeroAchievementActiveDefinePersistentQueueCommand, GetPlayerAllHeroesInfoQueueCommand>();
+             GetHeroSkinDefineQueueCommand, GetHeroAchievementDefinePersistentQueueCommand,
+             GetHeroAchievementActiveDefinePersistentQueueCommand, GetPlayerAllHeroesInfoQueueCommand>();
   }
 
   template <class... Steps>

@@ -38,8 +38,10 @@ TEST_F(HeroTest, SkillTextsFollowLevelFormAndBranch) {
   OnClient(kBrannoch).Lv = 2;
   EXPECT_EQ(parser.GetHeroSkillData(kBrannoch).SkillConditions, "Win the row · Pair or better");
   EXPECT_EQ(StripMarkup(parser.GetSkillLevelUpDescription(kBrannoch)), "Attack ×1.3→1.35");
-  EXPECT_EQ(StripMarkup(parser.GetMaxLevelSkillDetailDescription(kBrannoch, Evolve).SkillDescription), "Attack ×1.85\nGain 180 shield");
-  EXPECT_EQ(parser.GetHeroSkillData(30041).SkillDescription, "On a win: The opponent's maximum life ×0.95\nOn a loss: Counter for (40 % × damage taken) damage");
+  EXPECT_EQ(StripMarkup(parser.GetMaxLevelSkillDetailDescription(kBrannoch, Evolve).SkillDescription),
+            "Attack ×1.85\nGain 180 shield");
+  EXPECT_EQ(parser.GetHeroSkillData(30041).SkillDescription,
+            "On a win: The opponent's maximum life ×0.95\nOn a loss: Counter for (40 % × damage taken) damage");
   EXPECT_EQ(parser.GetSkillEffectDescriptionWithoutValue(30041), "Wither\nCounter\n");
   EXPECT_EQ(parser.GetSkillEffectDescriptionWithValue({100111}, 3), "Attack ×1.4\n");
 }
@@ -62,8 +64,8 @@ TEST_F(HeroTest, TheExperienceBarGoesOnWithTheEvolution) {
     const char* Message;
     ProgressState State;
   } cases[] = {
-      {kMaren, 1, 0, 1, "1/2", ProgressState::Idle},         {kMaren, 1, 0, 3, "3/2", ProgressState::Full},
-      {kMaren, 10, 0, 0, "Max", ProgressState::NormalMax},   {kBrannoch, 10, 0, 4, "4/10", ProgressState::EvoIdle},
+      {kMaren, 1, 0, 1, "1/2", ProgressState::Idle},           {kMaren, 1, 0, 3, "3/2", ProgressState::Full},
+      {kMaren, 10, 0, 0, "Max", ProgressState::NormalMax},     {kBrannoch, 10, 0, 4, "4/10", ProgressState::EvoIdle},
       {kBrannoch, 10, 1, 20, "20/20", ProgressState::EvoFull}, {kBrannoch, 10, 5, 0, "Max", ProgressState::EvoMax},
   };
   for (const auto& [heroId, lv, evoLv, exp, message, state] : cases) {

@@ -23,7 +23,8 @@ class PortraitTest : public testing::Test {
 
   Kernel kernel_;
   App app_;
-  HeroPortraitViewBase& view_ = InstantiateXml(R"(<Panel><Panel name="portrait_anchor"/></Panel>)").Add<HeroPortraitViewBase>();
+  HeroPortraitViewBase& view_ =
+      InstantiateXml(R"(<Panel><Panel name="portrait_anchor"/></Panel>)").Add<HeroPortraitViewBase>();
 };
 
 TEST_F(PortraitTest, ShowsOnlyTheLatestPortraitOnceItIsLoaded) {

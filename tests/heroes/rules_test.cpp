@@ -19,7 +19,8 @@ namespace {
 
 // With the upgrade colour's tags as square brackets.
 std::string Bracketed(const std::string& text) {
-  return Replace(Replace(text, "<color=" + HeroUpgradeColorSetting::GetUpgradeColorString() + ">", "["), "</color>", "]");
+  return Replace(Replace(text, "<color=" + HeroUpgradeColorSetting::GetUpgradeColorString() + ">", "["), "</color>",
+                 "]");
 }
 
 HeroSkillEncoder::Effects EffectsOf(const std::vector<std::vector<float>>& values) {
@@ -90,7 +91,10 @@ TEST(AvatarIds, JoinAndSplit) {
 
 TEST(HeroSkins, ListsTheDefaultLookAndThoseThatCanBeObtained) {
   GetHeroSkinDefineProtocolModel model;
-  model.RecordDefines({{1001, 3, ObtainWayType::ToStore}, {1001, 2, ObtainWayType::ToStore}, {1001, 1}, {7, 1, ObtainWayType::ToStore}});
+  model.RecordDefines({{1001, 3, ObtainWayType::ToStore},
+                       {1001, 2, ObtainWayType::ToStore},
+                       {1001, 1},
+                       {7, 1, ObtainWayType::ToStore}});
   std::vector<int> skins;
   for (const HeroSkinDefine& skin : model.GetDefines(1001)) skins.push_back(skin.SkinID);
   EXPECT_EQ(skins, (std::vector{0, 2, 3}));
@@ -118,14 +122,16 @@ TEST(HeroTables, KeywordsAppearOnceInOrder) {
   LocalizationHeroSkillEffectDescriptionTable table;
   table.Load(folder.PathOf(""), folder.PathOf(""));
   std::string found;
-  for (const auto& keyword : table.GetDescriptionDatas({EffectType{5}, EffectType{1}, EffectType{6}})) found += keyword.Name + keyword.Description;
+  for (const auto& keyword : table.GetDescriptionDatas({EffectType{5}, EffectType{1}, EffectType{6}}))
+    found += keyword.Name + keyword.Description;
   EXPECT_EQ(found, "cgibx,y");
 }
 
 TEST(HeroCards, SortByAbilityThenById) {
   const auto sorted = [](CharacterAbilityType by) {
     std::vector<int> ids;
-    for (const auto& card : SortCharacterContentWithAbility({{.HeroId = 5, .Attack = 10}, {.HeroId = 2, .Attack = 30}, {.HeroId = 7, .Attack = 30}}, by)) {
+    for (const auto& card : SortCharacterContentWithAbility(
+             {{.HeroId = 5, .Attack = 10}, {.HeroId = 2, .Attack = 30}, {.HeroId = 7, .Attack = 30}}, by)) {
       ids.push_back(card.HeroId);
     }
     return ids;
@@ -151,7 +157,8 @@ TEST(NewHeroHints, LastUntilTheHeroIsLookedAt) {
   later.CheckWriteDefaultHero({{.HeroID = 3, .Owned = true}});
   EXPECT_TRUE(later.IsHeroNew(2));
   later.SetHeroLooked(2);
-  EXPECT_EQ(Trim(folder.Read("AccountData/HeroHintNew.txt")), R"({"Heroes":[{"HeroId":1,"IsLooked":true},{"HeroId":2,"IsLooked":true}]})");
+  EXPECT_EQ(Trim(folder.Read("AccountData/HeroHintNew.txt")),
+            R"({"Heroes":[{"HeroId":1,"IsLooked":true},{"HeroId":2,"IsLooked":true}]})");
 }
 
 TEST(EffectKinds, FamiliesAreRangesOfAHundred) {
@@ -163,7 +170,8 @@ TEST(EffectKinds, FamiliesAreRangesOfAHundred) {
   const HeroSkillData skill{.SkillEffects = {{.EffectType = EffectType::IncAtk}, {.EffectType = EffectType{999}}}};
   EXPECT_TRUE(Tool::CheckHasAnyAppendHitEffect(skill));
   EXPECT_FALSE(Tool::CheckHasAnyAura(skill));
-  EXPECT_EQ(BuffTypeConvertTool::GetBuffTypeByTeamType(TeamBuffType::TeamBuffFortifiedShield), BuffType::FortifiedShield);
+  EXPECT_EQ(BuffTypeConvertTool::GetBuffTypeByTeamType(TeamBuffType::TeamBuffFortifiedShield),
+            BuffType::FortifiedShield);
   EXPECT_EQ(BuffTypeConvertTool::GetBuffTypeByTeamType(TeamBuffType{10}), BuffType::NoBuff);
 }
 

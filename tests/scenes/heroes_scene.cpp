@@ -51,7 +51,8 @@ constexpr std::string_view kScreen = R"(
 
 class HeroSheetView : public HeroPortraitViewBase {
  public:
-  void Open(int avatarId, const CharacterContentData& card, const HeroStatusInformation& hero, const HeroSkillSimpleData& skill) {
+  void Open(int avatarId, const CharacterContentData& card, const HeroStatusInformation& hero,
+            const HeroSkillSimpleData& skill) {
     face_->SetAvatar(card.Avatar, card.CardRarityFrame);
     round_->SetSprite(RoundHeadIcon(card.Avatar));
     portraits_->LoadSprite(this, avatarId, [this](const Sprite& sprite) { flat_->SetSprite(sprite); });
@@ -101,12 +102,13 @@ class HeroesSceneLoop : public ISceneLoop {
     effects_->SetDefines(catalog.DescribeEffects(LanguageSetting::GetLanguageAbbreviation()));
     systemDefine_->SetPackage({devserver::SystemDefine()});
     // A card in each state: ready to level up, evolved, ready to evolve further, and at either maximum.
-    heroes_->SetPackage({.HeroStates = {{.HeroID = 10011, .Owned = true, .Lv = 7, .EvoOwned = true, .EvoLv = 2, .CurrentExp = 9},
-                                        {.HeroID = 10013, .Owned = true, .Lv = 2, .CurrentExp = 5},
-                                        {.HeroID = 10014, .Owned = true, .Lv = 10},
-                                        {.HeroID = 10022, .Owned = true, .Lv = 4, .CurrentExp = 13},
-                                        {.HeroID = 30021, .Owned = true, .Lv = 8, .EvoOwned = true, .EvoLv = 1, .CurrentExp = 9},
-                                        {.HeroID = 41001, .Owned = true, .Lv = 10, .EvoOwned = true, .EvoLv = 5}}});
+    heroes_->SetPackage(
+        {.HeroStates = {{.HeroID = 10011, .Owned = true, .Lv = 7, .EvoOwned = true, .EvoLv = 2, .CurrentExp = 9},
+                        {.HeroID = 10013, .Owned = true, .Lv = 2, .CurrentExp = 5},
+                        {.HeroID = 10014, .Owned = true, .Lv = 10},
+                        {.HeroID = 10022, .Owned = true, .Lv = 4, .CurrentExp = 13},
+                        {.HeroID = 30021, .Owned = true, .Lv = 8, .EvoOwned = true, .EvoLv = 1, .CurrentExp = 9},
+                        {.HeroID = 41001, .Owned = true, .Lv = 10, .EvoOwned = true, .EvoLv = 5}}});
     hints_->WriteNewHeroData(10012);
 
     view_ = InstantiateXml(kScreen, &canvas_->GetObject()).Add<HeroGalleryView>();
@@ -131,10 +133,15 @@ class HeroesSceneLoop : public ISceneLoop {
     const HeroState state = heroes_->GetHeroStateById(look.HeroId);
     const int avatarId = HeroSkinIDConverter::ConverToAvatarID(look.HeroId, look.SkinId);
     const HeroTransState form = state.EvoOwned ? HeroTransState::Evolve : HeroTransState::Normal;
-    CharacterContentData card = parser_->GetCharacterContentData({.HeroId = look.HeroId, .AvatarID = avatarId, .EvoLevel = state.EvoLv, .HeroTransState = form, .IsUnlockEvolve = state.EvoOwned});
+    CharacterContentData card = parser_->GetCharacterContentData({.HeroId = look.HeroId,
+                                                                  .AvatarID = avatarId,
+                                                                  .EvoLevel = state.EvoLv,
+                                                                  .HeroTransState = form,
+                                                                  .IsUnlockEvolve = state.EvoOwned});
     if (!state.Owned) card.OpenAbility = CharacterAbilityType::Attack;
     const HeroStatusInformation hero = parser_->GetHeroDetail(look.HeroId, form);
-    const HeroSkillSimpleData skill = parser_->GetSkillDetailDescriptionWithNextLevelInfo(look.HeroId, state.EvoOwned ? state.EvoLv : state.Lv, form);
+    const HeroSkillSimpleData skill =
+        parser_->GetSkillDetailDescriptionWithNextLevelInfo(look.HeroId, state.EvoOwned ? state.EvoLv : state.Lv, form);
     card.OnClickCardEvent = [=, this] { view_->Sheet->Open(avatarId, card, hero, skill); };
     view_->Cards[slot].SetContent(card);
     view_->Names[slot].SetText(hero.HeroName);

@@ -29,6 +29,7 @@ struct ProgressSearchData {
 // The normal level that a hero needs for an evolve level; none if the server gave no such rule.
 std::optional<int> RequiredNormalLevel(const GameHeroDefine& limits, int evoLevel);
 
+// It knows neither dialogs nor the store, so that any scene can look heroes up.
 class HeroLevelUpRegulator {
  public:
   // A hero that has finished its normal levels goes on with its evolution, if it has one.
@@ -42,6 +43,7 @@ class HeroLevelUpRegulator {
 
   bool CanLevelUp(HeroTransState transState, int heroId) const { return !FindObstacle_(transState, heroId); }
   // Text keys.
+  // TODO(heroes): the hero screens pop the reason up, and price their button with the payment of `GetNextStep`.
   std::string GetCannotLevelUpReasonKey(HeroTransState transState, int heroId) const;
   std::string GetLvUpRewardTextKey(HeroTransState transState) const;
 
