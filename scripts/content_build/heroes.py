@@ -8,19 +8,22 @@ from . import icons
 from .output import ContentError
 
 COLOR_OF_RARITY = {"normal": "common", "rarity": "rare", "epic": "epic", "legend": "legend"}
+LOOKS = "tables/Hero/HeroLooks.csv"
 GLYPH_SIZE = 512
 SQUARE = '<rect width="200" height="200" fill="url(#glow)"/>'
 DISC = '<circle cx="100" cy="100" r="100" fill="url(#glow)"/>'
 
 
 def build(source, output):
+    if not (source / LOOKS).exists():
+        return
     theme = ElementTree.parse(source / "theme/colors.xml")
     colors = {color.get("name"): color.get("value") for color in theme.iter("Color")}
 
     def write(key, svg):
         output.write(f"art/{key}.svg", svg.encode())
 
-    with open(source / "tables/Hero/HeroLooks.csv", encoding="utf-8") as table:
+    with open(source / LOOKS, encoding="utf-8") as table:
         looks = list(csv.DictReader(table))
     aliases = []
     for look in looks:

@@ -31,6 +31,7 @@ HeroSkillEncoder::Effects EffectsOf(const std::vector<std::vector<float>>& value
 
 TEST(Description, WritesEachFormatInEachStyle) {
   using enum SkillDesType;
+  LanguageSetting::SetLanguage(Language::English);
   const struct {
     const char* Template;
     std::vector<std::vector<float>> Values;
