@@ -1,0 +1,30 @@
+#include "battle/model/battle_state_module.h"
+
+#include "battle/model/poker/rank_class.h"
+#include "battle/model/rules/skill_activation.h"
+#include "battle/model/state/hit_effects.h"
+#include "battle/model/state/player_info.h"
+#include "battle/model/state/room_state.h"
+#include "battle/model/state/rounds.h"
+#include "battle/model/values/deploy_values.h"
+#include "battle/model/values/replay_values.h"
+#include "framework/inject/kernel.h"
+
+namespace zandrel {
+
+void BattleStateModule(Kernel& kernel) {
+  kernel.BindEach<LimitValueDefine, SurrenderDefine>();
+  kernel.Bind<PokerRankClassAdditionTable>().OnActivation<PokerRankClassAdditionTable>([](auto& table) { table.Load(); });
+  kernel.BindEach<PokerRankClassParser, PokerRankLogoSettingTable, HeroActivateSkillDetector>();
+  kernel.BindEach<EnterBattleDefineModel, BattleMainStateModel, ReconnectGameLocalModel, BattleRoleTypeParser,
+                  EnterSpectatingProtocolModel, SetPickCardResultProtocolModel>();
+  kernel.BindEach<PlayerInfoProtocolModel, PlayerNameParser, CursedAmountProtocolModel, DrawEffectParser,
+                  HitEffectRecorder, HitEffectParser>();
+  kernel.BindEach<RoundCountsProtocolModel, RoundCountsParser, RoundTimeProtocolModel,
+                  LastTimeUploadDeployingCardsTxtModel, RoundBattleResultProtocolModel, RoundBattleResultLocalModel,
+                  RoundBattleResultPacketRecorder>();
+  kernel.BindEach<PlayerBattleResultInfoModel, AppendHitTweeningInfoLocalModel, StartNewRoundTweeningInfoLocalModel,
+                  DeployingLifeTweeningInfoLocalModel, DeployStatusAtkBuffLocalModel, EvolvedHeroInBattleLocalModel>();
+}
+
+}  // namespace zandrel
