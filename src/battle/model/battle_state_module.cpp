@@ -13,8 +13,8 @@
 namespace zandrel {
 
 void BattleStateModule(Kernel& kernel) {
-  kernel.BindEach<LimitValueDefine, SurrenderDefine>();
-  kernel.Bind<PokerRankClassAdditionTable>().OnActivation<PokerRankClassAdditionTable>([](auto& table) { table.Load(); });
+  kernel.Bind<PokerRankClassAdditionTable>().OnActivation<PokerRankClassAdditionTable>(
+      [](auto& table) { table.Load(); });
   kernel.BindEach<PokerRankClassParser, PokerRankLogoSettingTable, HeroActivateSkillDetector>();
   kernel.BindEach<EnterBattleDefineModel, BattleMainStateModel, ReconnectGameLocalModel, BattleRoleTypeParser,
                   EnterSpectatingProtocolModel, SetPickCardResultProtocolModel>();

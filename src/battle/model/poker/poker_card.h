@@ -21,7 +21,17 @@ enum class PokerRank { Ace, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten
 ENUM_NAMES(PokerRank, Ace, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King)
 
 // A smaller number is a stronger class.
-enum class RankClass { StraightFlush = 1, FourOfAKind, FullHouse, Flush, Straight, ThreeOfAKind, TwoPair, Pair, HighCard };
+enum class RankClass {
+  StraightFlush = 1,
+  FourOfAKind,
+  FullHouse,
+  Flush,
+  Straight,
+  ThreeOfAKind,
+  TwoPair,
+  Pair,
+  HighCard
+};
 ENUM_NAMES(RankClass, StraightFlush, FourOfAKind, FullHouse, Flush, Straight, ThreeOfAKind, TwoPair, Pair, HighCard)
 
 // An arrangement is a list of cards: the front row, the middle row, the back row, then any spare ones.
@@ -80,7 +90,18 @@ struct PokerCardTool {
 };
 
 // The kind of hand that a search prefers: a HandType, or simply the highest score.
-enum class SearchBy { HighCard, Pair, TwoPair, Trips, Straight, Flush, FullHouse, FourOfAKind, StraightFlush, HighValue };
+enum class SearchBy {
+  HighCard,
+  Pair,
+  TwoPair,
+  Trips,
+  Straight,
+  Flush,
+  FullHouse,
+  FourOfAKind,
+  StraightFlush,
+  HighValue
+};
 ENUM_NAMES(SearchBy, HighCard, Pair, TwoPair, Trips, Straight, Flush, FullHouse, FourOfAKind, StraightFlush, HighValue)
 
 struct PokerDeckSearcher {

@@ -28,7 +28,8 @@ bool PokerRankClassParser::CheckIsGreatClass(RowType row, RankClass rankClass) c
 }
 
 std::string PokerRankClassParser::GetRankClassName(RowType row, RankClass rankClass) const {
-  if (row == RowType::FirstRow && rankClass == RankClass::ThreeOfAKind) return texts_->GetTextByKey("ThreeOfAKindInRow0");
+  if (row == RowType::FirstRow && rankClass == RankClass::ThreeOfAKind)
+    return texts_->GetTextByKey("ThreeOfAKindInRow0");
   if (row == RowType::SecondRow && rankClass == RankClass::FullHouse) return texts_->GetTextByKey("FullHouseInRow1");
   return texts_->GetTextByKey(EnumName(rankClass));
 }

@@ -47,7 +47,8 @@ struct Skill {
   std::vector<int> SkillEffectIDs_B;
   std::vector<AuraSet> AuraSets_A;
   std::vector<AuraSet> AuraSets_B;
-  RECORD(SkillID, RowPositionRule, RowBattleResultRule, RoundCountRule, PokerSumRule, PokerSumNum, PokerRankClassRule, PokerSuitRule, PokerSuitCount, SkillEffectIDs_A, SkillEffectIDs_B, AuraSets_A, AuraSets_B)
+  RECORD(SkillID, RowPositionRule, RowBattleResultRule, RoundCountRule, PokerSumRule, PokerSumNum, PokerRankClassRule,
+         PokerSuitRule, PokerSuitCount, SkillEffectIDs_A, SkillEffectIDs_B, AuraSets_A, AuraSets_B)
 
   const std::vector<int>& GetSkillEffectIDs(SkillGroup group) const;
   // Both groups, unless the skill alternates with the rounds.
@@ -159,7 +160,8 @@ struct SpectatorInfo {
   RECORD(Name, WatchIndex)
 };
 
-// The server sends the attack, life and shield increases as bonuses (0.25); PlayerInfoData holds them as factors (1.25).
+// The server sends the attack, life and shield increases as bonuses (0.25); PlayerInfoData holds them as factors
+// (1.25).
 struct MasteryEffect {
   float IncHeroBaseAtk = 0;
   float IncTeamHP = 0;
@@ -177,7 +179,10 @@ struct MasteryEffect {
   int AddPokerManaEachRound = 0;
   float AddShieldEachRound = 0;
   float HealEachRound = 0;
-  RECORD(IncHeroBaseAtk, IncTeamHP, IncTeamShield, IncRowAtk, InitialPokerMana, InitialSwitchCard, InitialShield, AddShieldAfterBeingStricken, AddPokerManaAfterBeingStricken, AddAllHeroCardAtkAfterBeingStricken, HealWhenStrike, SwitchCardWhenStrike, DecOppoPokerManaWhenStrike, AddPokerManaEachRound, AddShieldEachRound, HealEachRound)
+  RECORD(IncHeroBaseAtk, IncTeamHP, IncTeamShield, IncRowAtk, InitialPokerMana, InitialSwitchCard, InitialShield,
+         AddShieldAfterBeingStricken, AddPokerManaAfterBeingStricken, AddAllHeroCardAtkAfterBeingStricken,
+         HealWhenStrike, SwitchCardWhenStrike, DecOppoPokerManaWhenStrike, AddPokerManaEachRound, AddShieldEachRound,
+         HealEachRound)
 };
 
 // One player as the battle starts.
@@ -207,7 +212,9 @@ struct PlayerDeckInfo {
   zandrel::MasteryEffect MasteryEffect;
   std::string MasterySet;
   std::vector<RuneDefine> Runes;
-  RECORD(PlayerName, PokerSkinID, SkillBoardSkinID, BattleIntroSkinID, HeroSkins, PlayerLv, GuildName, GuildBadgeID, PlayerArenaRank, Trophies, SerialWins, TeamAtk, MaxHP, CurrentMaxHP, CurrentHP, MaxShield, CurrentMaxShield, CurrentShield, MaxPokerMana, CurrentPokerMana, ArcaneSkillID, LeaderHeroID, MasteryEffect, MasterySet, Runes)
+  RECORD(PlayerName, PokerSkinID, SkillBoardSkinID, BattleIntroSkinID, HeroSkins, PlayerLv, GuildName, GuildBadgeID,
+         PlayerArenaRank, Trophies, SerialWins, TeamAtk, MaxHP, CurrentMaxHP, CurrentHP, MaxShield, CurrentMaxShield,
+         CurrentShield, MaxPokerMana, CurrentPokerMana, ArcaneSkillID, LeaderHeroID, MasteryEffect, MasterySet, Runes)
 };
 
 // The guild war's stronghold that a battle is fought for.
@@ -219,7 +226,8 @@ struct BattleStrongholdState {
   int StrongholdTakeScore = 0;
   int StrongholdRemainOccupancy = 0;
   bool IsInfiniteStrongHold = false;
-  RECORD(Mode, AreaID, StrongholdID, StrongholdOccupancy, StrongholdTakeScore, StrongholdRemainOccupancy, IsInfiniteStrongHold)
+  RECORD(Mode, AreaID, StrongholdID, StrongholdOccupancy, StrongholdTakeScore, StrongholdRemainOccupancy,
+         IsInfiniteStrongHold)
 
   static constexpr uint8_t kImmortalMonsterMode = 2;
 };
@@ -233,7 +241,8 @@ struct StartBattlePacket {
   int MaxRound = 0;
   int RoundSeconds = 0;
   std::vector<PlayerDeckInfo> PlayerNameInfos;
-  PACKET(20, SelfPlayerIndex, GameMode, BattleModeID, ChallengeID, StrongholdState, MaxRound, RoundSeconds, PlayerNameInfos)
+  PACKET(20, SelfPlayerIndex, GameMode, BattleModeID, ChallengeID, StrongholdState, MaxRound, RoundSeconds,
+         PlayerNameInfos)
 };
 
 struct PlayerBattleState {
@@ -259,7 +268,9 @@ struct PlayerBattleState {
   std::vector<HitEffectSet> HitEffects;
   std::vector<DrawEffect> DrawEffects;
   int WinStar = 0;
-  RECORD(ReadyForRound, MaxHP, CurrentMaxHP, CurrentHP, MaxShield, CurrentMaxShield, CurrentShield, TeamBuffs, PosBuffInfo, HeroSlots, ComeBackHeroes, CurrentPokerMana, SwitchPokerCount, LockSwitchPoker, BlindPokers, LockPokers, LockArcane, TotalDamage, ActivatedMasteryEffects, HitEffects, DrawEffects, WinStar)
+  RECORD(ReadyForRound, MaxHP, CurrentMaxHP, CurrentHP, MaxShield, CurrentMaxShield, CurrentShield, TeamBuffs,
+         PosBuffInfo, HeroSlots, ComeBackHeroes, CurrentPokerMana, SwitchPokerCount, LockSwitchPoker, BlindPokers,
+         LockPokers, LockArcane, TotalDamage, ActivatedMasteryEffects, HitEffects, DrawEffects, WinStar)
 };
 
 struct NewBattleRoundPacket {

@@ -6,8 +6,16 @@
 namespace zandrel {
 
 // Why cards are handed back.
-enum class ReturnSkillType { AdditionalPoker, AdditionalPair, AdditionalHighPoker, SwitchPokerHand, PickPokerCard, SwitchPoker };
-ENUM_NAMES(ReturnSkillType, AdditionalPoker, AdditionalPair, AdditionalHighPoker, SwitchPokerHand, PickPokerCard, SwitchPoker)
+enum class ReturnSkillType {
+  AdditionalPoker,
+  AdditionalPair,
+  AdditionalHighPoker,
+  SwitchPokerHand,
+  PickPokerCard,
+  SwitchPoker
+};
+ENUM_NAMES(ReturnSkillType, AdditionalPoker, AdditionalPair, AdditionalHighPoker, SwitchPokerHand, PickPokerCard,
+           SwitchPoker)
 
 // The link.
 

@@ -49,7 +49,8 @@ struct SkillEnhance {
   float SearingMulti = 1;
   float HealReduction = 1;
   float ShieldReduction = 1;
-  RECORD(MagicAtkMulti, LifeStealMulti, ReflectMulti, WeakenMulti, DamageReduction, HealMulti, ShieldMulti, BurnDamageMulti, SearingMulti, HealReduction, ShieldReduction)
+  RECORD(MagicAtkMulti, LifeStealMulti, ReflectMulti, WeakenMulti, DamageReduction, HealMulti, ShieldMulti,
+         BurnDamageMulti, SearingMulti, HealReduction, ShieldReduction)
 };
 
 struct RowWinStarState {
@@ -87,14 +88,14 @@ struct RowResult {
   zandrel::HeroAttack HeroAttack;
   std::vector<SkillEffect> SkillEffects;
   std::vector<SkillEffect> HitEffects;  // What the row's winner lays on the loser.
-  SkillEffect AppendSkill;  // Passed on to the next row.
+  SkillEffect AppendSkill;              // Passed on to the next row.
   zandrel::SkillSuitCountType SkillSuitCountType{};
   SkillImprisonedType SkillImprisoned{};
   zandrel::CopySkillInfo CopySkillInfo;
   bool HeroReturnNextRound = false;
   int Damage = 0;
   float RowRelayAtkMulti = 0;  // Received from the row before, 1 for none.
-  SkillEffect RowRelaySkill;  // Received from the row before.
+  SkillEffect RowRelaySkill;   // Received from the row before.
   bool IsDead = false;
   zandrel::BattleResult BattleResult{};
   zandrel::SkillEnhance SkillEnhance;
@@ -102,7 +103,9 @@ struct RowResult {
   std::vector<CloneHero> HeroesToDeck;
   zandrel::RowWinStarState RowWinStarState;
   zandrel::RowStrike RowStrike;
-  RECORD(Cards, CardPoints, PokerSum, SuitCount, RankClass, HeroSlot, HeroAttack, SkillEffects, HitEffects, AppendSkill, SkillSuitCountType, SkillImprisoned, CopySkillInfo, HeroReturnNextRound, Damage, RowRelayAtkMulti, RowRelaySkill, IsDead, BattleResult, SkillEnhance, SwapHand, HeroesToDeck, RowWinStarState, RowStrike)
+  RECORD(Cards, CardPoints, PokerSum, SuitCount, RankClass, HeroSlot, HeroAttack, SkillEffects, HitEffects, AppendSkill,
+         SkillSuitCountType, SkillImprisoned, CopySkillInfo, HeroReturnNextRound, Damage, RowRelayAtkMulti,
+         RowRelaySkill, IsDead, BattleResult, SkillEnhance, SwapHand, HeroesToDeck, RowWinStarState, RowStrike)
 
   float GetTotalHeroCurseCount() const;
 };
@@ -120,11 +123,13 @@ struct RoundResult {
   std::vector<HeroCard> SelectedHeroes;
   int WinCount = 0;
   int StrikeAttack = 0;  // Above 0 when the player has an all-win strike.
-  int TotalDamage = 0;  // Taken in the battle so far.
+  int TotalDamage = 0;   // Taken in the battle so far.
   zandrel::PosBuffInfo PosBuffInfo;
   zandrel::ArcaneRecord ArcaneRecord;
   int RemainSeconds = 0;  // Left when the arrangement was finished.
-  RECORD(CurrentMaxHP, CurrentHP, CurrentMaxShield, CurrentShield, CurrentMana, CurrentSwitchPokerCount, RowResults, SelectedHeroIndexes, SelectedHeroes, WinCount, StrikeAttack, TotalDamage, PosBuffInfo, ArcaneRecord, RemainSeconds)
+  RECORD(CurrentMaxHP, CurrentHP, CurrentMaxShield, CurrentShield, CurrentMana, CurrentSwitchPokerCount, RowResults,
+         SelectedHeroIndexes, SelectedHeroes, WinCount, StrikeAttack, TotalDamage, PosBuffInfo, ArcaneRecord,
+         RemainSeconds)
 
   const RowResult& Row(RowType row) const { return At(RowResults, row); }
 };

@@ -27,7 +27,8 @@ constexpr AuraKind kAuraKinds[] = {
     {AuraType::AuraWeakenCurseDamage, BuffType::AuraWeakenCurseDamage, UseMulti, true},
     {AuraType::AuraAddSwitchCard, BuffType::AuraAddSwitchPokerCard, UseAdd, true},
     {AuraType::AuraAddMana, BuffType::AuraIncMana, UseAdd, true},
-    {AuraType::AuraAddHealEnhancePosBuff, BuffType::AuraAddHealEnhancePosBuff, UseMulti, true, PosBuffType::HealEnhance},
+    {AuraType::AuraAddHealEnhancePosBuff, BuffType::AuraAddHealEnhancePosBuff, UseMulti, true,
+     PosBuffType::HealEnhance},
     {AuraType::AuraAddShieldEnhancePosBuff, BuffType::AuraAddShieldEnhancePosBuff, UseMulti, true,
      PosBuffType::ShieldEnhance},
     {AuraType::AuraAddHealReducePosBuff, BuffType::AuraAddHealReducePosBuff, UseMulti, false, PosBuffType::HealReduce},
@@ -116,9 +117,13 @@ int HeroSlotParseTool::GetHeroBuffValueByAddMethod(const HeroSlot& slot, SlotBuf
   return ToInt(TotalOf(slot, type, UseAdd));
 }
 
-float HeroSlotParseTool::GetHeroIncAtk(const HeroSlot& slot) { return TotalOf(slot, SlotBuffType::BuffIncAtk, UseMulti); }
+float HeroSlotParseTool::GetHeroIncAtk(const HeroSlot& slot) {
+  return TotalOf(slot, SlotBuffType::BuffIncAtk, UseMulti);
+}
 
-float HeroSlotParseTool::GetHeroDecAtk(const HeroSlot& slot) { return TotalOf(slot, SlotBuffType::BuffDecAtk, UseMulti); }
+float HeroSlotParseTool::GetHeroDecAtk(const HeroSlot& slot) {
+  return TotalOf(slot, SlotBuffType::BuffDecAtk, UseMulti);
+}
 
 std::vector<int> HeroSlotParseTool::GetLockedHeroIndex(Slots slots) {
   std::vector<int> indexes;

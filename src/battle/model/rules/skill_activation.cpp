@@ -64,7 +64,8 @@ bool SkillRules::IsPosBuffLockedSkill(const PosBuffInfo& info, RowType row, cons
   const auto has = [&](PosBuffType type) { return PosBuffParser::CheckHasPosBuffByType(buffs, type); };
 
   return has(PosBuffType::ImprisonSkill) ||
-         (has(kBySum) && EnhancedSum(hand, buffs) >= ToInt(PosBuffParser::GetPositionBuffMinValueByType(buffs, kBySum))) ||
+         (has(kBySum) &&
+          EnhancedSum(hand, buffs) >= ToInt(PosBuffParser::GetPositionBuffMinValueByType(buffs, kBySum))) ||
          (has(kByClass) && WholeTotal(buffs, kByClass) >= static_cast<int>(hand.HandRankClass));
 }
 

@@ -72,8 +72,10 @@ void HitEffectRecorder::RecordHitEffects(PlayerType side, std::span<const HitEff
 }
 
 float HitEffectParser::GetTotalHitEffectValue(PlayerType side, HitEffectType type) const {
-  const auto combinedBy = type == HitEffectEnterHandAddDecAtk ? CalculateValueType::UseMulti : CalculateValueType::UseAdd;
-  return BasicCalculateTool::GetTotalValueOfKind(combinedBy, recorder_->GetEffects(side), &HitEffectSet::EffectType, type);
+  const auto combinedBy =
+      type == HitEffectEnterHandAddDecAtk ? CalculateValueType::UseMulti : CalculateValueType::UseAdd;
+  return BasicCalculateTool::GetTotalValueOfKind(combinedBy, recorder_->GetEffects(side), &HitEffectSet::EffectType,
+                                                 type);
 }
 
 }  // namespace zandrel

@@ -22,7 +22,8 @@ class IsInBattleProtocolModel {
 
 using IsInBattleQueueCommand = StoreStep<IsInBattleCommand, IsInBattleProtocolModel>;
 // Blocks no touches.
-using IsInBattleNoResponseRequiredQueueCommand = StoreStep<IsInBattleNoResponseRequiredCommand, IsInBattleProtocolModel>;
+using IsInBattleNoResponseRequiredQueueCommand =
+    StoreStep<IsInBattleNoResponseRequiredCommand, IsInBattleProtocolModel>;
 
 // Asks until an answer comes, three times at most. Its owner keeps it as a plain field.
 class IsInBattleProtocolLoopingSender {

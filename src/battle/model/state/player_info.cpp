@@ -175,8 +175,8 @@ int CursedAmountProtocolModel::GetCursedAmount(int round, int heroId) const {
 }
 
 float DrawEffectParser::GetTotalDrawEffectValue(PlayerType side, EffectType type) const {
-  return BasicCalculateTool::GetTotalValueOfKind(CalculateValueType::UseAdd, playerInfo_->GetPlayerInfo(side).DrawEffects,
-                                                 &DrawEffect::EffectType, type);
+  return BasicCalculateTool::GetTotalValueOfKind(
+      CalculateValueType::UseAdd, playerInfo_->GetPlayerInfo(side).DrawEffects, &DrawEffect::EffectType, type);
 }
 
 bool DrawEffectParser::CheckHasAnyDrawEffect(PlayerType side) const {

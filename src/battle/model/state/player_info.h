@@ -10,15 +10,6 @@
 
 namespace zandrel {
 
-// The caps of a battle.
-struct LimitValueDefine {
-  float IncAtkMultiLimit = 10;
-  int RevengeLimit = 100000;
-  int WinStarLimit = 30;
-  int SwitchPokerLimit = 50;
-  int ManaLimit = 1000;
-};
-
 struct PlayerInfoData {
   // From the start of the battle.
   int PlayerIndex = 0;

@@ -1,6 +1,7 @@
 // Which round the battle is in, the time left in it, and the result of the latest one.
 #pragma once
 
+#include "battle/model/battle_settings.h"
 #include "battle/model/records/round_result.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
@@ -8,10 +9,6 @@
 namespace zandrel {
 
 class PlayerInfoProtocolModel;
-
-struct SurrenderDefine {
-  int CanSurrenderRound = 2;
-};
 
 class RoundCountsProtocolModel {
  public:

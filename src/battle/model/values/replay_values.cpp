@@ -27,7 +27,10 @@ void RowTweenInfo::Reset() {
 }
 
 void RowTweenInfo::ResetBattleEffect() {
-  for (TweeningFloat* value : {&MagicAtk, &LifeStealAtk, &ReflectAtk, &MagicReflectAtk, &LifeStealReflectAtk, &ShieldBreakingAtk, &SearingAtk, &SearingReflectAtk, &CurseMarkAtk, &CurseMarkReflectAtk, &AbsorbToHp, &AbsorbToShield, &WinStar, &AdditionAtk, &AdditionWinStar, &AdditionPokerMana, &AdditionSwitchPokerAmount}) {
+  for (TweeningFloat* value :
+       {&MagicAtk, &LifeStealAtk, &ReflectAtk, &MagicReflectAtk, &LifeStealReflectAtk, &ShieldBreakingAtk, &SearingAtk,
+        &SearingReflectAtk, &CurseMarkAtk, &CurseMarkReflectAtk, &AbsorbToHp, &AbsorbToShield, &WinStar, &AdditionAtk,
+        &AdditionWinStar, &AdditionPokerMana, &AdditionSwitchPokerAmount}) {
     value->AllReset();
   }
 }
@@ -75,14 +78,41 @@ void PlayerBattleResultInfoData::ResetRowData() {
 }
 
 void PlayerBattleResultInfoData::RecordInitialData(const RowResult& row) {
-  RowInitialData = {Hp.GetCurrent(), Shield.GetCurrent(), PokerMana.GetCurrent(), SwitchPokerAmount.GetCurrent(), GeneralAtk.GetCurrent()};
+  RowInitialData = {Hp.GetCurrent(), Shield.GetCurrent(), PokerMana.GetCurrent(), SwitchPokerAmount.GetCurrent(),
+                    GeneralAtk.GetCurrent()};
   RowTweenInfo.WinStar.SetAllValue(row.RowWinStarState.StartWinStar);
 }
 
 // By BattleResultInfoType.
 auto PlayerBattleResultInfoData::Values_() -> std::array<TweeningFloat*, kValueCount> {
   zandrel::RowTweenInfo& row = RowTweenInfo;
-  return {&none_, &Shield, &Hp, &GeneralAtk, &row.AdditionAtk, &row.MultiplyAtk, &row.MagicAtk, &row.LifeStealAtk, &row.ReflectAtk, &PokerMana, &row.AdditionPokerMana, &SwitchPokerAmount, &row.AdditionSwitchPokerAmount, &LockArcaneCount, &LockSwitchPoker, &TotalDamage, &row.MagicReflectAtk, &row.LifeStealReflectAtk, &row.ShieldBreakingAtk, &row.SearingAtk, &row.SearingReflectAtk, &row.CurseMarkAtk, &row.CurseMarkReflectAtk, &row.AbsorbToHp, &row.AbsorbToShield, &row.WinStar, &row.AdditionWinStar};
+  return {&none_,
+          &Shield,
+          &Hp,
+          &GeneralAtk,
+          &row.AdditionAtk,
+          &row.MultiplyAtk,
+          &row.MagicAtk,
+          &row.LifeStealAtk,
+          &row.ReflectAtk,
+          &PokerMana,
+          &row.AdditionPokerMana,
+          &SwitchPokerAmount,
+          &row.AdditionSwitchPokerAmount,
+          &LockArcaneCount,
+          &LockSwitchPoker,
+          &TotalDamage,
+          &row.MagicReflectAtk,
+          &row.LifeStealReflectAtk,
+          &row.ShieldBreakingAtk,
+          &row.SearingAtk,
+          &row.SearingReflectAtk,
+          &row.CurseMarkAtk,
+          &row.CurseMarkReflectAtk,
+          &row.AbsorbToHp,
+          &row.AbsorbToShield,
+          &row.WinStar,
+          &row.AdditionWinStar};
 }
 
 }  // namespace zandrel

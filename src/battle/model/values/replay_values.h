@@ -13,8 +13,39 @@ namespace zandrel {
 
 struct RowResult;
 
-enum class BattleResultInfoType { None, Shield, Hp, GeneralAtk, AdditionAtk, MultiplyAtk, MagicAtk, LifeStealAtk, ReflectAtk, PokerMana, AdditionPokerMana, SwitchPokerAmount, AdditionSwitchPokerAmount, LockArcaneCount, LockSwitchPoker, TotalDamage, MagicReflectAtk, LifeStealReflectAtk, ShieldBreakingAtk, SearingAtk, SearingReflectAtk, CurseMarkAtk, CurseMarkReflectAtk, AbsorbToHp, AbsorbToShield, WinStar, AdditionWinStar };
-ENUM_NAMES(BattleResultInfoType, None, Shield, Hp, GeneralAtk, AdditionAtk, MultiplyAtk, MagicAtk, LifeStealAtk, ReflectAtk, PokerMana, AdditionPokerMana, SwitchPokerAmount, AdditionSwitchPokerAmount, LockArcaneCount, LockSwitchPoker, TotalDamage, MagicReflectAtk, LifeStealReflectAtk, ShieldBreakingAtk, SearingAtk, SearingReflectAtk, CurseMarkAtk, CurseMarkReflectAtk, AbsorbToHp, AbsorbToShield, WinStar, AdditionWinStar)
+enum class BattleResultInfoType {
+  None,
+  Shield,
+  Hp,
+  GeneralAtk,
+  AdditionAtk,
+  MultiplyAtk,
+  MagicAtk,
+  LifeStealAtk,
+  ReflectAtk,
+  PokerMana,
+  AdditionPokerMana,
+  SwitchPokerAmount,
+  AdditionSwitchPokerAmount,
+  LockArcaneCount,
+  LockSwitchPoker,
+  TotalDamage,
+  MagicReflectAtk,
+  LifeStealReflectAtk,
+  ShieldBreakingAtk,
+  SearingAtk,
+  SearingReflectAtk,
+  CurseMarkAtk,
+  CurseMarkReflectAtk,
+  AbsorbToHp,
+  AbsorbToShield,
+  WinStar,
+  AdditionWinStar
+};
+ENUM_NAMES(BattleResultInfoType, None, Shield, Hp, GeneralAtk, AdditionAtk, MultiplyAtk, MagicAtk, LifeStealAtk,
+           ReflectAtk, PokerMana, AdditionPokerMana, SwitchPokerAmount, AdditionSwitchPokerAmount, LockArcaneCount,
+           LockSwitchPoker, TotalDamage, MagicReflectAtk, LifeStealReflectAtk, ShieldBreakingAtk, SearingAtk,
+           SearingReflectAtk, CurseMarkAtk, CurseMarkReflectAtk, AbsorbToHp, AbsorbToShield, WinStar, AdditionWinStar)
 
 // The terms of one skill value, shown as "12 + (30 x 1.50)".
 class SkillDetail {
