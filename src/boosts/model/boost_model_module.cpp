@@ -1,0 +1,42 @@
+#include "boosts/model/boost_model_module.h"
+
+#include "boosts/model/arcane_parser.h"
+#include "boosts/model/mastery.h"
+#include "boosts/model/rune_offers.h"
+#include "boosts/model/rune_tables.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
+
+namespace zandrel {
+
+void BoostModelModule(Kernel& kernel) {
+  kernel.Bind<BoostTablesLoader>();
+  kernel.BindEach<ArcaneDefineTable, ArcaneSettingTable, GetArcaneEffectDefineProtocolModel, ArcaneLocalModel,
+                  ArcaneChallengeLocalModel, ArcaneTipsLocalTxtModel, ArcaneParser>();
+  kernel.BindEach<MasteryDefineTable, MasteryIconSettingTable, MasteryLocalModel, MasterySummaryLocalModel,
+                  MasteryParser>();
+  kernel.BindEach<RuneDefineTable, RunesSettingTable, GuildWarRunesProtocolModel, RunesParser>();
+}
+
+void BoostTablesLoader::Load() {
+  LoadArcanes();
+  LoadMastery();
+  LoadRunes();
+}
+
+void BoostTablesLoader::LoadArcanes() {
+  arcanes_->LoadDefine(ShippedDataPath("Arcane"));
+  arcanes_->LoadLocalization(LanguageSetting::GetLocalizationRootPath() + "/Arcane", *arcaneIcons_);
+}
+
+void BoostTablesLoader::LoadMastery() {
+  mastery_->LoadDefine(ShippedDataPath("Mastery"));
+  mastery_->LoadLocalization(LanguageSetting::GetLocalizationRootPath() + "/Mastery");
+}
+
+void BoostTablesLoader::LoadRunes() {
+  runes_->LoadDefine(ShippedDataPath("Rune"));
+  runes_->LoadLocalization(LanguageSetting::GetLocalizationRootPath() + "/Rune");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,37 @@
+#include "decks/model/deck_steps.h"
+
+#include "decks/model/cooling_decks.h"
+#include "decks/model/hero_bag_parser.h"
+#include "framework/inject/kernel.h"
+
+namespace zandrel {
+
+void DeckModule(Kernel& kernel) {
+  kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, HeroBagParser>();
+}
+
+void GetDeckQueueCommand::Execute(int deckId) {
+  command_->Send({.DeckID = deckId}, [this, deckId](const GetDeckResultPackage& result) {
+    decks_->InsertTeamWithPackage(result, deckId);
+    onEnd_();
+  });
+}
+
+void SetDeckSetQueueCommand::SendDeck(int deckId, std::string masterySet, ArcaneIDType arcaneId,
+                                      std::vector<int> heroes, std::string evoSet) {
+  Send_({.DeckID = deckId,
+         .MasterySet = std::move(masterySet),
+         .ArcaneID = arcaneId,
+         .Heroes = std::move(heroes),
+         .EvoSet = std::move(evoSet)});
+}
+
+void SetMasterySetQueueCommand::SendSetMasterySetProtocol(int deckId, std::string masterySet) {
+  Send({.DeckID = deckId, .MasterySet = std::move(masterySet)});
+}
+
+void SwitchCurrentArcaneQueueCommand::SendSwitchCurrentMasterSkillProtocol(int deckId, ArcaneIDType arcaneId) {
+  Send({.DeckID = deckId, .ArcaneID = static_cast<int>(arcaneId)});
+}
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+// A step outside any chain, whose caller wants the answer's result code. Like every step, it needs no binding.
+#pragma once
+
+#include <utility>
+
+#include "net/command.h"
+
+namespace zandrel {
+
+template <class CommandType>
+class ResultStep {
+ public:
+  static constexpr bool kAutoBind = true;
+  using Request = typename CommandType::Request;
+  using Result = typename CommandType::Result;
+
+  void RegisterOnEndOfExecuted(Callback<int> onEnd) { onEnd_ = std::move(onEnd); }
+
+ protected:
+  // `store` hears every answer, refusals included, before the caller does.
+  void Send_(Request request, Callback<const Result&> store = {}) {
+    command_->Send(std::move(request), [this, store = std::move(store)](const Result& result) {
+      store(result);
+      onEnd_(result.Result);
+    });
+  }
+
+ private:
+  Inject<CommandType> command_;
+  Callback<int> onEnd_;
+};
+
+}  // namespace zandrel
