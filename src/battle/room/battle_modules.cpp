@@ -1,0 +1,30 @@
+#include "battle/room/battle_modules.h"
+
+#include "battle/room/battle_room_module.h"
+#include "battle/room/stage/battle_background.h"
+#include "framework/inject/kernel.h"
+
+namespace zandrel {
+namespace {
+
+constexpr SceneInjectModule kBattleModules[] = {
+    EnterBattleRoomModule, BattleStageModule,
+
+    // TODO(battle/link): NetworkModule and ProtocolModule
+
+    // TODO(battle/deploy): the deploy phase's modules
+
+    // TODO(battle/result): the round result's module
+
+    // TODO(battle/replay): the replay's modules and view pools
+
+    // TODO(battle/hud): the modules of the panels, buffs, chat and details
+};
+
+}  // namespace
+
+void BattleModules(Kernel& kernel) {
+  for (const SceneInjectModule load : kBattleModules) load(kernel);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,225 @@
+#include "battle/room/stage/load_battle_scene_facade.h"
+
+#include "battle/model/view_tags.h"
+#include "battle/room/stage/battle_background.h"
+#include "battle/room/stage/battle_ui_shaker_view.h"
+#include "framework/view/game_canvas.h"
+#include "framework/view/view_factory.h"
+#include "ui/screen/screen_views.h"
+
+namespace zandrel {
+namespace {
+
+// Each view covers those added before it.
+class ViewStack {
+ public:
+  explicit ViewStack(BattleUIShakerView& shaker) : shaker_(shaker) {}
+
+  template <class View, class Tag = void>
+  void Add() {
+    View& view = *Inject<View, Tag>();
+    shaker_.AddChildToParent(view);
+    view.SetUp();
+  }
+
+  template <class View>
+  void AddPair() {
+    Add<View, SelfView_Tag>();
+    Add<View, OpponentView_Tag>();
+  }
+
+  // Keeps the place of a view that is loaded later.
+  template <class View>
+  void AddFactory() {
+    shaker_.AddChildToParent(*Inject<IAssetKeyViewFactory<View>>());
+  }
+
+  // For a view that lies inside another.
+  template <class View, class Tag = void>
+  void SetUpPart() {
+    Inject<View, Tag>()->SetUp();
+  }
+
+ private:
+  BattleUIShakerView& shaker_;
+};
+
+void StackDeployControls([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/deploy): stack.Add<DeployFinishButtonView>();
+  // TODO(battle/deploy): stack.Add<DeployCancelSelectedButtonView>();
+  // TODO(battle/deploy): stack.Add<RecommendDeckView>();
+  // TODO(battle/deploy): stack.Add<RecommendDeckHintView>();
+  // TODO(battle/deploy): stack.Add<DeployHeroCardView>();
+  // TODO(battle/deploy): stack.SetUpPart<DispatchHeroCardView>();
+  // TODO(battle/deploy): stack.Add<NewRoundWaitingView>();
+}
+
+void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/hud): stack.Add<SelfPlayerInfoView>();
+  // TODO(battle/hud): stack.Add<OpponentInfoView>();
+  // TODO(battle/hud): stack.Add<BossInfoView>();
+  // TODO(battle/hud): stack.Add<SelfReplayInfoView>();
+  // TODO(battle/hud): stack.Add<PlayerTotalDamageView>();
+
+  // TODO(battle/deploy): stack.SetUpPart<ArcaneButtonView>();
+  // TODO(battle/deploy): stack.SetUpPart<OpponentArcaneEffectView>();
+  // TODO(battle/deploy): stack.SetUpPart<BossArcaneEffectView>();
+  // TODO(battle/deploy): stack.SetUpPart<UseNormalSkillButtonView>();
+  // TODO(battle/deploy): stack.SetUpPart<OpponentSwitchPokerEffectView>();
+  // TODO(battle/deploy): stack.SetUpPart<BossSwitchPokerEffectView>();
+
+  // TODO(battle/hud): stack.Add<SelfWeaponListButtonView>();
+  // TODO(battle/hud): stack.Add<OpponentWeaponListButtonView>();
+}
+
+void StackAttacks([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/replay): stack.AddPair<GeneralAtkView>();
+
+  // TODO(battle/replay): stack.AddPair<SearingAttackView>();
+  // TODO(battle/replay): stack.AddPair<CurseMarkAttackView>();
+  // TODO(battle/replay): stack.AddPair<MagicAtkView>();
+  // TODO(battle/replay): stack.AddPair<LifeStealAtkView>();
+  // TODO(battle/replay): stack.AddPair<SearingReflectAttackView>();
+  // TODO(battle/replay): stack.AddPair<CurseMarkReflectAttackView>();
+  // TODO(battle/replay): stack.AddPair<ReflectAtkView>();
+  // TODO(battle/replay): stack.AddPair<MagicReflectAttackView>();
+  // TODO(battle/replay): stack.AddPair<LifeStealReflectAttackView>();
+  // TODO(battle/replay): stack.AddPair<ShieldBreakingAttackView>();
+  // TODO(battle/replay): stack.AddPair<AbsorbView>();
+
+  // TODO(battle/replay): stack.AddPair<AppendIncAttackView>();
+  // TODO(battle/replay): stack.AddPair<AppendComeBackView>();
+  // TODO(battle/replay): stack.AddPair<AppendPierceAttackView>();
+  // TODO(battle/replay): stack.AddPair<AppendSwapHandView>();
+  // TODO(battle/replay): stack.AddPair<AppendEnhanceMagicAttackView>();
+  // TODO(battle/replay): stack.AddPair<AppendEnhanceLifeStealView>();
+  // TODO(battle/replay): stack.AddPair<AppendReduceMagicAttackView>();
+  // TODO(battle/replay): stack.AddPair<AppendPokerSumEnhanceView>();
+  // TODO(battle/replay): stack.AddPair<AppendPhysicalDamageResistanceView>();
+  // TODO(battle/replay): stack.AddPair<AppendSuitCountEnhanceView>();
+
+  // TODO(battle/replay): stack.Add<RoundBattleResultCompareCardView>();
+  // TODO(battle/replay): stack.AddPair<WeakenAttackView>();
+  // TODO(battle/replay): stack.Add<RoundBattleResultSelfAllWinAttackView>();
+  // TODO(battle/replay): stack.Add<RoundBattleResultOpponentAllWinAttackView>();
+}
+
+void StackCardRows([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/deploy): stack.Add<DeployDeckCardView>();
+  // TODO(battle/deploy): stack.Add<DealPokerAnimView>();
+  // TODO(battle/deploy): stack.Add<DeployPokerHelperView>();
+  // TODO(battle/deploy): stack.SetUpPart<OpenDeployRulePanelButtonView>();
+
+  // TODO(battle/hud): stack.Add<DeployWinStarView>();
+
+  // TODO(battle/deploy): stack.Add<DeployTimeView>();
+  // TODO(battle/deploy): stack.Add<DeployRoundCountView>();
+}
+
+void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/replay): stack.Add<SkillEffectViewPool>();
+
+  // TODO(battle/room): stack.Add<ReplayControlView>();
+
+  // TODO(battle/hud): stack.Add<SpectateControlView>();
+  // TODO(battle/hud): stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
+  // TODO(battle/hud): stack.Add<PlayerBuffView, RoundBattleOpponentBuffTag>();
+  // TODO(battle/hud): stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
+  // TODO(battle/hud): stack.Add<PosBuffView, RoundBattleOpponentBuffTag>();
+  // TODO(battle/hud): stack.Add<PosBuffView, DeployOpponentBuffTag>();
+  // TODO(battle/hud): stack.Add<ActiveBuffViewPool>();
+
+  // TODO(battle/replay): stack.Add<BuffNumberViewPool>();
+  // TODO(battle/replay): stack.AddPair<DeBuffWardView>();
+  // TODO(battle/replay): stack.AddPair<RemainCurseView>();
+
+  // TODO(battle/hud): stack.Add<SelfBuffDetailTutorialView>();
+  // TODO(battle/hud): stack.Add<OpponentBuffDetailTutorialView>();
+
+  // TODO(battle/replay): stack.Add<RoundBattleResultActiveSkillBackgroundView>();
+  // TODO(battle/replay): stack.Add<RoundBattleResultActiveOpponentSkillView>();
+  // TODO(battle/replay): stack.Add<RoundBattleResultActiveSelfSkillView>();
+  // TODO(battle/replay): stack.AddPair<CloneHeroToDeckView>();
+
+  // TODO(battle/deploy): stack.Add<SelfInitiativeArcaneEffectView>();
+}
+
+void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/replay): stack.Add<WhoIsWinnerView>();
+  // TODO(battle/replay): stack.Add<FinalAttackView>();
+  // TODO(battle/replay): stack.Add<RoundBattleMonsterEscapeView>();
+  // TODO(battle/replay): stack.Add<RoundBattleResultFinishView>();
+
+  // TODO(battle/deploy): stack.Add<NewRoundCountView>();
+
+  // TODO(battle/room): stack.Add<IntroPlayersView>();
+  // TODO(battle/room): stack.Add<SurrenderView>();
+  // TODO(battle/room): stack.Add<GameResultView>();
+}
+
+void StackPanels([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/hud): stack.Add<DisplaySpectateChatView>();
+
+  // TODO(battle/deploy): stack.Add<SwitchPokerPanelView>();
+  // TODO(battle/deploy): stack.Add<LockPokerCardView>();
+  // TODO(battle/deploy): stack.Add<ArcanePickPokerCardPanelView>();
+
+  // TODO(battle/hud): stack.Add<SpectateCountView>();
+  // TODO(battle/hud): stack.Add<SpectateDetailView>();
+  // TODO(battle/hud): stack.Add<UseEmoticonButtonView>();
+
+  // TODO(battle/room): stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
+
+  // TODO(battle/hud): stack.Add<DisplayEmoticonView>();
+  // TODO(battle/hud): stack.Add<DisplayBattleMessageView>();
+  // TODO(battle/hud): stack.Add<BattleSelectChatContentView>();
+  // TODO(battle/hud): stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
+}
+
+void StackDetails([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/hud): stack.Add<SelfBuffDetailView>();
+  // TODO(battle/hud): stack.Add<OpponentBuffDetailView>();
+  // TODO(battle/hud): stack.Add<PosBuffDetailView>();
+
+  // TODO(battle/deploy): stack.Add<HeroSkillManualView>();
+  // TODO(battle/deploy): stack.Add<EvoHeroDoubleCheckDialogView>();
+
+  // TODO(battle/hud): stack.Add<SelfWeaponDetailView>();
+  // TODO(battle/hud): stack.Add<OpponentWeaponDetailView>();
+  // TODO(battle/hud): stack.Add<StrengthenDetailTagsView>();
+  // TODO(battle/hud): stack.Add<StrengthenMasteryDetailView>();
+  // TODO(battle/hud): stack.Add<StrengthenRuneDetailView>();
+
+  // TODO(battle/deploy): stack.Add<TutorialPokerRuleView>();
+  // TODO(battle/deploy): stack.Add<DeployCountDownView>();
+}
+
+void StackWaitingPanels([[maybe_unused]] ViewStack& stack) {
+  // TODO(battle/replay): stack.Add<WaitForReturnBattleView>();
+
+  // TODO(battle/room): the search panels and NetworkUnstableView
+}
+
+}  // namespace
+
+void LoadBattleSceneFacade::BuildObject() {
+  Object& canvas = Inject<GameCanvas, BattleCanvasTag>()->GetObject();
+  BattleUIShakerView& shaker = *Inject<BattleUIShakerView>();
+  PlaceView(shaker, canvas);
+
+  ViewStack stack(shaker);
+  stack.Add<BattleBackgroundView>();
+  StackDeployControls(stack);
+  StackPlayerPanels(stack);
+  StackAttacks(stack);
+  StackCardRows(stack);
+  StackEffectsAndBuffs(stack);
+  StackAnnouncements(stack);
+  StackPanels(stack);
+  StackDetails(stack);
+  StackWaitingPanels(stack);
+
+  PlaceView(*Inject<BlackBoundaryView, BattleBlackBoundary>(), canvas);
+}
+
+}  // namespace zandrel
