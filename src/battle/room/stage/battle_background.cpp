@@ -1,7 +1,6 @@
 #include "battle/room/stage/battle_background.h"
 
 #include "battle/room/stage/battle_ui_shaker_view.h"
-#include "engine/animation/animator.h"
 #include "framework/view/view_bindings.h"
 
 namespace zandrel {

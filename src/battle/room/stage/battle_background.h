@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view.h"
 
 namespace zandrel {
 
-class Animator;
 class BattleBackgroundParser;
 class Kernel;
 

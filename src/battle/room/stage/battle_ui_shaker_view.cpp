@@ -1,6 +1,5 @@
 #include "battle/room/stage/battle_ui_shaker_view.h"
 
-#include "engine/animation/animator.h"
 #include "framework/view/view_factory.h"
 
 namespace zandrel {

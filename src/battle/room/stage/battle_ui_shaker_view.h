@@ -1,11 +1,11 @@
 // The panel that holds the battle's views and shakes them together.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "framework/view/view.h"
 
 namespace zandrel {
 
-class Animator;
 class ILoadable;
 
 class BattleUIShakerView : public UIViewBase {
