@@ -1,5 +1,6 @@
 #include "battle/room/battle_modules.h"
 
+#include "battle/model/battle_state_module.h"
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
@@ -8,7 +9,7 @@ namespace zandrel {
 namespace {
 
 constexpr SceneInjectModule kBattleModules[] = {
-    EnterBattleRoomModule, BattleStageModule,
+    BattleStateModule, EnterBattleRoomModule, BattleStageModule,
 
     // TODO(battle/link): NetworkModule and ProtocolModule
 
