@@ -17,7 +17,7 @@ void ReplaySpeedInfo::Select_(std::size_t index) {
 }
 
 TimeScaleModel::TimeScaleModel() {
-  LogDebug("Time  Initialize_ ");
+  Log(LogLevelEnum::Debug, "Time  Initialize_ ");
   battleSpeed_->RecoverySpeed();
   ResetReplaySpeed();
 }
@@ -59,7 +59,7 @@ void TimeScaleModel::ReplaySpeedUp(bool canSetTimeScale) {
 
 void TimeScaleModel::SetTimeScale_() {
   const float scale = battleSpeed_->GetCurrentSpeed() * replaySpeed_->GetCurrentSpeed();
-  LogDebug(Format("SetTimeScale_ : {0}", scale));
+  Log(LogLevelEnum::Debug, Format("SetTimeScale_ : {0}", scale));
   World::Current().SetTimeScale(scale);
   onTimeScaleChange_(scale);
 }
