@@ -1,5 +1,7 @@
 #include "net/lanes.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
 #include "framework/inject/kernel.h"
@@ -19,8 +21,24 @@ ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
 
 void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
+  if (lane == Lane::Normal && !entry.Recover) entry.Recover = currentRecovery_;
   entries.push_back(std::move(entry));
   if (entries.size() == 1) SendHead_(lane);
+}
+
+void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
+  struct Scope {
+    ~Scope() {
+      if (Lanes) Lanes->currentRecovery_ = std::move(Outer);
+    }
+    Handle<ProtocolLanes> Lanes;
+    Recovery Outer;
+  } scope{this, std::exchange(currentRecovery_, std::move(recovery))};
+  work();
+}
+
+void ProtocolLanes::RecoverFailedRequests() {
+  for (const SendCmd& entry : std::exchange(failed_, {})) entry.Recover([&] { AddSendCmd(Lane::Normal, entry); });
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {
@@ -80,6 +98,7 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
 }
 
 void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error) {
+  if (const SendCmd& entry = QueueOf_(lane).Entries.front(); entry.Recover) failed_.push_back(entry);
   Guarded(OnRequestFailed);
   Finish_(lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); });
 }
@@ -88,7 +107,7 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback) {
   const Handle self(this);
   const std::string url = QueueOf_(lane).Entries.front().Package.Url;
   try {
-    callback();
+    RunWithRecovery(QueueOf_(lane).Entries.front().Recover, callback);
   } catch (const std::exception& error) {
     LogError("URL: " + url);
     LogError(std::string(lane == Lane::Sprite ? "InvokeTextureEvent" : "InvokePackageEvent") +

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "net/command.h"
@@ -14,10 +15,14 @@ namespace zandrel {
 struct HttpResponse;
 class Kernel;
 
+// Decides what becomes of a failed request; its argument sends the request again.
+using Recovery = Callback<Callback<>>;
+
 struct SendCmd {
   SendPackage Package;
   AnswerReader Read;
   ErrorCallback OnError;
+  Recovery Recover;
 };
 
 // An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable.
@@ -32,6 +37,11 @@ class ProtocolLanes : public Trackable {
   ProtocolLanes();
 
   void AddSendCmd(Lane lane, SendCmd entry);
+
+  // `recovery` goes with the blocking requests that `work` sends, and with those that their callbacks send.
+  void RunWithRecovery(Recovery recovery, Callback<> work);
+  // The player has acknowledged the failures so far: their recoveries run.
+  void RecoverFailedRequests();
 
   // For the connection views, which hear before the request's own callbacks do.
   Callback<> OnBlockingRequestSent;
@@ -55,6 +65,8 @@ class ProtocolLanes : public Trackable {
 
   Handle<Kernel> kernel_;
   std::array<Queue, 3> queues_;
+  Recovery currentRecovery_;
+  std::vector<SendCmd> failed_;
 };
 
 }  // namespace zandrel

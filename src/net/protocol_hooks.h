@@ -15,7 +15,6 @@ struct ProtocolHooks {
   std::function<std::string()> PlayerId;  // While empty, requests go out as they are given.
   std::function<DateTime()> ServerTime;   // For cool-downs.
   std::function<int()> BuildNumber;       // For the define cache.
-  // TODO(lobby): connect this to the NeedForceUpdateObserver
   Callback<> NeedForceUpdate;  // Every cache of defines is to clear itself.
 };
 

@@ -5,6 +5,7 @@
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
 #include "framework/tools/device_tools.h"
+#include "scenes/main/main_scene.h"
 
 namespace zandrel {
 namespace {
@@ -28,7 +29,7 @@ void StartGame(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   // TODO(app): the login and blocked-player scenes
   // TODO(tutorial): the card-tutorial and battle-tutorial scenes
-  // TODO(lobby): the main scene
+  world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);
   world.LoadScene(SceneNameOf(SceneType::Launch));
 }
 

@@ -34,7 +34,10 @@ void NetworkConnectionPresenter::ShowConnectionError() {
 void NetworkConnectionPresenter::ShowConnectingView_() { view_->ShowConnectingUI(); }
 
 void NetworkProcedure::SetUp() {
-  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent([this] { playerBehaviourBlock_->Hide(); });
+  presenter_->RegisterOnPlayerClickCloseFailedButtonEvent([this] {
+    playerBehaviourBlock_->Hide();
+    Inject<ProtocolLanes>()->RecoverFailedRequests();
+  });
 }
 
 void NetworkingModule(Kernel& kernel) {

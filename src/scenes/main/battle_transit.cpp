@@ -1,0 +1,137 @@
+#include "scenes/main/battle_transit.h"
+
+#include "app/game_time_facade.h"
+#include "app/model/account_steps.h"
+#include "heroes/model/hero_achievements.h"
+#include "lobby/prepare_battle_observer.h"
+#include "lobby/transit_battle_room_facade.h"
+#include "net/polling.h"
+#include "scenes/scene_services.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+namespace {
+
+void PutLobbyToSleep() {
+  Get<PollingSenderFacade>().OnEnterBattleRoom();
+  Get<GameTimeFacade>().StopUpdateServerTime();
+  // TODO(modes): StartNewSeasonFacade::StopEveryHourChecking
+  // TODO(app): StartTheDayFacade::EnterBattleRoom
+  // TODO(store): ChestFacade::RecordPrevChestInfo
+  Get<TransitBattleRoomFacade>().HideLobbyRoom();
+}
+
+std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
+  return {
+      &Get<GetServerTimeQueueCommand>(),
+      &Get<GetPlayerCurrencyQueueCommand>(),
+      // TODO(store): GetChestSlotInfo
+      &Get<GetMasterInfoQueueCommand>(),
+      // TODO(rewards): GetQuestInfo
+      // TODO(rewards): GetHolidayDoubleInfo
+      // TODO(offers): GetRecommendPackInfo
+      // TODO(social): GetPlayerIdentityInfo
+      // TODO(rewards): GetSeasonPassInfo
+      // TODO(modes): GetArenaRank
+      // TODO(store): GetChestAcceleratorDate
+      &Get<GetHeroAchievementInfoQueueCommand>(),
+  };
+}
+
+void ShowContestGains() {
+  // TODO(modes): ContestBattleEntranceFacade::OpenPanel
+  // TODO(lobby): fly the currencies
+  // TODO(rewards): fly SeasonPassExp to the season pass button
+}
+
+void ShowGuildWarGains() {
+  Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Community);
+  // TODO(social): GuildWarBattleEndEventObserver::OnBattleEnd, with the EnterGuildWarData
+  // TODO(lobby): fly the currencies
+}
+
+void ShowChallengeGains() {
+  Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Challenge);
+  // TODO(modes): ChallengeFacade::RefreshChallengeResultAfterBattleOver
+  // TODO(lobby): refresh the currencies directly
+  // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
+}
+
+void ShowOrdinaryGains() {
+  // TODO(lobby): fly the currencies
+  // TODO(rewards): fly SeasonPassExp to the season pass button
+  // TODO(social): FriendPanelFacade::RefreshFriendPanelAfterCheck
+}
+
+void WakeLobby() {
+  // TODO(store): ChestFacade::RefreshAllChestSlotDirectly, then the new chest's animation
+  // TODO(decks): PlayerBagFacade rebuilds its current page
+  // TODO(lobby): ILobbyFacade::UpdateLobbyInfo and RefreshPortrait
+  // TODO(modes): ChallengeFacade::CheckChallengeUnLocked
+  // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
+  Get<PollingSenderFacade>().OnEnterLobbyRoom();
+  Get<GameTimeFacade>().StartUpdateServerTime();
+  // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
+  // TODO(app): StartTheDayFacade::EnterLobbyFromBattleRoom
+}
+
+}  // namespace
+
+void TransitBattleRoomSetter::SetUp() {
+  Get<PrepareBattleObserver>().RegisterOnStartBattle({this, &TransitBattleRoomSetter::EnterBattleRoom_});
+}
+
+void TransitBattleRoomSetter::EnterBattleRoom_(const TransitToBattleRoomData& data) {
+  // TODO(decks): refuse an event battle with an empty deck slot
+  PutLobbyToSleep();
+  auto& battleRoom = Get<TransitBattleRoomObserver>();
+  battleRoom.RegisterOnEnterLobbyRoomEvent({this, &TransitBattleRoomSetter::OnEnterLobbyRoomEvent_});
+  battleRoom.InvokeEnterBattleRoom(data);
+}
+
+void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomData& data) {
+  Get<TransitBattleRoomProtocolHandler>().ReturnToLobbyRoom([data] {
+    Get<BattleEndEnterLobbySetter>().StartPerformance(data);
+    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
+    // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
+    // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+  });
+}
+
+void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
+  // TODO(modes): GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
+  chain_.Run({ResumableChain::Read([this](Callback<> next) { runner_.Run(ReturnSteps(), next); })}, [onShown] {
+    Get<TransitBattleRoomFacade>().ShowLobbyRoom();
+    // TODO(app): hide the loading page
+    onShown();
+  });
+}
+
+void BattleEndEnterLobbySetter::StartPerformance(const TransitToLobbyRoomData& data) {
+  if (data.GameMode == GameMode::ContestMode) {
+    ShowContestGains();
+  } else if (data.GameMode == GameMode::GuildWarMode) {
+    ShowGuildWarGains();
+  } else if (data.GameMode == GameMode::Challenge) {
+    ShowChallengeGains();
+  } else {
+    StartFollowUpFlows_(data);
+    ShowOrdinaryGains();
+  }
+  WakeLobby();
+}
+
+void BattleEndEnterLobbySetter::StartFollowUpFlows_([[maybe_unused]] const TransitToLobbyRoomData& data) {
+  followUps_.Run({
+      // TODO(modes): Read: ArenaFacade flies the trophies to its button
+      // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
+      // TODO(lobby): Read: RatingsAppFacade::StartRatingsAppFlow
+      // TODO(modes): Read: StartNewSeasonFacade::StartManualCheckingFlow
+      // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
+      // TODO(store): Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage
+  });
+}
+
+}  // namespace zandrel

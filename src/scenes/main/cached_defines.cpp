@@ -1,0 +1,98 @@
+#include "app/model/account_steps.h"
+#include "heroes/model/hero_achievements.h"
+#include "heroes/model/hero_skills.h"
+#include "heroes/model/hero_skins.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+
+namespace zandrel {
+namespace {
+
+std::vector<BasePersistentQueueCommand*> CachedDefines() {
+  return {
+      &Get<GetHeroAchievementDefinePersistentQueueCommand>(),
+      &Get<GetHeroAchievementActiveDefinePersistentQueueCommand>(),
+      // TODO(social): GetGuildWarStrongholdDefine
+      // TODO(social): GetGuildWarMonsterDefine
+      // TODO(social): GetGuildWarAreaMsgDefine
+      // TODO(social): GetGuildWarStrongholdMsgDefine
+      // TODO(social): GetGuildWarRuleMsgDefine
+      // TODO(social): GetStrongholdMaxBattleDamageDefine
+      // TODO(app): GetModifierNameDefine
+      &Get<GetDrawingPacketDefineQueueCommand>(),
+      // TODO(social): GetGuildLoginAwardDefine
+      // TODO(offers): GetMilestoneStoreDefine
+      // TODO(rewards): GetNoviceLoginAwardDefine
+      // TODO(social): GetInvitePlayerAwardDefine
+      // TODO(offers): GetChargeCashDefine
+      // TODO(offers): GetMonthlyCardDefine
+      // TODO(offers): GetMonthlyCardAwardDefine
+      &Get<GetCurrencyDefineQueueCommand>(),
+      // TODO(store): GetDailyStoreDefine
+      // TODO(store): GetDailySlotDefine
+      // TODO(store): GetEmoticonStoreDefine
+      // TODO(store): GetPersistentStore
+      // TODO(store): GetHeroPoolChestStore
+      // TODO(offers): GetDailyGiftPackDefine
+      // TODO(offers): GetRecommendPackDefine
+      // TODO(modes): GetSeasonRankingAwardDefine
+      // TODO(modes): GetAllRankingAwardDefine
+      // TODO(skins): GetSkinStoreDefine
+      &Get<GetHeroSkinDefineQueueCommand>(),
+      // TODO(lobby): GetCommunityButtonDefine
+      // TODO(modes): GetContestBattleRankingAwardDefine
+      // TODO(modes): GetContestBattleGroupRankPointDefine
+      // TODO(modes): GetContestBattleBetDefine
+      // TODO(modes): GetContestBattleOpeningDefine
+      // TODO(rewards): GetFixedEventQuestDefine
+      // TODO(rewards): GetPeriodEventQuestDefine
+      &Get<GetHeroSkillDefineQueueCommand>(),
+      &Get<GetHeroSkillEffectDefineQueueCommand>(),
+      // TODO(boosts): GetArcaneEffectDefine
+      // TODO(app): GetCashProductIDDefine
+      // TODO(offers): GetAllGiftPackDefine
+      // TODO(rewards): GetFireChestProbDefine
+      // TODO(decks): GetUnlockDeckPriceDefine
+  };
+}
+
+}  // namespace
+
+void ForceUpdateHandler::ForceUpdate() {
+  // TODO(modes): ContestBattleStateTxtModel
+  // TODO(offers): RecordGetMilestoneStoreStateTxtModel
+  // TODO(social): GuildWarStateTxtModel
+  // TODO(social): NeedGetGuildWarDefineTxtModel
+  // TODO(modes): GetPokingAwardDefineTxtModel
+  // TODO(social): GetGuildStoreDefineQueueCommand
+  // TODO(modes): GetContestBattleStoreDefineQueueCommand
+  // TODO(modes): GetEventStoreDefineQueueCommand
+  // TODO(offers): RecordTieredTopUpEventDefineTxtModel
+  // TODO(app): GetSpriteProtocolModel
+  Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
+  Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
+  // TODO(offers): GetAllGiftPackDefineQueueCommand
+  // TODO(rewards): GetPeriodEventQuestDefineQueueCommand
+  // TODO(store): GetEvolveStoreDefineQueueCommand
+  // TODO(rewards): GetSeasonPassDefineQueueCommand
+  // TODO(rewards): GetSeasonPassPremiumDefineQueueCommand
+  // TODO(rewards): GetFireChestProbDefineQueueCommand
+  // TODO(modes): AIDrawEventCanClaimGiftLocalTxtModel
+  // TODO(modes): AIDrawEventGiftLocalTxtModel
+  // TODO(modes): GetCountryEventDefineQueueCommand
+  // TODO(modes): GetCountryEventRankingResultQueueCommand
+  // TODO(modes): GetPlayerLastSeasonRankingResultQueueCommand
+  // TODO(modes): GetCountryEventStoreDefineQueueCommand
+}
+
+void PreparePlayerPersistentProtocolHandler::ExecuteProtocol(Callback<> onEnd) {
+  checker_.RegisterOnForceUpdateStateChecked([this](bool isForced) {
+    runner_.SetCommands(isForced ? CachedDefines() : checker_.GetNeedUpdateCommands(CachedDefines()));
+    runner_.Execute();
+  });
+  runner_.RegisterOnEndEvent([this] { checker_.EndCheck(); });
+  checker_.RegisterOnForceUpdateStateUpdated(std::move(onEnd));
+  checker_.StartCheckFlow();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,172 @@
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_panel_view.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+#include "ui/dialogs/common_dialog_views.h"
+#include "ui/dialogs/dialogs_module.h"
+#include "ui/dialogs/new_season_dialog.h"
+#include "ui/dialogs/purchase_dialogs.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+#include "ui/pages/scrolling_screen_views.h"
+#include "ui/screen/screen_views.h"
+#include "ui/touch/touch_effects.h"
+
+namespace zandrel {
+namespace {
+
+// In every list below, a view lies in front of those placed before it.
+template <class View>
+void Place(Object& parent) {
+  PlaceView(Get<View>(), parent);
+}
+
+// Keeps the place of a view that is loaded later.
+template <class View>
+void Reserve(Object& parent) {
+  Get<IAssetKeyViewFactory<View>>().SetRootParent(parent);
+}
+
+Object& Page(ScrollScreenSlotType page) { return Get<ScrollingStaticScreenView>().Slot(page); }
+
+template <class CanvasTag>
+Object& CanvasOf() {
+  return Get<GameCanvas, CanvasTag>().GetObject();
+}
+
+void BuildStorePage([[maybe_unused]] Object& page) {
+  // TODO(store): StoreTagsView, StoreView with its shops, StoreInfoView
+}
+
+void BuildBagPage([[maybe_unused]] Object& page) {
+  // TODO(decks): MainHeroBagView, CaptainInfoView
+  // TODO(social): EmoticonBagPanelView
+  // TODO(skins): SkinTagsView, PokerSkinBagView, SkillBoardSkinBagView
+}
+
+void BuildLobbyPage([[maybe_unused]] Object& page) {
+  // TODO(lobby): the background and the side buttons
+  // TODO(offers): LobbyEventsButtonView
+  // TODO(lobby): LobbyView
+  // TODO(modes): EnterArenaButtonView
+  // TODO(rewards): EnterSeasonPassButtonView
+  // TODO(store): ChestView
+  // TODO(modes): LobbyContestBattleButtonView
+}
+
+void BuildCommunityPage([[maybe_unused]] Object& page) {
+  // TODO(social): GuildLobbyView, GuildRecommendedView, GuildLockedView
+}
+
+void BuildChallengePage([[maybe_unused]] Object& page) {
+  // TODO(modes): ChallengeView, ChallengeDetailView, ConfirmChallengeView, ChallengeInfoDialogView, ChallengeLockedView
+}
+
+void BuildPanels([[maybe_unused]] Object& canvas) {
+  // TODO(lobby): LowerMenuBarView
+  // TODO(modes): reserve ArenaView
+  // TODO(rewards): QuestView
+  // TODO(lobby): PlayerInfoBarView, CurrencyBarView
+  // TODO(lobby): GameManualView
+  // TODO(rewards): reserve ServerGiftView
+  // TODO(modes): the ranking boards and their reward list
+  // TODO(lobby): PlayerGameSettingView, PlayerGameSettingSelectLanguageView
+  // TODO(social): MailView
+  // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
+  // TODO(modes): ArenaInfoView, ArenaSelectHeroView
+  // TODO(rewards): QuestFreeRefreshDialogView
+  // TODO(modes): BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
+  // TODO(offers): PiggyBankView, TieredTopUpEventView
+  // TODO(modes): BattleHistoryView, BattleHistoryDetailView
+  // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
+  // TODO(modes): PlaygroundModeView
+  // TODO(social): InviteBattleModeDialogView
+  // TODO(lobby): ForumView
+  // TODO(social): the guild chat, then the guild war's views
+}
+
+void BuildStaticCanvas(Object& canvas) {
+  Place<ScrollingStaticScreenView>(canvas);
+  BuildStorePage(Page(ScrollScreenSlotType::Store));
+  BuildBagPage(Page(ScrollScreenSlotType::Bag));
+  BuildLobbyPage(Page(ScrollScreenSlotType::Lobby));
+  BuildCommunityPage(Page(ScrollScreenSlotType::Community));
+  BuildChallengePage(Page(ScrollScreenSlotType::Challenge));
+  BuildPanels(canvas);
+  // TODO(social): on LobbyDialogCanvasAttr, the guild's dialogs and then PlayerIdentityView
+}
+
+void BuildSystemCanvas(Object& canvas) {
+  Place<ScrollingSystemScreenView>(canvas);
+  // TODO(social): ExchangeEmoticonView, in that view's Bag slot
+  // TODO(social): GuildWarGameResultView, SelectTeamDoubleCheckDialogView
+  Get<DialogSetter>().SetUp(canvas);
+  // TODO(app): CheckLoginDataPageView
+  Place<CanvasBoundaryView>(canvas);
+  Place<PlayerBehaviourBlock>(canvas);
+  Place<ScrollingBlockView>(canvas);
+  // TODO(store): StoreWaitForPurchaseView
+  // TODO(app): WaitForDownloadADView
+  Place<NetworkPanelView>(canvas);
+  Place<TouchScreenEFXContainerView>(canvas);
+}
+
+// What keeps the pages from being swiped while it is open.
+void BuildActivationList(ScrollingScreenPresenter& pages) {
+  // TODO(rewards): SeasonPassView, QuestView
+  // TODO(modes): ArenaView
+  // TODO(rewards): the claim performances, OpenChestAnimView and SkipRewardPerformanceView
+  // TODO(store): ChestInfoDialogView, SpecificHeroChestInfoDialogView, ChestRewardListView
+  // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
+  // TODO(decks): SwapBagHeroView, HeroBagView
+  // TODO(social): ExchangeEmoticonView
+  // TODO(lobby): WebAnnouncementView
+  // TODO(app): WebEventsView
+  // TODO(modes): PlaygroundModeView
+  // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
+  // TODO(app): PlayerModifyNameDialogView
+  pages.AppendCanvasObject(Get<PopUpMessageView>());
+  pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
+  pages.AppendCanvasObject(Get<SimpleDialogView>());
+  pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
+  // TODO(modes): ArenaLevelUpPageView
+  // TODO(store): EmoticonPurchaseAnimView, PurchaseDialogView, CoolingStoreView
+  // TODO(boosts): MasteryView, MasterySummaryView
+  // TODO(boosts): ArcaneMainView, ArcaneDetailView, ArcaneLevelUpView
+  // TODO(social): the guild's and the guild war's panels, PlayerIdentityView
+  // TODO(boosts): SelectRunesView
+  // TODO(lobby): PlayerGameSettingView, PlayerGameSettingSelectLanguageView
+  // TODO(social): MailView
+  // TODO(modes): the ranking boards, RankingRewardListView, BattleHistoryView
+  // TODO(lobby): GameManualView
+  // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
+  // TODO(rewards): ServerGiftView, PurchaseSeasonPassDialogView
+  // TODO(offers): ChargeCashView
+  pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
+  // TODO(modes): BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
+  // TODO(rewards): EventQuestView, NoviceLoginAwardPanelView, SeasonPassClaimCollectGoldView
+  // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
+  // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
+  // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
+  // TODO(lobby): ForumView
+  // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
+  // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView
+  // TODO(heroes): EvoIntroView, CharacterView
+  // TODO(modes): the drawing event's and the country event's views
+}
+
+}  // namespace
+
+void LoadLobbySceneSetter::SetUp() {
+  // TODO(app): AccountDefaultDataCreator::WriteDefaultDataInTxtModels
+  auto& pages = Get<ScrollingScreenPresenter>();
+  pages.SetCamera(Get<Camera, LobbyStaticCanvasCameraAttr>());
+  pages.SetUp();
+  pages.ForceUpdateAfterSetUp();
+  BuildStaticCanvas(CanvasOf<LobbyStaticCanvasAttr>());
+  BuildSystemCanvas(CanvasOf<LobbySystemCanvasAttr>());
+  BuildActivationList(pages);
+  // TODO(app): show the loading page
+}
+
+}  // namespace zandrel

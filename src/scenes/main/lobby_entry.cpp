@@ -1,0 +1,110 @@
+#include "app/game_time_facade.h"
+#include "battle/model/transit.h"
+#include "lobby/transit_battle_room_facade.h"
+#include "net/polling.h"
+#include "scenes/main/battle_transit.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+namespace {
+
+// Some of these send requests of their own, which nothing here waits for.
+void RefreshLobby() {
+  // TODO(lobby): PlayerInfoBarFacade::RefreshInfo and Show
+  // TODO(store): ChestFacade::OpenPanel and RefreshAllChestSlotDirectly
+  // TODO(lobby): CurrencyBarFacade::RefreshCurrencyDirectly and Show
+  // TODO(lobby): ILobbyFacade::UpdateLobbyInfo and RefreshPortrait
+  // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
+  // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
+  // TODO(decks): MainHeroBagFacade::InitializeNewHeroData and OpenPanel
+  // TODO(skins): PokerSkinBagFacade::FirstTimeEnterLobby
+  // TODO(skins): SkillBoardSkinBagFacade::FirstTimeEnterLobby
+  // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
+  // TODO(social): GuildLobbyFacade::StartKeepChecking
+  // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile
+  // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
+  // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends and CheckNeedJoinGuild
+  // TODO(decks): PlayerBagFacade::RefreshBagHint
+  // TODO(social): MailFacade::RefreshMail
+  // TODO(app): AdsFacade::Initialize
+  // TODO(rewards): NoviceLoginAwardFacade::RefreshEnterButtonStatus
+  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
+  // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+  // TODO(modes): ChallengeFacade::RefreshPanelFromServer
+  // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
+  // TODO(social): InvitePlayerFacade::RefreshHintActive
+  // TODO(rewards): ServerGiftFacade::InitializeSystem
+  Get<PollingSenderFacade>().OnEnterLobbyRoom();
+  // TODO(app): StartTheDayFacade::StartChecking
+  // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
+  // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
+  // TODO(lobby): the displayed amounts of the other currencies
+  // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
+  // TODO(social): FriendPanelFacade::RefreshFriendList
+  // TODO(modes): CountryEventFacade::RefreshLobbyButton
+}
+
+std::vector<ResumableChain::Step> PopUps() {
+  return {
+      // TODO(rewards): Claim: ReissueBattleResultFacade; if it paid, refresh the currency bar, season pass and chests
+      // TODO(rewards): Read: ControlClaimRewardPerformanceFlowFacade replays the performances that were not seen
+      // TODO(offers): Do: refresh the piggy bank and the first top-up button
+      // TODO(modes): Read: StartNewSeasonFacade's manual check
+      // TODO(rewards): Read: NoviceLoginAwardFacade's panel, until it is closed
+      // TODO(lobby): Read: WebAnnouncementFacade's page for the game's entry, until it is closed
+  };
+}
+
+TransitToBattleRoomData BuildRecoveryData(bool forceMatch) {
+  TransitToBattleRoomData data = LastEnterBattleRoomTxtModel().Load();
+  data.IsNetworkRecovery = true;
+  data.ForceMatch = forceMatch;
+  data.GameMode = Get<IsInBattleProtocolModel>().GetGameMode();
+  return data;
+}
+
+}  // namespace
+
+void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
+  // TODO(app): hide the loading page
+  RefreshLobby();
+  popUps_.Run(PopUps(), [] {
+    Get<GameTimeFacade>().StartUpdateServerTime();
+    Get<ScrollingScreenPresenter>().OpenScroll();
+  });
+  // TODO(tools): tell the AutoBattleObserver to start its next battle
+}
+
+void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
+  // TODO(app): hide the loading page
+  // TODO(social): a stronghold result not yet shown comes first; fighting again forces a GuildWarMode match
+  if (Get<IsInBattleProtocolModel>().GetIsInBattle()) {
+    EnterBattle_(BuildRecoveryData(false));
+  } else {
+    Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime();
+  }
+  // TODO(lobby): start MaintenanceFacade's polling
+}
+
+void NetworkRecoveryBattleSetter::EnterBattle_(const TransitToBattleRoomData& data) {
+  Get<TransitBattleRoomFacade>().HideLobbyRoom();
+  // TODO(modes): a Challenge battle waits for "GetChallengeDefine", through ChallengeFacade
+  auto& battleRoom = Get<TransitBattleRoomObserver>();
+  battleRoom.RegisterOnEnterLobbyRoomEvent({this, &NetworkRecoveryBattleSetter::ReturnToLobby_});
+  battleRoom.InvokeEnterBattleRoom(data);
+}
+
+void NetworkRecoveryBattleSetter::ReturnToLobby_(const TransitToLobbyRoomData& data) {
+  Get<TransitBattleRoomProtocolHandler>().ReturnToLobbyRoom([this, data] {
+    const std::vector<ResumableChain::Step> flows = {
+        // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
+    };
+    chain_.Run(flows, [] { Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime(); });
+    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+  });
+}
+
+}  // namespace zandrel

@@ -1,0 +1,86 @@
+#include "scenes/main/main_scene.h"
+
+#include "app/account_modules.h"
+#include "framework/audio/game_audio.h"
+#include "framework/framework_modules.h"
+#include "heroes/model/hero_model_module.h"
+#include "lobby/transit_battle_room_facade.h"
+#include "net/connection/network_procedure.h"
+#include "net/polling.h"
+#include "scenes/main/battle_transit.h"
+#include "scenes/main/loading.h"
+#include "scenes/main/procedures.h"
+#include "ui/dialogs/dialogs_module.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_modules.h"
+#include "ui/widgets/font_settings.h"
+
+namespace zandrel {
+namespace {
+
+void LoadingModule(Kernel& kernel) {
+  kernel.BindEach<PreparePlayerPersistentProtocolHandler, PreparePlayerDataProtocolHandler, PrepareStartSetter,
+                  NetworkRecoveryBattleSetter, FirstTimeEnterLobbySetter>();
+  kernel.Get<ProtocolHooks>().NeedForceUpdate = ForceUpdateHandler::ForceUpdate;
+}
+
+void TransitBattleRoomModule(Kernel& kernel) {
+  kernel.BindEach<TransitBattleRoomFacade, TransitBattleRoomSetter, TransitBattleRoomProtocolHandler,
+                  BattleEndEnterLobbySetter>();
+}
+
+// Views that share a canvas stack in this order.
+// clang-format off
+constexpr SceneInjectModule kModules[] = {
+    NetworkingModule,
+    LocalizationModule,
+    EventTriggerModule,
+    AudioModule,
+    BGMModule,
+    SoundModule,
+    TextModule,
+    LobbyCanvasModule,
+    PlayerBehaviourBlockModule,
+    TouchModule,
+    ScreenModule,
+    DialogsModule,
+    AccountDataModule,
+    TimeModule,
+    PollingSenderModule,
+    LoadingModule,
+    TransitBattleRoomModule,
+
+    // TODO(app): the loading page, the day change, focus, logout and the device services
+
+    HeroModelModule,
+    // TODO(heroes): the hero screens
+
+    // TODO(decks): the decks' models and the deck editor
+
+    // TODO(boosts): arcanes, mastery and runes
+
+    // TODO(skins): battle skins
+
+    // TODO(store): currencies, chests and the store
+
+    // TODO(rewards): awards, their performances, quests and the season pass
+
+    // TODO(modes): the arena, rankings, challenges and events
+
+    // TODO(lobby): settings, maintenance, notifications and the announcement
+
+    // TODO(offers): gift packs and event buttons
+
+    // TODO(social): friends, mail and the guild
+
+    // TODO(battle): the link, the room, the deploy phase and the replay
+
+    // TODO(tools): the developer's harness
+};
+// clang-format on
+
+}  // namespace
+
+void BuildMainScene() { ComposeScene<MainSceneLoop>(kModules); }
+
+}  // namespace zandrel

@@ -1,0 +1,92 @@
+#include "app/model/account_handover.h"
+#include "app/model/game_system_define.h"
+#include "app/model/server_time.h"
+#include "battle/model/transit.h"
+#include "heroes/model/hero_achievements.h"
+#include "heroes/model/hero_skins.h"
+#include "heroes/model/player_heroes.h"
+#include "lobby/model/login_data.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+
+namespace zandrel {
+namespace {
+
+std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
+  return {
+      &Get<GetServerTimeQueueCommand>(),
+      &Get<GetGameSystemDefineQueueCommand>(),
+      &Get<GetLoginDataQueueCommand>(),
+      // TODO(store): GetChestSlotInfo
+      // TODO(store): GetChestAcceleratorDate
+      // TODO(rewards): GetNoviceLoginAwardState
+      &Get<GetPlayerCurrencyQueueCommand>(),
+      &Get<GetPlayerAllHeroesInfoQueueCommand>(),
+      // TODO(rewards): GetCurrentSeasonPassInfo
+      // TODO(rewards): GetSeasonPassDefine
+      // TODO(rewards): GetSeasonPassPremiumDefine
+      // TODO(rewards): GetQuestInfo
+      // TODO(store): GetDailyStoreInfo
+      // TODO(rewards): GetDailyGiftInfo
+      // TODO(offers): GetMonthlyCardStates
+      // TODO(social): GetEmoticonInfo
+      // TODO(offers): GetChargeCashInfo
+      &Get<GetLobbyHeroQueueCommand>(),
+      // TODO(decks): GetCurrentDeckInfo
+      // TODO(decks): GetDeck
+      // TODO(boosts): GetPlayerAllArcaneInfo
+      // TODO(rewards): GetHolidayDoubleInfo
+      // TODO(rewards): GetHolidayDoubleDefine
+      // TODO(rewards): GetHolidayDoubleSchedule
+      // TODO(lobby): GetNewsSetting
+      // TODO(social): GetMailState
+      // TODO(social): GetInvitePlayerInfo
+      &Get<GetHeroAchievementInfoQueueCommand>(),
+      // TODO(skins): GetBattleSkinInfo
+      // TODO(app): GetPlayerAdsInfo
+      // TODO(rewards): GetGiftBoxInfo
+      // TODO(social): GetGuildSetting
+      &Get<IsInBattleQueueCommand>(),
+      // TODO(social): GetStrongholdBattleResult
+      // TODO(social): GetStrongholdDamageRankDefine
+      // TODO(offers): GetMilestoneStoreState
+      &Get<GetPlayerHeroSkinQueueCommand>(),
+      // TODO(lobby): GetNotification
+      // TODO(social): GetFriendSetting
+      // TODO(lobby): GetPlayerOptions
+      // TODO(decks): GetPlayerDeckStates
+      // TODO(modes): HasContestBattlePendingReward
+  };
+}
+
+void LoadAccount(Callback<> next) {
+  Get<AccountInfoCommandHandler>().RegisterOnReceivedAccount(std::move(next));
+  Get<AccountInfoCommandHandler>().CheckSendProtocol();
+}
+
+std::vector<ResumableChain::Step> LoadingSteps() {
+  return {
+      ResumableChain::Read(LoadAccount),
+      ResumableChain::Read([](Callback<> next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
+      ResumableChain::Read([](Callback<> next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
+      // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
+      // TODO(heroes): read EvoIntro.txt, or write it as shown if any hero has an EvoLv above 0
+      // TODO(rewards): sign up for the period event quests
+  };
+}
+
+void FinishLoading() {
+  // TODO(app): ApplicationFocusFacade::LoginFinish
+  // TODO(store): PurchaseByCashFacade::InitIAP
+  Get<NetworkRecoveryBattleSetter>().CheckRecoveryBattle();
+}
+
+}  // namespace
+
+void PreparePlayerDataProtocolHandler::ExecuteProtocol(Callback<> onEnd) {
+  runner_.Run(PlayerDataSteps(), std::move(onEnd));
+}
+
+void PrepareStartSetter::SendProtocol() { chain_.Run(LoadingSteps(), FinishLoading); }
+
+}  // namespace zandrel

@@ -1,0 +1,189 @@
+#include "scenes/main/procedures.h"
+
+#include "framework/audio/game_audio.h"
+#include "framework/time/event_invoker.h"
+#include "net/connection/network_procedure.h"
+#include "net/polling.h"
+#include "scenes/main/battle_transit.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+#include "ui/dialogs/dialogs_module.h"
+#include "ui/screen/screen_animator.h"
+#include "ui/touch/touch_effects.h"
+#include "ui/widgets/font_settings.h"
+
+namespace zandrel {
+namespace {
+
+struct LoadingLobbyRoomProcedure {
+  static void SetUp();
+};
+
+// Goes on ticking during a battle, when the lobby is only hidden.
+struct LobbyProcedure {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
+struct CommonUnitProcedure {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
+void LoadingLobbyRoomProcedure::SetUp() {
+  GameDefineSetter::SetUp();
+  Get<GameSoundSetter>().SetUp();
+  Get<TextSetter>().SetUp();
+  LoadLobbySceneSetter::SetUp();
+  Get<PrepareStartSetter>().SendProtocol();
+}
+
+// Of two features that register on one observer, the later wins.
+void LobbyProcedure::SetUp() {
+  // TODO(modes): ArenaSetter
+  LobbySetter::SetUp();
+  // TODO(lobby): LowerBarMenuSetter
+  // TODO(store): ChestSetter
+  // TODO(modes): ChallengeSetter
+  Get<TransitBattleRoomSetter>().SetUp();
+  // TODO(app): PlayerModifyNameSetter
+  // TODO(rewards): NoviceLoginAwardSetter
+  // TODO(offers): GiftPackMilestoneSetter
+  // TODO(lobby): MaintenanceSetter
+  // TODO(lobby): WebAnnouncementSetter
+  // TODO(decks): MainHeroBagSetter
+  // TODO(decks): HeroBagSetter
+  // TODO(heroes): HeroCardDetailSetter
+  // TODO(store): PlayerCurrencySetter
+  // TODO(rewards): QuestSetter
+  // TODO(modes): RankingBoardsSetter
+  // TODO(rewards): CommonAwardSetter
+  // TODO(rewards): SeasonPassSetter
+  // TODO(store): StoreObserverSetter
+  Get<GameAudioSetter>().SetUp();
+  // TODO(store): StoreSetter
+  // TODO(store): StoreTagsSetter
+  // TODO(social): EmoticonBagSetter
+  // TODO(offers): FirstTopUpSetter
+  // TODO(decks): PlayerBagSetter
+  // TODO(offers): GiftPackSetter
+  // TODO(lobby): CurrencyBarSetter
+  // TODO(lobby): PlayerInfoBarSetter
+  // TODO(social): PlayerIdentitySetter
+  // TODO(boosts): ArcaneSetter
+  // TODO(lobby): PlayerGameSettingSetter
+  // TODO(modes): BattleHistorySetter
+  // TODO(lobby): GameManualSetter
+  // TODO(social): MailSetter
+  // TODO(social): FriendPanelSetter
+  // TODO(social): GuildLobbySetter
+  // TODO(offers): ChargeCashSetter
+  // TODO(heroes): HeroAchievementSetter
+  // TODO(skins): SkinSetter
+  // TODO(offers): LobbyEventButtonSetter
+  // TODO(offers): SpecialStoreSetter
+  // TODO(rewards): ServerGiftSetter
+  // TODO(decks): CoolingHeroBagSetter
+  // TODO(social): GuildWarSetter
+  // TODO(modes): CoinCollectionEventSetter
+  // TODO(boosts): RuneSetter
+  // TODO(skins): SkinStoreSetter
+  // TODO(modes): ContestBattleSetter
+  // TODO(rewards): EventQuestSetter
+  // TODO(offers): TieredTopUpEventSetter
+  // TODO(app): WebSetter
+  // TODO(heroes): EvoIntroSetter
+  // TODO(rewards): ClaimRewardPerformanceSetter
+  // TODO(offers): ObtainWaySetter
+  // TODO(modes): AIDrawEventSetter
+  // TODO(modes): CountryEventSetter
+}
+
+void LobbyProcedure::OnUpdate(float deltaTime) {
+  // TODO(lobby): MaintenanceSetter
+  // TODO(rewards): NoviceLoginAwardSetter
+  // TODO(lobby): WebAnnouncementSetter
+  // TODO(heroes): HeroCardDetailSetter
+  Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
+  Get<DialogSetter>().OnUpdate(deltaTime);
+  // TODO(store): ChestSetter
+  // TODO(modes): ChallengeSetter
+  // TODO(lobby): LobbySetter
+  Get<ScreenSetter>().OnUpdate(deltaTime);
+  // TODO(rewards): SeasonPassSetter
+  // TODO(modes): ArenaSetter
+  // TODO(rewards): QuestSetter
+  // TODO(modes): RankingBoardsSetter
+  Get<GameAudioSetter>().OnUpdate(deltaTime);
+  // TODO(store): StoreSetter
+  // TODO(social): EmoticonBagSetter
+  // TODO(decks): MainHeroBagSetter
+  // TODO(offers): GiftPackSetter
+  // TODO(lobby): CurrencyBarSetter
+  // TODO(lobby): PlayerInfoBarSetter
+  // TODO(social): PlayerIdentitySetter
+  // TODO(social): MailSetter
+  // TODO(app): AdsSetter
+  // TODO(social): FriendPanelSetter
+  // TODO(social): GuildLobbySetter
+  // TODO(offers): ChargeCashSetter
+  // TODO(heroes): HeroAchievementSetter
+  // TODO(skins): SkinSetter
+  // TODO(offers): LobbyEventButtonSetter
+  // TODO(rewards): ServerGiftSetter
+  // TODO(decks): CoolingHeroBagSetter
+  // TODO(social): GuildWarSetter
+  Get<PollingSenderFacade>().OnUpdate(deltaTime);
+  // TODO(modes): CoinCollectionEventSetter
+  // TODO(offers): PiggyBankSetter
+  // TODO(skins): SkinStoreSetter
+  // TODO(modes): ContestBattleSetter
+  // TODO(rewards): EventQuestSetter
+  // TODO(offers): TieredTopUpEventSetter
+  // TODO(heroes): EvoIntroSetter
+  // TODO(rewards): ClaimRewardPerformanceSetter
+  // TODO(modes): AIDrawEventSetter
+  // TODO(decks): HeroBagSetter
+  // TODO(modes): CountryEventSetter
+}
+
+void CommonUnitProcedure::SetUp() {
+  // TODO(app): StartTheDaySetter
+  // TODO(app): ApplicationFocusSetter
+}
+
+void CommonUnitProcedure::OnUpdate([[maybe_unused]] float deltaTime) {
+  // TODO(app): StartTheDaySetter
+}
+
+}  // namespace
+
+void MainSceneLoop::SetUp() {
+  LoadingLobbyRoomProcedure::SetUp();
+  LobbyProcedure::SetUp();
+  CommonUnitProcedure::SetUp();
+  Get<NetworkProcedure>().SetUp();
+  // TODO(battle): BattleProcedure
+}
+
+void MainSceneLoop::OnUpdate(float deltaTime) {
+  LobbyProcedure::OnUpdate(deltaTime);
+  // TODO(battle): BattleProcedure
+  CommonUnitProcedure::OnUpdate(deltaTime);
+  Get<NetworkProcedure>().OnUpdate(deltaTime);
+}
+
+void LobbySetter::SetUp() {
+  // TODO(rewards): RegisterOnClickQuest, to QuestFacade::OpenPanel
+  // TODO(modes): RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
+  // TODO(modes): RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
+  // TODO(lobby): RegisterOnClickOpenWebAWebAnnouncement, to WebAnnouncementFacade::OpenPageFromLobbyMenu
+  // TODO(lobby): RegisterOnClickSettingButtonEvent, to PlayerGameSettingFacade::OpenPanel
+  // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
+  // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)
+  // TODO(modes): RegisterOnNeedStartPlayground, to PlaygroundModeHandler::Open, which is also set up and ticked
+  Get<TouchScreenEFXPresenter>().SetUp();
+  // TODO(modes): SpectateBattleFacade::SetUp
+}
+
+}  // namespace zandrel
