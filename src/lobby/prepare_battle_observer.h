@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/model/transit.h"
+#include "engine/base/callback.h"
 
 namespace zandrel {
 

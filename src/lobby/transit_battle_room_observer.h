@@ -15,7 +15,9 @@ class TransitBattleRoomObserver {
   static constexpr bool kAutoBind = true;
 
   // The battle room registers these three, the last two only while a battle runs.
-  void RegisterOnEnterBattleRoom(Callback<const TransitToBattleRoomData&> action) { onEnterBattle_ = std::move(action); }
+  void RegisterOnEnterBattleRoom(Callback<const TransitToBattleRoomData&> action) {
+    onEnterBattle_ = std::move(action);
+  }
   void RegisterOnPauseEvent(Callback<> action) { onPause_ = std::move(action); }
   void RegisterOnFocusEvent(Callback<> action) { onFocus_ = std::move(action); }
   // Whoever starts a battle says how it comes home.

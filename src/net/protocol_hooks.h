@@ -15,7 +15,7 @@ struct ProtocolHooks {
   std::function<std::string()> PlayerId;  // While empty, requests go out as they are given.
   std::function<DateTime()> ServerTime;   // For cool-downs.
   std::function<int()> BuildNumber;       // For the define cache.
-  Callback<> NeedForceUpdate;  // Every cache of defines is to clear itself.
+  Callback<> NeedForceUpdate;             // Every cache of defines is to clear itself.
 };
 
 }  // namespace zandrel

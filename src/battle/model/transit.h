@@ -1,24 +1,13 @@
-// The records that the lobby and the battle room hand each other, and what takes a player back into a running battle.
+// What the battle room hands back to the lobby, and the record by which a running battle is entered again.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
+#include "battle/model/battle_entry.h"
 #include "framework/files/txt_model.h"
-#include "net/protocols/account/status.h"
 #include "net/protocols/rewards/battle_award.h"
-#include "net/steps.h"
 
 namespace zandrel {
-
-struct EnterGuildWarData {
-  int AreaID = 0;  // 0 to 255
-  int StrongholdID = 0;
-  int DeckID = 0;
-  std::string GuildTag;
-  RECORD(AreaID, StrongholdID, DeckID, GuildTag)
-};
 
 struct EnterStrongholdData {
   bool ReadyToFight = false;
@@ -26,28 +15,6 @@ struct EnterStrongholdData {
   int StrongholdID = 0;
   bool IsRest = false;
   bool IsOpenFromCurrentSeason = false;
-};
-
-struct EnterContestData {
-  int DeckID = 0;
-  int BetPointsIndex = -1;  // no bet
-  RECORD(DeckID, BetPointsIndex)
-};
-
-struct TransitToBattleRoomData {
-  bool IsNetworkRecovery = false;  // The server still holds the player in this battle.
-  bool ForceMatch = false;         // Match anew all the same.
-  zandrel::GameMode GameMode = zandrel::GameMode::Tutorial;
-  zandrel::BattleRoomMode BattleRoomMode = zandrel::BattleRoomMode::Undefined;
-  zandrel::BattleOpponentType BattleOpponentType = zandrel::BattleOpponentType::Stranger;
-  std::int64_t RoomId = 0;  // A friend's room, or the one to watch.
-  int WatchID = 0;
-  int ChallengeId = 0;
-  int EventID = 0;
-  zandrel::EnterGuildWarData EnterGuildWarData;
-  zandrel::EnterContestData EnterContestData;
-  RECORD(IsNetworkRecovery, ForceMatch, GameMode, BattleRoomMode, BattleOpponentType, RoomId, WatchID, ChallengeId,
-         EventID, EnterGuildWarData, EnterContestData)
 };
 
 struct TransitToLobbyRoomData {
@@ -69,28 +36,6 @@ class LastEnterBattleRoomTxtModel : public TxtModel<TransitToBattleRoomData> {
   LastEnterBattleRoomTxtModel()
       : TxtModel("LastEnterBattleRoom.txt", FileForm::Items, {.BattleRoomMode = BattleRoomMode::NormalMode}) {}
 };
-
-class IsInBattleProtocolModel {
- public:
-  static constexpr bool kAutoBind = true;
-
-  void RecordFromServer(const ConnectionState& state) { state_ = state; }
-  // Waiting for a match counts.
-  bool GetIsInBattle() const { return state_.InBattle || state_.WaitingForMatch; }
-  GameMode GetGameMode() const { return static_cast<GameMode>(state_.GameMode); }
-
- private:
-  ConnectionState state_;
-};
-
-template <class CommandType>
-class IsInBattleStep : public RequestStep<CommandType> {
-  void Store_(const IsInBattleResultPackage& result) override { model_->RecordFromServer(result.ConnectionState); }
-
-  Inject<IsInBattleProtocolModel> model_;
-};
-class IsInBattleQueueCommand : public IsInBattleStep<IsInBattleCommand> {};
-class IsInBattleNoResponseRequiredQueueCommand : public IsInBattleStep<IsInBattleNoResponseRequiredCommand> {};
 
 struct BattleRoomModeCheckTool {
   // False for the rooms that don't play with the whole of the player's deck.

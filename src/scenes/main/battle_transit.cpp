@@ -2,6 +2,7 @@
 
 #include "app/game_time_facade.h"
 #include "app/model/account_steps.h"
+#include "app/widgets/loading_page.h"
 #include "heroes/model/hero_achievements.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_facade.h"
@@ -104,7 +105,7 @@ void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
   // TODO(modes): GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
   chain_.Run({ResumableChain::Read([this](Callback<> next) { runner_.Run(ReturnSteps(), next); })}, [onShown] {
     Get<TransitBattleRoomFacade>().ShowLobbyRoom();
-    // TODO(app): hide the loading page
+    Get<CheckLoginDataPagePresenter>().Hide();
     onShown();
   });
 }

@@ -46,8 +46,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): GetContestBattleOpeningDefine
       // TODO(rewards): GetFixedEventQuestDefine
       // TODO(rewards): GetPeriodEventQuestDefine
-      &Get<GetHeroSkillDefineQueueCommand>(),
-      &Get<GetHeroSkillEffectDefineQueueCommand>(),
+      &Get<GetHeroSkillDefineQueueCommand>(), &Get<GetHeroSkillEffectDefineQueueCommand>(),
       // TODO(boosts): GetArcaneEffectDefine
       // TODO(app): GetCashProductIDDefine
       // TODO(offers): GetAllGiftPackDefine

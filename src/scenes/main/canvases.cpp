@@ -1,3 +1,5 @@
+#include "app/model/account_default_data.h"
+#include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
@@ -100,7 +102,7 @@ void BuildSystemCanvas(Object& canvas) {
   // TODO(social): ExchangeEmoticonView, in that view's Bag slot
   // TODO(social): GuildWarGameResultView, SelectTeamDoubleCheckDialogView
   Get<DialogSetter>().SetUp(canvas);
-  // TODO(app): CheckLoginDataPageView
+  Place<CheckLoginDataPageView>(canvas);
   Place<CanvasBoundaryView>(canvas);
   Place<PlayerBehaviourBlock>(canvas);
   Place<ScrollingBlockView>(canvas);
@@ -158,7 +160,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
 }  // namespace
 
 void LoadLobbySceneSetter::SetUp() {
-  // TODO(app): AccountDefaultDataCreator::WriteDefaultDataInTxtModels
+  Get<AccountDefaultDataCreator>().WriteDefaultDataInTxtModels();
   auto& pages = Get<ScrollingScreenPresenter>();
   pages.SetCamera(Get<Camera, LobbyStaticCanvasCameraAttr>());
   pages.SetUp();
@@ -166,7 +168,7 @@ void LoadLobbySceneSetter::SetUp() {
   BuildStaticCanvas(CanvasOf<LobbyStaticCanvasAttr>());
   BuildSystemCanvas(CanvasOf<LobbySystemCanvasAttr>());
   BuildActivationList(pages);
-  // TODO(app): show the loading page
+  Get<CheckLoginDataPagePresenter>().Show();
 }
 
 }  // namespace zandrel

@@ -11,7 +11,7 @@ struct TransitToBattleRoomData;
 struct TransitToLobbyRoomData;
 
 struct GameDefineSetter {
-  // Loads every table, in the current language. Throws if one is damaged.
+  // Loads the features' tables, in the current language. Throws if one is damaged.
   static void SetUp();
 };
 

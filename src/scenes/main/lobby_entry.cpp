@@ -1,4 +1,6 @@
 #include "app/game_time_facade.h"
+#include "app/widgets/loading_page.h"
+#include "battle/model/state/in_battle_check.h"
 #include "battle/model/transit.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "net/polling.h"
@@ -69,7 +71,7 @@ TransitToBattleRoomData BuildRecoveryData(bool forceMatch) {
 }  // namespace
 
 void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
-  // TODO(app): hide the loading page
+  Get<CheckLoginDataPagePresenter>().Hide();
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
     Get<GameTimeFacade>().StartUpdateServerTime();
@@ -79,7 +81,7 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
 }
 
 void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
-  // TODO(app): hide the loading page
+  Get<CheckLoginDataPagePresenter>().Hide();
   // TODO(social): a stronghold result not yet shown comes first; fighting again forces a GuildWarMode match
   if (Get<IsInBattleProtocolModel>().GetIsInBattle()) {
     EnterBattle_(BuildRecoveryData(false));

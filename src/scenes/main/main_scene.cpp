@@ -1,19 +1,14 @@
 #include "scenes/main/main_scene.h"
 
-#include "app/account_modules.h"
-#include "framework/audio/game_audio.h"
 #include "framework/framework_modules.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/transit_battle_room_facade.h"
-#include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "scenes/common_modules.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
-#include "ui/dialogs/dialogs_module.h"
-#include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
-#include "ui/widgets/font_settings.h"
 
 namespace zandrel {
 namespace {
@@ -32,25 +27,15 @@ void TransitBattleRoomModule(Kernel& kernel) {
 // Views that share a canvas stack in this order.
 // clang-format off
 constexpr SceneInjectModule kModules[] = {
-    NetworkingModule,
-    LocalizationModule,
+    CommonModules,
     EventTriggerModule,
-    AudioModule,
-    BGMModule,
-    SoundModule,
-    TextModule,
-    LobbyCanvasModule,
-    PlayerBehaviourBlockModule,
     TouchModule,
     ScreenModule,
-    DialogsModule,
-    AccountDataModule,
-    TimeModule,
     PollingSenderModule,
     LoadingModule,
     TransitBattleRoomModule,
 
-    // TODO(app): the loading page, the day change, focus, logout and the device services
+    // TODO(app): the day change, focus, logout and the device services
 
     HeroModelModule,
     // TODO(heroes): the hero screens

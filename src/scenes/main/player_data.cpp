@@ -1,7 +1,7 @@
 #include "app/model/account_handover.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
-#include "battle/model/transit.h"
+#include "battle/model/state/in_battle_check.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
@@ -14,14 +14,11 @@ namespace {
 
 std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
   return {
-      &Get<GetServerTimeQueueCommand>(),
-      &Get<GetGameSystemDefineQueueCommand>(),
-      &Get<GetLoginDataQueueCommand>(),
+      &Get<GetServerTimeQueueCommand>(), &Get<GetGameSystemDefineQueueCommand>(), &Get<GetLoginDataQueueCommand>(),
       // TODO(store): GetChestSlotInfo
       // TODO(store): GetChestAcceleratorDate
       // TODO(rewards): GetNoviceLoginAwardState
-      &Get<GetPlayerCurrencyQueueCommand>(),
-      &Get<GetPlayerAllHeroesInfoQueueCommand>(),
+      &Get<GetPlayerCurrencyQueueCommand>(), &Get<GetPlayerAllHeroesInfoQueueCommand>(),
       // TODO(rewards): GetCurrentSeasonPassInfo
       // TODO(rewards): GetSeasonPassDefine
       // TODO(rewards): GetSeasonPassPremiumDefine
@@ -66,8 +63,9 @@ void LoadAccount(Callback<> next) {
 
 std::vector<ResumableChain::Step> LoadingSteps() {
   return {
-      ResumableChain::Read(LoadAccount),
-      ResumableChain::Read([](Callback<> next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
+      ResumableChain::Read(LoadAccount), ResumableChain::Read([](Callback<> next) {
+        Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next);
+      }),
       ResumableChain::Read([](Callback<> next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
       // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
       // TODO(heroes): read EvoIntro.txt, or write it as shown if any hero has an EvoLv above 0

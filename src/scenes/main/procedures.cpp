@@ -4,13 +4,13 @@
 #include "framework/time/event_invoker.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "scenes/common_modules.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "ui/widgets/font_settings.h"
 
 namespace zandrel {
 namespace {
@@ -31,9 +31,8 @@ struct CommonUnitProcedure {
 };
 
 void LoadingLobbyRoomProcedure::SetUp() {
+  Get<CommonSetter>().SetUp();
   GameDefineSetter::SetUp();
-  Get<GameSoundSetter>().SetUp();
-  Get<TextSetter>().SetUp();
   LoadLobbySceneSetter::SetUp();
   Get<PrepareStartSetter>().SendProtocol();
 }
@@ -60,7 +59,6 @@ void LobbyProcedure::SetUp() {
   // TODO(rewards): CommonAwardSetter
   // TODO(rewards): SeasonPassSetter
   // TODO(store): StoreObserverSetter
-  Get<GameAudioSetter>().SetUp();
   // TODO(store): StoreSetter
   // TODO(store): StoreTagsSetter
   // TODO(social): EmoticonBagSetter

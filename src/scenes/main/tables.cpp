@@ -1,4 +1,3 @@
-#include "framework/localization/localization.h"
 #include "heroes/model/hero_model_module.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -6,7 +5,6 @@
 namespace zandrel {
 
 void GameDefineSetter::SetUp() {
-  Get<LocalizationTextDefineModel>().LoadLocalization();
   Get<HeroTablesLoader>().Load();
   // TODO(lobby): the player's levels
   // TODO(modes): the arena's tables
@@ -16,7 +14,6 @@ void GameDefineSetter::SetUp() {
   // TODO(modes): the playground's texts
   // TODO(store): the chests' tables
   // TODO(boosts): the runes' tables
-  // TODO(app): the web addresses
   // TODO(store): the names of the store's goods
   // TODO(battle): the texts of the poker rules
   // TODO(battle): the poker ranks' additions
