@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/launch_options.h"
 #include "framework/localization/language.h"
 #include "framework/random/random.h"
 #include "framework/time/date_time.h"
@@ -124,6 +125,7 @@ Driver::~Driver() {
 void Driver::Start_() {
   app_ = std::make_unique<App>(AppOptions{.DataFolder = options_.DataDir});
   dynamic_cast<HeadlessDevice&>(app_->GetDevice()).Language = options_.Language;
+  LaunchOptions::Current().Sandbox = options_.Sandbox;
   // A test scene may take the place of the launch scene, which would have done this.
   LanguageSetting::SetLanguage(LanguageSetting::GetLanguageOfLocale(options_.Language));
   for (const auto& service : services_) service->BeforeStart();

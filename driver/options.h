@@ -18,6 +18,8 @@ struct DriverOptions {
   // The device's language, as a locale name: "en", "ja", "zh_TW".
   std::string Language = "en";
   unsigned Seed = 1;
+  // As ./play starts the game: sign-in, purchases and ads go through the sandbox sheet.
+  bool Sandbox = true;
   // Prints every line that the game logs.
   bool IsVerbose = false;
 };

@@ -1,10 +1,12 @@
 #include "scenes/game.h"
 
+#include "app/model/analytics.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
 #include "framework/tools/device_tools.h"
+#include "scenes/login_scene.h"
 #include "scenes/main/main_scene.h"
 
 namespace zandrel {
@@ -20,14 +22,15 @@ void BuildLaunchScene() {
   } else {
     LanguageSetting::SetLanguageWithSystem();
   }
-  // TODO(app): load the login scene
+  FirebaseManager::GetInstance().SetUpMessaging();
+  World::Current().LoadScene(SceneNameOf(SceneType::Login));
 }
 
 }  // namespace
 
 void StartGame(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
-  // TODO(app): the login and blocked-player scenes
+  RegisterLoginScenes(world);
   // TODO(tutorial): the card-tutorial and battle-tutorial scenes
   world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);
   world.LoadScene(SceneNameOf(SceneType::Launch));

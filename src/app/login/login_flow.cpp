@@ -1,0 +1,146 @@
+#include "app/login/login_flow.h"
+
+#include "app/login/login_views.h"
+#include "app/model/account_handover.h"
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "app/model/device_id.h"
+#include "app/model/game_version.h"
+#include "app/widgets/loading_page.h"
+#include "engine/app/app.h"
+#include "engine/scene/world.h"
+#include "framework/audio/game_audio.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+SceneType SceneAfterLogin(int feedStep) {
+  static constexpr int kLastBattleTutorialStep = 6;
+  if (feedStep == 0) return SceneType::CardTutorial;
+  return feedStep >= 1 && feedStep <= kLastBattleTutorialStep ? SceneType::BattleTutorial : SceneType::Main;
+}
+
+void EnterGameHandler::Enter(ErrorCallback onError) {
+  if (account_->IsBlocked) return BlockPlayer_();
+  onError_ = std::move(onError);
+  loginState_.RecordPlayerId(account_->PlayerId());
+  recorder_->RecordAccountInfo(*account_);
+  updateClientVersion_->Send(
+      {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
+      [this](const auto&) { SwitchScene_(); }, onError_);
+  ReportLogin_();
+}
+
+void EnterGameHandler::BlockPlayer_() {
+  LogError("PlayerID: *** Blocked");
+  const auto leave = [] {
+    World::Current().LoadScene(kBlockPlayerSceneName);
+    App::Current().Quit();
+  };
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PlayerIsBlock", .OnClickConfirm = leave});
+}
+
+void EnterGameHandler::ReportLogin_() {
+  FirebaseManager::GetInstance().LoginAnalytics(account_->PlayerId());
+  pushToken_->SendFCMTokenIfNeed();
+  AttributionService::SetCustomerUserId(account_->PlayerId());
+  AttributionService::SendEvent("af_login");
+  LogInfo("Log AppsFlyer with PlayerID : ***");
+}
+
+void EnterGameHandler::SwitchScene_() {
+  if (std::exchange(isLoadingMainScene_, true)) return;
+  loginState_.SwitchPlayerLoginState(false);
+  sceneBlock_->Show();
+  const auto onProgress = [this](const GetTutorialProgressResultPackage& progress) {
+    scenes_->SwitchScene(SceneAfterLogin(progress.FeedStep));
+  };
+  getTutorialProgress_->Send({}, onProgress, [this](const std::exception& error) {
+    isLoadingMainScene_ = false;
+    sceneBlock_->Hide();
+    onError_(error);
+  });
+}
+
+void LoginSceneFacade::SetUp() {
+  page_->SetPlayerId(loginState_.IsPlayerIdEmpty() ? "" : loginState_.GetPlayerId());
+  page_->SetVersionNumber(GameVersionGetter::GetReleaseNumber());
+  page_->RegisterOnClickGameStart({this, &LoginSceneFacade::OnClickStart_});
+  buttons_->SetAppleButtonVisible(platform_->HasAppleSignIn);
+  buttons_->RegisterOnClickLogin({this, &LoginSceneFacade::OnClickLoginEvent_});
+  buttons_->RegisterOnClickLanguageButton([this] { languagePanel_->OpenPanel(); });
+  guestConfirm_->RegisterOnClickYes({this, &LoginSceneFacade::LogInAsGuest_});
+  problemReport_->RegisterOnClickButton([this] { addresses_->OpenProblemReport(); });
+  firstLanguage_->StartFlow([this] { agreement_->CheckDialogActivation({this, &LoginSceneFacade::StartLoginFlow_}); });
+}
+
+void LoginSceneFacade::StartLoginFlow_() {
+  music_->SetLoop(true);
+  music_->PlayBGM(BGMClip::Login);
+  CheckServers_();
+}
+
+void LoginSceneFacade::CheckServers_() {
+  page_->SetState(LoginPageView::State::Checking);
+  serverStatus_->CheckPlayerApplicationVersion({this, &LoginSceneFacade::CheckPlayerIDIsExist_},
+                                               {this, &LoginSceneFacade::OnConnectionFailed_});
+}
+
+void LoginSceneFacade::CheckPlayerIDIsExist_() {
+  if (loginState_.IsPlayerIdEmpty()) return page_->SetState(LoginPageView::State::WaitingForPlayer);
+  getPlayerId_->RegisterOnEndOfExecuted({this, &LoginSceneFacade::ExecuteAccountExistFlow_});
+  getPlayerId_->RegisterOnReceiveError({this, &LoginSceneFacade::OnConnectionFailed_});
+  getPlayerId_->Execute();
+}
+
+void LoginSceneFacade::ExecuteAccountExistFlow_() {
+  if (account_->PlayerId() == loginState_.GetPlayerId() && !loginState_.IsLogout()) return EnterLoginFlow_();
+  if (account_->IsPlayerExist()) loginState_.RecordPlayerId(account_->PlayerId());
+  page_->SetState(LoginPageView::State::WaitingForPlayer);
+}
+
+void LoginSceneFacade::OnClickStart_() {
+  if (std::exchange(isCheckOwed_, false)) return CheckServers_();
+  buttons_->Show();
+}
+
+void LoginSceneFacade::OnClickLoginEvent_(BindAccountType type) {
+  if (type == BindAccountType::None) return loginState_.IsPlayerIdEmpty() ? guestConfirm_->Show() : LogInAsGuest_();
+  buttons_->Hide();
+  thirdParty_->StartLoginFlow(type, {this, &LoginSceneFacade::EnterLoginFlow_});
+}
+
+void LoginSceneFacade::LogInAsGuest_() {
+  guestConfirm_->Hide();
+  createAccount_->CreateAccount({this, &LoginSceneFacade::EnterLoginFlow_});
+}
+
+void LoginSceneFacade::EnterLoginFlow_() {
+  if (!account_->IsPlayerExist()) return CheckPlayerIDIsExist_();
+  buttons_->Hide();
+  page_->SetPlayerId(account_->PlayerId());
+  if (!account_->IsBlocked) page_->SetState(LoginPageView::State::SigningIn);
+  enterGame_->Enter({this, &LoginSceneFacade::OnConnectionFailed_});
+}
+
+// The connection panel has told the player. Their next tap on the page starts over.
+void LoginSceneFacade::OnConnectionFailed_(const std::exception&) {
+  isCheckOwed_ = true;
+  buttons_->Hide();
+  page_->SetState(LoginPageView::State::WaitingForPlayer);
+}
+
+void LoginSceneModule(Kernel& kernel) {
+  kernel
+      .BindEach<LoginSceneFacade, SelectLanguageInGameStartFacade, ServiceAgreementFacade, ServerStatusUpdateHandler>();
+  kernel.BindEach<CreateAccountHandler, ThirdPartyLoginFlowHandler, FCMTokenHandler, EnterGameHandler>();
+  BindToTemplate<LoginPageView>(kernel, "app/login/login_page");
+  BindToTemplate<LoginButtonPanelView>(kernel, "app/login/login_buttons");
+  BindToTemplate<LocalLoginConfirmView>(kernel, "app/login/guest_confirm");
+  BindToTemplate<UpdateApplicationVersionView>(kernel, "app/login/update_panel");
+  BindToTemplate<ServiceAgreementDialogView>(kernel, "app/login/service_agreement");
+  BindToTemplate<LoginProblemReportView>(kernel, "app/login/problem_report");
+}
+
+}  // namespace zandrel

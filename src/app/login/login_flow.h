@@ -1,0 +1,89 @@
+// The login scene from its first frame to the switch to the next: the gates, the title page, the sign-in.
+#pragma once
+
+#include "app/login/account_entry.h"
+#include "app/login/login_gates.h"
+#include "app/model/login_state.h"
+#include "app/platform/sign_in_facade.h"
+#include "framework/inject/inject.h"
+#include "net/protocols/account/tutorial.h"
+
+namespace zandrel {
+
+class CheckLoginDataPagePresenter;
+class GameBGMPlayer;
+class Kernel;
+class LocalLoginConfirmView;
+class LoginButtonPanelView;
+class LoginPageView;
+class LoginProblemReportView;
+
+inline constexpr const char* kBlockPlayerSceneName = "BlockPlayerScene";
+
+// The scene for a player who is this far through the tutorials.
+SceneType SceneAfterLogin(int feedStep);
+
+// From the account in `AccountInfo` into the game.
+class EnterGameHandler {
+ public:
+  // Turns a blocked account away.
+  void Enter(ErrorCallback onError);
+
+ private:
+  void BlockPlayer_();
+  void ReportLogin_();
+  void SwitchScene_();
+
+  Inject<AccountInfo> account_;
+  Inject<RecordLoginAccountTool> recorder_;
+  Inject<DeviceIDParser> deviceId_;
+  Inject<UpdatePlayerClientVersionProtocolCommand> updateClientVersion_;
+  Inject<GetTutorialProgressCommand> getTutorialProgress_;
+  Inject<FCMTokenHandler> pushToken_;
+  Inject<DialogObserver> dialogs_;
+  Inject<CheckLoginDataPagePresenter> sceneBlock_;
+  Inject<SwitchSceneObserver> scenes_;
+  LoginStateTxtModel loginState_;
+  ErrorCallback onError_;
+  bool isLoadingMainScene_ = false;
+};
+
+class LoginSceneFacade {
+ public:
+  // Wires the views, which the scene has placed, and starts with the language.
+  void SetUp();
+
+ private:
+  void StartLoginFlow_();
+  void CheckServers_();
+  void CheckPlayerIDIsExist_();
+  void ExecuteAccountExistFlow_();
+  void OnClickStart_();
+  void OnClickLoginEvent_(BindAccountType type);
+  void LogInAsGuest_();
+  void EnterLoginFlow_();
+  void OnConnectionFailed_(const std::exception& error);
+
+  Inject<LoginPageView> page_;
+  Inject<LoginButtonPanelView> buttons_;
+  Inject<LocalLoginConfirmView> guestConfirm_;
+  Inject<LoginProblemReportView> problemReport_;
+  Inject<PlayerGameSettingSelectLanguagePresenter> languagePanel_;
+  Inject<SelectLanguageInGameStartFacade> firstLanguage_;
+  Inject<ServiceAgreementFacade> agreement_;
+  Inject<ServerStatusUpdateHandler> serverStatus_;
+  Inject<GetPlayerIDQueueCommand> getPlayerId_;
+  Inject<CreateAccountHandler> createAccount_;
+  Inject<ThirdPartyLoginFlowHandler> thirdParty_;
+  Inject<EnterGameHandler> enterGame_;
+  Inject<AccountInfo> account_;
+  Inject<WebAddressParser> addresses_;
+  Inject<SignInPlatform> platform_;
+  Inject<GameBGMPlayer> music_;
+  LoginStateTxtModel loginState_;
+  bool isCheckOwed_ = false;
+};
+
+void LoginSceneModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,46 @@
+#include "app/login/login_gates.h"
+
+#include "app/language/select_language_facade.h"
+#include "app/login/login_views.h"
+#include "app/model/game_version.h"
+#include "engine/app/app.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+void SelectLanguageInGameStartFacade::StartFlow(Callback<> onEnd) {
+  if (record_->CheckFileIsExist()) return onEnd();
+  panel_->RegisterOnPanelCloseEvent(std::move(onEnd));
+  panel_->OpenPanel({.EnableCloseButton = false, .NeedDoubleCheck = false});
+}
+
+void ServiceAgreementFacade::CheckDialogActivation(Callback<> onAgree) {
+  if (record_.CheckFileIsExist() && record_.Load() == kVersionMessage) return onAgree();
+  const auto agree = [this, onAgree] {
+    view_->Hide();
+    record_.Save(kVersionMessage);
+    onAgree();
+  };
+  view_->RegisterOnClicks(
+      agree, [this] { addresses_->OpenInBrowser(WebAddressType::Terms); },
+      [this] { addresses_->OpenInBrowser(WebAddressType::Privacy); });
+  view_->Show();
+}
+
+void ServerStatusUpdateHandler::CheckPlayerApplicationVersion(Callback<> onPassed, ErrorCallback onError) {
+  const auto onStatus = [=, this](const GetServerStatusResultPackage& status) {
+    if (GameVersionGetter::GetSVNNumber() < status.AvailableClientVersion) return updatePanel_->Show();
+    CheckMaintenance_(onPassed, onError);
+  };
+  getStatus_->Send({}, onStatus, onError);
+}
+
+void ServerStatusUpdateHandler::CheckMaintenance_(Callback<> onPassed, ErrorCallback onError) {
+  const auto onStatus = [this, onPassed](const GetMaintenanceStatusResultPackage& status) {
+    if (!status.Maintaining) return onPassed();
+    dialogs_->ShowSimpleDialog({.Content = status.Description, .OnClickConfirm = [] { App::Current().Quit(); }});
+  };
+  getMaintenance_->Send({}, onStatus, std::move(onError));
+}
+
+}  // namespace zandrel

@@ -1,0 +1,58 @@
+// What must be settled before anyone signs in: the language, the service agreement, and that the servers take this
+// build.
+#pragma once
+
+#include <string>
+
+#include "app/model/web_addresses.h"
+#include "framework/files/txt_model.h"
+#include "framework/inject/inject.h"
+#include "net/protocols/account/status.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class LanguageLocalTxtModel;
+class PlayerGameSettingSelectLanguagePresenter;
+class ServiceAgreementDialogView;
+class UpdateApplicationVersionView;
+
+class SelectLanguageInGameStartFacade {
+ public:
+  // Asks only at the very first start.
+  void StartFlow(Callback<> onEnd);
+
+ private:
+  Inject<LanguageLocalTxtModel> record_;
+  Inject<PlayerGameSettingSelectLanguagePresenter> panel_;
+};
+
+class ServiceAgreementFacade {
+ public:
+  // Change it, and every player is asked once more.
+  static constexpr const char* kVersionMessage = "2026-06";
+
+  // Asks unless this version has been agreed to.
+  void CheckDialogActivation(Callback<> onAgree);
+
+ private:
+  Inject<ServiceAgreementDialogView> view_;
+  Inject<WebAddressParser> addresses_;
+  TxtModel<std::string> record_{"ServiceAgreementRecord.txt", FileForm::Bare, "none"};
+};
+
+class ServerStatusUpdateHandler {
+ public:
+  // An old build ends at the update panel and maintenance at its dialog; neither calls back.
+  void CheckPlayerApplicationVersion(Callback<> onPassed, ErrorCallback onError);
+
+ private:
+  void CheckMaintenance_(Callback<> onPassed, ErrorCallback onError);
+
+  Inject<GetServerStatusCommand> getStatus_;
+  Inject<GetMaintenanceStatusCommand> getMaintenance_;
+  Inject<UpdateApplicationVersionView> updatePanel_;
+  Inject<DialogObserver> dialogs_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,98 @@
+#include "app/model/downloaded_sprites.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "framework/files/files.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr std::size_t kMaxFileNameBytes = 200;
+
+std::string CacheFolder() { return AccountDataPath("DownloadSprites"); }
+
+}  // namespace
+
+std::string GetSpriteProtocolModel::FileNameOf(std::string_view url) {
+  return Replace(Split(url, '/').back(), "\\", "_");
+}
+
+bool GetSpriteProtocolModel::IsSafeFileName(std::string_view fileName) {
+  const auto isUnsafe = [](unsigned char byte) { return byte < ' ' || byte == '/'; };
+  return !fileName.empty() && fileName != "." && fileName != ".." && fileName.size() <= kMaxFileNameBytes &&
+         std::ranges::none_of(fileName, isUnsafe);
+}
+
+SpriteData GetSpriteProtocolModel::LoadByUrl(std::string_view url) {
+  const Sprite sprite = TryLoadByUrl(url);
+  if (!sprite) LogWarn(url.empty() ? "url is null" : "load sprite by url failed, url: " + std::string(url));
+  return {static_cast<bool>(sprite), sprite};
+}
+
+Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName) {
+  if (const auto found = dictionary_.find(fileName); found != dictionary_.end()) return found->second;
+  const std::string path = CacheFolder() + "/" + fileName;
+  if (!IsSafeFileName(fileName) || !FileExists(path)) return {};
+  Sprite sprite;
+  Guarded([&] { sprite = Sprite::FromBytes(ReadWholeFile(path)); });
+  if (sprite) dictionary_[fileName] = sprite;
+  return sprite;
+}
+
+void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
+  if (!IsSafeFileName(fileName)) throw FileError("The picture's address doesn't end in a usable file name");
+  WriteWholeFile(CacheFolder() + "/" + fileName, downloaded.Bytes);
+  dictionary_[fileName] = downloaded.Picture;
+}
+
+void GetSpriteProtocolModel::DeleteFiles() {
+  DeleteFolderIfExist(CacheFolder());
+  dictionary_.clear();
+}
+
+void GetSpriteQueueCommand::RegisterRequest(std::string url, Callback<const Sprite&> onGetSprite,
+                                            ErrorCallback onReceiveError) {
+  requestQueue_.push_back({std::move(url), std::move(onGetSprite), std::move(onReceiveError)});
+}
+
+void GetSpriteQueueCommand::Execute() {
+  if (!std::exchange(isExecuting_, true)) Serve_();
+}
+
+// The callers' callbacks are guarded throughout: one that throws must not stall everyone else's pictures.
+void GetSpriteQueueCommand::Serve_() {
+  while (!requestQueue_.empty()) {
+    const GetSpriteRequest request = std::move(requestQueue_.front());
+    requestQueue_.pop_front();
+    const Sprite cached = model_->TryLoadByUrl(request.Url);
+    if (!cached) return Download_(request);
+    Guarded([&] { request.OnGetSprite(cached); });
+  }
+  isExecuting_ = false;
+}
+
+void GetSpriteQueueCommand::Download_(const GetSpriteRequest& request) {
+  const auto onSprite = [this, request](const DownloadedSprite& downloaded) {
+    Guarded([&] { Keep_(request, downloaded); });
+    Serve_();
+  };
+  const auto onError = [this, request](const std::exception& error) {
+    Guarded([&] { request.OnReceiveError(error); });
+    Serve_();
+  };
+  command_->SendIconUrl(request.Url, onSprite, onError);
+}
+
+void GetSpriteQueueCommand::Keep_(const GetSpriteRequest& request, const DownloadedSprite& downloaded) {
+  try {
+    model_->Save(GetSpriteProtocolModel::FileNameOf(request.Url), downloaded);
+  } catch (const std::exception& error) {
+    return request.OnReceiveError(error);
+  }
+  request.OnGetSprite(downloaded.Picture);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,58 @@
+#include "app/naming/create_name_facade.h"
+
+#include "app/model/account_info.h"
+#include "app/model/player_name_validator.h"
+#include "framework/audio/game_audio.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/input_view.h"
+
+namespace zandrel {
+
+class PlayerCreateNameDialogView : public UIViewBase {
+ public:
+  void RegisterOnNeedCreateName(Callback<const std::string&> onName) {
+    confirm_->RegisterOnClick([this, onName] { onName(name_->GetText()); });
+  }
+
+ private:
+  Child<UIInputView> name_{this, "name"};
+  Child<UIButtonView> confirm_{this, "confirm"};
+};
+
+REGISTER_VIEW(PlayerCreateNameDialogView)
+
+void PlayerCreateNameFacade::StartCreateNameFlow() {
+  view_->View().RegisterOnNeedCreateName({this, &PlayerCreateNameFacade::Submit_});
+  view_->View().Show();
+  sounds_->Play(SoundClip::ScaleUI);
+}
+
+void PlayerCreateNameFacade::CloseDialog() {
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+void PlayerCreateNameFacade::Submit_(const std::string& name) {
+  const PlayerNameValidateState state = PlayerNameValidator::Validate(name);
+  if (state == PlayerNameValidateState::Valid) {
+    createName_->Send({.Name = name}, {this, &PlayerCreateNameFacade::OnAnswer_});
+  } else {
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = PlayerNameValidator::TextKeyOf(state)});
+  }
+}
+
+void PlayerCreateNameFacade::OnAnswer_(const NameAnswer& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameViolation"});
+  account_->Name = answer.Name;
+  onEnd_();
+  CloseDialog();
+}
+
+void PlayerCreateNameModule(Kernel& kernel) {
+  kernel.Bind<PlayerCreateNameFacade>();
+  BindToLazyViewFactory<PlayerCreateNameDialogView, DialogCanvasAttr>(kernel, "app/create_name");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,136 @@
+#include "app/platform/platform_services.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/launch_options.h"
+#include "framework/localization/localization.h"
+#include "framework/time/date_time.h"
+#include "framework/view/view_bindings.h"
+#include "ui/lobby_canvases.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/input_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+namespace {
+
+enum class Outcome { Succeed, Fail, Cancel };
+
+class SandboxSheetView : public UIViewBase {
+ public:
+  void Ask(std::string_view request, bool asksForUser, Callback<Outcome> onOutcome) {
+    request_->SetLiteralText(request);
+    user_->SetVisible(asksForUser);
+    onOutcome_ = std::move(onOutcome);
+    Show();
+    // Like a screen of the system's, it covers even the game's touch block.
+    GetObject().MoveToFront();
+  }
+
+  const std::string& GetUser() const { return user_->GetText(); }
+
+ private:
+  void SetUpHook_() override {
+    user_->SetText("tester");
+    succeed_->RegisterOnClick([this] { End_(Outcome::Succeed); });
+    fail_->RegisterOnClick([this] { End_(Outcome::Fail); });
+    cancel_->RegisterOnClick([this] { End_(Outcome::Cancel); });
+  }
+
+  void End_(Outcome outcome) {
+    Hide();
+    onOutcome_.RunOnce(outcome);
+  }
+
+  Child<UITextView> request_{this, "request"};
+  Child<UIInputView> user_{this, "user"};
+  Child<UIButtonView> succeed_{this, "succeed"};
+  Child<UIButtonView> fail_{this, "fail"};
+  Child<UIButtonView> cancel_{this, "cancel"};
+  Callback<Outcome> onOutcome_;
+};
+
+REGISTER_VIEW(SandboxSheetView)
+
+class SandboxServices final : public ISignInService, public IStoreService, public IAdService {
+ public:
+  void Authenticate(BindAccountType service, Callback<const std::string&> onUserId) override {
+    sheet_->View().Ask(texts_->GetTextByKey("SandboxSignIn", service), true, [this, onUserId](Outcome outcome) {
+      onUserId(outcome == Outcome::Succeed ? sheet_->View().GetUser() : "");
+    });
+  }
+
+  bool Initialize(const std::vector<std::string>& productIds) override {
+    products_ = productIds;
+    return true;
+  }
+
+  void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
+                Callback<const std::string&> onFailed) override {
+    if (std::ranges::find(products_, productId) == products_.end())
+      throw std::invalid_argument("No product " + productId);
+    const std::string receipt = Format("sandbox:{0}:{1}", productId, DateTime::UtcNow().Ticks());
+    sheet_->View().Ask(texts_->GetTextByKey("SandboxPurchase", productId), false, [=](Outcome outcome) {
+      if (outcome == Outcome::Succeed) return onReceipt(receipt);
+      onFailed(outcome == Outcome::Cancel ? "UserCancelled" : "PaymentDeclined");
+    });
+  }
+
+  void Initialize(Callback<bool> onEnd) override { onEnd(true); }
+  bool IsAdReady() const override { return isAdLoaded_; }
+
+  void LoadAd(Callback<bool> onEnd) override {
+    isAdLoaded_ = true;
+    onEnd(true);
+  }
+
+  void ShowAd(const AdListener& listener) override {
+    static constexpr int kNoAdToShow = 509;
+    isAdLoaded_ = false;
+    sheet_->View().Ask(texts_->GetTextByKey("SandboxAd"), false, [listener](Outcome outcome) {
+      if (outcome == Outcome::Fail) return listener.OnDisplayFailed(kNoAdToShow, "No ad to show");
+      if (outcome == Outcome::Succeed) listener.OnRewarded();
+      listener.OnClosed();
+    });
+  }
+
+ private:
+  Inject<ILazyViewFactory<SandboxSheetView>> sheet_;
+  Inject<LocalizationTextDefineModel> texts_;
+  std::vector<std::string> products_;
+  bool isAdLoaded_ = false;
+};
+
+class UnavailableServices final : public ISignInService, public IStoreService, public IAdService {
+ public:
+  void Authenticate(BindAccountType, Callback<const std::string&> onUserId) override { onUserId(""); }
+
+  bool Initialize(const std::vector<std::string>&) override { return false; }
+  void Purchase(const std::string&, Callback<const std::string&>, Callback<const std::string&> onFailed) override {
+    onFailed("PurchasingUnavailable");
+  }
+
+  void Initialize(Callback<bool> onEnd) override { onEnd(false); }
+  bool IsAdReady() const override { return false; }
+  void LoadAd(Callback<bool> onEnd) override { onEnd(false); }
+  void ShowAd(const AdListener& listener) override { listener.OnClosed(); }
+};
+
+template <class Services>
+void BindServices(Kernel& kernel) {
+  kernel.BindTo<ISignInService, Services>();
+  kernel.BindTo<IStoreService, Services>();
+  kernel.BindTo<IAdService, Services>();
+}
+
+}  // namespace
+
+void PlatformServicesModule(Kernel& kernel) {
+  if (!LaunchOptions::Current().Sandbox) return BindServices<UnavailableServices>(kernel);
+  BindServices<SandboxServices>(kernel);
+  BindToLazyViewFactory<SandboxSheetView, LobbySystemCanvasAttr>(kernel, "app/sandbox_sheet");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,50 @@
+// The outside services that show a screen of their own: sign-in, the store and rewarded ads. With --sandbox each is a
+// sheet on which the player picks the outcome; without it each is unavailable.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "net/protocols/common/bind_account_type.h"
+
+namespace zandrel {
+
+class Kernel;
+
+class ISignInService {
+ public:
+  virtual ~ISignInService() = default;
+  // Hears the service's user id, which is empty if the sign-in failed or was cancelled.
+  virtual void Authenticate(BindAccountType service, Callback<const std::string&> onUserId) = 0;
+};
+
+class IStoreService {
+ public:
+  virtual ~IStoreService() = default;
+  // False if there is no store to buy from.
+  virtual bool Initialize(const std::vector<std::string>& productIds) = 0;
+  // A failure's reason is a text key, such as "UserCancelled". Throws for a product that the store doesn't offer.
+  virtual void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
+                        Callback<const std::string&> onFailed) = 0;
+};
+
+struct AdListener {
+  Callback<> OnRewarded;
+  Callback<int, const std::string&> OnDisplayFailed;  // The service's code and description.
+  Callback<> OnClosed;                                // Also after a reward.
+};
+
+class IAdService {
+ public:
+  virtual ~IAdService() = default;
+  virtual void Initialize(Callback<bool> onEnd) = 0;
+  virtual bool IsAdReady() const = 0;
+  virtual void LoadAd(Callback<bool> onEnd) = 0;
+  virtual void ShowAd(const AdListener& listener) = 0;
+};
+
+void PlatformServicesModule(Kernel& kernel);
+
+}  // namespace zandrel
