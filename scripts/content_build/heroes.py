@@ -53,10 +53,10 @@ def _glow(radius, *stops):
     return f'<defs><radialGradient id="glow" cx="50%" cy="48%" r="{radius}%">{tags}</radialGradient></defs>'
 
 
-def _glyph(name, left, top, size, colors):
+def glyph_picture(name, left, top, size, colors):
     file = icons.fetch() / f"{name}.svg"
     if not file.exists():
-        raise ContentError(f"HeroLooks.csv: error: there is no glyph {name}")
+        raise ContentError(f"error: there is no glyph {name}")
     body = re.sub(r"</?svg[^>]*>", "", file.read_text())
 
     def copy(y, fill, opacity):
@@ -72,13 +72,13 @@ def _head(glyph, hue, ground, colors):
     glow = _glow(58, (0, colors[f"{hue}-glow"], 1), (1, colors[f"{hue}-deep"], 1))
     # A square head sits a little high, clear of the number along a card's foot.
     left, top, size = (38, 27, 124) if ground == SQUARE else (32, 30, 136)
-    return _svg(200, 200, glow + ground + _glyph(glyph, left, top, size, colors))
+    return _svg(200, 200, glow + ground + glyph_picture(glyph, left, top, size, colors))
 
 
 def _portrait(glyph, hue, colors):
     bright, deep = colors[f"{hue}-glow"], colors[f"{hue}-deep"]
     glow = _glow(48, (0, bright, 1), (0.55, bright, 0.5), (1, deep, 0))
-    return _svg(600, 600, glow + '<rect width="600" height="600" fill="url(#glow)"/>' + _glyph(glyph, 100, 92, 400, colors))
+    return _svg(600, 600, glow + '<rect width="600" height="600" fill="url(#glow)"/>' + glyph_picture(glyph, 100, 92, 400, colors))
 
 
 def _rarity_pictures(color, colors):
