@@ -9,9 +9,9 @@
 namespace zandrel {
 
 void AwardModule(Kernel& kernel) {
-kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
-kernel.BindEach<CommonAwardContentDataProcessor, CommonAwardStoreDataProcessor>();
-kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
+  kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
+  kernel.BindEach<CommonAwardContentDataProcessor, CommonAwardStoreDataProcessor>();
+  kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
 }
 
 }  // namespace zandrel

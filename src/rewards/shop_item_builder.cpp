@@ -47,8 +47,8 @@ void CommonAwardStoreDataProcessor::Fill_(ShopItemView& item, const StandardComm
       break;
     case Arcane: {
       const ArcaneInfo arcane = arcanes_->GetCurrentArcaneInfo(static_cast<ArcaneIDType>(award.ItemId));
-      item.SetContent(
-          ShopArcaneItemData{content.AwardIcon, content.AwardMessage, arcane.ExpMsg, arcane.ExpAmount, arcane.CanLevelUp});
+      item.SetContent(ShopArcaneItemData{content.AwardIcon, content.AwardMessage, arcane.ExpMsg, arcane.ExpAmount,
+                                         arcane.CanLevelUp});
       break;
     }
     case Emoticon:

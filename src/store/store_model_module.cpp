@@ -9,11 +9,13 @@
 namespace zandrel {
 
 void StoreModelModule(Kernel& kernel) {
-kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade>();
-kernel.BindEach<PlayerCurrencySettingTable, StackCreditSettingTable, StackDiamondSettingTable, StackEvoCoinSettingTable>();
-kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplayEvoCoinLocalModel>();
-kernel.BindEach<ChestTablesLoader, ChestDefineTable, ChestCreditAwardDefineTable, ChestHeroAwardDefineTable, ChestArcaneAwardDefineTable, ChestBannerTable>();
-kernel.BindEach<ChestParser, ChestBannerDataParser, ChestIconSettingTable, IconSettingTable>();
+  kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade>();
+  kernel.BindEach<PlayerCurrencySettingTable, StackCreditSettingTable, StackDiamondSettingTable,
+                  StackEvoCoinSettingTable>();
+  kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplayEvoCoinLocalModel>();
+  kernel.BindEach<ChestTablesLoader, ChestDefineTable, ChestCreditAwardDefineTable, ChestHeroAwardDefineTable,
+                  ChestArcaneAwardDefineTable, ChestBannerTable>();
+  kernel.BindEach<ChestParser, ChestBannerDataParser, ChestIconSettingTable, IconSettingTable>();
 }
 
 }  // namespace zandrel

@@ -8,9 +8,10 @@
 namespace zandrel {
 
 void ArenaModelModule(Kernel& kernel) {
-kernel.BindEach<ArenaAllDefinesLoader, ArenaRankDefineTable, ArenaDefineTable, ArenaCreditBuffTable, ArenaSelectHeroDefineTable, LocalizationArenaRankTable>();
-kernel.BindEach<ArenaRankIconSettingTable, ArenaHintIconSettingTable>();
-kernel.BindEach<GetArenaRankProtocolModel, GetArenaAwardInfoProtocolModel>();
+  kernel.BindEach<ArenaAllDefinesLoader, ArenaRankDefineTable, ArenaDefineTable, ArenaCreditBuffTable,
+                  ArenaSelectHeroDefineTable, LocalizationArenaRankTable>();
+  kernel.BindEach<ArenaRankIconSettingTable, ArenaHintIconSettingTable>();
+  kernel.BindEach<GetArenaRankProtocolModel, GetArenaAwardInfoProtocolModel>();
 }
 
 }  // namespace zandrel
