@@ -5,6 +5,8 @@ from xml.etree import ElementTree
 
 from .heroes import glyph_picture
 
+CHESTS = "tables/Chest/ChestLooks.csv"
+RANKS = "tables/Arena/ArenaLooks.csv"
 NO_GLYPH = "-"
 LID = "M18 98V76Q18 34 62 34H138Q182 34 182 76V98Z"
 BODY = "M22 98H178V164Q178 174 168 174H32Q22 174 22 164Z"
@@ -13,11 +15,13 @@ STAR = "M0 -15L4.6 -5.4L15 -4.2L7.4 3L9.3 13.4L0 8.3L-9.3 13.4L-7.4 3L-15 -4.2L-
 
 
 def build(source, output):
+    if not (source / CHESTS).exists():
+        return
     theme = ElementTree.parse(source / "theme/colors.xml")
     colors = {color.get("name"): color.get("value") for color in theme.iter("Color")}
-    for look in _rows(source / "tables/Chest/ChestLooks.csv"):
+    for look in _rows(source / CHESTS):
         output.write(f"art/chests/{look['Kind']}.svg", _svg(_chest(look, colors)))
-    for look in _rows(source / "tables/Arena/ArenaLooks.csv"):
+    for look in _rows(source / RANKS):
         output.write(f"art/ranks/{look['Rank']}.svg", _svg(_shield(look, colors)))
 
 
