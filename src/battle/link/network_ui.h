@@ -1,0 +1,31 @@
+// What the player sees of a failing battle link: a notice while it is mended, and a dialog when that is given up.
+#pragma once
+
+#include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
+#include "framework/view/view.h"
+
+namespace zandrel {
+
+class DialogObserver;
+
+// The battle's scene places it in front of its other views.
+class NetworkUnstableView : public UIViewBase {
+ protected:
+  void SetUpHook_() override { Hide(); }
+};
+
+class NetworkUIHandler {
+ public:
+  void OpenLoseHeartbeatPanel();
+  void CloseLoseHeartbeatPanel();
+  // Confirming it leads to the login scene.
+  void OpenRebootPanel();
+
+ private:
+  Inject<NetworkUnstableView> unstableView_;
+  Inject<DialogObserver> dialogs_;
+  Inject<SwitchSceneObserver> scenes_;
+};
+
+}  // namespace zandrel
