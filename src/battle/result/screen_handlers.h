@@ -1,0 +1,39 @@
+// What surrounds the phases of a replay: its screen, the panels after a resume, and its music.
+#pragma once
+
+#include "framework/inject/inject.h"
+
+namespace zandrel {
+
+class BattleBackgroundPresenter;
+class EnterBattleDefineModel;
+class GameBGMPlayer;
+class RoundCountsParser;
+
+class RoundBattleResultStartProcessHandler {
+ public:
+  void Initialize();
+  void StartProcess();
+  void ForceQuit();
+
+ private:
+  Inject<BattleBackgroundPresenter> background_;
+};
+
+class RoundBattleNetworkRecoveryHandler {
+ public:
+  // Both panels go back to the server's values at the start of the round.
+  void StartNetworkRecovery();
+};
+
+class RoundBattleResultBGMHandler {
+ public:
+  void PlayRoundBattleResultBGM();
+
+ private:
+  Inject<GameBGMPlayer> music_;
+  Inject<RoundCountsParser> rounds_;
+  Inject<EnterBattleDefineModel> battle_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,138 @@
+#include "battle/result/tween_handler.h"
+
+#include "battle/result/battle_info_parser.h"
+#include "battle/result/tween_group.h"
+#include "battle/room/stage/battle_ui_shaker_view.h"
+#include "framework/audio/game_audio.h"
+
+namespace zandrel {
+namespace {
+
+constexpr float kCleanseDelay = 0.1f;
+
+}  // namespace
+
+void RoundBattleResultTweenHandler::SetCommonProcess() {
+  for (const PlayerType player : kPlayerTypes) {
+    BattleResultSkillMethodPresenter& engine = tweens_->Engine(player);
+    engine.RegisterOnGetHurt({this, &RoundBattleResultTweenHandler::OnGetHurt_});
+    engine.RegisterOnDecreaseAllHp({this, &RoundBattleResultTweenHandler::OnDecreaseAllHp_});
+    engine.RegisterOnCleanseBuff({this, &RoundBattleResultTweenHandler::OnCleanseBuff_});
+  }
+  ConnectSinks_();
+}
+
+void RoundBattleResultTweenHandler::ConnectSinks_() {
+  ValueEngineSinks& sinks = tweens_->Sinks();
+  sinks.OnSound = [this](SoundClip clip) { sounds_->Play(clip); };
+
+  // TODO(battle/replay): OnNumber shows the number through BuffNumberViewPoolFactory
+
+  // TODO(battle/replay): OnEnhancedHeal is AuraHealEffectPlayer::Play, OnEnhancedShield AuraShieldEffectPlayer::Play
+
+  // TODO(battle/hud): OnGetBuff is BuffObserver::PlayGetBuffAnim; OnGetPosBuff is PosBuffObserver::OnGetPosBuff;
+  // OnDeBuffWardWork is PlayDeBuffWardWorkAnim, then PlayActiveBuffAnim(player, 0, BuffType::DeBuffWard)
+}
+
+void RoundBattleResultTweenHandler::Initialize() {
+  eventInvoker_.CancelAllInvoke();
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->RegisterOnTweenOver(player, nullptr);
+    tweens_->RegisterOnTweenOverForAnim(player, nullptr);
+    tweens_->RegisterOnValueChange(player, nullptr);
+  }
+  EndProcess();
+}
+
+void RoundBattleResultTweenHandler::ForceQuit() {
+  eventInvoker_.CancelAllInvoke();
+  CloseCommonPanels_(/*withWeaponList=*/false);
+  tweens_->ForceQuit();
+  // TODO(battle/hud): force-quit the position-buff group
+}
+
+void RoundBattleResultTweenHandler::StartProcess() {
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->Info(player).AllStopTween();
+    // A death that an abandoned replay began to show is not this one's.
+    tweens_->RegisterOnTweenOverForAnim(player, nullptr);
+    // TODO(battle/hud): BuffObserver::UpdateBuffFromServer; have the position-buff group's detail button open the
+    // round result's detail (display type All); show the group and refresh it from the server's data
+  }
+  // TODO(battle/hud): open the weapon list button
+}
+
+void RoundBattleResultTweenHandler::EndProcess() {
+  CloseCommonPanels_(/*withWeaponList=*/true);
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->Info(player).AllStopTween();
+    // TODO(battle/hud): hide the player's position-buff group
+  }
+}
+
+void RoundBattleResultTweenHandler::ChangeToActiveSkillProcess() {
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->RegisterOnValueChange(player, [this](PlayerType side) { onRefreshBattleInfoAndCheckSkillEnable_(side); });
+  }
+}
+
+void RoundBattleResultTweenHandler::ChangeToSkillAttackProcess() {
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->RegisterOnValueChange(player, [this](PlayerType side) { onRefreshBattleInfo_(side); });
+  }
+}
+
+void RoundBattleResultTweenHandler::ResetAllRowTempData() {
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->ResetRowData(player);
+    tweens_->Info(player).ResetRowActiveSkillRecord();
+  }
+}
+
+void RoundBattleResultTweenHandler::ExtraInitializeRowData_() {
+  ResetAllRowTempData();
+  for (const PlayerType player : kPlayerTypes) {
+    tweens_->Engine(player).SetRowResult(rowInfo_->BuildRowBattleData(player, rowType_));
+  }
+}
+
+void RoundBattleResultTweenHandler::OnGetHurt_(PlayerType player, float value, [[maybe_unused]] HurtEffectType type) {
+  // TODO(battle/hud): play the hurt effect of the player's panel
+  const bool isDead = parser_->CheckGetHurtWillBeDead(player);
+  if (isDead) OnNearDeath_(player);
+  if (parser_->CheckIsBigHurt(player, value)) isDead ? shaker_->StartDeadShake() : shaker_->StartGetHurtShake();
+  // TODO(battle/replay): GeneralAttackGroup's hurt animation (player, isDead, type)
+
+  // TODO(battle/replay): AllWinAttackPresenter's hurt animation (player)
+}
+
+void RoundBattleResultTweenHandler::OnDecreaseAllHp_(PlayerType player, float /*value*/) {
+  // TODO(battle/hud): play the hurt effect of the player's panel
+  if (!parser_->CheckGetHurtWillBeDead(player)) return;
+  OnNearDeath_(player);
+  // TODO(battle/replay): GeneralAttackGroup's hurt animation (player, true, HurtEffectType::Basic)
+}
+
+void RoundBattleResultTweenHandler::OnCleanseBuff_(PlayerType player, bool isPositive) {
+  // TODO(battle/hud): BuffObserver::CleanseBuff(player, isPositive)
+  if (isPositive) return;
+  eventInvoker_.Invoke([this, player] { tweens_->Engine(player).CleanNegativeBuffValue(); }, kCleanseDelay);
+}
+
+void RoundBattleResultTweenHandler::OnNearDeath_([[maybe_unused]] PlayerType player) {
+  CloseCommonPanels_(/*withWeaponList=*/true);
+  onPlayerWillBeDead_();
+  // TODO(battle/hud): force-quit the position-buff group
+
+  // TODO(battle/replay): hide the player's display of WeakenAttackPresenter
+
+  // TODO(battle/hud): after 0.167 s play the panel's die animation, and register its die-over animation with
+  // RegisterOnTweenOverForAnim
+}
+
+void RoundBattleResultTweenHandler::CloseCommonPanels_([[maybe_unused]] bool withWeaponList) {
+  // TODO(battle/hud): close the weapon list button (withWeaponList), the buff panel, the position-buff detail, the
+  // strengthen detail and every weapon detail
+}
+
+}  // namespace zandrel
