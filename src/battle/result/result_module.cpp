@@ -12,7 +12,8 @@ namespace zandrel {
 
 void RoundBattleResultModule(Kernel& kernel) {
   kernel.BindEach<RoundBattleResultSetting, RoundBattleResultFacade, ReplayPhases>();
-  kernel.BindEach<RoundBattleResultBGMHandler, RoundBattleNetworkRecoveryHandler, RoundBattleResultStartProcessHandler>();
+  kernel
+      .BindEach<RoundBattleResultBGMHandler, RoundBattleNetworkRecoveryHandler, RoundBattleResultStartProcessHandler>();
   kernel.BindEach<PlayerBattleInfoParser, RowBattleInfoBuilder, RoundBattleResultTweenHandler,
                   PlayerBattleResultInfoTweenGroup>();
 }

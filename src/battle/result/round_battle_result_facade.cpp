@@ -62,8 +62,8 @@ void RoundBattleResultFacade::StartPhase_(ReplayPhase phase, PhasePreparation pr
   }
   if (phase == ReplayPhase::RowStart) StartRowBattle_(GetRow());
   if (phase == ReplayPhase::LastRoundCheck || phase == ReplayPhase::RowDeath) onCheckResult_();
-  phases_->Play(phase,
-                {.Callbacks = callbacks, .AbsorbedAttack = sequencer_.GetAbsorbedAttack(), .IsGameOver = IsGameOver_()});
+  phases_->Play(
+      phase, {.Callbacks = callbacks, .AbsorbedAttack = sequencer_.GetAbsorbedAttack(), .IsGameOver = IsGameOver_()});
 }
 
 void RoundBattleResultFacade::ShareResult_() {

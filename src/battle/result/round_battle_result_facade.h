@@ -1,4 +1,5 @@
-// The entry to a round's replay. It plays the stored result, from the models alone, and says whether the battle is over.
+// The entry to a round's replay. It plays the stored result, from the models alone, and says whether the battle is
+// over.
 #pragma once
 
 #include "battle/link/send_commands.h"

@@ -9,7 +9,9 @@ constexpr float kTweenTime = 0.5f;
 
 }  // namespace
 
-PlayerBattleResultInfoTweenPresenter::PlayerBattleResultInfoTweenPresenter(PlayerType selfType, PlayerBattleResultInfoData& data) : selfType_(selfType), data_(data) {
+PlayerBattleResultInfoTweenPresenter::PlayerBattleResultInfoTweenPresenter(PlayerType selfType,
+                                                                           PlayerBattleResultInfoData& data)
+    : selfType_(selfType), data_(data) {
   data_.RegisterOnValueChange([this] { needRefreshValue_ = true; });
 }
 
@@ -169,7 +171,8 @@ void PlayerBattleResultInfoTweenGroup::StartCalculateGeneralAtkMultiplyFactor(Pl
   Tween_(player).StartTween(UpdateMode::OneOnOne);
 }
 
-void PlayerBattleResultInfoTweenGroup::StartDecreaseHpAndShield(PlayerType player, float atk, bool ignoreShield, HurtEffectType hurtEffectType) {
+void PlayerBattleResultInfoTweenGroup::StartDecreaseHpAndShield(PlayerType player, float atk, bool ignoreShield,
+                                                                HurtEffectType hurtEffectType) {
   Engine(player).GetDamageWithHurtEffect(atk, ignoreShield, hurtEffectType);
   Tween_(player).StartTween(UpdateMode::OneOnOne);
 }

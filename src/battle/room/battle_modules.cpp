@@ -1,6 +1,7 @@
 #include "battle/room/battle_modules.h"
 
 #include "battle/model/battle_state_module.h"
+#include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
@@ -15,7 +16,7 @@ constexpr SceneInjectModule kBattleModules[] = {
 
     // TODO(battle/deploy): the deploy phase's modules
 
-    // TODO(battle/result): the round result's module
+    RoundBattleResultModule,
 
     // TODO(battle/replay): the replay's modules and view pools
 

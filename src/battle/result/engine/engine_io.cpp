@@ -1,8 +1,8 @@
 #include "battle/result/engine/engine_io.h"
 
+#include "battle/model/rules/buff_rules.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
-#include "battle/model/rules/buff_rules.h"
 #include "engine/base/checked.h"
 
 namespace zandrel {

@@ -62,14 +62,16 @@ class MethodContainer {
   EnemyDeployTimeMethod& EnemyDeployTime = Add_<EnemyDeployTimeMethod>();
 };
 
-BattleResultSkillMethodPresenter::BattleResultSkillMethodPresenter(PlayerType selfType, PlayerBattleResultInfoData& self, PlayerBattleResultInfoData& enemy, const RoundBattleResultSetting& setting, const ValueEngineSinks& sinks)
+BattleResultSkillMethodPresenter::BattleResultSkillMethodPresenter(PlayerType selfType,
+                                                                   PlayerBattleResultInfoData& self,
+                                                                   PlayerBattleResultInfoData& enemy,
+                                                                   const RoundBattleResultSetting& setting,
+                                                                   const ValueEngineSinks& sinks)
     : methods_(std::make_unique<MethodContainer>(MethodHelper(selfType, self, enemy, setting, sinks))) {}
 
 BattleResultSkillMethodPresenter::~BattleResultSkillMethodPresenter() = default;
 
-void BattleResultSkillMethodPresenter::ResetRowData() {
-  methods_->ResetRowData();
-}
+void BattleResultSkillMethodPresenter::ResetRowData() { methods_->ResetRowData(); }
 
 void BattleResultSkillMethodPresenter::SetRowResult(RowBattleInfo rowBattleInfo) {
   if (rowBattleInfo.RowType == RowType::FirstRow) methods_->GetBuff.StartRound();
@@ -83,15 +85,15 @@ void BattleResultSkillMethodPresenter::StartGetHurtByCurse(float curseCount) {
 void BattleResultSkillMethodPresenter::AddAuraValue(AuraType auraType, float auraValue) {
   MethodHelper& helper = methods_->Helper;
   if (auraType == AuraType::AuraAddSwitchCard) {
-  helper.BasicIncAdditionSwitchPokerAmount(auraValue);
-  helper.PlayIncreaseSound();
+    helper.BasicIncAdditionSwitchPokerAmount(auraValue);
+    helper.PlayIncreaseSound();
   } else if (auraType == AuraType::AuraAddMana) {
-  helper.BasicIncAdditionPokerMana(auraValue);
-  helper.PlayIncreaseSound();
+    helper.BasicIncAdditionPokerMana(auraValue);
+    helper.PlayIncreaseSound();
   } else if (auraType == AuraType::AuraAddRevenge) {
-  helper.ShowNumber(BuffNumberType::AddRevenge, auraValue);
+    helper.ShowNumber(BuffNumberType::AddRevenge, auraValue);
   } else if (auraType >= AuraType::AuraAddOppoCurseMaxAtkHero && auraType <= AuraType::AuraAddSelfCurseRandomHero) {
-  methods_->GetBuff.CurseHero(auraValue);
+    methods_->GetBuff.CurseHero(auraValue);
   }
 }
 
@@ -99,33 +101,25 @@ void BattleResultSkillMethodPresenter::StartGetHurtByPosBuff(float posBuffValue,
   methods_->GetPosBuff.StartGetHurtByPosBuff(posBuffValue, posBuffType);
 }
 
-void BattleResultSkillMethodPresenter::StartBarrierSkill() {
-  methods_->Absorb.OnlyAbsorb();
-}
+void BattleResultSkillMethodPresenter::StartBarrierSkill() { methods_->Absorb.OnlyAbsorb(); }
 
 void BattleResultSkillMethodPresenter::StartWeakenAttackSkill() {
   methods_->GetPosBuff.PosBuffWeakenEnemyMagicAttack();
 }
 
-void BattleResultSkillMethodPresenter::StartAppendPierceAttack() {
-  methods_->Special.PierceSkill();
-}
+void BattleResultSkillMethodPresenter::StartAppendPierceAttack() { methods_->Special.PierceSkill(); }
 
 void BattleResultSkillMethodPresenter::StartSetSkillEffectValue(const std::vector<SkillEffect>& skillEffects) {
   for (const SkillEffect& effect : skillEffects) {
-  methods_->DealSkill(effect);
-  methods_->Helper.PlayIncreaseSound();
+    methods_->DealSkill(effect);
+    methods_->Helper.PlayIncreaseSound();
   }
   onSetEffectValueOver_();
 }
 
-void BattleResultSkillMethodPresenter::StartTransValueToMana() {
-  methods_->TransValueToMana.StartTransValueToMana();
-}
+void BattleResultSkillMethodPresenter::StartTransValueToMana() { methods_->TransValueToMana.StartTransValueToMana(); }
 
-void BattleResultSkillMethodPresenter::StartTriggerGetBuffs() {
-  methods_->GetBuff.StartTriggerGetBuffs();
-}
+void BattleResultSkillMethodPresenter::StartTriggerGetBuffs() { methods_->GetBuff.StartTriggerGetBuffs(); }
 
 void BattleResultSkillMethodPresenter::CalculateTotalValueBeforeStartTween() {
   MethodHelper& helper = methods_->Helper;
@@ -135,29 +129,17 @@ void BattleResultSkillMethodPresenter::CalculateTotalValueBeforeStartTween() {
   helper.CalculateWinStart();
 }
 
-void BattleResultSkillMethodPresenter::StartCleanseBuff() {
-  methods_->GetBuff.StartCleanBuff();
-}
+void BattleResultSkillMethodPresenter::StartCleanseBuff() { methods_->GetBuff.StartCleanBuff(); }
 
-void BattleResultSkillMethodPresenter::CleanNegativeBuffValue() {
-  methods_->GetBuff.CleanNegativeBuffValue();
-}
+void BattleResultSkillMethodPresenter::CleanNegativeBuffValue() { methods_->GetBuff.CleanNegativeBuffValue(); }
 
-void BattleResultSkillMethodPresenter::StartPlayDeBuffWardWorkAnim() {
-  methods_->GetBuff.StartCheckDeBuffWardWork();
-}
+void BattleResultSkillMethodPresenter::StartPlayDeBuffWardWorkAnim() { methods_->GetBuff.StartCheckDeBuffWardWork(); }
 
-void BattleResultSkillMethodPresenter::StartAddMaxValue() {
-  methods_->ChangeMaxValue.StartAddMaxValue();
-}
+void BattleResultSkillMethodPresenter::StartAddMaxValue() { methods_->ChangeMaxValue.StartAddMaxValue(); }
 
-void BattleResultSkillMethodPresenter::StartDecMaxValue() {
-  methods_->ChangeMaxValue.StartDecMaxValue();
-}
+void BattleResultSkillMethodPresenter::StartDecMaxValue() { methods_->ChangeMaxValue.StartDecMaxValue(); }
 
-bool BattleResultSkillMethodPresenter::CanShieldBash() const {
-  return methods_->ShieldBash.CanShieldBash();
-}
+bool BattleResultSkillMethodPresenter::CanShieldBash() const { return methods_->ShieldBash.CanShieldBash(); }
 
 void BattleResultSkillMethodPresenter::CalculateTotalShieldBashValue() {
   methods_->ShieldBash.CalculateShieldBashValue();
@@ -186,9 +168,7 @@ void BattleResultSkillMethodPresenter::CalculateTotalReflectAtkBeforeReflectAtta
   methods_->CalculateTotal(methods_->Helper.Physical.Reflect);
 }
 
-void BattleResultSkillMethodPresenter::StealHp(float value) {
-  methods_->Helper.CanEnhanceAddHealing(value);
-}
+void BattleResultSkillMethodPresenter::StealHp(float value) { methods_->Helper.CanEnhanceAddHealing(value); }
 
 void BattleResultSkillMethodPresenter::StartDecreaseBothHpAndShieldAtSameTime(float atkValue) {
   methods_->ShieldBreaking.StartDecreaseBothHpAndShieldAtSameTime(atkValue);
@@ -202,13 +182,13 @@ void BattleResultSkillMethodPresenter::CalculatePercentAbsorbValue(float atkValu
   methods_->Absorb.CalculatePercentAbsorbValue(atkValue);
 }
 
-void BattleResultSkillMethodPresenter::AbsorbTransformation() {
-  methods_->Absorb.StartTransformation();
-}
+void BattleResultSkillMethodPresenter::AbsorbTransformation() { methods_->Absorb.StartTransformation(); }
 
-void BattleResultSkillMethodPresenter::GetDamageWithHurtEffect(float atkValue, bool ignoreShield, HurtEffectType hurtEffectType) {
+void BattleResultSkillMethodPresenter::GetDamageWithHurtEffect(float atkValue, bool ignoreShield,
+                                                               HurtEffectType hurtEffectType) {
   MethodHelper& helper = methods_->Helper;
-  helper.GetDamageWithHurtEffect(atkValue, ignoreShield && !helper.Self.HasFortifiedShield, /*canBeDead=*/true, hurtEffectType);
+  helper.GetDamageWithHurtEffect(atkValue, ignoreShield && !helper.Self.HasFortifiedShield, /*canBeDead=*/true,
+                                 hurtEffectType);
 }
 
 void BattleResultSkillMethodPresenter::OnlyDecreaseHp(float atkValue, bool canBeDead) {
@@ -219,9 +199,7 @@ void BattleResultSkillMethodPresenter::BeStolenSwitchPokerAmount(float value) {
   methods_->Helper.BasicDecAdditionSwitchPokerAmount(value);
 }
 
-void BattleResultSkillMethodPresenter::GetCurseByArcane(float curseCount) {
-  methods_->GetBuff.CurseHero(curseCount);
-}
+void BattleResultSkillMethodPresenter::GetCurseByArcane(float curseCount) { methods_->GetBuff.CurseHero(curseCount); }
 
 void BattleResultSkillMethodPresenter::DecMaxAdditionPokerManaOnce() {
   MethodHelper& helper = methods_->Helper;
@@ -236,7 +214,8 @@ void BattleResultSkillMethodPresenter::SetAllWinReflectPercentage(float value) {
 
 void BattleResultSkillMethodPresenter::SetDecreaseAllHpAndShieldValue(float atkValue, bool ignoreShield) {
   MethodHelper& helper = methods_->Helper;
-  helper.Damage.CalculateRemainHpAndShieldValue(atkValue, ignoreShield, /*canBeDead=*/true, /*needCalculateTotalDamage=*/false);
+  helper.Damage.CalculateRemainHpAndShieldValue(atkValue, ignoreShield, /*canBeDead=*/true,
+                                                /*needCalculateTotalDamage=*/false);
   onDecreaseAllHp_(helper.SelfType, -atkValue);
 }
 
@@ -264,11 +243,16 @@ void BattleResultSkillMethodPresenter::RegisterOnTransEnemyHpToMana(Callback<Pla
   methods_->TransValueToMana.OnTransEnemyHpToMana = std::move(action);
 }
 
-ValueEngines::ValueEngines(PlayerBattleResultInfoData& self, PlayerBattleResultInfoData& opponent, RoundBattleResultSetting setting)
-    : setting_(setting), self_(PlayerType::Self, self, opponent, setting_, Sinks), opponent_(PlayerType::Opponent1, opponent, self, setting_, Sinks) {
+ValueEngines::ValueEngines(PlayerBattleResultInfoData& self, PlayerBattleResultInfoData& opponent,
+                           RoundBattleResultSetting setting)
+    : setting_(setting),
+      self_(PlayerType::Self, self, opponent, setting_, Sinks),
+      opponent_(PlayerType::Opponent1, opponent, self, setting_, Sinks) {
   const auto link = [](BattleResultSkillMethodPresenter& taker, BattleResultSkillMethodPresenter& loser) {
-    taker.RegisterOnStealEnemySwitchPokerAmount([&loser](PlayerType, float value) { loser.BeStolenSwitchPokerAmount(value); });
-    taker.RegisterOnTransEnemyHpToMana([&loser](PlayerType, float value) { loser.OnlyDecreaseHp(value, /*canBeDead=*/true); });
+    taker.RegisterOnStealEnemySwitchPokerAmount(
+        [&loser](PlayerType, float value) { loser.BeStolenSwitchPokerAmount(value); });
+    taker.RegisterOnTransEnemyHpToMana(
+        [&loser](PlayerType, float value) { loser.OnlyDecreaseHp(value, /*canBeDead=*/true); });
   };
   link(self_, opponent_);
   link(opponent_, self_);

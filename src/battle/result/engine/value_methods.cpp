@@ -150,7 +150,8 @@ ChangeMaxValueMethod::ChangeMaxValueMethod(MethodHelper& helper) : MethodBase(he
 }
 
 void ChangeMaxValueMethod::StartAddMaxValue() {
-  if (!helper_.SelfRow().IsImmortalMonster) Raise_(helper_.Self.Hp, addMaxHpPercentages_, BuffNumberType::IncreaseMaxHp);
+  if (!helper_.SelfRow().IsImmortalMonster)
+    Raise_(helper_.Self.Hp, addMaxHpPercentages_, BuffNumberType::IncreaseMaxHp);
   Raise_(helper_.Self.Shield, addMaxShieldPercentages_, BuffNumberType::IncreaseMaxShield);
 }
 
