@@ -18,22 +18,27 @@ struct ArcaneCollection {
 
 const BoostCatalog& CatalogOf(Account& account) { return account.GetRealm().Memory<BoostCatalog>(); }
 
-ArcaneState* FindOwned(Account& account, ArcaneIDType arcaneId) { return FindBy(account.State<ArcaneCollection>().Arcanes, &ArcaneState::ArcaneID, arcaneId); }
+ArcaneState* FindOwned(Account& account, ArcaneIDType arcaneId) {
+  return FindBy(account.State<ArcaneCollection>().Arcanes, &ArcaneState::ArcaneID, arcaneId);
+}
 
 const ArcaneDefine& DefineOf(Account& account, ArcaneIDType arcaneId) {
-  const ArcaneDefine* define = FindBy(CatalogOf(account).Arcanes.GetAllArcaneDefine(), &ArcaneDefine::ArcaneID, arcaneId);
+  const ArcaneDefine* define =
+      FindBy(CatalogOf(account).Arcanes.GetAllArcaneDefine(), &ArcaneDefine::ArcaneID, arcaneId);
   if (!define) throw std::out_of_range(Format("There is no arcane {0}", arcaneId));
   return *define;
 }
 
 ArcaneState& Unlock(Account& account, ArcaneIDType arcaneId) {
   if (ArcaneState* state = FindOwned(account, arcaneId)) return *state;
-  return account.State<ArcaneCollection>().Arcanes.emplace_back(ArcaneState{arcaneId, DefineOf(account, arcaneId).StartLevel, 0, true});
+  return account.State<ArcaneCollection>().Arcanes.emplace_back(
+      ArcaneState{arcaneId, DefineOf(account, arcaneId).StartLevel, 0, true});
 }
 
 GetPlayerAllArcaneInfoResultPackage GetAllArcanes(Account& account) {
   GetPlayerAllArcaneInfoResultPackage result{.PlayerID = account.Id()};
-  for (const ArcaneIDType id : CatalogOf(account).Arcanes.GetAllIDs()) result.ArcaneStates.push_back(GetArcaneState(account, id));
+  for (const ArcaneIDType id : CatalogOf(account).Arcanes.GetAllIDs())
+    result.ArcaneStates.push_back(GetArcaneState(account, id));
   return result;
 }
 
@@ -70,7 +75,9 @@ void SetArcane(Account& account, const Words& words) {
 }
 
 const Feature kArcanes([](Routes& routes) {
-  routes.On<GetArcaneEffectDefineCommand>([](Realm& realm) { return GetArcaneEffectDefineResultPackage{realm.Memory<BoostCatalog>().ArcaneEffects.Rows()}; });
+  routes.On<GetArcaneEffectDefineCommand>([](Realm& realm) {
+    return GetArcaneEffectDefineResultPackage{realm.Memory<BoostCatalog>().ArcaneEffects.Rows()};
+  });
   routes.On<GetPlayerAllArcaneInfoCommand>(GetAllArcanes);
   routes.On<LevelUpArcaneCommand>(LevelUp);
   routes.OnNewAccount(UnlockDefaults);

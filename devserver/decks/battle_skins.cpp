@@ -35,7 +35,8 @@ constexpr Kind kBoards = &BattleSkins::Boards;
 
 Wardrobe& Open(Account& account, Kind kind) {
   Wardrobe& wardrobe = account.State<BattleSkins>().*kind;
-  std::erase_if(wardrobe.Owned, [&](const OwnedSkin& skin) { return skin.TimeLimited && skin.ExpiresAt <= account.Now(); });
+  std::erase_if(wardrobe.Owned,
+                [&](const OwnedSkin& skin) { return skin.TimeLimited && skin.ExpiresAt <= account.Now(); });
   if (!wardrobe.Find(wardrobe.Current)) wardrobe.Current = kDefaultBattleSkinId;
   return wardrobe;
 }
@@ -77,7 +78,9 @@ SwitchPokerSkinResultPackage Switch(Account& account, const SwitchPokerSkinPacka
 // The store sells the further skins of both kinds all year round.
 GetPokerSkinObtainWayDefineResultPackage GetObtainWays(Account& account) {
   constexpr int kDaysAhead = 365;
-  const SkinObtainWayDefine period{TimeText(account.Now().AddDays(-1)), TimeText(account.Now().AddDays(kDaysAhead)), {{1, ObtainWayType::ToStore}, {2, ObtainWayType::ToStore}}};
+  const SkinObtainWayDefine period{TimeText(account.Now().AddDays(-1)),
+                                   TimeText(account.Now().AddDays(kDaysAhead)),
+                                   {{1, ObtainWayType::ToStore}, {2, ObtainWayType::ToStore}}};
   return {{period}};
 }
 

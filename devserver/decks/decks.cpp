@@ -49,12 +49,14 @@ bool MayFieldHeroes(Account& account, const SavedDeck& deck) {
 bool MaySpend(Account& account, const std::string& masterySet) {
   // Checked first, since the table's own reader logs what it cannot place.
   const auto shapeOf = [](std::string set) {
-    std::ranges::replace_if(set, [](char c) { return c >= '0' && c <= '9'; }, '0');
+    std::ranges::replace_if(
+        set, [](char c) { return c >= '0' && c <= '9'; }, '0');
     return set;
   };
   if (shapeOf(masterySet) != ToMasterySet(NoMasteryPoints(account.GetRealm()))) return false;
   const MasteryPoints points = ParseMasterySet(masterySet);
-  return IsValidMasterySet(points, account.GetRealm().Memory<BoostCatalog>().Mastery) && CountMasteryPoints(points) <= account.State<Profile>().Lv;
+  return IsValidMasterySet(points, account.GetRealm().Memory<BoostCatalog>().Mastery) &&
+         CountMasteryPoints(points) <= account.State<Profile>().Lv;
 }
 
 void GiveStartingDecks(Account& account) {
@@ -62,15 +64,25 @@ void GiveStartingDecks(Account& account) {
   DeckCollection& collection = account.State<DeckCollection>();
   collection.CurrentDeckID = define.FirstDeckID;
   for (int index = 0; index < define.MainDeckAmount; ++index) {
-    collection.Decks.push_back({.DeckID = define.FirstDeckID + index, .Heroes = {kStartingHeroes.begin(), kStartingHeroes.end()}, .ArcaneID = kStartingArcane, .MasterySet = ToMasterySet(NoMasteryPoints(account.GetRealm())), .EvoSet = HeroTransStateConvertor::GetDefaultStatesString()});
+    collection.Decks.push_back({.DeckID = define.FirstDeckID + index,
+                                .Heroes = {kStartingHeroes.begin(), kStartingHeroes.end()},
+                                .ArcaneID = kStartingArcane,
+                                .MasterySet = ToMasterySet(NoMasteryPoints(account.GetRealm())),
+                                .EvoSet = HeroTransStateConvertor::GetDefaultStatesString()});
   }
 }
 
-GetCurrentDeckInfoResultPackage GetCurrentDeckInfo(Account& account) { return {account.Id(), account.State<DeckCollection>().CurrentDeckID}; }
+GetCurrentDeckInfoResultPackage GetCurrentDeckInfo(Account& account) {
+  return {account.Id(), account.State<DeckCollection>().CurrentDeckID};
+}
 
 GetDeckResultPackage GetDeck(Account& account, const GetDeckPackage& request) {
   const SavedDeck& deck = DeckOf(account, request.DeckID);
-  GetDeckResultPackage result{.ArcaneID = deck.ArcaneID, .DeckID = deck.DeckID, .MasterySet = deck.MasterySet, .PlayerID = account.Id(), .EvoSet = deck.EvoSet};
+  GetDeckResultPackage result{.ArcaneID = deck.ArcaneID,
+                              .DeckID = deck.DeckID,
+                              .MasterySet = deck.MasterySet,
+                              .PlayerID = account.Id(),
+                              .EvoSet = deck.EvoSet};
   for (const int heroId : deck.Heroes) result.Heroes.push_back({heroId});
   return result;
 }
@@ -101,7 +113,9 @@ void EquipArcane(Account& account, const Words& words) {
   DeckOf(account, account.State<DeckCollection>().CurrentDeckID).ArcaneID = arcaneId;
 }
 
-void EmptyLastSlot(Account& account) { DeckOf(account, account.State<DeckCollection>().CurrentDeckID).Heroes.back() = kNoHero; }
+void EmptyLastSlot(Account& account) {
+  DeckOf(account, account.State<DeckCollection>().CurrentDeckID).Heroes.back() = kNoHero;
+}
 
 const Feature kDecks([](Routes& routes) {
   routes.On<GetCurrentDeckInfoCommand>(GetCurrentDeckInfo);
@@ -156,14 +170,18 @@ MasteryTotals TotalMastery(Realm& realm, std::string_view masterySet) {
   for (int group = 0; group < Count(points); ++group) {
     for (int index = 0; index < Count(At(points, group)); ++index) {
       const MasteryDefine& talent = table.GetMasteryDefine(group, index);
-      At(totals.Values, talent.EffectType) += At(talent.EffectValues, 0) * static_cast<float>(At(At(points, group), index));
+      At(totals.Values, talent.EffectType) +=
+          At(talent.EffectValues, 0) * static_cast<float>(At(At(points, group), index));
     }
   }
   return totals;
 }
 
 BattleDeck GetBattleDeck(Account& account, const SavedDeck& deck) {
-  BattleDeck result{.MasterySet = deck.MasterySet, .Mastery = TotalMastery(account.GetRealm(), deck.MasterySet), .PokerSkinID = CurrentPokerSkin(account), .SkillBoardSkinID = CurrentSkillBoardSkin(account)};
+  BattleDeck result{.MasterySet = deck.MasterySet,
+                    .Mastery = TotalMastery(account.GetRealm(), deck.MasterySet),
+                    .PokerSkinID = CurrentPokerSkin(account),
+                    .SkillBoardSkinID = CurrentSkillBoardSkin(account)};
   const std::vector<HeroTransState> forms = HeroTransStateConvertor::ConvertToEnum(deck.EvoSet);
   for (int slot = 0; slot < Count(deck.Heroes); ++slot) {
     const int heroId = At(deck.Heroes, slot);
@@ -177,6 +195,8 @@ BattleDeck GetBattleDeck(Account& account, const SavedDeck& deck) {
   return result;
 }
 
-BattleDeck GetBattleDeck(Account& account) { return GetBattleDeck(account, DeckOf(account, account.State<DeckCollection>().CurrentDeckID)); }
+BattleDeck GetBattleDeck(Account& account) {
+  return GetBattleDeck(account, DeckOf(account, account.State<DeckCollection>().CurrentDeckID));
+}
 
 }  // namespace zandrel::devserver

@@ -84,7 +84,8 @@ class CardsSceneLoop : public ISceneLoop {
 
   void ShowMarksAndBoards_() {
     auto& view = detail::Adopt<ShowcaseView>(InstantiateXml(kShowcase, &*view_->Page));
-    for (int i = 0; i < Count(view.Marked); ++i) view.Marked[i].SetCardData({Suit::Hearts, 9 + i, PokerCard::kNonnative});
+    for (int i = 0; i < Count(view.Marked); ++i)
+      view.Marked[i].SetCardData({Suit::Hearts, 9 + i, PokerCard::kNonnative});
     view.Marked[0].RegisterOnClickCardEvent([&card = view.Marked[0]](int) {
       card.SetSelected();
       card.PlayGreatClassEffect();
@@ -97,7 +98,8 @@ class CardsSceneLoop : public ISceneLoop {
     for (int skin = 0; skin < Count(view.Boards); ++skin) {
       view.CardIcons[skin].SetSprite(parser_->GetPokerSkinIcon(skin));
       view.BoardIcons[skin].SetSprite(boardIcons_->GetSkillBoardSkinIcon(skin));
-      boards_->LoadSceneObject(this, skin, At(kPlayerTypes, skin % kPlayerCount), [&slot = view.Boards[skin]](Object& board) { board.SetParent(&slot); });
+      boards_->LoadSceneObject(this, skin, At(kPlayerTypes, skin % kPlayerCount),
+                               [&slot = view.Boards[skin]](Object& board) { board.SetParent(&slot); });
     }
   }
 
@@ -146,7 +148,8 @@ class BoostsSceneLoop : public ISceneLoop {
     effects_->SetDefines(devserver::BoostCatalog().ArcaneEffects.Rows());
     auto& view = detail::Adopt<BoostsScreenView>(InstantiateXml(kBoostsScreen, &canvas_->GetObject()));
     ShowArcanes_(view);
-    for (const MasterySummaryData& line : mastery_->BuildMasterySummaryDatas()) view.Talents[line.EffectType].SetSprite(line.Icon);
+    for (const MasterySummaryData& line : mastery_->BuildMasterySummaryDatas())
+      view.Talents[line.EffectType].SetSprite(line.Icon);
     RuneSlotCreater::CreateRuneTitleSlot(*view.OtherPage).SetTitle("Runes");
     for (const int runeId : {1, 4, 8, 11, 15, 21, 23, 27}) {
       RuneSlotCreater::CreateRunePropertySlot(*view.OtherPage).SetData(runes_->GetPropertyData(runeId));
@@ -181,7 +184,9 @@ class BoostsSceneLoop : public ISceneLoop {
   Inject<RunesParser> runes_;
 };
 
-constexpr SceneInjectModule kModules[] = {LocalizationModule, LobbyCanvasModule, AccountDataModule, TimeModule, DeckModule, BoostModelModule, SkinModelModule, BattleStateModule, BattleSkinsModule};
+constexpr SceneInjectModule kModules[] = {LocalizationModule, LobbyCanvasModule, AccountDataModule,
+                                          TimeModule,         DeckModule,        BoostModelModule,
+                                          SkinModelModule,    BattleStateModule, BattleSkinsModule};
 
 const bool kHasCards = RegisterTestScene("cards", [] { ComposeScene<CardsSceneLoop>(kModules); });
 const bool kHasBoosts = RegisterTestScene("boosts", [] { ComposeScene<BoostsSceneLoop>(kModules); });

@@ -39,8 +39,12 @@ void RunePropertySlotView::SetData(const RunesPropertyData& data) {
   description_->SetText(data.SummaryDescription);
 }
 
-RuneTitleSlotView& RuneSlotCreater::CreateRuneTitleSlot(Object& parent) { return BuildView<RuneTitleSlotView>(RuneTitleSlotView::kTemplate, parent); }
+RuneTitleSlotView& RuneSlotCreater::CreateRuneTitleSlot(Object& parent) {
+  return BuildView<RuneTitleSlotView>(RuneTitleSlotView::kTemplate, parent);
+}
 
-RunePropertySlotView& RuneSlotCreater::CreateRunePropertySlot(Object& parent) { return BuildView<RunePropertySlotView>(RunePropertySlotView::kTemplate, parent); }
+RunePropertySlotView& RuneSlotCreater::CreateRunePropertySlot(Object& parent) {
+  return BuildView<RunePropertySlotView>(RunePropertySlotView::kTemplate, parent);
+}
 
 }  // namespace zandrel

@@ -7,8 +7,8 @@
 #include "battle/model/poker/poker_card.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
-#include "ui/widgets/button_view.h"
 #include "framework/view/view.h"
+#include "ui/widgets/button_view.h"
 
 namespace zandrel {
 
