@@ -1,0 +1,73 @@
+#include "devserver/rewards/arena.h"
+
+#include <algorithm>
+
+#include "devserver/core/routes.h"
+#include "devserver/rewards/awards.h"
+#include "framework/text/strings.h"
+#include "net/protocols/lobby/login_data.h"
+#include "net/protocols/modes/arena.h"
+
+namespace zandrel::devserver {
+namespace {
+
+enum class ClaimRefusal { NotNext = 1, NotReached, NoSuchChoice };
+
+AwardDefine AwardOf(const ArenaCatalog& catalog, const ArenaRewardDefineData& reward, int choice) {
+  if (reward.RewardType != ArenaRewardType::SelectHero) {
+    return MakeAward(static_cast<CommonAwardType>(reward.RewardType), reward.RewardID, reward.RewardNumber);
+  }
+  const auto heroIds = catalog.HeroChoices.GetHeroIDs(reward.RewardID);
+  if (!HasIndex(heroIds, choice)) throw Refusal(ClaimRefusal::NoSuchChoice);
+  return MakeAward(CommonAwardType::Hero, At(heroIds, choice), reward.RewardNumber);
+}
+
+ClaimArenaAwardResultPackage ClaimArenaAward(Account& account, const ClaimArenaAwardPackage& request) {
+  const ArenaCatalog& catalog = account.GetRealm().Memory<ArenaCatalog>();
+  ArenaStanding& standing = account.State<ArenaStanding>();
+  const ArenaRewardDefineData* reward = catalog.Road.Find(request.ClaimIndex);
+  if (!reward || reward->Order != standing.ClaimIndex + 1) throw Refusal(ClaimRefusal::NotNext);
+  if (standing.HighestTrophies < reward->TrophiesRequired) throw Refusal(ClaimRefusal::NotReached);
+  standing.ClaimIndex = reward->Order;
+  return {.PlayerID = account.Id(),
+          .AppliedAwards = GrantAwards(account, {AwardOf(catalog, *reward, request.SelectIndex)})};
+}
+
+void AddArenaInfo(Account& account, GetLoginDataResultPackage& answer) {
+  const ArenaStanding& standing = account.State<ArenaStanding>();
+  answer.ArenaInfo.Rank = standing.Rank;
+  answer.ArenaInfo.Trophies = standing.Trophies;
+  answer.ArenaInfo.HighestTrophies = standing.HighestTrophies;
+  answer.ArenaInfo.ClaimIndex = standing.ClaimIndex;
+}
+
+// server trophies COUNT
+void SetTrophies(Account& account, const Words& words) {
+  AddTrophies(account, ParseInt(At(words, 0)) - account.State<ArenaStanding>().Trophies);
+}
+
+const Feature kArena([](Routes& routes) {
+  routes.On<GetArenaRankCommand>([](Account& account) {
+    const ArenaStanding& standing = account.State<ArenaStanding>();
+    return GetArenaRankResultPackage{account.Id(), standing.Rank, standing.Trophies, standing.HighestTrophies};
+  });
+  routes.On<GetArenaAwardInfoCommand>([](Account& account) {
+    return GetArenaAwardInfoResultPackage{account.Id(), account.State<ArenaStanding>().ClaimIndex};
+  });
+  routes.On<ClaimArenaAwardCommand>(ClaimArenaAward);
+  routes.Extend<GetLoginDataCommand>(AddArenaInfo);
+  routes.ScriptCommand("trophies", SetTrophies);
+});
+
+}  // namespace
+
+int AddTrophies(Account& account, int change) {
+  ArenaStanding& standing = account.State<ArenaStanding>();
+  change = std::max(change, -standing.Trophies);
+  standing.Trophies += change;
+  standing.HighestTrophies = std::max(standing.HighestTrophies, standing.Trophies);
+  standing.Rank = account.GetRealm().Memory<ArenaCatalog>().Ranks.ConvertTrophiesToRank(standing.Trophies);
+  return change;
+}
+
+}  // namespace zandrel::devserver

@@ -1,0 +1,155 @@
+// The scene "economy": a page each of chests, ranks, award tiles, store items, and currencies with claim states.
+#include "app/model/account_info.h"
+#include "driver/extension.h"
+#include "framework/inject/composition_root.h"
+#include "framework/view/game_canvas.h"
+#include "lobby/model/trivia.h"
+#include "modes/arena/model/arena_tables.h"
+#include "modes/arena/widgets/rank_badge.h"
+#include "rewards/common_award_observer.h"
+#include "rewards/model/award_types.h"
+#include "rewards/widgets/award_views.h"
+#include "store/model/chest_parser.h"
+#include "store/model/currencies.h"
+#include "store/widgets/currency_slot.h"
+#include "tests/support/economy_models.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+namespace {
+
+using enum CommonAwardType;
+
+constexpr std::string_view kScreen = R"(
+<Box name="economy" style="backdrop">
+  <Panel name="page" left="10" right="10" top="12" layout="grid" columns="5" cell="140 166"/>
+  <Panel name="page" left="30" right="30" top="60" layout="grid" columns="3" cell="220 240" gap="0 30"/>
+  <Panel name="page" left="10" right="10" top="8" layout="grid" columns="5" cell="140 196"/>
+  <Panel name="page" left="8" right="8" top="40" layout="grid" columns="4" cell="170 210" gap="6 30"/>
+  <Panel name="page" fill="40 16 100 16">
+    <Panel name="balances" left="0" right="0" top="0" layout="grid" columns="3" cell="216 46" gap="16 30"/>
+    <Panel name="claims" left="0" right="0" top="400" height="150" layout="row" gap="50"/>
+    <Panel name="tips" left="16" right="16" top="600" layout="column" gap="10"/>
+  </Panel>
+  <Button name="next" style="secondary" bottom="12" text="Next"/>
+</Box>)";
+
+constexpr std::string_view kChest = R"(
+<Panel name="chest">
+  <Image name="picture" top="0" size="120"/>
+  <Text name="label" style="small" fontSize="18" left="2" right="2" bottom="-4" height="56"/>
+</Panel>)";
+
+const std::vector<AwardDefine> kAwards = {
+    MakeAward(Credit, 0, 80),           MakeAward(Credit, 0, 12000),     MakeAward(Diamond, 0, 20),
+    MakeAward(PaidDiamond, 0, 300),     MakeAward(EvoCoin, 0, 60),       MakeAward(Hero, 10011, 12),
+    MakeAward(Hero, 41001, 1),          MakeAward(EpicHero, 0, 2),       MakeAward(HeroSkin, 1001101, 1),
+    MakeAward(AutoChest, 10, 3),        MakeAward(Emoticon, 8, 1),       MakeAward(ChestAccelerator, 0, 14400),
+    MakeAward(Arcane, 2, 5),            MakeAward(PokerSkin, 1, 1),      MakeAward(SkillBoardSkin, 1, 1),
+    MakeAward(Materia, 0, 40),          MakeAward(Chest, 3, 1),          MakeAward(DrawHero, 4, 1),
+    MakeAward(AllRarityHero, 0, 6),     MakeAward(Hero, 30021, 3),       MakeAward(EventCoin, 0, 15),
+    MakeAward(SkinCoin, 0, 25),         MakeAward(HonorCoin, 0, 100),    MakeAward(Voucher, 0, 99),
+    MakeAward(EventCoin2, 0, 7),        MakeAward(CountryEventCoin, 0, 9), MakeAward(Credit, 0, 900),
+    MakeAward(Diamond, 0, 2500),        MakeAward(EvoCoin, 0, 5),        MakeAward(EvoCoin, 0, 600)};
+
+struct EconomyGalleryView : UIViewBase {
+  Children<Object> Pages{this, "page"};
+  Child<Object> Balances{this, "balances"};
+  Child<Object> Claims{this, "claims"};
+  Child<Object> Tips{this, "tips"};
+  Child<UIButtonView> Next{this, "next"};
+};
+
+struct ChestCellView : UIViewBase {
+  Child<Image> Picture{this, "picture"};
+  Child<UITextView> Label{this, "label"};
+};
+
+class EconomySceneLoop : public ISceneLoop {
+ public:
+  void SetUp() override {
+    LoadEconomyTables(Kernel::Current());
+    account_->SetCurrency({12450, 380, 60, 15, 740, 25, 1200, 99, 60, 7, 9});
+    view_ = InstantiateXml(kScreen, &canvas_->GetObject()).Add<EconomyGalleryView>();
+    view_->SetUp();
+    AddChests_(view_->Pages[0]);
+    AddRanks_(view_->Pages[1]);
+    AddTiles_(view_->Pages[2]);
+    AddStoreItems_(view_->Pages[3]);
+    AddSmallWidgets_();
+    view_->Next->RegisterOnClick([this] { ShowPage_(page_ + 1); });
+    ShowPage_(0);
+  }
+
+  void OnUpdate(float) override {}
+
+ private:
+  void ShowPage_(int page) {
+    page_ = page % Count(view_->Pages);
+    for (int i = 0; i < Count(view_->Pages); ++i) view_->Pages[i].SetActive(i == page_);
+  }
+
+  void AddChests_(Object& page) {
+    for (const ChestName kind : EnumValues<ChestName>()) {
+      auto& cell = InstantiateXml(kChest, &page).Add<ChestCellView>();
+      cell.SetUp();
+      const AwardContentData chest = awards_->GetAwardContentData({AutoChest, static_cast<int>(kind), 1});
+      cell.Picture->SetSprite(chest.AwardIcon);
+      cell.Label->SetText(chest.AwardMessage);
+    }
+  }
+
+  void AddRanks_(Object& page) {
+    for (const auto& rank : ranks_->Rows()) BuildView<RankBadgeView>(RankBadgeView::kTemplate, page).SetRank(rank.Rank);
+  }
+
+  void AddTiles_(Object& page) {
+    for (const AwardDefine& award : kAwards) {
+      auto& tile = BuildView<AwardTileView>(AwardTileView::kTemplate, page.CreateChild("cell"));
+      tile.SetAnchoredPosition(0, 24);
+      awards_->FillTile(tile, award);
+      tile.SetName(awards_->GetAwardName(award));
+    }
+  }
+
+  void AddStoreItems_(Object& page) {
+    constexpr int kSoldAwards = 16;
+    for (int i = 0; i < kSoldAwards; ++i) awards_->GetAwardStoreObject(At(kAwards, i)).SetParent(&page);
+  }
+
+  void AddSmallWidgets_() {
+    for (const CurrencyType type : EnumValues<CurrencyType>()) {
+      const CurrencySlotViewData data = currencies_->GetCurrencySlotViewData(type);
+      CurrencySlotView& slot = CurrencySlotViewCreater::CreateCurrencySlotView(data.SlotViewType, *view_->Balances);
+      slot.SetData(data);
+      slot.UpdateLimit(data.Limit);
+    }
+    using enum ClaimAwardState;
+    for (const ClaimAwardState state : {Locked, Unlocked, EnableClaim, Claimed}) {
+      claims_->InstantiateClaimStateView(MakeAward(Diamond, 0, 20), state, {}, *view_->Claims);
+    }
+    for (const std::string& tip : trivia_->GetAllTrivia()) {
+      auto& label = InstantiateXml(R"(<Text style="caption"/>)", &*view_->Tips).Add<UITextView>();
+      label.SetUp();
+      label.SetText(signs_->GetSpecialSign("star") + tip + signs_->GetSpecialSign("up"));
+    }
+  }
+
+  Inject<GameCanvas, LobbyStaticCanvasAttr> canvas_;
+  Inject<AccountInfo> account_;
+  Inject<CommonAwardObserver> awards_;
+  Inject<ClaimAwardContentInstanter> claims_;
+  Inject<CurrencyInfoParser> currencies_;
+  Inject<ArenaRankDefineTable> ranks_;
+  Inject<TriviaDefineTable> trivia_;
+  Inject<SpecialSignTable> signs_;
+  Handle<EconomyGalleryView> view_;
+  int page_ = 0;
+};
+
+constexpr SceneInjectModule kModules[] = {LobbyCanvasModule, EconomyTestModule};
+
+const bool kIsRegistered = RegisterTestScene("economy", [] { ComposeScene<EconomySceneLoop>(kModules); });
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,51 @@
+// Binds and fills everything that prices, chests, ranks and awards need, without a request.
+#pragma once
+
+#include "app/account_modules.h"
+#include "app/model/currency_caps.h"
+#include "boosts/model/arcane_parser.h"
+#include "boosts/model/boost_model_module.h"
+#include "decks/model/deck_steps.h"
+#include "devserver/decks/arcanes.h"
+#include "devserver/heroes/catalog.h"
+#include "devserver/system_define.h"
+#include "framework/framework_modules.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/localization.h"
+#include "heroes/model/hero_model_module.h"
+#include "heroes/model/player_heroes.h"
+#include "lobby/model/trivia.h"
+#include "modes/arena/model/arena_model_module.h"
+#include "modes/arena/model/arena_tables.h"
+#include "net/protocols/account/balances.h"
+#include "rewards/award_module.h"
+#include "skins/model/skin_lookups.h"
+#include "store/model/chest_parser.h"
+#include "store/store_model_module.h"
+
+namespace zandrel {
+
+inline void EconomyTestModule(Kernel& kernel) {
+  for (const SceneInjectModule module :
+       {LocalizationModule, AccountDataModule, TimeModule, HeroModelModule, DeckModule, BoostModelModule,
+        SkinModelModule, ArenaModelModule, StoreModelModule, AwardModule, TriviaModule, SpecialSignModule}) {
+    module(kernel);
+  }
+}
+
+// In the current language.
+inline void LoadEconomyTables(Kernel& kernel) {
+  kernel.Get<LocalizationTextDefineModel>().LoadLocalization();
+  kernel.Get<HeroTablesLoader>().Load();
+  kernel.Get<BoostTablesLoader>().LoadArcanes();
+  kernel.Get<ArenaAllDefinesLoader>().Load();
+  kernel.Get<ChestTablesLoader>().Load();
+  kernel.Get<TriviaDefineTable>().Load();
+  kernel.Get<SpecialSignTable>().Load();
+  kernel.Get<GetGameSystemDefineProtocolModel>().SetPackage({devserver::SystemDefine()});
+  kernel.Get<GetPlayerAllHeroesInfoLocalModel>().SetPackage(
+      {.HeroStates = {{.HeroID = 10011, .Owned = true, .Lv = 2, .CurrentExp = 3}}});
+  //ARC
+}
+
+}  // namespace zandrel
