@@ -59,7 +59,6 @@ void TakeStep(Account& account, HeroState& state, HeroTransState form) {
   state.CurrentExp -= step.RequiresExp;
   level = step.TransLevel;
   state.EvoOwned = state.EvoLv > 0;
-  // TODO(rewards): listen for this, and add its experience to the player's level.
   account.Raise(HeroLeveledUp{state.HeroID, form, step.PlayerGainedExp});
 }
 

@@ -77,6 +77,7 @@ GoodsPayment VoucherParser::ConvertToVoucherPaymentIfPossible(const GoodsPayment
   return store_->IsCurrencyEnough(vouchers.PaymentType, vouchers.Price) ? vouchers : payment;
 }
 
-float VoucherParser::ConvertUSDToVoucher(float usd) { return usd * kVouchersPerDollar; }
+// Rounded: as a float, 32.99 × 100 is a little more than the 3299 vouchers that are to pay it.
+float VoucherParser::ConvertUSDToVoucher(float usd) { return static_cast<float>(RoundToInt(usd * kVouchersPerDollar)); }
 
 }  // namespace zandrel

@@ -183,7 +183,6 @@ TEST_F(EconomyTest, AnExactBalancePaysAndTheColourFollowsTheWholePrice) {
 }
 
 TEST_F(EconomyTest, VouchersPayAPriceInCentsExactly) {
-  // As floats, some of these times 100 lie just above the whole number.
   for (int cents = 1; cents < 10000; ++cents) {
     const GoodsPayment price{CurrencyType::USD, static_cast<float>(cents) / 100};
     Get<AccountInfo>().CurrentVouchers = cents - 1;

@@ -6,8 +6,6 @@
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/boost_model_module.h"
 #include "decks/model/deck_steps.h"
-#include "devserver/decks/arcanes.h"
-#include "devserver/heroes/catalog.h"
 #include "devserver/system_define.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/kernel.h"
@@ -45,7 +43,11 @@ inline void LoadEconomyTables(Kernel& kernel) {
   kernel.Get<GetGameSystemDefineProtocolModel>().SetPackage({devserver::SystemDefine()});
   kernel.Get<GetPlayerAllHeroesInfoLocalModel>().SetPackage(
       {.HeroStates = {{.HeroID = 10011, .Owned = true, .Lv = 2, .CurrentExp = 3}}});
-  //ARC
+  kernel.Get<CurrencyDefineProtocolModel>().SetPackage(
+      {.MaxMateria = 1000, .MaxHonorCoin = 5000, .MaxCountryEventCoin = 500});
+  const ArcaneIDType arcane{2};
+  kernel.Get<ArcaneLocalModel>().RecordArcaneStatesFromProtocol({{arcane, 1, 3, true}});
+  kernel.Get<GetArcaneEffectDefineProtocolModel>().SetDefines({{.ArcaneID = arcane, .Lv = 1}});
 }
 
 }  // namespace zandrel
