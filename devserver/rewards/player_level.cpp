@@ -1,0 +1,34 @@
+#include "devserver/rewards/player_level.h"
+
+#include "devserver/accounts.h"
+#include "devserver/core/routes.h"
+#include "devserver/heroes/heroes.h"
+#include "lobby/model/player_levels.h"
+
+namespace zandrel::devserver {
+namespace {
+
+struct LevelCatalog {
+  LevelCatalog() { Levels.Load(ShippedDataPath("Hero/LevelDefine.csv")); }
+
+  PlayerLvlInformationTable Levels;
+};
+
+const Feature kPlayerLevel([](Routes& routes) {
+  routes.OnEvent<HeroLeveledUp>(
+      [](Account& account, const HeroLeveledUp& event) { AddPlayerExp(account, event.PlayerGainedExp); });
+});
+
+}  // namespace
+
+void AddPlayerExp(Account& account, int exp) {
+  const PlayerLvlInformationTable& levels = account.GetRealm().Memory<LevelCatalog>().Levels;
+  Profile& profile = account.State<Profile>();
+  profile.Exp += exp;
+  while (profile.Lv < levels.MaxLevel() && profile.Exp >= levels.GetExpNeededByLevel(profile.Lv)) {
+    profile.Exp -= levels.GetExpNeededByLevel(profile.Lv++);
+  }
+  if (profile.Lv >= levels.MaxLevel()) profile.Exp = 0;
+}
+
+}  // namespace zandrel::devserver
