@@ -69,7 +69,7 @@ void AddHeroes(Realm& realm, std::vector<AwardDefine>& content, const ChestDefin
 }
 
 void AddArcanes(Realm& realm, std::vector<AwardDefine>& content, const ChestArcaneAwardDefineData& odds) {
-  const std::vector<ArcaneIDType> ids = realm.Memory<ArcaneCatalog>().Arcanes.GetAllIDs();
+  const std::vector<ArcaneIDType> ids = realm.Memory<BoostCatalog>().Arcanes.GetAllIDs();
   AddStacks(realm, content, CommonAwardType::Arcane, odds.Amount + (realm.Chance(odds.Chance) ? 1 : 0),
             [&] { return static_cast<int>(At(ids, realm.Random(0, Count(ids)))); });
 }

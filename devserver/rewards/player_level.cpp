@@ -2,6 +2,7 @@
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
+#include "devserver/decks/arcanes.h"
 #include "devserver/heroes/heroes.h"
 #include "lobby/model/player_levels.h"
 
@@ -14,9 +15,14 @@ struct LevelCatalog {
   PlayerLvlInformationTable Levels;
 };
 
+template <class LeveledUp>
+void GainExp(Account& account, const LeveledUp& event) {
+  AddPlayerExp(account, event.PlayerGainedExp);
+}
+
 const Feature kPlayerLevel([](Routes& routes) {
-  routes.OnEvent<HeroLeveledUp>(
-      [](Account& account, const HeroLeveledUp& event) { AddPlayerExp(account, event.PlayerGainedExp); });
+  routes.OnEvent<HeroLeveledUp>(GainExp<HeroLeveledUp>);
+  routes.OnEvent<ArcaneLeveledUp>(GainExp<ArcaneLeveledUp>);
 });
 
 }  // namespace

@@ -47,7 +47,7 @@ inline void LoadEconomyTables(Kernel& kernel) {
       {.MaxMateria = 1000, .MaxHonorCoin = 5000, .MaxCountryEventCoin = 500});
   const ArcaneIDType arcane{2};
   kernel.Get<ArcaneLocalModel>().RecordArcaneStatesFromProtocol({{arcane, 1, 3, true}});
-  kernel.Get<GetArcaneEffectDefineProtocolModel>().SetDefines({{.ArcaneID = arcane, .Lv = 1}});
+  kernel.Get<GetArcaneEffectDefineProtocolModel>().SetDefines({{.ArcaneID = arcane, .Level = 1}});
 }
 
 }  // namespace zandrel
