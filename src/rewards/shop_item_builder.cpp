@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "boosts/model/arcane_parser.h"
-#include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"
 #include "rewards/model/award_types.h"
 #include "store/model/chest_tables.h"
@@ -27,7 +26,8 @@ Object& CommonAwardStoreDataProcessor::GetStoreAwardObject(const StandardCommonA
 ShopHeroItemData CommonAwardStoreDataProcessor::ConvertAwardDefineToShopHeroItemData(
     const StandardCommonAwardData& award) const {
   const AwardContentData content = contents_->GetAwardContentData({Hero, award.ItemId, award.Count});
-  return {.RarityMessage = texts_->GetTextByKey(heroes_->GetHeroDetail(award.ItemId, HeroTransState::Normal).RarityKey),
+  const HeroRarity rarity = heroUnits_->GetHeroRarity(award.ItemId);
+  return {.RarityMessage = names_->GetGoodsName(HeroRarityConverter::GetAwardType(rarity), 0),
           .Icon = content.AwardIcon,
           .FrameIcon = content.FrameIcon,
           .HeroCount = content.AwardMessage,

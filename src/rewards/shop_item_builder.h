@@ -8,6 +8,7 @@ namespace zandrel {
 
 class ArcaneParser;
 class HeroParser;
+class HeroUnitParser;
 class Object;
 class ShopItemView;
 struct ShopHeroItemData;
@@ -25,9 +26,9 @@ class CommonAwardStoreDataProcessor {
   Inject<CommonAwardContentDataProcessor> contents_;
   Inject<StoreGoodsNameFacade> names_;
   Inject<HeroParser> heroes_;
+  Inject<HeroUnitParser> heroUnits_;
   Inject<ArcaneParser> arcanes_;
   Inject<GetSpecificHeroChestStoreProtocolModel> heroChests_;
-  Inject<LocalizationTextDefineModel> texts_;
 };
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include "app/model/account_info.h"
 #include "framework/audio/clips.h"
 #include "framework/localization/language.h"
+#include "heroes/model/hero_tables.h"
 #include "modes/arena/model/arena_icons.h"
 #include "modes/arena/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
@@ -208,7 +209,8 @@ TEST_F(EconomyTest, ChestPercentagesAreGuaranteesOrChances) {
   EXPECT_EQ(arcanes.GetAmount(2), 1);
   EXPECT_FALSE(arcanes.HasChance(2));
 
-  const auto chests = TableOf<ChestDefineTable>("1,1,Gold,9,9,-,x,-,x,-,x,-,x,-,x,a,0\n2,1,Epic,9,9,-,x,HeroPool,7,-,x,-,x,-,x,b,0");
+  const auto chests =
+      TableOf<ChestDefineTable>("1,1,Gold,9,9,-,x,-,x,-,x,-,x,-,x,a,0\n2,1,Epic,9,9,-,x,HeroPool,7,-,x,-,x,-,x,b,0");
   EXPECT_EQ(heroes.GetHeroAmount(At(chests.GetHeroIdAndChestType(1), 0).HeroAwardId), 0);
   EXPECT_EQ(At(chests.GetHeroIdAndChestType(1), 1).HeroAwardId, 7);
   EXPECT_EQ(chests.GetChestId(ChestName::Gold, 2), -1);

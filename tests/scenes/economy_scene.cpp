@@ -40,17 +40,21 @@ constexpr std::string_view kChest = R"(
   <Text name="label" style="small" fontSize="18" left="2" right="2" bottom="-4" height="56"/>
 </Panel>)";
 
-const std::vector<AwardDefine> kAwards = {
-    MakeAward(Credit, 0, 80),           MakeAward(Credit, 0, 12000),     MakeAward(Diamond, 0, 20),
-    MakeAward(PaidDiamond, 0, 300),     MakeAward(EvoCoin, 0, 60),       MakeAward(Hero, 10011, 12),
-    MakeAward(Hero, 41001, 1),          MakeAward(EpicHero, 0, 2),       MakeAward(HeroSkin, 1001101, 1),
-    MakeAward(AutoChest, 10, 3),        MakeAward(Emoticon, 8, 1),       MakeAward(ChestAccelerator, 0, 14400),
-    MakeAward(Arcane, 2, 5),            MakeAward(PokerSkin, 1, 1),      MakeAward(SkillBoardSkin, 1, 1),
-    MakeAward(Materia, 0, 40),          MakeAward(Chest, 3, 1),          MakeAward(DrawHero, 4, 1),
-    MakeAward(AllRarityHero, 0, 6),     MakeAward(Hero, 30021, 3),       MakeAward(EventCoin, 0, 15),
-    MakeAward(SkinCoin, 0, 25),         MakeAward(HonorCoin, 0, 100),    MakeAward(Voucher, 0, 99),
-    MakeAward(EventCoin2, 0, 7),        MakeAward(CountryEventCoin, 0, 9), MakeAward(Credit, 0, 900),
-    MakeAward(Diamond, 0, 2500),        MakeAward(EvoCoin, 0, 5),        MakeAward(EvoCoin, 0, 600)};
+const std::vector<AwardDefine> kAwards = {MakeAward(Credit, 0, 80),        MakeAward(Credit, 0, 12000),
+                                          MakeAward(Diamond, 0, 20),       MakeAward(PaidDiamond, 0, 300),
+                                          MakeAward(EvoCoin, 0, 60),       MakeAward(Hero, 10011, 12),
+                                          MakeAward(Hero, 41001, 1),       MakeAward(EpicHero, 0, 2),
+                                          MakeAward(HeroSkin, 1001101, 1), MakeAward(AutoChest, 10, 3),
+                                          MakeAward(Emoticon, 8, 1),       MakeAward(ChestAccelerator, 0, 14400),
+                                          MakeAward(Arcane, 2, 5),         MakeAward(PokerSkin, 1, 1),
+                                          MakeAward(SkillBoardSkin, 1, 1), MakeAward(Materia, 0, 40),
+                                          MakeAward(Chest, 3, 1),          MakeAward(DrawHero, 4, 1),
+                                          MakeAward(AllRarityHero, 0, 6),  MakeAward(Hero, 30021, 3),
+                                          MakeAward(EventCoin, 0, 15),     MakeAward(SkinCoin, 0, 25),
+                                          MakeAward(HonorCoin, 0, 100),    MakeAward(Voucher, 0, 99),
+                                          MakeAward(EventCoin2, 0, 7),     MakeAward(CountryEventCoin, 0, 9),
+                                          MakeAward(Credit, 0, 900),       MakeAward(Diamond, 0, 2500),
+                                          MakeAward(EvoCoin, 0, 5),        MakeAward(EvoCoin, 0, 600)};
 
 struct EconomyGalleryView : UIViewBase {
   Children<Object> Pages{this, "page"};
