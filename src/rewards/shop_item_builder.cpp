@@ -54,9 +54,11 @@ void CommonAwardStoreDataProcessor::Fill_(ShopItemView& item, const StandardComm
     case Emoticon:
       item.SetEmoticonObject(content.AwardIcon);
       break;
+    case HeroSkin:
+      item.SetHeroSkin(content.AwardIcon, content.FrameIcon);
+      break;
     case PokerSkin:
     case SkillBoardSkin:
-    case HeroSkin:
       item.SetSkinIcon(content.AwardIcon);
       break;
     default:

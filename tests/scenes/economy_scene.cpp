@@ -1,4 +1,5 @@
-// The scene "economy": a page each of chests, ranks, award tiles, store items, and currencies with claim states.
+// The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, and rows of
+// currencies.
 #include "app/model/account_info.h"
 #include "driver/extension.h"
 #include "framework/inject/composition_root.h"
@@ -29,7 +30,10 @@ constexpr std::string_view kScreen = R"(
   <Panel name="page" fill="40 16 100 16">
     <Panel name="balances" left="0" right="0" top="0" layout="grid" columns="3" cell="216 46" gap="16 30"/>
     <Panel name="claims" left="0" right="0" top="400" height="150" layout="row" gap="50"/>
-    <Panel name="tips" left="16" right="16" top="600" layout="column" gap="10"/>
+    <Panel name="tips" left="16" right="16" top="570" layout="column"/>
+  </Panel>
+  <Panel name="page" fill="40 16 100 16">
+    <Repeat count="3"><Panel name="row" left="0" right="0" top="$i*80" height="46"/></Repeat>
   </Panel>
   <Button name="next" style="secondary" bottom="12" text="Next"/>
 </Box>)";
@@ -61,6 +65,7 @@ struct EconomyGalleryView : UIViewBase {
   Child<Object> Balances{this, "balances"};
   Child<Object> Claims{this, "claims"};
   Child<Object> Tips{this, "tips"};
+  Children<CurrencyInfoView> Rows{this, "row"};
   Child<UIButtonView> Next{this, "next"};
 };
 
@@ -81,6 +86,9 @@ class EconomySceneLoop : public ISceneLoop {
     AddTiles_(view_->Pages[2]);
     AddStoreItems_(view_->Pages[3]);
     AddSmallWidgets_();
+    for (int i = 0; i < Count(view_->Rows); ++i) {
+      view_->Rows[i].OpenPanel({1.2f, AlignmentType{i}, {CurrencyType::Credit, CurrencyType::Materia, CurrencyType::Credit}});
+    }
     view_->Next->RegisterOnClick([this] { ShowPage_(page_ + 1); });
     ShowPage_(0);
   }
@@ -133,7 +141,7 @@ class EconomySceneLoop : public ISceneLoop {
       claims_->InstantiateClaimStateView(MakeAward(Diamond, 0, 20), state, {}, *view_->Claims);
     }
     for (const std::string& tip : trivia_->GetAllTrivia()) {
-      auto& label = InstantiateXml(R"(<Text style="caption"/>)", &*view_->Tips).Add<UITextView>();
+      auto& label = InstantiateXml(R"(<Text style="caption" height="54"/>)", &*view_->Tips).Add<UITextView>();
       label.SetUp();
       label.SetText(signs_->GetSpecialSign("star") + tip + signs_->GetSpecialSign("up"));
     }

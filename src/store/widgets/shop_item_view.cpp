@@ -19,6 +19,11 @@ void ShopItemView::SetHeroHead(Sprite avatar, Sprite frame) {
   chestHero_->SetAvatar(std::move(avatar), std::move(frame));
 }
 
+void ShopItemView::SetHeroSkin(Sprite avatar, Sprite frame) {
+  hero_->Show();
+  hero_->SetAvatar(std::move(avatar), std::move(frame));
+}
+
 void ShopItemView::SetContent(const ShopArcaneItemData& data) {
   icon_->SetSprite(data.Icon);
   amount_->SetText(data.ArcaneCount);
@@ -28,8 +33,7 @@ void ShopItemView::SetContent(const ShopArcaneItemData& data) {
 
 void ShopItemView::SetContent(const ShopHeroItemData& data) {
   title_->SetText(data.RarityMessage);
-  hero_->Show();
-  hero_->SetAvatar(data.Icon, data.FrameIcon);
+  SetHeroSkin(data.Icon, data.FrameIcon);
   amount_->SetText(data.HeroCount);
   ShowExp_(data.ExpProgressData.Message, data.ExpProgressData.Progress);
   expAnimator_->Play(data.ExpProgressData.AnimClipName);

@@ -34,6 +34,7 @@ class ShopItemView : public UIViewBase {
   void SetHeroHead(Sprite avatar, Sprite frame);  // Beside a chest.
   void SetEmoticonObject(Sprite icon) { icon_->SetSprite(std::move(icon)); }
   void SetSkinIcon(Sprite icon) { icon_->SetSprite(std::move(icon)); }
+  void SetHeroSkin(Sprite avatar, Sprite frame);
   void SetContent(const ShopArcaneItemData& data);
   void SetContent(const ShopHeroItemData& data);
   void CloseExpInfo() { exp_->SetActive(false); }
