@@ -1,5 +1,5 @@
-// The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, and rows of
-// currencies.
+// The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, and rows
+// of currencies.
 #include "app/model/account_info.h"
 #include "driver/extension.h"
 #include "framework/inject/composition_root.h"
@@ -87,7 +87,8 @@ class EconomySceneLoop : public ISceneLoop {
     AddStoreItems_(view_->Pages[3]);
     AddSmallWidgets_();
     for (int i = 0; i < Count(view_->Rows); ++i) {
-      view_->Rows[i].OpenPanel({1.2f, AlignmentType{i}, {CurrencyType::Credit, CurrencyType::Materia, CurrencyType::Credit}});
+      view_->Rows[i].OpenPanel(
+          {1.2f, AlignmentType{i}, {CurrencyType::Credit, CurrencyType::Materia, CurrencyType::Credit}});
     }
     view_->Next->RegisterOnClick([this] { ShowPage_(page_ + 1); });
     ShowPage_(0);
