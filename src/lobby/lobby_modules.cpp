@@ -1,0 +1,38 @@
+#include "lobby/lobby_modules.h"
+
+#include "framework/view/view_bindings.h"
+#include "lobby/bars/bar_views.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
+#include "lobby/page/lobby_page.h"
+#include "lobby/page/lobby_presenters.h"
+#include "lobby/page/lobby_views.h"
+#include "lobby/player_info_bar_facade.h"
+#include "lobby/widgets/flying_resources.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void LobbyBarsModule(Kernel& kernel) {
+  kernel.BindEach<PlayerInfoBarFacade, PlayerLevelUpPagePresenter, CurrencyBarFacade, CurrencyBarPresenter,
+                  LowerBarMenuFacade>();
+  BindToTemplate<PlayerInfoBarView>(kernel, "lobby/player_bar");
+  BindToTemplate<CurrencyBarView>(kernel, "lobby/currency_bar");
+  BindToTemplate<LowerMenuBarView>(kernel, "lobby/lower_bar");
+  BindToLazyViewFactory<PerformFlyingResourceView, ClaimRewardPerformanceCanvasAttr>(kernel, "lobby/flights");
+  BindToAssetKeyViewFactory<PlayerLevelUpPageView, LevelUpDialogCanvasAttr>(kernel, "lobby/level_up");
+}
+
+void LobbyPageModule(Kernel& kernel) {
+  kernel.BindTo<ILobbyFacade, LobbyFacade>();
+  kernel.BindEach<LobbyPresenter, LobbyBackgroundPresenter, HolidayDoubleHandler, ForumPresenter>();
+  BindToTemplate<LobbyBackgroundView>(kernel, "lobby/lobby_hero");
+  BindToTemplate<LobbySideMenuSlotView>(kernel, "lobby/side_menus");
+  BindToTemplate<EnterQuestButtonView>(kernel, "lobby/quest_button");
+  BindToTemplate<RankingButtonView>(kernel, "lobby/ranking_button");
+  BindToTemplate<LobbyView>(kernel, "lobby/lobby");
+  BindToTemplate<LobbyMenuView>(kernel, "lobby/menu");
+  BindToTemplate<ForumView>(kernel, "lobby/forum");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,13 @@
+// The bindings of the lobby's shell. The scene places the views of page/lobby_views.h and bars/bar_views.h.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+// The player's bar, the currency bar, the lower bar, the flying gains and the level-up page.
+void LobbyBarsModule(Kernel& kernel);
+// The middle page, behind ILobbyFacade.
+void LobbyPageModule(Kernel& kernel);
+
+}  // namespace zandrel

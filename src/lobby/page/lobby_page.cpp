@@ -1,0 +1,96 @@
+#include "lobby/page/lobby_page.h"
+
+#include "framework/audio/game_audio.h"
+#include "lobby/page/lobby_presenters.h"
+#include "lobby/page/lobby_views.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+void LobbyFacade::SetUp() {
+  background_->SetUp();
+  battleButton_->SetUp();
+  battleButton_->RegisterOnNeedStartNormalBattle([this] { OnNeedStartNormalBattle_(GameMode::NormalGame); });
+  menu_->RegisterOnClick(LobbyMenuEntry::TrainingBattle, {this, &LobbyFacade::OnDoubleCheckTrainingBattleRequest_});
+  menu_->RegisterOnClick(LobbyMenuEntry::Forum, {this, &LobbyFacade::OpenForum_});
+  forum_->SetUp();
+  forum_->RegisterOnClose({this, &LobbyFacade::RefreshHint});
+}
+
+void LobbyFacade::OnUpdate(float deltaTime) {
+  holidayDouble_->OnUpdate(deltaTime);
+  battleButton_->OnUpdate(deltaTime);
+  background_->OnUpdate(deltaTime);
+}
+
+void LobbyFacade::UpdateLobbyInfo() {
+  music_->PlayBGM(BGMClip::Lobby);
+  RefreshInfo();
+  holidayDouble_->SetHolidayDoubleView();
+}
+
+void LobbyFacade::RefreshInfo() {
+  UpdateQuestInfo();
+  battleButton_->RefreshBattleButton();
+}
+
+void LobbyFacade::UpdateQuestInfo() {
+  // TODO(rewards): questButton_'s dot shows for an unclaimed quest award, or once the daily gift is due (QuestParser)
+}
+
+void LobbyFacade::RefreshHint() {
+  // TODO(social): menu_->EnableMailHint with MailTxtModel::IsNeedToTip
+}
+
+void LobbyFacade::RefreshPortrait() { background_->RefreshPortrait(); }
+
+void LobbyFacade::RefreshPortraitFromProtocol() {
+  getLobbyHero_->RegisterOnEndOfExecuted({this, &LobbyFacade::RefreshPortrait});
+  getLobbyHero_->Execute();
+}
+
+void LobbyFacade::RegisterOnClickQuest(Callback<> action) { questButton_->RegisterOnClick(std::move(action)); }
+
+void LobbyFacade::RegisterOnClickRankingBoard(Callback<> action) { rankingButton_->RegisterOnClick(std::move(action)); }
+
+void LobbyFacade::RegisterOnClickBattleHistory(Callback<> action) {
+  menu_->RegisterOnClick(LobbyMenuEntry::BattleHistory, std::move(action));
+}
+
+void LobbyFacade::RegisterOnClickOpenWebAWebAnnouncement(Callback<> action) {
+  menu_->RegisterOnClick(LobbyMenuEntry::WebAnnouncement, std::move(action));
+}
+
+void LobbyFacade::RegisterOnClickSettingButtonEvent(Callback<> action) {
+  menu_->RegisterOnClick(LobbyMenuEntry::Setting, std::move(action));
+}
+
+void LobbyFacade::RegisterOnClickMailButtonEvent(Callback<> action) {
+  menu_->RegisterOnClick(LobbyMenuEntry::Mail, std::move(action));
+}
+
+void LobbyFacade::RegisterOnClickGameManual(Callback<> action) {
+  menu_->RegisterOnClick(LobbyMenuEntry::GameManual, std::move(action));
+}
+
+void LobbyFacade::RegisterOnNeedStartPlayground(Callback<> action) {
+  battleButton_->RegisterOnNeedStartPlayground(std::move(action));
+}
+
+void LobbyFacade::OnNeedStartNormalBattle_(GameMode gameMode) {
+  if (!deckCheck_->CheckDeckIsReady(BattleRoomMode::NormalMode)) return;
+  battles_->StartStrangerBattle(gameMode, BattleRoomMode::NormalMode);
+}
+
+void LobbyFacade::OnDoubleCheckTrainingBattleRequest_() {
+  dialogs_->ShowDoubleCheckDialog({.UseMsgKey = true,
+                                   .Content = "LobbyTrainingCampDoubleCheck",
+                                   .OnClickConfirm = [this] { OnNeedStartNormalBattle_(GameMode::Training); }});
+}
+
+void LobbyFacade::OpenForum_() {
+  // TODO(lobby): request the notifications first
+  forum_->OpenPanel();
+}
+
+}  // namespace zandrel
