@@ -6,6 +6,7 @@
 #include "framework/time/event_invoker.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/widgets/flying_resources.h"
+#include "app/model/analytics.h"
 
 namespace zandrel {
 namespace {
@@ -18,7 +19,7 @@ void PlayerLevelUpPagePresenter::OpenPanel(int level, int pointAdded) {
   view_->Load([this, level, pointAdded] {
     view_->View().SetContent(level, Format("{0}x{1}", texts_->GetTextByKey("MasterLevelUpGetTalentPoint"), pointAdded));
     view_->View().Show();
-    // TODO(app): the analytics event "master_info"
+    FirebaseManager::GetInstance().LogAnalyticsEvent("master_info", "master_level", level);
   });
 }
 
@@ -44,7 +45,7 @@ void PlayerInfoBarFacade::UpdatePlayerInfoWithAnim() {
   const int pastLevel = currentDisplayLv_;
   const int pastExp = currentDisplayExp_;
   const bool hasLevelUp = pastLevel < account_->PlayerLv;
-  // TODO(app): the attribution event "af_level_achieved"
+  if (hasLevelUp) AttributionService::SendEvent("af_level_achieved", {{"af_level", ToText(account_->PlayerLv)}});
   const int targetExp = hasLevelUp ? levels_->GetExpNeededByLevel(pastLevel) : account_->Exp;
 
   PerformFlyingResourceView& flights = flights_->View();

@@ -1,6 +1,7 @@
 #include "lobby/model/login_data.h"
 
 #include "app/model/account_info.h"
+#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 
@@ -11,8 +12,8 @@ void GetLoginDataQueueCommand::Store_(const Result& result) {
   account_->Area = result.ArenaInfo.Area;
   account_->PlayerLv = result.MasterInfo.Lv;
   account_->Exp = result.MasterInfo.Exp;
-  // TODO(modes): ArenaInfo into GetArenaRankProtocolModel
-  // TODO(modes): ArenaInfo.ClaimIndex into GetArenaAwardInfoProtocolModel
+  arenaRank_->SetPackage(result.ArenaInfo);
+  arenaAwards_->SetClaimIndex(result.ArenaInfo.ClaimIndex);
   // TODO(rewards): SeasonPassInfo into GetSeasonPassInfoProtocolModel
   account_->SetCurrency(result.Currency);
   // TODO(lobby): Notifications into NotifyModel

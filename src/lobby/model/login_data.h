@@ -7,11 +7,15 @@
 namespace zandrel {
 
 class AccountInfo;
+class GetArenaAwardInfoProtocolModel;
+class GetArenaRankProtocolModel;
 
 class GetLoginDataQueueCommand : public RequestStep<GetLoginDataCommand> {
   void Store_(const Result& result) override;
 
   Inject<AccountInfo> account_;
+  Inject<GetArenaRankProtocolModel> arenaRank_;
+  Inject<GetArenaAwardInfoProtocolModel> arenaAwards_;
 };
 
 }  // namespace zandrel

@@ -1,7 +1,6 @@
 #include "scenes/main/battle_transit.h"
 
 #include "app/game_time_facade.h"
-#include "app/model/account_steps.h"
 #include "app/widgets/loading_page.h"
 #include "heroes/model/hero_achievements.h"
 #include "lobby/prepare_battle_observer.h"
@@ -9,6 +8,13 @@
 #include "net/polling.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "rewards/model/holiday_doubles.h"
+#include "modes/arena/model/arena_standing.h"
+#include "store/model/currencies.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
+#include "lobby/deck_check_facade.h"
 
 namespace zandrel {
 namespace {
@@ -25,42 +31,47 @@ void PutLobbyToSleep() {
 std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
   return {
       &Get<GetServerTimeQueueCommand>(),
-      &Get<GetPlayerCurrencyQueueCommand>(),
+      &Get<UpdateCurrencyDisplayQueueCommand>(),
       // TODO(store): GetChestSlotInfo
       &Get<GetMasterInfoQueueCommand>(),
       // TODO(rewards): GetQuestInfo
-      // TODO(rewards): GetHolidayDoubleInfo
+      &Get<GetHolidayDoubleInfoQueueCommand>(),
       // TODO(offers): GetRecommendPackInfo
       // TODO(social): GetPlayerIdentityInfo
       // TODO(rewards): GetSeasonPassInfo
-      // TODO(modes): GetArenaRank
+      &Get<GetArenaRankQueueCommand>(),
       // TODO(store): GetChestAcceleratorDate
       &Get<GetHeroAchievementInfoQueueCommand>(),
   };
 }
 
+void GoToPage(ScrollScreenSlotType page) {
+  Get<ScrollingScreenPresenter>().SwitchPage(page);
+  Get<LowerBarMenuFacade>().SetSelectButton(page);
+}
+
 void ShowContestGains() {
   // TODO(modes): ContestBattleEntranceFacade::OpenPanel
-  // TODO(lobby): fly the currencies
+  Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
   // TODO(rewards): fly SeasonPassExp to the season pass button
 }
 
 void ShowGuildWarGains() {
-  Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Community);
+  GoToPage(ScrollScreenSlotType::Community);
   // TODO(social): GuildWarBattleEndEventObserver::OnBattleEnd, with the EnterGuildWarData
-  // TODO(lobby): fly the currencies
+  Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
 }
 
 void ShowChallengeGains() {
-  Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Challenge);
+  GoToPage(ScrollScreenSlotType::Challenge);
   // TODO(modes): ChallengeFacade::RefreshChallengeResultAfterBattleOver
-  // TODO(lobby): refresh the currencies directly
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
   // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
 }
 
 void ShowOrdinaryGains() {
-  // TODO(lobby): fly the currencies
+  Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
   // TODO(rewards): fly SeasonPassExp to the season pass button
   // TODO(social): FriendPanelFacade::RefreshFriendPanelAfterCheck
 }
@@ -68,7 +79,8 @@ void ShowOrdinaryGains() {
 void WakeLobby() {
   // TODO(store): ChestFacade::RefreshAllChestSlotDirectly, then the new chest's animation
   // TODO(decks): PlayerBagFacade rebuilds its current page
-  // TODO(lobby): ILobbyFacade::UpdateLobbyInfo and RefreshPortrait
+  Get<ILobbyFacade>().UpdateLobbyInfo();
+  Get<ILobbyFacade>().RefreshPortrait();
   // TODO(modes): ChallengeFacade::CheckChallengeUnLocked
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
@@ -84,7 +96,8 @@ void TransitBattleRoomSetter::SetUp() {
 }
 
 void TransitBattleRoomSetter::EnterBattleRoom_(const TransitToBattleRoomData& data) {
-  // TODO(decks): refuse an event battle with an empty deck slot
+  const bool needsDeckCheck = data.GameMode == GameMode::EventBattleMode;
+  if (needsDeckCheck && !Get<DeckCheckFacade>().CheckDeckIsReady(data.BattleRoomMode)) return;
   PutLobbyToSleep();
   auto& battleRoom = Get<TransitBattleRoomObserver>();
   battleRoom.RegisterOnEnterLobbyRoomEvent({this, &TransitBattleRoomSetter::OnEnterLobbyRoomEvent_});
@@ -105,6 +118,7 @@ void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
   // TODO(modes): GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
   chain_.Run({ResumableChain::Read([this](Callback<> next) { runner_.Run(ReturnSteps(), next); })}, [onShown] {
     Get<TransitBattleRoomFacade>().ShowLobbyRoom();
+    Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Lobby);
     Get<CheckLoginDataPagePresenter>().Hide();
     onShown();
   });

@@ -4,6 +4,8 @@
 #include "heroes/model/hero_skins.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "lobby/model/links.h"
+#include "boosts/model/arcane_tables.h"
 
 namespace zandrel {
 namespace {
@@ -39,7 +41,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): GetAllRankingAwardDefine
       // TODO(skins): GetSkinStoreDefine
       &Get<GetHeroSkinDefineQueueCommand>(),
-      // TODO(lobby): GetCommunityButtonDefine
+      &Get<GetCommunityButtonDefineQueueCommand>(),
       // TODO(modes): GetContestBattleRankingAwardDefine
       // TODO(modes): GetContestBattleGroupRankPointDefine
       // TODO(modes): GetContestBattleBetDefine
@@ -47,7 +49,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(rewards): GetFixedEventQuestDefine
       // TODO(rewards): GetPeriodEventQuestDefine
       &Get<GetHeroSkillDefineQueueCommand>(), &Get<GetHeroSkillEffectDefineQueueCommand>(),
-      // TODO(boosts): GetArcaneEffectDefine
+      &Get<GetArcaneEffectDefineQueueCommand>(),
       // TODO(app): GetCashProductIDDefine
       // TODO(offers): GetAllGiftPackDefine
       // TODO(rewards): GetFireChestProbDefine

@@ -12,6 +12,8 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
+#include "lobby/bars/bar_views.h"
+#include "lobby/page/lobby_views.h"
 
 namespace zandrel {
 namespace {
@@ -35,39 +37,60 @@ Object& CanvasOf() {
   return Get<GameCanvas, CanvasTag>().GetObject();
 }
 
-void BuildStorePage([[maybe_unused]] Object& page) {
+void BuildStorePage(Object& page) {
+  Instantiate("lobby/backdrops/store", &page);
   // TODO(store): StoreTagsView, StoreView with its shops, StoreInfoView
 }
 
-void BuildBagPage([[maybe_unused]] Object& page) {
+void BuildBagPage(Object& page) {
+  Instantiate("lobby/backdrops/bag", &page);
   // TODO(decks): MainHeroBagView, CaptainInfoView
   // TODO(social): EmoticonBagPanelView
   // TODO(skins): SkinTagsView, PokerSkinBagView, SkillBoardSkinBagView
 }
 
-void BuildLobbyPage([[maybe_unused]] Object& page) {
-  // TODO(lobby): the background and the side buttons
+// Each column from the top.
+void BuildSideMenus(LobbySideMenuSlotView& columns) {
+  // TODO(modes): on the right, LobbyCountryEventButtonView
+  columns.AddRightSlotChild(Get<EnterQuestButtonView>());
+  // TODO(social): on the right, FriendPanelLobbyBtnView
+  columns.AddRightSlotChild(Get<RankingButtonView>());
+  // TODO(rewards): on the right, ServerGiftButtonView
+  // TODO(offers): on the left, FirstTopUpEnterButtonView
+  // TODO(rewards): on the left, EnterNoviceDailyRewardButtonView
+  // TODO(offers): on the left, the buttons of the piggy bank, the top-up event and the two event quests
+}
+
+void BuildLobbyPage(Object& page) {
+  Instantiate("lobby/backdrops/lobby", &page);
+  Place<LobbyBackgroundView>(page);
+  Place<LobbySideMenuSlotView>(page);
+  BuildSideMenus(Get<LobbySideMenuSlotView>());
   // TODO(offers): LobbyEventsButtonView
-  // TODO(lobby): LobbyView
+  Place<LobbyView>(page);
   // TODO(modes): EnterArenaButtonView
   // TODO(rewards): EnterSeasonPassButtonView
   // TODO(store): ChestView
   // TODO(modes): LobbyContestBattleButtonView
+  Place<LobbyMenuView>(page);
 }
 
-void BuildCommunityPage([[maybe_unused]] Object& page) {
+void BuildCommunityPage(Object& page) {
+  Instantiate("lobby/backdrops/community", &page);
   // TODO(social): GuildLobbyView, GuildRecommendedView, GuildLockedView
 }
 
-void BuildChallengePage([[maybe_unused]] Object& page) {
+void BuildChallengePage(Object& page) {
+  Instantiate("lobby/backdrops/challenge", &page);
   // TODO(modes): ChallengeView, ChallengeDetailView, ConfirmChallengeView, ChallengeInfoDialogView, ChallengeLockedView
 }
 
-void BuildPanels([[maybe_unused]] Object& canvas) {
-  // TODO(lobby): LowerMenuBarView
+void BuildPanels(Object& canvas) {
+  Place<LowerMenuBarView>(canvas);
   // TODO(modes): reserve ArenaView
   // TODO(rewards): QuestView
-  // TODO(lobby): PlayerInfoBarView, CurrencyBarView
+  Place<PlayerInfoBarView>(canvas);
+  Place<CurrencyBarView>(canvas);
   // TODO(lobby): GameManualView
   // TODO(rewards): reserve ServerGiftView
   // TODO(modes): the ranking boards and their reward list
@@ -82,7 +105,7 @@ void BuildPanels([[maybe_unused]] Object& canvas) {
   // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
   // TODO(modes): PlaygroundModeView
   // TODO(social): InviteBattleModeDialogView
-  // TODO(lobby): ForumView
+  Place<ForumView>(canvas);
   // TODO(social): the guild chat, then the guild war's views
 }
 
@@ -150,7 +173,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
   // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
-  // TODO(lobby): ForumView
+  pages.AppendCanvasObject(Get<ForumView>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
   // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView
   // TODO(heroes): EvoIntroView, CharacterView

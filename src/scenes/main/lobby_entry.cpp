@@ -8,16 +8,22 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/player_info_bar_facade.h"
 
 namespace zandrel {
 namespace {
 
 // Some of these send requests of their own, which nothing here waits for.
 void RefreshLobby() {
-  // TODO(lobby): PlayerInfoBarFacade::RefreshInfo and Show
+  Get<PlayerInfoBarFacade>().RefreshInfo();
+  Get<PlayerInfoBarFacade>().Show();
   // TODO(store): ChestFacade::OpenPanel and RefreshAllChestSlotDirectly
-  // TODO(lobby): CurrencyBarFacade::RefreshCurrencyDirectly and Show
-  // TODO(lobby): ILobbyFacade::UpdateLobbyInfo and RefreshPortrait
+  Get<CurrencyBarFacade>().RefreshAllCurrenciesDirectly();
+  Get<CurrencyBarFacade>().Show();
+  Get<ILobbyFacade>().UpdateLobbyInfo();
+  Get<ILobbyFacade>().RefreshPortrait();
   // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
   // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
@@ -43,7 +49,6 @@ void RefreshLobby() {
   // TODO(app): StartTheDayFacade::StartChecking
   // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
   // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
-  // TODO(lobby): the displayed amounts of the other currencies
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
   // TODO(social): FriendPanelFacade::RefreshFriendList
   // TODO(modes): CountryEventFacade::RefreshLobbyButton

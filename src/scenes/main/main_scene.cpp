@@ -9,6 +9,14 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
 #include "ui/screen/screen_modules.h"
+#include "decks/model/deck_steps.h"
+#include "boosts/model/boost_model_module.h"
+#include "skins/model/skin_lookups.h"
+#include "store/store_model_module.h"
+#include "rewards/award_module.h"
+#include "modes/arena/model/arena_model_module.h"
+#include "lobby/model/trivia.h"
+#include "lobby/lobby_modules.h"
 
 namespace zandrel {
 namespace {
@@ -40,18 +48,28 @@ constexpr SceneInjectModule kModules[] = {
     HeroModelModule,
     // TODO(heroes): the hero screens
 
-    // TODO(decks): the decks' models and the deck editor
+    DeckModule,
+    // TODO(decks): the deck editor
 
-    // TODO(boosts): arcanes, mastery and runes
+    BoostModelModule,
+    // TODO(boosts): the screens of arcanes, mastery and runes
 
-    // TODO(skins): battle skins
+    SkinModelModule,
+    // TODO(skins): the skin bags and the skin store
 
-    // TODO(store): currencies, chests and the store
+    StoreModelModule,
+    // TODO(store): the chest row and the store
 
-    // TODO(rewards): awards, their performances, quests and the season pass
+    AwardModule,
+    // TODO(rewards): award performances, quests and the season pass
 
+    ArenaModelModule,
     // TODO(modes): the arena, rankings, challenges and events
 
+    LobbyBarsModule,
+    LobbyPageModule,
+    TriviaModule,
+    SpecialSignModule,
     // TODO(lobby): settings, maintenance, notifications and the announcement
 
     // TODO(offers): gift packs and event buttons

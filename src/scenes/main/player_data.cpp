@@ -8,6 +8,10 @@
 #include "lobby/model/login_data.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "decks/model/deck_steps.h"
+#include "boosts/model/player_arcanes.h"
+#include "rewards/model/holiday_doubles.h"
+#include "skins/model/skin_steps.h"
 
 namespace zandrel {
 namespace {
@@ -29,17 +33,17 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(social): GetEmoticonInfo
       // TODO(offers): GetChargeCashInfo
       &Get<GetLobbyHeroQueueCommand>(),
-      // TODO(decks): GetCurrentDeckInfo
-      // TODO(decks): GetDeck
-      // TODO(boosts): GetPlayerAllArcaneInfo
-      // TODO(rewards): GetHolidayDoubleInfo
-      // TODO(rewards): GetHolidayDoubleDefine
-      // TODO(rewards): GetHolidayDoubleSchedule
+      &Get<GetCurrentDeckInfoQueueCommand>(),
+      &Get<GetDeckQueueCommand>(),
+      &Get<GetPlayerAllArcanesInfoQueueCommand>(),
+      &Get<GetHolidayDoubleInfoQueueCommand>(),
+      &Get<GetHolidayDoubleDefineQueueCommand>(),
+      &Get<GetHolidayDoubleScheduleQueueCommand>(),
       // TODO(lobby): GetNewsSetting
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
       &Get<GetHeroAchievementInfoQueueCommand>(),
-      // TODO(skins): GetBattleSkinInfo
+      &Get<GetBattleSkinInfoQueueCommand>(),
       // TODO(app): GetPlayerAdsInfo
       // TODO(rewards): GetGiftBoxInfo
       // TODO(social): GetGuildSetting

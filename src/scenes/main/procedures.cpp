@@ -11,6 +11,10 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/player_info_bar_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
 
 namespace zandrel {
 namespace {
@@ -41,7 +45,7 @@ void LoadingLobbyRoomProcedure::SetUp() {
 void LobbyProcedure::SetUp() {
   // TODO(modes): ArenaSetter
   LobbySetter::SetUp();
-  // TODO(lobby): LowerBarMenuSetter
+  Get<LowerBarMenuFacade>().SetUp();
   // TODO(store): ChestSetter
   // TODO(modes): ChallengeSetter
   Get<TransitBattleRoomSetter>().SetUp();
@@ -53,20 +57,18 @@ void LobbyProcedure::SetUp() {
   // TODO(decks): MainHeroBagSetter
   // TODO(decks): HeroBagSetter
   // TODO(heroes): HeroCardDetailSetter
-  // TODO(store): PlayerCurrencySetter
   // TODO(rewards): QuestSetter
   // TODO(modes): RankingBoardsSetter
-  // TODO(rewards): CommonAwardSetter
   // TODO(rewards): SeasonPassSetter
-  // TODO(store): StoreObserverSetter
   // TODO(store): StoreSetter
   // TODO(store): StoreTagsSetter
   // TODO(social): EmoticonBagSetter
   // TODO(offers): FirstTopUpSetter
   // TODO(decks): PlayerBagSetter
   // TODO(offers): GiftPackSetter
-  // TODO(lobby): CurrencyBarSetter
-  // TODO(lobby): PlayerInfoBarSetter
+  Get<CurrencyBarFacade>().SetUp();
+  // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
+  // TODO(social): open the identity card from PlayerInfoBarFacade::RegisterOnPlayerIdentityButtonClickEvent
   // TODO(social): PlayerIdentitySetter
   // TODO(boosts): ArcaneSetter
   // TODO(lobby): PlayerGameSettingSetter
@@ -106,7 +108,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<DialogSetter>().OnUpdate(deltaTime);
   // TODO(store): ChestSetter
   // TODO(modes): ChallengeSetter
-  // TODO(lobby): LobbySetter
+  Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
   // TODO(rewards): SeasonPassSetter
   // TODO(modes): ArenaSetter
@@ -117,8 +119,8 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(social): EmoticonBagSetter
   // TODO(decks): MainHeroBagSetter
   // TODO(offers): GiftPackSetter
-  // TODO(lobby): CurrencyBarSetter
-  // TODO(lobby): PlayerInfoBarSetter
+  Get<CurrencyBarFacade>().OnUpdate(deltaTime);
+  Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
   // TODO(social): PlayerIdentitySetter
   // TODO(social): MailSetter
   // TODO(app): AdsSetter
@@ -180,6 +182,7 @@ void LobbySetter::SetUp() {
   // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
   // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)
   // TODO(modes): RegisterOnNeedStartPlayground, to PlaygroundModeHandler::Open, which is also set up and ticked
+  Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();
   // TODO(modes): SpectateBattleFacade::SetUp
 }

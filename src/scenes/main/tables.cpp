@@ -1,31 +1,35 @@
 #include "heroes/model/hero_model_module.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "boosts/model/boost_model_module.h"
+#include "lobby/model/player_levels.h"
+#include "lobby/model/trivia.h"
+#include "modes/arena/model/arena_tables.h"
+#include "store/model/chest_tables.h"
 
 namespace zandrel {
 
 void GameDefineSetter::SetUp() {
   Get<HeroTablesLoader>().Load();
-  // TODO(lobby): the player's levels
-  // TODO(modes): the arena's tables
+  Get<PlayerLvlInformationTable>().Load();
+  Get<ArenaAllDefinesLoader>().Load();
   // TODO(rewards): the quests' tables
-  // TODO(boosts): the mastery's tables
-  // TODO(boosts): the arcanes' tables
+  Get<BoostTablesLoader>().LoadMastery();
+  Get<BoostTablesLoader>().LoadArcanes();
   // TODO(modes): the playground's texts
-  // TODO(store): the chests' tables
-  // TODO(boosts): the runes' tables
+  Get<ChestTablesLoader>().Load();
+  Get<BoostTablesLoader>().LoadRunes();
   // TODO(store): the names of the store's goods
   // TODO(battle): the texts of the poker rules
-  // TODO(battle): the poker ranks' additions
   // TODO(battle): the poker ranks' win rates
-  // TODO(lobby): the trivia
+  Get<TriviaDefineTable>().Load();
   // TODO(social): the battle chat's messages
   // TODO(store): the block list of chest probabilities
   // TODO(modes): the contest's rules
   // TODO(modes): the country event's rules
   // TODO(rewards): the event quests' texts and titles
   // TODO(modes): the box lottery's titles
-  // TODO(lobby): the special signs
+  Get<SpecialSignTable>().Load();
 }
 
 }  // namespace zandrel

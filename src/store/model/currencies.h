@@ -101,7 +101,6 @@ class UpdateCurrencyDisplayQueueCommand : public BaseContinuouslySendQueuedComma
  public:
   void Execute() override;
   // Runs once the balances are in, before the step ends. It is the currency bar's.
-  // TODO(lobby): register CurrencyBarFacade::RefreshCurrencyWhenSpend here at set-up (PlayerCurrencySetter)
   void RegisterOnCurrencyUpdateEvent(Callback<> action) { onCurrencyChangedEvent_ = std::move(action); }
 
  private:
