@@ -10,7 +10,7 @@ namespace zandrel::devserver {
 namespace {
 
 struct LevelCatalog {
-  LevelCatalog() { Levels.Load(ShippedDataPath("Hero/LevelDefine.csv")); }
+  LevelCatalog() { Levels.Load(); }
 
   PlayerLvlInformationTable Levels;
 };

@@ -14,7 +14,7 @@ class GameDateTimeRegulator;
 class GameSoundPlayer;
 class GetArenaRankProtocolModel;
 class GetLobbyHeroProtocolModel;
-class HeroParser;
+class HeroUnitParser;
 class LobbyBackgroundView;
 class LobbyView;
 class TimeUnitParser;
@@ -30,7 +30,7 @@ class LobbyBackgroundPresenter {
 
   Inject<LobbyBackgroundView> view_;
   Inject<GetLobbyHeroProtocolModel> lobbyHero_;
-  Inject<HeroParser> heroes_;
+  Inject<HeroUnitParser> heroes_;
   Inject<GameSoundPlayer> sounds_;
   EventInvoker eventInvoker_;
   bool canPlayVoice_ = true;

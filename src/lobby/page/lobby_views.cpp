@@ -45,7 +45,7 @@ void LobbyMenuView::SetUpHook_() {
 
 void LobbyMenuView::RegisterOnClick(LobbyMenuEntry entry, Callback<> action) {
   Object* object = menuTip_->Find(EnumName(entry));
-  if (!object) throw TemplateError("The lobby menu has no entry " + ToText(entry));
+  if (!object) throw TemplateError("The lobby menu has no entry " + EnumName(entry));
   auto& button = detail::Adopt<UIButtonView>(*object);
   button.RegisterOnClick([this, action = std::move(action)] {
     SetOpen_(false);

@@ -6,6 +6,7 @@
 #include "scenes/scene_services.h"
 #include "lobby/model/links.h"
 #include "boosts/model/arcane_tables.h"
+#include "app/model/downloaded_sprites.h"
 
 namespace zandrel {
 namespace {
@@ -69,7 +70,7 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(modes): GetContestBattleStoreDefineQueueCommand
   // TODO(modes): GetEventStoreDefineQueueCommand
   // TODO(offers): RecordTieredTopUpEventDefineTxtModel
-  // TODO(app): GetSpriteProtocolModel
+  Get<GetSpriteProtocolModel>().ForceUpdate();
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
   // TODO(offers): GetAllGiftPackDefineQueueCommand
