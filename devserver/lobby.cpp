@@ -27,7 +27,8 @@ GetCommunityButtonDefineResultPackage GetCommunityButtonDefine(Realm&) {
   GetCommunityButtonDefineResultPackage answer;
   for (const char* language : {"TW", "EN", "CN", "VN", "MY", "ID", "JP", "TH"}) {
     for (const char* tag : {"Website", "Forum", "Chat", "Video"}) {
-      answer.List.push_back({Count(answer.List) + 1, language, tag, Format("https://zandrel.example/{0}/{1}", language, tag)});
+      answer.List.push_back(
+          {Count(answer.List) + 1, language, tag, Format("https://zandrel.example/{0}/{1}", language, tag)});
     }
   }
   return answer;
@@ -46,7 +47,8 @@ GetHolidayDoubleDefineResultPackage GetHolidayDoubleDefine(Realm&) {
 void AddHoliday(Realm& realm, const Words& words) {
   const DateTime start = realm.Now().AddSeconds(ParseDouble(At(words, 1)));
   realm.Memory<Holidays>().Schedules.push_back({static_cast<int>(ParseEnum<HolidayDoubleType>(At(words, 0))),
-                                                TimeText(start), TimeText(start.AddSeconds(ParseDouble(At(words, 2))))});
+                                                TimeText(start),
+                                                TimeText(start.AddSeconds(ParseDouble(At(words, 2))))});
 }
 
 const Feature kLobby([](Routes& routes) {

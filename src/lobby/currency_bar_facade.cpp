@@ -87,7 +87,8 @@ void CurrencyBarFacade::PerformFlyAnim(const std::vector<FlyCurrencyRequest>& re
     const FlyingCurrency* currency = FindBy(kCurrencies, &FlyingCurrency::Flight, request.Type);
     if (!currency || currency->Type == CurrencyType::EventCoin || request.AddAmount <= 0) continue;
     // What went over a cap was never added.
-    PlayAddCurrencyAnim_(request.Type, currency->Type, std::max(Owned_(currency->Type), request.AddAmount) - request.AddAmount);
+    PlayAddCurrencyAnim_(request.Type, currency->Type,
+                         std::max(Owned_(currency->Type), request.AddAmount) - request.AddAmount);
     CatchUp_(currency->Type);
   }
 }

@@ -1,12 +1,12 @@
 #include "lobby/player_info_bar_facade.h"
 
 #include "app/model/account_info.h"
+#include "app/model/analytics.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/widgets/flying_resources.h"
-#include "app/model/analytics.h"
 
 namespace zandrel {
 namespace {

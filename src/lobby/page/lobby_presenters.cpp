@@ -40,7 +40,8 @@ void LobbyBackgroundPresenter::OnClickHero_() {
 }
 
 void LobbyPresenter::SetUp() {
-  view_->RegisterOnBattleButtonClick([this] { IsPlayground_() ? onNeedStartPlayground_() : onNeedStartNormalBattle_(); });
+  view_->RegisterOnBattleButtonClick(
+      [this] { IsPlayground_() ? onNeedStartPlayground_() : onNeedStartNormalBattle_(); });
 }
 
 void LobbyPresenter::RegisterOnNeedStartPlayground(Callback<> action) {
@@ -84,7 +85,8 @@ void HolidayDoubleHandler::SetHolidayDoubleView() {
 // Reads the clock each second, so that the badge doesn't fall behind while the app is paused.
 void HolidayDoubleHandler::CountDown_() {
   if (clock_->GetAccuracyServerTime() >= curSchedule_.EndDate) return SetHolidayDoubleView();
-  view_->SetHolidayDoubleTime(timeTexts_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(curSchedule_.EndDate)));
+  view_->SetHolidayDoubleTime(
+      timeTexts_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(curSchedule_.EndDate)));
   eventInvoker_.Invoke(this, &HolidayDoubleHandler::CountDown_, 1.f);
 }
 

@@ -25,7 +25,8 @@ void LobbyView::RegisterOnSwitchBattleModeButtonClick(Callback<> action) {
 }
 
 void LobbyView::SetBattleButtonActionsEnabled(bool enabled) {
-  for (UIButtonView* button : {&*battle_, &*switchBattleMode_}) enabled ? button->EnableAction() : button->DisableAction();
+  for (UIButtonView* button : {&*battle_, &*switchBattleMode_})
+    enabled ? button->EnableAction() : button->DisableAction();
 }
 
 float LobbyView::PlaySwitchBattleButtonModeAnim(LobbyBattleButtonMode mode) {

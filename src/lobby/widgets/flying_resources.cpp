@@ -59,8 +59,9 @@ class PerformFlyingAnimView : public UIViewBase {
                               .Arc = place.x < 0 ? kFlightArc : -kFlightArc,
                               .OnEnd = [this, &item] { Land_(item); }};
     item.SetActive(true);
-    Tween::Move(item, place,
-                {.Seconds = scatterSeconds, .OnEnd = [&item, flight, to = setting.Target] { Tween::Move(item, to, flight); }});
+    Tween::Move(item, place, {.Seconds = scatterSeconds, .OnEnd = [&item, flight, to = setting.Target] {
+                                Tween::Move(item, to, flight);
+                              }});
   }
 
   void Land_(Object& item) {

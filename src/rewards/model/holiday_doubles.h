@@ -38,8 +38,10 @@ class HolidayDoubleProtocolModel {
 };
 
 class GetHolidayDoubleInfoQueueCommand : public StoreStep<GetHolidayDoubleInfoCommand, HolidayDoubleProtocolModel> {};
-class GetHolidayDoubleDefineQueueCommand : public StoreStep<GetHolidayDoubleDefineCommand, HolidayDoubleProtocolModel> {};
-class GetHolidayDoubleScheduleQueueCommand : public StoreStep<GetHolidayDoubleScheduleCommand, HolidayDoubleProtocolModel> {};
+class GetHolidayDoubleDefineQueueCommand : public StoreStep<GetHolidayDoubleDefineCommand, HolidayDoubleProtocolModel> {
+};
+class GetHolidayDoubleScheduleQueueCommand
+    : public StoreStep<GetHolidayDoubleScheduleCommand, HolidayDoubleProtocolModel> {};
 
 class HolidayDoubleParser {
  public:

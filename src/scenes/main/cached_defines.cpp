@@ -1,12 +1,12 @@
 #include "app/model/account_steps.h"
+#include "app/model/downloaded_sprites.h"
+#include "boosts/model/arcane_tables.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
+#include "lobby/model/links.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "lobby/model/links.h"
-#include "boosts/model/arcane_tables.h"
-#include "app/model/downloaded_sprites.h"
 
 namespace zandrel {
 namespace {
@@ -41,8 +41,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): GetSeasonRankingAwardDefine
       // TODO(modes): GetAllRankingAwardDefine
       // TODO(skins): GetSkinStoreDefine
-      &Get<GetHeroSkinDefineQueueCommand>(),
-      &Get<GetCommunityButtonDefineQueueCommand>(),
+      &Get<GetHeroSkinDefineQueueCommand>(), &Get<GetCommunityButtonDefineQueueCommand>(),
       // TODO(modes): GetContestBattleRankingAwardDefine
       // TODO(modes): GetContestBattleGroupRankPointDefine
       // TODO(modes): GetContestBattleBetDefine

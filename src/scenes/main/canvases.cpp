@@ -1,6 +1,8 @@
 #include "app/model/account_default_data.h"
 #include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
+#include "lobby/bars/bar_views.h"
+#include "lobby/page/lobby_views.h"
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -12,8 +14,6 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
-#include "lobby/bars/bar_views.h"
-#include "lobby/page/lobby_views.h"
 
 namespace zandrel {
 namespace {

@@ -2,15 +2,15 @@
 #include "app/widgets/loading_page.h"
 #include "battle/model/state/in_battle_check.h"
 #include "battle/model/transit.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "net/polling.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "lobby/currency_bar_facade.h"
-#include "lobby/lobby_facade.h"
-#include "lobby/player_info_bar_facade.h"
 
 namespace zandrel {
 namespace {

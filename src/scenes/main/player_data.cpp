@@ -2,15 +2,15 @@
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
 #include "battle/model/state/in_battle_check.h"
+#include "boosts/model/player_arcanes.h"
+#include "decks/model/deck_steps.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/model/login_data.h"
+#include "rewards/model/holiday_doubles.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "decks/model/deck_steps.h"
-#include "boosts/model/player_arcanes.h"
-#include "rewards/model/holiday_doubles.h"
 #include "skins/model/skin_steps.h"
 
 namespace zandrel {
@@ -32,18 +32,13 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(offers): GetMonthlyCardStates
       // TODO(social): GetEmoticonInfo
       // TODO(offers): GetChargeCashInfo
-      &Get<GetLobbyHeroQueueCommand>(),
-      &Get<GetCurrentDeckInfoQueueCommand>(),
-      &Get<GetDeckQueueCommand>(),
-      &Get<GetPlayerAllArcanesInfoQueueCommand>(),
-      &Get<GetHolidayDoubleInfoQueueCommand>(),
-      &Get<GetHolidayDoubleDefineQueueCommand>(),
-      &Get<GetHolidayDoubleScheduleQueueCommand>(),
+      &Get<GetLobbyHeroQueueCommand>(), &Get<GetCurrentDeckInfoQueueCommand>(), &Get<GetDeckQueueCommand>(),
+      &Get<GetPlayerAllArcanesInfoQueueCommand>(), &Get<GetHolidayDoubleInfoQueueCommand>(),
+      &Get<GetHolidayDoubleDefineQueueCommand>(), &Get<GetHolidayDoubleScheduleQueueCommand>(),
       // TODO(lobby): GetNewsSetting
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
-      &Get<GetHeroAchievementInfoQueueCommand>(),
-      &Get<GetBattleSkinInfoQueueCommand>(),
+      &Get<GetHeroAchievementInfoQueueCommand>(), &Get<GetBattleSkinInfoQueueCommand>(),
       // TODO(app): GetPlayerAdsInfo
       // TODO(rewards): GetGiftBoxInfo
       // TODO(social): GetGuildSetting

@@ -2,6 +2,10 @@
 
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
+#include "lobby/player_info_bar_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "scenes/common_modules.h"
@@ -11,10 +15,6 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "lobby/currency_bar_facade.h"
-#include "lobby/lobby_facade.h"
-#include "lobby/player_info_bar_facade.h"
-#include "lobby/lower_bar_menu_facade.h"
 
 namespace zandrel {
 namespace {

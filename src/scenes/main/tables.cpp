@@ -1,11 +1,11 @@
-#include "heroes/model/hero_model_module.h"
-#include "scenes/main/loading.h"
-#include "scenes/scene_services.h"
 #include "boosts/model/boost_model_module.h"
+#include "heroes/model/hero_model_module.h"
 #include "lobby/model/player_levels.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
-#include "store/model/chest_tables.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
+#include "store/model/chest_parser.h"
 
 namespace zandrel {
 
