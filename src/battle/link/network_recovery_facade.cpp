@@ -101,7 +101,7 @@ void NetworkRecoveryFacade::OnCheckCloseRoomOver_(bool arriveLimit) {
 void NetworkRecoveryFacade::OnReceiveGameOverPacket_(bool isSameRound, bool canAskClaimAward) {
   const bool isReplayingLastRound = isSameRound && client_->GetCurrentState() == BattleState::RoundBattleResult;
   if (!isReplayingLastRound) return returnGameOverState_(canAskClaimAward);
-  if (canAskClaimAward && !HasUnshownGameResult()) onClaimAward_();
+  if (canAskClaimAward && !unshownResult_->CheckHasNotDisplayedYetData()) onClaimAward_();
 }
 
 bool NetworkRecoveryFacade::CheckIsUnexpectedState_() const {
@@ -118,7 +118,7 @@ bool NetworkRecoveryFacade::CheckIsUnexpectedState_() const {
 bool NetworkRecoveryFacade::CheckCanKeepDisplayRoundBattleResultInGameOver_() const {
   const BattleState state = client_->GetCurrentState();
   if (state != BattleState::RoundBattleResult && state != BattleState::EndBattleGame) return false;
-  return playerInfo_->CheckIsImmortalMonster() ? HasStrongholdResult() : HasUnshownGameResult();
+  return playerInfo_->CheckIsImmortalMonster() ? HasStrongholdResult() : unshownResult_->CheckHasNotDisplayedYetData();
 }
 
 }  // namespace zandrel

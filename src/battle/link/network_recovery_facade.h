@@ -6,6 +6,7 @@
 
 #include "battle/link/recv_commands.h"
 #include "battle/link/send_commands.h"
+#include "battle/model/battle_award.h"
 #include "battle/model/state/in_battle_check.h"
 
 namespace zandrel {
@@ -39,8 +40,6 @@ class NetworkRecoveryFacade {
   void RegisterReturnGameOverState(Callback<bool /*canClaim*/> action) { returnGameOverState_ = std::move(action); }
   void RegisterOnBattleResultRequiredClaimAward(Callback<> action) { onClaimAward_ = std::move(action); }
 
-  // TODO(battle/room): connect to BattleGameResultTxtModel::CheckHasNotDisplayedYetData
-  std::function<bool()> HasUnshownGameResult = [] { return false; };
   // TODO(social): connect to GetStrongholdBattleResultLocalModel::CheckHasReceivedResultPacket
   std::function<bool()> HasStrongholdResult = [] { return false; };
 
@@ -66,6 +65,7 @@ class NetworkRecoveryFacade {
   Inject<ReconnectGameLocalModel> server_;
   Inject<BattleMainStateModel> client_;
   Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<BattleGameResultTxtModel> unshownResult_;
   Inject<NetworkUIHandler> ui_;
 
   IsInBattleProtocolLoopingSender askInBattle_;

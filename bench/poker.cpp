@@ -1,0 +1,51 @@
+// The hand evaluator over every five-card hand, and the search for an arrangement.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "battle/model/poker/poker_card.h"
+
+namespace zandrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFiveCardHands = 2598960;
+constexpr int kDeals = 1000;
+
+// Times `work`, which does `items` things, and fails the benchmark if one takes longer than `budget`.
+void Measure(benchmark::State& state, int items, std::chrono::nanoseconds budget, auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) work();
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  const auto each = elapsed / (state.iterations() * items);
+  state.counters["ns_each"] = each.count();
+  if (each > budget) state.SkipWithError("over budget");
+}
+
+void PokerEvaluate(benchmark::State& state) {
+  Measure(state, kFiveCardHands, 7ns, [] {
+    uint64_t total = 0;
+    ForEachHand(kWholePack, 5, [&](CardMask hand) { total += EvaluateHand(hand); });
+    benchmark::DoNotOptimize(total);
+  });
+}
+BENCHMARK(PokerEvaluate)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void SearchDeck(benchmark::State& state) {
+  std::vector<PokerCard> pack = PokerCardTool::MaskToCards(kWholePack);
+  std::vector<std::vector<PokerCard>> deals;
+  for (std::mt19937 random; Count(deals) < kDeals;) {
+    std::ranges::shuffle(pack, random);
+    deals.emplace_back(pack.begin(), pack.begin() + kDeckCardCount);
+  }
+  Measure(state, kDeals, 50us, [&] {
+    for (const auto& cards : deals) benchmark::DoNotOptimize(PokerDeckSearcher::SearchDeck(cards, SearchBy::HighValue));
+  });
+}
+BENCHMARK(SearchDeck)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zandrel

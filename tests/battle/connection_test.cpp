@@ -1,0 +1,240 @@
+#include "battle/link/network_recovery_facade.h"
+#include "battle/link/network_ui.h"
+#include "battle/model/state/rounds.h"
+#include "tests/battle/link_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr float kTick = 1.f / 64;
+
+// Has the server answer with that many frames.
+struct EchoPacket {
+  int Times = 0;
+  PACKET(126, Times)
+};
+
+void AddEcho(devserver::Routes& routes) {
+  routes.OnFrame<EchoPacket>(EchoPacket::kHeader, [](auto&, devserver::Socket& socket, const EchoPacket& packet) {
+    for (int count = 1; count <= packet.Times; ++count) socket.Send(EchoPacket::kHeader, EchoPacket{count});
+  });
+}
+
+// The server and the network move only in Settle, so ticking without it is a link that has gone silent.
+class Connection : public LinkTest {
+ protected:
+  Connection() : LinkTest(AddEcho) {
+    Get<CommandInvoker>().RegisterCommand(EchoPacket::kHeader,
+                                          [this](const RawPacket& frame) { echoes_.push_back(frame.As<EchoPacket>().Times); });
+    Get<NetworkUnstableView>().SetUp();
+    heartbeat_.SetUp();
+    heartbeat_.RegisterOnNeedSendNetworkRecoveryEvent([this] { ++recoveries_; });
+    socket_.Connect();
+  }
+
+  void Tick(float seconds = kTick) {
+    for (; seconds > 0; seconds -= kTick) {
+      socket_.RecvSocketPackets();
+      heartbeat_.OnUpdate(kTick);
+    }
+  }
+
+  void StartBeating() {
+    server_.Settle();
+    Tick();
+    heartbeat_.StartHeartbeat();
+  }
+
+  bool IsWarning() { return Get<NetworkUnstableView>().IsActive(); }
+
+  SocketFacade& socket_ = Get<SocketFacade>();
+  HeartbeatFacade& heartbeat_ = Get<HeartbeatFacade>();
+  std::vector<int> echoes_;
+  int recoveries_ = 0;
+};
+
+TEST_F(Connection, HoldsAFrameUntilOpenAndDispatchesOneATick) {
+  socket_.Send(RawPacket::Of(EchoPacket{3}));
+  server_.Settle();
+  Tick();
+  EXPECT_THAT(echoes_, ElementsAre(1));
+  Tick(2 * kTick);
+  EXPECT_THAT(echoes_, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Connection, PassesNothingWhileStopped) {
+  socket_.Send(RawPacket::Of(EchoPacket{1}));
+  socket_.StopRecvMessage();
+  server_.Settle();
+  socket_.Send(RawPacket::Of(EchoPacket{1}));
+  socket_.StartRecvMessage();
+  server_.Settle();
+  Tick(1);
+  EXPECT_THAT(echoes_, IsEmpty());
+}
+
+TEST_F(Connection, TwoMissesWarnAndAnAnswerClearsTheWarning) {
+  StartBeating();
+  heartbeat_.SetPlayerIsPausing(true);
+  Tick(60);
+  heartbeat_.SetPlayerIsPausing(false);
+  Tick(11.8f);
+  EXPECT_FALSE(IsWarning());
+  Tick(0.4f);
+  EXPECT_TRUE(IsWarning());
+  Receive(HeartbeatResultPacket{});
+  EXPECT_FALSE(IsWarning());
+}
+
+TEST_F(Connection, GivesUpAfterTwoReconnectsThatHang) {
+  StartBeating();
+  Tick(28.8f);
+  EXPECT_EQ(dialog_, "");
+  Tick(0.4f);
+  EXPECT_EQ(dialog_, "ReconnectBattle");
+  EXPECT_EQ(recoveries_, 0);
+}
+
+TEST_F(Connection, ReconnectsAtTheFirstMissAfterACloseAndRecoversOnce) {
+  StartBeating();
+  server_.DropSockets();
+  server_.Settle();
+  Tick(5.1f);
+  server_.Settle();
+  EXPECT_EQ(recoveries_, 0);
+  Tick(6);
+  EXPECT_EQ(recoveries_, 1);
+  EXPECT_TRUE(Get<WebSocketStateModel>().IsConnected());
+}
+
+TEST_F(Connection, AStoppedHeartbeatForgetsItsReconnect) {
+  StartBeating();
+  Tick(19.2f);
+  heartbeat_.StopHeartbeat();
+  server_.Settle();
+  Tick(30);
+  EXPECT_EQ(recoveries_, 0);
+  EXPECT_FALSE(IsWarning());
+}
+
+class Recovery : public LinkTest {
+ protected:
+  Recovery() {
+    Get<IsInBattleNoResponseRequiredQueueCommand>().RegisterOnReceivePackageEvent(
+        [this](auto&) { Get<IsInBattleProtocolModel>().SetPackage({.ConnectionState = {.InBattle = isInBattle_}}); });
+    recovery_.SetUp();
+    recovery_.RegisterReturnMatchingState([this] { returns_.push_back("matching"); });
+    recovery_.RegisterReturnDeployState([this](bool refresh) { returns_.push_back(refresh ? "new deploy" : "deploy"); });
+    recovery_.RegisterReturnBattleResultState([this] { returns_.push_back("replay"); });
+    recovery_.RegisterReturnGameOverState([this](bool claim) { returns_.push_back(claim ? "over, claim" : "over"); });
+    recovery_.RegisterOnBattleResultRequiredClaimAward([this] { returns_.push_back("claim"); });
+  }
+
+  void Recover() {
+    recovery_.StartNetworkRecovery();
+    server_.Settle();
+  }
+
+  void PassASecond() {
+    recovery_.OnUpdate(1.01f);
+    server_.Settle();
+  }
+
+  void AnswerState(GameState state, bool isWaiting = false) {
+    EXPECT_THAT(TakeSent(), StartsWith(R"({"Header":4,)"));
+    Receive(ReconnectGameResultPacket{.ConnectionState = {isWaiting, true, 0, static_cast<int>(state)}});
+  }
+
+  NetworkRecoveryFacade& recovery_ = Get<NetworkRecoveryFacade>();
+  bool isInBattle_ = true;
+  std::vector<std::string> returns_;
+};
+
+TEST_F(Recovery, AsksForTheDataOfTheServersState) {
+  const std::pair<GameState, const char*> kCases[] = {{GameState::IntroPlayers, R"({"Header":5})"},
+                                                      {GameState::WaitingForPlayerPickCards, R"({"Header":5})"},
+                                                      {GameState::PlayRoundBattleResult, R"({"Header":6})"},
+                                                      {GameState::GameOver, R"({"Header":7})"}};
+  for (const auto& [state, request] : kCases) {
+    Recover();
+    AnswerState(state);
+    EXPECT_EQ(TakeSent(), request);
+  }
+}
+
+TEST_F(Recovery, BelievesAClosedRoomOnlyTheSecondTime) {
+  isInBattle_ = false;
+  SetState(BattleState::DeployCard);
+  Recover();
+  PassASecond();
+  EXPECT_THAT(returns_, IsEmpty());
+  PassASecond();
+  EXPECT_THAT(returns_, ElementsAre("over, claim"));
+}
+
+TEST_F(Recovery, GivesUpAfterTwoUnexpectedStates) {
+  Recover();
+  for (const char* dialog : {"", "ReconnectBattle"}) {
+    AnswerState(GameState::WaitingForPlayerPickCards, true);
+    PassASecond();
+    EXPECT_EQ(dialog_, dialog);
+  }
+}
+
+TEST_F(Recovery, GivesUpAfterThreeUnansweredQuestions) {
+  recovery_.StartNetworkRecovery();
+  for (int tick = 0; tick < 8.8f / kTick; ++tick) recovery_.OnUpdate(kTick);
+  EXPECT_EQ(dialog_, "");
+  recovery_.OnUpdate(0.4f);
+  EXPECT_EQ(dialog_, "ReconnectBattle");
+}
+
+TEST_F(Recovery, StartsOverASecondAfterTheLastResumeError) {
+  Receive(ResumeErrorStateResultPacket{});
+  recovery_.OnUpdate(0.6f);
+  Receive(ResumeErrorStateResultPacket{});
+  recovery_.OnUpdate(0.6f);
+  server_.Settle();
+  EXPECT_EQ(TakeSent(), "");
+  PassASecond();
+  EXPECT_EQ(CountRequests("IsInBattle"), 1);
+}
+
+TEST_F(Recovery, ReturnsToDeployWithTheDeployPhasesVerdict) {
+  std::vector<bool> evolved;
+  Get<BattleLinkHooks>().CatchResumedRound = [&](auto& packet, Callback<bool> onCaught) {
+    evolved = packet.SwitchedEvoIndexes;
+    onCaught(true);
+  };
+  Receive(ResumePickCardStateResultPacket{Start(), {.PlayerBattleStates = {{}, {}}}, {}, {}, {false, true}});
+  EXPECT_THAT(evolved, ElementsAre(false, true));
+  EXPECT_THAT(returns_, ElementsAre("new deploy"));
+}
+
+TEST_F(Recovery, RebuildsAReplayUnlessItIsOnScreenAndThenCatchesUp) {
+  Get<RoundBattleResultPacketRecorder>().OnReplayBehindServer = [this] { returns_.push_back("hurry"); };
+  Receive(ResumeRoundResultStateResultPacket{1, Start(), ResultOfRound(3)});
+  EXPECT_TRUE(Get<RoundCountsParser>().IsCurrentRoundFromNetworkRecovery());
+  EXPECT_EQ(Get<RoundBattleResultProtocolModel>().GetCurrentAnimRowType(), RowType::SecondRow);
+  SetState(BattleState::RoundBattleResult);
+  Receive(ResumeRoundResultStateResultPacket{0, Start(), ResultOfRound(3), true});
+  Receive(ResumeRoundResultStateResultPacket{7, Start(), ResultOfRound(3)});
+  EXPECT_THAT(returns_, ElementsAre("replay", "claim", "hurry"));
+}
+
+TEST_F(Recovery, LetsTheLastRoundsReplayFinish) {
+  SetState(BattleState::RoundBattleResult);
+  Get<RoundCountsProtocolModel>().SetRoundCounts(3);
+  Receive(ResumeGameOverStateResultPacket{Start(), ResultOfRound(3), true});
+  Get<BattleGameResultTxtModel>().RecordDisplayData({});
+  Receive(ResumeGameOverStateResultPacket{Start(), ResultOfRound(3), true});
+  Receive(ResumeGameOverStateResultPacket{Start(), ResultOfRound(4), false});
+  EXPECT_THAT(returns_, ElementsAre("claim", "over"));
+}
+
+}  // namespace
+}  // namespace zandrel
