@@ -22,7 +22,7 @@ void Measure(benchmark::State& state, int items, std::chrono::nanoseconds budget
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
   const auto each = elapsed / (state.iterations() * items);
   state.counters["ns_each"] = each.count();
-  if (each > budget) state.SkipWithError("over budget");
+  if (each > budget) state.SkipWithError(("over budget at " + std::to_string(each.count()) + " ns each").c_str());
 }
 
 void PokerEvaluate(benchmark::State& state) {

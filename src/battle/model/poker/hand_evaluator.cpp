@@ -18,25 +18,34 @@ constexpr auto kRankCount = [] {
   return counts;
 }();
 
-RankSet Highest(RankSet ranks, int count) {
+constexpr RankSet Highest(RankSet ranks, int count) {
   while (kRankCount[ranks] > count) ranks &= ranks - 1;
   return ranks;
 }
 
 // One bit that is higher for a higher straight, or none. The Ace also stands below the Two.
-RankSet BestStraight(RankSet ranks) {
+constexpr RankSet BestStraight(RankSet ranks) {
   const RankSet line = ranks << 1 | ranks >> (kRanksPerSuit - 1);
   return std::bit_floor(line & line >> 1 & line >> 2 & line >> 3 & line >> 4);
 }
 
-uint32_t Score(HandType type, RankSet forming, RankSet kickers = 0) {
+constexpr uint32_t Score(HandType type, RankSet forming, RankSet kickers = 0) {
   return (static_cast<uint32_t>(type) << kRanksPerSuit | forming) << kRanksPerSuit | kickers;
 }
 
-uint32_t ScoreFlush(RankSet suit) {
-  const RankSet straight = BestStraight(suit);
-  return straight ? Score(HandType::StraightFlush, straight) : Score(HandType::Flush, Highest(suit, kHandSize));
+// For each set of ranks, what its best five cards score: `ofRun` for a run, else `otherwise`.
+consteval auto ScoreRankSets(HandType ofRun, HandType otherwise, int fewestCards) {
+  std::array<uint32_t, kAllRanks + 1> scores{};
+  for (RankSet ranks = 1; ranks <= kAllRanks; ++ranks) {
+    if (kRankCount[ranks] < fewestCards) continue;
+    const RankSet run = BestStraight(ranks);
+    scores[ranks] = run ? Score(ofRun, run) : Score(otherwise, Highest(ranks, kHandSize));
+  }
+  return scores;
 }
+
+constexpr auto kSuitedScore = ScoreRankSets(HandType::StraightFlush, HandType::Flush, kHandSize);
+constexpr auto kUnpairedScore = ScoreRankSets(HandType::Straight, HandType::HighCard, 1);
 
 }  // namespace
 
@@ -47,17 +56,12 @@ uint32_t EvaluateHand(CardMask cards) {
   const RankSet spades = cards >> 3 * kRanksPerSuit & kAllRanks;
   const RankSet held = clubs | diamonds | hearts | spades;
 
-  // Five different ranks among seven cards leave no room for a full house or four of a kind.
-  if (kRankCount[held] >= kHandSize) {
-    if (kRankCount[clubs] >= kHandSize) return ScoreFlush(clubs);
-    if (kRankCount[diamonds] >= kHandSize) return ScoreFlush(diamonds);
-    if (kRankCount[hearts] >= kHandSize) return ScoreFlush(hearts);
-    if (kRankCount[spades] >= kHandSize) return ScoreFlush(spades);
-    if (const RankSet straight = BestStraight(held)) return Score(HandType::Straight, straight);
-  }
-
+  // Seven cards that hold a flush or a straight have no room for a second flush, a full house or four of a kind.
+  const uint32_t suited = kSuitedScore[clubs] | kSuitedScore[diamonds] | kSuitedScore[hearts] | kSuitedScore[spades];
+  if (suited) return suited;
   const RankSet twice = (clubs & diamonds) | (hearts & spades) | ((clubs | diamonds) & (hearts | spades));
-  if (!twice) return Score(HandType::HighCard, Highest(held, kHandSize));
+  const uint32_t unpaired = kUnpairedScore[held];
+  if (!twice || HandTypeOf(unpaired) == HandType::Straight) return unpaired;
 
   const RankSet thrice = (clubs & diamonds & (hearts | spades)) | (hearts & spades & (clubs | diamonds));
   if (!thrice) {

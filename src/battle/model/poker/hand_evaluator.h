@@ -26,15 +26,18 @@ constexpr HandType HandTypeOf(uint32_t score) { return static_cast<HandType>(sco
 // Calls `visit(mask)` for every way to add `count` of `cards` to `chosen`.
 template <class Visit>
 void ForEachHand(CardMask cards, int count, Visit&& visit, CardMask chosen = 0) {
+  const auto takeLowest = [&cards] {
+    const CardMask lowest = cards & -cards;
+    cards ^= lowest;
+    return lowest;
+  };
+  if (count == 1) {
+    while (cards != 0) visit(chosen | takeLowest());
+    return;
+  }
   while (cards != 0) {
-    const CardMask rest = cards & (cards - 1);
-    const CardMask hand = chosen | (cards ^ rest);
-    if (count == 1) {
-      visit(hand);
-    } else {
-      ForEachHand(rest, count - 1, visit, hand);
-    }
-    cards = rest;
+    const CardMask hand = chosen | takeLowest();
+    ForEachHand(cards, count - 1, visit, hand);
   }
 }
 
