@@ -28,8 +28,8 @@ void AddEcho(devserver::Routes& routes) {
 class Connection : public LinkTest {
  protected:
   Connection() : LinkTest(AddEcho) {
-    Get<CommandInvoker>().RegisterCommand(EchoPacket::kHeader,
-                                          [this](const RawPacket& frame) { echoes_.push_back(frame.As<EchoPacket>().Times); });
+    Get<CommandInvoker>().RegisterCommand(
+        EchoPacket::kHeader, [this](const RawPacket& frame) { echoes_.push_back(frame.As<EchoPacket>().Times); });
     Get<NetworkUnstableView>().SetUp();
     heartbeat_.SetUp();
     heartbeat_.RegisterOnNeedSendNetworkRecoveryEvent([this] { ++recoveries_; });
@@ -128,7 +128,8 @@ class Recovery : public LinkTest {
         [this](auto&) { Get<IsInBattleProtocolModel>().SetPackage({.ConnectionState = {.InBattle = isInBattle_}}); });
     recovery_.SetUp();
     recovery_.RegisterReturnMatchingState([this] { returns_.push_back("matching"); });
-    recovery_.RegisterReturnDeployState([this](bool refresh) { returns_.push_back(refresh ? "new deploy" : "deploy"); });
+    recovery_.RegisterReturnDeployState(
+        [this](bool refresh) { returns_.push_back(refresh ? "new deploy" : "deploy"); });
     recovery_.RegisterReturnBattleResultState([this] { returns_.push_back("replay"); });
     recovery_.RegisterReturnGameOverState([this](bool claim) { returns_.push_back(claim ? "over, claim" : "over"); });
     recovery_.RegisterOnBattleResultRequiredClaimAward([this] { returns_.push_back("claim"); });

@@ -66,12 +66,9 @@ TEST(PokerCard, HasATextAndABit) {
 
 TEST(PokerRows, MayNotGetWeakerTowardsTheBack) {
   const std::pair<const char*, bool> kCases[] = {
-      {"5s 5h 5d  6s 7h 8d 9c ts  ks kh kd kc 2s", true},
-      {"5s 5h 5d  6s 6h 8d 8c ts  ks kh kd kc 2s", false},
-      {"as ah ks  ad ac qd jc ts  2s 2h 2d 2c 3s", false},
-      {"2s 3h 4d  6s 7h 8d 9c ts  6h 7d 8c 9s th", true},
-      {"2s 3h 4d  7s 8h 9d tc js  6h 7d 8c 9s th", false},
-      {"2s 3h 4d  6s 7h 8d 9c ts  ks kh kd kc 2h  as ah", true},
+      {"5s 5h 5d  6s 7h 8d 9c ts  ks kh kd kc 2s", true},  {"5s 5h 5d  6s 6h 8d 8c ts  ks kh kd kc 2s", false},
+      {"as ah ks  ad ac qd jc ts  2s 2h 2d 2c 3s", false}, {"2s 3h 4d  6s 7h 8d 9c ts  6h 7d 8c 9s th", true},
+      {"2s 3h 4d  7s 8h 9d tc js  6h 7d 8c 9s th", false}, {"2s 3h 4d  6s 7h 8d 9c ts  ks kh kd kc 2h  as ah", true},
       {"2s 3h 4d  6s 7h 8d 9c ts  ks kh kd kc", false},
   };
   for (const auto& [text, isLegal] : kCases) EXPECT_EQ(PokerCardTool::CheckDeckIsLegal(Cards(text)), isLegal) << text;
@@ -88,7 +85,8 @@ TEST(PokerDeckSearcher, TakesTheStrongestHandsAndKeepsNonnativeMarks) {
 }
 
 TEST(PokerDeckSearcher, PrefersTheWantedKindEvenIfTheResultIsIllegal) {
-  const PokerDeck deck = PokerDeckSearcher::SearchDeck(Cards("as js 8s 5s 2s kh kd kc 9h 9d 3h 4c 7d"), SearchBy::Flush);
+  const PokerDeck deck =
+      PokerDeckSearcher::SearchDeck(Cards("as js 8s 5s 2s kh kd kc 9h 9d 3h 4c 7d"), SearchBy::Flush);
   EXPECT_EQ(TextOf(deck.First5CardHand), "as js 8s 5s 2s");
   EXPECT_EQ(deck.Second5CardHand.HandRankClass, RankClass::FullHouse);
   EXPECT_FALSE(PokerCardTool::CheckDeckIsLegal(PokerCardTool::GetCardsByDeck(deck)));
@@ -99,7 +97,8 @@ TEST(PokerDeckSearcher, PrefersTheWantedKindEvenIfTheResultIsIllegal) {
 TEST(PokerRankClassAdditionTable, KeepsTheLinesBeforeADamagedOne) {
   TempDataFolder folder;
   PokerRankClassAdditionTable table;
-  EXPECT_THROW(table.Load(folder.Write("Additions.csv", "Class,0,1,2\nThreeOfAKind,3,1,1\n3,1,2,1\nPair,1\n")), FileError);
+  EXPECT_THROW(table.Load(folder.Write("Additions.csv", "Class,0,1,2\nThreeOfAKind,3,1,1\n3,1,2,1\nPair,1\n")),
+               FileError);
   EXPECT_EQ(table.GetAddition(RowType::FirstRow, RankClass::ThreeOfAKind), "3");
   EXPECT_EQ(table.GetAddition(RowType::SecondRow, RankClass::FullHouse), "2");
   EXPECT_EQ(table.GetAddition(RowType::FirstRow, RankClass::Pair), "");

@@ -18,8 +18,9 @@ PokerHand Hand(std::string_view text) { return PokerCardTool::GetPokerHand(Poker
 
 TEST(TeamBuffs, CombineByTheirKind) {
   using enum TeamBuffType;
-  const TeamBuff buffs[] = {{TeamBuffWeakenCurse, 1, 0.8f}, {TeamBuffWeakenCurse, 2, 0.5f}, {TeamBuffBloodMutation, 1, 3},
-                            {TeamBuffBloodMutation, 1, 9},  {TeamBuffBless, 2, 10.7f},      {TeamBuffBless, 3, 5.6f}};
+  const TeamBuff buffs[] = {{TeamBuffWeakenCurse, 1, 0.8f}, {TeamBuffWeakenCurse, 2, 0.5f},
+                            {TeamBuffBloodMutation, 1, 3},  {TeamBuffBloodMutation, 1, 9},
+                            {TeamBuffBless, 2, 10.7f},      {TeamBuffBless, 3, 5.6f}};
   EXPECT_FLOAT_EQ(TeamBuffParseTool::GetTotalTeamBuffValue(buffs, TeamBuffWeakenCurse), 0.4f);
   EXPECT_EQ(TeamBuffParseTool::GetTotalTeamBuffValue(buffs, TeamBuffBloodMutation), 3);
   EXPECT_EQ(TeamBuffParseTool::GetSpecificRoundTeamBuffValue(buffs, 7, TeamBuffWeakenCurse), 1);
@@ -62,9 +63,12 @@ TEST(HeroSlots, CountCursesInBothWays) {
 }
 
 TEST(Auras, TakeTheValueOfTheActiveLevelOrNothing) {
-  HeroSlot slot{.Hero = {.Lv = 1, .EvoLv = 2, .ActiveSkillGroup = SkillGroup::BGroup, .EvoState = HeroTransState::Evolve}};
+  HeroSlot slot{
+      .Hero = {.Lv = 1, .EvoLv = 2, .ActiveSkillGroup = SkillGroup::BGroup, .EvoState = HeroTransState::Evolve}};
   slot.Hero.Skill.AuraSets_B = {{AuraType::AuraAddHealReducePosBuff, {0.9f, 0.5f}, RowPositionType::Back, false}};
-  const auto buffsOn = [&](RowType row, PlayerType side) { return AuraParseTool::CreateAuraPosBuffs({&slot, 1}, row, side); };
+  const auto buffsOn = [&](RowType row, PlayerType side) {
+    return AuraParseTool::CreateAuraPosBuffs({&slot, 1}, row, side);
+  };
   EXPECT_THAT(buffsOn(RowType::FinalRow, PlayerType::Opponent1), ElementsAre(Field(&PositionBuff::Value, 0.5f)));
   EXPECT_TRUE(buffsOn(RowType::FinalRow, PlayerType::Self).empty());
   EXPECT_TRUE(buffsOn(RowType::FirstRow, PlayerType::Opponent1).empty());

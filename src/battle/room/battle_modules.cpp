@@ -1,5 +1,6 @@
 #include "battle/room/battle_modules.h"
 
+#include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr SceneInjectModule kBattleModules[] = {
     BattleStateModule, EnterBattleRoomModule, BattleStageModule,
 
-    // TODO(battle/link): NetworkModule and ProtocolModule
+    NetworkModule, ProtocolModule,
 
     // TODO(battle/deploy): the deploy phase's modules
 

@@ -1,5 +1,6 @@
 #include "battle/model/poker/hand_evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -56,18 +57,19 @@ uint32_t EvaluateHand(CardMask cards) {
   const RankSet spades = cards >> 3 * kRanksPerSuit & kAllRanks;
   const RankSet held = clubs | diamonds | hearts | spades;
 
-  // Seven cards that hold a flush or a straight have no room for a second flush, a full house or four of a kind.
-  const uint32_t suited = kSuitedScore[clubs] | kSuitedScore[diamonds] | kSuitedScore[hearts] | kSuitedScore[spades];
-  if (suited) return suited;
   const RankSet twice = (clubs & diamonds) | (hearts & spades) | ((clubs | diamonds) & (hearts | spades));
-  const uint32_t unpaired = kUnpairedScore[held];
-  if (!twice || HandTypeOf(unpaired) == HandType::Straight) return unpaired;
-
   const RankSet thrice = (clubs & diamonds & (hearts | spades)) | (hearts & spades & (clubs | diamonds));
+
+  // Seven cards have no room for a second flush.
+  const uint32_t suited = kSuitedScore[clubs] | kSuitedScore[diamonds] | kSuitedScore[hearts] | kSuitedScore[spades];
+  const uint32_t withoutRepeats = std::max(suited, kUnpairedScore[held]);
+
+  // Whether a hand is paired is a coin toss, so this path doesn't branch on it: the number of pairs is the hand's type.
   if (!thrice) {
-    if (kRankCount[twice] == 1) return Score(HandType::Pair, twice, Highest(held ^ twice, 3));
     const RankSet pairs = Highest(twice, 2);
-    return Score(HandType::TwoPair, pairs, Highest(held ^ pairs, 1));
+    const int pairCount = kRankCount[pairs];
+    const RankSet kickers = Highest(held ^ pairs, kHandSize - 2 * pairCount);
+    return std::max(withoutRepeats, Score(static_cast<HandType>(pairCount), pairs, kickers));
   }
 
   if (const RankSet four = clubs & diamonds & hearts & spades) {
@@ -75,7 +77,7 @@ uint32_t EvaluateHand(CardMask cards) {
   }
   const RankSet three = Highest(thrice, 1);
   if (twice != three) return Score(HandType::FullHouse, three, Highest(twice ^ three, 1));
-  return Score(HandType::Trips, three, Highest(held ^ three, 2));
+  return std::max(withoutRepeats, Score(HandType::Trips, three, Highest(held ^ three, 2)));
 }
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/link/network_ui.h"
 #include "battle/model/view_tags.h"
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"
@@ -194,10 +195,12 @@ void StackDetails([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/deploy): stack.Add<DeployCountDownView>();
 }
 
-void StackWaitingPanels([[maybe_unused]] ViewStack& stack) {
+void StackWaitingPanels(ViewStack& stack) {
   // TODO(battle/replay): stack.Add<WaitForReturnBattleView>();
 
-  // TODO(battle/room): the search panels and NetworkUnstableView
+  // TODO(battle/room): the search panels
+
+  stack.Add<NetworkUnstableView>();
 }
 
 }  // namespace
