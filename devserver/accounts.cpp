@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kNoPlayer = "-1";
 constexpr const char* kGuest = "None";
+constexpr const char* kRefusedUser = "refused";  // Type it into the sandbox sheet to see a sign-in turned down.
 constexpr int kRevokeRefused = -1;
 constexpr int kMaxNameLength = 16;
 constexpr int kNewPlayerDays = 7;
@@ -48,7 +49,7 @@ Account* FindByUser(Realm& realm, const std::string& type, const std::string& us
 }
 
 bool IsOutsideUser(const std::string& type, const std::string& userId) {
-  return !userId.empty() &&
+  return !userId.empty() && userId != kRefusedUser &&
          TryParseEnum<BindAccountType>(type).value_or(BindAccountType::None) != BindAccountType::None;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/main/battle_transit.h"
 
 #include "app/game_time_facade.h"
+#include "app/lifecycle/start_the_day_facade.h"
 #include "app/widgets/loading_page.h"
 #include "heroes/model/hero_achievements.h"
 #include "lobby/currency_bar_facade.h"
@@ -23,7 +24,7 @@ void PutLobbyToSleep() {
   Get<PollingSenderFacade>().OnEnterBattleRoom();
   Get<GameTimeFacade>().StopUpdateServerTime();
   // TODO(modes): StartNewSeasonFacade::StopEveryHourChecking
-  // TODO(app): StartTheDayFacade::EnterBattleRoom
+  Get<StartTheDayFacade>().EnterBattleRoom();
   // TODO(store): ChestFacade::RecordPrevChestInfo
   Get<TransitBattleRoomFacade>().HideLobbyRoom();
 }
@@ -86,7 +87,7 @@ void WakeLobby() {
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();
   // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
-  // TODO(app): StartTheDayFacade::EnterLobbyFromBattleRoom
+  Get<StartTheDayFacade>().EnterLobbyFromBattleRoom();
 }
 
 }  // namespace

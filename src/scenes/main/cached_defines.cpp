@@ -1,5 +1,6 @@
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
+#include "app/model/purchase_records.h"
 #include "boosts/model/arcane_tables.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_skills.h"
@@ -21,7 +22,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(social): GetGuildWarStrongholdMsgDefine
       // TODO(social): GetGuildWarRuleMsgDefine
       // TODO(social): GetStrongholdMaxBattleDamageDefine
-      // TODO(app): GetModifierNameDefine
+      // TODO(lobby): GetModifierNameDefine
       &Get<GetDrawingPacketDefineQueueCommand>(),
       // TODO(social): GetGuildLoginAwardDefine
       // TODO(offers): GetMilestoneStoreDefine
@@ -49,8 +50,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(rewards): GetFixedEventQuestDefine
       // TODO(rewards): GetPeriodEventQuestDefine
       &Get<GetHeroSkillDefineQueueCommand>(), &Get<GetHeroSkillEffectDefineQueueCommand>(),
-      &Get<GetArcaneEffectDefineQueueCommand>(),
-      // TODO(app): GetCashProductIDDefine
+      &Get<GetArcaneEffectDefineQueueCommand>(), &Get<GetCashProductIDDefineQueueCommand>(),
       // TODO(offers): GetAllGiftPackDefine
       // TODO(rewards): GetFireChestProbDefine
       // TODO(decks): GetUnlockDeckPriceDefine

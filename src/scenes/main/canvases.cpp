@@ -1,4 +1,5 @@
 #include "app/model/account_default_data.h"
+#include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
 #include "lobby/bars/bar_views.h"
@@ -130,7 +131,7 @@ void BuildSystemCanvas(Object& canvas) {
   Place<PlayerBehaviourBlock>(canvas);
   Place<ScrollingBlockView>(canvas);
   // TODO(store): StoreWaitForPurchaseView
-  // TODO(app): WaitForDownloadADView
+  Place<WaitForDownloadADView>(canvas);
   Place<NetworkPanelView>(canvas);
   Place<TouchScreenEFXContainerView>(canvas);
 }
@@ -145,10 +146,10 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(decks): SwapBagHeroView, HeroBagView
   // TODO(social): ExchangeEmoticonView
   // TODO(lobby): WebAnnouncementView
-  // TODO(app): WebEventsView
+  // TODO(offers): WebEventsView
   // TODO(modes): PlaygroundModeView
   // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
-  // TODO(app): PlayerModifyNameDialogView
+  // TODO(lobby): PlayerModifyNameDialogView
   pages.AppendCanvasObject(Get<PopUpMessageView>());
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
   pages.AppendCanvasObject(Get<SimpleDialogView>());

@@ -1,4 +1,6 @@
 #include "app/game_time_facade.h"
+#include "app/lifecycle/start_the_day_facade.h"
+#include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "battle/model/state/in_battle_check.h"
 #include "battle/model/transit.h"
@@ -37,7 +39,7 @@ void RefreshLobby() {
   // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends and CheckNeedJoinGuild
   // TODO(decks): PlayerBagFacade::RefreshBagHint
   // TODO(social): MailFacade::RefreshMail
-  // TODO(app): AdsFacade::Initialize
+  Get<AdsFacade>().Initialize();
   // TODO(rewards): NoviceLoginAwardFacade::RefreshEnterButtonStatus
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
@@ -46,7 +48,7 @@ void RefreshLobby() {
   // TODO(social): InvitePlayerFacade::RefreshHintActive
   // TODO(rewards): ServerGiftFacade::InitializeSystem
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
-  // TODO(app): StartTheDayFacade::StartChecking
+  Get<StartTheDayFacade>().StartChecking();
   // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
   // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed

@@ -11,6 +11,7 @@
 #include "net/polling.h"
 #include "rewards/award_module.h"
 #include "scenes/common_modules.h"
+#include "scenes/main/app_setters.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
@@ -43,7 +44,7 @@ constexpr SceneInjectModule kModules[] = {
     LoadingModule,
     TransitBattleRoomModule,
 
-    // TODO(app): the day change, focus, logout and the device services
+    AppServicesModule,
 
     HeroModelModule,
     // TODO(heroes): the hero screens

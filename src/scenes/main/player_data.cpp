@@ -1,4 +1,6 @@
+#include "app/lifecycle/application_focus_facade.h"
 #include "app/model/account_handover.h"
+#include "app/model/ads_state.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
 #include "battle/model/state/in_battle_check.h"
@@ -39,7 +41,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
       &Get<GetHeroAchievementInfoQueueCommand>(), &Get<GetBattleSkinInfoQueueCommand>(),
-      // TODO(app): GetPlayerAdsInfo
+      &Get<GetPlayerAdsInfoQueueCommand>(),
       // TODO(rewards): GetGiftBoxInfo
       // TODO(social): GetGuildSetting
       &Get<IsInBattleQueueCommand>(),
@@ -73,7 +75,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
 }
 
 void FinishLoading() {
-  // TODO(app): ApplicationFocusFacade::LoginFinish
+  Get<ApplicationFocusFacade>().LoginFinish();
   // TODO(store): PurchaseByCashFacade::InitIAP
   Get<NetworkRecoveryBattleSetter>().CheckRecoveryBattle();
 }

@@ -1,5 +1,7 @@
 #include "scenes/main/procedures.h"
 
+#include "app/lifecycle/logout_facade.h"
+#include "app/platform/ads_facade.h"
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/currency_bar_facade.h"
@@ -9,6 +11,7 @@
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "scenes/common_modules.h"
+#include "scenes/main/app_setters.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -49,7 +52,7 @@ void LobbyProcedure::SetUp() {
   // TODO(store): ChestSetter
   // TODO(modes): ChallengeSetter
   Get<TransitBattleRoomSetter>().SetUp();
-  // TODO(app): PlayerModifyNameSetter
+  // TODO(lobby): PlayerModifyNameSetter
   // TODO(rewards): NoviceLoginAwardSetter
   // TODO(offers): GiftPackMilestoneSetter
   // TODO(lobby): MaintenanceSetter
@@ -72,6 +75,7 @@ void LobbyProcedure::SetUp() {
   // TODO(social): PlayerIdentitySetter
   // TODO(boosts): ArcaneSetter
   // TODO(lobby): PlayerGameSettingSetter
+  Get<AccountLogoutFacade>().SetUp();
   // TODO(modes): BattleHistorySetter
   // TODO(lobby): GameManualSetter
   // TODO(social): MailSetter
@@ -91,7 +95,7 @@ void LobbyProcedure::SetUp() {
   // TODO(modes): ContestBattleSetter
   // TODO(rewards): EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
-  // TODO(app): WebSetter
+  WebSetter::SetUp();
   // TODO(heroes): EvoIntroSetter
   // TODO(rewards): ClaimRewardPerformanceSetter
   // TODO(offers): ObtainWaySetter
@@ -123,7 +127,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
   // TODO(social): PlayerIdentitySetter
   // TODO(social): MailSetter
-  // TODO(app): AdsSetter
+  Get<AdsFacade>().OnUpdate(deltaTime);
   // TODO(social): FriendPanelSetter
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
@@ -148,13 +152,11 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
 }
 
 void CommonUnitProcedure::SetUp() {
-  // TODO(app): StartTheDaySetter
-  // TODO(app): ApplicationFocusSetter
+  StartTheDaySetter::SetUp();
+  ApplicationFocusSetter::SetUp();
 }
 
-void CommonUnitProcedure::OnUpdate([[maybe_unused]] float deltaTime) {
-  // TODO(app): StartTheDaySetter
-}
+void CommonUnitProcedure::OnUpdate(float deltaTime) { StartTheDaySetter::OnUpdate(deltaTime); }
 
 }  // namespace
 

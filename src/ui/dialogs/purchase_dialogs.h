@@ -76,7 +76,6 @@ class PayRefreshDialogView : public UIViewBase {
 // Callers set the content, then the option, then show it.
 class PayRefreshDialogPresenter {
  public:
-  // TODO(app): register AdsButtonBuilder::BuildAdsButtonViewData.
   void RegisterBuildAdsButtonViewData(std::function<AdsButtonViewData()> build) { buildAdsData_ = std::move(build); }
 
   void SetContentByLocalizationKey(std::string_view contentKey) { view_->View().SetContentByKey(contentKey); }

@@ -1,0 +1,82 @@
+#include "app/lifecycle/logout_facade.h"
+
+#include "app/logout_observer.h"
+#include "app/model/analytics.h"
+#include "app/model/login_state.h"
+#include "engine/base/log.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+namespace {
+
+// What the features keep of a player under AccountData/. What they hold in memory goes with the scene.
+constexpr const char* kPlayerFiles[] = {
+    "ArcaneTips.txt",
+    "PokerSkinTips.txt",
+    "SkillBoardSkinTips.txt",
+    "BattleGameResult.txt",
+    "EmoticonHintNew.txt",
+    "HeroHintNew.txt",
+    "LastEnterBattleRoom.txt",
+    "LastTimeUploadDeployingCards.txt",
+    "Mail.txt",
+    "Challenge.txt",
+    "GuildWar/GuildWarHaveSeenAnim.txt",
+    "GuildWar/GuildWarHaveSeenOpening.txt",
+    "GuildWar/GuildWarHaveSeenComplete.txt",
+    "GuildWar/InfiniteStrongHoldRedDot.txt",
+    "SeenCountryEventSeasonEnd.txt",
+    "NewSeasonDialog.txt",
+    "ServerLastUpdateVersion.txt",
+    "WebAnnouncementAlreadySeen.txt",
+    "GuildChatMsg.txt",
+    "GuildApplyJoinInfo.txt",
+    "SelfGuildInfo.txt",
+    "BuffDetailTutorialSeen.txt",
+    "SeenGuildWarHeroBagTutorial.txt",
+    "GuildWarTeamCoolingTime.txt",
+    "GuildBulletin.txt",
+    "GetMilestoneStoreState.txt",
+    "LastGetMilestoneStoreStatePlayerInfo.txt",
+    "GetPokingAwardDefineRecord.txt",
+    "GuildWar/NeedGetGuildWarDefine.txt",
+    "GuildWar/GetGuildWarState.txt",
+    "LastSeenChatRoomMsg.txt",
+    "ContestBattle/ContestBattleState.txt",
+    "ContestBattle/ContestBattleLocalData.txt",
+    "LobbyBattleButtonMode.txt",
+    "FCMToken.txt",
+    "ClaimRewardPerformanceData.txt",
+    "StoreMsg.txt",
+    "AIDrawEventGift.txt",
+    "AIDrawEventTutorial.txt",
+    "AIDrawEventCanClaimGift.txt",
+    "Protocol/GetCountryEventDefine.txt",
+    "Protocol/GetCountryEventRankingResult.txt",
+    "Protocol/GetPlayerLastSeasonRankingResult.txt",
+};
+
+}  // namespace
+
+void AccountLogoutFacade::SetUp() {
+  observer_->RegisterCheckReLoginEvent([this] { return CheckReLogin_(); });
+}
+
+void AccountLogoutFacade::Logout() {
+  LoginStateTxtModel().SwitchPlayerLoginState(true);
+  // One file that can't be deleted must not keep the others, or the player, here.
+  Guarded([this] { purchases_->DeleteFile(); });
+  for (const char* name : kPlayerFiles) Guarded([name] { LocalFile(name).DeleteFile(); });
+  FirebaseManager::GetInstance().DeleteMessagingToken([this] { scenes_->SwitchScene(SceneType::Login); });
+}
+
+bool AccountLogoutFacade::CheckReLogin_() {
+  if (!serverTime_->IsReLoginNeeded()) return false;
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RefreshTheGame", .OnClickConfirm = [this] {
+                                scenes_->SwitchScene(SceneType::Login);
+                              }});
+  return true;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+// The two ways back to the login: the player logs out, or the server asks for a new login.
+#pragma once
+
+#include "app/model/purchase_records.h"
+#include "app/model/server_time.h"
+#include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class LogoutObserver;
+
+class AccountLogoutFacade {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  // Answers the LogoutObserver's re-login check from here on.
+  void SetUp();
+  // Deletes the player's own files; the device's stay.
+  void Logout();
+
+ private:
+  bool CheckReLogin_();
+
+  Inject<RecordPurchaseHistoryTxtModel> purchases_;
+  Inject<GetServerTimeProtocolModel> serverTime_;
+  Inject<LogoutObserver> observer_;
+  Inject<DialogObserver> dialogs_;
+  Inject<SwitchSceneObserver> scenes_;
+};
+
+}  // namespace zandrel

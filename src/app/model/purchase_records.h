@@ -1,0 +1,88 @@
+// What real-money purchases keep on the device: the store's product ids, and the purchases that aren't settled yet.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/files/txt_model.h"
+#include "framework/inject/inject.h"
+#include "net/cached_define.h"
+#include "net/protocols/store/cash.h"
+
+namespace zandrel {
+
+class AccountInfo;
+
+class GetCashProductIDDefineProtocolModel {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  void SetDefines(const std::vector<CashProductIDDefine>& defines);
+  bool HasIAPProductID(IAPProductType type, int serverProductId) const {
+    return ids_.contains({type, serverProductId});
+  }
+  // Logs unknown goods, and gives them the empty id.
+  std::string GetIAPProductID(IAPProductType type, int serverProductId) const;
+  std::vector<std::string> GetIAPProductIDs() const;
+
+ private:
+  std::map<std::pair<IAPProductType, int>, std::string> ids_;
+};
+
+class GetCashProductIDDefineQueueCommand
+    : public CachedDefineList<GetCashProductIDDefineCommand, &GetCashProductIDDefineResultPackage::Defines> {
+ public:
+  GetCashProductIDDefineQueueCommand() : CachedDefineList({.Form = FileForm::EncryptedItems}) {}
+
+ private:
+  void Store_(const Defines& defines) override { model_->SetDefines(defines); }
+
+  Inject<GetCashProductIDDefineProtocolModel> model_;
+};
+
+struct LocalizedPrice {
+  std::string CurrencyCode;
+  std::string Price;
+};
+
+struct StoreIAPPriceParser {
+  // Every product is shown at the server's price in dollars.
+  static LocalizedPrice GetLocalizedPrice(std::string usdPrice) { return {"USD", std::move(usdPrice)}; }
+};
+
+struct RecordPurchaseData {
+  std::string PlayerID;
+  bool IsIAPSuccess = false;  // The store has taken the money.
+  std::string IAPProductID;
+  ResumePurchaseDefine PurchaseDefine;
+  std::string Payload;  // The receipt.
+  int Arg1 = 0;
+  RECORD(PlayerID, IsIAPSuccess, IAPProductID, PurchaseDefine, Payload, Arg1)
+};
+
+// Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one.
+class RecordPurchaseHistoryTxtModel {
+ public:
+  using Records = std::vector<RecordPurchaseData>;
+
+  static constexpr bool kAutoBind = true;
+
+  void WriteDefaultData() const { file_.WriteDefaultData(); }
+  // For a logout: what was paid for waits in a file of its player's until they return.
+  void DeleteFile() const;
+
+  Records GetRecordPurchasedArray() const;
+  void RecordPurchaseProduct(const RecordPurchaseData& record) const;
+  // Marks the newest record of each product as paid.
+  void RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
+                                            const std::string& payload) const;
+  void RemoveFirstPurchasedProduct() const;
+  void RemoveLastPurchasedProduct() const;
+
+ private:
+  Inject<AccountInfo> account_;
+  TxtModel<Records> file_{"RecordPurchaseHistory.txt", FileForm::EncryptedItems};
+};
+
+}  // namespace zandrel

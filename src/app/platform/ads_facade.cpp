@@ -1,0 +1,82 @@
+#include "app/platform/ads_facade.h"
+
+#include "app/model/account_info.h"
+#include "app/platform/ads_adapter.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialogs.h"
+
+namespace zandrel {
+
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+}  // namespace
+
+REGISTER_VIEW(WaitForDownloadADView)
+
+void CompositeAdsPlayer::SetUp() {
+  adapter_->SetUp();
+  adapter_->OnPlaySuccess = [this] {
+    overlay_->Hide();
+    onPlaySuccess_();
+  };
+  adapter_->OnClosedEarly = [this] {
+    overlay_->Hide();
+    onPlayFailed_();
+  };
+  adapter_->OnPlayFailed = {this, &CompositeAdsPlayer::OnPlayFailed_};
+}
+
+void CompositeAdsPlayer::PlayAds(bool skipADs) {
+  if (skipADs) return onPlaySuccess_();
+  if (parser_->GetAdsButtonState().WatchType != AdsButtonState::None) return Toast_("NoAdsCurrently");
+  if (!adapter_->IsADsAvailable()) return Toast_("AvailableInPreparation");
+  if (!account_->EnableAd) return onPlaySuccess_();
+  askPermission_->Send({}, {this, &CompositeAdsPlayer::OnPermission_});
+}
+
+void CompositeAdsPlayer::OnPermission_(const GetAdsEnableDownloadResultPackage& answer) {
+  if (answer.Result != 0) return Toast_("AdsDownloadFailed");
+  model_->SetPackage(answer);
+  overlay_->Show();
+  adapter_->PlayADs();
+}
+
+void CompositeAdsPlayer::OnPlayFailed_(const AdFailure& failure) {
+  using enum EngineRewardedAdFailType;
+  logError_->Send({.Type = static_cast<int>(failure.Type), .ErrorCode = failure.ErrorCode, .Reason = failure.Reason},
+                  {});
+  overlay_->Hide();
+  switch (failure.Type) {
+    case Unknown:
+      return;
+    case ShowFailedNoADS:
+    case ShowFailedRequestInfoNotEnough:
+    case ShowFailedAdUnavailable:
+      return onPlayFailed_();
+    default:
+      return onPlaySuccess_();
+  }
+}
+
+void CompositeAdsPlayer::Toast_(const char* key) { dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key}); }
+
+void AdsFacade::Initialize() {
+  player_->SetUp();
+  payRefreshDialog_->RegisterBuildAdsButtonViewData([this] { return buttons_->BuildAdsButtonViewData(); });
+  eventInvoker_.Invoke(this, &AdsFacade::TimeLoop_, kRefreshSeconds);
+}
+
+void AdsFacade::TimeLoop_() {
+  parser_->UpdateButtonState();
+  eventInvoker_.Invoke(this, &AdsFacade::TimeLoop_, kRefreshSeconds);
+}
+
+void AdsModule(Kernel& kernel) {
+  kernel.BindEach<AdsFacade, CompositeAdsPlayer, LevelPlayAdapter>();
+  BindToTemplate<WaitForDownloadADView>(kernel, "app/wait_for_ad");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,69 @@
+// How a feature pays a reward for watching an ad.
+#pragma once
+
+#include "app/model/ads_state.h"
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+#include "framework/time/event_invoker.h"
+#include "framework/view/view.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class DialogObserver;
+class Kernel;
+class LevelPlayAdapter;
+class PayRefreshDialogPresenter;
+struct AdFailure;
+
+// Covers the screen while an ad is fetched and played.
+class WaitForDownloadADView : public UIViewBase {
+  void SetUpHook_() override { Hide(); }
+};
+
+class CompositeAdsPlayer {
+ public:
+  void SetUp();
+  // Grants the reward. It also runs for failures that aren't the player's doing.
+  void RegisterOnPlaySuccess(Callback<> action) { onPlaySuccess_ = std::move(action); }
+  // Restores the feature's screen. A refusal before the ad is only a toast, and runs neither callback.
+  void RegisterOnPlayFailed(Callback<> action) { onPlayFailed_ = std::move(action); }
+  void PlayAds(bool skipADs);
+
+ private:
+  void OnPermission_(const GetAdsEnableDownloadResultPackage& answer);
+  void OnPlayFailed_(const AdFailure& failure);
+  void Toast_(const char* key);
+
+  Inject<LevelPlayAdapter> adapter_;
+  Inject<WaitForDownloadADView> overlay_;
+  Inject<AdsParser> parser_;
+  Inject<GetPlayerAdsInfoProtocolModel> model_;
+  Inject<GetAdsEnableDownloadCommand> askPermission_;
+  Inject<LogPlayerAdsErrorCommand> logError_;
+  Inject<AccountInfo> account_;
+  Inject<DialogObserver> dialogs_;
+  Callback<> onPlaySuccess_;
+  Callback<> onPlayFailed_;
+};
+
+class AdsFacade {
+ public:
+  // At the first entry to the lobby: starts the service and the cool-down's clock.
+  void Initialize();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void TimeLoop_();
+
+  Inject<CompositeAdsPlayer> player_;
+  Inject<AdsParser> parser_;
+  Inject<AdsButtonBuilder> buttons_;
+  Inject<PayRefreshDialogPresenter> payRefreshDialog_;
+  EventInvoker eventInvoker_;
+};
+
+// Needs PlatformServicesModule. The scene places the WaitForDownloadADView.
+void AdsModule(Kernel& kernel);
+
+}  // namespace zandrel

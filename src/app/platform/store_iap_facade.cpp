@@ -1,0 +1,72 @@
+#include "app/platform/store_iap_facade.h"
+
+#include "app/model/account_default_data.h"
+#include "app/model/account_info.h"
+#include "app/platform/platform_services.h"
+#include "engine/base/log.h"
+#include "framework/localization/localization.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+class StoreWaitForPurchaseView : public UIViewBase {};
+
+REGISTER_VIEW(StoreWaitForPurchaseView)
+
+void StoreWaitForPurchasePresenter::Show() { view_->View().Show(); }
+
+void StoreWaitForPurchasePresenter::Hide() {
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+void StoreIAPHandler::InitIAP() {
+  if (!store_->Initialize(defines_->GetIAPProductIDs())) LogError("OnInitializeFailed, error: PurchasingUnavailable");
+}
+
+bool StoreIAPHandler::HasProduct(IAPProductType goodsType, int goodsId) {
+  if (defines_->HasIAPProductID(goodsType, goodsId)) return true;
+  OnPurchaseFailed_(Format("ProductID not define by goodsType: {0}, goodsId: {1}", goodsType, goodsId));
+  return false;
+}
+
+void StoreIAPHandler::PurchaseProductEvent(IAPProductType goodsType, int goodsId) {
+  if (!HasProduct(goodsType, goodsId)) return;
+  const auto buy = [this, productId = GetProductID(goodsType, goodsId)] {
+    isAlreadyRemindBindAccount_ = true;
+    BuyProduct_(productId);
+  };
+  if (isAlreadyRemindBindAccount_ || account_->IsBindingThirdParty) return buy();
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RemainBindAccountWhenPurchase", .OnClickConfirm = buy});
+}
+
+void StoreIAPHandler::BuyProduct_(const std::string& productId) {
+  const auto onReceipt = [this, productId](const std::string& receipt) {
+    Guarded([&] { onPurchaseCompletedEvent_({productId}, receipt); });
+    waitPanel_->Hide();
+    LogInfo("Success buy product in IAP.");
+  };
+  const auto onFailed = [this](const std::string& reason) {
+    LogError("OnPurchaseFailed, reason: " + reason);
+    OnPurchaseFailed_(reason);
+    LogInfo("Failed buy product in IAP.");
+  };
+  waitPanel_->Show();
+  if (!Guarded([&] { store_->Purchase(productId, onReceipt, onFailed); })) OnPurchaseFailed_("IAP Error");
+}
+
+void StoreIAPHandler::OnPurchaseFailed_(const std::string& errorCode) {
+  waitPanel_->Hide();
+  dialogs_->ShowSimpleDialog(
+      {.Content = texts_->GetTextByKey("PurchaseFailed") + " : " + texts_->GetTextByKey(errorCode)});
+}
+
+void InAppPurchaseModule(Kernel& kernel) {
+  kernel.BindEach<StoreIAPHandler, StoreWaitForPurchasePresenter>();
+  BindToLazyViewFactory<StoreWaitForPurchaseView, DialogCanvasAttr>(kernel, "app/wait_for_purchase");
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<RecordPurchaseHistoryTxtModel>().WriteDefaultData(); });
+}
+
+}  // namespace zandrel

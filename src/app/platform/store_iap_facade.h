@@ -1,0 +1,63 @@
+// Takes real money for goods, through the platform's store. Settling the receipt with the app server is the caller's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/model/purchase_records.h"
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+#include "framework/view/view_factory.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class IStoreService;
+class Kernel;
+class LocalizationTextDefineModel;
+class StoreWaitForPurchaseView;
+
+class StoreWaitForPurchasePresenter {
+ public:
+  void Show();
+  void Hide();
+
+ private:
+  Inject<ILazyViewFactory<StoreWaitForPurchaseView>> view_;
+};
+
+class StoreIAPHandler {
+ public:
+  using CompletedCallback = Callback<const std::vector<std::string>&, const std::string&>;
+
+  // Once the product ids have been loaded.
+  void InitIAP();
+  // With the product ids and the receipt.
+  void RegisterOnPurchaseCompletedEvent(CompletedCallback action) { onPurchaseCompletedEvent_ = std::move(action); }
+
+  // Shows the failure dialog for goods that the store doesn't sell.
+  bool HasProduct(IAPProductType goodsType, int goodsId);
+  std::string GetProductID(IAPProductType goodsType, int goodsId) const {
+    return defines_->GetIAPProductID(goodsType, goodsId);
+  }
+  // A guest is first reminded, once in a scene, to bind the account.
+  void PurchaseProductEvent(IAPProductType goodsType, int goodsId);
+
+ private:
+  void BuyProduct_(const std::string& productId);
+  void OnPurchaseFailed_(const std::string& errorCode);
+
+  Inject<IStoreService> store_;
+  Inject<GetCashProductIDDefineProtocolModel> defines_;
+  Inject<StoreWaitForPurchasePresenter> waitPanel_;
+  Inject<AccountInfo> account_;
+  Inject<DialogObserver> dialogs_;
+  Inject<LocalizationTextDefineModel> texts_;
+  CompletedCallback onPurchaseCompletedEvent_;
+  bool isAlreadyRemindBindAccount_ = false;
+};
+
+// Needs PlatformServicesModule.
+void InAppPurchaseModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,110 @@
+#include "scenes/main/app_setters.h"
+
+#include "app/game_time_facade.h"
+#include "app/language/select_language_facade.h"
+#include "app/lifecycle/alert_facade.h"
+#include "app/lifecycle/application_focus_facade.h"
+#include "app/lifecycle/start_the_day_facade.h"
+#include "app/model/player_game_setting.h"
+#include "app/model/web_addresses.h"
+#include "app/platform/ads_facade.h"
+#include "app/platform/platform_services.h"
+#include "app/platform/sign_in_facade.h"
+#include "app/platform/store_iap_facade.h"
+#include "app/web/web_facade.h"
+#include "framework/inject/kernel.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/prepare_battle_observer.h"
+#include "lobby/transit_battle_room_observer.h"
+#include "scenes/scene_services.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+
+namespace {
+
+void OnStartNewDay() {
+  // TODO(rewards): QuestFacade::OnStartNewDayEvent
+  // TODO(store): StoreFacade::SetNewDay
+  // TODO(modes): ChallengeFacade::RefreshPanelFromServer
+  // TODO(rewards): EventQuestFacade::OnStartNewDay, and at its end LobbyEventButtonFacade::RefreshPanelFromServer(true)
+  // TODO(skins): PokerSkinBagFacade::SetNewDay
+  // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
+  // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
+  // TODO(offers): PiggyBankFacade::RefreshPiggyBank
+  // TODO(boosts): RuneFacade::RefreshPayment
+  // TODO(modes): RefreshCoinEventInfoFacade::Refresh
+  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
+  // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+  // TODO(rewards): NoviceLoginAwardFacade::RefreshOnStartTheDay
+  // TODO(offers): MonthlyCardFacade::StartNewDay
+}
+
+void OnFocus() {
+  LogInfo("Focus application");
+  Get<ApplicationAlertFacade>().CancelAllAlert();
+  Get<GameTimeFacade>().SendTimeProtocol();
+  Get<StartTheDayFacade>().OnFocus();
+  // TODO(store): ChestFacade::RefreshAllChestSlotWithProtocol
+  Get<ILobbyFacade>().RefreshInfo();
+  // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild, then CheckNeedRequestToBeFriends
+  Get<TransitBattleRoomObserver>().InvokeOnFocus();
+  Get<WebObserver>().OnFocus();
+}
+
+void OnPause() {
+  LogInfo("Pause application");
+  Get<ApplicationAlertFacade>().CancelAllAlert();
+  Get<StartTheDayFacade>().OnPause();
+  Get<TransitBattleRoomObserver>().InvokeOnPause();
+  if (Get<PlayerGameSettingTxtModel>().IsNotifyMute()) return;
+  // TODO(rewards): QuestFacade::StartOnPauseProcess
+  // TODO(store): ChestFacade::StartOnPauseProcess
+  // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
+  // TODO(modes): StartNewSeasonFacade::StartOnPauseProcess
+}
+
+}  // namespace
+
+void AppServicesModule(Kernel& kernel) {
+  PlatformServicesModule(kernel);
+  ThirdPartyLoginToolModule(kernel);
+  AdsModule(kernel);
+  WebModule(kernel);
+  InAppPurchaseModule(kernel);
+  SelectLanguageModule(kernel);
+}
+
+void StartTheDaySetter::SetUp() {
+  // TODO(modes): StartNewSeasonFacade::SetUp
+  Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
+  // TODO(modes): StartNewSeasonFacade::RegisterOnStartNewSeasonByTimerEvent: OnStartNewSeasonEvent of
+  // PersonalRankingBoardsFacade and of SeasonPassFacade, then StartNewSeasonAfterCheckStayInLobby
+}
+
+void StartTheDaySetter::OnUpdate(float deltaTime) {
+  Get<StartTheDayFacade>().OnUpdate(deltaTime);
+  // TODO(modes): StartNewSeasonFacade
+}
+
+void ApplicationFocusSetter::SetUp() {
+  auto& focus = Get<ApplicationFocusFacade>();
+  focus.SetUp();
+  focus.RegisterOnFocusEvent(OnFocus);
+  focus.RegisterOnPauseEvent(OnPause);
+  // TODO(modes): GameTimeFacade::RegisterOnReceivedTimeEvent, to StartNewSeasonFacade::OnFocusGameEvent
+}
+
+void WebSetter::SetUp() {
+  Get<WebFacade>().SetUp();
+  auto& web = Get<WebObserver>();
+  web.RegisterOnLinkToStore([] { Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store); });
+  web.RegisterOnLinkToFacebookPage([] { Get<WebAddressParser>().OpenInBrowser(WebAddressType::FBFanPage); });
+  web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
+  // TODO(rewards): RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
+  // TODO(modes): RegisterOnLinkToSeasonBattleRanking, to PersonalRankingBoardsFacade::DirectToRankingAwardPanel
+  // TODO(store): RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
+  // TODO(rewards): RegisterOnClaimAwards, to ClaimRewardPerformanceObserver::StartFlow
+}
+
+}  // namespace zandrel

@@ -1,0 +1,24 @@
+// What a new day, a change of focus and a web page's links mean to the main scene's features.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+// Sign-in, purchases, ads, the web view and the language panel.
+void AppServicesModule(Kernel& kernel);
+
+struct StartTheDaySetter {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
+struct ApplicationFocusSetter {
+  static void SetUp();
+};
+
+struct WebSetter {
+  static void SetUp();
+};
+
+}  // namespace zandrel

@@ -1,0 +1,135 @@
+#include "app/lifecycle/logout_facade.h"
+#include "app/login/login_flow.h"
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "app/model/device_id.h"
+#include "app/model/player_game_setting.h"
+#include "app/model/player_name_validator.h"
+#include "app/naming/create_name_facade.h"
+#include "framework/files/files.h"
+#include "framework/text/strings.h"
+#include "tests/app/main_scene_test.h"
+
+namespace zandrel {
+
+namespace {
+
+using LoginTest = MainSceneTest;
+
+TEST(LoginRules, TheTutorialStepPicksTheScene) {
+  using enum SceneType;
+  for (const auto& [step, scene] :
+       {std::pair{0, CardTutorial}, {1, BattleTutorial}, {6, BattleTutorial}, {7, Main}, {-1, Main}}) {
+    EXPECT_EQ(SceneAfterLogin(step), scene) << step;
+  }
+}
+
+TEST(LoginRules, NamesAreMeasuredInWidthUnits) {
+  using enum PlayerNameValidateState;
+  const std::pair<std::string, PlayerNameValidateState> cases[] = {{"", EmptyName},
+                                                                   {"a", WordNotEnough},
+                                                                   {"勇", Valid},
+                                                                   {std::string(16, 'a'), Valid},
+                                                                   {std::string(17, 'a'), WordOverLimit},
+                                                                   {"一二三四五六七八九", WordOverLimit},
+                                                                   {"a b", HasSpace},
+                                                                   {"a\tb", HasSpace},
+                                                                   {"勇\u3000者", HasSpace}};
+  for (const auto& [name, state] : cases) EXPECT_EQ(PlayerNameValidator::Validate(name), state) << name;
+}
+
+TEST_F(LoginTest, ReportsTheLoginWithoutLoggingTheIds) {
+  std::string log;
+  const LogListener listener([&](LogLevelEnum, std::string_view line) { log += line; });
+  LogIn();
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  const DeviceServiceRecord& record = DeviceServiceRecord::Current();
+  EXPECT_EQ(record.AnalyticsUserId, playerId);
+  EXPECT_EQ(record.CustomerUserId, playerId);
+  EXPECT_EQ(At(record.AttributionEvents, 0).Name, "af_complete_registration");
+  EXPECT_EQ(At(record.AttributionEvents, 1).Name, "af_login");
+  EXPECT_TRUE(ContainsText(log, "Log AppsFlyer"));
+  EXPECT_FALSE(ContainsText(log, playerId));
+  EXPECT_FALSE(ContainsText(log, Device().DeviceId()));
+  Kernel::Current().ResolveAll();
+}
+
+TEST_F(LoginTest, AnAccountThatTheServerCannotFindIsNoLogin) {
+  OpenSignInPanel();
+  // The account is made, and then lost before the client asks for its id.
+  Play("server delay CreateAccount 1\ntap guest\ntap yes");
+  Get<GetPlayerIDQueueCommand>().RegisterOnReceivePackageEvent(
+      [](const auto&) { Get<AccountInfo>().SetPlayerId("-1"); });
+  Play("wait simple_dialog/@CreateAccountFailed\nserver expect UpdatePlayerClientVersion 0");
+  EXPECT_TRUE(LoginStateTxtModel().IsPlayerIdEmpty());
+}
+
+TEST_F(LoginTest, ARefusedSignInLeavesTheDeviceItsAccount) {
+  OpenSignInPanel();
+  const std::string deviceId = DeviceIDParser().GetDeviceID();
+  Play("tap google\ntap user\nkey select-all\ntype \"refused\"\ntap succeed");
+  Play("wait simple_dialog/@BindingThirdPartyFailed\nserver expect LoginWithUserID 1");
+  EXPECT_EQ(DeviceIDParser().GetDeviceID(), deviceId);
+  EXPECT_FALSE(Get<AccountInfo>().IsBindingThirdParty);
+}
+
+TEST_F(LoginTest, OpensTheTermsAndTheReportForm) {
+  Play("tap select_language/confirm\ntap terms\ntap problem_report\nexpect agree");
+  EXPECT_EQ(At(Device().OpenedUrls, 0), "https://example.com/en/terms");
+  EXPECT_TRUE(
+      At(Device().OpenedUrls, 1).starts_with("https://example.com/en/report?player=&version=1.0.0-100&device="));
+  EXPECT_EQ(EscapeUrlValue("Ann's PC&x=é"), "Ann%27s%20PC%26x%3D%C3%A9");
+}
+
+TEST_F(LoginTest, OnlyAnAcceptedNameEndsTheNaming) {
+  Play("server state nameless");
+  LogIn();
+  Get<AccountInfo>().Name = "Former";
+  PlayerCreateNameModule(Kernel::Current());
+  bool hasEnded = false;
+  Get<PlayerCreateNameFacade>().RegisterOnCreateNameFlowEndEvent([&] { hasEnded = true; });
+  Get<PlayerCreateNameFacade>().StartCreateNameFlow();
+  Play(R"(shot create-name
+tap create_name/confirm
+expect simple_dialog/@EnterNameIsEmpty
+tap simple_dialog/confirm
+tap create_name/name
+type "Ada"
+server refuse CreatePlayerName
+tap create_name/confirm
+expect simple_dialog/@EnterNameViolation
+tap simple_dialog/confirm)");
+  EXPECT_EQ(Get<AccountInfo>().Name, "Former");
+  EXPECT_FALSE(hasEnded);
+  Play("tap create_name/confirm\nwait no create_name");
+  EXPECT_EQ(Get<AccountInfo>().Name, "Ada");
+  EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(LoginTest, LogoutWipesThePlayersFilesAndLeavesEvenWithoutPush) {
+  LogIn();
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  LocalFile("GuildWar/GetGuildWarState.txt").WriteLines({"{}"});
+  Get<PlayerGameSettingTxtModel>().WriteBgmVolume(3);
+  DeviceServiceRecord::Current().IsMessagingAvailable = false;
+  Play(R"(allow "Could not resolve all Firebase dependencies")");
+  Get<AccountLogoutFacade>().Logout();
+  Play("wait touch_to_start");
+  EXPECT_FALSE(FileExists(AccountDataPath("GuildWar/GetGuildWarState.txt")));
+  EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
+  EXPECT_EQ(PlayerGameSettingTxtModel().GetBgmVolume(), 3);
+  // No automatic login, and no warning for a guest who returns.
+  Play("restart\ntap touch_to_start\ntap guest\nwait no login_page\nwait no loading_page");
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+}
+
+TEST_F(LoginTest, TheServerCanAskForANewLogin) {
+  LogIn();
+  Play(
+      "server state relogin\nminimise\nrestore\nwait simple_dialog/@RefreshTheGame\ntap simple_dialog/confirm\nwait "
+      "login_page");
+}
+
+}  // namespace
+
+}  // namespace zandrel

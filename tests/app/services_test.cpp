@@ -1,0 +1,247 @@
+#include "app/lifecycle/alert_facade.h"
+#include "app/lifecycle/start_the_day_facade.h"
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "app/model/downloaded_sprites.h"
+#include "app/model/player_game_setting.h"
+#include "app/platform/ads_facade.h"
+#include "app/platform/gallery_facade.h"
+#include "app/platform/store_iap_facade.h"
+#include "app/web/web_facade.h"
+#include "app/web/web_page.h"
+#include "engine/render/bitmap.h"
+#include "framework/files/files.h"
+#include "net/host.h"
+#include "tests/app/main_scene_test.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ServicesTest : public MainSceneTest {
+ protected:
+  using MainSceneTest::MainSceneTest;
+
+  void SetUp() override {
+    LogIn();
+    Get<CompositeAdsPlayer>().RegisterOnPlaySuccess([this] { heard_.push_back("reward"); });
+    Get<CompositeAdsPlayer>().RegisterOnPlayFailed([this] { heard_.push_back("no reward"); });
+    Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 1, "diamonds.small"}});
+    Get<StoreIAPHandler>().RegisterOnPurchaseCompletedEvent(
+        [this](const Texts& ids, const std::string&) { heard_ = ids; });
+  }
+
+  static void PlayAd() { Get<CompositeAdsPlayer>().PlayAds(false); }
+  static void Buy() { Get<StoreIAPHandler>().PurchaseProductEvent(IAPProductType::Diamond, 1); }
+
+  Texts heard_;
+};
+
+class NoSandboxTest : public ServicesTest {
+ protected:
+  NoSandboxTest() : ServicesTest(DriverOptions{.Sandbox = false}) {}
+};
+
+TEST_F(ServicesTest, ANewDayIsAnnouncedOnceAndOnlyInTheLobby) {
+  int days = 0;
+  auto& day = Get<StartTheDayFacade>();
+  day.RegisterOnStartNewDayEvent([&] { ++days; });
+  Play("server clock 11h\nwait 5.1");
+  EXPECT_EQ(days, 0);
+  Play("server clock 1h\nwait 10.1");
+  EXPECT_EQ(days, 1);
+  day.EnterBattleRoom();
+  Play("server clock 2d\nwait 5.1");
+  EXPECT_EQ(days, 1);
+  day.EnterLobbyFromBattleRoom();
+  Play("wait 5.1");
+  EXPECT_EQ(days, 2);
+}
+
+TEST_F(ServicesTest, ComingBackWithdrawsTheRemindersAndSetsTheClock) {
+  Play("minimise");
+  Get<ApplicationAlertPresenter>().LaunchAlert(60, "Your chest is open");
+  const auto& planned = DeviceServiceRecord::Current().Notifications;
+  EXPECT_TRUE(std::ranges::any_of(planned, [](const PlannedNotification& note) { return note.Seconds == 60; }));
+  Play("restore\nwait 0.1\nserver expect GetServerTime 2");
+  EXPECT_TRUE(planned.empty());
+}
+
+TEST_F(ServicesTest, EveryEndOfAnAdTakesTheOverlayDown) {
+  for (const std::string button : {"cancel", "fail", "succeed"}) {
+    Play("server clock 2m\nwait 1.1");
+    PlayAd();
+    Play("wait wait_for_ad\ntap sandbox_sheet/" + button + "\nexpect no wait_for_ad");
+  }
+  EXPECT_EQ(heard_, (Texts{"no reward", "no reward", "reward"}));
+  Play("server expect LogPlayerAdsError 1\nwait 1.1");
+  PlayAd();
+  Play("expect @NoAdsCurrently");
+  Get<CompositeAdsPlayer>().PlayAds(true);
+  EXPECT_EQ(heard_.size(), 4u);
+}
+
+TEST_F(ServicesTest, TheHourlyLimitCoolsTheButtonUntilTheHourIsOver) {
+  Get<GetPlayerAdsInfoProtocolModel>().SetPackage({0, 99, "2026-06-10T11:59:00+08:00", "2026-06-10T11:40:00+08:00"});
+  Play("wait 1.1");
+  const AdsButtonStateData state = Get<AdsButtonBuilder>().BuildAdsButtonViewData().InCDStateData;
+  EXPECT_EQ(state.WatchType, AdsButtonState::Hour);
+  EXPECT_NEAR(state.MaskPercentage, 40, 0.5);
+}
+
+TEST_F(ServicesTest, AGuestIsRemindedBeforeTheFirstPurchaseOnly) {
+  Get<StoreIAPHandler>().InitIAP();
+  Buy();
+  Play(R"(allow "OnPurchaseFailed, reason: UserCancelled"
+expect simple_dialog/@RemainBindAccountWhenPurchase
+tap simple_dialog/confirm
+shot purchase
+tap sandbox_sheet/cancel
+expect simple_dialog/content "Purchase failed : Cancelled"
+tap simple_dialog/confirm)");
+  EXPECT_TRUE(heard_.empty());
+  Buy();
+  Play("tap sandbox_sheet/succeed\nexpect no wait_for_purchase");
+  EXPECT_EQ(heard_, Texts{"diamonds.small"});
+}
+
+TEST_F(NoSandboxTest, AdsAndPurchasesAreUnavailable) {
+  Play("allow \"PurchasingUnavailable\"");
+  PlayAd();
+  Get<StoreIAPHandler>().InitIAP();
+  Buy();
+  Play("expect @AvailableInPreparation\ntap simple_dialog/confirm\nexpect simple_dialog/content \"* unavailable *\"");
+  EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(ServicesTest, APageOpensOnlyWebAddressesAndRedeemsItsCodeOnce) {
+  auto& web = Get<WebObserver>();
+  int claims = 0;
+  web.RegisterOnClaimAwards([&](const auto&) { ++claims; });
+  web.OpenWebView(HostDefine::BaseUrl(Server::App) + "welcome/index.html", {{-320, -400}, {320, 400}});
+  Play("wait \"Welcome to Zandrel\"\nshot web-view\ntap \"Watch the trailer\"\ntap \"Tell us what you think\"");
+  for (const char* message : {"open://file:///etc/passwd", "other://open", "video://mailto:a@example.com",
+                              "action://Redirect;Questionnaire;market://x"}) {
+    Get<WebFacade>().OnReceiveMessage(message);
+  }
+  web.CloseWebView();
+  Get<WebFacade>().OnReceiveMessage("open://https//example.com/late");
+  EXPECT_EQ(Device().OpenedUrls, (Texts{"https://example.com/trailer", "https://example.com/survey"}));
+  Play("minimise\nrestore\nwait 0.1\nminimise\nrestore\nwait 0.1\nserver expect ExchangeGiftCard 1");
+  EXPECT_EQ(claims, 1);
+}
+
+TEST(WebPages, ActionsNeedTheirPrefixAndExactName) {
+  for (const char* action : {"", "Redirect", "Go;Store", "Redirect;store"}) {
+    EXPECT_EQ(WebEventDataBuilder::ConvertActionInformation(action).ActionType, WebActionType::None) << action;
+  }
+  EXPECT_EQ(WebEventDataBuilder::ConvertActionInformation("Redirect;Battle;3").ActionMotion, Texts{"3"});
+}
+
+TEST(WebPages, AreReadDownToTextAndLinks) {
+  EXPECT_EQ(
+      ReadWebPage(
+          "<script>a<b</script><H1>News</H1><p>A <b>big</b>\n &amp;lt; day<a class=x href='b?c=1&amp;d'>More</a><p"),
+      (std::vector<WebBlock>{{"News", "", true}, {"A big &lt; day"}, {"More", "b?c=1&d"}}));
+  EXPECT_TRUE(ReadWebPage("<style>never closed").empty());
+  const std::pair<const char*, const char*> links[] = {{"c", "https://h/a/c"},
+                                                       {"/c", "https://h/c"},
+                                                       {"//g/c", "https://g/c"},
+                                                       {"open://x", "open://x"},
+                                                       {"#top", "https://h/a/b#top"}};
+  for (const auto& [link, target] : links) EXPECT_EQ(ResolveLink("https://h/a/b?player_id=1", link), target);
+}
+
+TEST(Pictures, AreSavedInsideTheGalleryAndSharedByPath) {
+  const App app;
+  Texts paths;
+  NativeGalleryManager::GetInstance().RegisterOnImageSaved(
+      [&](bool, const std::string& path) { paths.push_back(path); });
+  NativeGalleryManager::GetInstance().SaveImage("first", "../hero");
+  NativeGalleryManager::GetInstance().SaveImage("second", "other");
+  EXPECT_EQ(paths, Texts{IDevice::Current().PicturesFolder() + "/.._hero.png"});
+  NativeShareManager::ShareImage("shared");
+  EXPECT_EQ(ReadWholeFile(IDevice::Current().ClipboardText()), "shared");
+}
+
+class LocalRecordsTest : public ServerTest {
+ protected:
+  LocalRecordsTest()
+      : ServerTest([this](devserver::Routes& routes) {
+          routes.OnDownload("pictures", [this](devserver::Realm&, const std::string&) {
+            ++downloads_;
+            return std::string(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+          });
+        }) {
+    if (!kernel_->IsBound<AccountInfo>()) kernel_->Bind<AccountInfo>();
+  }
+
+  RecordPurchaseHistoryTxtModel& HistoryOf(const std::string& playerId) {
+    kernel_->Get<AccountInfo>().SetPlayerId(playerId);
+    return kernel_->Get<RecordPurchaseHistoryTxtModel>();
+  }
+
+  int downloads_ = 0;
+};
+
+TEST_F(LocalRecordsTest, PicturesComeInOrderAndAFailedSaveStallsNothing) {
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  Texts outcomes;
+  for (const std::string& name : Texts{"a.svg", std::string(300, 'x'), "other/a.svg", "b.svg"}) {
+    queue.RegisterRequest(
+        HostDefine::BaseUrl(Server::App) + "pictures/" + name, [&, name](const Sprite&) { outcomes.push_back(name); },
+        [&](const std::exception&) { outcomes.push_back("error"); });
+    queue.Execute();
+  }
+  server_.Settle();
+  EXPECT_EQ(outcomes, (Texts{"a.svg", "error", "other/a.svg", "b.svg"}));
+  EXPECT_EQ(downloads_, 3);
+  EXPECT_FALSE(GetSpriteProtocolModel::IsSafeFileName(".."));
+
+  NewScene();
+  auto& cache = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_TRUE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
+  cache.ForceUpdate();
+  EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
+}
+
+TEST_F(LocalRecordsTest, APaidReceiptWaitsThroughALogoutForItsPlayer) {
+  HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 1});
+  HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 2});
+  HistoryOf("ann").RecordFirstPurchaseProductIAPSuccess({"gems"}, "receipt");
+  HistoryOf("ann").DeleteFile();
+  EXPECT_TRUE(HistoryOf("bob").GetRecordPurchasedArray().empty());
+  const auto records = HistoryOf("ann").GetRecordPurchasedArray();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Arg1, 2);
+  EXPECT_EQ(records[0].Payload, "receipt");
+  HistoryOf("ann").RemoveLastPurchasedProduct();
+  EXPECT_TRUE(HistoryOf("ann").GetRecordPurchasedArray().empty());
+}
+
+TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  for (const char* content : {R"({"Items":[]})", "damaged", "damaged again"}) {
+    WriteWholeFile(path, content);
+    EXPECT_TRUE(HistoryOf("ann").GetRecordPurchasedArray().empty());
+  }
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged");
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), "damaged again");
+}
+
+TEST_F(LocalRecordsTest, OldMuteSwitchesBecomeVolumes) {
+  WriteWholeFile(AccountDataPath("PlayerGameSetting.txt"), R"({"Items":[{"bgmIsMute":true,"soundVolume":14}]})");
+  const PlayerGameSettingTxtModel settings;
+  EXPECT_EQ(settings.GetBgmVolume(), 0);
+  EXPECT_EQ(settings.GetSoundVolume(), 10);
+  settings.WriteBgmVolume(4);
+  EXPECT_EQ(settings.GetBgmVolume(), 4);
+}
+
+}  // namespace
+
+}  // namespace zandrel
