@@ -9,7 +9,7 @@ from .output import ContentError
 
 SUITS = ("Spades", "Hearts", "Diamonds", "Clubs")
 ACE, KING = 1, 13
-EMBLEM_OF_COURT = {11: "visored-helm", 12: "queen-crown", 13: "crown"}
+EMBLEM_OF_COURT = {11: "visored-helm", 12: "queen-crown", 13: "imperial-crown"}
 WIDTH, HEIGHT = 88, 120
 MARGIN = 8  # Around the marks that reach past the card.
 GLYPH_SIZE, SUIT_SIZE = 512, 100

@@ -1,5 +1,6 @@
 #include "boosts/model/boost_model_module.h"
 
+#include "app/model/account_default_data.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/mastery.h"
 #include "boosts/model/rune_offers.h"
@@ -16,6 +17,8 @@ void BoostModelModule(Kernel& kernel) {
   kernel.BindEach<MasteryDefineTable, MasteryIconSettingTable, MasteryLocalModel, MasterySummaryLocalModel,
                   MasteryParser>();
   kernel.BindEach<RuneDefineTable, RunesSettingTable, GuildWarRunesProtocolModel, RunesParser>();
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<ArcaneTipsLocalTxtModel>().WriteDefaultData(); });
 }
 
 void BoostTablesLoader::Load() {
