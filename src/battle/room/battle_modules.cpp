@@ -6,12 +6,13 @@
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
+#include "skins/widgets/skin_assets.h"
 
 namespace zandrel {
 namespace {
 
 constexpr SceneInjectModule kBattleModules[] = {
-    BattleStateModule, EnterBattleRoomModule, BattleStageModule,
+    BattleStateModule, EnterBattleRoomModule, BattleStageModule, BattleSkinsModule,
 
     NetworkModule, ProtocolModule,
 
