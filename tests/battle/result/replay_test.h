@@ -13,6 +13,7 @@
 #include "framework/text/format.h"
 #include "scenes/common_modules.h"
 #include "tests/support/temp_data_folder.h"
+#include "ui/screen/screen_modules.h"
 
 namespace zandrel {
 
@@ -78,7 +79,7 @@ class ReplayTest : public testing::Test {
   }
 
  private:
-  static constexpr SceneInjectModule kModules[] = {CommonModules, BattleModules};
+  static constexpr SceneInjectModule kModules[] = {CommonModules, TouchModule, BattleModules};
 
   template <class Packet>
   struct NotingSendCmd : ISendCmd<Packet> {
