@@ -24,7 +24,8 @@ std::string Play(RoundEnding roundEnding, RowType row = {}, std::map<Phase, Endi
 }
 
 const std::string kOpening = "Opening RowStart Curse AuraValues ";
-const std::string kCompare = "RelaySkill Burn Barrier ReduceMagicDamage RowCompare ComparePause ActiveSkills ShieldBash ";
+const std::string kCompare =
+    "RelaySkill Burn Barrier ReduceMagicDamage RowCompare ComparePause ActiveSkills ShieldBash ";
 const std::string kAttacks =
     "ShieldBreaking GeneralAttack Searing CurseMark Magic LifeSteal SearingReflect CurseMarkReflect Reflect "
     "MagicReflect LifeStealReflect CleanPosBuffs RowEnd RowStrike ";
@@ -58,8 +59,9 @@ TEST(ReplaySequencer, ADeathEndsTheRound) {
       {Phase::AllWinStrike, " AllWinStrike End over"},
   };
   for (const auto& [phase, tail] : cases) {
-    EXPECT_THAT(Play(RoundEnding::DecreaseAllLife, RowType::FinalRow, {{phase, [](auto& end) { end.OnAnyPlayerDead(); }}}),
-                testing::EndsWith(tail));
+    EXPECT_THAT(
+        Play(RoundEnding::DecreaseAllLife, RowType::FinalRow, {{phase, [](auto& end) { end.OnAnyPlayerDead(); }}}),
+        testing::EndsWith(tail));
   }
 }
 

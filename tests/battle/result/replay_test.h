@@ -8,6 +8,7 @@
 #include "battle/model/values/replay_values.h"
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/battle_modules.h"
+#include "battle/room/stage/load_battle_scene_facade.h"
 #include "engine/app/app.h"
 #include "framework/inject/composition_root.h"
 #include "framework/text/format.h"
@@ -27,6 +28,7 @@ class ReplayTest : public testing::Test {
     NoteSent_<StrikeTriggeredPacket>([this](const auto&) { sent_ += "strike, "; });
     NoteSent_<BattleAnimEndSendPacket>([this](const auto&) { sent_ += "end"; });
     kernel_.Get<CommonSetter>().SetUp();
+    kernel_.Get<LoadBattleSceneFacade>().BuildObject();
     StartBattle({});
     Replay().SetUp();
     Replay().Initialize();
@@ -79,7 +81,7 @@ class ReplayTest : public testing::Test {
   }
 
  private:
-  static constexpr SceneInjectModule kModules[] = {CommonModules, TouchModule, BattleModules};
+  static constexpr SceneInjectModule kModules[] = {CommonModules, TouchModule, ScreenModule, BattleModules};
 
   template <class Packet>
   struct NotingSendCmd : ISendCmd<Packet> {

@@ -492,8 +492,13 @@ TEST(ValueEngine, AurasGiveManaCardsRevengeAndCurses) {
 
 TEST(ValueEngine, EachEffectSoundsLikeTheValueChangedLast) {
   Row row;
-  row.PlaySkills({{AddShield, 1}, {NoEffect, 0}, {AddBlessBuff, 1}, {DecPokerMana, 1}, {MagicAttack, 0},
-                  {NextRowBarrier, 1}, {SwitchPoker, 1}});
+  row.PlaySkills({{AddShield, 1},
+                  {NoEffect, 0},
+                  {AddBlessBuff, 1},
+                  {DecPokerMana, 1},
+                  {MagicAttack, 0},
+                  {NextRowBarrier, 1},
+                  {SwitchPoker, 1}});
   EXPECT_THAT(row.Sounds, ElementsAre(SoundClip::AddShield, SoundClip::AddShield, SoundClip::AttackValueUp,
                                       SoundClip::SwitchCardShowUp));
 }
