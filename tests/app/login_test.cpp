@@ -7,6 +7,7 @@
 #include "app/model/player_name_validator.h"
 #include "app/naming/create_name_facade.h"
 #include "framework/files/files.h"
+#include "framework/localization/localization.h"
 #include "framework/text/strings.h"
 #include "tests/app/main_scene_test.h"
 
@@ -121,6 +122,23 @@ TEST_F(LoginTest, LogoutWipesThePlayersFilesAndLeavesEvenWithoutPush) {
   // No automatic login, and no warning for a guest who returns.
   Play("restart\ntap touch_to_start\ntap guest\nwait no login_page\nwait no loading_page");
   EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+}
+
+TEST_F(LoginTest, ConfirmingTheMaintenanceQuits) {
+  Play("server maintenance 0 Closed\ntap select_language/confirm\ntap agree\nwait simple_dialog");
+  EXPECT_FALSE(App::Current().IsQuitting());
+  Play("tap simple_dialog/confirm");
+  EXPECT_TRUE(App::Current().IsQuitting());
+}
+
+TEST_F(LoginTest, ALanguageChosenInTheLobbyReachesTheServerAndTheTexts) {
+  LogIn();
+  LocalFile("DownloadSprites/banner.png").WriteLines({"in English"});
+  Get<PlayerGameSettingSelectLanguagePresenter>().OpenPanel();
+  Play("tap Thai\ntap select_language/confirm\ntap double_check_dialog/confirm\nwait login_page\nwait no login_page");
+  Play("server expect UpdatePlayerLang 2");
+  EXPECT_EQ(Get<LocalizationTextDefineModel>().GetTextByKey("ServicePageAgreeButton"), "ยอมรับ");
+  EXPECT_FALSE(FileExists(AccountDataPath("DownloadSprites/banner.png")));
 }
 
 TEST_F(LoginTest, TheServerCanAskForANewLogin) {
