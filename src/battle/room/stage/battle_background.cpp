@@ -1,5 +1,9 @@
 #include "battle/room/stage/battle_background.h"
 
+#include "battle/model/battle_entry.h"
+#include "battle/model/battle_mode_hooks.h"
+#include "battle/model/state/player_info.h"
+#include "engine/assets/fields.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"
 #include "framework/view/view_bindings.h"
 
@@ -10,8 +14,26 @@ REGISTER_VIEW(BattleBackgroundView)
 // Chooses the battlefield of the entered battle.
 class BattleBackgroundParser {
  public:
-  // TODO(battle/room): the battlefields of guild-war areas and challenges.
-  std::string GetCurrentBgObject() const { return "battle/room/battlefield"; }
+  std::string GetCurrentBgObject() const {
+    const int areaId = GetAreaId_();
+    for (const Fields& area : settings_.List("areas"))
+      if (area.Int("id") == areaId) return area.Template("template");
+    return settings_.Template("default");
+  }
+
+ private:
+  static constexpr int kNoArea = -1;
+
+  int GetAreaId_() const {
+    if (entry_->CheckIsGuildWarMode()) return playerInfo_->StrongholdState().AreaID;
+    if (entry_->CheckIsChallengeMode()) return modes_->ChallengeAreaId(entry_->GetChallengeId());
+    return kNoArea;
+  }
+
+  Inject<EnterBattleDefineModel> entry_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<BattleModeHooks> modes_;
+  Fields settings_ = DataAsset("battle/battlefields");
 };
 
 void BattleBackgroundView::Create(std::string_view templateKey) {

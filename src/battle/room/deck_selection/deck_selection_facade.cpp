@@ -1,0 +1,81 @@
+#include "battle/room/deck_selection/deck_selection_facade.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/model/game_clock.h"
+#include "framework/view/view_bindings.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kStepSeconds = 10;
+constexpr float kCountInterval = 1;
+constexpr std::array kStepTitles{"DeckSelectionHero", "DeckSelectionLeader", "DeckSelectionArcane",
+                                 "DeckSelectionWait"};
+
+}  // namespace
+
+REGISTER_VIEW(DeckSelectionView)
+
+void DeckSelectionOptionView::SetData(const DeckSelectionOption& option, Callback<> onSelect) {
+  icon_->SetSprite(option.Icon);
+  frame_->SetSprite(option.Frame);
+  level_->SetText(option.Lv);
+  selected_->SetActive(option.IsSelected);
+  select_->RegisterOnClick(std::move(onSelect));
+}
+
+void DeckSelectionView::Open(DeckSelectionStep step, const std::vector<DeckSelectionOption>& options,
+                             const Callback<int>& onSelect) {
+  title_->SetTextByKey(At(kStepTitles, step));
+  close_->SetVisible(step == DeckSelectionStep::SelectLeader);
+  options_.Show(options, [&](DeckSelectionOptionView& view, const DeckSelectionOption& option, int index) {
+    view.SetData(option, [onSelect, index] { onSelect(index); });
+  });
+  Show();
+}
+
+void DeckSelectionFacade::StartFlow(DeckSelectionOffer offer) {
+  offer_ = std::move(offer);
+  view_->RegisterOnClosePanelButtonClick({this, &DeckSelectionFacade::EndStep_});
+  Open_(DeckSelectionStep::SelectHero, offer_.Heroes);
+}
+
+void DeckSelectionFacade::OnOpponentReady() {
+  if (step_ == DeckSelectionStep::WaitOpponent) EndStep_();
+}
+
+void DeckSelectionFacade::Open_(DeckSelectionStep step, const std::vector<DeckSelectionOption>& options) {
+  step_ = step;
+  stepBeginTime_ = clock_->GetAccuracyServerTime();
+  view_->Open(step, options, [this, step](int index) {
+    onSelected_(step, index);
+    EndStep_();
+  });
+  CountDown_();
+}
+
+void DeckSelectionFacade::CountDown_() {
+  const int remaining = std::max(kStepSeconds - clock_->GetPassSecondWithServerTime(stepBeginTime_), 0);
+  if (remaining == 0 && step_ != DeckSelectionStep::WaitOpponent) return EndStep_();
+  view_->UpdateRemainTime(remaining);
+  eventInvoker_.Invoke(this, &DeckSelectionFacade::CountDown_, kCountInterval);
+}
+
+void DeckSelectionFacade::EndStep_() {
+  eventInvoker_.CancelAllInvoke();
+  view_->Hide();
+  const std::optional<DeckSelectionStep> ended = std::exchange(step_, std::nullopt);
+  if (ended == DeckSelectionStep::SelectHero) Open_(DeckSelectionStep::SelectLeader, offer_.Leaders);
+  if (ended == DeckSelectionStep::SelectLeader) Open_(DeckSelectionStep::SelectArcane, offer_.Arcanes);
+  if (ended == DeckSelectionStep::SelectArcane) Open_(DeckSelectionStep::WaitOpponent, {});
+  if (ended == DeckSelectionStep::WaitOpponent) onFlowEnd_();
+}
+
+void DeckSelectionModule(Kernel& kernel) {
+  kernel.Bind<DeckSelectionFacade>();
+  BindToTemplate<DeckSelectionView>(kernel, "battle/room/deck_selection");
+}
+
+}  // namespace zandrel
