@@ -1,0 +1,225 @@
+#include "battle/room/battle_main_processor.h"
+
+#include "battle/link/heartbeat_facade.h"
+#include "battle/link/network_recovery_facade.h"
+#include "battle/model/state/rounds.h"
+#include "battle/room/ending/end_battle_game_facade.h"
+#include "battle/room/enter_spectating_facade.h"
+#include "battle/room/intro/intro_players_facade.h"
+#include "battle/room/search/search_opponent_facade.h"
+#include "battle/room/surrender/surrender_facade.h"
+#include "engine/base/log.h"
+
+namespace zandrel {
+
+void BattleMainProcessor::SetUp() {
+  recovery_->SetUp();
+  spectating_->SetUp();
+  // TODO(battle/deploy): deploy_->SetUp();
+
+  // TODO(battle/result): replay_->SetUp();
+  ending_->SetUp();
+  surrender_->SetUp();
+  // TODO(battle/hud): StrengthenDetailFacade::SetUp
+  heartbeat_->SetUp();
+
+  SetUpRounds_();
+  SetUpEnding_();
+  SetUpRecovery_();
+}
+
+void BattleMainProcessor::SetUpRounds_() {
+  search_->RegisterOnSuccessMatchOpponentEvent({this, &BattleMainProcessor::OnMatched_});
+  intro_->RegisterOnAllBattleViewReadyEvent({this, &BattleMainProcessor::OnAllBattleViewReady_});
+  // TODO(battle/deploy): its end runs OnDeployDeckEnd_, and its need to enter at once OpenNextRound_
+
+  // TODO(battle/result): its end runs OnRoundBattleResultOver_, and a paused compare continues at once
+}
+
+void BattleMainProcessor::SetUpEnding_() {
+  search_->RegisterOnCancelMatchOpponentEvent([this] { Exit_(true); });
+  surrender_->RegisterOnReceivedSurrenderPacketEvent([this] {
+    EndBattle_();
+    ending_->SendClaimBattleCommand();
+  });
+  surrender_->RegisterOnLoserSurrenderInLastRoundBattleResultStateEvent({this, &BattleMainProcessor::EndBattle_});
+  surrender_->RegisterOnSurrenderFlowEndEvent({this, &BattleMainProcessor::StartGameOverFlow_});
+  ending_->RegisterOnNeedCloseHeartBeatEvent([this] { heartbeat_->StopHeartbeat(); });
+  ending_->RegisterOnClickExitBattleGameEvent([this] { Exit_(false); });
+  spectating_->RegisterOnNeedExitEvent({this, &BattleMainProcessor::ExitWithLoadingPage_});
+  // TODO(social): GuildWarResultFacade, initialized and ticked here; it leaves by Exit_ or ExitWithLoadingPage_, and
+  // plays again by GameLoop::EnterBattleRoom
+}
+
+void BattleMainProcessor::SetUpRecovery_() {
+  heartbeat_->RegisterOnNeedSendNetworkRecoveryEvent({this, &BattleMainProcessor::StartNetworkRecovery});
+  watchdog_->RegisterOnNeedSwitchToCorrectState({this, &BattleMainProcessor::StartNetworkRecovery});
+  // A spectator joins the running battle as a player would resume it.
+  spectating_->RegisterOnNeedStartSpectate([this] {
+    recovery_->StartNetworkRecovery();
+    spectating_->SetCurrentState();
+  });
+  recovery_->RegisterReturnMatchingState({this, &BattleMainProcessor::RecoverToMatching_});
+  recovery_->RegisterReturnDeployState({this, &BattleMainProcessor::RecoverToDeployCard_});
+  recovery_->RegisterReturnBattleResultState({this, &BattleMainProcessor::RecoverToBattleResult_});
+  recovery_->RegisterReturnGameOverState({this, &BattleMainProcessor::RecoverToGameOver_});
+  recovery_->RegisterOnBattleResultRequiredClaimAward([this] {
+    heartbeat_->StopHeartbeat();
+    ending_->SendClaimBattleCommand();
+  });
+}
+
+void BattleMainProcessor::Initialize() {
+  recovery_->Initialize();
+  intro_->Initialize();
+  spectating_->Initialize();
+  ending_->InitializeUI();
+  // TODO(battle/deploy): deploy_->Initialize();
+
+  // TODO(battle/result): replay_->Initialize();
+  surrender_->Initialize();
+  spectating_->OpenSpectateCountPanel();
+  state_->SetState(BattleState::None);
+  roundCounts_->SetLastTimeResumedRoundCount(0);
+}
+
+void BattleMainProcessor::OnUpdate(float deltaTime) {
+  search_->OnUpdate(deltaTime);
+  intro_->OnUpdate(deltaTime);
+  // TODO(battle/result): replay_->OnUpdate(deltaTime);
+
+  // TODO(battle/deploy): deploy_->OnUpdate(deltaTime);
+  surrender_->OnUpdate(deltaTime);
+  heartbeat_->OnUpdate(deltaTime);
+  ending_->OnUpdate(deltaTime);
+  recovery_->OnUpdate(deltaTime);
+  spectating_->OnUpdate(deltaTime);
+}
+
+void BattleMainProcessor::StartMatching() {
+  state_->SetState(BattleState::Matching);
+  search_->StartMatching();
+}
+
+void BattleMainProcessor::StartNetworkRecovery() {
+  recovery_->StartNetworkRecovery();
+  heartbeat_->StartHeartbeat();
+}
+
+void BattleMainProcessor::OnPauseEvent() { heartbeat_->SetPlayerIsPausing(true); }
+
+void BattleMainProcessor::OnFocusEvent() {
+  heartbeat_->SetPlayerIsPausing(false);
+  recovery_->StartNetworkRecovery();
+}
+
+void BattleMainProcessor::OnMatched_() {
+  state_->SetState(BattleState::IntroPlayers);
+  intro_->Start();
+  heartbeat_->StartHeartbeat();
+}
+
+void BattleMainProcessor::OnAllBattleViewReady_() {
+  if (role_->CheckSelfIsSpectate()) return spectating_->OnIntroPlayerEnd();
+  state_->SetState(BattleState::DeployCard);
+  // TODO(battle/deploy): deploy_->OpenNewRound();
+}
+
+void BattleMainProcessor::OnDeployDeckEnd_(bool needForceQuitCurrentRoundBattleResult) {
+  if (state_->GetCurrentState() == BattleState::EndBattleGame) return;
+  state_->SetState(BattleState::RoundBattleResult);
+  ForceQuitDeploy_();
+  if (needForceQuitCurrentRoundBattleResult) ForceQuitReplay_();
+  // TODO(battle/result): replay_->StartRoundBattleResultProcess();
+}
+
+void BattleMainProcessor::OnRoundBattleResultOver_(bool isGameOver) {
+  state_->SetState(isGameOver ? BattleState::EndBattleGame : BattleState::RoundBattleResult);
+  if (!isGameOver) return OpenNextRound_();
+  ForceQuitReplay_();
+  StartGameOverFlow_();
+}
+
+void BattleMainProcessor::OpenNextRound_() {
+  ForceQuitReplay_();
+  // TODO(battle/deploy): let the start of the new round set the state DeployCard; OpenNewRoundWaitingPanel; OpenNewRound
+}
+
+void BattleMainProcessor::RecoverToMatching_() {
+  Log(LogLevelEnum::Debug, "NetworkRecoveryToMatching");
+  state_->SetState(BattleState::Matching);
+  ForceQuitPhases_();
+  search_->NetworkRecovery();
+  spectating_->SetCurrentState();
+}
+
+void BattleMainProcessor::RecoverToDeployCard_([[maybe_unused]] bool needRefreshDeployPanel) {
+  Log(LogLevelEnum::Debug, "NetworkRecoveryToDeployCard");
+  [[maybe_unused]] const BattleState lastState = state_->GetCurrentState();
+  state_->SetState(BattleState::DeployCard);
+  search_->ForceQuit();
+  intro_->ForceQuit();
+  ForceQuitReplay_();
+  // TODO(battle/deploy): deploy_->NetworkRecovery(lastState, needRefreshDeployPanel);
+  spectating_->SetCurrentState();
+}
+
+void BattleMainProcessor::RecoverToBattleResult_() {
+  Log(LogLevelEnum::Debug, "NetworkRecoveryToBattleResult ");
+  state_->SetState(BattleState::RoundBattleResult);
+  search_->ForceQuit();
+  intro_->ForceQuit();
+  ForceQuitDeploy_();
+  ForceQuitReplay_();
+  // TODO(battle/result): replay_->NetworkRecovery();
+  spectating_->SetCurrentState();
+}
+
+void BattleMainProcessor::RecoverToGameOver_(bool canAskClaimAward) {
+  Log(LogLevelEnum::Debug, "OnBattleOver from networkRecovery");
+  search_->ForceQuit();
+  EndBattle_();
+  heartbeat_->ForceQuit();
+  if (canAskClaimAward) ending_->SendClaimBattleCommand();
+  StartGameOverFlow_();
+}
+
+void BattleMainProcessor::ForceQuitDeploy_() {
+  // TODO(battle/deploy): deploy_->ForceQuit();
+}
+
+void BattleMainProcessor::ForceQuitReplay_() {
+  // TODO(battle/result): replay_->ForceQuit();
+}
+
+void BattleMainProcessor::ForceQuitPhases_() {
+  intro_->ForceQuit();
+  ForceQuitReplay_();
+  ForceQuitDeploy_();
+}
+
+void BattleMainProcessor::EndBattle_() {
+  state_->SetState(BattleState::EndBattleGame);
+  heartbeat_->StopHeartbeat();
+  ForceQuitPhases_();
+}
+
+void BattleMainProcessor::StartGameOverFlow_() {
+  ending_->OnGameOver();
+  spectating_->ForceQuit();
+}
+
+void BattleMainProcessor::ExitWithLoadingPage_() {
+  EndBattle_();
+  ending_->OpenLoginDataPage();
+  spectating_->ForceQuit();
+  Exit_(false);
+}
+
+void BattleMainProcessor::Exit_(bool isCancelMatching) {
+  heartbeat_->StopHeartbeat();
+  recovery_->Initialize();
+  onExit_(isCancelMatching);
+}
+
+}  // namespace zandrel

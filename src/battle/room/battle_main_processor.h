@@ -1,0 +1,77 @@
+// The battle's state machine. It decides no outcome: the phases, the server and the recovery call it, and it stops the
+// phase that ends and starts the next.
+#pragma once
+
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+
+namespace zandrel {
+
+class BattleMainStateModel;
+class BattleRoleTypeParser;
+class BattleStateChangeChecker;
+class EndBattleGameFacade;
+class EnterSpectatingFacade;
+class HeartbeatFacade;
+class IntroPlayersFacade;
+class NetworkRecoveryFacade;
+class RoundCountsProtocolModel;
+class SearchOpponentFacade;
+class SurrenderFacade;
+
+class BattleMainProcessor {
+ public:
+  void SetUp();
+  // At each battle's entry.
+  void Initialize();
+  void OnUpdate(float deltaTime);
+
+  void StartMatching();
+  void StartNetworkRecovery();
+  void OnPauseEvent();
+  void OnFocusEvent();
+
+  void RegisterOnExit(Callback<bool /*isCancelMatching*/> action) { onExit_ = std::move(action); }
+
+ private:
+  void SetUpRounds_();
+  void SetUpEnding_();
+  void SetUpRecovery_();
+
+  void OnMatched_();
+  void OnAllBattleViewReady_();
+  void OnDeployDeckEnd_(bool needForceQuitCurrentRoundBattleResult);
+  void OnRoundBattleResultOver_(bool isGameOver);
+  void OpenNextRound_();
+
+  void RecoverToMatching_();
+  void RecoverToDeployCard_(bool needRefreshDeployPanel);
+  void RecoverToBattleResult_();
+  void RecoverToGameOver_(bool canAskClaimAward);
+
+  void ForceQuitDeploy_();
+  void ForceQuitReplay_();
+  void ForceQuitPhases_();
+  void EndBattle_();
+  void StartGameOverFlow_();
+  void ExitWithLoadingPage_();
+  void Exit_(bool isCancelMatching);
+
+  Inject<BattleMainStateModel> state_;
+  Inject<BattleRoleTypeParser> role_;
+  Inject<RoundCountsProtocolModel> roundCounts_;
+  Inject<NetworkRecoveryFacade> recovery_;
+  Inject<HeartbeatFacade> heartbeat_;
+  Inject<BattleStateChangeChecker> watchdog_;
+  Inject<EnterSpectatingFacade> spectating_;
+  Inject<SearchOpponentFacade> search_;
+  Inject<IntroPlayersFacade> intro_;
+  // TODO(battle/deploy): Inject<DeployDeckCardFacade> deploy_;
+
+  // TODO(battle/result): Inject<RoundBattleResultFacade> replay_;
+  Inject<EndBattleGameFacade> ending_;
+  Inject<SurrenderFacade> surrender_;
+  Callback<bool> onExit_;
+};
+
+}  // namespace zandrel

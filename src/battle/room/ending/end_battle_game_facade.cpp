@@ -1,0 +1,144 @@
+#include "battle/room/ending/end_battle_game_facade.h"
+
+#include "app/model/analytics.h"
+#include "app/widgets/loading_page.h"
+#include "battle/link/socket_facade.h"
+#include "battle/room/surrender/surrender_button.h"
+#include "battle/widgets/game_result.h"
+#include "engine/base/log.h"
+#include "framework/audio/game_audio.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/screen/screen_views.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kMaxRoomChecks = 5;
+constexpr float kRoomCheckInterval = 1;
+
+}  // namespace
+
+void BattleRoomCloseLoopingChecker::StartChecking(Callback<> onRoomIsClose) {
+  onRoomIsClose_ = std::move(onRoomIsClose);
+  checkRoomCount_ = 0;
+  Check_();
+}
+
+void BattleRoomCloseLoopingChecker::Check_() {
+  if (checkRoomCount_++ >= kMaxRoomChecks || !link_->IsConnected()) return onRoomIsClose_.RunOnce();
+  eventInvoker_.Invoke(this, &BattleRoomCloseLoopingChecker::Check_, kRoomCheckInterval);
+}
+
+void GameResultPresenter::Initialize() {
+  SetResultData({});
+  Hide();
+}
+
+void GameResultPresenter::SetResultData(const GameResultDisplayData& data) {
+  view_->SetResultData(data);
+  result_ = data.SelfResult;
+}
+
+void GameResultPresenter::Show(Callback<> onClickExit) {
+  view_->RegisterOnClickExitBattleGameEvent(std::move(onClickExit));
+  view_->Show();
+  view_->PlayResultAnim(result_);
+  if (result_ == BattleResultType::Win) sounds_->Play(SoundClip::BattleWin);
+  if (result_ == BattleResultType::Lose) sounds_->Play(SoundClip::BattleLose);
+  roomClose_.StartChecking([this] {
+    view_->EnableExitButton();
+    // TODO(tools): AutoBattleObserver::GameResultDisplayOver
+  });
+}
+
+void GameResultPresenter::Hide() {
+  roomClose_.StopChecking();
+  if (view_->IsActive()) sounds_->Stop();
+  view_->Hide();
+  view_->DisableExitButton();
+}
+
+void EndBattleGameFacade::SetUp() {
+  gameResult_->RegisterOnReceivedCmdEvent([this](BattleResultType result) {
+    onNeedCloseHeartBeat_();
+    Claim_(result);
+  });
+}
+
+void EndBattleGameFacade::InitializeUI() {
+  panel_->Initialize();
+  isLastRoundOver_ = isClaimAnswered_ = isResultShown_ = false;
+}
+
+void EndBattleGameFacade::OnGameOver() {
+  // A late confirmation or a recovery can end a battle a second time; the loading page would then never leave.
+  if (isResultShown_) return;
+  OpenLoginDataPage();
+  isLastRoundOver_ = true;
+  ShowIfReady_();
+}
+
+void EndBattleGameFacade::OpenLoginDataPage() { loadingPage_->Show(); }
+
+void EndBattleGameFacade::Claim_(BattleResultType result) {
+  // Whatever a spectator could claim belongs to another battle.
+  if (role_->CheckSelfIsSpectate()) return;
+  // TODO(social): against an immortal monster, request the stronghold's result instead
+  claim_->RegisterOnEndOfExecuted({this, &EndBattleGameFacade::OnClaimAnswered_});
+  claim_->ExecuteWithResult(result);
+}
+
+void EndBattleGameFacade::OnClaimAnswered_() {
+  const ClaimBattleAwardData& claimed = award_->GetClaimBattleAwardData();
+  const bool hasResult = claimed.ResultType != BattleResultType::NoResult;
+  const bool showsEarlierClaim = !hasResult && unshownResult_->CheckHasNotDisplayedYetData();
+  const GameResultDisplayData data =
+      builder_->GetDisplayData(showsEarlierClaim ? unshownResult_->GetNotDisplayedYetData() : claimed, true);
+  panel_->SetResultData(data);
+  FirebaseManager::GetInstance().LogAnalyticsEvent("Battle_result", "result", static_cast<int>(data.SelfResult));
+  if (hasResult) {
+    unshownResult_->RecordDisplayData(claimed);
+  } else {
+    LogWarn("Server sail no result, do not record to txt.");
+  }
+  isClaimAnswered_ = true;
+  ShowIfReady_();
+}
+
+void EndBattleGameFacade::ShowIfReady_() {
+  if (isResultShown_ || !isLastRoundOver_ || !(isClaimAnswered_ || role_->CheckSelfIsSpectate())) return;
+  isResultShown_ = true;
+  ClearTable_();
+  OpenPanel_();
+  music_->PlayBGM(entry_->CheckIsGuildWarMode() ? BGMClip::GuildWarBattleResult : BGMClip::BattleResult);
+}
+
+void EndBattleGameFacade::ClearTable_() {
+  loadingPage_->Hide();
+  // TODO(battle/replay): WaitForReturnBattlePresenter::Close
+  touchBlock_->Hide();
+  // TODO(battle/hud): PlayerInfoGroup::Hide for both sides; UseEmoticonButtonPresenter::ShowButtonAfterCheckRoomType
+  surrenderButtons_->HideOutsideButton();
+}
+
+void EndBattleGameFacade::OpenPanel_() {
+  const Callback<> exit(this, &EndBattleGameFacade::Exit_);
+  if (role_->CheckSelfIsSpectate()) {
+    panel_->SetResultData(builder_->GetDisplayData({}, true));
+    return panel_->Show(exit);
+  }
+  // TODO(social): against an immortal monster, hide the chat button and open the guild war's result instead
+  if (unshownResult_->GetNotDisplayedYetData().ResultType != BattleResultType::NoResult) return panel_->Show(exit);
+  dialogs_->ShowSimpleDialog(
+      {.UseMsgKey = true, .Content = "BattleErrorInfo", .OnClickClose = exit, .OnClickConfirm = exit});
+}
+
+void EndBattleGameFacade::Exit_() {
+  unshownResult_->RemoveDisplayData();
+  panel_->Hide();
+  // TODO(battle/hud): UseEmoticonButtonPresenter::Hide
+  OpenLoginDataPage();
+  onClickExit_();
+}
+
+}  // namespace zandrel

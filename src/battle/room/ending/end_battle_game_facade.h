@@ -1,0 +1,97 @@
+// The end of a battle. Its result is shown once the last replay is over and the award has been claimed, whichever
+// comes later.
+#pragma once
+
+#include "battle/link/recv_commands.h"
+#include "battle/model/battle_award.h"
+#include "framework/time/event_invoker.h"
+
+namespace zandrel {
+
+class CheckLoginDataPagePresenter;
+class DialogObserver;
+class GameBGMPlayer;
+class GameResultDisplayDataBuilder;
+class GameResultView;
+class GameSoundPlayer;
+class PlayerBehaviourBlock;
+class SurrenderButtonPresenter;
+class WebSocketStateModel;
+struct GameResultDisplayData;
+
+// Gives the server a few seconds to close the room, so that the player isn't still in it when the next search begins.
+class BattleRoomCloseLoopingChecker {
+ public:
+  void StartChecking(Callback<> onRoomIsClose);
+  void StopChecking() { eventInvoker_.CancelAllInvoke(); }
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void Check_();
+
+  Inject<WebSocketStateModel> link_;
+  EventInvoker eventInvoker_;
+  Callback<> onRoomIsClose_;
+  int checkRoomCount_ = 0;
+};
+
+class GameResultPresenter {
+ public:
+  // Hides the panel and forgets the last battle.
+  void Initialize();
+  void SetResultData(const GameResultDisplayData& data);
+  void Show(Callback<> onClickExit);
+  void Hide();
+  void OnUpdate(float deltaTime) { roomClose_.OnUpdate(deltaTime); }
+
+ private:
+  Inject<GameResultView> view_;
+  Inject<GameSoundPlayer> sounds_;
+  BattleRoomCloseLoopingChecker roomClose_;
+  BattleResultType result_ = BattleResultType::NoResult;
+};
+
+class EndBattleGameFacade {
+ public:
+  void SetUp();
+  void InitializeUI();
+  void OnUpdate(float deltaTime) { panel_->OnUpdate(deltaTime); }
+
+  // Nothing more will be replayed.
+  void OnGameOver();
+  // For a battle whose result message will not come.
+  void SendClaimBattleCommand() { Claim_(BattleResultType::Draw); }
+  void OpenLoginDataPage();
+
+  void RegisterOnClickExitBattleGameEvent(Callback<> action) { onClickExit_ = std::move(action); }
+  void RegisterOnNeedCloseHeartBeatEvent(Callback<> action) { onNeedCloseHeartBeat_ = std::move(action); }
+
+ private:
+  void Claim_(BattleResultType result);
+  void OnClaimAnswered_();
+  void ShowIfReady_();
+  void ClearTable_();
+  void OpenPanel_();
+  void Exit_();
+
+  Inject<GameResultPresenter> panel_;
+  Inject<GameResultDisplayDataBuilder> builder_;
+  Inject<GameResultRecvCmd> gameResult_;
+  Inject<ClaimBattleAwardQueueCommand> claim_;
+  Inject<ClaimBattleAwardProtocolModel> award_;
+  Inject<BattleGameResultTxtModel> unshownResult_;
+  Inject<EnterBattleDefineModel> entry_;
+  Inject<BattleRoleTypeParser> role_;
+  Inject<SurrenderButtonPresenter> surrenderButtons_;
+  Inject<CheckLoginDataPagePresenter> loadingPage_;
+  Inject<PlayerBehaviourBlock> touchBlock_;
+  Inject<DialogObserver> dialogs_;
+  Inject<GameBGMPlayer> music_;
+  Callback<> onClickExit_;
+  Callback<> onNeedCloseHeartBeat_;
+  bool isLastRoundOver_ = false;
+  bool isClaimAnswered_ = false;
+  bool isResultShown_ = false;
+};
+
+}  // namespace zandrel
