@@ -15,7 +15,6 @@ namespace zandrel {
 struct BattleLinkHooks {
   static constexpr bool kAutoBind = true;
 
-  // TODO(battle/room): connect to BattleRoomAssetKeyPreloader::PreloadStartBattleAssets
   Callback<Callback<>> PreloadStartBattleAssets = [](Callback<> onLoaded) { onLoaded(); };
   // TODO(battle/deploy): connect to NewBattleRoundPacketRecorder::CatchPacketByNormalProcess
   Callback<const NewBattleRoundPacket&> CatchNewRound;

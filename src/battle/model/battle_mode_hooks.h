@@ -1,7 +1,6 @@
 // What the battle room asks of the features that own its special modes. Each feature fills its own at set-up.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@ struct BattleModeHooks {
 
   // TODO(social): fill from the guild war's defines
   std::function<std::string(int areaId)> GuildWarAreaName = [](int) { return ""; };
+  std::function<std::string(int strongholdId)> StrongholdName;
   std::function<bool(int areaId, int strongholdId)> IsLegendaryStronghold = [](int, int) { return false; };
 };
 

@@ -4,6 +4,7 @@
 #include "battle/model/state/rounds.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/audio/game_audio.h"
+#include "battle/room/surrender/surrender_button.h"
 
 namespace zandrel {
 
@@ -14,8 +15,7 @@ void RoundBattleResultStartProcessHandler::Initialize() {
 void RoundBattleResultStartProcessHandler::StartProcess() {
   background_->Show();
   // TODO(battle/hud): show the player's panel, then the opponent's; show the emoticon button except in training
-
-  // TODO(battle/room): SurrenderButtonPresenter::ShowOutsideButtonAfterCheckRoomType
+  surrenderButtons_->ShowOutsideButtonAfterCheckRoomType();
 }
 
 void RoundBattleResultStartProcessHandler::ForceQuit() {

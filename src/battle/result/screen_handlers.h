@@ -9,6 +9,7 @@ class BattleBackgroundPresenter;
 class EnterBattleDefineModel;
 class GameBGMPlayer;
 class RoundCountsParser;
+class SurrenderButtonPresenter;
 
 class RoundBattleResultStartProcessHandler {
  public:
@@ -18,6 +19,7 @@ class RoundBattleResultStartProcessHandler {
 
  private:
   Inject<BattleBackgroundPresenter> background_;
+  Inject<SurrenderButtonPresenter> surrenderButtons_;
 };
 
 class RoundBattleNetworkRecoveryHandler {

@@ -9,6 +9,7 @@
 #include "battle/room/search/search_opponent_facade.h"
 #include "battle/room/surrender/surrender_facade.h"
 #include "engine/base/log.h"
+#include "battle/result/round_battle_result_facade.h"
 
 namespace zandrel {
 
@@ -16,8 +17,7 @@ void BattleMainProcessor::SetUp() {
   recovery_->SetUp();
   spectating_->SetUp();
   // TODO(battle/deploy): deploy_->SetUp();
-
-  // TODO(battle/result): replay_->SetUp();
+  replay_->SetUp();
   ending_->SetUp();
   surrender_->SetUp();
   // TODO(battle/hud): StrengthenDetailFacade::SetUp
@@ -32,8 +32,8 @@ void BattleMainProcessor::SetUpRounds_() {
   search_->RegisterOnSuccessMatchOpponentEvent({this, &BattleMainProcessor::OnMatched_});
   intro_->RegisterOnAllBattleViewReadyEvent({this, &BattleMainProcessor::OnAllBattleViewReady_});
   // TODO(battle/deploy): its end runs OnDeployDeckEnd_, and its need to enter at once OpenNextRound_
-
-  // TODO(battle/result): its end runs OnRoundBattleResultOver_, and a paused compare continues at once
+  replay_->RegisterOnPauseCompare([this] { replay_->ContinueCompare(); });
+  replay_->RegisterOnRoundBattleResultProcessOver({this, &BattleMainProcessor::OnRoundBattleResultOver_});
 }
 
 void BattleMainProcessor::SetUpEnding_() {
@@ -75,8 +75,7 @@ void BattleMainProcessor::Initialize() {
   spectating_->Initialize();
   ending_->InitializeUI();
   // TODO(battle/deploy): deploy_->Initialize();
-
-  // TODO(battle/result): replay_->Initialize();
+  replay_->Initialize();
   surrender_->Initialize();
   spectating_->OpenSpectateCountPanel();
   state_->SetState(BattleState::None);
@@ -86,8 +85,7 @@ void BattleMainProcessor::Initialize() {
 void BattleMainProcessor::OnUpdate(float deltaTime) {
   search_->OnUpdate(deltaTime);
   intro_->OnUpdate(deltaTime);
-  // TODO(battle/result): replay_->OnUpdate(deltaTime);
-
+  replay_->OnUpdate(deltaTime);
   // TODO(battle/deploy): deploy_->OnUpdate(deltaTime);
   surrender_->OnUpdate(deltaTime);
   heartbeat_->OnUpdate(deltaTime);
@@ -129,19 +127,19 @@ void BattleMainProcessor::OnDeployDeckEnd_(bool needForceQuitCurrentRoundBattleR
   if (state_->GetCurrentState() == BattleState::EndBattleGame) return;
   state_->SetState(BattleState::RoundBattleResult);
   ForceQuitDeploy_();
-  if (needForceQuitCurrentRoundBattleResult) ForceQuitReplay_();
-  // TODO(battle/result): replay_->StartRoundBattleResultProcess();
+  if (needForceQuitCurrentRoundBattleResult) replay_->ForceQuit();
+  replay_->StartRoundBattleResultProcess();
 }
 
 void BattleMainProcessor::OnRoundBattleResultOver_(bool isGameOver) {
   state_->SetState(isGameOver ? BattleState::EndBattleGame : BattleState::RoundBattleResult);
   if (!isGameOver) return OpenNextRound_();
-  ForceQuitReplay_();
+  replay_->ForceQuit();
   StartGameOverFlow_();
 }
 
 void BattleMainProcessor::OpenNextRound_() {
-  ForceQuitReplay_();
+  replay_->ForceQuit();
   // TODO(battle/deploy): let the start of the new round set the state DeployCard; OpenNewRoundWaitingPanel; OpenNewRound
 }
 
@@ -159,7 +157,7 @@ void BattleMainProcessor::RecoverToDeployCard_([[maybe_unused]] bool needRefresh
   state_->SetState(BattleState::DeployCard);
   search_->ForceQuit();
   intro_->ForceQuit();
-  ForceQuitReplay_();
+  replay_->ForceQuit();
   // TODO(battle/deploy): deploy_->NetworkRecovery(lastState, needRefreshDeployPanel);
   spectating_->SetCurrentState();
 }
@@ -170,8 +168,8 @@ void BattleMainProcessor::RecoverToBattleResult_() {
   search_->ForceQuit();
   intro_->ForceQuit();
   ForceQuitDeploy_();
-  ForceQuitReplay_();
-  // TODO(battle/result): replay_->NetworkRecovery();
+  replay_->ForceQuit();
+  replay_->NetworkRecovery();
   spectating_->SetCurrentState();
 }
 
@@ -188,13 +186,9 @@ void BattleMainProcessor::ForceQuitDeploy_() {
   // TODO(battle/deploy): deploy_->ForceQuit();
 }
 
-void BattleMainProcessor::ForceQuitReplay_() {
-  // TODO(battle/result): replay_->ForceQuit();
-}
-
 void BattleMainProcessor::ForceQuitPhases_() {
   intro_->ForceQuit();
-  ForceQuitReplay_();
+  replay_->ForceQuit();
   ForceQuitDeploy_();
 }
 

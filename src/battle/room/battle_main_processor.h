@@ -15,6 +15,7 @@ class EnterSpectatingFacade;
 class HeartbeatFacade;
 class IntroPlayersFacade;
 class NetworkRecoveryFacade;
+class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
 class SearchOpponentFacade;
 class SurrenderFacade;
@@ -50,7 +51,6 @@ class BattleMainProcessor {
   void RecoverToGameOver_(bool canAskClaimAward);
 
   void ForceQuitDeploy_();
-  void ForceQuitReplay_();
   void ForceQuitPhases_();
   void EndBattle_();
   void StartGameOverFlow_();
@@ -67,8 +67,7 @@ class BattleMainProcessor {
   Inject<SearchOpponentFacade> search_;
   Inject<IntroPlayersFacade> intro_;
   // TODO(battle/deploy): Inject<DeployDeckCardFacade> deploy_;
-
-  // TODO(battle/result): Inject<RoundBattleResultFacade> replay_;
+  Inject<RoundBattleResultFacade> replay_;
   Inject<EndBattleGameFacade> ending_;
   Inject<SurrenderFacade> surrender_;
   Callback<bool> onExit_;

@@ -7,14 +7,22 @@
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
 #include "skins/widgets/skin_assets.h"
+#include "modes/playground/model/playground_modes.h"
 
 namespace zandrel {
 namespace {
 
+// clang-format off
 constexpr SceneInjectModule kBattleModules[] = {
-    BattleStateModule, EnterBattleRoomModule, BattleStageModule, BattleSkinsModule,
-
-    NetworkModule, ProtocolModule,
+    BattleStateModule,
+    BattleSkinsModule,
+    PlaygroundModelModule,
+    NetworkModule,
+    ProtocolModule,
+    EnterBattleRoomModule,
+    BattleStageModule,
+    BattleSystemModule,
+    SearchOpponentModule,
 
     // TODO(battle/deploy): the deploy phase's modules
 
@@ -24,6 +32,7 @@ constexpr SceneInjectModule kBattleModules[] = {
 
     // TODO(battle/hud): the modules of the panels, buffs, chat and details
 };
+// clang-format on
 
 }  // namespace
 

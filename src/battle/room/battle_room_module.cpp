@@ -4,6 +4,21 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "framework/view/view_bindings.h"
 #include "ui/screen/screen_views.h"
+#include "battle/model/invite_cool_down.h"
+#include "battle/widgets/game_result.h"
+#include "battle/room/battle_main_processor.h"
+#include "battle/room/battle_room_facade.h"
+#include "battle/room/game_loop.h"
+#include "battle/room/enter_spectating_facade.h"
+#include "battle/room/ending/end_battle_game_facade.h"
+#include "battle/room/intro/intro_players_facade.h"
+#include "battle/room/intro/intro_players_view.h"
+#include "battle/room/replay_control/replay_control_facade.h"
+#include "battle/room/search/search_opponent_facade.h"
+#include "battle/room/search/search_panels.h"
+#include "battle/room/stage/battle_room_asset_key_preloader.h"
+#include "battle/room/surrender/surrender_button.h"
+#include "battle/room/surrender/surrender_facade.h"
 
 namespace zandrel {
 namespace {
@@ -27,7 +42,33 @@ void BindCanvas(Kernel& kernel) {
 void EnterBattleRoomModule(Kernel& kernel) {
   BindCanvas(kernel);
   BindToTemplate<BlackBoundaryView, BattleBlackBoundary>(kernel, "ui/screen/black_boundary");
-  kernel.BindEach<LoadBattleSceneFacade>();
+  kernel.BindEach<LoadBattleSceneFacade, BattleRoomFacade, EnterLobbyDataBuilder>();
+  kernel.BindEach<IntroPlayersFacade, IntroPlayersDisplayDataBuilder>();
+  BindToTemplate<IntroPlayersView>(kernel, "battle/room/intro");
+}
+
+void SearchOpponentModule(Kernel& kernel) {
+  kernel.BindEach<SearchOpponentFacade, BattleWithStrangerHandler, BattleWithFriendHandler, BattleStateChangeChecker,
+                  SearchOpponentPresenter, InviteBattleWaitingPanelPresenter,
+                  LastTimeCancelInviteFriendBattleLocalModel>();
+  BindToAssetKeyViewFactory<SearchOpponentView>(kernel, "battle/room/search");
+  BindToAssetKeyViewFactory<InviteBattleWaitingPanelView>(kernel, "battle/room/invite_waiting");
+}
+
+void BattleSystemModule(Kernel& kernel) {
+  kernel.BindEach<GameLoop, BattleMainProcessor, BattleRoomAssetKeyPreloader, EnterSpectatingFacade>();
+
+  kernel.BindEach<SurrenderFacade, SurrenderButtonPresenter>();
+  BindToTemplate<SurrenderView>(kernel, "battle/room/surrender");
+  BindToTemplate<SurrenderButtonView, OutsideSurrenderButtonTag>(kernel, "battle/room/outside_surrender_button");
+  // TODO(battle/hud): BindToSameTemplate, with battle/room/surrender_button used inside the chat panel
+  BindToTemplate<SurrenderButtonView, InsideSurrenderButtonTag>(kernel, "battle/room/outside_surrender_button");
+
+  kernel.BindEach<EndBattleGameFacade, GameResultPresenter, GameResultDisplayDataBuilder>();
+  BindToTemplate<GameResultView>(kernel, "battle/room/result");
+
+  kernel.Bind<ReplayControlFacade>();
+  BindToTemplate<ReplayControlView>(kernel, "battle/room/replay_control");
 }
 
 }  // namespace zandrel

@@ -7,5 +7,8 @@ class Kernel;
 
 // The room's canvas and camera, and the way in and out.
 void EnterBattleRoomModule(Kernel& kernel);
+void SearchOpponentModule(Kernel& kernel);
+// The loop, surrender, spectating, the result and the replay's controls.
+void BattleSystemModule(Kernel& kernel);
 
 }  // namespace zandrel

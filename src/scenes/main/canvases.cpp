@@ -15,6 +15,7 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
+#include "modes/playground/playground_mode_view.h"
 
 namespace zandrel {
 namespace {
@@ -104,7 +105,7 @@ void BuildPanels(Object& canvas) {
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   // TODO(modes): BattleHistoryView, BattleHistoryDetailView
   // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
-  // TODO(modes): PlaygroundModeView
+  Place<PlaygroundModeView>(canvas);
   // TODO(social): InviteBattleModeDialogView
   Place<ForumView>(canvas);
   // TODO(social): the guild chat, then the guild war's views
@@ -147,7 +148,6 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(social): ExchangeEmoticonView
   // TODO(lobby): WebAnnouncementView
   // TODO(offers): WebEventsView
-  // TODO(modes): PlaygroundModeView
   // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
   // TODO(lobby): PlayerModifyNameDialogView
   pages.AppendCanvasObject(Get<PopUpMessageView>());

@@ -18,6 +18,8 @@
 #include "skins/model/skin_lookups.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
+#include "battle/room/battle_modules.h"
+#include "modes/playground/playground_facade.h"
 
 namespace zandrel {
 namespace {
@@ -77,7 +79,8 @@ constexpr SceneInjectModule kModules[] = {
 
     // TODO(social): friends, mail and the guild
 
-    // TODO(battle): the link, the room, the deploy phase and the replay
+    BattleModules,
+    PlaygroundModule,
 
     // TODO(tools): the developer's harness
 };

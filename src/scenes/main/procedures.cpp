@@ -18,6 +18,8 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "battle/room/battle_room_facade.h"
+#include "modes/playground/playground_facade.h"
 
 namespace zandrel {
 namespace {
@@ -113,6 +115,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(store): ChestSetter
   // TODO(modes): ChallengeSetter
   Get<ILobbyFacade>().OnUpdate(deltaTime);
+  Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
   // TODO(rewards): SeasonPassSetter
   // TODO(modes): ArenaSetter
@@ -165,12 +168,12 @@ void MainSceneLoop::SetUp() {
   LobbyProcedure::SetUp();
   CommonUnitProcedure::SetUp();
   Get<NetworkProcedure>().SetUp();
-  // TODO(battle): BattleProcedure
+  Get<BattleRoomFacade>().SetUp();
 }
 
 void MainSceneLoop::OnUpdate(float deltaTime) {
   LobbyProcedure::OnUpdate(deltaTime);
-  // TODO(battle): BattleProcedure
+  Get<BattleRoomFacade>().OnUpdate(deltaTime);
   CommonUnitProcedure::OnUpdate(deltaTime);
   Get<NetworkProcedure>().OnUpdate(deltaTime);
 }
@@ -183,7 +186,7 @@ void LobbySetter::SetUp() {
   // TODO(lobby): RegisterOnClickSettingButtonEvent, to PlayerGameSettingFacade::OpenPanel
   // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
   // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)
-  // TODO(modes): RegisterOnNeedStartPlayground, to PlaygroundModeHandler::Open, which is also set up and ticked
+  Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });
   Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();
   // TODO(modes): SpectateBattleFacade::SetUp

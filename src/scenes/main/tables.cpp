@@ -16,7 +16,6 @@ void GameDefineSetter::SetUp() {
   // TODO(rewards): the quests' tables
   Get<BoostTablesLoader>().LoadMastery();
   Get<BoostTablesLoader>().LoadArcanes();
-  // TODO(modes): the playground's texts
   Get<ChestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadRunes();
   // TODO(store): the names of the store's goods

@@ -18,6 +18,7 @@ class BattleRoomAssetKeyPreloader {
  private:
   Inject<PlayerInfoProtocolModel> playerInfo_;
   AssetsRepository<Sprite> sprites_;
+  AssetsRepository<TemplateAsset> templates_;
   int releaseCount_ = 0;
 };
 

@@ -7,6 +7,12 @@
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_factory.h"
 #include "ui/screen/screen_views.h"
+#include "battle/widgets/game_result.h"
+#include "battle/room/intro/intro_players_view.h"
+#include "battle/room/replay_control/replay_control_facade.h"
+#include "battle/room/search/search_panels.h"
+#include "battle/room/surrender/surrender_button.h"
+#include "battle/room/surrender/surrender_facade.h"
 
 namespace zandrel {
 namespace {
@@ -120,7 +126,7 @@ void StackCardRows([[maybe_unused]] ViewStack& stack) {
 void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/replay): stack.Add<SkillEffectViewPool>();
 
-  // TODO(battle/room): stack.Add<ReplayControlView>();
+  stack.Add<ReplayControlView>();
 
   // TODO(battle/hud): stack.Add<SpectateControlView>();
   // TODO(battle/hud): stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
@@ -153,9 +159,9 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
 
   // TODO(battle/deploy): stack.Add<NewRoundCountView>();
 
-  // TODO(battle/room): stack.Add<IntroPlayersView>();
-  // TODO(battle/room): stack.Add<SurrenderView>();
-  // TODO(battle/room): stack.Add<GameResultView>();
+  stack.Add<IntroPlayersView>();
+  stack.Add<SurrenderView>();
+  stack.Add<GameResultView>();
 }
 
 void StackPanels([[maybe_unused]] ViewStack& stack) {
@@ -169,12 +175,13 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<SpectateDetailView>();
   // TODO(battle/hud): stack.Add<UseEmoticonButtonView>();
 
-  // TODO(battle/room): stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
+  stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
 
   // TODO(battle/hud): stack.Add<DisplayEmoticonView>();
   // TODO(battle/hud): stack.Add<DisplayBattleMessageView>();
   // TODO(battle/hud): stack.Add<BattleSelectChatContentView>();
-  // TODO(battle/hud): stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
+  // TODO(battle/hud): SetUpPart, once the chat panel holds this button
+  stack.Add<SurrenderButtonView, InsideSurrenderButtonTag>();
 }
 
 void StackDetails([[maybe_unused]] ViewStack& stack) {
@@ -198,7 +205,8 @@ void StackDetails([[maybe_unused]] ViewStack& stack) {
 void StackWaitingPanels(ViewStack& stack) {
   // TODO(battle/replay): stack.Add<WaitForReturnBattleView>();
 
-  // TODO(battle/room): the search panels
+  stack.AddFactory<SearchOpponentView>();
+  stack.AddFactory<InviteBattleWaitingPanelView>();
 
   stack.Add<NetworkUnstableView>();
 }
