@@ -20,7 +20,7 @@ struct BattleModeHooks {
 
   // TODO(social): fill from the guild war's defines
   std::function<std::string(int areaId)> GuildWarAreaName = [](int) { return ""; };
-  std::function<std::string(int strongholdId)> StrongholdName;
+  std::function<std::string(int strongholdId)> StrongholdName;  // While empty, the server's name is shown.
   std::function<bool(int areaId, int strongholdId)> IsLegendaryStronghold = [](int, int) { return false; };
 };
 

@@ -3,8 +3,8 @@
 #include "battle/model/battle_entry.h"
 #include "battle/model/state/rounds.h"
 #include "battle/room/stage/battle_background.h"
-#include "framework/audio/game_audio.h"
 #include "battle/room/surrender/surrender_button.h"
+#include "framework/audio/game_audio.h"
 
 namespace zandrel {
 

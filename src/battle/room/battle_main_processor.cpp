@@ -3,13 +3,13 @@
 #include "battle/link/heartbeat_facade.h"
 #include "battle/link/network_recovery_facade.h"
 #include "battle/model/state/rounds.h"
+#include "battle/result/round_battle_result_facade.h"
 #include "battle/room/ending/end_battle_game_facade.h"
 #include "battle/room/enter_spectating_facade.h"
 #include "battle/room/intro/intro_players_facade.h"
 #include "battle/room/search/search_opponent_facade.h"
 #include "battle/room/surrender/surrender_facade.h"
 #include "engine/base/log.h"
-#include "battle/result/round_battle_result_facade.h"
 
 namespace zandrel {
 
@@ -140,7 +140,8 @@ void BattleMainProcessor::OnRoundBattleResultOver_(bool isGameOver) {
 
 void BattleMainProcessor::OpenNextRound_() {
   replay_->ForceQuit();
-  // TODO(battle/deploy): let the start of the new round set the state DeployCard; OpenNewRoundWaitingPanel; OpenNewRound
+  // TODO(battle/deploy): let the start of the new round set the state DeployCard; OpenNewRoundWaitingPanel;
+  // OpenNewRound
 }
 
 void BattleMainProcessor::RecoverToMatching_() {

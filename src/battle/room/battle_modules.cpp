@@ -6,8 +6,8 @@
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
-#include "skins/widgets/skin_assets.h"
 #include "modes/playground/model/playground_modes.h"
+#include "skins/widgets/skin_assets.h"
 
 namespace zandrel {
 namespace {

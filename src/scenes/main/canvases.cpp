@@ -4,6 +4,7 @@
 #include "framework/view/game_canvas.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/page/lobby_views.h"
+#include "modes/playground/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -15,7 +16,6 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
-#include "modes/playground/playground_mode_view.h"
 
 namespace zandrel {
 namespace {

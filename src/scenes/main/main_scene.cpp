@@ -1,5 +1,6 @@
 #include "scenes/main/main_scene.h"
 
+#include "battle/room/battle_modules.h"
 #include "boosts/model/boost_model_module.h"
 #include "decks/model/deck_steps.h"
 #include "framework/framework_modules.h"
@@ -8,6 +9,7 @@
 #include "lobby/model/trivia.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/model/arena_model_module.h"
+#include "modes/playground/playground_facade.h"
 #include "net/polling.h"
 #include "rewards/award_module.h"
 #include "scenes/common_modules.h"
@@ -18,8 +20,6 @@
 #include "skins/model/skin_lookups.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
-#include "battle/room/battle_modules.h"
-#include "modes/playground/playground_facade.h"
 
 namespace zandrel {
 namespace {

@@ -2,12 +2,14 @@
 
 #include "app/lifecycle/logout_facade.h"
 #include "app/platform/ads_facade.h"
+#include "battle/room/battle_room_facade.h"
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "modes/playground/playground_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "scenes/common_modules.h"
@@ -18,8 +20,6 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "battle/room/battle_room_facade.h"
-#include "modes/playground/playground_facade.h"
 
 namespace zandrel {
 namespace {

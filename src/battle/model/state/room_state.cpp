@@ -53,10 +53,10 @@ std::string PlayerNameParser::GetPlayerName(PlayerType side) const {
   if (entry_->CheckIsTrainingMode() || entry_->CheckIsTutorialMode()) {
     return texts_->GetTextByKey("TrainingModeOpponentName");
   }
-  if (playerInfo_->CheckPlayerIsMonster(side) && StrongholdName) {
-    return StrongholdName(playerInfo_->StrongholdState().StrongholdID);
+  if (playerInfo_->CheckPlayerIsMonster(side) && modes_->StrongholdName) {
+    return modes_->StrongholdName(playerInfo_->StrongholdState().StrongholdID);
   }
-  if (entry_->CheckIsChallengeMode() && IsChallengeAgainstAI && IsChallengeAgainstAI(entry_->GetChallengeId())) {
+  if (entry_->CheckIsChallengeMode() && modes_->IsChallengeAgainstAI(entry_->GetChallengeId())) {
     return texts_->GetTextByKey("HeroCountryDemon");
   }
   return recorded;

@@ -1,11 +1,11 @@
 // The phase that the battle room is in, who is in the room in which role, and what the sides are called.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/model/battle_entry.h"
+#include "battle/model/battle_mode_hooks.h"
 #include "battle/model/records/server_packets.h"
 #include "framework/inject/inject.h"
 
@@ -88,15 +88,11 @@ class PlayerNameParser {
  public:
   std::string GetPlayerName(PlayerType side) const;
 
-  // TODO(social): fill from the guild war's stronghold texts
-  std::function<std::string(int strongholdId)> StrongholdName;
-  // TODO(modes): fill from the challenge defines' ForceMatchAI
-  std::function<bool(int challengeId)> IsChallengeAgainstAI;
-
  private:
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<EnterBattleDefineModel> entry_;
   Inject<LocalizationTextDefineModel> texts_;
+  Inject<BattleModeHooks> modes_;
 };
 
 }  // namespace zandrel

@@ -100,7 +100,8 @@ void ReplayControlFacade::SpeedUp_() {
 }
 
 void ReplayControlFacade::PlayNext_() {
-  if (round_ == lastRound_) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "BattleRecordsNoNextRound"});
+  if (round_ == lastRound_)
+    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "BattleRecordsNoNextRound"});
   ++round_;
   StartRound_();
 }

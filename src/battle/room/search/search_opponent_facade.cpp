@@ -24,18 +24,12 @@ struct JoinError {
   const char* TextKey;
 };
 constexpr JoinError kJoinErrors[] = {
-    {1, "MatchErrorServerInMaintenance"},
-    {kPlayerIsBlocked, "MatchErrorPlayerInBlockList"},
-    {3, "MatchErrorPlayerAlreadyInBattle"},
-    {5, "GuildBattleInsufficientDeck"},
-    {6, "GuildBattleCannotFindStronghold"},
-    {7, "StrongholdBattleClearInfo"},
-    {9, "RankedMatchBattleOpenTime"},
-    {30, "WatchGameOver"},
-    {31, "WatchYouAreWatchTheBattle"},
-    {32, "WatchRoomIdError"},
-    {33, "GuildWatchDataFailed"},
-    {34, "WatchGamerDisallow"},
+    {1, "MatchErrorServerInMaintenance"},   {kPlayerIsBlocked, "MatchErrorPlayerInBlockList"},
+    {3, "MatchErrorPlayerAlreadyInBattle"}, {5, "GuildBattleInsufficientDeck"},
+    {6, "GuildBattleCannotFindStronghold"}, {7, "StrongholdBattleClearInfo"},
+    {9, "RankedMatchBattleOpenTime"},       {30, "WatchGameOver"},
+    {31, "WatchYouAreWatchTheBattle"},      {32, "WatchRoomIdError"},
+    {33, "GuildWatchDataFailed"},           {34, "WatchGamerDisallow"},
 };
 
 const char* JoinErrorKey(int state) {

@@ -3,8 +3,8 @@
 #include "battle/model/battle_entry.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "battle/model/state/player_info.h"
-#include "engine/assets/fields.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"
+#include "engine/assets/fields.h"
 #include "framework/view/view_bindings.h"
 
 namespace zandrel {

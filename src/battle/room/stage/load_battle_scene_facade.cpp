@@ -2,17 +2,17 @@
 
 #include "battle/link/network_ui.h"
 #include "battle/model/view_tags.h"
-#include "battle/room/stage/battle_background.h"
-#include "battle/room/stage/battle_ui_shaker_view.h"
-#include "framework/view/game_canvas.h"
-#include "framework/view/view_factory.h"
-#include "ui/screen/screen_views.h"
-#include "battle/widgets/game_result.h"
 #include "battle/room/intro/intro_players_view.h"
 #include "battle/room/replay_control/replay_control_facade.h"
 #include "battle/room/search/search_panels.h"
+#include "battle/room/stage/battle_background.h"
+#include "battle/room/stage/battle_ui_shaker_view.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/room/surrender/surrender_facade.h"
+#include "battle/widgets/game_result.h"
+#include "framework/view/game_canvas.h"
+#include "framework/view/view_factory.h"
+#include "ui/screen/screen_views.h"
 
 namespace zandrel {
 namespace {
