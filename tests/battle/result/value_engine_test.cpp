@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "battle/model/values/replay_values.h"
+#include "battle/result/engine/calculators.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -466,6 +467,17 @@ TEST(ValueEngine, SplitsDamageBetweenShieldAndLife) {
     test.Blow(row.Engine);
     EXPECT_EQ(Replace(row.Outcome(), "hurt -0", "hurt 0"), test.Outcome);
     EXPECT_EQ(Join(row.Numbers, ", "), test.Number);
+  }
+}
+
+TEST(ValueEngine, AnAttackThatMustNotKillTakesTheWholeShieldAndLeavesOnePoint) {
+  for (const auto& [attack, outcome] : {std::pair{1899.f, "Shield -400, Hp -1499, TotalDamage 1499"},
+                                        std::pair{1900.f, "Shield -400, Hp -1499, TotalDamage 1500"},
+                                        std::pair{5000.f, "Shield -400, Hp -1499, TotalDamage 4600"}}) {
+    Row row;
+    row.Start();
+    DamageCalculator(row.Self).CalculateRemainHpAndShieldValue(attack, false, /*canBeDead=*/false, true);
+    EXPECT_EQ(row.Outcome(), outcome);
   }
 }
 
