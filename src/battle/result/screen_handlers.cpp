@@ -1,6 +1,7 @@
 #include "battle/result/screen_handlers.h"
 
 #include "battle/model/battle_entry.h"
+#include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
@@ -29,8 +30,9 @@ void RoundBattleNetworkRecoveryHandler::StartNetworkRecovery() {
 
 void RoundBattleResultBGMHandler::PlayRoundBattleResultBGM() {
   if (battle_->CheckIsGuildWarMode()) {
-    // TODO(social/guildwar): a legendary stronghold plays GuildWarBossBattle
-    music_->PlayBGM(BGMClip::GuildWarNormalBattle);
+    const BattleStrongholdState& stronghold = playerInfo_->StrongholdState();
+    const bool isBoss = modes_->IsLegendaryStronghold(stronghold.AreaID, stronghold.StrongholdID);
+    music_->PlayBGM(isBoss ? BGMClip::GuildWarBossBattle : BGMClip::GuildWarNormalBattle);
   } else {
     music_->PlayBGM(rounds_->IsRoundBattleResultLastRound() ? BGMClip::FinalRoundBattle : BGMClip::RoundBattle);
   }

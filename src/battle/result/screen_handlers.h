@@ -1,6 +1,7 @@
 // What surrounds the phases of a replay: its screen, the panels after a resume, and its music.
 #pragma once
 
+#include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
@@ -8,6 +9,7 @@ namespace zandrel {
 class BattleBackgroundPresenter;
 class EnterBattleDefineModel;
 class GameBGMPlayer;
+class PlayerInfoProtocolModel;
 class RoundCountsParser;
 class SurrenderButtonPresenter;
 
@@ -36,6 +38,8 @@ class RoundBattleResultBGMHandler {
   Inject<GameBGMPlayer> music_;
   Inject<RoundCountsParser> rounds_;
   Inject<EnterBattleDefineModel> battle_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<BattleModeHooks> modes_;
 };
 
 }  // namespace zandrel
