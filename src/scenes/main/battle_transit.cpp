@@ -16,6 +16,7 @@
 #include "scenes/scene_services.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "lobby/player_info_bar_facade.h"
 
 namespace zandrel {
 namespace {
@@ -82,6 +83,7 @@ void WakeLobby() {
   // TODO(decks): PlayerBagFacade rebuilds its current page
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
+  Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
   // TODO(modes): ChallengeFacade::CheckChallengeUnLocked
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
   Get<PollingSenderFacade>().OnEnterLobbyRoom();

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/files/files.h"
+#include "framework/inject/kernel.h"
+#include "net/resumable_chain.h"
+#include "net/protocols/account/balances.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LoadingTest : public LobbyTest {
+ protected:
+  // The calls of a restart that lie between the check of the defines and the player's data.
+  std::vector<std::string> DefineCallsOfRestart() {
+    const std::vector<std::string> calls = CallsDuring([&] { Restart(); });
+    const auto check = std::ranges::find(calls, "GetClientDefineState");
+    if (check == calls.end()) throw std::logic_error("the defines were not checked");
+    return {check + 1, std::find(check, calls.end(), "GetServerTime")};
+  }
+
+  // A damaged file may cost the player the login's questions again.
+  void AnswerTheLogin() {
+    const auto isInMainScene = [] { return !FindWidgets("lobby_hero").empty(); };
+    const auto nextButton = []() -> const char* {
+      for (const char* button : {"select_language/confirm", "service_agreement/agree", "guest_confirm/yes",
+                                 "login_buttons/guest", "touch_to_start"}) {
+        if (AimAt(button).Point) return button;
+      }
+      return nullptr;
+    };
+    for (int taps = 0; taps < 10 && !isInMainScene(); ++taps) {
+      driver_.WaitUntil([&] { return isInMainScene() || nextButton(); });
+      if (const char* button = nextButton()) driver_.Tap(button);
+    }
+  }
+};
+
+TEST_F(LoadingTest, EverythingThatTheSceneCarriesResolves) { Kernel::Current().ResolveAll(); }
+
+TEST_F(LoadingTest, AsksOnlyForTheDefinesThatItLacks) {
+  EXPECT_THAT(DefineCallsOfRestart(), IsEmpty());
+
+  fs::remove(AccountDataPath("Protocol/GetCommunityButtonDefine.txt"));
+  fs::remove(AccountDataPath("Protocol/GetCurrencyDefine.txt"));
+  EXPECT_THAT(DefineCallsOfRestart(), ElementsAre("GetCurrencyDefine", "GetCommunityButtonDefine"));
+}
+
+TEST_F(LoadingTest, AsksForAllDefinesWhenTheServerOrTheBuildHasMovedOn) {
+  const std::string otherLanguage = AccountDataPath("Protocol/HeroSkillDefine/JP");
+  ASSERT_TRUE(fs::create_directory(otherLanguage));
+  Play("server state old-defines");
+  std::vector<std::string> calls = DefineCallsOfRestart();
+  EXPECT_FALSE(fs::exists(otherLanguage));
+  ASSERT_THAT(calls, testing::IsSupersetOf({"GetCurrencyDefine", "GetHeroSkillDefine"}));
+  EXPECT_EQ(calls.back(), "SetClientDefineState");
+
+  calls.pop_back();
+  std::ofstream(AccountDataPath("ServerLastUpdateVersion.txt")) << "0\n";
+  EXPECT_EQ(DefineCallsOfRestart(), calls);
+  EXPECT_THAT(DefineCallsOfRestart(), IsEmpty());
+}
+
+TEST_F(LoadingTest, SendsAFailedRequestAgainOnlyWhenThePlayerConfirms) {
+  Play(R"(
+    server state old-defines
+    server fail GetHeroSkinDefine times 2
+    restart
+    wait connection_failed
+    wait 5
+    server expect GetHeroSkinDefine 2
+    tap connection_failed/confirm
+    wait 1
+    expect loading_page
+    tap connection_failed/confirm)");
+  SettleInLobby();
+  Play("server expect GetHeroSkinDefine 4\nserver expect GetCurrencyDefine 2");
+}
+
+TEST_F(LoadingTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
+  const fs::path folder = AccountDataPath("");
+  const fs::path intact = fs::path(DataFolder()) / "Intact";
+  fs::copy(folder, intact, fs::copy_options::recursive);
+  driver_.AllowError("");
+
+  using Damage = void (*)(const fs::path&);
+  const std::pair<const char*, Damage> damages[] = {
+      {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"garbled", [](const fs::path& file) { std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f"; }},
+  };
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(intact)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const fs::path name = fs::relative(entry.path(), intact);
+    for (const auto& [what, damage] : damages) {
+      fs::remove_all(folder);
+      fs::copy(intact, folder, fs::copy_options::recursive);
+      damage(folder / name);
+      driver_.Restart();
+      AnswerTheLogin();
+      ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
+      ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
+    }
+  }
+  EXPECT_GE(files, 15);
+}
+
+class ResumableChainTest : public ServerTest {
+ protected:
+  // Asks for the balances, and ends with the answer.
+  Callback<Callback<>> Ask() {
+    return [this](Callback<> next) { kernel_->Get<GetPlayerCurrencyCommand>().Send({}, [next](const auto&) { next(); }); };
+  }
+  void Confirm() {
+    server_.Settle();
+    kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+    server_.Settle();
+  }
+};
+
+TEST_F(ResumableChainTest, SkipsAFailedClaim) {
+  server_.SetFault("GetPlayerCurrency", {});
+  int ends = 0;
+  ResumableChain chain;
+  chain.Run({ResumableChain::Claim(Ask())}, [&] { ++ends; });
+  server_.Settle();
+  EXPECT_EQ(ends, 0);
+  Confirm();
+  Confirm();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(CountRequests("GetPlayerCurrency"), 1);
+}
+
+TEST_F(ResumableChainTest, LeavesTheFailuresOfOthersAlone) {
+  server_.SetFault("GetPlayerCurrency", {.Times = devserver::Fault::kAlways});
+  bool hasEnded = false;
+  ResumableChain chain;
+  const auto waitsForThePlayer = [](Callback<>) {};
+  chain.Run({ResumableChain::Do([&] { Ask()({}); }), ResumableChain::Claim(waitsForThePlayer)}, [&] { hasEnded = true; });
+  Ask()({});
+  Confirm();
+  EXPECT_FALSE(hasEnded);
+  EXPECT_EQ(CountRequests("GetPlayerCurrency"), 2);
+}
+
+}  // namespace
+}  // namespace zandrel

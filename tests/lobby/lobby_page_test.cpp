@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "devserver/heroes/heroes.h"
+#include "engine/app/device.h"
+#include "framework/time/refresh_cool_down.h"
+#include "heroes/model/hero_details.h"
+#include "heroes/model/lobby_hero_handler.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/model/battle_button_mode.h"
+#include "lobby/model/links.h"
+#include "lobby/model/season_info.h"
+#include "lobby/player_info_bar_facade.h"
+#include "lobby/widgets/flying_resources.h"
+#include "lobby/widgets/lobby_widgets.h"
+#include "tests/support/lobby_test.h"
+#include "tools/ai_setting_observer.h"
+
+namespace zandrel {
+namespace {
+
+class LobbyPageTest : public LobbyTest {
+ protected:
+  void GainTo(int level, int exp) {
+    Get<AccountInfo>().PlayerLv = level;
+    Get<AccountInfo>().Exp = exp;
+    Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
+  }
+};
+
+TEST_F(LobbyPageTest, ExperienceFliesInAndANewLevelIsCelebratedOnce) {
+  GainTo(1, 7);
+  Play("expect flight/item count 7\nwait no flight\nexpect player_bar/exp \"7/20\"\nexpect no level_up");
+
+  GainTo(3, 5);
+  driver_.Wait(1);
+  GainTo(3, 6);
+  Play(R"(
+    wait level_up
+    shot level-up
+    expect level_up/points "*x2"
+    tap level_up/confirm
+    wait 3
+    expect no level_up
+    expect player_bar/level "3"
+    expect player_bar/exp "6/70")");
+  EXPECT_EQ(DeviceServiceRecord::Current().AnalyticsEvents.back().Parameters.at("master_level"), "3");
+
+  Get<AccountInfo>().PlayerLv = Get<PlayerLvlInformationTable>().MaxLevel();
+  Get<PlayerInfoBarFacade>().RefreshInfo();
+  Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
+  Play("expect player_bar/exp \"Max\"\nexpect no flight");
+}
+
+TEST_F(LobbyPageTest, GainsFlyAndLossesWaitForTheSpending) {
+  AccountInfo& account = Get<AccountInfo>();
+  auto& bar = Get<CurrencyBarFacade>();
+  account.CurrentCredits += 500;
+  account.CurrentMaterias += 3;
+  account.CurrentDiamonds -= 40;
+  bar.RefreshCurrencyWithFlyAnim();
+  Play(R"(
+    expect flight count 2
+    expect flight/item count 23
+    expect flight/limit count 1
+    shot gains-set-off
+    wait 0.6
+    shot gains-arrive now
+    expect no currency_bar/credits/number
+    wait no flight
+    expect currency_bar "1500 100")");
+  bar.RefreshCurrencyWhenSpend();
+  Play("expect currency_bar \"1500 60\"");
+
+  account.CurrentEventCoins += 2;
+  account.CurrentDiamonds += 4;
+  bar.PerformFlyAnim({{FlyingResourceType::EventCoin, 2}, {FlyingResourceType::Diamond, 4}, {FlyingResourceType::Credit, 0}});
+  Play("expect flight/item count 6");
+  EXPECT_EQ(Get<CurrencyBarPresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), account.CurrentEventCoins);
+}
+
+TEST_F(LobbyPageTest, EveryResourceCanFly) {
+  auto& flights = Get<ILazyViewFactory<PerformFlyingResourceView>>().View();
+  for (const FlyingResourceType type : EnumValues<FlyingResourceType>()) {
+    EXPECT_GT(flights.GetAddingPerformDuration(type), 0) << EnumName(type);
+    flights.PlayFlyingResource({true, type, 10, 11, 1, 0});
+  }
+  Play("shot every-flight");
+}
+
+TEST_F(LobbyPageTest, TheBattleButtonKeepsItsModeAndIgnoresTapsWhileItTurns) {
+  int playgrounds = 0;
+  const auto offerPlayground = [&] {
+    Get<ILobbyFacade>().RegisterOnNeedStartPlayground([&] { ++playgrounds; });
+    Get<ILobbyFacade>().RefreshInfo();
+  };
+  offerPlayground();
+  Play("tap switch_mode\ntap at switch_mode\nwait 1\nexpect lobby/battle \"Playground\"");
+  Restart();
+  offerPlayground();
+  Get<ILobbyFacade>().RegisterOnClickQuest([] {});
+  Get<ILobbyFacade>().RegisterOnClickRankingBoard([] {});
+  Play("shot playground-face\ntap lobby/battle\ntap switch_mode\nwait 1\nexpect lobby/battle \"Battle\"");
+  EXPECT_EQ(playgrounds, 1);
+  EXPECT_EQ(LobbyBattleButtonModeTxtModel().GetLobbyBattleButtonMode(), LobbyBattleButtonMode::Normal);
+}
+
+TEST_F(LobbyPageTest, TheHolidayBadgeComesAndGoesWithItsEvents) {
+  Play("server holiday Credit 12 600\nserver holiday Flag 5 4");
+  Restart();
+  Play(R"(
+    expect no holiday
+    wait holiday
+    expect holiday/count "Flags*0/25"
+    wait no holiday 5
+    wait holiday 6
+    expect holiday/count "Coins*0/500"
+    server clock 5m
+    wait 1
+    expect holiday/time "4m *")");
+}
+
+TEST_F(LobbyPageTest, OpensTheCommunityLinksOfThePlayersLanguage) {
+  Play("tap menu/toggle\ntap menu/Forum\ntap forum/link[1]");
+  EXPECT_THAT(dynamic_cast<HeadlessDevice&>(IDevice::Current()).OpenedUrls,
+              testing::ElementsAre("https://zandrel.example/EN/Forum"));
+}
+
+TEST_F(LobbyPageTest, ChangesTheLobbyHeroOnlyWhenTheServerAgrees) {
+  auto& handler = Get<LobbyHeroHandler>();
+  handler.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortrait(); });
+  const std::string first = TextOf(driver_.WaitFor("hero_name"));
+  const auto choose = [&](int index) {
+    handler.OnClickToBeLobbyHero(devserver::kStartingHeroes[index]);
+    driver_.Wait(0.1);
+    return TextOf(driver_.WaitFor("hero_name"));
+  };
+  choose(0);
+  Play("server expect SetLobbyHero 0\nallow \"setLobbyHeroCommand_ Failed\"\nserver refuse SetLobbyHero");
+  EXPECT_EQ(choose(1), first);
+  const std::string second = choose(1);
+  EXPECT_NE(second, first);
+  Restart();
+  EXPECT_EQ(TextOf(driver_.WaitFor("hero_name")), second);
+}
+
+TEST_F(LobbyPageTest, InvitationsEscapeWhatPlayersTyped) {
+  Get<AccountInfo>().Name = "Å &b";
+  Get<AccountInfo>().FriendInviteCode = "#1";
+  EXPECT_THAT(Get<InvitationLinks>().BuildFriendMessage(),
+              testing::MatchesRegex("Å &b .* https://.*:20012/invite_friend\\?player_tag=%231&player_name=%[cC]3%85(\\+|%20)%26b"));
+  EXPECT_THAT(Get<InvitationLinks>().BuildGuildMessage("T", "a=b"),
+              testing::ContainsRegex("invite_guild\\?guild_tag=T&guild_name=a%3[dD]b&player_name="));
+}
+
+TEST_F(LobbyPageTest, AnEmptySeasonRecordReadsAsNoneAnnounced) {
+  const NewSeasonDialogTxtModel record;
+  record.SetCurrentSeason("Season 4");
+  record.WriteDefaultData();
+  EXPECT_THAT(record.ReadLines(), testing::ElementsAre("Season 4"));
+  record.WriteLines({});
+  EXPECT_EQ(record.GetCurrentSeason(), "DefaultSeason");
+}
+
+TEST_F(LobbyPageTest, ATagStartsOffAndAProgressBarPlaysItsState) {
+  auto& tag = detail::Adopt<HintTagsUIButtonView>(Instantiate("lobby/lower_tab"));
+  EXPECT_FALSE(tag.GetObject().Find("selected")->IsActive());
+  tag.SwitchButton(true);
+  EXPECT_FALSE(tag.GetObject().Find("idle")->IsActive());
+
+  Object& bar = InstantiateXml(R"(<Box style="bar" clips="Idle=fade-in Full=pulse"/>)");
+  detail::Adopt<ProgressDataView>(bar).SetProgressBarData({.Message = "4/4", .Progress = 1, .AnimClipName = "Full"});
+  EXPECT_EQ(bar.Get<Animator>()->CurrentState(), "Full");
+}
+
+TEST(RefreshCoolDownToolTest, StartingAgainRestartsTheWholeDuration) {
+  RefreshCoolDownTool coolDown;
+  coolDown.StartCoolDown();
+  coolDown.OnUpdate(100);
+  coolDown.StartCoolDown();
+  coolDown.OnUpdate(179);
+  EXPECT_TRUE(coolDown.IsCoolDowning());
+  coolDown.OnUpdate(2);
+  EXPECT_FALSE(coolDown.IsCoolDowning());
+}
+
+TEST(AISettingObserverTest, UnregisteringKeepsTheListenerForTheOutcome) {
+  std::string heard;
+  AISettingObserver::RegisterOnSetAllAI([&](const AISetting&) { heard += "set"; });
+  AISettingObserver::RegisterOnGetSetResult([&](const std::string& text) { heard += text; });
+  AISettingObserver::UnRegisterAll();
+  AISettingObserver::SetAllAI({});
+  AISettingObserver::GetSetResult("done");
+  AISettingObserver::RegisterOnGetSetResult({});
+  EXPECT_EQ(heard, "done");
+}
+
+}  // namespace
+}  // namespace zandrel
