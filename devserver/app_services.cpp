@@ -62,8 +62,11 @@ const Feature kAppServices([](Routes& routes) {
   routes.On<GetAdsEnableDownloadCommand>(GetAdsEnableDownload);
   // The call's line in the server's log is all the record that a failure needs here.
   routes.On<LogPlayerAdsErrorCommand>([](Account&) { return ResultAnswer{}; });
-  // Each feature that sells for real money extends this answer with its products.
-  routes.On<GetCashProductIDDefineCommand>([](Account&) { return GetCashProductIDDefineResultPackage{}; });
+  // Each feature that sells for real money extends this answer with its products. It starts with one, as the client
+  // doesn't cache an empty list.
+  routes.On<GetCashProductIDDefineCommand>([](Account&) {
+    return GetCashProductIDDefineResultPackage{{{IAPProductType::Diamond, 1, "diamonds.small"}}};
+  });
   routes.On<ExchangeGiftCardCommand>(ExchangeGiftCard);
   routes.OnDownload("welcome", [](Realm&, const std::string&) { return std::string(kWelcomePage); });
 });

@@ -9,6 +9,7 @@
 #include "net/protocols/account/balances.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
+#include "app/model/account_info.h"
 
 namespace zandrel {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(LoadingTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   const fs::path intact = fs::path(DataFolder()) / "Intact";
   fs::copy(folder, intact, fs::copy_options::recursive);
   driver_.AllowError("");
+  const std::string playerId = Get<AccountInfo>().PlayerId();
 
   using Damage = void (*)(const fs::path&);
   const std::pair<const char*, Damage> damages[] = {
@@ -110,6 +112,7 @@ TEST_F(LoadingTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       AnswerTheLogin();
       ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
       ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
+      ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name << " " << what;
     }
   }
   EXPECT_GE(files, 15);

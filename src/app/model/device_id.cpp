@@ -1,8 +1,11 @@
 #include "app/model/device_id.h"
 
+#include <algorithm>
+
 #include "engine/app/device.h"
 #include "engine/text/unicode.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 
 namespace zandrel {
 namespace {
@@ -36,11 +39,18 @@ std::string CleanUserId(std::string_view userId) {
   return ToUtf8(cleaned.substr(0, kMaxUserIdLength));
 }
 
+// A damaged record is not an id: the servers would not know it, and a guest would be offered a new account.
+bool IsWellFormed(const std::string& deviceId) {
+  const std::vector<std::string> parts = Split(deviceId, '-');
+  const bool isPrintable = std::ranges::all_of(deviceId, [](char c) { return c >= ' ' && c <= '~'; });
+  return isPrintable && (parts.size() > 2 || deviceId.ends_with("-None"));
+}
+
 }  // namespace
 
 std::string DeviceIDParser::GetDeviceID() const {
   std::string deviceId = file_.Load();
-  if (deviceId.empty()) {
+  if (!IsWellFormed(deviceId)) {
     deviceId = GetBindingVisitDeviceID();
     RecordDeviceId(deviceId);
   }

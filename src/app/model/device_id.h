@@ -12,7 +12,7 @@ namespace zandrel {
 // Making an id doesn't record it: a sign-in that the server refuses must not cut the device off from its account.
 class DeviceIDParser {
  public:
-  // The recorded id. Without one, the guest id is recorded.
+  // The recorded id. Without a sound one, the guest id is recorded.
   std::string GetDeviceID() const;
   void RecordDeviceId(const std::string& deviceId) const { file_.Save(deviceId); }
 

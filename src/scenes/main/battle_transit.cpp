@@ -31,6 +31,7 @@ void PutLobbyToSleep() {
 }
 
 std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
+  // clang-format off
   return {
       &Get<GetServerTimeQueueCommand>(),
       &Get<UpdateCurrencyDisplayQueueCommand>(),
@@ -45,6 +46,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       // TODO(store): GetChestAcceleratorDate
       &Get<GetHeroAchievementInfoQueueCommand>(),
   };
+  // clang-format on
 }
 
 void GoToPage(ScrollScreenSlotType page) {

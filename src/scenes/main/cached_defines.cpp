@@ -13,6 +13,7 @@ namespace zandrel {
 namespace {
 
 std::vector<BasePersistentQueueCommand*> CachedDefines() {
+  // clang-format off
   return {
       &Get<GetHeroAchievementDefinePersistentQueueCommand>(),
       &Get<GetHeroAchievementActiveDefinePersistentQueueCommand>(),
@@ -42,19 +43,23 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): GetSeasonRankingAwardDefine
       // TODO(modes): GetAllRankingAwardDefine
       // TODO(skins): GetSkinStoreDefine
-      &Get<GetHeroSkinDefineQueueCommand>(), &Get<GetCommunityButtonDefineQueueCommand>(),
+      &Get<GetHeroSkinDefineQueueCommand>(),
+      &Get<GetCommunityButtonDefineQueueCommand>(),
       // TODO(modes): GetContestBattleRankingAwardDefine
       // TODO(modes): GetContestBattleGroupRankPointDefine
       // TODO(modes): GetContestBattleBetDefine
       // TODO(modes): GetContestBattleOpeningDefine
       // TODO(rewards): GetFixedEventQuestDefine
       // TODO(rewards): GetPeriodEventQuestDefine
-      &Get<GetHeroSkillDefineQueueCommand>(), &Get<GetHeroSkillEffectDefineQueueCommand>(),
-      &Get<GetArcaneEffectDefineQueueCommand>(), &Get<GetCashProductIDDefineQueueCommand>(),
+      &Get<GetHeroSkillDefineQueueCommand>(),
+      &Get<GetHeroSkillEffectDefineQueueCommand>(),
+      &Get<GetArcaneEffectDefineQueueCommand>(),
+      &Get<GetCashProductIDDefineQueueCommand>(),
       // TODO(offers): GetAllGiftPackDefine
       // TODO(rewards): GetFireChestProbDefine
       // TODO(decks): GetUnlockDeckPriceDefine
   };
+  // clang-format on
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void RefreshLobby() {
 }
 
 std::vector<ResumableChain::Step> PopUps() {
+  // clang-format off
   return {
       // TODO(rewards): Claim: ReissueBattleResultFacade; if it paid, refresh the currency bar, season pass and chests
       // TODO(rewards): Read: ControlClaimRewardPerformanceFlowFacade replays the performances that were not seen
@@ -65,6 +66,7 @@ std::vector<ResumableChain::Step> PopUps() {
       // TODO(rewards): Read: NoviceLoginAwardFacade's panel, until it is closed
       // TODO(lobby): Read: WebAnnouncementFacade's page for the game's entry, until it is closed
   };
+  // clang-format on
 }
 
 TransitToBattleRoomData BuildRecoveryData(bool forceMatch) {

@@ -19,12 +19,16 @@ namespace zandrel {
 namespace {
 
 std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
+  // clang-format off
   return {
-      &Get<GetServerTimeQueueCommand>(), &Get<GetGameSystemDefineQueueCommand>(), &Get<GetLoginDataQueueCommand>(),
+      &Get<GetServerTimeQueueCommand>(),
+      &Get<GetGameSystemDefineQueueCommand>(),
+      &Get<GetLoginDataQueueCommand>(),
       // TODO(store): GetChestSlotInfo
       // TODO(store): GetChestAcceleratorDate
       // TODO(rewards): GetNoviceLoginAwardState
-      &Get<GetPlayerCurrencyQueueCommand>(), &Get<GetPlayerAllHeroesInfoQueueCommand>(),
+      &Get<GetPlayerCurrencyQueueCommand>(),
+      &Get<GetPlayerAllHeroesInfoQueueCommand>(),
       // TODO(rewards): GetCurrentSeasonPassInfo
       // TODO(rewards): GetSeasonPassDefine
       // TODO(rewards): GetSeasonPassPremiumDefine
@@ -34,13 +38,18 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(offers): GetMonthlyCardStates
       // TODO(social): GetEmoticonInfo
       // TODO(offers): GetChargeCashInfo
-      &Get<GetLobbyHeroQueueCommand>(), &Get<GetCurrentDeckInfoQueueCommand>(), &Get<GetDeckQueueCommand>(),
-      &Get<GetPlayerAllArcanesInfoQueueCommand>(), &Get<GetHolidayDoubleInfoQueueCommand>(),
-      &Get<GetHolidayDoubleDefineQueueCommand>(), &Get<GetHolidayDoubleScheduleQueueCommand>(),
+      &Get<GetLobbyHeroQueueCommand>(),
+      &Get<GetCurrentDeckInfoQueueCommand>(),
+      &Get<GetDeckQueueCommand>(),
+      &Get<GetPlayerAllArcanesInfoQueueCommand>(),
+      &Get<GetHolidayDoubleInfoQueueCommand>(),
+      &Get<GetHolidayDoubleDefineQueueCommand>(),
+      &Get<GetHolidayDoubleScheduleQueueCommand>(),
       // TODO(lobby): GetNewsSetting
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
-      &Get<GetHeroAchievementInfoQueueCommand>(), &Get<GetBattleSkinInfoQueueCommand>(),
+      &Get<GetHeroAchievementInfoQueueCommand>(),
+      &Get<GetBattleSkinInfoQueueCommand>(),
       &Get<GetPlayerAdsInfoQueueCommand>(),
       // TODO(rewards): GetGiftBoxInfo
       // TODO(social): GetGuildSetting
@@ -55,6 +64,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(decks): GetPlayerDeckStates
       // TODO(modes): HasContestBattlePendingReward
   };
+  // clang-format on
 }
 
 void LoadAccount(Callback<> next) {
@@ -63,15 +73,16 @@ void LoadAccount(Callback<> next) {
 }
 
 std::vector<ResumableChain::Step> LoadingSteps() {
+  // clang-format off
   return {
-      ResumableChain::Read(LoadAccount), ResumableChain::Read([](Callback<> next) {
-        Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next);
-      }),
-      ResumableChain::Read([](Callback<> next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
+      ResumableChain::Read(LoadAccount),
+      ResumableChain::Read([](auto next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
+      ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
       // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
       // TODO(heroes): read EvoIntro.txt, or write it as shown if any hero has an EvoLv above 0
       // TODO(rewards): sign up for the period event quests
   };
+  // clang-format on
 }
 
 void FinishLoading() {
