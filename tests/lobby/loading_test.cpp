@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/model/account_info.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
-#include "net/resumable_chain.h"
 #include "net/protocols/account/balances.h"
+#include "net/resumable_chain.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
-#include "app/model/account_info.h"
 
 namespace zandrel {
 namespace {
@@ -122,7 +122,8 @@ class ResumableChainTest : public ServerTest {
  protected:
   // Asks for the balances, and ends with the answer.
   Callback<Callback<>> Ask() {
-    return [this](Callback<> next) { kernel_->Get<GetPlayerCurrencyCommand>().Send({}, [next](const auto&) { next(); }); };
+    return
+        [this](Callback<> next) { kernel_->Get<GetPlayerCurrencyCommand>().Send({}, [next](const auto&) { next(); }); };
   }
   void Confirm() {
     server_.Settle();
@@ -149,7 +150,8 @@ TEST_F(ResumableChainTest, LeavesTheFailuresOfOthersAlone) {
   bool hasEnded = false;
   ResumableChain chain;
   const auto waitsForThePlayer = [](Callback<>) {};
-  chain.Run({ResumableChain::Do([&] { Ask()({}); }), ResumableChain::Claim(waitsForThePlayer)}, [&] { hasEnded = true; });
+  chain.Run({ResumableChain::Do([&] { Ask()({}); }), ResumableChain::Claim(waitsForThePlayer)},
+            [&] { hasEnded = true; });
   Ask()({});
   Confirm();
   EXPECT_FALSE(hasEnded);

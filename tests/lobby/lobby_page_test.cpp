@@ -76,7 +76,8 @@ TEST_F(LobbyPageTest, GainsFlyAndLossesWaitForTheSpending) {
 
   account.CurrentEventCoins += 2;
   account.CurrentDiamonds += 4;
-  bar.PerformFlyAnim({{FlyingResourceType::EventCoin, 2}, {FlyingResourceType::Diamond, 4}, {FlyingResourceType::Credit, 0}});
+  bar.PerformFlyAnim(
+      {{FlyingResourceType::EventCoin, 2}, {FlyingResourceType::Diamond, 4}, {FlyingResourceType::Credit, 0}});
   Play("expect flight/item count 6");
   EXPECT_EQ(Get<CurrencyBarPresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), account.CurrentEventCoins);
 }
@@ -150,7 +151,8 @@ TEST_F(LobbyPageTest, InvitationsEscapeWhatPlayersTyped) {
   Get<AccountInfo>().Name = "Å &b";
   Get<AccountInfo>().FriendInviteCode = "#1";
   EXPECT_THAT(Get<InvitationLinks>().BuildFriendMessage(),
-              testing::MatchesRegex("Å &b .* https://.*:20012/invite_friend\\?player_tag=%231&player_name=%[cC]3%85(\\+|%20)%26b"));
+              testing::MatchesRegex(
+                  "Å &b .* https://.*:20012/invite_friend\\?player_tag=%231&player_name=%[cC]3%85(\\+|%20)%26b"));
   EXPECT_THAT(Get<InvitationLinks>().BuildGuildMessage("T", "a=b"),
               testing::ContainsRegex("invite_guild\\?guild_tag=T&guild_name=a%3[dD]b&player_name="));
 }

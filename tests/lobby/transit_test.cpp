@@ -102,7 +102,9 @@ TEST(PrepareBattleObserverTest, BuildsTheRecordOfEachKind) {
   PrepareBattleObserver observer;
   TransitToBattleRoomData entry;
   observer.RegisterOnStartBattle([&](const auto& data) { entry = data; });
-  const auto kind = [&] { return std::tuple(int(entry.GameMode), int(entry.BattleRoomMode), int(entry.BattleOpponentType)); };
+  const auto kind = [&] {
+    return std::tuple(int(entry.GameMode), int(entry.BattleRoomMode), int(entry.BattleOpponentType));
+  };
 
   observer.StartChallengeBattle(4);
   EXPECT_EQ(kind(), std::tuple(5, -1, 0));

@@ -1,7 +1,5 @@
 #include "app/model/device_id.h"
 
-#include <algorithm>
-
 #include "engine/app/device.h"
 #include "engine/text/unicode.h"
 #include "framework/text/format.h"
@@ -42,8 +40,8 @@ std::string CleanUserId(std::string_view userId) {
 // A damaged record is not an id: the servers would not know it, and a guest would be offered a new account.
 bool IsWellFormed(const std::string& deviceId) {
   const std::vector<std::string> parts = Split(deviceId, '-');
-  const bool isPrintable = std::ranges::all_of(deviceId, [](char c) { return c >= ' ' && c <= '~'; });
-  return isPrintable && (parts.size() > 2 || deviceId.ends_with("-None"));
+  if (parts.size() == 2) return parts[1] == "None";
+  return parts.size() > 2 && parts[1].size() == 1;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "heroes/model/hero_model_module.h"
 
+#include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "heroes/model/hero_achievements.h"
@@ -25,6 +26,8 @@ void HeroModelModule(Kernel& kernel) {
                   GetHeroAchievementInfoLocalModel, AchievementEncoder, HeroAchievementParser>();
   kernel.BindEach<HeroParser, HeroUnitParser, HeroLevelUpRegulator, HeroStatusInformationBuilder,
                   HeroContentInformationBuilder, HeroSkillSimpleDataBuilder, CharacterContentDataBuilder>();
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<HintNewHeroLocalTxtModel>().WriteDefaultData(); });
 }
 
 void HeroTablesLoader::Load() {

@@ -8,6 +8,7 @@
 #include "lobby/deck_check_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/player_info_bar_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/model/arena_standing.h"
@@ -16,7 +17,6 @@
 #include "scenes/scene_services.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "lobby/player_info_bar_facade.h"
 
 namespace zandrel {
 namespace {
