@@ -175,6 +175,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
+  pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
   // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView
