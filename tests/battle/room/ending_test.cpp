@@ -44,10 +44,10 @@ TEST_F(EndingTest, TheResultWaitsForTheReplayAndItsButtonForTheServer) {
   Get<EndBattleGameFacade>().OnGameOver();
   Play(R"(expect battle_result/win
           expect battle_result/trophy "+30"
+          wait 1.2
           expect battle_result/flag "x5"
-          wait 1
           shot room-victory
-          wait 2
+          wait 1
           expect no battle_result/exit)");
   Get<EndBattleGameFacade>().OnGameOver();
   Play("expect no loading_page\ntap battle_result/exit");

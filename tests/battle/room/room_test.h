@@ -11,6 +11,7 @@
 #include "framework/inject/kernel.h"
 #include "lobby/transit_battle_room_observer.h"
 #include "tests/support/driver_test.h"
+#include "app/widgets/loading_page.h"
 
 namespace zandrel {
 
@@ -33,7 +34,10 @@ class RoomTest : public DriverTest {
 
   void Enter(const TransitToBattleRoomData& entry = {.GameMode = GameMode::NormalGame}) {
     exit_.reset();
-    Get<TransitBattleRoomObserver>().RegisterOnEnterLobbyRoomEvent([this](const auto& data) { exit_ = data; });
+    Get<TransitBattleRoomObserver>().RegisterOnEnterLobbyRoomEvent([this](const auto& data) {
+ exit_ = data;
+ Get<CheckLoginDataPagePresenter>().Hide();
+});
     Get<TransitBattleRoomObserver>().InvokeEnterBattleRoom(entry);
     Get<SocketFacade>().Disconnect();
     Get<SocketFacade>().StopRecvMessage();

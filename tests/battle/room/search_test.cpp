@@ -91,10 +91,11 @@ TEST_F(SearchTest, AnInvitationExpiresUnlessTheSearchWasLeft) {
 
 TEST_F(SearchTest, ACancelledInvitationIsWithdrawnAndStartsTheCoolDown) {
   EnterAsFriend(BattleOpponentType::Friend_Inviter);
-  Play("wait 11\nserver refuse CancelFriendBattleInvitation 0");
+  driver_.Wait(11);
   EXPECT_FALSE(Get<LastTimeCancelInviteFriendBattleLocalModel>().CheckIsInInviteAgainCoolDown());
   driver_.Tap("invite_waiting/cancel");
   Receive(CloseFriendBattleRoomResultPacket{});
+  Play("server expect CancelFriendBattleInvitation 1");
   EXPECT_TRUE(exit_);
   EXPECT_TRUE(Get<LastTimeCancelInviteFriendBattleLocalModel>().CheckIsInInviteAgainCoolDown());
 }
