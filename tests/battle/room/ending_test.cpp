@@ -10,11 +10,12 @@ namespace zandrel {
 namespace {
 
 ClaimBattleAwardResultPackage Victory() {
-  return {.BattleResult = static_cast<int>(BattleResultType::Win),
-          .Trophy = 30,
-          .SeasonPassExp = 5,
-          .Awards = {{static_cast<int>(CommonAwardType::Credit), 0, 40}, {static_cast<int>(CommonAwardType::Chest), 1, 1}},
-          .OtherInfo = {3120}};
+  return {
+      .BattleResult = static_cast<int>(BattleResultType::Win),
+      .Trophy = 30,
+      .SeasonPassExp = 5,
+      .Awards = {{static_cast<int>(CommonAwardType::Credit), 0, 40}, {static_cast<int>(CommonAwardType::Chest), 1, 1}},
+      .OtherInfo = {3120}};
 }
 
 class EndingTest : public RoomTest {
@@ -81,7 +82,8 @@ TEST_F(EndingTest, SurrenderWaitsForItsRoundAndNeverBlocksForGood) {
 }
 
 TEST_F(EndingTest, OnlyTheLoserCanCutTheLastReplayShort) {
-  claims_.Answer = {.BattleResult = static_cast<int>(BattleResultType::Lose), .Trophy = -20, .Awards = Victory().Awards};
+  claims_.Answer = {
+      .BattleResult = static_cast<int>(BattleResultType::Lose), .Trophy = -20, .Awards = Victory().Awards};
   ReachDeploy();
   ReplayLastRound(60, 10);
   TapSurrender(5);
@@ -119,7 +121,9 @@ TEST_F(EndingTest, ASpectatorClaimsNothingAndSeesTheBattleEnd) {
 }
 
 TEST_F(EndingTest, TheChestSlotAndTheContestScoreFollowTheMode) {
-  const auto build = [](ClaimBattleAwardData claim) { return Get<GameResultDisplayDataBuilder>().GetDisplayData(claim, false); };
+  const auto build = [](ClaimBattleAwardData claim) {
+    return Get<GameResultDisplayDataBuilder>().GetDisplayData(claim, false);
+  };
   EXPECT_EQ(build({}).GainBattleChestStatus, GainBattleChestStatus::ChestIsFull);
   EXPECT_EQ(build({Victory().Awards}).GainBattleChestStatus, GainBattleChestStatus::HasChest);
   EXPECT_EQ(build({Victory().Awards, GameMode::Challenge}).GainBattleChestStatus, GainBattleChestStatus::MustBeNoChest);

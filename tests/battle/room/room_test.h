@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/widgets/loading_page.h"
 #include "battle/link/socket_facade.h"
 #include "battle/model/battle_award.h"
 #include "battle/model/state/room_state.h"
@@ -11,7 +12,6 @@
 #include "framework/inject/kernel.h"
 #include "lobby/transit_battle_room_observer.h"
 #include "tests/support/driver_test.h"
-#include "app/widgets/loading_page.h"
 
 namespace zandrel {
 
@@ -35,9 +35,9 @@ class RoomTest : public DriverTest {
   void Enter(const TransitToBattleRoomData& entry = {.GameMode = GameMode::NormalGame}) {
     exit_.reset();
     Get<TransitBattleRoomObserver>().RegisterOnEnterLobbyRoomEvent([this](const auto& data) {
- exit_ = data;
- Get<CheckLoginDataPagePresenter>().Hide();
-});
+      exit_ = data;
+      Get<CheckLoginDataPagePresenter>().Hide();
+    });
     Get<TransitBattleRoomObserver>().InvokeEnterBattleRoom(entry);
     Get<SocketFacade>().Disconnect();
     Get<SocketFacade>().StopRecvMessage();
@@ -52,7 +52,8 @@ class RoomTest : public DriverTest {
   }
 
   static StartBattlePacket Start(GameMode mode = GameMode::NormalGame) {
-    const PlayerDeckInfo deck{.Trophies = 842, .MaxHP = 100, .CurrentMaxHP = 100, .CurrentHP = 100, .LeaderHeroID = 10011};
+    const PlayerDeckInfo deck{
+        .Trophies = 842, .MaxHP = 100, .CurrentMaxHP = 100, .CurrentHP = 100, .LeaderHeroID = 10011};
     StartBattlePacket start{.GameMode = mode, .MaxRound = 5, .PlayerNameInfos = {deck, deck}};
     start.PlayerNameInfos[0].PlayerName = "Ada";
     start.PlayerNameInfos[0].SerialWins = 3;

@@ -159,6 +159,8 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
 
   // TODO(battle/deploy): stack.Add<NewRoundCountView>();
 
+  // TODO(battle/hud): drop this stand-alone button and its template, once the chat panel holds it
+  stack.Add<SurrenderButtonView, InsideSurrenderButtonTag>();
   stack.Add<IntroPlayersView>();
   stack.Add<SurrenderView>();
   stack.Add<GameResultView>();
@@ -180,8 +182,7 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<DisplayEmoticonView>();
   // TODO(battle/hud): stack.Add<DisplayBattleMessageView>();
   // TODO(battle/hud): stack.Add<BattleSelectChatContentView>();
-  // TODO(battle/hud): SetUpPart, once the chat panel holds this button
-  stack.Add<SurrenderButtonView, InsideSurrenderButtonTag>();
+  // TODO(battle/hud): stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
 }
 
 void StackDetails([[maybe_unused]] ViewStack& stack) {
