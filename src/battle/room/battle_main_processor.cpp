@@ -144,6 +144,14 @@ void BattleMainProcessor::OpenNextRound_() {
   // OpenNewRound
 }
 
+void BattleMainProcessor::ResumeAt_(BattleState state) {
+  // A player who was matched in the background has missed the intro, which starts the heartbeat.
+  if (state_->GetCurrentState() == BattleState::Matching) heartbeat_->StartHeartbeat();
+  state_->SetState(state);
+  search_->ForceQuit();
+  intro_->ForceQuit();
+}
+
 void BattleMainProcessor::RecoverToMatching_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToMatching");
   state_->SetState(BattleState::Matching);
@@ -155,9 +163,7 @@ void BattleMainProcessor::RecoverToMatching_() {
 void BattleMainProcessor::RecoverToDeployCard_([[maybe_unused]] bool needRefreshDeployPanel) {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToDeployCard");
   [[maybe_unused]] const BattleState lastState = state_->GetCurrentState();
-  state_->SetState(BattleState::DeployCard);
-  search_->ForceQuit();
-  intro_->ForceQuit();
+  ResumeAt_(BattleState::DeployCard);
   replay_->ForceQuit();
   // TODO(battle/deploy): deploy_->NetworkRecovery(lastState, needRefreshDeployPanel);
   spectating_->SetCurrentState();
@@ -165,9 +171,7 @@ void BattleMainProcessor::RecoverToDeployCard_([[maybe_unused]] bool needRefresh
 
 void BattleMainProcessor::RecoverToBattleResult_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToBattleResult ");
-  state_->SetState(BattleState::RoundBattleResult);
-  search_->ForceQuit();
-  intro_->ForceQuit();
+  ResumeAt_(BattleState::RoundBattleResult);
   ForceQuitDeploy_();
   replay_->ForceQuit();
   replay_->NetworkRecovery();
@@ -179,7 +183,8 @@ void BattleMainProcessor::RecoverToGameOver_(bool canAskClaimAward) {
   search_->ForceQuit();
   EndBattle_();
   heartbeat_->ForceQuit();
-  if (canAskClaimAward) ending_->SendClaimBattleCommand();
+  // With the link closed, no result message will come to start the claim.
+  canAskClaimAward ? ending_->SendClaimBattleCommand() : ending_->SendClaimBattleCommandLater();
   StartGameOverFlow_();
 }
 

@@ -19,6 +19,7 @@ class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
 class SearchOpponentFacade;
 class SurrenderFacade;
+enum class BattleState;
 
 class BattleMainProcessor {
  public:
@@ -45,6 +46,7 @@ class BattleMainProcessor {
   void OnRoundBattleResultOver_(bool isGameOver);
   void OpenNextRound_();
 
+  void ResumeAt_(BattleState state);
   void RecoverToMatching_();
   void RecoverToDeployCard_(bool needRefreshDeployPanel);
   void RecoverToBattleResult_();

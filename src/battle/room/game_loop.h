@@ -4,6 +4,7 @@
 #include "battle/link/recv_commands.h"
 #include "battle/model/battle_award.h"
 #include "battle/model/time_scale.h"
+#include "framework/inject/composition_root.h"
 
 namespace zandrel {
 
@@ -12,10 +13,11 @@ class BattleMainProcessor;
 class BattleRoomAssetKeyPreloader;
 class SocketFacade;
 
-class GameLoop {
+// A scene that holds nothing but the battle can run this as its own loop.
+class GameLoop final : public ISceneLoop {
  public:
-  void SetUp();
-  void OnUpdate(float deltaTime);
+  void SetUp() override;
+  void OnUpdate(float deltaTime) override;
 
   // Looks for a new battle.
   void EnterBattleRoom(const TransitToBattleRoomData& data);

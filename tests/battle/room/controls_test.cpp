@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 
 class ControlsTest : public RoomTest {
  protected:
-  static Object& TopCanvas() { return Kernel::Current().Get<GameCanvas, DialogCanvasAttr>().GetObject(); }
+  static Object& TopCanvas() { return Get<GameCanvas, DialogCanvasAttr>().GetObject(); }
 
   // No scene ticks these panels.
   void Pass(double seconds, const Callback<>& tick) {

@@ -22,7 +22,7 @@ class EndingTest : public RoomTest {
  protected:
   void TapSurrender(int round) {
     Get<RoundCountsProtocolModel>().SetRoundCounts(round);
-    Kernel::Current().Get<SurrenderButtonView, OutsideSurrenderButtonTag>().SetButtonActive(true);
+    Get<SurrenderButtonView, OutsideSurrenderButtonTag>().SetButtonActive(true);
     driver_.Tap("outside_surrender_button/surrender");
   }
 

@@ -1,7 +1,6 @@
 // The battle room in the real main scene, cut off from the match server: the test hands it the server's messages.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include "app/widgets/loading_page.h"
@@ -11,23 +10,17 @@
 #include "battle/model/transit.h"
 #include "framework/inject/kernel.h"
 #include "lobby/transit_battle_room_observer.h"
-#include "tests/support/driver_test.h"
+#include "tests/support/lobby_test.h"
 
 namespace zandrel {
 
-class RoomTest : public DriverTest {
+class RoomTest : public LobbyTest {
  protected:
   static constexpr double kIntroSeconds = 5.1;
 
   void SetUp() override {
-    const auto tests = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    driver_.RunFile(tests / "journeys/parts/reach-lobby.drive");
+    LobbyTest::SetUp();
     Get<ClaimBattleAwardQueueCommand>().SetReader(claims_);
-  }
-
-  template <class T>
-  static T& Get() {
-    return Kernel::Current().Get<T>();
   }
 
   static BattleState State() { return Get<BattleMainStateModel>().GetCurrentState(); }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMaxRoomChecks = 5;
 constexpr float kRoomCheckInterval = 1;
+constexpr float kLateClaimDelay = 3;
 
 }  // namespace
 
@@ -67,7 +68,17 @@ void EndBattleGameFacade::SetUp() {
 
 void EndBattleGameFacade::InitializeUI() {
   panel_->Initialize();
+  eventInvoker_.CancelAllInvoke();
   isLastRoundOver_ = isClaimAnswered_ = isResultShown_ = false;
+}
+
+void EndBattleGameFacade::OnUpdate(float deltaTime) {
+  panel_->OnUpdate(deltaTime);
+  eventInvoker_.OnUpdate(deltaTime);
+}
+
+void EndBattleGameFacade::SendClaimBattleCommandLater() {
+  if (!isClaimAnswered_) eventInvoker_.Invoke(this, &EndBattleGameFacade::SendClaimBattleCommand, kLateClaimDelay);
 }
 
 void EndBattleGameFacade::OnGameOver() {
@@ -101,6 +112,7 @@ void EndBattleGameFacade::OnClaimAnswered_() {
   } else {
     LogWarn("Server sail no result, do not record to txt.");
   }
+  eventInvoker_.CancelAllInvoke();
   isClaimAnswered_ = true;
   ShowIfReady_();
 }

@@ -55,12 +55,14 @@ class EndBattleGameFacade {
  public:
   void SetUp();
   void InitializeUI();
-  void OnUpdate(float deltaTime) { panel_->OnUpdate(deltaTime); }
+  void OnUpdate(float deltaTime);
 
   // Nothing more will be replayed.
   void OnGameOver();
   // For a battle whose result message will not come.
   void SendClaimBattleCommand() { Claim_(BattleResultType::Draw); }
+  // The same, after giving the server a moment to settle the award.
+  void SendClaimBattleCommandLater();
   void OpenLoginDataPage();
 
   void RegisterOnClickExitBattleGameEvent(Callback<> action) { onClickExit_ = std::move(action); }
@@ -87,6 +89,7 @@ class EndBattleGameFacade {
   Inject<PlayerBehaviourBlock> touchBlock_;
   Inject<DialogObserver> dialogs_;
   Inject<GameBGMPlayer> music_;
+  EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;
   bool isLastRoundOver_ = false;

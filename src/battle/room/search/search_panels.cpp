@@ -41,7 +41,9 @@ void SearchOpponentView::SetDisplayAvatarId(int avatarId) {
 }
 
 void SearchOpponentPresenter::Show(Callback<> onPanelOpened, Callback<> onClickCancel) {
+  isWanted_ = true;
   view_->Load([this, onPanelOpened, onClickCancel] {
+    if (!isWanted_) return Hide();
     SearchOpponentView& view = view_->View();
     view.SetDisplayAvatarId(skins_->GetSelfAvatarID(heroes_->GetRandomHeroId()));
     if (!view.IsActive()) {
@@ -54,6 +56,7 @@ void SearchOpponentPresenter::Show(Callback<> onPanelOpened, Callback<> onClickC
 }
 
 void SearchOpponentPresenter::Hide() {
+  isWanted_ = false;
   eventInvoker_.CancelAllInvoke();
   if (view_->IsViewInstantiated()) view_->View().ReleaseAllAssets();
   view_->Destroy();
@@ -66,13 +69,20 @@ void SearchOpponentPresenter::UpdateTitle_() {
 }
 
 void InviteBattleWaitingPanelPresenter::Show(Callback<> onPanelOpened, Callback<> onClickCancel) {
+  isWanted_ = true;
   view_->Load([this, onPanelOpened, onClickCancel] {
+    if (!isWanted_) return Hide();
     view_->View().Open(trivia_->GetRandomTrivia(), [this, onClickCancel] {
       lastCancel_->SetLastCancelTime(DateTime::Now());
       onClickCancel();
     });
     onPanelOpened();
   });
+}
+
+void InviteBattleWaitingPanelPresenter::Hide() {
+  isWanted_ = false;
+  view_->Destroy();
 }
 
 }  // namespace zandrel

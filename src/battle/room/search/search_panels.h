@@ -62,17 +62,19 @@ class SearchOpponentPresenter {
   Inject<GameDateTimeRegulator> clock_;
   EventInvoker eventInvoker_;
   DateTime searchingBeginTime_;
+  bool isWanted_ = false;  // The search can end while its panel is loading.
 };
 
 class InviteBattleWaitingPanelPresenter {
  public:
   void Show(Callback<> onPanelOpened, Callback<> onClickCancel);
-  void Hide() { view_->Destroy(); }
+  void Hide();
 
  private:
   Inject<IAssetKeyViewFactory<InviteBattleWaitingPanelView>> view_;
   Inject<LastTimeCancelInviteFriendBattleLocalModel> lastCancel_;
   Inject<TriviaParser> trivia_;
+  bool isWanted_ = false;
 };
 
 }  // namespace zandrel
