@@ -1,0 +1,115 @@
+#include "lobby/notices/web_announcement_facade.h"
+
+#include "app/model/account_default_data.h"
+#include "app/model/game_clock.h"
+#include "engine/input/input.h"
+#include "framework/launch_options.h"
+#include "framework/view/view_bindings.h"
+#include "ui/lobby_canvases.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/options.h"
+
+namespace zandrel {
+namespace {
+
+constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr int kLongAgoDays = 100;
+constexpr float kEntryExitDelay = 2;
+constexpr float kHideDelay = 0.3f;
+
+}  // namespace
+
+// The frame around the web view, which the app draws over `page`.
+class WebAnnouncementView : public UIViewBase {
+ public:
+  void RegisterOnClickExitButtonEvent(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickToggle(Callback<> action) { toggle_->RegisterOnTickButtonClick(std::move(action)); }
+  void SetToggleState(bool isOn) { toggle_->SetTick(isOn); }
+  void SetExitButtonVisible(bool visible) { exit_->SetVisible(visible); }
+
+  Rect GetCanvasRect() {
+    GetRect().UpdateLayout();
+    return page_->Rect().WorldRect();
+  }
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UIButtonView> exit_{this, "close"};
+  Child<TickOptionView> toggle_{this, "hideToday"};
+  Child<Object> page_{this, "page"};
+};
+REGISTER_VIEW(WebAnnouncementView)
+
+WebAnnouncementAlreadySeenTxtModel::WebAnnouncementAlreadySeenTxtModel()
+    : TxtModel("WebAnnouncementAlreadySeen.txt", FileForm::Items,
+               {.LastSeenDate = DateTime::Now().AddDays(-kLongAgoDays).ToString(kDateFormat)}) {}
+
+bool WebAnnouncementAlreadySeenTxtModel::WasSeenOn(DateTime day) const {
+  const std::optional<DateTime> lastSeen = DateTime::TryParse(Load().LastSeenDate);
+  if (!lastSeen) LogError("Cannot analyze WebAnnouncementAlreadySeen.txt file.");
+  return lastSeen && lastSeen->Date() == day.Date();
+}
+
+void WebAnnouncementAlreadySeenTxtModel::RecordLastSeenDate(DateTime time) const {
+  Update([&](WebAnnouncementAlreadySeenData& data) { data.LastSeenDate = time.ToString(kDateFormat); });
+}
+
+void WebAnnouncementAlreadySeenTxtModel::RecordDoNotOpenTodayToggleState(bool isOn) const {
+  Update([&](WebAnnouncementAlreadySeenData& data) { data.DoNotOpenTodayToggle = isOn; });
+}
+
+void WebAnnouncementFacade::OpenPageFromEnterGame(Callback<> onClose) {
+  if (!seen_.WasSeenOn(clock_->GetAccuracyServerTime())) seen_.RecordDoNotOpenTodayToggleState(false);
+  if (seen_.Load().DoNotOpenTodayToggle) return onClose();
+  onClose_ = std::move(onClose);
+  Show_(kEntryExitDelay);
+}
+
+void WebAnnouncementFacade::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  const Input& input = Input::Current();
+  if (LaunchOptions::Current().Developer && input.IsKeyHeld(Key::W) && input.WasKeyPressed(Key::B)) {
+    web_->ExecuteWebAction("Redirect;Battle;160");
+  }
+}
+
+void WebAnnouncementFacade::Show_(float exitDelay) {
+  isHiddenForToday_ = seen_.Load().DoNotOpenTodayToggle;
+  seen_.RecordLastSeenDate(clock_->GetAccuracyServerTime());
+  eventInvoker_.CancelAllInvoke();
+
+  WebAnnouncementView& view = view_->View();
+  view.RegisterOnClickExitButtonEvent({this, &WebAnnouncementFacade::Close_});
+  view.RegisterOnClickToggle([this] {
+    isHiddenForToday_ = !isHiddenForToday_;
+    view_->View().SetToggleState(isHiddenForToday_);
+  });
+  view.SetToggleState(isHiddenForToday_);
+  view.SetExitButtonVisible(exitDelay == 0);
+  eventInvoker_.Invoke(this, &WebAnnouncementFacade::ShowExitButton_, exitDelay);
+
+  web_->RegisterOnBeforeExecuteWebAction({this, &WebAnnouncementFacade::Close_});
+  web_->OpenWebView(news_->GetPackage().WebURL, view.GetCanvasRect());
+  view.Show();
+}
+
+void WebAnnouncementFacade::ShowExitButton_() { view_->View().SetExitButtonVisible(true); }
+
+void WebAnnouncementFacade::Close_() {
+  seen_.RecordDoNotOpenTodayToggleState(isHiddenForToday_);
+  web_->RegisterOnBeforeExecuteWebAction({});
+  web_->CloseWebView();
+  eventInvoker_.Invoke(this, &WebAnnouncementFacade::HideView_, kHideDelay);
+  onClose_.RunOnce();
+}
+
+void WebAnnouncementFacade::HideView_() { view_->View().Hide(); }
+
+void WebAnnouncementModule(Kernel& kernel) {
+  kernel.Bind<WebAnnouncementFacade>();
+  BindToLazyViewFactory<WebAnnouncementView, WebAnnouncementCanvasAttr>(kernel, "lobby/announcement");
+  kernel.Get<AccountDefaultDataCreator>().Register([] { WebAnnouncementAlreadySeenTxtModel().WriteDefaultData(); });
+}
+
+}  // namespace zandrel

@@ -1,0 +1,88 @@
+#include "lobby/settings/account_section.h"
+
+#include "app/model/account_info.h"
+#include "app/model/device_id.h"
+#include "app/platform/sign_in_facade.h"
+#include "engine/app/device.h"
+#include "lobby/settings/settings_views.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kRevokeNotPossibleNow = -1;
+
+}  // namespace
+
+void PlayerDeleteAccountHandler::DoubleCheckDeleteAccount() {
+  dialogs_->ShowDoubleCheckDialog(
+      {.UseMsgKey = true, .Content = "DeleteAccountDoubleCheck", .OnClickConfirm = [this] { Revoke_(); }});
+}
+
+void PlayerDeleteAccountHandler::Revoke_() {
+  const bool isIOS = account_->GetBindType() == BindAccountType::Apple;
+  revoke_->Send({.DeviceID = deviceId_->GetDeviceID(), .IsiOS = isIOS},
+                [this, isIOS](const RevokeAccountResultPackage& answer) { OnRevoked_(answer.Result, isIOS); });
+}
+
+void PlayerDeleteAccountHandler::OnRevoked_(int result, bool isIOS) {
+  if (result != 0) {
+    const char* key = result == kRevokeNotPossibleNow ? "DeleteAccountFailedInfo" : "DeleteAccountFailed";
+    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
+  }
+  if (!isIOS) return logout_->Logout();
+
+  // That service has to be told by the player.
+  const auto showGuide = [this] {
+    IDevice::Current().OpenUrl(webAddresses_->GetWebURL("RemovalGuide"));
+    logout_->Logout();
+  };
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true,
+                              .Content = "DeleteAccountDisableInfo",
+                              .OnClickClose = [this] { logout_->Logout(); },
+                              .OnClickConfirm = showGuide});
+}
+
+void PlayerGameSettingAccountPresenter::Open(PlayerGameSettingAccountView& view) {
+  view_ = view;
+  view.GoogleButton->RegisterOnClick([this] {
+    google_->RegisterFailedLoginEvent([this] { ShowBindingFailed_(); });
+    SignIn_(*google_, BindAccountType::Google);
+  });
+  view.FacebookButton->RegisterOnClick([this] { SignIn_(*facebook_, BindAccountType::FB); });
+  view.IOSButton->RegisterOnClick([this] { SignIn_(*apple_, BindAccountType::Apple); });
+  view.LogoutButton->RegisterOnClick([this] { Logout_(); });
+  view.DeleteButton->RegisterOnClick([this] { deleteAccount_->DoubleCheckDeleteAccount(); });
+  view.RefreshBindingState(account_->GetBindType());
+}
+
+void PlayerGameSettingAccountPresenter::SignIn_(ThirdPartyLoginToolBase& service, BindAccountType type) {
+  service.RegisterSuccessfullyLoginEvent([this, type](const std::string& userId) {
+    getPlayerId_->RegisterOnEndOfExecuted([this, type, userId] { Bind_(type, userId); });
+    getPlayerId_->Execute();
+  });
+  service.Login();
+}
+
+void PlayerGameSettingAccountPresenter::Bind_(BindAccountType type, const std::string& userId) {
+  const std::string typeName(EnumName(type));
+  bind_->Send({.DeviceID = deviceId_->GetDeviceID(), .UserID = userId, .AccountType = typeName},
+              [this, type, typeName](const BindAccountUserIDResultPackage& answer) {
+                if (answer.Result != 0) return ShowBindingFailed_();
+                account_->IsBindingThirdParty = true;
+                account_->AccountType = typeName;
+                view_->RefreshBindingState(type);
+              });
+}
+
+void PlayerGameSettingAccountPresenter::ShowBindingFailed_() {
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "BindingThirdPartyFailed"});
+}
+
+void PlayerGameSettingAccountPresenter::Logout_() {
+  if (account_->IsBoundThirdParty()) return logout_->Logout();
+  dialogs_->ShowDoubleCheckDialog(
+      {.UseMsgKey = true, .Content = "RemainBindAccountWhenPurchase", .OnClickConfirm = [this] { logout_->Logout(); }});
+}
+
+}  // namespace zandrel

@@ -1,0 +1,94 @@
+#include "lobby/settings/player_game_setting_facade.h"
+
+#include "app/language/select_language_facade.h"
+#include "app/model/account_info.h"
+#include "app/model/game_version.h"
+#include "engine/app/device.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
+#include "framework/view/view_bindings.h"
+#include "lobby/settings/account_section.h"
+#include "lobby/settings/settings_views.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/touch/touch_effects.h"
+
+namespace zandrel {
+namespace {
+
+float VolumeOf(int level) { return Fraction(level, VolumeLevels::kLoudest); }
+
+}  // namespace
+
+void PlayerGameSettingFacade::OpenPanel() {
+  view_->Load([this] {
+    PlayerGameSettingView& view = view_->View();
+    OpenOptions_(*view.Options);
+    accountSection_->Open(*view.Account);
+    OpenService_(*view.Service);
+    view.Show();
+  });
+}
+
+void PlayerGameSettingFacade::OpenOptions_(PlayerGameSettingOptionView& view) {
+  view.Notify->RegisterOnClick([this](bool isOn) {
+    settings_.WriteNotifyIsMute(!isOn);
+    RefreshOptionSetting_();
+  });
+  view.TouchEFX->RegisterOnClick([this](bool isOn) {
+    touchEffects_->RecordEnableState(isOn);
+    RefreshOptionSetting_();
+  });
+  view.AllowSpectate->RegisterOnClick({this, &PlayerGameSettingFacade::SwitchAllowSpectate_});
+  view.LanguageButton->RegisterOnClick([this] { languagePanel_->OpenPanel(); });
+  view.BgmVolumeBar->RegisterOnVolumeChanged([this](int level) {
+    settings_.WriteBgmVolume(level);
+    music_->SetVolume(VolumeOf(level));
+  });
+  view.SoundVolumeBar->RegisterOnVolumeChanged([this](int level) {
+    settings_.WriteSoundVolume(level);
+    sounds_->SetVolume(VolumeOf(level));
+  });
+  view.CurrentLanguage->SetTextByKey(LanguageNameKey(LanguageSetting::GetLanguage()));
+  RefreshOptionSetting_();
+}
+
+void PlayerGameSettingFacade::RefreshOptionSetting_() {
+  PlayerGameSettingOptionView& view = *view_->View().Options;
+  view.Notify->SetOnState(!settings_.IsNotifyMute());
+  view.TouchEFX->SetOnState(touchEffects_->IsEnable());
+  view.AllowSpectate->SetOnState(options_->IsAllowed());
+  view.BgmVolumeBar->SetLevel(settings_.GetBgmVolume());
+  view.SoundVolumeBar->SetLevel(settings_.GetSoundVolume());
+  music_->SetVolume(VolumeOf(settings_.GetBgmVolume()));
+  sounds_->SetVolume(VolumeOf(settings_.GetSoundVolume()));
+}
+
+void PlayerGameSettingFacade::SwitchAllowSpectate_(bool isAllowed) {
+  if (isAllowed == options_->IsAllowed()) return;
+  setAllowSpectate_->RegisterOnEndOfExecuted([this] { RefreshOptionSetting_(); });
+  setAllowSpectate_->Send({.IsSpectateAllowed = isAllowed});
+}
+
+void PlayerGameSettingFacade::OpenService_(PlayerGameSettingServiceView& view) {
+  view.ServiceButton->RegisterOnClick([this] { webAddresses_->OpenInBrowser(WebAddressType::Terms); });
+  view.PrivacyButton->RegisterOnClick([this] { webAddresses_->OpenInBrowser(WebAddressType::Privacy); });
+  view.ReportButton->RegisterOnClick([this] { webAddresses_->OpenProblemReport(); });
+  view.ResumePurchaseButton->RegisterOnClick(onNeedResumePurchase_);
+  view.ResumePurchaseButton->SetVisible(static_cast<bool>(onNeedResumePurchase_));
+  view.CopyPlayerIDButton->RegisterOnClick([this] {
+    IDevice::Current().SetClipboardText(account_->PlayerId());
+    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CommunityCopyTag"});
+  });
+  view.SetData({.PlayerID = texts_->GetTextByKey("SettingsPlayerIDCode") + account_->PlayerId(),
+                .GameVersion = texts_->GetTextByKey("SettingsVersionCode") + GameVersionGetter::GetGameVersionNumber(),
+                .PaidDiamond = account_->CurrentPaidDiamonds,
+                .FreeDiamond = ToInt(static_cast<double>(account_->CurrentDiamonds) - account_->CurrentPaidDiamonds),
+                .Voucher = account_->CurrentVouchers});
+}
+
+void PlayerGameSettingModule(Kernel& kernel) {
+  kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
+  BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
+}
+
+}  // namespace zandrel
