@@ -8,6 +8,7 @@
 #include "net/protocols/account/profile.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/lobby/login_data.h"
+#include "framework/localization/language.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -22,6 +23,14 @@ ResultAnswer DismissNotification(Account& account, const DismissNotificationPack
   std::erase_if(account.State<Notifications>().Waiting,
                 [&](const Notify& notify) { return Contains(request.Epochs, notify.E); });
   return {};
+}
+
+std::string NewsPage(Realm&, const std::string& languageCode) {
+  for (const Language language : EnumValues<Language>()) {
+    const std::string code = LanguageSetting::GetLanguageAbbreviation(language);
+    if (code == languageCode) return ReadWholeFile(ShippedDataPath("server/news/" + code + ".html"));
+  }
+  throw StatusError(StatusError::kNotFound, "No news in that language");
 }
 
 const Feature kNotices([](Routes& routes) {
@@ -43,7 +52,7 @@ const Feature kNotices([](Routes& routes) {
     account.State<PlayerOptions>().HasRated = true;
     return ResultAnswer{};
   });
-  routes.On<GetPlayerOptionsCommand>(
+  routes.On<PlayerOptionsCommand>(
       [](Account& account) { return GetPlayerOptionsResultPackage{account.State<PlayerOptions>().IsSpectateAllowed}; });
   routes.On<SetAllowSpectateStateCommand>([](Account& account, const SetAllowSpectateStatePackage& request) {
     account.State<PlayerOptions>().IsSpectateAllowed = request.IsSpectateAllowed;

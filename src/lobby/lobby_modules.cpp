@@ -10,6 +10,9 @@
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/ratings_app_facade.h"
 
 namespace zandrel {
 
@@ -33,6 +36,11 @@ void LobbyPageModule(Kernel& kernel) {
   BindToTemplate<LobbyView>(kernel, "lobby/lobby");
   BindToTemplate<LobbyMenuView>(kernel, "lobby/menu");
   BindToTemplate<ForumView>(kernel, "lobby/forum");
+}
+
+void LobbyNoticesModule(Kernel& kernel) {
+  kernel.BindEach<MaintenanceFacade, RatingsAppFacade>();
+  WebAnnouncementModule(kernel);
 }
 
 }  // namespace zandrel

@@ -9,5 +9,7 @@ class Kernel;
 void LobbyBarsModule(Kernel& kernel);
 // The middle page, behind ILobbyFacade.
 void LobbyPageModule(Kernel& kernel);
+// The news page, the maintenance banner and the rating prompt.
+void LobbyNoticesModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -16,7 +16,7 @@ void GetLoginDataQueueCommand::Store_(const Result& result) {
   arenaAwards_->SetClaimIndex(result.ArenaInfo.ClaimIndex);
   // TODO(rewards): SeasonPassInfo into GetSeasonPassInfoProtocolModel
   account_->SetCurrency(result.Currency);
-  // TODO(lobby): Notifications into NotifyModel
+  notifications_->SetNotifications(result.Notifications);
   // TODO(rewards): IsNewPlayer and IsReturningPlayer into GetEventQuestDefineProtocolModel
   // TODO(rewards): HasNoviceLoginAward into NoviceLoginAwardProtocolModel
 }

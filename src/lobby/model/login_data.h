@@ -1,6 +1,7 @@
 // The step that hands out the bundle of player data that the main scene starts with.
 #pragma once
 
+#include "lobby/model/notifications.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/steps.h"
 
@@ -16,6 +17,7 @@ class GetLoginDataQueueCommand : public RequestStep<GetLoginDataCommand> {
   Inject<AccountInfo> account_;
   Inject<GetArenaRankProtocolModel> arenaRank_;
   Inject<GetArenaAwardInfoProtocolModel> arenaAwards_;
+  Inject<NotifyModel> notifications_;
 };
 
 }  // namespace zandrel

@@ -30,7 +30,7 @@ void MaintenanceFacade::StartLoopingGetMaintenanceStatus() {
         DelayGetNextStatus_();
         UpdateStatus_();
       },
-      [this](const auto&...) { DelayGetNextStatus_(); });
+      [this](const std::exception&) { DelayGetNextStatus_(); });
 }
 
 void MaintenanceFacade::DelayGetNextStatus_() {

@@ -108,7 +108,7 @@ void WebAnnouncementFacade::HideView_() { view_->View().Hide(); }
 
 void WebAnnouncementModule(Kernel& kernel) {
   kernel.Bind<WebAnnouncementFacade>();
-  BindToLazyViewFactory<WebAnnouncementView, WebAnnouncementCanvasAttr>(kernel, "lobby/announcement");
+  BindToLazyViewFactory<WebAnnouncementView, WebAnnouncementCanvasAttr>(kernel, "lobby/news");
   kernel.Get<AccountDefaultDataCreator>().Register([] { WebAnnouncementAlreadySeenTxtModel().WriteDefaultData(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/web/web_observer.h"
 #include "framework/files/txt_model.h"
+#include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "net/protocol_model.h"

@@ -89,8 +89,8 @@ void LobbyFacade::OnDoubleCheckTrainingBattleRequest_() {
 }
 
 void LobbyFacade::OpenForum_() {
-  // TODO(lobby): request the notifications first
-  forum_->OpenPanel();
+  getNotification_->RegisterOnEndOfExecuted([this] { forum_->OpenPanel(); });
+  getNotification_->Execute();
 }
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 #include "lobby/deck_check_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
+#include "lobby/model/notifications.h"
 
 namespace zandrel {
 
@@ -51,6 +52,7 @@ class LobbyFacade final : public ILobbyFacade {
   Inject<EnterQuestButtonView> questButton_;
   Inject<RankingButtonView> rankingButton_;
   Inject<GetLobbyHeroQueueCommand> getLobbyHero_;
+  Inject<GetNotificationQueueCommand> getNotification_;
   Inject<DeckCheckFacade> deckCheck_;
   Inject<PrepareBattleObserver> battles_;
   Inject<DialogObserver> dialogs_;

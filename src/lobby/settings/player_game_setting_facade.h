@@ -33,7 +33,7 @@ class PlayerOptionsProtocolModel {
   bool isAllowed_ = true;
 };
 
-class GetPlayerOptionsQueueCommand : public StoreStep<GetPlayerOptionsCommand, PlayerOptionsProtocolModel> {};
+class GetPlayerOptionsQueueCommand : public StoreStep<PlayerOptionsCommand, PlayerOptionsProtocolModel> {};
 class SetAllowSpectateStateQueueCommand : public StoreStep<SetAllowSpectateStateCommand, PlayerOptionsProtocolModel> {};
 
 class PlayerGameSettingFacade {

@@ -17,6 +17,7 @@
 #include "scenes/scene_services.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "lobby/notices/ratings_app_facade.h"
 
 namespace zandrel {
 namespace {
@@ -143,11 +144,11 @@ void BattleEndEnterLobbySetter::StartPerformance(const TransitToLobbyRoomData& d
   WakeLobby();
 }
 
-void BattleEndEnterLobbySetter::StartFollowUpFlows_([[maybe_unused]] const TransitToLobbyRoomData& data) {
+void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData& data) {
   followUps_.Run({
       // TODO(modes): Read: ArenaFacade flies the trophies to its button
       // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
-      // TODO(lobby): Read: RatingsAppFacade::StartRatingsAppFlow
+ResumableChain::Read([rank = data.BeforeBattleArenaLevel](Callback<> next) { Get<RatingsAppFacade>().StartRatingsAppFlow(rank, next); }),
       // TODO(modes): Read: StartNewSeasonFacade::StartManualCheckingFlow
       // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
       // TODO(store): Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage

@@ -16,6 +16,9 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/settings/player_game_setting_facade.h"
+#include "app/language/select_language_facade.h"
 
 namespace zandrel {
 namespace {
@@ -96,7 +99,7 @@ void BuildPanels(Object& canvas) {
   // TODO(lobby): GameManualView
   // TODO(rewards): reserve ServerGiftView
   // TODO(modes): the ranking boards and their reward list
-  // TODO(lobby): PlayerGameSettingView, PlayerGameSettingSelectLanguageView
+  Reserve<PlayerGameSettingView>(canvas);
   // TODO(social): MailView
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
   // TODO(modes): ArenaInfoView, ArenaSelectHeroView
@@ -146,7 +149,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
   // TODO(decks): SwapBagHeroView, HeroBagView
   // TODO(social): ExchangeEmoticonView
-  // TODO(lobby): WebAnnouncementView
+  pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   // TODO(offers): WebEventsView
   // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
   // TODO(lobby): PlayerModifyNameDialogView
@@ -160,7 +163,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(boosts): ArcaneMainView, ArcaneDetailView, ArcaneLevelUpView
   // TODO(social): the guild's and the guild war's panels, PlayerIdentityView
   // TODO(boosts): SelectRunesView
-  // TODO(lobby): PlayerGameSettingView, PlayerGameSettingSelectLanguageView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView
   // TODO(modes): the ranking boards, RankingRewardListView, BattleHistoryView
   // TODO(lobby): GameManualView

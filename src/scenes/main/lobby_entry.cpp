@@ -13,6 +13,8 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/notices/maintenance_facade.h"
 
 namespace zandrel {
 namespace {
@@ -64,7 +66,7 @@ std::vector<ResumableChain::Step> PopUps() {
       // TODO(offers): Do: refresh the piggy bank and the first top-up button
       // TODO(modes): Read: StartNewSeasonFacade's manual check
       // TODO(rewards): Read: NoviceLoginAwardFacade's panel, until it is closed
-      // TODO(lobby): Read: WebAnnouncementFacade's page for the game's entry, until it is closed
+ResumableChain::Read([](Callback<> next) { Get<WebAnnouncementFacade>().OpenPageFromEnterGame(next); }),
   };
   // clang-format on
 }
@@ -97,7 +99,7 @@ void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
   } else {
     Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime();
   }
-  // TODO(lobby): start MaintenanceFacade's polling
+  Get<MaintenanceFacade>().StartLoopingGetMaintenanceStatus();
 }
 
 void NetworkRecoveryBattleSetter::EnterBattle_(const TransitToBattleRoomData& data) {

@@ -20,6 +20,7 @@
 #include "skins/model/skin_lookups.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
+#include "lobby/settings/player_game_setting_facade.h"
 
 namespace zandrel {
 namespace {
@@ -73,7 +74,8 @@ constexpr SceneInjectModule kModules[] = {
     LobbyPageModule,
     TriviaModule,
     SpecialSignModule,
-    // TODO(lobby): settings, maintenance, notifications and the announcement
+    PlayerGameSettingModule,
+    LobbyNoticesModule,
 
     // TODO(offers): gift packs and event buttons
 

@@ -14,6 +14,9 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/settings/player_game_setting_facade.h"
+#include "lobby/model/notifications.h"
 
 namespace zandrel {
 namespace {
@@ -45,7 +48,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       &Get<GetHolidayDoubleDefineQueueCommand>(),
       &Get<GetHolidayDoubleScheduleQueueCommand>(),
-      // TODO(lobby): GetNewsSetting
+&Get<GetNewsSettingQueueCommand>(),
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
       &Get<GetHeroAchievementInfoQueueCommand>(),
@@ -58,9 +61,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(social): GetStrongholdDamageRankDefine
       // TODO(offers): GetMilestoneStoreState
       &Get<GetPlayerHeroSkinQueueCommand>(),
-      // TODO(lobby): GetNotification
+&Get<GetNotificationQueueCommand>(),
       // TODO(social): GetFriendSetting
-      // TODO(lobby): GetPlayerOptions
+&Get<GetPlayerOptionsQueueCommand>(),
       // TODO(decks): GetPlayerDeckStates
       // TODO(modes): HasContestBattlePendingReward
   };

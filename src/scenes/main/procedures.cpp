@@ -20,6 +20,9 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/settings/player_game_setting_facade.h"
+#include "lobby/notices/maintenance_facade.h"
 
 namespace zandrel {
 namespace {
@@ -57,8 +60,6 @@ void LobbyProcedure::SetUp() {
   // TODO(lobby): PlayerModifyNameSetter
   // TODO(rewards): NoviceLoginAwardSetter
   // TODO(offers): GiftPackMilestoneSetter
-  // TODO(lobby): MaintenanceSetter
-  // TODO(lobby): WebAnnouncementSetter
   // TODO(decks): MainHeroBagSetter
   // TODO(decks): HeroBagSetter
   // TODO(heroes): HeroCardDetailSetter
@@ -76,7 +77,7 @@ void LobbyProcedure::SetUp() {
   // TODO(social): open the identity card from PlayerInfoBarFacade::RegisterOnPlayerIdentityButtonClickEvent
   // TODO(social): PlayerIdentitySetter
   // TODO(boosts): ArcaneSetter
-  // TODO(lobby): PlayerGameSettingSetter
+  // TODO(store): PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
   // TODO(modes): BattleHistorySetter
   // TODO(lobby): GameManualSetter
@@ -106,9 +107,9 @@ void LobbyProcedure::SetUp() {
 }
 
 void LobbyProcedure::OnUpdate(float deltaTime) {
-  // TODO(lobby): MaintenanceSetter
+  Get<MaintenanceFacade>().OnUpdate(deltaTime);
   // TODO(rewards): NoviceLoginAwardSetter
-  // TODO(lobby): WebAnnouncementSetter
+  Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
   // TODO(heroes): HeroCardDetailSetter
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
@@ -182,8 +183,8 @@ void LobbySetter::SetUp() {
   // TODO(rewards): RegisterOnClickQuest, to QuestFacade::OpenPanel
   // TODO(modes): RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
   // TODO(modes): RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
-  // TODO(lobby): RegisterOnClickOpenWebAWebAnnouncement, to WebAnnouncementFacade::OpenPageFromLobbyMenu
-  // TODO(lobby): RegisterOnClickSettingButtonEvent, to PlayerGameSettingFacade::OpenPanel
+  Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement([] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
+  Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });
   // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
   // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)
   Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });
