@@ -5,10 +5,10 @@
 #include "devserver/player_options.h"
 #include "engine/base/checked.h"
 #include "framework/files/files.h"
+#include "framework/localization/language.h"
 #include "net/protocols/account/profile.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/lobby/login_data.h"
-#include "framework/localization/language.h"
 
 namespace zandrel::devserver {
 namespace {

@@ -4,15 +4,15 @@
 #include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/ratings_app_facade.h"
+#include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_page.h"
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
-#include "lobby/notices/web_announcement_facade.h"
-#include "lobby/notices/maintenance_facade.h"
-#include "lobby/notices/ratings_app_facade.h"
 
 namespace zandrel {
 

@@ -6,6 +6,7 @@
 #include "app/model/player_game_setting.h"
 #include "app/model/player_name_validator.h"
 #include "app/naming/create_name_facade.h"
+#include "driver/journeys.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
@@ -143,6 +144,7 @@ TEST_F(LoginTest, ALanguageChosenInTheLobbyReachesTheServerAndTheTexts) {
 
 TEST_F(LoginTest, TheServerCanAskForANewLogin) {
   LogIn();
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
   Play(
       "server state relogin\nminimise\nrestore\nwait simple_dialog/@RefreshTheGame\ntap simple_dialog/confirm\nwait "
       "login_page");

@@ -9,6 +9,7 @@
 #include "app/platform/store_iap_facade.h"
 #include "app/web/web_facade.h"
 #include "app/web/web_page.h"
+#include "driver/journeys.h"
 #include "engine/render/bitmap.h"
 #include "framework/files/files.h"
 #include "net/host.h"
@@ -62,6 +63,7 @@ TEST_F(ServicesTest, ANewDayIsAnnouncedOnceAndOnlyInTheLobby) {
 }
 
 TEST_F(ServicesTest, ComingBackWithdrawsTheRemindersAndSetsTheClock) {
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
   Play("minimise");
   Get<ApplicationAlertPresenter>().LaunchAlert(60, "Your chest is open");
   const auto& planned = DeviceServiceRecord::Current().Notifications;

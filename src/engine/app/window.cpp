@@ -36,7 +36,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
                                                  {SDLK_a, Key::A},
                                                  {SDLK_c, Key::C},
                                                  {SDLK_v, Key::V},
-                                                 {SDLK_b, Key::B}, {SDLK_w, Key::W}, {SDLK_x, Key::X}};
+                                                 {SDLK_b, Key::B},
+                                                 {SDLK_w, Key::W},
+                                                 {SDLK_x, Key::X}};
 
 template <typename T>
 using SdlPointer = std::unique_ptr<T, decltype(&SDL_free)>;

@@ -90,11 +90,13 @@ std::vector<NotifyData> NotifyModel::GetGuildIntroNotifies() const {
 }
 
 std::vector<NotifyData> NotifyModel::GetGuildSeasonEndNotifies() const {
-  return Where(GetNotifies(NotifyType::Guild), [](const Fields& fields) { return fields.size() == 3 && fields[0] == "1"; });
+  return Where(GetNotifies(NotifyType::Guild),
+               [](const Fields& fields) { return fields.size() == 3 && fields[0] == "1"; });
 }
 
 std::vector<NotifyData> NotifyModel::GetArenaEndNotifies() const {
-  return Where(GetNotifies(NotifyType::Arena), [](const Fields& fields) { return !fields.empty() && fields[0] == "1"; });
+  return Where(GetNotifies(NotifyType::Arena),
+               [](const Fields& fields) { return !fields.empty() && fields[0] == "1"; });
 }
 
 bool StoreNotifyParser::HasNewGiftPackNeedPop() const { return !StoreNotifiesToPop(*model_).empty(); }

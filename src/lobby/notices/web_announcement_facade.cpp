@@ -2,6 +2,7 @@
 
 #include "app/model/account_default_data.h"
 #include "app/model/game_clock.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "framework/launch_options.h"
 #include "framework/view/view_bindings.h"

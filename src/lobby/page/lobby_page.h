@@ -4,8 +4,8 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/deck_check_facade.h"
 #include "lobby/lobby_facade.h"
-#include "lobby/prepare_battle_observer.h"
 #include "lobby/model/notifications.h"
+#include "lobby/prepare_battle_observer.h"
 
 namespace zandrel {
 

@@ -19,14 +19,22 @@ float VolumeOf(int level) { return Fraction(level, VolumeLevels::kLoudest); }
 
 const char* LanguageNameKey(Language language) {
   switch (language) {
-    case Language::English: return "SettingsLanguageEnglish";
-    case Language::SimpleChinese: return "SettingsSimpleChinese";
-    case Language::Vietnamese: return "SettingsLanguageVietnamese";
-    case Language::BahasaMelayu: return "SettingsLanguageMalayan";
-    case Language::Indonesian: return "SettingsLanguageIndonesian";
-    case Language::Japanese: return "SettingsLanguageJapanese";
-    case Language::Thai: return "SettingsLanguageThai";
-    default: return "SettingsTraditionalChinese";
+    case Language::English:
+      return "SettingsLanguageEnglish";
+    case Language::SimpleChinese:
+      return "SettingsSimpleChinese";
+    case Language::Vietnamese:
+      return "SettingsLanguageVietnamese";
+    case Language::BahasaMelayu:
+      return "SettingsLanguageMalayan";
+    case Language::Indonesian:
+      return "SettingsLanguageIndonesian";
+    case Language::Japanese:
+      return "SettingsLanguageJapanese";
+    case Language::Thai:
+      return "SettingsLanguageThai";
+    default:
+      return "SettingsTraditionalChinese";
   }
 }
 

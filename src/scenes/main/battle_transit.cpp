@@ -8,6 +8,7 @@
 #include "lobby/deck_check_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/notices/ratings_app_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_facade.h"
@@ -17,7 +18,6 @@
 #include "scenes/scene_services.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "lobby/notices/ratings_app_facade.h"
 
 namespace zandrel {
 namespace {
@@ -148,7 +148,9 @@ void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData
   followUps_.Run({
       // TODO(modes): Read: ArenaFacade flies the trophies to its button
       // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
-ResumableChain::Read([rank = data.BeforeBattleArenaLevel](Callback<> next) { Get<RatingsAppFacade>().StartRatingsAppFlow(rank, next); }),
+      ResumableChain::Read([rank = data.BeforeBattleArenaLevel](Callback<> next) {
+        Get<RatingsAppFacade>().StartRatingsAppFlow(rank, next);
+      }),
       // TODO(modes): Read: StartNewSeasonFacade::StartManualCheckingFlow
       // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
       // TODO(store): Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage

@@ -1,9 +1,12 @@
+#include "app/language/select_language_facade.h"
 #include "app/model/account_default_data.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
 #include "lobby/bars/bar_views.h"
+#include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_views.h"
+#include "lobby/settings/player_game_setting_facade.h"
 #include "modes/playground/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
@@ -16,9 +19,6 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
-#include "lobby/notices/web_announcement_facade.h"
-#include "lobby/settings/player_game_setting_facade.h"
-#include "app/language/select_language_facade.h"
 
 namespace zandrel {
 namespace {

@@ -6,6 +6,8 @@
 #include "battle/model/transit.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
+#include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "net/polling.h"
@@ -13,8 +15,6 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "lobby/notices/web_announcement_facade.h"
-#include "lobby/notices/maintenance_facade.h"
 
 namespace zandrel {
 namespace {

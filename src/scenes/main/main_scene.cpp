@@ -7,6 +7,7 @@
 #include "heroes/model/hero_model_module.h"
 #include "lobby/lobby_modules.h"
 #include "lobby/model/trivia.h"
+#include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/playground/playground_facade.h"
@@ -20,7 +21,6 @@
 #include "skins/model/skin_lookups.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
-#include "lobby/settings/player_game_setting_facade.h"
 
 namespace zandrel {
 namespace {

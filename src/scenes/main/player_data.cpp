@@ -10,13 +10,13 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/model/login_data.h"
+#include "lobby/model/notifications.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/settings/player_game_setting_facade.h"
 #include "rewards/model/holiday_doubles.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
-#include "lobby/notices/web_announcement_facade.h"
-#include "lobby/settings/player_game_setting_facade.h"
-#include "lobby/model/notifications.h"
 
 namespace zandrel {
 namespace {

@@ -8,7 +8,10 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "lobby/settings/player_game_setting_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
@@ -20,9 +23,6 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "lobby/notices/web_announcement_facade.h"
-#include "lobby/settings/player_game_setting_facade.h"
-#include "lobby/notices/maintenance_facade.h"
 
 namespace zandrel {
 namespace {
@@ -183,7 +183,8 @@ void LobbySetter::SetUp() {
   // TODO(rewards): RegisterOnClickQuest, to QuestFacade::OpenPanel
   // TODO(modes): RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
   // TODO(modes): RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
-  Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement([] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
+  Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(
+      [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
   Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });
   // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
   // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)

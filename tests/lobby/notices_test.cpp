@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "app/model/account_info.h"
+#include "engine/app/device.h"
+#include "lobby/model/notifications.h"
+#include "lobby/notices/ratings_app_facade.h"
+#include "lobby/settings/account_section.h"
+#include "modes/arena/model/arena_standing.h"
+#include "net/protocols/lobby/login_data.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Notices : public LobbyTest {};
+
+TEST_F(Notices, EachFeatureSelectsItsOwnNotifications) {
+  Play("allow \"store notification\"");
+  auto& model = Get<NotifyModel>();
+  model.SetNotifications({{1, NotifyType::Store, "1-1-305-N2"},
+                          {2, NotifyType::Store, "6-0-12-N2"},
+                          {3, NotifyType::Store, "1-1-306-N1"},
+                          {4, NotifyType::Store, "1-x"},
+                          {5, NotifyType::Hero, "10-7-10"},
+                          {6, NotifyType::Hero, "10-7-10-1"},
+                          {7, NotifyType::Guild, "1-12-0"},
+                          {8, NotifyType::Guild, "0-5-0"},
+                          {9, NotifyType::Arena, "1-4"}});
+  EXPECT_THAT(Get<StoreNotifyParser>().GetAllNeedPopRecommendPackIDs(), ElementsAre(305));
+  EXPECT_THAT(EpochsOf(model.GetHeroEvoIntroNotifies()), ElementsAre(5));
+  EXPECT_THAT(EpochsOf(model.GetGuildSeasonEndNotifies()), ElementsAre(7));
+  EXPECT_THAT(EpochsOf(model.GetGuildIntroNotifies()), ElementsAre(8));
+  EXPECT_THAT(EpochsOf(model.GetArenaEndNotifies()), ElementsAre(9));
+
+  int result = -1;
+  EXPECT_THAT(CallsDuring([&] {
+                Get<DismissNotificationQueueCommand>().Send({}, [&](int answer) { result = answer; });
+                Play("wait 0.1");
+              }),
+              IsEmpty());
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(Notices, ARatingIsAskedForOnReachingAListedRankUntilThePlayerGivesOne) {
+  int ends = 0;
+  const auto climb = [&](int from, int to) {
+    ArenaInfo info;
+    info.Rank = to;
+    Get<GetArenaRankProtocolModel>().SetPackage(info);
+    Get<RatingsAppFacade>().StartRatingsAppFlow(from, [&] { ++ends; });
+    Play("wait 0.5");
+  };
+  climb(3, 3);
+  climb(2, 4);
+  EXPECT_EQ(ends, 2);
+
+  climb(2, 3);
+  Play("expect @AskRatingsAppMsg\ntap @ButtonCancel\nwait no @AskRatingsAppMsg");
+  climb(5, 6);
+  Play("tap @ButtonConfirm\nwait no @AskRatingsAppMsg");
+  EXPECT_EQ(Count(static_cast<HeadlessDevice&>(IDevice::Current()).OpenedUrls), 1);
+
+  climb(5, 6);
+  Play("expect no @AskRatingsAppMsg");
+  EXPECT_EQ(ends, 5);
+}
+
+TEST_F(Notices, AGuestIsAskedBeforeLoggingOut) {
+  Play(R"(tap menu/toggle
+          tap menu/Setting
+          tap account/logout
+          expect @RemainBindAccountWhenPurchase
+          tap @ButtonConfirm
+          wait no lobby_hero)");
+  EXPECT_TRUE(Get<SwitchSceneObserver>().IsInScene(SceneType::Login));
+}
+
+TEST_F(Notices, OnlyADeletionThatTheServerConfirmsLogsOut) {
+  Get<PlayerDeleteAccountHandler>().DoubleCheckDeleteAccount();
+  Play("server refuse RevokeAccount -1\ntap @ButtonConfirm\nwait @DeleteAccountFailedInfo\nwait 4\nexpect lobby_hero");
+  Get<PlayerDeleteAccountHandler>().DoubleCheckDeleteAccount();
+  Play("tap @ButtonConfirm\nwait no lobby_hero");
+  EXPECT_TRUE(Get<SwitchSceneObserver>().IsInScene(SceneType::Login));
+}
+
+}  // namespace
+}  // namespace zandrel
