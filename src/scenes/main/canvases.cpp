@@ -11,6 +11,7 @@
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/guild/intro/guild_intro_facade.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -108,6 +109,7 @@ void BuildPanels(Object& canvas) {
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   // TODO(modes): BattleHistoryView, BattleHistoryDetailView
   // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
+  Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
   // TODO(social): InviteBattleModeDialogView
   Place<ForumView>(canvas);
@@ -180,6 +182,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
+  pages.AppendCanvasObject(Get<GuildIntroView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
   // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView

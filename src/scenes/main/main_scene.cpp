@@ -19,6 +19,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
 #include "skins/model/skin_lookups.h"
+#include "social/guild/intro/guild_intro_facade.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
 
@@ -79,6 +80,7 @@ constexpr SceneInjectModule kModules[] = {
 
     // TODO(offers): gift packs and event buttons
 
+    GuildIntroModule,
     // TODO(social): friends, mail and the guild
 
     BattleModules,

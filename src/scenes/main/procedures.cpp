@@ -20,6 +20,7 @@
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/guild/intro/guild_intro_facade.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
@@ -83,6 +84,7 @@ void LobbyProcedure::SetUp() {
   // TODO(lobby): GameManualSetter
   // TODO(social): MailSetter
   // TODO(social): FriendPanelSetter
+  Get<GuildSwitchPageActionHandler>().SetUp();
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
   // TODO(heroes): HeroAchievementSetter
@@ -133,6 +135,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(social): MailSetter
   Get<AdsFacade>().OnUpdate(deltaTime);
   // TODO(social): FriendPanelSetter
+  Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
   // TODO(heroes): HeroAchievementSetter
