@@ -10,7 +10,7 @@ namespace {
 
 using Talent = MasteryEffectType;
 
-constexpr float kRemnantLifeShare = 0.4f;
+constexpr float kRemnantLifeLost = 0.6f;
 constexpr int kSmallCardRanks = 0b0000011111111;  // Two to Nine.
 constexpr int kBigCardRanks = 0b1111111100000;    // Seven to Ace.
 
@@ -42,61 +42,38 @@ CardMask PackOf(BattleRoomMode mode) {
   }
 }
 
-int CountryBonus(const Talents& talents, HeroCountry country) {
+float CountryBonus(const MasteryTotals& talents, HeroCountry country) {
   constexpr Talent kTalentOfCountry[] = {Talent::EnhanceZeusEmpireHeroes, Talent::EnhanceEastDomainHeroes,
                                          Talent::EnhanceArthurDynastyHeroes, Talent::EnhanceOdinHordeHeroes};
-  return HasIndex(kTalentOfCountry, country) ? talents.Whole(At(kTalentOfCountry, country)) : 0;
+  return HasIndex(kTalentOfCountry, country) ? talents[At(kTalentOfCountry, country)] : 0;
 }
 
-float ShareOf(int bonus, int total) {
-  return total > bonus ? static_cast<float>(bonus) / static_cast<float>(total - bonus) : 0;
-}
-
-// The client wants attack, life and shield as shares, though the talents add fixed amounts.
-MasteryEffect DescribeTalents(const Talents& talents, const PlayerDeckInfo& info, int heroCount) {
-  return {.IncHeroBaseAtk = ShareOf(talents.Whole(Talent::IncHeroBaseAtk) * heroCount, info.TeamAtk),
-          .IncTeamHP = ShareOf(talents.Whole(Talent::IncTeamHP), info.MaxHP),
-          .IncTeamShield = ShareOf(talents.Whole(Talent::IncTeamShield), info.MaxShield),
-          .IncRowAtk = {talents.Share(Talent::IncRow0Atk), talents.Share(Talent::IncRow1Atk),
-                        talents.Share(Talent::IncRow2Atk)},
-          .InitialPokerMana = talents.Whole(Talent::InitialPokerMana),
-          .InitialSwitchCard = talents.Whole(Talent::InitialSwitchCard),
-          .InitialShield = talents[Talent::InitialShield],
-          .AddShieldAfterBeingStricken = talents[Talent::AddShieldAfterBeingStricken],
-          .AddPokerManaAfterBeingStricken = talents.Whole(Talent::AddPokerManaAfterBeingStricken),
-          .AddAllHeroCardAtkAfterBeingStricken = talents.Share(Talent::AddAllHeroCardAtkAfterBeingStricken),
-          .HealWhenStrike = talents.Whole(Talent::HealWhenStrike),
-          .SwitchCardWhenStrike = talents.Whole(Talent::SwitchCardWhenStrike),
-          .DecOppoPokerManaWhenStrike = talents.Whole(Talent::DecOppoPokerManaWhenStrike),
-          .AddPokerManaEachRound = talents.Whole(Talent::AddPokerManaEachRound),
-          .AddShieldEachRound = talents[Talent::AddShieldEachRound],
-          .HealEachRound = talents[Talent::HealEachRound]};
-}
+int Raised(int value, float share) { return RoundToInt(static_cast<float>(value) * (1 + share)); }
 
 Side MakeSide(const Rulebook& rules, const Loadout& loadout, BattleRoomMode mode) {
-  Side side;
-  side.Info = loadout.Info;
-  side.Arcane = loadout.Arcane;
-  side.Talents = loadout.Talents;
-
+  const BattleDeck& deck = loadout.Deck;
+  Side side{.Info = loadout.Info, .Arcane = deck.Arcane, .Talents = deck.Mastery};
   PlayerDeckInfo& info = side.Info;
-  info.MaxHP = side.Talents.Whole(Talent::IncTeamHP);
-  info.MaxShield = side.Talents.Whole(Talent::IncTeamShield);
-  for (BattleHero hero : loadout.Heroes) {
-    hero.Attack += side.Talents.Whole(Talent::IncHeroBaseAtk) +
-                   CountryBonus(side.Talents, rules.Heroes.Hero(hero.HeroID).Country);
+  int life = 0;
+  int shield = 0;
+  for (BattleHero hero : deck.Heroes) {
+    const HeroCountry country = rules.Heroes.Hero(hero.HeroID).Country;
+    hero.Attack = Raised(hero.Attack, side.Talents[Talent::IncHeroBaseAtk] + CountryBonus(side.Talents, country));
     info.TeamAtk += hero.Attack;
-    info.MaxHP += hero.Hp;
-    info.MaxShield += hero.Shield;
+    life += hero.Hp;
+    shield += hero.Shield;
     side.Pile.push_back(rules.MakeHeroCard(hero));
   }
-  info.CurrentMaxHP = info.CurrentHP = info.MaxHP;
-  if (mode == BattleRoomMode::RemnantBloodMode) info.CurrentHP = ToInt(kRemnantLifeShare * info.MaxHP);
-  info.CurrentMaxShield = info.MaxShield;
-  info.LeaderHeroID = At(loadout.Heroes, 0).HeroID;
-  info.ArcaneSkillID = side.Arcane.ArcaneID;
-  info.MaxPokerMana = side.Arcane.CostPower;
-  info.MasteryEffect = DescribeTalents(side.Talents, info, Count(loadout.Heroes));
+  info.MaxHP = info.CurrentMaxHP = info.CurrentHP = Raised(life, side.Talents[Talent::IncTeamHP]);
+  if (mode == BattleRoomMode::RemnantBloodMode) info.CurrentHP = Raised(info.MaxHP, -kRemnantLifeLost);
+  info.MaxShield = info.CurrentMaxShield = Raised(shield, side.Talents[Talent::IncTeamShield]);
+  info.LeaderHeroID = At(deck.Heroes, 0).HeroID;
+  info.ArcaneSkillID = deck.Arcane.ArcaneID;
+  info.MaxPokerMana = deck.Arcane.CostPower;
+  info.MasteryEffect = deck.Mastery.ToMasteryEffect();
+  info.MasterySet = deck.MasterySet;
+  info.PokerSkinID = deck.PokerSkinID;
+  info.SkillBoardSkinID = deck.SkillBoardSkinID;
 
   side.State.MaxHP = side.State.CurrentMaxHP = info.MaxHP;
   side.State.CurrentHP = info.CurrentHP;

@@ -11,7 +11,7 @@
 #include "battle/model/battle_settings.h"
 #include "battle/model/poker/rank_class.h"
 #include "battle/model/records/round_result.h"
-#include "boosts/model/mastery_tables.h"
+#include "devserver/decks/decks.h"
 #include "devserver/heroes/catalog.h"
 #include "net/protocols/heroes/achievements.h"
 
@@ -23,25 +23,11 @@ inline constexpr int kNoHeroChosen = -1;
 
 constexpr int OtherIndex(int playerIndex) { return 1 - playerIndex; }
 
-// A deck's mastery points, totalled by effect, in the units of the mastery table.
-class Talents {
- public:
-  void Add(MasteryEffectType type, float value) { At(totals_, type) += value; }
-  float operator[](MasteryEffectType type) const { return At(totals_, type); }
-  int Whole(MasteryEffectType type) const { return ToInt((*this)[type]); }
-  float Share(MasteryEffectType type) const { return (*this)[type] / 100; }  // Of a talent that is given in percent.
-
- private:
-  std::array<float, kMasteryEffectTypeCount> totals_{};
-};
-
 // What a player brings.
 struct Loadout {
-  PlayerDeckInfo Info;             // Name, looks and standing; the battle works out the numbers.
-  std::vector<BattleHero> Heroes;  // The leader first.
+  PlayerDeckInfo Info;  // Name and standing; the battle works out the rest.
+  BattleDeck Deck;
   bool IsDrawnInOrder = false;
-  ArcaneEffectDefine Arcane;
-  devserver::Talents Talents;
 };
 
 struct BattleSetup {
@@ -78,6 +64,7 @@ struct Deployment {
 struct Fixes {
   std::vector<PokerCard> Deal;   // The next deal begins with these.
   std::vector<PokerCard> Draws;  // The next cards drawn by a switch or an arcane.
+  std::array<std::optional<HeroCard>, kRowCount> Heroes;  // Take the rows of those chosen, in every round.
   std::array<std::optional<BattleResult>, kRowCount> Outcomes;
   std::array<std::vector<SkillEffect>, kRowCount> Effects;  // In place of the row hero's skill.
 };
@@ -94,7 +81,7 @@ struct Carryover {
 struct Side {
   PlayerDeckInfo Info;
   ArcaneEffectDefine Arcane;
-  devserver::Talents Talents;
+  MasteryTotals Talents;
   PlayerBattleState State;
   std::vector<HeroCard> Pile;  // Drawn from the front.
   std::vector<HeroCard> Discards;

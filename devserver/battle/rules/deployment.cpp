@@ -63,9 +63,9 @@ void FillEmptyRows(Side& side) {
 SwitchCardMasteryEffectSendPacket FireSwitchTalents(Battle& battle, int switcher) {
   SwitchCardMasteryEffectSendPacket fired;
   const auto fire = [&](int index, Category category, Talent talent) {
-    const Talents& talents = battle[index].Talents;
+    const MasteryTotals& talents = battle[index].Talents;
     if (talents[talent] == 0) return;
-    const float value = category == Category::CategoryHeroAtk ? 1 + talents.Share(talent) : talents[talent];
+    const float value = category == Category::CategoryHeroAtk ? 1 + talents[talent] : talents[talent];
     fired.Effects.push_back({index, {category, value}});
     ApplyMasteryEffect(battle[index], fired.Effects.back().Effect);
   };

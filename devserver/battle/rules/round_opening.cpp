@@ -17,7 +17,7 @@ constexpr int kSwitchCardsEachRound = 1;
 struct RowTalent {
   Talent Type;
   PosBuffType Buff;
-  int PercentSign;  // 1 or -1 for a factor; 0 for a plain amount.
+  int ShareSign;  // 1 or -1 for a share that makes a factor; 0 for a plain amount.
   bool NeedsGuildWar;
 };
 
@@ -102,7 +102,7 @@ class Opening {
   }
 
   void GainFromTalents_() {
-    const auto gain = [this](Category category, Talent talent) { Gain_(category, side_.Talents.Whole(talent)); };
+    const auto gain = [this](Category category, Talent talent) { Gain_(category, RoundToInt(side_.Talents[talent])); };
     if (battle_.Round == 1) {
       gain(Category::CategoryMana, Talent::InitialPokerMana);
       gain(Category::CategorySwitchCard, Talent::InitialSwitchCard);
@@ -118,8 +118,8 @@ class Opening {
     if (side_.Last.WasStricken) {
       gain(Category::CategoryShield, Talent::AddShieldAfterBeingStricken);
       gain(Category::CategoryMana, Talent::AddPokerManaAfterBeingStricken);
-      Gain_(Category::CategoryMana, -enemy_.Talents.Whole(Talent::DecOppoPokerManaWhenStrike));
-      if (const float rise = side_.Talents.Share(Talent::AddAllHeroCardAtkAfterBeingStricken); rise > 0) {
+      Gain_(Category::CategoryMana, -RoundToInt(enemy_.Talents[Talent::DecOppoPokerManaWhenStrike]));
+      if (const float rise = side_.Talents[Talent::AddAllHeroCardAtkAfterBeingStricken]; rise > 0) {
         ApplyGrant(battle_, side_, {.Type = BuffType::IncAtk, .Value = 1 + rise});
       }
     }
@@ -128,7 +128,7 @@ class Opening {
       gain(Category::CategoryShield, Talent::AddShieldEachRoundInGuildWar);
       gain(Category::CategoryMana, Talent::AddPokerManaEachRoundInGuildWar);
       gain(Category::CategorySwitchCard, Talent::AddSwitchCardEachRoundInGuildWar);
-      Gain_(Category::CategoryMana, -enemy_.Talents.Whole(Talent::DecManaEachRoundInGuildWar));
+      Gain_(Category::CategoryMana, -RoundToInt(enemy_.Talents[Talent::DecManaEachRoundInGuildWar]));
     }
   }
 
@@ -142,7 +142,7 @@ class Opening {
     for (const RowTalent& talent : kRowTalents) {
       const float amount = side_.Talents[talent.Type];
       if (amount == 0 || (talent.NeedsGuildWar && !IsGuildWar_())) continue;
-      const float value = talent.PercentSign == 0 ? amount : 1 + talent.PercentSign * side_.Talents.Share(talent.Type);
+      const float value = talent.ShareSign == 0 ? amount : 1 + talent.ShareSign * amount;
       state_.PosBuffInfo.RowState(battle_.RandomRows(1).front()).push_back({1, talent.Buff, value});
     }
     if (!IsGuildWar_()) return;

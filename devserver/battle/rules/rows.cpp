@@ -119,6 +119,7 @@ class RowPair {
     const std::span<const PokerCard> cards = PokerCardTool::GetRowCards(side.Round.Cards, row_);
     row.Cards.assign(cards.begin(), cards.end());
     row.HeroSlot = At(side.State.HeroSlots, At(side.Round.Heroes, row_));
+    if (const std::optional<HeroCard>& fixed = At(side.Fixed.Heroes, row_)) row.HeroSlot.Hero = *fixed;
     row.HeroAttack = {.HeroAtk = AttackOnRow(side, row.HeroSlot, row_, lineup.Bench), .SkillMulti = 1, .RowRelayMulti = 1};
     row.RowRelayAtkMulti = 1;
     row.RowWinStarState.StartWinStar = side.State.WinStar;

@@ -1,0 +1,72 @@
+// Finds opponents, opens rooms, and hands each frame to the room of its sender. Get it with
+// `realm.Memory<MatchServer>()`; like the rooms, it is not saved.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devserver/battle/room.h"
+
+namespace zandrel::devserver {
+
+// The `Result` of a join that fails. The client has a text for each.
+enum class JoinError {
+  None = 0,
+  Blocked = 2,
+  AlreadyInBattle = 3,
+  Unexpected = 4,
+  DeckIncomplete = 5,
+  WatchedBattleOver = 30,
+  WatchingOwnBattle = 31,
+  NoSuchRoom = 32
+};
+
+// A player who waits for an opponent.
+struct Ticket {
+  std::string PlayerId;
+  std::weak_ptr<Socket> Link;
+  BattleSetup Setup;
+  std::optional<std::int64_t> FriendRoomId;  // Only the invited friend is let in.
+  std::unique_ptr<Timer> Patience;
+};
+
+class MatchServer {
+ public:
+  explicit MatchServer(Realm& realm) : realm_(realm) {}
+
+  // Whether the player may start a battle. The socket is theirs from then on.
+  JoinError Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode = BattleRoomMode::NormalMode);
+
+  // For a player who has been admitted.
+  void Search(Socket& socket, BattleSetup setup);
+  void StartAgainst(Socket& socket, BattleSetup setup, Contender computer);
+  void WaitForFriend(Socket& socket, BattleSetup setup, std::int64_t roomId);
+  JoinError JoinFriend(Socket& socket, std::int64_t roomId);
+  bool CancelSearch(const std::string& playerId);
+
+  JoinError Spectate(Socket& socket, const SpectateBattleSendPacket& request);
+  void Reconnect(Socket& socket, const std::string& playerId);
+  ConnectionState StateOf(const std::string& playerId);
+
+  // The host is the side that scripts call the player. Without an id the room gets a new one.
+  Room& OpenRoom(BattleSetup setup, std::array<Contender, kPlayerCount> hostAndGuest,
+                 std::array<std::weak_ptr<Socket>, kPlayerCount> links = {}, std::optional<std::int64_t> id = {});
+  Room* RoomOf(const std::string& playerId);
+  Room* NewestRoom() { return rooms_.empty() ? nullptr : &rooms_.back(); }
+
+ private:
+  Ticket* TicketOf_(const std::string& playerId) { return FindBy(tickets_, &Ticket::PlayerId, playerId); }
+  Ticket& Enqueue_(Socket& socket, BattleSetup setup);
+  Contender Player_(const std::string& playerId);
+  // Both end the ticket.
+  void Pair_(const Ticket& ticket, Socket& guest);
+  void PairWithComputer_(const Ticket& ticket);
+
+  Realm& realm_;
+  std::list<Ticket> tickets_;
+  std::list<Room> rooms_;
+};
+
+}  // namespace zandrel::devserver
