@@ -42,7 +42,7 @@ void PayWin(Account& account, ClaimBattleAwardResultPackage& award) {
 
   // TODO(store): leave the chest out when no slot is free
   const ChestName kind = At(kChestCycle, account.State<BattleTally>().Wins++ % Count(kChestCycle));
-  const int chestId = realm.Memory<ChestCatalog>().Chest(kind, rank).ChestID;
+  const int chestId = realm.Memory<ChestCatalog>().Chest(kind, rank).Id;
   account.Raise(ChestWon{chestId});
   award.Awards.push_back({static_cast<int>(CommonAwardType::Chest), chestId, 1});
 }

@@ -12,8 +12,8 @@ namespace zandrel::devserver {
 struct Battle;
 
 struct BattleTally {
-  int Wins = 0;  // Those that paid a chest.
-  int SerialWins = 0;  // In the arena.
+  int Wins = 0;                                          // Those that paid a chest.
+  int SerialWins = 0;                                    // In the arena.
   std::vector<ClaimBattleAwardResultPackage> Unclaimed;  // The last battle's, or nothing.
   RECORD(Wins, SerialWins, Unclaimed)
 };

@@ -25,7 +25,8 @@ JoinError AdmitToMode(Realm& realm, Socket& socket, const std::string& playerId,
 void JoinMatch(Realm& realm, Socket& socket, const JoinMatchPacket& request) {
   const BattleRoomMode mode{request.BattleMode};
   if (!Reply<JoinMatchResultPacket>(socket, AdmitToMode(realm, socket, request.PlayerID, mode))) return;
-  Matches(realm).Search(socket, {mode == BattleRoomMode::NormalMode ? GameMode::NormalGame : GameMode::Playground, mode});
+  Matches(realm).Search(socket,
+                        {mode == BattleRoomMode::NormalMode ? GameMode::NormalGame : GameMode::Playground, mode});
 }
 
 void CancelMatch(Realm& realm, Socket& socket, const CancelMatchPacket&) {
@@ -35,7 +36,8 @@ void CancelMatch(Realm& realm, Socket& socket, const CancelMatchPacket&) {
 
 void JoinTraining(Realm& realm, Socket& socket, const JoinTutorialBattleRoomPacket& request) {
   // TODO(tutorial): open the taught battle here, with a stacked deck and `Side::Fixed` set for each round
-  const JoinError error = request.IsTrainingMode ? Matches(realm).Admit(socket, request.PlayerID) : JoinError::Unexpected;
+  const JoinError error =
+      request.IsTrainingMode ? Matches(realm).Admit(socket, request.PlayerID) : JoinError::Unexpected;
   if (!Reply<JoinTutorialBattleRoomResultPacket>(socket, error)) return;
   Matches(realm).StartAgainst(socket, {GameMode::Training}, MakeSparringPartner(realm));
 }
@@ -62,8 +64,9 @@ void SetOpponentHeroes(Realm& realm, Socket& socket, const SetAIHandPacket& requ
     const HeroAbility* ability = rules.Heroes.Abilities.Find(row.HeroID);
     return ability && HasIndex(ability->Attack, row.Lv - 1) && row.EvoLv <= Count(ability->Attack);
   };
-  const bool isAllowed = room && room->GetBattle().Setup.GameMode == GameMode::DebugMode &&
-                         std::ranges::all_of(request.Rows, [&](const AIRow& row) { return row.HeroID == 0 || isKnown(row); });
+  const bool isAllowed =
+      room && room->GetBattle().Setup.GameMode == GameMode::DebugMode &&
+      std::ranges::all_of(request.Rows, [&](const AIRow& row) { return row.HeroID == 0 || isKnown(row); });
   if (!Reply<SetAIHandResultPacket>(socket, isAllowed ? JoinError::None : JoinError::Unexpected)) return;
 
   auto& heroes = room->GetBattle()[OtherIndex(room->Find(socket.PlayerId)->Index)].Fixed.Heroes;
@@ -129,7 +132,8 @@ void ServeInRooms(Routes& routes) {
 }
 
 const Feature kBattles([](Routes& routes) {
-  Serve<HeartbeatPacket>(routes, [](Realm&, Socket& socket, const HeartbeatPacket&) { Send(socket, HeartbeatResultPacket{}); });
+  Serve<HeartbeatPacket>(routes,
+                         [](Realm&, Socket& socket, const HeartbeatPacket&) { Send(socket, HeartbeatResultPacket{}); });
   Serve<ReconnectGamePacket>(routes, [](Realm& realm, Socket& socket, const ReconnectGamePacket& request) {
     Matches(realm).Reconnect(socket, request.PlayerID);
   });

@@ -44,7 +44,8 @@ class Order {
     Words texts;
     while (!AtEnd()) texts.push_back(Text());
     std::vector<PokerCard> cards = PokerCardTool::ParseCards(Join(texts, " "));
-    if (Count(PokerCardTool::MaskToCards(PokerCardTool::ToMask(cards))) != Count(cards) || Count(cards) > kDeckCardCount) {
+    if (Count(PokerCardTool::MaskToCards(PokerCardTool::ToMask(cards))) != Count(cards) ||
+        Count(cards) > kDeckCardCount) {
       throw std::invalid_argument("At most 13 cards, each once");
     }
     return cards;
@@ -68,17 +69,19 @@ void ChangeContender(Order& order, int who, std::function<void(Contender&)> chan
 }
 
 void SetSetupValue(Order& order, int BattleSetup::*field) {
-  order.Script.SetupChanges.push_back([field, value = order.Int()](BattleSetup& setup, Contenders&) { setup.*field = value; });
+  order.Script.SetupChanges.push_back(
+      [field, value = order.Int()](BattleSetup& setup, Contenders&) { setup.*field = value; });
 }
 
 void SetBoss(Order& order) {
   BattleStrongholdState stronghold = MonsterStronghold();
   stronghold.StrongholdOccupancy = stronghold.StrongholdRemainOccupancy = order.IntOr(stronghold.StrongholdOccupancy);
-  order.Script.SetupChanges.push_back([stronghold, monster = MakeMonster(order.World)](BattleSetup& setup, Contenders& sides) {
-    setup.GameMode = GameMode::GuildWarMode;
-    setup.Stronghold = stronghold;
-    sides.back().Loadout = monster.Loadout;
-  });
+  order.Script.SetupChanges.push_back(
+      [stronghold, monster = MakeMonster(order.World)](BattleSetup& setup, Contenders& sides) {
+        setup.GameMode = GameMode::GuildWarMode;
+        setup.Stronghold = stronghold;
+        sides.back().Loadout = monster.Loadout;
+      });
 }
 
 // Each hero is ID, ID:LV, or ID:LV:EVO_LV; a final ":evolved" starts it in its second form.
@@ -87,7 +90,9 @@ void StackDeck(Order& order) {
   std::vector<BattleHero> heroes;
   while (!order.AtEnd()) {
     const Words parts = Split(order.Text(), ':');
-    const auto number = [&](int index, int otherwise) { return HasIndex(parts, index) ? ParseInt(parts[index]) : otherwise; };
+    const auto number = [&](int index, int otherwise) {
+      return HasIndex(parts, index) ? ParseInt(parts[index]) : otherwise;
+    };
     const auto form = parts.back() == "evolved" ? HeroTransState::Evolve : HeroTransState::Normal;
     heroes.push_back(order.World.Memory<HeroCatalog>().MakeBattleHero(number(0, 0), number(1, 1), number(2, 0), form));
   }
@@ -120,7 +125,8 @@ void SetMastery(Order& order) {
 
 void SetName(Order& order) {
   const int who = order.Who();
-  ChangeContender(order, who, [name = order.Text()](Contender& contender) { contender.Loadout.Info.PlayerName = name; });
+  ChangeContender(order, who,
+                  [name = order.Text()](Contender& contender) { contender.Loadout.Info.PlayerName = name; });
 }
 
 // The next round or result.
@@ -157,14 +163,16 @@ void GiveHeroBuff(Order& order) {
   const int who = order.Who();
   const int slot = order.Int();
   const HeroSlotBuff buff{order.Name<SlotBuffType>(), order.Float()};
-  ChangeSide(order.Script.BeforeShowing, who, [=](Battle&, Side& side) { At(side.State.HeroSlots, slot).Buffs.push_back(buff); });
+  ChangeSide(order.Script.BeforeShowing, who,
+             [=](Battle&, Side& side) { At(side.State.HeroSlots, slot).Buffs.push_back(buff); });
 }
 
 void GiveRowBuff(Order& order) {
   const int who = order.Who();
   const RowType row = order.Row();
   const PositionBuff buff{kBuffRounds, order.Name<PosBuffType>(), order.Float()};
-  ChangeSide(order.Script.BeforeShowing, who, [=](Battle&, Side& side) { side.State.PosBuffInfo.RowState(row).push_back(buff); });
+  ChangeSide(order.Script.BeforeShowing, who,
+             [=](Battle&, Side& side) { side.State.PosBuffInfo.RowState(row).push_back(buff); });
 }
 
 void GiveHit(Order& order) {
@@ -185,8 +193,10 @@ void FixOutcomes(Order& order) {
 void FixEffect(Order& order) {
   const int who = order.Who();
   const RowType row = order.Row();
-  const SkillEffect effect{order.Name<EffectType>(), order.Float(), order.AtEnd() || order.OneOf({"self", "enemy"}) == 0};
-  ChangeSide(order.Script.BeforeShowing, who, [=](Battle&, Side& side) { At(side.Fixed.Effects, row).push_back(effect); });
+  const SkillEffect effect{order.Name<EffectType>(), order.Float(),
+                           order.AtEnd() || order.OneOf({"self", "enemy"}) == 0};
+  ChangeSide(order.Script.BeforeShowing, who,
+             [=](Battle&, Side& side) { At(side.Fixed.Effects, row).push_back(effect); });
 }
 
 // The battle that is running.
@@ -274,7 +284,8 @@ const std::map<std::string, void (*)(Order&)> kOrders{
     {"draws", FixDraws},
     {"chat", Chat},
     {"spectator", AddSpectator},
-    {"surrender", [](Order& order) { RunningRoom(order).Surrender(IndexOf(order.Who(), RunningRoom(order).ScriptedIndex())); }},
+    {"surrender",
+     [](Order& order) { RunningRoom(order).Surrender(IndexOf(order.Who(), RunningRoom(order).ScriptedIndex())); }},
     {"resolve", [](Order& order) { RunningRoom(order).EndArranging(); }},
     {"send", SendFrame},
     {"expect", Expect},

@@ -29,9 +29,11 @@ struct Strength {
 };
 
 // By arena rank, from 1.
-constexpr Strength kStrengths[] = {{1, 1, 0, 0.85f},    {1, 1, 0.2f, 0.93f}, {2, 1, 0.3f, 0.95f}, {2, 2, 0.4f, 1},
-                                   {3, 2, 0.5f, 1},     {4, 3, 0.6f, 1},     {5, 3, 0.7f, 1},     {6, 4, 0.8f, 1},
-                                   {7, 4, 0.9f, 1},     {8, 5, 1, 1},        {9, 5, 1, 1},        {10, 6, 1, 1}};
+constexpr Strength kStrengths[] = {
+    {1, 1, 0, 0.72f},     {1, 1, 0.1f, 0.8f},   {1, 1, 0.25f, 0.9f}, {2, 2, 0.35f, 0.92f},
+    {3, 2, 0.45f, 0.95f}, {4, 3, 0.55f, 0.97f}, {5, 3, 0.65f, 1},    {6, 4, 0.75f, 1},
+    {7, 4, 0.85f, 1},     {8, 5, 0.9f, 1},      {9, 5, 1, 1},        {10, 6, 1, 1},
+};
 
 struct ServerRulebook : Rulebook {
   explicit ServerRulebook(Realm& realm) : Rulebook(realm.Memory<HeroCatalog>()) {}

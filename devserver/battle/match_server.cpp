@@ -125,7 +125,8 @@ Room& MatchServer::OpenRoom(BattleSetup setup, std::array<Contender, kPlayerCoun
   setup.MonsterIndex = OtherIndex(hostIndex);
   for (const int seat : kPlayerIndexes) At(setup.Loadouts, At(indexes, seat)) = At(hostAndGuest, seat).Loadout;
 
-  Room& room = rooms_.emplace_back(realm_, id ? *id : ++realm_.State<RoomCounter>().LastId, std::move(setup), hostIndex);
+  Room& room =
+      rooms_.emplace_back(realm_, id ? *id : ++realm_.State<RoomCounter>().LastId, std::move(setup), hostIndex);
   for (const int seat : kPlayerIndexes) {
     const Contender& contender = At(hostAndGuest, seat);
     if (contender.PlayerId.empty()) {

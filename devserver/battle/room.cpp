@@ -163,7 +163,8 @@ void Room::On(Member& member, const SurrenderPacket&) {
   if (!member.IsPlayer()) return;
   // The loser of the last round skips the rest of its replay this way.
   if (battle_.IsOver()) return Dismiss_(member);
-  const bool isContested = battle_.Setup.GameMode == GameMode::NormalGame || battle_.Setup.GameMode == GameMode::Playground;
+  const bool isContested =
+      battle_.Setup.GameMode == GameMode::NormalGame || battle_.Setup.GameMode == GameMode::Playground;
   if (!isContested || battle_.Round >= SurrenderDefine().CanSurrenderRound) Surrender(member.Index);
 }
 
@@ -198,7 +199,7 @@ void Room::On(Member& member, const ResumePickCardStatePacket&) {
                                               RoundPacket_(member.Index),
                                               {round.Heroes.begin(), round.Heroes.end()},
                                               {battle_[0].Round.Arcane, battle_[1].Round.Arcane},
-                                              {round.HasChangedForm.begin(), round.HasChangedForm.end()}});
+                                              std::vector(round.HasChangedForm.begin(), round.HasChangedForm.end())});
 }
 
 void Room::On(Member& member, const ResumeRoundResultStatePacket&) {
@@ -231,8 +232,9 @@ int Room::RemainSeconds_() const {
 
 NewBattleRoundPacket Room::RoundPacket_(int index) const {
   NewBattleRoundPacket packet{battle_.Round, RemainSeconds_(), battle_[index].Round.Cards, battle_.States()};
-  At(packet.PlayerBattleStates, OtherIndex(index)).BlindPokers.assign(
-      battle_[OtherIndex(index)].State.BlindPokers.size(), PokerCard{.Rank = 1});  // Only their number is public.
+  At(packet.PlayerBattleStates, OtherIndex(index))
+      .BlindPokers.assign(battle_[OtherIndex(index)].State.BlindPokers.size(),
+                          PokerCard{.Rank = 1});  // Only their number is public.
   return packet;
 }
 
@@ -271,7 +273,8 @@ void Room::MoveComputers_() {
 
 void Room::Announce_(int moverIndex, const Reports& reports) {
   for (const Report& report : reports) {
-    TellFollowers_([&](const Member& member) { return member.Index == moverIndex ? report.ForMover : report.ForOpponent; });
+    TellFollowers_(
+        [&](const Member& member) { return member.Index == moverIndex ? report.ForMover : report.ForOpponent; });
   }
 }
 

@@ -62,8 +62,8 @@ struct Deployment {
 
 // Takes the place of chance, once: for scripts and taught battles.
 struct Fixes {
-  std::vector<PokerCard> Deal;   // The next deal begins with these.
-  std::vector<PokerCard> Draws;  // The next cards drawn by a switch or an arcane.
+  std::vector<PokerCard> Deal;                            // The next deal begins with these.
+  std::vector<PokerCard> Draws;                           // The next cards drawn by a switch or an arcane.
   std::array<std::optional<HeroCard>, kRowCount> Heroes;  // Take the rows of those chosen, in every round.
   std::array<std::optional<BattleResult>, kRowCount> Outcomes;
   std::array<std::vector<SkillEffect>, kRowCount> Effects;  // In place of the row hero's skill.

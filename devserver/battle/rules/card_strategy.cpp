@@ -83,7 +83,8 @@ std::vector<PokerCard> ArrangeWell(const Rulebook& rules, std::span<const PokerC
       const uint32_t middleScore = EvaluateHand(middle);
       const uint32_t frontScore = EvaluateHand(rest & ~middle);
       if (middleScore > back.first || frontScore > middleScore) return;
-      const float worth = backWorth + appraise(RowType::SecondRow, middleScore) + appraise(RowType::FirstRow, frontScore);
+      const float worth =
+          backWorth + appraise(RowType::SecondRow, middleScore) + appraise(RowType::FirstRow, frontScore);
       if (worth <= bestWorth) return;
       bestWorth = worth;
       best = {rest & ~middle, middle, back.second};

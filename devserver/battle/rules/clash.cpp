@@ -136,8 +136,13 @@ class Clash {
       Fighter& fighter = At(fighters_, player);
       const int row = static_cast<int>(fighter.Current);
       std::vector<PendingBuff>& granted = fighter.Rows.Result.PosBuffInfo.Record;
-      granted.push_back({row, effect.ApplySelf, static_cast<RowPositionType>(row + 1), casting_.Rounds, type,
-                         effect.EffectValue, {row}});
+      granted.push_back({row,
+                         effect.ApplySelf,
+                         static_cast<RowPositionType>(row + 1),
+                         casting_.Rounds,
+                         type,
+                         effect.EffectValue,
+                         {row}});
     };
     engines_.Sinks.OnNumber = [this](const FloatingNumber& number) {
       Fighter& fighter = At(fighters_, number.Player);
@@ -206,14 +211,16 @@ class Clash {
 
   void MeetRowBuffs_(Fighter& fighter) {
     RowResult& row = fighter.Row();
-    if (row.HeroAttack.RowRelayMulti != 1) fighter.Methods.CalculateGeneralAtkMultiplyValue(row.HeroAttack.RowRelayMulti);
+    if (row.HeroAttack.RowRelayMulti != 1)
+      fighter.Methods.CalculateGeneralAtkMultiplyValue(row.HeroAttack.RowRelayMulti);
     Settle_();
     row.HeroAttack.RelayedHeroAtk = ToInt(fighter.Numbers.GeneralAtk.GetCurrent());
     if (fighter.HasRowBuff(PosBuffType::Burn)) {
       const float burn = PosBuffParser::GetPositionBuffTotalValueByType(fighter.RowBuffs(), PosBuffType::Burn);
       fighter.Methods.StartGetHurtByPosBuff(burn * row.SkillEnhance.BurnDamageMulti, PosBuffType::Burn);
     }
-    if (fighter.HasRowBuff(PosBuffType::Barrier) || row.AppendSkill.EffectType == EffectType::PhysicalDamageResistance) {
+    if (fighter.HasRowBuff(PosBuffType::Barrier) ||
+        row.AppendSkill.EffectType == EffectType::PhysicalDamageResistance) {
       fighter.Methods.StartBarrierSkill();
     }
     Settle_();
@@ -267,7 +274,8 @@ class Clash {
   }
 
   void Hit_(Fighter& attacker, float attack, bool ignoreShield) {
-    Land_(attacker, [=](Engine& victim) { victim.GetDamageWithHurtEffect(attack, ignoreShield, HurtEffectType::Basic); });
+    Land_(attacker,
+          [=](Engine& victim) { victim.GetDamageWithHurtEffect(attack, ignoreShield, HurtEffectType::Basic); });
   }
 
   // Magic of any kind passes the shield, and meets the victim's damage reduction instead.
@@ -371,7 +379,9 @@ class Clash {
   void Judge_() {
     if (!IsAnyDead_() && battle_.Round < battle_.Setup.MaxRound) return;
     const bool hasMonster = battle_[battle_.Setup.MonsterIndex].IsImmortal;
-    const auto standing = [&](const Fighter& fighter) { return IsDead_(fighter) ? 0 : hasMonster ? 1 : Life_(fighter); };
+    const auto standing = [&](const Fighter& fighter) {
+      return IsDead_(fighter) ? 0 : hasMonster ? 1 : Life_(fighter);
+    };
     const int lead = standing(fighters_[0]) - standing(fighters_[1]);
     battle_.Outcome = lead > 0 ? BattleResult::Win : lead < 0 ? BattleResult::Lose : BattleResult::Draw;
   }
@@ -407,8 +417,9 @@ class Clash {
   Lineups lineups_ = LayOutRows(battle_);
   std::array<Values, kPlayerCount> values_;
   ValueEngines engines_{values_[0], values_[1]};
-  std::array<Fighter, kPlayerCount> fighters_{Fighter(battle_[0], lineups_[0], values_[0], engines_[PlayerType::Self]),
-                                              Fighter(battle_[1], lineups_[1], values_[1], engines_[PlayerType::Opponent1])};
+  std::array<Fighter, kPlayerCount> fighters_{
+      Fighter(battle_[0], lineups_[0], values_[0], engines_[PlayerType::Self]),
+      Fighter(battle_[1], lineups_[1], values_[1], engines_[PlayerType::Opponent1])};
   Casting casting_;  // The effect that the engines are working on.
 };
 

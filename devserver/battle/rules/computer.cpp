@@ -107,9 +107,11 @@ Reports Computer::Deploy(Battle& battle, int playerIndex) const {
   }
 
   std::vector<PokerCard> cards = side.Round.Cards;
-  if (!side.Round.IsArranged) cards = battle.Luck.Chance(Care) ? ArrangeWell(battle.Rules, cards) : ArrangeGreedily(cards);
+  if (!side.Round.IsArranged)
+    cards = battle.Luck.Chance(Care) ? ArrangeWell(battle.Rules, cards) : ArrangeGreedily(cards);
   const bool placesWithCare = !At(battle.Setup.Loadouts, playerIndex).IsDrawnInOrder && battle.Luck.Chance(Care);
-  const Placement heroes = placesWithCare ? BestPlacement(battle.Rules, side, cards) : AnyPlacement(battle, playerIndex);
+  const Placement heroes =
+      placesWithCare ? BestPlacement(battle.Rules, side, cards) : AnyPlacement(battle, playerIndex);
 
   // Skills that count seconds see the pace of a person: from half of the time left to four fifths.
   const int seconds = battle.Setup.RoundSeconds;

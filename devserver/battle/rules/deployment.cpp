@@ -36,7 +36,8 @@ bool UsesUnpaidCards(const OwedCards& owed, std::span<const PokerCard> cards) {
 
 bool IsFree(const Side& side, int handIndex) {
   const std::vector<HeroSlot>& hand = side.State.HeroSlots;
-  return HasIndex(hand, handIndex) && !HeroSlotParseTool::IsHeroHasBuff(At(hand, handIndex), SlotBuffType::BuffLockSlot);
+  return HasIndex(hand, handIndex) &&
+         !HeroSlotParseTool::IsHeroHasBuff(At(hand, handIndex), SlotBuffType::BuffLockSlot);
 }
 
 // The row that the hero is bound to, if it is mad.

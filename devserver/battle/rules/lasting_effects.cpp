@@ -56,7 +56,8 @@ void BindHero(Battle& battle, Side& side, const Grant& grant, SlotBuffType type)
     if (type == BuffLockSlot) return slot->Buffs.push_back({type, grant.Value});
     for (const RowType row : battle.RandomRows(kRowCount)) {
       const int index = static_cast<int>(row);
-      if (!HeroSlotParseTool::IsRowHeroMad(hand, index)) return slot->Buffs.push_back({type, static_cast<float>(index)});
+      if (!HeroSlotParseTool::IsRowHeroMad(hand, index))
+        return slot->Buffs.push_back({type, static_cast<float>(index)});
     }
   }
 }
@@ -111,13 +112,15 @@ void LayPositionBuffs(PosBuffInfo& rows, const std::vector<PendingBuff>& granted
       continue;
     }
     const bool positive = pending.EffectType == PosBuffType::CleanseOppoBuff;
-    std::erase_if(buffs, [=](const auto& buff) { return PosBuffConverter::IsPositiveBuff(buff.EffectType) == positive; });
+    std::erase_if(buffs,
+                  [=](const auto& buff) { return PosBuffConverter::IsPositiveBuff(buff.EffectType) == positive; });
   }
 }
 
 void Cleanse(Side& side, bool helpful) {
   PlayerBattleState& state = side.State;
-  std::erase_if(state.TeamBuffs, [=](const auto& buff) { return Contains(kHarmfulTeamBuffs, buff.BuffType) != helpful; });
+  std::erase_if(state.TeamBuffs,
+                [=](const auto& buff) { return Contains(kHarmfulTeamBuffs, buff.BuffType) != helpful; });
   for (HeroSlot& slot : state.HeroSlots) {
     std::erase_if(slot.Buffs, [=](const auto& buff) { return Contains(kHelpfulSlotBuffs, buff.BuffType) == helpful; });
   }
@@ -126,9 +129,10 @@ void Cleanse(Side& side, bool helpful) {
 
 void FeedRevenge(const Rulebook& rules, Side& side, int amount) {
   for (HeroSlot& slot : side.State.HeroSlots) {
-    const bool isAvenger = std::ranges::any_of(
-        rules.EffectsOf(slot.Hero, slot.Hero.ActiveSkillGroup),
-        [](const SkillEffectRule& effect) { return HeroSkillEffectTypeParseTool::CheckIsRevengeSkill(effect.EffectType); });
+    const bool isAvenger =
+        std::ranges::any_of(rules.EffectsOf(slot.Hero, slot.Hero.ActiveSkillGroup), [](const SkillEffectRule& effect) {
+          return HeroSkillEffectTypeParseTool::CheckIsRevengeSkill(effect.EffectType);
+        });
     const int room = kLimits.RevengeLimit - HeroSlotParseTool::GetHeroBuffValueByAddMethod(slot, BuffRevenge);
     if (isAvenger && amount > 0) AddUp(slot, BuffRevenge, static_cast<float>(std::min(amount, room)));
   }

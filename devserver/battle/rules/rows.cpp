@@ -120,7 +120,8 @@ class RowPair {
     row.Cards.assign(cards.begin(), cards.end());
     row.HeroSlot = At(side.State.HeroSlots, At(side.Round.Heroes, row_));
     if (const std::optional<HeroCard>& fixed = At(side.Fixed.Heroes, row_)) row.HeroSlot.Hero = *fixed;
-    row.HeroAttack = {.HeroAtk = AttackOnRow(side, row.HeroSlot, row_, lineup.Bench), .SkillMulti = 1, .RowRelayMulti = 1};
+    row.HeroAttack = {
+        .HeroAtk = AttackOnRow(side, row.HeroSlot, row_, lineup.Bench), .SkillMulti = 1, .RowRelayMulti = 1};
     row.RowRelayAtkMulti = 1;
     row.RowWinStarState.StartWinStar = side.State.WinStar;
     if (row_ != RowType::FirstRow) {
@@ -250,7 +251,8 @@ class RowPair {
       target.RowWinStarState.FinalWinStar = std::max(target.RowWinStarState.FinalWinStar - ToInt(value), 0);
     }
     if (type == EffectType::RowStrike && row.BattleResult == BattleResult::Win) row.RowStrike.StrikeMulti = value;
-    if (type == EffectType::CloneHeroToSelfDeck) Clone_(row, {CloneFromType::FromSelf, row.HeroSlot.Hero.HeroID}, value);
+    if (type == EffectType::CloneHeroToSelfDeck)
+      Clone_(row, {CloneFromType::FromSelf, row.HeroSlot.Hero.HeroID}, value);
     if (type == EffectType::CloneNoSkillHeroToOppoDeck) {
       Clone_(row, {CloneFromType::FromEnemy, HeroJudgeSetting::kCloneJudge}, value);
     }

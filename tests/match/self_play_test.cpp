@@ -1,0 +1,122 @@
+// Whole battles of computers against each other: nothing may go out of bounds, and the balance has to hold.
+#include <bit>
+#include <cstdio>
+
+#include "devserver/battle/loadouts.h"
+#include "devserver/battle/rules/clash.h"
+#include "devserver/battle/rules/round_opening.h"
+#include "devserver/decks/arcanes.h"
+#include "devserver/rewards/arena.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel::devserver {
+namespace {
+
+struct Tally {
+  int Battles = 0;
+  int FirstSideWins = 0;
+  int Knockouts = 0;
+  int Rounds = 0;
+  int ShortBattles = 0;  // Of fewer than three rounds.
+
+  int Percent(int count) const { return 100 * count / Battles; }
+  void Print(const std::string& title) const {
+    std::printf("%s: %d battles, %.2f rounds, %d%% under three, %d%% knockouts, the first side wins %d%%\n",
+                title.c_str(), Battles, 1.0 * Rounds / Battles, Percent(ShortBattles), Percent(Knockouts),
+                Percent(FirstSideWins));
+  }
+};
+
+class SelfPlayTest : public ServerTest {
+ protected:
+  void Play(const Contender& first, const Contender& second, Tally& tally, BattleSetup setup = {}) {
+    setup.Loadouts = {first.Loadout, second.Loadout};
+    for (Loadout& loadout : setup.Loadouts) FitToMode(realm_, loadout, setup.RoomMode);
+    Battle battle(RulebookOf(realm_), setup, ++tally.Battles);
+    while (!battle.IsOver()) {
+      OpenRound(battle);
+      const CardMask dealt =
+          PokerCardTool::ToMask(battle[0].Round.Cards) | PokerCardTool::ToMask(battle[1].Round.Cards);
+      ASSERT_EQ(std::popcount(dealt), 2 * kDeckCardCount);
+      first.Computer.Deploy(battle, 0);
+      second.Computer.Deploy(battle, 1);
+      for (const Side& side : battle.Sides) ASSERT_TRUE(side.State.ReadyForRound);
+      ResolveRound(battle);
+      for (const Side& side : battle.Sides) ExpectWithinBounds(side.State);
+    }
+    ASSERT_LE(battle.Round, setup.MaxRound);
+    tally.Rounds += battle.Round;
+    tally.ShortBattles += battle.Round < 3;
+    tally.Knockouts += battle[0].State.CurrentHP == 0 || battle[1].State.CurrentHP == 0;
+    tally.FirstSideWins += battle.ResultOf(0) == BattleResult::Win;
+  }
+
+  static void ExpectWithinBounds(const PlayerBattleState& state) {
+    EXPECT_TRUE(0 <= state.CurrentHP && state.CurrentHP <= state.CurrentMaxHP);
+    EXPECT_TRUE(0 <= state.CurrentShield && state.CurrentShield <= state.CurrentMaxShield);
+    EXPECT_TRUE(state.CurrentPokerMana >= 0 && state.SwitchPokerCount >= 0);
+  }
+
+  Contender AtRank(int rank) {
+    return MakeComputer(realm_, realm_.Memory<ArenaCatalog>().Ranks.GetRankTrophiesRequired(rank));
+  }
+
+  Realm& realm_ = server_.GetRealm();
+};
+
+TEST_F(SelfPlayTest, EvenBattlesLastThreeToFiveRoundsAndFavourNoSeat) {
+  for (const int rank : {1, 6, 12}) {
+    Tally tally;
+    while (tally.Battles < 200) Play(AtRank(rank), AtRank(rank), tally);
+    tally.Print(Format("Rank {0}", rank));
+    EXPECT_LE(tally.Percent(tally.ShortBattles), 12);
+    EXPECT_GE(tally.Percent(tally.Knockouts), 40);
+    EXPECT_NEAR(tally.Percent(tally.FirstSideWins), 50, 12);
+  }
+}
+
+// The novice takes the strongest hands from the back and any three heroes, and never switches a card.
+TEST_F(SelfPlayTest, ANewPlayerUsuallyBeatsTheFirstRankButNotTheLaterOnes) {
+  Contender novice = MakePlayer(player_);
+  novice.Computer = {.Care = 0, .UsesTricks = false};
+  std::map<int, int> wins;
+  for (const int rank : {1, 2, 3, 6}) {
+    Tally tally;
+    while (tally.Battles < 200) Play(novice, AtRank(rank), tally);
+    tally.Print(Format("Novice against rank {0}", rank));
+    wins[rank] = tally.Percent(tally.FirstSideWins);
+  }
+  EXPECT_GE(wins[1], 65);
+  EXPECT_LT(wins[3], wins[1]);
+  EXPECT_LE(wins[6], 30);
+}
+
+TEST_F(SelfPlayTest, CarePays) {
+  Contender careless = MakePlayer(player_);
+  Contender careful = careless;
+  careful.Computer.Care = 1;
+  Tally tally;
+  while (tally.Battles < 200) Play(careful, careless, tally);
+  tally.Print("Care against none");
+  EXPECT_GE(tally.Percent(tally.FirstSideWins), 65);
+}
+
+TEST_F(SelfPlayTest, EveryModeArcaneFormAndTalentCanBePlayedToTheEnd) {
+  Tally tally;
+  for (const BattleRoomMode mode : PlaygroundModes()) {
+    for (const ArcaneIDType arcane : EnumValues<ArcaneIDType>()) {
+      if (arcane == ArcaneIDType::None) continue;
+      Contender side = AtRank(12);
+      BattleDeck& deck = side.Loadout.Deck;
+      deck.Arcane = realm_.Memory<BoostCatalog>().ArcaneEffect(arcane, 10);
+      deck.Mastery = TotalMastery(realm_, "11-111-111-111-111-1111-111-1111-1111-1111-1111-1111");
+      for (BattleHero& hero : deck.Heroes) {
+        hero = RulebookOf(realm_).Heroes.MakeBattleHero(hero.HeroID, 10, 5, HeroTransState::Evolve);
+      }
+      Play(side, side, tally, {.GameMode = GameMode::GuildWarMode, .RoomMode = mode});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zandrel::devserver
