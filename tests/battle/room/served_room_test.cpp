@@ -1,0 +1,42 @@
+// The ways into the room that no button of the lobby leads to yet, against the local match server.
+#include "battle/model/state/room_state.h"
+#include "battle/room/enter_spectating_facade.h"
+#include "lobby/prepare_battle_observer.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using ServedRoomTest = LobbyTest;
+
+TEST_F(ServedRoomTest, ASpectatorJoinsTheRunningRoundAndLeaves) {
+  Play("server battle host 7");
+  Get<PrepareBattleObserver>().StartSpectateBattle(7, 0);
+  Play("wait intro\nwait no intro\nwait 1");
+  EXPECT_EQ(Get<BattleMainStateModel>().GetCurrentState(), BattleState::DeployCard);
+  Get<EnterSpectatingFacade>().Leave();
+  SettleInLobby();
+  Play("server expect ClaimBattleAward 0");
+}
+
+TEST_F(ServedRoomTest, AnInviterCanCallTheBattleOff) {
+  Get<PrepareBattleObserver>().StartInviteFriendBattle(7, BattleRoomMode::NormalMode);
+  Play("wait 1\ntap invite_waiting/cancel");
+  SettleInLobby();
+  Play("server expect CancelFriendBattleInvitation 1");
+}
+
+TEST_F(ServedRoomTest, TheWatchdogMendsASearchThatLostItsSocket) {
+  Play(R"(allow "Websocket is disconnect"
+          server battle search 10
+          tap lobby/battle
+          wait 1
+          server drop
+          wait 25
+          expect search
+          wait no search 30)");
+  EXPECT_EQ(Get<BattleMainStateModel>().GetCurrentState(), BattleState::DeployCard);
+}
+
+}  // namespace
+}  // namespace zandrel
