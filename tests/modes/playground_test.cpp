@@ -26,7 +26,9 @@ TEST_F(PlaygroundTest, AsksForTheModesOnceADayAndClosesItsTipsOnATouch) {
 TEST_F(PlaygroundTest, RefusesAnIncompleteDeck) {
   Play("server state empty-deck-slot");
   Restart();
-  Play("tap lobby/switch_mode\nwait 0.5\ntap lobby/battle\ntap cards/play[0]\nexpect @SomeTeamSlotEmpty\nexpect no search");
+  Play(
+      "tap lobby/switch_mode\nwait 0.5\ntap lobby/battle\ntap cards/play[0]\nexpect @SomeTeamSlotEmpty\nexpect no "
+      "search");
 }
 
 }  // namespace

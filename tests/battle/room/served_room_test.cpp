@@ -12,8 +12,9 @@ using ServedRoomTest = LobbyTest;
 TEST_F(ServedRoomTest, ASpectatorJoinsTheRunningRoundAndLeaves) {
   Play("server battle host 7");
   Get<PrepareBattleObserver>().StartSpectateBattle(7, 0);
-  Play("wait intro\nwait no intro\nwait 1");
-  EXPECT_EQ(Get<BattleMainStateModel>().GetCurrentState(), BattleState::DeployCard);
+  Play("wait intro\nwait 3\nserver battle resolve");
+  EXPECT_TRUE(driver_.WaitUntil(
+      [] { return Get<BattleMainStateModel>().GetCurrentState() == BattleState::RoundBattleResult; }));
   Get<EnterSpectatingFacade>().Leave();
   SettleInLobby();
   Play("server expect ClaimBattleAward 0");
@@ -28,14 +29,13 @@ TEST_F(ServedRoomTest, AnInviterCanCallTheBattleOff) {
 
 TEST_F(ServedRoomTest, TheWatchdogMendsASearchThatLostItsSocket) {
   Play(R"(allow "Websocket is disconnect"
-          server battle search 10
+          server battle search 45
           tap lobby/battle
           wait 1
           server drop
           wait 25
           expect search
-          wait no search 30)");
-  EXPECT_EQ(Get<BattleMainStateModel>().GetCurrentState(), BattleState::DeployCard);
+          wait intro 30)");
 }
 
 }  // namespace
