@@ -39,6 +39,7 @@ TEST_F(EndingTest, TheResultWaitsForTheReplayAndItsButtonForTheServer) {
   claims_.Answer = Victory();
   ReachDeploy();
   Receive(GameResultPacket{BattleResult::Win});
+  Get<EndBattleGameFacade>().SendClaimBattleCommand();
   Play("expect no battle_result");
   EXPECT_TRUE(Get<BattleGameResultTxtModel>().CheckHasNotDisplayedYetData());
 

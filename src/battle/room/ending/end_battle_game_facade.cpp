@@ -69,6 +69,7 @@ void EndBattleGameFacade::SetUp() {
 void EndBattleGameFacade::InitializeUI() {
   panel_->Initialize();
   eventInvoker_.CancelAllInvoke();
+  isClaiming_ = isAwardClaimed_ = false;
   isLastRoundOver_ = isClaimAnswered_ = isResultShown_ = false;
 }
 
@@ -94,6 +95,8 @@ void EndBattleGameFacade::OpenLoginDataPage() { loadingPage_->Show(); }
 void EndBattleGameFacade::Claim_(BattleResultType result) {
   // Whatever a spectator could claim belongs to another battle.
   if (role_->CheckSelfIsSpectate()) return;
+  // The server pays once, and its empty second answer would wipe the award from what the lobby is handed.
+  if (isAwardClaimed_ || std::exchange(isClaiming_, true)) return;
   // TODO(social): against an immortal monster, request the stronghold's result instead
   claim_->RegisterOnEndOfExecuted({this, &EndBattleGameFacade::OnClaimAnswered_});
   claim_->ExecuteWithResult(result);
@@ -102,6 +105,8 @@ void EndBattleGameFacade::Claim_(BattleResultType result) {
 void EndBattleGameFacade::OnClaimAnswered_() {
   const ClaimBattleAwardData& claimed = award_->GetClaimBattleAwardData();
   const bool hasResult = claimed.ResultType != BattleResultType::NoResult;
+  isClaiming_ = false;
+  isAwardClaimed_ = hasResult;
   const bool showsEarlierClaim = !hasResult && unshownResult_->CheckHasNotDisplayedYetData();
   const GameResultDisplayData data =
       builder_->GetDisplayData(showsEarlierClaim ? unshownResult_->GetNotDisplayedYetData() : claimed, true);

@@ -92,6 +92,8 @@ class EndBattleGameFacade {
   EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;
+  bool isClaiming_ = false;
+  bool isAwardClaimed_ = false;
   bool isLastRoundOver_ = false;
   bool isClaimAnswered_ = false;
   bool isResultShown_ = false;
