@@ -27,8 +27,6 @@ void BindPanels(Kernel& kernel) {
 
 }  // namespace
 
-void BattleHudModule(Kernel& kernel) {
-  BindPanels(kernel);
-}
+void BattleHudModule(Kernel& kernel) { BindPanels(kernel); }
 
 }  // namespace zandrel

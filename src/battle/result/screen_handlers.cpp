@@ -1,5 +1,6 @@
 #include "battle/result/screen_handlers.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/model/battle_entry.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
@@ -15,17 +16,17 @@ void RoundBattleResultStartProcessHandler::Initialize() {
 
 void RoundBattleResultStartProcessHandler::StartProcess() {
   background_->Show();
-  // TODO(battle/hud): show the player's panel, then the opponent's; show the emoticon button except in training
+  for (const PlayerType side : kPlayerTypes) panels_->Show(side);
+  // TODO(battle/hud): show the emoticon button except in training
   surrenderButtons_->ShowOutsideButtonAfterCheckRoomType();
 }
 
-void RoundBattleResultStartProcessHandler::ForceQuit() {
-  // TODO(battle/hud): PlayerInfoGroup::ForceQuit
-}
+void RoundBattleResultStartProcessHandler::ForceQuit() { panels_->ForceQuit(); }
 
 void RoundBattleNetworkRecoveryHandler::StartNetworkRecovery() {
-  // TODO(battle/hud): for both panels: the game-start state; then the server's values; then
-  // RecordPlayerInfoToBattleResultInfoData
+  for (const PlayerType side : kPlayerTypes) panels_->SetGameStartPlayerInfo(side);
+  for (const PlayerType side : kPlayerTypes) panels_->RefreshPlayerInfoFromServer(side);
+  for (const PlayerType side : kPlayerTypes) panels_->RecordPlayerInfoToBattleResultInfoData(side);
 }
 
 void RoundBattleResultBGMHandler::PlayRoundBattleResultBGM() {

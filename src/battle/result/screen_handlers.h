@@ -9,6 +9,7 @@ namespace zandrel {
 class BattleBackgroundPresenter;
 class EnterBattleDefineModel;
 class GameBGMPlayer;
+class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
 class RoundCountsParser;
 class SurrenderButtonPresenter;
@@ -22,12 +23,16 @@ class RoundBattleResultStartProcessHandler {
  private:
   Inject<BattleBackgroundPresenter> background_;
   Inject<SurrenderButtonPresenter> surrenderButtons_;
+  Inject<PlayerInfoGroup> panels_;
 };
 
 class RoundBattleNetworkRecoveryHandler {
  public:
   // Both panels go back to the server's values at the start of the round.
   void StartNetworkRecovery();
+
+ private:
+  Inject<PlayerInfoGroup> panels_;
 };
 
 class RoundBattleResultBGMHandler {

@@ -1,5 +1,6 @@
 #include "battle/result/tween_handler.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"
@@ -9,6 +10,7 @@ namespace zandrel {
 namespace {
 
 constexpr float kCleanseDelay = 0.1f;
+constexpr float kDieDelay = 0.167f;
 
 }  // namespace
 
@@ -97,7 +99,7 @@ void RoundBattleResultTweenHandler::ExtraInitializeRowData_() {
 }
 
 void RoundBattleResultTweenHandler::OnGetHurt_(PlayerType player, float value, [[maybe_unused]] HurtEffectType type) {
-  // TODO(battle/hud): play the hurt effect of the player's panel
+  panels_->GetHurt(player);
   const bool isDead = parser_->CheckGetHurtWillBeDead(player);
   if (isDead) OnNearDeath_(player);
   if (parser_->CheckIsBigHurt(player, value)) isDead ? shaker_->StartDeadShake() : shaker_->StartGetHurtShake();
@@ -107,7 +109,7 @@ void RoundBattleResultTweenHandler::OnGetHurt_(PlayerType player, float value, [
 }
 
 void RoundBattleResultTweenHandler::OnDecreaseAllHp_(PlayerType player, float /*value*/) {
-  // TODO(battle/hud): play the hurt effect of the player's panel
+  panels_->GetHurt(player);
   if (!parser_->CheckGetHurtWillBeDead(player)) return;
   OnNearDeath_(player);
   // TODO(battle/replay): GeneralAttackGroup's hurt animation (player, true, HurtEffectType::Basic)
@@ -119,15 +121,19 @@ void RoundBattleResultTweenHandler::OnCleanseBuff_(PlayerType player, bool isPos
   eventInvoker_.Invoke([this, player] { tweens_->Engine(player).CleanNegativeBuffValue(); }, kCleanseDelay);
 }
 
-void RoundBattleResultTweenHandler::OnNearDeath_([[maybe_unused]] PlayerType player) {
+void RoundBattleResultTweenHandler::OnNearDeath_(PlayerType player) {
   CloseCommonPanels_(/*withWeaponList=*/true);
   onPlayerWillBeDead_();
   // TODO(battle/hud): force-quit the position-buff group
 
   // TODO(battle/replay): hide the player's display of WeakenAttackPresenter
 
-  // TODO(battle/hud): after 0.167 s play the panel's die animation, and register its die-over animation with
-  // RegisterOnTweenOverForAnim
+  eventInvoker_.Invoke(
+      [this, player] {
+        panels_->PlayDieAnim(player);
+        tweens_->RegisterOnTweenOverForAnim(player, [this, player] { panels_->PlayDieOverAnim(player); });
+      },
+      kDieDelay);
 }
 
 void RoundBattleResultTweenHandler::CloseCommonPanels_([[maybe_unused]] bool withWeaponList) {

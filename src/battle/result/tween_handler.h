@@ -11,6 +11,7 @@ class BattleUIShakerView;
 class GameSoundPlayer;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
+class PlayerInfoGroup;
 class RowBattleInfoBuilder;
 
 class RoundBattleResultTweenHandler : public SkillHandlerBase {
@@ -48,6 +49,7 @@ class RoundBattleResultTweenHandler : public SkillHandlerBase {
   Inject<PlayerBattleResultInfoTweenGroup> tweens_;
   Inject<BattleUIShakerView> shaker_;
   Inject<GameSoundPlayer> sounds_;
+  Inject<PlayerInfoGroup> panels_;
   EventInvoker eventInvoker_;
   Callback<> onPlayerWillBeDead_;
   Callback<PlayerType> onRefreshBattleInfoAndCheckSkillEnable_;

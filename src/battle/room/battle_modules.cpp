@@ -1,5 +1,6 @@
 #include "battle/room/battle_modules.h"
 
+#include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
 #include "battle/result/result_module.h"
@@ -30,7 +31,7 @@ constexpr SceneInjectModule kBattleModules[] = {
 
     // TODO(battle/replay): the replay's modules and view pools
 
-    // TODO(battle/hud): the modules of the panels, buffs, chat and details
+    BattleHudModule,
 };
 // clang-format on
 

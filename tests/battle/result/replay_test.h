@@ -9,9 +9,11 @@
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/battle_modules.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
+#include "boosts/model/boost_model_module.h"
 #include "engine/app/app.h"
 #include "framework/inject/composition_root.h"
 #include "framework/text/format.h"
+#include "heroes/model/hero_model_module.h"
 #include "scenes/common_modules.h"
 #include "tests/support/temp_data_folder.h"
 #include "ui/screen/screen_modules.h"
@@ -81,7 +83,8 @@ class ReplayTest : public testing::Test {
   }
 
  private:
-  static constexpr SceneInjectModule kModules[] = {CommonModules, TouchModule, ScreenModule, BattleModules};
+  static constexpr SceneInjectModule kModules[] = {CommonModules,   TouchModule,      ScreenModule,
+                                                   HeroModelModule, BoostModelModule, BattleModules};
 
   template <class Packet>
   struct NotingSendCmd : ISendCmd<Packet> {

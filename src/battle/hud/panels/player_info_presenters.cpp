@@ -24,6 +24,10 @@ void Start(TweeningFloat& value, int max, int currentMax, int current) {
 
 }  // namespace
 
+PlayerInfoPresenter::PlayerInfoPresenter(PlayerType side, PlayerInfoViewBase& view) : side_(side), view_(view) {}
+
+PlayerInfoViewBase& PlayerInfoPresenter::View() const { return *view_; }
+
 void PlayerInfoPresenter::Show() {
   view_->Show();
   // A panel that stays on screen would otherwise go on throbbing after its player has healed.

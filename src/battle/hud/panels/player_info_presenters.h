@@ -30,12 +30,12 @@ enum class LifeStage { Deploying, AppendHit, DrawEffect, StartNewRound, TeamBuff
 
 class PlayerInfoPresenter {
  public:
-  PlayerInfoPresenter(PlayerType side, PlayerInfoViewBase& view) : side_(side), view_(view) {}
+  PlayerInfoPresenter(PlayerType side, PlayerInfoViewBase& view);
   virtual ~PlayerInfoPresenter() = default;
 
   void Show();
   void Hide();
-  PlayerInfoViewBase& View() const { return *view_; }
+  PlayerInfoViewBase& View() const;
 
   void SetGameStartPlayerInfo(const std::string& playerName);
   void RefreshDisplayValuesFromServerData();

@@ -110,7 +110,7 @@ class RoundBattleResultPacketRecorder {
   // The server's row, after a resume into the replay that is on screen.
   void RecordRowBattleIndex(int rowBattleIndex);
 
-  // TODO(battle/hud): connect to PlayerInfoGroup::RecordPlayerInfoToBattleResultInfoData
+  // For the panels, which start the replay's values from it.
   Callback<PlayerType> OnStartStateRecorded;
   // TODO(battle/replay): open the WaitForReturnBattlePresenter and call TimeScaleModel::BattleSpeedSpeedUp
   Callback<> OnReplayBehindServer;

@@ -2,6 +2,7 @@
 
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/widgets/game_result.h"
@@ -134,7 +135,8 @@ void EndBattleGameFacade::ClearTable_() {
   loadingPage_->Hide();
   // TODO(battle/replay): WaitForReturnBattlePresenter::Close
   touchBlock_->Hide();
-  // TODO(battle/hud): PlayerInfoGroup::Hide for both sides; UseEmoticonButtonPresenter::ShowButtonAfterCheckRoomType
+  for (const PlayerType side : kPlayerTypes) playerPanels_->Hide(side);
+  // TODO(battle/hud): UseEmoticonButtonPresenter::ShowButtonAfterCheckRoomType
   surrenderButtons_->HideOutsideButton();
 }
 

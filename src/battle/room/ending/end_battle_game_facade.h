@@ -15,6 +15,7 @@ class GameResultDisplayDataBuilder;
 class GameResultView;
 class GameSoundPlayer;
 class PlayerBehaviourBlock;
+class PlayerInfoGroup;
 class SurrenderButtonPresenter;
 class WebSocketStateModel;
 struct GameResultDisplayData;
@@ -89,6 +90,7 @@ class EndBattleGameFacade {
   Inject<PlayerBehaviourBlock> touchBlock_;
   Inject<DialogObserver> dialogs_;
   Inject<GameBGMPlayer> music_;
+  Inject<PlayerInfoGroup> playerPanels_;
   EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;

@@ -1,5 +1,6 @@
 #include "battle/room/intro/intro_players_facade.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/room/intro/intro_players_view.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/audio/game_audio.h"
@@ -14,11 +15,11 @@ constexpr float kIntroSeconds = 5;
 void IntroPlayersFacade::Initialize() {
   ForceQuit();
   background_->Initialize();
-  // TODO(battle/hud): PlayerInfoGroup::Hide, for both sides
+  for (const PlayerType side : kPlayerTypes) panels_->Hide(side);
 }
 
 void IntroPlayersFacade::Start() {
-  // TODO(battle/hud): PlayerInfoGroup::SetGameStartPlayerInfo, for both sides
+  for (const PlayerType side : kPlayerTypes) panels_->SetGameStartPlayerInfo(side);
   view_->Open(builder_->BuildData());
   sounds_->Play(SoundClip::SearchPlayersOver);
   eventInvoker_.Invoke(this, &IntroPlayersFacade::OnIntroEnd_, kIntroSeconds);
@@ -33,7 +34,7 @@ void IntroPlayersFacade::ForceQuit() {
 
 void IntroPlayersFacade::OnUpdate(float deltaTime) {
   eventInvoker_.OnUpdate(deltaTime);
-  // TODO(battle/hud): PlayerInfoGroup::OnUpdate
+  panels_->OnUpdate(deltaTime);
 }
 
 void IntroPlayersFacade::OnIntroEnd_() {

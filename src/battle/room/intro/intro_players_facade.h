@@ -10,6 +10,7 @@ class BattleBackgroundPresenter;
 class GameSoundPlayer;
 class IntroPlayersDisplayDataBuilder;
 class IntroPlayersView;
+class PlayerInfoGroup;
 
 class IntroPlayersFacade {
  public:
@@ -29,6 +30,7 @@ class IntroPlayersFacade {
   Inject<BattleBackgroundPresenter> background_;
   Inject<GameSoundPlayer> sounds_;
   Inject<IntroAnimEndSendCmd> introEnd_;
+  Inject<PlayerInfoGroup> panels_;
   EventInvoker eventInvoker_;
   Callback<> onAllBattleViewReady_;
 };

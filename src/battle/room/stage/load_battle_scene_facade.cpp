@@ -1,5 +1,7 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/hud/panels/player_info_views.h"
+#include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
 #include "battle/model/view_tags.h"
 #include "battle/room/intro/intro_players_view.h"
@@ -62,16 +64,15 @@ void StackDeployControls([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/hud): stack.Add<SelfPlayerInfoView>();
-  // TODO(battle/hud): stack.Add<OpponentInfoView>();
-  // TODO(battle/hud): stack.Add<BossInfoView>();
-  // TODO(battle/hud): stack.Add<SelfReplayInfoView>();
-  // TODO(battle/hud): stack.Add<PlayerTotalDamageView>();
+  stack.Add<SelfPlayerInfoView>();
+  stack.Add<OpponentInfoView>();
+  stack.Add<BossInfoView>();
+  stack.Add<PlayerTotalDamageView>();
 
   // TODO(battle/deploy): stack.SetUpPart<ArcaneButtonView>();
   // TODO(battle/deploy): stack.SetUpPart<OpponentArcaneEffectView>();
   // TODO(battle/deploy): stack.SetUpPart<BossArcaneEffectView>();
-  // TODO(battle/deploy): stack.SetUpPart<UseNormalSkillButtonView>();
+  stack.SetUpPart<UseNormalSkillButtonView>();
   // TODO(battle/deploy): stack.SetUpPart<OpponentSwitchPokerEffectView>();
   // TODO(battle/deploy): stack.SetUpPart<BossSwitchPokerEffectView>();
 
@@ -117,7 +118,7 @@ void StackCardRows([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/deploy): stack.Add<DeployPokerHelperView>();
   // TODO(battle/deploy): stack.SetUpPart<OpenDeployRulePanelButtonView>();
 
-  // TODO(battle/hud): stack.Add<DeployWinStarView>();
+  stack.Add<DeployWinStarView>();
 
   // TODO(battle/deploy): stack.Add<DeployTimeView>();
   // TODO(battle/deploy): stack.Add<DeployRoundCountView>();

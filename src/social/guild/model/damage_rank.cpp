@@ -1,19 +1,23 @@
 #include "social/guild/model/damage_rank.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "net/protocols/guild/war_defines.h"
 
 namespace zandrel {
+namespace {
 
-void GetStrongholdDamageRankDefineLocalModel::RecordDefines(std::vector<DamageRankDefine> defines) {
+constexpr int kTopCeiling = 2'000'000'000;
+
+}  // namespace
+
+void GetStrongholdDamageRankDefineLocalModel::SetRankDefines(std::vector<DamageRankDefine> defines) {
   std::ranges::stable_sort(defines, {}, &DamageRankDefine::TargetDamage);
   ranks_.clear();
   for (const DamageRankDefine& define : defines) {
-    const int bottom = std::max(define.TargetDamage, 0);
+    const int bottom = ranks_.empty() ? 0 : std::max(define.TargetDamage, 0);
     if (!ranks_.empty()) ranks_.back().Ceiling = bottom - 1;
-    ranks_.push_back({ParseEnum<DamageRank>(define.Rank), bottom, std::numeric_limits<int>::max()});
+    ranks_.push_back({ParseEnum<DamageRank>(define.Rank), bottom, kTopCeiling});
   }
 }
 
@@ -25,7 +29,7 @@ float DamageRankParser::GetPercentageValue(int damage) const {
 }
 
 DamageRankData DamageRankParser::Band_(int damage) const {
-  for (const DamageRankData& band : defines_->GetRankDatas()) {
+  for (const DamageRankData& band : defines_->GetSortedRankDefine()) {
     if (band.Bottom <= damage && damage <= band.Ceiling) return band;
   }
   Log(LogLevelEnum::Fatal, Format("Can not find Rank by damage : {0}", damage));

@@ -24,8 +24,8 @@ class GetStrongholdDamageRankDefineLocalModel {
  public:
   static constexpr bool kAutoBind = true;
 
-  void RecordDefines(std::vector<DamageRankDefine> defines);
-  const std::vector<DamageRankData>& GetRankDatas() const { return ranks_; }
+  void SetRankDefines(std::vector<DamageRankDefine> defines);
+  const std::vector<DamageRankData>& GetSortedRankDefine() const { return ranks_; }
 
  private:
   std::vector<DamageRankData> ranks_;
