@@ -1,5 +1,10 @@
 #include "battle/result/replay_phases.h"
 
+#include "battle/model/state/rounds.h"
+#include "battle/replay/compare/compare_card_handler.h"
+#include "battle/replay/ending/announcements.h"
+#include "battle/replay/ending/closing_phases.h"
+#include "battle/replay/services/buff_observer.h"
 #include "battle/result/tween_group.h"
 #include "battle/result/tween_handler.h"
 #include "framework/inject/kernel.h"
@@ -43,7 +48,7 @@ void ReplayPhases::ListHandlers_() {
   Lists_<RoundBattleResultTweenHandler>();
   // TODO(battle/replay): Lists_<ActiveSkillHandler>();
   // TODO(battle/replay): Lists_<CloneHeroToDeckHandler>();
-  // TODO(battle/replay): Lists_<CompareCardHandler>();
+  Lists_<CompareCardHandler>();
   // TODO(battle/replay): Lists_<RoundBattleResultCurseSkillHandler>();
   // TODO(battle/replay): Lists_<AuraAddValueHandler>();
   // TODO(battle/replay): Lists_<RelaySkillHandler>();
@@ -68,12 +73,14 @@ void ReplayPhases::ListHandlers_() {
   // TODO(battle/replay): Lists_<ArcaneBuffSkillHandler>();
   // TODO(battle/replay): Lists_<RowStrikeAttackHandler>();
   // TODO(battle/replay): Lists_<AllWinAttackHandler>();
-  // TODO(battle/replay): Lists_<WhoIsWinnerHandler>();
+  Lists_<WhoIsWinnerHandler>();
   // TODO(battle/replay): Lists_<CleanPosBuffHandler>();
+  Lists_<MonsterEscapeHandler>();
+  Lists_<RoundBattleResultEndProcessHandler>();
 }
 
 void ReplayPhases::ListRowPhases_() {
-  // TODO(battle/replay): Phase::Opening: CompareCardPresenter removes the old cards and builds the round's; then OnOver
+  Plays_(Phase::Opening, &CompareCardHandler::BuildPokerCards);
 
   // TODO(battle/replay): Phase::RowStart: GeneralAttackHandler::ShowGeneralAttack; then OnOver
 
@@ -83,7 +90,7 @@ void ReplayPhases::ListRowPhases_() {
   // TODO(battle/replay): Plays_(Phase::Burn, &PosBuffBurnAttackHandler::StartFlow);
   // TODO(battle/replay): Plays_(Phase::Barrier, &PosBuffBarrierActiveHandler::StartFlow);
   // TODO(battle/replay): Plays_(Phase::ReduceMagicDamage, &PosBuffReduceMagicDamageActiveHandler::StartFlow);
-  // TODO(battle/replay): Plays_(Phase::RowCompare, &CompareCardHandler::StartRowCompare);
+  Plays_(Phase::RowCompare, &CompareCardHandler::StartRowCompare);
   // TODO(battle/replay): Plays_(Phase::ActiveSkills, &ActiveSkillHandler::StartActiveRowSkill);
 
   // TODO(battle/replay): Plays_(Phase::ShieldBash, &GeneralAttackHandler::WinnerStartShieldBash);
@@ -104,8 +111,7 @@ void ReplayPhases::ListRowPhases_() {
 
   // TODO(battle/replay): Plays_(Phase::CleanPosBuffs, &CleanPosBuffHandler::StartFlow);
 
-  // TODO(battle/replay): Phase::RowEnd: SkillEnableHandler::HidePlayerHeroSkillWhoHasNoStrike, then
-  // CompareCardHandler::StartFadeOut
+  Plays_(Phase::RowEnd, &CompareCardHandler::StartFadeOut);
 
   // TODO(battle/replay): Plays_(Phase::RowStrike, &RowStrikeAttackHandler::StartStrikeAttack);
 }
@@ -115,15 +121,26 @@ void ReplayPhases::ListClosingPhases_() {
 
   // TODO(battle/replay): Phase::AllWinStrike: RelaySkillHandler::Hide, then AllWinAttackHandler::StartStrikeAttack
 
-  // TODO(battle/replay): Phase::MonsterEscape: HideAllPlayerHeroSkill, then MonsterEscapeHandler::MonsterEscape
+  Plays_(Phase::MonsterEscape, &MonsterEscapeHandler::MonsterEscape);
+  Plays_(Phase::DecreaseAllLife, &WhoIsWinnerHandler::StartDecreaseAllLife);
+  Plays_(Phase::RowDeath, &CompareCardHandler::StartFadeOut);
+  starts_[Phase::End] = {this, &ReplayPhases::StartEnd_};
+}
 
-  // TODO(battle/replay): Phase::DecreaseAllLife: HideAllPlayerHeroSkill, then WhoIsWinnerHandler::StartDecreaseAllLife
+void ReplayPhases::StartEnd_(const PhaseStart& start) {
+  auto& ending = Get_<RoundBattleResultEndProcessHandler>();
+  ending.RegisterPhaseCallbacks(start.Callbacks);
+  if (!start.IsGameOver) return ending.StartOneRoundBattleEndProcess();
+  ending.StartGameOverProcess();
+  ReleaseAllAssets();
+}
 
-  // TODO(battle/replay): Phase::RowDeath: RelaySkillHandler::Hide, HideAllPlayerHeroSkill, then
-  // CompareCardHandler::StartFadeOut
+// What a phase takes off the table before it starts.
+void ReplayPhases::ClearFor_([[maybe_unused]] ReplayPhase phase) const {
+  // TODO(battle/replay): RelaySkillHandler::Hide for AllWinStrike, RowDeath and End
 
-  // TODO(battle/replay): Phase::End: RelaySkillHandler::Hide, HideAllPlayerHeroSkill, then the end process handler's
-  // StartGameOverProcess and ReleaseAllAssets() if start.IsGameOver, else its StartOneRoundBattleEndProcess
+  // TODO(battle/replay): SkillEnableHandler: HidePlayerHeroSkillWhoHasNoStrike for RowEnd; HideAllPlayerHeroSkill for
+  // MonsterEscape, DecreaseAllLife, RowDeath and End
 }
 
 void ReplayPhases::ListTicks_() {
@@ -138,14 +155,14 @@ void ReplayPhases::ListTicks_() {
   // TODO(battle/replay): Ticks_<ArcaneBuffSkillHandler>();
   ListPresenterTicks_();
   // TODO(battle/replay): Ticks_<CleanPosBuffHandler>();
-  // TODO(battle/replay): Ticks_<RoundBattleResultEndProcessHandler>();
+  Ticks_<RoundBattleResultEndProcessHandler>();
 }
 
 void ReplayPhases::ListPresenterTicks_() {
   Ticks_<PlayerBattleResultInfoTweenGroup>();
-  // TODO(battle/replay): Ticks_<BuffObserver>();
+  Ticks_<BuffObserver>();
   // TODO(battle/replay): Ticks_<ActiveSkillPresenter>();
-  // TODO(battle/replay): Ticks_<CompareCardPresenter>();
+  Ticks_<CompareCardPresenter>();
   // TODO(battle/replay): the ten relay groups
   // TODO(battle/replay): Ticks_<GeneralAttackGroup>();
   // TODO(battle/replay): Ticks_<ShieldBreakingAttackGroup>();
@@ -160,7 +177,7 @@ void ReplayPhases::ListPresenterTicks_() {
   // TODO(battle/replay): Ticks_<MagicReflectAttackGroup>();
   // TODO(battle/replay): Ticks_<LifeStealReflectAttackGroup>();
   // TODO(battle/replay): Ticks_<AllWinAttackPresenter>();
-  // TODO(battle/replay): Ticks_<MonsterEscapePresenter>();
+  Ticks_<MonsterEscapeHandler>();
 }
 
 void ReplayPhases::SetUp() {
@@ -169,7 +186,10 @@ void ReplayPhases::SetUp() {
 
   // TODO(battle/replay): the tween handler's two refresh callbacks go to SkillEnableHandler
 
-  // TODO(battle/replay): when the game-over panel shows, TimeScaleModel::BattleSpeedRecovery
+  Get_<RoundBattleResultPacketRecorder>().OnReplayBehindServer = [this] {
+    ShowWaitingPanel(true);
+    Get_<TimeScaleModel>().BattleSpeedSpeedUp();
+  };
 
   // TODO(battle/replay): when ActiveSkillHandler shows the skills: RelaySkillHandler::DisplayRelaySkill,
   // GeneralAttackHandler::RefreshActiveSkillEffect, CloneHeroToDeckHandler::PlayCloneHeroToDeckAnim,
@@ -177,11 +197,11 @@ void ReplayPhases::SetUp() {
 }
 
 void ReplayPhases::Initialize() {
-  // TODO(battle/replay): hide the monster-escape panel; RoundBattleResultEndProcessHandler::Initialize
   for (SkillHandlerBase* handler : handlers_) handler->Initialize();
 }
 
 void ReplayPhases::Play(ReplayPhase phase, const PhaseStart& start) const {
+  ClearFor_(phase);
   const auto found = starts_.find(phase);
   found != starts_.end() ? found->second(start) : start.Callbacks.OnOver();
 }
@@ -191,12 +211,12 @@ void ReplayPhases::OnUpdate(float deltaTime) const {
 }
 
 void ReplayPhases::EndProcess() {
-  // TODO(battle/replay): CompareCardHandler::CompareCardOver; RoundBattleResultEndProcessHandler::EndProcess
+  Get_<CompareCardHandler>().CompareCardOver();
+  Get_<RoundBattleResultEndProcessHandler>().EndProcess();
   Get_<RoundBattleResultTweenHandler>().EndProcess();
 }
 
 void ReplayPhases::ForceQuit() {
-  // TODO(battle/replay): hide the monster-escape panel; RoundBattleResultEndProcessHandler::ForceQuit
   for (SkillHandlerBase* handler : handlers_) handler->ForceQuit();
   ReleaseAllAssets();
 }
@@ -205,8 +225,9 @@ void ReplayPhases::ReleaseAllAssets() const {
   for (SkillHandlerBase* handler : handlers_) handler->ReleaseAllAssets();
 }
 
-void ReplayPhases::ShowWaitingPanel([[maybe_unused]] bool isShown) {
-  // TODO(battle/replay): open or close WaitForReturnBattlePresenter
+void ReplayPhases::ShowWaitingPanel(bool isShown) {
+  auto& panel = Get_<WaitForReturnBattlePresenter>();
+  isShown ? panel.Open() : panel.Close();
 }
 
 }  // namespace zandrel

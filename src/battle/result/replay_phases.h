@@ -47,6 +47,8 @@ class ReplayPhases {
   void ListClosingPhases_();
   void ListTicks_();
   void ListPresenterTicks_();
+  void ClearFor_(ReplayPhase phase) const;
+  void StartEnd_(const PhaseStart& start);
 
   Kernel& kernel_;
   std::vector<SkillHandlerBase*> handlers_;

@@ -1,5 +1,6 @@
 #include "battle/result/tween_handler.h"
 
+#include "battle/replay/services/buff_numbers.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
@@ -27,8 +28,7 @@ void RoundBattleResultTweenHandler::SetCommonProcess() {
 void RoundBattleResultTweenHandler::ConnectSinks_() {
   ValueEngineSinks& sinks = tweens_->Sinks();
   sinks.OnSound = [this](SoundClip clip) { sounds_->Play(clip); };
-
-  // TODO(battle/replay): OnNumber shows the number through BuffNumberViewPoolFactory
+  sinks.OnNumber = [this](const FloatingNumber& number) { numbers_->Show(number); };
 
   // TODO(battle/replay): OnEnhancedHeal is AuraHealEffectPlayer::Play, OnEnhancedShield AuraShieldEffectPlayer::Play
 

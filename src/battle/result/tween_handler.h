@@ -8,6 +8,7 @@
 namespace zandrel {
 
 class BattleUIShakerView;
+class BuffNumberViewPoolFactory;
 class GameSoundPlayer;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
@@ -48,6 +49,7 @@ class RoundBattleResultTweenHandler : public SkillHandlerBase {
   Inject<PlayerBattleInfoParser> parser_;
   Inject<PlayerBattleResultInfoTweenGroup> tweens_;
   Inject<BattleUIShakerView> shaker_;
+  Inject<BuffNumberViewPoolFactory> numbers_;
   Inject<GameSoundPlayer> sounds_;
   Inject<PlayerInfoGroup> panels_;
   EventInvoker eventInvoker_;

@@ -1,5 +1,6 @@
 #include "battle/room/battle_modules.h"
 
+#include "battle/replay/replay_module.h"
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
@@ -29,7 +30,7 @@ constexpr SceneInjectModule kBattleModules[] = {
 
     RoundBattleResultModule,
 
-    // TODO(battle/replay): the replay's modules and view pools
+    RoundReplayModule,
 
     BattleHudModule,
 };

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "skins/model/skin_lookups.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
@@ -70,6 +71,7 @@ class ReplayTest : public testing::Test {
     constexpr float kFrame = 0.1f;
     constexpr int kMostFrames = 3000;
     for (int frame = 0; frame < kMostFrames; ++frame) {
+      app_.Step(kFrame);
       Replay().OnUpdate(kFrame);
       if (Replay().GetPhase() == ReplayPhase::Idle || Replay().GetPhase() == ReplayPhase::ComparePause) return;
     }

@@ -1,5 +1,8 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/replay/compare/compare_card_view.h"
+#include "battle/replay/ending/announcements.h"
+#include "battle/replay/services/buff_numbers.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
@@ -106,7 +109,7 @@ void StackAttacks([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/replay): stack.AddPair<AppendPhysicalDamageResistanceView>();
   // TODO(battle/replay): stack.AddPair<AppendSuitCountEnhanceView>();
 
-  // TODO(battle/replay): stack.Add<RoundBattleResultCompareCardView>();
+  stack.Add<RoundBattleResultCompareCardView>();
   // TODO(battle/replay): stack.AddPair<WeakenAttackView>();
   // TODO(battle/replay): stack.Add<RoundBattleResultSelfAllWinAttackView>();
   // TODO(battle/replay): stack.Add<RoundBattleResultOpponentAllWinAttackView>();
@@ -125,7 +128,7 @@ void StackCardRows([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/replay): stack.Add<SkillEffectViewPool>();
+  stack.Add<SkillEffectViewPool>();
 
   stack.Add<ReplayControlView>();
 
@@ -137,7 +140,7 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<PosBuffView, DeployOpponentBuffTag>();
   // TODO(battle/hud): stack.Add<ActiveBuffViewPool>();
 
-  // TODO(battle/replay): stack.Add<BuffNumberViewPool>();
+  stack.Add<BuffNumberViewPool>();
   // TODO(battle/replay): stack.AddPair<DeBuffWardView>();
   // TODO(battle/replay): stack.AddPair<RemainCurseView>();
 
@@ -153,10 +156,10 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/replay): stack.Add<WhoIsWinnerView>();
+  stack.Add<WhoIsWinnerView>();
   // TODO(battle/replay): stack.Add<FinalAttackView>();
-  // TODO(battle/replay): stack.Add<RoundBattleMonsterEscapeView>();
-  // TODO(battle/replay): stack.Add<RoundBattleResultFinishView>();
+  stack.Add<RoundBattleMonsterEscapeView>();
+  stack.Add<RoundBattleResultFinishView>();
 
   // TODO(battle/deploy): stack.Add<NewRoundCountView>();
 
@@ -205,7 +208,7 @@ void StackDetails([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackWaitingPanels(ViewStack& stack) {
-  // TODO(battle/replay): stack.Add<WaitForReturnBattleView>();
+  stack.Add<WaitForReturnBattleView>();
 
   stack.AddFactory<SearchOpponentView>();
   stack.AddFactory<InviteBattleWaitingPanelView>();
