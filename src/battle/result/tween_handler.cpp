@@ -1,7 +1,7 @@
 #include "battle/result/tween_handler.h"
 
-#include "battle/replay/services/buff_numbers.h"
 #include "battle/hud/panels/player_info_group.h"
+#include "battle/replay/services/buff_numbers.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"

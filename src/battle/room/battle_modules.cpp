@@ -1,9 +1,9 @@
 #include "battle/room/battle_modules.h"
 
-#include "battle/replay/replay_module.h"
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
+#include "battle/replay/replay_module.h"
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "skins/model/skin_lookups.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
@@ -16,6 +15,7 @@
 #include "framework/text/format.h"
 #include "heroes/model/hero_model_module.h"
 #include "scenes/common_modules.h"
+#include "skins/model/skin_lookups.h"
 #include "tests/support/temp_data_folder.h"
 #include "ui/screen/screen_modules.h"
 
@@ -85,8 +85,8 @@ class ReplayTest : public testing::Test {
   }
 
  private:
-  static constexpr SceneInjectModule kModules[] = {CommonModules,   TouchModule,      ScreenModule,
-                                                   HeroModelModule, BoostModelModule, BattleModules};
+  static constexpr SceneInjectModule kModules[] = {CommonModules,    TouchModule,     ScreenModule, HeroModelModule,
+                                                   BoostModelModule, SkinModelModule, BattleModules};
 
   template <class Packet>
   struct NotingSendCmd : ISendCmd<Packet> {

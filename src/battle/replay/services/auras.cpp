@@ -13,7 +13,8 @@ void AuraRecorder::Reset() {
     const AuraStates states = AuraParseTool::GetAuraStates(heroes);
     auraDetails_[player].clear();
     for (const AuraType type : AuraParseTool::NeedCheckAuras()) {
-      if (states[type]) auraDetails_[player].push_back({type, AuraParseTool::CalculateAllHeroesAuraValue(heroes, type)});
+      if (states[type])
+        auraDetails_[player].push_back({type, AuraParseTool::CalculateAllHeroesAuraValue(heroes, type)});
     }
   }
 }

@@ -15,7 +15,9 @@ class BuffObserver {
   void UpdateBuffFromServer(PlayerType player) const { onUpdateBuffFromServer_(player); }
   void CleanseBuff(PlayerType player, bool isPositiveBuff) const { onCleanseBuff_(player, isPositiveBuff); }
   void PlayGetBuffAnim(PlayerType player, BuffType type, float value) const { onPlayGetBuffAnim_(player, type, value); }
-  void PlayActiveBuffAnim(PlayerType player, float value, BuffType type) const { onPlayActiveBuffAnim_(player, value, type); }
+  void PlayActiveBuffAnim(PlayerType player, float value, BuffType type) const {
+    onPlayActiveBuffAnim_(player, value, type);
+  }
   void PlayDeBuffWardWorkAnim(PlayerType player) const { onPlayDeBuffWardWorkAnim_(player); }
   void PlayActiveAuraAnim(PlayerType player, AuraType type) const { onPlayActiveAuraAnim_(player, type); }
   void ClosePanel() const { onClosePanel_(); }
@@ -25,10 +27,16 @@ class BuffObserver {
   void RegisterOnBuffButtonClick(Callback<PlayerType, BuffType> action) { onBuffButtonClick_ = std::move(action); }
   void RegisterOnUpdateBuffFromServer(Callback<PlayerType> action) { onUpdateBuffFromServer_ = std::move(action); }
   void RegisterOnCleanseBuff(Callback<PlayerType, bool> action) { onCleanseBuff_ = std::move(action); }
-  void RegisterOnPlayGetBuffAnim(Callback<PlayerType, BuffType, float> action) { onPlayGetBuffAnim_ = std::move(action); }
-  void RegisterOnPlayActiveBuffAnim(Callback<PlayerType, float, BuffType> action) { onPlayActiveBuffAnim_ = std::move(action); }
+  void RegisterOnPlayGetBuffAnim(Callback<PlayerType, BuffType, float> action) {
+    onPlayGetBuffAnim_ = std::move(action);
+  }
+  void RegisterOnPlayActiveBuffAnim(Callback<PlayerType, float, BuffType> action) {
+    onPlayActiveBuffAnim_ = std::move(action);
+  }
   void RegisterOnPlayDeBuffWardWorkAnim(Callback<PlayerType> action) { onPlayDeBuffWardWorkAnim_ = std::move(action); }
-  void RegisterOnPlayActiveAuraAnim(Callback<PlayerType, AuraType> action) { onPlayActiveAuraAnim_ = std::move(action); }
+  void RegisterOnPlayActiveAuraAnim(Callback<PlayerType, AuraType> action) {
+    onPlayActiveAuraAnim_ = std::move(action);
+  }
   void RegisterOnClosePanel(Callback<> action) { onClosePanel_ = std::move(action); }
   void RegisterOnUpdate(Callback<float> action) { onUpdate_ = std::move(action); }
 
