@@ -36,7 +36,8 @@ int TrophyChange(BattleResult result, const PlayerDeckInfo& own, const PlayerDec
 void PayWin(Account& account, ClaimBattleAwardResultPackage& award) {
   Realm& realm = account.GetRealm();
   const int rank = account.State<ArenaStanding>().Rank;
-  const int credits = realm.Memory<ArenaCatalog>().Credits.GetRewardCoin(rank);
+  int credits = realm.Memory<ArenaCatalog>().Credits.GetRewardCoin(rank);
+  account.Raise(BattleCreditsWon{credits});
   GrantAwards(account, {MakeAward(CommonAwardType::Credit, 0, credits)});
   award.Awards.push_back({static_cast<int>(CommonAwardType::Credit), 0, credits});
 

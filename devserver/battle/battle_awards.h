@@ -18,6 +18,11 @@ struct BattleTally {
   RECORD(Wins, SerialWins, Unclaimed)
 };
 
+// Raised before a win's credits are paid, for a listener to raise them.
+struct BattleCreditsWon {
+  int& Credits;
+};
+
 // Raised on each player's account once the award has been paid.
 struct BattleFinished {
   const devserver::Battle& Battle;

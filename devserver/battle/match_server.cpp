@@ -2,6 +2,7 @@
 
 #include "devserver/battle/battle_script.h"
 #include "devserver/heroes/heroes.h"
+#include "devserver/player_options.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -69,6 +70,8 @@ JoinError MatchServer::Spectate(Socket& socket, const SpectateBattleSendPacket& 
   if (!account || !HasIndex(kPlayerIndexes, request.WatchID)) return JoinError::Unexpected;
   if (room == rooms_.end()) return JoinError::NoSuchRoom;
   if (room->GetBattle().IsOver()) return JoinError::WatchedBattleOver;
+  Account* watched = realm_.FindAccount(room->PlayerAt(request.WatchID));
+  if (watched && !watched->State<PlayerOptions>().IsSpectateAllowed) return JoinError::WatchingForbidden;
   if (Room* present = RoomOf(request.PlayerID)) {
     const Member& member = *present->Find(request.PlayerID);
     if (member.IsPlayer() && present == &*room) return JoinError::WatchingOwnBattle;

@@ -53,6 +53,13 @@ void Room::Begin() {
   stateTimer_.Start(kIntroSeconds, [this] { OpenRound_(); });
 }
 
+std::string Room::PlayerAt(int index) const {
+  for (const Member& member : members_) {
+    if (member.IsPlayer() && member.Index == index) return member.PlayerId;
+  }
+  return {};
+}
+
 std::vector<SpectatorInfo> Room::Spectators() const {
   std::vector<SpectatorInfo> spectators;
   for (const Member& member : members_) {

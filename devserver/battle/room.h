@@ -67,6 +67,7 @@ class Room {
   Battle& GetBattle() { return battle_; }
   int ScriptedIndex() const { return scriptedIndex_; }
   Member* Find(const std::string& playerId) { return FindBy(members_, &Member::PlayerId, playerId); }
+  std::string PlayerAt(int index) const;  // Empty for the computer.
   std::vector<SpectatorInfo> Spectators() const;
   bool IsDeserted() const { return battle_.IsOver() && members_.empty(); }
 
