@@ -1,7 +1,11 @@
 // The lobby's community links, and the holidays that double an award.
 #include "net/protocols/lobby/lobby.h"
 
+#include <algorithm>
+
+#include "devserver/battle/battle_awards.h"
 #include "devserver/core/routes.h"
+#include "devserver/rewards/arena.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
@@ -12,16 +16,24 @@ namespace {
 
 constexpr int kHolidayRanks = 12;
 
-// There are none until a script declares them.
-struct Holidays {
-  std::vector<DoubleSchedule> Schedules;
+struct Holiday {
+  HolidayDoubleType Type{};
+  DateTime Start;
+  DateTime End;
 };
 
-// TODO(rewards): during a holiday, double the battle's award and count it here
+// There are none until a script declares them.
+struct Holidays {
+  std::vector<Holiday> All;
+};
+
 struct HolidayProgress {
   int DoubleCount = 0;
-  RECORD(DoubleCount)
+  DateTime HolidayStart;
+  RECORD(DoubleCount, HolidayStart)
 };
+
+int MostExtraCredits(int rank) { return 400 + 100 * rank; }
 
 GetCommunityButtonDefineResultPackage GetCommunityButtonDefine(Realm&) {
   GetCommunityButtonDefineResultPackage answer;
@@ -38,7 +50,8 @@ GetHolidayDoubleDefineResultPackage GetHolidayDoubleDefine(Realm&) {
   DoubleTableDefine table;
   for (int rank = 1; rank <= kHolidayRanks; ++rank) {
     table.FlagDefines.push_back({.ArenaRank = rank, .TotalAwardCount = 20 + 5 * rank, .PerFlagGainCount = 1});
-    table.CreditDefines.push_back({.ArenaRank = rank, .TotalAwardCount = 400 + 100 * rank, .PerFlagGainCount = 1});
+    table.CreditDefines.push_back(
+        {.ArenaRank = rank, .TotalAwardCount = MostExtraCredits(rank), .PerFlagGainCount = 1});
   }
   return {table};
 }
@@ -46,19 +59,41 @@ GetHolidayDoubleDefineResultPackage GetHolidayDoubleDefine(Realm&) {
 // server holiday Flag|Credit SECONDS_FROM_NOW SECONDS_LONG
 void AddHoliday(Realm& realm, const Words& words) {
   const DateTime start = realm.Now().AddSeconds(ParseDouble(At(words, 1)));
-  realm.Memory<Holidays>().Schedules.push_back({static_cast<int>(ParseEnum<HolidayDoubleType>(At(words, 0))),
-                                                TimeText(start),
-                                                TimeText(start.AddSeconds(ParseDouble(At(words, 2))))});
+  realm.Memory<Holidays>().All.push_back(
+      {ParseEnum<HolidayDoubleType>(At(words, 0)), start, start.AddSeconds(ParseDouble(At(words, 2)))});
+}
+
+GetHolidayDoubleScheduleResultPackage GetHolidayDoubleSchedule(Realm& realm) {
+  GetHolidayDoubleScheduleResultPackage answer;
+  for (const Holiday& holiday : realm.Memory<Holidays>().All) {
+    answer.DoubleSchedule.push_back({static_cast<int>(holiday.Type), TimeText(holiday.Start), TimeText(holiday.End)});
+  }
+  return answer;
+}
+
+// TODO(rewards): double the season pass's flags likewise
+void DoubleCredits(Account& account, const BattleCreditsWon& won) {
+  for (const Holiday& holiday : account.GetRealm().Memory<Holidays>().All) {
+    if (holiday.Type != HolidayDoubleType::Credit || account.Now() < holiday.Start || account.Now() >= holiday.End)
+      continue;
+    HolidayProgress& progress = account.State<HolidayProgress>();
+    if (progress.HolidayStart != holiday.Start) progress = {.HolidayStart = holiday.Start};
+    const int extra =
+        std::clamp(MostExtraCredits(account.State<ArenaStanding>().Rank) - progress.DoubleCount, 0, won.Credits);
+    progress.DoubleCount += extra;
+    won.Credits += extra;
+    return;
+  }
 }
 
 const Feature kLobby([](Routes& routes) {
   routes.On<GetCommunityButtonDefineCommand>(GetCommunityButtonDefine);
   routes.On<GetHolidayDoubleDefineCommand>(GetHolidayDoubleDefine);
-  routes.On<GetHolidayDoubleScheduleCommand>(
-      [](Realm& realm) { return GetHolidayDoubleScheduleResultPackage{realm.Memory<Holidays>().Schedules}; });
+  routes.On<GetHolidayDoubleScheduleCommand>(GetHolidayDoubleSchedule);
   routes.On<GetHolidayDoubleInfoCommand>([](Account& account) {
     return GetHolidayDoubleInfoResultPackage{account.Id(), account.State<HolidayProgress>().DoubleCount};
   });
+  routes.OnEvent<BattleCreditsWon>(DoubleCredits);
   routes.ScriptCommand("holiday", AddHoliday);
 });
 

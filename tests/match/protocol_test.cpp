@@ -351,7 +351,8 @@ TEST_F(MatchProtocolTest, AFriendRoomWaitsForItsGuestOnly) {
   guest.Send(JoinFriendBattleRoomPacket{guest.Id, 56});
   EXPECT_NE(guest.Take<JoinFriendBattleRoomResultPacket>().Result, 0);
   guest.Send(JoinFriendBattleRoomPacket{guest.Id, 55});
-  for (Client* client : {&me_, &guest}) EXPECT_EQ(client->Take<StartBattlePacket>().GameMode, GameMode::FriendInvitedGame);
+  for (Client* client : {&me_, &guest})
+    EXPECT_EQ(client->Take<StartBattlePacket>().GameMode, GameMode::FriendInvitedGame);
 }
 
 TEST_F(MatchProtocolTest, ADebugOpponentPlaysTheHeroesThatItIsGiven) {

@@ -76,7 +76,8 @@ class MatchRulesTest : public testing::Test {
   }
   static int Total(const Side& side, SlotBuffType type) {
     int total = 0;
-    for (const HeroSlot& slot : side.State.HeroSlots) total += HeroSlotParseTool::GetHeroBuffValueByAddMethod(slot, type);
+    for (const HeroSlot& slot : side.State.HeroSlots)
+      total += HeroSlotParseTool::GetHeroBuffValueByAddMethod(slot, type);
     return total;
   }
 
@@ -124,38 +125,37 @@ TEST_F(MatchRulesTest, EachSkillMovesTheNumbersAsItsTextSays) {
     Numbers Expected;
     int Row = 2;
   } cases[] = {
-      {kPlain, Win, {2000, 100, 1900, 0}},
-      {10011, Win, {2000, 100, 1840, 0}},       // x1.3
-      {10011, Win, {2000, 100, 1900, 0}, 0},    // Needs a pair.
-      {10012, Lose, {1980, 0, 2000, 100}},      // 80 shield first
-      {10013, Draw, {2100, 100, 2000, 100}},    // heals 100
-      {10014, Lose, {1900, 0, 1970, 0}},        // 130 back
-      {10014, Win, {2000, 100, 1900, 0}},       // Only on a loss.
-      {10021, Win, {2000, 100, 1820, 0}},       // +350 x 600/2600
-      {10022, Win, {2000, 100, 1760, 100}, 0},  // x1.2, past the shield
-      {10022, Win, {2000, 100, 1900, 0}},       // Only in front.
-      {10024, Win, {2090, 100, 1900, 0}},       // 45 x 2 hearts
-      {10031, Win, {2000, 100, 1820, 0}},       // +2 x 40
-      {10032, Win, {2070, 100, 1830, 0}},       // steals 35% of 200
-      {10033, Win, {2000, 100, 1730, 0}, 0},    // 170 magic
-      {10033, Win, {2000, 100, 1900, 0}},       // The sum is over 32.
-      {10041, Win, {2000, 100, 1720, 0}},       // +3 x 60 s
-      {10043, Win, {2000, 100, 1850, 0}},       // 50 magic; nothing burns
-      {20011, Win, {2000, 100, 1860, 0}},       // +40% of the own shield
-      {20022, Win, {2000, 100, 1840, 0}},       // takes 1 mana, then 20 x 3
-      {20032, Win, {2000, 100, 1820, 0}},       // 40 off shield and life, then 200
-      {20042, Lose, {2000, 180, 2000, 100}},    // absorbs, 40% as shield
-      {20052, Win, {2100, 100, 1800, 0}},       // steals 100
-      {30011, Win, {2000, 100, 1750, 0}},       // 30 x 5 mana
-      {30012, Lose, {1930, 0, 2000, 100}},      // the enemy's attack x0.85
-      {30021, Draw, {2160, 100, 2000, 100}},    // an odd round: heals 4 x 40
-      {30031, Win, {2000, 100, 1718, 0}},       // 7% of 2600 team attack
-      {30032, Win, {2000, 100, 1900, 0}},       // Not cursed.
-      {30041, Lose, {1900, 0, 2000, 20}},       // 40% of 200 back
-      {30052, Win, {2000, 100, 1700, 0}},       // 4 x 50 s
-      {42001, Win, {2000, 140, 1860, 0}},       // +10% and 20 shield for each star
-      {43001, Win, {2000, 100, 1800, 0}},       // 100 x round 1
-      {44001, Win, {2000, 100, 1700, 0}},       // +10% of the enemy's life
+      {kPlain, Win, {2000, 100, 1900, 0}},     {10011, Win, {2000, 100, 1840, 0}},  // x1.3
+      {10011, Win, {2000, 100, 1900, 0}, 0},                                        // Needs a pair.
+      {10012, Lose, {1980, 0, 2000, 100}},                                          // 80 shield first
+      {10013, Draw, {2100, 100, 2000, 100}},                                        // heals 100
+      {10014, Lose, {1900, 0, 1970, 0}},                                            // 130 back
+      {10014, Win, {2000, 100, 1900, 0}},                                           // Only on a loss.
+      {10021, Win, {2000, 100, 1820, 0}},                                           // +350 x 600/2600
+      {10022, Win, {2000, 100, 1760, 100}, 0},                                      // x1.2, past the shield
+      {10022, Win, {2000, 100, 1900, 0}},                                           // Only in front.
+      {10024, Win, {2090, 100, 1900, 0}},                                           // 45 x 2 hearts
+      {10031, Win, {2000, 100, 1820, 0}},                                           // +2 x 40
+      {10032, Win, {2070, 100, 1830, 0}},                                           // steals 35% of 200
+      {10033, Win, {2000, 100, 1730, 0}, 0},                                        // 170 magic
+      {10033, Win, {2000, 100, 1900, 0}},                                           // The sum is over 32.
+      {10041, Win, {2000, 100, 1720, 0}},                                           // +3 x 60 s
+      {10043, Win, {2000, 100, 1850, 0}},                                           // 50 magic; nothing burns
+      {20011, Win, {2000, 100, 1860, 0}},                                           // +40% of the own shield
+      {20022, Win, {2000, 100, 1840, 0}},                                           // takes 1 mana, then 20 x 3
+      {20032, Win, {2000, 100, 1820, 0}},                                           // 40 off shield and life, then 200
+      {20042, Lose, {2000, 180, 2000, 100}},                                        // absorbs, 40% as shield
+      {20052, Win, {2100, 100, 1800, 0}},                                           // steals 100
+      {30011, Win, {2000, 100, 1750, 0}},                                           // 30 x 5 mana
+      {30012, Lose, {1930, 0, 2000, 100}},                                          // the enemy's attack x0.85
+      {30021, Draw, {2160, 100, 2000, 100}},                                        // an odd round: heals 4 x 40
+      {30031, Win, {2000, 100, 1718, 0}},                                           // 7% of 2600 team attack
+      {30032, Win, {2000, 100, 1900, 0}},                                           // Not cursed.
+      {30041, Lose, {1900, 0, 2000, 20}},                                           // 40% of 200 back
+      {30052, Win, {2000, 100, 1700, 0}},                                           // 4 x 50 s
+      {42001, Win, {2000, 140, 1860, 0}},                                           // +10% and 20 shield for each star
+      {43001, Win, {2000, 100, 1800, 0}},                                           // 100 x round 1
+      {44001, Win, {2000, 100, 1700, 0}},                                           // +10% of the enemy's life
   };
   for (const auto& [hero, outcome, expected, row] : cases) {
     std::vector<int> hand(kRowCount, kPlain);
@@ -289,7 +289,8 @@ TEST_F(MatchRulesTest, HeroesAreDrawnComeBackAlternateAndAreCloned) {
   EXPECT_EQ(std::ranges::count(Enemy().Pile, CloneState::Clone, &HeroCard::Clone), 1);
 
   Open();
-  EXPECT_THAT(HeroSlotParseTool::GetHeroId(Own().State.HeroSlots), ElementsAre(10042, 20051, 30021, 43001, 10013, 10013));
+  EXPECT_THAT(HeroSlotParseTool::GetHeroId(Own().State.HeroSlots),
+              ElementsAre(10042, 20051, 30021, 43001, 10013, 10013));
   EXPECT_THAT(Own().State.DrawEffects, testing::IsEmpty());
   Fight({Draw, Draw, Draw});
   EXPECT_EQ(Own().State.CurrentShield, 70 + 4 * 40);  // The even round's branch.
@@ -376,10 +377,16 @@ TEST_F(MatchRulesTest, EachArcaneIsPaidForAndDoesItsWorkOnceInARound) {
       {AddShield, 34, [&] { return Own().State.CurrentShield == 300; }},
       {AddSwitchCard, 35, [&] { return Own().State.SwitchPokerCount == 4; }},
       {SwitchPokerHand, 36, [&] { return !Contains(Own().Round.Cards, PokerCard::Parse("2s")); }},
-      {PickPokerCard, 37, [&] { return ReturnCards(Own(), std::array{extra(0), extra(2)}) && Count(Own().Round.Cards) == 14; }},
+      {PickPokerCard, 37,
+       [&] {
+         return ReturnCards(Own(), std::array{extra(0), extra(2)}) && Count(Own().Round.Cards) == 14;
+       }},
       {AppreciateMana, 38, [&] { return Own().State.CurrentPokerMana == 50 - 7 + 10; }},
       {AddTriggerSkillPositionBuff, 39, [&] { return rowsWith(PosBuffType::TriggerSkill) == 1; }},
-      {AddBarrierPositionBuff, 39, [&] { return Fight({Lose, Lose, Lose}), Own().State.CurrentHP == 2100 - 400 - 600; }},
+      {AddBarrierPositionBuff, 39,
+       [&] {
+         return Fight({Lose, Lose, Lose}), Own().State.CurrentHP == 2100 - 400 - 600;
+       }},
   };
   for (const auto& [id, header, hasWorked] : cases) {
     SCOPED_TRACE(EnumName(id));
@@ -392,7 +399,7 @@ TEST_F(MatchRulesTest, EachArcaneIsPaidForAndDoesItsWorkOnceInARound) {
     ASSERT_EQ(Count(reports), 1);
     EXPECT_EQ(reports[0].ForMover.Header, header);
     EXPECT_THAT(reports[0].ForOpponent.Json, testing::Not(testing::HasSubstr("Suit")));
-    if (id != AppreciateMana) EXPECT_EQ(Own().State.CurrentPokerMana, 50 - Own().Arcane.CostPower);
+    EXPECT_EQ(Own().State.CurrentPokerMana, 50 - Own().Arcane.CostPower + (id == AppreciateMana ? 10 : 0));
     EXPECT_THAT(LaunchArcane(*battle_, 0), testing::IsEmpty());
     EXPECT_TRUE(hasWorked());
   }

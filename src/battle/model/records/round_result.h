@@ -24,7 +24,7 @@ struct HeroAttack {
   int AppendAtk = 0;
   float SkillMulti = 0;
   float RankClassMulti = 0;
-  float RowRelayMulti = 0;  // Passed on to the next row.
+  float RowRelayMulti = 0;  // Received from the row before.
   int FinalAtk = 0;
   RECORD(HeroAtk, RelayedHeroAtk, AppendAtk, SkillMulti, RankClassMulti, RowRelayMulti, FinalAtk)
 };
@@ -88,14 +88,14 @@ struct RowResult {
   zandrel::HeroAttack HeroAttack;
   std::vector<SkillEffect> SkillEffects;
   std::vector<SkillEffect> HitEffects;  // What the row's winner lays on the loser.
-  SkillEffect AppendSkill;              // Passed on to the next row.
+  SkillEffect AppendSkill;              // Received from the row before.
   zandrel::SkillSuitCountType SkillSuitCountType{};
   SkillImprisonedType SkillImprisoned{};
   zandrel::CopySkillInfo CopySkillInfo;
   bool HeroReturnNextRound = false;
   int Damage = 0;
-  float RowRelayAtkMulti = 0;  // Received from the row before, 1 for none.
-  SkillEffect RowRelaySkill;   // Received from the row before.
+  float RowRelayAtkMulti = 0;  // Passed on to the next row, 1 for none.
+  SkillEffect RowRelaySkill;   // Passed on to the next row.
   bool IsDead = false;
   zandrel::BattleResult BattleResult{};
   zandrel::SkillEnhance SkillEnhance;
