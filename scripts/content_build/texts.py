@@ -26,7 +26,10 @@ def build(folder, output):
 
 
 def build_table(sheet, relative, output):
-    """The keys "7.Name" and "7.Story" make the row 7 with two text columns; a key without a dot has one."""
+    """The keys "7.Name" and "7.Story" make the row 7 with two text columns; a key without a dot has one.
+
+    Keys that begin with an underscore only name their rows in the sheet: such a table has no key column.
+    """
     titles, rows = {}, {}
     for row in _read_sheets([sheet]):
         key, _, title = row[0].partition(".")
@@ -35,6 +38,8 @@ def build_table(sheet, relative, output):
     for column, code in enumerate(FOLDER_OF_LANGUAGE.values(), start=1):
         lines = [["key", *titles]]
         lines += [[key, *(cell[column].replace(",", "\\c") for cell in cells)] for key, cells in rows.items()]
+        if all(key.startswith("_") for key in rows):
+            lines = [line[1:] for line in lines]
         output.write(f"LocalizationText/{code}/{relative}", "".join(",".join(line) + "\n" for line in lines).encode())
 
 

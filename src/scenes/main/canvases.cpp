@@ -4,6 +4,7 @@
 #include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
 #include "lobby/bars/bar_views.h"
+#include "lobby/manual/game_manual.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_views.h"
 #include "lobby/settings/player_game_setting_facade.h"
@@ -97,7 +98,7 @@ void BuildPanels(Object& canvas) {
   // TODO(rewards): QuestView
   Place<PlayerInfoBarView>(canvas);
   Place<CurrencyBarView>(canvas);
-  // TODO(lobby): GameManualView
+  Place<GameManualView>(canvas);
   // TODO(rewards): reserve ServerGiftView
   // TODO(modes): the ranking boards and their reward list
   Reserve<PlayerGameSettingView>(canvas);
@@ -169,7 +170,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView
   // TODO(modes): the ranking boards, RankingRewardListView, BattleHistoryView
-  // TODO(lobby): GameManualView
+  pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
   // TODO(rewards): ServerGiftView, PurchaseSeasonPassDialogView
   // TODO(offers): ChargeCashView

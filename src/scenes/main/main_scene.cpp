@@ -6,6 +6,7 @@
 #include "framework/framework_modules.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/lobby_modules.h"
+#include "lobby/manual/game_manual.h"
 #include "lobby/model/trivia.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/transit_battle_room_facade.h"
@@ -76,6 +77,7 @@ constexpr SceneInjectModule kModules[] = {
     TriviaModule,
     SpecialSignModule,
     PlayerGameSettingModule,
+    GameManualModule,
     LobbyNoticesModule,
 
     // TODO(offers): gift packs and event buttons

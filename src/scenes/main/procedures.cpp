@@ -8,6 +8,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/manual/game_manual.h"
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
@@ -81,7 +82,7 @@ void LobbyProcedure::SetUp() {
   // TODO(store): PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
   // TODO(modes): BattleHistorySetter
-  // TODO(lobby): GameManualSetter
+  Get<GameManualPresenter>().SetUp();
   // TODO(social): MailSetter
   // TODO(social): FriendPanelSetter
   Get<GuildSwitchPageActionHandler>().SetUp();
@@ -190,7 +191,8 @@ void LobbySetter::SetUp() {
       [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
   Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });
   // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
-  // TODO(lobby): RegisterOnClickGameManual, to GameManualPresenter::OpenPage(GameRules)
+  Get<ILobbyFacade>().RegisterOnClickGameManual(
+      [] { Get<GameManualPresenter>().OpenPage(GameManualPageType::GameRules); });
   Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });
   Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();

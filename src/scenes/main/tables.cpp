@@ -1,3 +1,4 @@
+#include "battle/model/poker_rules.h"
 #include "boosts/model/boost_model_module.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/model/player_levels.h"
@@ -19,7 +20,7 @@ void GameDefineSetter::SetUp() {
   Get<ChestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadRunes();
   // TODO(store): the names of the store's goods
-  // TODO(battle): the texts of the poker rules
+  Get<PokerRulesDefineTable>().Load();
   // TODO(battle): the poker ranks' win rates
   Get<TriviaDefineTable>().Load();
   // TODO(social): the battle chat's messages

@@ -1,0 +1,32 @@
+#include "battle/widgets/rule_book.h"
+
+#include "engine/widgets/text.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+
+void RulePageView::Fill_(std::string_view labelName, std::span<const std::string> texts) {
+  for (Text* label : GetObject().GetAllInChildren<Text>()) {
+    if (texts.empty() || label->GetObject().Name() != labelName) continue;
+    label->SetText(Replace(texts.front(), "\\n", "\n"));
+    texts = texts.subspan(1);
+  }
+}
+
+void RuleBookView::SetUpHook_() {
+  for (int i = 0; i < Count(pages_); ++i) onClickTab_.push_back([this, i] { OpenPage_(i); });
+  tabs_->RegisterOnSelect([this](int index) { At(onClickTab_, index)(); });
+
+  onClose_ = [this] { Hide(); };
+  close_->RegisterOnClick({this, &RuleBookView::Close_});
+  Hide();
+}
+
+void RuleBookView::OpenPage_(int index) {
+  for (int i = 0; i < Count(pages_); ++i) pages_[i].SetVisible(i == index);
+  tabs_->Select(index);
+  Show();
+  scroll_->SetOffset({});
+}
+
+}  // namespace zandrel

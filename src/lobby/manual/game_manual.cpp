@@ -1,0 +1,27 @@
+#include "lobby/manual/game_manual.h"
+
+#include "battle/model/poker_rules.h"
+#include "framework/view/view_bindings.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(GameManualView)
+
+void GameManualView::SetUpContent(const PokerRulesDefineData& rules) {
+  using enum GameManualPageType;
+  const auto page = [this](GameManualPageType type) -> RulePageView& { return Page_(static_cast<int>(type)); };
+  page(GameRules).SetContent(rules.GamesRulesContent);
+  page(SkillDescription).SetContent(rules.SkillRulesContent);
+  page(SkillDescription).SetDetail(rules.SkillRulesDetail);
+  page(PokerRule).SetContent(rules.PokerRulesContent);
+  page(ChinesePokerRules).SetContent(rules.ChinesePokerRulesContent);
+}
+
+void GameManualPresenter::SetUp() { view_->SetUpContent(rules_->GetAllRules()); }
+
+void GameManualModule(Kernel& kernel) {
+  kernel.Bind<GameManualPresenter>();
+  BindToTemplate<GameManualView>(kernel, "lobby/manual");
+}
+
+}  // namespace zandrel
