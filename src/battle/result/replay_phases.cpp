@@ -1,6 +1,11 @@
 #include "battle/result/replay_phases.h"
 
 #include "battle/model/state/rounds.h"
+#include "battle/replay/attacks/general_attack.h"
+#include "battle/replay/attacks/skill_attack_handlers.h"
+#include "battle/replay/attacks/skill_enable_handler.h"
+#include "battle/replay/attacks/skill_panels.h"
+#include "battle/replay/attacks/strikes.h"
 #include "battle/replay/compare/compare_card_handler.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/replay/ending/closing_phases.h"
@@ -56,23 +61,22 @@ void ReplayPhases::ListHandlers_() {
   // TODO(battle/replay): Lists_<PosBuffBurnAttackHandler>();
   // TODO(battle/replay): Lists_<PosBuffBarrierActiveHandler>();
   // TODO(battle/replay): Lists_<PosBuffReduceMagicDamageActiveHandler>();
-  // TODO(battle/replay): Lists_<SkillEnableHandler>();
-  // TODO(battle/replay): Lists_<GeneralAttackHandler>();
-  // TODO(battle/replay): Lists_<ShieldBreakingAttackHandler>();
-  // TODO(battle/replay): Lists_<AbsorbAttackHandler>();
-  // TODO(battle/replay): Lists_<WeakenAttackHandler>();
-  // TODO(battle/replay): Lists_<SearingAttackHandler>();
-  // TODO(battle/replay): Lists_<CurseMarkAttackHandler>();
-  // TODO(battle/replay): Lists_<MagicAttackHandler>();
-  // TODO(battle/replay): Lists_<LifeStealAttackHandler>();
-  // TODO(battle/replay): Lists_<SearingReflectAttackHandler>();
-  // TODO(battle/replay): Lists_<CurseMarkReflectAttackHandler>();
-  // TODO(battle/replay): Lists_<ReflectAttackHandler>();
-  // TODO(battle/replay): Lists_<MagicReflectAttackHandler>();
-  // TODO(battle/replay): Lists_<LifeStealReflectAttackHandler>();
+  Lists_<SkillEnableHandler>();
+  Lists_<GeneralAttackHandler>();
+  Lists_<ShieldBreakingAttackHandler>();
+  Lists_<AbsorbAttackHandler>();
+  Lists_<SearingAttackHandler>();
+  Lists_<CurseMarkAttackHandler>();
+  Lists_<MagicAttackHandler>();
+  Lists_<LifeStealAttackHandler>();
+  Lists_<SearingReflectAttackHandler>();
+  Lists_<CurseMarkReflectAttackHandler>();
+  Lists_<ReflectAttackHandler>();
+  Lists_<MagicReflectAttackHandler>();
+  Lists_<LifeStealReflectAttackHandler>();
   // TODO(battle/replay): Lists_<ArcaneBuffSkillHandler>();
-  // TODO(battle/replay): Lists_<RowStrikeAttackHandler>();
-  // TODO(battle/replay): Lists_<AllWinAttackHandler>();
+  Lists_<RowStrikeAttackHandler>();
+  Lists_<AllWinAttackHandler>();
   Lists_<WhoIsWinnerHandler>();
   // TODO(battle/replay): Lists_<CleanPosBuffHandler>();
   Lists_<MonsterEscapeHandler>();
@@ -82,7 +86,10 @@ void ReplayPhases::ListHandlers_() {
 void ReplayPhases::ListRowPhases_() {
   Plays_(Phase::Opening, &CompareCardHandler::BuildPokerCards);
 
-  // TODO(battle/replay): Phase::RowStart: GeneralAttackHandler::ShowGeneralAttack; then OnOver
+  starts_[Phase::RowStart] = [&general = Get_<GeneralAttackHandler>()](const PhaseStart& start) {
+    general.ShowGeneralAttack();
+    start.Callbacks.OnOver();
+  };
 
   // TODO(battle/replay): Plays_(Phase::Curse, &RoundBattleResultCurseSkillHandler::StartCurseSkill);
   // TODO(battle/replay): Plays_(Phase::AuraValues, &AuraAddValueHandler::StartFlow);
@@ -93,33 +100,34 @@ void ReplayPhases::ListRowPhases_() {
   Plays_(Phase::RowCompare, &CompareCardHandler::StartRowCompare);
   // TODO(battle/replay): Plays_(Phase::ActiveSkills, &ActiveSkillHandler::StartActiveRowSkill);
 
-  // TODO(battle/replay): Plays_(Phase::ShieldBash, &GeneralAttackHandler::WinnerStartShieldBash);
-  // TODO(battle/replay): Plays_(Phase::ShieldBreaking, &ShieldBreakingAttackHandler::WinnerStartShieldBreakingAttack);
-  // TODO(battle/replay): Plays_(Phase::GeneralAttack, &GeneralAttackHandler::WinnerStartGeneralAttack);
-  // TODO(battle/replay): Phase::Absorb: AbsorbAttackHandler::LoserStartAbsorbAttack(start.AbsorbedAttack)
-  // TODO(battle/replay): Plays_(Phase::Searing, &SearingAttackHandler::WinnerStartSearingAttack);
-  // TODO(battle/replay): Plays_(Phase::CurseMark, &CurseMarkAttackHandler::WinnerStartCurseMarkAttack);
-  // TODO(battle/replay): Plays_(Phase::Magic, &MagicAttackHandler::WinnerStartMagicAttack);
-  // TODO(battle/replay): Plays_(Phase::LifeSteal, &LifeStealAttackHandler::WinnerStartLifeStealAttack);
-  // TODO(battle/replay): Plays_(Phase::SearingReflect, &SearingReflectAttackHandler::LoserStartSearingReflectAttack);
-  // TODO(battle/replay): Plays_(Phase::CurseMarkReflect,
-  //     &CurseMarkReflectAttackHandler::LoserStartCurseMarkReflectAttack);
-  // TODO(battle/replay): Plays_(Phase::Reflect, &ReflectAttackHandler::LoserStartReflectAttack);
-  // TODO(battle/replay): Plays_(Phase::MagicReflect, &MagicReflectAttackHandler::LoserStartMagicReflectAttack);
-  // TODO(battle/replay): Plays_(Phase::LifeStealReflect,
-  //     &LifeStealReflectAttackHandler::LoserStartLifeStealReflectAttack);
+  Plays_(Phase::ShieldBash, &GeneralAttackHandler::WinnerStartShieldBash);
+  Plays_(Phase::ShieldBreaking, &ShieldBreakingAttackHandler::StartAttack);
+  Plays_(Phase::GeneralAttack, &GeneralAttackHandler::WinnerStartGeneralAttack);
+  starts_[Phase::Absorb] = [&absorb = Get_<AbsorbAttackHandler>()](const PhaseStart& start) {
+    absorb.RegisterPhaseCallbacks(start.Callbacks);
+    absorb.LoserStartAbsorbAttack(start.AbsorbedAttack);
+  };
+  Plays_(Phase::Searing, &SearingAttackHandler::StartAttack);
+  Plays_(Phase::CurseMark, &CurseMarkAttackHandler::StartAttack);
+  Plays_(Phase::Magic, &MagicAttackHandler::StartAttack);
+  Plays_(Phase::LifeSteal, &LifeStealAttackHandler::StartAttack);
+  Plays_(Phase::SearingReflect, &SearingReflectAttackHandler::StartAttack);
+  Plays_(Phase::CurseMarkReflect, &CurseMarkReflectAttackHandler::StartAttack);
+  Plays_(Phase::Reflect, &ReflectAttackHandler::StartAttack);
+  Plays_(Phase::MagicReflect, &MagicReflectAttackHandler::StartAttack);
+  Plays_(Phase::LifeStealReflect, &LifeStealReflectAttackHandler::StartAttack);
 
   // TODO(battle/replay): Plays_(Phase::CleanPosBuffs, &CleanPosBuffHandler::StartFlow);
 
   Plays_(Phase::RowEnd, &CompareCardHandler::StartFadeOut);
 
-  // TODO(battle/replay): Plays_(Phase::RowStrike, &RowStrikeAttackHandler::StartStrikeAttack);
+  Plays_(Phase::RowStrike, &RowStrikeAttackHandler::StartStrikeAttack);
 }
 
 void ReplayPhases::ListClosingPhases_() {
   // TODO(battle/replay): Plays_(Phase::ArcaneBuffs, &ArcaneBuffSkillHandler::StartActiveCurseEnemySkill);
 
-  // TODO(battle/replay): Phase::AllWinStrike: RelaySkillHandler::Hide, then AllWinAttackHandler::StartStrikeAttack
+  Plays_(Phase::AllWinStrike, &AllWinAttackHandler::StartStrikeAttack);
 
   Plays_(Phase::MonsterEscape, &MonsterEscapeHandler::MonsterEscape);
   Plays_(Phase::DecreaseAllLife, &WhoIsWinnerHandler::StartDecreaseAllLife);
@@ -139,8 +147,9 @@ void ReplayPhases::StartEnd_(const PhaseStart& start) {
 void ReplayPhases::ClearFor_([[maybe_unused]] ReplayPhase phase) const {
   // TODO(battle/replay): RelaySkillHandler::Hide for AllWinStrike, RowDeath and End
 
-  // TODO(battle/replay): SkillEnableHandler: HidePlayerHeroSkillWhoHasNoStrike for RowEnd; HideAllPlayerHeroSkill for
-  // MonsterEscape, DecreaseAllLife, RowDeath and End
+  auto& skills = Get_<SkillEnableHandler>();
+  if (phase == Phase::RowEnd) skills.HidePlayerHeroSkillWhoHasNoStrike();
+  if (phase >= Phase::MonsterEscape) skills.HideAllPlayerHeroSkill();
 }
 
 void ReplayPhases::ListTicks_() {
@@ -150,7 +159,7 @@ void ReplayPhases::ListTicks_() {
   // TODO(battle/replay): Ticks_<PosBuffBurnAttackHandler>();
   // TODO(battle/replay): Ticks_<PosBuffBarrierActiveHandler>();
   // TODO(battle/replay): Ticks_<PosBuffReduceMagicDamageActiveHandler>();
-  // TODO(battle/replay): Ticks_<GeneralAttackHandler>();
+  Ticks_<GeneralAttackHandler>();
   // TODO(battle/replay): Ticks_<CloneHeroToDeckHandler>();
   // TODO(battle/replay): Ticks_<ArcaneBuffSkillHandler>();
   ListPresenterTicks_();
@@ -164,19 +173,9 @@ void ReplayPhases::ListPresenterTicks_() {
   // TODO(battle/replay): Ticks_<ActiveSkillPresenter>();
   Ticks_<CompareCardPresenter>();
   // TODO(battle/replay): the ten relay groups
-  // TODO(battle/replay): Ticks_<GeneralAttackGroup>();
-  // TODO(battle/replay): Ticks_<ShieldBreakingAttackGroup>();
-  // TODO(battle/replay): Ticks_<AbsorbAttackGroup>();
-  // TODO(battle/replay): Ticks_<SearingAttackGroup>();
-  // TODO(battle/replay): Ticks_<CurseMarkAttackGroup>();
-  // TODO(battle/replay): Ticks_<MagicAttackGroup>();
-  // TODO(battle/replay): Ticks_<LifeStealAttackGroup>();
-  // TODO(battle/replay): Ticks_<SearingReflectAttackGroup>();
-  // TODO(battle/replay): Ticks_<CurseMarkReflectAttackGroup>();
-  // TODO(battle/replay): Ticks_<ReflectAttackGroup>();
-  // TODO(battle/replay): Ticks_<MagicReflectAttackGroup>();
-  // TODO(battle/replay): Ticks_<LifeStealReflectAttackGroup>();
-  // TODO(battle/replay): Ticks_<AllWinAttackPresenter>();
+  Ticks_<GeneralAttackGroup>();
+  Ticks_<SkillPanelGroup>();
+  Ticks_<AllWinAttackPresenter>();
   Ticks_<MonsterEscapeHandler>();
 }
 
@@ -184,7 +183,11 @@ void ReplayPhases::SetUp() {
   Get_<RoundBattleResultTweenHandler>().SetCommonProcess();
   // TODO(battle/replay): RoundBattleResultPosBuffSkillHandler::SetUp
 
-  // TODO(battle/replay): the tween handler's two refresh callbacks go to SkillEnableHandler
+  auto& tweenHandler = Get_<RoundBattleResultTweenHandler>();
+  auto* skills = &Get_<SkillEnableHandler>();
+  tweenHandler.RegisterOnRefreshBattleInfo({skills, &SkillEnableHandler::RefreshBattleInfo});
+  tweenHandler.RegisterOnRefreshBattleInfoAndCheckSkillEnable(
+      {skills, &SkillEnableHandler::RefreshBattleInfoAndCheckSkillEnable});
 
   Get_<RoundBattleResultPacketRecorder>().OnReplayBehindServer = [this] {
     ShowWaitingPanel(true);

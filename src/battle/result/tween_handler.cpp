@@ -1,6 +1,9 @@
 #include "battle/result/tween_handler.h"
 
 #include "battle/hud/panels/player_info_group.h"
+#include "battle/replay/attacks/general_attack.h"
+#include "battle/replay/attacks/skill_panels.h"
+#include "battle/replay/attacks/strikes.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
@@ -98,21 +101,20 @@ void RoundBattleResultTweenHandler::ExtraInitializeRowData_() {
   }
 }
 
-void RoundBattleResultTweenHandler::OnGetHurt_(PlayerType player, float value, [[maybe_unused]] HurtEffectType type) {
+void RoundBattleResultTweenHandler::OnGetHurt_(PlayerType player, float value, HurtEffectType type) {
   panels_->GetHurt(player);
   const bool isDead = parser_->CheckGetHurtWillBeDead(player);
   if (isDead) OnNearDeath_(player);
   if (parser_->CheckIsBigHurt(player, value)) isDead ? shaker_->StartDeadShake() : shaker_->StartGetHurtShake();
-  // TODO(battle/replay): GeneralAttackGroup's hurt animation (player, isDead, type)
-
-  // TODO(battle/replay): AllWinAttackPresenter's hurt animation (player)
+  heroes_->Of(player).PlayHurtAnim(isDead, type);
+  strikeBanner_->PlayHurtAnim(player);
 }
 
 void RoundBattleResultTweenHandler::OnDecreaseAllHp_(PlayerType player, float /*value*/) {
   panels_->GetHurt(player);
   if (!parser_->CheckGetHurtWillBeDead(player)) return;
   OnNearDeath_(player);
-  // TODO(battle/replay): GeneralAttackGroup's hurt animation (player, true, HurtEffectType::Basic)
+  heroes_->Of(player).PlayHurtAnim(/*isDead=*/true, HurtEffectType::Basic);
 }
 
 void RoundBattleResultTweenHandler::OnCleanseBuff_(PlayerType player, bool isPositive) {
@@ -126,7 +128,7 @@ void RoundBattleResultTweenHandler::OnNearDeath_(PlayerType player) {
   onPlayerWillBeDead_();
   // TODO(battle/hud): force-quit the position-buff group
 
-  // TODO(battle/replay): hide the player's display of WeakenAttackPresenter
+  skillPanels_->Weaken(player).Hide();
 
   eventInvoker_.Invoke(
       [this, player] {

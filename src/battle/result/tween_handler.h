@@ -7,13 +7,16 @@
 
 namespace zandrel {
 
+class AllWinAttackPresenter;
 class BattleUIShakerView;
 class BuffNumberViewPoolFactory;
 class GameSoundPlayer;
+class GeneralAttackGroup;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
 class PlayerInfoGroup;
 class RowBattleInfoBuilder;
+class SkillPanelGroup;
 
 class RoundBattleResultTweenHandler : public SkillHandlerBase {
  public:
@@ -48,6 +51,9 @@ class RoundBattleResultTweenHandler : public SkillHandlerBase {
   Inject<RowBattleInfoBuilder> rowInfo_;
   Inject<PlayerBattleInfoParser> parser_;
   Inject<PlayerBattleResultInfoTweenGroup> tweens_;
+  Inject<GeneralAttackGroup> heroes_;
+  Inject<SkillPanelGroup> skillPanels_;
+  Inject<AllWinAttackPresenter> strikeBanner_;
   Inject<BattleUIShakerView> shaker_;
   Inject<BuffNumberViewPoolFactory> numbers_;
   Inject<GameSoundPlayer> sounds_;

@@ -3,6 +3,7 @@
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
+#include "battle/replay/attacks/attacks_module.h"
 #include "battle/replay/replay_module.h"
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
@@ -31,6 +32,7 @@ constexpr SceneInjectModule kBattleModules[] = {
     RoundBattleResultModule,
 
     RoundReplayModule,
+    ReplayAttacksModule,
 
     BattleHudModule,
 };

@@ -53,7 +53,7 @@ class GeneralAttackView : public UIViewBase {
   void EnableMarker(HeroMarker marker, bool isOn);
   void SetCurseCount(int count);
   void PlayPopCurseAnim() { curseAnimator_->SetTrigger("Pop"); }
-  void AppendHurtEffect(UIViewBase& effect) { effect.SetParentKeepLocalPosition(*hurtEffectParent_); }
+  Object& HurtEffectParent() const { return *hurtEffectParent_; }
   void ClearAllHurtEffect();
 
  private:

@@ -1,7 +1,6 @@
 #include "battle/replay/attacks/general_attack.h"
 
-#include "battle/hud/hero_attack_color.h"
-#include "battle/hud/pos_buffs/pos_buff_observer.h"
+#include "battle/hud/small_pieces.h"
 #include "battle/model/rules/buff_rules.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/hit_effects.h"
@@ -14,8 +13,8 @@
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 #include "framework/audio/game_audio.h"
-#include "framework/text/format.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 
@@ -53,7 +52,7 @@ Sprite FightingHeroParser::GetTransStateFrame(const HeroCard& hero) const {
 }
 
 Color FightingHeroParser::GetAttackColor(const HeroSlot& slot, int attack) const {
-  return colors_->GetHeroAttackColor(slot, attack);
+  return colors_->GetHeroAttackColor(slot, static_cast<float>(attack));
 }
 
 GeneralAttackPresenter::GeneralAttackPresenter(PlayerType player, GeneralAttackView& view)
@@ -142,9 +141,7 @@ void GeneralAttackPresenter::PlayHurtAnim(bool isDead, HurtEffectType hurtEffect
     PlayVoice_(HeroVoiceType::Dead);
     eventInvoker_.Invoke(this, &GeneralAttackPresenter::Hide, kDieTime);
   } else {
-    HurtEffectSlotView& effect = hurtEffects_->GetHurtEffectSlotView(hurtEffectType, player_);
-    effect.StartDisplay();
-    view_.AppendHurtEffect(effect);
+    hurtEffects_->GetHurtEffectSlotView(hurtEffectType, player_, view_.HurtEffectParent()).StartDisplay();
     view_.Play("Hurt");
     eventInvoker_.Invoke(this, &GeneralAttackPresenter::PlayInjuredVoice_, kInjuredVoiceDelay);
   }
@@ -172,7 +169,9 @@ void GeneralAttackPresenter::PlayAppendEffect(AppendSkillEffectType type) {
   if (type == Type::EnhanceLifeSteal) view_.EnableMarker(HeroMarker::EnhanceLifeSteal, true);
 }
 
-void GeneralAttackPresenter::PlayVoice_(HeroVoiceType voice) { sounds_->PlayHeroVoice(row_.HeroSlot.Hero.HeroID, voice); }
+void GeneralAttackPresenter::PlayVoice_(HeroVoiceType voice) {
+  sounds_->PlayHeroVoice(row_.HeroSlot.Hero.HeroID, voice);
+}
 
 GeneralAttackGroup::GeneralAttackGroup()
     : self_(PlayerType::Self, *Inject<GeneralAttackView, SelfView_Tag>()),
@@ -241,7 +240,7 @@ void GeneralAttackHandler::ShowParalysis_() {
   heroes_->Of(winner_).PlayParalysisAnim();
   const PosBuffInfo& posBuffs = GetRoundResult_(winner_).PosBuffInfo;
   if (PosBuffParser::CheckRowHasPositionBuffsByType(posBuffs, rowType_, PosBuffType::Paralysis)) {
-    posBuffs_->OnPlaySinglePosBuffEffect(winner_, PosBuffType::Paralysis, rowType_, 0);
+    // TODO(battle/hud): PosBuffObserver::OnPlaySinglePosBuffEffect(winner_, PosBuffType::Paralysis, rowType_, 0);
   }
   const HeroSlot& slot = GetRowResult_(winner_).HeroSlot;
   if (HeroSlotParseTool::IsHeroHasBuff(slot, SlotBuffType::BuffParalysis)) {

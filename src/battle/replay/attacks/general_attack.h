@@ -125,7 +125,6 @@ class GeneralAttackHandler : public SkillHandlerBase {
   Inject<GeneralAttackGroup> heroes_;
   Inject<SkillPanelGroup> panels_;
   Inject<BuffObserver> buffs_;
-  Inject<PosBuffObserver> posBuffs_;
   Inject<HitEffectRecorder> hitEffects_;
   EventInvoker eventInvoker_;
 };

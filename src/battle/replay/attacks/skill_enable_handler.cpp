@@ -1,8 +1,10 @@
 #include "battle/replay/attacks/skill_enable_handler.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/replay/attacks/general_attack.h"
 #include "battle/replay/attacks/skill_panels.h"
 #include "battle/replay/attacks/strikes.h"
+#include "battle/replay/compare/compare_card_handler.h"
 
 namespace zandrel {
 
@@ -35,10 +37,10 @@ bool SkillEnableHandler::HasStrikeAttack_(PlayerType player) const {
 }
 
 void SkillEnableHandler::RefreshBattleInfo(PlayerType player) {
-  // TODO(battle/hud): PlayerInfoGroup::RefreshBattleResultAllInfo(player)
+  playerPanels_->RefreshBattleResultAllInfo(player);
   heroes_->Of(player).RefreshBattleResultInfo();
   panels_->RefreshBattleResultInfo(player);
-  // TODO(battle/replay): CompareCardPresenter::RefreshWinStar(player)
+  compareCards_->RefreshWinStar(player);
 }
 
 void SkillEnableHandler::RefreshBattleInfoAndCheckSkillEnable(PlayerType player) {

@@ -27,6 +27,8 @@ class SkillEnableHandler : public SkillHandlerBase {
   void ExtraInitializeRowData_() override;
   bool HasStrikeAttack_(PlayerType player) const;
 
+  Inject<PlayerInfoGroup> playerPanels_;
+  Inject<CompareCardPresenter> compareCards_;
   Inject<GeneralAttackGroup> heroes_;
   Inject<SkillPanelGroup> panels_;
   Inject<AllWinAttackPresenter> strikeBanner_;

@@ -1,12 +1,11 @@
 #include "battle/replay/attacks/skill_panels.h"
 
-#include "battle/hud/pos_buffs/pos_buff_observer.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/services/effects.h"
 #include "framework/audio/game_audio.h"
-#include "framework/text/format.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 namespace {
@@ -101,7 +100,7 @@ void SkillAttackPresenter::DisplayEnhance_() {
   Detail_().RecordMultiplyFormula(whole, multiplier);
   Total_().SetAllValue(multiplier * whole);
   Display_(Detail_().GetFormula(), /*needDisplayFormula=*/true, {this, &SkillAttackPresenter::Launch_});
-  posBuffs_->OnPlayMultiPosBuffEffect(player_, posBuffs);
+  // TODO(battle/hud): PosBuffObserver::OnPlayMultiPosBuffEffect(player_, posBuffs);
 }
 
 void SkillAttackPresenter::Launch_() {
@@ -117,7 +116,9 @@ void SkillAttackPresenter::Hit_() {
   onHit_(keepsFraction ? Total_().GetCurrent() : static_cast<float>(WholeTotal_()));
 }
 
-void SkillAttackPresenter::StartDelayToNextSkill(Callback<> onOver) { HideAfter_(kDelayToNextSkill, std::move(onOver)); }
+void SkillAttackPresenter::StartDelayToNextSkill(Callback<> onOver) {
+  HideAfter_(kDelayToNextSkill, std::move(onOver));
+}
 
 void SkillAttackPresenter::StartLifeSteal(Callback<> onOver) {
   View_().Play("StartLifeSteal");
@@ -169,7 +170,8 @@ void AbsorbAttackPresenter::AbsorbBroken(Callback<> onOver) {
 std::string AbsorbAttackPresenter::JoinShownParts_(const std::string& toHp, const std::string& toShield) const {
   std::string text;
   if (ToHp_().NeedDisplaySkill()) text = Format("<color=#86ee92>{0}</color>", toHp);
-  if (ToShield_().NeedDisplaySkill()) text += Format("{0}<color=#8fd0ff>{1}</color>", text.empty() ? "" : "  ", toShield);
+  if (ToShield_().NeedDisplaySkill())
+    text += Format("{0}<color=#8fd0ff>{1}</color>", text.empty() ? "" : "  ", toShield);
   return text;
 }
 

@@ -77,7 +77,6 @@ class SkillAttackPresenter : public SkillPanelPresenter {
   void HideAfter_(float delay, Callback<> onOver);
 
   const SkillAttackDefine& define_;
-  Inject<PosBuffObserver> posBuffs_;
   Inject<SkillEffectViewPoolFactory> effects_;
   Callback<float> onHit_;
 };

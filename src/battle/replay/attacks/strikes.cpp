@@ -9,8 +9,8 @@
 #include "battle/result/tween_group.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
-#include "framework/text/format.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 namespace {
@@ -126,7 +126,9 @@ void StrikeHandlerBase::Strike_(AllWinAttackData data, Callback<> onShowOver, Ca
   });
 }
 
-void StrikeHandlerBase::RaiseAndStrike_() { banner_->StartAtkUp({banner_.Get(), &AllWinAttackPresenter::StartStrikeAttack}); }
+void StrikeHandlerBase::RaiseAndStrike_() {
+  banner_->StartAtkUp({banner_.Get(), &AllWinAttackPresenter::StartStrikeAttack});
+}
 
 void StrikeHandlerBase::Finish_() {
   banner_->Hide();
@@ -137,13 +139,14 @@ void RowStrikeAttackHandler::StartStrikeAttack() {
   if (parser_->CheckAnyPlayerDead()) return phase_.OnAnyPlayerDead();
   const RowStrike strike = GetRowResult_(winner_).RowStrike;
   if (strike.StrikeAttack <= 0) return Finish_();
-  Strike_({.TitleKey = "JointFollowUpAttack",
-           .PlayerType = winner_,
-           .HeroSlots = RowHeroes(GetRoundResult_(winner_)),
-           .StrikeValue = static_cast<float>(strike.StrikeAttack),
-           .EnhanceFactor = strike.StrikeMulti},
-          [this, strike] { IsApproximatelyOne(strike.StrikeMulti) ? banner_->StartStrikeAttack() : RaiseAndStrike_(); },
-          [this](float) { Finish_(); });
+  Strike_(
+      {.TitleKey = "JointFollowUpAttack",
+       .PlayerType = winner_,
+       .HeroSlots = RowHeroes(GetRoundResult_(winner_)),
+       .StrikeValue = static_cast<float>(strike.StrikeAttack),
+       .EnhanceFactor = strike.StrikeMulti},
+      [this, strike] { IsApproximatelyOne(strike.StrikeMulti) ? banner_->StartStrikeAttack() : RaiseAndStrike_(); },
+      [this](float) { Finish_(); });
 }
 
 void AllWinAttackHandler::StartStrikeAttack() {

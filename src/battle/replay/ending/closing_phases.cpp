@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/replay/attacks/general_attack.h"
 #include "battle/replay/both_players.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/result/battle_info_parser.h"
@@ -24,7 +25,7 @@ constexpr float kRoundEndDelayWithRank = 2;
 }  // namespace
 
 void WhoIsWinnerHandler::Initialize() {
-  // TODO(battle/replay): hide both displays of GeneralAttackGroup
+  for (const PlayerType player : kPlayerTypes) heroes_->Of(player).Hide();
   ForceQuit();
 }
 
@@ -33,7 +34,10 @@ void WhoIsWinnerHandler::ForceQuit() { view_->Hide(); }
 void WhoIsWinnerHandler::StartDecreaseAllLife() {
   if (parser_->CheckAnyPlayerDead()) return Finish_();
   view_->Show();
-  // TODO(battle/replay): give GeneralAttackGroup both players' rows, and show both displays
+  for (const PlayerType player : kPlayerTypes) {
+    heroes_->Of(player).InitializeRowData(rowType_, GetRowResult_(player));
+    heroes_->Of(player).ShowGeneralAttack();
+  }
   fullStep_ = WeakerLife_() / kDuelSteps;
   DecreaseOnce_();
 }

@@ -9,6 +9,7 @@
 namespace zandrel {
 
 class BattleBackgroundPresenter;
+class GeneralAttackGroup;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
 class RoundBattleMonsterEscapeView;
@@ -29,6 +30,7 @@ class WhoIsWinnerHandler : public SkillHandlerBase {
   void Finish_();
 
   Inject<WhoIsWinnerView> view_;
+  Inject<GeneralAttackGroup> heroes_;
   Inject<PlayerBattleInfoParser> parser_;
   Inject<PlayerBattleResultInfoTweenGroup> tweens_;
   float fullStep_ = 0;

@@ -4,6 +4,7 @@
 #include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
 #include "battle/model/view_tags.h"
+#include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/compare/compare_card_view.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/replay/services/buff_numbers.h"
@@ -83,21 +84,7 @@ void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<OpponentWeaponListButtonView>();
 }
 
-void StackAttacks([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/replay): stack.AddPair<GeneralAtkView>();
-
-  // TODO(battle/replay): stack.AddPair<SearingAttackView>();
-  // TODO(battle/replay): stack.AddPair<CurseMarkAttackView>();
-  // TODO(battle/replay): stack.AddPair<MagicAtkView>();
-  // TODO(battle/replay): stack.AddPair<LifeStealAtkView>();
-  // TODO(battle/replay): stack.AddPair<SearingReflectAttackView>();
-  // TODO(battle/replay): stack.AddPair<CurseMarkReflectAttackView>();
-  // TODO(battle/replay): stack.AddPair<ReflectAtkView>();
-  // TODO(battle/replay): stack.AddPair<MagicReflectAttackView>();
-  // TODO(battle/replay): stack.AddPair<LifeStealReflectAttackView>();
-  // TODO(battle/replay): stack.AddPair<ShieldBreakingAttackView>();
-  // TODO(battle/replay): stack.AddPair<AbsorbView>();
-
+void StackAttacks(ViewStack& stack) {
   // TODO(battle/replay): stack.AddPair<AppendIncAttackView>();
   // TODO(battle/replay): stack.AddPair<AppendComeBackView>();
   // TODO(battle/replay): stack.AddPair<AppendPierceAttackView>();
@@ -110,9 +97,9 @@ void StackAttacks([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/replay): stack.AddPair<AppendSuitCountEnhanceView>();
 
   stack.Add<RoundBattleResultCompareCardView>();
-  // TODO(battle/replay): stack.AddPair<WeakenAttackView>();
-  // TODO(battle/replay): stack.Add<RoundBattleResultSelfAllWinAttackView>();
-  // TODO(battle/replay): stack.Add<RoundBattleResultOpponentAllWinAttackView>();
+  stack.AddPair<GeneralAttackView>();
+  stack.AddPair<SkillPanelsView>();
+  stack.AddPair<RoundBattleResultAllWinAttackView>();
 }
 
 void StackCardRows([[maybe_unused]] ViewStack& stack) {
