@@ -1,6 +1,5 @@
 #include "battle/replay/attacks/general_attack.h"
 
-#include "battle/hud/small_pieces.h"
 #include "battle/model/rules/buff_rules.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/hit_effects.h"

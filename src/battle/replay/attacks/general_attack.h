@@ -1,6 +1,7 @@
 // The two heroes who face each other in a row, and the phase in which the winner's strikes.
 #pragma once
 
+#include "battle/hud/small_pieces.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/result/skill_handler_base.h"
 #include "framework/inject/inject.h"
@@ -10,7 +11,6 @@ namespace zandrel {
 
 class BuffObserver;
 class GameSoundPlayer;
-class HeroAttackTextColorParser;
 class HeroParser;
 class HeroSkinParser;
 class HitEffectRecorder;
