@@ -6,7 +6,6 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/attacks/skill_panels.h"
-#include "battle/replay/services/buff_observer.h"
 #include "battle/replay/services/effects.h"
 #include "battle/replay/skills/relay_kinds.h"
 #include "battle/result/battle_info_parser.h"

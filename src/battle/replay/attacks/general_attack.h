@@ -3,13 +3,13 @@
 
 #include "battle/hud/small_pieces.h"
 #include "battle/replay/attacks/attack_views.h"
+#include "battle/replay/services/buff_observer.h"
 #include "battle/result/skill_handler_base.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 
 namespace zandrel {
 
-class BuffObserver;
 class GameSoundPlayer;
 class HeroParser;
 class HeroSkinParser;
