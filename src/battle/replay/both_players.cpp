@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 
 namespace zandrel {
@@ -28,5 +29,7 @@ void TweenThose(PlayerBattleResultInfoTweenGroup& tweens, PerPlayer<bool> takesP
     }
   }
 }
+
+void TweeningPhaseHandler::Finish_() const { parser_->CheckAnyPlayerDead() ? phase_.OnAnyPlayerDead() : phase_.OnOver(); }
 
 }  // namespace zandrel
