@@ -1,5 +1,11 @@
 #include "battle/replay/replay_module.h"
 
+#include "battle/replay/skills/active_skill.h"
+#include "battle/replay/skills/clone_to_deck.h"
+#include "battle/replay/skills/relay_skills.h"
+#include "battle/replay/skills/round_buff_phases.h"
+#include "battle/replay/ending/final_attack.h"
+#include "battle/replay/skills/skill_board_view.h"
 #include "battle/replay/compare/compare_card_handler.h"
 #include "battle/replay/compare/compare_card_view.h"
 #include "battle/replay/ending/announcements.h"
@@ -21,9 +27,22 @@ void BindRowPhases(Kernel& kernel) {
   BindToTemplate<RoundBattleResultCompareCardView>(kernel, "battle/replay/compare");
 }
 
+void BindSkills(Kernel& kernel) {
+  kernel.BindEach<ActiveSkillHandler, ActiveSkillPresenter, RelaySkillHandler, CloneHeroToDeckHandler>();
+  kernel.BindEach<RoundBattleResultCurseSkillHandler, AuraAddValueHandler, ArcaneBuffSkillHandler>();
+  BindToTemplate<RoundBattleResultActiveSkillBackgroundView>(kernel, "battle/replay/skills/dimmer");
+  BindToTemplate<RoundBattleResultActiveSelfSkillView>(kernel, "battle/replay/skills/self_board");
+  BindToTemplate<RoundBattleResultActiveOpponentSkillView>(kernel, "battle/replay/skills/opponent_board");
+  BindToTemplate<RelaySkillsView, SelfView_Tag>(kernel, "battle/replay/skills/self_relays");
+  BindToTemplate<RelaySkillsView, OpponentView_Tag>(kernel, "battle/replay/skills/relays");
+  BindToTemplate<CloneHeroToDeckView, SelfView_Tag>(kernel, "battle/replay/skills/self_clones");
+  BindToTemplate<CloneHeroToDeckView, OpponentView_Tag>(kernel, "battle/replay/skills/clones");
+}
+
 void BindEnding(Kernel& kernel) {
   kernel.BindEach<WhoIsWinnerHandler, MonsterEscapeHandler, RoundBattleResultEndProcessHandler,
-                  WaitForReturnBattlePresenter>();
+                  FinalAttackHandler, GameResultBuilder, WaitForReturnBattlePresenter>();
+  BindToTemplate<FinalAttackView>(kernel, "battle/replay/ending/final_attack");
   BindToTemplate<WhoIsWinnerView>(kernel, "battle/replay/ending/duel");
   BindToTemplate<RoundBattleMonsterEscapeView>(kernel, "battle/replay/ending/monster_escape");
   BindToTemplate<RoundBattleResultFinishView>(kernel, "battle/replay/ending/game_over");
@@ -35,6 +54,7 @@ void BindEnding(Kernel& kernel) {
 void RoundReplayModule(Kernel& kernel) {
   BindServices(kernel);
   BindRowPhases(kernel);
+  BindSkills(kernel);
   BindEnding(kernel);
 }
 

@@ -1,5 +1,10 @@
 #include "battle/result/replay_phases.h"
 
+#include "battle/replay/skills/active_skill.h"
+#include "battle/replay/skills/clone_to_deck.h"
+#include "battle/replay/skills/relay_skills.h"
+#include "battle/replay/skills/round_buff_phases.h"
+#include "battle/replay/ending/final_attack.h"
 #include "battle/model/state/rounds.h"
 #include "battle/replay/attacks/general_attack.h"
 #include "battle/replay/attacks/skill_attack_handlers.h"
@@ -51,12 +56,12 @@ ReplayPhases::ReplayPhases() : kernel_(Kernel::Current()) {
 // The tween handler comes first, so that the others find the row's values reset.
 void ReplayPhases::ListHandlers_() {
   Lists_<RoundBattleResultTweenHandler>();
-  // TODO(battle/replay): Lists_<ActiveSkillHandler>();
-  // TODO(battle/replay): Lists_<CloneHeroToDeckHandler>();
+  Lists_<ActiveSkillHandler>();
+  Lists_<CloneHeroToDeckHandler>();
   Lists_<CompareCardHandler>();
-  // TODO(battle/replay): Lists_<RoundBattleResultCurseSkillHandler>();
-  // TODO(battle/replay): Lists_<AuraAddValueHandler>();
-  // TODO(battle/replay): Lists_<RelaySkillHandler>();
+  Lists_<RoundBattleResultCurseSkillHandler>();
+  Lists_<AuraAddValueHandler>();
+  Lists_<RelaySkillHandler>();
   // TODO(battle/replay): Lists_<RoundBattleResultPosBuffSkillHandler>();
   // TODO(battle/replay): Lists_<PosBuffBurnAttackHandler>();
   // TODO(battle/replay): Lists_<PosBuffBarrierActiveHandler>();
@@ -74,12 +79,13 @@ void ReplayPhases::ListHandlers_() {
   Lists_<ReflectAttackHandler>();
   Lists_<MagicReflectAttackHandler>();
   Lists_<LifeStealReflectAttackHandler>();
-  // TODO(battle/replay): Lists_<ArcaneBuffSkillHandler>();
+  Lists_<ArcaneBuffSkillHandler>();
   Lists_<RowStrikeAttackHandler>();
   Lists_<AllWinAttackHandler>();
   Lists_<WhoIsWinnerHandler>();
   // TODO(battle/replay): Lists_<CleanPosBuffHandler>();
   Lists_<MonsterEscapeHandler>();
+  Lists_<FinalAttackHandler>();
   Lists_<RoundBattleResultEndProcessHandler>();
 }
 
@@ -91,14 +97,14 @@ void ReplayPhases::ListRowPhases_() {
     start.Callbacks.OnOver();
   };
 
-  // TODO(battle/replay): Plays_(Phase::Curse, &RoundBattleResultCurseSkillHandler::StartCurseSkill);
-  // TODO(battle/replay): Plays_(Phase::AuraValues, &AuraAddValueHandler::StartFlow);
-  // TODO(battle/replay): Plays_(Phase::RelaySkill, &RelaySkillHandler::StartRelaySkill);
+  Plays_(Phase::Curse, &RoundBattleResultCurseSkillHandler::StartCurseSkill);
+  Plays_(Phase::AuraValues, &AuraAddValueHandler::StartFlow);
+  Plays_(Phase::RelaySkill, &RelaySkillHandler::StartRelaySkill);
   // TODO(battle/replay): Plays_(Phase::Burn, &PosBuffBurnAttackHandler::StartFlow);
   // TODO(battle/replay): Plays_(Phase::Barrier, &PosBuffBarrierActiveHandler::StartFlow);
   // TODO(battle/replay): Plays_(Phase::ReduceMagicDamage, &PosBuffReduceMagicDamageActiveHandler::StartFlow);
   Plays_(Phase::RowCompare, &CompareCardHandler::StartRowCompare);
-  // TODO(battle/replay): Plays_(Phase::ActiveSkills, &ActiveSkillHandler::StartActiveRowSkill);
+  Plays_(Phase::ActiveSkills, &ActiveSkillHandler::StartActiveRowSkill);
 
   Plays_(Phase::ShieldBash, &GeneralAttackHandler::WinnerStartShieldBash);
   Plays_(Phase::ShieldBreaking, &ShieldBreakingAttackHandler::StartAttack);
@@ -125,7 +131,7 @@ void ReplayPhases::ListRowPhases_() {
 }
 
 void ReplayPhases::ListClosingPhases_() {
-  // TODO(battle/replay): Plays_(Phase::ArcaneBuffs, &ArcaneBuffSkillHandler::StartActiveCurseEnemySkill);
+  Plays_(Phase::ArcaneBuffs, &ArcaneBuffSkillHandler::StartActiveCurseEnemySkill);
 
   Plays_(Phase::AllWinStrike, &AllWinAttackHandler::StartStrikeAttack);
 
@@ -139,13 +145,18 @@ void ReplayPhases::StartEnd_(const PhaseStart& start) {
   auto& ending = Get_<RoundBattleResultEndProcessHandler>();
   ending.RegisterPhaseCallbacks(start.Callbacks);
   if (!start.IsGameOver) return ending.StartOneRoundBattleEndProcess();
-  ending.StartGameOverProcess();
-  ReleaseAllAssets();
+
+  auto& finalAttack = Get_<FinalAttackHandler>();
+  finalAttack.RegisterPhaseCallbacks({.OnOver = [this, &ending] {
+    ending.StartGameOverProcess();
+    ReleaseAllAssets();
+  }});
+  finalAttack.StartFlow();
 }
 
 // What a phase takes off the table before it starts.
 void ReplayPhases::ClearFor_([[maybe_unused]] ReplayPhase phase) const {
-  // TODO(battle/replay): RelaySkillHandler::Hide for AllWinStrike, RowDeath and End
+  if (phase == Phase::AllWinStrike || phase >= Phase::RowDeath) Get_<RelaySkillHandler>().Hide();
 
   auto& skills = Get_<SkillEnableHandler>();
   if (phase == Phase::RowEnd) skills.HidePlayerHeroSkillWhoHasNoStrike();
@@ -154,14 +165,14 @@ void ReplayPhases::ClearFor_([[maybe_unused]] ReplayPhase phase) const {
 
 void ReplayPhases::ListTicks_() {
   Ticks_<RoundBattleResultTweenHandler>();
-  // TODO(battle/replay): Ticks_<RoundBattleResultCurseSkillHandler>();
-  // TODO(battle/replay): Ticks_<AuraAddValueHandler>();
+  Ticks_<RoundBattleResultCurseSkillHandler>();
+  Ticks_<AuraAddValueHandler>();
   // TODO(battle/replay): Ticks_<PosBuffBurnAttackHandler>();
   // TODO(battle/replay): Ticks_<PosBuffBarrierActiveHandler>();
   // TODO(battle/replay): Ticks_<PosBuffReduceMagicDamageActiveHandler>();
   Ticks_<GeneralAttackHandler>();
-  // TODO(battle/replay): Ticks_<CloneHeroToDeckHandler>();
-  // TODO(battle/replay): Ticks_<ArcaneBuffSkillHandler>();
+  Ticks_<CloneHeroToDeckHandler>();
+  Ticks_<ArcaneBuffSkillHandler>();
   ListPresenterTicks_();
   // TODO(battle/replay): Ticks_<CleanPosBuffHandler>();
   Ticks_<RoundBattleResultEndProcessHandler>();
@@ -170,13 +181,14 @@ void ReplayPhases::ListTicks_() {
 void ReplayPhases::ListPresenterTicks_() {
   Ticks_<PlayerBattleResultInfoTweenGroup>();
   Ticks_<BuffObserver>();
-  // TODO(battle/replay): Ticks_<ActiveSkillPresenter>();
+  Ticks_<ActiveSkillPresenter>();
   Ticks_<CompareCardPresenter>();
-  // TODO(battle/replay): the ten relay groups
+  Ticks_<RelaySkillHandler>();
   Ticks_<GeneralAttackGroup>();
   Ticks_<SkillPanelGroup>();
   Ticks_<AllWinAttackPresenter>();
   Ticks_<MonsterEscapeHandler>();
+  Ticks_<FinalAttackHandler>();
 }
 
 void ReplayPhases::SetUp() {
@@ -194,9 +206,15 @@ void ReplayPhases::SetUp() {
     Get_<TimeScaleModel>().BattleSpeedSpeedUp();
   };
 
-  // TODO(battle/replay): when ActiveSkillHandler shows the skills: RelaySkillHandler::DisplayRelaySkill,
-  // GeneralAttackHandler::RefreshActiveSkillEffect, CloneHeroToDeckHandler::PlayCloneHeroToDeckAnim,
-  // CompareCardHandler::EnableTeamAtk and EnableWinStar
+  Get_<ActiveSkillHandler>().RegisterOnStartActiveRowSkill({this, &ReplayPhases::ShowSkillEffects_});
+}
+
+void ReplayPhases::ShowSkillEffects_() {
+  Get_<RelaySkillHandler>().DisplayRelaySkill();
+  Get_<GeneralAttackHandler>().RefreshActiveSkillEffect();
+  Get_<CloneHeroToDeckHandler>().PlayCloneHeroToDeckAnim();
+  Get_<CompareCardPresenter>().EnableTeamAtk();
+  Get_<CompareCardPresenter>().EnableWinStar();
 }
 
 void ReplayPhases::Initialize() {

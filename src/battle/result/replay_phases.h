@@ -48,6 +48,7 @@ class ReplayPhases {
   void ListTicks_();
   void ListPresenterTicks_();
   void ClearFor_(ReplayPhase phase) const;
+  void ShowSkillEffects_();
   void StartEnd_(const PhaseStart& start);
 
   Kernel& kernel_;

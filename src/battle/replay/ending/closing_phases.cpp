@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/replay/attacks/general_attack.h"
+#include "battle/hud/panels/player_info_group.h"
+#include "battle/hud/panels/player_info_presenters.h"
 #include "battle/replay/both_players.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/result/battle_info_parser.h"
@@ -80,7 +82,7 @@ void RoundBattleResultEndProcessHandler::ForceQuit() {
 }
 
 void RoundBattleResultEndProcessHandler::StartOneRoundBattleEndProcess() {
-  eventInvoker_.Invoke([this] { phase_.OnOver(); }, IsDamageRankPlaying_() ? kRoundEndDelayWithRank : 0);
+  eventInvoker_.Invoke([this] { phase_.OnOver(); }, damageRank_->IsDamageRankAnimPlaying() ? kRoundEndDelayWithRank : 0);
 }
 
 void RoundBattleResultEndProcessHandler::StartGameOverProcess() {
@@ -88,20 +90,16 @@ void RoundBattleResultEndProcessHandler::StartGameOverProcess() {
 }
 
 void RoundBattleResultEndProcessHandler::EndProcess() {
-  // TODO(battle/hud): hide both players' panels and the emoticon button
+  for (const PlayerType player : kPlayerTypes) panels_->Hide(player);
+  // TODO(battle/hud): hide the emoticon button
   surrenderButtons_->HideOutsideButton();
-}
-
-bool RoundBattleResultEndProcessHandler::IsDamageRankPlaying_() const {
-  // TODO(battle/hud): ask DamageRankAnimPlayingLocalModel
-  return false;
 }
 
 void RoundBattleResultEndProcessHandler::ShowGameOver_() {
   timeScale_->BattleSpeedRecovery();
   finishView_->Show();
   eventInvoker_.Invoke(this, &RoundBattleResultEndProcessHandler::FinishGame_,
-                       IsDamageRankPlaying_() ? kGameOverTimeWithRank : kGameOverTime);
+                       damageRank_->IsDamageRankAnimPlaying() ? kGameOverTimeWithRank : kGameOverTime);
 }
 
 void RoundBattleResultEndProcessHandler::FinishGame_() {

@@ -10,8 +10,10 @@ namespace zandrel {
 
 class BattleBackgroundPresenter;
 class GeneralAttackGroup;
+class DamageRankAnimPlayingLocalModel;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
+class PlayerInfoGroup;
 class RoundBattleMonsterEscapeView;
 class RoundBattleResultFinishView;
 class SurrenderButtonPresenter;
@@ -64,12 +66,13 @@ class RoundBattleResultEndProcessHandler : public SkillHandlerBase {
   void EndProcess();
 
  private:
-  bool IsDamageRankPlaying_() const;
   void ShowGameOver_();
   void FinishGame_();
 
   Inject<RoundBattleResultFinishView> finishView_;
   Inject<BattleBackgroundPresenter> background_;
+  Inject<PlayerInfoGroup> panels_;
+  Inject<DamageRankAnimPlayingLocalModel> damageRank_;
   Inject<SurrenderButtonPresenter> surrenderButtons_;
   Inject<TimeScaleModel> timeScale_;
   EventInvoker eventInvoker_;

@@ -49,9 +49,6 @@ class ArcaneBuffSkillHandler : public TweeningPhaseHandler {
   void ForEachCaster_(const Callback<PlayerType, const Callback<>&>& cast, Callback<> next) const;
   void SpendMana_(PlayerType caster, const Callback<>& done);
   void CurseEnemy_(PlayerType caster, const Callback<>& done);
-
-  Inject<SelfArcaneEffectPresenter> selfArcane_;
-  Inject<OpponentArcaneEffectPresenter> opponentArcane_;
 };
 
 }  // namespace zandrel

@@ -19,8 +19,8 @@ void RoundBattleResultActiveSkillViewBase::SetSkillBoardSkin(Object& skin) {
 }
 
 void RoundBattleResultActiveSkillViewBase::ReleaseAllAssets() {
-  skillBg_->SetSprite({});
-  copyHandSkillBg_->SetSprite({});
+  skillBg_->SetSprite(Sprite());
+  copyHandSkillBg_->SetSprite(Sprite());
   portraits_->ReleaseAllSprites(this);
 }
 

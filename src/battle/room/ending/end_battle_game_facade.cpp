@@ -1,5 +1,6 @@
 #include "battle/room/ending/end_battle_game_facade.h"
 
+#include "battle/replay/ending/announcements.h"
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
 #include "battle/hud/panels/player_info_group.h"
@@ -133,7 +134,7 @@ void EndBattleGameFacade::ShowIfReady_() {
 
 void EndBattleGameFacade::ClearTable_() {
   loadingPage_->Hide();
-  // TODO(battle/replay): WaitForReturnBattlePresenter::Close
+  waitingPanel_->Close();
   touchBlock_->Hide();
   for (const PlayerType side : kPlayerTypes) playerPanels_->Hide(side);
   // TODO(battle/hud): UseEmoticonButtonPresenter::ShowButtonAfterCheckRoomType

@@ -18,6 +18,7 @@ class PlayerBehaviourBlock;
 class PlayerInfoGroup;
 class SurrenderButtonPresenter;
 class WebSocketStateModel;
+class WaitForReturnBattlePresenter;
 struct GameResultDisplayData;
 
 // Gives the server a few seconds to close the room, so that the player isn't still in it when the next search begins.
@@ -88,6 +89,7 @@ class EndBattleGameFacade {
   Inject<SurrenderButtonPresenter> surrenderButtons_;
   Inject<CheckLoginDataPagePresenter> loadingPage_;
   Inject<PlayerBehaviourBlock> touchBlock_;
+  Inject<WaitForReturnBattlePresenter> waitingPanel_;
   Inject<DialogObserver> dialogs_;
   Inject<GameBGMPlayer> music_;
   Inject<PlayerInfoGroup> playerPanels_;

@@ -1,5 +1,9 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/replay/skills/clone_to_deck.h"
+#include "battle/replay/skills/relay_skills.h"
+#include "battle/replay/ending/final_attack.h"
+#include "battle/replay/skills/skill_board_view.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
@@ -85,16 +89,7 @@ void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackAttacks(ViewStack& stack) {
-  // TODO(battle/replay): stack.AddPair<AppendIncAttackView>();
-  // TODO(battle/replay): stack.AddPair<AppendComeBackView>();
-  // TODO(battle/replay): stack.AddPair<AppendPierceAttackView>();
-  // TODO(battle/replay): stack.AddPair<AppendSwapHandView>();
-  // TODO(battle/replay): stack.AddPair<AppendEnhanceMagicAttackView>();
-  // TODO(battle/replay): stack.AddPair<AppendEnhanceLifeStealView>();
-  // TODO(battle/replay): stack.AddPair<AppendReduceMagicAttackView>();
-  // TODO(battle/replay): stack.AddPair<AppendPokerSumEnhanceView>();
-  // TODO(battle/replay): stack.AddPair<AppendPhysicalDamageResistanceView>();
-  // TODO(battle/replay): stack.AddPair<AppendSuitCountEnhanceView>();
+  stack.AddPair<RelaySkillsView>();
 
   stack.Add<RoundBattleResultCompareCardView>();
   stack.AddPair<GeneralAttackView>();
@@ -134,17 +129,17 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<SelfBuffDetailTutorialView>();
   // TODO(battle/hud): stack.Add<OpponentBuffDetailTutorialView>();
 
-  // TODO(battle/replay): stack.Add<RoundBattleResultActiveSkillBackgroundView>();
-  // TODO(battle/replay): stack.Add<RoundBattleResultActiveOpponentSkillView>();
-  // TODO(battle/replay): stack.Add<RoundBattleResultActiveSelfSkillView>();
-  // TODO(battle/replay): stack.AddPair<CloneHeroToDeckView>();
+  stack.Add<RoundBattleResultActiveSkillBackgroundView>();
+  stack.Add<RoundBattleResultActiveOpponentSkillView>();
+  stack.Add<RoundBattleResultActiveSelfSkillView>();
+  stack.AddPair<CloneHeroToDeckView>();
 
   // TODO(battle/deploy): stack.Add<SelfInitiativeArcaneEffectView>();
 }
 
 void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
   stack.Add<WhoIsWinnerView>();
-  // TODO(battle/replay): stack.Add<FinalAttackView>();
+  stack.Add<FinalAttackView>();
   stack.Add<RoundBattleMonsterEscapeView>();
   stack.Add<RoundBattleResultFinishView>();
 
