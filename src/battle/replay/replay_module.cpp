@@ -1,5 +1,7 @@
 #include "battle/replay/replay_module.h"
 
+#include "battle/replay/services/auras.h"
+#include "battle/replay/services/buff_observer.h"
 #include "battle/replay/skills/active_skill.h"
 #include "battle/replay/skills/clone_to_deck.h"
 #include "battle/replay/skills/relay_skills.h"
@@ -17,7 +19,7 @@ namespace zandrel {
 namespace {
 
 void BindServices(Kernel& kernel) {
-  kernel.BindEach<BuffNumberViewPoolFactory, SkillEffectViewPoolFactory, HurtEffectFactory>();
+  kernel.BindEach<BuffObserver, AuraRecorder, BuffNumberViewPoolFactory, SkillEffectViewPoolFactory, HurtEffectFactory>();
   BindToTemplate<BuffNumberViewPool>(kernel, "battle/replay/buff_numbers");
   BindToTemplate<SkillEffectViewPool>(kernel, "battle/replay/skill_effects");
 }

@@ -13,8 +13,6 @@ class RoundBattleResultProtocolModel;
 
 class AuraRecorder {
  public:
-  static constexpr bool kAutoBind = true;
-
   // Records both players anew from the stored result.
   void Reset();
   // NoAura and 0 for an aura that the player lacks.

@@ -9,8 +9,6 @@ namespace zandrel {
 
 class BuffObserver {
  public:
-  static constexpr bool kAutoBind = true;
-
   void OnBuffButtonClick(PlayerType player, BuffType type) const { onBuffButtonClick_(player, type); }
   void UpdateBuffFromServer(PlayerType player) const { onUpdateBuffFromServer_(player); }
   void CleanseBuff(PlayerType player, bool isPositiveBuff) const { onCleanseBuff_(player, isPositiveBuff); }
