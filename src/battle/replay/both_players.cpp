@@ -30,6 +30,8 @@ void TweenThose(PlayerBattleResultInfoTweenGroup& tweens, PerPlayer<bool> takesP
   }
 }
 
-void TweeningPhaseHandler::Finish_() const { parser_->CheckAnyPlayerDead() ? phase_.OnAnyPlayerDead() : phase_.OnOver(); }
+void TweeningPhaseHandler::Finish_() const {
+  parser_->CheckAnyPlayerDead() ? phase_.OnAnyPlayerDead() : phase_.OnOver();
+}
 
 }  // namespace zandrel

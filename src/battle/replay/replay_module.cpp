@@ -1,25 +1,26 @@
 #include "battle/replay/replay_module.h"
 
+#include "battle/replay/compare/compare_card_handler.h"
+#include "battle/replay/compare/compare_card_view.h"
+#include "battle/replay/ending/announcements.h"
+#include "battle/replay/ending/closing_phases.h"
+#include "battle/replay/ending/final_attack.h"
 #include "battle/replay/services/auras.h"
+#include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/services/buff_observer.h"
 #include "battle/replay/skills/active_skill.h"
 #include "battle/replay/skills/clone_to_deck.h"
 #include "battle/replay/skills/relay_skills.h"
 #include "battle/replay/skills/round_buff_phases.h"
-#include "battle/replay/ending/final_attack.h"
 #include "battle/replay/skills/skill_board_view.h"
-#include "battle/replay/compare/compare_card_handler.h"
-#include "battle/replay/compare/compare_card_view.h"
-#include "battle/replay/ending/announcements.h"
-#include "battle/replay/ending/closing_phases.h"
-#include "battle/replay/services/buff_numbers.h"
 #include "framework/view/view_bindings.h"
 
 namespace zandrel {
 namespace {
 
 void BindServices(Kernel& kernel) {
-  kernel.BindEach<BuffObserver, AuraRecorder, BuffNumberViewPoolFactory, SkillEffectViewPoolFactory, HurtEffectFactory>();
+  kernel
+      .BindEach<BuffObserver, AuraRecorder, BuffNumberViewPoolFactory, SkillEffectViewPoolFactory, HurtEffectFactory>();
   BindToTemplate<BuffNumberViewPool>(kernel, "battle/replay/buff_numbers");
   BindToTemplate<SkillEffectViewPool>(kernel, "battle/replay/skill_effects");
 }
@@ -42,8 +43,8 @@ void BindSkills(Kernel& kernel) {
 }
 
 void BindEnding(Kernel& kernel) {
-  kernel.BindEach<WhoIsWinnerHandler, MonsterEscapeHandler, RoundBattleResultEndProcessHandler,
-                  FinalAttackHandler, GameResultBuilder, WaitForReturnBattlePresenter>();
+  kernel.BindEach<WhoIsWinnerHandler, MonsterEscapeHandler, RoundBattleResultEndProcessHandler, FinalAttackHandler,
+                  GameResultBuilder, WaitForReturnBattlePresenter>();
   BindToTemplate<FinalAttackView>(kernel, "battle/replay/ending/final_attack");
   BindToTemplate<WhoIsWinnerView>(kernel, "battle/replay/ending/duel");
   BindToTemplate<RoundBattleMonsterEscapeView>(kernel, "battle/replay/ending/monster_escape");

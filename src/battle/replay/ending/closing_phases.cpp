@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/replay/attacks/general_attack.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/panels/player_info_presenters.h"
+#include "battle/replay/attacks/general_attack.h"
 #include "battle/replay/both_players.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/result/battle_info_parser.h"
@@ -82,7 +82,8 @@ void RoundBattleResultEndProcessHandler::ForceQuit() {
 }
 
 void RoundBattleResultEndProcessHandler::StartOneRoundBattleEndProcess() {
-  eventInvoker_.Invoke([this] { phase_.OnOver(); }, damageRank_->IsDamageRankAnimPlaying() ? kRoundEndDelayWithRank : 0);
+  eventInvoker_.Invoke([this] { phase_.OnOver(); },
+                       damageRank_->IsDamageRankAnimPlaying() ? kRoundEndDelayWithRank : 0);
 }
 
 void RoundBattleResultEndProcessHandler::StartGameOverProcess() {

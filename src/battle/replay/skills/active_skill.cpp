@@ -79,8 +79,9 @@ void ActiveSkillPresenter::StartPlayActiveRowSkillsAnim(RowType row, const Round
   eventInvoker_.CancelAllInvoke();
   for (const PlayerType player : kPlayerTypes) {
     const RoundResult& result = player == PlayerType::Self ? selfResult : opponentResult;
-    casters_[player] = {result.Row(row), ActiveSkillBuilder::CheckHasImprisonSkillByPosBuff(row, result),
-                        PosBuffParser::CheckRowHasPositionBuffsByType(result.PosBuffInfo, row, PosBuffType::TriggerSkill)};
+    casters_[player] = {
+        result.Row(row), ActiveSkillBuilder::CheckHasImprisonSkillByPosBuff(row, result),
+        PosBuffParser::CheckRowHasPositionBuffsByType(result.PosBuffInfo, row, PosBuffType::TriggerSkill)};
   }
   if (!Anyone_(&Caster::Acts)) return onOver();
   Show_();

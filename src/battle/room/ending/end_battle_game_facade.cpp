@@ -1,10 +1,10 @@
 #include "battle/room/ending/end_battle_game_facade.h"
 
-#include "battle/replay/ending/announcements.h"
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
+#include "battle/replay/ending/announcements.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/widgets/game_result.h"
 #include "engine/base/log.h"
