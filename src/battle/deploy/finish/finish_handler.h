@@ -1,0 +1,90 @@
+// Ends the player's arranging, by the finish button or by the clock, and sees that the server hears of it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle/link/recv_commands.h"
+#include "battle/link/send_commands.h"
+#include "framework/time/event_invoker.h"
+
+namespace zandrel {
+
+class DeployDeckCardModel;
+class DeployDeckCardPresenter;
+class DeployFinishButtonView;
+class DeployHeroHandler;
+class DeployTimePresenter;
+class DialogObserver;
+class DispatchHeroCardModel;
+class RecommendDeckPresenter;
+class SelfDeployFinishedStateModel;
+
+// Each send is a live upload and, half a second later, the final arrangement.
+class DeployCardFinishedCmdSender {
+ public:
+  // Repeats until the server acknowledges it.
+  void SendDeployCardPacketByClickFinishButton(SetUpBattleRoundPacket result);
+  void SendDeployCardByTimesUp(SetUpBattleRoundPacket result);
+  void StopLooping();
+  void OnUpdate(float deltaTime);
+
+  void RegisterOnNeedUploadDeployFinishResult(Callback<> action) { onNeedUpload_ = std::move(action); }
+
+ private:
+  void StartSend_();
+  void SendFinishedCmd_() { send_->Send(result_); }
+  void SendFinishedPacketAgain_();
+
+  Inject<DeployCardFinishedSendCmd> send_;
+  Inject<SetUpBattleRoundRespondRecvCmd> respond_;
+  Inject<BattleMainStateModel> state_;
+  EventInvoker delayTimer_;
+  EventInvoker loopTimer_;
+  SetUpBattleRoundPacket result_;
+  Callback<> onNeedUpload_;
+};
+
+class DeployFinishHandler {
+ public:
+  void SetUp();
+  void Initialize() { ForceQuit(); }
+  void ForceQuit();
+  void OnUpdate(float deltaTime);
+
+  void StartDeployFlow();
+  void RefreshFinishDeployButtonStatus();
+  void CloseDeployFlowEndUI() { ForceQuit(); }
+
+  void RegisterOnNeedUploadDeployFinishResult(Callback<> action);
+  void RegisterOnReceivedRoundResultEvent(Callback<bool> action) { onReceivedRoundResult_ = std::move(action); }
+
+ private:
+  // The key of the text that says why the player cannot finish; empty if nothing is amiss.
+  std::string_view NotLegalReasonKey_() const;
+  void ShowNotLegalReason_();
+  void OnClickFinishDeployButton_();
+  void OnLocalTimerTimesUp_();
+  void OnReceivedRoundResultEvent_(bool needForceQuitCurrentRoundBattleResult);
+  void DisableAllButton_();
+  void CloseUsingSkillUI_();
+  void ShowWaiting_();
+  SetUpBattleRoundPacket ForceGetArrangement_() const;
+
+  Inject<DeployTimePresenter> countdown_;
+  Inject<DeployDeckCardModel> arrangement_;
+  Inject<DeployDeckCardPresenter> cards_;
+  Inject<DispatchHeroCardModel> rows_;
+  Inject<DeployHeroHandler> heroes_;
+  Inject<RecommendDeckPresenter> recommend_;
+  Inject<DeployFinishButtonView> button_;
+  Inject<DialogObserver> dialogs_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<BattleRoleTypeParser> role_;
+  Inject<SelfDeployFinishedStateModel> finished_;
+  Inject<DeployCardFinishedCmdSender> sender_;
+  Inject<RoundBattleResultRecvCmd> roundResult_;
+  Callback<bool> onReceivedRoundResult_;
+};
+
+}  // namespace zandrel
