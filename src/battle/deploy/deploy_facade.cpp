@@ -46,8 +46,8 @@ void DeployDeckCardFacade::ConnectArranging_() {
 }
 
 void DeployDeckCardFacade::ConnectSkills_() {
-  // TODO(battle/deploy): extra, picked and watched cards run OnAdditionCards_; a new deal OnUsedDealPokerArcane_; the end
-  // of switching OnSwitchPokerFlowEnd_; a position buff heroes_->RefreshAllHeroSkillLight; an attack change
+  // TODO(battle/deploy): extra, picked and watched cards run OnAdditionCards_; a new deal OnUsedDealPokerArcane_; the
+  // end of switching OnSwitchPokerFlowEnd_; a position buff heroes_->RefreshAllHeroSkillLight; an attack change
   // heroes_->ChangedAtkInDeployingEvent; the watched player's upload forcePick_->StartForcePickBySpectate
 }
 

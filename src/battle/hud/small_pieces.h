@@ -1,7 +1,7 @@
 // Small pieces that the battle's phases drive: the win stars, the card-switch button and the colour of an attack.
 #pragma once
 
-#include "battle/model/battle_settings.h"
+#include "battle/model/attack_colors.h"
 #include "framework/inject/inject.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
@@ -56,23 +56,6 @@ class UseNormalSkillButtonPresenter {
 
  private:
   Inject<UseNormalSkillButtonView> view_;
-};
-
-enum class HeroAttackBuffState { Normal, Buff, Nerf };
-
-class HeroAttackTextColorParser {
- public:
-  static constexpr bool kAutoBind = true;
-
-  static HeroAttackBuffState GetHeroAttackBuffState(float multiple);
-  Color GetHeroAttackColor(HeroAttackBuffState state) const;
-  Color GetHeroAttackColor(float multiple) const { return GetHeroAttackColor(GetHeroAttackBuffState(multiple)); }
-  Color GetHeroAttackColor(const HeroSlot& slot, float currentAttack) const;
-  // By the slot's own attack buffs.
-  Color GetHeroAttackColor(const HeroSlot& slot) const;
-
- private:
-  Inject<HeroAttackTextColorDefine> colors_;
 };
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #include "battle/room/battle_main_processor.h"
 
+#include "battle/deploy/deploy_facade.h"
 #include "battle/link/heartbeat_facade.h"
 #include "battle/link/network_recovery_facade.h"
 #include "battle/model/state/rounds.h"
@@ -16,7 +17,7 @@ namespace zandrel {
 void BattleMainProcessor::SetUp() {
   recovery_->SetUp();
   spectating_->SetUp();
-  // TODO(battle/deploy): deploy_->SetUp();
+  deploy_->SetUp();
   replay_->SetUp();
   ending_->SetUp();
   surrender_->SetUp();
@@ -31,7 +32,8 @@ void BattleMainProcessor::SetUp() {
 void BattleMainProcessor::SetUpRounds_() {
   search_->RegisterOnSuccessMatchOpponentEvent({this, &BattleMainProcessor::OnMatched_});
   intro_->RegisterOnAllBattleViewReadyEvent({this, &BattleMainProcessor::OnAllBattleViewReady_});
-  // TODO(battle/deploy): its end runs OnDeployDeckEnd_, and its need to enter at once OpenNextRound_
+  deploy_->RegisterOnDeployDeckEndEvent({this, &BattleMainProcessor::OnDeployDeckEnd_});
+  deploy_->RegisterOnNeedForceEnterDeploy({this, &BattleMainProcessor::OpenNextRound_});
   replay_->RegisterOnPauseCompare([this] { replay_->ContinueCompare(); });
   replay_->RegisterOnRoundBattleResultProcessOver({this, &BattleMainProcessor::OnRoundBattleResultOver_});
 }
@@ -74,7 +76,7 @@ void BattleMainProcessor::Initialize() {
   intro_->Initialize();
   spectating_->Initialize();
   ending_->InitializeUI();
-  // TODO(battle/deploy): deploy_->Initialize();
+  deploy_->Initialize();
   replay_->Initialize();
   surrender_->Initialize();
   spectating_->OpenSpectateCountPanel();
@@ -86,7 +88,7 @@ void BattleMainProcessor::OnUpdate(float deltaTime) {
   search_->OnUpdate(deltaTime);
   intro_->OnUpdate(deltaTime);
   replay_->OnUpdate(deltaTime);
-  // TODO(battle/deploy): deploy_->OnUpdate(deltaTime);
+  deploy_->OnUpdate(deltaTime);
   surrender_->OnUpdate(deltaTime);
   heartbeat_->OnUpdate(deltaTime);
   ending_->OnUpdate(deltaTime);
@@ -120,13 +122,13 @@ void BattleMainProcessor::OnMatched_() {
 void BattleMainProcessor::OnAllBattleViewReady_() {
   if (role_->CheckSelfIsSpectate()) return spectating_->OnIntroPlayerEnd();
   state_->SetState(BattleState::DeployCard);
-  // TODO(battle/deploy): deploy_->OpenNewRound();
+  deploy_->OpenNewRound();
 }
 
 void BattleMainProcessor::OnDeployDeckEnd_(bool needForceQuitCurrentRoundBattleResult) {
   if (state_->GetCurrentState() == BattleState::EndBattleGame) return;
   state_->SetState(BattleState::RoundBattleResult);
-  ForceQuitDeploy_();
+  deploy_->ForceQuit();
   if (needForceQuitCurrentRoundBattleResult) replay_->ForceQuit();
   replay_->StartRoundBattleResultProcess();
 }
@@ -140,8 +142,9 @@ void BattleMainProcessor::OnRoundBattleResultOver_(bool isGameOver) {
 
 void BattleMainProcessor::OpenNextRound_() {
   replay_->ForceQuit();
-  // TODO(battle/deploy): let the start of the new round set the state DeployCard; OpenNewRoundWaitingPanel;
-  // OpenNewRound
+  deploy_->RegisterOnStartNewRoundFlowStartEvent([this] { state_->SetState(BattleState::DeployCard); });
+  deploy_->OpenNewRoundWaitingPanel();
+  deploy_->OpenNewRound();
 }
 
 void BattleMainProcessor::ResumeAt_(BattleState state) {
@@ -160,19 +163,19 @@ void BattleMainProcessor::RecoverToMatching_() {
   spectating_->SetCurrentState();
 }
 
-void BattleMainProcessor::RecoverToDeployCard_([[maybe_unused]] bool needRefreshDeployPanel) {
+void BattleMainProcessor::RecoverToDeployCard_(bool needRefreshDeployPanel) {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToDeployCard");
-  [[maybe_unused]] const BattleState lastState = state_->GetCurrentState();
+  const BattleState lastState = state_->GetCurrentState();
   ResumeAt_(BattleState::DeployCard);
   replay_->ForceQuit();
-  // TODO(battle/deploy): deploy_->NetworkRecovery(lastState, needRefreshDeployPanel);
+  deploy_->NetworkRecovery(lastState, needRefreshDeployPanel);
   spectating_->SetCurrentState();
 }
 
 void BattleMainProcessor::RecoverToBattleResult_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToBattleResult ");
   ResumeAt_(BattleState::RoundBattleResult);
-  ForceQuitDeploy_();
+  deploy_->ForceQuit();
   replay_->ForceQuit();
   replay_->NetworkRecovery();
   spectating_->SetCurrentState();
@@ -188,14 +191,10 @@ void BattleMainProcessor::RecoverToGameOver_(bool canAskClaimAward) {
   StartGameOverFlow_();
 }
 
-void BattleMainProcessor::ForceQuitDeploy_() {
-  // TODO(battle/deploy): deploy_->ForceQuit();
-}
-
 void BattleMainProcessor::ForceQuitPhases_() {
   intro_->ForceQuit();
   replay_->ForceQuit();
-  ForceQuitDeploy_();
+  deploy_->ForceQuit();
 }
 
 void BattleMainProcessor::EndBattle_() {

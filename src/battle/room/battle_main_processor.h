@@ -10,6 +10,7 @@ namespace zandrel {
 class BattleMainStateModel;
 class BattleRoleTypeParser;
 class BattleStateChangeChecker;
+class DeployDeckCardFacade;
 class EndBattleGameFacade;
 class EnterSpectatingFacade;
 class HeartbeatFacade;
@@ -52,7 +53,6 @@ class BattleMainProcessor {
   void RecoverToBattleResult_();
   void RecoverToGameOver_(bool canAskClaimAward);
 
-  void ForceQuitDeploy_();
   void ForceQuitPhases_();
   void EndBattle_();
   void StartGameOverFlow_();
@@ -68,7 +68,7 @@ class BattleMainProcessor {
   Inject<EnterSpectatingFacade> spectating_;
   Inject<SearchOpponentFacade> search_;
   Inject<IntroPlayersFacade> intro_;
-  // TODO(battle/deploy): Inject<DeployDeckCardFacade> deploy_;
+  Inject<DeployDeckCardFacade> deploy_;
   Inject<RoundBattleResultFacade> replay_;
   Inject<EndBattleGameFacade> ending_;
   Inject<SurrenderFacade> surrender_;

@@ -1,5 +1,6 @@
 #include "battle/room/battle_modules.h"
 
+#include "battle/deploy/deploy_module.h"
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
@@ -27,7 +28,8 @@ constexpr SceneInjectModule kBattleModules[] = {
     BattleSystemModule,
     SearchOpponentModule,
 
-    // TODO(battle/deploy): the deploy phase's modules
+    DeployModelModule,
+    DeployDeckCardModule,
 
     RoundBattleResultModule,
 

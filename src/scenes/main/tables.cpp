@@ -21,7 +21,6 @@ void GameDefineSetter::SetUp() {
   Get<BoostTablesLoader>().LoadRunes();
   // TODO(store): the names of the store's goods
   Get<PokerRulesDefineTable>().Load();
-  // TODO(battle): the poker ranks' win rates
   Get<TriviaDefineTable>().Load();
   // TODO(social): the battle chat's messages
   // TODO(store): the block list of chest probabilities

@@ -14,7 +14,9 @@ constexpr float kTurnOverSeconds = 0.5f;
 
 }  // namespace
 
-void DeployDeckCardPresenter::SetUp() { view_->RegisterOnClickCardEvent({this, &DeployDeckCardPresenter::OnClickCard_}); }
+void DeployDeckCardPresenter::SetUp() {
+  view_->RegisterOnClickCardEvent({this, &DeployDeckCardPresenter::OnClickCard_});
+}
 
 void DeployDeckCardPresenter::Initialize() {
   model_->ClearCards();

@@ -57,8 +57,8 @@ bool DeployCardForcePickHandler::ForceSetHeroes_(const std::vector<int>& target)
   const std::vector<int> current = rowModel_->GetCurrentDispatchHeroIndexes();
   for (int row = 0; row < kRowCount; ++row) {
     if (current[row] == target[row]) continue;
-    if (current[row] != kNoHero && !Contains(target, current[row])) hand_->TakeBack(current[row], row);
-    if (target[row] == kNoHero) {
+    if (current[row] != kNoHeroIndex && !Contains(target, current[row])) hand_->TakeBack(current[row], row);
+    if (target[row] == kNoHeroIndex) {
       rows_->ClearDispatchHero(row);
       continue;
     }

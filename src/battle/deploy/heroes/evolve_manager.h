@@ -1,4 +1,5 @@
-// Switches a hero between its normal and its evolved skill, once a round. Nothing changes until the server has answered.
+// Switches a hero between its normal and its evolved skill, once a round. Nothing changes until the server has
+// answered.
 #pragma once
 
 #include "battle/link/recv_commands.h"

@@ -7,7 +7,9 @@
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/state/rounds.h"
+#include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 namespace {
@@ -88,7 +90,7 @@ void DeployHeroCardPresenter::SetSkillLight(std::span<const SingleHeroActivateSk
 
 int DeployHeroCardPresenter::GetSelectedIndex() const {
   const auto selected = std::ranges::find(cardStatus_, DeployHeroCardStatus::Selected);
-  return selected == cardStatus_.end() ? kNoHero : static_cast<int>(selected - cardStatus_.begin());
+  return selected == cardStatus_.end() ? kNoHeroIndex : static_cast<int>(selected - cardStatus_.begin());
 }
 
 void DeployHeroCardPresenter::SelectHero(int index) {
@@ -99,7 +101,7 @@ void DeployHeroCardPresenter::SelectHero(int index) {
 
 void DeployHeroCardPresenter::UnSelectIsSelectedHeroCard() {
   const int index = GetSelectedIndex();
-  if (index == kNoHero) return;
+  if (index == kNoHeroIndex) return;
   cardStatus_[index] = DeployHeroCardStatus::Idle;
   view_->Card(index).UnSelect();
 }
@@ -161,7 +163,8 @@ void DeployHeroCardPresenter::SetCurrentAtkBuffDirectly() {
 }
 
 void DeployHeroCardPresenter::SetCurrentCursedDirectly() {
-  ForEachHero_([](Card& card, const Hero& hero) { card.Face->Curse->SetCurrentCursedDirectly(hero.CurrentCursedAmount); });
+  ForEachHero_(
+      [](Card& card, const Hero& hero) { card.Face->Curse->SetCurrentCursedDirectly(hero.CurrentCursedAmount); });
 }
 
 void DeployHeroCardPresenter::ChangedAtkByDeployingEvent() {

@@ -49,7 +49,7 @@ class DeployHeroCardPresenter {
   // Cards without a record go dark.
   void SetSkillLight(std::span<const SingleHeroActivateSkillData> data);
 
-  int GetSelectedIndex() const;  // Or kNoHero.
+  int GetSelectedIndex() const;  // Or kNoHeroIndex.
   bool CheckSlotStatusIsBlank(int index) const { return At(cardStatus_, index) == DeployHeroCardStatus::Blank; }
   void SelectHero(int index);
   void UnSelectIsSelectedHeroCard();

@@ -20,8 +20,8 @@ void DeployHeroHandler::SetUp() {
     RefreshBuffs_();
     onRowsChange_();
   });
-  // TODO(battle/hud): set PosBuffDetailPresenter up; rows_->OnClickPosBuffIcon opens the own row's detail, and the button
-  // of DeployOpponentPosBuffProxy all of the opponent's (OpenDetail_FromDeploy)
+  // TODO(battle/hud): set PosBuffDetailPresenter up; rows_->OnClickPosBuffIcon opens the own row's detail, and the
+  // button of DeployOpponentPosBuffProxy all of the opponent's (OpenDetail_FromDeploy)
 }
 
 void DeployHeroHandler::Initialize() {
@@ -30,15 +30,17 @@ void DeployHeroHandler::Initialize() {
 }
 
 void DeployHeroHandler::ForceQuit() {
-  CloseDeployFlowEndUI();
+  hand_->Hide();
   rows_->ClearAllDispatchHero();
+  manual_->Hide();
+  evolve_->ForceQuit();
+  // TODO(battle/hud): close the position-buff detail
 }
 
 void DeployHeroHandler::CloseDeployFlowEndUI() {
-  hand_->Hide();
-  manual_->Hide();
-  evolve_->ForceQuit();
-  // TODO(battle/hud): close the buff panel, the position-buff detail, the weapon list and the weapon details
+  ForceQuit();
+  buffs_->ClosePanel();
+  // TODO(battle/hud): close the weapon list and the weapon details
 }
 
 void DeployHeroHandler::OnUpdate(float deltaTime) {
@@ -100,7 +102,7 @@ void DeployHeroHandler::ChangedAtkInDeployingEvent(float thisEffectMulti) {
 void DeployHeroHandler::PutOnRows_(std::span<const int> rowHeroes, bool flies) {
   for (int row = 0; row < kRowCount; ++row) {
     const int index = rowHeroes[row];
-    if (index == kNoHero || hand_->CheckSlotStatusIsBlank(index)) continue;
+    if (index == kNoHeroIndex || hand_->CheckSlotStatusIsBlank(index)) continue;
     rows_->SetHero(row, hand_->GetHeroByIndex(index));
     hand_->SetBlankStatus(index);
     if (flies) rows_->PlayMoveHeroCardFromDeployAnim(row, index);
@@ -117,7 +119,8 @@ void DeployHeroHandler::EnableInput_() {
 }
 
 void DeployHeroHandler::RefreshBuffs_() {
-  // TODO(battle/hud): BuffObserver::UpdateBuffFromServer(Self); DeployOpponentPosBuffProxy updates from the server
+  buffs_->UpdateBuffFromServer(PlayerType::Self);
+  // TODO(battle/hud): DeployOpponentPosBuffProxy updates from the server
   rows_->RefreshPosBuffFromServer();
 }
 

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "battle/replay/services/buff_observer.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 
@@ -54,6 +55,7 @@ class DeployHeroHandler {
   Inject<EvolveHeroManager> evolve_;
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<CursedAmountProtocolModel> curses_;
+  Inject<BuffObserver> buffs_;
   Callback<> onRowsChange_;
   Callback<> onDealHeroFlowEnd_;
 };

@@ -135,7 +135,7 @@ void DispatchHeroCardPresenter::RefreshPosBuffFromServer() {
     const std::vector<PositionBuff> auras = AuraParseTool::CreateAuraPosBuffs(onHand, kRowTypes[row], PlayerType::Self);
     buffs.insert(buffs.end(), auras.begin(), auras.end());
     RowPosBuffData data{.Active = !buffs.empty(), .IsMulti = PosBuffParser::CheckIsMultiple(buffs)};
-    // TODO(battle/hud): data.BuffIcon is PosBuffIconSettingTable's icon of the last buff
+    if (data.Active) data.BuffIcon = posBuffIcons_->GetIcon(buffs.back().EffectType);
     view_->Row(row).SetPosBuffIcon(data);
   }
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/deploy/model/hero_rows.h"
+#include "battle/hud/buffs/buff_icon_tables.h"
 #include "engine/base/callback.h"
 
 namespace zandrel {
@@ -72,6 +73,7 @@ class DispatchHeroCardPresenter {
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<BattleRoleTypeParser> role_;
   Inject<SelfDeployFinishedStateModel> finished_;
+  Inject<PosBuffIconSettingTable> posBuffIcons_;
   Inject<GameSoundPlayer> sound_;
 };
 

@@ -33,7 +33,7 @@ void HeroSkillLightRefresher::RefreshDispatchHeroLight() {
   const int selected = rowModel_->CheckHasSelectedHero()
                            ? rowModel_->GetHero(rowModel_->GetSelectedHeroRow()).HeroDeployIndex
                            : hand_->GetSelectedIndex();
-  if (selected != kNoHero) {
+  if (selected != kNoHeroIndex) {
     rows_->SetWaitingStateSkillLight(
         detector_->GetSingleHeroActivateSkillData(cards, At(hand_->GetHeroSlots(), selected), buffs));
   }

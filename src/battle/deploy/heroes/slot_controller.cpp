@@ -20,7 +20,7 @@ void HeroCardSlotController::SetUp() {
   hand_->OnDoubleClick = {this, &HeroCardSlotController::OnDoubleClickHandHero_};
   rows_->OnSelect = {this, &HeroCardSlotController::OnSelectRowHero_};
   rows_->OnClickWaitingSlot = {this, &HeroCardSlotController::OnClickWaitingSlot_};
-  rows_->OnClear = [this](int row) { ReplaceRowHero_(row, kNoHero); };
+  rows_->OnClear = [this](int row) { ReplaceRowHero_(row, kNoHeroIndex); };
   hand_->OnCancelSelect = rows_->OnCancelSelect = {this, &HeroCardSlotController::CancelAllSelection};
   hand_->OnPress = rows_->OnPress = [this](const HeroSlot& hero) { manual_->ShowSkillManual(hero); };
   hand_->OnPressUp = rows_->OnPressUp = [this] { manual_->Hide(); };
@@ -56,7 +56,7 @@ void HeroCardSlotController::OnSelectRowHero_(int row) {
   const int index = hand_->GetSelectedIndex();
   const int otherRow = model_->GetSelectedHeroRow();
   const bool hasOtherRow = otherRow != DispatchHeroCardModel::kNoRow;
-  if (index == kNoHero && !hasOtherRow) return SelectRowHero_(row);
+  if (index == kNoHeroIndex && !hasOtherRow) return SelectRowHero_(row);
 
   if (model_->CheckRowHeroIsMad(row) || (hasOtherRow && model_->CheckRowHeroIsMad(otherRow))) {
     SelectRowHero_(row);
@@ -67,7 +67,7 @@ void HeroCardSlotController::OnSelectRowHero_(int row) {
 
 void HeroCardSlotController::OnClickWaitingSlot_(int row) {
   if (model_->CheckHasSelectedHero()) return MoveSelectedHeroTo_(row);
-  if (const int index = hand_->GetSelectedIndex(); index != kNoHero) ReplaceRowHero_(row, index);
+  if (const int index = hand_->GetSelectedIndex(); index != kNoHeroIndex) ReplaceRowHero_(row, index);
 }
 
 void HeroCardSlotController::OnDoubleClickHandHero_(int index) {
@@ -85,8 +85,8 @@ void HeroCardSlotController::SelectRowHero_(int row) {
 void HeroCardSlotController::ReplaceRowHero_(int row, int index) {
   CancelAllSelection();
   const DispatchHeroData leaving = model_->GetHero(row);
-  if (leaving.HeroDeployIndex != kNoHero) hand_->TakeBack(leaving.HeroDeployIndex, row);
-  if (index == kNoHero) {
+  if (leaving.HeroDeployIndex != kNoHeroIndex) hand_->TakeBack(leaving.HeroDeployIndex, row);
+  if (index == kNoHeroIndex) {
     rows_->ClearDispatchHero(row);
   } else {
     rows_->SetHero(row, hand_->GetHeroByIndex(index));

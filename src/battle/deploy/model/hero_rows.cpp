@@ -72,10 +72,10 @@ bool HandHasHero(std::span<const HeroSlot> hand, int heroDeployIndex) {
 }
 
 std::vector<int> CheckedRowHeroes(std::span<const int> heroDeployIndexes, std::span<const HeroSlot> hand) {
-  std::vector<int> rows(kRowCount, kNoHero);
+  std::vector<int> rows(kRowCount, kNoHeroIndex);
   for (int row = 0; row < Count(heroDeployIndexes); ++row) {
     const int index = heroDeployIndexes[row];
-    if (index == kNoHero) continue;
+    if (index == kNoHeroIndex) continue;
     if (row < kRowCount && HandHasHero(hand, index) && !Contains(rows, index)) {
       rows[row] = index;
     } else {
@@ -86,11 +86,11 @@ std::vector<int> CheckedRowHeroes(std::span<const int> heroDeployIndexes, std::s
 }
 
 std::vector<int> MadRowHeroes(std::span<const HeroSlot> hand) {
-  std::vector<int> rows(kRowCount, kNoHero);
+  std::vector<int> rows(kRowCount, kNoHeroIndex);
   for (int index = 0; index < Count(hand); ++index) {
     if (!HandHasHero(hand, index) || !HeroSlotParseTool::IsHeroHasBuff(hand[index], SlotBuffType::BuffMad)) continue;
     const int row = HeroSlotParseTool::GetMadTargetRow(hand[index]);
-    if (HasIndex(rows, row) && rows[row] == kNoHero) {
+    if (HasIndex(rows, row) && rows[row] == kNoHeroIndex) {
       rows[row] = index;
     } else {
       LogError(Format("Mad hero {0} of the hand cannot stand on row {1}.", index, row));
@@ -102,7 +102,7 @@ std::vector<int> MadRowHeroes(std::span<const HeroSlot> hand) {
 std::vector<int> WithMadHeroes(std::vector<int> rowHeroes, std::span<const HeroSlot> hand) {
   const std::vector<int> mad = MadRowHeroes(hand);
   for (int row = 0; row < kRowCount; ++row) {
-    if (At(rowHeroes, row) == kNoHero && !Contains(rowHeroes, mad[row])) rowHeroes[row] = mad[row];
+    if (At(rowHeroes, row) == kNoHeroIndex && !Contains(rowHeroes, mad[row])) rowHeroes[row] = mad[row];
   }
   return rowHeroes;
 }

@@ -12,13 +12,13 @@ namespace zandrel {
 
 class PlayerInfoProtocolModel;
 
-inline constexpr int kNoHero = -1;
+inline constexpr int kNoHeroIndex = -1;
 
 enum class DispatchHeroCardStatus { Blank, Waiting, Used_Idle, Used_Selected };
 
 struct DispatchHeroData {
   zandrel::HeroSlot HeroSlot;
-  int HeroDeployIndex = kNoHero;
+  int HeroDeployIndex = kNoHeroIndex;
 };
 
 class DispatchHeroCardModel {
@@ -26,12 +26,14 @@ class DispatchHeroCardModel {
   static constexpr int kNoRow = -1;
 
   void ClearDispatchHero(int row) { At(rows_, row) = {}; }
-  void SetHero(int row, DispatchHeroData hero) { At(rows_, row) = {std::move(hero), DispatchHeroCardStatus::Used_Idle}; }
+  void SetHero(int row, DispatchHeroData hero) {
+    At(rows_, row) = {std::move(hero), DispatchHeroCardStatus::Used_Idle};
+  }
   const DispatchHeroData& GetHero(int row) const { return At(rows_, row).Hero; }
   void SetRowState(int row, DispatchHeroCardStatus status) { At(rows_, row).Status = status; }
   DispatchHeroCardStatus GetRowStatus(int row) const { return At(rows_, row).Status; }
 
-  bool CheckRowIsBlank(int row) const { return GetHero(row).HeroDeployIndex == kNoHero; }
+  bool CheckRowIsBlank(int row) const { return GetHero(row).HeroDeployIndex == kNoHeroIndex; }
   bool CheckRowHeroIsMad(int row) const;
   bool CheckDispatchHeroIsFull() const { return GetTheTopBlankRow() == kNoRow; }
   bool CheckHasSelectedHero() const { return GetSelectedHeroRow() != kNoRow; }
@@ -39,7 +41,7 @@ class DispatchHeroCardModel {
   std::vector<int> GetCurrentDispatchHeroIndexes() const;
 
   // These give kNoRow if there is none.
-  int GetTheTopBlankRow() const { return GetDispatchRowByHeroDeployIndex(kNoHero); }
+  int GetTheTopBlankRow() const { return GetDispatchRowByHeroDeployIndex(kNoHeroIndex); }
   int GetSelectedHeroRow() const;
   int GetDispatchRowByHeroDeployIndex(int heroDeployIndex) const;
 
@@ -75,7 +77,7 @@ bool HandHasHero(std::span<const HeroSlot> hand, int heroDeployIndex);
 // dropped.
 std::vector<int> CheckedRowHeroes(std::span<const int> heroDeployIndexes, std::span<const HeroSlot> hand);
 
-// For each row, the mad hero that must stand on it, or kNoHero. A row that doesn't exist or is taken is logged.
+// For each row, the mad hero that must stand on it, or kNoHeroIndex. A row that doesn't exist or is taken is logged.
 std::vector<int> MadRowHeroes(std::span<const HeroSlot> hand);
 // Gives them those rows, where these are still empty.
 std::vector<int> WithMadHeroes(std::vector<int> rowHeroes, std::span<const HeroSlot> hand);

@@ -46,11 +46,6 @@ std::string_view DrawMessageKey(EffectType type) {
 
 }  // namespace
 
-Color HeroAttackTextColorParser::GetColor(float multi) const {
-  if (multi > 1) return colors_->BuffColor;
-  return multi > 0 && multi < 1 ? colors_->NerfColor : colors_->NormalColor;
-}
-
 std::vector<EffectType> DisplayedEffectParser::GetEffectTypes(const HeroCard& hero) const {
   std::vector<EffectType> types;
   for (const int id : hero.Skill.GetDisplaySkillEffectIDs(hero.ActiveSkillGroup)) {
@@ -103,7 +98,7 @@ BattleHeroCardSlotData BattleHeroCardSlotDataBuilder::GetForTutorialSingleSlotDa
           .SlotPlace = place,
           .HeroBaseAttack = detail.Attack,
           .FinalAttack = static_cast<float>(detail.Attack),
-          .FinalAttackTextColor = colors_->GetColor(1)};
+          .FinalAttackTextColor = colors_->GetHeroAttackColor(1.f)};
 }
 
 void BattleHeroCardSlotDataBuilder::FillLooks_(BattleHeroCardSlotData& data, PlayerType playerType,
@@ -138,7 +133,7 @@ void BattleHeroCardSlotDataBuilder::FillAttack_(BattleHeroCardSlotData& data, Pl
   const float slotMulti = data.BuffMulti * data.NerfMulti;
   const auto slotAttack = static_cast<float>(RoundToInt(slotMulti * static_cast<float>(slot.Hero.Attack)));
   data.FinalAttack = static_cast<float>(ToInt(data.PosBuffMulti * (data.RowMulti * slotAttack)));
-  data.FinalAttackTextColor = colors_->GetColor(slotMulti * data.RowMulti * data.PosBuffMulti);
+  data.FinalAttackTextColor = colors_->GetHeroAttackColor(slotMulti * data.RowMulti * data.PosBuffMulti);
 }
 
 void BattleHeroCardSlotDataBuilder::FillPlace_(BattleHeroCardSlotData& data, PlayerType playerType) const {

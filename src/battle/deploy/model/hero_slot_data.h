@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/battle_settings.h"
+#include "battle/model/attack_colors.h"
 #include "battle/model/records/battle_state.h"
 #include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
@@ -75,16 +75,6 @@ struct BattleHeroCardSlotData {
   bool CanSwitchEvoState = false;
   HeroTransState EvolveState{};
   int EvoLv = 0;
-};
-
-class HeroAttackTextColorParser {
- public:
-  static constexpr bool kAutoBind = true;
-
-  Color GetColor(float multi) const;
-
- private:
-  Inject<HeroAttackTextColorDefine> colors_;
 };
 
 // The kinds of effect that a hero's current skill displays.

@@ -9,10 +9,9 @@
 namespace zandrel {
 namespace {
 
-constexpr std::array kSearchMethods{SearchBy::HighValue, SearchBy::StraightFlush, SearchBy::FourOfAKind,
-                                    SearchBy::FullHouse, SearchBy::Flush,         SearchBy::Straight,
-                                    SearchBy::Trips,     SearchBy::TwoPair,       SearchBy::Pair,
-                                    SearchBy::HighCard};
+constexpr std::array kSearchMethods{
+    SearchBy::HighValue, SearchBy::StraightFlush, SearchBy::FourOfAKind, SearchBy::FullHouse, SearchBy::Flush,
+    SearchBy::Straight,  SearchBy::Trips,         SearchBy::TwoPair,     SearchBy::Pair,      SearchBy::HighCard};
 
 // From the front to the back.
 template <class Deck>

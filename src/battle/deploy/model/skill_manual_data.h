@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/model/records/battle_state.h"
+#include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
 #include "heroes/model/hero_tables.h"
 

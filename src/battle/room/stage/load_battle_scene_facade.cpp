@@ -1,5 +1,12 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/deploy/widgets/card_views.h"
+#include "battle/deploy/widgets/control_views.h"
+#include "battle/deploy/widgets/hand_views.h"
+#include "battle/deploy/widgets/poker_helper_view.h"
+#include "battle/deploy/widgets/recommend_deck_view.h"
+#include "battle/deploy/widgets/row_views.h"
+#include "battle/deploy/widgets/skill_views.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
@@ -61,13 +68,13 @@ class ViewStack {
   BattleUIShakerView& shaker_;
 };
 
-void StackDeployControls([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/deploy): stack.Add<DeployFinishButtonView>();
-  // TODO(battle/deploy): stack.Add<DeployCancelSelectedButtonView>();
-  // TODO(battle/deploy): stack.Add<RecommendDeckView>();
-  // TODO(battle/deploy): stack.Add<RecommendDeckHintView>();
-  // TODO(battle/deploy): stack.Add<DeployHeroCardView>();
-  // TODO(battle/deploy): stack.SetUpPart<DispatchHeroCardView>();
+void StackDeployControls(ViewStack& stack) {
+  stack.Add<DeployCancelSelectedButtonView>();
+  stack.Add<DeployFinishButtonView>();
+  stack.Add<RecommendDeckView>();
+  stack.Add<DeployHeroCardView>();
+  stack.SetUpPart<DispatchHeroCardView>();
+  stack.Add<RecommendDeckHintView>();
   // TODO(battle/deploy): stack.Add<NewRoundWaitingView>();
 }
 
@@ -97,15 +104,15 @@ void StackAttacks(ViewStack& stack) {
   stack.AddPair<RoundBattleResultAllWinAttackView>();
 }
 
-void StackCardRows([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/deploy): stack.Add<DeployDeckCardView>();
-  // TODO(battle/deploy): stack.Add<DealPokerAnimView>();
-  // TODO(battle/deploy): stack.Add<DeployPokerHelperView>();
+void StackCardRows(ViewStack& stack) {
+  stack.Add<DeployDeckCardView>();
+  stack.Add<DealPokerAnimView>();
+  stack.Add<DeployPokerHelperView>();
   // TODO(battle/deploy): stack.SetUpPart<OpenDeployRulePanelButtonView>();
 
   stack.Add<DeployWinStarView>();
 
-  // TODO(battle/deploy): stack.Add<DeployTimeView>();
+  stack.Add<DeployTimeView>();
   // TODO(battle/deploy): stack.Add<DeployRoundCountView>();
 }
 
@@ -171,13 +178,13 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
 }
 
-void StackDetails([[maybe_unused]] ViewStack& stack) {
+void StackDetails(ViewStack& stack) {
   // TODO(battle/hud): stack.Add<SelfBuffDetailView>();
   // TODO(battle/hud): stack.Add<OpponentBuffDetailView>();
   // TODO(battle/hud): stack.Add<PosBuffDetailView>();
 
-  // TODO(battle/deploy): stack.Add<HeroSkillManualView>();
-  // TODO(battle/deploy): stack.Add<EvoHeroDoubleCheckDialogView>();
+  stack.Add<HeroSkillManualView>();
+  stack.Add<EvoHeroDoubleCheckDialogView>();
 
   // TODO(battle/hud): stack.Add<SelfWeaponDetailView>();
   // TODO(battle/hud): stack.Add<OpponentWeaponDetailView>();
@@ -186,7 +193,7 @@ void StackDetails([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<StrengthenRuneDetailView>();
 
   // TODO(battle/deploy): stack.Add<TutorialPokerRuleView>();
-  // TODO(battle/deploy): stack.Add<DeployCountDownView>();
+  stack.Add<DeployCountDownView>();
 }
 
 void StackWaitingPanels(ViewStack& stack) {
