@@ -31,8 +31,6 @@ class GetSeasonInfoProtocolModel {
   DateTime endTime_;
 };
 
-class GetSeasonInfoQueueCommand : public StoreStep<GetSeasonInfoCommand, GetSeasonInfoProtocolModel> {};
-
 class NewSeasonDialogTxtModel : public TxtModel<std::string> {
  public:
   NewSeasonDialogTxtModel() : TxtModel("NewSeasonDialog.txt", FileForm::Bare, "DefaultSeason") {}

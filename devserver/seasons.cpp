@@ -1,0 +1,73 @@
+// Arena seasons: one for each calendar month. An account's season ends when it first asks about a later one.
+#include "devserver/core/routes.h"
+#include "devserver/notices.h"
+#include "devserver/rewards/arena.h"
+#include "framework/text/format.h"
+#include "net/protocols/lobby/lobby.h"
+#include "net/protocols/modes/arena.h"
+#include "net/protocols/modes/ranking_boards.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kFirstYear = 2026;
+constexpr int kMonthsInYear = 12;
+constexpr int kMostTrophiesKept = 5000;
+constexpr int kNoviceTrophies = 1000;
+constexpr int kNoEntry = -1;
+
+struct Seasons {
+  int Current = 0;
+  int Ended = 0;
+  GetArenaRankingRecordResultPackage Result;
+  RECORD(Current, Ended, Result)
+};
+
+bool IsNovice(Account& account) { return account.State<ArenaStanding>().HighestTrophies < kNoviceTrophies; }
+
+void EndSeason(Account& account, Seasons& seasons) {
+  const int trophies = account.State<ArenaStanding>().Trophies;
+  const bool isNovice = IsNovice(account);
+  int place = 1;
+  for (Account* other : account.GetRealm().Accounts()) {
+    if (IsNovice(*other) == isNovice && other->State<ArenaStanding>().Trophies > trophies) ++place;
+  }
+  seasons.Ended = seasons.Current;
+  seasons.Result = {.Elite = isNovice ? kNoEntry : place,
+                    .Novice = isNovice ? place : kNoEntry,
+                    .Area = kNoEntry,
+                    .LastTrophies = trophies};
+  AddTrophies(account, std::min(kMostTrophiesKept - trophies, 0));
+  AddNotification(account, NotifyType::Arena, Format("1-{0}", seasons.Ended));
+}
+
+GetSeasonInfoResultPackage GetSeasonInfo(Account& account) {
+  const DateTime now = account.Now();
+  const int seasonId = (now.Year() - kFirstYear) * kMonthsInYear + now.Month();
+  Seasons& seasons = account.State<Seasons>();
+  if (seasons.Current != 0 && seasons.Current < seasonId) EndSeason(account, seasons);
+  seasons.Current = seasonId;
+
+  const DateTime start(now.Year(), now.Month(), 1);
+  const DateTime end(now.Year() + now.Month() / kMonthsInYear, now.Month() % kMonthsInYear + 1, 1);
+  // The client tells seasons apart by name, so the name is the same in every language.
+  return {.CurrentSeasonID = seasonId,
+          .SeasonName = Format("S{0}", seasonId),
+          .SeasonSubName = start.ToString("yyyy.MM.dd") + " – " + end.AddDays(-1).ToString("MM.dd"),
+          .EndTime = TimeText(end)};
+}
+
+GetArenaRankingRecordResultPackage GetArenaRankingRecord(Account& account, const GetArenaRankingRecordPackage& request) {
+  const Seasons& seasons = account.State<Seasons>();
+  if (seasons.Ended != 0 && request.SeasonID == seasons.Ended) return seasons.Result;
+  return {kNoEntry, kNoEntry, kNoEntry, kNoEntry};
+}
+
+const Feature kSeasons([](Routes& routes) {
+  routes.On<GetSeasonInfoCommand>(GetSeasonInfo);
+  routes.On<GetArenaRankingRecordCommand>(GetArenaRankingRecord);
+  routes.On<IsNovicePlayerCommand>([](Account& account) { return IsNovicePlayerResultPackage{IsNovice(account)}; });
+});
+
+}  // namespace
+}  // namespace zandrel::devserver

@@ -1,0 +1,72 @@
+// Notices that a new arena season has begun (the server's season is not the one last announced) and announces it.
+#pragma once
+
+#include "app/lifecycle/alert_facade.h"
+#include "framework/time/event_invoker.h"
+#include "lobby/model/notifications.h"
+#include "lobby/model/season_info.h"
+#include "net/protocol_model.h"
+#include "net/protocols/modes/arena.h"
+#include "net/protocols/modes/ranking_boards.h"
+
+namespace zandrel {
+
+class GameDateTimeRegulator;
+class LocalizationTextDefineModel;
+class ScrollingScreenPresenter;
+class StartNewSeasonDialogPresenter;
+
+// The player's places in a season that has ended.
+class GetArenaRankingRecordProtocolModel : public ProtocolModel<GetArenaRankingRecordResultPackage> {};
+class GetArenaRankingRecordQueueCommand
+    : public StoreStep<GetArenaRankingRecordCommand, GetArenaRankingRecordProtocolModel> {};
+
+// Whether the player belongs on the rookies' board.
+class IsNovicePlayerProtocolModel : public ProtocolModel<IsNovicePlayerResultPackage> {};
+class IsNovicePlayerQueueCommand : public StoreStep<IsNovicePlayerCommand, IsNovicePlayerProtocolModel> {};
+
+class StartNewSeasonFacade {
+ public:
+  void SetUp();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+  // Asks the server now. `onEnd` runs when there is nothing to announce, or once the dialog is closed.
+  void StartManualCheckingFlow(Callback<> onEnd);
+  // Asks the server whenever the clock's hour changes, and runs the registered action for a new season.
+  void StartEveryHourChecking();
+  void StopEveryHourChecking() { eventInvoker_.CancelInvoke({this, &StartNewSeasonFacade::CheckIsNewHour_}); }
+  void RegisterOnStartNewSeasonByTimerEvent(Callback<> action) { onStartNewSeasonByTimer_ = std::move(action); }
+  // On another page the dialog waits for the player's return to the lobby page.
+  void StartNewSeasonAfterCheckStayInLobby();
+
+  void OnFocusGameEvent();
+  // Plans the reminders of the season's last day and of its end.
+  void StartOnPauseProcess();
+
+ private:
+  bool IsNewSeason_() const { return announced_.GetCurrentSeason() != season_->GetSeasonName(); }
+  int GetSeasonRemainSeconds_() const;
+  void RequestSeason_(Callback<> next);
+  void CheckIsNewHour_();
+  void OpenDialog_();
+  void ShowDialogWithRanking_();
+
+  Inject<GetSeasonInfoCommand> getSeason_;
+  Inject<GetSeasonInfoProtocolModel> season_;
+  Inject<GetNotificationQueueCommand> getNotifications_;
+  Inject<DismissNotificationQueueCommand> dismissNotifications_;
+  Inject<NotifyModel> notifications_;
+  Inject<GetArenaRankingRecordQueueCommand> getRanking_;
+  Inject<GetArenaRankingRecordProtocolModel> ranking_;
+  Inject<StartNewSeasonDialogPresenter> dialog_;
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<ApplicationAlertPresenter> alerts_;
+  Inject<LocalizationTextDefineModel> texts_;
+  NewSeasonDialogTxtModel announced_;
+  EventInvoker eventInvoker_;
+  Callback<> onStartNewSeasonByTimer_;
+  int lastTimeCheckHour_ = 0;
+};
+
+}  // namespace zandrel
