@@ -2,6 +2,7 @@
 
 #include "app/model/game_clock.h"
 #include "engine/base/log.h"
+#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -43,10 +44,11 @@ void StartNewSeasonFacade::SetUp() {
   dialog_->SetSource({.GetSeasonName = [this] { return season_->GetSeasonName(); },
                       .GetSeasonSubName = [this] { return season_->GetSeasonSubName(); },
                       .SetCurrentSeason = [this](const std::string& name) { announced_.SetCurrentSeason(name); },
-                      .GetRankingRecord = [this] {
-                        const GetArenaRankingRecordResultPackage& record = ranking_->GetPackage();
-                        return SeasonRankingRecord{record.Elite, record.Novice, record.Area, record.LastTrophies};
-                      }});
+                      .GetRankingRecord =
+                          [this] {
+                            const GetArenaRankingRecordResultPackage& record = ranking_->GetPackage();
+                            return SeasonRankingRecord{record.Elite, record.Novice, record.Area, record.LastTrophies};
+                          }});
   dialog_->RegisterRefreshRankingPanel([this] {
     getNotifications_->RegisterOnEndOfExecuted({this, &StartNewSeasonFacade::ShowDialogWithRanking_});
     getNotifications_->Execute();
@@ -122,5 +124,7 @@ void StartNewSeasonFacade::ShowDialogWithRanking_() {
   });
   getRanking_->Send({.SeasonID = LatestSeasonIdOf(endedSeasons)});
 }
+
+void NewSeasonModule(Kernel& kernel) { kernel.Bind<StartNewSeasonFacade>(); }
 
 }  // namespace zandrel

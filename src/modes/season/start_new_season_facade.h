@@ -69,4 +69,6 @@ class StartNewSeasonFacade {
   int lastTimeCheckHour_ = 0;
 };
 
+void NewSeasonModule(Kernel& kernel);
+
 }  // namespace zandrel

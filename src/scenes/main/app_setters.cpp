@@ -16,6 +16,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
+#include "modes/season/start_new_season_facade.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -61,7 +62,7 @@ void OnPause() {
   // TODO(rewards): QuestFacade::StartOnPauseProcess
   // TODO(store): ChestFacade::StartOnPauseProcess
   // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
-  // TODO(modes): StartNewSeasonFacade::StartOnPauseProcess
+  Get<StartNewSeasonFacade>().StartOnPauseProcess();
 }
 
 }  // namespace
@@ -76,15 +77,18 @@ void AppServicesModule(Kernel& kernel) {
 }
 
 void StartTheDaySetter::SetUp() {
-  // TODO(modes): StartNewSeasonFacade::SetUp
+  Get<StartNewSeasonFacade>().SetUp();
   Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
-  // TODO(modes): StartNewSeasonFacade::RegisterOnStartNewSeasonByTimerEvent: OnStartNewSeasonEvent of
-  // PersonalRankingBoardsFacade and of SeasonPassFacade, then StartNewSeasonAfterCheckStayInLobby
+  Get<StartNewSeasonFacade>().RegisterOnStartNewSeasonByTimerEvent([] {
+    // TODO(modes): PersonalRankingBoardsFacade::OnStartNewSeasonEvent
+    // TODO(rewards): SeasonPassFacade::OnStartNewSeasonEvent
+    Get<StartNewSeasonFacade>().StartNewSeasonAfterCheckStayInLobby();
+  });
 }
 
 void StartTheDaySetter::OnUpdate(float deltaTime) {
   Get<StartTheDayFacade>().OnUpdate(deltaTime);
-  // TODO(modes): StartNewSeasonFacade
+  Get<StartNewSeasonFacade>().OnUpdate(deltaTime);
 }
 
 void ApplicationFocusSetter::SetUp() {
@@ -92,7 +96,7 @@ void ApplicationFocusSetter::SetUp() {
   focus.SetUp();
   focus.RegisterOnFocusEvent(OnFocus);
   focus.RegisterOnPauseEvent(OnPause);
-  // TODO(modes): GameTimeFacade::RegisterOnReceivedTimeEvent, to StartNewSeasonFacade::OnFocusGameEvent
+  Get<GameTimeFacade>().RegisterOnReceivedTimeEvent([] { Get<StartNewSeasonFacade>().OnFocusGameEvent(); });
 }
 
 void WebSetter::SetUp() {

@@ -12,7 +12,10 @@
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_facade.h"
+#include "modes/arena/arena_facade.h"
+#include "modes/arena/arena_level_up_facade.h"
 #include "modes/arena/model/arena_standing.h"
+#include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/model/holiday_doubles.h"
 #include "scenes/scene_services.h"
@@ -25,7 +28,7 @@ namespace {
 void PutLobbyToSleep() {
   Get<PollingSenderFacade>().OnEnterBattleRoom();
   Get<GameTimeFacade>().StopUpdateServerTime();
-  // TODO(modes): StartNewSeasonFacade::StopEveryHourChecking
+  Get<StartNewSeasonFacade>().StopEveryHourChecking();
   Get<StartTheDayFacade>().EnterBattleRoom();
   // TODO(store): ChestFacade::RecordPrevChestInfo
   Get<TransitBattleRoomFacade>().HideLobbyRoom();
@@ -72,7 +75,7 @@ void ShowChallengeGains() {
   // TODO(modes): ChallengeFacade::RefreshChallengeResultAfterBattleOver
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
   // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
-  // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
+  Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
 }
 
 void ShowOrdinaryGains() {
@@ -91,7 +94,7 @@ void WakeLobby() {
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();
-  // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
+  Get<StartNewSeasonFacade>().StartEveryHourChecking();
   Get<StartTheDayFacade>().EnterLobbyFromBattleRoom();
 }
 
@@ -146,12 +149,15 @@ void BattleEndEnterLobbySetter::StartPerformance(const TransitToLobbyRoomData& d
 
 void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData& data) {
   followUps_.Run({
-      // TODO(modes): Read: ArenaFacade flies the trophies to its button
-      // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
+      ResumableChain::Read([](Callback<> next) { Get<ArenaFacade>().RefreshEnterArenaButtonWithFlyAnim(next); }),
+      ResumableChain::Read([data](Callback<> next) {
+        Get<ArenaLevelUpFlowFacade>().StartLevelUpFlow(data.BeforeBattleArenaLevel,
+                                                       data.IsPlayerRankHighestBeforeBattle, next);
+      }),
       ResumableChain::Read([rank = data.BeforeBattleArenaLevel](Callback<> next) {
         Get<RatingsAppFacade>().StartRatingsAppFlow(rank, next);
       }),
-      // TODO(modes): Read: StartNewSeasonFacade::StartManualCheckingFlow
+      ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
       // TODO(store): Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage
   });

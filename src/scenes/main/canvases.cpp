@@ -8,6 +8,10 @@
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_views.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "modes/arena/arena_level_up_facade.h"
+#include "modes/arena/button/enter_arena_button.h"
+#include "modes/arena/road/road_dialogs.h"
+#include "modes/arena/road/road_views.h"
 #include "modes/playground/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "scenes/main/loading.h"
@@ -75,7 +79,7 @@ void BuildLobbyPage(Object& page) {
   BuildSideMenus(Get<LobbySideMenuSlotView>());
   // TODO(offers): LobbyEventsButtonView
   Place<LobbyView>(page);
-  // TODO(modes): EnterArenaButtonView
+  Place<EnterArenaButtonView>(page);
   // TODO(rewards): EnterSeasonPassButtonView
   // TODO(store): ChestView
   // TODO(modes): LobbyContestBattleButtonView
@@ -94,7 +98,7 @@ void BuildChallengePage(Object& page) {
 
 void BuildPanels(Object& canvas) {
   Place<LowerMenuBarView>(canvas);
-  // TODO(modes): reserve ArenaView
+  Reserve<ArenaView>(canvas);
   // TODO(rewards): QuestView
   Place<PlayerInfoBarView>(canvas);
   Place<CurrencyBarView>(canvas);
@@ -104,7 +108,8 @@ void BuildPanels(Object& canvas) {
   Reserve<PlayerGameSettingView>(canvas);
   // TODO(social): MailView
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
-  // TODO(modes): ArenaInfoView, ArenaSelectHeroView
+  Reserve<ArenaInfoView>(canvas);
+  Reserve<ArenaSelectHeroView>(canvas);
   // TODO(rewards): QuestFreeRefreshDialogView
   // TODO(modes): BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
@@ -146,7 +151,7 @@ void BuildSystemCanvas(Object& canvas) {
 // What keeps the pages from being swiped while it is open.
 void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(rewards): SeasonPassView, QuestView
-  // TODO(modes): ArenaView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
   // TODO(rewards): the claim performances, OpenChestAnimView and SkipRewardPerformanceView
   // TODO(store): ChestInfoDialogView, SpecificHeroChestInfoDialogView, ChestRewardListView
   // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
@@ -160,7 +165,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
   pages.AppendCanvasObject(Get<SimpleDialogView>());
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
-  // TODO(modes): ArenaLevelUpPageView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
   // TODO(store): EmoticonPurchaseAnimView, PurchaseDialogView, CoolingStoreView
   // TODO(boosts): MasteryView, MasterySummaryView
   // TODO(boosts): ArcaneMainView, ArcaneDetailView, ArcaneLevelUpView

@@ -10,6 +10,9 @@
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
+#include "modes/arena/arena_facade.h"
+#include "modes/arena/arena_level_up_facade.h"
+#include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
@@ -28,7 +31,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().Show();
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
-  // TODO(modes): ArenaFacade::RefreshEnterArenaButtonDirectly
+  Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
   // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
   // TODO(decks): MainHeroBagFacade::InitializeNewHeroData and OpenPanel
@@ -51,7 +54,7 @@ void RefreshLobby() {
   // TODO(rewards): ServerGiftFacade::InitializeSystem
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();
-  // TODO(modes): StartNewSeasonFacade::StartEveryHourChecking
+  Get<StartNewSeasonFacade>().StartEveryHourChecking();
   // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
   // TODO(social): FriendPanelFacade::RefreshFriendList
@@ -64,7 +67,7 @@ std::vector<ResumableChain::Step> PopUps() {
       // TODO(rewards): Claim: ReissueBattleResultFacade; if it paid, refresh the currency bar, season pass and chests
       // TODO(rewards): Read: ControlClaimRewardPerformanceFlowFacade replays the performances that were not seen
       // TODO(offers): Do: refresh the piggy bank and the first top-up button
-      // TODO(modes): Read: StartNewSeasonFacade's manual check
+ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       // TODO(rewards): Read: NoviceLoginAwardFacade's panel, until it is closed
 ResumableChain::Read([](Callback<> next) { Get<WebAnnouncementFacade>().OpenPageFromEnterGame(next); }),
   };
@@ -113,7 +116,10 @@ void NetworkRecoveryBattleSetter::EnterBattle_(const TransitToBattleRoomData& da
 void NetworkRecoveryBattleSetter::ReturnToLobby_(const TransitToLobbyRoomData& data) {
   Get<TransitBattleRoomProtocolHandler>().ReturnToLobbyRoom([this, data] {
     const std::vector<ResumableChain::Step> flows = {
-        // TODO(modes): Read: ArenaLevelUpFlowFacade::StartLevelUpFlow, from the rank in `data`
+        ResumableChain::Read([data](Callback<> next) {
+          Get<ArenaLevelUpFlowFacade>().StartLevelUpFlow(data.BeforeBattleArenaLevel,
+                                                         data.IsPlayerRankHighestBeforeBattle, next);
+        }),
     };
     chain_.Run(flows, [] { Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime(); });
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed

@@ -10,8 +10,10 @@
 #include "lobby/model/trivia.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/transit_battle_room_facade.h"
+#include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/playground/playground_facade.h"
+#include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/award_module.h"
 #include "scenes/common_modules.h"
@@ -70,7 +72,9 @@ constexpr SceneInjectModule kModules[] = {
     // TODO(rewards): award performances, quests and the season pass
 
     ArenaModelModule,
-    // TODO(modes): the arena, rankings, challenges and events
+    ArenaModule,
+    NewSeasonModule,
+    // TODO(modes): rankings, challenges and events
 
     LobbyBarsModule,
     LobbyPageModule,

@@ -13,6 +13,7 @@
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "modes/arena/arena_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
@@ -44,6 +45,21 @@ struct CommonUnitProcedure {
   static void OnUpdate(float deltaTime);
 };
 
+struct ArenaSetter {
+  static void SetUp();
+};
+
+void ArenaSetter::SetUp() {
+  Get<ArenaFacade>().SetUp();
+  auto& arena = Get<ArenaObserver>();
+  arena.OnArenaPanelOpened = [] { Get<PlayerInfoBarFacade>().Hide(); };
+  arena.OnArenaPanelClosed = [] {
+    Get<PlayerInfoBarFacade>().Show();
+    Get<ILobbyFacade>().UpdateQuestInfo();
+  };
+  // TODO(heroes): OpenHeroDetailPanel opens the hero's card as Demo, and ArenaFacade::RefreshPanel when it closes
+}
+
 void LoadingLobbyRoomProcedure::SetUp() {
   Get<CommonSetter>().SetUp();
   GameDefineSetter::SetUp();
@@ -53,7 +69,7 @@ void LoadingLobbyRoomProcedure::SetUp() {
 
 // Of two features that register on one observer, the later wins.
 void LobbyProcedure::SetUp() {
-  // TODO(modes): ArenaSetter
+  ArenaSetter::SetUp();
   LobbySetter::SetUp();
   Get<LowerBarMenuFacade>().SetUp();
   // TODO(store): ChestSetter
@@ -122,7 +138,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
   // TODO(rewards): SeasonPassSetter
-  // TODO(modes): ArenaSetter
+  Get<ArenaFacade>().OnUpdate(deltaTime);
   // TODO(rewards): QuestSetter
   // TODO(modes): RankingBoardsSetter
   Get<GameAudioSetter>().OnUpdate(deltaTime);

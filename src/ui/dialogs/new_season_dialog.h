@@ -68,8 +68,6 @@ class StartNewSeasonDialogView : public UIViewBase {
 
 class StartNewSeasonDialogPresenter {
  public:
-  // TODO(modes): fill it from GetSeasonInfoProtocolModel, NewSeasonDialogTxtModel and
-  // GetArenaRankingRecordProtocolModel.
   void SetSource(NewSeasonSource source) { source_ = std::move(source); }
 
   // Fills in the season and runs the ranking refresh, which ends by calling Show.

@@ -78,6 +78,7 @@ void ArenaPresenter::FillReward_(ArenaRewardView& row, const ArenaRewardDefineDa
   std::vector<AwardContentData> contents;
   for (const StandardCommonAwardData& award : rewards_->GetAwards(reward)) {
     contents.push_back(awards_->GetAwardContentData(award));
+    if (award.Count <= 1 && award.AwardType != CommonAwardType::Hero) contents.back().AwardMessage.clear();
   }
   row.Milestone->SetTrophiesRequired(reward.TrophiesRequired);
   row.Content->SetRewardContents(contents);
