@@ -57,7 +57,8 @@ GetSeasonInfoResultPackage GetSeasonInfo(Account& account) {
           .EndTime = TimeText(end)};
 }
 
-GetArenaRankingRecordResultPackage GetArenaRankingRecord(Account& account, const GetArenaRankingRecordPackage& request) {
+GetArenaRankingRecordResultPackage GetArenaRankingRecord(Account& account,
+                                                         const GetArenaRankingRecordPackage& request) {
   const Seasons& seasons = account.State<Seasons>();
   if (seasons.Ended != 0 && request.SeasonID == seasons.Ended) return seasons.Result;
   return {kNoEntry, kNoEntry, kNoEntry, kNoEntry};

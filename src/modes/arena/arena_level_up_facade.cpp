@@ -30,13 +30,15 @@ void ArenaLevelUpFlowFacade::StartLevelUpFlow(int beforeBattleRank, bool isAccel
   const int rank = standing_->GetRank();
   if (rank == beforeBattleRank) return onEnd();
   const bool hasRisen = rank > beforeBattleRank;
-  FirebaseManager::GetInstance().LogAnalyticsEvent(hasRisen ? "Arena_LevelUp" : "Arena_LevelDown", "CurrentLevel", rank);
+  FirebaseManager::GetInstance().LogAnalyticsEvent(hasRisen ? "Arena_LevelUp" : "Arena_LevelDown", "CurrentLevel",
+                                                   rank);
   if (!hasRisen) return onEnd();
 
   view_->Load([this, rank, isAcceleratorActive, onEnd] {
     constexpr int kSecondsPerHour = 3600;
     ArenaLevelUpPageView& view = view_->View();
-    view.SetContent(rank, timeUnits_->ParseHourMinutesTime(kChestAccelerateHours * kSecondsPerHour), isAcceleratorActive);
+    view.SetContent(rank, timeUnits_->ParseHourMinutesTime(kChestAccelerateHours * kSecondsPerHour),
+                    isAcceleratorActive);
     view.RegisterOnClose([this, onEnd] {
       view_->View().Hide();
       onEnd();

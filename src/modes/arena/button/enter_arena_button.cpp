@@ -35,14 +35,16 @@ EnterArenaButtonViewData EnterArenaButtonBuilder::GetData(int rank, int trophies
           .RankIcon = rankIcons_->GetIcon(rank),
           .RankTitle = rankNames_->GetNameData(rank).Title,
           .CurrentTrophiesProgress = progress_->GetButtonProgress(trophies),
-          .HighestTrophiesProgress = rank < ranks_->ConvertTrophiesToRank(highest) ? 1 : progress_->GetButtonProgress(highest),
+          .HighestTrophiesProgress =
+              rank < ranks_->ConvertTrophiesToRank(highest) ? 1 : progress_->GetButtonProgress(highest),
           .HintIcon = GetHintIcon_(),
           .HintState = GetHintState_()};
 }
 
 ArenaRewardHintState EnterArenaButtonBuilder::GetHintState_() const {
   if (rewards_->HasCanClaimReward()) return ArenaRewardHintState::Big;
-  return standing_->GetTrophies() >= ranks_->GetMaxTrophies() ? ArenaRewardHintState::Hide : ArenaRewardHintState::Small;
+  return standing_->GetTrophies() >= ranks_->GetMaxTrophies() ? ArenaRewardHintState::Hide
+                                                              : ArenaRewardHintState::Small;
 }
 
 Sprite EnterArenaButtonBuilder::GetHintIcon_() const {
@@ -58,7 +60,8 @@ Sprite EnterArenaButtonBuilder::GetRewardIcon_(const ArenaRewardDefineData& rewa
     case ArenaRewardType::Diamond:
       return awards_->GetAwardHintIcon(static_cast<CommonAwardType>(reward.RewardType));
     case ArenaRewardType::Hero:
-      return awards_->GetAwardHintIcon(CommonAwardObserver::ParseHeroTypeWithCommon(heroes_->GetHeroRarityById(reward.RewardID)));
+      return awards_->GetAwardHintIcon(
+          CommonAwardObserver::ParseHeroTypeWithCommon(heroes_->GetHeroRarityById(reward.RewardID)));
     case ArenaRewardType::Arcane:
       return arcanes_->GetArcaneHintById(static_cast<ArcaneIDType>(reward.RewardID));
     case ArenaRewardType::SelectHero:
@@ -83,13 +86,15 @@ void PerformAddTrophiesHandler::RefreshEnterArenaButtonWithFlyAnim(Callback<> on
 
   view_->SetHighestTrophiesProgressZero();
   PerformFlyingResourceView& flights = flights_->View();
-  flights.PlayFlyingResource({.ResourceType = FlyingResourceType::Trophy,
-                              .FlyItemAmount = ToInt(static_cast<double>(standing_->GetTrophies()) - currentDisplayTrophies_)});
+  flights.PlayFlyingResource(
+      {.ResourceType = FlyingResourceType::Trophy,
+       .FlyItemAmount = ToInt(static_cast<double>(standing_->GetTrophies()) - currentDisplayTrophies_)});
   delays_->Invoke([this, end] { StartCounting_(end); }, flights.GetArriveTargetPassingTime(FlyingResourceType::Trophy));
 }
 
 void PerformAddTrophiesHandler::StartCounting_(const Callback<>& onEnd) {
-  counter_.SetStartNumber(currentDisplayTrophies_, flights_->View().GetAddingPerformDuration(FlyingResourceType::Trophy));
+  counter_.SetStartNumber(currentDisplayTrophies_,
+                          flights_->View().GetAddingPerformDuration(FlyingResourceType::Trophy));
   counter_.RegisterOnNumberAddition({this, &PerformAddTrophiesHandler::OnCount_});
   counter_.RegisterOnceOnEndEvent(onEnd);
   counter_.StartPlayNumber(standing_->GetTrophies());
@@ -98,7 +103,8 @@ void PerformAddTrophiesHandler::StartCounting_(const Callback<>& onEnd) {
 void PerformAddTrophiesHandler::OnCount_(int trophies) {
   sounds_->Play(SoundClip::CoinDiamondUp);
   if (std::exchange(currentDisplayTrophies_, trophies) == trophies) return;
-  if (currentDisplayRank_ < ranks_->GetMaxRank() && trophies >= ranks_->GetRankTrophiesRequired(currentDisplayRank_ + 1)) {
+  if (currentDisplayRank_ < ranks_->GetMaxRank() &&
+      trophies >= ranks_->GetRankTrophiesRequired(currentDisplayRank_ + 1)) {
     ++currentDisplayRank_;
   }
   view_->SetData(builder_->GetData(currentDisplayRank_, trophies));

@@ -9,14 +9,16 @@ namespace zandrel {
 
 std::vector<ArenaRewardDefineData> ArenaRewardParser::GetRewardDefinesInRank(int rank) const {
   if (rank < 1) return {};
-  return road_->GetRewardDefinesInTrophiesBound(ranks_->GetRankTrophiesRequired(rank),
-                                                ranks_->GetRankTrophiesRequired(std::min(rank, ranks_->GetMaxRank()) + 1) - 1);
+  return road_->GetRewardDefinesInTrophiesBound(
+      ranks_->GetRankTrophiesRequired(rank),
+      ranks_->GetRankTrophiesRequired(std::min(rank, ranks_->GetMaxRank()) + 1) - 1);
 }
 
 ArenaRewardClaimState ArenaRewardParser::GetClaimState(const ArenaRewardDefineData& reward) const {
   if (standing_->GetHighestTrophies() < reward.TrophiesRequired) return ArenaRewardClaimState::Locked;
   if (claims_->GetClaimIndex() >= reward.Order) return ArenaRewardClaimState::Claimed;
-  return claims_->GetClaimIndex() == reward.Order - 1 ? ArenaRewardClaimState::CanClaim : ArenaRewardClaimState::UnLocked;
+  return claims_->GetClaimIndex() == reward.Order - 1 ? ArenaRewardClaimState::CanClaim
+                                                      : ArenaRewardClaimState::UnLocked;
 }
 
 std::vector<StandardCommonAwardData> ArenaRewardParser::GetAwards(const ArenaRewardDefineData& reward) const {
@@ -28,8 +30,8 @@ std::vector<StandardCommonAwardData> ArenaRewardParser::GetAwards(const ArenaRew
 }
 
 bool ArenaRewardParser::HasCanClaimReward() const {
-  return std::ranges::any_of(road_->Rows(),
-                             [this](const auto& reward) { return GetClaimState(reward) == ArenaRewardClaimState::CanClaim; });
+  return std::ranges::any_of(
+      road_->Rows(), [this](const auto& reward) { return GetClaimState(reward) == ArenaRewardClaimState::CanClaim; });
 }
 
 bool ArenaRewardParser::IsClaimedAllRewardInCurrentRank() const {

@@ -23,7 +23,8 @@ void ArenaPresenter::OpenPanel() { view_->Load({this, &ArenaPresenter::OnLoaded_
 void ArenaPresenter::RefreshPanel() {
   if (!view_->IsViewInstantiated()) return;
   const int highestRank = Count(ranks_->GetRankDefines());
-  view_->View().Blocks.Show(highestRank + 1, [&](ArenaContentView& block, int index) { FillBlock_(block, highestRank - index); });
+  view_->View().Blocks.Show(highestRank + 1,
+                            [&](ArenaContentView& block, int index) { FillBlock_(block, highestRank - index); });
   view_->View().SetScrollTarget(rewards_->GetScrollTargetTrophies());
 }
 
