@@ -1,0 +1,63 @@
+// The rules of the cards, a tap away while arranging. The tutorials open the same panel.
+#pragma once
+
+#include "battle/widgets/rule_book.h"
+#include "framework/inject/inject.h"
+
+namespace zandrel {
+
+class PokerRulesDefineTable;
+struct PokerRulesDefineData;
+
+enum class RulePageType { PokerRank, PokerCard, ChinesePoker };
+
+class TutorialPokerRuleView : public RuleBookView {
+ public:
+  void SetContent(const PokerRulesDefineData& rules);
+  void OpenPage(RulePageType type) { OpenPage_(static_cast<int>(type)); }
+
+ private:
+  void SetUpHook_() override;
+
+  Child<UIButtonView> backgroundClose_{this, "outside"};
+};
+
+class TutorialPokerRulePresenter {
+ public:
+  void SetUp();
+  void OpenPanel(RulePageType type) { view_->OpenPage(type); }
+  void ClosePanel() { view_->Hide(); }
+
+  // For a tutorial that follows the player's taps. Each replaces what the tap does.
+  void RegisterOnClickCloseButton(Callback<> action) { view_->RegisterOnClose(std::move(action)); }
+  void RegisterOnClickPageButton(RulePageType type, Callback<> action) {
+    view_->RegisterOnClickTab(static_cast<int>(type), std::move(action));
+  }
+
+ private:
+  Inject<TutorialPokerRuleView> view_;
+  Inject<PokerRulesDefineTable> rules_;
+};
+
+class OpenDeployRulePanelButtonView : public UIViewBase {
+ public:
+  void RegisterOnClickEvent(Callback<> action) { button_->RegisterOnClick(std::move(action)); }
+
+ private:
+  Child<UIButtonView> button_{this, ""};
+};
+
+class DeployRulePanelHandler {
+ public:
+  void SetUp();
+  void CloseDeployFlowEndUI() { panel_->ClosePanel(); }
+
+ private:
+  Inject<TutorialPokerRulePresenter> panel_;
+  Inject<OpenDeployRulePanelButtonView> button_;
+};
+
+// The panel without its button.
+void TutorialPokerRulesModule(Kernel& kernel);
+
+}  // namespace zandrel
