@@ -1,5 +1,12 @@
 #include "battle/deploy/deploy_facade.h"
 
+#include "battle/deploy/arcanes/deploy_arcanes.h"
+#include "battle/deploy/opening/new_round_flow.h"
+#include "battle/deploy/opening/opening_stages.h"
+#include "battle/deploy/recovery/resumed_cards.h"
+#include "battle/deploy/recovery/round_followers.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/cards/card_handler.h"
 #include "battle/deploy/cards/recommend_deck_presenter.h"
 #include "battle/deploy/finish/finish_handler.h"
@@ -7,23 +14,26 @@
 #include "battle/deploy/finish/live_upload.h"
 #include "battle/deploy/heroes/hero_handler.h"
 #include "battle/deploy/model/card_arrangement.h"
+#include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/state/rounds.h"
 
 namespace zandrel {
 
 void DeployDeckCardFacade::SetUp() {
-  // TODO(battle/deploy): the opening, the player-info refresh, card switching
+  opening_->SetUp();
+refresh_->SetUp();
+switching_->SetUp();
   heroes_->SetUp();
   cards_->SetUp();
   finish_->SetUp();
-  // TODO(battle/deploy): the rules panel, the arcane button, the seven arcanes
+  rules_->SetUp();
 
   // TODO(battle/hud): BattleChatContentHandler::SetUp
   upload_->SetUp();
   // TODO(battle/hud): PlayerBuffDetailHandler::SetUp, WeaponDetailHandler::SetUp
 
-  // TODO(battle/deploy): the spectator's view, the switch-card mastery effect, life and attack changes
+  spectate_->SetUp();
 
   ConnectArranging_();
   ConnectSkills_();
@@ -46,17 +56,21 @@ void DeployDeckCardFacade::ConnectArranging_() {
 }
 
 void DeployDeckCardFacade::ConnectSkills_() {
-  // TODO(battle/deploy): extra, picked and watched cards run OnAdditionCards_; a new deal OnUsedDealPokerArcane_; the
-  // end of switching OnSwitchPokerFlowEnd_; a position buff heroes_->RefreshAllHeroSkillLight; an attack change
-  // heroes_->ChangedAtkInDeployingEvent; the watched player's upload forcePick_->StartForcePickBySpectate
+  arcanes_->SetUp({.OnExtraCards = {this, &DeployDeckCardFacade::OnAdditionCards_},
+.OnNewHandLaidOut = {this, &DeployDeckCardFacade::OnUsedDealPokerArcane_},
+.OnPositionBuffs = [this] { heroes_->RefreshAllHeroSkillLight(); },
+.OnHeroAtkChange = [this](float multi) { heroes_->ChangedAtkInDeployingEvent(multi); }});
+switching_->RegisterOnSwitchPokerSkillFlowEndEvent({this, &DeployDeckCardFacade::OnSwitchPokerFlowEnd_});
+spectate_->RegisterOnNeedOpenAdditionalPokers({this, &DeployDeckCardFacade::OnAdditionCards_});
+spectate_->RegisterOnNeedForcePickCardBySpectate([this] { forcePick_->StartForcePickBySpectate(); });
 }
 
 void DeployDeckCardFacade::Initialize() {
-  // TODO(battle/deploy): the opening
+  opening_->Initialize();
   cards_->Initialize();
   heroes_->Initialize();
   finish_->Initialize();
-  // TODO(battle/deploy): the arcane button; close the pick-card panel
+  arcanes_->Initialize();
 
   // TODO(battle/hud): BattleChatContentHandler::Initialize
   upload_->Initialize();
@@ -64,24 +78,27 @@ void DeployDeckCardFacade::Initialize() {
 }
 
 void DeployDeckCardFacade::OnUpdate(float deltaTime) {
-  // TODO(battle/deploy): the opening, the player-info refresh
+  opening_->OnUpdate(deltaTime);
+refresh_->OnUpdate(deltaTime);
   cards_->OnUpdate(deltaTime);
   finish_->OnUpdate(deltaTime);
   heroes_->OnUpdate(deltaTime);
   // TODO(battle/hud): BattleChatContentHandler::OnUpdate, PlayerBuffDetailHandler::OnUpdate
   upload_->OnUpdate(deltaTime);
-  // TODO(battle/deploy): the own arcane's effect, card switching
+  arcanes_->OnUpdate(deltaTime);
+switching_->OnUpdate(deltaTime);
   forcePick_->OnUpdate(deltaTime);
   hint_->OnUpdate(deltaTime);
-  // TODO(battle/deploy): life and attack changes
 }
 
 void DeployDeckCardFacade::ForceQuit() {
-  // TODO(battle/deploy): the opening, the player-info refresh
+  opening_->ForceQuit();
+refresh_->ForceQuit();
   heroes_->ForceQuit();
   cards_->ForceQuit();
   finish_->ForceQuit();
-  // TODO(battle/deploy): the arcane button, life changes, card switching; close the pick-card panel
+  arcanes_->ForceQuit();
+switching_->ForceQuit();
   hint_->CloseHint();
   upload_->ForceQuit();
   forcePick_->ForceQuit();
@@ -89,36 +106,40 @@ void DeployDeckCardFacade::ForceQuit() {
 }
 
 void DeployDeckCardFacade::OpenNewRound() {
-  // TODO(battle/deploy): the opening's normal start, which ends in StartNewRoundByNormalProcess_
+  opening_->RegisterOnStartNewRoundFlowEndEvent({this, &DeployDeckCardFacade::StartNewRoundByNormalProcess_});
+opening_->StartNewRoundByNormalProcess();
 }
 
 void DeployDeckCardFacade::OpenNewRoundWaitingPanel() {
-  // TODO(battle/deploy): pass on to the opening
+  opening_->OpenNewRoundWaitingPanel();
 }
 
-void DeployDeckCardFacade::RegisterOnStartNewRoundFlowStartEvent([[maybe_unused]] Callback<> action) {
-  // TODO(battle/deploy): pass on to the opening
+void DeployDeckCardFacade::RegisterOnStartNewRoundFlowStartEvent(Callback<> action) {
+  opening_->RegisterOnStartNewRoundFlowStartEvent(std::move(action));
 }
 
-void DeployDeckCardFacade::RegisterOnNeedForceEnterDeploy([[maybe_unused]] Callback<> action) {
-  // TODO(battle/deploy): pass on to the opening
+void DeployDeckCardFacade::RegisterOnNeedForceEnterDeploy(Callback<> action) {
+  opening_->RegisterOnNeedForceEnterDeploy(std::move(action));
 }
 
 void DeployDeckCardFacade::NetworkRecovery(BattleState lastState, bool needRefreshDeployPanel) {
   if (lastState != BattleState::DeployCard || needRefreshDeployPanel) {
     ForceQuit();
-    // TODO(battle/deploy): the opening's recovery start, which ends in StartNewRoundByNetworkRecoveryProcess_
+    opening_->RegisterOnStartNewRoundFlowEndEvent({this, &DeployDeckCardFacade::StartNewRoundByNetworkRecoveryProcess_});
+opening_->StartNewRoundByNetworkRecoveryProcess();
     return;
   }
-  // TODO(battle/deploy): DeployCardNetworkRecoveryPlayerInfoHandler refreshes the panels and restarts the countdown
+  recoveredPanels_->NetworkRecoveryPlayerInfo();
+switching_->NetworkRecovery();
   ResumeArcane_();
   if (role_->CheckSelfIsSpectate()) RebuildTable_();
 }
 
 void DeployDeckCardFacade::StartNewRoundByNormalProcess_() {
-  // TODO(battle/deploy): the music
+  music_->PlayBGM();
   finish_->StartDeployFlow();
-  // TODO(battle/deploy): the player-info refresh, whose end starts the arcane button's flow
+  refresh_->RegisterOnRefreshEndEvent([this] { arcanes_->OfferButton(); });
+refresh_->RefreshPlayerInfo();
   hint_->CloseHint();
   heroes_->SetNewRoundHeroSlots();
   heroes_->SetUnDealHeroIsBlank();
@@ -134,9 +155,11 @@ void DeployDeckCardFacade::StartNewRoundByNetworkRecoveryProcess_() {
 }
 
 void DeployDeckCardFacade::SetRecoveredPokerAndHero_() {
-  // TODO(battle/deploy): the music
+  music_->PlayBGM();
   finish_->StartDeployFlow();
-  // TODO(battle/deploy): the player-info refresh, with nothing at its end; start card switching's flow
+  refresh_->RegisterOnRefreshEndEvent(nullptr);
+refresh_->RefreshPlayerInfo();
+switching_->StartDeployFlow();
   hint_->CloseHint();
   RebuildTable_();
   // TODO(battle/hud): PlayerBuffDetailHandler refreshes both players' buffs
@@ -145,15 +168,16 @@ void DeployDeckCardFacade::SetRecoveredPokerAndHero_() {
 }
 
 void DeployDeckCardFacade::RebuildTable_() {
-  // TODO(battle/deploy): cards_->SetRecoveredPoker and heroes_->SetRecoveredHero, from ResumeDeployCardsProtocolModel
+  cards_->SetRecoveredPoker(ResumePokerCorrectionTool::GetTableCards(playerInfo_->GetSelfInfo().ArcaneSkillID, resumed_->GetResumePokerCards()));
+heroes_->SetRecoveredHero(resumed_->GetResumeDispatchHeroCards());
 }
 
 void DeployDeckCardFacade::ResumeArcane_() {
-  // TODO(battle/deploy): the recovery step of the seven arcanes, then of the arcane button
+  arcanes_->NetworkRecovery();
 }
 
 void DeployDeckCardFacade::OnSortedDefaultPokerEndEvent_() {
-  // TODO(battle/deploy): start card switching's flow
+  switching_->StartDeployFlow();
   heroes_->RefreshAllHeroSkillLight();
   finish_->RefreshFinishDeployButtonStatus();
   upload_->OnPreparedNewRoundPoker();
@@ -195,11 +219,12 @@ void DeployDeckCardFacade::OnReceivedRoundResultEvent_(bool needForceQuitCurrent
 }
 
 void DeployDeckCardFacade::OnDeployDeckEndEvent_(bool needForceQuitCurrentRoundBattleResult) {
-  // TODO(battle/deploy): close the opening's displays
+  opening_->CloseDeployFlowEndUI();
   cards_->CloseDeployFlowEndUI();
   finish_->CloseDeployFlowEndUI();
   heroes_->CloseDeployFlowEndUI();
-  // TODO(battle/deploy): close the opponent's arcane effect and the rules panel
+  arcanes_->CloseDeployFlowEndUI();
+rules_->CloseDeployFlowEndUI();
 
   // TODO(battle/hud): close the buff detail panels
   upload_->CancelUploading();

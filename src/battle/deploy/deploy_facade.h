@@ -9,14 +9,24 @@
 namespace zandrel {
 
 class BattleRoleTypeParser;
+class DeployArcanes;
+class DeployCardBGMHandler;
 class DeployCardForcePickHandler;
+class DeployCardNetworkRecoveryPlayerInfoHandler;
 class DeployDeckCardHandler;
 class DeployFinishHandler;
 class DeployHeroHandler;
+class DeployRulePanelHandler;
 class DuringDeployUploadHandler;
+class NewRoundPlayerInfoRefreshHandler;
+class PlayerInfoProtocolModel;
 class RecommendDeckHintHandler;
+class ResumeDeployCardsProtocolModel;
 class RoundCountsParser;
 class SelfDeployFinishedStateModel;
+class SpectateDeployCardResultHandler;
+class StartNewRoundFlowHandler;
+class SwitchPokerHandler;
 enum class BattleState;
 struct PokerCard;
 
@@ -60,12 +70,22 @@ class DeployDeckCardFacade {
   void OnReceivedRoundResultEvent_(bool needForceQuitCurrentRoundBattleResult);
   void OnDeployDeckEndEvent_(bool needForceQuitCurrentRoundBattleResult);
 
+  Inject<StartNewRoundFlowHandler> opening_;
+  Inject<NewRoundPlayerInfoRefreshHandler> refresh_;
+  Inject<DeployCardBGMHandler> music_;
   Inject<DeployHeroHandler> heroes_;
   Inject<DeployDeckCardHandler> cards_;
   Inject<DeployFinishHandler> finish_;
   Inject<DuringDeployUploadHandler> upload_;
   Inject<DeployCardForcePickHandler> forcePick_;
   Inject<RecommendDeckHintHandler> hint_;
+  Inject<DeployArcanes> arcanes_;
+  Inject<SwitchPokerHandler> switching_;
+  Inject<DeployRulePanelHandler> rules_;
+  Inject<SpectateDeployCardResultHandler> spectate_;
+  Inject<DeployCardNetworkRecoveryPlayerInfoHandler> recoveredPanels_;
+  Inject<ResumeDeployCardsProtocolModel> resumed_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<RoundCountsParser> rounds_;
   Inject<SelfDeployFinishedStateModel> finished_;
   Inject<BattleRoleTypeParser> role_;

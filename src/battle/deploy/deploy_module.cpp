@@ -1,5 +1,10 @@
 #include "battle/deploy/deploy_module.h"
 
+#include "battle/deploy/arcanes/deploy_arcanes.h"
+#include "battle/deploy/cards/card_locks.h"
+#include "battle/deploy/opening/opening_module.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/cards/card_handler.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
@@ -72,6 +77,11 @@ void DeployDeckCardModule(Kernel& kernel) {
   kernel.BindEach<DeployFinishHandler, DeployCardFinishedCmdSender, DeployTimePresenter, DuringDeployUploadHandler,
                   DeployCardForcePickHandler>();
   BindViews(kernel);
+
+  kernel.BindEach<LockPokerCardPresenter, DeployRulePanelHandler>();
+  BindToTemplate<LockPokerCardView>(kernel, "battle/arcanes/locks");
+  BindToSameTemplate<OpenDeployRulePanelButtonView, DeployPokerHelperView>(kernel);
+  for (const auto load : {DeployOpeningModule, DeployArcanesModule, SwitchPokerModule, TutorialPokerRulesModule}) load(kernel);
 }
 
 }  // namespace zandrel

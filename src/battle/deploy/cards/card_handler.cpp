@@ -1,5 +1,6 @@
 #include "battle/deploy/cards/card_handler.h"
 
+#include "battle/deploy/cards/card_locks.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
 #include "battle/deploy/cards/recommend_deck_presenter.h"
@@ -30,7 +31,7 @@ void DeployDeckCardHandler::ForceQuit() {
   recommend_->Hide();
   cancelButton_->Hide();
   deal_->ForceQuit();
-  // TODO(battle/deploy): LockPokerCardPresenter::Close
+  locks_->Close();
 }
 
 void DeployDeckCardHandler::OnUpdate(float deltaTime) {
@@ -79,7 +80,7 @@ void DeployDeckCardHandler::OpenTable_(const Cards& cards) {
 }
 
 void DeployDeckCardHandler::BuildCards_(Callback<> onShown) {
-  // TODO(battle/deploy): LockPokerCardPresenter::Open
+  locks_->Open();
   cards_->BuildCards([this, onShown] {
     const Cards cards = cards_->GetCurrentTotalCards();
     cards_->SetDirectlyCards(cards);

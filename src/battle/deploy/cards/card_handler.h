@@ -14,6 +14,7 @@ class DeployCancelSelectedButtonView;
 class DeployDeckCardPresenter;
 class DeployPokerHelperPresenter;
 class HeroCardSlotController;
+class LockPokerCardPresenter;
 class PlayerInfoProtocolModel;
 class RecommendDeckPresenter;
 
@@ -59,6 +60,7 @@ class DeployDeckCardHandler {
   Inject<DeployPokerHelperPresenter> helper_;
   Inject<RecommendDeckPresenter> recommend_;
   Inject<HeroCardSlotController> heroes_;
+  Inject<LockPokerCardPresenter> locks_;
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Callback<> onDealPokerEnd_;
   Callback<> onSortedDefaultPokerEnd_;

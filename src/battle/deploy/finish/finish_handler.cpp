@@ -136,11 +136,14 @@ void DeployFinishHandler::DisableAllButton_() {
   cards_->CancelAllSelect();
   cards_->SetAllButtonDisable();
   recommend_->SetAllButtonDisable();
-  // TODO(battle/deploy): the arcane button cannot be used and is disabled; so is the card-switch button
+  arcaneButton_->CloseButton();
+arcaneButton_->SetAllButtonDisable();
+switching_->DisableButton();
 }
 
 void DeployFinishHandler::CloseUsingSkillUI_() {
-  // TODO(battle/deploy): close the arcane's pick-card panel and the switch panel
+  pickPanel_->ClosePanel();
+switching_->Cancel();
   cards_->Show();
 }
 

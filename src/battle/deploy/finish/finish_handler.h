@@ -10,6 +10,8 @@
 
 namespace zandrel {
 
+class ArcaneButtonPresenter;
+class ArcanePickPokerCardPanelPresenter;
 class DeployDeckCardModel;
 class DeployDeckCardPresenter;
 class DeployFinishButtonView;
@@ -19,6 +21,7 @@ class DialogObserver;
 class DispatchHeroCardModel;
 class RecommendDeckPresenter;
 class SelfDeployFinishedStateModel;
+class SwitchPokerHandler;
 
 // Each send is a live upload and, half a second later, the final arrangement.
 class DeployCardFinishedCmdSender {
@@ -78,6 +81,9 @@ class DeployFinishHandler {
   Inject<DeployHeroHandler> heroes_;
   Inject<RecommendDeckPresenter> recommend_;
   Inject<DeployFinishButtonView> button_;
+  Inject<ArcaneButtonPresenter> arcaneButton_;
+  Inject<ArcanePickPokerCardPanelPresenter> pickPanel_;
+  Inject<SwitchPokerHandler> switching_;
   Inject<DialogObserver> dialogs_;
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<BattleRoleTypeParser> role_;

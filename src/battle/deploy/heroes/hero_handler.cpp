@@ -72,7 +72,7 @@ void DeployHeroHandler::StartDealHeroFlow() {
 void DeployHeroHandler::EndDealHeroFlow_() {
   PutOnRows_(MadRowHeroes(hand_->GetHeroSlots()), true);
   hand_->StartNewRoundRevengeEffect();
-  EnableInput_();
+  EnableInput();
   onDealHeroFlowEnd_();
 }
 
@@ -81,7 +81,7 @@ void DeployHeroHandler::SetRecoveredHero(std::span<const int> selectedHeroIndexe
   // An upload from before the deal had ended lacks the mad heroes.
   PutOnRows_(WithMadHeroes(CheckedRowHeroes(selectedHeroIndexes, hand_->GetHeroSlots()), hand_->GetHeroSlots()), false);
   hand_->SetCurrentCursedDirectly();
-  EnableInput_();
+  EnableInput();
   lights_->RefreshAllHeroSkillLight();
 }
 
@@ -93,6 +93,11 @@ void DeployHeroHandler::DisableInput() {
 }
 
 void DeployHeroHandler::RefreshAllHeroSkillLight() { lights_->RefreshAllHeroSkillLight(); }
+
+void DeployHeroHandler::ClearAllHeroSkillLight() {
+  hand_->SetSkillLight({});
+  rows_->SetSkillLight({});
+}
 
 void DeployHeroHandler::ChangedAtkInDeployingEvent(float thisEffectMulti) {
   hand_->ChangedAtkByDeployingEvent();
@@ -113,7 +118,7 @@ void DeployHeroHandler::PutOnRows_(std::span<const int> rowHeroes, bool flies) {
   RefreshBuffs_();
 }
 
-void DeployHeroHandler::EnableInput_() {
+void DeployHeroHandler::EnableInput() {
   rows_->SetAllButtonEnable();
   hand_->SetAllButtonEnable();
 }

@@ -32,10 +32,12 @@ class DeployHeroHandler {
   void StartDealHeroFlow();
   // The round as it was left, without any of that. Takes a hand index for each row.
   void SetRecoveredHero(std::span<const int> selectedHeroIndexes);
+  void EnableInput();
   void DisableInput();
   void CloseDeployFlowEndUI();
 
   void RefreshAllHeroSkillLight();
+  void ClearAllHeroSkillLight();
   void ChangedAtkInDeployingEvent(float thisEffectMulti);
 
   void RegisterOnDispatchHeroHasAnyChangeEvent(Callback<> action) { onRowsChange_ = std::move(action); }
@@ -44,7 +46,6 @@ class DeployHeroHandler {
  private:
   void EndDealHeroFlow_();
   void PutOnRows_(std::span<const int> rowHeroes, bool flies);
-  void EnableInput_();
   void RefreshBuffs_();
 
   Inject<DeployHeroCardPresenter> hand_;

@@ -1,5 +1,13 @@
 #include "battle/room/stage/load_battle_scene_facade.h"
 
+#include "battle/deploy/arcanes/arcane_button.h"
+#include "battle/deploy/arcanes/arcane_effects.h"
+#include "battle/deploy/arcanes/pick_panel.h"
+#include "battle/deploy/cards/card_locks.h"
+#include "battle/deploy/opening/round_titles.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/deploy/switching/switch_handler.h"
+#include "battle/deploy/switching/switch_panel.h"
 #include "battle/deploy/widgets/card_views.h"
 #include "battle/deploy/widgets/control_views.h"
 #include "battle/deploy/widgets/hand_views.h"
@@ -75,7 +83,7 @@ void StackDeployControls(ViewStack& stack) {
   stack.Add<DeployHeroCardView>();
   stack.SetUpPart<DispatchHeroCardView>();
   stack.Add<RecommendDeckHintView>();
-  // TODO(battle/deploy): stack.Add<NewRoundWaitingView>();
+  stack.Add<NewRoundWaitingView>();
 }
 
 void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
@@ -84,12 +92,13 @@ void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
   stack.Add<BossInfoView>();
   stack.Add<PlayerTotalDamageView>();
 
-  // TODO(battle/deploy): stack.SetUpPart<ArcaneButtonView>();
-  // TODO(battle/deploy): stack.SetUpPart<OpponentArcaneEffectView>();
-  // TODO(battle/deploy): stack.SetUpPart<BossArcaneEffectView>();
+  stack.SetUpPart<ArcaneButtonView>();
+  stack.SetUpPart<SelfPassiveArcaneEffectView>();
+  stack.SetUpPart<OpponentArcaneEffectView>();
+  stack.SetUpPart<BossArcaneEffectView>();
   stack.SetUpPart<UseNormalSkillButtonView>();
-  // TODO(battle/deploy): stack.SetUpPart<OpponentSwitchPokerEffectView>();
-  // TODO(battle/deploy): stack.SetUpPart<BossSwitchPokerEffectView>();
+  stack.SetUpPart<OpponentSwitchPokerEffectView>();
+  stack.SetUpPart<OpponentSwitchPokerEffectView, BossSwitchPokerEffectView>();
 
   // TODO(battle/hud): stack.Add<SelfWeaponListButtonView>();
   // TODO(battle/hud): stack.Add<OpponentWeaponListButtonView>();
@@ -108,12 +117,12 @@ void StackCardRows(ViewStack& stack) {
   stack.Add<DeployDeckCardView>();
   stack.Add<DealPokerAnimView>();
   stack.Add<DeployPokerHelperView>();
-  // TODO(battle/deploy): stack.SetUpPart<OpenDeployRulePanelButtonView>();
+  stack.SetUpPart<OpenDeployRulePanelButtonView>();
 
   stack.Add<DeployWinStarView>();
 
   stack.Add<DeployTimeView>();
-  // TODO(battle/deploy): stack.Add<DeployRoundCountView>();
+  stack.Add<DeployRoundCountView>();
 }
 
 void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
@@ -141,7 +150,7 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   stack.Add<RoundBattleResultActiveSelfSkillView>();
   stack.AddPair<CloneHeroToDeckView>();
 
-  // TODO(battle/deploy): stack.Add<SelfInitiativeArcaneEffectView>();
+  stack.Add<SelfInitiativeArcaneEffectView>();
 }
 
 void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
@@ -150,7 +159,7 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
   stack.Add<RoundBattleMonsterEscapeView>();
   stack.Add<RoundBattleResultFinishView>();
 
-  // TODO(battle/deploy): stack.Add<NewRoundCountView>();
+  stack.Add<NewRoundCountView>();
 
   // TODO(battle/hud): drop this stand-alone button and its template, once the chat panel holds it
   stack.Add<SurrenderButtonView, InsideSurrenderButtonTag>();
@@ -162,9 +171,9 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
 void StackPanels([[maybe_unused]] ViewStack& stack) {
   // TODO(battle/hud): stack.Add<DisplaySpectateChatView>();
 
-  // TODO(battle/deploy): stack.Add<SwitchPokerPanelView>();
-  // TODO(battle/deploy): stack.Add<LockPokerCardView>();
-  // TODO(battle/deploy): stack.Add<ArcanePickPokerCardPanelView>();
+  stack.Add<SwitchPokerPanelView>();
+  stack.Add<LockPokerCardView>();
+  stack.Add<ArcanePickPokerCardPanelView>();
 
   // TODO(battle/hud): stack.Add<SpectateCountView>();
   // TODO(battle/hud): stack.Add<SpectateDetailView>();
@@ -192,7 +201,7 @@ void StackDetails(ViewStack& stack) {
   // TODO(battle/hud): stack.Add<StrengthenMasteryDetailView>();
   // TODO(battle/hud): stack.Add<StrengthenRuneDetailView>();
 
-  // TODO(battle/deploy): stack.Add<TutorialPokerRuleView>();
+  stack.Add<TutorialPokerRuleView>();
   stack.Add<DeployCountDownView>();
 }
 
