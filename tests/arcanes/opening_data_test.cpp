@@ -36,7 +36,8 @@ class OpeningDataTest : public ::testing::Test {
     self.HitEffects = {{1, HitEffectType::HitEffectEachRoundBleeding, 300},
                        {1, HitEffectType::HitEffectEachRoundReduceShield, 500},
                        {1, HitEffectType::HitEffectEachRoundReduceMana, 1}};
-    self.ActivatedMasteryEffects = {{Category::CategoryHP, 40}, {Category::CategoryShield, 30}, {Category::CategoryMana, -2}};
+    self.ActivatedMasteryEffects = {
+        {Category::CategoryHP, 40}, {Category::CategoryShield, 30}, {Category::CategoryMana, -2}};
     self.TeamBuffs = {{TeamBuffType::TeamBuffBless, 1, 37},
                       {TeamBuffType::TeamBuffConcentration, 1, 3},
                       {TeamBuffType::TeamBuffConfession, 1, 1}};
@@ -97,8 +98,11 @@ TEST(ResumedCardsTest, OnlyCardsThatTheArcaneAccountsForReachTheTable) {
     ArcaneIDType Arcane;
     std::size_t Reported, OnTable;
     bool IsPickOpen;
-  } cases[] = {{AdditionalPoker, 13, 13, false}, {AdditionalPair, 15, 15, false}, {PickPokerCard, 14, 14, false},
-               {PickPokerCard, 15, 13, true},    {Heal, 14, 13, false}};
+  } cases[] = {{AdditionalPoker, 13, 13, false},
+               {AdditionalPair, 15, 15, false},
+               {PickPokerCard, 14, 14, false},
+               {PickPokerCard, 15, 13, true},
+               {Heal, 14, 13, false}};
   for (const auto& [arcane, reported, onTable, isPickOpen] : cases) {
     const auto cards = std::span(pack).first(reported);
     EXPECT_EQ(ResumePokerCorrectionTool::GetTableCards(arcane, cards).size(), onTable);

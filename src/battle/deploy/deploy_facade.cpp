@@ -1,12 +1,6 @@
 #include "battle/deploy/deploy_facade.h"
 
 #include "battle/deploy/arcanes/deploy_arcanes.h"
-#include "battle/deploy/opening/new_round_flow.h"
-#include "battle/deploy/opening/opening_stages.h"
-#include "battle/deploy/recovery/resumed_cards.h"
-#include "battle/deploy/recovery/round_followers.h"
-#include "battle/deploy/rules/rule_panel.h"
-#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/cards/card_handler.h"
 #include "battle/deploy/cards/recommend_deck_presenter.h"
 #include "battle/deploy/finish/finish_handler.h"
@@ -14,6 +8,12 @@
 #include "battle/deploy/finish/live_upload.h"
 #include "battle/deploy/heroes/hero_handler.h"
 #include "battle/deploy/model/card_arrangement.h"
+#include "battle/deploy/opening/new_round_flow.h"
+#include "battle/deploy/opening/opening_stages.h"
+#include "battle/deploy/recovery/resumed_cards.h"
+#include "battle/deploy/recovery/round_followers.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/deploy/switching/switch_handler.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/state/rounds.h"
@@ -22,8 +22,8 @@ namespace zandrel {
 
 void DeployDeckCardFacade::SetUp() {
   opening_->SetUp();
-refresh_->SetUp();
-switching_->SetUp();
+  refresh_->SetUp();
+  switching_->SetUp();
   heroes_->SetUp();
   cards_->SetUp();
   finish_->SetUp();
@@ -57,12 +57,12 @@ void DeployDeckCardFacade::ConnectArranging_() {
 
 void DeployDeckCardFacade::ConnectSkills_() {
   arcanes_->SetUp({.OnExtraCards = {this, &DeployDeckCardFacade::OnAdditionCards_},
-.OnNewHandLaidOut = {this, &DeployDeckCardFacade::OnUsedDealPokerArcane_},
-.OnPositionBuffs = [this] { heroes_->RefreshAllHeroSkillLight(); },
-.OnHeroAtkChange = [this](float multi) { heroes_->ChangedAtkInDeployingEvent(multi); }});
-switching_->RegisterOnSwitchPokerSkillFlowEndEvent({this, &DeployDeckCardFacade::OnSwitchPokerFlowEnd_});
-spectate_->RegisterOnNeedOpenAdditionalPokers({this, &DeployDeckCardFacade::OnAdditionCards_});
-spectate_->RegisterOnNeedForcePickCardBySpectate([this] { forcePick_->StartForcePickBySpectate(); });
+                   .OnNewHandLaidOut = {this, &DeployDeckCardFacade::OnUsedDealPokerArcane_},
+                   .OnPositionBuffs = [this] { heroes_->RefreshAllHeroSkillLight(); },
+                   .OnHeroAtkChange = [this](float multi) { heroes_->ChangedAtkInDeployingEvent(multi); }});
+  switching_->RegisterOnSwitchPokerSkillFlowEndEvent({this, &DeployDeckCardFacade::OnSwitchPokerFlowEnd_});
+  spectate_->RegisterOnNeedOpenAdditionalPokers({this, &DeployDeckCardFacade::OnAdditionCards_});
+  spectate_->RegisterOnNeedForcePickCardBySpectate([this] { forcePick_->StartForcePickBySpectate(); });
 }
 
 void DeployDeckCardFacade::Initialize() {
@@ -79,26 +79,26 @@ void DeployDeckCardFacade::Initialize() {
 
 void DeployDeckCardFacade::OnUpdate(float deltaTime) {
   opening_->OnUpdate(deltaTime);
-refresh_->OnUpdate(deltaTime);
+  refresh_->OnUpdate(deltaTime);
   cards_->OnUpdate(deltaTime);
   finish_->OnUpdate(deltaTime);
   heroes_->OnUpdate(deltaTime);
   // TODO(battle/hud): BattleChatContentHandler::OnUpdate, PlayerBuffDetailHandler::OnUpdate
   upload_->OnUpdate(deltaTime);
   arcanes_->OnUpdate(deltaTime);
-switching_->OnUpdate(deltaTime);
+  switching_->OnUpdate(deltaTime);
   forcePick_->OnUpdate(deltaTime);
   hint_->OnUpdate(deltaTime);
 }
 
 void DeployDeckCardFacade::ForceQuit() {
   opening_->ForceQuit();
-refresh_->ForceQuit();
+  refresh_->ForceQuit();
   heroes_->ForceQuit();
   cards_->ForceQuit();
   finish_->ForceQuit();
   arcanes_->ForceQuit();
-switching_->ForceQuit();
+  switching_->ForceQuit();
   hint_->CloseHint();
   upload_->ForceQuit();
   forcePick_->ForceQuit();
@@ -107,12 +107,10 @@ switching_->ForceQuit();
 
 void DeployDeckCardFacade::OpenNewRound() {
   opening_->RegisterOnStartNewRoundFlowEndEvent({this, &DeployDeckCardFacade::StartNewRoundByNormalProcess_});
-opening_->StartNewRoundByNormalProcess();
+  opening_->StartNewRoundByNormalProcess();
 }
 
-void DeployDeckCardFacade::OpenNewRoundWaitingPanel() {
-  opening_->OpenNewRoundWaitingPanel();
-}
+void DeployDeckCardFacade::OpenNewRoundWaitingPanel() { opening_->OpenNewRoundWaitingPanel(); }
 
 void DeployDeckCardFacade::RegisterOnStartNewRoundFlowStartEvent(Callback<> action) {
   opening_->RegisterOnStartNewRoundFlowStartEvent(std::move(action));
@@ -125,12 +123,13 @@ void DeployDeckCardFacade::RegisterOnNeedForceEnterDeploy(Callback<> action) {
 void DeployDeckCardFacade::NetworkRecovery(BattleState lastState, bool needRefreshDeployPanel) {
   if (lastState != BattleState::DeployCard || needRefreshDeployPanel) {
     ForceQuit();
-    opening_->RegisterOnStartNewRoundFlowEndEvent({this, &DeployDeckCardFacade::StartNewRoundByNetworkRecoveryProcess_});
-opening_->StartNewRoundByNetworkRecoveryProcess();
+    opening_->RegisterOnStartNewRoundFlowEndEvent(
+        {this, &DeployDeckCardFacade::StartNewRoundByNetworkRecoveryProcess_});
+    opening_->StartNewRoundByNetworkRecoveryProcess();
     return;
   }
   recoveredPanels_->NetworkRecoveryPlayerInfo();
-switching_->NetworkRecovery();
+  switching_->NetworkRecovery();
   ResumeArcane_();
   if (role_->CheckSelfIsSpectate()) RebuildTable_();
 }
@@ -139,7 +138,7 @@ void DeployDeckCardFacade::StartNewRoundByNormalProcess_() {
   music_->PlayBGM();
   finish_->StartDeployFlow();
   refresh_->RegisterOnRefreshEndEvent([this] { arcanes_->OfferButton(); });
-refresh_->RefreshPlayerInfo();
+  refresh_->RefreshPlayerInfo();
   hint_->CloseHint();
   heroes_->SetNewRoundHeroSlots();
   heroes_->SetUnDealHeroIsBlank();
@@ -158,8 +157,8 @@ void DeployDeckCardFacade::SetRecoveredPokerAndHero_() {
   music_->PlayBGM();
   finish_->StartDeployFlow();
   refresh_->RegisterOnRefreshEndEvent(nullptr);
-refresh_->RefreshPlayerInfo();
-switching_->StartDeployFlow();
+  refresh_->RefreshPlayerInfo();
+  switching_->StartDeployFlow();
   hint_->CloseHint();
   RebuildTable_();
   // TODO(battle/hud): PlayerBuffDetailHandler refreshes both players' buffs
@@ -168,13 +167,12 @@ switching_->StartDeployFlow();
 }
 
 void DeployDeckCardFacade::RebuildTable_() {
-  cards_->SetRecoveredPoker(ResumePokerCorrectionTool::GetTableCards(playerInfo_->GetSelfInfo().ArcaneSkillID, resumed_->GetResumePokerCards()));
-heroes_->SetRecoveredHero(resumed_->GetResumeDispatchHeroCards());
+  cards_->SetRecoveredPoker(ResumePokerCorrectionTool::GetTableCards(playerInfo_->GetSelfInfo().ArcaneSkillID,
+                                                                     resumed_->GetResumePokerCards()));
+  heroes_->SetRecoveredHero(resumed_->GetResumeDispatchHeroCards());
 }
 
-void DeployDeckCardFacade::ResumeArcane_() {
-  arcanes_->NetworkRecovery();
-}
+void DeployDeckCardFacade::ResumeArcane_() { arcanes_->NetworkRecovery(); }
 
 void DeployDeckCardFacade::OnSortedDefaultPokerEndEvent_() {
   switching_->StartDeployFlow();
@@ -224,7 +222,7 @@ void DeployDeckCardFacade::OnDeployDeckEndEvent_(bool needForceQuitCurrentRoundB
   finish_->CloseDeployFlowEndUI();
   heroes_->CloseDeployFlowEndUI();
   arcanes_->CloseDeployFlowEndUI();
-rules_->CloseDeployFlowEndUI();
+  rules_->CloseDeployFlowEndUI();
 
   // TODO(battle/hud): close the buff detail panels
   upload_->CancelUploading();

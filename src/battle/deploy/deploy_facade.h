@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battle/deploy/recovery/resumed_cards.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 
@@ -21,7 +22,6 @@ class DuringDeployUploadHandler;
 class NewRoundPlayerInfoRefreshHandler;
 class PlayerInfoProtocolModel;
 class RecommendDeckHintHandler;
-class ResumeDeployCardsProtocolModel;
 class RoundCountsParser;
 class SelfDeployFinishedStateModel;
 class SpectateDeployCardResultHandler;

@@ -1,11 +1,8 @@
 #include "battle/deploy/deploy_module.h"
 
 #include "battle/deploy/arcanes/deploy_arcanes.h"
-#include "battle/deploy/cards/card_locks.h"
-#include "battle/deploy/opening/opening_module.h"
-#include "battle/deploy/rules/rule_panel.h"
-#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/cards/card_handler.h"
+#include "battle/deploy/cards/card_locks.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
 #include "battle/deploy/cards/recommend_deck_presenter.h"
@@ -26,6 +23,9 @@
 #include "battle/deploy/model/recommend_decks.h"
 #include "battle/deploy/model/row_status.h"
 #include "battle/deploy/model/skill_manual_data.h"
+#include "battle/deploy/opening/opening_module.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/widgets/card_views.h"
 #include "battle/deploy/widgets/control_views.h"
 #include "battle/deploy/widgets/hand_views.h"
@@ -81,7 +81,8 @@ void DeployDeckCardModule(Kernel& kernel) {
   kernel.BindEach<LockPokerCardPresenter, DeployRulePanelHandler>();
   BindToTemplate<LockPokerCardView>(kernel, "battle/arcanes/locks");
   BindToSameTemplate<OpenDeployRulePanelButtonView, DeployPokerHelperView>(kernel);
-  for (const auto load : {DeployOpeningModule, DeployArcanesModule, SwitchPokerModule, TutorialPokerRulesModule}) load(kernel);
+  for (const auto load : {DeployOpeningModule, DeployArcanesModule, SwitchPokerModule, TutorialPokerRulesModule})
+    load(kernel);
 }
 
 }  // namespace zandrel

@@ -16,10 +16,8 @@ struct BattleLinkHooks {
   static constexpr bool kAutoBind = true;
 
   Callback<Callback<>> PreloadStartBattleAssets = [](Callback<> onLoaded) { onLoaded(); };
-  // TODO(battle/deploy): connect to NewBattleRoundPacketRecorder::CatchPacketByNormalProcess
   Callback<const NewBattleRoundPacket&> CatchNewRound;
   // Answers whether the deploy panel must be rebuilt.
-  // TODO(battle/deploy): connect to NewBattleRoundPacketRecorder::CatchPacketByResume
   Callback<const ResumePickCardStateResultPacket&, Callback<bool>> CatchResumedRound;
 };
 

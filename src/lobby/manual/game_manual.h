@@ -1,13 +1,11 @@
 // The lobby's manual: the game, the skills, poker, and the three rows.
 #pragma once
 
+#include "battle/model/poker_rules.h"
 #include "battle/widgets/rule_book.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
-
-class PokerRulesDefineTable;
-struct PokerRulesDefineData;
 
 enum class GameManualPageType { GameRules, SkillDescription, PokerRule, ChinesePokerRules };
 

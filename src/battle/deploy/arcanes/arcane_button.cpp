@@ -1,9 +1,9 @@
 #include "battle/deploy/arcanes/arcane_button.h"
 
-#include "battle/deploy/finish/countdown.h"
-#include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/arcanes/arcane_effects.h"
 #include "battle/deploy/arcanes/used_arcanes.h"
+#include "battle/deploy/finish/countdown.h"
+#include "battle/deploy/model/card_arrangement.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "boosts/model/arcane_parser.h"
@@ -44,7 +44,8 @@ void ArcaneLaunchButtonHandler::Initialize() {
 }
 
 void ArcaneLaunchButtonHandler::StartDeployFlow() {
-  const bool isSpent = used_->CheckThisRoundHasUsedArcane(PlayerType::Self) || finished_->CheckAlreadySendDeployResult();
+  const bool isSpent =
+      used_->CheckThisRoundHasUsedArcane(PlayerType::Self) || finished_->CheckAlreadySendDeployResult();
   isSpent ? button_->CloseButton() : button_->RefreshButtonActive();
   button_->SetAllButtonEnable();
 }

@@ -3,12 +3,12 @@
 
 #include <string_view>
 
+#include "battle/deploy/arcanes/used_arcanes.h"
 #include "battle/link/send_commands.h"
 #include "ui/widgets/button_view.h"
 
 namespace zandrel {
 
-class ArcaneDisplayedUsingLocalModel;
 class ArcaneParser;
 class BattleRoleTypeParser;
 class DeployTimePresenter;
@@ -16,7 +16,6 @@ class OpponentArcaneEffectPresenter;
 class PopUpMessagePresenter;
 class SelfArcaneEffectPresenter;
 class SelfDeployFinishedStateModel;
-class UsedArcaneParser;
 
 // Two buttons in one place: one launches the arcane, the other tells why it cannot be launched.
 class ArcaneButtonView : public UIViewBase {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/hud/panels/player_info_group.h"
 #include "battle/deploy/arcanes/arcane_button.h"
 #include "battle/deploy/arcanes/arcane_effects.h"
 #include "battle/deploy/arcanes/used_arcanes.h"
+#include "battle/hud/panels/player_info_group.h"
 #include "boosts/model/arcane_parser.h"
 
 namespace zandrel {

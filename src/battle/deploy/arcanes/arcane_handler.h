@@ -3,20 +3,18 @@
 
 #include <vector>
 
+#include "battle/deploy/arcanes/used_arcanes.h"
 #include "battle/link/recv_commands.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
 
 class ArcaneButtonPresenter;
-class ArcaneDisplayedUsingLocalModel;
 class ArcaneParser;
 class OpponentArcaneEffectPresenter;
 class PlayerInfoGroup;
-class ResumeUsedArcaneProtocolModel;
 class RoundCountsProtocolModel;
 class SelfArcaneEffectPresenter;
-class UsedArcaneParser;
 
 class ArcaneHandler {
  public:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/deploy/arcanes/arcane_handler.h"
+#include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/deploy/switching/card_returner.h"
 
 namespace zandrel {
@@ -16,7 +17,6 @@ class DeployPokerHelperPresenter;
 class DuringDeployUploadHandler;
 class GameSoundPlayer;
 class RecommendDeckPresenter;
-class ResumeDeployCardsProtocolModel;
 class SelfDeployFinishedStateModel;
 class SwitchPokerHandler;
 

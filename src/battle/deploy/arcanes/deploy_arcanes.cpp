@@ -17,6 +17,9 @@ void DeployArcanes::SetUp(const ArcaneEvents& events) {
   for (ArcaneHandler* handler : Handlers_()) handler->SetUp();
   masteryEffects_->SetUp();
   lifeChanges_->SetUp();
+  replayLaunches_->PlayLaunchEffect = [this](PlayerType side) {
+    side == PlayerType::Self ? selfEffect_->PlayLaunchEffect() : opponentEffect_->PlayLaunchEffect();
+  };
 
   extraCards_->RegisterOnUsedArcaneEvent(events.OnExtraCards);
   pickCard_->RegisterOnUsedArcaneEvent(events.OnExtraCards);

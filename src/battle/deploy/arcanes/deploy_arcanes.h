@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "battle/deploy/arcanes/used_arcanes.h"
+#include "battle/model/arcane_launch_observer.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 
@@ -24,7 +26,6 @@ class DeployingLiveChangeHandler;
 class OpponentArcaneEffectPresenter;
 class SelfArcaneEffectPresenter;
 class SwitchCardMasteryEffectHandler;
-class UsedArcaneParser;
 struct PokerCard;
 
 // What the table has to do about an arcane.
@@ -63,6 +64,7 @@ class DeployArcanes {
   Inject<DeployingAtkChangeHandler> attackChanges_;
   Inject<SelfArcaneEffectPresenter> selfEffect_;
   Inject<OpponentArcaneEffectPresenter> opponentEffect_;
+  Inject<ArcaneLaunchObserver> replayLaunches_;
   Inject<UsedArcaneParser> used_;
 };
 

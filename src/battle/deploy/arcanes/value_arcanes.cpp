@@ -1,10 +1,10 @@
 #include "battle/deploy/arcanes/value_arcanes.h"
 
-#include "battle/replay/services/buff_observer.h"
+#include "battle/deploy/arcanes/value_changes.h"
 #include "battle/deploy/heroes/row_presenter.h"
 #include "battle/hud/panels/player_info_group.h"
-#include "battle/deploy/arcanes/value_changes.h"
 #include "battle/model/state/player_info.h"
+#include "battle/replay/services/buff_observer.h"
 
 namespace zandrel {
 

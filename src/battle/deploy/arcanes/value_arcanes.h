@@ -2,10 +2,10 @@
 #pragma once
 
 #include "battle/deploy/arcanes/arcane_handler.h"
+#include "battle/replay/services/buff_observer.h"
 
 namespace zandrel {
 
-class BuffObserver;
 class DeployingAtkChangeHandler;
 class DeployingLiveChangeHandler;
 class DispatchHeroCardPresenter;

@@ -1,8 +1,8 @@
 #include "battle/deploy/arcanes/value_changes.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/services/buff_observer.h"
-#include "battle/hud/panels/player_info_group.h"
 #include "battle/result/engine/engine_io.h"
 #include "framework/audio/game_audio.h"
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "battle/link/recv_commands.h"
+#include "battle/replay/services/buff_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 
 namespace zandrel {
 
 class BuffNumberViewPoolFactory;
-class BuffObserver;
 class GameSoundPlayer;
 class PlayerInfoGroup;
 

@@ -1,12 +1,15 @@
 #include "battle/deploy/finish/finish_handler.h"
 
 #include "app/model/analytics.h"
+#include "battle/deploy/arcanes/arcane_button.h"
+#include "battle/deploy/arcanes/pick_panel.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/recommend_deck_presenter.h"
 #include "battle/deploy/finish/countdown.h"
 #include "battle/deploy/heroes/hero_handler.h"
 #include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/model/hero_rows.h"
+#include "battle/deploy/switching/switch_handler.h"
 #include "battle/deploy/widgets/control_views.h"
 #include "battle/model/state/player_info.h"
 #include "engine/base/log.h"
@@ -137,13 +140,13 @@ void DeployFinishHandler::DisableAllButton_() {
   cards_->SetAllButtonDisable();
   recommend_->SetAllButtonDisable();
   arcaneButton_->CloseButton();
-arcaneButton_->SetAllButtonDisable();
-switching_->DisableButton();
+  arcaneButton_->SetAllButtonDisable();
+  switching_->DisableButton();
 }
 
 void DeployFinishHandler::CloseUsingSkillUI_() {
   pickPanel_->ClosePanel();
-switching_->Cancel();
+  switching_->Cancel();
   cards_->Show();
 }
 

@@ -1,10 +1,10 @@
 #include "battle/deploy/opening/deploy_panels.h"
 
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/model/state/hit_effects.h"
-#include "battle/hud/panels/player_info_group.h"
-#include "battle/room/surrender/surrender_button.h"
 #include "battle/replay/ending/announcements.h"
+#include "battle/room/surrender/surrender_button.h"
 
 namespace zandrel {
 
@@ -26,7 +26,8 @@ void DeployPanels::Restore() {
 }
 
 void DeployPanels::OpenRoundDisplays() {
-  // TODO(battle/hud): show and update DeployOpponentPosBuffProxy; WeaponListButtonPresenter::OpenPanel replaces this line
+  // TODO(battle/hud): show and update DeployOpponentPosBuffProxy; WeaponListButtonPresenter::OpenPanel replaces this
+  // line
   hitEffects_->RecordFromServer();
   winStars_->OpenPanel();
 }
@@ -35,7 +36,8 @@ void DeployPanels::CloseWaitForReturn() { waitForReturn_->Close(); }
 
 void DeployPanels::Close() {
   for (const PlayerType side : kPlayerTypes) players_->Hide(side);
-  // TODO(battle/hud): force-quit DeployOpponentPosBuffProxy; hide the emoticon button; close the strengthen and weapon details
+  // TODO(battle/hud): force-quit DeployOpponentPosBuffProxy; hide the emoticon button; close the strengthen and weapon
+  // details
   surrender_->HideOutsideButton();
   winStars_->ClosePanel();
 }

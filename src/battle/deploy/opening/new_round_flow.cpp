@@ -1,10 +1,10 @@
 #include "battle/deploy/opening/new_round_flow.h"
 
 #include "battle/deploy/arcanes/arcane_effects.h"
+#include "battle/deploy/finish/countdown.h"
 #include "battle/deploy/opening/deploy_panels.h"
 #include "battle/deploy/opening/round_recorder.h"
 #include "battle/deploy/opening/round_titles.h"
-#include "battle/deploy/finish/countdown.h"
 #include "battle/model/time_scale.h"
 #include "battle/room/new_round_rendezvous.h"
 #include "battle/room/stage/battle_background.h"

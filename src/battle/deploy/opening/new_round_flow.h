@@ -1,11 +1,12 @@
 // A round's opening: it waits for the server's message, records it, plays the title and hands over to the facade.
 #pragma once
 
-#include "engine/base/callback.h"
-#include "framework/inject/inject.h"
-
 #include "battle/link/recv_commands.h"
 #include "battle/link/send_commands.h"
+#include "battle/model/time_scale.h"
+#include "battle/room/new_round_rendezvous.h"
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
 
 namespace zandrel {
 
@@ -13,14 +14,12 @@ class BattleBackgroundPresenter;
 class DeployPanels;
 class DeployRoundCountPresenter;
 class DeployTimePresenter;
-class NewBattleRoundDataLoopingChecker;
 class NewBattleRoundPacketRecorder;
 class NewRoundCountPresenter;
 class NewRoundWaitingView;
 class OpponentArcaneEffectPresenter;
 class SelfArcaneEffectPresenter;
 class SurrenderButtonPresenter;
-class TimeScaleModel;
 
 class StartNewRoundFlowHandler {
  public:

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/replay/services/buff_numbers.h"
-#include "battle/replay/services/buff_observer.h"
 #include "battle/hud/panels/player_info_group.h"
-#include "battle/replay/services/effects.h"
 #include "battle/model/state/hit_effects.h"
 #include "battle/model/state/player_info.h"
+#include "battle/replay/services/buff_numbers.h"
+#include "battle/replay/services/buff_observer.h"
+#include "battle/replay/services/effects.h"
 #include "battle/result/engine/engine_io.h"
 #include "framework/audio/game_audio.h"
 
@@ -114,9 +114,13 @@ void OpeningStage::ShowHeal_(PlayerType side, int amount) const {
   if (amount != 0) ShowNumber_(side, amount > 0 ? BuffNumberType::AddHp : BuffNumberType::GetHurt, amount);
 }
 
-void OpeningStage::ShowHurtEffect_(PlayerType side) const { effects_->GetSkillEffectView(side, SkillEffectType::BloodMutationHurt); }
+void OpeningStage::ShowHurtEffect_(PlayerType side) const {
+  effects_->GetSkillEffectView(side, SkillEffectType::BloodMutationHurt);
+}
 
-void DrawEffectTweeningProcessor::SetUp() { Drive_(model_, [this](PlayerType side) { panels_->RefreshDrawEffectInfo(side, model_.GetPlayerInfo(side)); }); }
+void DrawEffectTweeningProcessor::SetUp() {
+  Drive_(model_, [this](PlayerType side) { panels_->RefreshDrawEffectInfo(side, model_.GetPlayerInfo(side)); });
+}
 
 bool DrawEffectTweeningProcessor::HasAnythingToShow_() const {
   return ForEitherSide([this](PlayerType side) { return drawEffects_->CheckHasAnyDrawEffect(side); });
@@ -137,9 +141,9 @@ void DrawEffectTweeningProcessor::Announce_() {
       ShowNumber_(side, BuffNumberType::AddMana, data.DrawEffectAddMana);
     }
   }
-  for (const auto& sound : {std::pair{DrawEffectHeal, SoundClip::TalentHealing},
-                            std::pair{DrawEffectAddShield, SoundClip::TalentShield},
-                            std::pair{DrawEffectAddMana, SoundClip::NewRoundMana}}) {
+  for (const auto& sound :
+       {std::pair{DrawEffectHeal, SoundClip::TalentHealing}, std::pair{DrawEffectAddShield, SoundClip::TalentShield},
+        std::pair{DrawEffectAddMana, SoundClip::NewRoundMana}}) {
     if (ForEitherSide([&](PlayerType side) { return total(side, sound.first) != 0; })) sounds_->Play(sound.second);
   }
 }
@@ -188,7 +192,9 @@ void NewRoundTweeningProcessor::Announce_() {
   if (self.HealSwitchPokerCount > 0) sounds_->Play(SoundClip::DeployChangeCard);
 }
 
-void TeamBuffTweeningProcessor::SetUp() { Drive_(model_, [this](PlayerType side) { panels_->RefreshTeamBuffInfo(side, model_.GetPlayerInfo(side)); }); }
+void TeamBuffTweeningProcessor::SetUp() {
+  Drive_(model_, [this](PlayerType side) { panels_->RefreshTeamBuffInfo(side, model_.GetPlayerInfo(side)); });
+}
 
 bool TeamBuffTweeningProcessor::HasAnythingToShow_() const {
   return std::ranges::any_of(kTeamGains, [this](const TeamGain& gain) {

@@ -5,12 +5,12 @@
 
 #include "battle/deploy/opening/stage_data.h"
 #include "battle/model/battle_settings.h"
+#include "battle/replay/services/buff_observer.h"
 #include "framework/time/event_invoker.h"
 
 namespace zandrel {
 
 class BuffNumberViewPoolFactory;
-class BuffObserver;
 class GameSoundPlayer;
 class PlayerInfoGroup;
 class SkillEffectViewPoolFactory;

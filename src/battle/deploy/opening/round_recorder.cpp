@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "battle/deploy/arcanes/used_arcanes.h"
-#include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/deploy/model/card_arrangement.h"
+#include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"

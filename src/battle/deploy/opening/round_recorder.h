@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "battle/deploy/arcanes/used_arcanes.h"
+#include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/model/records/server_packets.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
@@ -13,8 +15,6 @@ class CursedAmountProtocolModel;
 class DeployStatusAtkBuffLocalModel;
 class EvolvedHeroInBattleLocalModel;
 class PlayerInfoProtocolModel;
-class ResumeDeployCardsProtocolModel;
-class ResumeUsedArcaneProtocolModel;
 class RoundCountsProtocolModel;
 class RoundTimeProtocolModel;
 class SelfDeployFinishedStateModel;

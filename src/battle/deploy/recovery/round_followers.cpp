@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "battle/replay/services/buff_observer.h"
+#include "battle/deploy/arcanes/pick_panel.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/finish/countdown.h"
-#include "battle/deploy/arcanes/pick_panel.h"
 #include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/opening/deploy_panels.h"
 #include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
+#include "battle/replay/services/buff_observer.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "battle/link/recv_commands.h"
+#include "battle/replay/services/buff_observer.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
 
 class ArcanePickPokerCardPanelPresenter;
-class BuffObserver;
 class DeployDeckCardPresenter;
 class DeployPanels;
 class DeployTimePresenter;

@@ -1,13 +1,11 @@
 // The rules of the cards, a tap away while arranging. The tutorials open the same panel.
 #pragma once
 
+#include "battle/model/poker_rules.h"
 #include "battle/widgets/rule_book.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
-
-class PokerRulesDefineTable;
-struct PokerRulesDefineData;
 
 enum class RulePageType { PokerRank, PokerCard, ChinesePoker };
 

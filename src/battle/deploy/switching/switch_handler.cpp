@@ -2,12 +2,12 @@
 
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
-#include "battle/hud/panels/player_info_group.h"
-#include "battle/hud/small_pieces.h"
 #include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/deploy/switching/switch_panel.h"
+#include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/panels/player_info_views.h"
+#include "battle/hud/small_pieces.h"
 #include "battle/model/state/player_info.h"
 #include "engine/base/log.h"
 #include "framework/view/view_bindings.h"
@@ -27,7 +27,8 @@ void SwitchPokerHandler::SetUp() {
 
   panel_->SetUp();
   panel_->RegisterOnClickCancelButtonEvent({this, &SwitchPokerHandler::Cancel});
-  panel_->RegisterOnClickMoreThanSkillCardEvent([this] { toast_->PopUpMessageWithKey("MoreThanSwitchCardSkillLimit"); });
+  panel_->RegisterOnClickMoreThanSkillCardEvent(
+      [this] { toast_->PopUpMessageWithKey("MoreThanSwitchCardSkillLimit"); });
   panel_->RegisterOnClickConfirmButtonEvent([this](int count) { request_->Send({.DrawNum = count}); });
 
   answer_->RegisterOnSelfUseArcaneEvent({this, &SwitchPokerHandler::OnOwnSwitch_});

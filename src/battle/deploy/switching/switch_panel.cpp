@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/localization/localization.h"
 #include "battle/model/state/player_info.h"
+#include "framework/localization/localization.h"
 #include "skins/widgets/skin_assets.h"
 
 namespace zandrel {

@@ -162,7 +162,7 @@ bool AllWinAttackHandler::HasStrikeArcane_(PlayerType player) const {
 }
 
 void AllWinAttackHandler::ActivateArcane_(PlayerType player, Callback<> next) {
-  // TODO(arcanes): SelfArcaneEffectPresenter or OpponentArcaneEffectPresenter::PlayLaunchEffect, by `player`
+  launches_->PlayLaunchEffect(player);
   tweens_->RegisterOnTweenOver(player, std::move(next));
   tweens_->DecMaxPokerManaOnce(player);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/link/send_commands.h"
+#include "battle/model/arcane_launch_observer.h"
 #include "battle/model/values/tweening_float.h"
 #include "battle/model/view_tags.h"
 #include "battle/result/skill_handler_base.h"
@@ -97,6 +98,7 @@ class AllWinAttackHandler : public StrikeHandlerBase {
   void WinnerGetHurt_(float reflected);
 
   Inject<SkillPanelGroup> panels_;
+  Inject<ArcaneLaunchObserver> launches_;
 };
 
 }  // namespace zandrel

@@ -117,7 +117,7 @@ void ArcaneBuffSkillHandler::ForEachCaster_(const Callback<PlayerType, const Cal
 }
 
 void ArcaneBuffSkillHandler::SpendMana_(PlayerType caster, const Callback<>& done) {
-  // TODO(battle/deploy): PlayLaunchEffect of the caster's arcane effect presenter
+  launches_->PlayLaunchEffect(caster);
   tweens_->RegisterOnTweenOver(caster, done);
   tweens_->DecMaxPokerManaOnce(caster);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/model/arcane_launch_observer.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/replay/both_players.h"
 
@@ -49,6 +50,8 @@ class ArcaneBuffSkillHandler : public TweeningPhaseHandler {
   void ForEachCaster_(const Callback<PlayerType, const Callback<>&>& cast, Callback<> next) const;
   void SpendMana_(PlayerType caster, const Callback<>& done);
   void CurseEnemy_(PlayerType caster, const Callback<>& done);
+
+  Inject<ArcaneLaunchObserver> launches_;
 };
 
 }  // namespace zandrel
