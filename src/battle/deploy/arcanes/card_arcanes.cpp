@@ -35,8 +35,10 @@ void CardArcaneHandler::ListenTo_(Answer& answer) {
 }
 
 bool CardArcaneHandler::CanTake_(const Cards& drawn) const {
-  return Count(drawn) <= kAdditionCardLimit && AreRealCards(drawn) && !cards_->GetCurrentUpTo13Cards().empty();
+  return Count(drawn) <= DrawLimit_() && AreRealCards(drawn) && !cards_->GetCurrentUpTo13Cards().empty();
 }
+
+int CardArcaneHandler::DrawLimit_() const { return kAdditionCardLimit; }
 
 void CardArcaneHandler::ShowResumedUse_(PlayerType side, const ArcaneRecord&) {
   if (side == PlayerType::Opponent1) RefreshPanel_(side);
@@ -63,9 +65,7 @@ void ArcaneAdditionalPokerHandler::OnOwnUse_(const Cards& drawn) {
 
 void ArcaneDealPokerHandler::SetUp() { ListenTo_(*answer_); }
 
-bool ArcaneDealPokerHandler::CanTake_(const Cards& drawn) const {
-  return Count(drawn) == kDeckCardCount && IsPlayableHand(drawn);
-}
+bool ArcaneDealPokerHandler::CanTake_(const Cards& drawn) const { return IsPlayableHand(drawn, /*extraLimit=*/0); }
 
 void ArcaneDealPokerHandler::OnOwnUse_(const Cards& drawn) {
   returner_->Return(ReturnSkillType::SwitchPokerHand, cards_->GetCurrentUpTo13Cards());

@@ -34,6 +34,7 @@ class CardArcaneHandler : public ArcaneHandler {
   template <class Answer>
   void ListenTo_(Answer& answer);
   virtual bool CanTake_(const Cards& drawn) const;
+  virtual int DrawLimit_() const;
   virtual void OnOwnUse_(const Cards& drawn) = 0;
   void ShowResumedUse_(PlayerType side, const ArcaneRecord& record) override;
 
@@ -96,6 +97,7 @@ class ArcanePickPokerCardHandler final : public CardArcaneHandler {
 
  private:
   void OnOwnUse_(const Cards& drawn) override;
+  int DrawLimit_() const override { return kPickCandidateLimit; }
   void OpenPanel_(const Cards& candidates);
   void OnPicked_(const PokerCard& chosen, const Cards& others);
   bool IsResumedPickOpen_() const;

@@ -35,7 +35,7 @@ class ArcanePickPokerCardPanelPresenter {
   using Cards = std::vector<PokerCard>;
 
   void SetUp();
-  // For one to three candidates; none opens nothing.
+  // For up to five candidates; none opens nothing.
   void OpenPanel(Cards candidates);
   void ClosePanel();
   // Hears the chosen card, marked as added, and the others in their order.

@@ -14,14 +14,15 @@
 namespace zandrel {
 namespace {
 
-void CheckHand(std::span<const PokerCard> cards, int round) {
-  if (!IsPlayableHand(cards)) throw std::out_of_range(Format("The cards of round {0} cannot be played.", round));
+void CheckHand(std::span<const PokerCard> cards, int round, int extraLimit) {
+  if (!IsPlayableHand(cards, extraLimit))
+    throw std::out_of_range(Format("The cards of round {0} cannot be played.", round));
 }
 
 }  // namespace
 
 void NewBattleRoundPacketRecorder::CatchPacketByNormalProcess(const NewBattleRoundPacket& packet) {
-  CheckHand(packet.DrawnPokerCards, packet.Round);
+  CheckHand(packet.DrawnPokerCards, packet.Round, kAdditionCardLimit);
   evolved_->ClearState();
   heldPacket_ = packet;
 }
@@ -30,7 +31,8 @@ bool NewBattleRoundPacketRecorder::CatchPacketByResume(const ResumePickCardState
   const PlayerInfoData& self = playerInfo_->GetSelfInfo();
   NewBattleRoundPacket packet = answer.NewRoundPacket;
   packet.DrawnPokerCards = ResumePokerCorrectionTool::FilterOutUnusualCards(self.ArcaneSkillID, packet.DrawnPokerCards);
-  CheckHand(packet.DrawnPokerCards, packet.Round);
+  const bool picks = self.ArcaneSkillID == ArcaneIDType::PickPokerCard;
+  CheckHand(packet.DrawnPokerCards, packet.Round, picks ? kPickCandidateLimit : kAdditionCardLimit);
 
   const PlayerBattleState& state = SelfStateIn_(answer.NewRoundPacket);
   const bool needsRebuild = roundCounts_->GetRoundCounts() != packet.Round ||

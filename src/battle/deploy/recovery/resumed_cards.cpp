@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "battle/deploy/model/card_arrangement.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 
@@ -20,8 +19,8 @@ bool AreRealCards(std::span<const PokerCard> cards) {
   });
 }
 
-bool IsPlayableHand(std::span<const PokerCard> cards) {
-  return Count(cards) <= kCardSlotCount && AreRealCards(cards) &&
+bool IsPlayableHand(std::span<const PokerCard> cards, int extraLimit) {
+  return Count(cards) <= kDeckCardCount + extraLimit && AreRealCards(cards) &&
          std::popcount(PokerCardTool::ToMask(cards)) >= kDeckCardCount;
 }
 

@@ -9,9 +9,11 @@
 
 namespace zandrel {
 
+inline constexpr int kPickCandidateLimit = 5;
+
 bool AreRealCards(std::span<const PokerCard> cards);
-// Thirteen different cards, and no more extra ones than there are places.
-bool IsPlayableHand(std::span<const PokerCard> cards);
+// Thirteen different cards, and no more than `extraLimit` others.
+bool IsPlayableHand(std::span<const PokerCard> cards, int extraLimit);
 
 struct ResumePokerCorrectionTool {
   // A new hand may still be reported behind the one that it replaced.
