@@ -1,0 +1,15 @@
+// How the replay has a passive arcane light up on its player's panel.
+#pragma once
+
+#include "battle/model/sides_and_rows.h"
+#include "engine/base/callback.h"
+
+namespace zandrel {
+
+struct ArcaneLaunchObserver {
+  static constexpr bool kAutoBind = true;
+
+  Callback<PlayerType> PlayLaunchEffect;
+};
+
+}  // namespace zandrel
