@@ -99,6 +99,7 @@ void DeployDeckCardFacade::ForceQuit() {
   finish_->ForceQuit();
   arcanes_->ForceQuit();
   switching_->ForceQuit();
+  rules_->CloseDeployFlowEndUI();
   hint_->CloseHint();
   upload_->ForceQuit();
   forcePick_->ForceQuit();

@@ -149,8 +149,6 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   stack.Add<RoundBattleResultActiveOpponentSkillView>();
   stack.Add<RoundBattleResultActiveSelfSkillView>();
   stack.AddPair<CloneHeroToDeckView>();
-
-  stack.Add<SelfInitiativeArcaneEffectView>();
 }
 
 void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
@@ -173,6 +171,7 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
 
   stack.Add<SwitchPokerPanelView>();
   stack.Add<LockPokerCardView>();
+  stack.Add<SelfInitiativeArcaneEffectView>();
   stack.Add<ArcanePickPokerCardPanelView>();
 
   // TODO(battle/hud): stack.Add<SpectateCountView>();
