@@ -1,0 +1,238 @@
+#include "battle/deploy/heroes/hand_presenter.h"
+#include "battle/deploy/heroes/hero_handler.h"
+#include "battle/deploy/model/hero_slot_data.h"
+#include "battle/deploy/model/recommend_decks.h"
+#include "battle/deploy/model/row_status.h"
+#include "battle/model/state/player_info.h"
+#include "framework/random/random.h"
+#include "tests/battle/deploy/table_test.h"
+
+namespace zandrel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::IsSubsetOf;
+using ::testing::SizeIs;
+using ::testing::UnorderedElementsAreArray;
+
+std::vector<PokerCard> RandomCards(int count) {
+  std::vector<PokerCard> pack = PokerCardTool::MaskToCards(kWholePack);
+  Random::Shuffle(pack);
+  pack.resize(count);
+  return pack;
+}
+
+TEST(Proposals, AreLegalAndKeepEveryCard) {
+  Random::Seed(1);
+  for (int deal = 0; deal < 100; ++deal) {
+    const std::vector<PokerCard> cards = RandomCards(kDeckCardCount + deal % 4);
+    const std::vector<PokerDeck> decks = RecommendDeckTypeBuilder::GetRecommendDecks(cards);
+    ASSERT_THAT(decks, SizeIs(testing::AllOf(testing::Ge(1), testing::Le(6))));
+    for (const PokerDeck& deck : decks) {
+      EXPECT_TRUE(PokerCardTool::CheckDeckIsLegal(PokerCardTool::GetCardsByDeck(deck)));
+      EXPECT_THAT(PokerCardTool::GetCardsByDeck(deck), UnorderedElementsAreArray(cards));
+    }
+  }
+}
+
+TEST(ForcedHeroes, FillEmptyRowsWithTheFirstFreeHeroes) {
+  EXPECT_THAT(ForceFindHeroIndexTool::ForceGetHeroIndexes({2, -1, -1}, std::vector{0}), ElementsAre(2, 1, 3));
+  EXPECT_THAT(ForceFindHeroIndexTool::ForceGetHeroIndexes({-1, -1, -1}, std::vector{0, 1, 2, 3, 4}),
+              ElementsAre(5, -1, -1));
+}
+
+TEST_F(TableTest, RowsAreNamedAndJudged) {
+  const auto cards = PokerCardTool::ParseCards("qs qh qd 2h 4h 6h 9h jh 5s 6d 7s 8c 9c");
+  const EachRowStatusData rows = Get<EachRowStatusDataBuilder>().BuildEachRowStatusData(cards);
+  EXPECT_THAT(rows[0].RankClass, testing::EndsWith("  ATKx3"));
+  EXPECT_TRUE(rows[0].IsLegal);
+  EXPECT_FALSE(rows[1].IsLegal || rows[2].IsLegal);
+  const NotLegalReasonData reason = Get<EachRowNotLegalReasonDataBuilder>().GetReasonData(2, cards);
+  EXPECT_EQ(reason.Bigger.Class + ">" + reason.Smaller.Class, "Flush>Straight");
+  EXPECT_EQ(Get<EachRowAnalysisTipDataBuilder>().GetTipData(cards, 0).WinRateMsg, "Very high");
+  EXPECT_EQ(Get<EachRowAnalysisTipDataBuilder>().GetTipData(cards, 2).WinRateMsg, "Very low");
+
+  const auto& great = Get<GreatClassEffectDataBuilder>();
+  EXPECT_THAT(great.BuildGreatClassEffectData(cards).NeedPlayGreatClassEffect, ElementsAre(true, false, false));
+  EXPECT_FALSE(great.BuildGreatClassEffectData(cards, cards).IsAnyRowNeedPlayEffect());
+  Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).BlindedCards = {cards[0]};
+  EXPECT_FALSE(great.BuildGreatClassEffectData(cards).IsAnyRowNeedPlayEffect());
+}
+
+TEST_F(TableTest, AttackIsRoundedBeforeTheRowAndCutAfter) {
+  PlayerInfoData& self = Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self);
+  self.MasteryEffect.IncRowAtk = {1.1f, 1, 1};
+  self.PosBuffInfo.RowState2 = {{1, PosBuffType::IncAtk, 1.5f}, {1, PosBuffType::DecAtk, 0.5f}};
+  using enum HeroCardSlotPlace;
+  const std::tuple<int, float, HeroCardSlotPlace, int> cases[] = {
+      {15, 1.5f, Hand, 22}, {25, 1.5f, Hand, 38}, {15, 1.5f, Row0, 24}, {100, 12, Hand, 1000}, {101, 1, Row2, 75}};
+  for (const auto& [attack, buff, place, expected] : cases) {
+    const HeroSlot slot{{.Attack = attack}, {{SlotBuffType::BuffIncAtk, buff}}};
+    EXPECT_EQ(Get<BattleHeroCardSlotDataBuilder>().GetFinalAttack(PlayerType::Self, slot, place), expected);
+  }
+}
+
+TEST_F(TableTest, HeroesArePlacedSwappedAndTakenBack) {
+  std::vector<HeroSlot> hand = Hand();
+  hand[4].Hero.Skill.AuraSets_A = {{.AuraType = AuraType::AuraRiseBattleHeroAtk, .Values = {1.5f}}};
+  DealRound(hand);
+  Place(0, 2);
+  Play("expect row_hero[2]/value \"150\"");
+  Play("tap hand_hero[4]/touch\ntap at hand_hero[4]");
+  EXPECT_THAT(Rows(), ElementsAre(4, -1, 0));
+  Play("expect row_hero[2]/value \"100\"");
+
+  TapRow(0);
+  TapRow(2);
+  EXPECT_THAT(Rows(), ElementsAre(0, -1, 4));
+  // The second tap of the two falls on a card that has just left.
+  TapRow(2);
+  Play("tap hand_hero[1]/touch\ntap at hand_hero[1]");
+  EXPECT_THAT(Rows(), ElementsAre(0, -1, 1));
+  TapRow(0);
+  Play("tap row_hero[0]/clear");
+  EXPECT_THAT(Rows(), ElementsAre(-1, -1, 1));
+
+  driver_.Touch(TouchPhase::Began, driver_.WaitFor("hand_hero[3]").Rect().WorldPosition());
+  Play("wait skill_manual\nexpect hero_name \"Lian\"\nshot skill-manual");
+  driver_.Touch(TouchPhase::Ended, {});
+  Play("expect no skill_manual");
+}
+
+TEST_F(TableTest, ChangesAreUploadedOnceThePlayerPauses) {
+  DealRound();
+  Play("repeat 2 tap card0/button\nwait 2\ntap card0/button\ntap card12/button\nwait 4.5");
+  ASSERT_THAT(Get<Sent>().Uploads, SizeIs(1));
+  driver_.Wait(1);
+  ASSERT_THAT(Get<Sent>().Uploads, SizeIs(2));
+  EXPECT_EQ(Get<Sent>().Uploads[1].SelectedCards, Cards());
+  EXPECT_FALSE(Get<Sent>().Uploads[1].Valid);
+}
+
+TEST_F(TableTest, FinishIsRepeatedUntilAcknowledged) {
+  driver_.AllowError("Did not received server's respond");
+  DealRound();
+  for (int row = 0; row < kRowCount; ++row) Place(row + 1, row);
+  Play("tap finish/ready\nwait 6");
+  ASSERT_THAT(Get<Sent>().Finishes, SizeIs(2));
+  EXPECT_THAT(Get<Sent>().Finishes[1].SelectedHeroHandIndexes, ElementsAre(1, 2, 3));
+  Receive(SetUpBattleRoundRespondResultPacket{});
+  driver_.Wait(6);
+  EXPECT_THAT(Get<Sent>().Finishes, SizeIs(2));
+}
+
+TEST_F(TableTest, TimeOutDuringTheDealSendsThisRoundAndStaysLocked) {
+  DealRound();
+  std::vector<HeroSlot> hand = Hand();
+  hand[0].Buffs = {{SlotBuffType::BuffLockSlot, 1}};
+  hand[5].Buffs = {{SlotBuffType::BuffMad, 1}};
+  const auto cards = PokerCardTool::ParseCards("as ah ad 2c 4d 6h 8s tc 3d 5c 9h js kd");
+  OpenRound(hand, 1, cards);
+  Play("wait 4\nexpect card0/button disabled\nexpect proposal[0] disabled\nexpect hand_hero[1]/touch disabled");
+  ASSERT_THAT(Get<Sent>().Finishes, SizeIs(1));
+  const SetUpBattleRoundPacket sent = Get<Sent>().Finishes[0];
+  EXPECT_THAT(sent.SelectedCards, UnorderedElementsAreArray(cards));
+  EXPECT_EQ(sent.SelectedCards, Cards());
+  EXPECT_THAT(sent.SelectedHeroHandIndexes, ElementsAre(1, 5, 2));
+}
+
+TEST_F(TableTest, ForceQuitLeavesNothingDue) {
+  for (const double seconds : {0.2, 1.2, 1.7}) {
+    OpenRound(Hand(), 3);
+    driver_.Wait(seconds);
+    Get<DeployDeckCardFacade>().ForceQuit();
+    Get<Sent>().Uploads.clear();
+    Play("wait 6\nexpect no card0\nexpect no hand_hero\nexpect no row_status\nexpect no finish");
+    EXPECT_THAT(Get<Sent>().Uploads, IsEmpty());
+    EXPECT_THAT(Get<Sent>().Finishes, IsEmpty());
+  }
+}
+
+TEST_F(TableTest, TheServersArrangementIsShownBeforeThePhaseEnds) {
+  DealRound();
+  Place(0, 0);
+  Place(1, 1);
+  const auto used = PokerCardTool::ParseCards("qs 2h 5s 7d 7s 6d 8h 9c kh ks kc 3c 3h");
+  RoundResult result{.SelectedHeroIndexes = {1, 4, 2}};
+  for (const RowType row : kRowTypes) {
+    const auto cards = PokerCardTool::GetRowCards(used, row);
+    result.RowResults.push_back({.Cards = {cards.begin(), cards.end()}});
+  }
+  int ends = 0;
+  Get<DeployDeckCardFacade>().RegisterOnDeployDeckEndEvent([&](bool) { ++ends; });
+  const PlayerBattleState state{.HeroSlots = Hand()};
+  Receive(RoundBattleResultPacket{round_, false, {state, state}, {result, result}});
+  EXPECT_EQ(Cards(), used);
+  EXPECT_THAT(Rows(), ElementsAre(1, 4, 2));
+  EXPECT_FALSE(Get<DeployHeroCardPresenter>().CheckSlotStatusIsBlank(0));
+  EXPECT_EQ(ends, 0);
+  driver_.Wait(1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TableTest, HeroesThatCannotBePlacedAreDropped) {
+  driver_.AllowError("cannot stand on row");
+  driver_.AllowError("is cut to 6");
+  std::vector<HeroSlot> hand = Hand();
+  hand[2].Buffs = {{SlotBuffType::BuffMad, 7}};
+  hand.push_back(hand[0]);
+  DealRound(hand);
+  EXPECT_THAT(Rows(), ElementsAre(-1, -1, -1));
+  Get<DeployHeroHandler>().SetRecoveredHero(std::vector{3, 3, 6, 1});
+  EXPECT_THAT(Rows(), ElementsAre(3, -1, -1));
+}
+
+class RandomTapsTest : public TableTest, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kRoundsEach = 50;
+
+  static std::vector<HeroSlot> RandomHand(int madIndex, int madRow) {
+    std::vector<HeroSlot> hand = Hand();
+    if (HasIndex(hand, madIndex)) hand[madIndex].Buffs = {{SlotBuffType::BuffMad, static_cast<float>(madRow)}};
+    hand[(madIndex + 1) % kHandHeroCount].Buffs = {{SlotBuffType::BuffLockSlot, 1}};
+    return hand;
+  }
+
+  // The cards, the rows' heroes, the proposals, the hand or the finish button; often twice on one spot.
+  void TapSomewhere() {
+    static constexpr std::array<int, 4> kAreas[] = {
+        {180, 130, 690, 690}, {20, 120, 150, 690}, {0, 714, 720, 810}, {10, 846, 710, 990}, {240, 1050, 480, 1120}};
+    const auto [left, top, right, bottom] = kAreas[Random::Range(0, Count(kAreas))];
+    const std::string tap = Format("tap at {0} {1}", Random::Range(left, right), Random::Range(top, bottom));
+    for (int count = Random::Range(1, 3); count > 0; --count) driver_.RunStep(tap);
+  }
+};
+
+TEST_P(RandomTapsTest, WhateverIsSentIsLegalAndHeld) {
+  for (int seed = GetParam() * kRoundsEach; seed < (GetParam() + 1) * kRoundsEach; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    const std::vector<PokerCard> cards = RandomCards(kDeckCardCount + Random::Range(0, kAdditionCardLimit + 1));
+    const int madIndex = Random::Range(0, 2 * kHandHeroCount);
+    const int madRow = Random::Range(0, kRowCount);
+    OpenRound(RandomHand(madIndex, madRow), Random::Range(1, 9), cards);
+    while (Get<Sent>().Finishes.empty()) TapSomewhere();
+
+    for (const SetPickCardsSendPacket& upload : Get<Sent>().Uploads) {
+      EXPECT_THAT(upload.SelectedCards, UnorderedElementsAreArray(cards));
+      EXPECT_EQ(upload.Valid, PokerCardTool::CheckDeckIsLegal(upload.SelectedCards));
+      EXPECT_EQ(CheckedRowHeroes(upload.SelectedHeroHandIndexes, Hand()), upload.SelectedHeroHandIndexes);
+    }
+    const SetUpBattleRoundPacket sent = Get<Sent>().Finishes[0];
+    EXPECT_THAT(sent.SelectedCards, testing::AllOf(SizeIs(kDeckCardCount), IsSubsetOf(cards)));
+    EXPECT_TRUE(PokerCardTool::CheckDeckIsLegal(sent.SelectedCards));
+    std::vector<int> usable{0, 1, 2, 3, 4, 5};
+    std::erase(usable, (madIndex + 1) % kHandHeroCount);
+    ASSERT_THAT(sent.SelectedHeroHandIndexes, testing::AllOf(SizeIs(kRowCount), IsSubsetOf(usable)));
+    EXPECT_TRUE(madIndex >= kHandHeroCount || sent.SelectedHeroHandIndexes[madRow] == madIndex);
+    for (int index = 0; index < kHandHeroCount; ++index) {
+      EXPECT_EQ(Get<DeployHeroCardPresenter>().CheckSlotStatusIsBlank(index), Contains(Rows(), index));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, testing::Range(0, 4));
+
+}  // namespace
+}  // namespace zandrel

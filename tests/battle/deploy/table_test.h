@@ -1,0 +1,87 @@
+// The deploy screen in the real main scene. The test deals each round, and reads what is sent from the battle log.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "battle/deploy/deploy_facade.h"
+#include "battle/deploy/model/card_arrangement.h"
+#include "battle/deploy/model/hero_rows.h"
+#include "battle/deploy/widgets/control_views.h"
+#include "battle/link/battle_log.h"
+#include "battle/link/heartbeat_facade.h"
+#include "battle/model/records/client_packets.h"
+#include "framework/records/json.h"
+#include "framework/text/format.h"
+#include "tests/battle/room/room_test.h"
+
+namespace zandrel {
+
+class TableTest : public RoomTest {
+ protected:
+  // A high card, a straight and a full house, out of order.
+  static constexpr std::string_view kDeal = "qs 5s kh 7d 6d ks 7s 3c 8h 2h kc 9c 3h";
+
+  struct Sent : IBattleLogTxtReader {
+    void StartRecordNewBattleLog() override {}
+    void LogWithTime(CmdLogType, TypeKey type, ValueRef packet) override {
+      if (type == TypeKey::Of<SetPickCardsSendPacket>()) {
+        Uploads.push_back(FromJson<SetPickCardsSendPacket>(ToJson(packet)));
+      } else if (type == TypeKey::Of<SetUpBattleRoundPacket>()) {
+        Finishes.push_back(FromJson<SetUpBattleRoundPacket>(ToJson(packet)));
+      }
+    }
+
+    std::vector<SetPickCardsSendPacket> Uploads;
+    std::vector<SetUpBattleRoundPacket> Finishes;
+  };
+
+  void SetUp() override {
+    RoomTest::SetUp();
+    Kernel::Current().Unbind<IBattleLogTxtReader>();
+    Kernel::Current().BindTo<IBattleLogTxtReader, Sent>();
+    Get<BattleCmdTxtLogger>() = {};
+    ReachDeploy();
+    Get<HeartbeatFacade>().StopHeartbeat();
+  }
+
+  static std::vector<HeroSlot> Hand() {
+    std::vector<HeroSlot> hand;
+    for (const int id : {10011, 10012, 10013, 10014, 10021, 10023}) {
+      hand.push_back({.Hero = {.HeroID = id, .Lv = 1, .Attack = 100, .SkillID = id, .Skill = {.SkillID = id}}});
+    }
+    return hand;
+  }
+
+  // Returns as the deal begins.
+  void OpenRound(const std::vector<HeroSlot>& hand = Hand(), int seconds = 90,
+                 const std::vector<PokerCard>& cards = PokerCardTool::ParseCards(kDeal)) {
+    const PlayerBattleState state{.MaxHP = 100, .CurrentMaxHP = 100, .CurrentHP = 100, .HeroSlots = hand};
+    Get<DeployDeckCardFacade>().ForceQuit();
+    Get<DeployDeckCardFacade>().OpenNewRound();
+    Get<Sent>().Uploads.clear();
+    Get<Sent>().Finishes.clear();
+    Receive(NewBattleRoundPacket{++round_, seconds, cards, {state, state}});
+    ASSERT_TRUE(driver_.WaitUntil([] { return Get<DeployFinishButtonView>().IsActive(); }));
+    Receive(GetRemainTimeResultPacket{seconds});
+  }
+
+  void DealRound(const std::vector<HeroSlot>& hand = Hand()) {
+    OpenRound(hand);
+    ASSERT_TRUE(driver_.WaitUntil([] { return !Get<Sent>().Uploads.empty(); }));
+  }
+
+  // Slowly enough not to make a double tap.
+  void TapHand(int index) { Play(Format("wait 0.3\ntap hand_hero[{0}]/touch", index)); }
+  void TapRow(int row) { Play(Format("wait 0.3\ntap at row_hero[{0}]", row)); }
+  void Place(int index, int row) {
+    TapHand(index);
+    TapRow(row);
+  }
+
+  static std::vector<int> Rows() { return Get<DispatchHeroCardModel>().GetCurrentDispatchHeroIndexes(); }
+  static std::vector<PokerCard> Cards() { return Get<DeployDeckCardModel>().GetCurrentTotalCards(); }
+
+  int round_ = 0;
+};
+
+}  // namespace zandrel
