@@ -102,7 +102,7 @@ TEST_F(TableTest, HeroesArePlacedSwappedAndTakenBack) {
 
 TEST_F(TableTest, ChangesAreUploadedOnceThePlayerPauses) {
   DealRound();
-  Play("repeat 2 tap card0/button\nwait 2\ntap card0/button\ntap card12/button\nwait 4.5");
+  Play("repeat 2 tap card0/button\nwait 2\ntap card3/button\ntap card8/button\nwait 4.5");
   ASSERT_THAT(Get<Sent>().Uploads, SizeIs(1));
   driver_.Wait(1);
   ASSERT_THAT(Get<Sent>().Uploads, SizeIs(2));

@@ -111,6 +111,7 @@ void BattleHeroFaceView::SetHero(const BattleHeroCardSlotData& hero) {
 
 void BattleHeroFaceView::SetEvolution_(const BattleHeroCardSlotData& hero) {
   const bool isEvolved = hero.EvolveState == HeroTransState::Evolve;
+  transStateFrame_->GetObject().SetActive(isEvolved);
   canEvolve_->SetActive(hero.EvoLv > 0 && !isEvolved);
   evolved_->SetActive(hero.EvoLv > 0 && isEvolved);
   for (int star = 0; star < Count(stars_); ++star) stars_[star].SetActive(hero.EvoLv > star);

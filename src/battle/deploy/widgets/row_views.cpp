@@ -31,6 +31,11 @@ void DispatchSingleHeroCardView::SetPosBuffIcon(const RowPosBuffData& data) {
   posBuffIsMulti_->SetActive(data.IsMulti);
 }
 
+void DispatchSingleHeroCardView::SetSkillActivateEffect(bool active) {
+  skillFires_->SetActive(active);
+  skillHalo_->SetActive(active);
+}
+
 void DispatchSingleHeroCardView::SetButtonsEnabled(bool enabled) {
   Face->SetClicksEnabled(enabled);
   WaitingButton->SetButtonEnabled(enabled);

@@ -19,7 +19,7 @@ class DispatchSingleHeroCardView : public UIViewBase {
   void SetRowMultiIcon(bool active) { rowMulti_->SetActive(active); }
   void SetPosBuffIcon(const RowPosBuffData& data);
   // The hero's skill would fire here.
-  void SetSkillActivateEffect(bool active) { skillFires_->SetActive(active); }
+  void SetSkillActivateEffect(bool active);
   // The selected hero's would.
   void SetWaitingStateSkillLight(bool active) { wouldFire_->SetActive(active); }
   void SetLockedSkillEffectActive(bool active) { sealed_->SetActive(active); }
@@ -40,6 +40,7 @@ class DispatchSingleHeroCardView : public UIViewBase {
   Child<Object> used_{this, "used"};
   Child<Object> skillMarks_{this, "skill_marks"};
   Child<Object> skillFires_{this, "skill_fires"};
+  Child<Object> skillHalo_{this, "skill_halo"};
   Child<Object> wouldFire_{this, "would_fire"};
   Child<Object> sealed_{this, "sealed"};
   Child<Object> rowMulti_{this, "row_multi"};
