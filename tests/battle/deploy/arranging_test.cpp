@@ -102,7 +102,7 @@ TEST_F(TableTest, HeroesArePlacedSwappedAndTakenBack) {
 
 TEST_F(TableTest, ChangesAreUploadedOnceThePlayerPauses) {
   DealRound();
-  Play("repeat 2 tap card0/button\nwait 2\ntap card3/button\ntap card8/button\nwait 4.5");
+  Play("tap card1/button\ntap card11/button\nwait 2\ntap card0/button\ntap card12/button\nwait 4.5");
   ASSERT_THAT(Get<Sent>().Uploads, SizeIs(1));
   driver_.Wait(1);
   ASSERT_THAT(Get<Sent>().Uploads, SizeIs(2));
@@ -181,6 +181,34 @@ TEST_F(TableTest, HeroesThatCannotBePlacedAreDropped) {
   EXPECT_THAT(Rows(), ElementsAre(-1, -1, -1));
   Get<DeployHeroHandler>().SetRecoveredHero(std::vector{3, 3, 6, 1});
   EXPECT_THAT(Rows(), ElementsAre(3, -1, -1));
+}
+
+TEST_F(TableTest, ARefusedEvolutionMayBeTriedAgain) {
+  std::vector<HeroSlot> hand = Hand();
+  hand[0].Hero.EvoLv = 1;
+  hand[0].Hero.EvoSkill.SkillID = 110011;
+  DealRound(hand);
+  for (const int result : {1, 0}) {
+    TapHand(0);
+    Play("tap hand_hero[0]/evolve\ntap evolve_dialog/confirm");
+    Receive(EvolveHeroResultPacket{result});
+  }
+  TapHand(0);
+  Play("tap hand_hero[0]/evolve\ntap evolve_dialog/used\nexpect @SwitchHeroSkillUsedInSameRound");
+}
+
+TEST_F(TableTest, ASpectatorChangesAndSendsNothing) {
+  OpenRound(Hand(), 8);
+  Get<EnterBattleDefineModel>().SetData({.BattleOpponentType = BattleOpponentType::Spectate});
+  driver_.Wait(3);
+  const std::vector<PokerCard> cards = Cards();
+  Play("tap card0/button\ntap card12/button\ntap proposal[1]");
+  Place(0, 0);
+  driver_.Wait(6);
+  EXPECT_EQ(Cards(), cards);
+  EXPECT_THAT(Rows(), ElementsAre(-1, -1, -1));
+  EXPECT_THAT(Get<Sent>().Uploads, IsEmpty());
+  EXPECT_THAT(Get<Sent>().Finishes, IsEmpty());
 }
 
 class RandomTapsTest : public TableTest, public testing::WithParamInterface<int> {

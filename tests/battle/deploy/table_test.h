@@ -18,7 +18,7 @@ namespace zandrel {
 
 class TableTest : public RoomTest {
  protected:
-  // A high card, a straight and a full house, out of order.
+  // Its first proposal has kings over sevens at the back, and a pair of threes in the middle.
   static constexpr std::string_view kDeal = "qs 5s kh 7d 6d ks 7s 3c 8h 2h kc 9c 3h";
 
   struct Sent : IBattleLogTxtReader {

@@ -11,7 +11,7 @@ constexpr float kSelectedScale = 1.15f;
 constexpr Vec2 kSelectedLift{0, 8};
 constexpr float kSelectSeconds = 0.12f;
 
-std::string MultiText(float multi) { return Format("<size=18>X</size>{0:0.00}", multi); }
+std::string MultiText(float multi) { return Format("<Size=12>X</Size>{0:0.00}", multi); }
 
 }  // namespace
 

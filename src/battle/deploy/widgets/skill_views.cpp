@@ -31,7 +31,7 @@ void HeroSkillManualView::SetSkillDetail(const HeroSkillManualData& data) {
   skill_->SetData(data);
   std::string lines;
   for (const auto& keyword : data.SkillDescriptions) {
-    lines += Format("{0}<b>{1}</b>  {2}", lines.empty() ? "" : "\n", keyword.Name, keyword.Description);
+    lines += Format("{0}<color=#ffe29a>{1}</color>  {2}", lines.empty() ? "" : "\n", keyword.Name, keyword.Description);
   }
   keywords_->SetText(lines);
   keywords_->SetVisible(!lines.empty());
