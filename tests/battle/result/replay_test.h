@@ -66,13 +66,17 @@ class ReplayTest : public testing::Test {
     isGameOver_.reset();
   }
 
+  void Step(float seconds) {
+    app_.Step(seconds);
+    Replay().OnUpdate(seconds);
+  }
+
   // Until the replay is over or waits at a compared row.
   void Run() {
     constexpr float kFrame = 0.1f;
     constexpr int kMostFrames = 3000;
     for (int frame = 0; frame < kMostFrames; ++frame) {
-      app_.Step(kFrame);
-      Replay().OnUpdate(kFrame);
+      Step(kFrame);
       if (Replay().GetPhase() == ReplayPhase::Idle || Replay().GetPhase() == ReplayPhase::ComparePause) return;
     }
     FAIL() << "Stuck in " << EnumName(Replay().GetPhase());

@@ -1,0 +1,258 @@
+// The phases around the attacks, with their times and numbers worked by hand.
+#include "battle/replay/compare/compare_card_builder.h"
+#include "battle/replay/services/buff_numbers.h"
+#include "battle/replay/skills/active_skill.h"
+#include "tests/battle/replay/staged_replay_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum PlayerType;
+using Phase = ReplayPhase;
+
+constexpr float kFrame = 0.02f;
+constexpr float kSlack = 0.13f;  // Each step of a phase may end a frame late.
+
+class PhasesTest : public StagedReplayTest {
+ protected:
+  PhasesTest() {
+    for (const PlayerType player : kPlayerTypes) {
+      for (RowResult& row : Result(player).RowResults) {
+        row.HeroSlot.Hero = Hero(player == Self ? 10011 : 10012);
+        row.HeroAttack.HeroAtk = 100;
+        row.Cards = PokerCardTool::ParseCards(player == Self ? "ks kd 2c" : "9h 3c 5d");
+        row.PokerSum = player == Self ? 28 : 17;
+      }
+    }
+  }
+
+  static HeroCard Hero(int id) { return {.HeroID = id, .Lv = 1, .Attack = 100, .SkillID = id}; }
+  RoundResult& Result(PlayerType player) { return At(round_.RoundBattleResults, player); }
+  PlayerBattleState& State(PlayerType player) { return At(round_.RoundBattleStates, player); }
+  RowResult& Row(PlayerType player, int row = 0) { return At(Result(player).RowResults, row); }
+  PlayerBattleResultInfoData& Values(PlayerType player) {
+    return kernel_.Get<PlayerBattleResultInfoModel>().GetPlayerInfo(player);
+  }
+  float Life(PlayerType player) { return Values(player).Hp.GetCurrent(); }
+  std::string SkillOf(int heroId) { return kernel_.Get<GetHeroSkillDefineProtocolModel>().GetDefine(heroId).SkillName; }
+
+  // Answers the seconds that it took.
+  template <class Test>
+  float StepUntil(Test isDone) {
+    for (int frame = 0; frame < 5000; ++frame, Step(kFrame)) {
+      if (isDone()) return static_cast<float>(frame) * kFrame;
+    }
+    throw std::runtime_error(Format("Still waiting, in {0}", EnumName(Replay().GetPhase())));
+  }
+
+  void Wait(float seconds) {
+    for (; seconds > 0; seconds -= kFrame) Step(kFrame);
+  }
+
+  void Reach(Phase phase) {
+    StepUntil([&] { return Replay().GetPhase() == phase; });
+  }
+
+  void PlayTo(Phase phase) {
+    Replay().ForceQuit();
+    Store(round_);
+    Replay().StartRoundBattleResultProcess();
+    Reach(phase);
+  }
+
+  float FinishPhase() {
+    return StepUntil([this, phase = Replay().GetPhase()] { return Replay().GetPhase() != phase; });
+  }
+
+  RoundBattleResultPacket round_ = QuietRound(1);
+};
+
+TEST_F(PhasesTest, NumbersAreWrittenInTheirKindsFormsAndGoAwayByThemselves) {
+  using enum BuffNumberType;
+  auto& numbers = kernel_.Get<BuffNumberViewPoolFactory>();
+  const std::pair<FloatingNumber, std::string> kCases[] = {
+      {{Self, GetHurt, 0}, "-0"},
+      {{Self, AddHp, 0}, "+0"},
+      {{Opponent1, DecShield, -7}, "-7"},
+      {{Self, ShieldBreaking, -30, -12}, "-30 -12"},
+      {{Self, AddRevenge, 3}, "Revenge +3"},
+      {{Self, DecMaxHp, -10}, "Max Life -10"},
+  };
+  for (const auto& [number, text] : kCases) EXPECT_EQ(TextOf(numbers.Show(number).GetObject()), text);
+  Wait(1.1f);
+  EXPECT_FALSE(IsShown("buff_number"));
+
+  const BuffNumberView& first = numbers.Show(Self, GetHurt, -12.9f);
+  const BuffNumberView& second = numbers.Show(Self, GetHurt, -1);
+  EXPECT_EQ(TextOf(first.GetObject()), "-12");
+  EXPECT_NE(first.GetRect().AnchoredPosition().y, second.GetRect().AnchoredPosition().y);
+}
+
+TEST_F(PhasesTest, TheLosingHandOpensFirstWhereverASwapTakesIt) {
+  struct Case {
+    BattleResult Result;
+    int Swaps;
+    std::string FirstOpened;  // On the player's side, then on the opponent's.
+    float Seconds;
+  };
+  const Case kCases[] = {{BattleResult::Win, 0, "/High Card", 3.5f},
+                         {BattleResult::Lose, 0, "Pair/", 3.5f},
+                         {BattleResult::Draw, 0, "Pair/High Card", 3},
+                         {BattleResult::Win, 1, "High Card/", 4.3f},
+                         {BattleResult::Win, 2, "/High Card", 4.9f}};
+  for (const Case& test : kCases) {
+    Row(Self).BattleResult = test.Result;
+    Row(Self).AppendSkill.EffectType = test.Swaps >= 1 ? EffectType::SwapPokerHand : EffectType::NoEffect;
+    Row(Opponent1).AppendSkill.EffectType = test.Swaps == 2 ? EffectType::SwapPokerHand : EffectType::NoEffect;
+    PlayTo(Phase::RowCompare);
+    Wait(1.3f);
+    EXPECT_EQ(Shown("compare/self/rank_class") + "/" + Shown("compare/opponent/rank_class"), test.FirstOpened);
+    EXPECT_NEAR(1.3f + FinishPhase(), test.Seconds, kSlack);
+  }
+}
+
+TEST_F(PhasesTest, ARelayedBonusJoinsTheRowsOwnAfterTheHandsAreOpen) {
+  Row(Self).AppendSkill = {EffectType::PokerSumEnhance, 4};
+  Row(Self).PokerSum = 34;
+  Result(Self).PosBuffInfo.RowState0 = {{1, PosBuffType::PokerSumEnhance, 2}};
+  PlayTo(Phase::RowCompare);
+  Wait(1.3f);
+  EXPECT_EQ(Shown("self/poker_sum") + Shown("self/sum_bonus"), "Points: 28+(2)");
+  Wait(0.4f);
+  EXPECT_EQ(Shown("self/sum_bonus"), "+(6)");
+  EXPECT_EQ(Shown("opponent/sum_bonus") + Shown("self/poker_suit"), "");
+}
+
+TEST_F(PhasesTest, TheLaidOutCardsAreThoseFromBeforeASwap) {
+  Row(Opponent1, 1).AppendSkill.EffectType = EffectType::SwapPokerHand;
+  Store(round_);
+  EXPECT_EQ(kernel_.Get<CompareCardBuilder>().GetEnterRoundBattleResultPoker(),
+            PokerCardTool::ParseCards("ks kd 2c 9h 3c 5d ks kd 2c"));
+}
+
+TEST_F(PhasesTest, TheBoardsStayAsLongAsTheirSkillsNeed) {
+  constexpr float kThreeTweens = 1.5f;
+  State(Self).CurrentHP = 500;
+  PlayTo(Phase::ActiveSkills);
+  EXPECT_NEAR(FinishPhase(), kThreeTweens, kSlack);
+
+  Row(Self).SkillEffects = {{EffectType::Heal, 100, true}};
+  PlayTo(Phase::ActiveSkills);
+  Wait(0.5f);
+  EXPECT_EQ(Shown("skill_name"), SkillOf(10011));
+  EXPECT_NEAR(0.5f + FinishPhase(), 2.167f + kThreeTweens, kSlack);
+  EXPECT_EQ(Life(Self), 600);
+
+  Row(Self).CopySkillInfo.CopyFrom = CopyFrom::OppoRow;
+  PlayTo(Phase::ActiveSkills);
+  Wait(1.2f);
+  EXPECT_EQ(Shown("skill_name"), SkillOf(10012) + " | " + SkillOf(10012));
+
+  Row(Self).CopySkillInfo = {CopyFrom::SelfRemain, SkillGroup::AGroup, Hero(10013)};
+  Row(Self).SkillImprisoned = SkillImprisonedType::ByCopySkill;
+  PlayTo(Phase::ActiveSkills);
+  EXPECT_NEAR(StepUntil([] { return IsShown("self_board/chains"); }), 3.3f, kSlack);
+  EXPECT_EQ(Shown("skill_name"), SkillOf(10013));
+  EXPECT_NEAR(3.3f + FinishPhase(), 4.167f + kThreeTweens, 2 * kSlack);
+  EXPECT_EQ(Life(Self), 500);
+}
+
+TEST_F(PhasesTest, ABuffOnTheRowSilencesOnlyHandsBeyondItsValue) {
+  Row(Self).RankClass = RankClass::Pair;
+  const std::pair<PositionBuff, bool> kCases[] = {{{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 27.9f}, true},
+                                                  {{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 28}, false},
+                                                  {{1, PosBuffType::ImprisonSkillWhenRankClassHigher, 9}, true},
+                                                  {{1, PosBuffType::ImprisonSkillWhenRankClassHigher, 8}, false}};
+  for (const auto& [buff, silences] : kCases) {
+    Result(Self).PosBuffInfo.RowState0 = {buff};
+    EXPECT_EQ(ActiveSkillBuilder::CheckHasImprisonSkillByPosBuff(RowType::FirstRow, Result(Self)), silences);
+  }
+}
+
+TEST_F(PhasesTest, BloodMutationLandsOnBothPlayers) {
+  Row(Opponent1).SkillEffects = {{EffectType::AddBloodMutation, 1, false}, {EffectType::Heal, 1, true}};
+  const auto effects = ActiveSkillBuilder::DistributeEffects(Row(Self), Row(Opponent1));
+  EXPECT_EQ(effects[Self].size(), 1u);
+  EXPECT_EQ(effects[Opponent1].size(), 2u);
+}
+
+TEST_F(PhasesTest, ARelayWaitsBesideItsRowAndRaisesTheNextHerosAttack) {
+  Row(Self).RowRelayAtkMulti = Row(Self, 1).HeroAttack.RowRelayMulti = 1.5f;
+  Row(Opponent1).RowRelaySkill = {EffectType::AddSuitCount, 2};
+  PlayTo(Phase::RowEnd);
+  EXPECT_EQ(Shown("relay/factor"), "x 1.5 | + 2");
+  Reach(Phase::RowCompare);
+  EXPECT_FALSE(IsShown("self_relays/relay"));
+  EXPECT_EQ(Values(Self).GeneralAtk.GetCurrent(), 150);
+  Reach(Phase::Idle);
+  EXPECT_FALSE(IsShown("relay"));
+}
+
+TEST_F(PhasesTest, ClonesAreCountedAndListedAtTheDeckThatGetsThem) {
+  using enum CloneFromType;
+  Row(Self).HeroesToDeck = {{FromSelf, 10011}, {FromSelf, 10013}, {FromSelf, 10011}};
+  Row(Opponent1).HeroesToDeck = {{FromEnemy, 10011}};
+  PlayTo(Phase::ActiveSkills);
+  Wait(0.5f);
+  EXPECT_EQ(Shown("self_clones/own/amount") + ", " + Shown("self_clones/planted/amount"), "x2 | x1, x1");
+  EXPECT_FALSE(IsShown("clones"));
+  Wait(1.8f);
+  EXPECT_FALSE(IsShown("self_clones"));
+}
+
+TEST_F(PhasesTest, CursesInTheHandHurtBeforeTheFirstRowAndMayEndTheRound) {
+  State(Opponent1).HeroSlots = {{Hero(10013), {{SlotBuffType::BuffCurse, 3}}}};
+  PlayTo(Phase::Curse);
+  EXPECT_GT(FinishPhase(), 2.5f);
+  EXPECT_EQ(Life(Opponent1), kLife - 90);
+  EXPECT_EQ(Life(Self), kLife);
+
+  State(Opponent1).CurrentHP = 50;
+  PlayTo(Phase::Curse);
+  FinishPhase();
+  EXPECT_EQ(Replay().GetPhase(), Phase::End);
+}
+
+TEST_F(PhasesTest, TheDuelTakesAFifthOfTheWeakerLifeAtEachStep) {
+  round_.CurrentRound = kMaxRound;
+  for (const auto& [weakerLife, lives] : {std::pair{42, "42 34 26 18 10 2 0 "}, std::pair{2, "2 1 0 "}}) {
+    State(Opponent1).CurrentHP = weakerLife;
+    PlayTo(Phase::DecreaseAllLife);
+    std::string seen = Format("{0} ", weakerLife);
+    StepUntil([&] {
+      const std::string target = Format("{0} ", Values(Opponent1).Hp.GetTarget());
+      if (!seen.ends_with(target)) seen += target;
+      return Replay().GetPhase() == Phase::End;
+    });
+    EXPECT_EQ(seen, lives);
+    EXPECT_EQ(Life(Self), kLife - weakerLife);
+    EXPECT_NEAR(StepUntil([] { return IsShown("game_over"); }), 0.5f, kSlack);
+    EXPECT_NEAR(FinishPhase(), 1, kSlack);
+  }
+}
+
+TEST_F(PhasesTest, AnImmortalMonsterRetreatsAfterTheLastRound) {
+  StartBattle({.Mode = BattleStrongholdState::kImmortalMonsterMode,
+               .StrongholdOccupancy = 5000,
+               .StrongholdRemainOccupancy = 5000});
+  round_.CurrentRound = kMaxRound;
+  PlayTo(Phase::MonsterEscape);
+  Wait(0.5f);
+  EXPECT_EQ(Shown("monster_escape"), "The Enemy Retreats");
+  EXPECT_NEAR(FinishPhase(), 0.5f, kSlack);
+  EXPECT_FALSE(IsShown("monster_escape"));
+}
+
+TEST_F(PhasesTest, AWinnerInASkinHasTheLastWord) {
+  kernel_.Get<PlayerInfoProtocolModel>().GetPlayerInfo(Self).HeroSkins = {{.HeroID = 10011, .SkinID = 1}};
+  round_.CurrentRound = kMaxRound;
+  State(Opponent1).CurrentHP = 1;
+  PlayTo(Phase::End);
+  Wait(1);
+  EXPECT_NE(Shown("final_attack/lines"), "");
+  StepUntil([] { return IsShown("game_over"); });
+  EXPECT_FALSE(IsShown("final_attack"));
+}
+
+}  // namespace
+}  // namespace zandrel
