@@ -136,7 +136,7 @@ TEST_F(PhasesTest, TheBoardsStayAsLongAsTheirSkillsNeed) {
   PlayTo(Phase::ActiveSkills);
   EXPECT_NEAR(FinishPhase(), kThreeTweens, kSlack);
 
-  Row(Self).SkillEffects = {{EffectType::Heal, 100, true}};
+  Row(Self).SkillEffects = {{EffectType::Healing, 100, true}};
   PlayTo(Phase::ActiveSkills);
   Wait(0.5f);
   EXPECT_EQ(Shown("skill_name"), SkillOf(10011));
@@ -170,7 +170,7 @@ TEST_F(PhasesTest, ABuffOnTheRowSilencesOnlyHandsBeyondItsValue) {
 }
 
 TEST_F(PhasesTest, BloodMutationLandsOnBothPlayers) {
-  Row(Opponent1).SkillEffects = {{EffectType::AddBloodMutation, 1, false}, {EffectType::Heal, 1, true}};
+  Row(Opponent1).SkillEffects = {{EffectType::AddBloodMutation, 1, false}, {EffectType::Healing, 1, true}};
   const auto effects = ActiveSkillBuilder::DistributeEffects(Row(Self), Row(Opponent1));
   EXPECT_EQ(effects[Self].size(), 1u);
   EXPECT_EQ(effects[Opponent1].size(), 2u);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/model/state/player_info.h"
+#include "battle/deploy/widgets/card_display.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/replay/compare/compare_card_view.h"
 #include "framework/audio/game_audio.h"
@@ -118,12 +118,7 @@ const PlayerPokerInfo& CompareCardPresenter::GetReverseSwapPokerInfo_(PlayerType
 }
 
 void CompareCardPresenter::ShowHandFaceDown_(PlayerType player) {
-  const std::vector<PokerCard>& blinded = playerInfo_->GetPlayerInfo(player).BlindedCards;
-  std::vector<DisplayPokerData> cards;
-  for (const PokerCard& card : GetReverseSwapPokerInfo_(player).PokerCards) {
-    cards.push_back({card, Contains(blinded, card)});
-  }
-  view_->Side(player).ShowCards(cards);
+  view_->Side(player).ShowCards(display_->GetDisplayPokerData(GetReverseSwapPokerInfo_(player).PokerCards, player));
 }
 
 void CompareCardPresenter::OpenHand_(PlayerType player) {

@@ -7,6 +7,7 @@
 
 namespace zandrel {
 
+class DisplayPokerDataBuilder;
 class GameSoundPlayer;
 class PlayerBattleResultInfoModel;
 class PokerCardSkinParser;
@@ -47,7 +48,7 @@ class CompareCardPresenter {
   Inject<RoundBattleResultCompareCardView> view_;
   Inject<CompareCardBuilder> builder_;
   Inject<PlayerBattleResultInfoModel> values_;
-  Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<DisplayPokerDataBuilder> display_;
   Inject<PokerCardSkinParser> skins_;
   Inject<GameSoundPlayer> sounds_;
   EventInvoker eventInvoker_;
