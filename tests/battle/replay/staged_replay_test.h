@@ -1,6 +1,9 @@
 // A replay with the real heroes and texts, stepped by hand and read off the screen.
 #pragma once
 
+#include "heroes/model/player_heroes.h"
+#include "app/model/game_system_define.h"
+#include "devserver/system_define.h"
 #include "devserver/heroes/catalog.h"
 #include "driver/screen.h"
 #include "framework/localization/language.h"
@@ -14,7 +17,10 @@ namespace zandrel {
 class StagedReplayTest : public ReplayTest {
  protected:
   StagedReplayTest() {
-    const std::string language(LanguageSetting::GetLanguageAbbreviation());
+    const std::string language = LanguageSetting::GetLanguageAbbreviation();
+    kernel_.Get<GetPlayerAllHeroesInfoLocalModel>().SetPackage(
+        {.HeroStates = {{.HeroID = 10011, .Lv = 1}, {.HeroID = 10012, .Lv = 1}, {.HeroID = 10013, .Lv = 1}}});
+    kernel_.Get<GetGameSystemDefineProtocolModel>().SetPackage({devserver::SystemDefine()});
     kernel_.Get<HeroTablesLoader>().Load();
     kernel_.Get<GetHeroSkillDefineProtocolModel>().SetDefines(catalog_.DescribeSkills(language));
     kernel_.Get<GetHeroSkillEffectDefineProtocolModel>().SetDefines(catalog_.DescribeEffects(language));

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/localization/language.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
@@ -30,6 +31,7 @@ class ReplayTest : public testing::Test {
     NoteSent_<RowBattleAnimStatePacket>([this](const auto& packet) { sent_ += Format("row {0}, ", packet.RowIndex); });
     NoteSent_<StrikeTriggeredPacket>([this](const auto&) { sent_ += "strike, "; });
     NoteSent_<BattleAnimEndSendPacket>([this](const auto&) { sent_ += "end"; });
+    LanguageSetting::SetLanguage(Language::English);
     kernel_.Get<CommonSetter>().SetUp();
     kernel_.Get<LoadBattleSceneFacade>().BuildObject();
     StartBattle({});

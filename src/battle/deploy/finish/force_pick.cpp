@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/replay/compare/compare_card_builder.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
 #include "battle/deploy/heroes/hand_presenter.h"
@@ -25,8 +26,7 @@ bool HaveSameScores(std::span<const PokerCard> shown, std::span<const PokerCard>
 
 void DeployCardForcePickHandler::StartForcePickByRoundBattleResult(Callback<> onEnd) {
   const RoundResult& result = result_->GetSelfRoundResultEnd();
-  std::vector<PokerCard> cards;
-  for (const RowResult& row : result.RowResults) cards.insert(cards.end(), row.Cards.begin(), row.Cards.end());
+  const std::vector<PokerCard> cards = compared_->GetEnterRoundBattleResultPoker();
   const bool needPickPoker = !HaveSameScores(cards_->GetCurrentUpTo13Cards(), cards);
   if (!ForcePickAfterCheck_(needPickPoker, cards, result.SelectedHeroIndexes)) return onEnd();
   timer_.CancelAllInvoke();

@@ -10,6 +10,7 @@
 
 namespace zandrel {
 
+class CompareCardBuilder;
 class DeployDeckCardPresenter;
 class DeployHeroCardPresenter;
 class DeployPokerHelperPresenter;
@@ -32,6 +33,7 @@ class DeployCardForcePickHandler {
   bool ForcePickAfterCheck_(bool needPickPoker, const std::vector<PokerCard>& cards, const std::vector<int>& heroes);
   bool ForceSetHeroes_(const std::vector<int>& target);
 
+  Inject<CompareCardBuilder> compared_;
   Inject<RoundBattleResultProtocolModel> result_;
   Inject<SetPickCardResultProtocolModel> watched_;
   Inject<DeployDeckCardPresenter> cards_;

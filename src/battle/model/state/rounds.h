@@ -112,7 +112,6 @@ class RoundBattleResultPacketRecorder {
 
   // For the panels, which start the replay's values from it.
   Callback<PlayerType> OnStartStateRecorded;
-  // TODO(battle/replay): open the WaitForReturnBattlePresenter and call TimeScaleModel::BattleSpeedSpeedUp
   Callback<> OnReplayBehindServer;
 
  private:

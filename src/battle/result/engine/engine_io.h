@@ -12,7 +12,6 @@ namespace zandrel {
 struct PlayerInfoData;
 
 struct RoundBattleResultSetting {
-  int PlayerAmount = 2;  // How many players a phase that both play waits for.
   // Life and shield turn into mana in whole units only.
   int EnemyValueConvertToManaUnit = 1000;
   int SelfValueConvertToManaUnit = 500;
