@@ -22,6 +22,7 @@ class PhasesTest : public StagedReplayTest {
         row.HeroAttack.HeroAtk = 100;
         row.Cards = PokerCardTool::ParseCards(player == Self ? "ks kd 2c" : "9h 3c 5d");
         row.PokerSum = player == Self ? 28 : 17;
+        row.RankClass = player == Self ? RankClass::Pair : RankClass::HighCard;
       }
     }
   }
@@ -163,7 +164,6 @@ TEST_F(PhasesTest, TheBoardsStayAsLongAsTheirSkillsNeed) {
 }
 
 TEST_F(PhasesTest, ABuffOnTheRowSilencesOnlyHandsBeyondItsValue) {
-  Row(Self).RankClass = RankClass::Pair;
   const std::pair<PositionBuff, bool> kCases[] = {{{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 27.9f}, true},
                                                   {{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 28}, false},
                                                   {{1, PosBuffType::ImprisonSkillWhenRankClassHigher, 9}, true},
@@ -205,7 +205,7 @@ TEST_F(PhasesTest, ClonesAreCountedAndListedAtTheDeckThatGetsThem) {
   EXPECT_FALSE(IsShown("self_clones"));
 }
 
-TEST_F(PhasesTest, CursesInTheHandHurtBeforeTheFirstRowAndMayEndTheRound) {
+TEST_F(PhasesTest, CursesInTheHandHurtBeforeTheFirstRowButNeverKill) {
   State(Opponent1).HeroSlots = {{Hero(10013), {{SlotBuffType::BuffCurse, 3}}}};
   PlayTo(Phase::Curse);
   EXPECT_GT(FinishPhase(), 2.5f);
@@ -215,7 +215,7 @@ TEST_F(PhasesTest, CursesInTheHandHurtBeforeTheFirstRowAndMayEndTheRound) {
   State(Opponent1).CurrentHP = 50;
   PlayTo(Phase::Curse);
   FinishPhase();
-  EXPECT_EQ(Replay().GetPhase(), Phase::End);
+  EXPECT_EQ(Life(Opponent1), 1);
 }
 
 TEST_F(PhasesTest, TheDuelTakesAFifthOfTheWeakerLifeAtEachStep) {

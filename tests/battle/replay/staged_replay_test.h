@@ -18,10 +18,10 @@ class StagedReplayTest : public ReplayTest {
  protected:
   StagedReplayTest() {
     const std::string language = LanguageSetting::GetLanguageAbbreviation();
+    kernel_.Get<HeroTablesLoader>().Load();
+    kernel_.Get<GetGameSystemDefineProtocolModel>().SetPackage({devserver::SystemDefine()});
     kernel_.Get<GetPlayerAllHeroesInfoLocalModel>().SetPackage(
         {.HeroStates = {{.HeroID = 10011, .Lv = 1}, {.HeroID = 10012, .Lv = 1}, {.HeroID = 10013, .Lv = 1}}});
-    kernel_.Get<GetGameSystemDefineProtocolModel>().SetPackage({devserver::SystemDefine()});
-    kernel_.Get<HeroTablesLoader>().Load();
     kernel_.Get<GetHeroSkillDefineProtocolModel>().SetDefines(catalog_.DescribeSkills(language));
     kernel_.Get<GetHeroSkillEffectDefineProtocolModel>().SetDefines(catalog_.DescribeEffects(language));
   }
