@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/deploy/arcanes/arcane_effects.h"
 #include "battle/model/rules/buff_rules.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
@@ -117,7 +118,7 @@ void ArcaneBuffSkillHandler::ForEachCaster_(const Callback<PlayerType, const Cal
 }
 
 void ArcaneBuffSkillHandler::SpendMana_(PlayerType caster, const Callback<>& done) {
-  launches_->PlayLaunchEffect(caster);
+  caster == PlayerType::Self ? selfArcane_->PlayLaunchEffect() : opponentArcane_->PlayLaunchEffect();
   tweens_->RegisterOnTweenOver(caster, done);
   tweens_->DecMaxPokerManaOnce(caster);
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "battle/model/arcane_launch_observer.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/replay/both_players.h"
 
@@ -51,7 +50,8 @@ class ArcaneBuffSkillHandler : public TweeningPhaseHandler {
   void SpendMana_(PlayerType caster, const Callback<>& done);
   void CurseEnemy_(PlayerType caster, const Callback<>& done);
 
-  Inject<ArcaneLaunchObserver> launches_;
+  Inject<SelfArcaneEffectPresenter> selfArcane_;
+  Inject<OpponentArcaneEffectPresenter> opponentArcane_;
 };
 
 }  // namespace zandrel
