@@ -1,5 +1,6 @@
 // The phases around the attacks, with their times and numbers worked by hand.
 #include "battle/replay/compare/compare_card_builder.h"
+#include "social/guild/model/damage_rank.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/skills/active_skill.h"
 #include "tests/battle/replay/staged_replay_test.h"
@@ -193,6 +194,23 @@ TEST_F(PhasesTest, ARelayWaitsBesideItsRowAndRaisesTheNextHerosAttack) {
   EXPECT_FALSE(IsShown("relay"));
 }
 
+TEST_F(PhasesTest, AurasOfTheHandAndTheCursingArcaneMoveMana) {
+  HeroCard bearer = Hero(10013);
+  bearer.Skill.AuraSets_A = {{.AuraType = AuraType::AuraAddMana, .Values = {3}, .ApplySelf = true}};
+  State(Self).HeroSlots = {{bearer}};
+  State(Self).CurrentPokerMana = 7;
+  kernel_.Get<PlayerInfoProtocolModel>().GetPlayerInfo(Self).MaxPokerMana = 10;
+  Result(Self).ArcaneRecord = {ArcaneActivateTimingType::PassiveWhenRoundEnd, ArcaneSkillType::AddCurseToOppo, 2};
+  kernel_.Get<PlayerInfoProtocolModel>().GetPlayerInfo(Self).ArcaneSkillID = ArcaneIDType::AddCurseToOppo;
+  kernel_.Get<BoostTablesLoader>().Load();
+  PlayTo(Phase::AuraValues);
+  EXPECT_NEAR(FinishPhase(), 1.5f, kSlack);
+  EXPECT_EQ(Values(Self).PokerMana.GetCurrent(), 10);
+  Reach(Phase::ArcaneBuffs);
+  EXPECT_NEAR(FinishPhase(), 2, kSlack);
+  EXPECT_EQ(Values(Self).PokerMana.GetCurrent(), 0);
+}
+
 TEST_F(PhasesTest, ClonesAreCountedAndListedAtTheDeckThatGetsThem) {
   using enum CloneFromType;
   Row(Self).HeroesToDeck = {{FromSelf, 10011}, {FromSelf, 10013}, {FromSelf, 10011}};
@@ -237,6 +255,7 @@ TEST_F(PhasesTest, TheDuelTakesAFifthOfTheWeakerLifeAtEachStep) {
 }
 
 TEST_F(PhasesTest, AnImmortalMonsterRetreatsAfterTheLastRound) {
+  kernel_.Get<GetStrongholdDamageRankDefineLocalModel>().SetRankDefines({{}});
   StartBattle({.Mode = BattleStrongholdState::kImmortalMonsterMode,
                .StrongholdOccupancy = 5000,
                .StrongholdRemainOccupancy = 5000});
