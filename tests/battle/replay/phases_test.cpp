@@ -1,5 +1,7 @@
 // The phases around the attacks, with their times and numbers worked by hand.
 #include "battle/replay/compare/compare_card_builder.h"
+#include "net/protocols/guild/war_defines.h"
+#include "boosts/model/boost_model_module.h"
 #include "social/guild/model/damage_rank.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/skills/active_skill.h"
@@ -255,7 +257,7 @@ TEST_F(PhasesTest, TheDuelTakesAFifthOfTheWeakerLifeAtEachStep) {
 }
 
 TEST_F(PhasesTest, AnImmortalMonsterRetreatsAfterTheLastRound) {
-  kernel_.Get<GetStrongholdDamageRankDefineLocalModel>().SetRankDefines({{}});
+  kernel_.Get<GetStrongholdDamageRankDefineLocalModel>().SetRankDefines({{.Rank = "E"}});
   StartBattle({.Mode = BattleStrongholdState::kImmortalMonsterMode,
                .StrongholdOccupancy = 5000,
                .StrongholdRemainOccupancy = 5000});
