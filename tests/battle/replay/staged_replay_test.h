@@ -1,14 +1,14 @@
 // A replay with the real heroes and texts, stepped by hand and read off the screen.
 #pragma once
 
-#include "heroes/model/player_heroes.h"
 #include "app/model/game_system_define.h"
-#include "devserver/system_define.h"
 #include "devserver/heroes/catalog.h"
+#include "devserver/system_define.h"
 #include "driver/screen.h"
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_skills.h"
+#include "heroes/model/player_heroes.h"
 #include "tests/battle/result/replay_test.h"
 #include "tests/support/log_capture.h"
 

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/localization/language.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
@@ -11,8 +10,10 @@
 #include "battle/room/battle_modules.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/model/deck_steps.h"
 #include "engine/app/app.h"
 #include "framework/inject/composition_root.h"
+#include "framework/localization/language.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_model_module.h"
 #include "scenes/common_modules.h"
@@ -91,8 +92,8 @@ class ReplayTest : public testing::Test {
   }
 
  private:
-  static constexpr SceneInjectModule kModules[] = {CommonModules,    TouchModule,     ScreenModule, HeroModelModule,
-                                                   BoostModelModule, SkinModelModule, BattleModules};
+  static constexpr SceneInjectModule kModules[] = {CommonModules, TouchModule,      ScreenModule,    HeroModelModule,
+                                                   DeckModule,    BoostModelModule, SkinModelModule, BattleModules};
 
   template <class Packet>
   struct NotingSendCmd : ISendCmd<Packet> {

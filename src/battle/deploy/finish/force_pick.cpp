@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/replay/compare/compare_card_builder.h"
 #include "battle/deploy/cards/card_presenter.h"
 #include "battle/deploy/cards/poker_helper_presenter.h"
 #include "battle/deploy/heroes/hand_presenter.h"
@@ -10,6 +9,7 @@
 #include "battle/deploy/heroes/skill_lights.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/state/rounds.h"
+#include "battle/replay/compare/compare_card_builder.h"
 
 namespace zandrel {
 namespace {
