@@ -77,6 +77,12 @@ TEST_F(ArcanesTest, SwitchedCardsTakeThePlacesInTheOrderOfMarking) {
   EXPECT_EQ(Held(), expected);
 }
 
+TEST_F(ArcanesTest, ALockedSwitchOpensNoPanel) {
+  Play("server battle buff player LockSwitchPoker 1");
+  StartBattle("Heal");
+  Play("tap switch_cards\n wait \"Your card switches are locked.\"\n expect no switch_panel");
+}
+
 TEST_F(ArcanesTest, CardsThatDoNotFitAreDropped) {
   StartBattle("AdditionalPoker");
   const std::vector<PokerCard> hand = Held();
