@@ -2,6 +2,7 @@
 
 #include "framework/view/game_canvas.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 namespace {
@@ -34,7 +35,7 @@ void TransitBattleRoomFacade::ShowLobbyRoom() {
   pages_->OpenScroll();
   SetLobbyVisible(true);
   model_->SetIsInBattleRoom(false);
-  // TODO(tools): tell the AutoBattleObserver to start its next battle
+  AutoBattleObserver::StartNextBattle();
 }
 
 }  // namespace zandrel

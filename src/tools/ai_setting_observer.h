@@ -5,17 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/model/records/client_packets.h"
 #include "battle/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 
 namespace zandrel {
-
-struct AIRow {
-  int HeroID = 0;
-  int Lv = 0;
-  int EvoLv = 0;
-  int EvoState = 0;
-};
 
 struct AISetting {
   std::vector<AIRow> AIRows;

@@ -18,6 +18,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 namespace {
@@ -91,7 +92,7 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
     Get<GameTimeFacade>().StartUpdateServerTime();
     Get<ScrollingScreenPresenter>().OpenScroll();
   });
-  // TODO(tools): tell the AutoBattleObserver to start its next battle
+  AutoBattleObserver::StartNextBattle();
 }
 
 void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {

@@ -25,6 +25,7 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "store/store_model_module.h"
 #include "ui/screen/screen_modules.h"
+#include "tools/auto_battle_facade.h"
 
 namespace zandrel {
 namespace {
@@ -92,7 +93,7 @@ constexpr SceneInjectModule kModules[] = {
     BattleModules,
     PlaygroundModule,
 
-    // TODO(tools): the developer's harness
+    BattleTestModule,
 };
 // clang-format on
 

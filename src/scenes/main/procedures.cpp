@@ -26,6 +26,7 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "scenes/main/battle_test_setter.h"
 
 namespace zandrel {
 namespace {
@@ -190,6 +191,7 @@ void MainSceneLoop::SetUp() {
   CommonUnitProcedure::SetUp();
   Get<NetworkProcedure>().SetUp();
   Get<BattleRoomFacade>().SetUp();
+  BattleTestSetter::SetUp();
 }
 
 void MainSceneLoop::OnUpdate(float deltaTime) {
@@ -197,6 +199,7 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
   Get<BattleRoomFacade>().OnUpdate(deltaTime);
   CommonUnitProcedure::OnUpdate(deltaTime);
   Get<NetworkProcedure>().OnUpdate(deltaTime);
+  BattleTestSetter::OnUpdate(deltaTime);
 }
 
 void LobbySetter::SetUp() {

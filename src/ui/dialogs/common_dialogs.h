@@ -25,7 +25,6 @@ class SimpleDialogPresenter {
   void OpenWithContentText(const std::string& content, SoundClip clip);
   void RegisterOnClickConfirmButton(Callback<> action) { onClickConfirmButton_ = std::move(action); }
   // Hears every message that is shown.
-  // TODO(tools): pass them to AutoBattleObserver::SimpleDialogPopup.
   void RegisterOnPopUp(Callback<const std::string&> action) { onPopUp_ = std::move(action); }
   void OnClickConfirmButtonEvent();
   void Close();

@@ -11,6 +11,7 @@
 #include "framework/audio/game_audio.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
+#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 namespace {
@@ -43,14 +44,15 @@ void GameResultPresenter::SetResultData(const GameResultDisplayData& data) {
 }
 
 void GameResultPresenter::Show(Callback<> onClickExit) {
-  view_->RegisterOnClickExitBattleGameEvent(std::move(onClickExit));
+  onClickExit_ = std::move(onClickExit);
+  view_->RegisterOnClickExitBattleGameEvent({this, &GameResultPresenter::OnExitButtonClick});
   view_->Show();
   view_->PlayResultAnim(result_);
   if (result_ == BattleResultType::Win) sounds_->Play(SoundClip::BattleWin);
   if (result_ == BattleResultType::Lose) sounds_->Play(SoundClip::BattleLose);
   roomClose_.StartChecking([this] {
     view_->EnableExitButton();
-    // TODO(tools): AutoBattleObserver::GameResultDisplayOver
+    AutoBattleObserver::GameResultDisplayOver();
   });
 }
 

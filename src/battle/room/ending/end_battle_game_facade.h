@@ -43,6 +43,7 @@ class GameResultPresenter {
   void Initialize();
   void SetResultData(const GameResultDisplayData& data);
   void Show(Callback<> onClickExit);
+  void OnExitButtonClick() { onClickExit_(); }
   void Hide();
   void OnUpdate(float deltaTime) { roomClose_.OnUpdate(deltaTime); }
 
@@ -50,6 +51,7 @@ class GameResultPresenter {
   Inject<GameResultView> view_;
   Inject<GameSoundPlayer> sounds_;
   BattleRoomCloseLoopingChecker roomClose_;
+  Callback<> onClickExit_;
   BattleResultType result_ = BattleResultType::NoResult;
 };
 

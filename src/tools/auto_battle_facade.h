@@ -1,0 +1,57 @@
+// Plays battle after battle without a player, and has every round's result checked.
+#pragma once
+
+#include "framework/inject/inject.h"
+#include "framework/time/event_invoker.h"
+#include "lobby/prepare_battle_observer.h"
+#include "tools/auto_battle_observer.h"
+
+namespace zandrel {
+
+class CheckResultHandler;
+class GameResultPresenter;
+class Kernel;
+class SimpleDialogPresenter;
+
+class AutoChallengeBattleRunner {
+ public:
+  void Reset() { progress_ = {}; }
+  // Starts the schedule's next battle, if one is left, and reports the progress.
+  void StartFlow(const ChallengeSchedule& schedule);
+
+ private:
+  void StartNext_(const std::vector<ChallengeSetting>& settings);
+
+  Inject<PrepareBattleObserver> battles_;
+  ChallengeProgress progress_;
+};
+
+class AutoBattleFacade {
+ public:
+  ~AutoBattleFacade();
+
+  // An active setting plays its first battle once the lobby has been entered.
+  void SetUp(const AutoBattleSetting& setting);
+  void OnUpdate(float deltaTime);
+
+ private:
+  bool IsActive_() const { return setting_.StartAutoBattle; }
+  void Start_(const AutoBattleSetting& setting);
+  void Stop_(const AutoBattleSetting& setting);
+  void ScheduleNextBattle_();
+  void StartBattle_();
+  void PressExit_();
+  void ConfirmDialog_(const std::string& message);
+
+  Inject<PrepareBattleObserver> battles_;
+  Inject<AutoChallengeBattleRunner> challenges_;
+  Inject<CheckResultHandler> checker_;
+  Inject<GameResultPresenter> resultPanel_;
+  Inject<SimpleDialogPresenter> dialog_;
+  AutoBattleSetting setting_;
+  EventInvoker eventInvoker_;
+};
+
+void BattleTestModule(Kernel& kernel);
+
+}  // namespace zandrel
