@@ -23,10 +23,13 @@ struct Comparison {
   float Tolerance;
 };
 
+std::string TextOf(int index) { return ToText(index); }
+std::string TextOf(const PokerCard& card) { return card.ToString(); }
+
 template <class Item>
 std::string JoinTexts(const std::vector<Item>& items) {
   std::string text;
-  for (const Item& item : items) text += (text.empty() ? "" : ",") + ToText(item);
+  for (const Item& item : items) text += (text.empty() ? "" : ",") + TextOf(item);
   return text;
 }
 
