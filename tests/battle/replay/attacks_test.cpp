@@ -160,7 +160,7 @@ TEST_F(AttacksTest, AForcedQuitInMidFlightLeavesNothingToLandLater) {
   duel.Cast(duel.Won(), Effect::MagicAttack, 40);
   Store(duel.Packet);
   Replay().StartRoundBattleResultProcess();
-  for (int frame = 0; frame < 1000 && Replay().GetPhase() != ReplayPhase::Magic; ++frame) Replay().OnUpdate(0.1f);
+  for (int frame = 0; frame < 1000 && Replay().GetPhase() != ReplayPhase::Magic; ++frame) Step(0.1f);
   ASSERT_TRUE(ShowsAnything());
   Replay().ForceQuit();
   EXPECT_FALSE(ShowsAnything());
