@@ -1,7 +1,7 @@
 // The two heroes who face each other in a row, and the phase in which the winner's strikes.
 #pragma once
 
-#include "battle/hud/small_pieces.h"
+#include "battle/model/attack_colors.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/services/buff_observer.h"
 #include "battle/result/skill_handler_base.h"
