@@ -38,7 +38,7 @@ class BattleHarnessTest : public LobbyTest {
 
 class SeededBattleTest : public BattleHarnessTest, public testing::WithParamInterface<int> {
  protected:
-  // Thirteen of all the heroes, some of them evolved.
+  // Thirteen of all the heroes, some of them evolved, and any arcane.
   void OrderRandomSide(const char* who) {
     std::vector<int> heroes;
     for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
@@ -50,6 +50,8 @@ class SeededBattleTest : public BattleHarnessTest, public testing::WithParamInte
       deck += Format(random_() % 3 == 0 ? " {0}:10:3:evolved" : " {0}:{1}", At(heroes, slot), 5 + random_() % 6);
     }
     driver_.RunStep(Format("server battle deck {0}{1}", who, deck));
+    const auto arcanes = EnumValues<ArcaneIDType>();  // The first is None.
+    driver_.RunStep(Format("server battle arcane {0} {1} 5", who, At(arcanes, 1 + random_() % (arcanes.size() - 1))));
   }
 
   devserver::HeroCatalog catalog_;
@@ -83,7 +85,7 @@ TEST_P(SeededBattleTest, ShowsTheValuesThatTheServerReached) {
   EXPECT_THAT(errors_, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattleTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattleTest, testing::Range(1, 41));
 
 TEST_F(BattleHarnessTest, TheCheckerReportsWhatExceedsItsTolerance) {
   Play("allow \"is Error\"\nallow \"Round Count\"");
