@@ -1,8 +1,8 @@
 #include "lobby/transit_battle_room_facade.h"
 
 #include "framework/view/game_canvas.h"
-#include "ui/pages/scrolling_screen_presenter.h"
 #include "tools/auto_battle_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {

@@ -59,7 +59,8 @@ int CheckResultHandler::LogDifferences_(PlayerType player) const {
       {"CurrentHP", client.Hp.GetTarget(), server.CurrentHP, kSumTolerance},
       {"CurrentShield", client.Shield.GetTarget(), server.CurrentShield, kSumTolerance},
       {"CurrentMana", client.PokerMana.GetTarget(), server.CurrentMana, kCountTolerance},
-      {"CurrentSwitchPokerCount", client.SwitchPokerAmount.GetTarget(), server.CurrentSwitchPokerCount, kCountTolerance},
+      {"CurrentSwitchPokerCount", client.SwitchPokerAmount.GetTarget(), server.CurrentSwitchPokerCount,
+       kCountTolerance},
   };
   int differences = 0;
   for (const Comparison& value : comparisons) {
@@ -80,7 +81,8 @@ std::string CheckResultHandler::Heading_(PlayerType player) const {
 std::string CheckResultHandler::BasicBlock_(PlayerType player) const {
   const PlayerBattleState& start = result_->GetRoundResultStart(player);
   std::string text = Heading_(player) + "RoundResult Start\r\n";
-  text += Format("CurrentHP : {0} CurrentMaxHP : {1} MaxHP : {2}\r\n", start.CurrentHP, start.CurrentMaxHP, start.MaxHP);
+  text +=
+      Format("CurrentHP : {0} CurrentMaxHP : {1} MaxHP : {2}\r\n", start.CurrentHP, start.CurrentMaxHP, start.MaxHP);
   text += Format("CurrentShield : {0} CurrentMaxHP : {1} MaxShield : {2}\r\n", start.CurrentShield,
                  start.CurrentMaxShield, start.MaxShield);
   text += Format("CurrentMana : {0} CurrentSwitchPokerCount : {1}\r\n", start.CurrentPokerMana, start.SwitchPokerCount);
@@ -91,12 +93,13 @@ std::string CheckResultHandler::BasicBlock_(PlayerType player) const {
   text += Format("CurrentHP : {0} CurrentMaxHP : {1}\r\n", end.CurrentHP, end.CurrentMaxHP);
   text += Format("CurrentShield : {0} CurrentMaxHP : {1}\r\n", end.CurrentShield, end.CurrentMaxShield);
   text += Format("CurrentMana : {0} CurrentSwitchPokerCount : {1}\r\n", end.CurrentMana, end.CurrentSwitchPokerCount);
-  text += Format("TotalDamage : {0} SelectedHeroIndexes : {1}\r\n", end.TotalDamage, JoinTexts(end.SelectedHeroIndexes));
+  text +=
+      Format("TotalDamage : {0} SelectedHeroIndexes : {1}\r\n", end.TotalDamage, JoinTexts(end.SelectedHeroIndexes));
   text += Format("WinCount : {0} StrikeAttack : {1}\r\n", end.WinCount, end.StrikeAttack);
   for (const RowType rowType : kRowTypes) {
     const RowResult& row = end.Row(rowType);
-    text += Format("RowType : {0} Result : {1} HeroID : {2} TransState : {3} Card : {4} \r\n", rowType, row.BattleResult,
-                   row.HeroSlot.Hero.HeroID, row.HeroSlot.Hero.EvoState, JoinTexts(row.Cards));
+    text += Format("RowType : {0} Result : {1} HeroID : {2} TransState : {3} Card : {4} \r\n", rowType,
+                   row.BattleResult, row.HeroSlot.Hero.HeroID, row.HeroSlot.Hero.EvoState, JoinTexts(row.Cards));
   }
   return text + "\r\n";
 }

@@ -32,8 +32,9 @@ void AIFacade::Send_(const AISetting& setting) {
     if (heroId != 0) Log(LogLevelEnum::Debug, Format("Set {0} {1}", static_cast<RowType>(row), heroId));
   }
   if (!socket_->IsConnected()) return Report("Failed WebSocket Is Disconnect");
-  answer_->RegisterOnJoinFailedEvent(
-      [](int result, const std::string& reason) { Report(Format("Failed Result : {0} , Reason : {1}", result, reason)); });
+  answer_->RegisterOnJoinFailedEvent([](int result, const std::string& reason) {
+    Report(Format("Failed Result : {0} , Reason : {1}", result, reason));
+  });
   answer_->RegisterOnJoinSuccessEvent([] { Report("Set AI Hand Success"); });
   send_->Send({.Rows = setting.AIRows});
 }

@@ -31,7 +31,8 @@ void BattleTestSetter::SetUp() {
       [](const std::string& message) { AutoBattleObserver::SimpleDialogPopup(message); });
 
   const BattleLogSetting log = TxtModel<BattleLogSetting>("BattleLogSetting.txt").Load();
-  if (!log.FolderPath.empty()) Get<BattleLogFacade>().StartNewLog(log.FolderPath, static_cast<LogLevelEnum>(log.LogLevel));
+  if (!log.FolderPath.empty())
+    Get<BattleLogFacade>().StartNewLog(log.FolderPath, static_cast<LogLevelEnum>(log.LogLevel));
 }
 
 void BattleTestSetter::OnUpdate(float deltaTime) {

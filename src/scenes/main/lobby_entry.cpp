@@ -17,8 +17,8 @@
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "ui/pages/scrolling_screen_presenter.h"
 #include "tools/auto_battle_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {

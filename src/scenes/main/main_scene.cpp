@@ -24,8 +24,8 @@
 #include "skins/model/skin_lookups.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "store/store_model_module.h"
-#include "ui/screen/screen_modules.h"
 #include "tools/auto_battle_facade.h"
+#include "ui/screen/screen_modules.h"
 
 namespace zandrel {
 namespace {

@@ -19,6 +19,7 @@
 #include "net/polling.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
+#include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -26,7 +27,6 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "scenes/main/battle_test_setter.h"
 
 namespace zandrel {
 namespace {

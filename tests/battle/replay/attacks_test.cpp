@@ -1,6 +1,6 @@
-#include "battle/replay/attacks/attack_views.h"
 #include "battle/model/state/hit_effects.h"
 #include "battle/model/view_tags.h"
+#include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/attacks/skill_panels.h"
 #include "tests/battle/result/replay_test.h"
 
@@ -48,7 +48,8 @@ class AttacksTest : public ReplayTest {
     const auto shows = [this]<class Tag>(Tag*) {
       bool isShown = kernel_.Get<GeneralAttackView, Tag>().IsActive() ||
                      kernel_.Get<RoundBattleResultAllWinAttackView, Tag>().IsActive();
-      for (const auto kind : EnumValues<SkillPanelKind>()) isShown |= kernel_.Get<SkillPanelsView, Tag>().Panel(kind).IsActive();
+      for (const auto kind : EnumValues<SkillPanelKind>())
+        isShown |= kernel_.Get<SkillPanelsView, Tag>().Panel(kind).IsActive();
       return isShown;
     };
     return shows(static_cast<SelfView_Tag*>(nullptr)) || shows(static_cast<OpponentView_Tag*>(nullptr));
@@ -68,59 +69,83 @@ const Case kCases[] = {
     {"the shield takes the blow first", [](Duel&) {}, "900+0 v 850+0"},
     {"the hand multiplies it", [](Duel& d) { d.Won().HeroAttack.RankClassMulti = 2.5f; }, "900+0 v 700+0"},
     {"pierce passes the shield", [](Duel& d) { d.Cast(d.Won(), Effect::PierceAttack, 1); }, "900+0 v 800+50"},
-    {"a draw hurts nobody", [](Duel& d) {
+    {"a draw hurts nobody",
+     [](Duel& d) {
        d.Won().BattleResult = d.Lost().BattleResult = BattleResult::Draw;
        d.Cast(d.Lost(), Effect::MagicAttack, 40);
-     }, "900+0 v 900+50"},
-    {"a paralysed winner casts, but doesn't strike and isn't reflected", [](Duel& d) {
+     },
+     "900+0 v 900+50"},
+    {"a paralysed winner casts, but doesn't strike and isn't reflected",
+     [](Duel& d) {
        d.Won().HeroSlot.Buffs = {{SlotBuffType::BuffParalysis, 1}};
        d.Cast(d.Won(), Effect::MagicAttack, 40);
        d.Cast(d.Lost(), Effect::ConstantReflect, 30);
-     }, "900+0 v 860+50"},
-    {"37 magic times 1.5 is 55, and half of that lands", [](Duel& d) {
+     },
+     "900+0 v 860+50"},
+    {"37 magic times 1.5 is 55, and half of that lands",
+     [](Duel& d) {
        d.Cast(d.Won(), Effect::MagicAttack, 37);
        d.Won().SkillEnhance.MagicAtkMulti = 1.5f;
        d.Lost().SkillEnhance.DamageReduction = 0.5f;
-     }, "900+0 v 822.5+0"},
-    {"life steal heals by what it took", [](Duel& d) {
+     },
+     "900+0 v 822.5+0"},
+    {"life steal heals by what it took",
+     [](Duel& d) {
        d.Cast(d.Won(), Effect::LifeSteal, 80);
        d.Lost().SkillEnhance.DamageReduction = 0.75f;
-     }, "960+0 v 790+0"},
-    {"a plain reflection is cut, meets the shield and isn't reduced", [](Duel& d) {
+     },
+     "960+0 v 790+0"},
+    {"a plain reflection is cut, meets the shield and isn't reduced",
+     [](Duel& d) {
        d.Packet.RoundBattleStates[0].CurrentShield = 10;
        d.Cast(d.Lost(), Effect::ConstantReflect, 25);
        d.Lost().SkillEnhance.ReflectMulti = 1.5f;
        d.Won().SkillEnhance.DamageReduction = 0.5f;
-     }, "873+0 v 850+0"},
-    {"a magic reflection has both multipliers, keeps its fraction and passes the shield", [](Duel& d) {
+     },
+     "873+0 v 850+0"},
+    {"a magic reflection has both multipliers, keeps its fraction and passes the shield",
+     [](Duel& d) {
        d.Packet.RoundBattleStates[0].CurrentShield = 10;
        d.Cast(d.Lost(), Effect::ConstantMagicReflect, 25);
        d.Lost().SkillEnhance = {.MagicAtkMulti = 3, .ReflectMulti = 0.5f};
-     }, "862.5+10 v 850+0"},
+     },
+     "862.5+10 v 850+0"},
     {"a draining reflection heals the loser", [](Duel& d) { d.Cast(d.Lost(), Effect::ConstantLifeStealReflect, 20); },
      "880+0 v 870+0"},
-    {"an absorbed blow turns into life and shield", [](Duel& d) {
+    {"an absorbed blow turns into life and shield",
+     [](Duel& d) {
        d.Cast(d.Lost(), Effect::DamageToHeal, 0.5f);
        d.Cast(d.Lost(), Effect::DamageToShield, 0.25f);
-     }, "900+0 v 950+75"},
-    {"pierce breaks the absorb", [](Duel& d) {
+     },
+     "900+0 v 950+75"},
+    {"pierce breaks the absorb",
+     [](Duel& d) {
        d.Cast(d.Won(), Effect::PierceAttack, 1);
        d.Cast(d.Lost(), Effect::DamageToHeal, 0.5f);
-     }, "900+0 v 800+50"},
+     },
+     "900+0 v 800+50"},
     {"a lethal life steal heals nobody", [](Duel& d) { d.Cast(d.Won(), Effect::LifeSteal, 900); }, "900+0 v 0+0"},
-    {"a row strike follows the row", [](Duel& d) { d.Won().RowStrike = {2, 120}; }, "900+0 v 730+0"},
-    {"a lethal row strike ends the round", [](Duel& d) {
+    {"a row strike follows the row",
+     [](Duel& d) {
+       d.Won().RowStrike = {2, 120};
+     },
+     "900+0 v 730+0"},
+    {"a lethal row strike ends the round",
+     [](Duel& d) {
        d.Won().RowStrike = {1, 900};
        d.Winner().StrikeAttack = 400;
        d.Winner().WinCount = 3;
        d.Loser().ArcaneRecord = kStrikeArcane;
-     }, "900+0 v 0+0"},
-    {"the arcane throws back half of an all-win strike, unenhanced", [](Duel& d) {
+     },
+     "900+0 v 0+0"},
+    {"the arcane throws back half of an all-win strike, unenhanced",
+     [](Duel& d) {
        d.Winner().StrikeAttack = 400;
        d.Winner().WinCount = 3;
        d.Winner().ArcaneRecord = d.Loser().ArcaneRecord = kStrikeArcane;
        d.Lost().SkillEnhance.ReflectMulti = 2;
-     }, "700+0 v 450+0"},
+     },
+     "700+0 v 450+0"},
 };
 
 TEST_F(AttacksTest, EachKindTakesTheLifeWorkedOutByHandAndClearsTheTable) {

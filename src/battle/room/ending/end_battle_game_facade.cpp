@@ -9,9 +9,9 @@
 #include "battle/widgets/game_result.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
+#include "tools/auto_battle_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
-#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 namespace {
