@@ -1,0 +1,109 @@
+#include "rewards/claim/classification.h"
+
+#include "boosts/model/player_arcanes.h"
+#include "engine/base/checked.h"
+#include "engine/base/log.h"
+#include "framework/text/format.h"
+#include "heroes/model/hero_skins.h"
+#include "heroes/model/player_heroes.h"
+#include "rewards/model/award_types.h"
+#include "skins/model/skin_steps.h"
+#include "store/model/chest_slots.h"
+#include "store/model/currencies.h"
+
+namespace zandrel {
+namespace {
+
+using enum CommonAwardType;
+
+BaseContinuouslySendQueuedCommand* RefreshStepOf(CommonAwardType type) {
+  if (HeroAwardTypeChecker::IsHero(type)) return Inject<GetPlayerAllHeroesInfoQueueCommand>().Get();
+  switch (type) {
+    // TODO(social): an Emoticon needs GetEmoticonInfoQueueCommand
+    case ChestAccelerator:
+      return Inject<GetChestAcceleratorDateQueueCommand>().Get();
+    case Arcane:
+      return Inject<GetPlayerAllArcanesInfoQueueCommand>().Get();
+    case PokerSkin:
+      return Inject<GetPokerSkinInfoQueueCommand>().Get();
+    case SkillBoardSkin:
+      return Inject<GetSkillBoardSkinInfoQueueCommand>().Get();
+    case HeroSkin:
+      return Inject<GetPlayerHeroSkinQueueCommand>().Get();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void RefreshRewardDataHandler::SetNeedRefresh(CommonAwardType type) {
+  BaseContinuouslySendQueuedCommand* step = RefreshStepOf(type);
+  if (step && !Contains(steps_, step)) steps_.push_back(step);
+  isLobbyHeroStale_ |= type == HeroSkin;
+}
+
+void RefreshRewardDataHandler::StartFlow(Callback<> onEnd) {
+  std::vector<QueuedCommandSequenceTrigger::Step> steps(steps_.begin(), steps_.end());
+  steps_.clear();
+  steps.emplace_back(Inject<UpdateCurrencyDisplayQueueCommand>());
+  // TODO(rewards): then GetQuestInfoQueueCommand
+  chain_.Run(steps, [this, onEnd] {
+    if (std::exchange(isLobbyHeroStale_, false)) onNeedRefreshLobbyHero_();
+    onEnd();
+  });
+}
+
+bool ClaimRewardPerformanceClassificateFacade::CheckCanPerform(const PurchasePackDefine& group) const {
+  if (Find_(group.AwardType) && !group.Awards.empty()) return true;
+  LogError(Format("GetPerformanceHandler_ Failed,  CommonAwardType: {0} ", group.AwardType));
+  return false;
+}
+
+ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::GetSkippablePerformanceHandler(const PurchasePackDefine& group) {
+  if (IsChestAward(group.AwardType) || !CheckCanPerform(group)) return nullptr;
+  refresh_->SetNeedRefresh(group.AwardType);
+  return Find_(group.AwardType);
+}
+
+void ClaimRewardPerformanceClassificateFacade::ClearCachedData() {
+  hero_->ClearCachedData();
+  arcane_->ClearCachedData();
+}
+
+void ClaimRewardPerformanceClassificateFacade::TakeBackExp(const AwardDefine& card) {
+  if (card.Type() == Hero || card.Type() == DrawHero) {
+    hero_->TakeBackExp(card);
+  } else if (card.Type() == Arcane) {
+    arcane_->TakeBackExp(card);
+  } else {
+    LogError(Format("Cannot revert exp of reward type: {0}", card.Type()));
+  }
+}
+
+void ClaimRewardPerformanceClassificateFacade::OnUpdate(float deltaTime) {
+  hero_->OnUpdate(deltaTime);
+  arcane_->OnUpdate(deltaTime);
+}
+
+ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::Find_(CommonAwardType type) const {
+  if (CurrencyRewardTypeChecker::IsCurrencyReward(type)) return currency_.Get();
+  if (HeroAwardTypeChecker::IsHero(type)) return hero_.Get();
+  switch (type) {
+    case Emoticon:
+      return emoticon_.Get();
+    case ChestAccelerator:
+      return accelerator_.Get();
+    case Arcane:
+      return arcane_.Get();
+    case PokerSkin:
+    case SkillBoardSkin:
+      return battleSkin_.Get();
+    case HeroSkin:
+      return heroSkin_.Get();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace zandrel

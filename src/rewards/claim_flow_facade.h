@@ -1,0 +1,65 @@
+// The course of a claim: the skippable groups, the fire chests, the refresh of the player's data, and the end. A scene
+// sets it up and ticks it; features start it through `ClaimRewardPerformanceObserver`.
+#pragma once
+
+#include <vector>
+
+#include "lobby/currency_bar_facade.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "rewards/model/fire_chests.h"
+#include "rewards/model/reward_groups.h"
+
+namespace zandrel {
+
+class ChestOpening;
+class ChestRewardListPresenter;
+class ClaimFireChestPerformanceHandler;
+class ClaimRewardPerformanceClassificateFacade;
+class ClaimSkippableRewardPerformanceFacade;
+class IViewFactory;
+class Kernel;
+class PreviewRewardsPresenter;
+class RefreshRewardDataHandler;
+
+class ControlClaimRewardPerformanceFlowFacade {
+ public:
+  // One request for each currency; what was exchanged for credits flies with the credits.
+  static std::vector<FlyCurrencyRequest> GetFlyCurrencyDatas(const std::vector<PurchasePackDefine>& groups);
+  // The views that cover the screen during a flow.
+  static std::vector<const IViewFactory*> GetViewFactories();
+
+  void SetUp();
+  void OnUpdate(float deltaTime);
+  // Lists what an interrupted flow left unseen, then plays the fire chests that the server still holds.
+  void StartReplayNotSeenRewardPerformanceFlow(Callback<> onEnd);
+
+  // The scene's own refresh, before the caller's callback, which runs even if this throws.
+  void RegisterOnFlowEnd(Callback<const std::vector<FlyCurrencyRequest>&> action) { onFlowEnd_ = std::move(action); }
+  void RegisterOnNeedRefreshLobbyHero(Callback<> action);
+
+ private:
+  void StartFlow_(const std::vector<PurchasePackDefine>& groups);
+  void KeepSkippable_(const std::vector<PurchasePackDefine>& groups);
+  void FetchFireChests_(Callback<> next);
+  void PlayUnskippable_();
+  void OnAllPerformanceEnd_();
+
+  Inject<ClaimRewardPerformanceObserver> observer_;
+  Inject<ClaimSkippableRewardPerformanceFacade> skippable_;
+  Inject<ClaimFireChestPerformanceHandler> fireChest_;
+  Inject<FireChestStateProtocolModel> fireChests_;
+  Inject<GetFireChestStateQueueCommand> getFireChests_;
+  Inject<ClaimRewardPerformanceClassificateFacade> performances_;
+  Inject<ChestOpening> opening_;
+  Inject<ChestRewardListPresenter> list_;
+  Inject<PreviewRewardsPresenter> preview_;
+  Inject<RefreshRewardDataHandler> refresh_;
+  RecordClaimRewardPerformanceDataTxtModel record_;
+  std::vector<PurchasePackDefine> granted_;  // The skippable groups, then what the fire chests have paid.
+  Callback<const std::vector<FlyCurrencyRequest>&> onFlowEnd_;
+};
+
+// Needs `AwardModule`, the dialogs and the lobby's canvases, and nothing else of the lobby.
+void ClaimRewardPerformanceModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,39 @@
+// The groups of a grant: how they are told apart, merged and ordered, and the file that keeps those not yet seen.
+#pragma once
+
+#include <vector>
+
+#include "framework/files/txt_model.h"
+#include "net/protocols/common/awards.h"
+
+namespace zandrel {
+
+struct PurchasePackDefineParser {
+  // A fire chest, whose content the player must still settle.
+  static bool IsUnskippable(const PurchasePackDefine& group);
+  static bool IsSkippable(const PurchasePackDefine& group) { return !IsUnskippable(group); }
+};
+
+struct RewardDataConverter {
+  // The one award of a group that is no chest. Throws if the group is empty.
+  static AwardDefine ConvertToAwardDefine(const PurchasePackDefine& group);
+  static PurchasePackDefine ConvertToPurchasePackDefine(const AwardDefine& award);
+  // Everything in the groups, chests unpacked, with each item once and in the order of its first appearance.
+  static std::vector<AwardDefine> CombineToOneChest(const std::vector<PurchasePackDefine>& groups);
+};
+
+struct InChestRewardDataSorter {
+  // The rarest things come last.
+  static std::vector<AwardDefine> SortByPerformancePriority(std::vector<AwardDefine> awards);
+};
+
+class RecordClaimRewardPerformanceDataTxtModel : public TxtModel<std::vector<PurchasePackDefine>> {
+ public:
+  RecordClaimRewardPerformanceDataTxtModel() : TxtModel("ClaimRewardPerformanceData.txt") {}
+
+  void RecordRewards(const std::vector<PurchasePackDefine>& groups) const { Save(groups); }
+  void ClearRewards() const { Save({}); }
+  std::vector<PurchasePackDefine> GetRewards() const { return Load(); }
+};
+
+}  // namespace zandrel

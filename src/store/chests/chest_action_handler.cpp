@@ -1,0 +1,84 @@
+#include "store/chests/chest_action_handler.h"
+
+#include "app/model/account_info.h"
+#include "engine/base/log.h"
+#include "framework/text/format.h"
+#include "store/chests/chest_setting_handler.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kUnknownFailure = 3;
+
+}  // namespace
+
+void ChestActionHandler::SelectedChest(int slotId) {
+  Log(LogLevelEnum::Debug, Format("ClickChest: {0}", slotId));
+  const ChestViewData& slot = slots_->GetSlot(slotId);
+  switch (slot.State) {
+    case ChestState::HasChest:
+    case ChestState::Reserved:
+      return slots_->OpenChestIsOccurred() ? ClaimChestWithDiamond_(slotId, slot.TotalFee) : OpenChest_(slotId);
+    case ChestState::CountDown:
+      return ClaimChestWithDiamond_(slotId, slot.RemainFee);
+    case ChestState::Claim:
+      return ClaimChest_(slotId);
+    case ChestState::Null:
+      return;
+  }
+}
+
+void ChestActionHandler::ReserveChest(int slotId) {
+  reserve_->Send({.SlotID = slotId}, [this, slotId](const ReserveChestResultPackage& answer) {
+    RequestSlots_();
+    if (answer.Result != 0) return ShowDialog_("GetFailed");
+    model_->UpdateReservedChest(slotId);
+    slots_->RefreshAllChestSlotDirectly();
+  });
+}
+
+void ChestActionHandler::ClaimChestWithAd(int slotId) {
+  claimWithAd_->Send({.SlotID = slotId}, [this, slotId](const ClaimChestWithAdResultPackage& answer) {
+    const bool hasAwards = !answer.AppliedAwards.empty() && !answer.AppliedAwards.front().Awards.empty();
+    answer.Result == 0 || hasAwards ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("UnknownFailed");
+    RequestSlots_();
+  });
+}
+
+void ChestActionHandler::OpenChest_(int slotId) {
+  open_->Send({.SlotID = slotId}, [this](const OpenChestResultPackage& answer) {
+    answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed");
+  });
+}
+
+void ChestActionHandler::ClaimChest_(int slotId) {
+  claim_->Send({.SlotID = slotId}, [this, slotId](const ClaimChestResultPackage& answer) {
+    answer.Result == 0 ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("GetFailed");
+    RequestSlots_();
+  });
+}
+
+void ChestActionHandler::ClaimChestWithDiamond_(int slotId, int fee) {
+  if (account_->CurrentDiamonds < fee) return ShowDialog_("NotEnoughDiamond");
+  claim_->Send({.SlotID = slotId, .OpenLockedChest = true}, [this, slotId](const ClaimChestResultPackage& answer) {
+    if (answer.Result != 0) return ShowDialog_(answer.Result == kUnknownFailure ? "UnknownFailed" : "NotEnoughDiamond");
+    PerformRewards_(slotId, answer.AppliedAwards);
+    RequestSlots_();
+  });
+}
+
+void ChestActionHandler::PerformRewards_(int slotId, const std::vector<PurchasePackDefine>& rewards) {
+  model_->RemoveClaimedSlots(slotId);
+  rewards_->RegisterOnFlowEndOnce([this] { slots_->RefreshAllChestSlotDirectly(); });
+  rewards_->StartFlow(rewards);
+}
+
+void ChestActionHandler::RequestSlots_() {
+  getSlots_->RegisterOnEndOfExecuted([this] { slots_->RefreshAllChestSlotDirectly(); });
+  getSlots_->Execute();
+}
+
+void ChestActionHandler::ShowDialog_(const char* key) { dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key}); }
+
+}  // namespace zandrel

@@ -1,0 +1,47 @@
+// The lobby's chest slots and the end of the chest accelerator, as the server last told them.
+#pragma once
+
+#include <vector>
+
+#include "framework/time/date_time.h"
+#include "net/protocols/store/chest_slots.h"
+#include "net/steps.h"
+
+namespace zandrel {
+
+constexpr int kChestSlotCount = 4;
+
+enum class ChestState { Null, HasChest, CountDown, Claim, Reserved };
+
+// What the chest's dialog is opened for.
+enum class ChestInfoType { None, Purchase, UnlockChest, ClaimOpenChest, ClaimSecondChest, CanClaim, ReservedChest };
+
+inline bool HoldsChest(const ChestSlotsInfo& slot) { return slot.ChestDefine.ArenaRank != 0; }
+
+// The price of not waiting falls with the time that is left.
+int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee);
+
+class GetChestSlotInfoModel {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  void SetPackage(const GetChestSlotInfoResultPackage& package) { chestSlots_ = package.ChestSlots; }
+  void SetPackage(const GetChestAcceleratorDateResultPackage& package);
+
+  const std::vector<ChestSlotsInfo>& GetChestSlotsList() const { return chestSlots_; }
+  bool HasReservedChest() const;
+  int RemainChestAccelerateSec(DateTime serverTime) const;
+
+  // What the client knows before the server confirms it.
+  void RemoveClaimedSlots(int slotId);
+  void UpdateReservedChest(int slotId);
+
+ private:
+  std::vector<ChestSlotsInfo> chestSlots_;
+  DateTime chestAccelerateTime_;
+};
+
+class GetChestSlotInfoQueueCommand : public StoreStep<GetChestSlotInfoCommand, GetChestSlotInfoModel> {};
+class GetChestAcceleratorDateQueueCommand : public StoreStep<GetChestAcceleratorDateCommand, GetChestSlotInfoModel> {};
+
+}  // namespace zandrel
