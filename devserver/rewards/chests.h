@@ -23,12 +23,6 @@ struct ChestCatalog {
   ChestArcaneAwardDefineTable Arcanes;
 };
 
-// Raised for a chest that is to wait in one of the lobby's slots.
-// TODO(store): listen for this with the chest slots
-struct ChestWon {
-  int ChestID = 0;
-};
-
 // Grants nothing. Every item comes once: credits, then heroes by rising rarity, then arcanes.
 std::vector<AwardDefine> DrawChest(Realm& realm, const ChestDefineData& chest);
 

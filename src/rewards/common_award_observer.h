@@ -31,7 +31,6 @@ class CommonAwardObserver {
   Object& GetAwardStoreObject(const StandardCommonAwardData& award) const;
 
   // Hears of a tap on such a chest, with the tile's world position.
-  // TODO(store): open the mini chest info from here
   void RegisterOnChestTapped(Callback<const StandardCommonAwardData&, Vec2> action) {
     onChestTapped_ = std::move(action);
   }

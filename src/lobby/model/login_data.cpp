@@ -14,11 +14,11 @@ void GetLoginDataQueueCommand::Store_(const Result& result) {
   account_->Exp = result.MasterInfo.Exp;
   arenaRank_->SetPackage(result.ArenaInfo);
   arenaAwards_->SetClaimIndex(result.ArenaInfo.ClaimIndex);
-  // TODO(rewards): SeasonPassInfo into GetSeasonPassInfoProtocolModel
+  seasonPass_->SetPackage(result.SeasonPassInfo);
   account_->SetCurrency(result.Currency);
   notifications_->SetNotifications(result.Notifications);
   // TODO(rewards): IsNewPlayer and IsReturningPlayer into GetEventQuestDefineProtocolModel
-  // TODO(rewards): HasNoviceLoginAward into NoviceLoginAwardProtocolModel
+  noviceAwards_->SetHasNoviceLoginAward(result.HasNoviceLoginAward);
 }
 
 }  // namespace zandrel

@@ -4,6 +4,8 @@
 #include "lobby/model/notifications.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/steps.h"
+#include "rewards/model/novice_login.h"
+#include "rewards/model/season_pass.h"
 
 namespace zandrel {
 
@@ -17,6 +19,8 @@ class GetLoginDataQueueCommand : public RequestStep<GetLoginDataCommand> {
   Inject<AccountInfo> account_;
   Inject<GetArenaRankProtocolModel> arenaRank_;
   Inject<GetArenaAwardInfoProtocolModel> arenaAwards_;
+  Inject<GetSeasonPassInfoProtocolModel> seasonPass_;
+  Inject<NoviceLoginAwardProtocolModel> noviceAwards_;
   Inject<NotifyModel> notifications_;
 };
 

@@ -27,9 +27,9 @@ void OpenChestAnimView::SetChestIcon(const Sprite& icon) {
   for (const Handle<Image>& piece : pieces_) piece->SetSprite(icon);
 }
 
-float OpenChestAnimView::GetDropSeconds() const { return Fields::Of(GetObject()).Number("dropSeconds"); }
+float OpenChestAnimView::GetDropSeconds() const { return Fields::Of(GetObject()).Float("dropSeconds"); }
 
-float OpenChestAnimView::GetBurstSeconds() const { return Fields::Of(GetObject()).Number("burstSeconds"); }
+float OpenChestAnimView::GetBurstSeconds() const { return Fields::Of(GetObject()).Float("burstSeconds"); }
 
 void ChestOpening::Play(CommonAwardType chestType, int chestId, const std::vector<AwardDefine>& cards, Callback<> onEnd) {
   cards_.assign(cards.begin(), cards.end());

@@ -19,6 +19,8 @@
 #include "modes/season/start_new_season_facade.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "store/chests/chest_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
 
 namespace zandrel {
 
@@ -37,7 +39,7 @@ void OnStartNewDay() {
   // TODO(modes): RefreshCoinEventInfoFacade::Refresh
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
-  // TODO(rewards): NoviceLoginAwardFacade::RefreshOnStartTheDay
+  Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
   // TODO(offers): MonthlyCardFacade::StartNewDay
 }
 
@@ -46,7 +48,7 @@ void OnFocus() {
   Get<ApplicationAlertFacade>().CancelAllAlert();
   Get<GameTimeFacade>().SendTimeProtocol();
   Get<StartTheDayFacade>().OnFocus();
-  // TODO(store): ChestFacade::RefreshAllChestSlotWithProtocol
+  Get<ChestFacade>().RefreshAllChestSlotWithProtocol();
   Get<ILobbyFacade>().RefreshInfo();
   // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild, then CheckNeedRequestToBeFriends
   Get<TransitBattleRoomObserver>().InvokeOnFocus();
@@ -60,7 +62,7 @@ void OnPause() {
   Get<TransitBattleRoomObserver>().InvokeOnPause();
   if (Get<PlayerGameSettingTxtModel>().IsNotifyMute()) return;
   // TODO(rewards): QuestFacade::StartOnPauseProcess
-  // TODO(store): ChestFacade::StartOnPauseProcess
+  Get<ChestFacade>().StartOnPauseProcess();
   // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
   Get<StartNewSeasonFacade>().StartOnPauseProcess();
 }
@@ -108,7 +110,7 @@ void WebSetter::SetUp() {
   // TODO(rewards): RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
   // TODO(modes): RegisterOnLinkToSeasonBattleRanking, to PersonalRankingBoardsFacade::DirectToRankingAwardPanel
   // TODO(store): RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
-  // TODO(rewards): RegisterOnClaimAwards, to ClaimRewardPerformanceObserver::StartFlow
+  web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });
 }
 
 }  // namespace zandrel

@@ -21,6 +21,7 @@
 #include "scenes/scene_services.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "store/chests/chest_facade.h"
 
 namespace zandrel {
 namespace {
@@ -30,7 +31,7 @@ void PutLobbyToSleep() {
   Get<GameTimeFacade>().StopUpdateServerTime();
   Get<StartNewSeasonFacade>().StopEveryHourChecking();
   Get<StartTheDayFacade>().EnterBattleRoom();
-  // TODO(store): ChestFacade::RecordPrevChestInfo
+  Get<ChestFacade>().RecordPrevChestInfo();
   Get<TransitBattleRoomFacade>().HideLobbyRoom();
 }
 
@@ -39,7 +40,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
   return {
       &Get<GetServerTimeQueueCommand>(),
       &Get<UpdateCurrencyDisplayQueueCommand>(),
-      // TODO(store): GetChestSlotInfo
+      &Get<GetChestSlotInfoQueueCommand>(),
       &Get<GetMasterInfoQueueCommand>(),
       // TODO(rewards): GetQuestInfo
       &Get<GetHolidayDoubleInfoQueueCommand>(),
@@ -47,7 +48,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       // TODO(social): GetPlayerIdentityInfo
       // TODO(rewards): GetSeasonPassInfo
       &Get<GetArenaRankQueueCommand>(),
-      // TODO(store): GetChestAcceleratorDate
+      &Get<GetChestAcceleratorDateQueueCommand>(),
       &Get<GetHeroAchievementInfoQueueCommand>(),
   };
   // clang-format on
@@ -85,7 +86,8 @@ void ShowOrdinaryGains() {
 }
 
 void WakeLobby() {
-  // TODO(store): ChestFacade::RefreshAllChestSlotDirectly, then the new chest's animation
+  Get<ChestFacade>().RefreshAllChestSlotDirectly();
+  Get<ChestFacade>().PlayGetNewChestAnim();
   // TODO(decks): PlayerBagFacade rebuilds its current page
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();

@@ -8,6 +8,8 @@
 #include "lobby/model/links.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "rewards/model/fire_chests.h"
+#include "rewards/model/novice_login.h"
 
 namespace zandrel {
 namespace {
@@ -27,7 +29,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetDrawingPacketDefineQueueCommand>(),
       // TODO(social): GetGuildLoginAwardDefine
       // TODO(offers): GetMilestoneStoreDefine
-      // TODO(rewards): GetNoviceLoginAwardDefine
+      &Get<GetNoviceLoginAwardDefineQueueCommand>(),
       // TODO(social): GetInvitePlayerAwardDefine
       // TODO(offers): GetChargeCashDefine
       // TODO(offers): GetMonthlyCardDefine
@@ -56,7 +58,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetArcaneEffectDefineQueueCommand>(),
       &Get<GetCashProductIDDefineQueueCommand>(),
       // TODO(offers): GetAllGiftPackDefine
-      // TODO(rewards): GetFireChestProbDefine
+      &Get<GetFireChestProbDefineQueueCommand>(),
       // TODO(decks): GetUnlockDeckPriceDefine
   };
   // clang-format on
@@ -82,7 +84,7 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(store): GetEvolveStoreDefineQueueCommand
   // TODO(rewards): GetSeasonPassDefineQueueCommand
   // TODO(rewards): GetSeasonPassPremiumDefineQueueCommand
-  // TODO(rewards): GetFireChestProbDefineQueueCommand
+  Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
   // TODO(modes): AIDrawEventCanClaimGiftLocalTxtModel
   // TODO(modes): AIDrawEventGiftLocalTxtModel
   // TODO(modes): GetCountryEventDefineQueueCommand

@@ -25,8 +25,15 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
+#include "rewards/claim_flow_facade.h"
+#include "store/chests/chest_row.h"
+#include "rewards/gifts/server_gift_views.h"
+#include "rewards/novice_login/novice_login_views.h"
 
 namespace zandrel {
+
+class ChestInfoDialogView;
+
 namespace {
 
 // In every list below, a view lies in front of those placed before it.
@@ -66,9 +73,9 @@ void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddRightSlotChild(Get<EnterQuestButtonView>());
   // TODO(social): on the right, FriendPanelLobbyBtnView
   columns.AddRightSlotChild(Get<RankingButtonView>());
-  // TODO(rewards): on the right, ServerGiftButtonView
+  columns.AddRightSlotChild(Get<ServerGiftButtonView>());
   // TODO(offers): on the left, FirstTopUpEnterButtonView
-  // TODO(rewards): on the left, EnterNoviceDailyRewardButtonView
+  columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
   // TODO(offers): on the left, the buttons of the piggy bank, the top-up event and the two event quests
 }
 
@@ -81,7 +88,7 @@ void BuildLobbyPage(Object& page) {
   Place<LobbyView>(page);
   Place<EnterArenaButtonView>(page);
   // TODO(rewards): EnterSeasonPassButtonView
-  // TODO(store): ChestView
+  Place<ChestView>(page);
   // TODO(modes): LobbyContestBattleButtonView
   Place<LobbyMenuView>(page);
 }
@@ -103,7 +110,7 @@ void BuildPanels(Object& canvas) {
   Place<PlayerInfoBarView>(canvas);
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
-  // TODO(rewards): reserve ServerGiftView
+  Reserve<ServerGiftView>(canvas);
   // TODO(modes): the ranking boards and their reward list
   Reserve<PlayerGameSettingView>(canvas);
   // TODO(social): MailView
@@ -152,8 +159,9 @@ void BuildSystemCanvas(Object& canvas) {
 void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(rewards): SeasonPassView, QuestView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
-  // TODO(rewards): the claim performances, OpenChestAnimView and SkipRewardPerformanceView
-  // TODO(store): ChestInfoDialogView, SpecificHeroChestInfoDialogView, ChestRewardListView
+  for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories()) pages.AppendViewFactory(*view);
+  pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
+  // TODO(store): SpecificHeroChestInfoDialogView
   // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
   // TODO(decks): SwapBagHeroView, HeroBagView
   // TODO(social): ExchangeEmoticonView
@@ -177,12 +185,14 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(modes): the ranking boards, RankingRewardListView, BattleHistoryView
   pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
-  // TODO(rewards): ServerGiftView, PurchaseSeasonPassDialogView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
+  // TODO(rewards): PurchaseSeasonPassDialogView
   // TODO(offers): ChargeCashView
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   // TODO(modes): BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
-  // TODO(rewards): EventQuestView, NoviceLoginAwardPanelView, SeasonPassClaimCollectGoldView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
+  // TODO(rewards): EventQuestView, SeasonPassClaimCollectGoldView
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
   // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView

@@ -19,6 +19,11 @@
 #include "scenes/scene_services.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "store/chests/chest_facade.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "scenes/main/reward_setters.h"
 
 namespace zandrel {
 namespace {
@@ -27,7 +32,7 @@ namespace {
 void RefreshLobby() {
   Get<PlayerInfoBarFacade>().RefreshInfo();
   Get<PlayerInfoBarFacade>().Show();
-  // TODO(store): ChestFacade::OpenPanel and RefreshAllChestSlotDirectly
+  Get<ChestFacade>().OpenPanel();
   Get<CurrencyBarFacade>().RefreshAllCurrenciesDirectly();
   Get<CurrencyBarFacade>().Show();
   Get<ILobbyFacade>().UpdateLobbyInfo();
@@ -46,13 +51,13 @@ void RefreshLobby() {
   // TODO(decks): PlayerBagFacade::RefreshBagHint
   // TODO(social): MailFacade::RefreshMail
   Get<AdsFacade>().Initialize();
-  // TODO(rewards): NoviceLoginAwardFacade::RefreshEnterButtonStatus
+  Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
   // TODO(modes): ChallengeFacade::RefreshPanelFromServer
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
   // TODO(social): InvitePlayerFacade::RefreshHintActive
-  // TODO(rewards): ServerGiftFacade::InitializeSystem
+  Get<ServerGiftFacade>().InitializeSystem();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
@@ -65,12 +70,14 @@ void RefreshLobby() {
 std::vector<ResumableChain::Step> PopUps() {
   // clang-format off
   return {
-      // TODO(rewards): Claim: ReissueBattleResultFacade; if it paid, refresh the currency bar, season pass and chests
-      // TODO(rewards): Read: ControlClaimRewardPerformanceFlowFacade replays the performances that were not seen
+      ResumableChain::Claim(ReissueBattleResultSetter::StartFlow),
+      ResumableChain::Read([](auto next) {
+        Get<ControlClaimRewardPerformanceFlowFacade>().StartReplayNotSeenRewardPerformanceFlow(next);
+      }),
       // TODO(offers): Do: refresh the piggy bank and the first top-up button
-ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
-      // TODO(rewards): Read: NoviceLoginAwardFacade's panel, until it is closed
-ResumableChain::Read([](Callback<> next) { Get<WebAnnouncementFacade>().OpenPageFromEnterGame(next); }),
+      ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
+      ResumableChain::Read([](auto next) { Get<NoviceLoginAwardFacade>().OpenFromFirstTimeEnterLobby(next); }),
+      ResumableChain::Read([](Callback<> next) { Get<WebAnnouncementFacade>().OpenPageFromEnterGame(next); }),
   };
   // clang-format on
 }

@@ -26,6 +26,11 @@
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
 #include "ui/screen/screen_modules.h"
+#include "store/chests/chest_facade.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "rewards/reissue_battle_result_facade.h"
 
 namespace zandrel {
 namespace {
@@ -67,10 +72,15 @@ constexpr SceneInjectModule kModules[] = {
     // TODO(skins): the skin bags and the skin store
 
     StoreModelModule,
-    // TODO(store): the chest row and the store
+    ChestModule,
+    // TODO(store): the store
 
     AwardModule,
-    // TODO(rewards): award performances, quests and the season pass
+    ClaimRewardPerformanceModule,
+    NoviceLoginAwardModule,
+    ServerGiftModule,
+    ReissueBattleResultModule,
+    // TODO(rewards): quests and the season pass
 
     ArenaModelModule,
     ArenaModule,

@@ -17,6 +17,9 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
+#include "rewards/model/gift_box.h"
+#include "rewards/model/novice_login.h"
+#include "store/model/chest_slots.h"
 
 namespace zandrel {
 namespace {
@@ -27,9 +30,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetServerTimeQueueCommand>(),
       &Get<GetGameSystemDefineQueueCommand>(),
       &Get<GetLoginDataQueueCommand>(),
-      // TODO(store): GetChestSlotInfo
-      // TODO(store): GetChestAcceleratorDate
-      // TODO(rewards): GetNoviceLoginAwardState
+      &Get<GetChestSlotInfoQueueCommand>(),
+      &Get<GetChestAcceleratorDateQueueCommand>(),
+      &Get<GetNoviceLoginAwardStateQueueCommand>(),
       &Get<GetPlayerCurrencyQueueCommand>(),
       &Get<GetPlayerAllHeroesInfoQueueCommand>(),
       // TODO(rewards): GetCurrentSeasonPassInfo
@@ -54,7 +57,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetHeroAchievementInfoQueueCommand>(),
       &Get<GetBattleSkinInfoQueueCommand>(),
       &Get<GetPlayerAdsInfoQueueCommand>(),
-      // TODO(rewards): GetGiftBoxInfo
+      &Get<GetGiftBoxInfoQueueCommand>(),
       // TODO(social): GetGuildSetting
       &Get<IsInBattleQueueCommand>(),
       // TODO(social): GetStrongholdBattleResult

@@ -27,6 +27,11 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "store/chests/chest_facade.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "scenes/main/reward_setters.h"
 
 namespace zandrel {
 namespace {
@@ -73,11 +78,11 @@ void LobbyProcedure::SetUp() {
   ArenaSetter::SetUp();
   LobbySetter::SetUp();
   Get<LowerBarMenuFacade>().SetUp();
-  // TODO(store): ChestSetter
+  ChestSetter::SetUp();
   // TODO(modes): ChallengeSetter
   Get<TransitBattleRoomSetter>().SetUp();
   // TODO(lobby): PlayerModifyNameSetter
-  // TODO(rewards): NoviceLoginAwardSetter
+  Get<NoviceLoginAwardFacade>().SetUp();
   // TODO(offers): GiftPackMilestoneSetter
   // TODO(decks): MainHeroBagSetter
   // TODO(decks): HeroBagSetter
@@ -109,7 +114,7 @@ void LobbyProcedure::SetUp() {
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
   // TODO(offers): SpecialStoreSetter
-  // TODO(rewards): ServerGiftSetter
+  Get<ServerGiftFacade>().SetUp();
   // TODO(decks): CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   // TODO(modes): CoinCollectionEventSetter
@@ -120,7 +125,7 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
   // TODO(heroes): EvoIntroSetter
-  // TODO(rewards): ClaimRewardPerformanceSetter
+  ClaimRewardPerformanceSetter::SetUp();
   // TODO(offers): ObtainWaySetter
   // TODO(modes): AIDrawEventSetter
   // TODO(modes): CountryEventSetter
@@ -128,12 +133,11 @@ void LobbyProcedure::SetUp() {
 
 void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<MaintenanceFacade>().OnUpdate(deltaTime);
-  // TODO(rewards): NoviceLoginAwardSetter
   Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
   // TODO(heroes): HeroCardDetailSetter
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
-  // TODO(store): ChestSetter
+  Get<ChestFacade>().OnUpdate(deltaTime);
   // TODO(modes): ChallengeSetter
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
@@ -159,7 +163,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(heroes): HeroAchievementSetter
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
-  // TODO(rewards): ServerGiftSetter
+  Get<ServerGiftFacade>().OnUpdate(deltaTime);
   // TODO(decks): CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
@@ -170,7 +174,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(rewards): EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   // TODO(heroes): EvoIntroSetter
-  // TODO(rewards): ClaimRewardPerformanceSetter
+  Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   // TODO(modes): AIDrawEventSetter
   // TODO(decks): HeroBagSetter
   // TODO(modes): CountryEventSetter

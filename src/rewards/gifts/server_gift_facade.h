@@ -1,0 +1,49 @@
+// Shows the gift button while the box holds a gift, lists the gifts and claims them.
+#pragma once
+
+#include <string>
+
+#include "framework/time/event_invoker.h"
+#include "framework/view/view_factory.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "rewards/gifts/server_gift_views.h"
+#include "rewards/model/gift_box.h"
+
+namespace zandrel {
+
+class GameDateTimeRegulator;
+class Kernel;
+class LocalizationTextDefineModel;
+class PollingSender;
+class TimeUnitParser;
+
+class ServerGiftFacade {
+ public:
+  // After the scene has placed the button.
+  void SetUp();
+  // From now on the button follows the poller's answers.
+  void InitializeSystem();
+  void OpenPanel();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void Claim_(const std::string& authCode);
+  void OnClaimed_(const std::vector<PurchasePackDefine>& rewards);
+
+  Inject<GetGiftBoxInfoProtocolModel> model_;
+  Inject<GetGiftBoxInfoQueueCommand> poll_;
+  Inject<GetGiftBoxInfoCommand> getGifts_;
+  Inject<ClaimGiftCommand> claim_;
+  Inject<PollingSender> pollers_;
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<TimeUnitParser> timeTexts_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<ServerGiftButtonView> button_;
+  Inject<IAssetKeyViewFactory<ServerGiftView>> panel_;
+  EventInvoker eventInvoker_;
+};
+
+void ServerGiftModule(Kernel& kernel);
+
+}  // namespace zandrel

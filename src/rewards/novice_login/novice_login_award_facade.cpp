@@ -1,0 +1,82 @@
+#include "rewards/novice_login/novice_login_award_facade.h"
+
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kRefused = -1;
+
+}  // namespace
+
+void NoviceLoginAwardFacade::SetUp() {
+  button_->RegisterOnClick([this] { OpenPanel(); });
+  RefreshEnterButtonStatus();
+}
+
+void NoviceLoginAwardFacade::OpenPanel(Callback<> onClosed) {
+  panel_->Load([this, onClosed] {
+    panel_->View().RegisterOnClickExitButton([this, onClosed] {
+      panel_->View().Hide();
+      onClosed();
+    });
+    FillPanel_();
+    panel_->View().Show();
+  });
+}
+
+void NoviceLoginAwardFacade::OpenFromFirstTimeEnterLobby(Callback<> onClosed) {
+  model_->CheckHasCanClaimButNotClaimYetAward() ? OpenPanel(onClosed) : onClosed();
+}
+
+void NoviceLoginAwardFacade::RefreshOnStartTheDay() {
+  if (model_->HasNoviceLoginAward()) RequestState_();
+}
+
+void NoviceLoginAwardFacade::RefreshEnterButtonStatus() {
+  button_->SetVisible(!model_->CheckHasClaimAllAward());
+  button_->SetNotification(model_->CheckHasCanClaimButNotClaimYetAward());
+}
+
+void NoviceLoginAwardFacade::FillPanel_() {
+  using enum NoviceLoginAwardType;
+  panel_->View().SetConsecutiveDisplayData(model_->GetTrack(Consecutive).Days, BuildTrack_(Consecutive));
+  panel_->View().SetCumulativeDisplayData(BuildTrack_(Cumulative));
+}
+
+std::vector<NoviceLoginAwardData> NoviceLoginAwardFacade::BuildTrack_(NoviceLoginAwardType type) {
+  std::vector<NoviceLoginAwardData> slots;
+  for (const LoginAwardDefine& define : model_->GetTrack(type).Defines) {
+    const int day = define.DayID;
+    slots.push_back({day, model_->GetClaimState(day, type), define.AwardDefine, [this, day, type] { Claim_(day, type); }});
+  }
+  return slots;
+}
+
+void NoviceLoginAwardFacade::Claim_(int day, NoviceLoginAwardType type) {
+  if (model_->CheckHasUnClaimAwardBefore(day, type)) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PleaseClaimByOrder"});
+  claim_->Send({.DayID = day, .Type = static_cast<int>(type)}, [this](const ClaimNoviceLoginAwardStateResultPackage& answer) {
+    if (answer.Result == kRefused || answer.AppliedAwards.empty()) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NoviceAwardClaimError"});
+    rewards_->RegisterOnFlowEndOnce({this, &NoviceLoginAwardFacade::RequestState_});
+    rewards_->StartFlow(answer.AppliedAwards);
+  });
+}
+
+void NoviceLoginAwardFacade::RequestState_() {
+  getState_->RegisterOnEndOfExecuted([this] {
+    RefreshEnterButtonStatus();
+    if (panel_->IsViewInstantiated()) FillPanel_();
+  });
+  getState_->Execute();
+}
+
+void NoviceLoginAwardModule(Kernel& kernel) {
+  kernel.BindEach<NoviceLoginAwardFacade>();
+  BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
+  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel, "rewards/novice_login/login_awards");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,39 @@
+// Shows the result of a battle that ended while the player was cut off.
+#pragma once
+
+#include "battle/widgets/game_result.h"
+#include "framework/view/view_factory.h"
+#include "store/model/chest_slots.h"
+#include "store/model/currencies.h"
+
+namespace zandrel {
+
+class Kernel;
+
+class ReissueBattleResultView : public GameResultView {};
+
+class ReissueBattleResultFacade {
+ public:
+  // `onEnd` hears whether there was such a result, shown or not.
+  void StartReissueBattleResultFlow(Callback<bool> onEnd);
+
+ private:
+  void OnClaimed_();
+  void OpenPanel_(const GameResultDisplayData& result);
+  void OnPanelClosed_();
+
+  Inject<ClaimBattleAwardQueueCommand> claim_;
+  Inject<ClaimBattleAwardProtocolModel> award_;
+  Inject<BattleGameResultTxtModel> stored_;
+  Inject<GameResultDisplayDataBuilder> builder_;
+  Inject<UpdateCurrencyDisplayQueueCommand> getCurrencies_;
+  Inject<GetChestAcceleratorDateQueueCommand> getAccelerator_;
+  Inject<GetChestSlotInfoQueueCommand> getChests_;
+  Inject<ILazyViewFactory<ReissueBattleResultView>> view_;
+  QueuedCommandSequenceTrigger chain_;
+  Callback<bool> onEnd_;
+};
+
+void ReissueBattleResultModule(Kernel& kernel);
+
+}  // namespace zandrel

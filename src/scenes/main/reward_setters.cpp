@@ -1,0 +1,71 @@
+#include "scenes/main/reward_setters.h"
+
+#include "app/platform/ads_facade.h"
+#include "lobby/lobby_facade.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/reissue_battle_result_facade.h"
+#include "scenes/scene_services.h"
+#include "store/chests/chest_facade.h"
+#include "lobby/model/notifications.h"
+
+namespace zandrel {
+namespace {
+
+// The chest opens even if the ad fails.
+void PlayAdsForChest(bool skipAds, Callback<> claim) {
+  auto& player = Get<CompositeAdsPlayer>();
+  const auto onOver = [&player, claim] {
+    player.RegisterOnPlaySuccess({});
+    player.RegisterOnPlayFailed({});
+    claim();
+  };
+  player.RegisterOnPlaySuccess(onOver);
+  player.RegisterOnPlayFailed(onOver);
+  player.PlayAds(skipAds);
+}
+
+void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
+  Get<CurrencyBarFacade>().PerformFlyAnim(gains);
+  // TODO(decks): PlayerBagFacade rebuilds its current page
+  Get<ChestFacade>().RefreshAllChestSlotDirectly();
+  // TODO(store): StoreRefreshObserver::RefreshStorePage
+  // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
+  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh, LobbyNoviceQuestButtonFacade::Refresh
+  Get<ILobbyFacade>().UpdateQuestInfo();
+  // TODO(store): tell the StoreFacade that the performance has ended
+  // TODO(offers): refresh the top-up button
+  // TODO(offers): at the end of this request, GiftPackFacade::PopRecommendPackIfNeed
+  Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted({});
+  Get<GetNotificationQueueCommand>().Execute();
+}
+
+}  // namespace
+
+void ChestSetter::SetUp() {
+  auto& chests = Get<ChestFacade>();
+  chests.SetUp();
+  chests.RegisterOnNeedPlayAds(PlayAdsForChest);
+  // TODO(store): SpecificHeroChestFacade
+  // TODO(rewards): RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
+  // TODO(heroes): RegisterOnNeedOpenHeroDetail, to the hero's detail as a demo
+}
+
+void ClaimRewardPerformanceSetter::SetUp() {
+  auto& flow = Get<ControlClaimRewardPerformanceFlowFacade>();
+  flow.SetUp();
+  flow.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortraitFromProtocol(); });
+  flow.RegisterOnFlowEnd(RefreshLobbyAfterRewards);
+}
+
+void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {
+  Get<ReissueBattleResultFacade>().StartReissueBattleResultFlow([onEnd](bool hasReissue) {
+    if (hasReissue) {
+      Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
+      // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+      Get<ChestFacade>().RefreshAllChestSlotDirectly();
+    }
+    onEnd();
+  });
+}
+
+}  // namespace zandrel
