@@ -10,8 +10,6 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/rewards/holiday_doubles.h"
-#include "devserver/lobby.h"
-#include "app/model/server_dates.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -58,21 +56,6 @@ GetHolidayDoubleDefineResultPackage GetHolidayDoubleDefine(Realm&) {
   return {table};
 }
 
-const DoubleSchedule* RunningHoliday(Realm& realm) {
-  for (const DoubleSchedule& holiday : realm.Memory<Holidays>().Schedules) {
-    const DateTime now = realm.Now();
-    if (DateTimeConverter::ConvertTextToDateTime(holiday.StartDate) < now && now < DateTimeConverter::ConvertTextToDateTime(holiday.EndDate)) return &holiday;
-  }
-  return nullptr;
-}
-
-int& DoubleCountOf(Account& account) {
-  HolidayProgress& progress = account.State<HolidayProgress>();
-  const DoubleSchedule* holiday = RunningHoliday(account.GetRealm());
-  if (holiday && holiday->StartDate != progress.StartDate) progress = {holiday->StartDate};
-  return progress.DoubleCount;
-}
-
 // server holiday Flag|Credit SECONDS_FROM_NOW SECONDS_LONG
 void AddHoliday(Realm& realm, const Words& words) {
   const DateTime start = realm.Now().AddSeconds(ParseDouble(At(words, 1)));
@@ -108,24 +91,11 @@ const Feature kLobby([](Routes& routes) {
   routes.On<GetHolidayDoubleDefineCommand>(GetHolidayDoubleDefine);
   routes.On<GetHolidayDoubleScheduleCommand>(GetHolidayDoubleSchedule);
   routes.On<GetHolidayDoubleInfoCommand>([](Account& account) {
-    return GetHolidayDoubleInfoResultPackage{account.Id(), DoubleCountOf(account)};
+    return GetHolidayDoubleInfoResultPackage{account.Id(), account.State<HolidayProgress>().DoubleCount};
   });
   routes.OnEvent<BattleCreditsWon>(DoubleCredits);
   routes.ScriptCommand("holiday", AddHoliday);
 });
 
 }  // namespace
-
-int TakeHolidayBonus(Account& account, HolidayDoubleType type, int amount) {
-  const DoubleSchedule* holiday = RunningHoliday(account.GetRealm());
-  if (!holiday || holiday->EventType != static_cast<int>(type)) return 0;
-  const DoubleTableDefine table = GetHolidayDoubleDefine(account.GetRealm()).DoubleTable;
-  const int rank = std::clamp(account.State<ArenaStanding>().Rank, 1, kHolidayRanks);
-  const int total = At(type == HolidayDoubleType::Flag ? table.FlagDefines : table.CreditDefines, rank - 1).TotalAwardCount;
-  int& count = DoubleCountOf(account);
-  const int bonus = std::clamp(total - count, 0, amount);
-  count += bonus;
-  return bonus;
-}
-
 }  // namespace zandrel::devserver

@@ -7,6 +7,7 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
+#include "devserver/rewards/chest_slots.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
 
@@ -41,11 +42,9 @@ void PayWin(Account& account, ClaimBattleAwardResultPackage& award) {
   GrantAwards(account, {MakeAward(CommonAwardType::Credit, 0, credits)});
   award.Awards.push_back({static_cast<int>(CommonAwardType::Credit), 0, credits});
 
-  // TODO(store): leave the chest out when no slot is free
   const ChestName kind = At(kChestCycle, account.State<BattleTally>().Wins++ % Count(kChestCycle));
   const int chestId = realm.Memory<ChestCatalog>().Chest(kind, rank).Id;
-  account.Raise(ChestWon{chestId});
-  award.Awards.push_back({static_cast<int>(CommonAwardType::Chest), chestId, 1});
+  if (PutChestInSlot(account, chestId)) award.Awards.push_back({static_cast<int>(CommonAwardType::Chest), chestId, 1});
 }
 
 void CountDeeds(Account& account, const Battle& battle, int playerIndex) {

@@ -3,6 +3,7 @@
 
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
+#include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/rewards/gifts.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "lobby/currency_bar_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/fire_chests.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/inject/inject.h"
 #include "engine/base/callback.h"
 #include "rewards/model/award_content.h"
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "rewards/claim/card_views.h"

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "framework/time/event_invoker.h"

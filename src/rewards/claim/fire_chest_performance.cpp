@@ -32,6 +32,7 @@ void FireChestView::PopUpItems(std::optional<int> onlyIndex) {
 }
 
 void FireChestView::SetUpHook_() {
+  SetUpdating_(true);
   info_->RegisterOnClick([this] { infoPanel_->SetActive(true); });
   Hide();
 }

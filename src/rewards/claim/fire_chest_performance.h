@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "rewards/claim/reward_list.h"
 #include "rewards/model/fire_chests.h"
 #include "ui/touch/touch_screen.h"

@@ -51,7 +51,7 @@ void ClaimItemPerformanceView::SetData(const ClaimItemPerformanceViewData& data)
 
 void ClaimItemPerformanceView::Hide() {
   UIViewBase::Hide();
-  portrait_->SetSprite({});
+  portrait_->SetSprite(Sprite());
   portraits_->ReleaseAllSprites(this);
 }
 

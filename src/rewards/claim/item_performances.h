@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/inject/inject.h"
 #include "engine/widgets/image.h"
 #include "framework/audio/clips.h"
 #include "framework/view/view_factory.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "engine/animation/animator.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/view/view_factory.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "rewards/claim_reward_performance_observer.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"

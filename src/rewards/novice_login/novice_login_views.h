@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "engine/widgets/box.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "rewards/model/novice_login.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/model/chest_slots.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "engine/widgets/image.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/text_view.h"

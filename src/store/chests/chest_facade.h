@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "framework/inject/inject.h"
 #include "net/protocols/common/currency.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/chest_slots.h"

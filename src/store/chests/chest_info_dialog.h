@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/inject/inject.h"
 #include "app/model/ads_state.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"

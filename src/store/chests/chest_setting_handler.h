@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "framework/inject/inject.h"
 #include "app/lifecycle/alert_facade.h"
 #include "app/model/game_system_define.h"
 #include "framework/time/event_invoker.h"

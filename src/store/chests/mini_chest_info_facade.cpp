@@ -33,6 +33,11 @@ void MiniChestInfoView::BuildContent(const ChestContents& contents, Vec2 worldPo
   isFresh_ = true;
 }
 
+void MiniChestInfoView::SetUpHook_() {
+  SetUpdating_(true);
+  Hide();
+}
+
 void MiniChestInfoView::OnUpdate_(float) {
   // A quick tap begins and ends in the frame in which it opens the tip.
   if (!std::exchange(isFresh_, false) && touches_->IsPlayerTouchBegan()) Hide();

@@ -1,6 +1,7 @@
 // The tip that tells what a chest holds, beside any chest icon that the player taps. The next touch closes it.
 #pragma once
 
+#include "framework/inject/inject.h"
 #include "app/model/game_system_define.h"
 #include "framework/view/view_factory.h"
 #include "net/protocols/common/chest_name.h"
@@ -20,7 +21,7 @@ class MiniChestInfoView : public UIViewBase {
   void BuildContent(const ChestContents& contents, Vec2 worldPosition);
 
  private:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override;
   void OnUpdate_(float deltaTime) override;
 
   Inject<TouchScreenAssistant> touches_;
