@@ -39,7 +39,9 @@ struct SeasonTicket {
   RECORD(Level)
 };
 
-const ChestDefineData& ChestOf(Account& account, const ChestSlot& slot) { return account.GetRealm().Memory<ChestCatalog>().Chest(slot.ChestID); }
+const ChestDefineData& ChestOf(Account& account, const ChestSlot& slot) {
+  return account.GetRealm().Memory<ChestCatalog>().Chest(slot.ChestID);
+}
 
 // Zero unless it counts down.
 int SecondsLeft(Account& account, const ChestSlot& slot) {
@@ -48,10 +50,13 @@ int SecondsLeft(Account& account, const ChestSlot& slot) {
 }
 
 bool IsAnyCountingDown(Account& account) {
-  return std::ranges::any_of(account.State<ChestSlots>().Slots, [&](const ChestSlot& slot) { return SecondsLeft(account, slot) > 0; });
+  return std::ranges::any_of(account.State<ChestSlots>().Slots,
+                             [&](const ChestSlot& slot) { return SecondsLeft(account, slot) > 0; });
 }
 
-int HalveIfAccelerated(Account& account, DateTime time, int amount) { return time < account.State<Belongings>().ChestAcceleratorEnd ? amount / 2 : amount; }
+int HalveIfAccelerated(Account& account, DateTime time, int amount) {
+  return time < account.State<Belongings>().ChestAcceleratorEnd ? amount / 2 : amount;
+}
 
 void Start(Account& account, ChestSlot& slot, DateTime time) {
   slot.IsStarted = true;
@@ -63,7 +68,8 @@ void Start(Account& account, ChestSlot& slot, DateTime time) {
 std::vector<ChestSlot>& CurrentSlots(Account& account) {
   std::vector<ChestSlot>& slots = account.State<ChestSlots>().Slots;
   const auto reserved = std::ranges::find(slots, true, &ChestSlot::IsReserved);
-  if (reserved != slots.end() && !IsAnyCountingDown(account)) Start(account, *reserved, std::ranges::max(slots, {}, &ChestSlot::UnlockTime).UnlockTime);
+  if (reserved != slots.end() && !IsAnyCountingDown(account))
+    Start(account, *reserved, std::ranges::max(slots, {}, &ChestSlot::UnlockTime).UnlockTime);
   return slots;
 }
 
@@ -84,9 +90,13 @@ std::vector<PurchasePackDefine> PayOut(Account& account, ChestSlot& slot) {
 GetChestSlotInfoResultPackage GetChestSlotInfo(Account& account) {
   GetChestSlotInfoResultPackage answer{.PlayerID = account.Id()};
   for (const ChestSlot& slot : CurrentSlots(account)) {
-    ChestSlotsInfo info{.SlotID = Count(answer.ChestSlots), .Open = slot.IsStarted, .IsReservation = slot.IsReserved, .RemainSeconds = SecondsLeft(account, slot)};
+    ChestSlotsInfo info{.SlotID = Count(answer.ChestSlots),
+                        .Open = slot.IsStarted,
+                        .IsReservation = slot.IsReserved,
+                        .RemainSeconds = SecondsLeft(account, slot)};
     info.IsLocked = !slot.IsStarted || info.RemainSeconds > 0;
-    if (slot.IsStarted) info.UnlockTime = TimeText(info.IsLocked ? slot.UnlockTime : std::min(slot.UnlockTime, account.Now()));
+    if (slot.IsStarted)
+      info.UnlockTime = TimeText(info.IsLocked ? slot.UnlockTime : std::min(slot.UnlockTime, account.Now()));
     if (slot.ChestID != 0) {
       const ChestDefineData& chest = ChestOf(account, slot);
       info.ChestDefine = {chest.Id, chest.ArenaRank, static_cast<int>(chest.Type), chest.WaitingSec, chest.Fee};
@@ -106,7 +116,8 @@ OpenChestResultPackage OpenChest(Account& account, const OpenChestPackage& reque
 ReserveChestResultPackage ReserveChest(Account& account, const ReserveChestPackage& request) {
   ChestSlot& slot = FilledSlot(account, request.SlotID);
   const bool isTaken = std::ranges::any_of(account.State<ChestSlots>().Slots, &ChestSlot::IsReserved);
-  if (account.State<SeasonTicket>().Level == 0 || slot.IsStarted || isTaken || !IsAnyCountingDown(account)) throw Refusal();
+  if (account.State<SeasonTicket>().Level == 0 || slot.IsStarted || isTaken || !IsAnyCountingDown(account))
+    throw Refusal();
   slot.IsReserved = true;
   return {};
 }
@@ -117,7 +128,8 @@ ClaimChestResultPackage ClaimChest(Account& account, const ClaimChestPackage& re
   if (!slot.IsStarted || secondsLeft > 0) {
     if (!request.OpenLockedChest) throw Refusal();
     const ChestDefineData& chest = ChestOf(account, slot);
-    const int fee = slot.IsStarted ? GetRemainingChestFee(secondsLeft, chest.WaitingSec, chest.Fee) : HalveIfAccelerated(account, account.Now(), chest.Fee);
+    const int fee = slot.IsStarted ? GetRemainingChestFee(secondsLeft, chest.WaitingSec, chest.Fee)
+                                   : HalveIfAccelerated(account, account.Now(), chest.Fee);
     account.State<Wallet>().Spend(CurrencyType::Diamond, fee, kNotEnoughDiamonds);
   }
   return {account.Id(), request.SlotID, PayOut(account, slot)};
@@ -125,26 +137,31 @@ ClaimChestResultPackage ClaimChest(Account& account, const ClaimChestPackage& re
 
 ClaimChestWithAdResultPackage ClaimChestWithAd(Account& account, const ClaimChestWithAdPackage& request) {
   ChestSlot& slot = FilledSlot(account, request.SlotID);
-  if (!slot.IsStarted || SecondsLeft(account, slot) > SystemDefine().ChestDefine.ClaimChestWithAdSeconds) throw Refusal();
+  if (!slot.IsStarted || SecondsLeft(account, slot) > SystemDefine().ChestDefine.ClaimChestWithAdSeconds)
+    throw Refusal();
   return {.AppliedAwards = PayOut(account, slot)};
 }
 
 // server chest KIND...
 void GiveChests(Account& account, const Words& kinds) {
   const ChestCatalog& catalog = account.GetRealm().Memory<ChestCatalog>();
-  for (const std::string& kind : kinds) PutChestInSlot(account, catalog.Chest(ParseEnum<ChestName>(kind), account.State<ArenaStanding>().Rank).Id);
+  for (const std::string& kind : kinds)
+    PutChestInSlot(account, catalog.Chest(ParseEnum<ChestName>(kind), account.State<ArenaStanding>().Rank).Id);
 }
 
 const Feature kChestSlots([](Routes& routes) {
   routes.On<GetChestSlotInfoCommand>(GetChestSlotInfo);
   routes.On<GetChestAcceleratorDateCommand>([](Account& account) {
-    return GetChestAcceleratorDateResultPackage{account.Id(), TimeText(std::max(account.State<Belongings>().ChestAcceleratorEnd, account.Now().AddDays(-1)))};
+    return GetChestAcceleratorDateResultPackage{
+        account.Id(), TimeText(std::max(account.State<Belongings>().ChestAcceleratorEnd, account.Now().AddDays(-1)))};
   });
   routes.On<OpenChestCommand>(OpenChest);
   routes.On<ReserveChestCommand>(ReserveChest);
   routes.On<ClaimChestCommand>(ClaimChest);
   routes.On<ClaimChestWithAdCommand>(ClaimChestWithAd);
-  routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage& answer) { answer.SeasonPassInfo.TicketLevel = account.State<SeasonTicket>().Level; });
+  routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage& answer) {
+    answer.SeasonPassInfo.TicketLevel = account.State<SeasonTicket>().Level;
+  });
   routes.AccountState("season-ticket", [](Account& account) { account.State<SeasonTicket>().Level = 1; });
   routes.ScriptCommand("chest", GiveChests);
 });

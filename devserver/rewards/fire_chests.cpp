@@ -23,7 +23,8 @@ struct OpenedFireChests {
 };
 
 int DrawItemLike(Realm& realm, const AwardDefine& card, int arenaRank) {
-  if (card.Type() == CommonAwardType::Hero) return DrawHero(realm, realm.Memory<HeroCatalog>().Heroes.GetHeroRarityById(card.AwardItemID), arenaRank);
+  if (card.Type() == CommonAwardType::Hero)
+    return DrawHero(realm, realm.Memory<HeroCatalog>().Heroes.GetHeroRarityById(card.AwardItemID), arenaRank);
   const std::vector<ArcaneIDType> ids = realm.Memory<BoostCatalog>().Arcanes.GetAllIDs();
   return static_cast<int>(At(ids, realm.Random(0, Count(ids))));
 }
@@ -32,7 +33,8 @@ FireChestReward DrawCandidates(Realm& realm, const AwardDefine& first, int arena
   FireChestReward slot{.Defines = {first}};
   while (Count(slot.Defines) <= kReplacements) {
     AwardDefine next = slot.Defines.back();
-    for (int tries = 0; tries < kTriesForAnotherItem && next.AwardItemID == slot.Defines.back().AwardItemID; ++tries) next.AwardItemID = DrawItemLike(realm, first, arenaRank);
+    for (int tries = 0; tries < kTriesForAnotherItem && next.AwardItemID == slot.Defines.back().AwardItemID; ++tries)
+      next.AwardItemID = DrawItemLike(realm, first, arenaRank);
     slot.Defines.push_back(next);
   }
   return slot;
@@ -43,7 +45,11 @@ GetFireChestStateResultPackage GetFireChestState(Account& account) {
   OpenedFireChests& opened = account.State<OpenedFireChests>();
   for (const int chestId : std::exchange(account.State<Belongings>().FireChests, {})) {
     const ChestDefineData& chest = realm.Memory<ChestCatalog>().Chest(chestId);
-    FireChestState state{.FireChestID = chestId, .ChestType = chest.Type, .UID = ++opened.LastUID, .ReplaceCount = kReplacements, .RemainReplaceCount = kReplacements};
+    FireChestState state{.FireChestID = chestId,
+                         .ChestType = chest.Type,
+                         .UID = ++opened.LastUID,
+                         .ReplaceCount = kReplacements,
+                         .RemainReplaceCount = kReplacements};
     for (const AwardDefine& card : DrawChest(realm, chest)) {
       if (card.Type() != CommonAwardType::Credit) state.Rewards.push_back(DrawCandidates(realm, card, chest.ArenaRank));
     }
@@ -65,7 +71,8 @@ std::vector<int> ChoicesOf(const FireChestState& chest) {
   return indexes;
 }
 
-ReplaceNextFireChestRewardResultPackage ReplaceNextFireChestReward(Account& account, const ReplaceNextFireChestRewardPackage& request) {
+ReplaceNextFireChestRewardResultPackage ReplaceNextFireChestReward(Account& account,
+                                                                   const ReplaceNextFireChestRewardPackage& request) {
   FireChestState& chest = ChestNamed(account, request.UID);
   if (!HasIndex(chest.Rewards, request.RewardIndex)) throw Refusal();
   FireChestReward& slot = At(chest.Rewards, request.RewardIndex);
@@ -79,7 +86,8 @@ ReplaceNextFireChestRewardResultPackage ReplaceNextFireChestReward(Account& acco
 ClaimFireChestResultPackage ClaimFireChest(Account& account, const ClaimFireChestPackage& request) {
   const FireChestState chest = ChestNamed(account, request.UID);
   if (request.CurrentSelectedIndexes != ChoicesOf(chest)) throw Refusal();
-  std::erase_if(account.State<OpenedFireChests>().Chests, [&](const FireChestState& other) { return other.UID == chest.UID; });
+  std::erase_if(account.State<OpenedFireChests>().Chests,
+                [&](const FireChestState& other) { return other.UID == chest.UID; });
   std::vector<AwardDefine> cards;
   for (const FireChestReward& slot : chest.Rewards) cards.push_back(At(slot.Defines, slot.Index));
   return {.AppliedAwards = GrantAwards(account, cards)};
@@ -90,9 +98,12 @@ FireChestRankProbDefine OddsOf(const ChestCatalog& catalog, const ChestDefineDat
   FireChestRankProbDefine odds{.FireChestID = chest.Id, .RequestArenaRank = chest.ArenaRank, .HeroProb = {0, 0, 0, 0}};
   if (const auto* heroes = catalog.Heroes.Find(chest.AwardIdOf(CommonAwardType::Hero))) {
     odds.HeroNum = heroes->TotalHeroReward;
-    odds.HeroProb = {0, expected(heroes->RarityChance, heroes->ChancesRarity), expected(heroes->EpicChance, heroes->ChancesEpic), expected(heroes->LegendChance, heroes->ChancesLegend)};
+    odds.HeroProb = {0, expected(heroes->RarityChance, heroes->ChancesRarity),
+                     expected(heroes->EpicChance, heroes->ChancesEpic),
+                     expected(heroes->LegendChance, heroes->ChancesLegend)};
   }
-  if (const auto* arcanes = catalog.Arcanes.Find(chest.AwardIdOf(CommonAwardType::Arcane))) odds.ArcaneProb = static_cast<float>(arcanes->Amount) + arcanes->Chance;
+  if (const auto* arcanes = catalog.Arcanes.Find(chest.AwardIdOf(CommonAwardType::Arcane)))
+    odds.ArcaneProb = static_cast<float>(arcanes->Amount) + arcanes->Chance;
   return odds;
 }
 
@@ -102,7 +113,8 @@ GetFireChestProbDefineResultPackage GetFireChestProbDefine(Realm& realm) {
   GetFireChestProbDefineResultPackage answer;
   for (const ChestName kind : {FireChestNormal, FireChestLegend, FireChestArcane, FireChestLucky}) {
     FireChestProbDefine& define = answer.FireChestProbDefines.emplace_back(FireChestProbDefine{.ChestType = kind});
-    for (int rank = 1; rank <= SystemDefine().ChestDefine.MaximumChestRank; ++rank) define.RankProbDefines.push_back(OddsOf(catalog, catalog.Chest(kind, rank)));
+    for (int rank = 1; rank <= SystemDefine().ChestDefine.MaximumChestRank; ++rank)
+      define.RankProbDefines.push_back(OddsOf(catalog, catalog.Chest(kind, rank)));
   }
   return answer;
 }

@@ -36,10 +36,14 @@ ClaimGiftResultPackage ClaimGift(Account& account, const ClaimGiftPackage& reque
 void SendGift(Account& account, const Words& words) {
   GiftBox& box = account.State<GiftBox>();
   const int id = ++box.LastID;
-  GiftInfo gift{.AuthCode = Format("{0}-{1}", account.Tag(), id), .GiftID = id, .Title = At(words, 0), .InsertTime = TimeText(account.Now())};
+  GiftInfo gift{.AuthCode = Format("{0}-{1}", account.Tag(), id),
+                .GiftID = id,
+                .Title = At(words, 0),
+                .InsertTime = TimeText(account.Now())};
   for (int word = 1; word < Count(words); ++word) {
     const auto fields = Split(At(words, word), ':');
-    gift.Content.push_back(MakeAward(ParseEnum<CommonAwardType>(At(fields, 0)), ParseInt(At(fields, 1)), ParseInt(At(fields, 2))));
+    gift.Content.push_back(
+        MakeAward(ParseEnum<CommonAwardType>(At(fields, 0)), ParseInt(At(fields, 1)), ParseInt(At(fields, 2))));
   }
   box.Gifts.push_back(gift);
 }

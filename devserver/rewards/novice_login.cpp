@@ -24,8 +24,18 @@ struct LoginDays : GetNoviceLoginAwardStateResultPackage {
 AwardDefine ChestAward(ChestName kind) { return MakeAward(AutoChest, static_cast<int>(kind), 1); }
 
 GetNoviceLoginAwardDefineResultPackage Calendar() {
-  return {.ConsecutiveLoginAwardDefines = {{3, MakeAward(Diamond, 0, 50)}, {5, ChestAward(ChestName::Magic)}, {7, MakeAward(Diamond, 0, 120)}, {10, ChestAward(ChestName::Epic)}, {14, ChestAward(ChestName::Legend)}},
-          .DailyLoginAwardDefines = {{1, MakeAward(Credit, 0, 300)}, {2, ChestAward(ChestName::Gold)}, {3, MakeAward(RarityHero, 0, 10)}, {4, MakeAward(ChestAccelerator, 0, kSecondsADay)}, {5, MakeAward(Credit, 0, 2000)}, {6, MakeAward(EpicHero, 0, 4)}, {7, ChestAward(ChestName::FireChestNormal)}}};
+  return {.ConsecutiveLoginAwardDefines = {{3, MakeAward(Diamond, 0, 50)},
+                                           {5, ChestAward(ChestName::Magic)},
+                                           {7, MakeAward(Diamond, 0, 120)},
+                                           {10, ChestAward(ChestName::Epic)},
+                                           {14, ChestAward(ChestName::Legend)}},
+          .DailyLoginAwardDefines = {{1, MakeAward(Credit, 0, 300)},
+                                     {2, ChestAward(ChestName::Gold)},
+                                     {3, MakeAward(RarityHero, 0, 10)},
+                                     {4, MakeAward(ChestAccelerator, 0, kSecondsADay)},
+                                     {5, MakeAward(Credit, 0, 2000)},
+                                     {6, MakeAward(EpicHero, 0, 4)},
+                                     {7, ChestAward(ChestName::FireChestNormal)}}};
 }
 
 LoginDays& CountToday(Account& account) {
@@ -39,14 +49,16 @@ LoginDays& CountToday(Account& account) {
   return days;
 }
 
-ClaimNoviceLoginAwardStateResultPackage ClaimNoviceLoginAward(Account& account, const ClaimNoviceLoginAwardStatePackage& request) {
+ClaimNoviceLoginAwardStateResultPackage ClaimNoviceLoginAward(Account& account,
+                                                              const ClaimNoviceLoginAwardStatePackage& request) {
   const auto type = static_cast<NoviceLoginAwardType>(request.Type);
   const bool isStreak = type == NoviceLoginAwardType::Consecutive;
   if (!isStreak && type != NoviceLoginAwardType::Cumulative) throw Refusal(kRefused);
 
   LoginDays& days = CountToday(account);
   int& claimedDay = isStreak ? days.ClaimedConsecutiveDay : days.ClaimedCumulativeDay;
-  const std::vector<LoginAwardDefine> track = isStreak ? Calendar().ConsecutiveLoginAwardDefines : Calendar().DailyLoginAwardDefines;
+  const std::vector<LoginAwardDefine> track =
+      isStreak ? Calendar().ConsecutiveLoginAwardDefines : Calendar().DailyLoginAwardDefines;
   const auto next = std::ranges::upper_bound(track, claimedDay, {}, &LoginAwardDefine::DayID);
   const int reachedDay = isStreak ? days.ConsecutiveDays : days.CumulativeDays;
   if (next == track.end() || next->DayID != request.DayID || next->DayID > reachedDay) throw Refusal(kRefused);
@@ -56,12 +68,14 @@ ClaimNoviceLoginAwardStateResultPackage ClaimNoviceLoginAward(Account& account, 
 
 void ExtendLoginData(Account& account, GetLoginDataResultPackage& answer) {
   const LoginDays& days = CountToday(account);
-  answer.HasNoviceLoginAward = days.ClaimedConsecutiveDay < Calendar().ConsecutiveLoginAwardDefines.back().DayID || days.ClaimedCumulativeDay < Calendar().DailyLoginAwardDefines.back().DayID;
+  answer.HasNoviceLoginAward = days.ClaimedConsecutiveDay < Calendar().ConsecutiveLoginAwardDefines.back().DayID ||
+                               days.ClaimedCumulativeDay < Calendar().DailyLoginAwardDefines.back().DayID;
 }
 
 const Feature kNoviceLogin([](Routes& routes) {
   routes.On<GetNoviceLoginAwardDefineCommand>([](Realm&) { return Calendar(); });
-  routes.On<GetNoviceLoginAwardStateCommand>([](Account& account) -> GetNoviceLoginAwardStateResultPackage { return CountToday(account); });
+  routes.On<GetNoviceLoginAwardStateCommand>(
+      [](Account& account) -> GetNoviceLoginAwardStateResultPackage { return CountToday(account); });
   routes.On<ClaimNoviceLoginAwardCommand>(ClaimNoviceLoginAward);
   routes.Extend<GetLoginDataCommand>(ExtendLoginData);
 });

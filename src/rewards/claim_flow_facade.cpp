@@ -28,7 +28,8 @@ std::vector<const IViewFactory*> FactoriesOf() {
 
 }  // namespace
 
-std::vector<FlyCurrencyRequest> ControlClaimRewardPerformanceFlowFacade::GetFlyCurrencyDatas(const std::vector<PurchasePackDefine>& groups) {
+std::vector<FlyCurrencyRequest> ControlClaimRewardPerformanceFlowFacade::GetFlyCurrencyDatas(
+    const std::vector<PurchasePackDefine>& groups) {
   std::vector<FlyCurrencyRequest> requests;
   const auto add = [&](FlyingResourceType type, int amount) {
     const auto same = std::ranges::find(requests, type, &FlyCurrencyRequest::Type);
@@ -51,7 +52,8 @@ std::vector<FlyCurrencyRequest> ControlClaimRewardPerformanceFlowFacade::GetFlyC
 }
 
 std::vector<const IViewFactory*> ControlClaimRewardPerformanceFlowFacade::GetViewFactories() {
-  return FactoriesOf<OpenChestAnimView, ClaimItemPerformanceView, ClaimCardPerformanceView, ClaimNewHeroPerformanceView, ChestRewardListView, FireChestView>();
+  return FactoriesOf<OpenChestAnimView, ClaimItemPerformanceView, ClaimCardPerformanceView, ClaimNewHeroPerformanceView,
+                     ChestRewardListView, FireChestView>();
 }
 
 void ControlClaimRewardPerformanceFlowFacade::SetUp() {
@@ -93,7 +95,8 @@ void ControlClaimRewardPerformanceFlowFacade::StartFlow_(const std::vector<Purch
 void ControlClaimRewardPerformanceFlowFacade::KeepSkippable_(const std::vector<PurchasePackDefine>& groups) {
   granted_ = groups;
   std::erase_if(granted_, [this](const PurchasePackDefine& group) {
-    return IsChestAward(group.AwardType) ? PurchasePackDefineParser::IsUnskippable(group) : !performances_->CheckCanPerform(group);
+    return IsChestAward(group.AwardType) ? PurchasePackDefineParser::IsUnskippable(group)
+                                         : !performances_->CheckCanPerform(group);
   });
 }
 
@@ -121,10 +124,14 @@ void ControlClaimRewardPerformanceFlowFacade::OnAllPerformanceEnd_() {
 }
 
 void ClaimRewardPerformanceModule(Kernel& kernel) {
-  kernel.BindEach<ControlClaimRewardPerformanceFlowFacade, ClaimSkippableRewardPerformanceFacade, ClaimRewardPerformanceClassificateFacade, RefreshRewardDataHandler>();
-  kernel.BindEach<ClaimCurrencyPerformanceHandler, ClaimEmoticonPerformanceHandler, ClaimBattleSkinPerformanceHandler, ClaimChestAcceleratorPerformanceHandler, ClaimHeroSkinPerformanceHandler, ClaimHeroPerformanceHandler, ClaimArcanePerformanceHandler>();
+  kernel.BindEach<ControlClaimRewardPerformanceFlowFacade, ClaimSkippableRewardPerformanceFacade,
+                  ClaimRewardPerformanceClassificateFacade, RefreshRewardDataHandler>();
+  kernel.BindEach<ClaimCurrencyPerformanceHandler, ClaimEmoticonPerformanceHandler, ClaimBattleSkinPerformanceHandler,
+                  ClaimChestAcceleratorPerformanceHandler, ClaimHeroSkinPerformanceHandler, ClaimHeroPerformanceHandler,
+                  ClaimArcanePerformanceHandler>();
   kernel.BindEach<ChestOpening, ClaimChestPerformanceHandler, ClaimFireChestPerformanceHandler>();
-  kernel.BindEach<ChestRewardListPresenter, ChestRewardListDataBuilder, PreviewRewardsPresenter, SkipRewardPerformancePresenter>();
+  kernel.BindEach<ChestRewardListPresenter, ChestRewardListDataBuilder, PreviewRewardsPresenter,
+                  SkipRewardPerformancePresenter>();
 
   BindView<OpenChestAnimView>(kernel, "chest_burst");
   BindView<ClaimItemPerformanceView>(kernel, "item_reward");

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "framework/inject/inject.h"
 #include "engine/base/callback.h"
+#include "framework/inject/inject.h"
 #include "rewards/model/award_content.h"
 
 namespace zandrel {

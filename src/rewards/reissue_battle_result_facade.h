@@ -1,8 +1,8 @@
 // Shows the result of a battle that ended while the player was cut off.
 #pragma once
 
-#include "framework/inject/inject.h"
 #include "battle/widgets/game_result.h"
+#include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "store/model/chest_slots.h"
 #include "store/model/currencies.h"

@@ -60,7 +60,8 @@ void ClaimCardPerformanceHandlerBase::Open_(const PurchasePackDefine& reward) {
   view.SetData(data);
   view.SetExp(BuildExpData_(award_, shownExp_));
   view.Show();
-  eventInvoker_.Invoke(this, &ClaimCardPerformanceHandlerBase::OnAppeared_, view.PlayAppearCardAnim(data.IsPlaySpinAppearAnim));
+  eventInvoker_.Invoke(this, &ClaimCardPerformanceHandlerBase::OnAppeared_,
+                       view.PlayAppearCardAnim(data.IsPlaySpinAppearAnim));
 }
 
 void ClaimCardPerformanceHandlerBase::Close_() {
@@ -99,23 +100,26 @@ ClaimHeroPerformanceHandler::CardState ClaimHeroPerformanceHandler::ReadPlayerSt
 CardPerformanceViewData ClaimHeroPerformanceHandler::BuildViewData_(const AwardDefine& award, int exp) const {
   const int heroId = award.AwardItemID;
   const HeroRarity rarity = units_->GetHeroRarity(heroId);
-  return {.IsPlaySpinAppearAnim = award.Type() != CommonAwardType::Hero && rarity == HeroRarity::Legend,
-          .Aura = static_cast<CardAura>(rarity),
-          .Name = units_->GetHeroName(heroId),
-          .RarityText = texts_->GetTextByKey(Format("HeroRarity{0}", rarity)),
-          .Card = awards_->GetAwardContentData({CommonAwardType::Hero, heroId, award.AwardNumber}),
-          .Level = heroes_->GetHeroInfo(heroId, heroes_->GetHeroCurrentLevel(heroId), exp, HeroTransState::Normal).LevelMessage};
+  return {
+      .IsPlaySpinAppearAnim = award.Type() != CommonAwardType::Hero && rarity == HeroRarity::Legend,
+      .Aura = static_cast<CardAura>(rarity),
+      .Name = units_->GetHeroName(heroId),
+      .RarityText = texts_->GetTextByKey(Format("HeroRarity{0}", rarity)),
+      .Card = awards_->GetAwardContentData({CommonAwardType::Hero, heroId, award.AwardNumber}),
+      .Level =
+          heroes_->GetHeroInfo(heroId, heroes_->GetHeroCurrentLevel(heroId), exp, HeroTransState::Normal).LevelMessage};
 }
 
 CardExpData ClaimHeroPerformanceHandler::BuildExpData_(const AwardDefine& award, int exp) const {
   const ProgressData bar = levels_->GetProgressData({.HeroID = award.AwardItemID, .InputExp = exp});
   const HeroExpState state = levels_->GetHeroExpState(award.AwardItemID, exp);
-  return {.Message = bar.Message,
-          .Progress = bar.Progress,
-          .CanLvUp = bar.ProgressState == ProgressState::Full || bar.ProgressState == ProgressState::EvoFull,
-          .IsExpFull = state == HeroExpState::EnoughExpToMaxLevel,
-          .IsAtLimit = state != HeroExpState::NotEnoughExpToMaxLevel,
-          .LvMax = texts_->GetTextByKey(state == HeroExpState::MaxLevel ? "ChestHeroLvHighest" : "ChestHeroExpHighest")};
+  return {
+      .Message = bar.Message,
+      .Progress = bar.Progress,
+      .CanLvUp = bar.ProgressState == ProgressState::Full || bar.ProgressState == ProgressState::EvoFull,
+      .IsExpFull = state == HeroExpState::EnoughExpToMaxLevel,
+      .IsAtLimit = state != HeroExpState::NotEnoughExpToMaxLevel,
+      .LvMax = texts_->GetTextByKey(state == HeroExpState::MaxLevel ? "ChestHeroLvHighest" : "ChestHeroExpHighest")};
 }
 
 void ClaimHeroPerformanceHandler::OnCardClosed_() {

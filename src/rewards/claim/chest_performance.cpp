@@ -31,7 +31,8 @@ float OpenChestAnimView::GetDropSeconds() const { return Fields::Of(GetObject())
 
 float OpenChestAnimView::GetBurstSeconds() const { return Fields::Of(GetObject()).Float("burstSeconds"); }
 
-void ChestOpening::Play(CommonAwardType chestType, int chestId, const std::vector<AwardDefine>& cards, Callback<> onEnd) {
+void ChestOpening::Play(CommonAwardType chestType, int chestId, const std::vector<AwardDefine>& cards,
+                        Callback<> onEnd) {
   cards_.assign(cards.begin(), cards.end());
   onEnd_ = std::move(onEnd);
   counter_->View().Show();
@@ -100,10 +101,11 @@ void ChestOpening::CloseCounter_() {
 }
 
 void ClaimChestPerformanceHandler::Open_(const PurchasePackDefine& reward) {
-  opening_->Play(reward.AwardType, reward.ChestID, InChestRewardDataSorter::SortByPerformancePriority(reward.Awards), [this, reward] {
-    onListOpened_();
-    list_->OpenPanel({reward}, [this] { OnNeedEndPlay_(); });
-  });
+  opening_->Play(reward.AwardType, reward.ChestID, InChestRewardDataSorter::SortByPerformancePriority(reward.Awards),
+                 [this, reward] {
+                   onListOpened_();
+                   list_->OpenPanel({reward}, [this] { OnNeedEndPlay_(); });
+                 });
 }
 
 void ClaimChestPerformanceHandler::Close_() {

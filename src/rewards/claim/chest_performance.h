@@ -4,9 +4,9 @@
 #include <deque>
 #include <vector>
 
-#include "framework/inject/inject.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "rewards/claim/performance_handler.h"

@@ -60,7 +60,8 @@ bool ClaimRewardPerformanceClassificateFacade::CheckCanPerform(const PurchasePac
   return false;
 }
 
-ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::GetSkippablePerformanceHandler(const PurchasePackDefine& group) {
+ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::GetSkippablePerformanceHandler(
+    const PurchasePackDefine& group) {
   if (IsChestAward(group.AwardType) || !CheckCanPerform(group)) return nullptr;
   refresh_->SetNeedRefresh(group.AwardType);
   return Find_(group.AwardType);
@@ -86,7 +87,8 @@ void ClaimRewardPerformanceClassificateFacade::OnUpdate(float deltaTime) {
   arcane_->OnUpdate(deltaTime);
 }
 
-ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::Find_(CommonAwardType type) const {
+ClaimSkippableRewardPerformanceHandlerBase* ClaimRewardPerformanceClassificateFacade::Find_(
+    CommonAwardType type) const {
   if (CurrencyRewardTypeChecker::IsCurrencyReward(type)) return currency_.Get();
   if (HeroAwardTypeChecker::IsHero(type)) return hero_.Get();
   switch (type) {

@@ -45,7 +45,8 @@ void ClaimFireChestPerformanceHandler::Play(OnPaid onEnd) {
   onEnd_ = std::move(onEnd);
   const ChestName kind = chests_->GetNextFireChestState().ChestType;
   OfferSkip_();
-  opening_->Play(CommonAwardType::AutoChest, static_cast<int>(kind), chests_->GetCurrentSelectRewards(), [this] { OpenChangeCardPanel_({}); });
+  opening_->Play(CommonAwardType::AutoChest, static_cast<int>(kind), chests_->GetCurrentSelectRewards(),
+                 [this] { OpenChangeCardPanel_({}); });
 }
 
 void ClaimFireChestPerformanceHandler::OfferSkip_() {
@@ -70,7 +71,8 @@ void ClaimFireChestPerformanceHandler::OpenChangeCardPanel_(std::optional<int> c
   FireChestView& view = view_->View();
   view.Show();
   view.RegisterOnClickConfirmButton({this, &ClaimFireChestPerformanceHandler::Confirm_});
-  view.SetReplaceCountText(texts_->GetTextByKey("FireChestSelectReplace", chest.RemainReplaceCount, chest.ReplaceCount));
+  view.SetReplaceCountText(
+      texts_->GetTextByKey("FireChestSelectReplace", chest.RemainReplaceCount, chest.ReplaceCount));
   view.BuildItems(items, chest.RemainReplaceCount > 0, {this, &ClaimFireChestPerformanceHandler::ChangeCard_});
   view.PopUpItems(changedItem);
 }
@@ -97,7 +99,8 @@ void ClaimFireChestPerformanceHandler::OnCardChanged_(int slot, const ReplaceNex
 
 void ClaimFireChestPerformanceHandler::Confirm_() {
   if (chests_->GetCurrent().RemainReplaceCount <= 0) return Claim_();
-  dialogs_->ShowDoubleCheckDialog({.UseMsgKey = true, .Content = "FireChestDoubleCheck", .OnClickConfirm = [this] { Claim_(); }});
+  dialogs_->ShowDoubleCheckDialog(
+      {.UseMsgKey = true, .Content = "FireChestDoubleCheck", .OnClickConfirm = [this] { Claim_(); }});
 }
 
 void ClaimFireChestPerformanceHandler::Claim_() {

@@ -95,14 +95,16 @@ void ClaimBattleSkinPerformanceHandler::Describe_(const AwardDefine& award, Clai
   data.Sound = SoundClip::PokerShow;
 }
 
-void ClaimChestAcceleratorPerformanceHandler::Describe_(const AwardDefine& award, ClaimItemPerformanceViewData& data) const {
+void ClaimChestAcceleratorPerformanceHandler::Describe_(const AwardDefine& award,
+                                                        ClaimItemPerformanceViewData& data) const {
   data.Name = texts_->GetTextByKey("ArenaRankChestBooster");
   data.Amount = awards_->GetAwardContentData(award).AwardMessage;
   data.Sound = SoundClip::GiveCard;
 }
 
 void ClaimHeroSkinPerformanceHandler::Describe_(const AwardDefine& award, ClaimItemPerformanceViewData& data) const {
-  data.Name = texts_->GetTextByKey("HeroSkinName", heroes_->GetHeroName(HeroSkinIDConverter::ConvertToHeroID(award.AwardItemID)));
+  data.Name = texts_->GetTextByKey("HeroSkinName",
+                                   heroes_->GetHeroName(HeroSkinIDConverter::ConvertToHeroID(award.AwardItemID)));
   data.AvatarID = award.AwardItemID;
 }
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "framework/inject/inject.h"
 #include "engine/widgets/image.h"
 #include "framework/audio/clips.h"
+#include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "rewards/claim/performance_handler.h"

@@ -25,7 +25,8 @@ std::vector<AwardDefine> PreviewRewardsPresenter::BuildEntries(const std::vector
   for (const PurchasePackDefine& group : groups) {
     if (!IsChestAward(group.AwardType)) {
       entries.push_back(RewardDataConverter::ConvertToAwardDefine(group));
-    } else if (!entries.empty() && entries.back().Type() == group.AwardType && entries.back().AwardItemID == group.ChestID) {
+    } else if (!entries.empty() && entries.back().Type() == group.AwardType &&
+               entries.back().AwardItemID == group.ChestID) {
       ++entries.back().AwardNumber;
     } else {
       entries.push_back(MakeAward(group.AwardType, group.ChestID, 1));

@@ -56,7 +56,8 @@ void ChestRewardListView::BuildContent(const std::vector<ChestRewardListSlotData
 
 void ChestRewardListPresenter::OpenPanel(const std::vector<PurchasePackDefine>& groups, Callback<> onConfirm) {
   std::vector<ChestRewardListSlotData> slots;
-  for (const AwardDefine& award : InChestRewardDataSorter::SortByPerformancePriority(RewardDataConverter::CombineToOneChest(groups))) {
+  for (const AwardDefine& award :
+       InChestRewardDataSorter::SortByPerformancePriority(RewardDataConverter::CombineToOneChest(groups))) {
     slots.push_back(builder_->BuildChestRewardListData(award));
   }
   sounds_->Play(SoundClip::NormalButton);

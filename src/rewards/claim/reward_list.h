@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "framework/inject/inject.h"
 #include "engine/animation/animator.h"
+#include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"

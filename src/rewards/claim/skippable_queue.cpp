@@ -49,7 +49,8 @@ void ClaimSkippableRewardPerformanceFacade::SkipPerformance_() {
   list_->OpenPanel(total_, [this] { onEnd_.RunOnce(); });
 }
 
-ClaimSkippableRewardPerformanceHandlerBase* ClaimSkippableRewardPerformanceFacade::HandlerOf_(const PurchasePackDefine& group) {
+ClaimSkippableRewardPerformanceHandlerBase* ClaimSkippableRewardPerformanceFacade::HandlerOf_(
+    const PurchasePackDefine& group) {
   return IsChestAward(group.AwardType) ? chest_.Get() : performances_->GetSkippablePerformanceHandler(group);
 }
 

@@ -30,7 +30,8 @@ void ServerGiftFacade::OpenPanel() {
   std::vector<ServerGiftContentData> gifts;
   for (const GiftInfo& gift : model_->GetInfo()) {
     const std::string age = timeTexts_->ParseDefaultTime(clock_->GetPassSecondWithServerTime(gift.InsertTime));
-    gifts.push_back({gift.Title, age + " " + texts_->GetTextByKey("Before"), gift.Content, [this, authCode = gift.AuthCode] { Claim_(authCode); }});
+    gifts.push_back({gift.Title, age + " " + texts_->GetTextByKey("Before"), gift.Content,
+                     [this, authCode = gift.AuthCode] { Claim_(authCode); }});
   }
   panel_->Load([this, gifts] {
     panel_->View().SetContent(gifts);

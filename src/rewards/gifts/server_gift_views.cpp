@@ -11,7 +11,8 @@ REGISTER_VIEW(ServerGiftView)
 void ServerGiftContentView::SetData(const ServerGiftContentData& data) {
   title_->SetLiteralText(data.Title);
   age_->SetText(data.Age);
-  contents_.Show(data.Contents, [this](AwardTileView& tile, const AwardDefine& award) { awards_->FillTile(tile, award); });
+  contents_.Show(data.Contents,
+                 [this](AwardTileView& tile, const AwardDefine& award) { awards_->FillTile(tile, award); });
   claim_->RegisterOnClick(data.OnClick);
 }
 

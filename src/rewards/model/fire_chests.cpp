@@ -16,7 +16,9 @@ std::vector<PurchasePackDefine> FireChestStateProtocolModel::GetPurchasePackDefi
   std::vector<PurchasePackDefine> groups;
   for (const FireChestState& chest : waiting_) {
     const int kind = static_cast<int>(chest.ChestType);
-    groups.push_back({.ChestID = kind, .AwardType = CommonAwardType::AutoChest, .Awards = {MakeAward(CommonAwardType::AutoChest, kind, 1)}});
+    groups.push_back({.ChestID = kind,
+                      .AwardType = CommonAwardType::AutoChest,
+                      .Awards = {MakeAward(CommonAwardType::AutoChest, kind, 1)}});
   }
   return groups;
 }

@@ -6,10 +6,14 @@ namespace zandrel {
 namespace {
 
 bool HasUnclaimedUpTo(const LoginAwardTrack& track, int lastDay) {
-  return std::ranges::any_of(track.Defines, [&](const LoginAwardDefine& award) { return award.DayID > track.ClaimedDay && award.DayID <= lastDay; });
+  return std::ranges::any_of(track.Defines, [&](const LoginAwardDefine& award) {
+    return award.DayID > track.ClaimedDay && award.DayID <= lastDay;
+  });
 }
 
-bool IsUsedUp(const LoginAwardTrack& track) { return track.ClaimedDay == (track.Defines.empty() ? 0 : track.Defines.back().DayID); }
+bool IsUsedUp(const LoginAwardTrack& track) {
+  return track.ClaimedDay == (track.Defines.empty() ? 0 : track.Defines.back().DayID);
+}
 
 }  // namespace
 
@@ -41,7 +45,9 @@ bool NoviceLoginAwardProtocolModel::CheckHasCanClaimButNotClaimYetAward() const 
   return HasUnclaimedUpTo(consecutive_, consecutive_.Days) || HasUnclaimedUpTo(cumulative_, cumulative_.Days);
 }
 
-bool NoviceLoginAwardProtocolModel::CheckHasClaimAllAward() const { return IsUsedUp(consecutive_) && IsUsedUp(cumulative_); }
+bool NoviceLoginAwardProtocolModel::CheckHasClaimAllAward() const {
+  return IsUsedUp(consecutive_) && IsUsedUp(cumulative_);
+}
 
 bool NoviceLoginAwardProtocolModel::CheckHasUnClaimAwardBefore(int targetDay, NoviceLoginAwardType type) const {
   if (type == NoviceLoginAwardType::Cumulative) return cumulative_.ClaimedDay + 1 < targetDay;

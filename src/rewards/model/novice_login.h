@@ -38,7 +38,9 @@ class NoviceLoginAwardProtocolModel {
   LoginAwardTrack cumulative_;
 };
 
-class GetNoviceLoginAwardDefineQueueCommand : public StoreDefine<GetNoviceLoginAwardDefineCommand, NoviceLoginAwardProtocolModel> {};
-class GetNoviceLoginAwardStateQueueCommand : public StoreStep<GetNoviceLoginAwardStateCommand, NoviceLoginAwardProtocolModel> {};
+class GetNoviceLoginAwardDefineQueueCommand
+    : public StoreDefine<GetNoviceLoginAwardDefineCommand, NoviceLoginAwardProtocolModel> {};
+class GetNoviceLoginAwardStateQueueCommand
+    : public StoreStep<GetNoviceLoginAwardStateCommand, NoviceLoginAwardProtocolModel> {};
 
 }  // namespace zandrel

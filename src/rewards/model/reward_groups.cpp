@@ -18,7 +18,8 @@ constexpr int kLastFireChest = 2999;
 int PriorityOf(CommonAwardType type) {
   if (CurrencyRewardTypeChecker::IsCurrencyReward(type)) type = Credit;
   if (HeroAwardTypeChecker::IsHero(type)) type = Hero;
-  constexpr CommonAwardType kOrder[] = {ChestAccelerator, Credit, Hero, Arcane, Emoticon, PokerSkin, SkillBoardSkin, HeroSkin};
+  constexpr CommonAwardType kOrder[] = {ChestAccelerator, Credit,    Hero,           Arcane,
+                                        Emoticon,         PokerSkin, SkillBoardSkin, HeroSkin};
   return static_cast<int>(std::ranges::find(kOrder, type) - kOrder);
 }
 

@@ -51,18 +51,22 @@ std::vector<NoviceLoginAwardData> NoviceLoginAwardFacade::BuildTrack_(NoviceLogi
   std::vector<NoviceLoginAwardData> slots;
   for (const LoginAwardDefine& define : model_->GetTrack(type).Defines) {
     const int day = define.DayID;
-    slots.push_back({day, model_->GetClaimState(day, type), define.AwardDefine, [this, day, type] { Claim_(day, type); }});
+    slots.push_back(
+        {day, model_->GetClaimState(day, type), define.AwardDefine, [this, day, type] { Claim_(day, type); }});
   }
   return slots;
 }
 
 void NoviceLoginAwardFacade::Claim_(int day, NoviceLoginAwardType type) {
-  if (model_->CheckHasUnClaimAwardBefore(day, type)) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PleaseClaimByOrder"});
-  claim_->Send({.DayID = day, .Type = static_cast<int>(type)}, [this](const ClaimNoviceLoginAwardStateResultPackage& answer) {
-    if (answer.Result == kRefused || answer.AppliedAwards.empty()) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NoviceAwardClaimError"});
-    rewards_->RegisterOnFlowEndOnce({this, &NoviceLoginAwardFacade::RequestState_});
-    rewards_->StartFlow(answer.AppliedAwards);
-  });
+  if (model_->CheckHasUnClaimAwardBefore(day, type))
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PleaseClaimByOrder"});
+  claim_->Send({.DayID = day, .Type = static_cast<int>(type)},
+               [this](const ClaimNoviceLoginAwardStateResultPackage& answer) {
+                 if (answer.Result == kRefused || answer.AppliedAwards.empty())
+                   return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NoviceAwardClaimError"});
+                 rewards_->RegisterOnFlowEndOnce({this, &NoviceLoginAwardFacade::RequestState_});
+                 rewards_->StartFlow(answer.AppliedAwards);
+               });
 }
 
 void NoviceLoginAwardFacade::RequestState_() {
@@ -76,7 +80,8 @@ void NoviceLoginAwardFacade::RequestState_() {
 void NoviceLoginAwardModule(Kernel& kernel) {
   kernel.BindEach<NoviceLoginAwardFacade>();
   BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
-  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel, "rewards/novice_login/login_awards");
+  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
+                                                                                   "rewards/novice_login/login_awards");
 }
 
 }  // namespace zandrel

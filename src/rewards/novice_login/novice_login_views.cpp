@@ -10,7 +10,8 @@ namespace zandrel {
 namespace {
 
 // By days in a row. Each fifth of the bar ends at an award.
-constexpr float kStreakFills[] = {0, 0.066f, 0.133f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.666f, 0.733f, 0.8f, 0.85f, 0.9f, 0.95f, 1};
+constexpr float kStreakFills[] = {0,      0.066f, 0.133f, 0.2f,  0.3f, 0.4f,  0.5f, 0.6f,
+                                  0.666f, 0.733f, 0.8f,   0.85f, 0.9f, 0.95f, 1};
 
 void FillSlot(NoviceLoginAwardSlotView& slot, const NoviceLoginAwardData& data) { slot.SetData(data); }
 
@@ -21,13 +22,17 @@ REGISTER_VIEW(NoviceLoginAwardSlotView)
 REGISTER_VIEW(NoviceLoginAwardPanelView)
 
 void NoviceLoginAwardSlotView::SetData(const NoviceLoginAwardData& data) {
-  constexpr ClaimAwardState kLooks[] = {ClaimAwardState::Claimed, ClaimAwardState::EnableClaim, ClaimAwardState::Unlocked};
+  constexpr ClaimAwardState kLooks[] = {ClaimAwardState::Claimed, ClaimAwardState::EnableClaim,
+                                        ClaimAwardState::Unlocked};
   const bool canClaim = data.ClaimState == NoviceLoginAwardClaimState::CanClaim;
   day_->SetText(ToText(data.TargetCount));
-  award_->SetState({At(kLooks, data.ClaimState), awards_->GetInteractiveAwardObject(data.AwardDefine, canClaim ? data.OnClaim : nullptr)});
+  award_->SetState({At(kLooks, data.ClaimState),
+                    awards_->GetInteractiveAwardObject(data.AwardDefine, canClaim ? data.OnClaim : nullptr)});
 }
 
-float NoviceLoginAwardPanelView::GetConsecutiveFillAmount(int days) { return At(kStreakFills, std::clamp(days, 0, Count(kStreakFills) - 1)); }
+float NoviceLoginAwardPanelView::GetConsecutiveFillAmount(int days) {
+  return At(kStreakFills, std::clamp(days, 0, Count(kStreakFills) - 1));
+}
 
 void NoviceLoginAwardPanelView::SetConsecutiveDisplayData(int days, const std::vector<NoviceLoginAwardData>& awards) {
   days_->SetText(ToText(days));
@@ -35,6 +40,8 @@ void NoviceLoginAwardPanelView::SetConsecutiveDisplayData(int days, const std::v
   consecutive_.Show(awards, FillSlot);
 }
 
-void NoviceLoginAwardPanelView::SetCumulativeDisplayData(const std::vector<NoviceLoginAwardData>& awards) { cumulative_.Show(awards, FillSlot); }
+void NoviceLoginAwardPanelView::SetCumulativeDisplayData(const std::vector<NoviceLoginAwardData>& awards) {
+  cumulative_.Show(awards, FillSlot);
+}
 
 }  // namespace zandrel

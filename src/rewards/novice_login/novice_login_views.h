@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "framework/inject/inject.h"
 #include "engine/widgets/box.h"
+#include "framework/inject/inject.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "rewards/model/novice_login.h"
 #include "rewards/widgets/award_views.h"

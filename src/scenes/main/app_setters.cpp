@@ -17,10 +17,10 @@
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
 #include "modes/season/start_new_season_facade.h"
-#include "scenes/scene_services.h"
-#include "ui/pages/scrolling_screen_presenter.h"
-#include "store/chests/chest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "scenes/scene_services.h"
+#include "store/chests/chest_facade.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 

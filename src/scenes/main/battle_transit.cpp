@@ -19,9 +19,9 @@
 #include "net/polling.h"
 #include "rewards/model/holiday_doubles.h"
 #include "scenes/scene_services.h"
+#include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "store/chests/chest_facade.h"
 
 namespace zandrel {
 namespace {

@@ -6,10 +6,10 @@
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
-#include "scenes/main/loading.h"
-#include "scenes/scene_services.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/novice_login.h"
+#include "scenes/main/loading.h"
+#include "scenes/scene_services.h"
 
 namespace zandrel {
 namespace {

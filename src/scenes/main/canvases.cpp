@@ -14,9 +14,13 @@
 #include "modes/arena/road/road_views.h"
 #include "modes/playground/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/gifts/server_gift_views.h"
+#include "rewards/novice_login/novice_login_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "store/chests/chest_row.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -25,10 +29,6 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
-#include "rewards/claim_flow_facade.h"
-#include "store/chests/chest_row.h"
-#include "rewards/gifts/server_gift_views.h"
-#include "rewards/novice_login/novice_login_views.h"
 
 namespace zandrel {
 
@@ -159,7 +159,8 @@ void BuildSystemCanvas(Object& canvas) {
 void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(rewards): SeasonPassView, QuestView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
-  for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories()) pages.AppendViewFactory(*view);
+  for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
+    pages.AppendViewFactory(*view);
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
   // TODO(store): SpecificHeroChestInfoDialogView
   // TODO(heroes): HeroCardDetailView, CardLevelUpPageView

@@ -14,16 +14,16 @@
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
+#include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "store/chests/chest_facade.h"
-#include "rewards/claim_flow_facade.h"
-#include "rewards/novice_login/novice_login_award_facade.h"
-#include "rewards/gifts/server_gift_facade.h"
-#include "scenes/main/reward_setters.h"
 
 namespace zandrel {
 namespace {

@@ -16,6 +16,10 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/award_module.h"
+#include "rewards/claim_flow_facade.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/reissue_battle_result_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_transit.h"
@@ -23,14 +27,10 @@
 #include "scenes/main/procedures.h"
 #include "skins/model/skin_lookups.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
 #include "ui/screen/screen_modules.h"
-#include "store/chests/chest_facade.h"
-#include "rewards/claim_flow_facade.h"
-#include "rewards/novice_login/novice_login_award_facade.h"
-#include "rewards/gifts/server_gift_facade.h"
-#include "rewards/reissue_battle_result_facade.h"
 
 namespace zandrel {
 namespace {

@@ -13,12 +13,12 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
+#include "rewards/model/novice_login.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
-#include "rewards/model/gift_box.h"
-#include "rewards/model/novice_login.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel {

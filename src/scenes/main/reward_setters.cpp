@@ -2,11 +2,11 @@
 
 #include "app/platform/ads_facade.h"
 #include "lobby/lobby_facade.h"
+#include "lobby/model/notifications.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
-#include "lobby/model/notifications.h"
 
 namespace zandrel {
 namespace {

@@ -79,6 +79,8 @@ void ChestActionHandler::RequestSlots_() {
   getSlots_->Execute();
 }
 
-void ChestActionHandler::ShowDialog_(const char* key) { dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key}); }
+void ChestActionHandler::ShowDialog_(const char* key) {
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key});
+}
 
 }  // namespace zandrel

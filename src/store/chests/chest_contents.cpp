@@ -54,8 +54,11 @@ ChestContents ChestContentsBuilder::Build(const FireChestRankProbDefine& chest) 
   return FromOdds_(chest.HeroNum, chest.HeroProb, chest.ArcaneProb, true);
 }
 
-ChestContents ChestContentsBuilder::FromOdds_(int heroNum, const std::vector<float>& heroOdds, float arcaneOdds, bool isRestAChance) const {
-  const auto hasChance = [&](float odds) { return odds > static_cast<float>(ToInt(odds)) && (isRestAChance || odds < 1); };
+ChestContents ChestContentsBuilder::FromOdds_(int heroNum, const std::vector<float>& heroOdds, float arcaneOdds,
+                                              bool isRestAChance) const {
+  const auto hasChance = [&](float odds) {
+    return odds > static_cast<float>(ToInt(odds)) && (isRestAChance || odds < 1);
+  };
   ChestContents contents{.HeroAmountText = ToText(heroNum)};
   for (const HeroRarity rarity : {HeroRarity::Legend, HeroRarity::Epic, HeroRarity::Rarity}) {
     const float odds = HasIndex(heroOdds, rarity) ? At(heroOdds, rarity) : 0;
@@ -65,8 +68,10 @@ ChestContents ChestContentsBuilder::FromOdds_(int heroNum, const std::vector<flo
   return contents;
 }
 
-void ChestContentsBuilder::AddHeroes_(ChestContents& contents, HeroRarity rarity, int guaranteed, bool hasChance) const {
-  AddRows(contents, texts_->GetTextByKey(Format("HeroRarity{0}", rarity)), rarities_->GetHeroArenaHintIcon(rarity), guaranteed, hasChance);
+void ChestContentsBuilder::AddHeroes_(ChestContents& contents, HeroRarity rarity, int guaranteed,
+                                      bool hasChance) const {
+  AddRows(contents, texts_->GetTextByKey(Format("HeroRarity{0}", rarity)), rarities_->GetHeroArenaHintIcon(rarity),
+          guaranteed, hasChance);
 }
 
 void ChestContentsBuilder::AddArcanes_(ChestContents& contents, int guaranteed, bool hasChance) const {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/inject/inject.h"
 #include "engine/widgets/image.h"
+#include "framework/inject/inject.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/text_view.h"
 

@@ -62,13 +62,15 @@ void ChestFacade::OpenChestDetail(int slotId) {
   slots_->SetDialogSlot(slotId);
 }
 
-void ChestFacade::SetUpStoreChestInfo(int chestId, int fee, CurrencyType currency, ChestInfoType type, Callback<> unboxChest) {
+void ChestFacade::SetUpStoreChestInfo(int chestId, int fee, CurrencyType currency, ChestInfoType type,
+                                      Callback<> unboxChest) {
   slots_->SetDialogSlot(ChestSettingHandler::kNoSlot);
   dialog_->OpenPanel(infos_->GetData(chestId, fee, currency, type), {.OnUnbox = std::move(unboxChest)});
   sounds_->Play(chests_->GetSoundClipByChestId(chestId));
 }
 
-void ChestFacade::SetUpHeroPoolChestInfo(const HeroPoolChestStoreDefine& chest, int fee, ChestInfoType type, Callback<> unboxChest) {
+void ChestFacade::SetUpHeroPoolChestInfo(const HeroPoolChestStoreDefine& chest, int fee, ChestInfoType type,
+                                         Callback<> unboxChest) {
   slots_->SetDialogSlot(ChestSettingHandler::kNoSlot);
   dialog_->OpenPanel(infos_->GetData(chest, fee, type), {.OnUnbox = std::move(unboxChest)});
   sounds_->Play(chests_->GetHeroPoolChestSound(chest.ChestID));
@@ -78,12 +80,16 @@ void ChestFacade::CloseChestInfo() { dialog_->Hide(); }
 
 void ChestFacade::CloseAllOpenInTutorial() { row_->CloseAllOpenInTutorial(); }
 
-void ChestFacade::RegisterOnNeedOpenHeroDetail(Callback<int, Callback<>> action) { dialog_->RegisterOnNeedOpenHeroDetail(std::move(action)); }
+void ChestFacade::RegisterOnNeedOpenHeroDetail(Callback<int, Callback<>> action) {
+  dialog_->RegisterOnNeedOpenHeroDetail(std::move(action));
+}
 
 ChestInfoActions ChestFacade::ActionsOf_(int slotId) {
   ChestInfoActions actions{.OnUnbox = [this, slotId] { actions_->SelectedChest(slotId); }};
   if (playAds_) {
-    actions.OnWatchAd = [this, slotId](bool skipAds) { playAds_(skipAds, [this, slotId] { actions_->ClaimChestWithAd(slotId); }); };
+    actions.OnWatchAd = [this, slotId](bool skipAds) {
+      playAds_(skipAds, [this, slotId] { actions_->ClaimChestWithAd(slotId); });
+    };
   }
   if (slots_->GetInfoType(slotId) != ChestInfoType::ClaimSecondChest || model_->HasReservedChest()) return actions;
   if (seasonPass_->HasTicket()) {

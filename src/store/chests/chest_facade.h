@@ -40,7 +40,8 @@ class ChestFacade {
   // As a tap on that slot.
   void OpenChestDetail(int slotId);
   void SetUpStoreChestInfo(int chestId, int fee, CurrencyType currency, ChestInfoType type, Callback<> unboxChest);
-  void SetUpHeroPoolChestInfo(const HeroPoolChestStoreDefine& chest, int fee, ChestInfoType type, Callback<> unboxChest);
+  void SetUpHeroPoolChestInfo(const HeroPoolChestStoreDefine& chest, int fee, ChestInfoType type,
+                              Callback<> unboxChest);
   void CloseChestInfo();
   void CloseAllOpenInTutorial();
 

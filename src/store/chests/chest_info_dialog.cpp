@@ -29,7 +29,8 @@ OpenChestInfoData ChestInfoDataBuilder::GetData(int chestId, int fee, CurrencyTy
           .Price = GetPrice(fee, currency)};
 }
 
-OpenChestInfoData ChestInfoDataBuilder::GetData(const HeroPoolChestStoreDefine& chest, int fee, ChestInfoType type) const {
+OpenChestInfoData ChestInfoDataBuilder::GetData(const HeroPoolChestStoreDefine& chest, int fee,
+                                                ChestInfoType type) const {
   const ChestName kind = ChestKindOfNumber(chest.ChestID);
   OpenChestInfoData data{.ChestIcon = icons_->GetChestRankIcon(kind),
                          .ChestName = texts_->GetTextByKey(ChestNameKey(kind)),
@@ -38,7 +39,8 @@ OpenChestInfoData ChestInfoDataBuilder::GetData(const HeroPoolChestStoreDefine& 
                          .ChestInfo = type,
                          .Price = GetPrice(fee, CurrencyType::Diamond)};
   for (const int heroId : chest.Heroes) {
-    data.HeroPool.push_back({heroId, skins_->GetSelfHeroHeadIcon(heroId), heroes_->GetHeroInfo(heroId, HeroTransState::Normal).HeroFrame});
+    data.HeroPool.push_back(
+        {heroId, skins_->GetSelfHeroHeadIcon(heroId), heroes_->GetHeroInfo(heroId, HeroTransState::Normal).HeroFrame});
   }
   return data;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/inject/inject.h"
 #include "app/model/ads_state.h"
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "heroes/widgets/hero_card_views.h"

@@ -21,7 +21,8 @@ void ChestSlotView::Refresh(const ChestViewData& data) {
 }
 
 void ChestView::RegisterOnClickChestEvent(Callback<int> action) {
-  for (int slotId = 0; slotId < Count(slots_); ++slotId) Slot(slotId).RegisterOnClick([action, slotId] { action(slotId); });
+  for (int slotId = 0; slotId < Count(slots_); ++slotId)
+    Slot(slotId).RegisterOnClick([action, slotId] { action(slotId); });
 }
 
 void ChestView::SetAccelerateTime(std::string_view time) {

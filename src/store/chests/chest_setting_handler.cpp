@@ -29,7 +29,8 @@ void ChestSettingHandler::RefreshAllChestSlotDirectly() {
 void ChestSettingHandler::StartOnPauseProcess() {
   for (const ChestViewData& slot : data_) {
     const int seconds = clock_->GetRemainSecondWithServerTime(slot.OpenDateTime);
-    if (slot.State == ChestState::CountDown && seconds > 0) alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationOpenChest"));
+    if (slot.State == ChestState::CountDown && seconds > 0)
+      alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationOpenChest"));
   }
 }
 
@@ -92,7 +93,8 @@ void ChestSettingHandler::ShowSlot_(int slotId) {
   const ChestViewData& slot = GetSlot(slotId);
   row_->Slot(slotId).Refresh(slot);
   if (slotId != curDialogSlotId_) return;
-  if (slot.State == ChestState::CountDown) dialog_->UpdateTimerView(slot.RemainTimeText, slot.RemainFee, slot.IsWatchAdActive);
+  if (slot.State == ChestState::CountDown)
+    dialog_->UpdateTimerView(slot.RemainTimeText, slot.RemainFee, slot.IsWatchAdActive);
   if (slot.State == ChestState::Claim) dialog_->Hide();
 }
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "framework/inject/inject.h"
 #include "app/lifecycle/alert_facade.h"
 #include "app/model/game_system_define.h"
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "store/chests/chest_row.h"
 

@@ -29,7 +29,8 @@ void MiniChestInfoView::BuildContent(const ChestContents& contents, Vec2 worldPo
   GetRect().UpdateLayout();
   const Vec2 size = GetRect().Size();
   const Vec2 stage = GetObject().Parent()->Rect().Size();
-  GetRect().SetWorldPosition({KeepWithin(worldPosition.x, size.x, stage.x), KeepWithin(worldPosition.y + kGapAboveIcon + size.y / 2, size.y, stage.y)});
+  GetRect().SetWorldPosition({KeepWithin(worldPosition.x, size.x, stage.x),
+                              KeepWithin(worldPosition.y + kGapAboveIcon + size.y / 2, size.y, stage.y)});
   isFresh_ = true;
 }
 
@@ -45,7 +46,8 @@ void MiniChestInfoView::OnUpdate_(float) {
 
 void MiniChestInfoPresenter::SetUp() {
   awards_->RegisterOnChestTapped([this](const StandardCommonAwardData& award, Vec2 position) {
-    if (award.AwardType == CommonAwardType::Chest) return Show_(builder_->Build(chests_->GetDataById(award.ItemId)), position);
+    if (award.AwardType == CommonAwardType::Chest)
+      return Show_(builder_->Build(chests_->GetDataById(award.ItemId)), position);
     const ChestName kind = ChestKindOfNumber(award.ItemId);
     if (!IsHeroPoolChest(kind)) BuildContent(kind, position);
   });
@@ -54,10 +56,14 @@ void MiniChestInfoPresenter::SetUp() {
 void MiniChestInfoPresenter::BuildContent(ChestName name, int playerRank, Vec2 worldPosition) {
   const int rank = std::min(playerRank, limits_->GetMaxChestRank());
   const bool isFireChest = name >= ChestName::FireChestNormal && name <= ChestName::FireChestLucky;
-  Show_(isFireChest ? builder_->Build(fireChests_->GetData(name, rank)) : builder_->Build(chests_->GetDefine(name, rank)), worldPosition);
+  Show_(
+      isFireChest ? builder_->Build(fireChests_->GetData(name, rank)) : builder_->Build(chests_->GetDefine(name, rank)),
+      worldPosition);
 }
 
-void MiniChestInfoPresenter::BuildContent(ChestName name, Vec2 worldPosition) { BuildContent(name, arena_->GetRank(), worldPosition); }
+void MiniChestInfoPresenter::BuildContent(ChestName name, Vec2 worldPosition) {
+  BuildContent(name, arena_->GetRank(), worldPosition);
+}
 
 void MiniChestInfoPresenter::Show_(const ChestContents& contents, Vec2 worldPosition) {
   view_->View().Show();

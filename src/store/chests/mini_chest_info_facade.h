@@ -1,8 +1,8 @@
 // The tip that tells what a chest holds, beside any chest icon that the player taps. The next touch closes it.
 #pragma once
 
-#include "framework/inject/inject.h"
 #include "app/model/game_system_define.h"
+#include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/fire_chests.h"

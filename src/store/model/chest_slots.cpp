@@ -10,20 +10,25 @@ namespace zandrel {
 
 int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee) {
   if (remainSeconds <= 0 || totalSeconds <= 0) return 0;
-  return ToInt(std::ceil(static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds) * static_cast<float>(totalFee)));
+  return ToInt(
+      std::ceil(static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds) * static_cast<float>(totalFee)));
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestAcceleratorDateResultPackage& package) {
   chestAccelerateTime_ = DateTimeConverter::ConvertTextToDateTime(package.EndDate);
 }
 
-bool GetChestSlotInfoModel::HasReservedChest() const { return std::ranges::any_of(chestSlots_, &ChestSlotsInfo::IsReservation); }
+bool GetChestSlotInfoModel::HasReservedChest() const {
+  return std::ranges::any_of(chestSlots_, &ChestSlotsInfo::IsReservation);
+}
 
 int GetChestSlotInfoModel::RemainChestAccelerateSec(DateTime serverTime) const {
   return std::max(0, ToInt((chestAccelerateTime_ - serverTime).TotalSeconds()));
 }
 
-void GetChestSlotInfoModel::RemoveClaimedSlots(int slotId) { At(chestSlots_, slotId) = {.SlotID = slotId, .IsLocked = true}; }
+void GetChestSlotInfoModel::RemoveClaimedSlots(int slotId) {
+  At(chestSlots_, slotId) = {.SlotID = slotId, .IsLocked = true};
+}
 
 void GetChestSlotInfoModel::UpdateReservedChest(int slotId) { At(chestSlots_, slotId).IsReservation = true; }
 

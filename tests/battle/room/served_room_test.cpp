@@ -17,7 +17,7 @@ TEST_F(ServedRoomTest, ASpectatorJoinsTheRunningRoundAndLeaves) {
       [] { return Get<BattleMainStateModel>().GetCurrentState() == BattleState::RoundBattleResult; }));
   Get<EnterSpectatingFacade>().Leave();
   SettleInLobby();
-  Play("server expect ClaimBattleAward 0");
+  Play("server expect ClaimBattleAward 1");  // Only the one at the lobby's entry.
 }
 
 TEST_F(ServedRoomTest, AnInviterCanCallTheBattleOff) {
