@@ -1,5 +1,13 @@
 #include "battle/hud/hud_module.h"
 
+#include "app/model/account_default_data.h"
+#include "battle/hud/buffs/active_buff_pop_ups.h"
+#include "battle/hud/buffs/player_buff_views.h"
+#include "battle/hud/buffs/player_buffs.h"
+#include "battle/hud/details/buff_detail.h"
+#include "battle/hud/details/pos_buff_detail.h"
+#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
@@ -8,6 +16,13 @@
 
 namespace zandrel {
 namespace {
+
+// From the templates "self_<name>" and "opponent_<name>".
+template <class View, class SelfTag = SelfView_Tag, class OpponentTag = OpponentView_Tag>
+void BindPair(Kernel& kernel, const std::string& name) {
+  BindToTemplate<View, SelfTag>(kernel, "battle/hud/self_" + name);
+  BindToTemplate<View, OpponentTag>(kernel, "battle/hud/opponent_" + name);
+}
 
 void BindPanels(Kernel& kernel) {
   kernel.BindEach<BossInfoPresenter, DamageRankAnimPlayingLocalModel, PlayerTotalDamagePresenter>();
@@ -25,8 +40,35 @@ void BindPanels(Kernel& kernel) {
   BindToSameTemplate<UseNormalSkillButtonView, SelfPlayerInfoView>(kernel);
 }
 
+void BindBuffs(Kernel& kernel) {
+  kernel.BindEach<ActiveBuffViewPoolFactory, PlayerBuffGroup, PosBuffGroup, DeployOpponentPosBuffProxy>();
+  BindToTemplate<ActiveBuffViewPool>(kernel, "battle/hud/buff_pop_ups");
+  BindPair<PlayerBuffView, RoundBattleSelfBuffTag, RoundBattleOpponentBuffTag>(kernel, "buffs");
+  BindPair<DeBuffWardView>(kernel, "ward");
+  BindPair<RemainCurseView>(kernel, "curse");
+  BindPair<PosBuffView, RoundBattleSelfBuffTag, RoundBattleOpponentBuffTag>(kernel, "pos_buffs");
+  BindToTemplate<PosBuffView, DeployOpponentBuffTag>(kernel, "battle/hud/deploy_pos_buffs");
+}
+
+void BindDetails(Kernel& kernel) {
+  kernel.BindEach<PlayerBuffDetailHandler, BuffDetailTutorialSeenTxtModel, PosBuffDetailPresenter,
+                  WeaponListButtonPresenter, WeaponDetailPresenter, StrengthenDetailFacade>();
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<BuffDetailTutorialSeenTxtModel>().WriteDefaultData(); });
+  BindToTemplate<BuffDetailView>(kernel, "battle/hud/buff_detail");
+  BindPair<BuffDetailTutorialView>(kernel, "buff_hint");
+  BindToTemplate<PosBuffDetailView>(kernel, "battle/hud/pos_buff_detail");
+  BindPair<WeaponListButtonView>(kernel, "weapons");
+  BindToTemplate<WeaponDetailView>(kernel, "battle/hud/weapon_detail");
+  BindToTemplate<StrengthenDetailView>(kernel, "battle/hud/strengthen_detail");
+}
+
 }  // namespace
 
-void BattleHudModule(Kernel& kernel) { BindPanels(kernel); }
+void BattleHudModule(Kernel& kernel) {
+  BindPanels(kernel);
+  BindBuffs(kernel);
+  BindDetails(kernel);
+}
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
 #include "battle/result/screen_handlers.h"
 
+#include "battle/hud/buffs/player_buffs.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/model/battle_entry.h"
 #include "battle/model/state/player_info.h"
@@ -10,9 +11,7 @@
 
 namespace zandrel {
 
-void RoundBattleResultStartProcessHandler::Initialize() {
-  // TODO(battle/hud): PlayerBuffGroup::Initialize
-}
+void RoundBattleResultStartProcessHandler::Initialize() { buffs_->Initialize(); }
 
 void RoundBattleResultStartProcessHandler::StartProcess() {
   background_->Show();

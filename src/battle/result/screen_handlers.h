@@ -9,6 +9,7 @@ namespace zandrel {
 class BattleBackgroundPresenter;
 class EnterBattleDefineModel;
 class GameBGMPlayer;
+class PlayerBuffGroup;
 class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
 class RoundCountsParser;
@@ -24,6 +25,7 @@ class RoundBattleResultStartProcessHandler {
   Inject<BattleBackgroundPresenter> background_;
   Inject<SurrenderButtonPresenter> surrenderButtons_;
   Inject<PlayerInfoGroup> panels_;
+  Inject<PlayerBuffGroup> buffs_;
 };
 
 class RoundBattleNetworkRecoveryHandler {

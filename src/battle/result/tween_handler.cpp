@@ -1,10 +1,14 @@
 #include "battle/result/tween_handler.h"
 
+#include "battle/hud/details/pos_buff_detail.h"
+#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/replay/attacks/general_attack.h"
 #include "battle/replay/attacks/skill_panels.h"
 #include "battle/replay/attacks/strikes.h"
 #include "battle/replay/services/buff_numbers.h"
+#include "battle/replay/services/buff_observer.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 #include "battle/room/stage/battle_ui_shaker_view.h"
@@ -35,8 +39,12 @@ void RoundBattleResultTweenHandler::ConnectSinks_() {
 
   // TODO(battle/replay): OnEnhancedHeal is AuraHealEffectPlayer::Play, OnEnhancedShield AuraShieldEffectPlayer::Play
 
-  // TODO(battle/hud): OnGetBuff is BuffObserver::PlayGetBuffAnim; OnGetPosBuff is PosBuffObserver::OnGetPosBuff;
-  // OnDeBuffWardWork is PlayDeBuffWardWorkAnim, then PlayActiveBuffAnim(player, 0, BuffType::DeBuffWard)
+  sinks.OnGetBuff = [this](auto... gained) { buffs_->PlayGetBuffAnim(gained...); };
+  sinks.OnGetPosBuff = [this](const auto&... granted) { posBuffEffects_->OnGetPosBuff(granted...); };
+  sinks.OnDeBuffWardWork = [this](PlayerType player) {
+    buffs_->PlayDeBuffWardWorkAnim(player);
+    buffs_->PlayActiveBuffAnim(player, 0, BuffType::DeBuffWard);
+  };
 }
 
 void RoundBattleResultTweenHandler::Initialize() {
@@ -53,7 +61,7 @@ void RoundBattleResultTweenHandler::ForceQuit() {
   eventInvoker_.CancelAllInvoke();
   CloseCommonPanels_(/*withWeaponList=*/false);
   tweens_->ForceQuit();
-  // TODO(battle/hud): force-quit the position-buff group
+  posBuffs_->ForceQuit();
 }
 
 void RoundBattleResultTweenHandler::StartProcess() {
@@ -61,17 +69,22 @@ void RoundBattleResultTweenHandler::StartProcess() {
     tweens_->Info(player).AllStopTween();
     // A death that an abandoned replay began to show is not this one's.
     tweens_->RegisterOnTweenOverForAnim(player, nullptr);
-    // TODO(battle/hud): BuffObserver::UpdateBuffFromServer; have the position-buff group's detail button open the
-    // round result's detail (display type All); show the group and refresh it from the server's data
+    buffs_->UpdateBuffFromServer(player);
+    posBuffs_->RegisterOnPosBuffDetailButtonClick(player,
+                                                  [this](PlayerType side, RowType, const PosBuffRecorder& rows) {
+                                                    posBuffDetail_->OpenDetail_FromRoundBattleResult(side, rows);
+                                                  });
+    posBuffs_->Show(player);
+    posBuffs_->UpdateBuffFromServer(player);
   }
-  // TODO(battle/hud): open the weapon list button
+  weaponButtons_->OpenPanel();
 }
 
 void RoundBattleResultTweenHandler::EndProcess() {
   CloseCommonPanels_(/*withWeaponList=*/true);
   for (const PlayerType player : kPlayerTypes) {
     tweens_->Info(player).AllStopTween();
-    // TODO(battle/hud): hide the player's position-buff group
+    posBuffs_->Hide(player);
   }
 }
 
@@ -118,7 +131,7 @@ void RoundBattleResultTweenHandler::OnDecreaseAllHp_(PlayerType player, float /*
 }
 
 void RoundBattleResultTweenHandler::OnCleanseBuff_(PlayerType player, bool isPositive) {
-  // TODO(battle/hud): BuffObserver::CleanseBuff(player, isPositive)
+  buffs_->CleanseBuff(player, isPositive);
   if (isPositive) return;
   eventInvoker_.Invoke([this, player] { tweens_->Engine(player).CleanNegativeBuffValue(); }, kCleanseDelay);
 }
@@ -126,7 +139,7 @@ void RoundBattleResultTweenHandler::OnCleanseBuff_(PlayerType player, bool isPos
 void RoundBattleResultTweenHandler::OnNearDeath_(PlayerType player) {
   CloseCommonPanels_(/*withWeaponList=*/true);
   onPlayerWillBeDead_();
-  // TODO(battle/hud): force-quit the position-buff group
+  posBuffs_->ForceQuit();
 
   skillPanels_->Weaken(player).Hide();
 
@@ -138,9 +151,12 @@ void RoundBattleResultTweenHandler::OnNearDeath_(PlayerType player) {
       kDieDelay);
 }
 
-void RoundBattleResultTweenHandler::CloseCommonPanels_([[maybe_unused]] bool withWeaponList) {
-  // TODO(battle/hud): close the weapon list button (withWeaponList), the buff panel, the position-buff detail, the
-  // strengthen detail and every weapon detail
+void RoundBattleResultTweenHandler::CloseCommonPanels_(bool withWeaponList) {
+  if (withWeaponList) weaponButtons_->ClosePanel();
+  buffs_->ClosePanel();
+  posBuffDetail_->CloseDetail();
+  strengthenDetail_->ClosePanel();
+  weaponDetail_->CloseAllPanel();
 }
 
 }  // namespace zandrel

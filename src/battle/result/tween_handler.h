@@ -1,6 +1,8 @@
 // The first of the replay's handlers: it gives the value engine each row, and shows what the engine reports.
 #pragma once
 
+#include "battle/hud/buffs/pos_buff_observer.h"
+#include "battle/replay/services/buff_observer.h"
 #include "battle/result/skill_handler_base.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
@@ -15,8 +17,13 @@ class GeneralAttackGroup;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
 class PlayerInfoGroup;
+class PosBuffDetailPresenter;
+class PosBuffGroup;
 class RowBattleInfoBuilder;
 class SkillPanelGroup;
+class StrengthenDetailFacade;
+class WeaponDetailPresenter;
+class WeaponListButtonPresenter;
 
 class RoundBattleResultTweenHandler : public SkillHandlerBase {
  public:
@@ -58,6 +65,13 @@ class RoundBattleResultTweenHandler : public SkillHandlerBase {
   Inject<BuffNumberViewPoolFactory> numbers_;
   Inject<GameSoundPlayer> sounds_;
   Inject<PlayerInfoGroup> panels_;
+  Inject<BuffObserver> buffs_;
+  Inject<PosBuffGroup> posBuffs_;
+  Inject<PosBuffObserver> posBuffEffects_;
+  Inject<PosBuffDetailPresenter> posBuffDetail_;
+  Inject<WeaponListButtonPresenter> weaponButtons_;
+  Inject<WeaponDetailPresenter> weaponDetail_;
+  Inject<StrengthenDetailFacade> strengthenDetail_;
   EventInvoker eventInvoker_;
   Callback<> onPlayerWillBeDead_;
   Callback<PlayerType> onRefreshBattleInfoAndCheckSkillEnable_;

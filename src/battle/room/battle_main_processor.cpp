@@ -1,6 +1,7 @@
 #include "battle/room/battle_main_processor.h"
 
 #include "battle/deploy/deploy_facade.h"
+#include "battle/hud/details/strengthen_detail.h"
 #include "battle/link/heartbeat_facade.h"
 #include "battle/link/network_recovery_facade.h"
 #include "battle/model/state/rounds.h"
@@ -21,7 +22,7 @@ void BattleMainProcessor::SetUp() {
   replay_->SetUp();
   ending_->SetUp();
   surrender_->SetUp();
-  // TODO(battle/hud): StrengthenDetailFacade::SetUp
+  strengthenDetail_->SetUp();
   heartbeat_->SetUp();
 
   SetUpRounds_();

@@ -19,6 +19,7 @@ class NetworkRecoveryFacade;
 class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
 class SearchOpponentFacade;
+class StrengthenDetailFacade;
 class SurrenderFacade;
 enum class BattleState;
 
@@ -72,6 +73,7 @@ class BattleMainProcessor {
   Inject<RoundBattleResultFacade> replay_;
   Inject<EndBattleGameFacade> ending_;
   Inject<SurrenderFacade> surrender_;
+  Inject<StrengthenDetailFacade> strengthenDetail_;
   Callback<bool> onExit_;
 };
 

@@ -8,13 +8,13 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
+#include "social/guild/model/damage_rank.h"
 
 namespace zandrel {
 
 class ArcaneDefineTable;
 class ArcaneSettingTable;
 class BossInfoView;
-class DamageRankParser;
 class GameSoundPlayer;
 class HeroSkinParser;
 class LifeTweeningInfoData;

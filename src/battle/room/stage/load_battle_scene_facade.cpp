@@ -15,6 +15,12 @@
 #include "battle/deploy/widgets/recommend_deck_view.h"
 #include "battle/deploy/widgets/row_views.h"
 #include "battle/deploy/widgets/skill_views.h"
+#include "battle/hud/buffs/active_buff_pop_ups.h"
+#include "battle/hud/buffs/player_buff_views.h"
+#include "battle/hud/details/buff_detail.h"
+#include "battle/hud/details/pos_buff_detail.h"
+#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/link/network_ui.h"
@@ -100,8 +106,7 @@ void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
   stack.SetUpPart<OpponentSwitchPokerEffectView>();
   stack.SetUpPart<OpponentSwitchPokerEffectView, BossSwitchPokerEffectView>();
 
-  // TODO(battle/hud): stack.Add<SelfWeaponListButtonView>();
-  // TODO(battle/hud): stack.Add<OpponentWeaponListButtonView>();
+  stack.AddPair<WeaponListButtonView>();
 }
 
 void StackAttacks(ViewStack& stack) {
@@ -131,19 +136,18 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   stack.Add<ReplayControlView>();
 
   // TODO(battle/hud): stack.Add<SpectateControlView>();
-  // TODO(battle/hud): stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
-  // TODO(battle/hud): stack.Add<PlayerBuffView, RoundBattleOpponentBuffTag>();
-  // TODO(battle/hud): stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
-  // TODO(battle/hud): stack.Add<PosBuffView, RoundBattleOpponentBuffTag>();
-  // TODO(battle/hud): stack.Add<PosBuffView, DeployOpponentBuffTag>();
-  // TODO(battle/hud): stack.Add<ActiveBuffViewPool>();
+  stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
+  stack.Add<PlayerBuffView, RoundBattleOpponentBuffTag>();
+  stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
+  stack.Add<PosBuffView, RoundBattleOpponentBuffTag>();
+  stack.Add<PosBuffView, DeployOpponentBuffTag>();
+  stack.Add<ActiveBuffViewPool>();
 
   stack.Add<BuffNumberViewPool>();
-  // TODO(battle/replay): stack.AddPair<DeBuffWardView>();
-  // TODO(battle/replay): stack.AddPair<RemainCurseView>();
+  stack.AddPair<DeBuffWardView>();
+  stack.AddPair<RemainCurseView>();
 
-  // TODO(battle/hud): stack.Add<SelfBuffDetailTutorialView>();
-  // TODO(battle/hud): stack.Add<OpponentBuffDetailTutorialView>();
+  stack.AddPair<BuffDetailTutorialView>();
 
   stack.Add<RoundBattleResultActiveSkillBackgroundView>();
   stack.Add<RoundBattleResultActiveOpponentSkillView>();
@@ -187,18 +191,14 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackDetails(ViewStack& stack) {
-  // TODO(battle/hud): stack.Add<SelfBuffDetailView>();
-  // TODO(battle/hud): stack.Add<OpponentBuffDetailView>();
-  // TODO(battle/hud): stack.Add<PosBuffDetailView>();
+  stack.Add<BuffDetailView>();
+  stack.Add<PosBuffDetailView>();
 
   stack.Add<HeroSkillManualView>();
   stack.Add<EvoHeroDoubleCheckDialogView>();
 
-  // TODO(battle/hud): stack.Add<SelfWeaponDetailView>();
-  // TODO(battle/hud): stack.Add<OpponentWeaponDetailView>();
-  // TODO(battle/hud): stack.Add<StrengthenDetailTagsView>();
-  // TODO(battle/hud): stack.Add<StrengthenMasteryDetailView>();
-  // TODO(battle/hud): stack.Add<StrengthenRuneDetailView>();
+  stack.Add<WeaponDetailView>();
+  stack.Add<StrengthenDetailView>();
 
   stack.Add<TutorialPokerRuleView>();
   stack.Add<DeployCountDownView>();

@@ -1,0 +1,121 @@
+#include "battle/hud/details/strengthen_detail.h"
+
+#include <algorithm>
+
+#include "battle/hud/panels/player_info_group.h"
+#include "battle/model/state/player_info.h"
+#include "battle/model/state/room_state.h"
+#include "boosts/model/mastery.h"
+#include "boosts/model/rune_tables.h"
+#include "boosts/widgets/boost_views.h"
+#include "engine/assets/fields.h"
+#include "framework/localization/localization.h"
+
+namespace zandrel {
+namespace {
+
+class TalentRowView : public UIViewBase {
+ public:
+  void SetTalent(const MasterySummaryData& talent) {
+    const std::vector<FormatArg> totals(talent.TotalEffectValues.begin(), talent.TotalEffectValues.end());
+    icon_->SetSprite(talent.Icon);
+    description_->SetText(talent.Description);
+    value_->SetText(FormatList(talent.Unit, totals.data(), totals.size()));
+  }
+
+ private:
+  Child<Image> icon_{this, "icon"};
+  Child<UITextView> description_{this, "description"};
+  Child<UITextView> value_{this, "value"};
+};
+
+bool HasPoints(const MasterySummaryData& talent) {
+  return std::ranges::any_of(talent.TotalEffectValues, [](float total) { return total != 0; });
+}
+
+}  // namespace
+
+REGISTER_VIEW(StrengthenDetailView)
+
+void StrengthenDetailView::Open(PlayerType side, std::string_view name, bool hasRunes) {
+  name_->SetLiteralText(name);
+  name_->SetColor(ThemeColor(side == PlayerType::Self ? "good" : "bad"));
+  tabs_->Tab(static_cast<int>(StrengthenDetailType::Rune)).SetVisible(hasRunes);
+  tabs_->Select(static_cast<int>(StrengthenDetailType::Mastery));
+  Show();
+}
+
+Object& StrengthenDetailView::ClearContent() {
+  rows_->Content().DestroyChildren();
+  rows_->SetOffset({});
+  return rows_->Content();
+}
+
+void StrengthenDetailView::SetUpHook_() {
+  close_->RegisterOnClick([this] { Hide(); });
+  outside_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
+
+void StrengthenDetailFacade::SetUp() {
+  panels_->RegisterOnClickStrengthenDetailBtn({this, &StrengthenDetailFacade::OpenPanel});
+  view_->RegisterOnSwitchTags([this](int tab) {
+    const auto type = static_cast<StrengthenDetailType>(tab);
+    if (type != currentType_) ShowPage_(type);
+  });
+}
+
+void StrengthenDetailFacade::OpenPanel(PlayerType side) {
+  if (entry_->CheckIsTutorialMode()) return;
+  side_ = side;
+  view_->Open(side, names_->GetPlayerName(side), !playerInfo_->GetPlayerInfo(side).Runes.empty());
+  ShowPage_(StrengthenDetailType::Mastery);
+}
+
+void StrengthenDetailFacade::ShowPage_(StrengthenDetailType type) {
+  currentType_ = type;
+  Object& page = view_->ClearContent();
+  type == StrengthenDetailType::Mastery ? ShowMastery_(page) : ShowRunes_(page);
+}
+
+void StrengthenDetailFacade::ShowMastery_(Object& page) const {
+  // Models of its own: the scene's hold the deck that the player is editing.
+  const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side_);
+  MasteryLocalModel table;
+  table.SetMasteryTableData(mastery_->BuildMasteryTableDataFromDefineTable());
+  table.InitializeData(0, player.PlayerLv, MasteryParser::GetAllMasteryPoints(player.MasterySet));
+  MasterySummaryLocalModel summary;
+  summary.SetMasterySummaryData(mastery_->BuildMasterySummaryDatas());
+  summary.RefreshDataFromMasteryTable(table.GetTableData());
+
+  for (const MasteryType type : {MasteryType::Special, MasteryType::Property}) {
+    const char* title = type == MasteryType::Special ? "TalentSpecial" : "TalentAttributes";
+    RuneSlotCreater::CreateRuneTitleSlot(page).SetTitle(texts_->GetTextByKey(title));
+    bool isEmpty = true;
+    for (const MasterySummaryData& talent : summary.GetSummaryDatas()) {
+      if (talent.MasteryType != type || !HasPoints(talent)) continue;
+      BuildView<TalentRowView>("battle/hud/talent_row", page).SetTalent(talent);
+      isEmpty = false;
+    }
+    if (isEmpty) Instantiate("battle/hud/no_talent_row", &page);
+  }
+}
+
+void StrengthenDetailFacade::ShowRunes_(Object& page) const {
+  std::vector<RuneDefineInfo> runes;
+  for (const RuneDefine& rune : playerInfo_->GetPlayerInfo(side_).Runes)
+    runes.push_back(runes_->GetRuneDefineInfo(rune.ID));
+  std::ranges::stable_sort(runes, {}, &RuneDefineInfo::RuneEffectType);
+
+  using enum RuneRuleType;
+  for (const RuneRuleType rule : {AttributePromotion, FirstRound, EveryRound, DoubleRound}) {
+    if (!FindBy(runes, &RuneDefineInfo::RuneRuleType, rule)) continue;
+    RuneSlotCreater::CreateRuneTitleSlot(page).SetTitle(texts_->GetTextByKey(Format("RuneActiveRule{0:D}", rule)));
+    for (const RuneDefineInfo& rune : runes) {
+      if (rune.RuneRuleType == rule)
+        RuneSlotCreater::CreateRunePropertySlot(page).SetData(runes_->GetPropertyData(rune.RuneID));
+    }
+  }
+}
+
+}  // namespace zandrel
