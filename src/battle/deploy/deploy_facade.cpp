@@ -17,6 +17,9 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/state/rounds.h"
+#include "battle/hud/chat/battle_chat.h"
+#include "battle/hud/details/buff_detail.h"
+#include "battle/hud/details/weapons.h"
 
 namespace zandrel {
 
@@ -29,9 +32,10 @@ void DeployDeckCardFacade::SetUp() {
   finish_->SetUp();
   rules_->SetUp();
 
-  // TODO(battle/hud): BattleChatContentHandler::SetUp
+  chat_->SetUp();
   upload_->SetUp();
-  // TODO(battle/hud): PlayerBuffDetailHandler::SetUp, WeaponDetailHandler::SetUp
+  buffDetail_->SetUp();
+  weaponDetail_->SetUp();
 
   spectate_->SetUp();
 
@@ -72,7 +76,7 @@ void DeployDeckCardFacade::Initialize() {
   finish_->Initialize();
   arcanes_->Initialize();
 
-  // TODO(battle/hud): BattleChatContentHandler::Initialize
+  chat_->Initialize();
   upload_->Initialize();
   hint_->CloseHint();
 }
@@ -83,7 +87,8 @@ void DeployDeckCardFacade::OnUpdate(float deltaTime) {
   cards_->OnUpdate(deltaTime);
   finish_->OnUpdate(deltaTime);
   heroes_->OnUpdate(deltaTime);
-  // TODO(battle/hud): BattleChatContentHandler::OnUpdate, PlayerBuffDetailHandler::OnUpdate
+  chat_->OnUpdate(deltaTime);
+  buffDetail_->OnUpdate(deltaTime);
   upload_->OnUpdate(deltaTime);
   arcanes_->OnUpdate(deltaTime);
   switching_->OnUpdate(deltaTime);
@@ -103,7 +108,8 @@ void DeployDeckCardFacade::ForceQuit() {
   hint_->CloseHint();
   upload_->ForceQuit();
   forcePick_->ForceQuit();
-  // TODO(battle/hud): BattleChatContentHandler::ForceQuit, PlayerBuffDetailHandler::ForceQuit
+  chat_->ForceQuit();
+  buffDetail_->ForceQuit();
 }
 
 void DeployDeckCardFacade::OpenNewRound() {
@@ -143,7 +149,7 @@ void DeployDeckCardFacade::StartNewRoundByNormalProcess_() {
   hint_->CloseHint();
   heroes_->SetNewRoundHeroSlots();
   heroes_->SetUnDealHeroIsBlank();
-  // TODO(battle/hud): PlayerBuffDetailHandler refreshes both players' buffs
+  buffDetail_->RefreshCurrentBuff();
   cards_->StartDeployFlow();
 }
 
@@ -162,7 +168,7 @@ void DeployDeckCardFacade::SetRecoveredPokerAndHero_() {
   switching_->StartDeployFlow();
   hint_->CloseHint();
   RebuildTable_();
-  // TODO(battle/hud): PlayerBuffDetailHandler refreshes both players' buffs
+  buffDetail_->RefreshCurrentBuff();
   finish_->RefreshFinishDeployButtonStatus();
   upload_->UploadCurrentPokerAndHero(false);
 }
@@ -225,7 +231,7 @@ void DeployDeckCardFacade::OnDeployDeckEndEvent_(bool needForceQuitCurrentRoundB
   arcanes_->CloseDeployFlowEndUI();
   rules_->CloseDeployFlowEndUI();
 
-  // TODO(battle/hud): close the buff detail panels
+  buffDetail_->CloseDeployFlowEndUI();
   upload_->CancelUploading();
   onDeployDeckEndEvent_(needForceQuitCurrentRoundBattleResult);
 }

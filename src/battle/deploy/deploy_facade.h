@@ -9,6 +9,7 @@
 
 namespace zandrel {
 
+class BattleChatContentHandler;
 class BattleRoleTypeParser;
 class DeployArcanes;
 class DeployCardBGMHandler;
@@ -27,6 +28,8 @@ class SelfDeployFinishedStateModel;
 class SpectateDeployCardResultHandler;
 class StartNewRoundFlowHandler;
 class SwitchPokerHandler;
+class PlayerBuffDetailHandler;
+class WeaponDetailPresenter;
 enum class BattleState;
 struct PokerCard;
 
@@ -89,6 +92,9 @@ class DeployDeckCardFacade {
   Inject<RoundCountsParser> rounds_;
   Inject<SelfDeployFinishedStateModel> finished_;
   Inject<BattleRoleTypeParser> role_;
+  Inject<BattleChatContentHandler> chat_;
+  Inject<PlayerBuffDetailHandler> buffDetail_;
+  Inject<WeaponDetailPresenter> weaponDetail_;
   Callback<bool> onDeployDeckEndEvent_;
 };
 

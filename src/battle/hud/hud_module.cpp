@@ -13,6 +13,9 @@
 #include "battle/hud/small_pieces.h"
 #include "battle/model/state/rounds.h"
 #include "framework/view/view_bindings.h"
+#include "battle/hud/chat/battle_chat.h"
+#include "battle/hud/chat/spectators.h"
+#include "battle/room/surrender/surrender_button.h"
 
 namespace zandrel {
 namespace {
@@ -63,12 +66,24 @@ void BindDetails(Kernel& kernel) {
   BindToTemplate<StrengthenDetailView>(kernel, "battle/hud/strengthen_detail");
 }
 
+void BindChat(Kernel& kernel) {
+  kernel.BindEach<BattleChatContentHandler, UseEmoticonButtonPresenter, SpectatorsPresenter>();
+  BindToTemplate<UseEmoticonButtonView>(kernel, "battle/hud/chat_button");
+  BindToTemplate<BattleSelectChatContentView>(kernel, "battle/hud/chat_picker");
+  BindToSameTemplate<SurrenderButtonView, BattleSelectChatContentView, InsideSurrenderButtonTag, void>(kernel);
+  BindToTemplate<DisplayBattleChatView>(kernel, "battle/hud/chat_display");
+  BindToTemplate<SpectateCountView>(kernel, "battle/hud/spectator_count");
+  BindToTemplate<SpectateDetailView>(kernel, "battle/hud/spectator_detail");
+  BindToTemplate<SpectateControlView>(kernel, "battle/hud/spectator_controls");
+}
+
 }  // namespace
 
 void BattleHudModule(Kernel& kernel) {
   BindPanels(kernel);
   BindBuffs(kernel);
   BindDetails(kernel);
+  BindChat(kernel);
 }
 
 }  // namespace zandrel

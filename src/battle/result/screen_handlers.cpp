@@ -8,6 +8,7 @@
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "framework/audio/game_audio.h"
+#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 
@@ -16,7 +17,7 @@ void RoundBattleResultStartProcessHandler::Initialize() { buffs_->Initialize(); 
 void RoundBattleResultStartProcessHandler::StartProcess() {
   background_->Show();
   for (const PlayerType side : kPlayerTypes) panels_->Show(side);
-  // TODO(battle/hud): show the emoticon button except in training
+  chatButton_->ShowButtonAfterCheckRoomType();
   surrenderButtons_->ShowOutsideButtonAfterCheckRoomType();
 }
 

@@ -14,6 +14,7 @@ class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
 class RoundCountsParser;
 class SurrenderButtonPresenter;
+class UseEmoticonButtonPresenter;
 
 class RoundBattleResultStartProcessHandler {
  public:
@@ -26,6 +27,7 @@ class RoundBattleResultStartProcessHandler {
   Inject<SurrenderButtonPresenter> surrenderButtons_;
   Inject<PlayerInfoGroup> panels_;
   Inject<PlayerBuffGroup> buffs_;
+  Inject<UseEmoticonButtonPresenter> chatButton_;
 };
 
 class RoundBattleNetworkRecoveryHandler {

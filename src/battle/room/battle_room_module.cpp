@@ -61,8 +61,6 @@ void BattleSystemModule(Kernel& kernel) {
   kernel.BindEach<SurrenderFacade, SurrenderButtonPresenter>();
   BindToTemplate<SurrenderView>(kernel, "battle/room/surrender");
   BindToTemplate<SurrenderButtonView, OutsideSurrenderButtonTag>(kernel, "battle/room/outside_surrender_button");
-  // TODO(battle/hud): BindToSameTemplate, with battle/room/surrender_button used inside the chat panel
-  BindToTemplate<SurrenderButtonView, InsideSurrenderButtonTag>(kernel, "battle/room/inside_surrender_button");
 
   kernel.BindEach<EndBattleGameFacade, GameResultPresenter, GameResultDisplayDataBuilder>();
   BindToTemplate<GameResultView>(kernel, "battle/room/result");

@@ -1,11 +1,12 @@
 #include "battle/room/enter_spectating_facade.h"
 
 #include "ui/dialogs/dialog_observer.h"
+#include "battle/hud/chat/spectators.h"
 
 namespace zandrel {
 
 void EnterSpectatingFacade::SetUp() {
-  // TODO(battle/hud): set up the detail panel, open it from the count panel, refresh that on spectatorsChanged_
+  spectatorsChanged_->RegisterOnReceivedCmdEvent([this] { panels_->RefreshPanel(); });
   entered_->RegisterOnReceivedCmdEvent([this] {
     hasEntered_ = true;
     StartIfReady_();
@@ -17,12 +18,12 @@ void EnterSpectatingFacade::Initialize() {
   spectators_->RecordSpectators({});
 }
 
-void EnterSpectatingFacade::OnUpdate([[maybe_unused]] float deltaTime) {
-  // TODO(battle/hud): SpectateCountPresenter::OnUpdate
+void EnterSpectatingFacade::OnUpdate(float deltaTime) {
+  panels_->OnUpdate(deltaTime);
 }
 
 void EnterSpectatingFacade::OpenSpectateCountPanel() {
-  // TODO(battle/hud): let SpectateCountPresenter's exit button call Leave, and open that panel
+  panels_->OpenPanel({this, &EnterSpectatingFacade::Leave});
 }
 
 void EnterSpectatingFacade::OnIntroPlayerEnd() {
@@ -31,7 +32,7 @@ void EnterSpectatingFacade::OnIntroPlayerEnd() {
 }
 
 void EnterSpectatingFacade::SetCurrentState() {
-  // TODO(battle/hud): open the SpectateControlPresenter if role_->CheckSelfIsSpectate(), else close it
+  panels_->RefreshControls();
 }
 
 void EnterSpectatingFacade::Leave() {
@@ -43,7 +44,7 @@ void EnterSpectatingFacade::Leave() {
 }
 
 void EnterSpectatingFacade::ForceQuit() {
-  // TODO(battle/hud): close the control, count and detail panels
+  panels_->ClosePanels();
 }
 
 void EnterSpectatingFacade::StartIfReady_() {

@@ -7,6 +7,7 @@
 namespace zandrel {
 
 class DialogObserver;
+class SpectatorsPresenter;
 
 class EnterSpectatingFacade {
  public:
@@ -35,8 +36,8 @@ class EnterSpectatingFacade {
   Inject<SpectatingStateRecvCmd> spectatorsChanged_;
   Inject<LeaveSpectatingSendCmd> leave_;
   Inject<LeaveSpectateRecvCmd> leaveAnswer_;
-  Inject<BattleRoleTypeParser> role_;
   Inject<DialogObserver> dialogs_;
+  Inject<SpectatorsPresenter> panels_;
   Callback<> onNeedStartSpectate_;
   Callback<> onNeedExitBattle_;
   bool hasEntered_ = false;

@@ -20,6 +20,8 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
 #include "store/model/chest_slots.h"
+#include "social/model/emoticons.h"
+#include "social/guild/model/damage_rank.h"
 
 namespace zandrel {
 namespace {
@@ -42,7 +44,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(store): GetDailyStoreInfo
       // TODO(rewards): GetDailyGiftInfo
       // TODO(offers): GetMonthlyCardStates
-      // TODO(social): GetEmoticonInfo
+      &Get<GetEmoticonInfoQueueCommand>(),
       // TODO(offers): GetChargeCashInfo
       &Get<GetLobbyHeroQueueCommand>(),
       &Get<GetCurrentDeckInfoQueueCommand>(),
@@ -61,7 +63,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(social): GetGuildSetting
       &Get<IsInBattleQueueCommand>(),
       // TODO(social): GetStrongholdBattleResult
-      // TODO(social): GetStrongholdDamageRankDefine
+      &Get<GetStrongholdDamageRankDefineQueueCommand>(),
       // TODO(offers): GetMilestoneStoreState
       &Get<GetPlayerHeroSkinQueueCommand>(),
 &Get<GetNotificationQueueCommand>(),

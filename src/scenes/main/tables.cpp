@@ -7,6 +7,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "store/model/chest_parser.h"
+#include "social/model/chat_contents.h"
 
 namespace zandrel {
 
@@ -22,7 +23,7 @@ void GameDefineSetter::SetUp() {
   // TODO(store): the names of the store's goods
   Get<PokerRulesDefineTable>().Load();
   Get<TriviaDefineTable>().Load();
-  // TODO(social): the battle chat's messages
+  Get<BattleChatMsgDefineTable>().LoadLocalization();
   // TODO(store): the block list of chest probabilities
   // TODO(modes): the contest's rules
   // TODO(modes): the country event's rules

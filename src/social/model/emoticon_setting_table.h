@@ -7,11 +7,16 @@ namespace zandrel {
 
 class EmoticonSettingTable : public SpriteTable {
  public:
-  EmoticonSettingTable()
-      : SpriteTable("social/emoticons", "Cannot find previewEmoticon by emoticonId, ID:{0}", LogLevelEnum::Fatal) {}
+  EmoticonSettingTable();
 
   Sprite GetPreviewEmoticon(int emoticonId) const { return Get(emoticonId); }
-  // TODO(battle): the animated templates and their durations, with the battle chat
+  // An unknown id is logged. It gives the first emoticon's template, and no duration.
+  std::string GetMotionEmoticonTemplate(int emoticonId) const;
+  float GetMotionEmoticonDuration(int emoticonId) const;
+  std::vector<int> GetAllIds() const;
+
+ private:
+  const Fields* FindOrLog_(int emoticonId) const;
 };
 
 }  // namespace zandrel

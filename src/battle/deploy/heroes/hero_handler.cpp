@@ -7,6 +7,8 @@
 #include "battle/deploy/heroes/slot_controller.h"
 #include "battle/model/rules/skill_activation.h"
 #include "battle/model/state/player_info.h"
+#include "battle/hud/details/pos_buff_detail.h"
+#include "battle/hud/details/weapons.h"
 
 namespace zandrel {
 
@@ -20,8 +22,8 @@ void DeployHeroHandler::SetUp() {
     RefreshBuffs_();
     onRowsChange_();
   });
-  // TODO(battle/hud): set PosBuffDetailPresenter up; rows_->OnClickPosBuffIcon opens the own row's detail, and the
-  // button of DeployOpponentPosBuffProxy all of the opponent's (OpenDetail_FromDeploy)
+  rows_->OnClickPosBuffIcon = [this](RowType) { posBuffDetail_->OpenDetail_FromDeploy(PlayerType::Self); };
+  opponentPosBuffs_->RegisterOnPosBuffDetailButtonClick([this] { posBuffDetail_->OpenDetail_FromDeploy(PlayerType::Opponent1); });
 }
 
 void DeployHeroHandler::Initialize() {
@@ -34,13 +36,14 @@ void DeployHeroHandler::ForceQuit() {
   rows_->ClearAllDispatchHero();
   manual_->Hide();
   evolve_->ForceQuit();
-  // TODO(battle/hud): close the position-buff detail
+  posBuffDetail_->CloseDetail();
 }
 
 void DeployHeroHandler::CloseDeployFlowEndUI() {
   ForceQuit();
   buffs_->ClosePanel();
-  // TODO(battle/hud): close the weapon list and the weapon details
+  weaponButtons_->ClosePanel();
+  weaponDetail_->CloseAllPanel();
 }
 
 void DeployHeroHandler::OnUpdate(float deltaTime) {
@@ -125,7 +128,7 @@ void DeployHeroHandler::EnableInput() {
 
 void DeployHeroHandler::RefreshBuffs_() {
   buffs_->UpdateBuffFromServer(PlayerType::Self);
-  // TODO(battle/hud): DeployOpponentPosBuffProxy updates from the server
+  opponentPosBuffs_->UpdateBuffFromServer();
   rows_->RefreshPosBuffFromServer();
 }
 

@@ -11,12 +11,16 @@ namespace zandrel {
 
 class CursedAmountProtocolModel;
 class DeployHeroCardPresenter;
+class DeployOpponentPosBuffProxy;
 class DispatchHeroCardPresenter;
 class EvolveHeroManager;
 class HeroCardSkillManualPresenter;
 class HeroCardSlotController;
 class HeroSkillLightRefresher;
 class PlayerInfoProtocolModel;
+class PosBuffDetailPresenter;
+class WeaponDetailPresenter;
+class WeaponListButtonPresenter;
 
 class DeployHeroHandler {
  public:
@@ -57,6 +61,10 @@ class DeployHeroHandler {
   Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<CursedAmountProtocolModel> curses_;
   Inject<BuffObserver> buffs_;
+  Inject<PosBuffDetailPresenter> posBuffDetail_;
+  Inject<DeployOpponentPosBuffProxy> opponentPosBuffs_;
+  Inject<WeaponListButtonPresenter> weaponButtons_;
+  Inject<WeaponDetailPresenter> weaponDetail_;
   Callback<> onRowsChange_;
   Callback<> onDealHeroFlowEnd_;
 };

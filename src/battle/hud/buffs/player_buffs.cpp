@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/deploy/model/hero_rows.h"
 #include "battle/hud/buffs/active_buff_pop_ups.h"
 #include "battle/hud/buffs/player_buff_views.h"
 #include "battle/model/rules/hero_slot_rules.h"
@@ -20,11 +21,10 @@ namespace {
 using enum BuffType;
 
 constexpr float kCleanseSeconds = 2;
-constexpr BuffType kPositiveBuffs[] = {IncAtk,        BlessHero,       ProtectionShield, ConcentrationMana,
-                                       BloodMutation, FortifiedShield, DeBuffWard,       WeakenCurse};
-constexpr BuffType kNegativeBuffs[] = {DecAtk,        LockHero,       BlindedHero, BlindPoker,      LockPoker,
-                                       LockArcane,    MadHero,        CurseHero,   LockSwitchPoker, Paralysis,
-                                       BloodMutation, ConfessionMana, EnhanceCurse};
+constexpr BuffType kPositiveBuffs[] = {IncAtk, BlessHero, ProtectionShield, ConcentrationMana, BloodMutation,
+                                       FortifiedShield, DeBuffWard, WeakenCurse};
+constexpr BuffType kNegativeBuffs[] = {DecAtk, LockHero, BlindedHero, BlindPoker, LockPoker, LockArcane, MadHero,
+                                       CurseHero, LockSwitchPoker, Paralysis, BloodMutation, ConfessionMana, EnhanceCurse};
 
 }  // namespace
 
@@ -134,7 +134,7 @@ std::vector<HeroSlot> PlayerBuffPresenter::HandHeroes_() const {
     case BattleState::RoundBattleResult:
       return HeroSlotParseTool::GetRemainHandHeroes(player, result_->GetRoundResultEnd(side_));
     case BattleState::DeployCard:
-      return playerInfo_->GetPlayerInfo(side_).HeroSlots;  // TODO(battle/deploy): only those on hand
+      return hand_->GetOnHandHeroes(side_);
     default:
       return player.HeroSlots;
   }
@@ -159,8 +159,8 @@ void PlayerBuffPresenter::HideUnlessRegained_(BuffType type) {
 }
 
 PlayerBuffGroup::PlayerBuffGroup()
-    : self_(PlayerType::Self, *Inject<PlayerBuffView, RoundBattleSelfBuffTag>(),
-            *Inject<DeBuffWardView, SelfView_Tag>(), *Inject<RemainCurseView, SelfView_Tag>()),
+    : self_(PlayerType::Self, *Inject<PlayerBuffView, RoundBattleSelfBuffTag>(), *Inject<DeBuffWardView, SelfView_Tag>(),
+            *Inject<RemainCurseView, SelfView_Tag>()),
       opponent_(PlayerType::Opponent1, *Inject<PlayerBuffView, RoundBattleOpponentBuffTag>(),
                 *Inject<DeBuffWardView, OpponentView_Tag>(), *Inject<RemainCurseView, OpponentView_Tag>()) {}
 

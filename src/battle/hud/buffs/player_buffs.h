@@ -16,6 +16,7 @@ namespace zandrel {
 class ActiveBuffViewPoolFactory;
 class BattleMainStateModel;
 class DeBuffWardView;
+class DeployOnHandHeroParser;
 class DeployStatusAtkBuffLocalModel;
 class GameSoundPlayer;
 class PlayerBuffView;
@@ -57,6 +58,7 @@ class PlayerBuffPresenter {
   Inject<RoundBattleResultProtocolModel> result_;
   Inject<ActiveBuffViewPoolFactory> popUps_;
   Inject<GameSoundPlayer> sounds_;
+  Inject<DeployOnHandHeroParser> hand_;
   PlayerType side_;
   Handle<PlayerBuffView> strip_;
   Handle<DeBuffWardView> ward_;

@@ -1,5 +1,6 @@
 #include "battle/hud/buffs/pos_buffs.h"
 
+#include "battle/deploy/model/hero_rows.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/view_tags.h"
@@ -74,11 +75,9 @@ void PosBuffGroup::RegisterOnPosBuffDetailButtonClick(PlayerType side,
 
 PosBuffInfo DeployPosBuffParser::GetRows(PlayerType side) const {
   PosBuffInfo rows = playerInfo_->GetPlayerInfo(side).PosBuffInfo;
-  const std::vector<HeroSlot> hand =
-      playerInfo_->GetPlayerInfo(PlayerType::Self).HeroSlots;  // TODO(battle/deploy): only those on hand
+  const std::vector<HeroSlot> hand = hand_->GetOnHandHeroes(PlayerType::Self);
   for (const RowType row : kRowTypes) {
-    for (const PositionBuff& buff : AuraParseTool::CreateAuraPosBuffs(hand, row, side))
-      rows.RowState(row).push_back(buff);
+    for (const PositionBuff& buff : AuraParseTool::CreateAuraPosBuffs(hand, row, side)) rows.RowState(row).push_back(buff);
   }
   return rows;
 }

@@ -10,6 +10,7 @@
 
 namespace zandrel {
 
+class DeployOnHandHeroParser;
 class PlayerInfoProtocolModel;
 
 // The template "battle/hud/pos_buff_icon".
@@ -82,8 +83,7 @@ class PosBuffGroup {
   void CleanPositivePosBuffs(PlayerType side, RowType row) { Of_(side).Recorder().CleanPositivePosBuffs(row); }
   void CleanNegativePosBuffs(PlayerType side, RowType row) { Of_(side).Recorder().CleanNegativePosBuffs(row); }
 
-  void RegisterOnPosBuffDetailButtonClick(PlayerType side,
-                                          Callback<PlayerType, RowType, const PosBuffRecorder&> action);
+  void RegisterOnPosBuffDetailButtonClick(PlayerType side, Callback<PlayerType, RowType, const PosBuffRecorder&> action);
 
  private:
   PosBuffPresenter& Of_(PlayerType side) { return side == PlayerType::Self ? self_ : opponent_; }
@@ -100,6 +100,7 @@ class DeployPosBuffParser {
 
  private:
   Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<DeployOnHandHeroParser> hand_;
 };
 
 class DeployOpponentPosBuffProxy {

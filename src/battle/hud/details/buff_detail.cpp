@@ -1,5 +1,6 @@
 #include "battle/hud/details/buff_detail.h"
 
+#include "battle/deploy/heroes/skill_lights.h"
 #include "battle/hud/panels/player_info_presenters.h"
 #include "battle/model/rules/buff_rules.h"
 #include "battle/model/state/player_info.h"
@@ -35,12 +36,13 @@ void BuffDetailHeroSlotView::SetHero(const SingleHeroBuffPreviewData& hero) {
   lockedAmount_->SetText(ToText(hero.LockRoundAmount));
 }
 
-void BuffDetailHeroSlotView::SetUpHook_() { SetUpdating_(true); }
-
 void BuffDetailView::SetHeroes(const std::vector<SingleHeroBuffPreviewData>& heroes) {
   heroes_.Container().SetActive(!heroes.empty());
-  heroes_.Show(heroes,
-               [this](BuffDetailHeroSlotView& view, const SingleHeroBuffPreviewData& hero) { view.SetHero(hero); });
+  heroes_.Show(heroes, [this](BuffDetailHeroSlotView& view, const SingleHeroBuffPreviewData& hero) {
+    view.SetHero(hero);
+    view.Pointer().OnPress = [this, slot = hero.SlotIndex] { OnPressDownHero(slot); };
+    view.Pointer().OnPressUp = [this] { OnPressUpHero(); };
+  });
 }
 
 void BuffDetailTutorialView::Show() {
@@ -75,6 +77,7 @@ void BuffDetailTutorialSeenTxtModel::Write_() const {
 void PlayerBuffDetailHandler::SetUp() {
   observer_->RegisterOnBuffButtonClick([this](PlayerType side, BuffType) { OnBuffButtonClick_(side); });
   view_->OnPressDownHero = {this, &PlayerBuffDetailHandler::ShowManual_};
+  view_->OnPressUpHero = [this] { manual_->Hide(); };
   boss_->RegisterOnClickHandHeroButton([this] { Open_(PlayerType::Opponent1); });
 }
 
@@ -111,8 +114,7 @@ void PlayerBuffDetailHandler::Open_(PlayerType side) {
 
 void PlayerBuffDetailHandler::ShowManual_(int slotIndex) {
   const std::vector<HeroSlot>& slots = playerInfo_->GetOpponentInfo().HeroSlots;
-  if (!HasIndex(slots, slotIndex)) return;
-  // TODO(battle/deploy): show the manual while the hero is held
+  if (HasIndex(slots, slotIndex)) manual_->ShowSkillManual(slots[slotIndex]);
 }
 
 bool PlayerBuffDetailHandler::NeedsHint_(PlayerType side) const {
@@ -120,9 +122,9 @@ bool PlayerBuffDetailHandler::NeedsHint_(PlayerType side) const {
   if (seenHints_->HaveEverSeenTutorial(side)) return false;
   const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side);
   const DeployingAtkBuffData& attack = attackBuffs_->GetBuffData(side);
-  return attack.CheckHasDecBuff() || attack.CheckHasIncBuff() ||
-         TeamBuffParseTool::GetTotalBlessHealHp(player.TeamBuffs) > 0 || !player.BlindedCards.empty() ||
-         player.LockPokerCount > 0 || player.LockArcaneCount > 0 || HeroSlotParseTool::HasAnyBuff(player.HeroSlots);
+  return attack.CheckHasDecBuff() || attack.CheckHasIncBuff() || TeamBuffParseTool::GetTotalBlessHealHp(player.TeamBuffs) > 0 ||
+         !player.BlindedCards.empty() || player.LockPokerCount > 0 || player.LockArcaneCount > 0 ||
+         HeroSlotParseTool::HasAnyBuff(player.HeroSlots);
 }
 
 }  // namespace zandrel

@@ -3,9 +3,10 @@
 
 #include "battle/hud/details/buff_detail_builder.h"
 #include "battle/model/view_tags.h"
-#include "battle/replay/services/buff_observer.h"
 #include "framework/files/txt_model.h"
 #include "framework/time/event_invoker.h"
+#include "battle/replay/services/buff_observer.h"
+#include "battle/deploy/widgets/hero_card_pointer.h"
 
 namespace zandrel {
 
@@ -13,14 +14,15 @@ class BattleMainStateModel;
 class BossInfoPresenter;
 class DialogObserver;
 class GetArenaRankProtocolModel;
+class HeroCardSkillManualPresenter;
 
 class BuffDetailHeroSlotView : public UIViewBase {
  public:
   void SetHero(const SingleHeroBuffPreviewData& hero);
+  DeploySingleHeroCardPointer& Pointer() const { return *pointer_; }
 
  private:
-  void SetUpHook_() override;
-
+  Child<DeploySingleHeroCardPointer> pointer_{this, ""};
   Child<Image> avatar_{this, "icon"};
   Child<Image> frame_{this, "frame"};
   Child<Object> handHero_{this, "hand_hero"};
@@ -85,9 +87,7 @@ class PlayerBuffDetailHandler {
   void OnUpdate(float deltaTime);
 
  private:
-  BuffDetailTutorialView& Hint_(PlayerType side) const {
-    return side == PlayerType::Self ? *selfHint_ : *opponentHint_;
-  }
+  BuffDetailTutorialView& Hint_(PlayerType side) const { return side == PlayerType::Self ? *selfHint_ : *opponentHint_; }
   void OnBuffButtonClick_(PlayerType side);
   void Open_(PlayerType side);
   void ShowManual_(int slotIndex);
@@ -99,6 +99,7 @@ class PlayerBuffDetailHandler {
   Inject<BuffDetailTutorialView, OpponentView_Tag> opponentHint_;
   Inject<BuffDetailTutorialSeenTxtModel> seenHints_;
   Inject<DialogObserver> dialogs_;
+  Inject<HeroCardSkillManualPresenter> manual_;
   Inject<BossInfoPresenter> boss_;
   Inject<BattleMainStateModel> state_;
   Inject<PlayerInfoProtocolModel> playerInfo_;

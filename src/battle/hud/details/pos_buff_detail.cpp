@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/localization/localization.h"
+#include "framework/text/strings.h"
 
 namespace zandrel {
 namespace {
@@ -57,7 +58,8 @@ std::vector<DetailLine> PosBuffDetailDataBuilder::Build(const PosBuffInfo& rows)
     std::vector<PositionBuff> buffs = rows.RowState(row);
     if (buffs.empty()) continue;
     std::ranges::stable_sort(buffs, {}, &PositionBuff::EffectType);
-    lines.push_back({.Content = texts_->GetTextByKey(At(kRowTitles, row)), .IsHeading = true});
+    // The rows' names end in a separator, for the hand that follows them on the table.
+    lines.push_back({.Content = Replace(texts_->GetTextByKey(At(kRowTitles, row)), " · ", ""), .IsHeading = true});
     for (const PositionBuff& buff : buffs) lines.push_back({icons_->GetIcon(buff.EffectType), GetEffectContent_(buff)});
   }
   return lines;

@@ -12,6 +12,7 @@
 #include "battle/result/tween_group.h"
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
+#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 namespace {
@@ -92,7 +93,7 @@ void RoundBattleResultEndProcessHandler::StartGameOverProcess() {
 
 void RoundBattleResultEndProcessHandler::EndProcess() {
   for (const PlayerType player : kPlayerTypes) panels_->Hide(player);
-  // TODO(battle/hud): hide the emoticon button
+  chatButton_->Hide();
   surrenderButtons_->HideOutsideButton();
 }
 

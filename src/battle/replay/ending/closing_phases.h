@@ -17,6 +17,7 @@ class PlayerInfoGroup;
 class RoundBattleMonsterEscapeView;
 class RoundBattleResultFinishView;
 class SurrenderButtonPresenter;
+class UseEmoticonButtonPresenter;
 class WhoIsWinnerView;
 
 // After the last round both players lose life at the same pace, until one of them has none.
@@ -75,6 +76,7 @@ class RoundBattleResultEndProcessHandler : public SkillHandlerBase {
   Inject<DamageRankAnimPlayingLocalModel> damageRank_;
   Inject<SurrenderButtonPresenter> surrenderButtons_;
   Inject<TimeScaleModel> timeScale_;
+  Inject<UseEmoticonButtonPresenter> chatButton_;
   EventInvoker eventInvoker_;
 };
 

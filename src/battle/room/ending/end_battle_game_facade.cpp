@@ -12,6 +12,7 @@
 #include "tools/auto_battle_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
+#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 namespace {
@@ -139,7 +140,7 @@ void EndBattleGameFacade::ClearTable_() {
   waitingPanel_->Close();
   touchBlock_->Hide();
   for (const PlayerType side : kPlayerTypes) playerPanels_->Hide(side);
-  // TODO(battle/hud): UseEmoticonButtonPresenter::ShowButtonAfterCheckRoomType
+  chatButton_->ShowButtonAfterCheckRoomType();
   surrenderButtons_->HideOutsideButton();
 }
 
@@ -158,7 +159,7 @@ void EndBattleGameFacade::OpenPanel_() {
 void EndBattleGameFacade::Exit_() {
   unshownResult_->RemoveDisplayData();
   panel_->Hide();
-  // TODO(battle/hud): UseEmoticonButtonPresenter::Hide
+  chatButton_->Hide();
   OpenLoginDataPage();
   onClickExit_();
 }

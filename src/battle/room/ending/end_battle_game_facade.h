@@ -17,6 +17,7 @@ class GameSoundPlayer;
 class PlayerBehaviourBlock;
 class PlayerInfoGroup;
 class SurrenderButtonPresenter;
+class UseEmoticonButtonPresenter;
 class WebSocketStateModel;
 class WaitForReturnBattlePresenter;
 struct GameResultDisplayData;
@@ -95,6 +96,7 @@ class EndBattleGameFacade {
   Inject<DialogObserver> dialogs_;
   Inject<GameBGMPlayer> music_;
   Inject<PlayerInfoGroup> playerPanels_;
+  Inject<UseEmoticonButtonPresenter> chatButton_;
   EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;

@@ -44,6 +44,8 @@
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_factory.h"
 #include "ui/screen/screen_views.h"
+#include "battle/hud/chat/chat_views.h"
+#include "battle/hud/chat/spectators.h"
 
 namespace zandrel {
 namespace {
@@ -135,7 +137,7 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
 
   stack.Add<ReplayControlView>();
 
-  // TODO(battle/hud): stack.Add<SpectateControlView>();
+  stack.Add<SpectateControlView>();
   stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
   stack.Add<PlayerBuffView, RoundBattleOpponentBuffTag>();
   stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
@@ -163,31 +165,27 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
 
   stack.Add<NewRoundCountView>();
 
-  // TODO(battle/hud): drop this stand-alone button and its template, once the chat panel holds it
-  stack.Add<SurrenderButtonView, InsideSurrenderButtonTag>();
   stack.Add<IntroPlayersView>();
   stack.Add<SurrenderView>();
   stack.Add<GameResultView>();
 }
 
 void StackPanels([[maybe_unused]] ViewStack& stack) {
-  // TODO(battle/hud): stack.Add<DisplaySpectateChatView>();
 
   stack.Add<SwitchPokerPanelView>();
   stack.Add<LockPokerCardView>();
   stack.Add<SelfInitiativeArcaneEffectView>();
   stack.Add<ArcanePickPokerCardPanelView>();
 
-  // TODO(battle/hud): stack.Add<SpectateCountView>();
-  // TODO(battle/hud): stack.Add<SpectateDetailView>();
-  // TODO(battle/hud): stack.Add<UseEmoticonButtonView>();
+  stack.Add<SpectateCountView>();
+  stack.Add<SpectateDetailView>();
+  stack.Add<UseEmoticonButtonView>();
 
   stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
 
-  // TODO(battle/hud): stack.Add<DisplayEmoticonView>();
-  // TODO(battle/hud): stack.Add<DisplayBattleMessageView>();
-  // TODO(battle/hud): stack.Add<BattleSelectChatContentView>();
-  // TODO(battle/hud): stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
+  stack.Add<DisplayBattleChatView>();
+  stack.Add<BattleSelectChatContentView>();
+  stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
 }
 
 void StackDetails(ViewStack& stack) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "net/protocols/guild/war_defines.h"
-
 namespace zandrel {
 namespace {
 

@@ -6,10 +6,10 @@
 #include "framework/files/sprite_table.h"
 #include "framework/inject/inject.h"
 #include "framework/records/enum_names.h"
+#include "net/protocols/guild/war_defines.h"
+#include "net/steps.h"
 
 namespace zandrel {
-
-struct DamageRankDefine;
 
 enum class DamageRank { E, D, C, B, A, S, SS };
 ENUM_NAMES(DamageRank, E, D, C, B, A, S, SS)
@@ -29,6 +29,12 @@ class GetStrongholdDamageRankDefineLocalModel {
 
  private:
   std::vector<DamageRankData> ranks_;
+};
+
+class GetStrongholdDamageRankDefineQueueCommand : public RequestStep<GetStrongholdDamageRankDefineCommand> {
+  void Store_(const Result& result) override { model_->SetRankDefines(result.Defines); }
+
+  Inject<GetStrongholdDamageRankDefineLocalModel> model_;
 };
 
 // A damage that no band holds is logged, and rated E.

@@ -1,0 +1,63 @@
+// Sends the emoticons and quick messages that the player picks, and shows those of the opponent and the spectators.
+#pragma once
+
+#include "battle/hud/chat/chat_views.h"
+#include "battle/link/recv_commands.h"
+#include "battle/link/send_commands.h"
+
+namespace zandrel {
+
+class GameSoundPlayer;
+class WebSocketStateModel;
+
+// Muting silences only what others send.
+class EmoticonMuteTxtModel : public TxtModel<bool> {
+ public:
+  EmoticonMuteTxtModel() : TxtModel("EmoticonMute.txt", FileForm::Bare, false) {}
+};
+
+class UseEmoticonButtonPresenter {
+ public:
+  void Hide() { view_->Hide(); }
+  // Training has no chat.
+  void ShowButtonAfterCheckRoomType() { view_->SetVisible(!entry_->CheckIsTrainingMode()); }
+
+ private:
+  Inject<UseEmoticonButtonView> view_;
+  Inject<EnterBattleDefineModel> entry_;
+};
+
+class BattleChatContentHandler {
+ public:
+  void SetUp();
+  // Once a battle.
+  void Initialize();
+  void OnUpdate(float deltaTime);
+  void ForceQuit() { picker_->Hide(); }
+
+ private:
+  void OpenPicker_();
+  void ShowMuted_(bool isMuted);
+  void OnSelect_(BattleChatType type, int id);
+  void OnReceived_(const BattleChatData& data);
+  bool IsOpponentSilent_() const;
+  ChatContent ContentOf_(BattleChatType type, int id) const;
+
+  Inject<UseEmoticonButtonView> button_;
+  Inject<BattleSelectChatContentView> picker_;
+  Inject<DisplayBattleChatView> display_;
+  Inject<EmoticonSettingTable> emoticons_;
+  Inject<BattleChatMsgDefineTable> messages_;
+  Inject<BattleRoleTypeParser> role_;
+  Inject<EnterBattleDefineModel> entry_;
+  Inject<BattleModeHooks> modes_;
+  Inject<WebSocketStateModel> socket_;
+  Inject<BattleEmoticonRecvCmd> received_;
+  Inject<BattleEmoticonSendCmd> send_;
+  Inject<GameSoundPlayer> sounds_;
+  SelectChatContentPresenter emoticonPicker_;
+  ChatMsgModel messagePages_;
+  EmoticonMuteTxtModel mute_;
+};
+
+}  // namespace zandrel
