@@ -5,6 +5,7 @@
 
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
+#include "engine/base/checked.h"
 #include "framework/text/strings.h"
 
 namespace zandrel::devserver {
@@ -22,7 +23,8 @@ GetEmoticonInfoResultPackage GetInfo(Account& account) {
   GetEmoticonInfoResultPackage result;
   for (const int id : account.State<Belongings>().Emoticons) {
     const auto slot = std::ranges::find(equipped, id);
-    result.Emoticons.push_back({id, slot == equipped.end() ? kEmoticonInBag : static_cast<int>(slot - equipped.begin())});
+    result.Emoticons.push_back(
+        {id, slot == equipped.end() ? kEmoticonInBag : static_cast<int>(slot - equipped.begin())});
   }
   return result;
 }

@@ -14,12 +14,12 @@
 #include "battle/deploy/recovery/round_followers.h"
 #include "battle/deploy/rules/rule_panel.h"
 #include "battle/deploy/switching/switch_handler.h"
-#include "battle/model/state/player_info.h"
-#include "battle/model/state/room_state.h"
-#include "battle/model/state/rounds.h"
 #include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/details/buff_detail.h"
 #include "battle/hud/details/weapons.h"
+#include "battle/model/state/player_info.h"
+#include "battle/model/state/room_state.h"
+#include "battle/model/state/rounds.h"
 
 namespace zandrel {
 

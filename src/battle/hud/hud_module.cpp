@@ -4,6 +4,8 @@
 #include "battle/hud/buffs/active_buff_pop_ups.h"
 #include "battle/hud/buffs/player_buff_views.h"
 #include "battle/hud/buffs/player_buffs.h"
+#include "battle/hud/chat/battle_chat.h"
+#include "battle/hud/chat/spectators.h"
 #include "battle/hud/details/buff_detail.h"
 #include "battle/hud/details/pos_buff_detail.h"
 #include "battle/hud/details/strengthen_detail.h"
@@ -12,10 +14,8 @@
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/hud/small_pieces.h"
 #include "battle/model/state/rounds.h"
-#include "framework/view/view_bindings.h"
-#include "battle/hud/chat/battle_chat.h"
-#include "battle/hud/chat/spectators.h"
 #include "battle/room/surrender/surrender_button.h"
+#include "framework/view/view_bindings.h"
 
 namespace zandrel {
 namespace {

@@ -1,6 +1,7 @@
 #include "battle/result/screen_handlers.h"
 
 #include "battle/hud/buffs/player_buffs.h"
+#include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/model/battle_entry.h"
 #include "battle/model/state/player_info.h"
@@ -8,7 +9,6 @@
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "framework/audio/game_audio.h"
-#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 

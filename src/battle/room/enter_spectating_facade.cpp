@@ -1,7 +1,7 @@
 #include "battle/room/enter_spectating_facade.h"
 
-#include "ui/dialogs/dialog_observer.h"
 #include "battle/hud/chat/spectators.h"
+#include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 
@@ -18,22 +18,16 @@ void EnterSpectatingFacade::Initialize() {
   spectators_->RecordSpectators({});
 }
 
-void EnterSpectatingFacade::OnUpdate(float deltaTime) {
-  panels_->OnUpdate(deltaTime);
-}
+void EnterSpectatingFacade::OnUpdate(float deltaTime) { panels_->OnUpdate(deltaTime); }
 
-void EnterSpectatingFacade::OpenSpectateCountPanel() {
-  panels_->OpenPanel({this, &EnterSpectatingFacade::Leave});
-}
+void EnterSpectatingFacade::OpenSpectateCountPanel() { panels_->OpenPanel({this, &EnterSpectatingFacade::Leave}); }
 
 void EnterSpectatingFacade::OnIntroPlayerEnd() {
   hasIntroEnded_ = true;
   StartIfReady_();
 }
 
-void EnterSpectatingFacade::SetCurrentState() {
-  panels_->RefreshControls();
-}
+void EnterSpectatingFacade::SetCurrentState() { panels_->RefreshControls(); }
 
 void EnterSpectatingFacade::Leave() {
   leaveAnswer_->RegisterOnReceivedCmdEvent([this](int result) {
@@ -43,9 +37,7 @@ void EnterSpectatingFacade::Leave() {
   leave_->Send();
 }
 
-void EnterSpectatingFacade::ForceQuit() {
-  panels_->ClosePanels();
-}
+void EnterSpectatingFacade::ForceQuit() { panels_->ClosePanels(); }
 
 void EnterSpectatingFacade::StartIfReady_() {
   if (hasEntered_ && hasIntroEnded_) onNeedStartSpectate_();

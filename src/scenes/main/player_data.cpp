@@ -22,6 +22,7 @@
 #include "store/model/chest_slots.h"
 #include "social/model/emoticons.h"
 #include "social/guild/model/damage_rank.h"
+#include "social/model/emoticons.h"
 
 namespace zandrel {
 namespace {

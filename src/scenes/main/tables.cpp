@@ -6,8 +6,8 @@
 #include "modes/arena/model/arena_tables.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "store/model/chest_parser.h"
 #include "social/model/chat_contents.h"
+#include "store/model/chest_parser.h"
 
 namespace zandrel {
 

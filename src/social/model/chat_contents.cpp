@@ -11,9 +11,11 @@ constexpr int kFirstSpectatorMessage = 1000;
 }  // namespace
 
 void BattleChatMsgDefineTable::LoadLocalization() {
-  Load(LanguageSetting::GetLocalizationRootPath() + "/BattleChatMsg/LocalizationBattleChatMsg.csv", [](const CsvRow& row) {
-    return BattleChatMsgDefine{row.Int(0), row.Float(1), Replace(Replace(row.Text(2), "\t", "\u00A0"), "\\c", ",")};
-  });
+  Load(
+      LanguageSetting::GetLocalizationRootPath() + "/BattleChatMsg/LocalizationBattleChatMsg.csv",
+      [](const CsvRow& row) {
+        return BattleChatMsgDefine{row.Int(0), row.Float(1), Replace(Replace(row.Text(2), "\t", "\u00A0"), "\\c", ",")};
+      });
 }
 
 std::vector<int> BattleChatMsgDefineTable::GetIds(bool isSpectate) const {

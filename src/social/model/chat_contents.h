@@ -55,7 +55,9 @@ class ChatEmoticonModel : public ChatPagesModel {
   static constexpr bool kAutoBind = true;
   static constexpr int kPerPage = 8;
 
-  void Initialize(const std::vector<int>& applied, const std::vector<int>& inBag) { SetPages_({applied}, inBag, kPerPage); }
+  void Initialize(const std::vector<int>& applied, const std::vector<int>& inBag) {
+    SetPages_({applied}, inBag, kPerPage);
+  }
 };
 
 class ChatMsgModel : public ChatPagesModel {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/checked.h"
+#include "framework/text/format.h"
 #include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
@@ -67,7 +69,8 @@ void GetEmoticonInfoQueueCommand::Store_(const Result& result) {
   model_->SetPackage(result);
   if (known.empty()) return;
   for (const EmoticonState& emoticon : model_->GetAllEmoticons()) {
-    if (!FindBy(known, &EmoticonState::EmoticonID, emoticon.EmoticonID)) hints_.WriteNewEmoticonData(emoticon.EmoticonID);
+    if (!FindBy(known, &EmoticonState::EmoticonID, emoticon.EmoticonID))
+      hints_.WriteNewEmoticonData(emoticon.EmoticonID);
   }
 }
 

@@ -12,7 +12,8 @@ void EmoticonTemplateView::PlayEmoticon() {
 void ChatPagesView::ShowPages(ChatPagesModel& pages, Callback<Object&, int> fill) {
   pages_ = &pages;
   fill_ = std::move(fill);
-  for (UIButtonView* arrow : {&*first_, &*previous_, &*next_, &*last_}) arrow->SetVisible(pages.GetTotalPageAmount() > 1);
+  for (UIButtonView* arrow : {&*first_, &*previous_, &*next_, &*last_})
+    arrow->SetVisible(pages.GetTotalPageAmount() > 1);
   Refresh_();
 }
 
@@ -52,7 +53,9 @@ void SelectChatContentPresenter::OpenPanel(SelectChatContentViewBase& view, Call
     view.Hide();
     onSelect(id);
   });
-  panel.ShowPages(*pages_, [this](Object& cell, int id) { cell.GetInChildren<Image>()->SetSprite(settings_->GetPreviewEmoticon(id)); });
+  panel.ShowPages(*pages_, [this](Object& cell, int id) {
+    cell.GetInChildren<Image>()->SetSprite(settings_->GetPreviewEmoticon(id));
+  });
   view.Show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/deploy/arcanes/value_changes.h"
 #include "battle/deploy/heroes/row_presenter.h"
+#include "battle/hud/buffs/pos_buffs.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/model/state/player_info.h"
 #include "battle/replay/services/buff_observer.h"
@@ -94,7 +95,7 @@ void ArcanePositionBuffHandler::SetUp() {
 
 void ArcanePositionBuffHandler::ShowOpponentBuffs_() {
   RefreshPanel_(PlayerType::Opponent1);
-  // TODO(battle/hud): DeployOpponentPosBuffProxy::UpdateBuffFromServer
+  opponentPosBuffs_->UpdateBuffFromServer();
 }
 
 void ArcanePositionBuffHandler::ShowResumedUse_(PlayerType side, const ArcaneRecord&) {

@@ -6,6 +6,7 @@
 
 namespace zandrel {
 
+class DeployOpponentPosBuffProxy;
 class DeployingAtkChangeHandler;
 class DeployingLiveChangeHandler;
 class DispatchHeroCardPresenter;
@@ -64,6 +65,7 @@ class ArcanePositionBuffHandler final : public ArcaneHandler {
 
   Inject<HeaderArcaneAddPositionBuffRecvCmd> answer_;
   Inject<DispatchHeroCardPresenter> rows_;
+  Inject<DeployOpponentPosBuffProxy> opponentPosBuffs_;
   Callback<> onUsedArcane_;
 };
 

@@ -5,10 +5,10 @@
 #include "battle/deploy/heroes/row_presenter.h"
 #include "battle/deploy/heroes/skill_lights.h"
 #include "battle/deploy/heroes/slot_controller.h"
-#include "battle/model/rules/skill_activation.h"
-#include "battle/model/state/player_info.h"
 #include "battle/hud/details/pos_buff_detail.h"
 #include "battle/hud/details/weapons.h"
+#include "battle/model/rules/skill_activation.h"
+#include "battle/model/state/player_info.h"
 
 namespace zandrel {
 
@@ -23,7 +23,8 @@ void DeployHeroHandler::SetUp() {
     onRowsChange_();
   });
   rows_->OnClickPosBuffIcon = [this](RowType) { posBuffDetail_->OpenDetail_FromDeploy(PlayerType::Self); };
-  opponentPosBuffs_->RegisterOnPosBuffDetailButtonClick([this] { posBuffDetail_->OpenDetail_FromDeploy(PlayerType::Opponent1); });
+  opponentPosBuffs_->RegisterOnPosBuffDetailButtonClick(
+      [this] { posBuffDetail_->OpenDetail_FromDeploy(PlayerType::Opponent1); });
 }
 
 void DeployHeroHandler::Initialize() {

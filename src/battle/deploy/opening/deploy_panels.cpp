@@ -1,8 +1,11 @@
 #include "battle/deploy/opening/deploy_panels.h"
 
+#include "battle/hud/buffs/pos_buffs.h"
+#include "battle/hud/chat/battle_chat.h"
+#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/small_pieces.h"
-#include "battle/model/state/hit_effects.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/room/surrender/surrender_button.h"
 
@@ -10,12 +13,13 @@ namespace zandrel {
 
 void DeployPanels::Initialize() {
   winStars_->Initialize();
-  // TODO(battle/hud): close the strengthen detail and the weapon details
+  strengthenDetail_->ClosePanel();
+  weaponDetail_->CloseAllPanel();
 }
 
 void DeployPanels::Show() {
   for (const PlayerType side : kPlayerTypes) players_->Show(side);
-  // TODO(battle/hud): show the emoticon button, after its room-type check
+  chatButton_->ShowButtonAfterCheckRoomType();
   surrender_->ShowOutsideButtonAfterCheckRoomType();
 }
 
@@ -26,9 +30,9 @@ void DeployPanels::Restore() {
 }
 
 void DeployPanels::OpenRoundDisplays() {
-  // TODO(battle/hud): show and update DeployOpponentPosBuffProxy; WeaponListButtonPresenter::OpenPanel replaces this
-  // line
-  hitEffects_->RecordFromServer();
+  opponentPosBuffs_->Show();
+  opponentPosBuffs_->UpdateBuffFromServer();
+  weaponButtons_->OpenPanel();
   winStars_->OpenPanel();
 }
 
@@ -36,8 +40,10 @@ void DeployPanels::CloseWaitForReturn() { waitForReturn_->Close(); }
 
 void DeployPanels::Close() {
   for (const PlayerType side : kPlayerTypes) players_->Hide(side);
-  // TODO(battle/hud): force-quit DeployOpponentPosBuffProxy; hide the emoticon button; close the strengthen and weapon
-  // details
+  opponentPosBuffs_->ForceQuit();
+  chatButton_->Hide();
+  strengthenDetail_->ClosePanel();
+  weaponDetail_->CloseAllPanel();
   surrender_->HideOutsideButton();
   winStars_->ClosePanel();
 }

@@ -5,11 +5,15 @@
 
 namespace zandrel {
 
+class DeployOpponentPosBuffProxy;
 class DeployWinStarPresenter;
-class HitEffectRecorder;
 class PlayerInfoGroup;
+class StrengthenDetailFacade;
 class SurrenderButtonPresenter;
+class UseEmoticonButtonPresenter;
 class WaitForReturnBattlePresenter;
+class WeaponDetailPresenter;
+class WeaponListButtonPresenter;
 
 class DeployPanels {
  public:
@@ -27,8 +31,12 @@ class DeployPanels {
   Inject<PlayerInfoGroup> players_;
   Inject<SurrenderButtonPresenter> surrender_;
   Inject<DeployWinStarPresenter> winStars_;
-  Inject<HitEffectRecorder> hitEffects_;
   Inject<WaitForReturnBattlePresenter> waitForReturn_;
+  Inject<DeployOpponentPosBuffProxy> opponentPosBuffs_;
+  Inject<WeaponListButtonPresenter> weaponButtons_;
+  Inject<WeaponDetailPresenter> weaponDetail_;
+  Inject<StrengthenDetailFacade> strengthenDetail_;
+  Inject<UseEmoticonButtonPresenter> chatButton_;
 };
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/model/state/hit_effects.h"
 #include "battle/model/state/player_info.h"
@@ -163,7 +164,7 @@ void AppendHitTweeningProcessor::Announce_() {
       const int total = ToInt(hitEffects_->GetTotalHitEffectValue(side, wound.Type));
       if (total == 0) continue;
       isFelt = true;
-      // TODO(battle/hud): WeaponListButtonPresenter::PlayScaleAnim(side)
+      weaponButtons_->PlayScaleAnim(side);
       ShowNumber_(side, wound.Number, Negated(total));
       ShowHurtEffect_(side);
     }

@@ -14,6 +14,7 @@ class BuffNumberViewPoolFactory;
 class GameSoundPlayer;
 class PlayerInfoGroup;
 class SkillEffectViewPoolFactory;
+class WeaponListButtonPresenter;
 enum class BuffNumberType;
 
 struct DrawEffectTweeningInfoData : LifeTweeningInfoData {
@@ -94,6 +95,7 @@ class AppendHitTweeningProcessor final : public OpeningStage {
 
   Inject<AppendHitTweeningInfoLocalModel> model_;
   Inject<HitEffectParser> hitEffects_;
+  Inject<WeaponListButtonPresenter> weaponButtons_;
 };
 
 // Mastery talents, and the mana that every round brings.

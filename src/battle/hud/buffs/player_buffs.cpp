@@ -21,10 +21,11 @@ namespace {
 using enum BuffType;
 
 constexpr float kCleanseSeconds = 2;
-constexpr BuffType kPositiveBuffs[] = {IncAtk, BlessHero, ProtectionShield, ConcentrationMana, BloodMutation,
-                                       FortifiedShield, DeBuffWard, WeakenCurse};
-constexpr BuffType kNegativeBuffs[] = {DecAtk, LockHero, BlindedHero, BlindPoker, LockPoker, LockArcane, MadHero,
-                                       CurseHero, LockSwitchPoker, Paralysis, BloodMutation, ConfessionMana, EnhanceCurse};
+constexpr BuffType kPositiveBuffs[] = {IncAtk,        BlessHero,       ProtectionShield, ConcentrationMana,
+                                       BloodMutation, FortifiedShield, DeBuffWard,       WeakenCurse};
+constexpr BuffType kNegativeBuffs[] = {DecAtk,        LockHero,       BlindedHero, BlindPoker,      LockPoker,
+                                       LockArcane,    MadHero,        CurseHero,   LockSwitchPoker, Paralysis,
+                                       BloodMutation, ConfessionMana, EnhanceCurse};
 
 }  // namespace
 
@@ -159,8 +160,8 @@ void PlayerBuffPresenter::HideUnlessRegained_(BuffType type) {
 }
 
 PlayerBuffGroup::PlayerBuffGroup()
-    : self_(PlayerType::Self, *Inject<PlayerBuffView, RoundBattleSelfBuffTag>(), *Inject<DeBuffWardView, SelfView_Tag>(),
-            *Inject<RemainCurseView, SelfView_Tag>()),
+    : self_(PlayerType::Self, *Inject<PlayerBuffView, RoundBattleSelfBuffTag>(),
+            *Inject<DeBuffWardView, SelfView_Tag>(), *Inject<RemainCurseView, SelfView_Tag>()),
       opponent_(PlayerType::Opponent1, *Inject<PlayerBuffView, RoundBattleOpponentBuffTag>(),
                 *Inject<DeBuffWardView, OpponentView_Tag>(), *Inject<RemainCurseView, OpponentView_Tag>()) {}
 

@@ -77,7 +77,8 @@ PosBuffInfo DeployPosBuffParser::GetRows(PlayerType side) const {
   PosBuffInfo rows = playerInfo_->GetPlayerInfo(side).PosBuffInfo;
   const std::vector<HeroSlot> hand = hand_->GetOnHandHeroes(PlayerType::Self);
   for (const RowType row : kRowTypes) {
-    for (const PositionBuff& buff : AuraParseTool::CreateAuraPosBuffs(hand, row, side)) rows.RowState(row).push_back(buff);
+    for (const PositionBuff& buff : AuraParseTool::CreateAuraPosBuffs(hand, row, side))
+      rows.RowState(row).push_back(buff);
   }
   return rows;
 }

@@ -83,7 +83,8 @@ class PosBuffGroup {
   void CleanPositivePosBuffs(PlayerType side, RowType row) { Of_(side).Recorder().CleanPositivePosBuffs(row); }
   void CleanNegativePosBuffs(PlayerType side, RowType row) { Of_(side).Recorder().CleanNegativePosBuffs(row); }
 
-  void RegisterOnPosBuffDetailButtonClick(PlayerType side, Callback<PlayerType, RowType, const PosBuffRecorder&> action);
+  void RegisterOnPosBuffDetailButtonClick(PlayerType side,
+                                          Callback<PlayerType, RowType, const PosBuffRecorder&> action);
 
  private:
   PosBuffPresenter& Of_(PlayerType side) { return side == PlayerType::Self ? self_ : opponent_; }

@@ -9,7 +9,8 @@ namespace zandrel {
 
 void BattleChatContentHandler::SetUp() {
   button_->RegisterOnClickButton({this, &BattleChatContentHandler::OpenPicker_});
-  picker_->SelectChatMsgPanel().RegisterOnSelectChatContentEvent([this](int id) { OnSelect_(BattleChatType::Message, id); });
+  picker_->SelectChatMsgPanel().RegisterOnSelectChatContentEvent(
+      [this](int id) { OnSelect_(BattleChatType::Message, id); });
   picker_->OnSwitchMute = [this](bool isMuted) {
     mute_.Save(isMuted);
     ShowMuted_(isMuted);

@@ -14,7 +14,9 @@ REGISTER_VIEW(UseEmoticonButtonView)
 REGISTER_VIEW(BattleSelectChatContentView)
 REGISTER_VIEW(DisplayBattleChatView)
 
-void UseEmoticonButtonView::SetMuted(bool isMuted) { icon_->SetSprite(isMuted ? "icon/speaker-off" : "icon/chat-bubble"); }
+void UseEmoticonButtonView::SetMuted(bool isMuted) {
+  icon_->SetSprite(isMuted ? "icon/speaker-off" : "icon/chat-bubble");
+}
 
 void UseEmoticonButtonView::StartCoolDown(float seconds) {
   coolDown_ = remaining_ = seconds;

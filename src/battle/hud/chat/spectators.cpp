@@ -4,6 +4,7 @@
 
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 namespace {

@@ -122,9 +122,9 @@ bool PlayerBuffDetailHandler::NeedsHint_(PlayerType side) const {
   if (seenHints_->HaveEverSeenTutorial(side)) return false;
   const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side);
   const DeployingAtkBuffData& attack = attackBuffs_->GetBuffData(side);
-  return attack.CheckHasDecBuff() || attack.CheckHasIncBuff() || TeamBuffParseTool::GetTotalBlessHealHp(player.TeamBuffs) > 0 ||
-         !player.BlindedCards.empty() || player.LockPokerCount > 0 || player.LockArcaneCount > 0 ||
-         HeroSlotParseTool::HasAnyBuff(player.HeroSlots);
+  return attack.CheckHasDecBuff() || attack.CheckHasIncBuff() ||
+         TeamBuffParseTool::GetTotalBlessHealHp(player.TeamBuffs) > 0 || !player.BlindedCards.empty() ||
+         player.LockPokerCount > 0 || player.LockArcaneCount > 0 || HeroSlotParseTool::HasAnyBuff(player.HeroSlots);
 }
 
 }  // namespace zandrel

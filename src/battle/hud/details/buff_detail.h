@@ -1,12 +1,12 @@
 // The list that a tap on a buff icon opens while arranging, and the hint that tells newcomers so.
 #pragma once
 
+#include "battle/deploy/widgets/hero_card_pointer.h"
 #include "battle/hud/details/buff_detail_builder.h"
 #include "battle/model/view_tags.h"
+#include "battle/replay/services/buff_observer.h"
 #include "framework/files/txt_model.h"
 #include "framework/time/event_invoker.h"
-#include "battle/replay/services/buff_observer.h"
-#include "battle/deploy/widgets/hero_card_pointer.h"
 
 namespace zandrel {
 
@@ -87,7 +87,9 @@ class PlayerBuffDetailHandler {
   void OnUpdate(float deltaTime);
 
  private:
-  BuffDetailTutorialView& Hint_(PlayerType side) const { return side == PlayerType::Self ? *selfHint_ : *opponentHint_; }
+  BuffDetailTutorialView& Hint_(PlayerType side) const {
+    return side == PlayerType::Self ? *selfHint_ : *opponentHint_;
+  }
   void OnBuffButtonClick_(PlayerType side);
   void Open_(PlayerType side);
   void ShowManual_(int slotIndex);

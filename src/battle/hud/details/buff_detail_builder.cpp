@@ -21,13 +21,41 @@ using enum TeamBuffType;
 constexpr int kLongestBuffRounds = 3;
 constexpr float kFactorTolerance = 0.0001f;
 
-constexpr BuffType kLineOrder[] = {
-    IncAtk, DecAtk, WeakenCurse, LockArcane, LockSwitchPoker, CurseHero, MadHero, Paralysis, BlindedHero, LockHero,
-    BlessHero, ProtectionShield, ConcentrationMana, ConfessionMana, BloodMutation, FortifiedShield, DeBuffWard,
-    EnhanceCurse, AuraRiseBattleHeroAtk, AuraWeakenCurseDamage, AuraAddSwitchPokerCard, AuraIncMana,
-    AuraAddHealEnhancePosBuff, AuraAddShieldEnhancePosBuff, AuraAddHealReducePosBuff, AuraAddShieldReducePosBuff,
-    AuraAddOppoCurseMaxAtkHero, AuraAddOppoCurseMinAtkHero, AuraAddOppoCurseRandomHero, AuraAddSelfCurseMaxAtkHero,
-    AuraAddSelfCurseMinAtkHero, AuraAddSelfCurseRandomHero, AuraAddRevenge, LockPoker, BlindPoker};
+constexpr BuffType kLineOrder[] = {IncAtk,
+                                   DecAtk,
+                                   WeakenCurse,
+                                   LockArcane,
+                                   LockSwitchPoker,
+                                   CurseHero,
+                                   MadHero,
+                                   Paralysis,
+                                   BlindedHero,
+                                   LockHero,
+                                   BlessHero,
+                                   ProtectionShield,
+                                   ConcentrationMana,
+                                   ConfessionMana,
+                                   BloodMutation,
+                                   FortifiedShield,
+                                   DeBuffWard,
+                                   EnhanceCurse,
+                                   AuraRiseBattleHeroAtk,
+                                   AuraWeakenCurseDamage,
+                                   AuraAddSwitchPokerCard,
+                                   AuraIncMana,
+                                   AuraAddHealEnhancePosBuff,
+                                   AuraAddShieldEnhancePosBuff,
+                                   AuraAddHealReducePosBuff,
+                                   AuraAddShieldReducePosBuff,
+                                   AuraAddOppoCurseMaxAtkHero,
+                                   AuraAddOppoCurseMinAtkHero,
+                                   AuraAddOppoCurseRandomHero,
+                                   AuraAddSelfCurseMaxAtkHero,
+                                   AuraAddSelfCurseMinAtkHero,
+                                   AuraAddSelfCurseRandomHero,
+                                   AuraAddRevenge,
+                                   LockPoker,
+                                   BlindPoker};
 
 struct AuraText {
   AuraType Aura;
@@ -92,7 +120,9 @@ std::vector<SingleHeroBuffPreviewData> BuffDetailBuilder::GetOpponentHeroes() co
 std::string BuffDetailBuilder::Describe_(BuffType type, PlayerType side, Slots hand) const {
   const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side);
   const DeployingAtkBuffData& attack = attackBuffs_->GetBuffData(side);
-  const auto heroesWith = [&](SlotBuffType buff) { return HeroSlotParseTool::GetHasBuffHeroAmount(player.HeroSlots, buff); };
+  const auto heroesWith = [&](SlotBuffType buff) {
+    return HeroSlotParseTool::GetHasBuffHeroAmount(player.HeroSlots, buff);
+  };
   const auto textIf = [&](bool isActive, const char* key, auto... values) {
     return isActive ? texts_->GetTextByKey(key, values...) : "";
   };
@@ -107,32 +137,51 @@ std::string BuffDetailBuilder::Describe_(BuffType type, PlayerType side, Slots h
   switch (type) {
     case IncAtk:
       return textIf(heroesWith(SlotBuffType::BuffIncAtk) > 0 || attack.CheckHasIncBuff() ||
-                        AuraParseTool::HasAnyHeroGetAura(hand, AuraType::AuraRiseBattleHeroAtk), "BuffIconIncreasesATK");
+                        AuraParseTool::HasAnyHeroGetAura(hand, AuraType::AuraRiseBattleHeroAtk),
+                    "BuffIconIncreasesATK");
     case DecAtk:
-      return textIf(heroesWith(SlotBuffType::BuffDecAtk) > 0 || attack.CheckHasDecBuff(), "BuffIconDecreaseOpponentATK");
-    case WeakenCurse: return DescribeWeakenCurse_(player, hand);
-    case LockArcane: return DescribeCount_("BuffIconSealSkills_1", player.LockArcaneCount);
-    case LockSwitchPoker: return DescribeCount_("BuffIconLockSwitchPoker", player.LockSwitchPoker);
+      return textIf(heroesWith(SlotBuffType::BuffDecAtk) > 0 || attack.CheckHasDecBuff(),
+                    "BuffIconDecreaseOpponentATK");
+    case WeakenCurse:
+      return DescribeWeakenCurse_(player, hand);
+    case LockArcane:
+      return DescribeCount_("BuffIconSealSkills_1", player.LockArcaneCount);
+    case LockSwitchPoker:
+      return DescribeCount_("BuffIconLockSwitchPoker", player.LockSwitchPoker);
     case CurseHero:
       return textIf(heroesWith(SlotBuffType::BuffCurse) > 0, "BuffIconCurseDamage_1",
                     ToInt(HeroSlotParseTool::GetTotalHeroCurseCount(player.HeroSlots)));
-    case MadHero: return DescribeCount_("BuffIconEnchanted_1", heroesWith(SlotBuffType::BuffMad));
-    case Paralysis: return DescribeCount_("BuffIconParalysis_1", heroesWith(SlotBuffType::BuffParalysis));
-    case BlindedHero: return DescribeCount_("BuffIconBlind_1", heroesWith(SlotBuffType::BuffBlinded));
-    case LockHero: return DescribeCount_("BuffIconLockHeroes_1", heroesWith(SlotBuffType::BuffLockSlot));
-    case BlessHero: return eachRound(TeamBuffBless, "BuffIconBless_1", "BuffIconRecoversHP_1");
-    case ProtectionShield: return eachRound(TeamBuffProtection, "BuffIconProtection_1", "BuffIconRecoversShield_1");
-    case ConcentrationMana: return eachRound(TeamBuffConcentration, "BuffIconConcentration_1", "BuffIconRecoversMana_1");
-    case ConfessionMana: return eachRound(TeamBuffConfession, "BuffIconConfession_1", "BuffIconDecMana_1");
-    case BloodMutation: return lasting(TeamBuffBloodMutation, "BuffIconBloodMutation_1");
-    case FortifiedShield: return lasting(TeamBuffFortifiedShield, "BuffIconFortifiedShield_1");
-    case DeBuffWard: return lasting(TeamBuffDeBuffWard, "BuffIconDeBuffWard_1");
+    case MadHero:
+      return DescribeCount_("BuffIconEnchanted_1", heroesWith(SlotBuffType::BuffMad));
+    case Paralysis:
+      return DescribeCount_("BuffIconParalysis_1", heroesWith(SlotBuffType::BuffParalysis));
+    case BlindedHero:
+      return DescribeCount_("BuffIconBlind_1", heroesWith(SlotBuffType::BuffBlinded));
+    case LockHero:
+      return DescribeCount_("BuffIconLockHeroes_1", heroesWith(SlotBuffType::BuffLockSlot));
+    case BlessHero:
+      return eachRound(TeamBuffBless, "BuffIconBless_1", "BuffIconRecoversHP_1");
+    case ProtectionShield:
+      return eachRound(TeamBuffProtection, "BuffIconProtection_1", "BuffIconRecoversShield_1");
+    case ConcentrationMana:
+      return eachRound(TeamBuffConcentration, "BuffIconConcentration_1", "BuffIconRecoversMana_1");
+    case ConfessionMana:
+      return eachRound(TeamBuffConfession, "BuffIconConfession_1", "BuffIconDecMana_1");
+    case BloodMutation:
+      return lasting(TeamBuffBloodMutation, "BuffIconBloodMutation_1");
+    case FortifiedShield:
+      return lasting(TeamBuffFortifiedShield, "BuffIconFortifiedShield_1");
+    case DeBuffWard:
+      return lasting(TeamBuffDeBuffWard, "BuffIconDeBuffWard_1");
     case EnhanceCurse:
       if (!player.HasTeamBuff(TeamBuffEnhanceCurse)) return {};
       return DescribeRounds_(player, TeamBuffEnhanceCurse, "BuffIconEnhanceCurseTitle", "BuffIconEnhanceCurse_2");
-    case LockPoker: return DescribeCount_("BuffIconLockPoker_1", player.LockPokerCount, "  ");
-    case BlindPoker: return DescribeCount_("BuffIconBlindPoker_1", Count(player.BlindedCards), "  ");
-    default: return DescribeAura_(type, hand);
+    case LockPoker:
+      return DescribeCount_("BuffIconLockPoker_1", player.LockPokerCount, "  ");
+    case BlindPoker:
+      return DescribeCount_("BuffIconBlindPoker_1", Count(player.BlindedCards), "  ");
+    default:
+      return DescribeAura_(type, hand);
   }
 }
 
@@ -147,7 +196,8 @@ std::string BuffDetailBuilder::DescribeRounds_(const PlayerInfoData& player, Tea
     const float value = TeamBuffParseTool::GetSpecificRoundTeamBuffValue(player.TeamBuffs, rounds, type);
     if (!HasEffect(type, value)) continue;
     if (!parts.empty()) parts += " / ";
-    parts += texts_->GetTextByKey(key, rounds, type == TeamBuffWeakenCurse ? ReductionPercentage(value) : ToText(value));
+    parts +=
+        texts_->GetTextByKey(key, rounds, type == TeamBuffWeakenCurse ? ReductionPercentage(value) : ToText(value));
   }
   return texts_->GetTextByKey(titleKey) + "\n" + parts;
 }
@@ -156,12 +206,14 @@ std::string BuffDetailBuilder::DescribeWeakenCurse_(const PlayerInfoData& player
   constexpr const char* kTitle = "BuffIconWeakenCurseTitle";
   const std::string aura = DescribeAura_(AuraWeakenCurseDamage, hand);
   if (!player.HasTeamBuff(TeamBuffWeakenCurse)) return aura.empty() ? "" : texts_->GetTextByKey(kTitle) + "\n" + aura;
-  return DescribeRounds_(player, TeamBuffWeakenCurse, kTitle, "BuffIconWeakenCurse_2") + (aura.empty() ? "" : "\n" + aura);
+  return DescribeRounds_(player, TeamBuffWeakenCurse, kTitle, "BuffIconWeakenCurse_2") +
+         (aura.empty() ? "" : "\n" + aura);
 }
 
 std::string BuffDetailBuilder::DescribeAura_(BuffType type, Slots hand) const {
   for (const AuraText& text : kAuraTexts) {
-    if (AuraParseTool::AuraParseToBuffType(text.Aura) != type || !AuraParseTool::HasAnyHeroGetAura(hand, text.Aura)) continue;
+    if (AuraParseTool::AuraParseToBuffType(text.Aura) != type || !AuraParseTool::HasAnyHeroGetAura(hand, text.Aura))
+      continue;
     const float value = AuraParseTool::CalculateAllHeroesAuraValue(hand, text.Aura);
     return texts_->GetTextByKey(text.Key, text.IsReduction ? ReductionPercentage(value) : ToText(value));
   }

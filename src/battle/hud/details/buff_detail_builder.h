@@ -38,7 +38,8 @@ class BuffDetailBuilder {
   // Empty for a buff that isn't active.
   std::string Describe_(BuffType type, PlayerType side, Slots hand) const;
   std::string DescribeCount_(const char* key, int count, const char* suffix = "") const;
-  std::string DescribeRounds_(const PlayerInfoData& player, TeamBuffType type, const char* titleKey, const char* key) const;
+  std::string DescribeRounds_(const PlayerInfoData& player, TeamBuffType type, const char* titleKey,
+                              const char* key) const;
   std::string DescribeWeakenCurse_(const PlayerInfoData& player, Slots hand) const;
   std::string DescribeAura_(BuffType type, Slots hand) const;
 

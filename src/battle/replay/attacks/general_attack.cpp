@@ -238,7 +238,7 @@ void GeneralAttackHandler::ShowParalysis_() {
   heroes_->Of(winner_).PlayParalysisAnim();
   const PosBuffInfo& posBuffs = GetRoundResult_(winner_).PosBuffInfo;
   if (PosBuffParser::CheckRowHasPositionBuffsByType(posBuffs, rowType_, PosBuffType::Paralysis)) {
-    // TODO(battle/hud): PosBuffObserver::OnPlaySinglePosBuffEffect(winner_, PosBuffType::Paralysis, rowType_, 0);
+    posBuffEffects_->OnPlaySinglePosBuffEffect(winner_, PosBuffType::Paralysis, rowType_, 0);
   }
   const HeroSlot& slot = GetRowResult_(winner_).HeroSlot;
   if (HeroSlotParseTool::IsHeroHasBuff(slot, SlotBuffType::BuffParalysis)) {

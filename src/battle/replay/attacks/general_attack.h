@@ -2,6 +2,8 @@
 #pragma once
 
 #include "battle/model/attack_colors.h"
+#include "battle/hud/buffs/pos_buff_observer.h"
+#include "battle/hud/small_pieces.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/services/buff_observer.h"
 #include "battle/result/skill_handler_base.h"
@@ -126,6 +128,7 @@ class GeneralAttackHandler : public SkillHandlerBase {
   Inject<SkillPanelGroup> panels_;
   Inject<BuffObserver> buffs_;
   Inject<HitEffectRecorder> hitEffects_;
+  Inject<PosBuffObserver> posBuffEffects_;
   EventInvoker eventInvoker_;
 };
 

@@ -100,7 +100,7 @@ void SkillAttackPresenter::DisplayEnhance_() {
   Detail_().RecordMultiplyFormula(whole, multiplier);
   Total_().SetAllValue(multiplier * whole);
   Display_(Detail_().GetFormula(), /*needDisplayFormula=*/true, {this, &SkillAttackPresenter::Launch_});
-  // TODO(battle/hud): PosBuffObserver::OnPlayMultiPosBuffEffect(player_, posBuffs);
+  posBuffEffects_->OnPlayMultiPosBuffEffect(player_, posBuffs);
 }
 
 void SkillAttackPresenter::Launch_() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/buffs/pos_buff_observer.h"
 #include "battle/replay/attacks/attack_kinds.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
@@ -78,6 +79,7 @@ class SkillAttackPresenter : public SkillPanelPresenter {
 
   const SkillAttackDefine& define_;
   Inject<SkillEffectViewPoolFactory> effects_;
+  Inject<PosBuffObserver> posBuffEffects_;
   Callback<float> onHit_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/panels/player_info_presenters.h"
 #include "battle/replay/attacks/general_attack.h"
@@ -12,7 +13,6 @@
 #include "battle/result/tween_group.h"
 #include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
-#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
+#include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
 #include "battle/replay/ending/announcements.h"
@@ -12,7 +13,6 @@
 #include "tools/auto_battle_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
-#include "battle/hud/chat/battle_chat.h"
 
 namespace zandrel {
 namespace {

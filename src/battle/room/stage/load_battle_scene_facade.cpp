@@ -17,6 +17,8 @@
 #include "battle/deploy/widgets/skill_views.h"
 #include "battle/hud/buffs/active_buff_pop_ups.h"
 #include "battle/hud/buffs/player_buff_views.h"
+#include "battle/hud/chat/chat_views.h"
+#include "battle/hud/chat/spectators.h"
 #include "battle/hud/details/buff_detail.h"
 #include "battle/hud/details/pos_buff_detail.h"
 #include "battle/hud/details/strengthen_detail.h"
@@ -44,8 +46,6 @@
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_factory.h"
 #include "ui/screen/screen_views.h"
-#include "battle/hud/chat/chat_views.h"
-#include "battle/hud/chat/spectators.h"
 
 namespace zandrel {
 namespace {
@@ -171,7 +171,6 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
 }
 
 void StackPanels([[maybe_unused]] ViewStack& stack) {
-
   stack.Add<SwitchPokerPanelView>();
   stack.Add<LockPokerCardView>();
   stack.Add<SelfInitiativeArcaneEffectView>();

@@ -1,0 +1,95 @@
+#include "battle/hud/buffs/active_buff_pop_ups.h"
+#include "battle/hud/buffs/player_buff_views.h"
+#include "battle/hud/details/buff_detail_builder.h"
+#include "battle/hud/details/pos_buff_detail.h"
+#include "battle/hud/panels/player_info_views.h"
+#include "battle/model/state/player_info.h"
+#include "battle/model/view_tags.h"
+#include "battle/replay/services/buff_observer.h"
+#include "social/model/chat_contents.h"
+#include "social/model/emoticons.h"
+#include "tests/battle/room/room_test.h"
+
+namespace zandrel {
+namespace {
+
+class HudTest : public RoomTest {
+ protected:
+  static PlayerInfoData& Self() { return Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self); }
+};
+
+TEST_F(HudTest, ABarShowsALoweredMaximumAndSurvivesNone) {
+  BarView& bar = Get<SelfPlayerInfoView>().Shield();
+  const auto amount = [&](const char* part) { return bar.GetObject().Find(part)->Get<Box>()->FillAmount(); };
+  bar.SetValues(100, 80, 40);
+  EXPECT_NEAR(amount("fill"), 0.4f, 1e-5f);
+  EXPECT_NEAR(amount("block"), 0.2f, 1e-5f);
+  bar.SetValues(0, 0, 0);
+  EXPECT_EQ(amount("fill"), 0);
+  EXPECT_EQ(amount("block"), 0);
+}
+
+TEST_F(HudTest, ABuffRegainedAfterItsCleanseStaysOnTheStrip) {
+  const Object& strip = Inject<PlayerBuffView, RoundBattleSelfBuffTag>()->GetObject();
+  BuffObserver& buffs = Get<BuffObserver>();
+  Enter();
+  Self().LockArcaneCount = Self().LockPokerCount = 1;
+  buffs.UpdateBuffFromServer(PlayerType::Self);
+  const Vec2 firstSlot = strip.Find("LockPokerBuffIconView")->Rect().LocalPosition();
+  buffs.CleanseBuff(PlayerType::Self, false);
+  buffs.PlayGetBuffAnim(PlayerType::Self, BuffType::LockArcane, 1);
+  buffs.OnUpdate(2.1f);
+  EXPECT_FALSE(strip.Find("LockPokerBuffIconView")->IsActive());
+  EXPECT_TRUE(strip.Find("LockArcaneBuffIconView")->IsActive());
+  EXPECT_EQ(strip.Find("LockArcaneBuffIconView")->Rect().LocalPosition().x, firstSlot.x);
+}
+
+TEST_F(HudTest, EveryBuffPopsUpAndEveryRowBuffHasAText) {
+  auto& popUps = Get<ActiveBuffViewPoolFactory>();
+  for (const BuffType type : EnumValues<BuffType>()) {
+    if (type == BuffType::NoBuff) continue;
+    EXPECT_NO_THROW(popUps.GetActiveBuff(type, 1, {}));
+    popUps.PlayActiveBuffSound(type);
+    popUps.PlayBuffEffectValueSound(type);
+  }
+  for (const PosBuffType type : EnumValues<PosBuffType>()) {
+    if (type == PosBuffType::NoEffect) continue;
+    EXPECT_NO_THROW(popUps.GetActivePosBuff(type, 1, {}, ActiveBuffAnim::Show));
+    popUps.PlayActivePosBuffSound(type);
+    const auto lines = PosBuffDetailDataBuilder().Build({.RowState1 = {{2, type, 4}}});
+    EXPECT_NE(lines.back().Content.find(' '), std::string::npos) << EnumName(type);
+  }
+}
+
+TEST_F(HudTest, ATeamBuffIsListedByItsRemainingRounds) {
+  Self().TeamBuffs = {{TeamBuffType::TeamBuffBless, 3, 20}, {TeamBuffType::TeamBuffBless, 1, 30}};
+  EXPECT_EQ(BuffDetailBuilder().GetDetails(PlayerType::Self).at(0).Content,
+            "Blessing\nLife +30 (rounds left: 1) / Life +20 (rounds left: 3)");
+  EXPECT_EQ(ReductionPercentage(0.625f), "38%");
+}
+
+TEST_F(HudTest, OnlyAnEmoticonThatALaterAnswerAddsIsNew) {
+  const HintNewEmoticonTxtModel hints;
+  EXPECT_FALSE(hints.IsAnyEmoticonNew());
+  Play("server emoticon 7");
+  QueuedCommandSequenceTrigger chain;
+  chain.Run({&Get<GetEmoticonInfoQueueCommand>()}, [] {});
+  driver_.Wait(0.5);
+  EXPECT_TRUE(hints.IsEmoticonNew(7));
+  EXPECT_FALSE(hints.IsEmoticonNew(1));
+  EXPECT_EQ(Get<EmoticonParser>().GetPlayerEmoticonsInBag(), std::vector{7});
+}
+
+TEST(ChatPages, WrapAndFallBackWhenTheBagShrinks) {
+  ChatEmoticonModel pages;
+  pages.Initialize({1}, {2, 3, 4, 5, 6, 7, 8, 9, 10});
+  pages.GoToPreviousPage();
+  EXPECT_EQ(pages.GetCurrentPageText(), "3 / 3");
+  EXPECT_EQ(pages.GetCurrentPageIds(), std::vector{10});
+  pages.Initialize({1}, {});
+  pages.GoToNextPage();
+  EXPECT_EQ(pages.GetCurrentPageText(), "1 / 1");
+}
+
+}  // namespace
+}  // namespace zandrel
