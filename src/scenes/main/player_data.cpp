@@ -19,10 +19,9 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
-#include "store/model/chest_slots.h"
-#include "social/model/emoticons.h"
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
+#include "store/model/chest_slots.h"
 
 namespace zandrel {
 namespace {

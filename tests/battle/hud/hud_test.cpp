@@ -6,6 +6,7 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/services/buff_observer.h"
+#include "lobby/prepare_battle_observer.h"
 #include "social/model/chat_contents.h"
 #include "social/model/emoticons.h"
 #include "tests/battle/room/room_test.h"
@@ -78,6 +79,23 @@ TEST_F(HudTest, OnlyAnEmoticonThatALaterAnswerAddsIsNew) {
   EXPECT_TRUE(hints.IsEmoticonNew(7));
   EXPECT_FALSE(hints.IsEmoticonNew(1));
   EXPECT_EQ(Get<EmoticonParser>().GetPlayerEmoticonsInBag(), std::vector{7});
+}
+
+class SpectatorTest : public LobbyTest {};
+
+TEST_F(SpectatorTest, ChatsWithItsOwnMessagesAndLeavesByTheButton) {
+  Play("server battle calm\n server battle host 7");
+  Get<PrepareBattleObserver>().StartSpectateBattle(7, 0);
+  Play(R"(wait round_title 30
+          wait no round_title
+          expect @SpectatingNow
+          tap chat_button/chat
+          tap messages/cell[0]
+          expect spectator_bubble "Go for it!"
+          expect no message_bubble
+          shot hud-spectating
+          tap stop_watching)");
+  SettleInLobby();
 }
 
 TEST(ChatPages, WrapAndFallBackWhenTheBagShrinks) {

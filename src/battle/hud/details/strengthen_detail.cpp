@@ -83,7 +83,10 @@ void StrengthenDetailFacade::ShowMastery_(Object& page) const {
   const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side_);
   MasteryLocalModel table;
   table.SetMasteryTableData(mastery_->BuildMasteryTableDataFromDefineTable());
-  table.InitializeData(0, player.PlayerLv, MasteryParser::GetAllMasteryPoints(player.MasterySet));
+  // The computer may have no set at all.
+  if (!player.MasterySet.empty()) {
+    table.InitializeData(0, player.PlayerLv, MasteryParser::GetAllMasteryPoints(player.MasterySet));
+  }
   MasterySummaryLocalModel summary;
   summary.SetMasterySummaryData(mastery_->BuildMasterySummaryDatas());
   summary.RefreshDataFromMasteryTable(table.GetTableData());

@@ -1,9 +1,8 @@
 // The two heroes who face each other in a row, and the phase in which the winner's strikes.
 #pragma once
 
-#include "battle/model/attack_colors.h"
 #include "battle/hud/buffs/pos_buff_observer.h"
-#include "battle/hud/small_pieces.h"
+#include "battle/model/attack_colors.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/services/buff_observer.h"
 #include "battle/result/skill_handler_base.h"

@@ -177,12 +177,12 @@ void StackPanels([[maybe_unused]] ViewStack& stack) {
   stack.Add<ArcanePickPokerCardPanelView>();
 
   stack.Add<SpectateCountView>();
-  stack.Add<SpectateDetailView>();
   stack.Add<UseEmoticonButtonView>();
 
   stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
 
   stack.Add<DisplayBattleChatView>();
+  stack.Add<SpectateDetailView>();
   stack.Add<BattleSelectChatContentView>();
   stack.SetUpPart<SurrenderButtonView, InsideSurrenderButtonTag>();
 }
