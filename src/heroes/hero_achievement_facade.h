@@ -1,0 +1,48 @@
+// Opens a hero's achievements, and claims their awards.
+#pragma once
+
+#include "framework/view/view_factory.h"
+#include "heroes/model/hero_achievements.h"
+
+namespace zandrel {
+
+class ClaimRewardPerformanceObserver;
+class CommonAwardObserver;
+class HeroAchievementView;
+class HeroSkinParser;
+class LocalizationTextDefineModel;
+class TouchScreenAssistant;
+struct HeroAchievementContentData;
+struct HeroAchievementData;
+
+class HeroAchievementFacade {
+ public:
+  void OpenPanel(int heroId);
+  void OnUpdate();
+  void RegisterOnPanelClosed(Callback<> action) { onClose_ = std::move(action); }
+  // Runs when a claimed award has been performed.
+  void RegisterOnUpdateDetail(Callback<> action) { onUpdateDetail_ = std::move(action); }
+
+ private:
+  HeroAchievementData BuildData_(int heroId);
+  HeroAchievementContentData BuildRow_(const HeroAchievementBuildData& hero, ClaimHeroAchievementIndex task);
+  void Claim_(int heroId, ClaimHeroAchievementIndex task);
+  void OnClaimed_(int heroId, ClaimHeroAchievementIndex task, const std::vector<PurchasePackDefine>& awards);
+  void Close_();
+
+  Inject<IAssetKeyViewFactory<HeroAchievementView>> view_;
+  Inject<HeroAchievementParser> parser_;
+  Inject<GetHeroAchievementInfoLocalModel> infos_;
+  Inject<GetHeroAchievementDefineProtocolModel> defines_;
+  Inject<ClaimHeroAchievementCommand> claim_;
+  Inject<HeroInformationTable> table_;
+  Inject<HeroSkinParser> skins_;
+  Inject<CommonAwardObserver> awards_;
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<TouchScreenAssistant> touches_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Callback<> onClose_;
+  Callback<> onUpdateDetail_;
+};
+
+}  // namespace zandrel
