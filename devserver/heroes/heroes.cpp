@@ -9,6 +9,8 @@
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_levels.h"
+#include "devserver/notices.h"
+#include "devserver/request_code.h"
 #include "net/protocols/heroes/drawing_packets.h"
 
 namespace zandrel::devserver {
@@ -16,7 +18,18 @@ namespace {
 
 using enum HeroTransState;
 
-enum class UpgradeRefusal { NotOwned = -1, NoSuchStep = -2, NotEnoughExp = -3, NotEnoughMoney = -4, LevelTooLow = -5 };
+enum class UpgradeRefusal { NotOwned = -1, NotEnoughExp = -3, NoSuchStep = -6, BadRequestCode = -8 };
+
+// What sets the three calls apart. The client knows each one's refusals by their numbers.
+struct UpgradeCall {
+  HeroTransState Form;
+  AuthCodeSystemType System;
+  int NotEnoughMoney;
+  int LevelTooLow;
+};
+constexpr UpgradeCall kLevelUp{Normal, AuthCodeSystemType::LvUpHero, -4, 0};
+constexpr UpgradeCall kUnlockEvo{Evolve, AuthCodeSystemType::UnlockEvoHero, -2, -7};
+constexpr UpgradeCall kEvoLevelUp{Evolve, AuthCodeSystemType::LvUpEvoHero, -2, -5};
 
 const HeroCatalog& CatalogOf(Account& account) { return account.GetRealm().Memory<HeroCatalog>(); }
 
@@ -43,7 +56,10 @@ int CardsToMaxLevel(const HeroCatalog& catalog, const HeroState& state) {
   return cards;
 }
 
-void TakeStep(Account& account, HeroState& state, HeroTransState form) {
+void TakeStep(Account& account, HeroState& state, const UpgradeCall& call, const std::string& requestCode) {
+  CheckRequestCode(account, requestCode, call.System, ToText(state.HeroID),
+                   static_cast<int>(UpgradeRefusal::BadRequestCode));
+  const HeroTransState form = call.Form;
   const HeroCatalog& catalog = CatalogOf(account);
   const HeroInformationData& hero = catalog.Hero(state.HeroID);
   const GameHeroDefine& limits = SystemDefine().HeroDefine;
@@ -53,18 +69,26 @@ void TakeStep(Account& account, HeroState& state, HeroTransState form) {
 
   if (!step.Exists() || (form == Evolve && !hero.CanEvolve())) throw Refusal(UpgradeRefusal::NoSuchStep);
   if (form == Evolve && state.Lv < RequiredNormalLevel(limits, step.TransLevel))
-    throw Refusal(UpgradeRefusal::LevelTooLow);
+    throw Refusal(call.LevelTooLow);
   if (state.CurrentExp < step.RequiresExp) throw Refusal(UpgradeRefusal::NotEnoughExp);
-  account.State<Wallet>().Spend(step.Payment, static_cast<int>(UpgradeRefusal::NotEnoughMoney));
+  account.State<Wallet>().Spend(step.Payment, call.NotEnoughMoney);
   state.CurrentExp -= step.RequiresExp;
   level = step.TransLevel;
   state.EvoOwned = state.EvoLv > 0;
   account.Raise(HeroLeveledUp{state.HeroID, form, step.PlayerGainedExp});
 }
 
+// The client explains evolution when a hero has just become able to evolve.
+void AnnounceEvolution(Account& account, const HeroState& hero) {
+  if (CatalogOf(account).Hero(hero.HeroID).CanEvolve() && hero.Lv == RequiredNormalLevel(SystemDefine().HeroDefine, 1)) {
+    AddNotification(account, NotifyType::Hero, Format("10-{0}-10", hero.HeroID));
+  }
+}
+
 LevelUpHeroResultPackage LevelUpHero(Account& account, const HeroUpgradeRequest& request) {
   HeroState& hero = OwnedHero(account, request.HeroID);
-  TakeStep(account, hero, Normal);
+  TakeStep(account, hero, kLevelUp, request.DK);
+  AnnounceEvolution(account, hero);
   return {.PlayerID = account.Id(), .HeroID = hero.HeroID, .Lv = hero.Lv, .CurrentExp = hero.CurrentExp};
 }
 
@@ -73,7 +97,7 @@ template <bool IsUnlock>
 UnlockEvoHeroResultPackage EvolveHero(Account& account, const HeroUpgradeRequest& request) {
   HeroState& hero = OwnedHero(account, request.HeroID);
   if (hero.EvoOwned == IsUnlock) throw Refusal(UpgradeRefusal::NoSuchStep);
-  TakeStep(account, hero, Evolve);
+  TakeStep(account, hero, IsUnlock ? kUnlockEvo : kEvoLevelUp, request.DK);
   return {.Lv = hero.EvoLv, .CurrentExp = hero.CurrentExp};
 }
 

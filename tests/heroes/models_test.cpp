@@ -110,26 +110,34 @@ TEST_F(HeroTest, ClientAndServerAgreeWhenCardsTurnIntoCredits) {
 }
 
 TEST_F(HeroTest, LevelsAndEvolutionsArePaidFor) {
+  const auto levelUp = [&](AuthCodeSystemType system = AuthCodeSystemType::LvUpHero, int codeHero = kBrannoch) {
+    return Call<LevelUpHeroCommand>(
+        {.HeroID = kBrannoch, .DK = Get<AuthCodeGenerator>().Generate(system, ToText(codeHero))});
+  };
   player_.State<devserver::Wallet>() = {};
-  EXPECT_EQ(Call<LevelUpHeroCommand>({.HeroID = kBrannoch}).Result, -3);
+  EXPECT_EQ(levelUp().Result, -3);
   OnServer(kBrannoch).CurrentExp = 40;
-  EXPECT_EQ(Call<LevelUpHeroCommand>({.HeroID = kBrannoch}).Result, -4);
+  EXPECT_EQ(levelUp().Result, -4);
   player_.State<devserver::Wallet>().Credits = 20;
-  EXPECT_EQ(Call<LevelUpHeroCommand>({.HeroID = kBrannoch}).CurrentExp, 38);
+  EXPECT_EQ(Call<LevelUpHeroCommand>({.HeroID = kBrannoch}).Result, -8);
+  EXPECT_EQ(levelUp(AuthCodeSystemType::LvUpEvoHero).Result, -8);
+  EXPECT_EQ(levelUp(AuthCodeSystemType::LvUpHero, kMaren).Result, -8);
+  EXPECT_EQ(levelUp().CurrentExp, 38);
 
-  std::vector<bool> granted;
+  std::vector<int> results;
   const auto send = [&](auto& request) {
-    request.RegisterOnReceiveProtocol([&](int result) { granted.push_back(result == 0); });
+    request.RegisterOnReceiveProtocol([&](int result) { results.push_back(result); });
     request.Send(kBrannoch);
     server_.Settle();
   };
-  player_.State<devserver::Wallet>().EvoCoins = 60;
   send(Get<UnlockEvoHeroQueueCommand>());  // Too low a level.
   OnServer(kBrannoch).Lv = 7;
   send(Get<EvoLevelUpHeroQueueCommand>());  // Still locked.
+  send(Get<UnlockEvoHeroQueueCommand>());  // No stones.
+  player_.State<devserver::Wallet>().EvoCoins = 60;
   send(Get<UnlockEvoHeroQueueCommand>());
   send(Get<EvoLevelUpHeroQueueCommand>());
-  EXPECT_EQ(granted, (std::vector{false, false, true, true}));
+  EXPECT_EQ(results, (std::vector{-7, -6, -2, 0, 0}));
   EXPECT_EQ(player_.State<devserver::Wallet>().EvoCoins, 0);
 
   const devserver::BattleHero hero = devserver::GetBattleHero(player_, kBrannoch, Evolve);

@@ -43,7 +43,6 @@ class HeroLevelUpRegulator {
 
   bool CanLevelUp(HeroTransState transState, int heroId) const { return !FindObstacle_(transState, heroId); }
   // Text keys.
-  // TODO(heroes): the hero screens pop the reason up, and price their button with the payment of `GetNextStep`.
   std::string GetCannotLevelUpReasonKey(HeroTransState transState, int heroId) const;
   std::string GetLvUpRewardTextKey(HeroTransState transState) const;
 

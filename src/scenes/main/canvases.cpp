@@ -28,6 +28,9 @@
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
+#include "heroes/detail/card_views.h"
+#include "heroes/growth/card_level_up.h"
+#include "heroes/growth/evo_intro.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -164,6 +167,10 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
   // TODO(store): SpecificHeroChestInfoDialogView
   // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
+  // TODO(rewards): the claim performances, OpenChestAnimView and SkipRewardPerformanceView
+  // TODO(store): ChestInfoDialogView, SpecificHeroChestInfoDialogView, ChestRewardListView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   // TODO(decks): SwapBagHeroView, HeroBagView
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
@@ -203,8 +210,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
   // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView
-  // TODO(heroes): EvoIntroView, CharacterView
-  // TODO(modes): the drawing event's and the country event's views
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
+  // TODO(modes): CharacterView, the drawing event's and the country event's views
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
+#include "heroes/hero_module.h"
 #include "ui/screen/screen_modules.h"
 
 namespace zandrel {
@@ -60,7 +61,8 @@ constexpr SceneInjectModule kModules[] = {
     AppServicesModule,
 
     HeroModelModule,
-    // TODO(heroes): the hero screens
+    HeroModule,
+    HeroAchievementModule,
 
     DeckModule,
     // TODO(decks): the deck editor

@@ -18,6 +18,7 @@
 #include "rewards/model/novice_login.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "heroes/evo_intro_facade.h"
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
@@ -80,6 +81,11 @@ void LoadAccount(Callback<> next) {
   Get<AccountInfoCommandHandler>().CheckSendProtocol();
 }
 
+void LoadEvoIntroFlag(Callback<> next) {
+  Get<EvoIntroLocalTxtModel>().LoadFile();
+  next();
+}
+
 std::vector<ResumableChain::Step> LoadingSteps() {
   // clang-format off
   return {
@@ -87,7 +93,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
       ResumableChain::Read([](auto next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
       ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
       // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
-      // TODO(heroes): read EvoIntro.txt, or write it as shown if any hero has an EvoLv above 0
+      ResumableChain::Read(LoadEvoIntroFlag),
       // TODO(rewards): sign up for the period event quests
   };
   // clang-format on

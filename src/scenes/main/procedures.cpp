@@ -31,6 +31,10 @@
 #include "store/chests/chest_facade.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
+#include "heroes/evo_intro_facade.h"
+#include "heroes/hero_achievement_facade.h"
+#include "heroes/hero_card_detail_facade.h"
+#include "scenes/main/hero_setters.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -86,7 +90,7 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): GiftPackMilestoneSetter
   // TODO(decks): MainHeroBagSetter
   // TODO(decks): HeroBagSetter
-  // TODO(heroes): HeroCardDetailSetter
+  HeroCardDetailSetter::SetUp();
   // TODO(rewards): QuestSetter
   // TODO(modes): RankingBoardsSetter
   // TODO(rewards): SeasonPassSetter
@@ -110,7 +114,7 @@ void LobbyProcedure::SetUp() {
   Get<GuildSwitchPageActionHandler>().SetUp();
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
-  // TODO(heroes): HeroAchievementSetter
+  HeroAchievementSetter::SetUp();
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
   // TODO(offers): SpecialStoreSetter
@@ -126,6 +130,7 @@ void LobbyProcedure::SetUp() {
   WebSetter::SetUp();
   // TODO(heroes): EvoIntroSetter
   ClaimRewardPerformanceSetter::SetUp();
+  // TODO(rewards): ClaimRewardPerformanceSetter
   // TODO(offers): ObtainWaySetter
   // TODO(modes): AIDrawEventSetter
   // TODO(modes): CountryEventSetter
@@ -134,7 +139,7 @@ void LobbyProcedure::SetUp() {
 void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<MaintenanceFacade>().OnUpdate(deltaTime);
   Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
-  // TODO(heroes): HeroCardDetailSetter
+  Get<HeroCardDetailFacade>().OnUpdate(deltaTime);
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
@@ -160,7 +165,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
-  // TODO(heroes): HeroAchievementSetter
+  Get<HeroAchievementFacade>().OnUpdate();
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
@@ -175,6 +180,8 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(offers): TieredTopUpEventSetter
   // TODO(heroes): EvoIntroSetter
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
+  Get<EvoIntroFacade>().OnUpdate(deltaTime);
+  // TODO(rewards): ClaimRewardPerformanceSetter
   // TODO(modes): AIDrawEventSetter
   // TODO(decks): HeroBagSetter
   // TODO(modes): CountryEventSetter

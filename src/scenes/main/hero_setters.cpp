@@ -1,0 +1,40 @@
+#include "scenes/main/hero_setters.h"
+
+#include "heroes/evo_intro_facade.h"
+#include "heroes/hero_achievement_facade.h"
+#include "heroes/hero_card_detail_facade.h"
+#include "lobby/lobby_facade.h"
+#include "lobby/player_info_bar_facade.h"
+#include "scenes/scene_services.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+
+void HeroCardDetailSetter::SetUp() {
+  HeroCardDetailFacade& card = Get<HeroCardDetailFacade>();
+  card.SetUp();
+  card.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortrait(); });
+  card.RegisterOnNeedOpenHeroAchievement([](int heroId) { Get<HeroAchievementFacade>().OpenPanel(heroId); });
+  // TODO(skins): RegisterOnNeedSelectSkin, to SelectHeroSkinFacade::OpenPanel; a switch runs RefreshPanelIncludePortrait
+  card.RegisterOnNeedResetPage([] { Get<ScrollingScreenPresenter>().InitializeCurrentPage(); });
+  card.RegisterOnUpdatePlayerLevelExp([] {
+    Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
+    // TODO(store): StoreRefreshObserver::RefreshStorePage
+  });
+  card.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
+  card.RegisterOnPlayerLevelUp([] {
+    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    Get<HeroCardDetailFacade>().RefreshPanel();
+  });
+  // TODO(decks): RegisterOnNeedRefreshMainHeroBag, to MainHeroBagFacade::RefreshPanel
+  card.RegisterOnNeedOpenEvoIntro([] { Get<EvoIntroFacade>().Open(false); });
+  card.RegisterOpenEvoIntroIfNeed([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); });
+  card.RegisterUpdateNotification([] { Get<EvoIntroFacade>().UpdateNotificationIfNeed(); });
+}
+
+void HeroAchievementSetter::SetUp() {
+  Get<HeroAchievementFacade>().RegisterOnPanelClosed([] { Get<HeroCardDetailFacade>().RefreshPanel(); });
+  // TODO(decks): RegisterOnUpdateDetail, to PlayerBagFacade::RebuildCurrentBag and RefreshBagHint
+}
+
+}  // namespace zandrel
