@@ -4,7 +4,6 @@
 
 #include "heroes/growth/evo_intro.h"
 #include "heroes/model/player_heroes.h"
-#include "lobby/model/notifications.h"
 
 namespace zandrel {
 

@@ -1,17 +1,15 @@
 // Explains evolution: once by itself, when the server says that the time has come, and whenever the player asks.
 #pragma once
 
+#include "lobby/model/notifications.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 #include "framework/records/record.h"
 
 namespace zandrel {
 
-class DismissNotificationQueueCommand;
 class EvoIntroPresenter;
-class GetNotificationQueueCommand;
 class GetPlayerAllHeroesInfoLocalModel;
-class NotifyModel;
 
 struct EvoIntroData {
   bool IsEvoIntroShowed = false;

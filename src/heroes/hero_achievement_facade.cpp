@@ -6,9 +6,7 @@
 #include "heroes/achievements/achievement_views.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
-#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 namespace {

@@ -1,17 +1,17 @@
 // Opens a hero's achievements, and claims their awards.
 #pragma once
 
+#include "ui/touch/touch_screen.h"
+#include "rewards/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "heroes/model/hero_achievements.h"
 
 namespace zandrel {
 
-class ClaimRewardPerformanceObserver;
 class CommonAwardObserver;
 class HeroAchievementView;
 class HeroSkinParser;
 class LocalizationTextDefineModel;
-class TouchScreenAssistant;
 struct HeroAchievementContentData;
 struct HeroAchievementData;
 

@@ -5,7 +5,6 @@
 #include "heroes/detail/hero_viewer.h"
 #include "heroes/growth/card_level_up.h"
 #include "heroes/growth/evolution.h"
-#include "heroes/model/lobby_hero_handler.h"
 
 namespace zandrel {
 namespace {

@@ -1,6 +1,7 @@
 // Connects the buttons of a hero's card to their flows, and lets a scene connect the card to its other features.
 #pragma once
 
+#include "heroes/model/lobby_hero_handler.h"
 #include "framework/inject/inject.h"
 #include "heroes/hero_card_detail_observer.h"
 
@@ -12,7 +13,6 @@ class HeroCardDetailPresenter;
 class HeroCardDetailSkillEffectDescriptionPresenter;
 class HeroStoryPresenter;
 class HeroViewerPresenter;
-class LobbyHeroHandler;
 class PressLevelUpCardHandler;
 class UnlockEvoHandler;
 struct HeroCardDetailActions;

@@ -1,6 +1,7 @@
 // The hero models against the local server.
 #include "devserver/wallet.h"
 #include "engine/text/markup.h"
+#include "app/model/server_time.h"
 #include "tests/heroes/hero_test.h"
 
 namespace zandrel {
@@ -110,6 +111,7 @@ TEST_F(HeroTest, ClientAndServerAgreeWhenCardsTurnIntoCredits) {
 }
 
 TEST_F(HeroTest, LevelsAndEvolutionsArePaidFor) {
+  RunSteps<GetServerTimeQueueCommand>();
   const auto levelUp = [&](AuthCodeSystemType system = AuthCodeSystemType::LvUpHero, int codeHero = kBrannoch) {
     return Call<LevelUpHeroCommand>(
         {.HeroID = kBrannoch, .DK = Get<AuthCodeGenerator>().Generate(system, ToText(codeHero))});

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "framework/localization/localization.h"
-#include "heroes/model/hero_keywords.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/model/hero_parser.h"
 #include "lobby/model/trivia.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "heroes/model/hero_keywords.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "heroes/model/hero_details.h"
@@ -18,7 +19,6 @@ class DialogObserver;
 class HeroInformationTable;
 class HeroLevelUpRegulator;
 class HeroParser;
-class HeroSkillEffectDescriptionParser;
 class LocalizationTextDefineModel;
 class SpecialSignTable;
 class StoreObserver;

@@ -2,7 +2,6 @@
 
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_keywords.h"
-#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
@@ -15,7 +14,7 @@ void HeroSkillEffectDescriptionContentView::SetData(const LocalizationHeroSkillE
 }
 
 void HeroSkillEffectDescriptionView::SetDatas(const std::vector<LocalizationHeroSkillEffectDescriptionData>& datas) {
-  rows_.Show(datas, [](HeroSkillEffectDescriptionContentView& row, const auto& data) { row.SetData(data); });
+  rows_.Show(datas, [](HeroSkillEffectDescriptionContentView& row, const LocalizationHeroSkillEffectDescriptionData& data) { row.SetData(data); });
 }
 
 void HeroCardDetailSkillEffectDescriptionPresenter::OpenPanel(int heroId, HeroTransState form) {

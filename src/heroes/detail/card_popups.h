@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/touch/touch_screen.h"
 #include "framework/view/view_factory.h"
 #include "heroes/detail/card_parts.h"
 #include "heroes/model/hero_tables.h"
@@ -11,7 +12,6 @@
 
 namespace zandrel {
 
-class TouchScreenAssistant;
 
 class HeroSkillEffectDescriptionContentView : public RectGUIViewBase {
  public:

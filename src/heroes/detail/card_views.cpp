@@ -9,7 +9,7 @@ namespace {
 void SetTag(Box& background, UITextView& text, const HeroCardDetailStatusTagData& tag) {
   constexpr float kShade = 0.6f;
   const Color top = tag.BackgroundColor;
-  background.SetColors(top, {top.r * kShade, top.g * kShade, top.b * kShade, top.a});
+  background.SetColors(top, Color{top.r * kShade, top.g * kShade, top.b * kShade, top.a});
   text.SetTextByKey(tag.TextKey);
 }
 

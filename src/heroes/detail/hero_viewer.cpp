@@ -5,6 +5,7 @@
 #include "app/model/analytics.h"
 #include "app/platform/gallery_facade.h"
 #include "engine/assets/fields.h"
+#include "framework/text/format.h"
 #include "framework/time/date_time.h"
 #include "framework/tools/device_tools.h"
 #include "heroes/model/hero_skins.h"

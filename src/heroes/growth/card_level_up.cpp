@@ -1,6 +1,5 @@
 #include "heroes/growth/card_level_up.h"
 
-#include "app/model/auth_code_generator.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/model/auth_code_generator.h"
 #include "framework/view/view_factory.h"
 #include "heroes/detail/card_parts.h"
 #include "heroes/growth/growth_refresh.h"
@@ -12,7 +13,6 @@
 
 namespace zandrel {
 
-class AuthCodeGenerator;
 class GameSoundPlayer;
 class HeroSkinParser;
 

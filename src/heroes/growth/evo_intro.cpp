@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/touch/touch_screen.h"
-
 namespace zandrel {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "ui/touch/touch_screen.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "ui/tweens/easing_move_tool.h"
@@ -10,7 +11,6 @@
 
 namespace zandrel {
 
-class TouchScreenAssistant;
 
 class EvoIntroView : public UIViewBase {
  public:

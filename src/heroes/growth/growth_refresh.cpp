@@ -1,9 +1,5 @@
 #include "heroes/growth/growth_refresh.h"
 
-#include "app/model/account_steps.h"
-#include "heroes/model/player_heroes.h"
-#include "store/model/currencies.h"
-
 namespace zandrel {
 
 void HeroGrowthUpdateInfoHandler::StartUpdateInfo(Callback<> onUpdateInfoOver) {

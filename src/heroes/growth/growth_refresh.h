@@ -1,13 +1,13 @@
 // What follows any accepted level-up or evolution: the player's data is read again, and the scene is told.
 #pragma once
 
+#include "store/model/currencies.h"
+#include "heroes/model/player_heroes.h"
+#include "app/model/account_steps.h"
 #include "net/steps.h"
 
 namespace zandrel {
 
-class GetMasterInfoQueueCommand;
-class GetPlayerAllHeroesInfoQueueCommand;
-class UpdateCurrencyDisplayQueueCommand;
 
 // Filled by the scene, through `HeroCardDetailFacade`.
 struct HeroGrowthEvents {

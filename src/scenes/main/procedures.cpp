@@ -67,7 +67,10 @@ void ArenaSetter::SetUp() {
     Get<PlayerInfoBarFacade>().Show();
     Get<ILobbyFacade>().UpdateQuestInfo();
   };
-  // TODO(heroes): OpenHeroDetailPanel opens the hero's card as Demo, and ArenaFacade::RefreshPanel when it closes
+  arena.OpenHeroDetailPanel = [](int heroId) {
+    Get<HeroCardDetailObserver>().OpenPanel(
+        {heroId, HeroBagGroupType::Demo}, {.EventsData = {.OnPanelClosedEvent = [] { Get<ArenaFacade>().RefreshPanel(); }}});
+  };
 }
 
 void LoadingLobbyRoomProcedure::SetUp() {

@@ -1,0 +1,234 @@
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "engine/assets/templates.h"
+#include "framework/text/format.h"
+#include "heroes/hero_card_detail_observer.h"
+#include "heroes/model/hero_achievements.h"
+#include "heroes/model/hero_keywords.h"
+#include "heroes/model/player_heroes.h"
+#include "heroes/widgets/evo_icon_view.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum HeroBagGroupType;
+using enum HeroTransState;
+
+constexpr int kBrannoch = 10011;  // Can evolve.
+constexpr int kMaren = 10013;     // Cannot.
+
+class HeroScreensTest : public LobbyTest {
+ protected:
+  // Changes the account on the server, and lets the game read it.
+  void Given(std::string_view script) {
+    Play(script);
+    Restart();
+  }
+
+  void Open(int heroId, HeroBagGroupType type = BagPool,
+            const OpenHeroCardDetailOptionalData& options = {.EnableOwnedRelatedInfo = true}) {
+    Get<HeroCardDetailObserver>().OpenPanel({heroId, type}, options);
+    Play("wait hero_detail");
+  }
+
+  HeroState& Hero(int heroId) { return *Get<GetPlayerAllHeroesInfoLocalModel>().FindHeroState(heroId); }
+
+  std::vector<int> Belongings() {
+    const HeroState& hero = Hero(kBrannoch);
+    return {hero.Lv, hero.EvoLv, hero.CurrentExp, Get<AccountInfo>().GetCurrentCurrency(CurrencyType::Credit),
+            Get<AccountInfo>().GetCurrentCurrency(CurrencyType::EvoCoin)};
+  }
+
+  // The tap ends in this message, and nothing is spent or celebrated.
+  void ExpectTurnedDown(std::string_view button, std::string_view message) {
+    const std::vector<int> before = Belongings();
+    Play(Format("tap {0}\nwait toast/{1} 2\nwait no toast\nexpect no hero_level_up\nexpect no evo_level_up", button, message));
+    EXPECT_EQ(Belongings(), before) << message;
+  }
+};
+
+TEST_F(HeroScreensTest, TheOpeningDecidesWhatIsOffered) {
+  Open(kBrannoch, Demo, {.HeroLevel = 7});
+  Play(R"(expect hero_card/level "Lv7"
+          expect hero_detail/confirm
+          expect no hero_card/exp
+          expect no stat_gain
+          expect no hero_detail/next_level
+          expect no hero_detail/favourite
+          expect no hero_detail/achievements
+          expect no hero_detail/swap
+          tap evolve_tag
+          expect stars/star count 1
+          expect no unlock_evo)");
+
+  Open(kMaren, Deck);
+  Play(R"(expect stat_gain count 3
+          expect hero_detail/next_level
+          expect hero_detail/remove
+          expect hero_detail/swap "Swap"
+          expect no hero_detail/confirm
+          expect no forms)");
+
+  Hero(kBrannoch).Lv = 10;
+  Open(kBrannoch, BagPool, {.EnableOwnedRelatedInfo = true, .DisableSwitchHeroTransState = true});
+  Play(R"(expect hero_detail/swap "Use"
+          expect no hero_detail/remove
+          expect no hero_detail/next_level
+          expect no hero_detail/preview
+          expect no forms)");
+
+  Open(90001, Demo, {});
+  Play("expect no hero_detail/view\nshot monster");
+}
+
+TEST_F(HeroScreensTest, ADeckDecidesTheFormAndHearsTheButtons) {
+  Hero(kBrannoch).EvoLv = 2;
+  Hero(kBrannoch).EvoOwned = true;
+  std::vector<std::string> heard;
+  const OpenHeroCardDetailEventsData events{
+      .OnPanelClosedEvent = [&] { heard.push_back("closed"); },
+      .SetDeckHeroTransEvent = [&](HeroTransState form) { heard.push_back("set " + EnumName(form)); },
+      .RemoveEvent = [&] { heard.push_back("remove"); },
+      .SwapEvent = [&](HeroTransState form) { heard.push_back("swap " + EnumName(form)); }};
+
+  Open(kBrannoch, Deck, {.AutoClosePanelAfterInvokeEvents = false, .EventsData = events});
+  Play("tap hero_detail/remove\nexpect hero_detail");
+  Open(kBrannoch, Deck, {.EnableOwnedRelatedInfo = true, .EventsData = events});
+  Play("tap evolve_tag\nexpect normal_tag/selected");
+  Get<HeroCardDetailObserver>().SetHeroTransState(Evolve);
+  Play("expect stars/star count 2\ntap hero_detail/swap\nexpect no hero_detail");
+  Get<HeroCardDetailObserver>().ClosePanel();
+  EXPECT_EQ(heard, (std::vector<std::string>{"remove", "set Evolve", "swap Evolve", "closed"}));
+}
+
+TEST_F(HeroScreensTest, ThePreviewWalksToTheTopAndStartsOver) {
+  Hero(kMaren).Lv = 8;
+  Open(kMaren);
+  const std::string life = TextOf(driver_.WaitFor("stat_value[0]"));
+  Play("tap preview\nexpect preview \"Lv 9 *\"\nexpect previewing");
+  EXPECT_GT(std::stoi(TextOf(driver_.WaitFor("stat_value[0]"))), std::stoi(life));
+  Play("tap preview\nexpect preview \"Lv Max\"\ntap preview\nexpect preview \"Lv 8 *\"\nexpect no previewing");
+  EXPECT_EQ(TextOf(driver_.WaitFor("stat_value[0]")), life);
+}
+
+TEST_F(HeroScreensTest, WhatCannotBePaidIsNotSent) {
+  Given("server state broke");
+  const auto calls = CallsDuring([&] {
+    Open(kBrannoch);
+    ExpectTurnedDown("hero_detail/level_up_locked", "@HeroExpNotEnoughInfo");
+    Hero(kBrannoch).CurrentExp = 500;
+    ExpectTurnedDown("hero_detail/level_up_locked", "@CreditNotEnoughInfo");
+    Play("tap evolve_tag");
+    ExpectTurnedDown("unlock_evo/level_up_locked", "@HeroLevelNotEnough");
+    Hero(kBrannoch).Lv = 7;
+    ExpectTurnedDown("unlock_evo/level_up_locked", "@EvolutionStoneNotEnough");
+    Hero(kBrannoch).EvoLv = 1;
+    Hero(kBrannoch).EvoOwned = true;
+    Play("tap unlock_evo/close\ntap evolve_tag");
+    ExpectTurnedDown("hero_detail/level_up_locked", "@EvolutionStoneNotEnough");
+  });
+  for (const std::string& call : calls) EXPECT_FALSE(call.ends_with("Hero")) << call;
+}
+
+TEST_F(HeroScreensTest, ARefusalChangesNothingAndIsExplained) {
+  using Refusals = std::vector<std::pair<int, const char*>>;
+  const auto refuse = [&](const char* call, const char* button, const Refusals& refusals) {
+    for (const auto& [result, message] : refusals) {
+      Play(Format("server refuse {0} {1}", call, result));
+      ExpectTurnedDown(button, message);
+    }
+  };
+  Given("server state rich\nserver hero 10011 7 500");
+  Open(kBrannoch);
+  refuse("LevelUpHero", "hero_detail/level_up", {{-4, "@CreditNotEnough"}, {-3, "@HeroExpNotEnough"}, {-2, "\"*(-2)*\""}});
+  Play("tap evolve_tag");
+  refuse("UnlockEvoHero", "unlock_evo/level_up",
+         {{-7, "@HeroLevelNotEnough"}, {-2, "@EvolutionStoneNotEnough"}, {-5, "\"*unlocked (-5)*\""}});
+  Play("tap unlock_evo/level_up\ntap evo_level_up/confirm\nwait 3\nif level_up/points tap level_up/confirm");
+  refuse("EvoLevelUpHero", "hero_detail/level_up",
+         {{-5, "@HeroLevelNotEnough"}, {-3, "@HeroExpNotEnoughInfo"}, {-1, "@UnknownFailed"}, {-4, "\"*(-4)*\""}});
+}
+
+TEST_F(HeroScreensTest, EachPageOffersTheNextStepUntilTheLast) {
+  Given("server state rich\nserver hero 10011 8 1000 3");
+  const std::vector<int> before = Belongings();
+  Open(kBrannoch);
+  Play(R"(tap hero_detail/level_up
+          tap hero_level_up/level_up
+          expect hero_level_up/before[0] "9"
+          expect hero_level_up/after[0] "10"
+          expect no hero_level_up/next_level
+          tap hero_level_up/confirm
+          wait 3
+          if level_up/points tap level_up/confirm
+          tap evolve_tag
+          tap hero_detail/level_up
+          tap evo_level_up/level_up
+          wait evo_level_up/star[4]
+          expect no evo_level_up/next_level)");
+  EXPECT_EQ(Belongings(), (std::vector{10, 5, 1000 - 200 - 320 - 70 - 120, before[3] - 10000, before[4] - 270}));
+}
+
+TEST_F(HeroScreensTest, KeywordsCloseAtAnyTouch) {
+  const auto& heroes = Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates();
+  const auto hero = std::ranges::find_if(heroes, [](const HeroState& state) {
+    return Get<HeroSkillEffectDescriptionParser>().HasDescription(state.HeroID, Normal);
+  });
+  ASSERT_NE(hero, heroes.end());
+  Open(hero->HeroID, Demo, {});
+  Play("tap hero_detail/keywords\nwait hero_keywords/meaning[0]\nshot keywords\ntap at 360 640\nexpect no hero_keywords");
+}
+
+TEST_F(HeroScreensTest, TheViewerHidesItsButtonsAndSharesAPhoto) {
+  Open(kMaren);
+  Play("tap hero_detail/view\nwait hide_controls\nrepeat 3 swipe 100 500 to 600 500");
+  EXPECT_EQ(driver_.WaitFor("hero_root").Rect().AnchoredPosition().x, 260);
+  Play("wait show_controls\ntap show_controls\ntap hero_viewer/photo\ntap hero_photo/share");
+  EXPECT_EQ(DeviceServiceRecord::Current().AttributionEvents.back().Name, "af_share");
+  Play("tap hero_photo/save\nwait toast/@HeroViewSaveSuccess");
+}
+
+TEST_F(HeroScreensTest, OnlyAnAcceptedClaimAdvancesAnAchievement) {
+  Given("server hero-deed 10011 WinBattle 1");
+  const auto isClaimed = [] { return Get<GetHeroAchievementInfoLocalModel>().GetInfo(kBrannoch).StartQuestCompleted; };
+  Open(kMaren);
+  Play("tap hero_detail/achievements\ntap hero_achievements/award\ntap hero_achievements/close");
+  Play("server expect ClaimHeroAchievement 0");
+  Open(kBrannoch);
+  Play("tap hero_detail/achievements\nserver refuse ClaimHeroAchievement\ntap hero_achievements/award\nwait 1");
+  EXPECT_FALSE(isClaimed());
+  Play("tap hero_achievements/award\nexpect hero_achievements/locked count 3");
+  EXPECT_TRUE(isClaimed());
+}
+
+TEST_F(HeroScreensTest, TheIntroOpensByItselfOnlyOnce) {
+  Given("server state rich\nserver hero 10011 4 20\nserver hero 10012 4 20");
+  const char* levelUpAndClose =
+      "tap hero_detail/level_up\ntap hero_level_up/confirm\nwait 3\nif level_up/points tap level_up/confirm\n"
+      "tap hero_detail/close\nwait 0.5";
+  Open(kBrannoch);
+  Play(levelUpAndClose);
+  Play(R"(repeat 4 swipe left
+          wait evo_intro/close
+          swipe right
+          wait no evo_intro/close
+          server expect DismissNotification 1)");
+  Restart();
+  Open(10012);
+  Play(levelUpAndClose);
+  Play("expect no evo_intro");
+  Open(kBrannoch);
+  Play("tap hero_detail/intro\ntap evo_intro/close");
+}
+
+TEST_F(HeroScreensTest, TheEvoIconShowsOneLook) {
+  EvoIconView& icon = BuildView<EvoIconView>("heroes/evo_icon", driver_.WaitFor("lobby_hero"));
+  icon.SetEvo(2);
+  Play("expect evo_icon/star count 2\nexpect no evo_icon/locked");
+  icon.SetLock();
+  Play("expect evo_icon/locked\nexpect no evo_icon/star");
+}
+
+}  // namespace
+}  // namespace zandrel
