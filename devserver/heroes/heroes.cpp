@@ -5,12 +5,12 @@
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
+#include "devserver/notices.h"
+#include "devserver/request_code.h"
 #include "devserver/system_define.h"
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_levels.h"
-#include "devserver/notices.h"
-#include "devserver/request_code.h"
 #include "net/protocols/heroes/drawing_packets.h"
 
 namespace zandrel::devserver {
@@ -68,8 +68,7 @@ void TakeStep(Account& account, HeroState& state, const UpgradeCall& call, const
       catalog.LevelUps.GetCurrentHeroInformation({hero.HeroRarity, form, level}, limits);
 
   if (!step.Exists() || (form == Evolve && !hero.CanEvolve())) throw Refusal(UpgradeRefusal::NoSuchStep);
-  if (form == Evolve && state.Lv < RequiredNormalLevel(limits, step.TransLevel))
-    throw Refusal(call.LevelTooLow);
+  if (form == Evolve && state.Lv < RequiredNormalLevel(limits, step.TransLevel)) throw Refusal(call.LevelTooLow);
   if (state.CurrentExp < step.RequiresExp) throw Refusal(UpgradeRefusal::NotEnoughExp);
   account.State<Wallet>().Spend(step.Payment, call.NotEnoughMoney);
   state.CurrentExp -= step.RequiresExp;
@@ -80,7 +79,8 @@ void TakeStep(Account& account, HeroState& state, const UpgradeCall& call, const
 
 // The client explains evolution when a hero has just become able to evolve.
 void AnnounceEvolution(Account& account, const HeroState& hero) {
-  if (CatalogOf(account).Hero(hero.HeroID).CanEvolve() && hero.Lv == RequiredNormalLevel(SystemDefine().HeroDefine, 1)) {
+  if (CatalogOf(account).Hero(hero.HeroID).CanEvolve() &&
+      hero.Lv == RequiredNormalLevel(SystemDefine().HeroDefine, 1)) {
     AddNotification(account, NotifyType::Hero, Format("10-{0}-10", hero.HeroID));
   }
 }

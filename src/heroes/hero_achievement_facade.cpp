@@ -57,8 +57,8 @@ HeroAchievementData HeroAchievementFacade::BuildData_(int heroId) {
 HeroAchievementContentData HeroAchievementFacade::BuildRow_(const HeroAchievementBuildData& hero, Task task) {
   const HeroAchievementContentDefine step = GetCurrentTask(hero.Define, hero.Info, task);
   const CompositeAchievementInfo& info = At(hero.CompositeInfo, task);
-  Object& award =
-      awards_->GetInteractiveAwardObject(step.AwardDefine, [this, heroId = hero.HeroId, task] { Claim_(heroId, task); });
+  Object& award = awards_->GetInteractiveAwardObject(step.AwardDefine,
+                                                     [this, heroId = hero.HeroId, task] { Claim_(heroId, task); });
   return {.RankCount = StepCount(hero.Define, task),
           .RankStepIndex = info.Step,
           .State = hero.GetProcessState(task),

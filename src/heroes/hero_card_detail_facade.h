@@ -1,9 +1,9 @@
 // Connects the buttons of a hero's card to their flows, and lets a scene connect the card to its other features.
 #pragma once
 
-#include "heroes/model/lobby_hero_handler.h"
 #include "framework/inject/inject.h"
 #include "heroes/hero_card_detail_observer.h"
+#include "heroes/model/lobby_hero_handler.h"
 
 namespace zandrel {
 

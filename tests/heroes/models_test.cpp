@@ -1,7 +1,7 @@
 // The hero models against the local server.
+#include "app/model/server_time.h"
 #include "devserver/wallet.h"
 #include "engine/text/markup.h"
-#include "app/model/server_time.h"
 #include "tests/heroes/hero_test.h"
 
 namespace zandrel {
@@ -135,7 +135,7 @@ TEST_F(HeroTest, LevelsAndEvolutionsArePaidFor) {
   send(Get<UnlockEvoHeroQueueCommand>());  // Too low a level.
   OnServer(kBrannoch).Lv = 7;
   send(Get<EvoLevelUpHeroQueueCommand>());  // Still locked.
-  send(Get<UnlockEvoHeroQueueCommand>());  // No stones.
+  send(Get<UnlockEvoHeroQueueCommand>());   // No stones.
   player_.State<devserver::Wallet>().EvoCoins = 60;
   send(Get<UnlockEvoHeroQueueCommand>());
   send(Get<EvoLevelUpHeroQueueCommand>());

@@ -43,7 +43,8 @@ class HeroScreensTest : public LobbyTest {
   // The tap ends in this message, and nothing is spent or celebrated.
   void ExpectTurnedDown(std::string_view button, std::string_view message) {
     const std::vector<int> before = Belongings();
-    Play(Format("tap {0}\nwait toast/{1} 2\nwait no toast\nexpect no hero_level_up\nexpect no evo_level_up", button, message));
+    Play(Format("tap {0}\nwait toast/{1} 2\nwait no toast\nexpect no hero_level_up\nexpect no evo_level_up", button,
+                message));
     EXPECT_EQ(Belongings(), before) << message;
   }
 };
@@ -141,7 +142,8 @@ TEST_F(HeroScreensTest, ARefusalChangesNothingAndIsExplained) {
   };
   Given("server state rich\nserver hero 10011 7 500");
   Open(kBrannoch);
-  refuse("LevelUpHero", "hero_detail/level_up", {{-4, "@CreditNotEnough"}, {-3, "@HeroExpNotEnough"}, {-2, "\"*(-2)*\""}});
+  refuse("LevelUpHero", "hero_detail/level_up",
+         {{-4, "@CreditNotEnough"}, {-3, "@HeroExpNotEnough"}, {-2, "\"*(-2)*\""}});
   Play("tap evolve_tag");
   refuse("UnlockEvoHero", "unlock_evo/level_up",
          {{-7, "@HeroLevelNotEnough"}, {-2, "@EvolutionStoneNotEnough"}, {-5, "\"*unlocked (-5)*\""}});
@@ -177,7 +179,9 @@ TEST_F(HeroScreensTest, KeywordsCloseAtAnyTouch) {
   });
   ASSERT_NE(hero, heroes.end());
   Open(hero->HeroID, Demo, {});
-  Play("tap hero_detail/keywords\nwait hero_keywords/meaning[0]\nshot keywords\ntap at 360 640\nexpect no hero_keywords");
+  Play(
+      "tap hero_detail/keywords\nwait hero_keywords/meaning[0]\nshot keywords\ntap at 360 640\nexpect no "
+      "hero_keywords");
 }
 
 TEST_F(HeroScreensTest, TheViewerHidesItsButtonsAndSharesAPhoto) {

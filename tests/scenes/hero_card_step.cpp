@@ -7,7 +7,8 @@ namespace zandrel {
 namespace {
 
 const bool kIsRegistered = RegisterDriverStep("hero-card", [](Driver&, StepArguments& arguments) {
-  Get<HeroCardDetailObserver>().OpenPanel({arguments.Int(), HeroBagGroupType::BagPool}, {.EnableOwnedRelatedInfo = true});
+  Get<HeroCardDetailObserver>().OpenPanel({arguments.Int(), HeroBagGroupType::BagPool},
+                                          {.EnableOwnedRelatedInfo = true});
 });
 
 }  // namespace

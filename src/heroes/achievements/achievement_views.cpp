@@ -27,7 +27,9 @@ void HeroAchievementView::SetContent(const HeroAchievementData& data) {
   portrait_->SetAvatar(data.AvatarID);
   unlock_->SetVisible(!data.Unlock.empty());
   unlock_->SetText(data.Unlock);
-  rows_.Show(data.Contents, [](HeroAchievementContentView& row, const HeroAchievementContentData& content) { row.SetContent(content); });
+  rows_.Show(data.Contents, [](HeroAchievementContentView& row, const HeroAchievementContentData& content) {
+    row.SetContent(content);
+  });
 }
 
 }  // namespace zandrel

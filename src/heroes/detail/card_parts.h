@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "heroes/model/hero_keywords.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "heroes/model/hero_details.h"
+#include "heroes/model/hero_keywords.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"

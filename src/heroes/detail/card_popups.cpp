@@ -14,7 +14,8 @@ void HeroSkillEffectDescriptionContentView::SetData(const LocalizationHeroSkillE
 }
 
 void HeroSkillEffectDescriptionView::SetDatas(const std::vector<LocalizationHeroSkillEffectDescriptionData>& datas) {
-  rows_.Show(datas, [](HeroSkillEffectDescriptionContentView& row, const LocalizationHeroSkillEffectDescriptionData& data) { row.SetData(data); });
+  rows_.Show(datas, [](HeroSkillEffectDescriptionContentView& row,
+                       const LocalizationHeroSkillEffectDescriptionData& data) { row.SetData(data); });
 }
 
 void HeroCardDetailSkillEffectDescriptionPresenter::OpenPanel(int heroId, HeroTransState form) {

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/touch/touch_screen.h"
 #include "framework/view/view_factory.h"
 #include "heroes/detail/card_parts.h"
 #include "heroes/model/hero_tables.h"
 #include "ui/lists/view_list.h"
+#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
-
 
 class HeroSkillEffectDescriptionContentView : public RectGUIViewBase {
  public:

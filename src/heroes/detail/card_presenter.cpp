@@ -77,16 +77,17 @@ HeroCardDetailStatusViewData HeroCardDetailPresenter::BuildStatus_() const {
       parser_->GetHeroDetail({.HeroID = model_->HeroId(),
                               .NormalLevel = model_->GetDisplayLevel(HeroTransState::Normal),
                               .NextLvAbilityType = showsGains ? NextLevel::NoColorTag : NextLevel::None});
-  return {
-      .HeroAvatarData = BuildCard_(),
-      .Name = hero.HeroName,
-      .RarityTagData = {HeroRarityColorSetting::GetColor(hero.HeroRarity), hero.RarityKey},
-      .CountryTagData = {HeroCountryColorSetting::GetColor(hero.HeroCountry), hero.CountryKey},
-      .StatusValuesData = {{{hero.Heart, hero.NextHeart}, {hero.Attack, hero.NextAttack}, {hero.Shield, hero.NextShield}}},
-      .UpgradePlusValueTextColor =
-          isNormal ? HeroUpgradeColorSetting::GetUpgradeColor() : HeroUpgradeColorSetting::GetDisabledUpgradeColor(),
-      .PreviewUpgradeStatusData =
-          previews_->BuildViewData(form, model_->GetStartLevel(form), model_->GetDisplayLevel(form))};
+  return {.HeroAvatarData = BuildCard_(),
+          .Name = hero.HeroName,
+          .RarityTagData = {HeroRarityColorSetting::GetColor(hero.HeroRarity), hero.RarityKey},
+          .CountryTagData = {HeroCountryColorSetting::GetColor(hero.HeroCountry), hero.CountryKey},
+          .StatusValuesData = {{{hero.Heart, hero.NextHeart},
+                                {hero.Attack, hero.NextAttack},
+                                {hero.Shield, hero.NextShield}}},
+          .UpgradePlusValueTextColor = isNormal ? HeroUpgradeColorSetting::GetUpgradeColor()
+                                                : HeroUpgradeColorSetting::GetDisabledUpgradeColor(),
+          .PreviewUpgradeStatusData =
+              previews_->BuildViewData(form, model_->GetStartLevel(form), model_->GetDisplayLevel(form))};
 }
 
 CharacterContentData HeroCardDetailPresenter::BuildCard_() const {

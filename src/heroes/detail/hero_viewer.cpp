@@ -55,7 +55,9 @@ void HeroViewerView::HideControlButtons() {
 void HeroViewerView::HideControlButtonsImmediately() {
   areButtonsShown_ = false;
   buttons_->Play("Hide", 1.f);
-  OfferToggle_();
+  showButtons_->Hide();
+  hideButtons_->Hide();
+  eventInvoker_.Invoke(this, &HeroViewerView::OfferToggle_, buttons_->ClipLength("Hide"));
 }
 
 void HeroViewerView::OfferToggle_() {

@@ -30,7 +30,7 @@ class HeroViewerView : public HeroPortraitViewBase {
   // They hide again by themselves.
   void ShowControlButtons();
   void HideControlButtons();
-  void HideControlButtonsImmediately();
+  void HideControlButtonsImmediately();  // For a photo: their toggle goes too, for a moment.
 
   void EnableDetect() { touchDetector_.EnableDetect(); }
   void DisableDetect() { touchDetector_.DisableDetect(); }

@@ -3,14 +3,13 @@
 
 #include <optional>
 
-#include "ui/touch/touch_screen.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
+#include "ui/touch/touch_screen.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
 
 namespace zandrel {
-
 
 class EvoIntroView : public UIViewBase {
  public:

@@ -111,7 +111,8 @@ void EvoLevelUpHandler::OpenPanel(int heroId) {
 void EvoLevelUpHandler::LevelUp(int heroId) {
   evoLevelUpHero_->RegisterOnReceiveProtocol([this, heroId](int result) {
     if (result != 0) {
-      return dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey(RefusalKey(result, kLevelUpRefusals), result)});
+      return dialogs_->ShowPopMsgDialog(
+          {.Content = texts_->GetTextByKey(RefusalKey(result, kLevelUpRefusals), result)});
     }
     ClosePanel_();
     updateInfo_->StartUpdateInfo([this, heroId] { OpenPanel(heroId); });
@@ -130,8 +131,10 @@ void EvoLevelUpHandler::Fill_(int heroId) {
       [this, heroId] { keywords_->OpenPanel(heroId, kEvolve); });
   view.SetPortrait(skins_->GetSelfAvatarID(heroId));
   view.SetHeroName(table_->GetHeroName(heroId));
-  view.SetProgressBarData(levels_->GetProgressData(
-      {.HeroID = heroId, .TransState = kEvolve, .InputNormalLevel = levels_->GetMaxTransLevel(HeroTransState::Normal)}));
+  view.SetProgressBarData(
+      levels_->GetProgressData({.HeroID = heroId,
+                                .TransState = kEvolve,
+                                .InputNormalLevel = levels_->GetMaxTransLevel(HeroTransState::Normal)}));
   view.SkillContentView().SetData(skills_->BuildViewData(heroId, kEvolve, level, true));
   view.LvUpButtonView().SetData(
       lvUpButtons_->GetLvUpButtonViewData(kEvolve, heroId, [this, heroId] { LevelUp(heroId); }));

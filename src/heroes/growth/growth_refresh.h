@@ -1,13 +1,12 @@
 // What follows any accepted level-up or evolution: the player's data is read again, and the scene is told.
 #pragma once
 
-#include "store/model/currencies.h"
-#include "heroes/model/player_heroes.h"
 #include "app/model/account_steps.h"
+#include "heroes/model/player_heroes.h"
 #include "net/steps.h"
+#include "store/model/currencies.h"
 
 namespace zandrel {
-
 
 // Filled by the scene, through `HeroCardDetailFacade`.
 struct HeroGrowthEvents {

@@ -3,6 +3,9 @@
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "framework/view/game_canvas.h"
+#include "heroes/detail/card_views.h"
+#include "heroes/growth/card_level_up.h"
+#include "heroes/growth/evo_intro.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/manual/game_manual.h"
 #include "lobby/notices/web_announcement_facade.h"
@@ -28,9 +31,6 @@
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
-#include "heroes/detail/card_views.h"
-#include "heroes/growth/card_level_up.h"
-#include "heroes/growth/evo_intro.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -166,9 +166,6 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
     pages.AppendViewFactory(*view);
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
   // TODO(store): SpecificHeroChestInfoDialogView
-  // TODO(heroes): HeroCardDetailView, CardLevelUpPageView
-  // TODO(rewards): the claim performances, OpenChestAnimView and SkipRewardPerformanceView
-  // TODO(store): ChestInfoDialogView, SpecificHeroChestInfoDialogView, ChestRewardListView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   // TODO(decks): SwapBagHeroView, HeroBagView

@@ -15,7 +15,8 @@ void HeroCardDetailSetter::SetUp() {
   card.SetUp();
   card.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortrait(); });
   card.RegisterOnNeedOpenHeroAchievement([](int heroId) { Get<HeroAchievementFacade>().OpenPanel(heroId); });
-  // TODO(skins): RegisterOnNeedSelectSkin, to SelectHeroSkinFacade::OpenPanel; a switch runs RefreshPanelIncludePortrait
+  // TODO(skins): RegisterOnNeedSelectSkin, to SelectHeroSkinFacade::OpenPanel; a switch runs
+  // RefreshPanelIncludePortrait
   card.RegisterOnNeedResetPage([] { Get<ScrollingScreenPresenter>().InitializeCurrentPage(); });
   card.RegisterOnUpdatePlayerLevelExp([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();

@@ -4,6 +4,7 @@
 #include "boosts/model/boost_model_module.h"
 #include "decks/model/deck_steps.h"
 #include "framework/framework_modules.h"
+#include "heroes/hero_module.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/lobby_modules.h"
 #include "lobby/manual/game_manual.h"
@@ -30,7 +31,6 @@
 #include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
-#include "heroes/hero_module.h"
 #include "ui/screen/screen_modules.h"
 
 namespace zandrel {

@@ -5,6 +5,9 @@
 #include "battle/room/battle_room_facade.h"
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
+#include "heroes/evo_intro_facade.h"
+#include "heroes/hero_achievement_facade.h"
+#include "heroes/hero_card_detail_facade.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
@@ -24,6 +27,7 @@
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
+#include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
@@ -31,10 +35,6 @@
 #include "store/chests/chest_facade.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
-#include "heroes/evo_intro_facade.h"
-#include "heroes/hero_achievement_facade.h"
-#include "heroes/hero_card_detail_facade.h"
-#include "scenes/main/hero_setters.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -69,7 +69,8 @@ void ArenaSetter::SetUp() {
   };
   arena.OpenHeroDetailPanel = [](int heroId) {
     Get<HeroCardDetailObserver>().OpenPanel(
-        {heroId, HeroBagGroupType::Demo}, {.EventsData = {.OnPanelClosedEvent = [] { Get<ArenaFacade>().RefreshPanel(); }}});
+        {heroId, HeroBagGroupType::Demo},
+        {.EventsData = {.OnPanelClosedEvent = [] { Get<ArenaFacade>().RefreshPanel(); }}});
   };
 }
 
@@ -131,9 +132,7 @@ void LobbyProcedure::SetUp() {
   // TODO(rewards): EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
-  // TODO(heroes): EvoIntroSetter
   ClaimRewardPerformanceSetter::SetUp();
-  // TODO(rewards): ClaimRewardPerformanceSetter
   // TODO(offers): ObtainWaySetter
   // TODO(modes): AIDrawEventSetter
   // TODO(modes): CountryEventSetter
@@ -181,10 +180,8 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(modes): ContestBattleSetter
   // TODO(rewards): EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
-  // TODO(heroes): EvoIntroSetter
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
-  // TODO(rewards): ClaimRewardPerformanceSetter
   // TODO(modes): AIDrawEventSetter
   // TODO(decks): HeroBagSetter
   // TODO(modes): CountryEventSetter

@@ -1,6 +1,7 @@
 #include "scenes/main/reward_setters.h"
 
 #include "app/platform/ads_facade.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/model/notifications.h"
 #include "rewards/claim_flow_facade.h"
@@ -47,7 +48,11 @@ void ChestSetter::SetUp() {
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
   // TODO(store): SpecificHeroChestFacade
   // TODO(rewards): RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
-  // TODO(heroes): RegisterOnNeedOpenHeroDetail, to the hero's detail as a demo
+  chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
+    Get<HeroCardDetailObserver>().OpenPanel(
+        {heroId, HeroBagGroupType::Demo},
+        {.EnableOwnedRelatedInfo = true, .EventsData = {.OnPanelClosedEvent = onClosed}});
+  });
 }
 
 void ClaimRewardPerformanceSetter::SetUp() {
