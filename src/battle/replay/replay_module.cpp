@@ -5,6 +5,7 @@
 #include "battle/replay/ending/announcements.h"
 #include "battle/replay/ending/closing_phases.h"
 #include "battle/replay/ending/final_attack.h"
+#include "battle/replay/pos_buffs/pos_buff_phases.h"
 #include "battle/replay/services/auras.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/services/buff_observer.h"
@@ -27,6 +28,8 @@ void BindServices(Kernel& kernel) {
 
 void BindRowPhases(Kernel& kernel) {
   kernel.BindEach<CompareCardHandler, CompareCardPresenter, CompareCardBuilder>();
+  kernel.BindEach<PosBuffBurnAttackHandler, PosBuffBarrierActiveHandler, PosBuffReduceMagicDamageActiveHandler,
+                  CleanPosBuffHandler, RoundBattleResultPosBuffSkillHandler>();
   BindToTemplate<RoundBattleResultCompareCardView>(kernel, "battle/replay/compare");
 }
 

@@ -10,6 +10,7 @@
 #include "battle/replay/ending/announcements.h"
 #include "battle/replay/ending/closing_phases.h"
 #include "battle/replay/ending/final_attack.h"
+#include "battle/replay/pos_buffs/pos_buff_phases.h"
 #include "battle/replay/services/buff_observer.h"
 #include "battle/replay/skills/active_skill.h"
 #include "battle/replay/skills/clone_to_deck.h"
@@ -62,10 +63,10 @@ void ReplayPhases::ListHandlers_() {
   Lists_<RoundBattleResultCurseSkillHandler>();
   Lists_<AuraAddValueHandler>();
   Lists_<RelaySkillHandler>();
-  // TODO(battle/replay): Lists_<RoundBattleResultPosBuffSkillHandler>();
-  // TODO(battle/replay): Lists_<PosBuffBurnAttackHandler>();
-  // TODO(battle/replay): Lists_<PosBuffBarrierActiveHandler>();
-  // TODO(battle/replay): Lists_<PosBuffReduceMagicDamageActiveHandler>();
+  Lists_<RoundBattleResultPosBuffSkillHandler>();
+  Lists_<PosBuffBurnAttackHandler>();
+  Lists_<PosBuffBarrierActiveHandler>();
+  Lists_<PosBuffReduceMagicDamageActiveHandler>();
   Lists_<SkillEnableHandler>();
   Lists_<GeneralAttackHandler>();
   Lists_<ShieldBreakingAttackHandler>();
@@ -83,7 +84,7 @@ void ReplayPhases::ListHandlers_() {
   Lists_<RowStrikeAttackHandler>();
   Lists_<AllWinAttackHandler>();
   Lists_<WhoIsWinnerHandler>();
-  // TODO(battle/replay): Lists_<CleanPosBuffHandler>();
+  Lists_<CleanPosBuffHandler>();
   Lists_<MonsterEscapeHandler>();
   Lists_<FinalAttackHandler>();
   Lists_<RoundBattleResultEndProcessHandler>();
@@ -100,9 +101,9 @@ void ReplayPhases::ListRowPhases_() {
   Plays_(Phase::Curse, &RoundBattleResultCurseSkillHandler::StartCurseSkill);
   Plays_(Phase::AuraValues, &AuraAddValueHandler::StartFlow);
   Plays_(Phase::RelaySkill, &RelaySkillHandler::StartRelaySkill);
-  // TODO(battle/replay): Plays_(Phase::Burn, &PosBuffBurnAttackHandler::StartFlow);
-  // TODO(battle/replay): Plays_(Phase::Barrier, &PosBuffBarrierActiveHandler::StartFlow);
-  // TODO(battle/replay): Plays_(Phase::ReduceMagicDamage, &PosBuffReduceMagicDamageActiveHandler::StartFlow);
+  Plays_<PosBuffBurnAttackHandler>(Phase::Burn, &PosBuffPhaseHandler::StartFlow);
+  Plays_<PosBuffBarrierActiveHandler>(Phase::Barrier, &PosBuffPhaseHandler::StartFlow);
+  Plays_<PosBuffReduceMagicDamageActiveHandler>(Phase::ReduceMagicDamage, &PosBuffPhaseHandler::StartFlow);
   Plays_(Phase::RowCompare, &CompareCardHandler::StartRowCompare);
   Plays_(Phase::ActiveSkills, &ActiveSkillHandler::StartActiveRowSkill);
 
@@ -123,7 +124,7 @@ void ReplayPhases::ListRowPhases_() {
   Plays_(Phase::MagicReflect, &MagicReflectAttackHandler::StartAttack);
   Plays_(Phase::LifeStealReflect, &LifeStealReflectAttackHandler::StartAttack);
 
-  // TODO(battle/replay): Plays_(Phase::CleanPosBuffs, &CleanPosBuffHandler::StartFlow);
+  Plays_(Phase::CleanPosBuffs, &CleanPosBuffHandler::StartFlow);
 
   Plays_(Phase::RowEnd, &CompareCardHandler::StartFadeOut);
 
@@ -167,14 +168,14 @@ void ReplayPhases::ListTicks_() {
   Ticks_<RoundBattleResultTweenHandler>();
   Ticks_<RoundBattleResultCurseSkillHandler>();
   Ticks_<AuraAddValueHandler>();
-  // TODO(battle/replay): Ticks_<PosBuffBurnAttackHandler>();
-  // TODO(battle/replay): Ticks_<PosBuffBarrierActiveHandler>();
-  // TODO(battle/replay): Ticks_<PosBuffReduceMagicDamageActiveHandler>();
+  Ticks_<PosBuffBurnAttackHandler>();
+  Ticks_<PosBuffBarrierActiveHandler>();
+  Ticks_<PosBuffReduceMagicDamageActiveHandler>();
   Ticks_<GeneralAttackHandler>();
   Ticks_<CloneHeroToDeckHandler>();
   Ticks_<ArcaneBuffSkillHandler>();
   ListPresenterTicks_();
-  // TODO(battle/replay): Ticks_<CleanPosBuffHandler>();
+  Ticks_<CleanPosBuffHandler>();
   Ticks_<RoundBattleResultEndProcessHandler>();
 }
 
@@ -193,7 +194,7 @@ void ReplayPhases::ListPresenterTicks_() {
 
 void ReplayPhases::SetUp() {
   Get_<RoundBattleResultTweenHandler>().SetCommonProcess();
-  // TODO(battle/replay): RoundBattleResultPosBuffSkillHandler::SetUp
+  Get_<RoundBattleResultPosBuffSkillHandler>().SetUp();
 
   auto& tweenHandler = Get_<RoundBattleResultTweenHandler>();
   auto* skills = &Get_<SkillEnableHandler>();

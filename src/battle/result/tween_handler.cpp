@@ -37,7 +37,12 @@ void RoundBattleResultTweenHandler::ConnectSinks_() {
   sinks.OnSound = [this](SoundClip clip) { sounds_->Play(clip); };
   sinks.OnNumber = [this](const FloatingNumber& number) { numbers_->Show(number); };
 
-  // TODO(battle/replay): OnEnhancedHeal is AuraHealEffectPlayer::Play, OnEnhancedShield AuraShieldEffectPlayer::Play
+  sinks.OnEnhancedHeal = [this](PlayerType player) {
+    posBuffEffects_->OnPlayMultiPosBuffEffect(player, {PosBuffType::HealEnhance, PosBuffType::HealReduce});
+  };
+  sinks.OnEnhancedShield = [this](PlayerType player) {
+    posBuffEffects_->OnPlayMultiPosBuffEffect(player, {PosBuffType::ShieldEnhance, PosBuffType::ShieldReduce});
+  };
 
   sinks.OnGetBuff = [this](auto... gained) { buffs_->PlayGetBuffAnim(gained...); };
   sinks.OnGetPosBuff = [this](const auto&... granted) { posBuffEffects_->OnGetPosBuff(granted...); };

@@ -238,6 +238,41 @@ TEST_F(PhasesTest, CursesInTheHandHurtBeforeTheFirstRowButNeverKill) {
   EXPECT_EQ(Life(Opponent1), 1);
 }
 
+TEST_F(PhasesTest, ABurningRowHurtsItsOwnerByAShareOfItsAttack) {
+  Result(Self).PosBuffInfo.RowState0 = {{1, PosBuffType::Burn, 0.5f}, {1, PosBuffType::BurnEnhance, 3}};
+  Row(Self).SkillEnhance.BurnDamageMulti = 3;
+  PlayTo(Phase::Burn);
+  Wait(1.3f);
+  EXPECT_EQ(FindWidgets("buff_pop_up").size(), 2u);
+  FinishPhase();
+  EXPECT_EQ(Life(Self), kLife - 150);
+  EXPECT_EQ(Life(Opponent1), kLife);
+}
+
+TEST_F(PhasesTest, AnAbandonedPhaseLeavesNothingToFireInTheNextReplay) {
+  Result(Self).PosBuffInfo.RowState0 = {{1, PosBuffType::Burn, 0.5f}};
+  PlayTo(Phase::Burn);
+  Wait(0.5f);
+  Result(Self).PosBuffInfo = {};
+  Result(Self).PosBuffInfo.RowState1 = {{1, PosBuffType::Burn, 0.25f}};
+  PlayTo(Phase::Opening);
+  StepUntil([&] { return Replay().GetPhase() == Phase::RowEnd || IsShown("buff_number"); });
+  EXPECT_EQ(Replay().GetPhase(), Phase::RowEnd);
+}
+
+TEST_F(PhasesTest, AGrantedBuffLandsOnEachTargetRowUntilItIsCleansed) {
+  Row(Self).SkillEffects = {{EffectType::AddBurnPosBuff, 0.5f, false}};
+  Result(Opponent1).PosBuffInfo.Record = {
+      {.Round = 2, .EffectType = PosBuffType::Burn, .Value = 0.5f, .Targets = {1, 2}}};
+  State(Opponent1).PosBuffInfo.RowState1 = {{1, PosBuffType::CleanseDeBuff, 1}};
+  PlayTo(Phase::ActiveSkills);
+  Wait(3);
+  EXPECT_EQ(FindWidgets("row_buff").size(), 2u);
+  Reach(Phase::CleanPosBuffs);
+  EXPECT_NEAR(FinishPhase(), 1.5f, kSlack);
+  EXPECT_EQ(FindWidgets("row_buff").size(), 1u);
+}
+
 TEST_F(PhasesTest, TheDuelTakesAFifthOfTheWeakerLifeAtEachStep) {
   round_.CurrentRound = kMaxRound;
   for (const auto& [weakerLife, lives] : {std::pair{42, "42 34 26 18 10 2 0 "}, std::pair{2, "2 1 0 "}}) {

@@ -1,6 +1,7 @@
 // What the buffs that lie on the rows do in the replay: three act before the compare, and cleansing ends the row.
 #pragma once
 
+#include "battle/hud/buffs/pos_buff_observer.h"
 #include "battle/replay/both_players.h"
 #include "battle/replay/pos_buffs/pos_buff_detail.h"
 
@@ -8,7 +9,6 @@ namespace zandrel {
 
 class ActiveBuffViewPoolFactory;
 class PosBuffGroup;
-class PosBuffObserver;
 
 // Shows the icons of one type for the players whose row holds it, and applies it.
 class PosBuffPhaseHandler : public TweeningPhaseHandler {
