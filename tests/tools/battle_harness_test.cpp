@@ -36,6 +36,57 @@ class BattleHarnessTest : public LobbyTest {
   }};
 };
 
+class SeededBattleTest : public BattleHarnessTest, public testing::WithParamInterface<int> {
+ protected:
+  // Thirteen of all the heroes, some of them evolved, and any arcane.
+  void OrderRandomSide(const char* who) {
+    std::vector<int> heroes;
+    for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
+      std::ranges::copy(catalog_.CollectibleHeroes(rarity, 99), std::back_inserter(heroes));
+    }
+    std::ranges::shuffle(heroes, random_);
+    std::string deck;
+    for (int slot = 0; slot < 13; ++slot) {
+      deck += Format(random_() % 3 == 0 ? " {0}:10:3:evolved" : " {0}:{1}", At(heroes, slot), 5 + random_() % 6);
+    }
+    driver_.RunStep(Format("server battle deck {0}{1}", who, deck));
+    const auto arcanes = EnumValues<ArcaneIDType>();  // The first is None.
+    driver_.RunStep(Format("server battle arcane {0} {1} 5", who, At(arcanes, 1 + random_() % (arcanes.size() - 1))));
+  }
+
+  devserver::HeroCatalog catalog_;
+  std::mt19937 random_{static_cast<unsigned>(GetParam())};
+};
+
+// The checker logs each difference as an Error, which fails the driver's run.
+TEST_P(SeededBattleTest, ShowsTheValuesThatTheServerReached) {
+  int checkedRounds = 0;
+  int battlesOver = 0;
+  AutoBattleObserver::CheckBattleResultIsCorrect = [&, check = AutoBattleObserver::CheckBattleResultIsCorrect] {
+    ++checkedRounds;
+    check();
+  };
+  AutoBattleObserver::StartNextBattle = [&, next = AutoBattleObserver::StartNextBattle] {
+    ++battlesOver;
+    next();
+  };
+  Play("server battle search 0");
+  AutoBattleObserver::StartAutoBattle({.StartAutoBattle = true, .DelayNextBattleTime = 1});
+
+  constexpr int kBattles = 2;
+  for (int battle = 0; battle < kBattles; ++battle) {
+    OrderRandomSide("player");
+    OrderRandomSide("opponent");
+    Play("server battle seconds 2");
+    ASSERT_TRUE(driver_.WaitUntil([&] { return battlesOver > battle; }, 900))
+        << EnumName(Get<RoundBattleResultFacade>().GetPhase());
+  }
+  EXPECT_GT(checkedRounds, kBattles);
+  EXPECT_THAT(errors_, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattleTest, testing::Range(1, 25));
+
 TEST_F(BattleHarnessTest, TheCheckerReportsWhatExceedsItsTolerance) {
   Play("allow \"is Error\"\nallow \"Round Count\"");
   const auto check = [this](float shownLife, int serverLife) {
