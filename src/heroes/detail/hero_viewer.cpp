@@ -8,6 +8,7 @@
 #include "framework/text/format.h"
 #include "framework/time/date_time.h"
 #include "framework/tools/device_tools.h"
+#include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -123,6 +124,7 @@ void HeroViewerPresenter::OnViewLoaded_() {
   view.ResetDisplayState();
   view.EnableDetect();
   view.SetData(lobbyHero_->IsLobbyHero(currentAvatarID_));
+  view.OfferAsLobbyHero(heroes_->CheckHeroOwned(HeroSkinIDConverter::ConvertToHeroID(currentAvatarID_)));
   view.ShowControlButtons();
 }
 

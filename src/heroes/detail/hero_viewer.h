@@ -13,6 +13,7 @@ namespace zandrel {
 
 class DialogObserver;
 class GetLobbyHeroProtocolModel;
+class HeroParser;
 struct ScreenshotResult;
 
 // Its template's fields give the bounds of dragging and pinching, and how far the background follows.
@@ -25,6 +26,7 @@ class HeroViewerView : public HeroPortraitViewBase {
   void ShowWithPortrait() override;
   void ReleasePortrait() override;
   void SetData(bool isLobbyHero) { inUse_->SetActive(isLobbyHero); }
+  void OfferAsLobbyHero(bool isOwned) { setLobbyHero_->SetVisible(isOwned); }
   void ResetDisplayState();
 
   // They hide again by themselves.
@@ -97,6 +99,7 @@ class HeroViewerPresenter {
   Inject<IAssetKeyViewFactory<HeroViewerView>> view_;
   Inject<ILazyViewFactory<DoubleCheckPhotoView>> photoView_;
   Inject<GetLobbyHeroProtocolModel> lobbyHero_;
+  Inject<HeroParser> heroes_;
   Inject<DialogObserver> dialogs_;
   Callback<int> onNeedSetLobbyHeroEvent_;
   int currentAvatarID_ = 0;
