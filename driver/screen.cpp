@@ -254,6 +254,16 @@ Aim AimAt(std::string_view target) {
   return {candidates.front().Point, ""};
 }
 
+std::vector<Tappable> FindTappables() {
+  std::vector<Tappable> tappables;
+  for (Object* object : ActiveObjects()) {
+    if (PressTarget(object) != object || !IsEnabled(*object)) continue;
+    const std::optional<Vec2> point = ReachablePoint(*object);
+    if (point && PressOn(*object, *point) == object) tappables.push_back({object, *point});
+  }
+  return tappables;
+}
+
 Vec2 FromPicture(Vec2 pixel) { return {pixel.x - kStageSize.x / 2, kStageSize.y / 2 - pixel.y}; }
 Vec2 ToPicture(Vec2 world) { return {world.x + kStageSize.x / 2, kStageSize.y / 2 - world.y}; }
 

@@ -32,6 +32,13 @@ struct Aim {
 };
 Aim AimAt(std::string_view target);
 
+// Every enabled widget that takes presses and that a finger reaches, back to front.
+struct Tappable {
+  const Object* Widget;
+  Vec2 Point;
+};
+std::vector<Tappable> FindTappables();
+
 // Between world space and the pixels of a picture, which count from its top left corner.
 Vec2 FromPicture(Vec2 pixel);
 Vec2 ToPicture(Vec2 world);

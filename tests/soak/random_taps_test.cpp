@@ -1,0 +1,47 @@
+#include "driver/journeys.h"
+#include "tests/soak/soak.h"
+#include "tests/soak/wanderer.h"
+#include "tests/support/driver_test.h"
+
+namespace zandrel {
+namespace {
+
+constexpr int kGesturesBetweenReturns = 250;
+
+// Each seed starts from another of these, so that what money, chests and heroes unlock is tapped too.
+constexpr const char* kAccounts[] = {
+    "server state rich\nserver state all-heroes\nserver state all-arcanes\nserver chest Gold Silver Legend",
+    "",
+    "server state rich\nserver trophies 2000\nserver state season-ticket\nserver chest Silver Gold",
+    "server state broke\nserver state all-heroes\nserver chest Gold",
+};
+
+class RandomTapsTest : public DriverTest, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  RandomTapsTest() : DriverTest({.Seed = GetParam()}) {}
+};
+
+// The driver fails the frame in which the game logs an Error.
+TEST_P(RandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
+  driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+  Play(kAccounts[(GetParam() - 1) % std::size(kAccounts)]);
+  driver_.Restart();
+
+  Wanderer wanderer(driver_, GetParam());
+  try {
+    while (wanderer.Gestures() < SoakSize(500, 2500)) {
+      for (int gesture = 0; gesture < kGesturesBetweenReturns; ++gesture) wanderer.Wander();
+      wanderer.ReturnToLobby();
+    }
+  } catch (const DriverError& error) {
+    FAIL() << "After " << wanderer.Gestures() << " gestures: " << error.what() << "\n"
+           << driver_.SavePicture("random-taps-" + std::to_string(GetParam()));
+  }
+  std::printf("%d gestures on %d widgets in %.0f s of play\n", wanderer.Gestures(), wanderer.WidgetsTried(),
+              driver_.Seconds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, SoakSeeds(4, 40), ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zandrel
