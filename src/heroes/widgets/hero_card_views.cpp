@@ -43,7 +43,7 @@ void CharacterContentView::SetContent(const CharacterContentData& data) {
   SetAbilityActive(data.OpenAbility);
   SetExperience_(data);
   SetRoof_(data);
-  SetClick_(data.OnClickCardEvent);
+  RegisterOnClick(data.OnClickCardEvent);
 }
 
 void CharacterContentView::SetAbilityActive(CharacterAbilityType abilityType) {
@@ -74,7 +74,7 @@ void CharacterContentView::SetRoof_(const CharacterContentData& data) {
   for (int i = 0; i < Count(stars_); ++i) stars_[i].SetActive(i < data.EvoLevel);
 }
 
-void CharacterContentView::SetClick_(const Callback<>& onClick) {
+void CharacterContentView::RegisterOnClick(const Callback<>& onClick) {
   button_->SetButtonEnabled(static_cast<bool>(onClick));
   button_->RegisterOnClick([this, onClick] {
     HideHint();

@@ -19,6 +19,8 @@ class CharacterContentView : public UIViewBase {
   void SetContent(const CharacterContentData& data);
   void SetContentActive(bool isEmptyContent) { SetVisible(!isEmptyContent); }
   void SetAbilityActive(CharacterAbilityType abilityType);
+  // In place of the content's. Without an action the card takes no taps.
+  void RegisterOnClick(const Callback<>& onClick);
   void HideHint() { hint_->SetActive(false); }
   void HideSkillIcon() { skill_->SetActive(false); }
 
@@ -33,7 +35,6 @@ class CharacterContentView : public UIViewBase {
  private:
   void SetExperience_(const CharacterContentData& data);
   void SetRoof_(const CharacterContentData& data);
-  void SetClick_(const Callback<>& onClick);
 
   Child<Animator> animator_{this, ""};
   Child<UIButtonView> button_{this, "card"};

@@ -22,6 +22,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {
@@ -88,7 +89,7 @@ void ShowOrdinaryGains() {
 void WakeLobby() {
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
   Get<ChestFacade>().PlayGetNewChestAnim();
-  // TODO(decks): PlayerBagFacade rebuilds its current page
+  Get<PlayerBagFacade>().RebuildCurrentBag();
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();

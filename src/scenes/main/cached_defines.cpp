@@ -10,6 +10,8 @@
 #include "rewards/model/novice_login.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "app/naming/modify_name_facade.h"
+#include "decks/model/deck_states.h"
 
 namespace zandrel {
 namespace {
@@ -25,7 +27,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(social): GetGuildWarStrongholdMsgDefine
       // TODO(social): GetGuildWarRuleMsgDefine
       // TODO(social): GetStrongholdMaxBattleDamageDefine
-      // TODO(lobby): GetModifierNameDefine
+      &Get<GetModifierNameDefineQueueCommand>(),
       &Get<GetDrawingPacketDefineQueueCommand>(),
       // TODO(social): GetGuildLoginAwardDefine
       // TODO(offers): GetMilestoneStoreDefine
@@ -59,7 +61,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetCashProductIDDefineQueueCommand>(),
       // TODO(offers): GetAllGiftPackDefine
       &Get<GetFireChestProbDefineQueueCommand>(),
-      // TODO(decks): GetUnlockDeckPriceDefine
+      &Get<GetUnlockDeckPriceDefineQueueCommand>(),
   };
   // clang-format on
 }

@@ -32,10 +32,16 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
+#include "decks/main_hero_bag_facade.h"
 
 namespace zandrel {
 
+class CardSetOperatorMenuView;
 class ChestInfoDialogView;
+class HeroBagSelectDeckDropListView;
+class HeroFilterView;
+class PlayerModifyNameDialogView;
+class SwapBagHeroView;
 
 namespace {
 
@@ -65,7 +71,7 @@ void BuildStorePage(Object& page) {
 
 void BuildBagPage(Object& page) {
   Instantiate("lobby/backdrops/bag", &page);
-  // TODO(decks): MainHeroBagView, CaptainInfoView
+  Get<MainHeroBagFacade>().PlaceOn(page);
   // TODO(social): EmoticonBagPanelView
   // TODO(skins): SkinTagsView, PokerSkinBagView, SkillBoardSkinBagView
 }
@@ -168,12 +174,13 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(store): SpecificHeroChestInfoDialogView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
-  // TODO(decks): SwapBagHeroView, HeroBagView
+  pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());
+  // TODO(decks): HeroBagView
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   // TODO(offers): WebEventsView
   // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
-  // TODO(lobby): PlayerModifyNameDialogView
+  pages.AppendViewFactory(Get<ILazyViewFactory<PlayerModifyNameDialogView>>());
   pages.AppendCanvasObject(Get<PopUpMessageView>());
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
   pages.AppendCanvasObject(Get<SimpleDialogView>());
@@ -206,7 +213,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<GuildIntroView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
-  // TODO(decks): HeroFilterView, HeroBagSelectDeckDropListView
+  pages.AppendViewFactory(Get<ILazyViewFactory<HeroFilterView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
   // TODO(modes): CharacterView, the drawing event's and the country event's views
 }

@@ -7,6 +7,8 @@
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 
@@ -27,7 +29,7 @@ void HeroCardDetailSetter::SetUp() {
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
     Get<HeroCardDetailFacade>().RefreshPanel();
   });
-  // TODO(decks): RegisterOnNeedRefreshMainHeroBag, to MainHeroBagFacade::RefreshPanel
+  card.RegisterOnNeedRefreshMainHeroBag([] { Get<MainHeroBagFacade>().RefreshPanel(); });
   card.RegisterOnNeedOpenEvoIntro([] { Get<EvoIntroFacade>().Open(false); });
   card.RegisterOpenEvoIntroIfNeed([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); });
   card.RegisterUpdateNotification([] { Get<EvoIntroFacade>().UpdateNotificationIfNeed(); });
@@ -35,7 +37,10 @@ void HeroCardDetailSetter::SetUp() {
 
 void HeroAchievementSetter::SetUp() {
   Get<HeroAchievementFacade>().RegisterOnPanelClosed([] { Get<HeroCardDetailFacade>().RefreshPanel(); });
-  // TODO(decks): RegisterOnUpdateDetail, to PlayerBagFacade::RebuildCurrentBag and RefreshBagHint
+  Get<HeroAchievementFacade>().RegisterOnUpdateDetail([] {
+    Get<PlayerBagFacade>().RebuildCurrentBag();
+    Get<PlayerBagFacade>().RefreshBagHint();
+  });
 }
 
 }  // namespace zandrel

@@ -24,6 +24,8 @@
 #include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {
@@ -40,7 +42,8 @@ void RefreshLobby() {
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
   // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
-  // TODO(decks): MainHeroBagFacade::InitializeNewHeroData and OpenPanel
+  Get<MainHeroBagFacade>().InitializeNewHeroData();
+  Get<MainHeroBagFacade>().OpenPanel();
   // TODO(skins): PokerSkinBagFacade::FirstTimeEnterLobby
   // TODO(skins): SkillBoardSkinBagFacade::FirstTimeEnterLobby
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
@@ -48,7 +51,7 @@ void RefreshLobby() {
   // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile
   // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
   // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends and CheckNeedJoinGuild
-  // TODO(decks): PlayerBagFacade::RefreshBagHint
+  Get<PlayerBagFacade>().RefreshBagHint();
   // TODO(social): MailFacade::RefreshMail
   Get<AdsFacade>().Initialize();
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();

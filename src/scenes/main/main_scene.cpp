@@ -32,6 +32,9 @@
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
 #include "ui/screen/screen_modules.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
+#include "app/naming/modify_name_facade.h"
 
 namespace zandrel {
 namespace {
@@ -65,7 +68,9 @@ constexpr SceneInjectModule kModules[] = {
     HeroAchievementModule,
 
     DeckModule,
-    // TODO(decks): the deck editor
+    MainHeroBagModule,
+    PlayerBagModule,
+    PlayerModifyNameModule,
 
     BoostModelModule,
     // TODO(boosts): the screens of arcanes, mastery and runes

@@ -23,6 +23,7 @@
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
+#include "decks/model/deck_states.h"
 
 namespace zandrel {
 namespace {
@@ -70,7 +71,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
 &Get<GetNotificationQueueCommand>(),
       // TODO(social): GetFriendSetting
 &Get<GetPlayerOptionsQueueCommand>(),
-      // TODO(decks): GetPlayerDeckStates
+      &Get<GetPlayerDeckStatesQueueCommand>(),
       // TODO(modes): HasContestBattlePendingReward
   };
   // clang-format on

@@ -36,6 +36,8 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
+#include "decks/main_hero_bag_facade.h"
+#include "scenes/main/deck_setters.h"
 
 namespace zandrel {
 namespace {
@@ -89,10 +91,10 @@ void LobbyProcedure::SetUp() {
   ChestSetter::SetUp();
   // TODO(modes): ChallengeSetter
   Get<TransitBattleRoomSetter>().SetUp();
-  // TODO(lobby): PlayerModifyNameSetter
+  PlayerModifyNameSetter::SetUp();
   Get<NoviceLoginAwardFacade>().SetUp();
   // TODO(offers): GiftPackMilestoneSetter
-  // TODO(decks): MainHeroBagSetter
+  MainHeroBagSetter::SetUp();
   // TODO(decks): HeroBagSetter
   HeroCardDetailSetter::SetUp();
   // TODO(rewards): QuestSetter
@@ -102,7 +104,7 @@ void LobbyProcedure::SetUp() {
   // TODO(store): StoreTagsSetter
   // TODO(social): EmoticonBagSetter
   // TODO(offers): FirstTopUpSetter
-  // TODO(decks): PlayerBagSetter
+  PlayerBagSetter::SetUp();
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().SetUp();
   // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
@@ -156,7 +158,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<GameAudioSetter>().OnUpdate(deltaTime);
   // TODO(store): StoreSetter
   // TODO(social): EmoticonBagSetter
-  // TODO(decks): MainHeroBagSetter
+  Get<MainHeroBagFacade>().OnUpdate();
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().OnUpdate(deltaTime);
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);

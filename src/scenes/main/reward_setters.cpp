@@ -8,6 +8,7 @@
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
+#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {
@@ -27,7 +28,7 @@ void PlayAdsForChest(bool skipAds, Callback<> claim) {
 
 void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<CurrencyBarFacade>().PerformFlyAnim(gains);
-  // TODO(decks): PlayerBagFacade rebuilds its current page
+  Get<PlayerBagFacade>().RebuildCurrentBag();
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
   // TODO(store): StoreRefreshObserver::RefreshStorePage
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog

@@ -1,0 +1,62 @@
+#include "decks/bag/hero_bag_views.h"
+
+namespace zandrel {
+
+void LockedHeroContentView::SetContent(const HeroBagNotOwnedHeroViewData& data) {
+  icon_->SetSprite(data.CardIcon);
+  frame_->SetSprite(data.CardFrame);
+  canEvolve_->SetActive(data.CanEvo);
+  unlockText_->SetText(data.UnlockMessage);
+  button_->RegisterOnClick(data.OnClickButtonEvent);
+}
+
+void HeroBagPoolView::SetActions(const HeroBagActions& actions) {
+  sort_->RegisterOnClick(actions.SortBag);
+  filter_->RegisterOnClick(actions.OpenHeroFilter);
+}
+
+void HeroBagPoolView::SetData(HeroBagPoolViewData data) {
+  title_->SetTextByKey(data.EnableOwnedInfo ? "DeckHeroCollection" : "ChallengeCanUseHero");
+  ownedInfo_->SetVisible(data.EnableOwnedInfo);
+  ownedInfo_->SetText(data.OwnedInfo);
+  sortBy_->SetTextByKey("BagSkillOrderBy" + std::string(EnumName(data.SortBagBy)));
+  filtered_->SetActive(data.IsFiltered);
+  emptyNote_->SetActive(data.Owned.empty());
+  notOwnedTitle_->SetActive(!data.NotOwned.empty());
+  owned_->SetCards(std::move(data.Owned));
+  notOwned_->SetCards(std::move(data.NotOwned));
+}
+
+void HeroBagPoolView::Follow(const RectTransform& viewport) {
+  owned_->Follow(viewport);
+  notOwned_->Follow(viewport);
+}
+
+void HeroBagViewBase::SetUpHook_() {
+  scroll_->OnScrolled = [this](Vec2) { pool_->Follow(GetRect()); };
+}
+
+void HeroBagViewBase::SetActions(const HeroBagActions& actions) {
+  deck_->SetActions(actions);
+  pool_->SetActions(actions);
+}
+
+void HeroBagViewBase::SetData(const HeroBagDeckViewData& deck, HeroBagPoolViewData pool) {
+  deck_->SetData(deck);
+  pool_->SetData(std::move(pool));
+  ShowCardsInSight_();
+}
+
+void HeroBagViewBase::SetSwapping(bool isSwapping) {
+  deck_->SetSlotsVisible(!isSwapping);
+  pool_->SetVisible(!isSwapping);
+  if (isSwapping) scroll_->SetOffset({});
+  ShowCardsInSight_();
+}
+
+void HeroBagViewBase::ShowCardsInSight_() {
+  GetRect().UpdateLayout();
+  pool_->Follow(GetRect());
+}
+
+}  // namespace zandrel

@@ -1,0 +1,96 @@
+#include "decks/main_hero_bag_facade.h"
+
+#include "decks/bag/deck_menus.h"
+#include "decks/bag/deck_state_handlers.h"
+#include "decks/bag/hero_filter_view.h"
+#include "decks/bag/swap_panel.h"
+#include "decks/copy_bag_hero_observer.h"
+#include "decks/main_bag/main_bag_data.h"
+#include "decks/main_bag/main_bag_handlers.h"
+#include "decks/main_bag/main_bag_presenter.h"
+#include "decks/model/hero_bag_parser.h"
+#include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void MainHeroBagFacade::PlaceOn(Object& page) { PlaceView(*view_, page); }
+
+void MainHeroBagFacade::SetUp() {
+  ConnectButtons_();
+  ConnectCards_();
+}
+
+void MainHeroBagFacade::OnUpdate() { captainInfo_->OnUpdate(); }
+
+void MainHeroBagFacade::InitializeNewHeroData() { newHeroes_->CheckWriteDefaultHero(heroes_->GetAllHeroStates()); }
+
+void MainHeroBagFacade::OpenPanel() {
+  wasOpened_ = true;
+  presenter_->OpenPanel();
+}
+
+void MainHeroBagFacade::RefreshPanel() {
+  if (wasOpened_) presenter_->RefreshPanel();
+}
+
+void MainHeroBagFacade::ClosePanel() { presenter_->ClosePanel(); }
+
+void MainHeroBagFacade::RegisterOnPanelRefreshed(Callback<> action) { presenter_->RegisterOnPanelRefreshed(std::move(action)); }
+
+void MainHeroBagFacade::ConnectButtons_() {
+  const Callback<int> selectDeck{this, &MainHeroBagFacade::SelectDeck_};
+  const Callback<int> unlockDeck{this, &MainHeroBagFacade::UnlockDeck_};
+  view_->Bag().SetActions({.OpenLeaderInfo = [this] { captainInfo_->OpenPanel(); },
+                           .OpenSelectDeckDropList = [=, this] { presenter_->OpenDropList(selectDeck, unlockDeck); },
+                           .ModifyDeckName = [this] { RenameDeck_(); },
+                           .OpenDropDownMenu = [this] { menu_->OpenMenu(); },
+                           .SelectArcane = [this] { onSelectArcane_(); },
+                           .OpenMastery = [this] { onOpenMastery_(); },
+                           .SortBag = [this] { presenter_->SortByNextAbility(); },
+                           .OpenHeroFilter = [this] { presenter_->OpenFilter(); }});
+}
+
+void MainHeroBagFacade::ConnectCards_() {
+  model_->OnNeedOpenHeroCardDetail = [this](const auto& required, const auto& optional) {
+    heroCard_->OpenPanel(required, optional);
+    newHeroes_->SetHeroLooked(required.HeroID);
+  };
+  model_->OnNeedRemoveDeckHero = {&*edits_, &MainHeroBagEditHeroHandler::StartRemoveFlow};
+  model_->OnNeedSwapDeckHero = {&*edits_, &MainHeroBagEditHeroHandler::StartSwapDeckHeroFlow};
+  model_->OnNeedPutHeroToDeck = {&*edits_, &MainHeroBagEditHeroHandler::StartPutHeroToDeckFlow};
+  model_->OnNeedSetDeckHeroTransState = {&*edits_, &MainHeroBagEditHeroHandler::StartSetTransStateFlow};
+}
+
+void MainHeroBagFacade::SelectDeck_(int deckIndex) {
+  selectDeck_->StartFlow(deckIndex, [this] {
+    RefreshPanel();
+    onDeckSelected_();
+  });
+}
+
+void MainHeroBagFacade::UnlockDeck_(int deckIndex) {
+  unlock_->StartFlow(bag_->ConvertDeckIndexToDeckID(deckIndex), deckIndex, [this] { RefreshPanel(); });
+}
+
+void MainHeroBagFacade::RenameDeck_() {
+  rename_->StartFlow(bag_->GetCurrentDeckId(), [this](const std::string&) { RefreshPanel(); });
+}
+
+void MainHeroBagModule(Kernel& kernel) {
+  // What any bag uses.
+  kernel.BindEach<HeroFilterHeroIDParser, HeroBagHeroDataSorter, CopyBagHeroObserver, CardSetOperatorMenuPresenter,
+                  SwapBagHeroPresenter, HeroBagModifyDeckNameHandler, HeroBagUnlockDeckHandler>();
+  BindToLazyViewFactory<SwapBagHeroView, HeroBagCanvasAttr>(kernel, "decks/swap_hero");
+  BindToLazyViewFactory<HeroBagSelectDeckDropListView, HeroBagCanvasAttr>(kernel, "decks/deck_list");
+  BindToLazyViewFactory<CardSetOperatorMenuView, HeroBagCanvasAttr>(kernel, "decks/deck_actions");
+  BindToLazyViewFactory<HeroFilterView, HeroBagCanvasAttr>(kernel, "decks/hero_filter");
+
+  kernel.BindEach<MainHeroBagFacade, MainHeroBagPresenter, MainHeroBagLocalModel, MainHeroBagDeckDataBuilder,
+                  MainHeroBagPoolDataBuilder, MainHeroBagEditHeroHandler, MainHeroBagSelectDeckHandler,
+                  MainHeroBagDropDownMenuHandler, CaptainInfoPresenter>();
+  BindToTemplate<MainHeroBagView>(kernel, "decks/main_bag");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,72 @@
+// The lobby's deck editor: the current deck above the heroes that are not in it.
+#pragma once
+
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+#include "heroes/hero_card_detail_observer.h"
+
+namespace zandrel {
+
+class CaptainInfoPresenter;
+class GetPlayerAllHeroesInfoLocalModel;
+class HeroBagModifyDeckNameHandler;
+class HeroBagParser;
+class HeroBagUnlockDeckHandler;
+class HintNewHeroLocalTxtModel;
+class MainHeroBagDropDownMenuHandler;
+class MainHeroBagEditHeroHandler;
+class MainHeroBagPresenter;
+class MainHeroBagSelectDeckHandler;
+class MainHeroBagView;
+class Object;
+struct MainHeroBagLocalModel;
+
+class MainHeroBagFacade {
+ public:
+  // Once, before SetUp. The page stays hidden until it is opened.
+  void PlaceOn(Object& page);
+  void SetUp();
+  void OnUpdate();
+
+  // On a new device, the heroes that the player already owns are not marked as new.
+  void InitializeNewHeroData();
+  void OpenPanel();
+  // Does nothing before the page was first opened, when the deck may not be known yet.
+  void RefreshPanel();
+  void ClosePanel();
+
+  void RegisterOnNeedSelectArcane(Callback<> action) { onSelectArcane_ = std::move(action); }
+  void RegisterOnNeedOpenMastery(Callback<> action) { onOpenMastery_ = std::move(action); }
+  void RegisterOnDeckSelected(Callback<> action) { onDeckSelected_ = std::move(action); }
+  void RegisterOnPanelRefreshed(Callback<> action);
+
+ private:
+  void ConnectButtons_();
+  void ConnectCards_();
+  void SelectDeck_(int deckIndex);
+  void UnlockDeck_(int deckIndex);
+  void RenameDeck_();
+
+  Inject<MainHeroBagView> view_;
+  Inject<MainHeroBagPresenter> presenter_;
+  Inject<MainHeroBagLocalModel> model_;
+  Inject<CaptainInfoPresenter> captainInfo_;
+  Inject<MainHeroBagEditHeroHandler> edits_;
+  Inject<MainHeroBagSelectDeckHandler> selectDeck_;
+  Inject<MainHeroBagDropDownMenuHandler> menu_;
+  Inject<HeroBagModifyDeckNameHandler> rename_;
+  Inject<HeroBagUnlockDeckHandler> unlock_;
+  Inject<HeroBagParser> bag_;
+  Inject<HeroCardDetailObserver> heroCard_;
+  Inject<HintNewHeroLocalTxtModel> newHeroes_;
+  Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  bool wasOpened_ = false;
+  Callback<> onSelectArcane_;
+  Callback<> onOpenMastery_;
+  Callback<> onDeckSelected_;
+};
+
+// Needs the models of heroes, decks, boosts, the store and the arena, the dialogs and `PlayerModifyNameModule`.
+void MainHeroBagModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,64 @@
+#include "decks/player_bag_facade.h"
+
+#include "boosts/model/arcane_parser.h"
+#include "boosts/model/mastery.h"
+#include "decks/main_bag/main_bag_presenter.h"
+#include "decks/main_hero_bag_facade.h"
+#include "framework/inject/kernel.h"
+#include "heroes/model/hero_achievements.h"
+#include "heroes/model/player_heroes.h"
+#include "lobby/lower_bar_menu_facade.h"
+
+namespace zandrel {
+namespace {
+
+int TabOf(PlayerBagPageState state) { return static_cast<int>(state); }
+
+}  // namespace
+
+void PlayerBagFacade::SetUp() {
+  AddPage(PlayerBagPageState::Hero, {.Tabs = heroBagView_->Tabs(),
+                                     .Open = [this] { heroBag_->OpenPanel(); },
+                                     .Close = [this] { heroBag_->ClosePanel(); },
+                                     .Rebuild = [this] { heroBag_->RefreshPanel(); },
+                                     .HasHint = [this] { return HasHeroHint_(); }});
+}
+
+void PlayerBagFacade::AddPage(PlayerBagPageState state, PlayerBagPage page) {
+  page.Tabs->Select(TabOf(state));
+  page.Tabs->RegisterOnSelect([this](int tab) { OnClickTab_(static_cast<PlayerBagPageState>(tab)); });
+  pages_[state] = std::move(page);
+  for (const auto& [owner, each] : pages_) {
+    for (const auto& entry : pages_) each.Tabs->Tab(TabOf(entry.first)).Show();
+  }
+}
+
+void PlayerBagFacade::RebuildCurrentBag() { pages_.at(pageState_).Rebuild(); }
+
+void PlayerBagFacade::RefreshBagHint() {
+  // TODO(store): first the dots of the store's button and tags: daily goods, milestone rewards, new skins, gift packs
+  bool hasAnyHint = false;
+  for (const auto& [state, page] : pages_) {
+    const bool hasHint = page.HasHint();
+    for (const auto& entry : pages_) entry.second.Tabs->Tab(TabOf(state)).SetRedDot(hasHint);
+    hasAnyHint |= hasHint;
+  }
+  lowerBar_->SetBagHintActive(hasAnyHint);
+}
+
+void PlayerBagFacade::OnClickTab_(PlayerBagPageState state) {
+  if (IsCurrentPage(state)) return;
+  const PlayerBagPage& left = pages_.at(std::exchange(pageState_, state));
+  pages_.at(state).Tabs->Select(TabOf(state));
+  pages_.at(state).Open();
+  left.Close();
+}
+
+bool PlayerBagFacade::HasHeroHint_() const {
+  return newHeroes_->IsAnyHeroNew() || arcanes_->IsAnyArcaneNeedToTip() || mastery_->IsCurrentBagNeedToTip() ||
+         achievements_->IsAnyHeroEnableClaim();
+}
+
+void PlayerBagModule(Kernel& kernel) { kernel.Bind<PlayerBagFacade>(); }
+
+}  // namespace zandrel

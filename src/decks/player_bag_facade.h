@@ -1,0 +1,57 @@
+// The bag screen: which of its pages is in front, and the red dots that lead to them.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "decks/widgets/bag_page_view.h"
+#include "framework/inject/inject.h"
+
+namespace zandrel {
+
+class ArcaneParser;
+class HeroAchievementParser;
+class HintNewHeroLocalTxtModel;
+class LowerBarMenuFacade;
+class MainHeroBagFacade;
+class MainHeroBagView;
+class MasteryParser;
+
+struct PlayerBagPage {
+  Handle<BagPageView> Tabs;
+  Callback<> Open;
+  Callback<> Close;
+  Callback<> Rebuild;
+  std::function<bool()> HasHint;
+};
+
+class PlayerBagFacade {
+ public:
+  // Adds the heroes' page, which is in front at first.
+  void SetUp();
+  // A tab is hidden until its page has been added.
+  void AddPage(PlayerBagPageState state, PlayerBagPage page);
+  bool IsCurrentPage(PlayerBagPageState state) const { return state == pageState_; }
+
+  void RebuildCurrentBag();
+  // Works out the dots of the tabs and of the lower bar anew.
+  void RefreshBagHint();
+
+ private:
+  void OnClickTab_(PlayerBagPageState state);
+  bool HasHeroHint_() const;
+
+  Inject<MainHeroBagFacade> heroBag_;
+  Inject<MainHeroBagView> heroBagView_;
+  Inject<LowerBarMenuFacade> lowerBar_;
+  Inject<HintNewHeroLocalTxtModel> newHeroes_;
+  Inject<ArcaneParser> arcanes_;
+  Inject<MasteryParser> mastery_;
+  Inject<HeroAchievementParser> achievements_;
+  std::map<PlayerBagPageState, PlayerBagPage> pages_;
+  PlayerBagPageState pageState_ = PlayerBagPageState::Hero;
+};
+
+void PlayerBagModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,39 @@
+#include "scenes/main/deck_setters.h"
+
+#include "app/naming/modify_name_facade.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
+#include "heroes/evo_intro_facade.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/player_info_bar_facade.h"
+#include "scenes/scene_services.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+
+void MainHeroBagSetter::SetUp() {
+  auto& bag = Get<MainHeroBagFacade>();
+  bag.SetUp();
+  // TODO(boosts): RegisterOnNeedSelectArcane and RegisterOnNeedOpenMastery; a change runs RefreshPanel
+  bag.RegisterOnPanelRefreshed([] { Get<PlayerBagFacade>().RefreshBagHint(); });
+  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); }, ScrollScreenSlotType::Bag);
+}
+
+void PlayerBagSetter::SetUp() {
+  Get<PlayerBagFacade>().SetUp();
+  // TODO(social): add the Emoticon page, whose dot is any new emoticon
+  // TODO(skins): add the Poker page, whose dot is any tip for a card skin or a board skin
+  // TODO(modes): MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
+}
+
+void PlayerModifyNameSetter::SetUp() {
+  Get<PlayerModifyNameFacade>().RegisterOnChangeDisplayNameEvent([] {
+    Get<PlayerInfoBarFacade>().UpdatePlayerName();
+    // TODO(social): the name on the identity card, which opens the dialog; the friend list; the guild's detail
+    auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
+    getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
+    getCurrency.Execute();
+  });
+}
+
+}  // namespace zandrel
