@@ -133,7 +133,8 @@ ModifyDeckNameResultPackage ModifyDeckName(Account& account, const ModifyDeckNam
 
 GetUnlockDeckPriceDefineResultPacket GetUnlockDeckPriceDefine(Account&) {
   GetUnlockDeckPriceDefineResultPacket result;
-  for (int index = kFreeDecks; index < DeckAmount(); ++index) result.PriceDefines.push_back({IdOf(index), UnlockPrice(index)});
+  for (int index = kFreeDecks; index < DeckAmount(); ++index)
+    result.PriceDefines.push_back({IdOf(index), UnlockPrice(index)});
   return result;
 }
 

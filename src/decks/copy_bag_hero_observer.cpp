@@ -14,7 +14,8 @@
 namespace zandrel {
 
 bool CopyBagHeroObserver::CanCopy(const CopyBagHeroData& data) {
-  return std::ranges::none_of(data.HeroIDs, [&](int heroId) { return heroId != kNoHero && std::ranges::count(data.HeroIDs, heroId) > 1; });
+  return std::ranges::none_of(
+      data.HeroIDs, [&](int heroId) { return heroId != kNoHero && std::ranges::count(data.HeroIDs, heroId) > 1; });
 }
 
 void CopyBagHeroObserver::Copy(CopyBagHeroData data) {
@@ -37,7 +38,8 @@ CopyBagHeroData CopyBagHeroObserver::GetCopyData(int masteryLv) const {
 ValidateCopyBagHeroData CopyBagHeroObserver::GetValidateCopyData() const {
   const CopyBagHeroData& data = copy_.value();
   std::vector<int> heroIds = data.HeroIDs;
-  std::ranges::replace_if(heroIds, [this](int heroId) { return heroId != kNoHero && !heroes_->CheckOwnedHeroById(heroId); }, kNoHero);
+  std::ranges::replace_if(
+      heroIds, [this](int heroId) { return heroId != kNoHero && !heroes_->CheckOwnedHeroById(heroId); }, kNoHero);
   return {.ContainsEmptyHero = Contains(data.HeroIDs, kNoHero),
           .OwnedArcane = data.ArcaneID != ArcaneIDType::None && arcanes_->CheckHaveTargetArcane(data.ArcaneID),
           .MasteryFormatCorrect = mastery_->CheckMasteryFormatIsCorrect(data.MasterySet),

@@ -37,7 +37,9 @@ void MainHeroBagFacade::RefreshPanel() {
 
 void MainHeroBagFacade::ClosePanel() { presenter_->ClosePanel(); }
 
-void MainHeroBagFacade::RegisterOnPanelRefreshed(Callback<> action) { presenter_->RegisterOnPanelRefreshed(std::move(action)); }
+void MainHeroBagFacade::RegisterOnPanelRefreshed(Callback<> action) {
+  presenter_->RegisterOnPanelRefreshed(std::move(action));
+}
 
 void MainHeroBagFacade::ConnectButtons_() {
   const Callback<int> selectDeck{this, &MainHeroBagFacade::SelectDeck_};

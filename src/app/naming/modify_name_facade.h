@@ -26,7 +26,8 @@ class PlayerModifyNameCostSetting {
 };
 
 class GetModifierNameDefineQueueCommand
-    : public CachedDefineList<GetModifierNameDefineCommand, &GetModifierNameDefineResultPackage::Defines, &ModifierNameDefine::DiamondCost> {
+    : public CachedDefineList<GetModifierNameDefineCommand, &GetModifierNameDefineResultPackage::Defines,
+                              &ModifierNameDefine::DiamondCost> {
   void Store_(const Defines& defines) override { costs_->SetCosts(defines); }
   Inject<PlayerModifyNameCostSetting> costs_;
 };

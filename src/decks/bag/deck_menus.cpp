@@ -12,7 +12,8 @@ void DeckMenuViewBase::ShowAt(float offsetY) {
   Show();
 }
 
-void HeroBagSelectDeckDropListItemView::SetData(std::string_view name, bool isLocked, bool isCurrent, Callback<> onClick) {
+void HeroBagSelectDeckDropListItemView::SetData(std::string_view name, bool isLocked, bool isCurrent,
+                                                Callback<> onClick) {
   select_->SetVisible(!isLocked);
   locked_->SetActive(isLocked);
   current_->SetActive(isCurrent);
@@ -21,13 +22,15 @@ void HeroBagSelectDeckDropListItemView::SetData(std::string_view name, bool isLo
   unlock_->RegisterOnClick(onClick);
 }
 
-void HeroBagSelectDeckDropListView::SetData(const HeroBagDeckSelectorData& selector, Callback<int> onSelect, Callback<int> onUnlock) {
+void HeroBagSelectDeckDropListView::SetData(const HeroBagDeckSelectorData& selector, Callback<int> onSelect,
+                                            Callback<int> onUnlock) {
   items_.Show(selector.DeckNames, [&](HeroBagSelectDeckDropListItemView& item, const std::string& name, int index) {
     const bool isLocked = index >= selector.UnlockedDeckAmount;
-    item.SetData(name, isLocked, index == selector.SelectedIndex, [this, index, action = isLocked ? onUnlock : onSelect] {
-      action(index);
-      Hide();
-    });
+    item.SetData(name, isLocked, index == selector.SelectedIndex,
+                 [this, index, action = isLocked ? onUnlock : onSelect] {
+                   action(index);
+                   Hide();
+                 });
   });
 }
 

@@ -26,7 +26,8 @@ void HeroBagModifyDeckNameHandler::ClosePanel() {
 }
 
 // Naming a deck is free, so the player's diamonds have no say in it.
-void HeroBagModifyDeckNameHandler::Submit_(int deckId, const std::string& name, Callback<const std::string&> onSuccess) {
+void HeroBagModifyDeckNameHandler::Submit_(int deckId, const std::string& name,
+                                           Callback<const std::string&> onSuccess) {
   ClosePanel();
   const PlayerNameValidateState state = PlayerNameValidator::Validate(name, kMinDeckNameWidth, kMaxDeckNameWidth);
   if (state != PlayerNameValidateState::Valid)
@@ -63,6 +64,8 @@ void HeroBagUnlockDeckHandler::Purchase_(int deckId, Callback<> onSuccess) {
   unlock_->Send(deckId);
 }
 
-void HeroBagUnlockDeckHandler::Say_(const char* key) { dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key}); }
+void HeroBagUnlockDeckHandler::Say_(const char* key) {
+  dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
+}
 
 }  // namespace zandrel

@@ -23,7 +23,8 @@ void HeroFilterView::Open(HeroFilterOptionsData options, Callback<const HeroFilt
 }
 
 template <class Option>
-void HeroFilterView::ShowGroup_(ViewList<UITabView>& group, std::vector<Option>& picked, std::initializer_list<Choice<Option>> choices) {
+void HeroFilterView::ShowGroup_(ViewList<UITabView>& group, std::vector<Option>& picked,
+                                std::initializer_list<Choice<Option>> choices) {
   group.Show(choices, [&](UITabView& view, const Choice<Option>& choice) {
     view.SetTextByKey(choice.TextKey);
     Contains(picked, choice.Value) ? view.Select() : view.Deselect();

@@ -23,7 +23,8 @@ class HeroFilterView : public UIViewBase {
   void SetUpHook_() override;
   void ShowOptions_();
   template <class Option>
-  void ShowGroup_(ViewList<UITabView>& group, std::vector<Option>& picked, std::initializer_list<Choice<Option>> choices);
+  void ShowGroup_(ViewList<UITabView>& group, std::vector<Option>& picked,
+                  std::initializer_list<Choice<Option>> choices);
 
   static constexpr const char* kOption = "decks/parts/filter_option";
   ViewList<UITabView> forms_{this, "forms", kOption};

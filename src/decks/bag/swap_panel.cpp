@@ -13,7 +13,8 @@ void SwapBagHeroView::SetData(const OpenSwapBagHeroPanelData& data, Callback<int
   close_->RegisterOnClick(std::move(onClose));
 }
 
-void SwapBagHeroPresenter::OpenPanel(const OpenSwapBagHeroPanelData& data, Callback<int> onDeckHeroSelected, Callback<> onSwapCanceled) {
+void SwapBagHeroPresenter::OpenPanel(const OpenSwapBagHeroPanelData& data, Callback<int> onDeckHeroSelected,
+                                     Callback<> onSwapCanceled) {
   view_->View().Show();
   view_->View().SetData(data, std::move(onDeckHeroSelected), [this, onSwapCanceled] {
     ClosePanel();

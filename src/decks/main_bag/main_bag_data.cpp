@@ -102,7 +102,9 @@ HeroBagNotOwnedHeroViewData MainHeroBagPoolDataBuilder::BuildNotOwnedHeroData_(i
                                ? texts_->GetTextByKey("HeroCardNotOwned")
                                : texts_->GetTextByKey("UnlockHeroArenaRank_1", hero.MinimumArenaRank),
           .CanEvo = hero.CanEvolve(),
-          .OnClickButtonEvent = [=, this] { model_->OnNeedOpenHeroCardDetail({heroId, HeroBagGroupType::Demo}, {}); }};
+          .OnClickButtonEvent = [=, this] {
+            model_->OnNeedOpenHeroCardDetail({heroId, HeroBagGroupType::Demo}, {});
+          }};
 }
 
 }  // namespace zandrel

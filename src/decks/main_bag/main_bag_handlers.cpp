@@ -31,8 +31,9 @@ void MainHeroBagEditHeroHandler::StartSwapDeckHeroFlow(int slot) {
 void MainHeroBagEditHeroHandler::StartPutHeroToDeckFlow(int heroId, HeroTransState form) {
   if (!bag_->IsHeroTeamExist(bag_->GetCurrentDeckId())) return SayFailed_("ButtonUse");
   if (bag_->HasEmptySlotInCurrentDeck()) return Put_(heroId, bag_->GetFirstEmptySlotIndexInCurrentDeck(), form);
-  ChooseSlot_({.DeckHeroes = deckCards_->BuildHeroDatas(), .SelectedHero = poolCards_->BuildOwnedHeroData(heroId, form)},
-              [=, this](int target) { Put_(heroId, target, form); });
+  ChooseSlot_(
+      {.DeckHeroes = deckCards_->BuildHeroDatas(), .SelectedHero = poolCards_->BuildOwnedHeroData(heroId, form)},
+      [=, this](int target) { Put_(heroId, target, form); });
 }
 
 void MainHeroBagEditHeroHandler::StartSetTransStateFlow(int slot, HeroTransState form) {
@@ -63,7 +64,8 @@ void MainHeroBagEditHeroHandler::Swap_(int slot, int target) {
 
 void MainHeroBagEditHeroHandler::Put_(int heroId, int target, HeroTransState form) {
   const int deckId = bag_->GetCurrentDeckId();
-  const PutHeroToDeckPackage request{.DeckID = deckId, .SelectedHeroID = heroId, .TargetSlotIndex = target, .EvoState = form};
+  const PutHeroToDeckPackage request{
+      .DeckID = deckId, .SelectedHeroID = heroId, .TargetSlotIndex = target, .EvoState = form};
   put_->Send(request, [=, this](int result) {
     if (result == 0) decks_->PutHero(deckId, heroId, target, form);
     EndSwapping_();
@@ -110,7 +112,8 @@ void MainHeroBagDropDownMenuHandler::Clear_() {
 
 void MainHeroBagDropDownMenuHandler::Copy_() {
   const int deckId = bag_->GetCurrentDeckId();
-  clipboard_->Copy({decks_->GetArcaneIdByDeckId(deckId), decks_->GetMasterySet(deckId), decks_->GetHeroTeamByDeckId(deckId)});
+  clipboard_->Copy(
+      {decks_->GetArcaneIdByDeckId(deckId), decks_->GetMasterySet(deckId), decks_->GetHeroTeamByDeckId(deckId)});
   menu_->ClosePanel();
 }
 

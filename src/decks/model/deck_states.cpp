@@ -48,7 +48,8 @@ GoodsPayment GetUnlockDeckPriceDefineProtocolModel::GetUnlockPrice(int deckId) c
   return {CurrencyType::Diamond, 1e12f};
 }
 
-std::vector<std::string> HeroBagDeckNameParser::GetDeckNames(int deckAmount, std::vector<std::string> deckNamesFromServer) const {
+std::vector<std::string> HeroBagDeckNameParser::GetDeckNames(int deckAmount,
+                                                             std::vector<std::string> deckNamesFromServer) const {
   std::vector<std::string> names = std::move(deckNamesFromServer);
   names.resize(std::max(deckAmount, 0), kDefaultDeckName);
   for (int index = 0; index < Count(names); ++index) {

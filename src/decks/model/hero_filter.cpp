@@ -35,16 +35,19 @@ bool HeroFilterHeroIDParser::Passes_(const HeroInformationData& hero, const Hero
   return passesIn(HeroTransState::Normal) || passesIn(HeroTransState::Evolve);
 }
 
-bool HeroFilterHeroIDParser::HasEffectAmong_(int skillId, const std::vector<HeroSkillEffectFilterType>& categories) const {
+bool HeroFilterHeroIDParser::HasEffectAmong_(int skillId,
+                                             const std::vector<HeroSkillEffectFilterType>& categories) const {
   if (skillId == HeroInformationData::kNoSkill) return false;
   const auto isAmong = [&](int effectId) { return Allows(categories, effects_->GetDefine(effectId).Category); };
   const HeroSkillDefine& skill = skills_->GetDefine(skillId);
   return std::ranges::any_of(skill.SkillEffectIDs_A, isAmong) || std::ranges::any_of(skill.SkillEffectIDs_B, isAmong);
 }
 
-std::vector<int> HeroBagHeroDataSorter::SortByAbility(const std::vector<int>& heroIds, CharacterAbilityType abilityType) const {
+std::vector<int> HeroBagHeroDataSorter::SortByAbility(const std::vector<int>& heroIds,
+                                                      CharacterAbilityType abilityType) const {
   std::vector<CharacterContentData> cards;
-  for (const int heroId : heroIds) cards.push_back(heroParser_->GetCharacterContentData(heroId, HeroTransState::Normal));
+  for (const int heroId : heroIds)
+    cards.push_back(heroParser_->GetCharacterContentData(heroId, HeroTransState::Normal));
   std::vector<int> sorted;
   for (const CharacterContentData& card : SortByAbility(std::move(cards), abilityType)) sorted.push_back(card.HeroId);
   return sorted;

@@ -43,7 +43,8 @@ class HeroFilterHeroIDParser {
 
 class HeroBagHeroDataSorter {
  public:
-  static std::vector<CharacterContentData> SortByAbility(std::vector<CharacterContentData> cards, CharacterAbilityType abilityType) {
+  static std::vector<CharacterContentData> SortByAbility(std::vector<CharacterContentData> cards,
+                                                         CharacterAbilityType abilityType) {
     return SortCharacterContentWithAbility(std::move(cards), abilityType);
   }
   // As their cards in the normal form would be.

@@ -3,6 +3,7 @@
 #include "app/game_time_facade.h"
 #include "app/lifecycle/start_the_day_facade.h"
 #include "app/widgets/loading_page.h"
+#include "decks/player_bag_facade.h"
 #include "heroes/model/hero_achievements.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/deck_check_facade.h"
@@ -22,7 +23,6 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {

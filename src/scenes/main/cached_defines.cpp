@@ -1,7 +1,9 @@
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/purchase_records.h"
+#include "app/naming/modify_name_facade.h"
 #include "boosts/model/arcane_tables.h"
+#include "decks/model/deck_states.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
@@ -10,8 +12,6 @@
 #include "rewards/model/novice_login.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "app/naming/modify_name_facade.h"
-#include "decks/model/deck_states.h"
 
 namespace zandrel {
 namespace {

@@ -2,6 +2,7 @@
 #include "app/model/account_default_data.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
+#include "decks/main_hero_bag_facade.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/detail/card_views.h"
 #include "heroes/growth/card_level_up.h"
@@ -32,7 +33,6 @@
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
-#include "decks/main_hero_bag_facade.h"
 
 namespace zandrel {
 

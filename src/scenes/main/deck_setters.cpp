@@ -16,7 +16,8 @@ void MainHeroBagSetter::SetUp() {
   bag.SetUp();
   // TODO(boosts): RegisterOnNeedSelectArcane and RegisterOnNeedOpenMastery; a change runs RefreshPanel
   bag.RegisterOnPanelRefreshed([] { Get<PlayerBagFacade>().RefreshBagHint(); });
-  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); }, ScrollScreenSlotType::Bag);
+  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); },
+                                                          ScrollScreenSlotType::Bag);
 }
 
 void PlayerBagSetter::SetUp() {

@@ -1,5 +1,7 @@
 #include "scenes/main/hero_setters.h"
 
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
 #include "heroes/evo_intro_facade.h"
 #include "heroes/hero_achievement_facade.h"
 #include "heroes/hero_card_detail_facade.h"
@@ -7,8 +9,6 @@
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "decks/main_hero_bag_facade.h"
-#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 

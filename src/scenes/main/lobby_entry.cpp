@@ -4,6 +4,8 @@
 #include "app/widgets/loading_page.h"
 #include "battle/model/state/in_battle_check.h"
 #include "battle/model/transit.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/notices/maintenance_facade.h"
@@ -24,8 +26,6 @@
 #include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
-#include "decks/main_hero_bag_facade.h"
-#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {

@@ -1,8 +1,11 @@
 #include "scenes/main/main_scene.h"
 
+#include "app/naming/modify_name_facade.h"
 #include "battle/room/battle_modules.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/main_hero_bag_facade.h"
 #include "decks/model/deck_steps.h"
+#include "decks/player_bag_facade.h"
 #include "framework/framework_modules.h"
 #include "heroes/hero_module.h"
 #include "heroes/model/hero_model_module.h"
@@ -32,9 +35,6 @@
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
 #include "ui/screen/screen_modules.h"
-#include "decks/main_hero_bag_facade.h"
-#include "decks/player_bag_facade.h"
-#include "app/naming/modify_name_facade.h"
 
 namespace zandrel {
 namespace {

@@ -5,6 +5,7 @@
 #include "app/model/server_time.h"
 #include "battle/model/state/in_battle_check.h"
 #include "boosts/model/player_arcanes.h"
+#include "decks/model/deck_states.h"
 #include "decks/model/deck_steps.h"
 #include "heroes/evo_intro_facade.h"
 #include "heroes/model/hero_achievements.h"
@@ -23,7 +24,6 @@
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
-#include "decks/model/deck_states.h"
 
 namespace zandrel {
 namespace {

@@ -3,6 +3,7 @@
 #include "app/lifecycle/logout_facade.h"
 #include "app/platform/ads_facade.h"
 #include "battle/room/battle_room_facade.h"
+#include "decks/main_hero_bag_facade.h"
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/evo_intro_facade.h"
@@ -27,6 +28,7 @@
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
+#include "scenes/main/deck_setters.h"
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
@@ -36,8 +38,6 @@
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
-#include "decks/main_hero_bag_facade.h"
-#include "scenes/main/deck_setters.h"
 
 namespace zandrel {
 namespace {

@@ -1,6 +1,7 @@
 #include "scenes/main/reward_setters.h"
 
 #include "app/platform/ads_facade.h"
+#include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/model/notifications.h"
@@ -8,7 +9,6 @@
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
-#include "decks/player_bag_facade.h"
 
 namespace zandrel {
 namespace {

@@ -38,7 +38,8 @@ struct GetUnlockDeckPriceDefineResultPacket {
   std::vector<UnlockDeckPriceDefine> PriceDefines;
   RECORD(PriceDefines)
 };
-using GetUnlockDeckPriceDefineCommand = Command<"GetUnlockDeckPriceDefine", Server::App, GetUnlockDeckPriceDefinePacket, GetUnlockDeckPriceDefineResultPacket>;
+using GetUnlockDeckPriceDefineCommand = Command<"GetUnlockDeckPriceDefine", Server::App, GetUnlockDeckPriceDefinePacket,
+                                                GetUnlockDeckPriceDefineResultPacket>;
 
 struct ModifyDeckNamePackage {
   std::string PlayerID;
@@ -51,7 +52,8 @@ struct ModifyDeckNameResultPackage {
   std::string DeckName;
   RECORD(Result, DeckName)
 };
-using ModifyDeckNameCommand = Command<"ModifyDeckName", Server::App, ModifyDeckNamePackage, ModifyDeckNameResultPackage>;
+using ModifyDeckNameCommand =
+    Command<"ModifyDeckName", Server::App, ModifyDeckNamePackage, ModifyDeckNameResultPackage>;
 
 struct UnlockDeckPackage {
   std::string PlayerID;
