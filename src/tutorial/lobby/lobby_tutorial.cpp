@@ -1,0 +1,26 @@
+#include "tutorial/lobby/lobby_tutorial.h"
+
+#include "framework/text/format.h"
+#include "framework/view/view_bindings.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(LobbyTutorialView)
+REGISTER_VIEW(LobbyTutorialBlockView)
+
+void LobbyTutorialView::SetPbar(float progress, std::string_view exp) {
+  newbiePBar_->SetFillAmount(progress);
+  newbieExp_->SetText(exp);
+}
+
+void LobbyTutorialFacade::SetTrainedStages(int stages) {
+  view_->SetPbar(static_cast<float>(stages) / kTrainingStages, Format("{0}/{1}", stages, kTrainingStages));
+}
+
+void TutorialLobbyModule(Kernel& kernel) {
+  kernel.BindEach<LobbyTutorialFacade, LobbyTutorialBlockPresenter>();
+  BindToTemplate<LobbyTutorialView>(kernel, "tutorial/training_lobby");
+  BindToTemplate<LobbyTutorialBlockView>(kernel, "tutorial/lobby_block");
+}
+
+}  // namespace zandrel

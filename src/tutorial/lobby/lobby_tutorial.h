@@ -1,0 +1,54 @@
+// The lobby page of both tutorial scenes: the training bar and the battle button, and the block around them.
+#pragma once
+
+#include "engine/widgets/box.h"
+#include "tutorial/framework/overlays.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+class Kernel;
+
+// Its four texts are in its template.
+class LobbyTutorialView : public UIViewBase {
+ public:
+  void RegisterOnClickBattle(Callback<> action) { battleButton_->RegisterOnClick(std::move(action)); }
+  void SetPbar(float progress, std::string_view exp);
+  void SetBattleFingerActive(bool isActive) { battleFingerObject_->SetActive(isActive); }
+  void ShowTrainFinishAnimation() { trainFinishedObject_->Show(); }
+  float GetTrainAnimDuration() const { return trainFinishedObject_->GetAnimDuration(); }
+
+ private:
+  Child<Box> newbiePBar_{this, "training/fill"};
+  Child<UITextView> newbieExp_{this, "training/label"};
+  Child<UIButtonView> battleButton_{this, "battle"};
+  Child<TutorialOverlayView> trainFinishedObject_{this, "finished"};
+  Child<Object> battleFingerObject_{this, "finger"};
+};
+
+class LobbyTutorialFacade {
+ public:
+  static constexpr int kTrainingStages = 3;
+
+  void OpenPanel() { view_->Show(); }
+  void ClosePanel() { view_->Hide(); }
+  void RegisterOnClickBattle(Callback<> action) { view_->RegisterOnClickBattle(std::move(action)); }
+  // Fills the bar that far, and labels it "2/3".
+  void SetTrainedStages(int stages);
+  void SetBattleFingerActive(bool isActive) { view_->SetBattleFingerActive(isActive); }
+  void ShowTrainFinishAnimation() { view_->ShowTrainFinishAnimation(); }
+  float GetTrainAnimDuration() const { return view_->GetTrainAnimDuration(); }
+
+ private:
+  Inject<LobbyTutorialView> view_;
+};
+
+// Leaves only the battle button within reach.
+class LobbyTutorialBlockView : public TutorialOverlayView {};
+class LobbyTutorialBlockPresenter : public TutorialOverlayPresenter<LobbyTutorialBlockView> {};
+
+// In place of LobbyPageModule.
+void TutorialLobbyModule(Kernel& kernel);
+
+}  // namespace zandrel
