@@ -9,7 +9,6 @@
 #include "engine/text/unicode.h"
 #include "net/protocols/account/login.h"
 #include "net/protocols/account/profile.h"
-#include "net/protocols/account/tutorial.h"
 #include "net/protocols/lobby/login_data.h"
 
 namespace zandrel::devserver {
@@ -152,13 +151,7 @@ GetLoginDataResultPackage GetLoginData(Account& account) {
           .Currency = account.State<Wallet>()};
 }
 
-void WelcomeNewAccount(Account& account) {
-  Profile& profile = account.State<Profile>();
-  profile.CreatedAt = account.Now();
-  // TODO(tutorial): start at step 0 and without a name, once the tutorial gives both.
-  profile.FeedStep = Profile::kTutorialDone;
-  profile.Name = "Guest" + account.Tag().substr(0, 4);
-}
+void WelcomeNewAccount(Account& account) { account.State<Profile>().CreatedAt = account.Now(); }
 
 const Feature kAccounts([](Routes& routes) {
   routes.OnNewAccount(WelcomeNewAccount);
@@ -173,9 +166,6 @@ const Feature kAccounts([](Routes& routes) {
   routes.On<GetMasterInfoCommand>(GetMasterInfo);
   routes.On<GetLoginDataCommand>(GetLoginData);
   routes.On<GetModifierNameDefineCommand>([](Account&) { return GetModifierNameDefineResultPackage{{kRenamePrices}}; });
-  routes.On<GetTutorialProgressCommand>([](Account& account) {
-    return GetTutorialProgressResultPackage{account.Id(), account.State<Profile>().FeedStep};
-  });
   routes.On<UpdatePlayerLangCommand>([](Account& account, const UpdatePlayerLangPackage& request) {
     account.State<Profile>().Lang = request.Lang;
     return ResultAnswer{};

@@ -1,5 +1,6 @@
 // The battle socket's frames, and the calls that ask about battles.
 #include "devserver/battle/match_server.h"
+#include "devserver/battle/tutorial_battle.h"
 #include "devserver/core/routes.h"
 #include "net/protocols/account/status.h"
 #include "net/protocols/modes/arena.h"
@@ -35,10 +36,9 @@ void CancelMatch(Realm& realm, Socket& socket, const CancelMatchPacket&) {
 }
 
 void JoinTraining(Realm& realm, Socket& socket, const JoinTutorialBattleRoomPacket& request) {
-  // TODO(tutorial): open the taught battle here, with a stacked deck and `Side::Fixed` set for each round
-  const JoinError error =
-      request.IsTrainingMode ? Matches(realm).Admit(socket, request.PlayerID) : JoinError::Unexpected;
-  if (!Reply<JoinTutorialBattleRoomResultPacket>(socket, error)) return;
+  if (!request.IsTrainingMode) AbandonTutorialBattle(realm, request.PlayerID);
+  if (!Reply<JoinTutorialBattleRoomResultPacket>(socket, Matches(realm).Admit(socket, request.PlayerID))) return;
+  if (!request.IsTrainingMode) return StartTutorialBattle(realm, socket);
   Matches(realm).StartAgainst(socket, {GameMode::Training}, MakeSparringPartner(realm));
 }
 

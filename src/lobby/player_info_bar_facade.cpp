@@ -40,6 +40,12 @@ void PlayerInfoBarFacade::UpdatePlayerInfoDirectly() {
 
 void PlayerInfoBarFacade::UpdatePlayerName() { view_->SetPlayerName(account_->Name); }
 
+void PlayerInfoBarFacade::SetScriptedInfo(int level, int exp, std::string_view name) {
+  view_->SetLv(level);
+  ShowExp_(level, exp);
+  view_->SetPlayerName(name);
+}
+
 void PlayerInfoBarFacade::UpdatePlayerInfoWithAnim() {
   if (currentDisplayLv_ >= levels_->MaxLevel()) return;
   const int pastLevel = currentDisplayLv_;

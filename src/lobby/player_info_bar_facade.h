@@ -35,6 +35,8 @@ class PlayerInfoBarFacade {
   void RefreshInfo();
   void UpdatePlayerInfoDirectly();
   void UpdatePlayerName();
+  // For the tutorials, which script what the bar says.
+  void SetScriptedInfo(int level, int exp, std::string_view name);
   // Stars fly in and the experience counts up from what is shown. A new level ends in the level-up page.
   void UpdatePlayerInfoWithAnim();
 

@@ -75,6 +75,10 @@ void ControlClaimRewardPerformanceFlowFacade::StartReplayNotSeenRewardPerformanc
   });
 }
 
+void ControlClaimRewardPerformanceFlowFacade::ShowNewHeroes(const std::vector<int>& heroIds, Callback<> onConfirm) {
+  list_->OpenNewHeroes(heroIds, std::move(onConfirm));
+}
+
 void ControlClaimRewardPerformanceFlowFacade::RegisterOnNeedRefreshLobbyHero(Callback<> action) {
   refresh_->RegisterOnNeedRefreshLobbyHero(std::move(action));
 }

@@ -33,6 +33,8 @@ class ControlClaimRewardPerformanceFlowFacade {
   void OnUpdate(float deltaTime);
   // Lists what an interrupted flow left unseen, then plays the fire chests that the server still holds.
   void StartReplayNotSeenRewardPerformanceFlow(Callback<> onEnd);
+  // Lists heroes that the player is to meet, each marked as new. Nothing is granted.
+  void ShowNewHeroes(const std::vector<int>& heroIds, Callback<> onConfirm);
 
   // The scene's own refresh, before the caller's callback, which runs even if this throws.
   void RegisterOnFlowEnd(Callback<const std::vector<FlyCurrencyRequest>&> action) { onFlowEnd_ = std::move(action); }

@@ -8,6 +8,7 @@
 #include "framework/tools/device_tools.h"
 #include "scenes/login_scene.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/tutorial/battle_tutorial_scene.h"
 
 namespace zandrel {
 namespace {
@@ -31,7 +32,8 @@ void BuildLaunchScene() {
 void StartGame(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
-  // TODO(tutorial): the card-tutorial and battle-tutorial scenes
+  // TODO(tutorial): the card-tutorial scene
+  world.RegisterScene(SceneNameOf(SceneType::BattleTutorial), BuildBattleTutorialScene);
   world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);
   world.LoadScene(SceneNameOf(SceneType::Launch));
 }

@@ -60,6 +60,19 @@ void ChestRewardListPresenter::OpenPanel(const std::vector<PurchasePackDefine>& 
        InChestRewardDataSorter::SortByPerformancePriority(RewardDataConverter::CombineToOneChest(groups))) {
     slots.push_back(builder_->BuildChestRewardListData(award));
   }
+  Open_(slots, std::move(onConfirm));
+}
+
+void ChestRewardListPresenter::OpenNewHeroes(const std::vector<int>& heroIds, Callback<> onConfirm) {
+  std::vector<ChestRewardListSlotData> slots;
+  for (const int heroId : heroIds) {
+    const auto slot = builder_->BuildChestRewardListData(MakeAward(CommonAwardType::Hero, heroId, 1));
+    slots.push_back({.Content = slot.Content, .IsNew = true});
+  }
+  Open_(slots, std::move(onConfirm));
+}
+
+void ChestRewardListPresenter::Open_(const std::vector<ChestRewardListSlotData>& slots, Callback<> onConfirm) {
   sounds_->Play(SoundClip::NormalButton);
   ChestRewardListView& view = view_->View();
   view.RegisterOnClickConfirmButtonEvent([this, onConfirm] {

@@ -67,9 +67,12 @@ class ChestRewardListView : public UIViewBase {
 class ChestRewardListPresenter {
  public:
   void OpenPanel(const std::vector<PurchasePackDefine>& groups, Callback<> onConfirm);
+  void OpenNewHeroes(const std::vector<int>& heroIds, Callback<> onConfirm);
   void ClosePanel();
 
  private:
+  void Open_(const std::vector<ChestRewardListSlotData>& slots, Callback<> onConfirm);
+
   Inject<ChestRewardListDataBuilder> builder_;
   Inject<GameSoundPlayer> sounds_;
   Inject<ILazyViewFactory<ChestRewardListView>> view_;
