@@ -4,6 +4,7 @@
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
 #include "battle/model/transit.h"
+#include "engine/base/log.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/handler.h"
@@ -52,7 +53,8 @@ void BattleTutorialFacade::CheckBattleResult(const TransitToLobbyRoomData& data)
   if (stage == FreeBattleStep2) {
     Request_(
         [this](Callback<> done) {
-          applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::WinChest)}, [done](const auto&) { done(); });
+          applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::WinChest)},
+                            [done](const auto&) { done(); });
         },
         [this] { StartWinBattleSection_(); });
   } else if (stage < FreeBattleStep2) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "net/protocols/account/tutorial.h"
-#include "store/model/currencies.h"
 #include "rewards/claim_reward_performance_observer.h"
+#include "store/model/currencies.h"
 #include "tutorial/steps/conversation_steps.h"
 
 namespace zandrel {
