@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "engine/app/app.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kCards = 100;
 constexpr int kColumns = 10;
 constexpr std::size_t kMostDrawCalls = 20;
+constexpr double kBudgetSeconds = 0.001;
 
 // Twenty objects: three labels, three boxes, ten images and four plain panels.
 constexpr std::string_view kCard = R"(
@@ -57,6 +59,7 @@ void Frame(benchmark::State& state) {
 
   std::size_t allocated = 0;
   float sway = 1.5f;
+  const std::clock_t start = std::clock();
   for (auto _ : state) {
     const std::size_t before = allocations;
     for (int i = 0; i < state.range(0); ++i) {
@@ -68,9 +71,11 @@ void Frame(benchmark::State& state) {
     app.BuildDrawList();
     allocated += allocations - before;
   }
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
   state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
   state.counters["allocations"] = static_cast<double>(allocated);
+  if (seconds / state.iterations() > kBudgetSeconds) state.SkipWithError("over the budget of 1 ms");
   if (list.Batches().size() > kMostDrawCalls) state.SkipWithError("too many draw calls");
   if (state.range(0) == 0 && allocated > 0) state.SkipWithError("an unchanged frame allocated");
 }

@@ -34,6 +34,10 @@ foreach(script IN LISTS journeys)
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+add_test(NAME game.needs-its-key
+         COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
+set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set ZANDREL_DES_KEY [^\n]*\n$")
+
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
 if(benchSources)
   add_executable(zandrel-bench ${benchSources})

@@ -65,12 +65,13 @@ struct Segment {
 
 // The key's text as it is read, with a wildcard for each placeholder.
 std::string PatternOfKey(const std::string& key) {
-  std::string text = StripMarkup(TextLanguage::Resolve(key));
-  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{')) {
-    const size_t close = text.find('}', open);
-    text.replace(open, close == std::string::npos ? 1 : close - open + 1, "*");
+  std::string pattern;
+  bool isInPlaceholder = false;
+  for (const char byte : StripMarkup(TextLanguage::Resolve(key))) {
+    if (!isInPlaceholder) pattern += byte == '{' ? '*' : byte;
+    isInPlaceholder = byte == '{' || (isInPlaceholder && byte != '}');
   }
-  return text;
+  return pattern;
 }
 
 Segment TakeSegment(std::string_view& path) {

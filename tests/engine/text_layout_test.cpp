@@ -98,6 +98,7 @@ TEST(TextLayout, ShapesKerningAndMarks) {
 
 TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(LinesOf("one two three", {.Width = WidthOf("one two")}), (Lines{"one two", "three"}));
+  EXPECT_EQ(LinesOf("Heals 24 %", {.Width = WidthOf("Heals 24")}), (Lines{"Heals", "24 %"}));
   EXPECT_EQ(LinesOf("a\n\nb\n", {}), (Lines{"a", "", "b", ""}));
   EXPECT_EQ(LinesOf("戰鬥開始。好", {.Width = 4 * kSize}), (Lines{"戰鬥開", "始。好"}));
   EXPECT_EQ(LinesOf("ภาษาไทยง่าย", {.Width = WidthOf("ภาษาไท")}).front(), "ภาษา");

@@ -4,12 +4,14 @@
 #include <fstream>
 
 #include "app/model/account_info.h"
+#include "app/widgets/loading_page.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 #include "net/protocols/account/balances.h"
 #include "net/resumable_chain.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
+#include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 namespace {
@@ -46,6 +48,12 @@ class LoadingTest : public LobbyTest {
 };
 
 TEST_F(LoadingTest, EverythingThatTheSceneCarriesResolves) { Kernel::Current().ResolveAll(); }
+
+TEST_F(LoadingTest, ADialogCanBeAnsweredOverTheLoadingPage) {
+  Get<CheckLoginDataPagePresenter>().Show();
+  Get<DialogObserver>().ShowSimpleDialog({.Content = "Try again"});
+  Play("tap simple_dialog/confirm\nexpect no simple_dialog\nexpect loading_page");
+}
 
 TEST_F(LoadingTest, AsksOnlyForTheDefinesThatItLacks) {
   EXPECT_THAT(DefineCallsOfRestart(), IsEmpty());

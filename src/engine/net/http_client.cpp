@@ -27,7 +27,8 @@ class Transfer {
     if (!handle_) throw std::runtime_error("Cannot start an HTTP request");
     Set_(CURLOPT_URL, request_.Url.c_str());
     Set_(CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    Set_(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    // A redirect never leads from a verified connection to a plain one.
+    Set_(CURLOPT_REDIR_PROTOCOLS_STR, request_.Url.starts_with("http://") ? kAllowedSchemes : "https");
     Set_(CURLOPT_NOSIGNAL, 1L);
     Set_(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     Set_(CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request_.TimeoutSeconds * 1000)));

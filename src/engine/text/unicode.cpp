@@ -127,7 +127,12 @@ int Utf16Length(std::string_view text) {
 
 std::vector<bool> FindLineBreaks(std::u32string_view characters) {
   thread_local BreakFinder finder(UBRK_LINE);
-  return finder.Find(characters);
+  std::vector<bool> breaks = finder.Find(characters);
+  // Percentages are written "24 %", and the standard rules would let a line start with the sign.
+  for (size_t i = 1; i < characters.size(); ++i) {
+    if (characters[i] == U'%' && characters[i - 1] == U' ') breaks[i] = false;
+  }
+  return breaks;
 }
 
 std::vector<bool> FindGraphemeBreaks(std::u32string_view characters) {

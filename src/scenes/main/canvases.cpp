@@ -153,8 +153,9 @@ void BuildSystemCanvas(Object& canvas) {
   Place<ScrollingSystemScreenView>(canvas);
   // TODO(social): ExchangeEmoticonView, in that view's Bag slot
   // TODO(social): GuildWarGameResultView, SelectTeamDoubleCheckDialogView
-  Get<DialogSetter>().SetUp(canvas);
+  // Under the dialogs: a flow that waits behind the loading page may need the player's answer.
   Place<CheckLoginDataPageView>(canvas);
+  Get<DialogSetter>().SetUp(canvas);
   Place<CanvasBoundaryView>(canvas);
   Place<PlayerBehaviourBlock>(canvas);
   Place<ScrollingBlockView>(canvas);
