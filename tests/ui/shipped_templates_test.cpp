@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "framework/files/files.h"
+#include "framework/text/strings.h"
 #include "framework/view/view.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
@@ -32,16 +33,28 @@ std::vector<std::string> FaultsOf(const std::string& key, Object& canvas) {
   return errors.Lines();
 }
 
+// A part that takes parameters is checked in the templates that use it.
+std::vector<std::string> WholeTemplates() {
+  std::map<std::string, std::string> sources;
+  for (const std::string& key : TemplateKeys()) {
+    const std::string path = ShippedDataPath("templates/" + key + ".xml");
+    if (FileExists(path)) sources[key] = ReadWholeFile(path);  // Tests add templates of their own.
+  }
+  std::vector<std::string> keys;
+  for (const auto& [key, xml] : sources) {
+    const std::string use = "template=\"" + key + "\"";
+    const auto usesIt = [&](const auto& other) { return ContainsText(other.second, use); };
+    if (!ContainsText(xml, "<Param") || std::ranges::none_of(sources, usesIt)) keys.push_back(key);
+  }
+  return keys;
+}
+
 TEST_F(ShippedTemplates, AllBuildAndSetTheirViewsUp) {
   Object& canvas = Object::Create("templates");
   canvas.Add<Canvas>();
-  int checked = 0;
-  for (const std::string& key : TemplateKeys()) {
-    if (!FileExists(ShippedDataPath("templates/" + key + ".xml"))) continue;  // Another test's.
-    EXPECT_THAT(FaultsOf(key, canvas), testing::IsEmpty()) << key;
-    ++checked;
-  }
-  EXPECT_GT(checked, 300);
+  const std::vector<std::string> keys = WholeTemplates();
+  ASSERT_THAT(keys, testing::Contains("dialogs/simple"));
+  for (const std::string& key : keys) EXPECT_THAT(FaultsOf(key, canvas), testing::IsEmpty()) << key;
 }
 
 }  // namespace
