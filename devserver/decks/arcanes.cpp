@@ -1,13 +1,14 @@
 #include "devserver/decks/arcanes.h"
 
 #include "devserver/core/routes.h"
+#include "devserver/request_code.h"
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
 
 namespace zandrel::devserver {
 namespace {
 
-enum LevelUpRefusal { kNotOwned = 1, kAtMaxLevel, kTooFewCards, kTooFewCredits };
+enum LevelUpRefusal { kNotOwned = 1, kAtMaxLevel, kTooFewCards, kTooFewCredits, kBadRequestCode };
 
 constexpr int kCreditsPerSpareCard = 20;  // For each step of rarity.
 
@@ -43,7 +44,9 @@ GetPlayerAllArcaneInfoResultPackage GetAllArcanes(Account& account) {
 }
 
 LevelUpArcaneResultPackage LevelUp(Account& account, const LevelUpArcanePackage& request) {
-  ArcaneState* state = FindOwned(account, static_cast<ArcaneIDType>(request.ArcaneID));
+  const auto arcaneId = static_cast<ArcaneIDType>(request.ArcaneID);
+  CheckRequestCode(account, request.DK, AuthCodeSystemType::LvUpArcane, ToText(arcaneId), kBadRequestCode);
+  ArcaneState* state = FindOwned(account, arcaneId);
   if (!state) throw Refusal(kNotOwned);
   const ArcaneDefine& define = DefineOf(account, state->ArcaneID);
   if (state->Lv >= define.MaxLevel) throw Refusal(kAtMaxLevel);

@@ -4,6 +4,7 @@
 #include "devserver/core/routes.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/heroes/heroes.h"
+#include "framework/text/strings.h"
 #include "lobby/model/player_levels.h"
 
 namespace zandrel::devserver {
@@ -20,9 +21,17 @@ void GainExp(Account& account, const LeveledUp& event) {
   AddPlayerExp(account, event.PlayerGainedExp);
 }
 
+// server level N
+void SetLevel(Account& account, const Words& words) {
+  Profile& profile = account.State<Profile>();
+  profile.Lv = ParseInt(At(words, 0));
+  profile.Exp = 0;
+}
+
 const Feature kPlayerLevel([](Routes& routes) {
   routes.OnEvent<HeroLeveledUp>(GainExp<HeroLeveledUp>);
   routes.OnEvent<ArcaneLeveledUp>(GainExp<ArcaneLeveledUp>);
+  routes.ScriptCommand("level", SetLevel);
 });
 
 }  // namespace

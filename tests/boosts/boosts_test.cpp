@@ -4,6 +4,7 @@
 
 #include "app/account_modules.h"
 #include "app/model/account_info.h"
+#include "app/model/game_clock.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/boost_model_module.h"
 #include "boosts/model/mastery.h"
@@ -152,6 +153,7 @@ TEST_F(BoostsTest, AnAwardLightsADotThatOutlivesTheScene) {
 }
 
 TEST_F(BoostsTest, ALevelCostsCardsAndCredits) {
+  Get<GameDateTimeRegulator>().Sync(player_.GetRealm().Now());
   const auto levelUp = [&] {
     Get<LevelUpArcaneQueueCommand>().SendLevelUpMasterSkillProtocol(Heal);
     server_.Settle();
@@ -160,6 +162,7 @@ TEST_F(BoostsTest, ALevelCostsCardsAndCredits) {
   EXPECT_NE(levelUp().Result, 0);
   devserver::GrantArcaneCards(player_, Heal, 3);
   const int credits = player_.State<devserver::Wallet>().Balance(CurrencyType::Credit);
+  EXPECT_NE(Call<LevelUpArcaneCommand>({.ArcaneID = static_cast<int>(Heal), .DK = "forged"}).Result, 0);
   const LevelUpArcaneResultPackage raised = levelUp();
   EXPECT_EQ(raised.Lv, 2);
   EXPECT_EQ(raised.CurrentExp, 1);

@@ -1,5 +1,5 @@
 // The hero models against the local server.
-#include "app/model/server_time.h"
+#include "app/model/game_clock.h"
 #include "devserver/wallet.h"
 #include "engine/text/markup.h"
 #include "tests/heroes/hero_test.h"
@@ -111,7 +111,7 @@ TEST_F(HeroTest, ClientAndServerAgreeWhenCardsTurnIntoCredits) {
 }
 
 TEST_F(HeroTest, LevelsAndEvolutionsArePaidFor) {
-  RunSteps<GetServerTimeQueueCommand>();
+  Get<GameDateTimeRegulator>().Sync(player_.GetRealm().Now());
   const auto levelUp = [&](AuthCodeSystemType system = AuthCodeSystemType::LvUpHero, int codeHero = kBrannoch) {
     return Call<LevelUpHeroCommand>(
         {.HeroID = kBrannoch, .DK = Get<AuthCodeGenerator>().Generate(system, ToText(codeHero))});

@@ -14,8 +14,7 @@ void BoostModelModule(Kernel& kernel) {
   kernel.Bind<BoostTablesLoader>();
   kernel.BindEach<ArcaneDefineTable, ArcaneSettingTable, GetArcaneEffectDefineProtocolModel, ArcaneLocalModel,
                   ArcaneChallengeLocalModel, ArcaneTipsLocalTxtModel, ArcaneParser>();
-  kernel.BindEach<MasteryDefineTable, MasteryIconSettingTable, MasteryLocalModel, MasterySummaryLocalModel,
-                  MasteryParser>();
+  kernel.BindEach<MasteryDefineTable, MasteryIconSettingTable, MasteryLocalModel, MasteryParser>();
   kernel.BindEach<RuneDefineTable, RunesSettingTable, GuildWarRunesProtocolModel, RunesParser>();
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<ArcaneTipsLocalTxtModel>().WriteDefaultData(); });

@@ -23,6 +23,11 @@ bool HasPointsLeft(std::string_view set, int playerLv) { return CountMasteryPoin
 
 }  // namespace
 
+std::string FormatEffectValues(std::string_view pattern, const std::vector<float>& values) {
+  const std::vector<FormatArg> args(values.begin(), values.end());
+  return FormatList(pattern, args.data(), args.size());
+}
+
 void MasteryLocalModel::InitializeData(int deckId, int playerLevel, const MasteryPoints& points) {
   std::vector<MasteryGroupData>& groups = tableData_.GroupDatas;
   if (points.size() != groups.size()) {
@@ -133,6 +138,16 @@ std::vector<MasterySummaryData> MasteryParser::BuildMasterySummaryDatas() const 
                      .TotalEffectValues = table_->GetDefaultMasteryTotalEffectValues(type)});
   }
   return lines;
+}
+
+std::vector<MasterySummaryData> MasteryParser::Summarize(std::string_view set, int playerLv) const {
+  MasteryLocalModel table;
+  table.SetMasteryTableData(BuildMasteryTableDataFromDefineTable());
+  if (!set.empty()) table.InitializeData(0, playerLv, ParseMasterySet(set));
+  MasterySummaryLocalModel summary;
+  summary.SetMasterySummaryData(BuildMasterySummaryDatas());
+  summary.RefreshDataFromMasteryTable(table.GetTableData());
+  return summary.GetSummaryDatas();
 }
 
 std::string MasteryParser::BuildMasteryTableToStringFormat(const MasteryTableData& table) {

@@ -1,5 +1,4 @@
-// One deck's talents as the panels edit and total them, and the lookups about mastery sets. The panels share the two
-// models: each loads its deck before it shows them.
+// One deck's talents as the panels edit and total them, and the lookups about mastery sets.
 #pragma once
 
 #include <string>
@@ -53,6 +52,9 @@ struct MasterySummaryData {
   std::vector<float> TotalEffectValues;
 };
 
+// Fills a talent's description or a line's unit.
+std::string FormatEffectValues(std::string_view pattern, const std::vector<float>& values);
+
 // A group or a talent that the table lacks throws.
 class MasteryLocalModel {
  public:
@@ -97,6 +99,8 @@ class MasteryParser {
   // For the two models above, without points.
   MasteryTableData BuildMasteryTableDataFromDefineTable() const;
   std::vector<MasterySummaryData> BuildMasterySummaryDatas() const;
+  // The totals of as much of the set as the level allows. The computer's set may be empty.
+  std::vector<MasterySummaryData> Summarize(std::string_view set, int playerLv) const;
 
   static MasteryPoints GetAllMasteryPoints(std::string_view set) { return ParseMasterySet(set); }
   static std::string BuildMasteryPointsToStringFormat(const MasteryPoints& points) { return ToMasterySet(points); }

@@ -8,6 +8,7 @@
 namespace zandrel {
 
 REGISTER_VIEW(ArcaneIconView)
+REGISTER_VIEW(DeckNumberView)
 REGISTER_VIEW(RuneTitleSlotView)
 REGISTER_VIEW(RunePropertySlotView)
 
@@ -29,6 +30,11 @@ void ArcaneIconView::Show_(const Sprite& icon, int rare) {
   empty_->SetActive(!icon);
   level_->Hide();
   GetObject().SetGreyed(false);
+}
+
+void DeckNumberView::SetDeck(bool isMainDeck, int displayDeckId) {
+  SetVisible(isMainDeck);
+  number_->SetText(ToText(displayDeckId));
 }
 
 void RuneTitleSlotView::SetTitle(const std::string& title) { title_->SetText(title); }

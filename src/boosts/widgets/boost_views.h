@@ -32,6 +32,15 @@ class ArcaneIconView : public UIViewBase {
   Child<UITextView> level_{this, "level"};
 };
 
+// The template "boosts/deck_number", which tells the main deck that a panel edits.
+class DeckNumberView : public UIViewBase {
+ public:
+  void SetDeck(bool isMainDeck, int displayDeckId);
+
+ private:
+  Child<UITextView> number_{this, "number"};
+};
+
 class RuneTitleSlotView : public UIViewBase {
  public:
   static constexpr const char* kTemplate = "boosts/rune_title";

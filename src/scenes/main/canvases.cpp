@@ -36,10 +36,15 @@
 
 namespace zandrel {
 
+class ArcaneDetailView;
+class ArcaneLevelUpView;
+class ArcaneMainView;
 class CardSetOperatorMenuView;
 class ChestInfoDialogView;
 class HeroBagSelectDeckDropListView;
 class HeroFilterView;
+class MasterySummaryView;
+class MasteryView;
 class PlayerModifyNameDialogView;
 class SwapBagHeroView;
 
@@ -188,8 +193,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
   // TODO(store): EmoticonPurchaseAnimView, PurchaseDialogView, CoolingStoreView
-  // TODO(boosts): MasteryView, MasterySummaryView
-  // TODO(boosts): ArcaneMainView, ArcaneDetailView, ArcaneLevelUpView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasteryView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasterySummaryView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneDetailView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
   // TODO(social): the guild's and the guild war's panels, PlayerIdentityView
   // TODO(boosts): SelectRunesView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());

@@ -1,6 +1,8 @@
 #include "scenes/main/deck_setters.h"
 
 #include "app/naming/modify_name_facade.h"
+#include "boosts/arcane_facade.h"
+#include "boosts/mastery_facade.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/evo_intro_facade.h"
@@ -14,7 +16,12 @@ namespace zandrel {
 void MainHeroBagSetter::SetUp() {
   auto& bag = Get<MainHeroBagFacade>();
   bag.SetUp();
-  // TODO(boosts): RegisterOnNeedSelectArcane and RegisterOnNeedOpenMastery; a change runs RefreshPanel
+  const auto refresh = [] { Get<MainHeroBagFacade>().RefreshPanel(); };
+  Get<ArcaneFacade>().RegisterOnSwitchSelfArcaneSuccess(refresh);
+  Get<ArcaneFacade>().RegisterOnMainBagArcaneModifyOver(refresh);
+  Get<MasteryFacade>().RegisterOnRefreshTip(refresh);
+  bag.RegisterOnNeedSelectArcane([] { Get<ArcaneFacade>().OpenMainPanelFromMainBag(); });
+  bag.RegisterOnNeedOpenMastery([] { Get<MasteryFacade>().OpenMainMasteryPanelFromMainBag(); });
   bag.RegisterOnPanelRefreshed([] { Get<PlayerBagFacade>().RefreshBagHint(); });
   Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([] { Get<EvoIntroFacade>().OpenEvoIntroIfNeed(); },
                                                           ScrollScreenSlotType::Bag);

@@ -2,6 +2,8 @@
 
 #include "app/naming/modify_name_facade.h"
 #include "battle/room/battle_modules.h"
+#include "boosts/arcane_facade.h"
+#include "boosts/mastery_facade.h"
 #include "boosts/model/boost_model_module.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/deck_steps.h"
@@ -73,7 +75,9 @@ constexpr SceneInjectModule kModules[] = {
     PlayerModifyNameModule,
 
     BoostModelModule,
-    // TODO(boosts): the screens of arcanes, mastery and runes
+    ArcaneModule,
+    MasteryModule,
+    // TODO(boosts): the rune selection
 
     SkinModelModule,
     // TODO(skins): the skin bags and the skin store

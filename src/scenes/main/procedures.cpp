@@ -28,6 +28,7 @@
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
+#include "scenes/main/boost_setters.h"
 #include "scenes/main/deck_setters.h"
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
@@ -110,7 +111,7 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
   // TODO(social): open the identity card from PlayerInfoBarFacade::RegisterOnPlayerIdentityButtonClickEvent
   // TODO(social): PlayerIdentitySetter
-  // TODO(boosts): ArcaneSetter
+  ArcaneSetter::SetUp();
   // TODO(store): PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
   // TODO(modes): BattleHistorySetter

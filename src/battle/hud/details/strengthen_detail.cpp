@@ -8,32 +8,11 @@
 #include "boosts/model/mastery.h"
 #include "boosts/model/rune_tables.h"
 #include "boosts/widgets/boost_views.h"
+#include "boosts/widgets/mastery_totals_view.h"
 #include "engine/assets/fields.h"
 #include "framework/localization/localization.h"
 
 namespace zandrel {
-namespace {
-
-class TalentRowView : public UIViewBase {
- public:
-  void SetTalent(const MasterySummaryData& talent) {
-    const std::vector<FormatArg> totals(talent.TotalEffectValues.begin(), talent.TotalEffectValues.end());
-    icon_->SetSprite(talent.Icon);
-    description_->SetText(talent.Description);
-    value_->SetText(FormatList(talent.Unit, totals.data(), totals.size()));
-  }
-
- private:
-  Child<Image> icon_{this, "icon"};
-  Child<UITextView> description_{this, "description"};
-  Child<UITextView> value_{this, "value"};
-};
-
-bool HasPoints(const MasterySummaryData& talent) {
-  return std::ranges::any_of(talent.TotalEffectValues, [](float total) { return total != 0; });
-}
-
-}  // namespace
 
 REGISTER_VIEW(StrengthenDetailView)
 
@@ -79,29 +58,9 @@ void StrengthenDetailFacade::ShowPage_(StrengthenDetailType type) {
 }
 
 void StrengthenDetailFacade::ShowMastery_(Object& page) const {
-  // Models of its own: the scene's hold the deck that the player is editing.
   const PlayerInfoData& player = playerInfo_->GetPlayerInfo(side_);
-  MasteryLocalModel table;
-  table.SetMasteryTableData(mastery_->BuildMasteryTableDataFromDefineTable());
-  // The computer may have no set at all.
-  if (!player.MasterySet.empty()) {
-    table.InitializeData(0, player.PlayerLv, MasteryParser::GetAllMasteryPoints(player.MasterySet));
-  }
-  MasterySummaryLocalModel summary;
-  summary.SetMasterySummaryData(mastery_->BuildMasterySummaryDatas());
-  summary.RefreshDataFromMasteryTable(table.GetTableData());
-
-  for (const MasteryType type : {MasteryType::Special, MasteryType::Property}) {
-    const char* title = type == MasteryType::Special ? "TalentSpecial" : "TalentAttributes";
-    RuneSlotCreater::CreateRuneTitleSlot(page).SetTitle(texts_->GetTextByKey(title));
-    bool isEmpty = true;
-    for (const MasterySummaryData& talent : summary.GetSummaryDatas()) {
-      if (talent.MasteryType != type || !HasPoints(talent)) continue;
-      BuildView<TalentRowView>("battle/hud/talent_row", page).SetTalent(talent);
-      isEmpty = false;
-    }
-    if (isEmpty) Instantiate("battle/hud/no_talent_row", &page);
-  }
+  BuildView<MasteryTotalsView>(MasteryTotalsView::kTemplate, page)
+      .SetLines(mastery_->Summarize(player.MasterySet, player.PlayerLv));
 }
 
 void StrengthenDetailFacade::ShowRunes_(Object& page) const {

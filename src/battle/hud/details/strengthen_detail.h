@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/model/sides_and_rows.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/inject/inject.h"
 #include "ui/widgets/button_view.h"
@@ -20,7 +19,6 @@ class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
 class PlayerNameParser;
 class RunesParser;
-struct MasterySummaryData;
 
 enum class StrengthenDetailType { Mastery, Rune };
 

@@ -1,0 +1,23 @@
+#include "scenes/main/boost_setters.h"
+
+#include "boosts/arcane_facade.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/player_bag_facade.h"
+#include "lobby/player_info_bar_facade.h"
+#include "scenes/scene_services.h"
+
+namespace zandrel {
+
+void ArcaneSetter::SetUp() {
+  ArcaneFacade& arcanes = Get<ArcaneFacade>();
+  arcanes.SetUp();
+  arcanes.RegisterOnLevelUpSuccess([] {
+    Get<MainHeroBagFacade>().RefreshPanel();
+    // TODO(store): StoreRefreshObserver::RefreshStorePage
+    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+  });
+  arcanes.RegisterOnRefreshPlayerExp([] { Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim(); });
+  arcanes.RegisterOnRefreshTip([] { Get<PlayerBagFacade>().RefreshBagHint(); });
+}
+
+}  // namespace zandrel
