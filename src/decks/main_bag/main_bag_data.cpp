@@ -52,16 +52,9 @@ HeroBagDeckArcaneViewData MainHeroBagDeckDataBuilder::BuildArcane_() const {
 
 CharacterContentData MainHeroBagDeckDataBuilder::BuildHeroData_(int heroId, int slot) const {
   const HeroTransState form = bag_->GetCurrentDeckHeroEvoState(slot);
-  const OpenHeroCardDetailOptionalData options{
-      .EnableOwnedRelatedInfo = true,
-      .HeroTransState = form,
-      .EventsData = {
-          .SetDeckHeroTransEvent = [=, this](HeroTransState to) { model_->OnNeedSetDeckHeroTransState(slot, to); },
-          .RemoveEvent = [=, this] { model_->OnNeedRemoveDeckHero(slot); },
-          .SwapEvent = [=, this](HeroTransState) { model_->OnNeedSwapDeckHero(slot); }}};
   CharacterContentData card = heroes_->GetCharacterContentData(heroId, form);
   card.OpenAbility = model_->SortAbilityType;
-  card.OnClickCardEvent = [=, this] { model_->OnNeedOpenHeroCardDetail({heroId, HeroBagGroupType::Deck}, options); };
+  card.OnClickCardEvent = model_->OpenDeckHero(heroId, slot, {.EnableOwnedRelatedInfo = true, .HeroTransState = form});
   return card;
 }
 

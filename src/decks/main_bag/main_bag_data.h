@@ -4,7 +4,7 @@
 #include "decks/model/deck_states.h"
 #include "decks/model/hero_bag_data.h"
 #include "decks/model/hero_filter.h"
-#include "heroes/hero_card_detail_observer.h"
+#include "decks/bag/card_events.h"
 #include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
@@ -16,17 +16,10 @@ class HeroRaritySettingTable;
 class HeroSkinParser;
 class MasteryParser;
 
-// The editor's state, which lasts as long as the scene, and what its cards ask for.
-struct MainHeroBagLocalModel {
+// The editor's state, which lasts as long as the scene.
+struct MainHeroBagLocalModel : HeroBagCardEvents {
   HeroFilterOptionsData FilterOptions;
   CharacterAbilityType SortAbilityType = CharacterAbilityType::Level;
-
-  HeroCardDetailObserver::OpenAction OnNeedOpenHeroCardDetail;
-  // The numbers are slots, except for the hero that is put.
-  Callback<int> OnNeedRemoveDeckHero;
-  Callback<int> OnNeedSwapDeckHero;
-  Callback<int, HeroTransState> OnNeedSetDeckHeroTransState;
-  Callback<int, HeroTransState> OnNeedPutHeroToDeck;
 };
 
 class MainHeroBagDeckDataBuilder {

@@ -1,0 +1,336 @@
+#include "app/model/account_info.h"
+#include "app/naming/modify_name_facade.h"
+#include "decks/bag/pool_grid.h"
+#include "decks/copy_bag_hero_observer.h"
+#include "decks/main_bag/main_bag_data.h"
+#include "decks/model/hero_bag_parser.h"
+#include "decks/other_bag/other_bag.h"
+#include "decks/player_bag_facade.h"
+#include "framework/text/format.h"
+#include "heroes/model/hero_tables.h"
+#include "heroes/model/player_heroes.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
+
+namespace zandrel {
+namespace {
+
+using enum HeroTransState;
+
+constexpr int kBrannoch = 10011;  // The first leader. Can evolve.
+constexpr int kTheron = 10012;    // Beside him.
+constexpr int kMaren = 10013;     // Cannot evolve.
+constexpr int kKyrra = 10022;     // Not among the starting heroes.
+
+class BagTest : public LobbyTest {
+ protected:
+  // Changes the account on the server, lets the game read it, and turns to the bag.
+  void OpenBag(std::string_view script = "") {
+    if (!script.empty()) {
+      Play(script);
+      Restart();
+    }
+    Play("swipe right\nwait 1");
+  }
+
+  std::vector<int> Deck() { return Get<GetHeroDeckLocalModel>().GetHeroTeamByDeckId(Get<HeroBagParser>().GetCurrentDeckId()); }
+  int Diamonds() { return Get<AccountInfo>().CurrentDiamonds; }
+  void ExpectToast(std::string_view text) { Play(Format("wait toast/{0} 2\nwait no toast", text)); }
+  void ExpectDialog(std::string_view key) { Play(Format("wait simple_dialog/@{0} 2\ntap simple_dialog/confirm", key)); }
+  void SubmitName(std::string_view name) {
+    Play("tap modify_name/name\nkey select-all\nkey backspace");
+    driver_.Type(std::string(name));
+    Play("tap modify_name/confirm");
+  }
+};
+
+TEST(PoolGrid, PlacesCardsAndKnowsWhichRowsAreInSight) {
+  const PoolGridShape grid{{200, 280}, 4};
+  EXPECT_EQ(grid.PositionOf(5), (Vec2{-100, -420}));
+  EXPECT_EQ(grid.PositionOf(3), (Vec2{300, -140}));
+  EXPECT_EQ(grid.Height(9), 840);
+  // The viewport's top, and the cards of 18 that a viewport of two rows' height then shows.
+  const std::tuple<float, int, int> cases[] = {{-600, 0, 0}, {-500, 0, 4}, {0, 0, 8}, {1, 0, 12}, {280, 4, 12}, {1000, 12, 18}, {1500, 18, 18}};
+  for (const auto& [top, first, end] : cases) {
+    const PoolGridShape::Range range = grid.InSight(18, top, 560);
+    EXPECT_EQ(std::pair(range.First, range.End), std::pair(first, end)) << top;
+  }
+}
+
+TEST_F(BagTest, HeroesAreSwappedRemovedAndPutBackAndTheServerAgrees) {
+  OpenBag();
+  Play("tap deck/slot[1]\ntap hero_detail/swap\nexpect no swap_hero/slot/hero_10012\ntap swap_hero/slot[1]");
+  Play("wait no swap_hero\ntap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/close\nserver expect SwapDeckHero 0");
+  Play("tap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/slot[0]\nwait deck/slot[0]/hero_10012");
+  Play("tap deck/slot[2]\ntap hero_detail/remove\ntap deck/slot[1]/card\ntap hero_detail/remove\nwait deck/slot[1]/empty");
+  Play("reveal owned/hero_10013\ntap owned/hero_10013\ntap hero_detail/swap\nwait no owned/hero_10013\nexpect no swap_hero");
+  const std::vector<int> edited = Deck();
+  EXPECT_EQ(std::vector(edited.begin(), edited.begin() + 3), (std::vector{kTheron, kMaren, kNoHero}));
+  Restart();
+  EXPECT_EQ(Deck(), edited);
+}
+
+TEST_F(BagTest, ARefusedEditChangesNothingAndSaysSo) {
+  OpenBag("server hero 10022 1 0\nserver hero 10011 5 0 1");
+  const std::vector<int> before = Deck();
+  const std::pair<std::string, std::string> edits[] = {
+      {"RemoveDeckHero", "tap deck/slot[1]\ntap hero_detail/remove"},
+      {"SwapDeckHero", "tap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/slot[5]"},
+      {"PutHeroToDeck", "reveal hero_10022\ntap hero_10022\ntap hero_detail/swap\ntap swap_hero/slot[5]"}};
+  for (const auto& [call, taps] : edits) {
+    Play(Format("server refuse {0}\n{1}", call, taps));
+    ExpectToast("\"*didn't work*\"");
+    Play("expect no swap_hero\nexpect deck/slot count 13");
+  }
+  Play("server refuse SetSingleHeroEvoState\ntap deck/slot[0]\ntap hero_detail/evolve_tag");
+  ExpectToast("@SwitchHeroSkillFailedInfo");
+  Play("expect no hero_detail/evolve_tag/selected\ntap hero_detail/close");
+  EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckHeroEvoState(0), Normal);
+
+  // A swap that never arrives must not leave the bag without its cards.
+  Play("allow \"SwapDeckHero\"\nserver fail SwapDeckHero\n" + edits[1].second + "\nwait no swap_hero 2");
+  EXPECT_EQ(Deck(), before);
+}
+
+TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
+  const std::string buy = "tap select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy";
+  OpenBag("server balance Diamond 250");
+  Play("tap select_deck\ntap deck_list/unlock[1]");
+  ExpectToast("@UnlockDeckByOrder");
+  Play("server refuse UnlockDeck\n" + buy);
+  ExpectToast("@UnlockDeckFailed");
+  EXPECT_EQ(Diamonds(), 250);
+  Play(buy);
+  ExpectToast("@UnlockDeckSuccess");
+  Play("expect currency_bar/diamonds \"50\"\n" + buy);
+  ExpectToast("@NotEnoughDiamond");
+  Play("server expect UnlockDeck 2");
+
+  // The server does not take the client's word for the balance, nor for which decks are open.
+  Get<AccountInfo>().CurrentDiamonds = 1000;
+  Play(buy);
+  ExpectToast("@UnlockDeckFailed");
+  Get<GetPlayerDeckStatesProtocolModel>().UnlockDeck(4);
+  Play("tap select_deck\ntap deck_list/select[4]\nwait 1\nexpect deck_name \"Deck 1\"");
+
+  const auto callsOfSwitch = [&](int index) {
+    return CallsDuring([&] { Play(Format("tap select_deck\ntap deck_list/select[{0}]\nwait \"Deck {1}\"\nwait 1", index, index + 1)); });
+  };
+  EXPECT_TRUE(Contains(callsOfSwitch(3), std::string("GetDeck")));
+  EXPECT_FALSE(Contains(callsOfSwitch(0), std::string("GetDeck")));
+}
+
+TEST_F(BagTest, NamingADeckIsFreeHoweverPoorThePlayer) {
+  OpenBag("server balance Diamond 0");
+  Get<AccountInfo>().ModifyCount = 2;
+  const std::pair<const char*, const char*> refused[] = {{"", "EnterNameIsEmpty"}, {"a b", "EnterNameFailed"}, {"一二三四五六七八九", "EnterNameIsOutOfRange"}, {"Fine", "EnterNameIsOneChar"}};
+  Play("server refuse ModifyDeckName");
+  for (const auto& [name, key] : refused) {
+    Play("tap rename");
+    SubmitName(name);
+    ExpectDialog(key);
+    Play("expect deck_name \"Deck 1\"");
+  }
+  for (const char* name : {"X", "一二三四五六七八", "<b>WWWWWWWWWWWWW"}) {
+    Play("tap rename");
+    SubmitName(name);
+    Play(Format("wait deck_name/\"{0}\" 2", name));
+  }
+}
+
+TEST_F(BagTest, APasteLeavesOutWhatThePlayerCannotUse) {
+  OpenBag();
+  auto& clipboard = Get<CopyBagHeroObserver>();
+  const GetHeroDeckProtocolData before = Get<GetHeroDeckLocalModel>().GetTargetDeckTeamState(0);
+  clipboard.Copy({.HeroIDs = {kTheron, kTheron}});
+  ExpectToast("@BagDeckCannotCopeDeck");
+  Play("tap deck_menu\nexpect deck_actions/paste disabled\ntap at 100 900");
+
+  LogCapture log;
+  clipboard.Copy({ArcaneIDType::Heal, "9-9", {kTheron, kKyrra, kBrannoch}});
+  EXPECT_TRUE(Contains(log.Lines(), std::string("Wrong Copy Data: hero amount: 3 not equals 13")));
+  ExpectToast("@CopeTeamSuccessMessage");
+  Play("server refuse SetDeckSet\ntap deck_menu\ntap deck_actions/paste");
+  ExpectToast("@PasteTeamFailMessage");
+  EXPECT_EQ(Deck()[0], kBrannoch);
+
+  Play("tap deck_menu\ntap deck_actions/paste");
+  ExpectToast("@PasteTeamFailMessage2");
+  std::vector<int> expected{kTheron, kNoHero, kBrannoch};
+  expected.resize(kDeckSlotCount, kNoHero);
+  EXPECT_EQ(Deck(), expected);
+  EXPECT_EQ(Get<GetHeroDeckLocalModel>().GetArcaneIdByDeckId(0), before.ArcaneID);
+  EXPECT_EQ(Get<GetHeroDeckLocalModel>().GetMasterySet(0), before.MasterySet);
+}
+
+TEST_F(BagTest, TheFilterKeepsHeroesThatMatchEveryCategory) {
+  std::vector<int> all;
+  for (const HeroState& hero : Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHumanStates()) all.push_back(hero.HeroID);
+  using Hero = HeroInformationData;
+  const std::pair<HeroFilterOptionsData, bool (*)(const Hero&)> cases[] = {
+      {{}, [](const Hero&) { return true; }},
+      {{.HeroTransStates = {Evolve, Normal}}, [](const Hero&) { return true; }},
+      {{.HeroTransStates = {Evolve}}, [](const Hero& hero) { return hero.CanEvolve(); }},
+      {{.HeroRarities = {HeroRarity::Epic, HeroRarity::Legend}, .HeroCountries = {HeroCountry::Odin}},
+       [](const Hero& hero) { return hero.HeroRarity >= HeroRarity::Epic && hero.Country == HeroCountry::Odin; }}};
+  const auto& filter = Get<HeroFilterHeroIDParser>();
+  for (const auto& [options, stays] : cases) {
+    std::vector<int> expected = all;
+    std::erase_if(expected, [&](int id) { return !stays(Get<HeroInformationTable>().GetInformationDataByHeroId(id)); });
+    EXPECT_EQ(filter.Filter(all, options), expected);
+  }
+  EXPECT_TRUE(Contains(filter.Filter(all, {.SkillEffectFilterTypes = {HeroSkillEffectFilterType::Atk}}), kBrannoch));
+  EXPECT_FALSE(Contains(filter.Filter(all, {.SkillEffectFilterTypes = {HeroSkillEffectFilterType::Curse}}), kBrannoch));
+}
+
+TEST_F(BagTest, ThePoolFollowsTheConfirmedFilterAndTheSortButton) {
+  OpenBag("server hero 10022 9 0\nserver hero 30011 6 0 1\nserver hero 41001 9 0");
+  const auto pool = [] { return Get<MainHeroBagPoolDataBuilder>().BuildViewData(); };
+  const auto ids = [&] {
+    std::vector<int> heroIds;
+    for (const CharacterContentData& card : pool().Owned) heroIds.push_back(card.HeroId);
+    return heroIds;
+  };
+  EXPECT_EQ(ids(), (std::vector{41001, kKyrra, 30011}));
+  Play("repeat 2 tap sort");
+  EXPECT_EQ(ids(), (std::vector{kKyrra, 30011, 41001}));
+  Play("tap sort\nexpect deck/slot[0]/health\nrepeat 4 tap sort\nexpect sort/@BagSkillOrderByLevel");
+
+  Play("tap filter\ntap @HeroRarityEpic\ntap hero_filter/close\nexpect no filtered\ntap filter\nexpect no hero_filter/selected");
+  Play("tap @HeroRarityEpic\ntap @BagSkillOrderByFilterEvolution\nrepeat 2 tap @HeroCountryOdin\ntap hero_filter/confirm");
+  Play("expect filtered\nexpect owned/hero_30011\nexpect no owned/hero_41001\nexpect owned_info \"*16/40\"");
+  EXPECT_EQ(pool().Owned.at(0).TransState, Evolve);
+  Play("tap filter\nexpect hero_filter/selected count 2\ntap hero_filter/reset\ntap hero_filter/confirm\nexpect no filtered");
+
+  // Only the rows in sight have cards.
+  Play("expect no not_owned/card\nrepeat 4 swipe up\nwait 2\nexpect no owned/card\nwait not_owned/hero_10024");
+}
+
+TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
+  OpenBag();
+  auto& screen = Get<PlayerBagFacade>();
+  Play("expect bag_tabs/tab count 1\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");
+  Get<AccountInfo>().PlayerLv = 0;  // No talent point to spend.
+  screen.RebuildCurrentBag();
+  Play("expect no bag_tabs/dot\nexpect no lower_tab[1]/dot");
+  Get<HintNewHeroLocalTxtModel>().WriteNewHeroData(kKyrra);
+  screen.RefreshBagHint();
+  Play("expect bag_tabs/dot\nexpect lower_tab[1]/dot\nrepeat 4 swipe up\nwait 2\ntap hero_10022\ntap hero_detail/close\nexpect no lower_tab[1]/dot");
+
+  std::string heard;
+  auto& tabs = BuildView<BagPageView>("decks/bag_tabs", *driver_.WaitFor("main_bag").Parent());
+  tabs.Hide();
+  screen.AddPage(PlayerBagPageState::Poker, {.Tabs = tabs,
+                                             .Open = [&] { tabs.Show(); },
+                                             .Close = [&] { tabs.Hide(); },
+                                             .Rebuild = [&] { heard += "rebuild"; },
+                                             .HasHint = [] { return true; }});
+  screen.RefreshBagHint();
+  Play("expect lower_tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect no main_bag");
+  screen.RebuildCurrentBag();
+  EXPECT_EQ(heard, "rebuild");
+  Play("tap bag_tabs/@DeckHeroTitle\nexpect main_bag/bag_tabs/tab[0]/selected");
+  EXPECT_FALSE(tabs.IsActive());
+}
+
+TEST_F(BagTest, ThePlayersNameCostsMoreWithEachChange) {
+  Play("server balance Diamond 150");
+  Restart();
+  auto& rename = Get<PlayerModifyNameFacade>();
+  rename.OpenModifyNameDialog();
+  Play("wait modify_name/@ModifyPlayerNameForFree\nexpect no modify_name/price");
+  SubmitName("A");
+  ExpectDialog("EnterNameIsOneChar");
+  SubmitName("Ash");
+  ExpectDialog("SuccessModifyPlayerName");
+  Play("expect no modify_name\nexpect player_bar/\"Ash\"");
+
+  rename.OpenModifyNameDialog();
+  Play("expect modify_name/price \"100\"\nshot rename-player\nserver refuse ModifyPlayerName");
+  SubmitName("Birch");
+  ExpectDialog("EnterNameViolation");
+  EXPECT_EQ(Get<AccountInfo>().Name, "Ash");
+  SubmitName("Birch");
+  ExpectDialog("SuccessModifyPlayerName");
+  Play("expect currency_bar/diamonds \"50\"");
+
+  // An empty price list leaves the known prices in force.
+  Get<PlayerModifyNameCostSetting>().SetCosts({});
+  rename.OpenModifyNameDialog();
+  SubmitName("");
+  ExpectDialog("CreditIsNotSufficient");
+  Play("server expect ModifyPlayerName 3");
+  EXPECT_EQ(Get<PlayerModifyNameCostSetting>().GetCost(99), 500);
+  EXPECT_EQ(Get<PlayerModifyNameCostSetting>().GetCost(-1), 0);
+}
+
+// A lent deck of the starting heroes at level 7, whose third slot is locked.
+class OtherBagTest : public BagTest {
+ protected:
+  void SetUp() override {
+    BagTest::SetUp();
+    Kernel::Current().BindEach<HeroBagLocalModel, HeroBagDeckDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
+    OpenHeroBagData& data = Get<HeroBagLocalModel>().OpenData;
+    for (const int heroId : Deck()) data.RequiredData.DeckData.HeroStatuses.push_back({{heroId, 7}});
+    data.RequiredData.HeroStatusesInPool = {{kKyrra, 7}};
+    data.OptionalData = {.MasterySet = "own", .LockedDeckSlotIndexes = {2}, .LockedDeckSlotPopMsgKey = "Unlock"};
+  }
+
+  HeroBagDeckHeroStatus& Slot(int slot) { return Get<HeroBagLocalModel>().OpenData.RequiredData.DeckData.HeroStatuses[slot]; }
+};
+
+TEST_F(OtherBagTest, ShowsLentHeroesAtTheirLentLevels) {
+  const HeroBagDeckViewData full = Get<HeroBagDeckDataBuilder>().BuildViewData();
+  EXPECT_EQ(full.Heroes[0]->Level, 7);
+  EXPECT_FALSE(full.Heroes[0]->IsExpActive);
+  EXPECT_EQ(full.Heroes[0]->RoofType, CharacterRoofType::EvolveLocked);
+  Slot(4) = {};
+  Get<HeroBagLocalModel>().OpenData.OptionalData.SelectorType = HeroBagSelectorType::Buttons;
+  Get<HeroBagLocalModel>().OpenData.OptionalData.DeckAmount = 3;
+  const HeroBagDeckViewData data = Get<HeroBagDeckDataBuilder>().BuildViewData();
+  EXPECT_EQ(data.StatusData.HP, full.StatusData.HP - full.Heroes[4]->Hp);
+
+  OpenBag();
+  int chosen = -1;
+  auto& view = *driver_.WaitFor("main_bag/deck").Get<HeroBagDeckView>();
+  view.SetActions({.SelectDeck = [&](int index) { chosen = index; }});
+  view.SetData(data);
+  Play("expect deck/slot[4]/empty\nexpect deck/slot[2]/lock\nexpect no deck/mastery\nexpect no deck_name\nshot other-bag\ntap deck_button[2]");
+  EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(OtherBagTest, LockedSlotsTakeNoPartInASwap) {
+  std::string asked;
+  Get<HeroBagObserver>().OnNeedSendSwapDeckHeroProtocol = [&](int from, int to) { asked += Format("{0}>{1} ", from, to); };
+  Get<HeroBagObserver>().OnNeedSendPutHeroToDeckProtocol = [&](int heroId, int to, HeroTransState) { asked += Format("{0}>{1} ", heroId, to); };
+  auto& swap = Get<HeroBagSwapHeroHandler>();
+  swap.StartSwapDeckHeroFlow(2);
+  ExpectToast("@Unlock");
+  Play("expect no swap_hero");
+  swap.StartSwapDeckHeroFlow(3);
+  Play("tap swap_hero/slot[0]\ntap swap_hero/slot[1]\ntap swap_hero/slot[2]\nexpect no swap_hero");
+  swap.StartPutHeroToDeckFlow(kKyrra, Normal);
+  Play("tap swap_hero/slot[0]\ntap swap_hero/close");
+  Slot(4) = Slot(9) = {};
+  swap.StartPutHeroToDeckFlow(kKyrra, Normal);
+  Play("expect no swap_hero");
+  EXPECT_EQ(asked, "3>0 3>1 10022>0 10022>4 ");
+}
+
+TEST_F(OtherBagTest, APasteKeepsLockedHeroesAndDropsThoseNotOffered) {
+  CopyBagHeroData pasted;
+  Get<HeroBagObserver>().OnNeedPaste = [&](const CopyBagHeroData& copy) { pasted = copy; };
+  Get<CopyBagHeroObserver>().Copy({ArcaneIDType::Heal, "9-9", {kKyrra, 41001, kTheron, kMaren, kBrannoch}});
+  Get<HeroBagCopyPasteHandler>().PasteDeck();
+  std::vector<int> expected{kKyrra, kNoHero, kMaren, kNoHero, kBrannoch};
+  expected.resize(kDeckSlotCount, kNoHero);
+  EXPECT_EQ(pasted.HeroIDs, expected);
+  EXPECT_EQ(pasted.ArcaneID, ArcaneIDType::None);
+  EXPECT_EQ(pasted.MasterySet, "own");
+
+  Get<HeroBagCopyPasteHandler>().CopyDeck();
+  EXPECT_EQ(Get<CopyBagHeroObserver>().GetCopyData(0).HeroIDs, Deck());
+}
+
+}  // namespace
+}  // namespace zandrel
