@@ -6,6 +6,7 @@
 #include "decks/model/hero_bag_parser.h"
 #include "decks/other_bag/other_bag.h"
 #include "decks/player_bag_facade.h"
+#include "framework/inject/kernel.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_tables.h"
 #include "heroes/model/player_heroes.h"
@@ -63,7 +64,7 @@ TEST_F(BagTest, HeroesAreSwappedRemovedAndPutBackAndTheServerAgrees) {
   Play("wait no swap_hero\ntap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/close\nserver expect SwapDeckHero 0");
   Play("tap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/slot[0]\nwait deck/slot[0]/hero_10012");
   Play("tap deck/slot[2]\ntap hero_detail/remove\ntap deck/slot[1]/card\ntap hero_detail/remove\nwait deck/slot[1]/empty");
-  Play("reveal owned/hero_10013\ntap owned/hero_10013\ntap hero_detail/swap\nwait no owned/hero_10013\nexpect no swap_hero");
+  Play("tap deck/slot[1]/empty\nwait 1\ntap owned/hero_10013\ntap hero_detail/swap\nwait no owned/hero_10013\nexpect no swap_hero");
   const std::vector<int> edited = Deck();
   EXPECT_EQ(std::vector(edited.begin(), edited.begin() + 3), (std::vector{kTheron, kMaren, kNoHero}));
   Restart();
@@ -147,7 +148,7 @@ TEST_F(BagTest, APasteLeavesOutWhatThePlayerCannotUse) {
   Play("tap deck_menu\nexpect deck_actions/paste disabled\ntap at 100 900");
 
   LogCapture log;
-  clipboard.Copy({ArcaneIDType::Heal, "9-9", {kTheron, kKyrra, kBrannoch}});
+  clipboard.Copy({ArcaneIDType::EnhanceStrikeAttack, "9-9", {kTheron, kKyrra, kBrannoch}});
   EXPECT_TRUE(Contains(log.Lines(), std::string("Wrong Copy Data: hero amount: 3 not equals 13")));
   ExpectToast("@CopeTeamSuccessMessage");
   Play("server refuse SetDeckSet\ntap deck_menu\ntap deck_actions/paste");
@@ -212,10 +213,10 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
   Play("expect bag_tabs/tab count 1\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");
   Get<AccountInfo>().PlayerLv = 0;  // No talent point to spend.
   screen.RebuildCurrentBag();
-  Play("expect no bag_tabs/dot\nexpect no lower_tab[1]/dot");
+  Play("expect no bag_tabs/dot\nexpect no lower_bar/tab[1]/dot");
   Get<HintNewHeroLocalTxtModel>().WriteNewHeroData(kKyrra);
   screen.RefreshBagHint();
-  Play("expect bag_tabs/dot\nexpect lower_tab[1]/dot\nrepeat 4 swipe up\nwait 2\ntap hero_10022\ntap hero_detail/close\nexpect no lower_tab[1]/dot");
+  Play("expect bag_tabs/dot\nexpect lower_bar/tab[1]/dot\nrepeat 4 swipe up\nwait 2\ntap hero_10022\ntap hero_detail/close\nexpect no lower_bar/tab[1]/dot");
 
   std::string heard;
   auto& tabs = BuildView<BagPageView>("decks/bag_tabs", *driver_.WaitFor("main_bag").Parent());
@@ -226,7 +227,7 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
                                              .Rebuild = [&] { heard += "rebuild"; },
                                              .HasHint = [] { return true; }});
   screen.RefreshBagHint();
-  Play("expect lower_tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect no main_bag");
+  Play("expect lower_bar/tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect no main_bag");
   screen.RebuildCurrentBag();
   EXPECT_EQ(heard, "rebuild");
   Play("tap bag_tabs/@DeckHeroTitle\nexpect main_bag/bag_tabs/tab[0]/selected");

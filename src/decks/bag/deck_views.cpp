@@ -14,7 +14,6 @@ void ShowDeckCards(const Children<DeckSlotView>& slots, const DeckCards& cards, 
 void DeckSlotView::SetHero(const std::optional<CharacterContentData>& hero, bool isLocked) {
   card_->SetVisible(hero.has_value());
   empty_->SetVisible(!hero);
-  empty_->DisableButton();
   lock_->SetActive(isLocked);
   if (!hero) return;
   card_->SetContent(*hero);
@@ -22,8 +21,7 @@ void DeckSlotView::SetHero(const std::optional<CharacterContentData>& hero, bool
 }
 
 void DeckSlotView::Offer(Callback<> onChosen) {
-  empty_->EnableButton();
-  empty_->RegisterOnClick(onChosen);
+  RegisterOnClickEmpty(onChosen);
   card_->RegisterOnClick(onChosen);
   lock_->IsActive() ? card_->PlayIdleAnim() : card_->PlayCueAnim();
   emptyAnimator_->Play(lock_->IsActive() ? "Idle" : "Cue");
@@ -46,6 +44,10 @@ void HeroBagDeckView::SetActions(const HeroBagActions& actions) {
   arcane_->RegisterOnClick(actions.SelectArcane);
   mastery_->RegisterOnClick(actions.OpenMastery);
   onSelectDeck_ = actions.SelectDeck;
+}
+
+void HeroBagDeckView::RegisterOnClickEmptySlot(const Callback<>& action) {
+  for (const auto& slot : slots_) slot->RegisterOnClickEmpty(action);
 }
 
 void HeroBagDeckView::SetData(const HeroBagDeckViewData& data) {

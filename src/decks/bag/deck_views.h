@@ -15,6 +15,7 @@ void NameAfterHero(Object& card, int heroId);
 class DeckSlotView : public UIViewBase {
  public:
   void SetHero(const std::optional<CharacterContentData>& hero, bool isLocked);
+  void RegisterOnClickEmpty(Callback<> action) { empty_->RegisterOnClick(std::move(action)); }
   // Makes the slot a target, with or without a card on it. An open one wiggles.
   void Offer(Callback<> onChosen);
 
@@ -41,6 +42,7 @@ class HeroBagArcaneView : public UIViewBase {
 class HeroBagDeckView : public UIViewBase {
  public:
   void SetActions(const HeroBagActions& actions);
+  void RegisterOnClickEmptySlot(const Callback<>& action);
   void SetData(const HeroBagDeckViewData& data);
   void UpdateRemainTime(std::string_view text) { remainTime_->SetText(text); }
   void SetSlotsVisible(bool visible) { slotsRoot_->SetActive(visible); }

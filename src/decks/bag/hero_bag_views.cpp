@@ -34,6 +34,8 @@ void HeroBagPoolView::Follow(const RectTransform& viewport) {
 
 void HeroBagViewBase::SetUpHook_() {
   scroll_->OnScrolled = [this](Vec2) { pool_->Follow(GetRect()); };
+  // An empty slot leads to the heroes that could fill it.
+  deck_->RegisterOnClickEmptySlot([this] { scroll_->GlideTo({0, deck_->GetRect().Size().y}); });
 }
 
 void HeroBagViewBase::SetActions(const HeroBagActions& actions) {
