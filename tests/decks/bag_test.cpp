@@ -34,7 +34,9 @@ class BagTest : public LobbyTest {
     Play("swipe right\nwait 1");
   }
 
-  std::vector<int> Deck() { return Get<GetHeroDeckLocalModel>().GetHeroTeamByDeckId(Get<HeroBagParser>().GetCurrentDeckId()); }
+  std::vector<int> Deck() {
+    return Get<GetHeroDeckLocalModel>().GetHeroTeamByDeckId(Get<HeroBagParser>().GetCurrentDeckId());
+  }
   int Diamonds() { return Get<AccountInfo>().CurrentDiamonds; }
   void ExpectToast(std::string_view text) { Play(Format("wait toast/{0} 2\nwait no toast", text)); }
   void ExpectDialog(std::string_view key) { Play(Format("wait simple_dialog/@{0} 2\ntap simple_dialog/confirm", key)); }
@@ -51,7 +53,8 @@ TEST(PoolGrid, PlacesCardsAndKnowsWhichRowsAreInSight) {
   EXPECT_EQ(grid.PositionOf(3), (Vec2{300, -140}));
   EXPECT_EQ(grid.Height(9), 840);
   // The viewport's top, and the cards of 18 that a viewport of two rows' height then shows.
-  const std::tuple<float, int, int> cases[] = {{-600, 0, 0}, {-500, 0, 4}, {0, 0, 8}, {1, 0, 12}, {280, 4, 12}, {1000, 12, 18}, {1500, 18, 18}};
+  const std::tuple<float, int, int> cases[] = {{-600, 0, 0}, {-500, 0, 4},   {0, 0, 8},     {1, 0, 12},
+                                               {280, 4, 12}, {1000, 12, 18}, {1500, 18, 18}};
   for (const auto& [top, first, end] : cases) {
     const PoolGridShape::Range range = grid.InSight(18, top, 560);
     EXPECT_EQ(std::pair(range.First, range.End), std::pair(first, end)) << top;
@@ -63,8 +66,12 @@ TEST_F(BagTest, HeroesAreSwappedRemovedAndPutBackAndTheServerAgrees) {
   Play("tap deck/slot[1]\ntap hero_detail/swap\nexpect no swap_hero/slot/hero_10012\ntap swap_hero/slot[1]");
   Play("wait no swap_hero\ntap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/close\nserver expect SwapDeckHero 0");
   Play("tap deck/slot[1]\ntap hero_detail/swap\ntap swap_hero/slot[0]\nwait deck/slot[0]/hero_10012");
-  Play("tap deck/slot[2]\ntap hero_detail/remove\ntap deck/slot[1]/card\ntap hero_detail/remove\nwait deck/slot[1]/empty");
-  Play("tap deck/slot[1]/empty\nwait 1\ntap owned/hero_10013\ntap hero_detail/swap\nwait no owned/hero_10013\nexpect no swap_hero");
+  Play(
+      "tap deck/slot[2]\ntap hero_detail/remove\ntap deck/slot[1]/card\ntap hero_detail/remove\nwait "
+      "deck/slot[1]/empty");
+  Play(
+      "tap deck/slot[1]/empty\nwait 1\ntap owned/hero_10013\ntap hero_detail/swap\nwait no owned/hero_10013\nexpect no "
+      "swap_hero");
   const std::vector<int> edited = Deck();
   EXPECT_EQ(std::vector(edited.begin(), edited.begin() + 3), (std::vector{kTheron, kMaren, kNoHero}));
   Restart();
@@ -115,7 +122,9 @@ TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
   Play("tap select_deck\ntap deck_list/select[4]\nwait 1\nexpect deck_name \"Deck 1\"");
 
   const auto callsOfSwitch = [&](int index) {
-    return CallsDuring([&] { Play(Format("tap select_deck\ntap deck_list/select[{0}]\nwait \"Deck {1}\"\nwait 1", index, index + 1)); });
+    return CallsDuring([&] {
+      Play(Format("tap select_deck\ntap deck_list/select[{0}]\nwait \"Deck {1}\"\nwait 1", index, index + 1));
+    });
   };
   EXPECT_TRUE(Contains(callsOfSwitch(3), std::string("GetDeck")));
   EXPECT_FALSE(Contains(callsOfSwitch(0), std::string("GetDeck")));
@@ -124,7 +133,10 @@ TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
 TEST_F(BagTest, NamingADeckIsFreeHoweverPoorThePlayer) {
   OpenBag("server balance Diamond 0");
   Get<AccountInfo>().ModifyCount = 2;
-  const std::pair<const char*, const char*> refused[] = {{"", "EnterNameIsEmpty"}, {"a b", "EnterNameFailed"}, {"一二三四五六七八九", "EnterNameIsOutOfRange"}, {"Fine", "EnterNameIsOneChar"}};
+  const std::pair<const char*, const char*> refused[] = {{"", "EnterNameIsEmpty"},
+                                                         {"a b", "EnterNameFailed"},
+                                                         {"一二三四五六七八九", "EnterNameIsOutOfRange"},
+                                                         {"Fine", "EnterNameIsOneChar"}};
   Play("server refuse ModifyDeckName");
   for (const auto& [name, key] : refused) {
     Play("tap rename");
@@ -197,11 +209,17 @@ TEST_F(BagTest, ThePoolFollowsTheConfirmedFilterAndTheSortButton) {
   EXPECT_EQ(ids(), (std::vector{kKyrra, 30011, 41001}));
   Play("tap sort\nexpect deck/slot[0]/health\nrepeat 4 tap sort\nexpect sort/@BagSkillOrderByLevel");
 
-  Play("tap filter\ntap @HeroRarityEpic\ntap hero_filter/close\nexpect no filtered\ntap filter\nexpect no hero_filter/selected");
-  Play("tap @HeroRarityEpic\ntap @BagSkillOrderByFilterEvolution\nrepeat 2 tap @HeroCountryOdin\ntap hero_filter/confirm");
+  Play(
+      "tap filter\ntap @HeroRarityEpic\ntap hero_filter/close\nexpect no filtered\ntap filter\nexpect no "
+      "hero_filter/selected");
+  Play(
+      "tap @HeroRarityEpic\ntap @BagSkillOrderByFilterEvolution\nrepeat 2 tap @HeroCountryOdin\ntap "
+      "hero_filter/confirm");
   Play("expect filtered\nexpect owned/hero_30011\nexpect no owned/hero_41001\nexpect owned_info \"*16/40\"");
   EXPECT_EQ(pool().Owned.at(0).TransState, Evolve);
-  Play("tap filter\nexpect hero_filter/selected count 2\ntap hero_filter/reset\ntap hero_filter/confirm\nexpect no filtered");
+  Play(
+      "tap filter\nexpect hero_filter/selected count 2\ntap hero_filter/reset\ntap hero_filter/confirm\nexpect no "
+      "filtered");
 
   // Only the rows in sight have cards.
   Play("expect no not_owned/card\nrepeat 4 swipe up\nwait 2\nexpect no owned/card\nwait not_owned/hero_10024");
@@ -216,7 +234,9 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
   Play("expect no bag_tabs/dot\nexpect no lower_bar/tab[1]/dot");
   Get<HintNewHeroLocalTxtModel>().WriteNewHeroData(kKyrra);
   screen.RefreshBagHint();
-  Play("expect bag_tabs/dot\nexpect lower_bar/tab[1]/dot\nrepeat 4 swipe up\nwait 2\ntap hero_10022\ntap hero_detail/close\nexpect no lower_bar/tab[1]/dot");
+  Play(
+      "expect bag_tabs/dot\nexpect lower_bar/tab[1]/dot\nrepeat 4 swipe up\nwait 2\ntap hero_10022\ntap "
+      "hero_detail/close\nexpect no lower_bar/tab[1]/dot");
 
   std::string heard;
   auto& tabs = BuildView<BagPageView>("decks/bag_tabs", *driver_.WaitFor("main_bag").Parent());
@@ -227,7 +247,9 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
                                              .Rebuild = [&] { heard += "rebuild"; },
                                              .HasHint = [] { return true; }});
   screen.RefreshBagHint();
-  Play("expect lower_bar/tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect no main_bag");
+  Play(
+      "expect lower_bar/tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect "
+      "no main_bag");
   screen.RebuildCurrentBag();
   EXPECT_EQ(heard, "rebuild");
   Play("tap bag_tabs/@DeckHeroTitle\nexpect main_bag/bag_tabs/tab[0]/selected");
@@ -270,14 +292,17 @@ class OtherBagTest : public BagTest {
  protected:
   void SetUp() override {
     BagTest::SetUp();
-    Kernel::Current().BindEach<HeroBagLocalModel, HeroBagDeckDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
+    Kernel::Current()
+        .BindEach<HeroBagLocalModel, HeroBagDeckDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
     OpenHeroBagData& data = Get<HeroBagLocalModel>().OpenData;
     for (const int heroId : Deck()) data.RequiredData.DeckData.HeroStatuses.push_back({{heroId, 7}});
     data.RequiredData.HeroStatusesInPool = {{kKyrra, 7}};
     data.OptionalData = {.MasterySet = "own", .LockedDeckSlotIndexes = {2}, .LockedDeckSlotPopMsgKey = "Unlock"};
   }
 
-  HeroBagDeckHeroStatus& Slot(int slot) { return Get<HeroBagLocalModel>().OpenData.RequiredData.DeckData.HeroStatuses[slot]; }
+  HeroBagDeckHeroStatus& Slot(int slot) {
+    return Get<HeroBagLocalModel>().OpenData.RequiredData.DeckData.HeroStatuses[slot];
+  }
 };
 
 TEST_F(OtherBagTest, ShowsLentHeroesAtTheirLentLevels) {
@@ -296,14 +321,20 @@ TEST_F(OtherBagTest, ShowsLentHeroesAtTheirLentLevels) {
   auto& view = *driver_.WaitFor("main_bag/deck").Get<HeroBagDeckView>();
   view.SetActions({.SelectDeck = [&](int index) { chosen = index; }});
   view.SetData(data);
-  Play("expect deck/slot[4]/empty\nexpect deck/slot[2]/lock\nexpect no deck/mastery\nexpect no deck_name\nshot other-bag\ntap deck_button[2]");
+  Play(
+      "expect deck/slot[4]/empty\nexpect deck/slot[2]/lock\nexpect no deck/mastery\nexpect no deck_name\nshot "
+      "other-bag\ntap deck_button[2]");
   EXPECT_EQ(chosen, 2);
 }
 
 TEST_F(OtherBagTest, LockedSlotsTakeNoPartInASwap) {
   std::string asked;
-  Get<HeroBagObserver>().OnNeedSendSwapDeckHeroProtocol = [&](int from, int to) { asked += Format("{0}>{1} ", from, to); };
-  Get<HeroBagObserver>().OnNeedSendPutHeroToDeckProtocol = [&](int heroId, int to, HeroTransState) { asked += Format("{0}>{1} ", heroId, to); };
+  Get<HeroBagObserver>().OnNeedSendSwapDeckHeroProtocol = [&](int from, int to) {
+    asked += Format("{0}>{1} ", from, to);
+  };
+  Get<HeroBagObserver>().OnNeedSendPutHeroToDeckProtocol = [&](int heroId, int to, HeroTransState) {
+    asked += Format("{0}>{1} ", heroId, to);
+  };
   auto& swap = Get<HeroBagSwapHeroHandler>();
   swap.StartSwapDeckHeroFlow(2);
   ExpectToast("@Unlock");

@@ -1,10 +1,10 @@
 // Turns the current deck and the player's other heroes into what the main bag shows.
 #pragma once
 
+#include "decks/bag/card_events.h"
 #include "decks/model/deck_states.h"
 #include "decks/model/hero_bag_data.h"
 #include "decks/model/hero_filter.h"
-#include "decks/bag/card_events.h"
 #include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {

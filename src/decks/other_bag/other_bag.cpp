@@ -20,7 +20,8 @@ HeroBagDeckViewData HeroBagDeckDataBuilder::BuildViewData() const {
       .HasRemainTime = options.HasRemainTime,
       .HasClearDeckButton = options.HasClearButton,
       .ArcaneData = {.State = arcane.State,
-                     .Arcane = arcane.ArcaneID == ArcaneIDType::None ? nullptr : &arcanes_->GetArcaneDefine(arcane.ArcaneID),
+                     .Arcane =
+                         arcane.ArcaneID == ArcaneIDType::None ? nullptr : &arcanes_->GetArcaneDefine(arcane.ArcaneID),
                      .ArcaneLv = Format("Lv{0}", arcane.Lv)},
       .MasteryState = options.MasteryState,
       .Heroes = DeckCards(model_->Deck().HeroStatuses.size()),
@@ -67,7 +68,8 @@ CharacterContentData HeroBagDeckDataBuilder::BuildDeckCard_(int slot) const {
   return card;
 }
 
-CharacterContentData HeroBagDeckDataBuilder::BuildCard_(const HeroBagHeroStatus& hero, HeroTransState form, bool isLentEvolved) const {
+CharacterContentData HeroBagDeckDataBuilder::BuildCard_(const HeroBagHeroStatus& hero, HeroTransState form,
+                                                        bool isLentEvolved) const {
   const bool isOwn = model_->Options().EnableOwnedRelatedInfo;
   const HeroContentInformation info = heroes_->GetHeroInfo(hero.HeroID, HeroTransState::Normal);
   CharacterContentData card =
@@ -149,7 +151,8 @@ void HeroBagCopyPasteHandler::PasteDeck() {
 std::vector<int> HeroBagCopyPasteHandler::FitHeroes_(std::vector<int> copied) const {
   const std::vector<int> deck = model_->Deck().HeroIDs();
   const auto isOffered = [&](int heroId) {
-    return Contains(deck, heroId) || FindBy(model_->OpenData.RequiredData.HeroStatusesInPool, &HeroBagHeroStatus::HeroID, heroId);
+    return Contains(deck, heroId) ||
+           FindBy(model_->OpenData.RequiredData.HeroStatusesInPool, &HeroBagHeroStatus::HeroID, heroId);
   };
   std::ranges::replace_if(copied, std::not_fn(isOffered), kNoHero);
   const std::vector<int>& locked = model_->Options().LockedDeckSlotIndexes;
