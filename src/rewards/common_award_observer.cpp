@@ -4,6 +4,7 @@
 #include "rewards/model/award_types.h"
 #include "rewards/shop_item_builder.h"
 #include "rewards/widgets/award_views.h"
+#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 
@@ -36,6 +37,14 @@ void CommonAwardObserver::FillTile(AwardTileView& tile, const StandardCommonAwar
     if (!onClick && onChestTapped_) {
       onClick = [this, award, &tile] { onChestTapped_(award, tile.GetRect().WorldPosition()); };
     }
+  } else if (award.AwardType == CommonAwardType::Emoticon) {
+    onClick = [&tile, motion = emoticons_->GetMotionEmoticonTemplate(award.ItemId), onClick] {
+      tile.PlayEmoticon(motion);
+      onClick();
+    };
+  } else if (award.AwardType == CommonAwardType::DrawHero) {
+    // The plain frame promises no rarity.
+    content.FrameIcon = GetAwardContentData({CommonAwardType::Credit, 0, award.Count}).FrameIcon;
   }
   tile.SetContent(content);
   tile.RegisterOnClick(std::move(onClick));

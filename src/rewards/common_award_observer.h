@@ -12,6 +12,7 @@ namespace zandrel {
 class AwardTileView;
 class ClaimAwardStateContentView;
 class CommonAwardStoreDataProcessor;
+class EmoticonSettingTable;
 class Object;
 enum class ClaimAwardState;
 enum class HeroRarity;
@@ -25,7 +26,8 @@ class CommonAwardObserver {
   std::string GetAwardName(const StandardCommonAwardData& award) const;
   static CommonAwardType ParseHeroTypeWithCommon(HeroRarity rarity);
 
-  // Fills a tile that a template already holds. A chest without an action of its own tells what it holds when tapped.
+  // Fills a tile that a template already holds. When tapped, an emoticon moves, and a chest without an action of its
+  // own tells what it holds.
   void FillTile(AwardTileView& tile, const StandardCommonAwardData& award, Callback<> onClick = {}) const;
   // Both make a new root, which the caller places: an `AwardTileView` and a `ShopItemView`.
   Object& GetInteractiveAwardObject(const StandardCommonAwardData& award, Callback<> onClick = {}) const;
@@ -39,6 +41,7 @@ class CommonAwardObserver {
  private:
   Inject<CommonAwardContentDataProcessor> contents_;
   Inject<CommonAwardStoreDataProcessor> storeItems_;
+  Inject<EmoticonSettingTable> emoticons_;
   Callback<const StandardCommonAwardData&, Vec2> onChestTapped_;
 };
 

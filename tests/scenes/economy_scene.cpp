@@ -1,5 +1,5 @@
-// The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, and rows
-// of currencies.
+// The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, rows of
+// currencies, store cards and gift packs.
 #include "app/model/account_info.h"
 #include "driver/extension.h"
 #include "framework/inject/composition_root.h"
@@ -7,12 +7,16 @@
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
 #include "modes/arena/widgets/rank_badge.h"
+#include "offers/widgets/gift_pack_card.h"
+#include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "rewards/widgets/award_views.h"
 #include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
+#include "store/store_observer.h"
 #include "store/widgets/currency_slot.h"
+#include "store/widgets/shop_cards.h"
 #include "tests/support/economy_models.h"
 #include "ui/lobby_canvases.h"
 
@@ -35,6 +39,8 @@ constexpr std::string_view kScreen = R"(
   <Panel name="page" fill="40 16 100 16">
     <Repeat count="3"><Panel name="row" left="0" right="0" top="$i*80" height="46"/></Repeat>
   </Panel>
+  <Panel name="page" left="16" right="16" top="60" layout="grid" columns="3" cell="216 330" gap="16 30"/>
+  <Panel name="page" left="16" right="16" top="40" layout="column" gap="36" align="top"/>
   <Button name="next" style="secondary" bottom="12" text="Next"/>
 </Box>)";
 
@@ -86,6 +92,8 @@ class EconomySceneLoop : public ISceneLoop {
     AddTiles_(view_->Pages[2]);
     AddStoreItems_(view_->Pages[3]);
     AddSmallWidgets_();
+    AddStoreCards_(view_->Pages[6]);
+    AddGiftPacks_(view_->Pages[7]);
     for (int i = 0; i < Count(view_->Rows); ++i) {
       view_->Rows[i].OpenPanel(
           {1.2f, AlignmentType{i}, {CurrencyType::Credit, CurrencyType::Materia, CurrencyType::Credit}});
@@ -130,6 +138,62 @@ class EconomySceneLoop : public ISceneLoop {
     for (int i = 0; i < kSoldAwards; ++i) awards_->GetAwardStoreObject(At(kAwards, i)).SetParent(&page);
   }
 
+  // Each card turns to the next page when it is tapped.
+  ShopItemContentData Goods_(const AwardDefine& award, CurrencyType currency, float price, ShopItemContentState state) {
+    return {.GoodsName = awards_->GetAwardName(award),
+            .GoodsObject = awards_->GetAwardStoreObject(award),
+            .Price = store_->GetGoodsPriceContent(currency, price),
+            .State = state,
+            .OnClickAction = [this] { ShowPage_(page_ + 1); },
+            .ConfirmText = "Claim"};
+  }
+
+  void AddStoreCards_(Object& page) {
+    using enum ShopItemContentState;
+    const auto addCard = [&](ShopContentState kind) -> ShopItemContentView& {
+      return BuildView<ShopItemContentView>(ShopCardTemplate(kind), page);
+    };
+    ShopItemContentView& refilled = addCard(ShopContentState::Item);
+    refilled.SetContent(Goods_(MakeAward(Materia, 0, 40), CurrencyType::Credit, 5, SoldOut));
+    refilled.SetContent(Goods_(MakeAward(Hero, 10011, 12), CurrencyType::Credit, 120, Price));
+    refilled.SetSpecialIconActive(true);
+    addCard(ShopContentState::Item).SetContent(Goods_(MakeAward(Diamond, 0, 2500), CurrencyType::USD, 19.99f, Price));
+    addCard(ShopContentState::Item).SetContent(Goods_(MakeAward(Arcane, 2, 5), CurrencyType::Diamond, 500, SoldOut));
+    addCard(ShopContentState::Item).SetContent(Goods_(MakeAward(Emoticon, 8, 1), CurrencyType::Diamond, 50, Confirm));
+    ShopItemContentData resumed = Goods_(MakeAward(Diamond, 0, 80), CurrencyType::USD, 0.99f, Price);
+    resumed.IsResumePurchase = true;
+    addCard(ShopContentState::Item).SetContent(resumed);
+    addCard(ShopContentState::Free).SetContent(Goods_(MakeAward(Credit, 0, 80), CurrencyType::Free, 0, Price));
+    BuildView<ShopLockGoodsContentView>(ShopCardTemplate(ShopContentState::Lock), page)
+        .SetContent({"Locked", "Reach Arena 4"});
+  }
+
+  void AddGiftPacks_(Object& page) {
+    const auto addCard = [&]() -> GiftPackContentView& {
+      return BuildView<GiftPackContentView>(GiftPackContentView::kTemplate, page);
+    };
+    GiftPackContentView& starter = addCard();
+    starter.SetContent({.PackName = "Starter Pack",
+                        .SubTitle = "A head start",
+                        .Value = "Value",
+                        .ValueRate = "5",
+                        .PurchaseCountText = "1 left",
+                        .IsRemainTimeActive = true,
+                        .IsNew = true,
+                        .PackContent = packs_->BuildPackContent({MakeAward(Diamond, 0, 500), MakeAward(AutoChest, 10, 2),
+                                                                 MakeAward(Emoticon, 8, 1), MakeAward(Hero, 41001, 1)}),
+                        .Price = store_->GetGoodsPriceContent(CurrencyType::USD, 4.99f),
+                        .InfoActive = true});
+    starter.SetRemainTime("2d 4h");
+    addCard().SetContent({.PackName = "Daily Gift",
+                          .Value = "Value",
+                          .ValueRate = "2",
+                          .SoldOutText = "Sold out",
+                          .IsSoldOutActive = true,
+                          .PackContent = packs_->BuildPackContent({MakeAward(Credit, 0, 300)}),
+                          .Price = store_->GetGoodsPriceContent(CurrencyType::Free, 0)});
+  }
+
   void AddSmallWidgets_() {
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
       const CurrencySlotViewData data = currencies_->GetCurrencySlotViewData(type);
@@ -152,6 +216,8 @@ class EconomySceneLoop : public ISceneLoop {
   Inject<AccountInfo> account_;
   Inject<CommonAwardObserver> awards_;
   Inject<ClaimAwardContentInstanter> claims_;
+  Inject<StoreObserver> store_;
+  Inject<GiftPackContentBuilder> packs_;
   Inject<CurrencyInfoParser> currencies_;
   Inject<ArenaRankDefineTable> ranks_;
   Inject<TriviaDefineTable> trivia_;

@@ -8,6 +8,7 @@
 #include "heroes/model/player_heroes.h"
 #include "rewards/model/award_types.h"
 #include "skins/model/skin_steps.h"
+#include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
 #include "store/model/currencies.h"
 
@@ -19,7 +20,8 @@ using enum CommonAwardType;
 BaseContinuouslySendQueuedCommand* RefreshStepOf(CommonAwardType type) {
   if (HeroAwardTypeChecker::IsHero(type)) return Inject<GetPlayerAllHeroesInfoQueueCommand>().Get();
   switch (type) {
-    // TODO(social): an Emoticon needs GetEmoticonInfoQueueCommand
+    case Emoticon:
+      return Inject<GetEmoticonInfoQueueCommand>().Get();
     case ChestAccelerator:
       return Inject<GetChestAcceleratorDateQueueCommand>().Get();
     case Arcane:

@@ -11,7 +11,6 @@ namespace zandrel {
 struct PurchasePackDefineParser {
   // A fire chest, whose content the player must still settle.
   static bool IsUnskippable(const PurchasePackDefine& group);
-  static bool IsSkippable(const PurchasePackDefine& group) { return !IsUnskippable(group); }
 };
 
 struct RewardDataConverter {

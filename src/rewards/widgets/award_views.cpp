@@ -1,6 +1,7 @@
 #include "rewards/widgets/award_views.h"
 
 #include "engine/base/log.h"
+#include "social/widgets/chat_picker.h"
 
 namespace zandrel {
 
@@ -8,6 +9,7 @@ REGISTER_VIEW(AwardTileView)
 REGISTER_VIEW(ClaimAwardStateContentView)
 
 void AwardTileView::SetContent(const AwardContentData& content) {
+  icon_->GetObject().DestroyChildren();
   icon_->SetSprite(content.IsPortrait ? Sprite() : content.AwardIcon);
   portrait_->SetSprite(content.IsPortrait ? content.AwardIcon : Sprite());
   frame_->SetSprite(content.FrameIcon);
@@ -17,6 +19,15 @@ void AwardTileView::SetContent(const AwardContentData& content) {
 void AwardTileView::RegisterOnClick(Callback<> action) {
   GetObject().SetTouchable(static_cast<bool>(action));
   button_->RegisterOnClick(std::move(action));
+}
+
+void AwardTileView::PlayEmoticon(std::string_view templateKey) {
+  Object& place = icon_->GetObject();
+  icon_->SetSprite(Sprite());
+  place.DestroyChildren();
+  auto& emoticon = BuildView<EmoticonTemplateView>(templateKey, place);
+  emoticon.GetRect().SetSizeDelta(place.Rect().Size());
+  emoticon.PlayEmoticon();
 }
 
 void ClaimAwardStateContentView::SetState(const ClaimAwardStateContentData& data) {

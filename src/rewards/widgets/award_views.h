@@ -18,6 +18,8 @@ class AwardTileView : public UIViewBase {
   void SetContent(const AwardContentData& content);
   void SetName(std::string_view name) { name_->SetText(name); }
   void RegisterOnClick(Callback<> action);
+  // The emoticon's moving template takes the icon's place until the next content.
+  void PlayEmoticon(std::string_view templateKey);
 
  private:
   void SetUpHook_() override { RegisterOnClick({}); }

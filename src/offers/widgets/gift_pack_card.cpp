@@ -1,0 +1,37 @@
+#include "offers/widgets/gift_pack_card.h"
+
+#include "framework/text/format.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(GiftPackContentView)
+
+void GiftPackContentView::SetContent(const GiftPackContentData& data) {
+  button_->RegisterOnClick(data.OnClickEvent);
+  info_->RegisterOnClick(data.OnClickInfoEvent);
+  info_->SetVisible(data.InfoActive);
+  background_->SetSprite(data.GiftPackBackground);
+  title_->SetText(data.PackName);
+  subTitle_->SetText(data.SubTitle);
+  subTitle_->SetVisible(!data.SubTitle.empty());
+  tiles_->DestroyChildren();
+  for (const Handle<Object>& tile : data.PackContent) tile->SetParent(&*tiles_);
+  SetOffer_(data);
+}
+
+void GiftPackContentView::SetOffer_(const GiftPackContentData& data) {
+  offer_->SetActive(!data.IsResumePurchase);
+  worth_->SetActive(!data.Price.IsFree);
+  value_->SetText(data.Value);
+  valueRate_->SetText(Format("<size=20>{0}</size>{1}", "X", data.ValueRate));
+  purchase_->SetActive(!data.IsSoldOutActive);
+  purchaseCount_->SetText(data.PurchaseCountText);
+  price_->SetData(data.Price);
+  soldOut_->SetText(data.SoldOutText);
+  soldOut_->SetVisible(data.IsSoldOutActive);
+  new_->SetActive(data.IsNew);
+  clock_->SetActive(data.IsRemainTimeActive);
+  if (!data.IsRemainTimeActive) SetRemainTime("");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,31 @@
+// Makes the tiles of a gift pack, for its card and its purchase dialog.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/handle.h"
+#include "offers/model/gift_pack_awards.h"
+
+namespace zandrel {
+
+class CommonAwardObserver;
+class Object;
+
+// What it builds are new roots, which the caller places.
+class GiftPackContentBuilder {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  // `onClickHero` hears the id of a tapped hero.
+  std::vector<Handle<Object>> BuildPackContent(const std::vector<AwardDefine>& awards,
+                                               Callback<int> onClickHero = {}) const;
+  // The chance of each tile of a draw; nothing for any other pack.
+  std::vector<Handle<Object>> BuildDialogProbabilityViews(const std::vector<AwardDefine>& awards) const;
+
+ private:
+  Inject<GiftPackAwardParser> packs_;
+  Inject<CommonAwardObserver> awards_;
+};
+
+}  // namespace zandrel
