@@ -3,6 +3,8 @@
 #include "app/model/analytics.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
+#include "heroes/model/player_heroes.h"
+#include "lobby/currency_bar_facade.h"
 #include "net/protocols/rewards/fire_chests.h"
 #include "net/protocols/store/chest_store.h"
 #include "store/chests/chest_contents.h"
@@ -76,6 +78,27 @@ class ChestRow : public LobbyTest {
     Get<ChestFacade>().RefreshAllChestSlotWithProtocol();
   }
 };
+
+TEST_F(ChestRow, WhatAChestHeldReachesTheHeroesAndTheCurrencyBar) {
+  const auto countCards = [] {
+    int cards = 0;
+    for (const HeroState& hero : Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates()) cards += hero.CurrentExp;
+    return cards;
+  };
+  const int cardsBefore = countCards();
+  Give("Gold");
+  Play(R"(tap chest_slot[0]
+          tap chest_info/start
+          tap chest_slot[0]
+          tap chest_info/pay
+          tap skip_rewards
+          tap reward_list/confirm
+          wait 5)");
+  EXPECT_EQ(countCards() - cardsBefore, 14);
+  const auto& wallet = Server().Player().State<devserver::Wallet>();
+  for (const CurrencyType type : {CurrencyType::Credit, CurrencyType::Diamond})
+    EXPECT_EQ(Get<CurrencyBarPresenter>().GetCurrentDisplayCurrency(type), wallet.Balance(type));
+}
 
 TEST_F(ChestRow, ADialogFollowsItsCountdownAndClosesAtTheEnd) {
   Give("Silver");

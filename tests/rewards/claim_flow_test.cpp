@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/text/format.h"
 #include "rewards/claim/classification.h"
 #include "rewards/claim/fire_chest_performance.h"
 #include "rewards/claim/overlays.h"
