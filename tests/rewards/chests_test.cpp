@@ -31,7 +31,9 @@ class ChestServer : public ServerTest {
 
   int Start(int slot) { return Call<OpenChestCommand>({.SlotID = slot}).Result; }
   int Reserve(int slot) { return Call<ReserveChestCommand>({.SlotID = slot}).Result; }
-  int Claim(int slot, bool pays = false) { return Call<ClaimChestCommand>({.SlotID = slot, .OpenLockedChest = pays}).Result; }
+  int Claim(int slot, bool pays = false) {
+    return Call<ClaimChestCommand>({.SlotID = slot, .OpenLockedChest = pays}).Result;
+  }
   int SecondsLeft(int slot) { return Call<GetChestSlotInfoCommand>().ChestSlots.at(slot).RemainSeconds; }
   devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }
 };
@@ -158,8 +160,9 @@ TEST_F(ChestRow, ARefusalIsExplainedAndCostsNoChest) {
 
 TEST_F(ChestRow, AWinFillsTheLastSlotAndThenSaysThatAllAreFull) {
   Give("Gold Gold Gold");
-  const char* const win = "tap lobby/battle\nwait intro\nwait no intro\nserver battle surrender opponent\n"
-                          "wait battle_result/exit\n";
+  const char* const win =
+      "tap lobby/battle\nwait intro\nwait no intro\nserver battle surrender opponent\n"
+      "wait battle_result/currency\n";
   Play(win);
   Play("expect battle_result/chest\ntap battle_result/exit");
   SettleInLobby();
@@ -177,11 +180,13 @@ TEST_F(ChestRow, OddsAreListedAsCertainCardsAndChances) {
   };
   const auto& builder = Get<ChestContentsBuilder>();
   const std::vector<float> odds = {0, 1, 0.4f, 2.5f};
-  EXPECT_EQ(describe(builder.Build(FireChestRankProbDefine{.HeroProb = odds})), "Legendary x2, Rare x1, Legendary?, Epic?, ");
+  EXPECT_EQ(describe(builder.Build(FireChestRankProbDefine{.HeroProb = odds})),
+            "Legendary x2, Rare x1, Legendary?, Epic?, ");
   HeroPoolChestStoreDefine pool;
   pool.HeroProb = odds;
   EXPECT_EQ(describe(builder.Build(pool)), "Legendary x2, Rare x1, Epic?, 0");
-  EXPECT_EQ(describe(builder.Build(Get<ChestDefineTable>().GetDefine(ChestName::Gold, 1))), "Rare x2, Arcane?, 135 - 185");
+  EXPECT_EQ(describe(builder.Build(Get<ChestDefineTable>().GetDefine(ChestName::Gold, 1))),
+            "Rare x2, Arcane?, 135 - 185");
 
   pool.ChestID = static_cast<int>(ChestName::OdinHeroes);
   pool.Heroes = {10011, 10012, 10013, 41001, 20011};

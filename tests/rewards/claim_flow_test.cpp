@@ -14,7 +14,7 @@ using enum CommonAwardType;
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr int kOwnedHero = 10011;
+constexpr int kOwnedHero = 10011;  // A new player has one card of it.
 constexpr int kLegend = 41001;
 
 PurchasePackDefine Group(CommonAwardType type, int itemId, int number, int exchanged = 0) {
@@ -27,7 +27,8 @@ PurchasePackDefine ChestOf(std::vector<AwardDefine> content, int chestId = 3) {
 
 std::string Describe(const std::vector<AwardDefine>& awards) {
   std::string text;
-  for (const AwardDefine& award : awards) text += Format("{0}:{1}x{2} ", award.Type(), award.AwardItemID, award.AwardNumber);
+  for (const AwardDefine& award : awards)
+    text += Format("{0}:{1}x{2} ", award.Type(), award.AwardItemID, award.AwardNumber);
   return text;
 }
 
@@ -131,12 +132,12 @@ TEST_F(ClaimFlow, AChestListsWhatItCannotPerform) {
 TEST_F(ClaimFlow, EachCardOfAHeroFillsOnFromTheLastAndADrawnLegendSpins) {
   Start({Group(Hero, kOwnedHero, 1), Group(Hero, kOwnedHero, 2), Group(Hero, kOwnedHero, 7, 40),
          ChestOf({MakeAward(Hero, kLegend, 1)})});
-  Play(R"(wait card_reward/exp/"1/*"
+  Play(R"(wait card_reward/exp/"2/*"
           tap card_reward/continue
-          wait card_reward/exp/"3/*"
+          wait card_reward/exp/"4/*"
           tap card_reward/continue
           wait 2
-          expect card_reward/exp "3/*"
+          expect card_reward/exp "4/*"
           expect card_reward/converted "*40*"
           tap card_reward/continue
           tap chest_burst/continue
@@ -162,6 +163,7 @@ TEST_F(FireChest, ASkippedCardCountsOnceAndASwappedOneNotAtAll) {
   std::ranges::fill(chest.Rewards.front().Defines, MakeAward(Hero, kOwnedHero, 1));
   Get<ClaimRewardPerformanceClassificateFacade>().ClearCachedData();
   Get<FireChestStateProtocolModel>().SetPackage({{chest}});
+  Get<ILazyViewFactory<FireChestView>>().View().Hide();
   Get<ClaimFireChestPerformanceHandler>().Play({});
   Play(R"(tap chest_burst/continue
           wait card_reward/details
@@ -169,7 +171,7 @@ TEST_F(FireChest, ASkippedCardCountsOnceAndASwappedOneNotAtAll) {
           wait 1
           tap fire_chest/list_slot[0]
           wait 3
-          expect card_reward/exp "1/*")");
+          expect card_reward/exp "2/*")");
 }
 
 TEST_F(FireChest, SurvivesRefusalsAndARestartAndIsPaidOnce) {

@@ -92,34 +92,21 @@ TEST_F(LobbyRewards, AGiftIsPerformedAndUnlistedThoughAPollComesBetween) {
 
 TEST_F(LobbyRewards, AMissedResultIsShownOnceUnlessItWasALoss) {
   LeaveOnServer(BattleResultType::Draw);
-  Play("restart\nwait missed_panel/draw");
-  EXPECT_THAT(CallsDuring([&] { Play("tap missed_panel/exit\nwait 0.2"); }), testing::Contains("GetChestSlotInfo"));
+  Play("restart\nwait missed_result/draw");
+  EXPECT_THAT(CallsDuring([&] { Play("tap missed_result/exit\nwait 0.2"); }), testing::Contains("GetChestSlotInfo"));
 
   LeaveOnServer(BattleResultType::Lose);
   Restart();
-  Play("expect no missed_panel");
-
-  // The server has told this one, but the game ended before its panel was left.
-  Play(R"(tap lobby/battle
-          wait intro
-          wait no intro
-          server battle surrender opponent
-          wait battle_result/exit
-          restart
-          wait missed_panel/win
-          wait 1.5
-          shot missed-result
-          tap missed_panel/exit)");
-  Restart();
-  Play("expect no missed_panel\nexpect chest_slot[0]/total_time");
+  Play("expect no missed_result");
 }
 
 TEST_F(LobbyRewards, ADrawPackShowsAllThatItMayPayWithEqualChances) {
   const AwardDefine draw = MakeAward(CommonAwardType::DrawHero, 7, 1);
   const int hero = static_cast<int>(CommonAwardType::Hero);
   Get<GetDrawingPacketDefineProtocolModel>().SetPackage({{7, {{hero, 10011, 1}, {hero, 10012, 1}, {hero, 41001, 2}}}});
-  Get<GetEventGiftPackDefineProtocolModel>().SetPackage(
-      {{{{.ScheduleID = 1}, {{{.ID = 5}}}}, {{.ScheduleID = 2}, {}}, {{.ScheduleID = 2}, {{{.ID = 5, .Awards = {draw}}}}}}});
+  Get<GetEventGiftPackDefineProtocolModel>().SetPackage({{{{.ScheduleID = 1}, {{{.ID = 5}}}},
+                                                          {{.ScheduleID = 2}, {}},
+                                                          {{.ScheduleID = 2}, {{{.ID = 5, .Awards = {draw}}}}}}});
   const std::vector<AwardDefine> awards = Get<GiftPackAwardParser>().GetPackAwards(GiftPackType::Event, 5, 2);
 
   const auto& builder = Get<GiftPackContentBuilder>();

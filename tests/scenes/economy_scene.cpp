@@ -173,17 +173,18 @@ class EconomySceneLoop : public ISceneLoop {
       return BuildView<GiftPackContentView>(GiftPackContentView::kTemplate, page);
     };
     GiftPackContentView& starter = addCard();
-    starter.SetContent({.PackName = "Starter Pack",
-                        .SubTitle = "A head start",
-                        .Value = "Value",
-                        .ValueRate = "5",
-                        .PurchaseCountText = "1 left",
-                        .IsRemainTimeActive = true,
-                        .IsNew = true,
-                        .PackContent = packs_->BuildPackContent({MakeAward(Diamond, 0, 500), MakeAward(AutoChest, 10, 2),
-                                                                 MakeAward(Emoticon, 8, 1), MakeAward(Hero, 41001, 1)}),
-                        .Price = store_->GetGoodsPriceContent(CurrencyType::USD, 4.99f),
-                        .InfoActive = true});
+    starter.SetContent(
+        {.PackName = "Starter Pack",
+         .SubTitle = "A head start",
+         .Value = "Value",
+         .ValueRate = "5",
+         .PurchaseCountText = "1 left",
+         .IsRemainTimeActive = true,
+         .IsNew = true,
+         .PackContent = packs_->BuildPackContent({MakeAward(Diamond, 0, 500), MakeAward(AutoChest, 10, 2),
+                                                  MakeAward(Emoticon, 8, 1), MakeAward(Hero, 41001, 1)}),
+         .Price = store_->GetGoodsPriceContent(CurrencyType::USD, 4.99f),
+         .InfoActive = true});
     starter.SetRemainTime("2d 4h");
     addCard().SetContent({.PackName = "Daily Gift",
                           .Value = "Value",

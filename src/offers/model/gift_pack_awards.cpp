@@ -42,7 +42,8 @@ std::vector<AwardDefine> GiftPackAwardParser::GetShownAwards(const std::vector<A
   if (!draw) return awards;
   std::vector<AwardDefine> outcomes;
   for (const PlainAwardDefine& award : packets_->GetDefine(draw->AwardItemID).AwardDefines)
-    outcomes.push_back({.AwardType = award.AwardType, .AwardItemID = award.AwardItemID, .AwardNumber = award.AwardNumber});
+    outcomes.push_back(
+        {.AwardType = award.AwardType, .AwardItemID = award.AwardItemID, .AwardNumber = award.AwardNumber});
   return outcomes;
 }
 

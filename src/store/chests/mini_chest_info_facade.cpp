@@ -10,7 +10,7 @@ namespace zandrel {
 namespace {
 
 constexpr float kMargin = 16;
-constexpr float kGapAboveIcon = 60;
+constexpr float kGapToIcon = 76;
 
 // These take their heroes from a list that only the store knows.
 bool IsHeroPoolChest(ChestName kind) { return kind >= ChestName::ZeusHeroes && kind <= ChestName::OdinHeroes; }
@@ -29,8 +29,10 @@ void MiniChestInfoView::BuildContent(const ChestContents& contents, Vec2 worldPo
   GetRect().UpdateLayout();
   const Vec2 size = GetRect().Size();
   const Vec2 stage = GetObject().Parent()->Rect().Size();
+  const float offset = kGapToIcon + size.y / 2;
+  const bool fitsAbove = worldPosition.y + offset + size.y / 2 <= stage.y / 2 - kMargin;
   GetRect().SetWorldPosition({KeepWithin(worldPosition.x, size.x, stage.x),
-                              KeepWithin(worldPosition.y + kGapAboveIcon + size.y / 2, size.y, stage.y)});
+                              KeepWithin(worldPosition.y + (fitsAbove ? offset : -offset), size.y, stage.y)});
   isFresh_ = true;
 }
 

@@ -17,7 +17,7 @@ class GetArenaRankProtocolModel;
 
 class MiniChestInfoView : public UIViewBase {
  public:
-  // Above that point, as far as the stage allows.
+  // Above that point if there is room, else below it.
   void BuildContent(const ChestContents& contents, Vec2 worldPosition);
 
  private:
