@@ -29,7 +29,13 @@ TEST_P(RandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
 
   Wanderer wanderer(driver_, GetParam());
   try {
-    while (wanderer.Gestures() < SoakSize(500, 2500)) {
+    for (int outing = 0; wanderer.Gestures() < SoakSize(500, 2500); ++outing) {
+      // Left to chance, the one button that leads to half of the game would hardly ever be tapped.
+      if (outing % 2 == 1) {
+        driver_.PressAt(*AimAt("lobby/battle").Point);
+        // A deck with a gap or full chest slots bring a dialog instead.
+        driver_.WaitUntil([] { return !FindWidgets("intro").empty(); });
+      }
       for (int gesture = 0; gesture < kGesturesBetweenReturns; ++gesture) wanderer.Wander();
       wanderer.ReturnToLobby();
     }
