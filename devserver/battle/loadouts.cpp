@@ -44,15 +44,6 @@ auto AnyOf(Realm& realm, const Items& items) {
   return At(items, realm.Random(0, Count(items)));
 }
 
-// Goes round `heroIds` until the deck is full.
-std::vector<BattleHero> MakeTeam(Realm& realm, std::span<const int> heroIds, int level) {
-  std::vector<BattleHero> team;
-  for (int slot = 0; slot < kDeckSize; ++slot) {
-    team.push_back(realm.Memory<HeroCatalog>().MakeBattleHero(At(heroIds, slot % Count(heroIds)), level));
-  }
-  return team;
-}
-
 std::vector<int> ShuffledHeroes(Realm& realm, int rank) {
   std::vector<int> ids;
   for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
@@ -65,6 +56,14 @@ std::vector<int> ShuffledHeroes(Realm& realm, int rank) {
 }  // namespace
 
 const Rulebook& RulebookOf(Realm& realm) { return realm.Memory<ServerRulebook>(); }
+
+std::vector<BattleHero> MakeTeam(Realm& realm, std::span<const int> heroIds, int level) {
+  std::vector<BattleHero> team;
+  for (int slot = 0; slot < kDeckSize; ++slot) {
+    team.push_back(realm.Memory<HeroCatalog>().MakeBattleHero(At(heroIds, slot % Count(heroIds)), level));
+  }
+  return team;
+}
 
 Contender MakePlayer(Account& account) {
   const Profile& profile = account.State<Profile>();

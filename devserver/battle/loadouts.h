@@ -1,6 +1,7 @@
 // What an account or the computer takes into a battle, and what a mode makes of it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Contender {
 };
 
 const Rulebook& RulebookOf(Realm& realm);
+
+// Goes round `heroIds` until the deck is full.
+std::vector<BattleHero> MakeTeam(Realm& realm, std::span<const int> heroIds, int level);
 
 Contender MakePlayer(Account& account);
 // Its heroes, their levels and its care grow with the rank that the trophies give.

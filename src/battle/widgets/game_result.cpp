@@ -116,7 +116,9 @@ void GameResultView::SetScores_(const GameResultDisplayData& data) {
   ShowGain(*originalScore_, original);
   bonusScore_->SetText(bonus > 0 ? Format("(+{0})", bonus) : "");
 
-  damage_->SetActive(data.SelfResult != BattleResultType::NoResult);
+  // A win that comes without a figure, as the tutorials' do, was not won with no damage.
+  const bool isUncounted = data.SelfResult == BattleResultType::Win && data.OtherInfo.TotalDamage == 0;
+  damage_->SetActive(data.SelfResult != BattleResultType::NoResult && !isUncounted);
   totalDamage_->SetText(Format("{0:N0}", data.OtherInfo.TotalDamage));
 }
 

@@ -4,10 +4,13 @@
 #include "app/model/account_steps.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
+#include "app/naming/modify_name_facade.h"
 #include "app/widgets/loading_page.h"
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/boost_model_module.h"
 #include "boosts/model/player_arcanes.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/model/deck_states.h"
 #include "decks/model/deck_steps.h"
 #include "framework/framework_modules.h"
 #include "framework/view/game_canvas.h"
@@ -54,6 +57,8 @@ constexpr SceneInjectModule kModules[] = {
     HeroModelModule,
     HeroModule,
     DeckModule,
+    MainHeroBagModule,
+    PlayerModifyNameModule,
     BoostModelModule,
     SkinModelModule,
     StoreModelModule,
@@ -74,7 +79,7 @@ void BuildLobby(Object& canvas) {
   PlaceView(pages, canvas);
   Object& bag = pages.Slot(ScrollScreenSlotType::Bag);
   Instantiate("lobby/backdrops/bag", &bag);
-  // TODO(decks): the bag
+  Get<MainHeroBagFacade>().PlaceOn(bag);
   Object& lobby = pages.Slot(ScrollScreenSlotType::Lobby);
   Instantiate("lobby/backdrops/lobby", &lobby);
   PlaceView(Get<LobbyTutorialView>(), lobby);
@@ -117,6 +122,7 @@ void TutorialLobbySetter::SetUp() {
   Get<CheckLoginDataPagePresenter>().Show();
 
   Get<ChestFacade>().SetUp();
+  Get<MainHeroBagFacade>().SetUp();
   Get<LowerBarMenuFacade>().SetUp();
   Get<HeroCardDetailFacade>().SetUp();
   Get<ControlClaimRewardPerformanceFlowFacade>().SetUp();
@@ -125,6 +131,7 @@ void TutorialLobbySetter::SetUp() {
 void TutorialLobbySetter::OnUpdate(float deltaTime) {
   Get<TutorialHandler>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
+  Get<MainHeroBagFacade>().OnUpdate();
   Get<HeroCardDetailFacade>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
@@ -155,6 +162,7 @@ TutorialProtocolSender::Steps TutorialLobbySetter::PlayerDataSteps() {
       &Get<GetPlayerNameQueueCommand>(),
       &Get<GetCurrentDeckInfoQueueCommand>(),
       &Get<GetDeckQueueCommand>(),
+      &Get<GetPlayerDeckStatesQueueCommand>(),
       &Get<GetPlayerAllArcanesInfoQueueCommand>(),
       &Get<GetArenaRankQueueCommand>(),
       &Get<GetHeroAchievementInfoQueueCommand>(),

@@ -1,6 +1,7 @@
 #include "tutorial/battle/lobby_steps.h"
 
 #include "app/naming/create_name_facade.h"
+#include "decks/main_hero_bag_facade.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
@@ -62,7 +63,7 @@ void OpenNewHeroBagStep::Active() {
   for (const int heroId : {20011, 20012, 20021, 20031, 20042}) {
     if (HeroState* hero = heroes_->FindHeroState(heroId)) hero->Owned = true;
   }
-  // BAG bag_->OpenPanel();
+  bag_->OpenPanel();
   pages_->SwitchPage(ScrollScreenSlotType::Bag);
   pages_->InitializeCurrentPage();
   pages_->SetTouchLockerActivation(true);

@@ -72,7 +72,7 @@ class OpenNewHeroBagStep : public BaseTutorialStep {
   void OnUpdateHook_(float deltaTime) override;
 
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
-  // BAG Inject<MainHeroBagFacade> bag_;
+  Inject<MainHeroBagFacade> bag_;
   Inject<ScrollingScreenPresenter> pages_;
   Inject<LowerBarMenuFacade> lowerBar_;
   Inject<TouchScreenAssistant> touches_;

@@ -6,6 +6,7 @@
 #include "tutorial/framework/dialogs.h"
 #include "tutorial/framework/display.h"
 #include "tutorial/framework/handler.h"
+#include "tutorial/framework/hints.h"
 #include "tutorial/framework/protocol_sender.h"
 #include "tutorial/framework/skip.h"
 
@@ -77,6 +78,8 @@ void TutorialModule(Kernel& kernel) {
   BindToTemplate<TutorialSimpleFadeOutView>(kernel, "tutorial/fade");
   BindToTemplate<SkipButtonView>(kernel, "tutorial/tutorial_skip");
   BindToTemplate<TutorialSkipDialogView>(kernel, "tutorial/watch_question");
+  BindToTemplate<SpotLightHintView>(kernel, "tutorial/hints/spotlight");
+  kernel.Bind<SpotLightHintPresenter>();
   for (const Spot& spot : kSpots) spot.Bind(kernel, std::string("tutorial/spots/") + spot.Name);
 
   BindSection<CardTutorialTag>(kernel, "card");
