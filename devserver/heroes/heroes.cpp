@@ -150,6 +150,15 @@ void SetHero(Account& account, const Words& words) {
   hero.EvoOwned = hero.EvoLv > 0;
 }
 
+// server hero-skin ID SKIN
+void WearSkin(Account& account, const Words& words) {
+  const HeroSkinState skin{ParseInt(At(words, 0)), ParseInt(At(words, 1))};
+  GrantHeroSkin(account, skin.HeroID, skin.SkinID);
+  auto& worn = account.State<HeroCollection>().EquippedSkins;
+  std::erase_if(worn, [&](HeroSkinState other) { return other.HeroID == skin.HeroID; });
+  worn.push_back(skin);
+}
+
 const Feature kHeroes([](Routes& routes) {
   routes.OnNewAccount(GiveStartingHeroes);
   routes.On<GetPlayerAllHeroesInfoCommand>([](Account& account) {
@@ -179,6 +188,7 @@ const Feature kHeroes([](Routes& routes) {
 
   routes.AccountState("all-heroes", GiveAllHeroes);
   routes.ScriptCommand("hero", SetHero);
+  routes.ScriptCommand("hero-skin", WearSkin);
 });
 
 }  // namespace

@@ -31,14 +31,6 @@ class ReplayAgreementTest : public ReplayTest {
 
   void ExpectAgreement(Battle& battle, int seat) {
     for (const int index : kPlayerIndexes) Computer{.Care = 0.5f}.Deploy(battle, index);
-    // TODO(battle/replay): remove this loop once burns and barriers are replayed
-    for (Side& side : battle.Sides) {
-      for (const RowType row : kRowTypes) {
-        std::erase_if(side.State.PosBuffInfo.RowState(row), [](const PositionBuff& buff) {
-          return buff.EffectType == PosBuffType::Burn || buff.EffectType == PosBuffType::Barrier;
-        });
-      }
-    }
     const RoundBattleResultPacket packet = ResolveRound(battle);
     kernel_.Get<PlayerInfoProtocolModel>().RecordStartBattlePacket(battle.StartPacket(seat));
     Play(packet);

@@ -143,10 +143,14 @@ TEST_F(BattleHarnessTest, SendsTheComputersHeroesOnlyOverAnOpenSocket) {
   std::string outcome;
   AISettingObserver::RegisterOnGetSetResult([&](const std::string& text) { outcome = text; });
   const AISetting setting{{{10011, 1}, {10012, 1}, {10013, 1}}};
-  Play("server battle search 0\ntap lobby/battle\nwait intro\nwait no intro");
+  Get<PrepareBattleObserver>().StartDebugBattle(GameMode::DebugMode, BattleRoomMode::NormalMode);
+  Play("wait intro\nwait no intro");
   AISettingObserver::SetOneRowAI(setting, RowType::SecondRow);
   driver_.Wait(1);
-  EXPECT_THAT(outcome, testing::AnyOf("Set AI Hand Success", testing::StartsWith("Failed Result")));
+  EXPECT_EQ(outcome, "Set AI Hand Success");
+  AISettingObserver::SetAllAI({{{.HeroID = 1}}});
+  driver_.Wait(1);
+  EXPECT_THAT(outcome, testing::StartsWith("Failed Result : "));
 
   Play("server battle surrender opponent\nwait battle_result/exit");
   AISettingObserver::SetAllAI(setting);

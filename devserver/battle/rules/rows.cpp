@@ -98,7 +98,7 @@ class RowPair {
     Compare_();
     for (const int index : kPlayerIndexes) FireSkill_(index);
     Seal_(SkillImprisonedType::ByNormalSkill);
-    for (const int index : kPlayerIndexes) CopyFacingSkill_(index);
+    for (const int index : kPlayerIndexes) CopySkill_(index);
     Seal_(SkillImprisonedType::ByCopySkill);
     for (const int index : kPlayerIndexes) Publish_(index);
     for (const int index : kPlayerIndexes) {
@@ -217,12 +217,20 @@ class RowPair {
     }
   }
 
+  void CopySkill_(int index) {
+    if (IsSealed_(index)) return;
+    const auto& bench = At(lineups_, index).Bench;
+    if (Has(Castings_(index), EffectType::CopySkillFromOppoRow)) {
+      CopySkillOf_(index, CopyFrom::OppoRow, Row_(OtherIndex(index)).HeroSlot.Hero);
+    } else if (Has(Castings_(index), EffectType::CopySkillFromSelfRemain) && !bench.empty()) {
+      CopySkillOf_(index, CopyFrom::SelfRemain, bench.front().Hero);
+    }
+  }
+
   // The copy needs no particular hand, but its branch follows the copier's outcome.
-  void CopyFacingSkill_(int index) {
-    if (IsSealed_(index) || !Has(Castings_(index), EffectType::CopySkillFromOppoRow)) return;
-    const HeroCard& model = Row_(OtherIndex(index)).HeroSlot.Hero;
+  void CopySkillOf_(int index, CopyFrom source, const HeroCard& model) {
     const std::optional<SkillGroup> branch = BranchFor(model, Row_(index).BattleResult);
-    Row_(index).CopySkillInfo = {CopyFrom::OppoRow, branch.value_or(SkillGroup::AGroup), model};
+    Row_(index).CopySkillInfo = {source, branch.value_or(SkillGroup::AGroup), model};
     if (!branch) return;
     CountSuit_(index, model.Skill);
     for (const Casting& casting : CastingsOf_(model, *branch)) Castings_(index).push_back(casting);

@@ -77,6 +77,7 @@ void SkillPanelView::SetTitle(std::string_view text) {
 
 void SkillPanelView::SetTotal(std::string_view text) {
   total_->SetText(text);
+  total_->SetVisible(!text.empty());
   performance_->SetTotal(text);
 }
 

@@ -60,9 +60,9 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   BuffNumberView& number = *(At(lines, line) = &pool_.Get());
 
   const Fields fields = Fields::Of(GetObject());
-  const Vec2 first = fields.Pair("firstLine");
+  const Vec2 first = fields.Pair(player == PlayerType::Self ? "selfFirstLine" : "opponentFirstLine");
   const float inwards = fields.Float("lineHeight") * static_cast<float>(line % fields.Int("lineCount"));
-  number.SetAnchoredPosition(first.x, (first.y - inwards) * ReplayStage::Up(player));
+  number.SetAnchoredPosition(first.x, first.y - inwards * ReplayStage::Up(player));
   return number;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/deploy/arcanes/arcane_effects.h"
 #include "battle/model/rules/buff_rules.h"
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
@@ -118,7 +117,7 @@ void ArcaneBuffSkillHandler::ForEachCaster_(const Callback<PlayerType, const Cal
 }
 
 void ArcaneBuffSkillHandler::SpendMana_(PlayerType caster, const Callback<>& done) {
-  caster == PlayerType::Self ? selfArcane_->PlayLaunchEffect() : opponentArcane_->PlayLaunchEffect();
+  launches_->PlayLaunchEffect(caster);
   tweens_->RegisterOnTweenOver(caster, done);
   tweens_->DecMaxPokerManaOnce(caster);
 }

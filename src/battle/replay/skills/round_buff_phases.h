@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/model/arcane_launch_observer.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/replay/both_players.h"
 
@@ -11,9 +12,7 @@ namespace zandrel {
 
 class AuraRecorder;
 class BuffObserver;
-class OpponentArcaneEffectPresenter;
 class PlayerInfoProtocolModel;
-class SelfArcaneEffectPresenter;
 
 class RoundBattleResultCurseSkillHandler : public TweeningPhaseHandler {
  public:
@@ -50,8 +49,7 @@ class ArcaneBuffSkillHandler : public TweeningPhaseHandler {
   void SpendMana_(PlayerType caster, const Callback<>& done);
   void CurseEnemy_(PlayerType caster, const Callback<>& done);
 
-  Inject<SelfArcaneEffectPresenter> selfArcane_;
-  Inject<OpponentArcaneEffectPresenter> opponentArcane_;
+  Inject<ArcaneLaunchObserver> launches_;
 };
 
 }  // namespace zandrel

@@ -115,6 +115,8 @@ void StackAttacks(ViewStack& stack) {
   stack.AddPair<RelaySkillsView>();
 
   stack.Add<RoundBattleResultCompareCardView>();
+  stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
+  stack.Add<PosBuffView, RoundBattleOpponentBuffTag>();
   stack.AddPair<GeneralAttackView>();
   stack.AddPair<SkillPanelsView>();
   stack.AddPair<RoundBattleResultAllWinAttackView>();
@@ -140,8 +142,6 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   stack.Add<SpectateControlView>();
   stack.Add<PlayerBuffView, RoundBattleSelfBuffTag>();
   stack.Add<PlayerBuffView, RoundBattleOpponentBuffTag>();
-  stack.Add<PosBuffView, RoundBattleSelfBuffTag>();
-  stack.Add<PosBuffView, RoundBattleOpponentBuffTag>();
   stack.Add<PosBuffView, DeployOpponentBuffTag>();
   stack.Add<ActiveBuffViewPool>();
 
