@@ -10,7 +10,7 @@ namespace zandrel {
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
 
-// A callback to run once for each player; the second call runs `next`.
+// A callback for each of two steps that run side by side; the second call runs `next`.
 Callback<> WhenBothAreDone(Callback<> next);
 
 // Runs `startTween` for Self, then for the opponent, and `next` when both tweens are over.

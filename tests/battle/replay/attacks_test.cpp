@@ -69,6 +69,21 @@ const Case kCases[] = {
     {"the shield takes the blow first", [](Duel&) {}, "900+0 v 850+0"},
     {"the hand multiplies it", [](Duel& d) { d.Won().HeroAttack.RankClassMulti = 2.5f; }, "900+0 v 700+0"},
     {"pierce passes the shield", [](Duel& d) { d.Cast(d.Won(), Effect::PierceAttack, 1); }, "900+0 v 800+50"},
+    {"so does a relayed pierce", [](Duel& d) { d.Won().AppendSkill = {Effect::PierceAttack, 1}; }, "900+0 v 800+50"},
+    {"a relayed barrier stops the blow", [](Duel& d) { d.Lost().AppendSkill = {Effect::PhysicalDamageResistance, 1}; },
+     "900+0 v 900+50"},
+    {"shield breaking first takes 20 from both", [](Duel& d) { d.Cast(d.Won(), Effect::ShieldBreaking, 0.4f); },
+     "900+0 v 810+0"},
+    {"a curse mark is reduced, but never enhanced",
+     [](Duel& d) {
+       d.Lost().HeroSlot.Buffs = {{SlotBuffType::BuffCurse, 2}};
+       d.Packet.RoundBattleStates[1].HeroSlots = {d.Lost().HeroSlot};
+       d.Loser().SelectedHeroIndexes = {0};
+       d.Cast(d.Won(), Effect::DealCurseMarkDamage, 20);
+       d.Won().SkillEnhance.MagicAtkMulti = 3;
+       d.Lost().SkillEnhance.DamageReduction = 0.5f;
+     },
+     "900+0 v 830+0"},
     {"a draw hurts nobody",
      [](Duel& d) {
        d.Won().BattleResult = d.Lost().BattleResult = BattleResult::Draw;

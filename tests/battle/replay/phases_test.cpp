@@ -1,8 +1,8 @@
 // The phases around the attacks, with their times and numbers worked by hand.
+#include "battle/model/arcane_launch_observer.h"
 #include "battle/replay/compare/compare_card_builder.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/skills/active_skill.h"
-#include "boosts/model/boost_model_module.h"
 #include "net/protocols/guild/war_defines.h"
 #include "social/guild/model/damage_rank.h"
 #include "tests/battle/replay/staged_replay_test.h"
@@ -166,6 +166,31 @@ TEST_F(PhasesTest, TheBoardsStayAsLongAsTheirSkillsNeed) {
   EXPECT_EQ(Life(Self), 500);
 }
 
+TEST_F(PhasesTest, EachAttackIsAnnouncedForItsOwnTimeBeforeItLands) {
+  struct Case {
+    Phase Attack;
+    PlayerType Caster;
+    EffectType Effect;
+    float Multiplier;
+    float Seconds;
+  };
+  // The total is shown for 0.83 s, an enhancement for 1.17 s more, and then the missile flies.
+  const Case kCases[] = {{Phase::Magic, Self, EffectType::MagicAttack, 1, 0.83f + 0.933f},
+                         {Phase::Magic, Self, EffectType::MagicAttack, 2, 0.83f + 1.17f + 0.933f},
+                         {Phase::LifeSteal, Self, EffectType::LifeSteal, 1, 0.83f + 0.5f},
+                         {Phase::Reflect, Opponent1, EffectType::ConstantReflect, 1, 0.83f + 0.33f}};
+  Row(Self).BattleResult = BattleResult::Win;
+  for (const Case& test : kCases) {
+    for (const PlayerType player : kPlayerTypes) Row(player).SkillEffects.clear();
+    Row(test.Caster).SkillEffects = {{test.Effect, 40, true}};
+    Row(test.Caster).SkillEnhance.MagicAtkMulti = test.Multiplier;
+    PlayTo(test.Attack);
+    const TweeningFloat& life = Values(PlayerTypeConverter::GetEnemy(test.Caster)).Hp;
+    const float before = life.GetTarget();
+    EXPECT_NEAR(StepUntil([&] { return life.GetTarget() != before; }), test.Seconds, kSlack) << EnumName(test.Effect);
+  }
+}
+
 TEST_F(PhasesTest, ABuffOnTheRowSilencesOnlyHandsBeyondItsValue) {
   const std::pair<PositionBuff, bool> kCases[] = {{{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 27.9f}, true},
                                                   {{1, PosBuffType::ImprisonSkillWhenCardPointHigher, 28}, false},
@@ -203,14 +228,15 @@ TEST_F(PhasesTest, AurasOfTheHandAndTheCursingArcaneMoveMana) {
   State(Self).CurrentPokerMana = 7;
   kernel_.Get<PlayerInfoProtocolModel>().GetPlayerInfo(Self).MaxPokerMana = 10;
   Result(Self).ArcaneRecord = {ArcaneActivateTimingType::PassiveWhenRoundEnd, ArcaneSkillType::AddCurseToOppo, 2};
-  kernel_.Get<PlayerInfoProtocolModel>().GetPlayerInfo(Self).ArcaneSkillID = ArcaneIDType::AddCurseToOppo;
-  kernel_.Get<BoostTablesLoader>().Load();
+  std::vector<PlayerType> launched;
+  kernel_.Get<ArcaneLaunchObserver>().PlayLaunchEffect = [&](PlayerType player) { launched.push_back(player); };
   PlayTo(Phase::AuraValues);
   EXPECT_NEAR(FinishPhase(), 1.5f, kSlack);
   EXPECT_EQ(Values(Self).PokerMana.GetCurrent(), 10);
   Reach(Phase::ArcaneBuffs);
   EXPECT_NEAR(FinishPhase(), 2, kSlack);
   EXPECT_EQ(Values(Self).PokerMana.GetCurrent(), 0);
+  EXPECT_THAT(launched, testing::ElementsAre(Self));
 }
 
 TEST_F(PhasesTest, ClonesAreCountedAndListedAtTheDeckThatGetsThem) {

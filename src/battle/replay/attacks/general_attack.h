@@ -20,7 +20,6 @@ class LocalizationTextDefineModel;
 class PlayerBattleInfoParser;
 class PlayerBattleResultInfoTweenGroup;
 class PlayerInfoProtocolModel;
-class PosBuffObserver;
 class SkillEffectViewPoolFactory;
 class SkillPanelGroup;
 enum class AppendSkillEffectType;

@@ -1,6 +1,7 @@
 #include "battle/replay/attacks/skill_attack_handlers.h"
 
 #include "battle/replay/attacks/skill_panels.h"
+#include "battle/replay/both_players.h"
 #include "battle/result/battle_info_parser.h"
 #include "battle/result/tween_group.h"
 
@@ -60,11 +61,9 @@ void AbsorbAttackHandler::LoserStartAbsorbAttack(float attackValue) {
   if (!parser_->IsHasPierceEffect(winner_)) return absorb.StartAbsorb({this, &AbsorbAttackHandler::Transform_});
 
   // The phase lasts until both the breaking and the damage beside it have been shown.
-  const auto onEitherOver = [running = std::make_shared<int>(2), onOver = phase_.OnOver] {
-    if (--*running == 0) onOver();
-  };
-  absorb.AbsorbBroken(onEitherOver);
-  tweens_->RegisterOnTweenOver(loser_, onEitherOver);
+  const Callback<> done = WhenBothAreDone(phase_.OnOver);
+  absorb.AbsorbBroken(done);
+  tweens_->RegisterOnTweenOver(loser_, done);
   tweens_->StartDecreaseHpAndShield(loser_, attackValue, /*ignoreShield=*/true);
 }
 

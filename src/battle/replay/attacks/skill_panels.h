@@ -13,7 +13,6 @@ namespace zandrel {
 
 class GameSoundPlayer;
 class LocalizationTextDefineModel;
-class PosBuffObserver;
 class SkillEffectViewPoolFactory;
 class SkillPanelView;
 class SkillPanelsView;

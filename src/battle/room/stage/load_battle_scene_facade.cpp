@@ -94,7 +94,7 @@ void StackDeployControls(ViewStack& stack) {
   stack.Add<NewRoundWaitingView>();
 }
 
-void StackPlayerPanels([[maybe_unused]] ViewStack& stack) {
+void StackPlayerPanels(ViewStack& stack) {
   stack.Add<SelfPlayerInfoView>();
   stack.Add<OpponentInfoView>();
   stack.Add<BossInfoView>();
@@ -134,7 +134,7 @@ void StackCardRows(ViewStack& stack) {
   stack.Add<DeployRoundCountView>();
 }
 
-void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
+void StackEffectsAndBuffs(ViewStack& stack) {
   stack.Add<SkillEffectViewPool>();
 
   stack.Add<ReplayControlView>();
@@ -157,7 +157,7 @@ void StackEffectsAndBuffs([[maybe_unused]] ViewStack& stack) {
   stack.AddPair<CloneHeroToDeckView>();
 }
 
-void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
+void StackAnnouncements(ViewStack& stack) {
   stack.Add<WhoIsWinnerView>();
   stack.Add<FinalAttackView>();
   stack.Add<RoundBattleMonsterEscapeView>();
@@ -170,7 +170,7 @@ void StackAnnouncements([[maybe_unused]] ViewStack& stack) {
   stack.Add<GameResultView>();
 }
 
-void StackPanels([[maybe_unused]] ViewStack& stack) {
+void StackPanels(ViewStack& stack) {
   stack.Add<SwitchPokerPanelView>();
   stack.Add<LockPokerCardView>();
   stack.Add<SelfInitiativeArcaneEffectView>();
