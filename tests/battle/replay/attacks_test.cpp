@@ -69,8 +69,15 @@ const Case kCases[] = {
     {"the shield takes the blow first", [](Duel&) {}, "900+0 v 850+0"},
     {"the hand multiplies it", [](Duel& d) { d.Won().HeroAttack.RankClassMulti = 2.5f; }, "900+0 v 700+0"},
     {"pierce passes the shield", [](Duel& d) { d.Cast(d.Won(), Effect::PierceAttack, 1); }, "900+0 v 800+50"},
-    {"so does a relayed pierce", [](Duel& d) { d.Won().AppendSkill = {Effect::PierceAttack, 1}; }, "900+0 v 800+50"},
-    {"a relayed barrier stops the blow", [](Duel& d) { d.Lost().AppendSkill = {Effect::PhysicalDamageResistance, 1}; },
+    {"so does a relayed pierce",
+     [](Duel& d) {
+       d.Won().AppendSkill = {Effect::PierceAttack, 1};
+     },
+     "900+0 v 800+50"},
+    {"a relayed barrier stops the blow",
+     [](Duel& d) {
+       d.Lost().AppendSkill = {Effect::PhysicalDamageResistance, 1};
+     },
      "900+0 v 900+50"},
     {"shield breaking first takes 20 from both", [](Duel& d) { d.Cast(d.Won(), Effect::ShieldBreaking, 0.4f); },
      "900+0 v 810+0"},

@@ -90,8 +90,8 @@ TEST_F(PhasesTest, NumbersAreWrittenInTheirKindsFormsAndGoAwayByThemselves) {
     EXPECT_FALSE(IsShown("buff_number"));
   }
 
-  const BuffNumberView& first = numbers.Show(Self, GetHurt, -12.9f);
-  const BuffNumberView& second = numbers.Show(Self, GetHurt, -1);
+  const BuffNumberView& first = numbers.Show({Self, GetHurt, -12});
+  const BuffNumberView& second = numbers.Show({Self, GetHurt, -1});
   Wait(0.5f);
   EXPECT_EQ(Shown("buff_number"), "-12 | -1");
   EXPECT_NE(first.GetRect().AnchoredPosition().y, second.GetRect().AnchoredPosition().y);

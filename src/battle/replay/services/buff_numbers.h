@@ -45,10 +45,7 @@ class BuffNumberViewPool : public UIViewBase {
 
 class BuffNumberViewPoolFactory {
  public:
-  // The number is already on its way; the caller may move it. Losses are negative, and fractions are cut off.
-  BuffNumberView& Show(PlayerType player, BuffNumberType type, float value) {
-    return Show({player, type, ToInt(value)});
-  }
+  // The number is already on its way; the caller may move it. Losses are negative.
   BuffNumberView& Show(const FloatingNumber& number);
 
  private:

@@ -15,7 +15,6 @@ class BasicSkillEffectView : public PooledView {
  public:
   // Again restarts the time.
   void StartDisplay();
-  void SetLocalPosition(Vec2 position) { GetRect().SetLocalPosition(position); }
 
  private:
   void OnUpdate_(float deltaTime) override;
