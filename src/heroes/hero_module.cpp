@@ -11,6 +11,7 @@
 #include "heroes/growth/evolution.h"
 #include "heroes/hero_achievement_facade.h"
 #include "heroes/hero_card_detail_facade.h"
+#include "heroes/portrait_test_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -22,6 +23,7 @@ void HeroModule(Kernel& kernel) {
   kernel.BindEach<HeroGrowthEvents, HeroGrowthUpdateInfoHandler, PressLevelUpCardHandler, CardLevelUpPagePresenter,
                   UnlockEvoHandler, EvoLevelUpHandler>();
   kernel.BindEach<EvoIntroFacade, EvoIntroPresenter, EvoIntroLocalTxtModel>();
+  kernel.Bind<HeroPortraitTestFacade>();
 
   // From back to front.
   BindToAssetKeyViewFactory<HeroCardDetailView, HeroDialogCanvasAttr>(kernel, "heroes/hero_detail");

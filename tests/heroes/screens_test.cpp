@@ -1,12 +1,16 @@
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
+#include "engine/assets/asset_catalogue.h"
 #include "engine/assets/templates.h"
+#include "engine/input/input.h"
+#include "framework/launch_options.h"
 #include "framework/text/format.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_keywords.h"
 #include "heroes/model/player_heroes.h"
 #include "heroes/widgets/evo_icon_view.h"
+#include "heroes/widgets/hero_portraits.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -224,6 +228,21 @@ TEST_F(HeroScreensTest, TheIntroOpensByItselfOnlyOnce) {
   Play("expect no evo_intro");
   Open(kBrannoch);
   Play("tap hero_detail/intro\ntap evo_intro/close");
+}
+
+TEST_F(HeroScreensTest, OnlyADevelopersKeysLoadAndReleaseEveryPortrait) {
+  const auto isLoadedAfter = [&](Key held) {
+    Input::Current().Push(KeyEvent{held, true});
+    driver_.PressKey(Key::H);
+    Input::Current().Push(KeyEvent{held, false});
+    Play("wait 0.2");
+    return AssetCatalogue::IsLoaded(AssetKind::Template, HeroPortraitAssetRepository::TemplateKey(4400100));
+  };
+  EXPECT_FALSE(isLoadedAfter(Key::L));
+  LaunchOptions::Current().Developer = true;
+  EXPECT_TRUE(isLoadedAfter(Key::L));
+  EXPECT_FALSE(isLoadedAfter(Key::R));
+  LaunchOptions::Current().Developer = false;
 }
 
 TEST_F(HeroScreensTest, TheEvoIconShowsOneLook) {

@@ -37,6 +37,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
                                                  {SDLK_c, Key::C},
                                                  {SDLK_v, Key::V},
                                                  {SDLK_b, Key::B},
+                                                 {SDLK_h, Key::H},
+                                                 {SDLK_l, Key::L},
+                                                 {SDLK_r, Key::R},
                                                  {SDLK_w, Key::W},
                                                  {SDLK_x, Key::X}};
 

@@ -26,7 +26,29 @@ struct WheelEvent {
   Vec2 Delta;
 };
 
-enum class Key { Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, A, B, C, V, W, X };
+enum class Key {
+  Escape,
+  Enter,
+  Tab,
+  Space,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  A,
+  B,
+  C,
+  H,
+  L,
+  R,
+  V,
+  W,
+  X
+};
 
 // A held key repeats its Down event.
 struct KeyEvent {

@@ -9,6 +9,7 @@
 #include "heroes/evo_intro_facade.h"
 #include "heroes/hero_achievement_facade.h"
 #include "heroes/hero_card_detail_facade.h"
+#include "heroes/portrait_test_facade.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
@@ -145,6 +146,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<MaintenanceFacade>().OnUpdate(deltaTime);
   Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
   Get<HeroCardDetailFacade>().OnUpdate(deltaTime);
+  Get<HeroPortraitTestFacade>().OnUpdate();
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
