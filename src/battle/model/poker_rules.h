@@ -6,6 +6,8 @@
 
 namespace zandrel {
 
+enum class RulePageType { PokerRank, PokerCard, ChinesePoker };
+
 // Line breaks are still written as backslash and n.
 struct PokerRulesDefineData {
   std::vector<std::string> GamesRulesContent;

@@ -7,8 +7,6 @@
 
 namespace zandrel {
 
-enum class RulePageType { PokerRank, PokerCard, ChinesePoker };
-
 class TutorialPokerRuleView : public RuleBookView {
  public:
   void SetContent(const PokerRulesDefineData& rules);

@@ -1,0 +1,75 @@
+#include "battle/scripted_round_facade.h"
+
+#include "battle/deploy/arcanes/arcane_button.h"
+#include "battle/deploy/opening/round_titles.h"
+#include "battle/deploy/rules/rule_panel.h"
+#include "battle/hud/chat/battle_chat.h"
+#include "battle/hud/panels/player_info_group.h"
+#include "battle/link/send_commands.h"
+#include "battle/model/battle_entry.h"
+#include "battle/model/state/rounds.h"
+#include "battle/result/round_battle_result_facade.h"
+#include "battle/room/stage/load_battle_scene_facade.h"
+#include "framework/inject/kernel.h"
+
+namespace zandrel {
+namespace {
+
+template <class Packet>
+void Silence(Kernel& kernel) {
+  kernel.Unbind<ISendCmd<Packet>>();
+  kernel.BindTo<ISendCmd<Packet>, MockSendCmd<Packet>>();
+}
+
+}  // namespace
+
+void ScriptedRoundFacade::SetUp() {
+  entry_->SetData({.GameMode = GameMode::Tutorial});
+  Inject<LoadBattleSceneFacade>()->BuildObject();
+  replay_->SetUp();
+  rules_->SetUp();
+}
+
+void ScriptedRoundFacade::OnUpdate(float deltaTime) { replay_->OnUpdate(deltaTime); }
+
+void ScriptedRoundFacade::Play(const StartBattlePacket& start, const NewBattleRoundPacket& round,
+                               const RoundBattleResultPacket& result, Callback<> onPause, Callback<> onEnd) {
+  playerInfo_->RecordStartBattlePacket(start);
+  playerInfo_->RecordNewBattleRoundPacket(round);
+  recorder_->RecordRoundBattleResultPacket(result);
+  for (const PlayerType side : kPlayerTypes) {
+    panels_->SetGameStartPlayerInfo(side);
+    panels_->RefreshPlayerInfoFromServer(side);
+  }
+  replay_->Initialize();
+  replay_->RegisterOnPauseCompare(std::move(onPause));
+  replay_->RegisterOnRoundBattleResultProcessOver([onEnd](bool) { onEnd(); });
+  replay_->StartRoundBattleResultProcess();
+  arcaneButton_->CloseButton();
+  chatButton_->Hide();
+}
+
+void ScriptedRoundFacade::ContinueCompare() { replay_->ContinueCompare(); }
+
+void ScriptedRoundFacade::ShowRoundTitle(int round) { roundTitle_->PlayNewRoundAnim(round); }
+
+void ScriptedRoundFacade::CloseRoundTitle() { roundTitle_->Close(); }
+
+void ScriptedRoundFacade::OpenRulePage(RulePageType page, Callback<> onClosed) {
+  rules_->RegisterOnClickPageButton(RulePageType::PokerCard, {});
+  rules_->RegisterOnClickPageButton(RulePageType::ChinesePoker, {});
+  rules_->RegisterOnClickCloseButton([this, onClosed] {
+    rules_->ClosePanel();
+    onClosed();
+  });
+  rules_->OpenPanel(page);
+}
+
+void ScriptedRoundModule(Kernel& kernel) {
+  kernel.Bind<ScriptedRoundFacade>();
+  Silence<RowBattleAnimStatePacket>(kernel);
+  Silence<StrikeTriggeredPacket>(kernel);
+  Silence<BattleAnimEndSendPacket>(kernel);
+}
+
+}  // namespace zandrel
