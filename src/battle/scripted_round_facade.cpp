@@ -7,6 +7,7 @@
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/send_commands.h"
 #include "battle/model/battle_entry.h"
+#include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/stage/load_battle_scene_facade.h"

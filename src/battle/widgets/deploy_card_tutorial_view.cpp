@@ -4,6 +4,7 @@
 
 #include "battle/deploy/arcanes/arcane_button.h"
 #include "battle/deploy/arcanes/arcane_effects.h"
+#include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/model/hero_slot_data.h"
 #include "battle/deploy/model/row_status.h"
 #include "battle/deploy/widgets/card_views.h"

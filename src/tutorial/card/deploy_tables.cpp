@@ -1,6 +1,7 @@
 #include "tutorial/card/deploy_tables.h"
 
 #include "framework/localization/localization.h"
+#include "framework/text/strings.h"
 
 namespace zandrel {
 namespace {
