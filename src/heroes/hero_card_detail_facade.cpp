@@ -41,6 +41,8 @@ void HeroCardDetailFacade::OpenPanelWithOptionalData(const OpenHeroCardDetailReq
   presenter_->OpenPanel({required, optional}, BuildActions_(required.HeroID));
 }
 
+void HeroCardDetailFacade::ShowLevelUp(int heroId, const Callback<>& raise) { levelUp_->ShowLevelUp(heroId, raise); }
+
 void HeroCardDetailFacade::RefreshPanel() { presenter_->RefreshPanel(); }
 void HeroCardDetailFacade::RefreshPanelIncludePortrait() { presenter_->RefreshPanelAndPortrait(); }
 

@@ -27,6 +27,8 @@ class HeroCardDetailFacade {
                                  const OpenHeroCardDetailOptionalData& optional);
   void RefreshPanel();
   void RefreshPanelIncludePortrait();
+  // For a tutorial: celebrates the level that `raise` gives the hero in the model, with no request.
+  void ShowLevelUp(int heroId, const Callback<>& raise);
 
   // The buttons of these three stay hidden until they have an action. The first two hear the hero's id.
   void RegisterOnNeedSelectSkin(Callback<int> action) { onSelectSkin_ = std::move(action); }

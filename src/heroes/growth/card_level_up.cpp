@@ -75,6 +75,14 @@ void PressLevelUpCardHandler::StartLevelUpFlow(int heroId) {
                      });
 }
 
+void PressLevelUpCardHandler::ShowLevelUp(int heroId, const Callback<>& raise) {
+  const HeroLevelUpContentData before = NumbersOf_(heroId);
+  raise();
+  CardLevelUpPageContentData page = BuildPage_(heroId, before);
+  page.OnClickLevelUp = {};
+  page_->OpenPanel(page, heroId);
+}
+
 void PressLevelUpCardHandler::OnAccepted_(int heroId) {
   updateInfo_->StartUpdateInfo([this, heroId, before = NumbersOf_(heroId)] {
     page_->OpenPanel(BuildPage_(heroId, before), heroId);

@@ -64,6 +64,8 @@ class PressLevelUpCardHandler {
  public:
   void SetUp();
   void StartLevelUpFlow(int heroId);
+  // The page alone, for a level that `raise` gives the hero in the model. It offers no further one.
+  void ShowLevelUp(int heroId, const Callback<>& raise);
 
  private:
   void OnAccepted_(int heroId);

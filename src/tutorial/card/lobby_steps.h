@@ -1,0 +1,114 @@
+// The first look at the lobby: a chest is opened and a hero levelled. The steps write made-up records into the lobby's
+// models and let its own screens draw them; the server learns nothing until the level-up is confirmed.
+#pragma once
+
+#include "tutorial/steps/click_step.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class ChestFacade;
+class ChestParser;
+class ClaimRewardPerformanceObserver;
+class CurrencyBarFacade;
+class CurrencyBarPresenter;
+class GameDateTimeRegulator;
+class GetArenaRankProtocolModel;
+class GetChestSlotInfoModel;
+class GetCurrentDeckInfoProtocolModel;
+class GetHeroDeckLocalModel;
+class GetPlayerAllHeroesInfoLocalModel;
+class GetServerTimeQueueCommand;
+class HeroCardDetailFacade;
+class LobbyTutorialFacade;
+class LowerBarMenuFacade;
+class MainHeroBagFacade;
+class PlayerInfoBarFacade;
+class ScrollingScreenPresenter;
+class TouchScreenAssistant;
+class TutorialBlockPresenter;
+class TutorialFocusPresenter;
+
+// Shows the lobby with one chest waiting, and ends at the next touch.
+class LevelUpOpenLobbyStep : public BaseTutorialStep {
+ public:
+  void Active() override;
+
+ private:
+  void OnUpdateHook_(float deltaTime) override;
+  void SetChestData_();
+  void SetBars_();
+
+  Inject<GetArenaRankProtocolModel> arena_;
+  Inject<ChestParser> chestDefines_;
+  Inject<GetChestSlotInfoModel> slots_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<AccountInfo> account_;
+  Inject<ChestFacade> chests_;
+  Inject<CurrencyBarPresenter> currencyBar_;
+  Inject<PlayerInfoBarFacade> playerBar_;
+  Inject<LowerBarMenuFacade> lowerBar_;
+  Inject<LobbyTutorialFacade> lobby_;
+  Inject<TouchScreenAssistant> touches_;
+};
+
+class ClickChestDialogStep : public ClickStep<TutorialChestViewTag> {
+  void OnClickButton_() override;
+  Inject<ChestFacade> chests_;
+};
+
+// The spot shows once the clock has been set, since the chest counts its one second by it.
+class ClickOpenChestStep : public ClickStep<TutorialChestCheckViewTag> {
+ public:
+  void Active() override;
+
+ private:
+  void OnClickButton_() override;
+
+  Inject<GetServerTimeQueueCommand> getServerTime_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<GetChestSlotInfoModel> slots_;
+  Inject<ChestFacade> chests_;
+  Inject<TutorialFocusPresenter> focus_;
+};
+
+class ClickClaimChestStep : public ClickStep<TutorialChestViewTag> {
+  void OnClickButton_() override;
+  void OnPerformanceEnd_();
+
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<TutorialBlockPresenter> block_;
+  Inject<AccountInfo> account_;
+  Inject<GetChestSlotInfoModel> slots_;
+  Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  Inject<ChestFacade> chests_;
+  Inject<CurrencyBarFacade> currencies_;
+  Inject<CurrencyBarPresenter> currencyBar_;
+};
+
+// The player now owns the tutorial's six heroes, and they are the whole deck.
+class ClickBagButtonStep : public ClickStep<TutorialCardViewTag> {
+  void OnClickButton_() override;
+  void FillDeck_();
+
+  Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  Inject<GetHeroDeckLocalModel> decks_;
+  Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
+  Inject<MainHeroBagFacade> bag_;
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<LowerBarMenuFacade> lowerBar_;
+};
+
+class ClickLeaderHeroStep : public ClickStep<TutorialCardCaptainViewTag> {
+  void OnClickButton_() override;
+  Inject<HeroCardDetailFacade> card_;
+};
+
+class ClickLevelUpStep : public ClickStep<TutorialCardLevelUpViewTag> {
+  void OnClickButton_() override;
+
+  Inject<HeroCardDetailFacade> card_;
+  Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+};
+
+}  // namespace zandrel
