@@ -28,7 +28,7 @@ class TutorialLongPressHeroView : public TutorialOverlayView {
   Child<Object> pointerView_{this, "hold"};
   Child<Object> barObject_{this, "progress"};
   Child<Box> bar_{this, "progress/fill"};
-  Child<Object> longPressHintObject_{this, "speech"};
+  Child<Object> longPressHintObject_{this, "hint"};
   Child<Object> skill_{this, "skill_note"};
   Callback<> onPressSuccessEvent_;
   State state_ = State::Waiting;
