@@ -9,6 +9,7 @@
 #include "scenes/login_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/tutorial/battle_tutorial_scene.h"
+#include "scenes/tutorial/card_tutorial_scene.h"
 
 namespace zandrel {
 namespace {
@@ -32,7 +33,7 @@ void BuildLaunchScene() {
 void StartGame(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
-  // TODO(tutorial): the card-tutorial scene
+  world.RegisterScene(SceneNameOf(SceneType::CardTutorial), BuildCardTutorialScene);
   world.RegisterScene(SceneNameOf(SceneType::BattleTutorial), BuildBattleTutorialScene);
   world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);
   world.LoadScene(SceneNameOf(SceneType::Launch));

@@ -74,10 +74,7 @@ void LevelUpOpenLobbyStep::SetBars_() {
   currencyBar_->SetCurrency(CurrencyType::Credit, 0);
   currencyBar_->SetCurrency(CurrencyType::Diamond, 0);
   currencyBar_->Show();
-  account_->Name = TutorialName::GetName();
-  account_->PlayerLv = 1;
-  account_->PlayerExp = 0;
-  playerBar_->RefreshInfo();
+  playerBar_->SetScriptedInfo(/*level=*/1, /*exp=*/0, TutorialName::GetName());
   playerBar_->Show();
   lowerBar_->Show();
 }

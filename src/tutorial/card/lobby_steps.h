@@ -43,7 +43,6 @@ class LevelUpOpenLobbyStep : public BaseTutorialStep {
   Inject<ChestParser> chestDefines_;
   Inject<GetChestSlotInfoModel> slots_;
   Inject<GameDateTimeRegulator> clock_;
-  Inject<AccountInfo> account_;
   Inject<ChestFacade> chests_;
   Inject<CurrencyBarPresenter> currencyBar_;
   Inject<PlayerInfoBarFacade> playerBar_;

@@ -1,6 +1,5 @@
 #include "tutorial/card/long_press.h"
 
-#include "engine/widgets/box.h"
 #include "engine/input/input_handler.h"
 #include "tutorial/framework/texts.h"
 #include "ui/touch/touch_screen.h"

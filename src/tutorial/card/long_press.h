@@ -1,12 +1,12 @@
 // The exercise of holding a hero's card to read its skill.
 #pragma once
 
+#include "engine/widgets/box.h"
 #include "tutorial/framework/click_views.h"
 #include "tutorial/framework/step.h"
 
 namespace zandrel {
 
-class Box;
 class TouchScreenAssistant;
 class TutorialParser;
 
