@@ -36,7 +36,7 @@ void TutorialLongPressHeroView::Start(float pressDuration, Callback<> onSuccess)
 void TutorialLongPressHeroView::Enter_(State state) {
   state_ = state;
   currentDuration_ = 0;
-  bar_->SetAmount(0);
+  bar_->SetFillAmount(0);
   longPressHintObject_->SetActive(state == State::Waiting);
   barObject_->SetActive(state == State::Pressing);
   skill_->SetActive(state == State::Holding || state == State::Released);
@@ -46,7 +46,7 @@ void TutorialLongPressHeroView::OnUpdate(float deltaTime) {
   if (state_ == State::Waiting) return;
   if (state_ == State::Pressing) {
     if (currentDuration_ >= pressDuration_) return Enter_(State::Holding);
-    bar_->SetAmount(currentDuration_ / pressDuration_);
+    bar_->SetFillAmount(currentDuration_ / pressDuration_);
     currentDuration_ += deltaTime;
     return;
   }
