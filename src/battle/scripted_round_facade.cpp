@@ -11,6 +11,7 @@
 #include "battle/model/state/rounds.h"
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
+#include "battle/room/surrender/surrender_button.h"
 #include "framework/inject/kernel.h"
 
 namespace zandrel {
@@ -29,6 +30,7 @@ void ScriptedRoundFacade::SetUp() {
   Inject<LoadBattleSceneFacade>()->BuildObject();
   replay_->SetUp();
   rules_->SetUp();
+  surrenderButton_->HideOutsideButton();
 }
 
 void ScriptedRoundFacade::OnUpdate(float deltaTime) { replay_->OnUpdate(deltaTime); }

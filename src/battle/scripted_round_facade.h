@@ -14,6 +14,7 @@ class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
 class RoundBattleResultFacade;
 class RoundBattleResultPacketRecorder;
+class SurrenderButtonPresenter;
 class TutorialPokerRulePresenter;
 class UseEmoticonButtonPresenter;
 enum class RulePageType;
@@ -47,6 +48,7 @@ class ScriptedRoundFacade {
   Inject<RoundBattleResultFacade> replay_;
   Inject<ArcaneButtonPresenter> arcaneButton_;
   Inject<UseEmoticonButtonPresenter> chatButton_;
+  Inject<SurrenderButtonPresenter> surrenderButton_;
   Inject<NewRoundCountPresenter> roundTitle_;
   Inject<TutorialPokerRulePresenter> rules_;
 };

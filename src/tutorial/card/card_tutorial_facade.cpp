@@ -10,6 +10,7 @@
 #include "tutorial/card/round_results.h"
 #include "tutorial/card/round_steps.h"
 #include "tutorial/framework/handler.h"
+#include "tutorial/framework/skip.h"
 #include "tutorial/steps/conversation_steps.h"
 #include "ui/screen/screen_views.h"
 
@@ -65,6 +66,8 @@ void CardTutorialFacade::LoadTables() {
 }
 
 void CardTutorialFacade::StartTutorial() {
+  constexpr float kUpToTheClock = 100;  // The scripted rounds have none, so its place is free.
+  skipButton_->SetLift(kUpToTheClock);
   deploy_->OpenRound(1);
   handler_->RegisterOnSectionFinishedEvent({this, &CardTutorialFacade::EnterNextTutorial_});
   handler_->StartTutorialSection(*section_);

@@ -14,6 +14,7 @@ class PlayerBehaviourBlock;
 class SwitchSceneObserver;
 class TutorialHandler;
 class TutorialRoundBattleResultDefineTable;
+class TutorialSkipButtonPresenter;
 
 class CardTutorialFacade {
  public:
@@ -31,6 +32,7 @@ class CardTutorialFacade {
   Inject<DeployCardTutorialFacade> deploy_;
   Inject<TutorialSectionContainer, CardTutorialTag> section_;
   Inject<TutorialHandler> handler_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
   Inject<SwitchSceneObserver> scenes_;
   Inject<PlayerBehaviourBlock> touchBlock_;
 };

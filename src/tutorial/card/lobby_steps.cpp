@@ -15,6 +15,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_slots.h"
+#include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/model/tutorial_name.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -77,6 +78,7 @@ void LevelUpOpenLobbyStep::SetBars_() {
   playerBar_->SetScriptedInfo(/*level=*/1, /*exp=*/0, TutorialName::GetName());
   playerBar_->Show();
   lowerBar_->Show();
+  skipButton_->SetLift(0);
 }
 
 void LevelUpOpenLobbyStep::OnUpdateHook_(float) {
@@ -116,6 +118,7 @@ void ClickClaimChestStep::OnClickButton_() {
   chest.Awards.push_back({static_cast<int>(CommonAwardType::Credit), 0, kChestCredits});
   account_->CurrentCredits = kChestCredits;
   block_->Hide();
+  skipButton_->Hide();  // The performance has one of its own.
   rewards_->RegisterOnFlowEndOnce({this, &ClickClaimChestStep::OnPerformanceEnd_});
   rewards_->StartFlow({chest});
 }

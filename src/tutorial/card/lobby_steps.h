@@ -28,6 +28,7 @@ class ScrollingScreenPresenter;
 class TouchScreenAssistant;
 class TutorialBlockPresenter;
 class TutorialFocusPresenter;
+class TutorialSkipButtonPresenter;
 
 // Shows the lobby with one chest waiting, and ends at the next touch.
 class LevelUpOpenLobbyStep : public BaseTutorialStep {
@@ -48,6 +49,7 @@ class LevelUpOpenLobbyStep : public BaseTutorialStep {
   Inject<PlayerInfoBarFacade> playerBar_;
   Inject<LowerBarMenuFacade> lowerBar_;
   Inject<LobbyTutorialFacade> lobby_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
   Inject<TouchScreenAssistant> touches_;
 };
 
@@ -77,6 +79,7 @@ class ClickClaimChestStep : public ClickStep<TutorialChestViewTag> {
 
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<TutorialBlockPresenter> block_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
   Inject<AccountInfo> account_;
   Inject<GetChestSlotInfoModel> slots_;
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;

@@ -17,6 +17,8 @@ class PlayerBehaviourBlock;
 class TutorialSkipButtonPresenter : public TutorialOverlayPresenter<SkipButtonView> {
  public:
   void RegisterOnClickSkipButtonEvent(Callback<> action) { view_->RegisterOnClickSkipButtonEvent(std::move(action)); }
+  // Above its place, to keep clear of the screen behind it.
+  void SetLift(float height) { view_->SetAnchoredPosition(0, height); }
 };
 
 class TutorialSkipLocalModel {
