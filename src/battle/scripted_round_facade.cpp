@@ -9,10 +9,12 @@
 #include "battle/model/battle_entry.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
+#include "battle/model/view_tags.h"
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "framework/inject/kernel.h"
+#include "framework/view/game_canvas.h"
 
 namespace zandrel {
 namespace {
@@ -53,6 +55,8 @@ void ScriptedRoundFacade::Play(const StartBattlePacket& start, const NewBattleRo
 }
 
 void ScriptedRoundFacade::ContinueCompare() { replay_->ContinueCompare(); }
+
+void ScriptedRoundFacade::LeaveRoom() { Inject<GameCanvas, BattleCanvasTag>()->Hide(); }
 
 void ScriptedRoundFacade::ShowRoundTitle(int round) { roundTitle_->PlayNewRoundAnim(round); }
 

@@ -34,6 +34,9 @@ class ScriptedRoundFacade {
             Callback<> onPause, Callback<> onEnd);
   void ContinueCompare();
 
+  // Uncovers the lobby, for good.
+  void LeaveRoom();
+
   void ShowRoundTitle(int round);
   void CloseRoundTitle();
 

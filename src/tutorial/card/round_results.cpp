@@ -105,6 +105,7 @@ RowResult TutorialRoundBattleResultDataBuilder::BuildRow_(const RoundBattleResul
                    .IsDead = row.IsDead,
                    .BattleResult = row.BattleResult};
   for (const HeroSkillEffectDefine& effect : hero.Skill.SkillEffects) {
+    if (effect.EffectType == EffectType::NoEffect) continue;  // Not worth a skill board.
     result.SkillEffects.push_back({effect.EffectType, At(effect.EffectValues, row.HeroLevel - 1), /*ApplySelf=*/true});
   }
   return result;

@@ -61,18 +61,21 @@ void ShowBattleResultStep::Active() {
   Display_();
   const AwardContentData chest = awards_->GetAwardContentData(
       AwardDefine{.AwardType = static_cast<int>(CommonAwardType::Chest), .AwardItemID = 1, .AwardNumber = 1});
+  const TutorialPlayerInfo opponent = tables_->GetDeployTutorialPlayerInfoByRound(PlayerType::Opponent1, 1);
   screen_->OpenGameResultPanel({.GameMode = GameMode::Tutorial,
                                 .SelfPlayerName = TutorialName::GetName(),
                                 .OpponentName = tables_->GetOpponentName(),
                                 .SelfResult = BattleResultType::Win,
                                 .GainBattleChestStatus = GainBattleChestStatus::HasChest,
-                                .AwardDefines = {{CommonAwardType::Chest, chest.AwardIcon, chest.AwardMessage}}});
+                                .AwardDefines = {{CommonAwardType::Chest, chest.AwardIcon, chest.AwardMessage}},
+                                .OtherInfo = {.TotalDamage = opponent.MaxHP}});
   eventInvoker_.Invoke(this, &ShowBattleResultStep::OnEndPerformance_, kPerformanceSeconds);
 }
 
 void ShowBattleResultStep::OnEndPerformance_() {
   view_->RegisterOnClickButtonEvent([this] {
     screen_->Close();
+    battle_->LeaveRoom();
     onExecuteEnd_();
   });
   view_->Show();

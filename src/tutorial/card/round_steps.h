@@ -52,6 +52,7 @@ class ShowBattleResultStep : public BaseTutorialStep {
   Inject<TutorialClickView, TutorialCloseResultViewTag> view_;
   Inject<DeployCardTutorialView> screen_;
   Inject<DeployCardTutorialTableParser> tables_;
+  Inject<ScriptedRoundFacade> battle_;
   Inject<CommonAwardObserver> awards_;
 };
 

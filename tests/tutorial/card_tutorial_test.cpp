@@ -1,0 +1,160 @@
+// The card tutorial as a new guest plays it.
+#include "battle/model/state/rounds.h"
+#include "battle/model/values/replay_values.h"
+#include "battle/result/round_battle_result_facade.h"
+#include "decks/model/decks.h"
+#include "driver/journeys.h"
+#include "engine/scene/object.h"
+#include "heroes/model/player_heroes.h"
+#include "scenes/scene_services.h"
+#include "tests/support/driver_test.h"
+#include "tutorial/card/deploy_tables.h"
+
+namespace zandrel {
+namespace {
+
+class CardTutorialTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    Play("server tutorial 0");
+    driver_.RunFile(JourneyPath("parts/log-in.drive"));
+    Play("tap watch_question/yes");
+  }
+
+  static bool IsShown(std::string_view target) { return !FindWidgets(target).empty(); }
+
+  // Does whatever is asked until `target` shows, and leaves out the optional explanations.
+  void PlayUntil(std::string_view target) {
+    for (int turn = 0; turn < 1000 && !IsShown(target); ++turn) {
+      if (IsShown("long_press/hint")) {
+        driver_.Hold("long_press/hold", 0.4);
+      } else if (const char* button = FindButton_()) {
+        driver_.Tap(button);
+      } else if (IsShown("guide/hint") || IsShown("cards_left")) {
+        Play("tap at 360 1040");
+      }
+      driver_.Wait(0.3);
+    }
+    ASSERT_TRUE(IsShown(target)) << DescribeScreen();
+  }
+
+ private:
+  static const char* FindButton_() {
+    if (IsShown("long_press")) return nullptr;
+    for (const char* button : {"choice/confirm", "reward_list/confirm", "spot"}) {
+      if (IsShown(button)) return button;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(CardTutorialTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
+  const std::pair<std::string, std::string> kSpots[] = {
+      {"recommend", "proposal[0]"},   {"poker1", "cards/card5"},
+      {"poker2", "cards/card1"},      {"hero1_skill", "hand_hero[0]"},
+      {"hero2", "row_hero[0]"},       {"hero3_skill", "hand_hero[1]"},
+      {"hero4", "row_hero[1]"},       {"hero5_skill", "hand_hero[2]"},
+      {"hero6", "row_hero[2]"},       {"start", "finish/ready"},
+      {"arcane", "use_arcane"},       {"hero1", "hand_hero[0]"},
+      {"hero3", "hand_hero[1]"},      {"hero5", "hand_hero[2]"},
+      {"close_result", "exit"},       {"chest", "chest_slot[0]"},
+      {"chest_check", "chest_info/start"}, {"card", "lower_bar/tab[1]"},
+      {"card_captain", "main_bag/hero_10011"}, {"card_level_up", "hero_detail/level_up"},
+      {"card_ok", "hero_level_up/confirm"}};
+  for (const auto& [name, widget] : kSpots) {
+    SCOPED_TRACE(name);
+    const std::string spot = name + "_spot/spot";
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(spot));
+    driver_.Wait(0.6);
+    const Rect opening = driver_.WaitFor(spot).Rect().WorldRect();
+    const Vec2 center = driver_.WaitFor(widget).Rect().WorldRect().Center();
+    EXPECT_NEAR(opening.Center().x, center.x, 1);
+    EXPECT_NEAR(opening.Center().y, center.y, 1);
+
+    for (float y = -600; y < 400; y += 140) {
+      for (const float x : {-300.f, 0.f, 300.f}) {
+        if (!opening.Contains({x, y})) driver_.PressAt({x, y});
+      }
+    }
+    EXPECT_TRUE(IsShown(spot));
+  }
+}
+
+// The replay works its numbers out from the heroes' skills, so a retuned hero must be followed by the tables.
+TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
+  int checkedRounds = 0;
+  Get<RoundBattleResultFacade>().RegisterOnCheckResult([&] {
+    ++checkedRounds;
+    for (const PlayerType side : kPlayerTypes) {
+      const RoundResult& told = Get<RoundBattleResultProtocolModel>().GetRoundResultEnd(side);
+      const PlayerBattleResultInfoData& shown = Get<PlayerBattleResultInfoModel>().GetPlayerInfo(side);
+      EXPECT_EQ(ToInt(shown.Hp.GetCurrent()), told.CurrentHP);
+      EXPECT_EQ(ToInt(shown.Shield.GetCurrent()), told.CurrentShield);
+    }
+  });
+  const auto& results = Get<RoundBattleResultProtocolModel>();
+
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("arcane_spot"));
+  for (const PlayerType side : kPlayerTypes) {
+    EXPECT_EQ(Get<DeployCardTutorialTableParser>().GetDeployTutorialPlayerInfoByRound(side, 2).CurrentHP,
+              results.GetRoundResultEnd(side).CurrentHP);
+  }
+  EXPECT_EQ(results.GetSelfRoundResultEnd().StrikeAttack, 0);
+
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("battle_result"));
+  EXPECT_EQ(checkedRounds, 2);
+  EXPECT_EQ(results.GetSelfRoundResultEnd().StrikeAttack, 219 + 231 + 228);
+  Play("wait 2.5\nexpect no close_result_spot\nwait close_result_spot 1.2");
+}
+
+TEST_F(CardTutorialTest, OnlyAPressThatLastsShowsTheSkillAndItStaysWhileHeld) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("long_press"));
+  Play(R"(
+    hold long_press/hold 0.15
+    hold at 360 1000 1
+    expect long_press/hint
+    expect no long_press/skill_note
+  )");
+  const Vec2 hero = driver_.WaitFor("long_press/hold").Rect().WorldRect().Center();
+  driver_.Touch(TouchPhase::Began, hero);
+  driver_.Wait(3);
+  EXPECT_TRUE(IsShown("long_press/skill_note"));
+  driver_.Touch(TouchPhase::Ended, hero);
+  driver_.Wait(0.1);
+  EXPECT_FALSE(IsShown("long_press"));
+}
+
+TEST_F(CardTutorialTest, TheLobbyIsMadeUpUntilTheLevelUpIsConfirmed) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("card_ok_spot"));
+  std::vector<int> deck = Get<GetHeroDeckLocalModel>().GetHeroTeamByDeckId(0);
+  std::erase(deck, -1);
+  EXPECT_EQ(deck, (std::vector{10011, 10012, 10013, 10021, 10023, 10031}));
+  EXPECT_EQ(std::ranges::count(Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates(), true, &HeroState::Owned), 6);
+  Play(R"(
+    expect hero_level_up/before[2] "198"
+    expect hero_level_up/after[2] "212"
+    server expect OpenChest 0
+    server expect LevelUpHero 0
+    server expect ApplyTutorialAward 0
+    server refuse ApplyTutorialAward
+    tap card_ok_spot/spot
+    wait guide/hint
+    server expect ApplyTutorialAward 1
+  )");
+}
+
+TEST_F(CardTutorialTest, SkippingInTheMidstOfAReplayLeavesNothingBehind) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("start_spot"));
+  Play(R"(
+    allow "Auto plus one"
+    tap start_spot/spot
+    wait guide/hint
+    tap tutorial_skip/skip
+    tap double_check/confirm
+    wait training_lobby
+    server expect ApplyTutorialAward 1
+  )");
+}
+
+}  // namespace
+}  // namespace zandrel
