@@ -114,6 +114,8 @@ void ClickClaimChestStep::OnClickButton_() {
   PurchasePackDefine chest{.AwardType = CommonAwardType::AutoChest};
   for (const auto [heroId, count] : kChestCards) {
     chest.Awards.push_back({static_cast<int>(CommonAwardType::Hero), heroId, count});
+    // The performance counts up from here.
+    if (HeroState* hero = heroes_->FindHeroState(heroId)) hero->CurrentExp = 0;
   }
   chest.Awards.push_back({static_cast<int>(CommonAwardType::Credit), 0, kChestCredits});
   account_->CurrentCredits = kChestCredits;
