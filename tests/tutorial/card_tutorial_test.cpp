@@ -1,7 +1,6 @@
 // The card tutorial as a new guest plays it.
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
-#include "battle/result/round_battle_result_facade.h"
 #include "decks/model/decks.h"
 #include "driver/journeys.h"
 #include "engine/scene/object.h"
@@ -82,19 +81,18 @@ TEST_F(CardTutorialTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
 
 // The replay works its numbers out from the heroes' skills, so a retuned hero must be followed by the tables.
 TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
-  int checkedRounds = 0;
-  Get<RoundBattleResultFacade>().RegisterOnCheckResult([&] {
-    ++checkedRounds;
+  const auto& results = Get<RoundBattleResultProtocolModel>();
+  const auto expectShownAsTold = [&] {
     for (const PlayerType side : kPlayerTypes) {
-      const RoundResult& told = Get<RoundBattleResultProtocolModel>().GetRoundResultEnd(side);
+      const RoundResult& told = results.GetRoundResultEnd(side);
       const PlayerBattleResultInfoData& shown = Get<PlayerBattleResultInfoModel>().GetPlayerInfo(side);
       EXPECT_EQ(ToInt(shown.Hp.GetCurrent()), told.CurrentHP);
       EXPECT_EQ(ToInt(shown.Shield.GetCurrent()), told.CurrentShield);
     }
-  });
-  const auto& results = Get<RoundBattleResultProtocolModel>();
+  };
 
   ASSERT_NO_FATAL_FAILURE(PlayUntil("arcane_spot"));
+  expectShownAsTold();
   for (const PlayerType side : kPlayerTypes) {
     EXPECT_EQ(Get<DeployCardTutorialTableParser>().GetDeployTutorialPlayerInfoByRound(side, 2).CurrentHP,
               results.GetRoundResultEnd(side).CurrentHP);
@@ -102,7 +100,7 @@ TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
   EXPECT_EQ(results.GetSelfRoundResultEnd().StrikeAttack, 0);
 
   ASSERT_NO_FATAL_FAILURE(PlayUntil("battle_result"));
-  EXPECT_EQ(checkedRounds, 2);
+  expectShownAsTold();
   EXPECT_EQ(results.GetSelfRoundResultEnd().StrikeAttack, 219 + 231 + 228);
   Play("wait 2.5\nexpect no close_result_spot\nwait close_result_spot 1.2");
 }
@@ -150,7 +148,7 @@ TEST_F(CardTutorialTest, SkippingInTheMidstOfAReplayLeavesNothingBehind) {
     tap start_spot/spot
     wait guide/hint
     tap tutorial_skip/skip
-    tap double_check/confirm
+    tap double_check_dialog/confirm
     wait training_lobby
     server expect ApplyTutorialAward 1
   )");
