@@ -48,18 +48,27 @@ class CardTutorialTest : public DriverTest {
 };
 
 TEST_F(CardTutorialTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
-  const std::pair<std::string, std::string> kSpots[] = {
-      {"recommend", "proposal[0]"},   {"poker1", "cards/card5"},
-      {"poker2", "cards/card1"},      {"hero1_skill", "hand_hero[0]"},
-      {"hero2", "row_hero[0]"},       {"hero3_skill", "hand_hero[1]"},
-      {"hero4", "row_hero[1]"},       {"hero5_skill", "hand_hero[2]"},
-      {"hero6", "row_hero[2]"},       {"start", "finish/ready"},
-      {"arcane", "use_arcane"},       {"hero1", "hand_hero[0]"},
-      {"hero3", "hand_hero[1]"},      {"hero5", "hand_hero[2]"},
-      {"close_result", "exit"},       {"chest", "chest_slot[0]"},
-      {"chest_check", "chest_info/start"}, {"card", "lower_bar/tab[1]"},
-      {"card_captain", "main_bag/hero_10011"}, {"card_level_up", "hero_detail/level_up"},
-      {"card_ok", "hero_level_up/confirm"}};
+  const std::pair<std::string, std::string> kSpots[] = {{"recommend", "proposal[0]"},
+                                                        {"poker1", "cards/card5"},
+                                                        {"poker2", "cards/card1"},
+                                                        {"hero1_skill", "hand_hero[0]"},
+                                                        {"hero2", "row_hero[0]"},
+                                                        {"hero3_skill", "hand_hero[1]"},
+                                                        {"hero4", "row_hero[1]"},
+                                                        {"hero5_skill", "hand_hero[2]"},
+                                                        {"hero6", "row_hero[2]"},
+                                                        {"start", "finish/ready"},
+                                                        {"arcane", "use_arcane"},
+                                                        {"hero1", "hand_hero[0]"},
+                                                        {"hero3", "hand_hero[1]"},
+                                                        {"hero5", "hand_hero[2]"},
+                                                        {"close_result", "exit"},
+                                                        {"chest", "chest_slot[0]"},
+                                                        {"chest_check", "chest_info/start"},
+                                                        {"card", "lower_bar/tab[1]"},
+                                                        {"card_captain", "main_bag/hero_10011"},
+                                                        {"card_level_up", "hero_detail/level_up"},
+                                                        {"card_ok", "hero_level_up/confirm"}};
   for (const auto& [name, widget] : kSpots) {
     SCOPED_TRACE(name);
     const std::string spot = name + "_spot/spot";

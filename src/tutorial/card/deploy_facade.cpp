@@ -43,7 +43,8 @@ void DeployCardTutorialFacade::Deal(int stepId) {
   for (const TutorialRecommendData& suggestion : deals_->GetRecommendDeckByStepId(stepId)) {
     RecommendDeckSlotData& slot = slots.emplace_back();
     slot.IsGreatClass = suggestion.IsGreatClass;
-    for (int row = 0; row < kRowCount; ++row) slot.RankClass[row] = texts_->GetTextByKey(suggestion.RecommendDecks[row]);
+    for (int row = 0; row < kRowCount; ++row)
+      slot.RankClass[row] = texts_->GetTextByKey(suggestion.RecommendDecks[row]);
   }
   view_->SetRecommendDecks(slots);
 }

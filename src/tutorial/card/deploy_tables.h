@@ -28,7 +28,8 @@ struct DeployCardTutorialPokerData {
   TutorialRecommendations RecommendData;
 };
 
-// A step id is a round's number times 100, and counts on as the cards change. An unknown one is logged and gives blanks.
+// A step id is a round's number times 100, and counts on as the cards change. An unknown one is logged and gives
+// blanks.
 class DeployCardTutorialPokerTable {
  public:
   void Load(const std::string& filePath);
