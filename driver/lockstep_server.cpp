@@ -3,6 +3,7 @@
 #include "engine/app/main_thread.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
+#include "engine/net/real_timeouts.h"
 #include "engine/net/web_socket_client.h"
 
 namespace zandrel {
@@ -10,7 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::seconds kPatience(60);
+constexpr std::chrono::seconds kPatience(120);
+constexpr int kMostWork = 10'000;  // Calls and timers between two frames.
 // The server's sockets and the main thread's queue can't be waited for together.
 constexpr std::chrono::microseconds kNap(50);
 
@@ -24,20 +26,22 @@ devserver::ServerOptions OnPrivateAddress(devserver::ServerOptions options) {
 LockstepServer::LockstepServer(devserver::ServerOptions options)
     : LocalServer(OnPrivateAddress(std::move(options))), formerHosts_(HostDefine::Settings()) {
   HostDefine::Configure({.HostName = PrivateAddress(), .CaFile = CaFile()});
+  RealTimeouts::SetEnabled(false);
   OnProblem = [](const std::string& problem) { LogError("Local server: " + problem); };
 }
 
 LockstepServer::~LockstepServer() {
   HttpClient::Shared().AbortAll();
+  RealTimeouts::SetEnabled(true);
   HostDefine::Configure(formerHosts_);
 }
 
 void LockstepServer::Settle() {
-  const auto deadline = Clock::now() + kPatience;
-  for (Poll(); !IsQuiet_(); Poll()) {
-    if (Clock::now() > deadline) throw std::runtime_error("The game and the local server never came to rest");
-    if (MainThread::WaitForWork(Clock::now() + kNap)) MainThread::RunPosted();
+  for (int work = 0; work < kMostWork; ++work) {
+    WaitUntilQuiet_();
+    if (!WorkOnce_()) return;
   }
+  throw std::runtime_error("The game and the local server never came to rest");
 }
 
 void LockstepServer::PassTime(double seconds) {
@@ -48,10 +52,18 @@ void LockstepServer::PassTime(double seconds) {
   Settle();
 }
 
+void LockstepServer::WaitUntilQuiet_() {
+  const auto deadline = Clock::now() + kPatience;
+  for (Receive_(); !IsQuiet_(); Receive_()) {
+    if (Clock::now() > deadline) throw std::runtime_error("Something between the game and the local server never arrived");
+    if (MainThread::WaitForWork(Clock::now() + kNap)) MainThread::RunPosted();
+  }
+}
+
 bool LockstepServer::IsQuiet_() const {
   const WebSocketClient::Traffic client = WebSocketClient::TotalTraffic();
   const devserver::SocketTraffic server = Sockets();
-  return HttpClient::Shared().InFlight() == DelayedRequests() && !client.Changing && !server.Closing &&
+  return HttpClient::Shared().InFlight() == UnansweredRequests() && !client.Changing && !server.Closing &&
          client.Open == server.Open && client.Sent == server.Received && client.Received == server.Sent;
 }
 

@@ -1,5 +1,6 @@
 // A local server inside the game's own process and thread, reached over real TLS, that keeps step with a simulated
 // clock: between two frames every call is answered, unless the server was told to delay it.
+// One thing happens at a time and real time counts for nothing, so a run is the same however busy the machine is.
 #pragma once
 
 #include "devserver/core/local_server.h"
@@ -18,6 +19,7 @@ class LockstepServer : public devserver::LocalServer {
   void PassTime(double seconds);
 
  private:
+  void WaitUntilQuiet_();
   bool IsQuiet_() const;
 
   HostSettings formerHosts_;

@@ -75,11 +75,18 @@ void ExpectCall(Driver& driver, StepArguments& arguments) {
   }
 }
 
+// These two reach the game outside a frame. Unless it is waited for, chance decides in which frame that is noticed.
+void DropSockets(Driver& driver, StepArguments&) {
+  ServerOf(driver).DropSockets();
+  ServerOf(driver).Settle();
+}
+
 void RunScriptCommand(Driver& driver, StepArguments& arguments) {
   const std::string name = arguments.Text();
   devserver::Words words;
   while (!arguments.AtEnd()) words.push_back(arguments.Text());
   ServerOf(driver).RunScriptCommand(name, words);
+  ServerOf(driver).Settle();
 }
 
 [[maybe_unused]] const bool kRegistered[] = {
@@ -90,7 +97,7 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server empty", SetFault<Fault::Kind::Empty>),
     RegisterDriverStep("server refuse", SetFault<Fault::Kind::Refuse>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
-    RegisterDriverStep("server drop", [](Driver& driver, StepArguments&) { ServerOf(driver).DropSockets(); }),
+    RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server clock", MoveBothClocks),
     RegisterDriverStep("server skew", MoveServerClock),
     RegisterDriverStep("server state",

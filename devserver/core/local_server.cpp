@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
+#include <tuple>
 
 #include "devserver/core/transport.h"
 #include "framework/text/format.h"
@@ -91,7 +93,7 @@ LocalServer::LocalServer(const ServerOptions& options) {
       .SocketPort = PortOf(Server::Match),
       .SocketPath = std::string(kBattleSocketPath),
       .Certificate = EnsureCertificate(options.DataDir, options.Host),
-      .OnRequest = [this](const auto& exchange) { OnRequest_(exchange); },
+      .OnRequest = [this](const auto& exchange) { arrived_.push_back(exchange); },
       .OnChannelOpened = [this](const auto& link) { sessions_[link.get()] = std::make_shared<Session>(*this, link); },
       .OnChannelMessage = [this](Channel& link, const auto& frame) { OnFrame_(*sessions_.at(&link), frame); },
       .OnChannelClosed = [this](Channel& link) { OnSocketClosed_(link); },
@@ -114,11 +116,32 @@ std::string LocalServer::PrivateAddress() {
 }
 
 void LocalServer::Poll(std::chrono::microseconds wait) {
-  transport_->Poll(wait);
-  while (const auto timer = realm_->TakeDueTimer()) RunGuarded_("A timer", timer);
-  while (!delayed_.empty() && delayed_.begin()->first <= realm_->Now()) {
+  Receive_(wait);
+  while (WorkOnce_()) Receive_();
+}
+
+void LocalServer::Receive_(std::chrono::microseconds wait) { transport_->Poll(wait); }
+
+bool LocalServer::WorkOnce_() {
+  QueueArrivals_();
+  if (!queued_.empty()) {
+    const std::shared_ptr<Exchange> exchange = std::move(queued_.front());
+    queued_.pop_front();
+    OnRequest_(exchange);
+  } else if (const auto timer = realm_->TakeDueTimer()) {
+    RunGuarded_("A timer", timer);
+  } else if (!delayed_.empty() && delayed_.begin()->first <= realm_->Now()) {
     Serve_(*delayed_.extract(delayed_.begin()).mapped(), nullptr);
+  } else {
+    return false;
   }
+  return true;
+}
+
+// Which of two connections is read first is chance, and must not decide the order of the answers.
+void LocalServer::QueueArrivals_() {
+  std::ranges::stable_sort(arrived_, {}, [](const auto& call) { return std::tie(call->Path, call->Body); });
+  for (auto& exchange : std::exchange(arrived_, {})) queued_.push_back(std::move(exchange));
 }
 
 void LocalServer::SetFault(const std::string& path, Fault fault) {
@@ -147,8 +170,9 @@ void LocalServer::DropSockets() {
   }
 }
 
-int LocalServer::DelayedRequests() const {
-  return static_cast<int>(std::ranges::count_if(delayed_, [](const auto& entry) { return entry.second->IsWaiting(); }));
+int LocalServer::UnansweredRequests() const {
+  const auto count = [](auto&& calls) { return static_cast<int>(std::ranges::count_if(calls, &Exchange::IsWaiting)); };
+  return count(arrived_) + count(queued_) + count(std::views::values(delayed_));
 }
 
 SocketTraffic LocalServer::Sockets() const {

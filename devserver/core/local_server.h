@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -71,16 +72,23 @@ class LocalServer {
 
   // The path of every request so far, in order of arrival.
   const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
-  int DelayedRequests() const;
+  int UnansweredRequests() const;
   SocketTraffic Sockets() const;
   int AcceptedConnections() const;
 
   // Hears of an unknown call, a bad body and a handler's exception.
   std::function<void(const std::string&)> OnProblem;
 
+ protected:
+  // The two halves of Poll. The first moves the bytes and serves frames, but only queues calls.
+  void Receive_(std::chrono::microseconds wait = {});
+  // Serves one queued call, or else runs one thing that is due. False if there was nothing to do.
+  bool WorkOnce_();
+
  private:
   class Session;
 
+  void QueueArrivals_();
   void OnRequest_(const std::shared_ptr<Exchange>& exchange);
   void Serve_(Exchange& exchange, const Fault* fault);
   Reply Handle_(const Exchange& exchange, const Fault* fault);
@@ -97,6 +105,8 @@ class LocalServer {
   std::unique_ptr<std::ostream> log_;
   std::unique_ptr<Transport> transport_;  // Before all that holds its connections.
   std::map<const Channel*, std::shared_ptr<Session>> sessions_;
+  std::vector<std::shared_ptr<Exchange>> arrived_;
+  std::deque<std::shared_ptr<Exchange>> queued_;
   std::multimap<DateTime, std::shared_ptr<Exchange>> delayed_;
   std::map<std::string, Fault> faults_;
   std::vector<std::string> waitingStates_;

@@ -77,6 +77,27 @@ TEST_F(Connection, PassesNothingWhileStopped) {
   EXPECT_THAT(echoes_, IsEmpty());
 }
 
+TEST_F(Connection, PassesNothingOnceLeft) {
+  server_.Settle();
+  socket_.Send(RawPacket::Of(EchoPacket{1}));
+  socket_.Disconnect();
+  server_.Settle();
+  Tick(1);
+  EXPECT_THAT(echoes_, IsEmpty());
+}
+
+TEST_F(Connection, ALostFrameIsAnErrorOnlyOnceTheServersLastOneIsRead) {
+  socket_.Send(RawPacket::Of(EchoPacket{1}));
+  server_.Settle();
+  server_.DropSockets();
+  server_.Settle();
+  socket_.Send(RawPacket::Of(HeartbeatPacket{}));
+  EXPECT_THAT(errors_.Lines(), IsEmpty());
+  Tick();
+  socket_.Send(RawPacket::Of(HeartbeatPacket{}));
+  EXPECT_THAT(errors_.Lines(), ElementsAre(testing::HasSubstr("Websocket is disconnect")));
+}
+
 TEST_F(Connection, TwoMissesWarnAndAnAnswerClearsTheWarning) {
   StartBeating();
   heartbeat_.SetPlayerIsPausing(true);

@@ -1,9 +1,12 @@
 // The engine's two clients against real listeners.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "devserver/core/transport.h"
 #include "engine/app/main_thread.h"
 #include "engine/net/http_client.h"
+#include "engine/net/real_timeouts.h"
 #include "engine/net/web_socket_client.h"
 #include "tests/support/server_test.h"
 
@@ -134,12 +137,26 @@ TEST_F(SocketsTest, DownloadsAreLimitedInSchemeSizeAndRealTime) {
     Get(request);
     server_.Settle();
   }
+  RealTimeouts::SetEnabled(true);
   Get({.Url = url, .TimeoutSeconds = 0.05});  // The server isn't polled, so it never answers.
   while (events_.size() < 4) {
     MainThread::WaitForWork(std::chrono::steady_clock::now() + std::chrono::seconds(1));
     MainThread::RunPosted();
   }
   EXPECT_THAT(events_, ElementsAre("ok", "The answer is too large", HasSubstr("\"file\""), "Request timeout"));
+}
+
+TEST_F(SocketsTest, InLockstepOnlySimulatedTimeRunsOut) {
+  Get({.Url = server_.GetRealm().Url("test/file"), .TimeoutSeconds = 0.01});
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  server_.Settle();
+  EXPECT_THAT(events_, ElementsAre("ok"));
+}
+
+TEST_F(SocketsTest, CallsThatSetOutTogetherAreServedInAFixedOrder) {
+  for (const char* name : {"test/c", "test/a", "test/d", "test/b"}) Get({.Url = server_.GetRealm().Url(name)});
+  server_.Settle();
+  EXPECT_THAT(server_.RequestedPaths(), ElementsAre("test/a", "test/b", "test/c", "test/d"));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void SocketFacade::Send(const RawPacket& packet) {
     webSocket_->Send(packet.ToBytes());
   } else if (state == WebSocketClient::State::Connecting) {
     heldUntilOpen_.push_back(packet.ToBytes());
-  } else {
+  } else if (received_.empty()) {  // Otherwise the server's last words, which explain the close, are still unread.
     Log(LogLevelEnum::Fatal, Format("Websocket is disconnect. \r\nBattle message {0} is lost.", packet.Header));
   }
 }
@@ -97,7 +97,8 @@ void SocketFacade::OnOpen_() {
 }
 
 void SocketFacade::OnMessage_(const std::string& frame) {
-  if (!canSendAndRecvMessage_) return;
+  // What still comes in after Disconnect belongs to a battle that was left.
+  if (!canSendAndRecvMessage_ || webSocket_->GetState() != WebSocketClient::State::Open) return;
   if (std::optional<RawPacket> packet = RawPacket::FromBytes(frame)) {
     received_.push_back(std::move(*packet));
   } else {

@@ -82,6 +82,8 @@ void BattleMainProcessor::Initialize() {
   surrender_->Initialize();
   spectating_->OpenSpectateCountPanel();
   state_->SetState(BattleState::None);
+  // Or a resume could take the last battle's round for this one's, and never deal it.
+  roundCounts_->SetRoundCounts(0);
   roundCounts_->SetLastTimeResumedRoundCount(0);
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/app/main_thread.h"
+#include "engine/net/real_timeouts.h"
 
 namespace zandrel {
 namespace {
@@ -180,6 +181,7 @@ class WebSocketClient::Connection : public std::enable_shared_from_this<Connecti
   }
 
   void SetDeadline_() {
+    if (!timesOut_) return;
     deadline_.expires_after(kHandshakeTimeout);
     deadline_.async_wait([self = shared_from_this()](Error error) {
       if (!error && !self->ended_) self->End_(kConnectionLost, "Handshake timeout");
@@ -200,6 +202,7 @@ class WebSocketClient::Connection : public std::enable_shared_from_this<Connecti
 
   WebSocketClient* owner_;  // The main thread's.
   const Address address_;
+  const bool timesOut_ = RealTimeouts::AreEnabled();
   Tcp::resolver resolver_{SocketThread::Io()};
   asio::steady_timer deadline_{SocketThread::Io()};
   std::optional<beast::websocket::stream<asio::ssl::stream<Tcp::socket>, false>> stream_;
