@@ -55,7 +55,8 @@ void LockstepServer::PassTime(double seconds) {
 void LockstepServer::WaitUntilQuiet_() {
   const auto deadline = Clock::now() + kPatience;
   for (Receive_(); !IsQuiet_(); Receive_()) {
-    if (Clock::now() > deadline) throw std::runtime_error("Something between the game and the local server never arrived");
+    if (Clock::now() > deadline)
+      throw std::runtime_error("Something between the game and the local server never arrived");
     if (MainThread::WaitForWork(Clock::now() + kNap)) MainThread::RunPosted();
   }
 }

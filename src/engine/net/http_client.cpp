@@ -32,7 +32,8 @@ class Transfer {
     Set_(CURLOPT_REDIR_PROTOCOLS_STR, request_.Url.starts_with("http://") ? kAllowedSchemes : "https");
     Set_(CURLOPT_NOSIGNAL, 1L);
     Set_(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    if (RealTimeouts::AreEnabled()) Set_(CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request_.TimeoutSeconds * 1000)));
+    if (RealTimeouts::AreEnabled())
+      Set_(CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request_.TimeoutSeconds * 1000)));
     Set_(CURLOPT_ERRORBUFFER, errorText_);
     Set_(CURLOPT_WRITEFUNCTION, &Transfer::Append_);
     Set_(CURLOPT_WRITEDATA, this);

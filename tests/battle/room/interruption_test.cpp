@@ -30,7 +30,8 @@ struct Mishap {
 };
 
 // The wait is for the heartbeat to notice.
-constexpr Mishap kMishaps[] = {{"Drop", "allow \"Websocket is disconnect\"\nserver drop\nwait 8"}, {"Restart", "restart"}};
+constexpr Mishap kMishaps[] = {{"Drop", "allow \"Websocket is disconnect\"\nserver drop\nwait 8"},
+                               {"Restart", "restart"}};
 
 class InterruptionTest : public LobbyTest, public testing::WithParamInterface<std::tuple<Moment, Mishap>> {
  protected:
@@ -49,7 +50,8 @@ TEST_P(InterruptionTest, TheBattleIsWonAllTheSame) {
   Play(moment.Reach);
   Play(mishap.Script);
   WinRounds(kRounds - moment.RoundsPlayed);
-  Play("wait battle_result/win 120\ntap battle_result/exit");
+  // After a restart in the result, it is the lobby that shows it again.
+  Play("wait @BattleRecordsVictory 120\ntap exit");
   SettleInLobby();
 
   const int trophies = Server().Player().State<devserver::ArenaStanding>().Trophies;
@@ -61,7 +63,8 @@ TEST_P(InterruptionTest, TheBattleIsWonAllTheSame) {
 INSTANTIATE_TEST_SUITE_P(Each, InterruptionTest,
                          testing::Combine(testing::ValuesIn(kMoments), testing::ValuesIn(kMishaps)),
                          [](const auto& info) {
-                           return Format("{0}In{1}", std::get<Mishap>(info.param).Name, std::get<Moment>(info.param).Name);
+                           return Format("{0}In{1}", std::get<Mishap>(info.param).Name,
+                                         std::get<Moment>(info.param).Name);
                          });
 
 }  // namespace
