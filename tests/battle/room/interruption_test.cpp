@@ -51,7 +51,7 @@ TEST_P(InterruptionTest, TheBattleIsWonAllTheSame) {
   Play(mishap.Script);
   WinRounds(kRounds - moment.RoundsPlayed);
   // After a restart in the result, it is the lobby that shows it again.
-  Play("wait @BattleRecordsVictory 120\ntap exit");
+  Play("wait exit 120\nexpect @BattleRecordsVictory\ntap exit");
   SettleInLobby();
 
   const int trophies = Server().Player().State<devserver::ArenaStanding>().Trophies;
