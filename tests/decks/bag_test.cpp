@@ -130,6 +130,13 @@ TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
   EXPECT_FALSE(Contains(callsOfSwitch(0), std::string("GetDeck")));
 }
 
+TEST_F(BagTest, ADeckThatCannotBeFetchedIsNotSwitchedTo) {
+  OpenBag();
+  Play("allow \"GetDeck\"\nserver fail GetDeck\ntap select_deck\ntap deck_list/select[1]\nwait 2");
+  Play("server expect SetCurrentDeck 0");
+  EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckIndex(), 0);
+}
+
 TEST_F(BagTest, NamingADeckIsFreeHoweverPoorThePlayer) {
   OpenBag("server balance Diamond 0");
   Get<AccountInfo>().ModifyCount = 2;

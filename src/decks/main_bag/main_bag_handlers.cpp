@@ -87,12 +87,20 @@ void MainHeroBagEditHeroHandler::SayFailed_(const char* actionKey) {
   dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey("ButtonFailedInfo_1", texts_->GetTextByKey(actionKey))});
 }
 
+// The deck is fetched first: if that failed after the switch, the old deck's cards would edit the new deck.
 void MainHeroBagSelectDeckHandler::StartFlow(int deckIndex, Callback<> onSuccess) {
-  setCurrentDeck_->RegisterOnEndOfExecuted([this, onSuccess] {
-    if (bag_->IsHeroTeamExist(bag_->GetCurrentDeckId())) return onSuccess();
-    chain_.Run({getDeck_}, onSuccess);
+  const int deckId = bag_->ConvertDeckIndexToDeckID(deckIndex);
+  setCurrentDeck_->RegisterOnEndOfExecuted([this, onSuccess] { WithDeck_(bag_->GetCurrentDeckId(), onSuccess); });
+  WithDeck_(deckId, [this, deckId] { setCurrentDeck_->Send({.CurrentDeckID = deckId}); });
+}
+
+void MainHeroBagSelectDeckHandler::WithDeck_(int deckId, Callback<> then) {
+  if (bag_->IsHeroTeamExist(deckId)) return then();
+  getDeck_->RegisterOnEndOfExecuted([this, then] {
+    getDeck_->RegisterOnEndOfExecuted({});
+    then();
   });
-  setCurrentDeck_->Send({.CurrentDeckID = bag_->ConvertDeckIndexToDeckID(deckIndex)});
+  getDeck_->Execute(deckId);
 }
 
 void MainHeroBagDropDownMenuHandler::OpenMenu() {

@@ -58,10 +58,11 @@ class MainHeroBagSelectDeckHandler {
   void StartFlow(int deckIndex, Callback<> onSuccess);
 
  private:
+  void WithDeck_(int deckId, Callback<> then);
+
   Inject<HeroBagParser> bag_;
   Inject<SetCurrentDeckQueueCommand> setCurrentDeck_;
   Inject<GetDeckQueueCommand> getDeck_;
-  QueuedCommandSequenceTrigger chain_;
 };
 
 // Clears, copies and pastes the whole deck.
