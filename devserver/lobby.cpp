@@ -71,7 +71,7 @@ GetHolidayDoubleScheduleResultPackage GetHolidayDoubleSchedule(Realm& realm) {
   return answer;
 }
 
-// TODO(rewards): double the season pass's flags likewise
+// TODO(rewards): season pass: double its flags likewise
 void DoubleCredits(Account& account, const BattleCreditsWon& won) {
   for (const Holiday& holiday : account.GetRealm().Memory<Holidays>().All) {
     if (holiday.Type != HolidayDoubleType::Credit || account.Now() < holiday.Start || account.Now() >= holiday.End)

@@ -33,7 +33,7 @@ struct ChestSlots {
   RECORD(Slots)
 };
 
-// TODO(rewards): the season pass sells this
+// TODO(rewards): season pass: it sells this
 struct SeasonTicket {
   int Level = 0;
   RECORD(Level)

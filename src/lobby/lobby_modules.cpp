@@ -5,6 +5,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/notification_goods_facade.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_page.h"
@@ -39,7 +40,7 @@ void LobbyPageModule(Kernel& kernel) {
 }
 
 void LobbyNoticesModule(Kernel& kernel) {
-  kernel.BindEach<MaintenanceFacade, RatingsAppFacade>();
+  kernel.BindEach<MaintenanceFacade, NotificationGoodsFacade, RatingsAppFacade>();
   WebAnnouncementModule(kernel);
 }
 

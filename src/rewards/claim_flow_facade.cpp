@@ -87,12 +87,17 @@ void ControlClaimRewardPerformanceFlowFacade::StartFlow_(const std::vector<Purch
   if (groups.empty()) return observer_->InvokeOnFlowEndOnce();
   record_.RecordRewards(groups);
   KeepSkippable_(groups);
+  ReportGranted_(granted_);
   const auto play = [this] { skippable_->StartFlow(granted_, [this] { PlayUnskippable_(); }); };
   if (std::ranges::any_of(groups, PurchasePackDefineParser::IsUnskippable)) {
     FetchFireChests_(play);
   } else {
     play();
   }
+}
+
+void ControlClaimRewardPerformanceFlowFacade::ReportGranted_(const std::vector<PurchasePackDefine>& groups) {
+  for (const AwardDefine& award : RewardDataConverter::CombineToOneChest(groups)) onAwardGranted_(award);
 }
 
 // A group that cannot be shown is dropped here, or it would stall this flow and every replay of it.
@@ -113,6 +118,7 @@ void ControlClaimRewardPerformanceFlowFacade::PlayUnskippable_() {
   if (fireChests_->GetFireChestCount() == 0) return OnAllPerformanceEnd_();
   preview_->OpenPanel(fireChests_->GetPurchasePackDefines(), true);
   fireChest_->Play([this](const std::vector<PurchasePackDefine>& paid) {
+    ReportGranted_(paid);
     granted_.insert(granted_.end(), paid.begin(), paid.end());
     PlayUnskippable_();
   });

@@ -36,12 +36,15 @@ class ControlClaimRewardPerformanceFlowFacade {
   // Lists heroes that the player is to meet, each marked as new. Nothing is granted.
   void ShowNewHeroes(const std::vector<int>& heroIds, Callback<> onConfirm);
 
+  // Runs for each award of a flow, before the player's data is read again. A replay grants only its fire chests.
+  void RegisterOnAwardGranted(Callback<const AwardDefine&> action) { onAwardGranted_ = std::move(action); }
   // The scene's own refresh, before the caller's callback, which runs even if this throws.
   void RegisterOnFlowEnd(Callback<const std::vector<FlyCurrencyRequest>&> action) { onFlowEnd_ = std::move(action); }
   void RegisterOnNeedRefreshLobbyHero(Callback<> action);
 
  private:
   void StartFlow_(const std::vector<PurchasePackDefine>& groups);
+  void ReportGranted_(const std::vector<PurchasePackDefine>& groups);
   void KeepSkippable_(const std::vector<PurchasePackDefine>& groups);
   void FetchFireChests_(Callback<> next);
   void PlayUnskippable_();
@@ -59,6 +62,7 @@ class ControlClaimRewardPerformanceFlowFacade {
   Inject<RefreshRewardDataHandler> refresh_;
   RecordClaimRewardPerformanceDataTxtModel record_;
   std::vector<PurchasePackDefine> granted_;  // The skippable groups, then what the fire chests have paid.
+  Callback<const AwardDefine&> onAwardGranted_;
   Callback<const std::vector<FlyCurrencyRequest>&> onFlowEnd_;
 };
 

@@ -42,7 +42,7 @@ void ReissueBattleResultFacade::OpenPanel_(const GameResultDisplayData& result) 
 
 void ReissueBattleResultFacade::OnPanelClosed_() {
   view_->View().Hide();
-  // TODO(rewards): GetSeasonPassInfo, after the currencies
+  // TODO(rewards): season pass: GetSeasonPassInfo, after the currencies
   chain_.Run({getCurrencies_, getAccelerator_, getChests_}, [this] { onEnd_.RunOnce(true); });
 }
 

@@ -94,6 +94,24 @@ TEST_F(LoadingTest, SendsAFailedRequestAgainOnlyWhenThePlayerConfirms) {
   Play("server expect GetHeroSkinDefine 4\nserver expect GetCurrencyDefine 2");
 }
 
+TEST_F(LoadingTest, ThePopUpsGoOnAfterAFailedRequestAndEndWithTheSwipingOn) {
+  Play(R"(
+    server fail ClaimBattleAward
+    server fail GetSeasonInfo
+    restart
+    wait connection_failed
+    wait 3
+    expect no login_awards
+    tap connection_failed/confirm)");
+  SettleInLobby();
+  Play(R"(
+    server expect ClaimBattleAward 2
+    server expect GetSeasonInfo 3
+    swipe 360 700 right
+    wait 1
+    expect lower_bar/selected "Heroes")");
+}
+
 TEST_F(LoadingTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   const fs::path folder = AccountDataPath("");
   const fs::path intact = fs::path(DataFolder()) / "Intact";

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
+#include "app/model/player_game_setting.h"
+#include "boosts/model/player_arcanes.h"
 #include "engine/app/device.h"
+#include "heroes/model/player_heroes.h"
 #include "lobby/model/notifications.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/settings/account_section.h"
 #include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
+#include "skins/model/player_skins.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -44,6 +48,28 @@ TEST_F(Notices, EachFeatureSelectsItsOwnNotifications) {
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(Notices, OnlyWhatIsNewAmongTheAwardsGetsADot) {
+  Play(R"(server gift "Presents" Hero:41001:1 Hero:10011:1 Arcane:2:600 PokerSkin:1:1 SkillBoardSkin:2:1)");
+  Restart();
+  Play(R"(tap gift_button
+          tap gift[0]/claim
+          tap skip_rewards
+          tap reward_list/confirm)");
+  EXPECT_TRUE(Get<HintNewHeroLocalTxtModel>().IsHeroNew(41001));
+  EXPECT_FALSE(Get<HintNewHeroLocalTxtModel>().IsHeroNew(10011));
+  EXPECT_TRUE(Get<ArcaneTipsLocalTxtModel>().IsNeedToTip(static_cast<ArcaneIDType>(2)));
+  EXPECT_THAT(Get<PokerSkinTipsTxtModel>().GetTipsList(), ElementsAre(1));
+  EXPECT_THAT(Get<SkillBoardSkinTipsTxtModel>().GetTipsList(), ElementsAre(2));
+}
+
+TEST_F(Notices, NewsHiddenForTheDayReturnTheNextDay) {
+  Play(R"(server clock 1d
+          restart
+          tap login_awards/close
+          wait news
+          expect no hideToday/tick)");
+}
+
 TEST_F(Notices, ARatingIsAskedForOnReachingAListedRankUntilThePlayerGivesOne) {
   int ends = 0;
   const auto climb = [&](int from, int to) {
@@ -66,6 +92,14 @@ TEST_F(Notices, ARatingIsAskedForOnReachingAListedRankUntilThePlayerGivesOne) {
   climb(5, 6);
   Play("expect no @AskRatingsAppMsg");
   EXPECT_EQ(ends, 5);
+}
+
+TEST_F(Notices, AVolumeIsKeptAndEndsWithItsBar) {
+  Play("tap menu/toggle\ntap menu/Setting\ntap music/bar\nswipe effects/knob left 600");
+  Restart();
+  const PlayerGameSettingTxtModel& settings = Get<PlayerGameSettingTxtModel>();
+  EXPECT_EQ(settings.GetBgmVolume(), 5);
+  EXPECT_EQ(settings.GetSoundVolume(), 0);
 }
 
 TEST_F(Notices, AGuestIsAskedBeforeLoggingOut) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/model/state/in_battle_check.h"
+#include "engine/input/input.h"
+#include "framework/launch_options.h"
 #include "lobby/deck_check_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
@@ -55,6 +57,19 @@ TEST_F(TransitTest, TheTrainingCampAsksFirst) {
   EXPECT_TRUE(entries_.empty());
   Play("tap double_check_dialog/confirm");
   EXPECT_EQ(entries_.at(0).GameMode, GameMode::Training);
+}
+
+TEST_F(TransitTest, OnlyADevelopersKeysStartAnEventBattle) {
+  Input::Current().Push(KeyEvent{Key::W, true});
+  driver_.PressKey(Key::B);
+  Play("wait 1");
+  EXPECT_TRUE(entries_.empty());
+
+  LaunchOptions::Current().Developer = true;
+  driver_.PressKey(Key::B);
+  LaunchOptions::Current().Developer = false;
+  Play("wait 1");
+  EXPECT_EQ(entries_.at(0).EventID, 160);
 }
 
 TEST_F(TransitTest, AnEmptyDeckSlotRefusesTheBattlesThatNeedADeck) {

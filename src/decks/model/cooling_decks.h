@@ -8,7 +8,7 @@
 
 namespace zandrel {
 
-// TODO(decks): the edits of cooling decks and the steps that fetch them.
+// TODO(decks): cooling-deck editor: its edits, and the steps that fetch these decks.
 class GetCoolingDeckInfoLocalModel {
  public:
   // Sorts the decks by id, and keeps only collectable heroes as available.

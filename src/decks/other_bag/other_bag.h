@@ -16,7 +16,7 @@ class DialogObserver;
 class HeroParser;
 class SwapBagHeroPresenter;
 
-// TODO(decks): the panel that opens on such a deck, with the first mode that has one.
+// TODO(decks): other modes' deck editor: the panel that opens on such a deck.
 struct HeroBagLocalModel : HeroBagCardEvents {
   OpenHeroBagData OpenData;
   std::map<int, CharacterAbilityType> SortAbilityTypes;  // By deck.

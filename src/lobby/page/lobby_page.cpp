@@ -35,7 +35,7 @@ void LobbyFacade::RefreshInfo() {
 }
 
 void LobbyFacade::UpdateQuestInfo() {
-  // TODO(rewards): questButton_'s dot shows for an unclaimed quest award, or once the daily gift is due (QuestParser)
+  // TODO(rewards): quests: questButton_'s dot shows for an unclaimed award, or once the daily gift is due
 }
 
 void LobbyFacade::RefreshHint() {

@@ -49,7 +49,7 @@ void RefreshRewardDataHandler::StartFlow(Callback<> onEnd) {
   std::vector<QueuedCommandSequenceTrigger::Step> steps(steps_.begin(), steps_.end());
   steps_.clear();
   steps.emplace_back(Inject<UpdateCurrencyDisplayQueueCommand>());
-  // TODO(rewards): then GetQuestInfoQueueCommand
+  // TODO(rewards): quests: then GetQuestInfoQueueCommand
   chain_.Run(steps, [this, onEnd] {
     if (std::exchange(isLobbyHeroStale_, false)) onNeedRefreshLobbyHero_();
     onEnd();

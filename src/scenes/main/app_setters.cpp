@@ -27,15 +27,15 @@ namespace zandrel {
 namespace {
 
 void OnStartNewDay() {
-  // TODO(rewards): QuestFacade::OnStartNewDayEvent
+  // TODO(rewards): quests: QuestFacade::OnStartNewDayEvent
   // TODO(store): StoreFacade::SetNewDay
   // TODO(modes): ChallengeFacade::RefreshPanelFromServer
-  // TODO(rewards): EventQuestFacade::OnStartNewDay, and at its end LobbyEventButtonFacade::RefreshPanelFromServer(true)
+  // TODO(rewards): event quests: EventQuestFacade::OnStartNewDay, then LobbyEventButtonFacade::RefreshPanelFromServer
   // TODO(skins): PokerSkinBagFacade::SetNewDay
   // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   // TODO(offers): PiggyBankFacade::RefreshPiggyBank
-  // TODO(boosts): RuneFacade::RefreshPayment
+  // TODO(boosts): rune selection: RuneFacade::RefreshPayment
   // TODO(modes): RefreshCoinEventInfoFacade::Refresh
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
@@ -61,7 +61,7 @@ void OnPause() {
   Get<StartTheDayFacade>().OnPause();
   Get<TransitBattleRoomObserver>().InvokeOnPause();
   if (Get<PlayerGameSettingTxtModel>().IsNotifyMute()) return;
-  // TODO(rewards): QuestFacade::StartOnPauseProcess
+  // TODO(rewards): quests: QuestFacade::StartOnPauseProcess
   Get<ChestFacade>().StartOnPauseProcess();
   // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
   Get<StartNewSeasonFacade>().StartOnPauseProcess();
@@ -83,7 +83,7 @@ void StartTheDaySetter::SetUp() {
   Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
   Get<StartNewSeasonFacade>().RegisterOnStartNewSeasonByTimerEvent([] {
     // TODO(modes): PersonalRankingBoardsFacade::OnStartNewSeasonEvent
-    // TODO(rewards): SeasonPassFacade::OnStartNewSeasonEvent
+    // TODO(rewards): season pass: SeasonPassFacade::OnStartNewSeasonEvent
     Get<StartNewSeasonFacade>().StartNewSeasonAfterCheckStayInLobby();
   });
 }
@@ -107,7 +107,7 @@ void WebSetter::SetUp() {
   web.RegisterOnLinkToStore([] { Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store); });
   web.RegisterOnLinkToFacebookPage([] { Get<WebAddressParser>().OpenInBrowser(WebAddressType::FBFanPage); });
   web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
-  // TODO(rewards): RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
+  // TODO(rewards): season pass: RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
   // TODO(modes): RegisterOnLinkToSeasonBattleRanking, to PersonalRankingBoardsFacade::DirectToRankingAwardPanel
   // TODO(store): RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
   web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });

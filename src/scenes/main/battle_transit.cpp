@@ -43,11 +43,11 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       &Get<UpdateCurrencyDisplayQueueCommand>(),
       &Get<GetChestSlotInfoQueueCommand>(),
       &Get<GetMasterInfoQueueCommand>(),
-      // TODO(rewards): GetQuestInfo
+      // TODO(rewards): quests: GetQuestInfo
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       // TODO(offers): GetRecommendPackInfo
       // TODO(social): GetPlayerIdentityInfo
-      // TODO(rewards): GetSeasonPassInfo
+      // TODO(rewards): season pass: GetSeasonPassInfo
       &Get<GetArenaRankQueueCommand>(),
       &Get<GetChestAcceleratorDateQueueCommand>(),
       &Get<GetHeroAchievementInfoQueueCommand>(),
@@ -63,7 +63,7 @@ void GoToPage(ScrollScreenSlotType page) {
 void ShowContestGains() {
   // TODO(modes): ContestBattleEntranceFacade::OpenPanel
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
-  // TODO(rewards): fly SeasonPassExp to the season pass button
+  // TODO(rewards): season pass: fly SeasonPassExp to its button
 }
 
 void ShowGuildWarGains() {
@@ -76,13 +76,13 @@ void ShowChallengeGains() {
   GoToPage(ScrollScreenSlotType::Challenge);
   // TODO(modes): ChallengeFacade::RefreshChallengeResultAfterBattleOver
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
-  // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
 }
 
 void ShowOrdinaryGains() {
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
-  // TODO(rewards): fly SeasonPassExp to the season pass button
+  // TODO(rewards): season pass: fly SeasonPassExp to its button
   // TODO(social): FriendPanelFacade::RefreshFriendPanelAfterCheck
 }
 

@@ -53,8 +53,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): GetContestBattleGroupRankPointDefine
       // TODO(modes): GetContestBattleBetDefine
       // TODO(modes): GetContestBattleOpeningDefine
-      // TODO(rewards): GetFixedEventQuestDefine
-      // TODO(rewards): GetPeriodEventQuestDefine
+      // TODO(rewards): event quests: GetFixedEventQuestDefine
+      // TODO(rewards): event quests: GetPeriodEventQuestDefine
       &Get<GetHeroSkillDefineQueueCommand>(),
       &Get<GetHeroSkillEffectDefineQueueCommand>(),
       &Get<GetArcaneEffectDefineQueueCommand>(),
@@ -82,10 +82,10 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
   // TODO(offers): GetAllGiftPackDefineQueueCommand
-  // TODO(rewards): GetPeriodEventQuestDefineQueueCommand
+  // TODO(rewards): event quests: GetPeriodEventQuestDefineQueueCommand
   // TODO(store): GetEvolveStoreDefineQueueCommand
-  // TODO(rewards): GetSeasonPassDefineQueueCommand
-  // TODO(rewards): GetSeasonPassPremiumDefineQueueCommand
+  // TODO(rewards): season pass: GetSeasonPassDefineQueueCommand
+  // TODO(rewards): season pass: GetSeasonPassPremiumDefineQueueCommand
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
   // TODO(modes): AIDrawEventCanClaimGiftLocalTxtModel
   // TODO(modes): AIDrawEventGiftLocalTxtModel

@@ -101,7 +101,7 @@ void BuildLobbyPage(Object& page) {
   // TODO(offers): LobbyEventsButtonView
   Place<LobbyView>(page);
   Place<EnterArenaButtonView>(page);
-  // TODO(rewards): EnterSeasonPassButtonView
+  // TODO(rewards): season pass: EnterSeasonPassButtonView
   Place<ChestView>(page);
   // TODO(modes): LobbyContestBattleButtonView
   Place<LobbyMenuView>(page);
@@ -120,7 +120,7 @@ void BuildChallengePage(Object& page) {
 void BuildPanels(Object& canvas) {
   Place<LowerMenuBarView>(canvas);
   Reserve<ArenaView>(canvas);
-  // TODO(rewards): QuestView
+  // TODO(rewards): quests: QuestView
   Place<PlayerInfoBarView>(canvas);
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
@@ -131,7 +131,7 @@ void BuildPanels(Object& canvas) {
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
-  // TODO(rewards): QuestFreeRefreshDialogView
+  // TODO(rewards): quests: QuestFreeRefreshDialogView
   // TODO(modes): BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   // TODO(modes): BattleHistoryView, BattleHistoryDetailView
@@ -172,7 +172,7 @@ void BuildSystemCanvas(Object& canvas) {
 
 // What keeps the pages from being swiped while it is open.
 void BuildActivationList(ScrollingScreenPresenter& pages) {
-  // TODO(rewards): SeasonPassView, QuestView
+  // TODO(rewards): season pass and quests: SeasonPassView, QuestView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
   for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
     pages.AppendViewFactory(*view);
@@ -181,7 +181,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());
-  // TODO(decks): HeroBagView
+  // TODO(decks): other modes' deck editor: HeroBagView
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   // TODO(offers): WebEventsView
@@ -199,7 +199,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
   // TODO(social): the guild's and the guild war's panels, PlayerIdentityView
-  // TODO(boosts): SelectRunesView
+  // TODO(boosts): rune selection: SelectRunesView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView
@@ -207,13 +207,13 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
-  // TODO(rewards): PurchaseSeasonPassDialogView
+  // TODO(rewards): season pass: PurchaseSeasonPassDialogView
   // TODO(offers): ChargeCashView
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   // TODO(modes): BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
-  // TODO(rewards): EventQuestView, SeasonPassClaimCollectGoldView
+  // TODO(rewards): event quests and season pass: EventQuestView, SeasonPassClaimCollectGoldView
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
   // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView

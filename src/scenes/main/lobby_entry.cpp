@@ -40,7 +40,7 @@ void RefreshLobby() {
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
-  // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
   Get<MainHeroBagFacade>().InitializeNewHeroData();
   Get<MainHeroBagFacade>().OpenPanel();

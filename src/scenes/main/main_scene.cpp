@@ -77,7 +77,7 @@ constexpr SceneInjectModule kModules[] = {
     BoostModelModule,
     ArcaneModule,
     MasteryModule,
-    // TODO(boosts): the rune selection
+    // TODO(boosts): rune selection: its module
 
     SkinModelModule,
     // TODO(skins): the skin bags and the skin store
@@ -91,7 +91,7 @@ constexpr SceneInjectModule kModules[] = {
     NoviceLoginAwardModule,
     ServerGiftModule,
     ReissueBattleResultModule,
-    // TODO(rewards): quests and the season pass
+    // TODO(rewards): quests, event quests and season pass: their modules
 
     ArenaModelModule,
     ArenaModule,

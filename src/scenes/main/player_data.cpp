@@ -39,12 +39,12 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetNoviceLoginAwardStateQueueCommand>(),
       &Get<GetPlayerCurrencyQueueCommand>(),
       &Get<GetPlayerAllHeroesInfoQueueCommand>(),
-      // TODO(rewards): GetCurrentSeasonPassInfo
-      // TODO(rewards): GetSeasonPassDefine
-      // TODO(rewards): GetSeasonPassPremiumDefine
-      // TODO(rewards): GetQuestInfo
+      // TODO(rewards): season pass: GetCurrentSeasonPassInfo
+      // TODO(rewards): season pass: GetSeasonPassDefine
+      // TODO(rewards): season pass: GetSeasonPassPremiumDefine
+      // TODO(rewards): quests: GetQuestInfo
       // TODO(store): GetDailyStoreInfo
-      // TODO(rewards): GetDailyGiftInfo
+      // TODO(rewards): quests: GetDailyGiftInfo
       // TODO(offers): GetMonthlyCardStates
       &Get<GetEmoticonInfoQueueCommand>(),
       // TODO(offers): GetChargeCashInfo
@@ -55,7 +55,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       &Get<GetHolidayDoubleDefineQueueCommand>(),
       &Get<GetHolidayDoubleScheduleQueueCommand>(),
-&Get<GetNewsSettingQueueCommand>(),
+      &Get<GetNewsSettingQueueCommand>(),
       // TODO(social): GetMailState
       // TODO(social): GetInvitePlayerInfo
       &Get<GetHeroAchievementInfoQueueCommand>(),
@@ -68,9 +68,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetStrongholdDamageRankDefineQueueCommand>(),
       // TODO(offers): GetMilestoneStoreState
       &Get<GetPlayerHeroSkinQueueCommand>(),
-&Get<GetNotificationQueueCommand>(),
+      &Get<GetNotificationQueueCommand>(),
       // TODO(social): GetFriendSetting
-&Get<GetPlayerOptionsQueueCommand>(),
+      &Get<GetPlayerOptionsQueueCommand>(),
       &Get<GetPlayerDeckStatesQueueCommand>(),
       // TODO(modes): HasContestBattlePendingReward
   };
@@ -95,7 +95,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
       ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
       // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
       ResumableChain::Read(LoadEvoIntroFlag),
-      // TODO(rewards): sign up for the period event quests
+      // TODO(rewards): event quests: sign up for those of the period
   };
   // clang-format on
 }

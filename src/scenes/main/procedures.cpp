@@ -97,11 +97,11 @@ void LobbyProcedure::SetUp() {
   Get<NoviceLoginAwardFacade>().SetUp();
   // TODO(offers): GiftPackMilestoneSetter
   MainHeroBagSetter::SetUp();
-  // TODO(decks): HeroBagSetter
+  // TODO(decks): other modes' deck editor: HeroBagSetter
   HeroCardDetailSetter::SetUp();
-  // TODO(rewards): QuestSetter
+  // TODO(rewards): quests: QuestSetter
   // TODO(modes): RankingBoardsSetter
-  // TODO(rewards): SeasonPassSetter
+  // TODO(rewards): season pass: SeasonPassSetter
   // TODO(store): StoreSetter
   // TODO(store): StoreTagsSetter
   // TODO(social): EmoticonBagSetter
@@ -127,13 +127,13 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): LobbyEventButtonSetter
   // TODO(offers): SpecialStoreSetter
   Get<ServerGiftFacade>().SetUp();
-  // TODO(decks): CoolingHeroBagSetter
+  // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   // TODO(modes): CoinCollectionEventSetter
-  // TODO(boosts): RuneSetter
+  // TODO(boosts): rune selection: RuneSetter
   // TODO(skins): SkinStoreSetter
   // TODO(modes): ContestBattleSetter
-  // TODO(rewards): EventQuestSetter
+  // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
   ClaimRewardPerformanceSetter::SetUp();
@@ -154,9 +154,9 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
-  // TODO(rewards): SeasonPassSetter
+  // TODO(rewards): season pass: SeasonPassSetter
   Get<ArenaFacade>().OnUpdate(deltaTime);
-  // TODO(rewards): QuestSetter
+  // TODO(rewards): quests: QuestSetter
   // TODO(modes): RankingBoardsSetter
   Get<GameAudioSetter>().OnUpdate(deltaTime);
   // TODO(store): StoreSetter
@@ -176,19 +176,19 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
-  // TODO(decks): CoolingHeroBagSetter
+  // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
   // TODO(modes): CoinCollectionEventSetter
   // TODO(offers): PiggyBankSetter
   // TODO(skins): SkinStoreSetter
   // TODO(modes): ContestBattleSetter
-  // TODO(rewards): EventQuestSetter
+  // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   // TODO(modes): AIDrawEventSetter
-  // TODO(decks): HeroBagSetter
+  // TODO(decks): other modes' deck editor: HeroBagSetter
   // TODO(modes): CountryEventSetter
 }
 
@@ -219,7 +219,7 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
 }
 
 void LobbySetter::SetUp() {
-  // TODO(rewards): RegisterOnClickQuest, to QuestFacade::OpenPanel
+  // TODO(rewards): quests: RegisterOnClickQuest, to QuestFacade::OpenPanel
   // TODO(modes): RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
   // TODO(modes): RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(

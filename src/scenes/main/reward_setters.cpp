@@ -5,6 +5,7 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/model/notifications.h"
+#include "lobby/notices/notification_goods_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
@@ -48,7 +49,7 @@ void ChestSetter::SetUp() {
   chests.SetUp();
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
   // TODO(store): SpecificHeroChestFacade
-  // TODO(rewards): RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
+  // TODO(rewards): season pass: RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
   chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
     Get<HeroCardDetailObserver>().OpenPanel(
         {heroId, HeroBagGroupType::Demo},
@@ -60,6 +61,7 @@ void ClaimRewardPerformanceSetter::SetUp() {
   auto& flow = Get<ControlClaimRewardPerformanceFlowFacade>();
   flow.SetUp();
   flow.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortraitFromProtocol(); });
+  flow.RegisterOnAwardGranted({&Get<NotificationGoodsFacade>(), &NotificationGoodsFacade::RecordGoodsHintToLocal});
   flow.RegisterOnFlowEnd(RefreshLobbyAfterRewards);
 }
 
@@ -67,7 +69,7 @@ void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {
   Get<ReissueBattleResultFacade>().StartReissueBattleResultFlow([onEnd](bool hasReissue) {
     if (hasReissue) {
       Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
-      // TODO(rewards): SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+      // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
       Get<ChestFacade>().RefreshAllChestSlotDirectly();
     }
     onEnd();

@@ -5,12 +5,12 @@ namespace zandrel {
 
 void GameDefineSetter::SetUp() {
   LoadCoreTables();
-  // TODO(rewards): the quests' tables
+  // TODO(rewards): quests: their tables
   // TODO(store): the names of the store's goods
   // TODO(store): the block list of chest probabilities
   // TODO(modes): the contest's rules
   // TODO(modes): the country event's rules
-  // TODO(rewards): the event quests' texts and titles
+  // TODO(rewards): event quests: their texts and titles
   // TODO(modes): the box lottery's titles
 }
 
