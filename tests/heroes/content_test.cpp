@@ -71,6 +71,15 @@ TEST_F(HeroContentTest, EveryHeroHasItsStatsSkillsAndTextsInEveryLanguage) {
   EXPECT_EQ(Join(warnings_.Lines(), "\n"), "");
 }
 
+TEST_F(HeroContentTest, EveryLevelMakesAHeroStronger) {
+  for (const HeroAbility& hero : Get<HeroAbilityTable>().Rows()) {
+    for (const std::vector<int>& stat : {hero.Attack, hero.Hp}) {
+      EXPECT_EQ(std::ranges::adjacent_find(stat, std::greater_equal()), stat.end()) << hero.HeroId;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(hero.Shield)) << hero.HeroId;
+  }
+}
+
 TEST_F(HeroContentTest, EveryLookAndRarityIsDrawn) {
   for (const HeroInformationData& hero : Heroes()) {
     for (const HeroSkinDefine& skin : Get<GetHeroSkinDefineProtocolModel>().GetDefines(hero.HeroId)) {

@@ -7,6 +7,7 @@
 #include "devserver/battle/rules/round_opening.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/rewards/arena.h"
+#include "net/protocols/heroes/achievements.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel::devserver {
@@ -20,6 +21,7 @@ struct Tally {
   int Knockouts = 0;
   int Rounds = 0;
   int ShortBattles = 0;  // Of fewer than three rounds.
+  decltype(Side::Deeds) Deeds;
 
   int Percent(int count) const { return 100 * count / Battles; }
   void Print(const std::string& title) const {
@@ -48,6 +50,7 @@ class SelfPlayTest : public ServerTest {
     }
     ASSERT_LE(battle.Round, setup.MaxRound);
     tally.Rounds += battle.Round;
+    for (const auto& [deed, amount] : battle[0].Deeds) tally.Deeds[deed] += amount;
     tally.ShortBattles += battle.Round < 3;
     tally.Knockouts += battle[0].State.CurrentHP == 0 || battle[1].State.CurrentHP == 0;
     tally.FirstSideWins += battle.ResultOf(0) == BattleResult::Win;
@@ -101,6 +104,21 @@ TEST_F(SelfPlayTest, CarePays) {
   while (tally.Battles < kBattles) Play(careful, careless, tally);
   tally.Print("Care against none");
   EXPECT_GE(tally.Percent(tally.FirstSideWins), 65);
+}
+
+TEST_F(SelfPlayTest, EveryHeroFiresItsSkillAndCanEarnItsAchievements) {
+  constexpr int kMostBattles = 30;
+  const Contender other = MakePlayer(player_);
+  for (const HeroAchievementDefine& hero : Call<GetHeroAchievementDefineCommand>().HeroAchievementDefine) {
+    Contender own = other;
+    own.Loadout.Deck.Heroes.back() = RulebookOf(realm_).Heroes.MakeBattleHero(hero.HeroID, 1);
+    Tally tally;
+    for (const auto& line : {hero.Achievement2, hero.Achievement3}) {
+      const std::pair deed(hero.HeroID, line.front().AchievementType);
+      while (!tally.Deeds.contains(deed) && tally.Battles < kMostBattles) Play(own, other, tally);
+      EXPECT_TRUE(tally.Deeds.contains(deed)) << hero.HeroID << " " << EnumName(deed.second);
+    }
+  }
 }
 
 TEST_F(SelfPlayTest, EveryModeArcaneFormAndTalentCanBePlayedToTheEnd) {
