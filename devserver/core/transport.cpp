@@ -113,6 +113,12 @@ class HttpConnection : public Exchange, public std::enable_shared_from_this<Http
     });
   }
 
+  void Drop() override {
+    waiting_ = false;
+    Error ignored;
+    stream_.next_layer().close(ignored);
+  }
+
   bool IsWaiting() const override { return waiting_; }
 
  private:

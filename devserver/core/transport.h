@@ -22,6 +22,8 @@ class Exchange {
  public:
   virtual ~Exchange() = default;
   virtual void Answer(Reply reply) = 0;
+  // Cuts the connection instead of answering.
+  virtual void Drop() = 0;
   // False once answered, or once the client has hung up.
   virtual bool IsWaiting() const = 0;
 

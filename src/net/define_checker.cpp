@@ -1,5 +1,7 @@
 #include "net/define_checker.h"
 
+#include "engine/base/log.h"
+
 namespace zandrel {
 
 void NeedUpdatePersistentDataChecker::StartCheckFlow() {
@@ -26,8 +28,9 @@ void NeedUpdatePersistentDataChecker::EndCheck() {
   setState_->Send({}, [this](const auto&) { RecordUpdate_(); });
 }
 
+// A record that cannot be written costs an update at the next start; it must not stop this one.
 void NeedUpdatePersistentDataChecker::RecordUpdate_() {
-  lastUpdateVersion_.Save(hooks_->BuildNumber());
+  Guarded([this] { lastUpdateVersion_.Save(hooks_->BuildNumber()); });
   onUpdated_();
 }
 

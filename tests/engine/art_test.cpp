@@ -73,6 +73,26 @@ TEST(SpriteTest, UnknownKeysAreMissingAndBadBytesAreNoPicture) {
   }
 }
 
+// A grey square, every block of which is two zero bits.
+std::string JpegSquare(int side) {
+  using namespace std::string_literals;
+  const std::string size = {static_cast<char>(side >> 8), static_cast<char>(side)};
+  const std::string oneCode = "\1" + std::string(16, '\0');
+  const int blocks = (side + 7) / 8;
+  return "\xff\xd8\xff\xdb\0\x43\0"s + std::string(64, '\1') + "\xff\xc4\0\x14\0"s + oneCode + "\xff\xc4\0\x14\x10"s +
+         oneCode + "\xff\xc0\0\x0b\x08"s + size + size + "\1\1\x11\0\xff\xda\0\x08\1\1\0\0\x3f\0"s +
+         std::string(blocks * blocks / 4 + 1, '\0') + "\xff\xd9";
+}
+
+TEST_F(ArtTest, ASmallFileThatUnpacksToAHugePictureIsRefused) {
+  EXPECT_EQ(Sprite::FromBytes(JpegSquare(300)).Size().x, 300);
+  EXPECT_FALSE(Sprite::FromBytes(JpegSquare(4097)));
+
+  SavePng(Bitmap(4097, 4096), DataFolder() + "/huge.png");
+  std::ifstream file(DataFolder() + "/huge.png", std::ios::binary);
+  EXPECT_FALSE(Sprite::FromBytes(std::string(std::istreambuf_iterator<char>(file), {})));
+}
+
 TEST_F(ArtTest, ImageModesAndFills) {
   struct Case {
     const char* Name;

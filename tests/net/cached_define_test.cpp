@@ -99,6 +99,12 @@ TEST_F(CachedDefineTest, DefinesAreRequestedOnlyWhenOutdatedOrUnusable) {
   EXPECT_EQ(forcedUpdates_, 3);
 }
 
+TEST_F(CachedDefineTest, FilesThatCannotBeWrittenDoNotStopTheStart) {
+  folder_.Write("AccountData", "A file in the folder's place");
+  EXPECT_EQ(StartScene(7), "GetRules GetModifierNameDefine SetClientDefineState");
+  EXPECT_EQ(StartScene(7), "GetRules GetModifierNameDefine");
+}
+
 TEST_F(CachedDefineTest, ARefusalIsStoredButDeletesTheFile) {
   ASSERT_TRUE(RunStep<WholeRules>());
   server_.SetFault("GetRules", {devserver::Fault::Kind::Refuse, 4});

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 
 constexpr int kCountHeader = 126;
 constexpr int kLeaveHeader = 127;
+constexpr int kPort = 10078;  // For a listener beside the local server.
 
 struct Number {
   int Value = 0;
@@ -60,6 +61,13 @@ class SocketsTest : public ServerTest {
     HttpClient::Shared().Send(std::move(request), [this](const HttpResponse& response) {
       events_.push_back(response.Succeeded() ? "ok" : response.Error);
     });
+  }
+
+  void ServeUntil(devserver::Transport& transport, std::size_t eventCount) {
+    while (events_.size() < eventCount) {
+      transport.Poll(std::chrono::milliseconds(1));
+      MainThread::RunPosted();
+    }
   }
 
   static std::string Frame(int header, int value) { return static_cast<char>(header) + ToJson(Number{value}); }
@@ -111,22 +119,33 @@ TEST_F(SocketsTest, AnUntrustedCertificateFailsTheSocket) {
 }
 
 TEST_F(SocketsTest, ATrustedCertificateForAnotherHostIsRefused) {
-  constexpr int kPort = 10078;
   const std::string host = HostDefine::Settings().HostName;
   const auto certificate = devserver::EnsureCertificate(folder_.PathOf(""), "127.0.0.9");
   devserver::Transport impostor({.Host = host, .Ports = {kPort}, .Certificate = certificate});
-  const auto serveUntil = [&](std::size_t eventCount) {
-    while (events_.size() < eventCount) {
-      impostor.Poll(std::chrono::milliseconds(1));
-      MainThread::RunPosted();
-    }
-  };
   const std::string address = "://" + host + ":" + std::to_string(kPort) + "/";
   Get({.Url = "https" + address, .CaFile = certificate.Certificate});
-  serveUntil(1);
+  ServeUntil(impostor, 1);
   Connect("wss" + address, certificate.Certificate);
-  serveUntil(2);
+  ServeUntil(impostor, 2);
   EXPECT_THAT(events_, ElementsAre(HasSubstr("target host name"), "close 1015"));
+}
+
+TEST_F(SocketsTest, APostIsNotRepeatedWhenItsKeptConnectionDies) {
+  const std::string host = HostDefine::Settings().HostName;
+  const auto certificate = devserver::EnsureCertificate(folder_.PathOf(""), host);
+  std::vector<std::string> received;
+  const auto dropTheSecond = [&](const std::shared_ptr<devserver::Exchange>& exchange) {
+    received.push_back(exchange->Path);
+    received.size() == 2 ? exchange->Drop() : exchange->Answer({});
+  };
+  devserver::Transport shop({.Host = host, .Ports = {kPort}, .Certificate = certificate, .OnRequest = dropTheSecond});
+  for (const char* path : {"Look", "Buy", "Leave"}) {
+    const std::string url = "https://" + host + ":" + std::to_string(kPort) + "/" + path;
+    Get({.Url = url, .JsonBody = "{}", .CaFile = certificate.Certificate});
+    ServeUntil(shop, events_.size() + 1);
+  }
+  EXPECT_THAT(received, ElementsAre("Look", "Buy", "Leave"));
+  EXPECT_THAT(events_, ElementsAre("ok", testing::Ne("ok"), "ok"));
 }
 
 TEST_F(SocketsTest, DownloadsAreLimitedInSchemeSizeAndRealTime) {

@@ -4,6 +4,7 @@
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "framework/time/date_time.h"
+#include "net/protocol_log.h"
 
 namespace zandrel {
 namespace {
@@ -20,7 +21,7 @@ void BattleLogTxtReader::StartRecordNewBattleLog() {
 void BattleLogTxtReader::LogWithTime(CmdLogType type, TypeKey packetType, ValueRef packet) {
   if (fileName_.empty()) StartRecordNewBattleLog();
   const std::string entry = Format("{0} {1} : {2}\r\n{3}", CurrentTime(), type, packetType.Name(), ToJson(packet));
-  Log(LogLevelEnum::Debug, "<color=blue>Battle Cmd : </color>" + entry);
+  Log(LogLevelEnum::Debug, "<color=blue>Battle Cmd : </color>" + MaskSecrets(entry));
   try {
     saver_.AppendLine(entry);
     saver_.AppendLine("  ");

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/app/main_thread.h"
 #include "engine/base/checked.h"
@@ -48,6 +49,8 @@ class Transfer {
       Set_(CURLOPT_HTTPHEADER, headers_.get());
       Set_(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.JsonBody->size()));
       Set_(CURLOPT_POSTFIELDS, request_.JsonBody->c_str());
+      Set_(CURLOPT_PREREQFUNCTION, &Transfer::AllowOneSend_);
+      Set_(CURLOPT_PREREQDATA, this);
     } else {
       Set_(CURLOPT_FOLLOWLOCATION, 1L);
       Set_(CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -80,7 +83,14 @@ class Transfer {
     return count;
   }
 
+  // When a kept connection dies before the answer, libcurl sends the request again on a new one. The server may have
+  // acted on the first, so a purchase would be made twice.
+  static int AllowOneSend_(void* transfer, char*, char*, int, int) {
+    return std::exchange(static_cast<Transfer*>(transfer)->isSent_, true) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+  }
+
   std::string ErrorOf_(CURLcode result, long status) const {
+    if (result == CURLE_ABORTED_BY_CALLBACK) return "The connection was lost before the answer";
     if (result == CURLE_OPERATION_TIMEDOUT) return kTimeoutText;
     if (result == CURLE_WRITE_ERROR) return "The answer is too large";
     if (result != CURLE_OK) return errorText_[0] ? errorText_ : curl_easy_strerror(result);
@@ -88,6 +98,7 @@ class Transfer {
   }
 
   HttpRequest request_;
+  bool isSent_ = false;
   std::string body_;
   char errorText_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};

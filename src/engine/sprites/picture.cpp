@@ -14,6 +14,7 @@ namespace zandrel {
 namespace {
 
 constexpr int kLongestSide = 1536;
+constexpr std::uint64_t kMostPixels = 4096 * 4096;  // A small file can unpack to gigabytes.
 constexpr float kSilhouetteGrowth = 0.02f;  // Of its height.
 constexpr int kMostGrowth = 6;              // Pixels.
 
@@ -32,6 +33,32 @@ Bitmap ToBitmap(SDL_Surface* loaded) {
     std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
   }
   return bitmap;
+}
+
+// Bytes beyond the end are left out.
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+  std::uint64_t value = 0;
+  for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | byte;
+  return value;
+}
+
+// The number of pixels that the header announces, or 0 without a header.
+std::uint64_t PngPixels(std::string_view png) {
+  constexpr std::uint64_t kHeaderChunk = 0x49484452;  // "IHDR"
+  return BigEndian(png, 12, 4) == kHeaderChunk ? BigEndian(png, 16, 4) * BigEndian(png, 20, 4) : 0;
+}
+
+// Likewise. A segment is 0xff, its kind and its length; the kinds 0xc0 to 0xcf, but for three, start the frame.
+std::uint64_t JpegPixels(std::string_view jpeg) {
+  for (std::size_t at = 2; BigEndian(jpeg, at, 1) == 0xff;) {
+    const std::uint64_t kind = BigEndian(jpeg, at + 1, 1);
+    if (kind < 0xc0 || (kind >= 0xd0 && kind <= 0xda)) break;  // These don't belong before the frame.
+    if (kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc) {
+      return BigEndian(jpeg, at + 5, 2) * BigEndian(jpeg, at + 7, 2);
+    }
+    at += kind == 0xff ? 1 : 2 + BigEndian(jpeg, at + 2, 2);  // A further 0xff is padding.
+  }
+  return 0;
 }
 
 Vec2 SvgSize(std::string_view svg) {
@@ -115,6 +142,8 @@ std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
   auto picture = std::make_shared<Picture>();
   picture->id_ = ++lastId;
   if (const Stream stream = StreamOf(bytes); IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) {
+    const std::uint64_t pixels = IMG_isPNG(stream.get()) ? PngPixels(bytes) : JpegPixels(bytes);
+    if (pixels == 0 || pixels > kMostPixels) return nullptr;
     picture->pixels_ = ToBitmap(IMG_Load_RW(stream.get(), 0));
     picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
   } else {
