@@ -7,7 +7,7 @@ namespace zandrel {
 void NeedUpdatePersistentDataChecker::StartCheckFlow() {
   getState_->Send({}, [this](const GetClientDefineStateResultPackage& result) {
     isNeedSendStateProtocol_ = !result.IsNewest;
-    const bool isOutdated = !result.IsNewest || lastUpdateVersion_.Load() != hooks_->BuildNumber();
+    const bool isOutdated = !result.IsNewest || lastUpdateVersion_.TryLoad().value_or(0) != hooks_->BuildNumber();
     if (isOutdated) hooks_->NeedForceUpdate();
     onChecked_(isOutdated);
   });

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kLongestSide = 1536;
 constexpr std::uint64_t kMostPixels = 4096 * 4096;  // A small file can unpack to gigabytes.
-constexpr float kSilhouetteGrowth = 0.02f;  // Of its height.
-constexpr int kMostGrowth = 6;              // Pixels.
+constexpr float kSilhouetteGrowth = 0.02f;          // Of its height.
+constexpr int kMostGrowth = 6;                      // Pixels.
 
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
