@@ -24,6 +24,7 @@ class ReturningPlayer {
  public:
   ReturningPlayer() : server_({.Host = host_, .DataDir = DataFolder() + "/server"}) {
     devserver::UseDevelopmentKey();
+    server_.RunScriptCommand("tutorial", {"done"});
     serving_ = std::jthread([this](std::stop_token stop) {
       while (!stop.stop_requested()) server_.Poll(std::chrono::milliseconds(10));
     });

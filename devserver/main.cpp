@@ -15,12 +15,13 @@ constexpr std::chrono::milliseconds kTimerResolution(10);
 
 volatile std::sig_atomic_t stopping = 0;
 
-void Serve(const zandrel::devserver::ServerOptions& options) {
+void Serve(const zandrel::devserver::ServerOptions& options, bool skipsTutorial) {
   const zandrel::LogListener errors([](zandrel::LogLevelEnum level, std::string_view line) {
     if (level >= zandrel::LogLevelEnum::Error) std::cerr << line << '\n';
   });
   zandrel::devserver::UseDevelopmentKey();
   zandrel::devserver::LocalServer server(options);
+  if (skipsTutorial) server.RunScriptCommand("tutorial", {"done"});
   server.OnProblem = [](const std::string& problem) { std::cerr << problem << '\n'; };
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = 1; });
   std::cout << "Listening on " << options.Host << "; clients trust " << server.CaFile() << std::endl;
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   commandLine.add_option("--log", options.LogFile, "File that gets one JSON line for each call and battle frame");
   commandLine.add_option("--seed", options.Seed, "Makes chance repeatable");
+  bool skipsTutorial = false;
+  commandLine.add_flag("--skip-tutorial", skipsTutorial, "New accounts start in the lobby");
   CLI11_PARSE(commandLine, argc, argv);
   try {
-    Serve(options);
+    Serve(options, skipsTutorial);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -95,7 +95,7 @@ SetTutorialProgressResultPackage AdvanceProgress(Account& account) {
 }
 
 struct Enrolment {
-  int StartProgress = Profile::kTutorialDone;
+  int StartProgress = 0;
 };
 
 // An account that starts finished has a name, but none of the awards.
@@ -105,9 +105,10 @@ void Enrol(Account& account) {
   if (profile.FeedStep >= Profile::kTutorialDone) profile.Name = "Guest" + account.Tag().substr(0, 4);
 }
 
-// server tutorial PROGRESS: where the accounts that are made from now on start.
+// server tutorial PROGRESS|done: where the accounts that are made from now on start.
 void SetStartProgress(Realm& realm, const Words& words) {
-  realm.Memory<Enrolment>().StartProgress = ParseInt(At(words, 0));
+  const std::string& start = At(words, 0);
+  realm.Memory<Enrolment>().StartProgress = start == "done" ? Profile::kTutorialDone : ParseInt(start);
 }
 
 const Feature kTutorial([](Routes& routes) {

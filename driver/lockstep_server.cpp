@@ -28,6 +28,7 @@ LockstepServer::LockstepServer(devserver::ServerOptions options)
   HostDefine::Configure({.HostName = PrivateAddress(), .CaFile = CaFile()});
   RealTimeouts::SetEnabled(false);
   OnProblem = [](const std::string& problem) { LogError("Local server: " + problem); };
+  RunScriptCommand("tutorial", {"done"});
 }
 
 LockstepServer::~LockstepServer() {

@@ -9,7 +9,8 @@ namespace zandrel {
 
 class LockstepServer : public devserver::LocalServer {
  public:
-  // Listens on this process's private address, and points the game at it. One at a time.
+  // Listens on this process's private address, and points the game at it. One at a time. New accounts start with the
+  // tutorials behind them.
   explicit LockstepServer(devserver::ServerOptions options);
   ~LockstepServer();
 
