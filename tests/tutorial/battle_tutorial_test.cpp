@@ -74,6 +74,24 @@ TEST_F(BattleTutorialTest, ARestartAtEachStageResumesThereAndPaysNothingTwice) {
   ExpectOneChestInTheSlots();
 }
 
+TEST_F(BattleTutorialTest, ARestartBeforeTheProgressMovesRepeatsTheOfferButNotItsAward) {
+  StartAt(0);
+  Play("allow \"Auto plus one\"\nserver fail SetTutorialProgress\ntap watch_question/no\nwait network_panel/confirm");
+  const std::string afterSkip = Wallet();
+  Relaunch();
+  Play(R"(tap watch_question/yes
+          tap tutorial_skip/skip
+          tap double_check_dialog/cancel
+          server expect ApplyTutorialAward 1
+          tap tutorial_skip/skip
+          tap double_check_dialog/confirm
+          wait training_lobby/battle
+          wait no loading_page
+          server expect ApplyTutorialAward 2)");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(Wallet(), afterSkip);
+}
+
 class WonBattleTest : public BattleTutorialTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WonBattleTest, AStartAfterTheWinOffersNoBattle) {
@@ -114,11 +132,18 @@ TEST_F(BattleTutorialTest, ALostBattleCanBeFoughtAgainAndNothingElseCanBeTapped)
   Play("wait training_lobby/finished\nserver expect SetTutorialProgress 3\nserver expect ClaimBattleAward 0");
 }
 
-TEST_F(BattleTutorialTest, AFailedPushGoesOnAfterTheConnectionPanel) {
-  StartAt(2);
-  Play("server fail SetTutorialProgress");
+TEST_F(BattleTutorialTest, FailedRequestsGoOnAfterTheConnectionPanel) {
+  StartAt(1);
+  Play(R"(tap tutorial_skip/skip
+          wait guide/hint
+          server fail SetTutorialProgress
+          tap at 360 640
+          tap network_panel/confirm
+          wait training_lobby/finger
+          server fail SetTutorialProgress
+          server fail ApplyTutorialAward)");
   EndBattle("opponent");
-  Play("tap network_panel/confirm\nwait training_lobby/finished");
+  Play("tap network_panel/confirm\ntap tutorial_skip/skip\ntap network_panel/confirm\nwait chest_burst");
   EXPECT_EQ(Progress(), 5);
 }
 

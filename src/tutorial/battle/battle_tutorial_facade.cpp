@@ -8,6 +8,7 @@
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/handler.h"
+#include "tutorial/framework/retry.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 
 namespace zandrel {
@@ -51,12 +52,10 @@ void BattleTutorialFacade::CheckBattleResult(const TransitToLobbyRoomData& data)
 
   block_->Show();
   if (stage == FreeBattleStep2) {
-    Request_(
-        [this](Callback<> done) {
-          applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::WinChest)},
-                            [done](const auto&) { done(); });
-        },
-        [this] { StartWinBattleSection_(); });
+    SendWithRetry([this] {
+      applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::WinChest)},
+                        [this](const auto&) { StartWinBattleSection_(); });
+    });
   } else if (stage < FreeBattleStep2) {
     PushToWinBattleSection_();
     progress_->AddTutorialProgress();
@@ -80,15 +79,11 @@ void BattleTutorialFacade::PushToWinBattleSection_() {
 }
 
 void BattleTutorialFacade::StartWinBattleSection_() {
-  Request_(
-      [this](Callback<> done) {
-        getChestSlots_->RegisterOnEndOfExecuted(done);
-        getChestSlots_->Execute();
-      },
-      [this] {
-        chests_->RefreshAllChestSlotDirectly();
-        RunSection_(*winBattleTutorialSection_, [this] { StartNaming_(); });
-      });
+  getChestSlots_->RegisterOnEndOfExecuted([this] {
+    chests_->RefreshAllChestSlotDirectly();
+    RunSection_(*winBattleTutorialSection_, [this] { StartNaming_(); });
+  });
+  SendWithRetry([this] { getChestSlots_->Execute(); });
 }
 
 void BattleTutorialFacade::StartNaming_() {
@@ -113,19 +108,11 @@ void BattleTutorialFacade::RunSection_(const TutorialSectionContainer& section, 
 }
 
 void BattleTutorialFacade::PushProgress_(TutorialStepType goal, int lastAnswer, Callback<> next) {
-  Request_(
-      [this](Callback<> done) {
-        setProgress_->RegisterOnEndOfExecuted(done);
-        setProgress_->Execute();
-      },
-      [=, this] {
-        const int answer = progress_->GetTutorialProgress();
-        answer > lastAnswer && progress_->GetStage() < goal ? PushProgress_(goal, answer, next) : next();
-      });
-}
-
-void BattleTutorialFacade::Request_(Callback<Callback<>> send, Callback<> next) {
-  chain_.Run({ResumableChain::Read(std::move(send))}, std::move(next));
+  setProgress_->RegisterOnEndOfExecuted([=, this] {
+    const int answer = progress_->GetTutorialProgress();
+    answer > lastAnswer && progress_->GetStage() < goal ? PushProgress_(goal, answer, next) : next();
+  });
+  SendWithRetry([this] { setProgress_->Execute(); });
 }
 
 void BattleTutorialFacade::UpdateTrainingBar_() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/inject/switch_scene_observer.h"
-#include "net/resumable_chain.h"
 #include "store/model/chest_slots.h"
 #include "tutorial/framework/section.h"
 #include "tutorial/model/tutorial_progress.h"
@@ -36,8 +35,6 @@ class BattleTutorialFacade {
   void RunSection_(const TutorialSectionContainer& section, Callback<> onEnd);
   // Advances once, and again for as long as the answers rise and stay below `goal`.
   void PushProgress_(TutorialStepType goal, int lastAnswer, Callback<> next);
-  // Unlike a step's request, one that fails here is sent again when the player confirms the connection panel.
-  void Request_(Callback<Callback<>> send, Callback<> next);
   void UpdateTrainingBar_();
 
   Inject<TutorialSectionContainer, BattleTutorialTag> battleTutorialSection_;
@@ -57,7 +54,6 @@ class BattleTutorialFacade {
   Inject<TutorialAudioPlayer> audio_;
   Inject<AccountInfo> account_;
   Inject<SwitchSceneObserver> scenes_;
-  ResumableChain chain_;
 };
 
 }  // namespace zandrel

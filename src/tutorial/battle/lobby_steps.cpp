@@ -7,6 +7,7 @@
 #include "lobby/player_info_bar_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "store/chests/chest_facade.h"
+#include "tutorial/framework/retry.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/steps/click_step.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -24,11 +25,12 @@ void ArenaRankPerformanceStep::Active() {
 
 void GainChestPerformanceStep::Active() {
   Display_();
-  applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::CompleteTutorial)},
-                    [this](const ApplyTutorialAwardResultPackage& answer) {
-                      updateCurrencies_->RegisterOnEndOfExecuted([this, answer] { Perform_(answer.AppliedAwards); });
-                      updateCurrencies_->Execute();
-                    });
+  const auto onAward = [this](const ApplyTutorialAwardResultPackage& answer) {
+    updateCurrencies_->RegisterOnEndOfExecuted([this, answer] { Perform_(answer.AppliedAwards); });
+    updateCurrencies_->Execute();
+  };
+  SendWithRetry(
+      [&] { applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::CompleteTutorial)}, onAward); });
 }
 
 void GainChestPerformanceStep::Perform_(const std::vector<PurchasePackDefine>& awards) {

@@ -15,6 +15,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_slots.h"
+#include "tutorial/framework/retry.h"
 #include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/model/tutorial_name.h"
@@ -92,7 +93,7 @@ void ClickChestDialogStep::OnClickButton_() {
 
 void ClickOpenChestStep::Active() {
   getServerTime_->RegisterOnEndOfExecuted([this] { ClickStep::Active(); });
-  getServerTime_->Execute();
+  SendWithRetry([this] { getServerTime_->Execute(); });
 }
 
 void ClickOpenChestStep::OnClickButton_() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/model/analytics.h"
+#include "tutorial/framework/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
 
@@ -18,9 +19,11 @@ void TutorialSkipInvoker::OpenSkipCardTutorialDialog() {
 void TutorialSkipInvoker::SendProtocol() {
   if (std::exchange(isInvoked_, true)) return;
   touchBlock_->Show();
-  applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::HeroLevelUp)}, [this](const auto&) {
-    FirebaseManager::GetInstance().LogAnalyticsEvent("tutorial_progress", "skip", 0);
-    scenes_->SwitchScene(SceneType::BattleTutorial);
+  SendWithRetry([this] {
+    applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::HeroLevelUp)}, [this](const auto&) {
+      FirebaseManager::GetInstance().LogAnalyticsEvent("tutorial_progress", "skip", 0);
+      scenes_->SwitchScene(SceneType::BattleTutorial);
+    });
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include "net/protocols/account/tutorial.h"
 #include "tutorial/framework/click_views.h"
+#include "tutorial/framework/retry.h"
 #include "tutorial/framework/step.h"
 
 namespace zandrel {
@@ -28,8 +29,10 @@ class ClickStep : public BaseTutorialStep {
 // The level-up that the player has just watched becomes real on the server.
 class ClickConfirmLevelUpStep : public ClickStep<TutorialCardOkViewTag> {
   void OnClickButton_() override {
-    applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::HeroLevelUp)},
-                      [this](const auto&) { onExecuteEnd_(); });
+    SendWithRetry([this] {
+      applyAward_->Send({.ApplyID = static_cast<int>(TutorialAwardType::HeroLevelUp)},
+                        [this](const auto&) { onExecuteEnd_(); });
+    });
   }
 
   Inject<ApplyTutorialAwardCommand> applyAward_;

@@ -2,6 +2,7 @@
 
 #include "app/model/analytics.h"
 #include "tutorial/framework/dialogs.h"
+#include "tutorial/framework/retry.h"
 #include "tutorial/framework/skip.h"
 
 namespace zandrel {
@@ -72,7 +73,7 @@ void EndBattleTalkStep::OnUpdateHook_(float) {
   if (isProtocolSending_ || !touches_->IsPlayerTouchScreen()) return;
   isProtocolSending_ = true;
   setProgress_->RegisterOnEndOfExecuted({this, &EndBattleTalkStep::OnReceivedProtocol_});
-  setProgress_->Execute();
+  SendWithRetry([this] { setProgress_->Execute(); });
 }
 
 void EndBattleTalkStep::OnReceivedProtocol_() {
