@@ -4,17 +4,16 @@
 #include "battle/deploy/arcanes/used_arcanes.h"
 #include "battle/deploy/finish/countdown.h"
 #include "battle/deploy/model/card_arrangement.h"
-#include "battle/deploy/recovery/resumed_cards.h"
 #include "battle/deploy/recovery/round_followers.h"
 #include "battle/link/socket_facade.h"
 #include "battle/model/state/player_info.h"
 #include "framework/audio/clips.h"
+#include "framework/random/random.h"
+#include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
 namespace {
-
-using ::testing::ElementsAre;
 
 class ArcanesTest : public LobbyTest {
  protected:
@@ -88,7 +87,7 @@ TEST_F(ArcanesTest, CardsThatDoNotFitAreDropped) {
   const std::vector<PokerCard> hand = Held();
   const int self = Player().PlayerIndex;
   const std::vector<PokerCard> four = PokerCardTool::ParseCards("2s 3s 4s 5s");
-  Play("allow \"cards cannot\"\n allow \"cannot be played\"\n allow \"cannot stand\"");
+  Play("allow \"cards cannot\"\n allow \"cannot be played\"");
 
   Receive(PokerSkillAdditionalPokerResultPacket{self, 0, four});
   Receive(PokerSkillPickPokerCardResultPacket{self, 0, {{Suit::Spades, 14}}});
@@ -101,10 +100,6 @@ TEST_F(ArcanesTest, CardsThatDoNotFitAreDropped) {
   Receive(NormalSkillSwitchPokerResultPacket{self, four, 0});
   Play("expect no switch_panel");
   EXPECT_EQ(Held(), hand);
-
-  auto& resumed = Get<ResumeDeployCardsProtocolModel>();
-  resumed.SetPackage(std::vector{2, 2, 6, 1}, hand);
-  EXPECT_THAT(resumed.GetResumeDispatchHeroCards(), ElementsAre(2, -1, -1));
 }
 
 TEST_F(ArcanesTest, ARestartKeepsTheExtraCardsAndTheArcaneSpent) {
@@ -130,6 +125,34 @@ TEST_F(ArcanesTest, TheOpponentsUseIsShownAndTheMusicFollowsTheDanger) {
   opponent.CurrentHP = 99;
   EXPECT_EQ(Get<DeployCardBGMHandler>().ChooseClip(), BGMClip::FinalRoundDeployDeck);
 }
+
+class RandomArcaneTapsTest : public ArcanesTest, public testing::WithParamInterface<const char*> {
+ protected:
+  // Anywhere on the rows, the proposals or the hand; or one of the buttons, if it is in sight.
+  void TapSomewhere() {
+    static constexpr std::array kButtons{"use_arcane", "switch_cards", "switch_panel/confirm", "pick_panel/confirm"};
+    const int button = Random::Range(0, 4 * Count(kButtons));
+    Play(HasIndex(kButtons, button) ? Format("if {0} tap at {0}", kButtons[button])
+                                    : Format("tap at {0} {1}", Random::Range(180, 700), Random::Range(180, 930)));
+  }
+};
+
+// The server takes only a legal arrangement of what it has dealt, so it checks every card that came and went.
+TEST_P(RandomArcaneTapsTest, TheServerAcceptsWhateverIsSent) {
+  for (int seed = 0; seed < 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Play("server battle switches player 5");
+    StartBattle(GetParam());
+    Random::Seed(seed);
+    LeaveSeconds(6 + 5 * seed);
+    while (!Get<SelfDeployFinishedStateModel>().CheckAlreadySendDeployResult()) TapSomewhere();
+    Play("wait 1\n server battle expect ready yes");
+    driver_.RunFile(JourneyPath("deploy/leave-battle.drive"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CardArcanes, RandomArcaneTapsTest,
+                         testing::Values("AdditionalPair", "SwitchPokerHand", "PickPokerCard"));
 
 }  // namespace
 }  // namespace zandrel

@@ -36,6 +36,24 @@ TEST(Proposals, AreLegalAndKeepEveryCard) {
   }
 }
 
+// The thresholds are in the evaluator's units, so they go stale whenever its scores change.
+TEST_F(TableTest, EachWinRateCoversAboutAFifthOfTheDeals) {
+  constexpr int kDeals = 500;
+  Random::Seed(1);
+  std::array<std::array<int, 5>, kRowCount> counts{};
+  for (int deal = 0; deal < kDeals; ++deal) {
+    const auto decks = RecommendDeckTypeBuilder::GetRecommendDecks(RandomCards(kDeckCardCount));
+    const std::vector<PokerCard> cards = PokerCardTool::GetCardsByDeck(decks.front());
+    for (int row = 0; row < kRowCount; ++row) {
+      const auto hand = PokerCardTool::GetRowCards(cards, kRowTypes[row]);
+      ++At(counts[row], Get<PokerRankClassWinRateTable>().GetWinRate(hand, row));
+    }
+  }
+  for (const auto& row : counts) {
+    for (const int count : row) EXPECT_NEAR(count, kDeals / 5, kDeals / 15);
+  }
+}
+
 TEST(ForcedHeroes, FillEmptyRowsWithTheFirstFreeHeroes) {
   EXPECT_THAT(ForceFindHeroIndexTool::ForceGetHeroIndexes({2, -1, -1}, std::vector{0}), ElementsAre(2, 1, 3));
   EXPECT_THAT(ForceFindHeroIndexTool::ForceGetHeroIndexes({-1, -1, -1}, std::vector{0, 1, 2, 3, 4}),
@@ -135,6 +153,28 @@ TEST_F(TableTest, TimeOutDuringTheDealSendsThisRoundAndStaysLocked) {
   EXPECT_THAT(sent.SelectedCards, UnorderedElementsAreArray(cards));
   EXPECT_EQ(sent.SelectedCards, Cards());
   EXPECT_THAT(sent.SelectedHeroHandIndexes, ElementsAre(1, 5, 2));
+}
+
+TEST_F(TableTest, ANewHandThatCrossesTheFinishIsSentAndStaysLocked) {
+  DealRound();
+  for (int row = 0; row < kRowCount; ++row) Place(row, row);
+  Play("tap finish/ready");
+  const auto cards = PokerCardTool::ParseCards("as ah ad 2c 4d 6h 8s tc 3d 5c 9h js kd");
+  Receive(PokerSkillSwitchPokerHandResultPacket{Get<PlayerInfoProtocolModel>().GetSelfInfo().PlayerIndex, 0, cards});
+  Play("wait 4.2\nexpect card0/button disabled\nexpect proposal[0] disabled\nexpect switch_cards disabled");
+  ASSERT_THAT(Get<Sent>().Finishes, SizeIs(1));
+  EXPECT_THAT(Get<Sent>().Finishes[0].SelectedCards, UnorderedElementsAreArray(cards));
+  EXPECT_EQ(Get<Sent>().Finishes[0].SelectedCards, Cards());
+}
+
+TEST_F(TableTest, LocksTakeTheMiddleCardsFirstAndNoMoreThanThereAre) {
+  int& count = Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).LockPokerCount;
+  count = 3;
+  EXPECT_THAT(Get<LockPokerCardParser>().GetLockedIndexes(), ElementsAre(5, 1, 10));
+  count = 14;
+  EXPECT_THAT(Get<LockPokerCardParser>().GetLockedIndexes(), SizeIs(kDeckCardCount));
+  count = -1;
+  EXPECT_THAT(Get<LockPokerCardParser>().GetLockedIndexes(), IsEmpty());
 }
 
 TEST_F(TableTest, ForceQuitLeavesNothingDue) {

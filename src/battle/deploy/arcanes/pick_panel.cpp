@@ -34,11 +34,7 @@ void ArcanePickPokerCardPanelView::ClosePanel() {
 }
 
 void ArcanePickPokerCardPanelView::SetSelected(int index) {
-  constexpr float kLift = 14;
-  for (int i = 0; i < Count(cards_); ++i) {
-    i == index ? cards_[i]->SetSelected() : cards_[i]->SetUnselect();
-    cards_[i]->SetAnchoredPosition(0, i == index ? kLift : 0);
-  }
+  for (int i = 0; i < Count(cards_); ++i) ShowSelected(*cards_[i], i == index);
   confirm_->EnableButton();
 }
 

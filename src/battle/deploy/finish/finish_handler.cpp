@@ -23,15 +23,13 @@ constexpr float kResendInterval = 5;
 
 }  // namespace
 
-void DeployCardFinishedCmdSender::SendDeployCardPacketByClickFinishButton(SetUpBattleRoundPacket result) {
-  result_ = std::move(result);
+void DeployCardFinishedCmdSender::SendDeployCardPacketByClickFinishButton() {
   respond_->RegisterOnReceivedCmdEvent({this, &DeployCardFinishedCmdSender::StopLooping});
   StartSend_();
   loopTimer_.Invoke(this, &DeployCardFinishedCmdSender::SendFinishedPacketAgain_, kResendInterval);
 }
 
-void DeployCardFinishedCmdSender::SendDeployCardByTimesUp(SetUpBattleRoundPacket result) {
-  result_ = std::move(result);
+void DeployCardFinishedCmdSender::SendDeployCardByTimesUp() {
   StartSend_();
 }
 
@@ -50,12 +48,22 @@ void DeployCardFinishedCmdSender::StartSend_() {
   delayTimer_.Invoke(this, &DeployCardFinishedCmdSender::SendFinishedCmd_, kSendDelay);
 }
 
+// Worked out from what is held at each send: the proposals on screen lag behind a deal, and an arcane's answer may
+// replace the cards after the player has finished.
+void DeployCardFinishedCmdSender::SendFinishedCmd_() {
+  std::vector<PokerCard> cards = RecommendDeckTypeBuilder::GetMustBeLegalDeck(cards_->GetCurrentTotalCards());
+  cards.resize(kDeckCardCount);
+  send_->Send({.SelectedCards = std::move(cards),
+               .SelectedHeroHandIndexes = ForceFindHeroIndexTool::CompleteRows(rows_->GetCurrentDispatchHeroIndexes(),
+                                                                               playerInfo_->GetSelfInfo().HeroSlots)});
+}
+
 void DeployCardFinishedCmdSender::SendFinishedPacketAgain_() {
   if (state_->GetCurrentState() != BattleState::DeployCard) return StopLooping();
   LogError(
       "Did not received server's respond, maybe player lost connection when send finish packet, it will send "
       "finishedPacket again.");
-  SendDeployCardPacketByClickFinishButton(result_);
+  SendDeployCardPacketByClickFinishButton();
 }
 
 void DeployFinishHandler::SetUp() {
@@ -111,14 +119,14 @@ void DeployFinishHandler::ShowNotLegalReason_() {
 void DeployFinishHandler::OnClickFinishDeployButton_() {
   DisableAllButton_();
   countdown_->OnSelfFinishedDeploy();
-  sender_->SendDeployCardPacketByClickFinishButton(ForceGetArrangement_());
+  sender_->SendDeployCardPacketByClickFinishButton();
   ShowWaiting_();
 }
 
 void DeployFinishHandler::OnLocalTimerTimesUp_() {
   DisableAllButton_();
   CloseUsingSkillUI_();
-  if (!role_->CheckSelfIsSpectate()) sender_->SendDeployCardByTimesUp(ForceGetArrangement_());
+  if (!role_->CheckSelfIsSpectate()) sender_->SendDeployCardByTimesUp();
   ShowWaiting_();
 }
 
@@ -153,15 +161,6 @@ void DeployFinishHandler::CloseUsingSkillUI_() {
 void DeployFinishHandler::ShowWaiting_() {
   button_->CloseAllButton();
   button_->SetIsWaitingOpponentMsgActive(true);
-}
-
-// Worked out from what is held now, since the proposals on screen lag behind a deal.
-SetUpBattleRoundPacket DeployFinishHandler::ForceGetArrangement_() const {
-  std::vector<PokerCard> cards = RecommendDeckTypeBuilder::GetMustBeLegalDeck(arrangement_->GetCurrentTotalCards());
-  cards.resize(kDeckCardCount);
-  return {.SelectedCards = std::move(cards),
-          .SelectedHeroHandIndexes = ForceFindHeroIndexTool::CompleteRows(rows_->GetCurrentDispatchHeroIndexes(),
-                                                                          playerInfo_->GetSelfInfo().HeroSlots)};
 }
 
 }  // namespace zandrel

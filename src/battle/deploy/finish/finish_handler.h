@@ -27,8 +27,8 @@ class SwitchPokerHandler;
 class DeployCardFinishedCmdSender {
  public:
   // Repeats until the server acknowledges it.
-  void SendDeployCardPacketByClickFinishButton(SetUpBattleRoundPacket result);
-  void SendDeployCardByTimesUp(SetUpBattleRoundPacket result);
+  void SendDeployCardPacketByClickFinishButton();
+  void SendDeployCardByTimesUp();
   void StopLooping();
   void OnUpdate(float deltaTime);
 
@@ -36,15 +36,17 @@ class DeployCardFinishedCmdSender {
 
  private:
   void StartSend_();
-  void SendFinishedCmd_() { send_->Send(result_); }
+  void SendFinishedCmd_();
   void SendFinishedPacketAgain_();
 
   Inject<DeployCardFinishedSendCmd> send_;
   Inject<SetUpBattleRoundRespondRecvCmd> respond_;
   Inject<BattleMainStateModel> state_;
+  Inject<DeployDeckCardModel> cards_;
+  Inject<DispatchHeroCardModel> rows_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
   EventInvoker delayTimer_;
   EventInvoker loopTimer_;
-  SetUpBattleRoundPacket result_;
   Callback<> onNeedUpload_;
 };
 
@@ -72,7 +74,6 @@ class DeployFinishHandler {
   void DisableAllButton_();
   void CloseUsingSkillUI_();
   void ShowWaiting_();
-  SetUpBattleRoundPacket ForceGetArrangement_() const;
 
   Inject<DeployTimePresenter> countdown_;
   Inject<DeployDeckCardModel> arrangement_;
@@ -85,7 +86,6 @@ class DeployFinishHandler {
   Inject<ArcanePickPokerCardPanelPresenter> pickPanel_;
   Inject<SwitchPokerHandler> switching_;
   Inject<DialogObserver> dialogs_;
-  Inject<PlayerInfoProtocolModel> playerInfo_;
   Inject<BattleRoleTypeParser> role_;
   Inject<SelfDeployFinishedStateModel> finished_;
   Inject<DeployCardFinishedCmdSender> sender_;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/base/log.h"
-#include "framework/text/format.h"
-
 namespace zandrel {
 namespace {
 
@@ -46,19 +43,9 @@ bool ResumePokerCorrectionTool::IsPickOpen(ArcaneIDType arcane, std::span<const 
   return arcane == ArcaneIDType::PickPokerCard && Count(cards) > kDeckCardCount + 1;
 }
 
-void ResumeDeployCardsProtocolModel::SetPackage(std::span<const int> heroIndexes, std::vector<PokerCard> pokerCards) {
+void ResumeDeployCardsProtocolModel::SetPackage(std::vector<int> heroIndexes, std::vector<PokerCard> pokerCards) {
+  selectedHeroIndexes_ = std::move(heroIndexes);
   drawnPokerCards_ = std::move(pokerCards);
-  selectedHeroIndexes_.assign(kRowCount, kNoHero);
-  for (int row = 0; row < Count(heroIndexes); ++row) {
-    const int hero = heroIndexes[row];
-    if (hero == kNoHero) continue;
-    const bool isFree = hero >= 0 && hero < kHandHeroCount && std::ranges::count(selectedHeroIndexes_, hero) == 0;
-    if (isFree && row < kRowCount) {
-      selectedHeroIndexes_[row] = hero;
-    } else {
-      LogError(Format("Hero {0} cannot stand on row {1}.", hero, row));
-    }
-  }
 }
 
 }  // namespace zandrel

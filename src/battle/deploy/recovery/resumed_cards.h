@@ -28,12 +28,10 @@ struct ResumePokerCorrectionTool {
 class ResumeDeployCardsProtocolModel {
  public:
   static constexpr bool kAutoBind = true;
-  static constexpr int kNoHero = -1;
 
-  // A hero who is not in the hand, or is on an earlier row, is logged and left out.
-  void SetPackage(std::span<const int> heroIndexes, std::vector<PokerCard> pokerCards);
+  void SetPackage(std::vector<int> heroIndexes, std::vector<PokerCard> pokerCards);
   const std::vector<PokerCard>& GetResumePokerCards() const { return drawnPokerCards_; }
-  // A hand index for each row.
+  // A hand index for each row, as reported: they are checked against the hand when they are placed.
   const std::vector<int>& GetResumeDispatchHeroCards() const { return selectedHeroIndexes_; }
 
  private:

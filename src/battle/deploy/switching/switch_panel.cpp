@@ -33,7 +33,7 @@ void SwitchPokerPanelView::Close() {
 
 void SwitchPokerPanelView::SetMarks(std::span<const int> positions) {
   for (int i = 0; i < Count(cards_); ++i) {
-    std::ranges::count(positions, i) ? cards_[i]->SetSelected() : cards_[i]->SetUnselect();
+    ShowSelected(*cards_[i], std::ranges::count(positions, i) > 0);
   }
 }
 

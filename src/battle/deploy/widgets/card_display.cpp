@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/deploy/model/card_arrangement.h"
+#include "engine/animation/tween.h"
 
 namespace zandrel {
 
@@ -31,6 +32,12 @@ void ShowPoker(PokerCardView& view, const DisplayPokerData& data) {
   view.SetCardData(data.PokerCard);
   view.DisplayNonnativeEffect();
   view.SetBlindedMaskActive(data.IsBlinded);
+}
+
+void ShowSelected(PokerCardView& view, bool isSelected) {
+  constexpr Vec2 kLift{0, 12};
+  isSelected ? view.SetSelected() : view.SetUnselect();
+  Tween::Move(view.GetObject(), isSelected ? kLift : Vec2{}, {.Seconds = 0.12f, .Ease = Ease::EaseOutBack});
 }
 
 }  // namespace zandrel

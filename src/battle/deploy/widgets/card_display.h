@@ -38,5 +38,7 @@ struct MovePokerDataBuilder {
 
 // Sets the face, the mark of an added card and the blind mask.
 void ShowPoker(PokerCardView& view, const DisplayPokerData& data);
+// Frames the card and raises it from its place, or lays it back.
+void ShowSelected(PokerCardView& view, bool isSelected);
 
 }  // namespace zandrel

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kGlideSeconds = 0.35f;
 constexpr float kGlideArc = 22;  // Lets two cards that swap pass each other.
-constexpr float kLiftSeconds = 0.12f;
-constexpr Vec2 kSelectedLift{0, 12};
 
 constexpr float kDealInterval = 0.055f;
 constexpr float kDealFlightSeconds = 0.34f;
@@ -129,16 +127,11 @@ void DeployDeckCardView::HideAdditionCards() {
 
 void DeployDeckCardView::SetCardSelected(int index) {
   PokerCardView& card = *At(cards_, index);
-  card.SetSelected();
+  ShowSelected(card, true);
   card.PlayIdleAnim();
-  Tween::Move(card.GetObject(), kSelectedLift, {.Seconds = kLiftSeconds, .Ease = Ease::EaseOutBack});
 }
 
-void DeployDeckCardView::SetCardUnselect(int index) {
-  PokerCardView& card = *At(cards_, index);
-  card.SetUnselect();
-  Tween::Move(card.GetObject(), {}, {.Seconds = kLiftSeconds});
-}
+void DeployDeckCardView::SetCardUnselect(int index) { ShowSelected(*At(cards_, index), false); }
 
 void DeployDeckCardView::SetAllCardUnselect() {
   for (int index = 0; index < Count(cards_); ++index) SetCardUnselect(index);

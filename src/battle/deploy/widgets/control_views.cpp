@@ -22,7 +22,6 @@ void DeployFinishButtonView::SetNotLegalReason(std::string_view textKey) {
 void DeployFinishButtonView::CloseAllButton() {
   battleButton_->Hide();
   notLegalButton_->Hide();
-  reason_->Hide();
 }
 
 void DeployCancelSelectedButtonView::SetUpHook_() {

@@ -17,7 +17,7 @@ class DeployFinishButtonView : public UIViewBase {
   void RegisterOnClickIsNotLegalButton(Callback<> action) { notLegalButton_->RegisterOnClick(std::move(action)); }
 
   void SetButtonStatus(bool isDeckLegal);
-  // The line under the button that is off; an empty key for none.
+  // The line on the button that is off; an empty key for none.
   void SetNotLegalReason(std::string_view textKey);
   void CloseAllButton();
   void SetIsWaitingOpponentMsgActive(bool active) { waiting_->SetActive(active); }

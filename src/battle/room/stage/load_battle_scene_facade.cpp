@@ -130,7 +130,6 @@ void StackCardRows(ViewStack& stack) {
 
   stack.Add<DeployWinStarView>();
 
-  stack.Add<DeployTimeView>();
   stack.Add<DeployRoundCountView>();
 }
 
@@ -171,15 +170,15 @@ void StackAnnouncements(ViewStack& stack) {
 }
 
 void StackPanels(ViewStack& stack) {
-  stack.Add<SwitchPokerPanelView>();
-  stack.Add<LockPokerCardView>();
-  stack.Add<SelfInitiativeArcaneEffectView>();
-  stack.Add<ArcanePickPokerCardPanelView>();
-
   stack.Add<SpectateCountView>();
   stack.Add<UseEmoticonButtonView>();
 
   stack.Add<SurrenderButtonView, OutsideSurrenderButtonTag>();
+
+  stack.Add<SwitchPokerPanelView>();
+  stack.Add<LockPokerCardView>();
+  stack.Add<SelfInitiativeArcaneEffectView>();
+  stack.Add<ArcanePickPokerCardPanelView>();
 
   stack.Add<DisplayBattleChatView>();
   stack.Add<SpectateDetailView>();
@@ -198,6 +197,8 @@ void StackDetails(ViewStack& stack) {
   stack.Add<StrengthenDetailView>();
 
   stack.Add<TutorialPokerRuleView>();
+  // The time runs on behind every panel, so none dims the clock.
+  stack.Add<DeployTimeView>();
   stack.Add<DeployCountDownView>();
 }
 
