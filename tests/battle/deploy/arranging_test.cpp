@@ -161,7 +161,8 @@ TEST_F(TableTest, ANewHandThatCrossesTheFinishIsSentAndStaysLocked) {
   Play("tap finish/ready");
   const auto cards = PokerCardTool::ParseCards("as ah ad 2c 4d 6h 8s tc 3d 5c 9h js kd");
   Receive(PokerSkillSwitchPokerHandResultPacket{Get<PlayerInfoProtocolModel>().GetSelfInfo().PlayerIndex, 0, cards});
-  Play("wait 4.2\nexpect card0/button disabled\nexpect proposal[0] disabled\nexpect switch_cards disabled");
+  Play("wait 4.2\nexpect card0/button disabled\nexpect proposal[0] disabled");
+  Play("tap at switch_cards\nwait 0.2\nexpect no switch_panel");
   ASSERT_THAT(Get<Sent>().Finishes, SizeIs(1));
   EXPECT_THAT(Get<Sent>().Finishes[0].SelectedCards, UnorderedElementsAreArray(cards));
   EXPECT_EQ(Get<Sent>().Finishes[0].SelectedCards, Cards());

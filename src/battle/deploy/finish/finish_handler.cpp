@@ -29,9 +29,7 @@ void DeployCardFinishedCmdSender::SendDeployCardPacketByClickFinishButton() {
   loopTimer_.Invoke(this, &DeployCardFinishedCmdSender::SendFinishedPacketAgain_, kResendInterval);
 }
 
-void DeployCardFinishedCmdSender::SendDeployCardByTimesUp() {
-  StartSend_();
-}
+void DeployCardFinishedCmdSender::SendDeployCardByTimesUp() { StartSend_(); }
 
 void DeployCardFinishedCmdSender::StopLooping() {
   loopTimer_.CancelAllInvoke();
