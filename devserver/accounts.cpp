@@ -115,7 +115,7 @@ bool IsAllowedName(const std::string& name) {
   return !name.empty() && !hasBlank && CharacterCount(name) <= kMaxNameLength;
 }
 
-// The client takes the answer's name whatever the result, so a refusal carries the name that stays.
+// A refusal carries the name that stays.
 NameAnswer CreatePlayerName(Account& account, const NameRequest& request) {
   Profile& profile = account.State<Profile>();
   const bool isAccepted = profile.Name.empty() && IsAllowedName(request.Name);

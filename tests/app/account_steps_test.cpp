@@ -98,6 +98,8 @@ TEST_F(AccountSteps, ABoundDeviceIdCountsOnlyOnceRecorded) {
   ids.RecordDeviceId(bound);
   EnterScene();
   EXPECT_EQ(Get<DeviceIDParser>().GetDeviceID(), bound);
+  Get<DeviceIDParser>().RecordDeviceId("damaged");
+  EXPECT_EQ(Get<DeviceIDParser>().GetDeviceID(), device + "-None");
 }
 
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {

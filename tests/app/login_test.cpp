@@ -1,5 +1,6 @@
 #include "app/lifecycle/logout_facade.h"
 #include "app/login/login_flow.h"
+#include "app/login/login_views.h"
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "app/model/device_id.h"
@@ -96,7 +97,7 @@ tap create_name/confirm
 expect simple_dialog/@EnterNameIsEmpty
 tap simple_dialog/confirm
 tap create_name/name
-type "Ada"
+type "A★da😀"
 server refuse CreatePlayerName
 tap create_name/confirm
 expect simple_dialog/@EnterNameViolation
@@ -120,9 +121,23 @@ TEST_F(LoginTest, LogoutWipesThePlayersFilesAndLeavesEvenWithoutPush) {
   EXPECT_FALSE(FileExists(AccountDataPath("GuildWar/GetGuildWarState.txt")));
   EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
   EXPECT_EQ(PlayerGameSettingTxtModel().GetBgmVolume(), 3);
+  const std::string shownId = Get<LoginPageView>().GetObject().Find("player_id")->Get<UITextView>()->GetText();
+  EXPECT_EQ(shownId, "PlayerID: ***" + playerId.substr(playerId.size() * 3 / 4));
   // No automatic login, and no warning for a guest who returns.
   Play("restart\ntap touch_to_start\ntap guest\nwait no login_page\nwait no loading_page");
   EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+}
+
+TEST_F(LoginTest, LogoutLeavesEvenIfFilesCannotBeDeleted) {
+  LogIn();
+  for (const std::string name : {"PushToken.txt", "ArcaneTips.txt"}) {
+    LocalFile(name).DeleteFile();
+    LocalFile(name + "/in-the-way").WriteLines({});
+    Play("allow " + name);
+  }
+  Get<AccountLogoutFacade>().Logout();
+  Play("wait touch_to_start");
+  EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
 }
 
 TEST_F(LoginTest, ConfirmingTheMaintenanceQuits) {

@@ -4,8 +4,10 @@
 #include "app/model/analytics.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/player_game_setting.h"
+#include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
 #include "app/platform/gallery_facade.h"
+#include "app/platform/platform_services.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/web/web_facade.h"
 #include "app/web/web_page.h"
@@ -86,6 +88,14 @@ TEST_F(ServicesTest, EveryEndOfAnAdTakesTheOverlayDown) {
   EXPECT_EQ(heard_.size(), 4u);
 }
 
+TEST_F(ServicesTest, AnAdFailureThatIsNotThePlayersDoingStillPays) {
+  using enum EngineRewardedAdFailType;
+  for (const auto type : {ShowFailedNoInternet, Unknown, ShowFailedAdUnavailable}) {
+    Get<LevelPlayAdapter>().OnPlayFailed({.Type = type});
+  }
+  EXPECT_EQ(heard_, (Texts{"reward", "no reward"}));
+}
+
 TEST_F(ServicesTest, TheHourlyLimitCoolsTheButtonUntilTheHourIsOver) {
   Get<GetPlayerAdsInfoProtocolModel>().SetPackage({0, 99, "2026-06-10T11:59:00+08:00", "2026-06-10T11:40:00+08:00"});
   Play("wait 1.1");
@@ -136,6 +146,15 @@ TEST_F(ServicesTest, APageOpensOnlyWebAddressesAndRedeemsItsCodeOnce) {
   EXPECT_EQ(claims, 1);
 }
 
+TEST_F(ServicesTest, ThePlayersIdGoesOnlyToEncryptedAddresses) {
+  for (const char* address : {"http://127.0.0.1:1/news", "https://127.0.0.1:1/news"}) {
+    Get<WebObserver>().OpenWebView(address, {{-320, -400}, {320, 400}});
+    Play("tap web_view/browser");
+  }
+  EXPECT_EQ(Device().OpenedUrls,
+            (Texts{"http://127.0.0.1:1/news", "https://127.0.0.1:1/news?player_id=" + Get<AccountInfo>().PlayerId()}));
+}
+
 TEST(WebPages, ActionsNeedTheirPrefixAndExactName) {
   for (const char* action : {"", "Redirect", "Go;Store", "Redirect;store"}) {
     EXPECT_EQ(WebEventDataBuilder::ConvertActionInformation(action).ActionType, WebActionType::None) << action;
@@ -167,6 +186,33 @@ TEST(Pictures, AreSavedInsideTheGalleryAndSharedByPath) {
   EXPECT_EQ(paths, Texts{IDevice::Current().PicturesFolder() + "/.._hero.png"});
   NativeShareManager::ShareImage("shared");
   EXPECT_EQ(ReadWholeFile(IDevice::Current().ClipboardText()), "shared");
+}
+
+// Starts at the third attempt, and never has an ad.
+struct EmptyAdService : IAdService {
+  void Initialize(Callback<bool> onEnd) override { onEnd(++Starts == 3); }
+  bool IsAdReady() const override { return false; }
+  void LoadAd(Callback<bool> onEnd) override {
+    ++Loads;
+    onEnd(false);
+  }
+  void ShowAd(const AdListener&) override { ADD_FAILURE() << "There is no ad to show"; }
+
+  int Starts = 0;
+  int Loads = 0;
+};
+
+TEST(AdsAdapter, TriesThreeTimesToStartAndToLoad) {
+  Kernel kernel;
+  kernel.BindTo<IAdService, EmptyAdService>();
+  kernel.Bind<LevelPlayAdapter>();
+  auto& adapter = kernel.Get<LevelPlayAdapter>();
+  AdFailure failure;
+  adapter.OnPlayFailed = [&](const AdFailure& heard) { failure = heard; };
+  adapter.SetUp();
+  adapter.PlayADs();
+  EXPECT_EQ(failure.Type, EngineRewardedAdFailType::ShowFailedNoADS);
+  EXPECT_EQ(dynamic_cast<EmptyAdService&>(kernel.Get<IAdService>()).Loads, 3);
 }
 
 class LocalRecordsTest : public ServerTest {
@@ -223,6 +269,15 @@ TEST_F(LocalRecordsTest, APaidReceiptWaitsThroughALogoutForItsPlayer) {
   EXPECT_EQ(records[0].Payload, "receipt");
   HistoryOf("ann").RemoveLastPurchasedProduct();
   EXPECT_TRUE(HistoryOf("ann").GetRecordPurchasedArray().empty());
+}
+
+TEST_F(LocalRecordsTest, OneReceiptKeepsEachProductThatItPaidFor) {
+  const Texts products = {"gems", "pass"};
+  for (const std::string& product : products)
+    HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = product});
+  HistoryOf("ann").RecordFirstPurchaseProductIAPSuccess(products, "receipt");
+  HistoryOf("ann").DeleteFile();
+  EXPECT_EQ(HistoryOf("ann").GetRecordPurchasedArray().size(), 2u);
 }
 
 TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {

@@ -1,6 +1,5 @@
 #include "app/login/account_entry.h"
 
-#include "app/model/account_handover.h"
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "app/model/device_id.h"
@@ -95,8 +94,6 @@ void ThirdPartyLoginFlowHandler::ShowFailure_() {
 void ThirdPartyLoginFlowHandler::OnFlowEnd_() {
   // The cached defines may be another player's: this makes the next scene request them all.
   ClientLastUpdateVersionTxtModel().Save(0);
-  recorder_->RecordBoundAccount();
-  recorder_->RecordAccountInfo(*account_);
   onEnd_();
 }
 

@@ -15,7 +15,6 @@ namespace zandrel {
 class AppleIDLoginTool;
 class FaceBookLoginTool;
 class GoogleLoginTool;
-class RecordLoginAccountTool;
 
 class CreateAccountHandler {
  public:
@@ -52,7 +51,6 @@ class ThirdPartyLoginFlowHandler {
   Inject<UpdatePlayerLangQueueCommand> updateLang_;
   Inject<DeviceIDParser> deviceId_;
   Inject<AccountInfo> account_;
-  Inject<RecordLoginAccountTool> recorder_;
   Inject<DialogObserver> dialogs_;
   Callback<> onEnd_;
 };

@@ -17,6 +17,7 @@ class LocalLoginConfirmView;
 class LoginButtonPanelView;
 class LoginPageView;
 class LoginProblemReportView;
+class RecordLoginAccountTool;
 
 inline constexpr const char* kBlockPlayerSceneName = "BlockPlayerScene";
 

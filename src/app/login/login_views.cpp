@@ -17,6 +17,12 @@ void LoginPageView::SetState(State state) {
   checkingData_->SetActive(state == State::SigningIn);
 }
 
+// The id is enough to take the account, and anyone may be watching this page: its end is enough to tell accounts apart.
+void LoginPageView::SetPlayerId(const std::string& id) {
+  const std::size_t shown = id.size() / 4;
+  playerId_->SetLiteralText(id.empty() ? "" : "PlayerID: ***" + id.substr(id.size() - shown));
+}
+
 void LoginButtonPanelView::RegisterOnClickLogin(const Callback<BindAccountType>& action) {
   guest_->RegisterOnClick([action] { action(BindAccountType::None); });
   apple_->RegisterOnClick([action] { action(BindAccountType::Apple); });

@@ -22,7 +22,7 @@ class LoginPageView : public UIViewBase {
   void RegisterOnClickGameStart(Callback<> action) { start_->RegisterOnClick(std::move(action)); }
   void SetState(State state);
   // Either line is left out for an empty text.
-  void SetPlayerId(const std::string& id) { playerId_->SetLiteralText(id.empty() ? "" : "PlayerID: " + id); }
+  void SetPlayerId(const std::string& id);
   void SetVersionNumber(const std::string& text) { version_->SetLiteralText(text.empty() ? "" : "Ver." + text); }
 
  private:

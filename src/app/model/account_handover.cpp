@@ -8,7 +8,6 @@ namespace {
 
 struct LoginAccountRecorder {
   AccountInfo Account;
-  bool IsAccountBind = false;
 };
 
 LoginAccountRecorder& Recorder() { return World::Current().Service<LoginAccountRecorder>(); }
@@ -17,8 +16,6 @@ LoginAccountRecorder& Recorder() { return World::Current().Service<LoginAccountR
 
 void RecordLoginAccountTool::RecordAccountInfo(const AccountInfo& account) { Recorder().Account = account; }
 const AccountInfo& RecordLoginAccountTool::GetAccountInfo() const { return Recorder().Account; }
-void RecordLoginAccountTool::RecordBoundAccount() { Recorder().IsAccountBind = true; }
-bool RecordLoginAccountTool::IsBoundAccount() const { return Recorder().IsAccountBind; }
 
 void AccountInfoCommandHandler::CheckSendProtocol() {
   const AccountInfo& recorded = recorded_->GetAccountInfo();

@@ -12,9 +12,6 @@ class RecordLoginAccountTool {
   void RecordAccountInfo(const AccountInfo& account);
   // Without a player id until an account has been recorded.
   const AccountInfo& GetAccountInfo() const;
-
-  void RecordBoundAccount();
-  bool IsBoundAccount() const;
 };
 
 // The first step of the main and tutorial scenes.

@@ -52,7 +52,7 @@ void FirebaseAdapter::GetMessagingToken(Callback<const std::string&> onToken) co
 }
 
 void FirebaseAdapter::DeleteMessagingToken(Callback<> onDeleted) const {
-  if (CheckDependencies()) TokenFile().DeleteFile();
+  if (CheckDependencies()) Guarded([] { TokenFile().DeleteFile(); });
   World::Current().Post(std::move(onDeleted));
 }
 

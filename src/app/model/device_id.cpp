@@ -37,7 +37,7 @@ std::string CleanUserId(std::string_view userId) {
   return ToUtf8(cleaned.substr(0, kMaxUserIdLength));
 }
 
-// A damaged record is not an id: the servers would not know it, and a guest would be offered a new account.
+// A damaged record is not an id: the servers would not know it, whereas the guest id finds a guest's account.
 bool IsWellFormed(const std::string& deviceId) {
   const std::vector<std::string> parts = Split(deviceId, '-');
   if (parts.size() == 2) return parts[1] == "None";

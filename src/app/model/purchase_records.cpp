@@ -40,10 +40,10 @@ Records Read(const TxtModel<Records>& file) {
   return {};
 }
 
-// A move between two files that a crash cut short leaves a record in both.
+// A move between two files that a crash cut short leaves a record in both. One receipt may pay for several products.
 void AppendOnce(Records& records, const RecordPurchaseData& record) {
   const auto isSame = [&](const RecordPurchaseData& other) {
-    return other.IsIAPSuccess && other.Payload == record.Payload;
+    return other.IsIAPSuccess && other.Payload == record.Payload && other.IAPProductID == record.IAPProductID;
   };
   if (std::ranges::none_of(records, isSame)) records.push_back(record);
 }

@@ -70,7 +70,7 @@ void IDevice::OpenUrl(const std::string& url) {
       url.starts_with("market://")) {
     Launch_(url);
   } else {
-    LogWarn("Refused to open " + url);
+    LogWarn("Refused to open " + url.substr(0, url.find('?')));  // A query may hold the player's id.
   }
 }
 

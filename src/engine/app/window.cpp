@@ -62,7 +62,8 @@ class DesktopDevice final : public IDevice {
 
  private:
   void Launch_(const std::string& url) override {
-    if (SDL_OpenURL(url.c_str()) != 0) LogWarn("Cannot open " + url + ": " + SDL_GetError());
+    // The address stays out of the log: it may hold the player's id.
+    if (SDL_OpenURL(url.c_str()) != 0) LogWarn(std::string("Cannot open the browser: ") + SDL_GetError());
   }
 };
 
