@@ -34,3 +34,12 @@ function(zandrel_program name)
   add_dependencies(${name} content)
   add_dependencies(programs ${name})
 endfunction()
+
+# One shared library of object libraries. Twenty test programs that each held the whole sanitized game made a build
+# folder of 17 GB; linked to this, they are small, and they link quicker.
+function(zandrel_shared_library name)
+  cmake_parse_arguments(arg "" "" "OBJECTS" ${ARGN})
+  file(CONFIGURE OUTPUT ${name}_library.cpp CONTENT "")
+  add_library(${name} SHARED ${CMAKE_BINARY_DIR}/${name}_library.cpp)
+  target_link_libraries(${name} PUBLIC ${arg_OBJECTS})
+endfunction()

@@ -1,6 +1,7 @@
 # Language, warnings, sanitizers, and the tools that keep builds quick.
 option(ZANDREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(ZANDREL_WERROR "Treat warnings as errors" OFF)
+option(ZANDREL_SHARED "Link the tests and the driver to one shared library of the game" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,10 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializ
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 if(ZANDREL_WERROR)
   add_compile_options(-Werror)
+endif()
+if(ZANDREL_SHARED)
+  # Also in the programs, so that they can reuse the libraries' precompiled headers.
+  add_compile_options(-fPIC)
 endif()
 if(ZANDREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
