@@ -16,6 +16,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/launch_options.h"
@@ -205,6 +206,17 @@ void Driver::Frame() {
   seconds_ += App::kFrameTime;
   for (const auto& service : services_) service->AfterFrame();
   ThrowLoggedErrors_();
+}
+
+Driver::FrameCost Driver::MeasuredFrame() {
+  const auto start = std::chrono::steady_clock::now();
+  app_->Step();
+  const std::size_t drawCalls = app_->BuildDrawList().Batches().size();
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  seconds_ += App::kFrameTime;
+  for (const auto& service : services_) service->AfterFrame();
+  ThrowLoggedErrors_();
+  return {.Seconds = spent.count(), .DrawCalls = drawCalls};
 }
 
 void Driver::Wait(double seconds) {

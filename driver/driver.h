@@ -47,6 +47,14 @@ class Driver {
   void RunStep(std::string_view line);
 
   void Frame();
+  // What a frame cost the game itself: its step and the draw list that a window would upload, in seconds of the
+  // processor's time, without the driver's own services.
+  struct FrameCost {
+    double Seconds = 0;
+    std::size_t DrawCalls = 0;
+  };
+  // As Frame(), and answers its cost.
+  FrameCost MeasuredFrame();
   void Wait(double seconds);
   // Runs frames until `isDone`; answers false if the time ran out first.
   bool WaitUntil(const std::function<bool()>& isDone, double seconds = kPatience);

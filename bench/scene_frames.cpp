@@ -1,0 +1,146 @@
+// The game's own cost of a frame, before the graphics card is called, where a player spends the most time: the lobby,
+// the arranging of a round, and the busiest replay that the local server can script. Each place is reached by taps, as
+// a journey reaches it; then every frame is timed, its step and the draw list that a window would upload.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/journeys.h"
+#include "driver/screen.h"
+
+namespace zandrel {
+namespace {
+
+constexpr double kPercentile99Budget = 0.002;
+constexpr double kSlowestBudget = 0.016;
+constexpr std::size_t kMostDrawCalls = 30;
+constexpr int kFrames = 600;
+
+class FrameCosts {
+ public:
+  void Add(const Driver::FrameCost& cost) {
+    seconds_.push_back(cost.Seconds);
+    mostDrawCalls_ = std::max(mostDrawCalls_, cost.DrawCalls);
+  }
+
+  // Reports the figures, and fails the benchmark where one is over its budget.
+  void Report(benchmark::State& state, const char* place) {
+    if (seconds_.empty()) return state.SkipWithError("no frame was measured");
+    std::ranges::sort(seconds_);
+    const double p99 = seconds_[seconds_.size() * 99 / 100];
+    const double slowest = seconds_.back();
+    double total = 0;
+    for (const double seconds : seconds_) total += seconds;
+    state.counters["frames"] = static_cast<double>(seconds_.size());
+    state.counters["mean_ms"] = total / static_cast<double>(seconds_.size()) * 1000;
+    state.counters["p99_ms"] = p99 * 1000;
+    state.counters["max_ms"] = slowest * 1000;
+    state.counters["draw_calls"] = static_cast<double>(mostDrawCalls_);
+    // Printed as well, since a failed benchmark shows no counters.
+    std::printf("%s: %zu frames, mean %.3f ms, p99 %.3f ms, slowest %.3f ms, at most %zu draw calls\n", place,
+                seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, p99 * 1000, slowest * 1000,
+                mostDrawCalls_);
+    std::string over;
+    if (p99 > kPercentile99Budget) over += " p99 " + std::to_string(p99 * 1000) + " ms;";
+    if (slowest > kSlowestBudget) over += " slowest " + std::to_string(slowest * 1000) + " ms;";
+    if (mostDrawCalls_ > kMostDrawCalls) over += " " + std::to_string(mostDrawCalls_) + " draw calls;";
+    if (!over.empty()) state.SkipWithError(("over the budget:" + over).c_str());
+  }
+
+ private:
+  std::vector<double> seconds_;
+  std::size_t mostDrawCalls_ = 0;
+};
+
+// Times frames until `isDone`, or `frames` of them.
+void MeasureFrames(
+    Driver& driver, FrameCosts& costs, int frames, const std::function<bool()>& isDone = [] { return false; }) {
+  for (int frame = 0; frame < frames && !isDone(); ++frame) costs.Add(driver.MeasuredFrame());
+}
+
+void Run(benchmark::State& state, const char* place, const std::string& setUp,
+         const std::function<void(Driver&, FrameCosts&)>& measure) {
+  for (auto _ : state) {
+    FrameCosts costs;
+    {
+      Driver driver;
+      driver.Run(setUp, JourneyPath("bench.drive"));
+      measure(driver, costs);
+    }
+    costs.Report(state, place);
+  }
+}
+
+// Ten seconds in the lobby with its hero, particles and countdowns, and a swipe to each side page and back.
+void LobbyFrames(benchmark::State& state) {
+  Run(state, "lobby", "include parts/reach-lobby.drive\n", [](Driver& driver, FrameCosts& costs) {
+    MeasureFrames(driver, costs, kFrames);
+    for (const char* direction : {"left", "right", "right", "left"}) {
+      driver.RunStep(std::string("swipe ") + direction);
+      MeasureFrames(driver, costs, 60);
+    }
+  });
+}
+BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
+server battle search 0
+server battle calm
+server battle rounds 2
+server battle deck player 10011 10012 10013 30042 30032 10014
+server battle deck opponent 10021 10022 10013 10011 10012 10014
+tap lobby/battle
+wait finish/incomplete 60
+)";
+
+// Ten seconds of the countdown with the cards dealt, then heroes placed one by one.
+void ArrangingFrames(benchmark::State& state) {
+  Run(state, "arranging", std::string(kBattle), [](Driver& driver, FrameCosts& costs) {
+    MeasureFrames(driver, costs, kFrames);
+    for (int row = 0; row < 3; ++row) {
+      driver.RunStep("tap hand_hero[" + std::to_string(row) + "]/touch");
+      MeasureFrames(driver, costs, 30);
+      driver.RunStep("tap row_hero[" + std::to_string(row) + "]/place");
+      MeasureFrames(driver, costs, 30);
+    }
+  });
+}
+BENCHMARK(ArrangingFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A round in which every row strikes, with curses, auras, burning, relays and clones, timed from Finish to the next
+// round's cards.
+void ReplayFrames(benchmark::State& state) {
+  const std::string setUp = std::string(kBattle) + R"(server battle life player 2000
+server battle mana opponent 12
+server battle hero-buff opponent 5 BuffCurse 2
+server battle row-buff player 0 Burn 0.5
+server battle row-buff player 0 PokerSumEnhance 2
+server battle row-buff opponent 1 Barrier 1
+server battle row-buff player 2 DecAtk 0.8
+server battle rows win lose draw
+server battle effect player 0 AddRowRelayAtk 1.5
+server battle effect player 0 CloneHeroToSelfDeck 2
+server battle effect player 0 TeamAtkToSelfHP 0.1
+server battle effect opponent 0 NextRowSwapHand 1
+server battle effect player 1 NextRowPokerSumEnhance 4
+tap hand_hero[0]/touch
+tap row_hero[0]/place
+tap hand_hero[1]/touch
+tap row_hero[1]/place
+tap hand_hero[2]/touch
+tap row_hero[2]/place
+tap finish/ready
+)";
+  Run(state, "replay", setUp, [](Driver& driver, FrameCosts& costs) {
+    driver.WaitUntilGone("finish");
+    MeasureFrames(driver, costs, 60 * 90, [] { return !FindWidgets("finish/incomplete").empty(); });
+  });
+}
+BENCHMARK(ReplayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zandrel
