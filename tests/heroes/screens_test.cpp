@@ -2,6 +2,7 @@
 #include "app/model/analytics.h"
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/templates.h"
+#include "engine/input/events.h"
 #include "engine/input/input.h"
 #include "framework/launch_options.h"
 #include "framework/text/format.h"
@@ -195,6 +196,29 @@ TEST_F(HeroScreensTest, TheViewerHidesItsButtonsAndSharesAPhoto) {
   Play("wait show_controls\ntap show_controls\ntap hero_viewer/photo\ntap hero_photo/share");
   EXPECT_EQ(DeviceServiceRecord::Current().AttributionEvents.back().Name, "af_share");
   Play("tap hero_photo/save\nwait toast/@HeroViewSaveSuccess");
+}
+
+// The template's bounds are 0.6 and 2, and the background follows 0.3 of each change.
+TEST_F(HeroScreensTest, APinchStopsAtTheViewersBoundsAndTheBackgroundFollowsOnlyWhatWasApplied) {
+  Open(kMaren);
+  Play("tap hero_detail/view\nwait hide_controls");
+  const auto fingers = [&](TouchPhase phase, float left, float right) {
+    Input::Current().Push(TouchEvent{phase, {left, 640}, 0});
+    Input::Current().Push(TouchEvent{phase, {right, 640}, 1});
+    driver_.Frame();
+  };
+  const auto scales = [&] {
+    return std::pair(driver_.WaitFor("hero_root").Rect().Scale().x,
+                     driver_.WaitFor("hero_viewer/background").Rect().Scale().x);
+  };
+  fingers(TouchPhase::Began, 300, 420);
+  for (int spread = 1; spread <= 3; ++spread) fingers(TouchPhase::Moved, 300 - 300 * spread, 420 + 300 * spread);
+  EXPECT_EQ(scales().first, 2);
+  EXPECT_NEAR(scales().second, 1.3f, 1e-5f);
+  fingers(TouchPhase::Moved, 350, 370);
+  EXPECT_EQ(scales().first, 0.6f);
+  EXPECT_NEAR(scales().second, 0.88f, 1e-5f);
+  fingers(TouchPhase::Ended, 350, 370);
 }
 
 TEST_F(HeroScreensTest, OnlyAnAcceptedClaimAdvancesAnAchievement) {
