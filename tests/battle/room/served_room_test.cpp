@@ -1,12 +1,96 @@
-// The ways into the room that no button of the lobby leads to yet, against the local match server.
+// Against the local match server: another player, and the ways into the room that no button of the lobby leads to yet.
+#include "battle/model/records/client_packets.h"
+#include "battle/model/records/frame.h"
+#include "battle/model/records/server_packets.h"
 #include "battle/model/state/room_state.h"
+#include "devserver/accounts.h"
+#include "devserver/battle/battle_awards.h"
+#include "devserver/battle/rules/card_strategy.h"
+#include "devserver/rewards/arena.h"
+#include "driver/journeys.h"
+#include "engine/net/web_socket_client.h"
 #include "lobby/prepare_battle_observer.h"
+#include "net/host.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
 namespace {
 
-using ServedRoomTest = LobbyTest;
+// A second player, who speaks to the match server directly.
+class Rival {
+ public:
+  explicit Rival(devserver::Account& account) : Id(account.Id()) {
+    socket_.OnMessage = [this](const std::string& frame) {
+      if (std::optional<RawPacket> packet = RawPacket::FromBytes(frame)) frames_.push_back(std::move(*packet));
+    };
+    socket_.Connect();
+  }
+
+  bool IsOpen() const { return socket_.GetState() == WebSocketClient::State::Open; }
+
+  template <class Packet>
+  void Send(const Packet& packet) {
+    socket_.Send(RawPacket::Of(packet).ToBytes());
+  }
+
+  // Takes the oldest frame of this kind, if one has come.
+  template <class Packet>
+  std::optional<Packet> Take() {
+    const auto frame = std::ranges::find(frames_, Packet::kHeader, &RawPacket::Header);
+    if (frame == frames_.end()) return std::nullopt;
+    const Packet packet = frame->template As<Packet>();
+    frames_.erase(frame);
+    return packet;
+  }
+
+  const std::string Id;
+
+ private:
+  WebSocketClient socket_{HostDefine::MatchServerHostWs(), HostDefine::Settings().CaFile};
+  std::vector<RawPacket> frames_;
+};
+
+class ServedRoomTest : public LobbyTest {
+ protected:
+  template <class Packet>
+  Packet WaitFor(Rival& rival) {
+    std::optional<Packet> packet;
+    EXPECT_TRUE(driver_.WaitUntil([&] { return (packet = rival.Take<Packet>()).has_value(); }))
+        << "No frame " << int{Packet::kHeader};
+    return packet.value();
+  }
+};
+
+TEST_F(ServedRoomTest, TwoPlayersWhoSearchMeetAndWaitForEachOther) {
+  devserver::Account& account = Server().GetRealm().CreateAccount();
+  account.State<devserver::Profile>().Name = "Rival";
+  Rival rival(account);
+  ASSERT_TRUE(driver_.WaitUntil([&] { return rival.IsOpen(); }));
+  Play("server battle search 60");
+  rival.Send(JoinMatchPacket{rival.Id, static_cast<int>(BattleRoomMode::NormalMode)});
+  Play("tap lobby/battle\nwait intro 10\nexpect intro/opponent/name \"Rival\"");
+
+  const StartBattlePacket start = WaitFor<StartBattlePacket>(rival);
+  EXPECT_EQ(start.PlayerNameInfos.at(start.SelfPlayerIndex).PlayerName, "Rival");
+  rival.Send(IntroAnimEndSendPacket{});
+  const NewBattleRoundPacket round = WaitFor<NewBattleRoundPacket>(rival);
+  rival.Send(SetUpBattleRoundPacket{round.Round, devserver::ArrangeGreedily(round.DrawnPokerCards), {0, 1, 2}});
+  driver_.RunFile(JourneyPath("parts/play-round.drive"));
+  EXPECT_EQ(WaitFor<RoundBattleResultPacket>(rival).CurrentRound, 1);
+
+  // The next round waits until both have seen the result.
+  Play("wait no incomplete 120\nwait 20\nexpect no incomplete");
+  rival.Send(BattleAnimEndSendPacket{1});
+  Play("wait incomplete 20");
+  rival.Send(SurrenderPacket{});
+  Play(
+      "wait @OpponentSurrendered\nwait battle_result/win\nexpect battle_result/trophy \"+30\"\ntap battle_result/exit");
+  SettleInLobby();
+  EXPECT_EQ(Server().Player().State<devserver::ArenaStanding>().Trophies, 30);
+  const auto& rivalsResult = account.State<devserver::BattleTally>().Unclaimed;
+  ASSERT_EQ(rivalsResult.size(), 1u);
+  EXPECT_EQ(rivalsResult[0].BattleResult, static_cast<int>(BattleResultType::Lose));
+}
 
 TEST_F(ServedRoomTest, ASpectatorJoinsTheRunningRoundAndLeaves) {
   Play("server battle host 7");
