@@ -4,6 +4,7 @@
 #include "decks/model/decks.h"
 #include "driver/journeys.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "heroes/model/player_heroes.h"
 #include "scenes/scene_services.h"
 #include "tests/support/driver_test.h"
@@ -47,7 +48,11 @@ class CardTutorialTest : public DriverTest {
   }
 };
 
-TEST_F(CardTutorialTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
+// On the screen of the stage's own shape, of a tall phone and of a tablet.
+class CardTutorialScreenTest : public CardTutorialTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(CardTutorialScreenTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
+  World::Current().SetScreenSize(GetParam());
   const std::pair<std::string, std::string> kSpots[] = {{"recommend", "proposal[0]"},
                                                         {"poker1", "cards/card5"},
                                                         {"poker2", "cards/card1"},
@@ -87,6 +92,7 @@ TEST_F(CardTutorialTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
     EXPECT_TRUE(IsShown(spot));
   }
 }
+INSTANTIATE_TEST_SUITE_P(, CardTutorialScreenTest, testing::Values(kStageSize, Vec2{1080, 2400}, Vec2{1536, 2048}));
 
 // The replay works its numbers out from the heroes' skills, so a retuned hero must be followed by the tables.
 TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
