@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "driver/journeys.h"
+#include "engine/scene/object.h"
 #include "tests/soak/soak.h"
 #include "tests/soak/wanderer.h"
 #include "tests/support/driver_test.h"
@@ -48,6 +51,33 @@ TEST_P(RandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, SoakSeeds(4, 40), ::testing::PrintToStringParamName());
+
+// A new player who taps about at each stage of the tutorials: the steps wait for their own taps, the rest does no harm,
+// and there is always a way on.
+class TutorialRandomTapsTest : public RandomTapsTest {};
+
+TEST_P(TutorialRandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
+  constexpr int kStages[] = {0, 1, 2, 5, 6};
+  Play("allow \"Auto plus one\"\nserver tutorial " + std::to_string(kStages[(GetParam() - 1) % std::size(kStages)]));
+  driver_.RunFile(JourneyPath("parts/log-in.drive"));
+  Wanderer wanderer(driver_, GetParam());
+  try {
+    while (wanderer.Gestures() < SoakSize(400, 2000)) wanderer.Wander();
+    // A step that waits for a touch anywhere says so; every other waits for a button, and skipping doesn't count.
+    const auto canGoOn = [] {
+      const auto isNotSkip = [](const Tappable& each) {
+        return each.Widget->Path().find("tutorial_skip") == std::string::npos;
+      };
+      return std::ranges::any_of(FindTappables(), isNotSkip) || !FindWidgets("guide/hint").empty();
+    };
+    EXPECT_TRUE(driver_.WaitUntil(canGoOn)) << DescribeScreen();
+  } catch (const DriverError& error) {
+    FAIL() << "After " << wanderer.Gestures() << " gestures: " << error.what() << "\n"
+           << driver_.SavePicture("tutorial-taps-" + std::to_string(GetParam()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTapsTest, SoakSeeds(5, 40), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zandrel
