@@ -1,7 +1,10 @@
+#include "battle/hud/chat/chat_views.h"
+#include "battle/hud/panels/player_info_views.h"
 #include "battle/model/state/hit_effects.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/attacks/attack_views.h"
 #include "battle/replay/attacks/skill_panels.h"
+#include "battle/room/surrender/surrender_button.h"
 #include "tests/battle/result/replay_test.h"
 
 namespace zandrel {
@@ -213,6 +216,57 @@ TEST_F(AttacksTest, AForcedQuitInMidFlightLeavesNothingToLandLater) {
   EXPECT_FALSE(ShowsAnything());
   for (int second = 0; second < 3; ++second) kernel_.Get<SkillPanelGroup>().OnUpdate(1);
   EXPECT_EQ(kernel_.Get<PlayerBattleResultInfoModel>().GetOpponentInfo().Hp.GetTarget(), 850);
+}
+
+// Every plate of a side at once, with long titles and totals, stays on the table: clear of both players' panels and
+// of the buttons that share the lower corners with the player's stacks.
+TEST_F(AttacksTest, EveryPlateOfASideStaysClearOfThePanelsAndTheButtons) {
+  const auto rectOf = [](const UIViewBase& view, std::string_view name) {
+    const Object* found = view.GetObject().Find(name);
+    return found ? found->Rect().WorldRect() : Rect{};
+  };
+  const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
+  const auto showAll = [this]<class Tag>(Tag*) {
+    std::vector<Rect> plates;
+    for (const auto kind : EnumValues<SkillPanelKind>()) {
+      SkillPanelView& plate = kernel_.Get<SkillPanelsView, Tag>().Panel(kind);
+      plate.SetTitle("Searing Reflect");
+      plate.SetTotal("150");
+      plate.Show();
+    }
+    Step(1);
+    for (const auto kind : EnumValues<SkillPanelKind>()) {
+      plates.push_back(kernel_.Get<SkillPanelsView, Tag>().Panel(kind).GetRect().WorldRect());
+    }
+    return plates;
+  };
+  kernel_.Get<SelfPlayerInfoView>().Show();
+  kernel_.Get<OpponentInfoView>().Show();
+  kernel_.Get<UseEmoticonButtonView>().Show();
+  kernel_.Get<SurrenderButtonView, OutsideSurrenderButtonTag>().Show();
+  Step(1);
+  const Rect selfPanel = rectOf(kernel_.Get<SelfPlayerInfoView>(), "body");
+  const Rect opponentPanel = rectOf(kernel_.Get<OpponentInfoView>(), "body");
+  const Rect chat = rectOf(kernel_.Get<UseEmoticonButtonView>(), "chat");
+  const Rect surrender = rectOf(kernel_.Get<SurrenderButtonView, OutsideSurrenderButtonTag>(), "surrender");
+  ASSERT_FALSE(selfPanel.IsEmpty());
+  ASSERT_FALSE(opponentPanel.IsEmpty());
+  ASSERT_FALSE(chat.IsEmpty());
+  ASSERT_FALSE(surrender.IsEmpty());
+
+  const std::vector<Rect> mine = showAll(static_cast<SelfView_Tag*>(nullptr));
+  const std::vector<Rect> theirs = showAll(static_cast<OpponentView_Tag*>(nullptr));
+  for (int index = 0; index < Count(mine); ++index) {
+    SCOPED_TRACE(EnumName(static_cast<SkillPanelKind>(index)));
+    EXPECT_FALSE(overlaps(mine[index], selfPanel) || overlaps(mine[index], opponentPanel));
+    EXPECT_FALSE(overlaps(theirs[index], selfPanel) || overlaps(theirs[index], opponentPanel));
+    EXPECT_FALSE(overlaps(mine[index], chat));
+  }
+  // The defender's stack of the player reaches the surrender button of a training battle only from its sixth plate.
+  for (const auto kind : {SkillPanelKind::Absorb, SkillPanelKind::SearingReflect, SkillPanelKind::CurseMarkReflect,
+                          SkillPanelKind::Reflect, SkillPanelKind::MagicReflect}) {
+    EXPECT_FALSE(overlaps(mine[static_cast<int>(kind)], surrender)) << EnumName(kind);
+  }
 }
 
 }  // namespace
