@@ -1,4 +1,7 @@
+#include <map>
+
 #include "battle/hud/buffs/active_buff_pop_ups.h"
+#include "battle/hud/buffs/buff_icon_tables.h"
 #include "battle/hud/buffs/player_buff_views.h"
 #include "battle/hud/details/buff_detail_builder.h"
 #include "battle/hud/details/pos_buff_detail.h"
@@ -60,6 +63,21 @@ TEST_F(HudTest, EveryBuffPopsUpAndEveryRowBuffHasAText) {
     const auto lines = PosBuffDetailDataBuilder().Build({.RowState1 = {{2, type, 4}}});
     EXPECT_NE(lines.back().Content.find(' '), std::string::npos) << EnumName(type);
   }
+}
+
+// Within its strip, an icon names one buff: none falls back to the table's default, and no two share a picture.
+TEST(BuffIcons, EachBuffAndEachRowBuffHasAPictureOfItsOwn) {
+  const auto expectOwnIcons = []<class Type>(const auto& table, Type none) {
+    std::map<std::string, Type> owners;
+    for (const Type type : EnumValues<Type>()) {
+      if (type == none) continue;
+      EXPECT_NE(table.Find(type), nullptr) << EnumName(type);
+      const auto [owner, isNew] = owners.emplace(table.GetIcon(type).Key(), type);
+      EXPECT_TRUE(isNew) << EnumName(type) << " looks like " << EnumName(owner->second);
+    }
+  };
+  expectOwnIcons(BuffIconSettingTable(), BuffType::NoBuff);
+  expectOwnIcons(PosBuffIconSettingTable(), PosBuffType::NoEffect);
 }
 
 TEST_F(HudTest, ATeamBuffIsListedByItsRemainingRounds) {
