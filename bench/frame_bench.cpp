@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
@@ -30,6 +31,7 @@ constexpr int kCards = 100;
 constexpr int kColumns = 10;
 constexpr std::size_t kMostDrawCalls = 20;
 constexpr double kBudgetSeconds = 0.001;
+constexpr int kWarmUpFrames = 10;
 
 // Twenty objects: three labels, three boxes, ten images and four plain panels.
 constexpr std::string_view kCard = R"(
@@ -57,11 +59,8 @@ void Frame(benchmark::State& state) {
   app.Step();
   const DrawList& list = app.BuildDrawList();
 
-  std::size_t allocated = 0;
   float sway = 1.5f;
-  const std::clock_t start = std::clock();
-  for (auto _ : state) {
-    const std::size_t before = allocations;
+  const auto frame = [&] {
     for (int i = 0; i < state.range(0); ++i) {
       RectTransform& card = canvas.Children()[i * kCards / state.range(0)]->Rect();
       card.SetAnchoredPosition(card.AnchoredPosition() + Vec2{sway, 0});
@@ -69,13 +68,25 @@ void Frame(benchmark::State& state) {
     sway = -sway;
     app.Step();
     app.BuildDrawList();
+  };
+  // The first frames after loading fill caches; the budget is for the frames of a game that is running.
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+
+  std::size_t allocated = 0;
+  const std::clock_t start = std::clock();
+  for (auto _ : state) {
+    const std::size_t before = allocations;
+    frame();
     allocated += allocations - before;
   }
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
   state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
   state.counters["allocations"] = static_cast<double>(allocated);
-  if (seconds / state.iterations() > kBudgetSeconds) state.SkipWithError("over the budget of 1 ms");
+  const double secondsEach = seconds / static_cast<double>(state.iterations());
+  if (secondsEach > kBudgetSeconds) {
+    state.SkipWithError(("over the budget of 1 ms at " + std::to_string(secondsEach * 1000) + " ms").c_str());
+  }
   if (list.Batches().size() > kMostDrawCalls) state.SkipWithError("too many draw calls");
   if (state.range(0) == 0 && allocated > 0) state.SkipWithError("an unchanged frame allocated");
 }
