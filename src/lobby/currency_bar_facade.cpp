@@ -61,10 +61,6 @@ void CurrencyBarFacade::RefreshCurrencyDirectly() {
   for (const CurrencyType type : {Credit, Diamond, Materia, HonorCoin}) CatchUp_(type);
 }
 
-void CurrencyBarFacade::RefreshAllCurrenciesDirectly() {
-  for (const FlyingCurrency& currency : kCurrencies) CatchUp_(currency.Type);
-}
-
 void CurrencyBarFacade::RefreshCurrencyWithFlyAnim() {
   bool anyDiffered = false;
   for (const auto& [flight, type] : kCurrencies) {

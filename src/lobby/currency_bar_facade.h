@@ -51,7 +51,8 @@ class CurrencyBarFacade {
 
   // Credits, diamonds, materias and honor coins, at once.
   void RefreshCurrencyDirectly();
-  void RefreshAllCurrenciesDirectly();
+  // One balance as the screen shows it, at once.
+  void RefreshCurrencyDirectly(CurrencyType type) { CatchUp_(type); }
   // Gains fly; losses are left for RefreshCurrencyWhenSpend.
   void RefreshCurrencyWithFlyAnim();
   void RefreshCurrencyWhenSpend();

@@ -12,17 +12,27 @@
 
 namespace zandrel {
 
+// The texts and the web addresses come first, with the scene's common set-up.
 void LoadCoreTables() {
   Get<HeroTablesLoader>().Load();
   Get<PlayerLvlInformationTable>().Load();
   Get<ArenaAllDefinesLoader>().Load();
+  // TODO(rewards): quests: QuestChestProgress, QuestDefine, ReplaceQuestDefine, DailyGiftDefine and their texts
   Get<BoostTablesLoader>().LoadMastery();
   Get<BoostTablesLoader>().LoadArcanes();
+  // The playground's texts: when PlaygroundModeLocalizationTable is first used.
   Get<ChestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadRunes();
+  // TODO(store): the names of the store's goods
   Get<PokerRulesDefineTable>().Load();
+  // The rank classes' additions and win rates: when a battle first uses them.
   Get<TriviaDefineTable>().Load();
   Get<BattleChatMsgDefineTable>().LoadLocalization();
+  // TODO(store): the block list of chest probabilities
+  // TODO(modes): the contest's rules
+  // TODO(modes): the country event's rules
+  // TODO(rewards): event quests: their texts and titles
+  // TODO(modes): the box lottery's titles
   Get<SpecialSignTable>().Load();
 }
 

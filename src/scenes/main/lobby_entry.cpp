@@ -35,7 +35,8 @@ void RefreshLobby() {
   Get<PlayerInfoBarFacade>().RefreshInfo();
   Get<PlayerInfoBarFacade>().Show();
   Get<ChestFacade>().OpenPanel();
-  Get<CurrencyBarFacade>().RefreshAllCurrenciesDirectly();
+  Get<ChestFacade>().RefreshAllChestSlotDirectly();
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
   Get<CurrencyBarFacade>().Show();
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
@@ -50,7 +51,8 @@ void RefreshLobby() {
   // TODO(social): GuildLobbyFacade::StartKeepChecking
   // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile
   // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
-  // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends and CheckNeedJoinGuild
+  // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends
+  // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild
   Get<PlayerBagFacade>().RefreshBagHint();
   // TODO(social): MailFacade::RefreshMail
   Get<AdsFacade>().Initialize();
@@ -65,6 +67,12 @@ void RefreshLobby() {
   Get<StartTheDayFacade>().StartChecking();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
   // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::SkinCoin);
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin);
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin2);
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::Voucher);
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EvoCoin);
+  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
   // TODO(social): FriendPanelFacade::RefreshFriendList
   // TODO(modes): CountryEventFacade::RefreshLobbyButton

@@ -96,12 +96,18 @@ void LobbyProcedure::SetUp() {
   PlayerModifyNameSetter::SetUp();
   Get<NoviceLoginAwardFacade>().SetUp();
   // TODO(offers): GiftPackMilestoneSetter
+  // MaintenanceSetter and WebAnnouncementSetter: nothing to wire; their facades wire each poll and page as it opens.
+  // DialogSetter: set up with the system canvas, so that the loading can already ask the player.
   MainHeroBagSetter::SetUp();
   // TODO(decks): other modes' deck editor: HeroBagSetter
   HeroCardDetailSetter::SetUp();
+  // PlayerCurrencySetter: the currency bar's set-up below listens for the balances' answers.
   // TODO(rewards): quests: QuestSetter
   // TODO(modes): RankingBoardsSetter
+  // CommonAwardSetter: nothing to install; CommonAwardObserver looks the award tables up itself.
   // TODO(rewards): season pass: SeasonPassSetter
+  // StoreObserverSetter: nothing to install; StoreObserver looks the prices up itself.
+  // ScreenSetter and GameAudioSetter: set up with the loading, whose pages and music are there before the lobby.
   // TODO(store): StoreSetter
   // TODO(store): StoreTagsSetter
   // TODO(social): EmoticonBagSetter
@@ -115,6 +121,7 @@ void LobbyProcedure::SetUp() {
   ArcaneSetter::SetUp();
   // TODO(store): PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
+  // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
   // TODO(modes): BattleHistorySetter
   Get<GameManualPresenter>().SetUp();
   // TODO(social): MailSetter
@@ -129,6 +136,7 @@ void LobbyProcedure::SetUp() {
   Get<ServerGiftFacade>().SetUp();
   // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
+  // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
   // TODO(modes): CoinCollectionEventSetter
   // TODO(boosts): rune selection: RuneSetter
   // TODO(skins): SkinStoreSetter
@@ -136,6 +144,7 @@ void LobbyProcedure::SetUp() {
   // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
+  // EvoIntroSetter: nothing to wire.
   ClaimRewardPerformanceSetter::SetUp();
   // TODO(offers): ObtainWaySetter
   // TODO(modes): AIDrawEventSetter
@@ -144,6 +153,7 @@ void LobbyProcedure::SetUp() {
 
 void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<MaintenanceFacade>().OnUpdate(deltaTime);
+  // NoviceLoginAwardSetter: nothing to advance; its panel has no timer.
   Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
   Get<HeroCardDetailFacade>().OnUpdate(deltaTime);
   Get<HeroPortraitTestFacade>().OnUpdate();
@@ -166,6 +176,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<CurrencyBarFacade>().OnUpdate(deltaTime);
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
   // TODO(social): PlayerIdentitySetter
+  // BattleEndEnterLobbySetter: nothing to advance; nothing waits on its timer.
   // TODO(social): MailSetter
   Get<AdsFacade>().OnUpdate(deltaTime);
   // TODO(social): FriendPanelSetter
@@ -185,8 +196,8 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(modes): ContestBattleSetter
   // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
-  Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
+  Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   // TODO(modes): AIDrawEventSetter
   // TODO(decks): other modes' deck editor: HeroBagSetter
   // TODO(modes): CountryEventSetter

@@ -3,15 +3,6 @@
 
 namespace zandrel {
 
-void GameDefineSetter::SetUp() {
-  LoadCoreTables();
-  // TODO(rewards): quests: their tables
-  // TODO(store): the names of the store's goods
-  // TODO(store): the block list of chest probabilities
-  // TODO(modes): the contest's rules
-  // TODO(modes): the country event's rules
-  // TODO(rewards): event quests: their texts and titles
-  // TODO(modes): the box lottery's titles
-}
+void GameDefineSetter::SetUp() { LoadCoreTables(); }
 
 }  // namespace zandrel
