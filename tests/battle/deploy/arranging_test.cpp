@@ -255,6 +255,9 @@ TEST_F(TableTest, ASpectatorChangesAndSendsNothing) {
 class RandomTapsTest : public TableTest, public testing::WithParamInterface<int> {
  protected:
   static constexpr int kRoundsEach = 50;
+  // The arcanes that change the cards; the last entry leaves the arcane button alone.
+  static constexpr ArcaneIDType kArcanes[] = {ArcaneIDType::AdditionalPoker, ArcaneIDType::SwitchPokerHand,
+                                              ArcaneIDType::PickPokerCard, ArcaneIDType::Heal};
 
   static std::vector<HeroSlot> RandomHand(int madIndex, int madRow) {
     std::vector<HeroSlot> hand = Hand();
@@ -263,13 +266,52 @@ class RandomTapsTest : public TableTest, public testing::WithParamInterface<int>
     return hand;
   }
 
-  // The cards, the rows' heroes, the proposals, the hand or the finish button; often twice on one spot.
-  void TapSomewhere() {
+  // The cards, the rows' heroes, the proposals, the hand, the finish button, the switch and arcane buttons, and the
+  // buttons and cards of their panels; often twice on one spot.
+  void TapSomewhere(bool withArcane) {
     static constexpr std::array<int, 4> kAreas[] = {
-        {180, 130, 690, 690}, {20, 120, 150, 690}, {0, 714, 720, 810}, {10, 846, 710, 990}, {240, 1050, 480, 1120}};
-    const auto [left, top, right, bottom] = kAreas[Random::Range(0, Count(kAreas))];
+        {180, 130, 690, 690},  {20, 120, 150, 690},    {0, 714, 720, 810},
+        {10, 846, 710, 990},   {240, 1050, 480, 1120}, {626, 1190, 700, 1256},
+        {100, 950, 620, 1030}, {40, 830, 680, 990},    {540, 1190, 612, 1256}};
+    const int areas = Count(kAreas) - (withArcane ? 0 : 1);
+    const auto [left, top, right, bottom] = kAreas[Random::Range(0, areas)];
     const std::string tap = Format("tap at {0} {1}", Random::Range(left, right), Random::Range(top, bottom));
-    for (int count = Random::Range(1, 3); count > 0; --count) driver_.RunStep(tap);
+    for (int count = Random::Range(1, 3); count > 0; --count) {
+      driver_.RunStep(tap);
+      Answer_();
+    }
+  }
+
+  // Draws from what nobody has had yet, as the server does.
+  std::vector<PokerCard> Draw(int count) {
+    std::vector<PokerCard> drawn;
+    for (; count > 0 && !unseen_.empty(); --count) drawn.push_back(unseen_.back()), unseen_.pop_back();
+    Get<Sent>().Held->insert(Get<Sent>().Held->end(), drawn.begin(), drawn.end());
+    return drawn;
+  }
+
+  std::vector<PokerCard> unseen_;
+  ArcaneIDType arcane_{};
+  bool launched_ = false;
+
+ private:
+  // Answers the switches and the first launch of the round as the server would, before the next tap.
+  void Answer_() {
+    Sent& sent = Get<Sent>();
+    if (!sent.Finishes.empty()) return;
+    const int self = Get<PlayerInfoProtocolModel>().GetSelfInfo().PlayerIndex;
+    for (const int count : std::exchange(sent.SwitchRequests, {})) {
+      int& switches = Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).SwitchPokerCount;
+      Receive(NormalSkillSwitchPokerResultPacket{self, Draw(count), switches - count});
+    }
+    if (std::exchange(sent.ArcaneRequests, 0) == 0 || std::exchange(launched_, true)) return;
+    if (arcane_ == ArcaneIDType::AdditionalPoker) {
+      Receive(PokerSkillAdditionalPokerResultPacket{self, 0, Draw(Random::Range(1, kAdditionCardLimit + 1))});
+    } else if (arcane_ == ArcaneIDType::SwitchPokerHand) {
+      Receive(PokerSkillSwitchPokerHandResultPacket{self, 0, Draw(kDeckCardCount)});
+    } else {
+      Receive(PokerSkillPickPokerCardResultPacket{self, 0, Draw(Random::Range(2, kPickCandidateLimit + 1))});
+    }
   }
 };
 
@@ -277,19 +319,28 @@ TEST_P(RandomTapsTest, WhateverIsSentIsLegalAndHeld) {
   for (int seed = GetParam() * kRoundsEach; seed < (GetParam() + 1) * kRoundsEach; ++seed) {
     SCOPED_TRACE(seed);
     Random::Seed(seed);
-    const std::vector<PokerCard> cards = RandomCards(kDeckCardCount + Random::Range(0, kAdditionCardLimit + 1));
+    arcane_ = kArcanes[Random::Range(0, Count(kArcanes))];
+    // Extra cards at the deal stand for a resumed round, which an arcane of cards would have brought.
+    const int extra = arcane_ == ArcaneIDType::Heal ? Random::Range(0, kAdditionCardLimit + 1) : 0;
+    unseen_ = RandomCards(kCardsInPack);
+    const std::vector<PokerCard> cards(unseen_.end() - kDeckCardCount - extra, unseen_.end());
+    unseen_.resize(unseen_.size() - cards.size());
     const int madIndex = Random::Range(0, 2 * kHandHeroCount);
     const int madRow = Random::Range(0, kRowCount);
-    OpenRound(RandomHand(madIndex, madRow), Random::Range(1, 9), cards);
-    while (Get<Sent>().Finishes.empty()) TapSomewhere();
+    Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).ArcaneSkillID = arcane_;
+    launched_ = false;
+    OpenRound(RandomHand(madIndex, madRow), Random::Range(1, 20), cards);
+    Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).SwitchPokerCount = Random::Range(0, 4);
+    Get<Sent>().Held = cards;
+    while (Get<Sent>().Finishes.empty()) TapSomewhere(arcane_ != ArcaneIDType::Heal);
 
+    EXPECT_THAT(Get<Sent>().Faults, IsEmpty());
     for (const SetPickCardsSendPacket& upload : Get<Sent>().Uploads) {
-      EXPECT_THAT(upload.SelectedCards, UnorderedElementsAreArray(cards));
       EXPECT_EQ(upload.Valid, PokerCardTool::CheckDeckIsLegal(upload.SelectedCards));
       EXPECT_EQ(CheckedRowHeroes(upload.SelectedHeroHandIndexes, Hand()), upload.SelectedHeroHandIndexes);
     }
     const SetUpBattleRoundPacket sent = Get<Sent>().Finishes[0];
-    EXPECT_THAT(sent.SelectedCards, testing::AllOf(SizeIs(kDeckCardCount), IsSubsetOf(cards)));
+    EXPECT_THAT(sent.SelectedCards, SizeIs(kDeckCardCount));
     EXPECT_TRUE(PokerCardTool::CheckDeckIsLegal(sent.SelectedCards));
     std::vector<int> usable{0, 1, 2, 3, 4, 5};
     std::erase(usable, (madIndex + 1) % kHandHeroCount);

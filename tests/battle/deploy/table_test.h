@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "battle/deploy/deploy_facade.h"
 #include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/model/hero_rows.h"
@@ -21,18 +23,53 @@ class TableTest : public RoomTest {
   // Its first proposal has kings over sevens at the back, and a pair of threes in the middle.
   static constexpr std::string_view kDeal = "qs 5s kh 7d 6d ks 7s 3c 8h 2h kc 9c 3h";
 
+  // With `Held` set, each card sent is checked against what the player holds at that moment, and cards given back
+  // leave it.
   struct Sent : IBattleLogTxtReader {
     void StartRecordNewBattleLog() override {}
     void LogWithTime(CmdLogType, TypeKey type, ValueRef packet) override {
       if (type == TypeKey::Of<SetPickCardsSendPacket>()) {
         Uploads.push_back(FromJson<SetPickCardsSendPacket>(ToJson(packet)));
+        CheckHeld_("upload", Uploads.back().SelectedCards);
       } else if (type == TypeKey::Of<SetUpBattleRoundPacket>()) {
         Finishes.push_back(FromJson<SetUpBattleRoundPacket>(ToJson(packet)));
+        CheckHeld_("finish", Finishes.back().SelectedCards);
+      } else if (type == TypeKey::Of<UseNormalSkillSendPacket>()) {
+        SwitchRequests.push_back(FromJson<UseNormalSkillSendPacket>(ToJson(packet)).DrawNum);
+      } else if (type == TypeKey::Of<UsePokerSkillSendPacket>()) {
+        ++ArcaneRequests;
+      } else if (type == TypeKey::Of<ReturnPokerCardSendPacket>() && Held) {
+        const auto returned = FromJson<ReturnPokerCardSendPacket>(ToJson(packet)).ReturnCards;
+        CheckHeld_("return", returned);
+        std::erase_if(*Held, [&](const PokerCard& card) { return Contains(returned, card); });
       }
+    }
+
+    void Clear() {
+      Uploads.clear();
+      Finishes.clear();
+      SwitchRequests.clear();
+      ArcaneRequests = 0;
+      Held.reset();
+      Faults.clear();
     }
 
     std::vector<SetPickCardsSendPacket> Uploads;
     std::vector<SetUpBattleRoundPacket> Finishes;
+    std::vector<int> SwitchRequests;
+    int ArcaneRequests = 0;
+    std::optional<std::vector<PokerCard>> Held;
+    std::vector<std::string> Faults;
+
+   private:
+    void CheckHeld_(std::string_view what, std::span<const PokerCard> cards) {
+      if (!Held) return;
+      for (const PokerCard& card : cards) {
+        if (!Contains(*Held, card) || std::ranges::count(cards, card) != 1) {
+          Faults.push_back(Format("{0} of {1}, which is not held once", what, card.ToString()));
+        }
+      }
+    }
   };
 
   void SetUp() override {
@@ -58,8 +95,7 @@ class TableTest : public RoomTest {
     const PlayerBattleState state{.MaxHP = 100, .CurrentMaxHP = 100, .CurrentHP = 100, .HeroSlots = hand};
     Get<DeployDeckCardFacade>().ForceQuit();
     Get<DeployDeckCardFacade>().OpenNewRound();
-    Get<Sent>().Uploads.clear();
-    Get<Sent>().Finishes.clear();
+    Get<Sent>().Clear();
     Receive(NewBattleRoundPacket{++round_, seconds, cards, {state, state}});
     ASSERT_TRUE(driver_.WaitUntil([] { return Get<DeployFinishButtonView>().IsActive(); }));
     Receive(GetRemainTimeResultPacket{seconds});
