@@ -252,6 +252,29 @@ TEST_F(TableTest, ASpectatorChangesAndSendsNothing) {
   EXPECT_THAT(Get<Sent>().Finishes, IsEmpty());
 }
 
+// Counts and places that the server cannot mean are logged, and the table goes on as it was.
+TEST_F(TableTest, AnswersThatCannotBeTakenAreLoggedAndDropped) {
+  for (const char* error : {"cannot replace", "cannot be played", "Skipped battle message"}) driver_.AllowError(error);
+  DealRound();
+  const int self = Get<PlayerInfoProtocolModel>().GetSelfInfo().PlayerIndex;
+  const std::vector<PokerCard> cards = Cards();
+  const PlayerBattleState state{.MaxHP = 100, .CurrentMaxHP = 100, .CurrentHP = 100, .HeroSlots = Hand()};
+  Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).SwitchPokerCount = 1;
+  Play("tap switch_cards\ntap switch_panel/card0/button\ntap switch_panel/confirm");
+  ASSERT_THAT(Get<Sent>().SwitchRequests, ElementsAre(1));
+  Receive(NormalSkillSwitchPokerResultPacket{self, PokerCardTool::ParseCards("as ad"), 0});
+  Receive(PokerSkillAdditionalPokerResultPacket{self, 0, PokerCardTool::ParseCards("as ad ac 4h")});
+  Receive(EvolvedHeroPacket{self, kHandHeroCount, {}});
+  Receive(NewBattleRoundPacket{round_ + 1, 90, PokerCardTool::ParseCards("as ad"), {state, state}});
+  Play("wait 2\nexpect no switch_panel");
+  for (const char* line : {"2 cards cannot replace", "arcane's 4 cards", "message 111", "round 2 cannot"}) {
+    Play(Format("expect log \"{0}\"", line));
+  }
+  EXPECT_EQ(Cards(), cards);
+  Play("tap card0/button\ntap card1/button");
+  EXPECT_NE(Cards(), cards);
+}
+
 class RandomTapsTest : public TableTest, public testing::WithParamInterface<int> {
  protected:
   static constexpr int kRoundsEach = 50;
