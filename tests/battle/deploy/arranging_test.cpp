@@ -301,7 +301,7 @@ class RandomTapsTest : public TableTest, public testing::WithParamInterface<int>
     const std::string tap = Format("tap at {0} {1}", Random::Range(left, right), Random::Range(top, bottom));
     for (int count = Random::Range(1, 3); count > 0; --count) {
       driver_.RunStep(tap);
-      Answer_();
+      Answer(/*mayWait=*/true);
     }
   }
 
@@ -313,15 +313,11 @@ class RandomTapsTest : public TableTest, public testing::WithParamInterface<int>
     return drawn;
   }
 
-  std::vector<PokerCard> unseen_;
-  ArcaneIDType arcane_{};
-  bool launched_ = false;
-
- private:
-  // Answers the switches and the first launch of the round as the server would, before the next tap.
-  void Answer_() {
+  // Answers the switches and the first launch of the round as the server would: at once, or after another tap, and
+  // maybe after the finish.
+  void Answer(bool mayWait) {
     Sent& sent = Get<Sent>();
-    if (!sent.Finishes.empty()) return;
+    if (mayWait && Random::Range(0, 2) == 0) return;
     const int self = Get<PlayerInfoProtocolModel>().GetSelfInfo().PlayerIndex;
     for (const int count : std::exchange(sent.SwitchRequests, {})) {
       int& switches = Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).SwitchPokerCount;
@@ -336,6 +332,10 @@ class RandomTapsTest : public TableTest, public testing::WithParamInterface<int>
       Receive(PokerSkillPickPokerCardResultPacket{self, 0, Draw(Random::Range(2, kPickCandidateLimit + 1))});
     }
   }
+
+  std::vector<PokerCard> unseen_;
+  ArcaneIDType arcane_{};
+  bool launched_ = false;
 };
 
 TEST_P(RandomTapsTest, WhateverIsSentIsLegalAndHeld) {
@@ -356,6 +356,8 @@ TEST_P(RandomTapsTest, WhateverIsSentIsLegalAndHeld) {
     Get<PlayerInfoProtocolModel>().GetPlayerInfo(PlayerType::Self).SwitchPokerCount = Random::Range(0, 4);
     Get<Sent>().Held = cards;
     while (Get<Sent>().Finishes.empty()) TapSomewhere(arcane_ != ArcaneIDType::Heal);
+    Answer(/*mayWait=*/false);
+    driver_.Wait(3);
 
     EXPECT_THAT(Get<Sent>().Faults, IsEmpty());
     for (const SetPickCardsSendPacket& upload : Get<Sent>().Uploads) {
