@@ -118,6 +118,23 @@ TEST_F(TableTest, HeroesArePlacedSwappedAndTakenBack) {
   Play("expect no skill_manual");
 }
 
+// A hero's revenge counter shows while it is charged; a blinded hero's skill stays hidden.
+TEST_F(TableTest, TheSkillManualShowsTheRevengeCounter) {
+  std::vector<HeroSlot> hand = Hand();
+  hand[3].Buffs = {{SlotBuffType::BuffRevenge, 2.5f}, {SlotBuffType::BuffRevenge, 2.5f}};
+  hand[5].Buffs = {{SlotBuffType::BuffBlinded, 1}};
+  DealRound(hand);
+  const auto hold = [this](int index, std::string_view then) {
+    driver_.Touch(TouchPhase::Began, driver_.WaitFor(Format("hand_hero[{0}]", index)).Rect().WorldPosition());
+    Play(std::string(then));
+    driver_.Touch(TouchPhase::Ended, {});
+    Play("wait 0.3\nexpect no skill_manual");
+  };
+  hold(3, "wait skill_manual\nexpect skill_manual/revenge \"* 5 /100000\"");
+  hold(4, "wait skill_manual\nexpect no skill_manual/revenge");
+  hold(5, "wait 0.6\nexpect no skill_manual");
+}
+
 TEST_F(TableTest, ChangesAreUploadedOnceThePlayerPauses) {
   DealRound();
   Play("tap card1/button\ntap card11/button\nwait 2\ntap card0/button\ntap card12/button\nwait 4.5");
