@@ -29,7 +29,8 @@ std::unique_ptr<DriverService> StartServer(Driver& driver) {
 
 LockstepServer& ServerOf(Driver& driver) { return driver.Service<LockstepServer>(); }
 
-// server fail|garble|empty CALL, server refuse CALL [RESULT], server delay CALL SECONDS; then [times N | always]
+// server fail|garble|empty CALL, server refuse CALL [RESULT], server delay CALL SECONDS,
+// server extreme CALL huge|negative|zero; then [times N | always]
 template <Fault::Kind Kind>
 void SetFault(Driver& driver, StepArguments& arguments) {
   const std::string path = arguments.Text();
@@ -37,10 +38,18 @@ void SetFault(Driver& driver, StepArguments& arguments) {
   if (Kind == Fault::Kind::Delay || (Kind == Fault::Kind::Refuse && arguments.NextIsNumber())) {
     fault.Value = arguments.Number();
   }
+  if (Kind == Fault::Kind::Extreme) {
+    const std::string word = arguments.Text();
+    const auto named = [&](devserver::Extreme each) { return EqualsIgnoreCase(EnumName(each), word); };
+    const auto extremes = EnumValues<devserver::Extreme>();
+    const auto extreme = std::ranges::find_if(extremes, named);
+    if (extreme == extremes.end()) throw DriverError("an extreme is huge, negative or zero, not " + word);
+    fault.Value = static_cast<int>(*extreme);
+  }
   if (arguments.Accept("times")) fault.Times = arguments.Int();
   if (arguments.Accept("always")) fault.Times = Fault::kAlways;
   ServerOf(driver).SetFault(path, fault);
-  if (Kind != Fault::Kind::Refuse) driver.AllowError("/" + path + " ");
+  if (Kind != Fault::Kind::Refuse && Kind != Fault::Kind::Extreme) driver.AllowError("/" + path + " ");
 }
 
 // 90s, 5m, 3h or 2d
@@ -96,6 +105,7 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server garble", SetFault<Fault::Kind::Garble>),
     RegisterDriverStep("server empty", SetFault<Fault::Kind::Empty>),
     RegisterDriverStep("server refuse", SetFault<Fault::Kind::Refuse>),
+    RegisterDriverStep("server extreme", SetFault<Fault::Kind::Extreme>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server clock", MoveBothClocks),

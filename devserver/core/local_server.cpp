@@ -227,10 +227,11 @@ Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
   const auto found = routes_.calls_.find({exchange.Port, exchange.Path});
   if (found == routes_.calls_.end()) throw StatusError(StatusError::kNotFound, "Unknown call");
   const Routes::Call& call = found->second;
-  if (fault) return {kOk, call.Refused(static_cast<int>(fault->Value))};
+  if (fault && fault->What == Fault::Kind::Refuse) return {kOk, call.Refused(static_cast<int>(fault->Value))};
+  const Extreme extreme = fault ? static_cast<Extreme>(fault->Value) : Extreme{};
   Reply reply;
   try {
-    realm_->Transact([&] { reply.Body = call.Handle(*realm_, exchange.Body); });
+    realm_->Transact([&] { reply.Body = call.Handle(*realm_, exchange.Body, fault ? &extreme : nullptr); });
   } catch (const Refusal& refusal) {
     reply.Body = call.Refused(refusal.Result);
   }

@@ -30,11 +30,11 @@ struct ServerOptions {
 
 // What the server does to a call instead of simply answering it.
 struct Fault {
-  enum class Kind { Fail, Delay, Garble, Empty, Refuse };
+  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme };
   static constexpr int kAlways = -1;
 
   Kind What = Kind::Fail;
-  double Value = 0;  // Delay: seconds. Refuse: the `Result`.
+  double Value = 0;  // Delay: seconds. Refuse: the `Result`. Extreme: an `Extreme`.
   int Times = 1;
 };
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/core/extreme_values.h"
 #include "devserver/core/realm.h"
 #include "devserver/core/socket.h"
 #include "net/host.h"
@@ -46,11 +47,12 @@ class Routes {
   // the request. The caller is found by the request's `PlayerID`, else `PlayerTag` or `PTag`; a stranger gets 403.
   template <class Command, class Handler>
   void On(Handler handler) {
-    const auto handle = [this, handler](Realm& realm, const std::string& body) {
+    const auto handle = [this, handler](Realm& realm, const std::string& body, const Extreme* extreme) {
       typename Command::Request request{};
       ReadRequest_(body, request);
       typename Command::Result result = Invoke_(handler, realm, request);
       Extend_(Key_(Command::kServer, Command::kPath), realm, &request, &result);
+      if (extreme) MakeExtremeBut_(result, *extreme);
       return ToJson(result);
     };
     AddCall_(Key_(Command::kServer, Command::kPath), {handle, &Refused_<typename Command::Result>});
@@ -103,7 +105,8 @@ class Routes {
 
   using CallKey = std::pair<int, std::string>;  // Port and path.
   struct Call {
-    std::function<std::string(Realm&, const std::string& body)> Handle;
+    // With `extreme`, the answer is pushed to the edges of its types.
+    std::function<std::string(Realm&, const std::string& body, const Extreme* extreme)> Handle;
     std::string (*Refused)(int result);
   };
   using FrameHandler = std::function<void(Realm&, Socket&, const std::string& json)>;
@@ -129,6 +132,18 @@ class Routes {
       return Admit_(realm.FindAccountByTag(request.PlayerTag));
     } else {
       return Admit_(realm.FindAccountByTag(request.PTag));
+    }
+  }
+
+  // The answer's `Result` stays, so that the game takes it for a success.
+  template <class Answer>
+  static void MakeExtremeBut_(Answer& answer, Extreme extreme) {
+    if constexpr (requires { answer.Result; }) {
+      const auto result = answer.Result;
+      MakeExtreme(answer, extreme);
+      answer.Result = result;
+    } else {
+      MakeExtreme(answer, extreme);
     }
   }
 
