@@ -30,7 +30,7 @@ std::unique_ptr<DriverService> StartServer(Driver& driver) {
 LockstepServer& ServerOf(Driver& driver) { return driver.Service<LockstepServer>(); }
 
 // server fail|garble|empty CALL, server refuse CALL [RESULT], server delay CALL SECONDS,
-// server extreme CALL huge|negative|zero; then [times N | always]
+// server extreme CALL huge|negative|zero, server damage CALL; then [times N | always]
 template <Fault::Kind Kind>
 void SetFault(Driver& driver, StepArguments& arguments) {
   const std::string path = arguments.Text();
@@ -49,7 +49,10 @@ void SetFault(Driver& driver, StepArguments& arguments) {
   if (arguments.Accept("times")) fault.Times = arguments.Int();
   if (arguments.Accept("always")) fault.Times = Fault::kAlways;
   ServerOf(driver).SetFault(path, fault);
-  if (Kind != Fault::Kind::Refuse && Kind != Fault::Kind::Extreme) driver.AllowError("/" + path + " ");
+  if (Kind == Fault::Kind::Fail || Kind == Fault::Kind::Delay || Kind == Fault::Kind::Garble ||
+      Kind == Fault::Kind::Empty) {
+    driver.AllowError("/" + path + " ");
+  }
 }
 
 // 90s, 5m, 3h or 2d
@@ -106,6 +109,7 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server empty", SetFault<Fault::Kind::Empty>),
     RegisterDriverStep("server refuse", SetFault<Fault::Kind::Refuse>),
     RegisterDriverStep("server extreme", SetFault<Fault::Kind::Extreme>),
+    RegisterDriverStep("server damage", SetFault<Fault::Kind::Damage>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server clock", MoveBothClocks),

@@ -8,6 +8,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "devserver/core/mutator.h"
 #include "devserver/core/transport.h"
 #include "framework/text/format.h"
 
@@ -228,13 +229,15 @@ Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
   if (found == routes_.calls_.end()) throw StatusError(StatusError::kNotFound, "Unknown call");
   const Routes::Call& call = found->second;
   if (fault && fault->What == Fault::Kind::Refuse) return {kOk, call.Refused(static_cast<int>(fault->Value))};
-  const Extreme extreme = fault ? static_cast<Extreme>(fault->Value) : Extreme{};
+  const bool isExtreme = fault && fault->What == Fault::Kind::Extreme;
+  const Extreme extreme = isExtreme ? static_cast<Extreme>(fault->Value) : Extreme{};
   Reply reply;
   try {
-    realm_->Transact([&] { reply.Body = call.Handle(*realm_, exchange.Body, fault ? &extreme : nullptr); });
+    realm_->Transact([&] { reply.Body = call.Handle(*realm_, exchange.Body, isExtreme ? &extreme : nullptr); });
   } catch (const Refusal& refusal) {
     reply.Body = call.Refused(refusal.Result);
   }
+  if (fault && fault->What == Fault::Kind::Damage) reply.Body = Mutator(realm_->RandomEngine()()).Damage(reply.Body);
   return reply;
 }
 

@@ -30,7 +30,7 @@ struct ServerOptions {
 
 // What the server does to a call instead of simply answering it.
 struct Fault {
-  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme };
+  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme, Damage };
   static constexpr int kAlways = -1;
 
   Kind What = Kind::Fail;

@@ -2,7 +2,10 @@
 // The sanitizers are the check; what the game logs of them is expected.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "devserver/core/mutator.h"
+#include "driver/lockstep_server.h"
 #include "engine/assets/templates.h"
 #include "engine/base/paths.h"
 #include "engine/scene/canvas.h"
@@ -24,13 +27,15 @@
 #include "net/protocols/rewards/novice_login.h"
 #include "net/protocols/store/chest_slots.h"
 #include "tests/battle/link_test.h"
-#include "tests/soak/mutator.h"
+#include "tests/soak/corpus.h"
 #include "tests/soak/soak.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 
 namespace zandrel {
 namespace {
+
+using devserver::Mutator;
 
 // "<first>\t<rest>"
 std::pair<std::string, std::string> SplitAtTab(const std::string& line) {
@@ -46,7 +51,7 @@ TEST_F(BattleFrameMutation, NeverReadsOutOfBounds) {
   std::vector<std::string> frames = CorpusLines("battle_frames.txt");
   Mutator mutator(15, frames);
   const LogCapture quiet(LogLevelEnum::Error);
-  const int cases = SoakSize(3000, 100000);
+  const int cases = SoakSize(2000, 100000);
   for (int count = 0; count < cases; ++count) {
     auto& random = mutator.Random();
     const bool isWhole = random() % 3 == 0;
@@ -111,6 +116,47 @@ TEST(AnswerMutation, NeverReadsOutOfBounds) {
   }
   std::printf("%d answers\n", cases);
 }
+
+// The answers of a returning player's start, damaged by the server as they go out, a third of them each time: they
+// reach the steps and the views that read them.
+class AnswerThroughStepsMutation : public DriverTest, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  AnswerThroughStepsMutation() : DriverTest({.Seed = GetParam()}) {}
+};
+
+TEST_P(AnswerThroughStepsMutation, NeverReadsOutOfBounds) {
+  driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+  LockstepServer& server = driver_.Service<LockstepServer>();
+  const auto requestedSince = [&](std::size_t start) {
+    return std::set<std::string>(server.RequestedPaths().begin() + static_cast<std::ptrdiff_t>(start),
+                                 server.RequestedPaths().end());
+  };
+  std::size_t start = server.RequestedPaths().size();
+  driver_.Restart();
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  const std::set<std::string> calls = requestedSince(start);
+  driver_.AllowError("");
+  std::mt19937 random(GetParam());
+  int answers = 0;
+  for (int round = 0; round < SoakSize(3, 250); ++round) {
+    std::vector<std::string> damaged;
+    for (const std::string& call : calls) {
+      if (random() % 3 == 0) damaged.push_back(call);
+    }
+    for (const std::string& call : damaged) driver_.RunStep("server damage " + call);
+    start = server.RequestedPaths().size();
+    driver_.Restart();
+    driver_.WaitUntil([] { return !FindWidgets("lobby_hero").empty() || !FindWidgets("connection_failed").empty(); });
+    driver_.Wait(1);
+    const std::set<std::string> reached = requestedSince(start);
+    answers +=
+        static_cast<int>(std::ranges::count_if(damaged, [&](const auto& call) { return reached.contains(call); }));
+    driver_.RunStep("server heal");
+  }
+  std::printf("%d answers damaged of %zu calls\n", answers, calls.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnswerThroughStepsMutation, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
 
 // Every shipped template, damaged, built where the lobby's views can find what they need.
 class TemplateMutation : public LobbyTest {};

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
-namespace zandrel {
+namespace zandrel::devserver {
 
 class Mutator {
  public:
-  Mutator(unsigned seed, std::vector<std::string> samples) : random_(seed), samples_(std::move(samples)) {}
+  // Splices come from `samples`, or from the text itself.
+  explicit Mutator(unsigned seed, std::vector<std::string> samples = {})
+      : random_(seed), samples_(std::move(samples)) {}
 
   // A sample, damaged once or a few times.
   std::string Next();
+  std::string Damage(std::string text);
   std::mt19937& Random() { return random_; }
 
  private:
@@ -25,7 +28,4 @@ class Mutator {
   std::vector<std::string> samples_;
 };
 
-// The lines of a file beside this one in corpus/.
-std::vector<std::string> CorpusLines(const std::string& name);
-
-}  // namespace zandrel
+}  // namespace zandrel::devserver

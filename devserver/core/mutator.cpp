@@ -1,9 +1,6 @@
-#include "tests/soak/mutator.h"
+#include "devserver/core/mutator.h"
 
-#include <fstream>
-#include <stdexcept>
-
-namespace zandrel {
+namespace zandrel::devserver {
 namespace {
 
 constexpr const char* kOddValues[] = {"99999999999999999999999",
@@ -27,8 +24,9 @@ constexpr const char* kOddValues[] = {"99999999999999999999999",
 
 }  // namespace
 
-std::string Mutator::Next() {
-  std::string text = AnySample_();
+std::string Mutator::Next() { return Damage(AnySample_()); }
+
+std::string Mutator::Damage(std::string text) {
   for (int count = 1 + static_cast<int>(random_() % 3); count > 0; --count) DamageOnce_(text);
   return text;
 }
@@ -42,7 +40,7 @@ void Mutator::DamageOnce_(std::string& text) {
       text.resize(Anywhere_(text));
       break;
     case 2: {  // A piece of another sample in the middle.
-      const std::string& other = AnySample_();
+      const std::string other = samples_.empty() ? text : AnySample_();
       const std::size_t from = Anywhere_(other);
       text.insert(Anywhere_(text), other.substr(from, random_() % 200));
       break;
@@ -71,16 +69,4 @@ void Mutator::DamageOnce_(std::string& text) {
   }
 }
 
-std::vector<std::string> CorpusLines(const std::string& name) {
-  const std::string file = __FILE__;
-  const std::string path = file.substr(0, file.rfind('/') + 1) + "corpus/" + name;
-  std::ifstream stream(path);
-  if (!stream) throw std::runtime_error("Cannot read " + path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(stream, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
-}  // namespace zandrel
+}  // namespace zandrel::devserver
