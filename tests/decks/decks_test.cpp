@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "app/model/game_system_define.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/model/deck_steps.h"
 #include "decks/model/hero_bag_parser.h"
@@ -113,6 +116,27 @@ TEST_F(DeckServerTest, ANewAccountCanFightAtOnce) {
   const devserver::BattleDeck deck = devserver::GetBattleDeck(player_);
   EXPECT_EQ(Count(deck.Heroes), kDeckSlotCount);
   EXPECT_EQ(deck.Arcane.SkillType, ArcaneSkillType::AdditionalPoker);
+}
+
+// The server's numbers may be anything: they neither overflow nor size a list of billions.
+TEST_F(DeckServerTest, BoundsTheDefinesDeckNumbers) {
+  HeroModelModule(*kernel_);
+  auto& bag = kernel_->Get<HeroBagParser>();
+  auto& define = kernel_->Get<GetGameSystemDefineProtocolModel>();
+  kernel_->Get<GetCurrentDeckInfoProtocolModel>().SetPackage({.CurrentDeckID = 7});
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  struct Case {
+    int FirstDeckID, MainDeckAmount, Amount, Index, FirstId;
+  };
+  for (const Case& each :
+       {Case{1, 5, 5, 6, 1}, Case{kSmallest, kLargest, HeroBagParser::kMostMainDecks, kLargest, kSmallest},
+        Case{kLargest, kSmallest, 0, 7 - kLargest, kLargest}}) {
+    define.SetPackage({.Defines = {.MainDeckDefine = {each.FirstDeckID, each.MainDeckAmount}}});
+    EXPECT_EQ(bag.GetDeckAmount(), each.Amount);
+    EXPECT_EQ(bag.GetCurrentDeckIndex(), each.Index);
+    EXPECT_EQ(bag.ConvertDeckIndexToDeckID(0), each.FirstId);
+  }
 }
 
 TEST_F(DeckServerTest, SavesOnlyWhatThePlayerMayUse) {

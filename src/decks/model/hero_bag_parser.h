@@ -1,11 +1,13 @@
 // What the deck editor and the hero bags ask about the main decks and the heroes outside them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/model/game_system_define.h"
 #include "decks/model/decks.h"
+#include "engine/base/checked.h"
 
 namespace zandrel {
 
@@ -13,11 +15,18 @@ class GetPlayerAllHeroesInfoLocalModel;
 
 class HeroBagParser {
  public:
-  // A deck's index is its place in the deck selector.
-  int GetDeckAmount() const { return system_->GetMainDeckDefine().MainDeckAmount; }
+  // More than a selector can hold: a larger number from the server is damage, and would be a list of that size.
+  static constexpr int kMostMainDecks = 100;
+
+  // A deck's index is its place in the deck selector. The server's ids may be anything, so the sums saturate.
+  int GetDeckAmount() const { return std::clamp(system_->GetMainDeckDefine().MainDeckAmount, 0, kMostMainDecks); }
   int GetCurrentDeckId() const { return currentDeck_->GetCurrentDeckID(); }
-  int GetCurrentDeckIndex() const { return GetCurrentDeckId() - ConvertDeckIndexToDeckID(0); }
-  int ConvertDeckIndexToDeckID(int deckIndex) const { return system_->GetMainDeckDefine().FirstDeckID + deckIndex; }
+  int GetCurrentDeckIndex() const {
+    return ToInt(static_cast<double>(GetCurrentDeckId()) - ConvertDeckIndexToDeckID(0));
+  }
+  int ConvertDeckIndexToDeckID(int deckIndex) const {
+    return ToInt(static_cast<double>(system_->GetMainDeckDefine().FirstDeckID) + deckIndex);
+  }
   bool IsHeroTeamExist(int deckId) const { return decks_->HasDeck(deckId); }
 
   std::vector<DeckInfo> GetHeroesTeam(int deckId) const;
