@@ -142,8 +142,14 @@ std::vector<Case> Cases() {
   return all;
 }
 
+std::string Describe(const Case& trouble) {
+  return Format("{0} {1} {2}", trouble.Way->Name, trouble.Call, kTroubles[int(trouble.What)]);
+}
+
+void PrintTo(const Case& trouble, std::ostream* out) { *out << Describe(trouble); }
+
 std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
-  std::string name = Format("{0}_{1}_{2}", info.param.Way->Name, info.param.Call, kTroubles[int(info.param.What)]);
+  std::string name = Describe(info.param);
   std::ranges::replace_if(
       name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
@@ -237,8 +243,7 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
 
   if (!stuckAt.empty()) {
     // Only a new start goes on from here.
-    std::printf("RESTART %s %s %s: %s\n", trouble.Way->Name, trouble.Call, kTroubles[int(trouble.What)],
-                stuckAt.c_str());
+    std::printf("RESTART %s: %s\n", Describe(trouble).c_str(), stuckAt.c_str());
     driver_.RunStep("server heal");
     driver_.Restart();
     const auto isOnItsWay = [] { return !IsShown("loading_page") && !FindTappables().empty(); };

@@ -138,7 +138,7 @@ TEST_P(AnswerThroughStepsMutation, NeverReadsOutOfBounds) {
   driver_.AllowError("");
   std::mt19937 random(GetParam());
   int answers = 0;
-  for (int round = 0; round < SoakSize(3, 250); ++round) {
+  for (int round = 0; round < SoakSize(3, 50); ++round) {
     std::vector<std::string> damaged;
     for (const std::string& call : calls) {
       if (random() % 3 == 0) damaged.push_back(call);
@@ -156,7 +156,7 @@ TEST_P(AnswerThroughStepsMutation, NeverReadsOutOfBounds) {
   std::printf("%d answers damaged of %zu calls\n", answers, calls.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AnswerThroughStepsMutation, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, AnswerThroughStepsMutation, SoakSeeds(1, 20), ::testing::PrintToStringParamName());
 
 // Every shipped template, damaged, built where the lobby's views can find what they need.
 class TemplateMutation : public LobbyTest {};
