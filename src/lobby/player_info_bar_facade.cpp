@@ -2,6 +2,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
+#include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/time/event_invoker.h"
@@ -56,7 +57,8 @@ void PlayerInfoBarFacade::UpdatePlayerInfoWithAnim() {
 
   PerformFlyingResourceView& flights = flights_->View();
   flights.PlayFlyingResource(
-      {.ResourceType = FlyingResourceType::Star, .FlyItemAmount = hasLevelUp ? kLevelUpStars : targetExp - pastExp});
+      {.ResourceType = FlyingResourceType::Star,
+       .FlyItemAmount = hasLevelUp ? kLevelUpStars : ToInt(static_cast<double>(targetExp) - pastExp)});
   delays_->Invoke([=, this] { StartCount_(pastLevel, pastExp, targetExp); },
                   flights.GetArriveTargetPassingTime(FlyingResourceType::Star));
 }
@@ -82,7 +84,8 @@ void PlayerInfoBarFacade::ShowExp_(int level, int exp) {
 
 // Goes by the level that is shown by now, so that two updates close together celebrate one level only once.
 void PlayerInfoBarFacade::EndCount_() {
-  const int gainedLevels = account_->PlayerLv - currentDisplayLv_;
+  // The server's level may be anything.
+  const int gainedLevels = ToInt(static_cast<double>(account_->PlayerLv) - currentDisplayLv_);
   UpdatePlayerInfoDirectly();
   if (gainedLevels <= 0) return;
   sounds_->Play(SoundClip::LevelUp);

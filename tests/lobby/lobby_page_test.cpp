@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "devserver/heroes/heroes.h"
@@ -52,6 +54,15 @@ TEST_F(LobbyPageTest, ExperienceFliesInAndANewLevelIsCelebratedOnce) {
   Get<PlayerInfoBarFacade>().RefreshInfo();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
   Play("expect player_bar/exp \"Max\"\nexpect no flight");
+}
+
+// What the server says may be anything: nothing overflows, and a fall is not celebrated.
+TEST_F(LobbyPageTest, LevelsAndExperienceAtTheEdgesOfTheirType) {
+  Play("allow \"Not found LevelInformation\"");
+  GainTo(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  Play("wait no flight\nwait 3\nexpect no level_up");
+  GainTo(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+  Play("wait no flight\nwait 3\nexpect no level_up");
 }
 
 TEST_F(LobbyPageTest, GainsFlyAndLossesWaitForTheSpending) {
