@@ -238,6 +238,8 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
     break;
   }
   ASSERT_TRUE(struck()) << trouble.Call << " was never called on this road";
+  // A call late on the road may time out after its end.
+  if (IsFailure(trouble.What) && !told_ && driver_.WaitUntil(PlayerIsTold, 20)) told_ = true;
   EXPECT_TRUE(told_ || !IsFailure(trouble.What)) << "the player was never told";
   ExpectAlive(stuckAt.empty() ? "at the end" : stuckAt);
 
