@@ -1,6 +1,7 @@
 // What every scene that talks to the servers carries, and the set-up that those scenes share.
 #pragma once
 
+#include "app/model/web_addresses.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
@@ -18,7 +19,6 @@ class PlayerBehaviourBlock;
 class TextSetter;
 class TouchScreenEFXContainerView;
 class TouchScreenEFXPresenter;
-class WebAddressTable;
 
 // First in a scene's list: network, texts, audio, canvases, dialogs, account, clock and the loading page. The scene
 // adds either TouchModule or TouchScreenEFXModule.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
 #include "tutorial/framework/section.h"
 
 namespace zandrel {
@@ -11,7 +12,6 @@ class DeployCardTutorialPlayerInfoTable;
 class DeployCardTutorialPokerTable;
 class Kernel;
 class PlayerBehaviourBlock;
-class SwitchSceneObserver;
 class TutorialHandler;
 class TutorialRoundBattleResultDefineTable;
 class TutorialSkipButtonPresenter;

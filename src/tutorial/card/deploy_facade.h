@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battle/widgets/deploy_card_tutorial_view.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
@@ -10,7 +11,6 @@ namespace zandrel {
 class BattleHeroCardSlotDataBuilder;
 class DeployCardTutorialPokerTable;
 class DeployCardTutorialTableParser;
-class DeployCardTutorialView;
 class HeroSkinParser;
 class LocalizationTextDefineModel;
 

@@ -2,30 +2,30 @@
 // models and let its own screens draw them; the server learns nothing until the level-up is confirmed.
 #pragma once
 
+#include "app/model/server_time.h"
+#include "decks/model/decks.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "store/model/chest_slots.h"
 #include "tutorial/steps/click_step.h"
+#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
 class AccountInfo;
 class ChestFacade;
 class ChestParser;
-class ClaimRewardPerformanceObserver;
 class CurrencyBarFacade;
 class CurrencyBarPresenter;
 class GameDateTimeRegulator;
 class GetArenaRankProtocolModel;
-class GetChestSlotInfoModel;
-class GetCurrentDeckInfoProtocolModel;
 class GetHeroDeckLocalModel;
 class GetPlayerAllHeroesInfoLocalModel;
-class GetServerTimeQueueCommand;
 class HeroCardDetailFacade;
 class LobbyTutorialFacade;
 class LowerBarMenuFacade;
 class MainHeroBagFacade;
 class PlayerInfoBarFacade;
 class ScrollingScreenPresenter;
-class TouchScreenAssistant;
 class TutorialBlockPresenter;
 class TutorialFocusPresenter;
 class TutorialSkipButtonPresenter;

@@ -4,10 +4,10 @@
 #include "engine/widgets/box.h"
 #include "tutorial/framework/click_views.h"
 #include "tutorial/framework/step.h"
+#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
-class TouchScreenAssistant;
 class TutorialParser;
 
 // A bar fills while the finger stays down. The skill then shows for two seconds, or for as long as the finger stays.

@@ -1,16 +1,16 @@
 // The steps that replay the card tutorial's two rounds, and show the victory.
 #pragma once
 
+#include "battle/widgets/deploy_card_tutorial_view.h"
 #include "tutorial/steps/click_step.h"
+#include "tutorial/steps/conversation_steps.h"
 
 namespace zandrel {
 
 class CommonAwardObserver;
 class DeployCardTutorialFacade;
 class DeployCardTutorialTableParser;
-class DeployCardTutorialView;
 class ScriptedRoundFacade;
-class StopTalkStep;
 class TutorialRoundBattleResultDataBuilder;
 
 class ClickStartStep : public ClickStep<TutorialStartViewTag> {

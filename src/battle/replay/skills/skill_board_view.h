@@ -5,11 +5,10 @@
 #include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
 #include "framework/records/enum_names.h"
+#include "heroes/widgets/hero_portraits.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
-
-class HeroPortraitAssetRepository;
 
 // The states of a board's animator. "Copied" is the board of a skill that doesn't act, but which the enemy copies.
 enum class SkillBoardAnim {
