@@ -33,6 +33,15 @@ foreach(script IN LISTS journeys)
   add_test(NAME journey.${name} COMMAND zandrel-drive --shots ${CMAKE_BINARY_DIR}/shots/${name} ${script})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# The main road in the languages whose lines wrap, break and measure least like English.
+foreach(language IN ITEMS th ja vi)
+  foreach(name IN ITEMS first-run battle chest deck)
+    add_test(NAME journey.${name}.${language}
+             COMMAND zandrel-drive --language ${language} --shots ${CMAKE_BINARY_DIR}/shots/${name}.${language}
+                     ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.drive)
+    set_tests_properties(journey.${name}.${language} PROPERTIES TIMEOUT 900)
+  endforeach()
+endforeach()
 
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
