@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <random>
 
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/result/round_battle_result_facade.h"
-#include "devserver/heroes/catalog.h"
 #include "framework/launch_options.h"
 #include "framework/text/format.h"
+#include "tests/support/battle_harness.h"
 #include "tests/support/lobby_test.h"
 #include "tools/ai_setting_observer.h"
 #include "tools/auto_battle_facade.h"
@@ -38,50 +36,23 @@ class BattleHarnessTest : public LobbyTest {
 
 class SeededBattleTest : public BattleHarnessTest, public testing::WithParamInterface<int> {
  protected:
-  // Thirteen of all the heroes, some of them evolved, and any arcane.
-  void OrderRandomSide(const char* who) {
-    std::vector<int> heroes;
-    for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
-      std::ranges::copy(catalog_.CollectibleHeroes(rarity, 99), std::back_inserter(heroes));
-    }
-    std::ranges::shuffle(heroes, random_);
-    std::string deck;
-    for (int slot = 0; slot < 13; ++slot) {
-      deck += Format(random_() % 3 == 0 ? " {0}:10:3:evolved" : " {0}:{1}", At(heroes, slot), 5 + random_() % 6);
-    }
-    driver_.RunStep(Format("server battle deck {0}{1}", who, deck));
-    const auto arcanes = EnumValues<ArcaneIDType>();  // The first is None.
-    driver_.RunStep(Format("server battle arcane {0} {1} 5", who, At(arcanes, 1 + random_() % (arcanes.size() - 1))));
-  }
-
-  devserver::HeroCatalog catalog_;
-  std::mt19937 random_{static_cast<unsigned>(GetParam())};
+  RandomBattleSides sides_{static_cast<unsigned>(GetParam())};
 };
 
 // The checker logs each difference as an Error, which fails the driver's run.
 TEST_P(SeededBattleTest, ShowsTheValuesThatTheServerReached) {
-  int checkedRounds = 0;
-  int battlesOver = 0;
-  AutoBattleObserver::CheckBattleResultIsCorrect = [&, check = AutoBattleObserver::CheckBattleResultIsCorrect] {
-    ++checkedRounds;
-    check();
-  };
-  AutoBattleObserver::StartNextBattle = [&, next = AutoBattleObserver::StartNextBattle] {
-    ++battlesOver;
-    next();
-  };
   Play("server battle search 0");
-  AutoBattleObserver::StartAutoBattle({.StartAutoBattle = true, .DelayNextBattleTime = 1});
+  const AutoBattleCount count;
 
   constexpr int kBattles = 2;
   for (int battle = 0; battle < kBattles; ++battle) {
-    OrderRandomSide("player");
-    OrderRandomSide("opponent");
+    sides_.Order(driver_, "player");
+    sides_.Order(driver_, "opponent");
     Play("server battle seconds 2");
-    ASSERT_TRUE(driver_.WaitUntil([&] { return battlesOver > battle; }, 900))
+    ASSERT_TRUE(driver_.WaitUntil([&] { return count.BattlesOver > battle; }, 900))
         << EnumName(Get<RoundBattleResultFacade>().GetPhase());
   }
-  EXPECT_GT(checkedRounds, kBattles);
+  EXPECT_GT(count.CheckedRounds, kBattles);
   EXPECT_THAT(errors_, testing::IsEmpty());
 }
 
