@@ -6,16 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include "devserver/development_key.h"
+#include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/base/checked.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -74,6 +77,45 @@ class RealTimePace : public DriverService {
 
  private:
   std::chrono::steady_clock::time_point nextFrame_;
+};
+
+// A planned kill that waits for a call gives up after this many frames, and kills anyway.
+constexpr int kLongestWaitForACall = 60 * 60;
+
+// The files that the game keeps in the data folder, which are all of it but the driver's clock and the server's own.
+class GameFiles {
+ public:
+  explicit GameFiles(const std::string& folder) : files_(Read_(folder)), folder_(folder) {}
+
+  // Puts them back as they were, and removes those that have appeared since.
+  void Restore() const {
+    for (const auto& [path, bytes] : Read_(folder_)) {
+      if (!files_.contains(path)) fs::remove(path);
+    }
+    for (const auto& [path, bytes] : files_) {
+      fs::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary) << bytes;
+    }
+  }
+
+ private:
+  static std::map<fs::path, std::string> Read_(const std::string& folder) {
+    std::map<fs::path, std::string> files;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+      const std::string name = entry->path().filename().string();
+      if (entry.depth() == 0 && (name == "server" || name == "driver_clock")) {
+        entry.disable_recursion_pending();
+      } else if (entry->is_regular_file()) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry->path(), std::ios::binary).rdbuf();
+        files[entry->path()] = bytes.str();
+      }
+    }
+    return files;
+  }
+
+  std::map<fs::path, std::string> files_;
+  std::string folder_;
 };
 
 // An error that already names its line.
@@ -139,6 +181,42 @@ void Driver::Restart() {
   Start_();
 }
 
+void Driver::Kill() {
+  kill_.reset();
+  HttpClient::Shared().AbortAll();
+  const GameFiles files(options_.DataDir);
+  app_.reset();
+  files.Restore();
+  if (LockstepServer* server = OwnServer_()) server->Resume();
+  Start_();
+}
+
+void Driver::KillAfter(int frames, KillMoment moment) {
+  if (moment == KillMoment::BeforeAnAnswer && !OwnServer_()) throw DriverError("only the driver's own server can wait");
+  kill_ = PlannedKill{frames, moment};
+}
+
+void Driver::KillIfDue_(int framesPassed) {
+  if (!kill_) return;
+  kill_->Frames -= framesPassed;
+  bool isDue = kill_->Frames <= 0;
+  if (isDue && kill_->Moment == KillMoment::BeforeAnAnswer) {
+    LockstepServer& server = *OwnServer_();
+    server.StopAfterNextCall();
+    isDue = server.HasStopped() || kill_->Frames <= -kLongestWaitForACall;
+  }
+  if (!isDue) return;
+  Kill();
+  throw GameKilled("the game was killed");
+}
+
+LockstepServer* Driver::OwnServer_() const {
+  for (const auto& service : services_) {
+    if (auto* server = dynamic_cast<LockstepServer*>(service.get())) return server;
+  }
+  return nullptr;
+}
+
 void Driver::LoadScene(Callback<> build) {
   const std::string name = fmt::format("made-{}", ++madeScenes_);
   app_->GetWorld().RegisterScene(name, std::move(build));
@@ -159,6 +237,8 @@ void Driver::Run(std::string_view script, const std::string& fileName) {
   for (int number = 1; std::getline(lines, line); ++number) {
     try {
       RunStep(line);
+    } catch (const GameKilled&) {
+      throw;
     } catch (const ScriptError& error) {
       throw ScriptError(fmt::format("{}\n  included from {}:{}", error.what(), fileName, number));
     } catch (const std::exception& error) {
@@ -202,10 +282,13 @@ void Driver::ThrowLoggedErrors_() {
 }
 
 void Driver::Frame() {
+  // A call that a server step let through is cut before the game can read its answer, too.
+  KillIfDue_(0);
   app_->Step();
   seconds_ += App::kFrameTime;
   for (const auto& service : services_) service->AfterFrame();
   ThrowLoggedErrors_();
+  KillIfDue_(1);
 }
 
 Driver::FrameCost Driver::MeasuredFrame() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,21 @@
 namespace zandrel {
 
 class App;
+class LockstepServer;
 class Object;
+
+// Thrown out of the step that was playing when the game was killed, by the plan that KillAfter made.
+class GameKilled : public DriverError {
+ public:
+  using DriverError::DriverError;
+};
+
+// Where a planned kill falls.
+enum class KillMoment {
+  BetweenFrames,
+  // Once the local server has done the next call's work, before its answer reaches the game.
+  BeforeAnAnswer,
+};
 
 // A `target` names a widget as docs/testing.md describes: `chest_info/open`, `slot[2]`, `"Open"`, `@ButtonConfirm`.
 // Whatever fails throws a DriverError, as does any frame in which the game logs an Error that was not allowed.
@@ -78,6 +93,13 @@ class Driver {
 
   // Ends the game and starts it again on the same data folder.
   void Restart();
+  // Drops the game as a kill does and starts it again: answers on their way are lost, and whatever the game would
+  // write while it is torn down is undone.
+  void Kill();
+  // Kills the game at the end of the frame `frames` from now, or at the first moment after it, and throws GameKilled
+  // out of the step that was playing.
+  void KillAfter(int frames, KillMoment moment = KillMoment::BetweenFrames);
+  void CancelKill() { kill_.reset(); }
   // Replaces the current scene with one that `build` makes, or with a registered one.
   void LoadScene(Callback<> build);
   void LoadScene(std::string_view name);
@@ -89,6 +111,8 @@ class Driver {
 
  private:
   void Start_();
+  void KillIfDue_(int framesPassed);
+  LockstepServer* OwnServer_() const;
   void OnLogLine_(LogLevelEnum level, std::string_view line);
   void ThrowLoggedErrors_();
   Vec2 WaitUntilTappable_(std::string_view target);
@@ -102,6 +126,11 @@ class Driver {
   std::vector<std::string> runningScripts_;
   double seconds_ = 0;
   int madeScenes_ = 0;
+  struct PlannedKill {
+    int Frames = 0;
+    KillMoment Moment{};
+  };
+  std::optional<PlannedKill> kill_;
   std::vector<std::unique_ptr<DriverService>> services_;
   std::unique_ptr<App> app_;
 };

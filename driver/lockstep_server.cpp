@@ -39,8 +39,11 @@ LockstepServer::~LockstepServer() {
 
 void LockstepServer::Settle() {
   for (int work = 0; work < kMostWork; ++work) {
+    if (hasStopped_) return;
     WaitUntilQuiet_();
+    const std::size_t calls = RequestedPaths().size();
     if (!WorkOnce_()) return;
+    hasStopped_ = stopsAfterCall_ && RequestedPaths().size() > calls;
   }
   throw std::runtime_error("The game and the local server never came to rest");
 }
@@ -48,7 +51,7 @@ void LockstepServer::Settle() {
 void LockstepServer::PassTime(double seconds) {
   // What was sent in the meantime gets its answer first, however long the step.
   Settle();
-  if (HttpClient::Shared().InFlight() == 0) return;
+  if (hasStopped_ || HttpClient::Shared().InFlight() == 0) return;
   HttpClient::Shared().SkipTime(seconds);
   Settle();
 }

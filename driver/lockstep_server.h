@@ -19,11 +19,19 @@ class LockstepServer : public devserver::LocalServer {
   // To be called once the system clock has moved by `seconds`.
   void PassTime(double seconds);
 
+  // From now on settling stops as soon as the next call has reached the server, which has done its work, and before
+  // its answer reaches the game: a kill can fall there. Resume settles as usual again.
+  void StopAfterNextCall() { stopsAfterCall_ = true; }
+  bool HasStopped() const { return hasStopped_; }
+  void Resume() { stopsAfterCall_ = hasStopped_ = false; }
+
  private:
   void WaitUntilQuiet_();
   bool IsQuiet_() const;
 
   HostSettings formerHosts_;
+  bool stopsAfterCall_ = false;
+  bool hasStopped_ = false;
 };
 
 }  // namespace zandrel

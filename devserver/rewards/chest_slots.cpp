@@ -176,4 +176,10 @@ bool PutChestInSlot(Account& account, int chestId) {
   return true;
 }
 
+std::vector<int> SlottedChests(Account& account) {
+  std::vector<int> chests;
+  for (const ChestSlot& slot : CurrentSlots(account)) chests.push_back(slot.ChestID);
+  return chests;
+}
+
 }  // namespace zandrel::devserver

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "tests/support/lobby_test.h"
 
 namespace zandrel {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
   EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
   image.SetSprite("nothing");
   ExpectFailure("shot driver/blemish now", "lacks its sprite");
+}
+
+class KillTest : public LobbyTest {};
+
+// The server starts the chest, and the game that asked is gone before it hears so; the next start shows what the
+// server holds.
+TEST_F(KillTest, CutsItsStepBeforeTheAnswerArrives) {
+  Play("server chest Silver");
+  Restart();
+  Play("tap chest_slot[0]");
+  driver_.KillAfter(1, KillMoment::BeforeAnAnswer);
+  EXPECT_THROW(driver_.Run("tap chest_info/start\nwait 5"), GameKilled);
+  EXPECT_EQ(Server().RequestedPaths().back(), "OpenChest");
+  SettleInLobby();
+  Play("expect chest_slot[0]/time");
 }
 
 }  // namespace

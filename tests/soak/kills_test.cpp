@@ -1,0 +1,218 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+
+#include "app/model/account_info.h"
+#include "devserver/accounts.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/rewards/arena.h"
+#include "devserver/rewards/chest_slots.h"
+#include "devserver/wallet.h"
+#include "driver/journeys.h"
+#include "driver/lockstep_server.h"
+#include "heroes/model/player_heroes.h"
+#include "modes/arena/model/arena_standing.h"
+#include "scenes/scene_services.h"
+#include "store/model/chest_slots.h"
+#include "tests/soak/soak.h"
+#include "tests/support/driver_test.h"
+
+namespace zandrel {
+namespace {
+
+// Runs a script as the journeys do, beside them.
+void RunBesideJourneys(Driver& driver, std::string_view script) { driver.Run(script, JourneyPath("kills.drive")); }
+
+// A part of the main road, from the lobby back to it, and about how many frames it plays.
+struct Leg {
+  void (*Play)(Driver& driver);
+  int Frames;
+};
+
+const Leg kTutorials = {[](Driver& driver) {
+                          RunBesideJourneys(driver, R"(include first-run/card-tutorial.drive
+include first-run/battle-tutorial.drive
+include first-run/arrival.drive
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive)");
+                        },
+                        60 * 400};
+
+const Leg kBattle = {[](Driver& driver) {
+                       RunBesideJourneys(driver, R"(server battle search 0
+server battle calm
+server battle rounds 2
+tap lobby/battle
+wait intro
+server battle rows win win win
+include parts/play-round.drive
+server battle rows win win win
+include parts/play-round.drive
+wait battle_result/exit 120
+tap battle_result/exit
+include parts/settle-in-lobby.drive)");
+                     },
+                     60 * 90};
+
+// The first chest, given if there is none, started if it has to be, waited for and opened.
+const Leg kChest = {[](Driver& driver) {
+                      RunBesideJourneys(driver, "server clock 1d\ninclude parts/settle-in-lobby.drive");
+                      if (!FindWidgets("chest_slot[0]/@LobbyChestSlot").empty()) {
+                        RunBesideJourneys(driver, "server chest Silver\nrestart\ninclude parts/settle-in-lobby.drive");
+                      }
+                      if (FindWidgets("chest_slot[0]/@LobbyChestCanOpen").empty()) {
+                        RunBesideJourneys(driver, R"(tap chest_slot[0]
+tap chest_info/start
+server clock 1d
+include parts/settle-in-lobby.drive
+wait chest_slot[0]/@LobbyChestCanOpen)");
+                      }
+                      RunBesideJourneys(driver, R"(tap chest_slot[0]
+tap skip_rewards
+tap reward_list/confirm
+include parts/settle-in-lobby.drive)");
+                    },
+                    60 * 40};
+
+const Leg kDeckChange = {[](Driver& driver) {
+                           RunBesideJourneys(driver, R"(tap @LobbyMenuBag
+wait 1
+tap select_deck
+tap deck_list/select[1]
+wait deck_name/"Deck 2"
+tap select_deck
+tap deck_list/select[0]
+wait 1
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive)");
+                         },
+                         60 * 20};
+
+constexpr const Leg* kRoad[] = {&kBattle, &kChest, &kDeckChange};
+
+class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  KillsTest() : DriverTest({.Seed = GetParam()}) {}
+
+  // Plays `leg`, most of the time killing the game somewhere in it. Answers whether it did.
+  bool PlayKilling(const Leg& leg) {
+    const auto moment = random_() % 2 ? KillMoment::BetweenFrames : KillMoment::BeforeAnAnswer;
+    driver_.KillAfter(1 + static_cast<int>(random_() % leg.Frames), moment);
+    try {
+      leg.Play(driver_);
+    } catch (const GameKilled&) {
+      ++(moment == KillMoment::BetweenFrames ? killsBetweenFrames_ : killsBeforeAnAnswer_);
+      return true;
+    }
+    driver_.CancelKill();
+    return false;
+  }
+
+  // The next start leads to the lobby, or into the battle that is still on, which is then given up.
+  void ReachLobby() {
+    const auto isSomewhere = [] {
+      return !FindWidgets("lobby_hero").empty() || !FindWidgets("battle").empty() ||
+             !FindWidgets("select_language").empty() || !FindWidgets("touch_to_start").empty();
+    };
+    ASSERT_TRUE(driver_.WaitUntil(isSomewhere, 60)) << DescribeScreen();
+    if (!FindWidgets("battle").empty() && FindWidgets("lobby_hero").empty()) FinishBattle();
+    // A performance that was cut short is shown again.
+    Play("wait lobby_hero\nwait 1\nif reward_list tap reward_list/confirm");
+    driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+    ASSERT_TRUE(driver_.WaitUntil([] { return AimAt("lobby/battle").Point.has_value(); })) << DescribeScreen();
+  }
+
+  // As for a player who has finished them, without their awards.
+  void PutTutorialsBehind() {
+    LockstepServer& server = driver_.Service<LockstepServer>();
+    server.GetRealm().Transact([&] {
+      devserver::Profile& profile = server.Player().State<devserver::Profile>();
+      profile.FeedStep = devserver::Profile::kTutorialDone;
+      if (profile.Name.empty()) profile.Name = "Wren";
+    });
+    driver_.Restart();
+  }
+
+  // A battle that the server had decided shows its result, or says that it can't; any other is given up.
+  void FinishBattle() {
+    const auto isOver = [] { return AimAt("battle_result/exit").Point || AimAt("simple_dialog/confirm").Point; };
+    Play("wait no loading_page");
+    if (!driver_.WaitUntil(isOver, 5)) Play("server battle surrender opponent");
+    ASSERT_TRUE(driver_.WaitUntil(isOver, 60)) << DescribeScreen();
+    Play(AimAt("battle_result/exit").Point ? "tap battle_result/exit" : "tap simple_dialog/confirm");
+  }
+
+  // What the lobby holds against what the server has paid.
+  void ExpectTheServersRecord() {
+    LockstepServer& server = driver_.Service<LockstepServer>();
+    server.GetRealm().Transact([&] {
+      devserver::Account& player = server.Player();
+      const AccountInfo& account = Get<AccountInfo>();
+      for (const CurrencyType type : EnumValues<CurrencyType>()) {
+        EXPECT_EQ(account.GetCurrentCurrency(type), player.State<devserver::Wallet>().Balance(type)) << EnumName(type);
+      }
+      const devserver::Profile& profile = player.State<devserver::Profile>();
+      EXPECT_EQ(account.PlayerLv, profile.Lv);
+      EXPECT_EQ(account.Exp, profile.Exp);
+      EXPECT_EQ(Get<GetArenaRankProtocolModel>().GetTrophies(), player.State<devserver::ArenaStanding>().Trophies);
+
+      std::vector<std::string> shownHeroes;
+      for (const HeroState& hero : Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates()) {
+        if (hero.Owned) shownHeroes.push_back(ToJson(hero));
+      }
+      std::vector<std::string> ownedHeroes;
+      for (const HeroState& hero : player.State<devserver::HeroCollection>().Heroes)
+        ownedHeroes.push_back(ToJson(hero));
+      std::ranges::sort(shownHeroes);
+      std::ranges::sort(ownedHeroes);
+      EXPECT_EQ(shownHeroes, ownedHeroes);
+
+      std::vector<int> shownChests;
+      for (const ChestSlotsInfo& slot : Get<GetChestSlotInfoModel>().GetChestSlotsList()) {
+        shownChests.push_back(HoldsChest(slot) ? slot.ChestDefine.ChestID : 0);
+      }
+      EXPECT_EQ(shownChests, devserver::SlottedChests(player));
+    });
+  }
+
+  std::mt19937 random_{GetParam()};
+  int killsBetweenFrames_ = 0;
+  int killsBeforeAnAnswer_ = 0;
+};
+
+// Every other seed begins as a new player, in the tutorials; a kill there is checked, and the tutorials are then put
+// behind them.
+TEST_P(KillsTest, NextStartReachesTheLobbyWithNothingLostOrPaidTwice) {
+  const int kills = SoakSize(1, 5);
+  int done = 0;
+  if (GetParam() % 2 == 0) {
+    RunBesideJourneys(driver_,
+                      "server tutorial 0\nallow \"Auto plus one tutorial progress\"\ninclude parts/log-in.drive");
+    if (PlayKilling(kTutorials)) {
+      ++done;
+      const auto canGoOn = [] { return !FindTappables().empty() || !FindWidgets("guide/hint").empty(); };
+      ASSERT_TRUE(driver_.WaitUntil(canGoOn, 60)) << DescribeScreen();
+      PutTutorialsBehind();
+      ReachLobby();
+    }
+  } else {
+    driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+  }
+  ExpectTheServersRecord();
+  for (int leg = 0; done < kills; ++leg) {
+    SCOPED_TRACE(fmt::format("Leg {}, after {} kills", leg, done));
+    if (!PlayKilling(*kRoad[leg % std::size(kRoad)])) continue;
+    ++done;
+    ReachLobby();
+    ExpectTheServersRecord();
+    if (HasFatalFailure()) return;
+  }
+  std::printf("%d kills between frames and %d before an answer, in %.0f s of play\n", killsBetweenFrames_,
+              killsBeforeAnAnswer_, driver_.Seconds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KillsTest, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zandrel
