@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "driver/journeys.h"
+#include "engine/assets/templates.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "tests/soak/soak.h"
 #include "tests/soak/wanderer.h"
@@ -46,8 +48,8 @@ TEST_P(RandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
     FAIL() << "After " << wanderer.Gestures() << " gestures: " << error.what() << "\n"
            << driver_.SavePicture("random-taps-" + std::to_string(GetParam()));
   }
-  std::printf("%d gestures on %d widgets in %.0f s of play\n", wanderer.Gestures(), wanderer.WidgetsTried(),
-              driver_.Seconds());
+  std::printf("%d gestures, %d of them swipes, on %d widgets in %.0f s of play\n", wanderer.Gestures(),
+              wanderer.Swipes(), wanderer.WidgetsTried(), driver_.Seconds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, SoakSeeds(4, 40), ::testing::PrintToStringParamName());
@@ -78,6 +80,22 @@ TEST_P(TutorialRandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTapsTest, SoakSeeds(5, 40), ::testing::PrintToStringParamName());
+
+// A dialog whose buttons lead nowhere is a dead end, however long its ways out are tapped.
+TEST(WandererTest, ReportsAScreenWithNoWayBack) {
+  Driver driver;
+  driver.LoadScene([] {
+    Object& canvas = Object::Create("canvas");
+    canvas.Add<Canvas>();
+    InstantiateXml(
+        R"(<Panel name="dialog"><Button name="close" y="-100" size="200 80"/><Button name="confirm" y="100" size="200 80"/></Panel>)",
+        &canvas);
+  });
+  ASSERT_EQ(FindTappables().size(), 2u);
+  Wanderer wanderer(driver, 1, 60);
+  EXPECT_THROW(wanderer.ReturnToLobby(), DriverError);
+  EXPECT_GT(driver.Seconds(), 60);
+}
 
 }  // namespace
 }  // namespace zandrel

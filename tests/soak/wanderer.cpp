@@ -8,9 +8,6 @@
 namespace zandrel {
 namespace {
 
-// Long enough to sit out a whole battle, or to play the tutorials again after a logout.
-constexpr double kLongestWayBack = 30 * 60;
-
 constexpr std::string_view kWaysOut[] = {"close", "back", "confirm", "exit", "continue", "yes", "agree", "guest"};
 constexpr const char* kTexts[] = {
     "Ada", "", "<b>{0}</b>", "ผู้เล่น", "勇者のなまえ", "a,b\\c\"';--", "0123456789 0123456789 01234"};
@@ -28,6 +25,7 @@ void Wanderer::Wander() {
   } else {
     const Vec2 from = Anywhere_();
     driver_.Swipe(from, Anywhere_(), roll < 0.95 ? 0.1 : 0.3);
+    ++swipes_;
   }
   ++gestures_;
   // Most gestures land while the last one's animation still runs, which is where the faults are.
@@ -35,7 +33,7 @@ void Wanderer::Wander() {
 }
 
 void Wanderer::ReturnToLobby() {
-  for (const double deadline = driver_.Seconds() + kLongestWayBack; !AimAt("lobby/battle").Point; Rest_(0.5)) {
+  for (const double deadline = driver_.Seconds() + longestWayBack_; !AimAt("lobby/battle").Point; Rest_(0.5)) {
     if (driver_.Seconds() > deadline) throw DriverError("there is no way back to the lobby");
     TapOneOf_([](const Object& widget) { return Contains(kWaysOut, widget.Name()) ? 8.0 : 1.0; });
   }

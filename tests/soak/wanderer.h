@@ -12,7 +12,10 @@ namespace zandrel {
 
 class Wanderer {
  public:
-  Wanderer(Driver& driver, unsigned seed) : driver_(driver), random_(seed) {}
+  // By default the way back may take long enough to sit out a whole battle, or to play the tutorials again after a
+  // logout.
+  Wanderer(Driver& driver, unsigned seed, double longestWayBack = 30 * 60)
+      : driver_(driver), random_(seed), longestWayBack_(longestWayBack) {}
 
   // One gesture and a short pause. Mostly a tap on a widget, the least tried ones first, so that it gets everywhere.
   void Wander();
@@ -20,6 +23,7 @@ class Wanderer {
   void ReturnToLobby();
 
   int Gestures() const { return gestures_; }
+  int Swipes() const { return swipes_; }
   int WidgetsTried() const { return static_cast<int>(taps_.size()); }
 
  private:
@@ -32,8 +36,10 @@ class Wanderer {
 
   Driver& driver_;
   std::mt19937 random_;
+  double longestWayBack_;
   std::map<std::string, int> taps_;  // By the widget's path.
   int gestures_ = 0;
+  int swipes_ = 0;
 };
 
 }  // namespace zandrel
