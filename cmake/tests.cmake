@@ -33,13 +33,23 @@ foreach(script IN LISTS journeys)
   add_test(NAME journey.${name} COMMAND zandrel-drive --shots ${CMAKE_BINARY_DIR}/shots/${name} ${script})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# journey.NAME.VARIANT plays NAME with the driver's further arguments.
+function(add_journey_variant name variant)
+  add_test(NAME journey.${name}.${variant}
+           COMMAND zandrel-drive ${ARGN} --shots ${CMAKE_BINARY_DIR}/shots/${name}.${variant}
+                   ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.drive)
+  set_tests_properties(journey.${name}.${variant} PROPERTIES TIMEOUT 900)
+endfunction()
 # The main road in the languages whose lines wrap, break and measure least like English.
 foreach(language IN ITEMS th ja vi)
   foreach(name IN ITEMS first-run battle chest deck)
-    add_test(NAME journey.${name}.${language}
-             COMMAND zandrel-drive --language ${language} --shots ${CMAKE_BINARY_DIR}/shots/${name}.${language}
-                     ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.drive)
-    set_tests_properties(journey.${name}.${language} PROPERTIES TIMEOUT 900)
+    add_journey_variant(${name} ${language} --language ${language})
+  endforeach()
+endforeach()
+# And in a wide window and on a tall phone.
+foreach(screen IN ITEMS 1600x900 720x1600)
+  foreach(name IN ITEMS lobby battle)
+    add_journey_variant(${name} ${screen} --screen ${screen})
   endforeach()
 endforeach()
 

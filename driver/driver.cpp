@@ -166,7 +166,7 @@ Driver::~Driver() {
 }
 
 void Driver::Start_() {
-  app_ = std::make_unique<App>(AppOptions{.DataFolder = options_.DataDir});
+  app_ = std::make_unique<App>(AppOptions{.ScreenSize = options_.ScreenSize, .DataFolder = options_.DataDir});
   dynamic_cast<HeadlessDevice&>(app_->GetDevice()).Language = options_.Language;
   LaunchOptions::Current().Sandbox = options_.Sandbox;
   // A test scene may take the place of the launch scene, which would have done this.

@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include "driver/driver.h"
 #include "driver/screen.h"
@@ -43,12 +45,23 @@ int ShowInWindow(const std::string& sceneName, const std::string& dataDir) {
   return EXIT_SUCCESS;
 }
 
+// "1600x900", or nothing.
+std::optional<Vec2> ReadSize(const std::string& text) {
+  int width = 0;
+  int height = 0;
+  int length = 0;
+  const bool isRead = std::sscanf(text.c_str(), "%dx%d%n", &width, &height, &length) == 2;
+  if (!isRead || length != static_cast<int>(text.size()) || width < 1 || height < 1) return std::nullopt;
+  return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 }  // namespace
 }  // namespace zandrel
 
 int main(int argc, char** argv) {
   zandrel::DriverOptions options;
   std::string script;
+  std::string screen;
   bool inWindow = false;
   CLI::App cli("Plays Zandrel without a window, from a script. See docs/testing.md.");
   cli.add_option("script", script, "One step a line; - for standard input")->required();
@@ -58,11 +71,20 @@ int main(int argc, char** argv) {
   cli.add_option("--log", options.LogFile, "Where the local server writes its calls");
   cli.add_option("--seed", options.Seed, "Seeds all randomness");
   cli.add_option("--language", options.Language, "The device's language: en, zh-TW, zh-CN, vi, ms, id, ja or th");
+  cli.add_option("--screen", screen, "The screen's size in pixels, as 1600x900 (default: 720x1280)");
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");
   cli.add_flag("-v,--verbose", options.IsVerbose, "Print the game's log");
   cli.add_flag("--window", inWindow, "Open the test scene named in the script's place, to play it by hand");
   CLI11_PARSE(cli, argc, argv);
+  if (!screen.empty()) {
+    const auto size = zandrel::ReadSize(screen);
+    if (!size) {
+      fmt::print(stderr, "zandrel-drive: --screen takes a size such as 1600x900, not {}\n", screen);
+      return EXIT_FAILURE;
+    }
+    options.ScreenSize = *size;
+  }
   try {
     return inWindow ? zandrel::ShowInWindow(script, options.DataDir) : zandrel::Play(options, script);
   } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/scene/stage.h"
+
 namespace zandrel {
 
 struct DriverOptions {
@@ -18,6 +20,8 @@ struct DriverOptions {
   // The device's language, as a locale name: "en", "ja", "zh_TW".
   std::string Language = "en";
   unsigned Seed = 1;
+  // In pixels: a wide or a tall window shows the stage as the game's window would.
+  Vec2 ScreenSize = kStageSize;
   // As ./play starts the game: sign-in, purchases and ads go through the sandbox sheet.
   bool Sandbox = true;
   // Prints every line that the game logs.
