@@ -161,7 +161,9 @@ void AddSteps(std::istream& script, const std::string& folder, const std::string
   for (std::string line; std::getline(script, line);) {
     line = Trim(line);
     if (line.empty() || line.starts_with('#') || line.starts_with("shot ") || ContainsText(played, line)) continue;
-    if (!line.starts_with("include ")) {
+    if (const std::size_t include = line.find("include "); include != 0) {
+      // As in `until done include turn.drive`, which finds its file beside this script.
+      if (include != std::string::npos) line.insert(include + 8, folder);
       steps.push_back(line);
       continue;
     }
