@@ -201,6 +201,16 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
     driver_.Tap("connection_failed/confirm");
   }
 
+  bool TryAgain(const std::vector<std::string>& steps) {
+    try {
+      for (const std::string& step : steps) driver_.RunStep(step);
+      return true;
+    } catch (const DriverError&) {
+      Acknowledge();
+      return false;
+    }
+  }
+
   bool told_ = false;
 };
 
@@ -217,24 +227,21 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
   std::istringstream script(trouble.Way->Script);
   AddSteps(script, JourneyPath(""), trouble.Way->Setup, steps);
   std::string stuckAt;
+  std::string lastTap;
   for (const std::string& step : steps) {
     try {
       driver_.RunStep(step);
       Acknowledge();
+      if (step.starts_with("tap ")) lastTap = step;
       continue;
     } catch (const DriverError& error) {
       ASSERT_TRUE(struck()) << "before the fault: " << step << ": " << error.what() << "\n" << DescribeScreen();
       // What the road expects to see may differ once an answer is lost.
       if (step.starts_with("expect ") || step.starts_with("server expect ")) continue;
       if (PlayerIsTold()) told_ = true;
-      if (IsShown("connection_failed")) {
-        Acknowledge();
-        try {
-          driver_.RunStep(step);
-          continue;
-        } catch (const DriverError&) {
-        }
-      }
+      Acknowledge();
+      // The player taps again what sent the call, if it is still there.
+      if (TryAgain({step}) || (!lastTap.empty() && TryAgain({lastTap, step}))) continue;
       stuckAt = step + ": " + Split(error.what(), '\n').front();
     }
     break;
@@ -246,7 +253,7 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
   ExpectAlive(stuckAt.empty() ? "at the end" : stuckAt);
 
   if (!stuckAt.empty()) {
-    // Only a new start goes on from here.
+    // Neither closing the panel nor tapping again goes on: only a new start does.
     std::printf("RESTART %s: %s\n", Describe(trouble).c_str(), stuckAt.c_str());
     driver_.RunStep("server heal");
     driver_.Restart();
