@@ -267,6 +267,7 @@ void Driver::RunStep(std::string_view line) {
 
 void Driver::OnLogLine_(LogLevelEnum level, std::string_view line) {
   log_.emplace_back(line);
+  if (log_.size() > kRememberedLines) log_.pop_front();
   if (options_.IsVerbose) fmt::print("[{:8.2f}] {}\n", seconds_, line);
   const auto isPart = [line](const std::string& part) { return line.find(part) != std::string_view::npos; };
   if (level >= LogLevelEnum::Error && std::ranges::none_of(allowedErrors_, isPart))

@@ -1,6 +1,7 @@
 // Plays the real game without a window, on a fixed-step clock, through pointer events and hit testing only.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,7 +107,8 @@ class Driver {
 
   // From now on, Errors that contain `part` are expected.
   void AllowError(std::string part) { allowedErrors_.push_back(std::move(part)); }
-  // Whether a line that contains `part` has been logged.
+  // Whether a line that contains `part` is among the last kRememberedLines logged.
+  static constexpr std::size_t kRememberedLines = 2000;
   bool HasLogged(std::string_view part) const;
 
  private:
@@ -119,7 +121,7 @@ class Driver {
 
   DriverOptions options_;
   std::string temporaryFolder_;
-  std::vector<std::string> log_;
+  std::deque<std::string> log_;  // So that a long run holds no more memory than the game does.
   std::vector<std::string> allowedErrors_;
   std::string unexpectedErrors_;
   LogListener logListener_;

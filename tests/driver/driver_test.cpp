@@ -138,6 +138,15 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
   ExpectFailure("shot driver/blemish now", "lacks its sprite");
 }
 
+// A long run holds only the latest lines, so that the memory that it measures is the game's.
+TEST_F(DrivingTest, RemembersTheLatestLinesLogged) {
+  LogInfo("first line");
+  for (std::size_t line = 0; line < Driver::kRememberedLines; ++line) LogInfo("line " + std::to_string(line));
+  EXPECT_FALSE(driver_.HasLogged("first line"));
+  EXPECT_TRUE(driver_.HasLogged("line 0"));
+  EXPECT_TRUE(driver_.HasLogged("line 1999"));
+}
+
 class KillTest : public LobbyTest {};
 
 // The server starts the chest, and the game that asked is gone before it hears so; the next start shows what the
