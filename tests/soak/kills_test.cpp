@@ -100,6 +100,7 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     const auto moment = random_() % 2 ? KillMoment::BetweenFrames : KillMoment::BeforeAnAnswer;
     driver_.KillAfter(1 + static_cast<int>(random_() % leg.Frames), moment);
     try {
+      ConfirmRises();
       leg.Play(driver_);
     } catch (const GameKilled&) {
       ++(moment == KillMoment::BetweenFrames ? killsBetweenFrames_ : killsBeforeAnAnswer_);
@@ -117,10 +118,29 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     };
     ASSERT_TRUE(driver_.WaitUntil(isSomewhere, 60)) << DescribeScreen();
     if (!FindWidgets("battle").empty() && FindWidgets("lobby_hero").empty()) FinishBattle();
-    // A performance that was cut short is shown again.
+    // A rise that the battle brought comes before the lobby; a performance that was cut short after it.
+    const auto isInLobby = [] { return !FindWidgets("lobby_hero").empty() || FindRise(); };
+    ASSERT_TRUE(driver_.WaitUntil(isInLobby)) << DescribeScreen();
+    ConfirmRises();
     Play("wait lobby_hero\nwait 1\nif reward_list tap reward_list/confirm");
     driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
     ASSERT_TRUE(driver_.WaitUntil([] { return AimAt("lobby/battle").Point.has_value(); })) << DescribeScreen();
+  }
+
+  // The dialogs of a rise in the player's level and in the arena's ranks are told once the lobby is back, and may come
+  // after it has settled.
+  static const char* FindRise() {
+    for (const char* dialog : {"level_up/confirm", "rank_up/confirm"}) {
+      if (!FindWidgets(dialog).empty()) return dialog;
+    }
+    return nullptr;
+  }
+  void ConfirmRises() {
+    for (int rise = 0; driver_.WaitUntil(FindRise, 3); ++rise) {
+      ASSERT_LT(rise, 2) << DescribeScreen();
+      driver_.Tap(FindRise());
+      driver_.Wait(1);
+    }
   }
 
   // As for a player who has finished them, without their awards.
