@@ -75,17 +75,20 @@ include parts/settle-in-lobby.drive)");
                     },
                     60 * 40};
 
+// The deck is renamed, which the server keeps, and which leaves a deck to battle with wherever it is cut short.
 const Leg kDeckChange = {[](Driver& driver) {
-                           RunBesideJourneys(driver, R"(tap @LobbyMenuBag
-wait 1
-tap select_deck
-tap deck_list/select[1]
-wait deck_name/"Deck 2"
-tap select_deck
-tap deck_list/select[0]
-wait 1
+                           RunBesideJourneys(driver, "tap @LobbyMenuBag\nwait 1");
+                           const std::string name =
+                               FindWidgets("deck_name/\"Vanguard\"").empty() ? "Vanguard" : "Rearguard";
+                           RunBesideJourneys(driver, fmt::format(R"(tap deck/rename
+tap modify_name/name
+key select-all
+type "{0}"
+tap modify_name/confirm
+wait deck_name/"{0}"
 tap @LobbyMenuLobby
-include parts/settle-in-lobby.drive)");
+include parts/settle-in-lobby.drive)",
+                                                                 name));
                          },
                          60 * 20};
 
@@ -105,6 +108,8 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     } catch (const GameKilled&) {
       ++(moment == KillMoment::BetweenFrames ? killsBetweenFrames_ : killsBeforeAnAnswer_);
       return true;
+    } catch (const DriverError& error) {
+      throw DriverError(error.what() + ("\n" + DescribeScreen()));
     }
     driver_.CancelKill();
     return false;
