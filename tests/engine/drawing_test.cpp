@@ -30,6 +30,21 @@ class Tiles : public Graphic {
   }
 };
 
+// Paints its rectangle white from the atlas's page of small pictures, or from a page of large ones.
+class Patch : public Graphic {
+ public:
+  bool IsLarge = false;
+
+ private:
+  void BuildMesh_(Mesh& mesh, const MeshContext& context) override {
+    const AtlasRegion& white = Atlas::Shared().White();
+    const AtlasRegion& large = Atlas::Shared().FindOrAdd("large white", [] {
+      return Bitmap(300, 300, {255, 255, 255, 255});
+    });
+    mesh.AddRect(context.Rect, IsLarge ? large : white);
+  }
+};
+
 class DrawingTest : public testing::Test {
  protected:
   DrawingTest() { canvas_.Add<Canvas>(); }
@@ -109,6 +124,31 @@ TEST_F(DrawingTest, AMeshIsRebuiltOnlyWhenItsShapeOrTheAtlasChanges) {
   EXPECT_EQ(buildsAfterAFrame(), 3);
   EXPECT_EQ(Atlas::Shared().Pages().size(), 1u);
   EXPECT_EQ(PixelAt({}), kGreen);
+}
+
+TEST_F(DrawingTest, PagesTakeABatchEachWhereOnlyWhatDoesntOverlapIsReordered) {
+  const auto patch = [&](bool isLarge, float x, std::uint32_t rgb) {
+    Object& object = canvas_.CreateChild("patch");
+    object.Rect().SetSize({80, 80});
+    object.Rect().SetAnchoredPosition({x, 0});
+    Patch& graphic = object.Add<Patch>();
+    graphic.IsLarge = isLarge;
+    graphic.SetColor(Color::FromRgb(rgb));
+  };
+  // Small, large, small, large: the second pair joins the first pair's batches.
+  patch(false, -100, 0xff0000);
+  patch(true, -100, 0x00ff00);
+  patch(false, 100, 0xff0000);
+  patch(true, 100, 0x00ff00);
+  EXPECT_EQ(app_.BuildDrawList().Batches().size(), 2u);
+  EXPECT_EQ(PixelAt({-100, 0}), kGreen);
+  EXPECT_EQ(PixelAt({100, 0}), kGreen);
+
+  // Over a large one, a small one needs a batch of its own.
+  patch(false, -100, 0xff0000);
+  EXPECT_EQ(app_.BuildDrawList().Batches().size(), 3u);
+  EXPECT_EQ(PixelAt({-100, 0}), kRed);
+  EXPECT_EQ(PixelAt({100, 0}), kGreen);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr std::size_t kSparePages = 3;
 constexpr int kBorder = 1;
 // Shelf heights are rounded up to this, so that glyphs of similar size share shelves.
 constexpr int kShelfStep = 8;
+// A picture as wide or as high as this is large.
+constexpr int kLargeSide = kPageSize / 8;
 
 Pixel Premultiplied(Pixel pixel) {
   const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
@@ -53,9 +55,11 @@ const AtlasRegion* Atlas::Find(std::string_view key) const {
 
 Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const bool large = width >= kLargeSide || height >= kLargeSide;
   Shelf* best = nullptr;
   for (Shelf& shelf : shelves_) {
-    const bool suits = shelf.Height >= height && shelf.Height <= height + height / 3;
+    const bool suits =
+        shelf.Height >= height && shelf.Height <= height + height / 3 && pages_[shelf.Page].IsForLarge == large;
     const bool hasRoom = shelf.UsedWidth + width <= pages_[shelf.Page].Image.Width;
     if (suits && hasRoom && (!best || shelf.Height < best->Height)) best = &shelf;
   }
@@ -65,9 +69,11 @@ Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
     int top = 0;
     for (const Shelf& shelf : shelves_) top += shelf.Page == page ? shelf.Height : 0;
     const Bitmap& image = pages_[page].Image;
-    if (top + height <= image.Height && width <= image.Width) return shelves_.emplace_back(Shelf{page, top, height, 0});
+    if (pages_[page].IsForLarge == large && top + height <= image.Height && width <= image.Width) {
+      return shelves_.emplace_back(Shelf{page, top, height, 0});
+    }
   }
-  pages_.push_back({Bitmap(std::max(width, kPageSize), std::max(height, kPageSize))});
+  pages_.push_back({.Image = Bitmap(std::max(width, kPageSize), std::max(height, kPageSize)), .IsForLarge = large});
   return shelves_.emplace_back(Shelf{Count(pages_) - 1, 0, height, 0});
 }
 

@@ -37,6 +37,9 @@ class Atlas {
     // Rows that the renderer has yet to upload; none when they are equal.
     int DirtyTop = 0;
     int DirtyBottom = 0;
+    // Large pictures, backdrops and portraits, have pages of their own, so that the small ones drawn over them, glyphs,
+    // icons and frames, share one page and one batch.
+    bool IsForLarge = false;
   };
 
   static Atlas& Shared();

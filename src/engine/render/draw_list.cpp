@@ -12,6 +12,8 @@ namespace {
 constexpr float kInvisibleAlpha = 0.5f / 255;
 constexpr float kUnscaledTolerance = 1e-3f;
 constexpr std::size_t kFirstCapacity = 4096;
+// How many batches a quad looks back over for one of its page.
+constexpr std::size_t kMostBatchesPassed = 64;
 
 // Multiplies premultiplied colours, in 8.8 fixed point.
 class Tinter {
@@ -65,6 +67,16 @@ struct Polygon {
   std::size_t Count = 0;
 };
 
+Rect Union(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// Boxes that only touch share no pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 bool IsUnscaled(const Affine& transform) {
   return std::abs(transform.xAxis.x - 1) < kUnscaledTolerance && std::abs(transform.yAxis.y - 1) < kUnscaledTolerance;
 }
@@ -77,11 +89,19 @@ void DrawList::Build(World& world) {
   const float scale = stage_.PixelScale();
   worldToPixels_ = {{scale, 0}, {0, -scale}, stage_.ScreenSize() / 2};
   Atlas::Shared().BeginFrame(scale);
+  // A scene shows little of the last one, so it starts on empty pages, and its pictures share as few as they can.
+  if (const SceneToken scene = world.CurrentScene(); scene && !scene_) {
+    scene_ = scene;
+    Atlas::Shared().Clear();
+  }
   used_ = 0;
   batches_.clear();
+  batchBounds_.clear();
+  runs_.clear();
   for (const Canvas* canvas : world.VisibleCanvases()) {
     AddObject_(canvas->GetObject(), WalkState::Of(canvas->GetObject(), stage_));
   }
+  Gather_();
 }
 
 void DrawList::AddObject_(const Object& object, WalkState state) {
@@ -116,16 +136,20 @@ void DrawList::AddGraphic_(Graphic& graphic, const WalkState& state) {
   const Tinter tinter(state.Tint * graphic.DrawColor());
   const bool tinted = !tinter.IsNeutral();
   std::array<Vertex, 4> toClip;
+  std::size_t runStart = used_;
+  int runPage = mesh.Quads().front().Page;
   for (const Quad& quad : mesh.Quads()) {
-    Vertex* out = whole ? Append_(quad.Page) : toClip.data();
+    if (quad.Page != runPage) Place_(std::exchange(runPage, quad.Page), shown, std::exchange(runStart, used_));
+    Vertex* out = whole ? Append_() : toClip.data();
     for (const Vertex& corner : quad.Corners) {
       *out++ = {toPixels.Apply(corner.Position), corner.Uv, tinted ? tinter.Apply(corner.Color) : corner.Color};
     }
-    if (!whole) AddClipped_(toClip, quad.Page, clip);
+    if (!whole) AddClipped_(toClip, clip);
   }
+  Place_(runPage, shown, runStart);
 }
 
-void DrawList::AddClipped_(const std::array<Vertex, 4>& corners, int page, const Rect& clip) {
+void DrawList::AddClipped_(const std::array<Vertex, 4>& corners, const Rect& clip) {
   Polygon polygon{{corners[0], corners[1], corners[2], corners[3]}, corners.size()};
   polygon.Cut(&Vec2::x, clip.min.x, 1);
   polygon.Cut(&Vec2::x, clip.max.x, -1);
@@ -133,18 +157,60 @@ void DrawList::AddClipped_(const std::array<Vertex, 4>& corners, int page, const
   polygon.Cut(&Vec2::y, clip.max.y, -1);
   // A fan of quads around the first corner.
   for (std::size_t i = 1; i + 1 < polygon.Count; i += 2) {
-    Vertex* out = Append_(page);
+    Vertex* out = Append_();
     for (const std::size_t corner : {std::size_t{0}, i, i + 1, std::min(i + 2, polygon.Count - 1)}) {
       *out++ = polygon.Corners[corner];
     }
   }
 }
 
-Vertex* DrawList::Append_(int page) {
-  if (batches_.empty() || batches_.back().Page != page) batches_.push_back({page, used_, 0});
-  if (used_ == vertices_.size()) vertices_.resize(std::max(used_ * 2, kFirstCapacity));
-  batches_.back().Count += 4;
-  return vertices_.data() + std::exchange(used_, used_ + 4);
+Vertex* DrawList::Append_() {
+  if (used_ == drawn_.size()) drawn_.resize(std::max(used_ * 2, kFirstCapacity));
+  return drawn_.data() + std::exchange(used_, used_ + 4);
+}
+
+void DrawList::Place_(int page, const Rect& box, std::size_t first) {
+  const std::size_t count = used_ - first;
+  if (count == 0) return;
+  std::size_t chosen = batches_.size();
+  if (!batches_.empty() && batches_.back().Page == page) {
+    chosen = batches_.size() - 1;
+  } else {
+    // After the last batch that it overlaps, the first of its page.
+    std::size_t after = batches_.size();
+    while (after > 0 && batches_.size() - after < kMostBatchesPassed && !Overlap(batchBounds_[after - 1], box)) --after;
+    if (after > 0 && batches_.size() - after < kMostBatchesPassed) --after;
+    for (std::size_t i = after; i < batches_.size(); ++i) {
+      if (batches_[i].Page == page) {
+        chosen = i;
+        break;
+      }
+    }
+  }
+  if (chosen == batches_.size()) {
+    batches_.push_back({page, 0, 0});
+    batchBounds_.push_back(box);
+  } else {
+    batchBounds_[chosen] = Union(batchBounds_[chosen], box);
+  }
+  batches_[chosen].Count += count;
+  if (runs_.empty() || runs_.back().Batch != chosen) {
+    runs_.push_back({first, 0, chosen});
+  }
+  runs_.back().Count += count;
+}
+
+void DrawList::Gather_() {
+  if (batches_.size() <= 1) return;
+  if (gathered_.size() < drawn_.size()) gathered_.resize(drawn_.size());
+  std::size_t first = 0;
+  for (Batch& batch : batches_) batch.First = std::exchange(first, first + batch.Count);
+  gatherEnds_.clear();
+  for (const Batch& batch : batches_) gatherEnds_.push_back(batch.First);
+  for (const Run& run : runs_) {
+    std::size_t& end = gatherEnds_[run.Batch];
+    std::copy_n(&drawn_[run.First], run.Count, &gathered_[std::exchange(end, end + run.Count)]);
+  }
 }
 
 }  // namespace zandrel
