@@ -1,6 +1,8 @@
 // The game's own cost of a frame, before the graphics card is called, where a player spends the most time: the lobby,
 // the arranging of a round, and the busiest replay that the local server can script. Each place is reached by taps, as
-// a journey reaches it; then every frame is timed, its step and the draw list that a window would upload.
+// a journey reaches it, with a draw list built after each frame as a window does; then every frame is timed, its step
+// and the draw list that a window would upload, on the processor. The slowest frame on the wall is printed as well: on
+// a busy machine it mostly shows how long the other programs held the processor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ class FrameCosts {
  public:
   void Add(const Driver::FrameCost& cost) {
     seconds_.push_back(cost.Seconds);
+    slowestOnTheWall_ = std::max(slowestOnTheWall_, cost.WallSeconds);
     mostDrawCalls_ = std::max(mostDrawCalls_, cost.DrawCalls);
   }
 
@@ -39,11 +42,13 @@ class FrameCosts {
     state.counters["mean_ms"] = total / static_cast<double>(seconds_.size()) * 1000;
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["max_ms"] = slowest * 1000;
+    state.counters["wall_max_ms"] = slowestOnTheWall_ * 1000;
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls_);
     // Printed as well, since a failed benchmark shows no counters.
-    std::printf("%s: %zu frames, mean %.3f ms, p99 %.3f ms, slowest %.3f ms, at most %zu draw calls\n", place,
-                seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, p99 * 1000, slowest * 1000,
-                mostDrawCalls_);
+    std::printf(
+        "%s: %zu frames, mean %.3f ms, p99 %.3f ms, slowest %.3f ms (%.3f ms on the wall), at most %zu draw calls\n",
+        place, seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, p99 * 1000, slowest * 1000,
+        slowestOnTheWall_ * 1000, mostDrawCalls_);
     std::string over;
     if (p99 > kPercentile99Budget) over += " p99 " + std::to_string(p99 * 1000) + " ms;";
     if (slowest > kSlowestBudget) over += " slowest " + std::to_string(slowest * 1000) + " ms;";
@@ -53,6 +58,7 @@ class FrameCosts {
 
  private:
   std::vector<double> seconds_;
+  double slowestOnTheWall_ = 0;
   std::size_t mostDrawCalls_ = 0;
 };
 
@@ -67,7 +73,7 @@ void Run(benchmark::State& state, const char* place, const std::string& setUp,
   for (auto _ : state) {
     FrameCosts costs;
     {
-      Driver driver;
+      Driver driver({.DrawsEachFrame = true});
       driver.Run(setUp, JourneyPath("bench.drive"));
       measure(driver, costs);
     }

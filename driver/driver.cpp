@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,6 +31,14 @@
 
 namespace zandrel {
 namespace {
+
+// What this thread has spent on the processor, its system calls included; unlike the time on the wall, it doesn't
+// count the time that other programs on the machine take.
+double ThreadProcessorSeconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
 
 namespace fs = std::filesystem;
 
@@ -286,6 +295,7 @@ void Driver::Frame() {
   // A call that a server step let through is cut before the game can read its answer, too.
   KillIfDue_(0);
   app_->Step();
+  if (options_.DrawsEachFrame) app_->BuildDrawList();
   seconds_ += App::kFrameTime;
   for (const auto& service : services_) service->AfterFrame();
   ThrowLoggedErrors_();
@@ -294,13 +304,16 @@ void Driver::Frame() {
 
 Driver::FrameCost Driver::MeasuredFrame() {
   const auto start = std::chrono::steady_clock::now();
+  const double startOnProcessor = ThreadProcessorSeconds();
   app_->Step();
   const std::size_t drawCalls = app_->BuildDrawList().Batches().size();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  const FrameCost cost{.Seconds = ThreadProcessorSeconds() - startOnProcessor,
+                       .WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                       .DrawCalls = drawCalls};
   seconds_ += App::kFrameTime;
   for (const auto& service : services_) service->AfterFrame();
   ThrowLoggedErrors_();
-  return {.Seconds = spent.count(), .DrawCalls = drawCalls};
+  return cost;
 }
 
 void Driver::Wait(double seconds) {

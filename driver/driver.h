@@ -67,6 +67,8 @@ class Driver {
   // processor's time, without the driver's own services.
   struct FrameCost {
     double Seconds = 0;
+    // Longer where other programs took the processor, or the frame waited for a disk.
+    double WallSeconds = 0;
     std::size_t DrawCalls = 0;
   };
   // As Frame(), and answers its cost.

@@ -24,6 +24,8 @@ struct DriverOptions {
   Vec2 ScreenSize = kStageSize;
   // As ./play starts the game: sign-in, purchases and ads go through the sandbox sheet.
   bool Sandbox = true;
+  // As a window does, builds the draw list after every frame, so that pictures are painted when they first show.
+  bool DrawsEachFrame = false;
   // Prints every line that the game logs.
   bool IsVerbose = false;
 };
