@@ -90,8 +90,7 @@ void Frame(benchmark::State& state) {
   if (list.Batches().size() > kMostDrawCalls) state.SkipWithError("too many draw calls");
   if (state.range(0) == 0 && allocated > 0) state.SkipWithError("an unchanged frame allocated");
 }
-// A fixed count, so that the budget is held against a mean, not against the one frame of a first trial run.
-BENCHMARK(Frame)->ArgName("moving_percent")->Arg(0)->Arg(10)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->ArgName("moving_percent")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel
