@@ -3,11 +3,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/base/paths.h"
+
 namespace zandrel {
 
 std::vector<std::string> CorpusLines(const std::string& name) {
-  const std::string file = __FILE__;
-  const std::string path = file.substr(0, file.rfind('/') + 1) + "corpus/" + name;
+  // Not beside __FILE__: a cached object keeps the folder of the checkout that first compiled it.
+  const std::string path = ContentFolder() + "/../soak-corpus/" + name;
   std::ifstream stream(path);
   if (!stream) throw std::runtime_error("Cannot read " + path);
   std::vector<std::string> lines;
