@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/app.h"
+#include "engine/base/checked.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/render/renderer.h"
@@ -45,6 +48,35 @@ class Patch : public Graphic {
   }
 };
 
+// A small picture stretched over its rectangle, translucent and tinted, with one corner moved by `nudge`: a nudge
+// turns the rectangle into a shape that is drawn a triangle at a time.
+class Stretched : public Graphic {
+ public:
+  void SetNudge(float nudge) {
+    nudge_ = nudge;
+    InvalidateMesh_();
+  }
+
+ private:
+  void BuildMesh_(Mesh& mesh, const MeshContext& context) override {
+    const AtlasRegion& region = Atlas::Shared().FindOrAdd("stretched", [] {
+      Bitmap bitmap(7, 5);
+      for (int i = 0; i < 35; ++i) {
+        bitmap.Pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i * 5), 90,
+                            static_cast<std::uint8_t>(120 + i * 3)};
+      }
+      return bitmap;
+    });
+    const Rect& rect = context.Rect;
+    const Color top{1, 0.8f, 0.6f, 0.9f};
+    const Color bottom{0.5f, 1, 1, 0.7f};
+    mesh.AddQuad(region, {rect.min, {0, 0}, bottom}, {{rect.max.x, rect.min.y}, {1, 0}, bottom},
+                 {rect.max + Vec2{nudge_, 0}, {1, 1}, top}, {{rect.min.x, rect.max.y}, {0, 1}, top});
+  }
+
+  float nudge_ = 0;
+};
+
 class DrawingTest : public testing::Test {
  protected:
   DrawingTest() { canvas_.Add<Canvas>(); }
@@ -77,6 +109,27 @@ TEST_F(DrawingTest, ATurnedClippedTranslucentShapeHasNoSeams) {
   EXPECT_EQ(std::ranges::count(picture.Pixels, inside), 100 * 100);
   EXPECT_EQ(std::ranges::count(picture.Pixels, kClearColor), 300 * 320 - 100 * 100);
   EXPECT_EQ(app_.BuildDrawList().Batches().size(), 1u);
+}
+
+TEST_F(DrawingTest, AnUprightQuadIsDrawnAsItsTrianglesWouldBe) {
+  Object& object = canvas_.CreateChild("stretched");
+  object.Rect().SetSize({301.3f, 197.7f});
+  object.Rect().SetAnchoredPosition({20.4f, -13.2f});
+  Stretched& graphic = object.Add<Stretched>();
+  const Bitmap upright = app_.Capture();
+  graphic.SetNudge(1e-3f);
+  const Bitmap turned = app_.Capture();
+
+  int differing = 0;
+  for (std::size_t i = 0; i < upright.Pixels.size(); ++i) {
+    const Pixel a = upright.Pixels[i];
+    const Pixel b = turned.Pixels[i];
+    ASSERT_EQ(a == kClearColor, b == kClearColor) << "pixel " << i;
+    ASSERT_LE(std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}), 2) << "pixel " << i;
+    differing += a == b ? 0 : 1;
+  }
+  EXPECT_LT(differing, Count(upright.Pixels) / 2);
+  EXPECT_GT(std::ranges::count(upright.Pixels, kClearColor), 0);
 }
 
 TEST_F(DrawingTest, CamerasOrderAndCullCanvases) {

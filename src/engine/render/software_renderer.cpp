@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -9,16 +11,29 @@
 namespace zandrel {
 namespace {
 
-// Red, green, blue and alpha side by side, from 0 to 255.
+// Red, green, blue and alpha side by side, as integers and from 0 to 255 for arithmetic. Bytes go in and out of their
+// lanes by shifts, which compilers turn into fewer instructions than vector shuffles.
+using Words = std::uint64_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "a pixel's red is the low byte of its word");
+using Integers = std::int32_t __attribute__((vector_size(16)));
 using Channels = float __attribute__((vector_size(16)));
 
-Channels Unpack(Pixel pixel) { return Channels{1.0f * pixel.R, 1.0f * pixel.G, 1.0f * pixel.B, 1.0f * pixel.A}; }
+Channels Unpack(Pixel pixel) {
+  const std::uint64_t word = std::bit_cast<std::uint32_t>(pixel);
+  const Words lanes{(word & 0xff) | (word & 0xff00) << 24, (word >> 16 & 0xff) | (word >> 24) << 32};
+  return __builtin_convertvector(std::bit_cast<Integers>(lanes), Channels);
+}
 
 Pixel PackOpaque(Channels color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(static_cast<int>(value), 0, 255)); };
-  color += 0.5f;
-  return {byte(color[0]), byte(color[1]), byte(color[2]), 255};
+  Integers value = __builtin_convertvector(color + 0.5f, Integers);
+  value = value < 0 ? 0 : value;
+  value = value > 255 ? 255 : value;
+  const Words lanes = std::bit_cast<Words>(value);
+  return std::bit_cast<Pixel>(
+      static_cast<std::uint32_t>(lanes[0] | lanes[0] >> 24 | lanes[1] << 16 | lanes[1] >> 8 | 0xff000000));
 }
+
+bool Same(Pixel a, Pixel b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 // `texel` counts from the centre of the first texel. The atlas's borders keep real samples off the page's rim.
 Channels Sample(const Bitmap& page, Vec2 texel) {
@@ -28,7 +43,7 @@ Channels Sample(const Bitmap& page, Vec2 texel) {
   const int y = static_cast<int>(v);
   const Pixel* upper = page.Pixels.data() + y * page.Width + x;
   const Pixel* lower = upper + page.Width;
-  if (upper[0] == upper[1] && upper[0] == lower[0] && upper[0] == lower[1]) return Unpack(upper[0]);
+  if (Same(upper[0], upper[1]) && Same(upper[0], lower[0]) && Same(upper[0], lower[1])) return Unpack(upper[0]);
   const Channels top = Unpack(upper[0]) + (Unpack(upper[1]) - Unpack(upper[0])) * (u - x);
   const Channels bottom = Unpack(lower[0]) + (Unpack(lower[1]) - Unpack(lower[0])) * (u - x);
   return top + (bottom - top) * (v - y);
@@ -88,14 +103,154 @@ void DrawTriangle(Bitmap& target, const Bitmap& page, const Vertex& a, const Ver
   }
 }
 
+// The channels in 16-bit lanes, for arithmetic in integers.
+using Wide = std::uint16_t __attribute__((vector_size(16)));
+
+Wide Widen(Pixel pixel) {
+  std::uint64_t word = std::bit_cast<std::uint32_t>(pixel);
+  word = (word | word << 16) & 0x0000ffff0000ffff;
+  return std::bit_cast<Wide>(Words{(word | word << 8) & 0x00ff00ff00ff00ff, 0});
+}
+
+// Keeps the low byte of each channel.
+Pixel Narrow(Wide value) {
+  std::uint64_t word = std::bit_cast<Words>(value)[0] & 0x00ff00ff00ff00ff;
+  word = (word | word >> 8) & 0x0000ffff0000ffff;
+  return std::bit_cast<Pixel>(static_cast<std::uint32_t>(word | word >> 16));
+}
+
+// x * y / 255, rounded, for each channel.
+Wide Times(Wide x, Wide y) {
+  const Wide product = x * y + 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+// From `a` towards `b` by `weight` / 256.
+Wide Towards(Wide a, Wide b, std::uint16_t weight) {
+  return (a * static_cast<std::uint16_t>(256 - weight) + b * weight + 128) >> 8;
+}
+
+// Where the pixels along one axis of an upright rectangle sample its page: for each, the texel before its centre and
+// the weight of the next one, out of 256.
+struct AxisSamples {
+  int First = 0;
+  int End = 0;
+  std::vector<int> Texels;
+  std::vector<std::uint16_t> Weights;
+
+  // The pixels between the edges `from` and `to` of a target `pixels` long, on a page `texels` long whose texel
+  // coordinates, from the centre of its first texel, are `texelFrom` and `texelTo` there.
+  void Fill(float from, float to, float texelFrom, float texelTo, int pixels, int texels) {
+    First = FirstPixel(from, pixels);
+    End = FirstPixel(to, pixels);
+    Texels.clear();
+    Weights.clear();
+    const float perPixel = (texelTo - texelFrom) / (to - from);
+    for (int pixel = First; pixel < End; ++pixel) {
+      const float texel = std::clamp(texelFrom + (pixel + 0.5f - from) * perPixel, 0.0f, texels - 1.01f);
+      const int before = static_cast<int>(texel);
+      const auto weight = static_cast<std::uint16_t>((texel - before) * 256 + 0.5f);
+      Texels.push_back(weight == 256 ? before + 1 : before);
+      Weights.push_back(weight == 256 ? 0 : weight);
+    }
+  }
+};
+
+// True if a quad is a rectangle with level and upright sides whose texture runs along them, and whose colour changes,
+// if at all, only from top to bottom: the shape of nearly everything drawn.
+bool IsUpright(const Vertex* quad) {
+  const bool firstSideLevel = quad[0].Position.y == quad[1].Position.y;
+  for (int side = 0; side < 4; ++side) {
+    const Vertex& from = quad[side];
+    const Vertex& to = quad[(side + 1) % 4];
+    const bool level = (side % 2 == 0) == firstSideLevel;
+    const bool fits =
+        level ? from.Position.y == to.Position.y && from.Position.x != to.Position.x && from.Uv.y == to.Uv.y &&
+                    from.Color == to.Color
+              : from.Position.x == to.Position.x && from.Position.y != to.Position.y && from.Uv.x == to.Uv.x;
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Draws an upright quad a row at a time, with no edge to follow and the texel steps worked out once for each column
+// and row, in integers. It covers the pixels that its two triangles would, and differs from them by a rounding at most.
+class UprightFill {
+ public:
+  void Draw(Bitmap& target, const Bitmap& page, const Vertex* quad) {
+    const Vertex& a = quad[0];
+    const Vertex& c = quad[2];
+    const Vertex& left = a.Position.x < c.Position.x ? a : c;
+    const Vertex& right = &left == &a ? c : a;
+    const Vertex& top = a.Position.y < c.Position.y ? a : c;
+    const Vertex& bottom = &top == &a ? c : a;
+    const Vec2 span = right.Position - left.Position + bottom.Position - top.Position;
+    if (!std::isfinite((span + a.Uv + c.Uv).Length())) return;
+    columns_.Fill(left.Position.x, right.Position.x, left.Uv.x * page.Width - 0.5f, right.Uv.x * page.Width - 0.5f,
+                  target.Width, page.Width);
+    rows_.Fill(top.Position.y, bottom.Position.y, top.Uv.y * page.Height - 0.5f, bottom.Uv.y * page.Height - 0.5f,
+               target.Height, page.Height);
+    for (int y = rows_.First; y < rows_.End; ++y) {
+      const float down = (y + 0.5f - top.Position.y) / (bottom.Position.y - top.Position.y);
+      const Pixel tint = top.Color == bottom.Color ? top.Color : Mix(top.Color, bottom.Color, down);
+      const std::size_t index = static_cast<std::size_t>(y - rows_.First);
+      DrawRow_(&target.At(0, y), &page.At(0, rows_.Texels[index]), page.Width, rows_.Weights[index], tint);
+    }
+  }
+
+ private:
+  static Pixel Mix(Pixel from, Pixel to, float t) {
+    const auto mix = [t](std::uint8_t a, std::uint8_t b) {
+      return static_cast<std::uint8_t>(Lerp(a, b, Clamp01(t)) + 0.5f);
+    };
+    return {mix(from.R, to.R), mix(from.G, to.G), mix(from.B, to.B), mix(from.A, to.A)};
+  }
+
+  void DrawRow_(Pixel* row, const Pixel* upper, int pageWidth, std::uint16_t down, Pixel tint) const {
+    constexpr Pixel kNeutral{255, 255, 255, 255};
+    const Pixel* lower = upper + pageWidth;
+    const bool tinted = tint != kNeutral;
+    const Wide wideTint = Widen(tint);
+    const auto sample = [](const Pixel* texels, std::uint16_t across) {
+      return across == 0 || Same(texels[0], texels[1]) ? Widen(texels[0])
+                                                       : Towards(Widen(texels[0]), Widen(texels[1]), across);
+    };
+    for (int x = columns_.First; x < columns_.End; ++x) {
+      const std::size_t index = static_cast<std::size_t>(x - columns_.First);
+      const int texel = columns_.Texels[index];
+      const std::uint16_t across = columns_.Weights[index];
+      Wide color = sample(upper + texel, across);
+      if (down != 0) color = Towards(color, sample(lower + texel, across), down);
+      if (tinted) color = Times(color, wideTint);
+      const std::uint16_t alpha = color[3];
+      if (alpha == 255) {
+        row[x] = Narrow(color);
+      } else if ((color[0] | color[1] | color[2] | alpha) != 0) {
+        Wide blended = color + Times(Widen(row[x]), Wide{} + static_cast<std::uint16_t>(255 - alpha));
+        blended = blended > 255 ? Wide{} + 255 : blended;
+        blended[3] = 255;
+        row[x] = Narrow(blended);
+      }
+    }
+  }
+
+  AxisSamples columns_;
+  AxisSamples rows_;
+};
+
 }  // namespace
 
 void SoftwareRenderer::Render(const DrawList& list, int width, int height) {
   picture_ = Bitmap(width, height, kClearColor);
+  UprightFill upright;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Bitmap& page = Atlas::Shared().Pages().at(batch.Page).Image;
     for (std::size_t first = batch.First; first < batch.First + batch.Count; first += 4) {
       const Vertex* quad = &list.Vertices()[first];
+      if (IsUpright(quad)) {
+        upright.Draw(picture_, page, quad);
+        continue;
+      }
       DrawTriangle(picture_, page, quad[0], quad[1], quad[2]);
       DrawTriangle(picture_, page, quad[0], quad[2], quad[3]);
     }
