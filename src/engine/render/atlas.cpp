@@ -17,6 +17,8 @@ constexpr int kShelfStep = 8;
 constexpr int kLargeSide = kPageSize / 8;
 
 Pixel Premultiplied(Pixel pixel) {
+  if (pixel.A == 255) return pixel;
+  if (pixel.A == 0) return {};
   const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
   return {scale(pixel.R), scale(pixel.G), scale(pixel.B), pixel.A};
 }
@@ -26,9 +28,9 @@ void CopyWithBorder(const Bitmap& source, Atlas::Page& page, int left, int top) 
   for (int y = -kBorder; y < source.Height + kBorder; ++y) {
     const Pixel* from = &source.At(0, std::clamp(y, 0, source.Height - 1));
     Pixel* to = &page.Image.At(left, top + y);
-    for (int x = -kBorder; x < source.Width + kBorder; ++x) {
-      to[x] = Premultiplied(from[std::clamp(x, 0, source.Width - 1)]);
-    }
+    std::transform(from, from + source.Width, to, Premultiplied);
+    std::fill(to - kBorder, to, to[0]);
+    std::fill(to + source.Width, to + source.Width + kBorder, to[source.Width - 1]);
   }
   const bool wasClean = page.DirtyTop == page.DirtyBottom;
   page.DirtyTop = wasClean ? top - kBorder : std::min(page.DirtyTop, top - kBorder);
