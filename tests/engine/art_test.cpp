@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/app/app.h"
 #include "engine/base/paths.h"
+#include "engine/render/atlas.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/box.h"
@@ -91,6 +93,36 @@ TEST_F(ArtTest, ASmallFileThatUnpacksToAHugePictureIsRefused) {
   SavePng(Bitmap(4097, 4096), DataFolder() + "/huge.png");
   std::ifstream file(DataFolder() + "/huge.png", std::ios::binary);
   EXPECT_FALSE(Sprite::FromBytes(std::string(std::istreambuf_iterator<char>(file), {})));
+}
+
+TEST_F(ArtTest, ALargeVectorPictureIsKeptAsRasterisedAndADamagedCopyIsRedrawn) {
+  namespace fs = std::filesystem;
+  Image& image = AddFlag({});
+  Shoot();
+  EXPECT_EQ(At(-50, 0), kRedPixel);
+  const fs::path folder = DataFolder() + "/cache/pictures";
+  ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  const fs::path kept = fs::directory_iterator(folder)->path();
+  const auto size = static_cast<std::streamoff>(fs::file_size(kept));
+
+  // The flag is kept at 200 by 100 pixels; green ones in their place show that the next start reads them.
+  const auto drawnAgain = [&] {
+    Atlas::Shared().Clear();
+    image.SetSprite(Sprite::FromBytes(kFlag));
+    Shoot();
+    return At(-50, 0);
+  };
+  constexpr std::streamoff kPixelBytes = 200 * 100 * 4;
+  std::string green;
+  for (int i = 0; i < kPixelBytes / 4; ++i) green += std::string{0, '\xff', 0, '\xff'};
+  std::fstream(kept, std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(size - kPixelBytes)
+      .write(green.data(), kPixelBytes);
+  EXPECT_EQ(drawnAgain(), (Pixel{0, 255, 0, 255}));
+
+  fs::resize_file(kept, static_cast<std::uintmax_t>(size - 1));
+  EXPECT_EQ(drawnAgain(), kRedPixel);
+  EXPECT_EQ(fs::file_size(kept), static_cast<std::uintmax_t>(size));
 }
 
 TEST_F(ArtTest, ImageModesAndFills) {

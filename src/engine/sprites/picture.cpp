@@ -9,6 +9,7 @@
 
 #include "engine/base/checked.h"
 #include "engine/render/atlas.h"
+#include "engine/sprites/picture_cache.h"
 
 namespace zandrel {
 namespace {
@@ -160,16 +161,22 @@ const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {
   int side = RoundUpSize(std::clamp(CeilToInt(wanted), 1, kLongestSide));
   if (svg_.empty()) side = std::min(side, ToInt(ownSide));
   return Atlas::Shared().FindOrAdd(fmt::format("p{} {} {}", id_, side, static_cast<int>(look)), [&] {
-    Bitmap bitmap = Rasterise_(side / ownSide);
+    const float scale = side / ownSide;
+    const int width = std::max(1, RoundToInt(size_.x * scale));
+    const int height = std::max(1, RoundToInt(size_.y * scale));
+    // Rasterising a drawing is slow; shrinking pixels isn't.
+    const bool keeps = !svg_.empty();
+    const std::string key = keeps ? fmt::format("{}x{} {}\n{}", width, height, static_cast<int>(look), svg_) : "";
+    if (Bitmap kept = keeps ? picture_cache::Find(key, width, height) : Bitmap(); !kept.Pixels.empty()) return kept;
+    Bitmap bitmap = Rasterise_(width, height);
     if (look == Look::Grey) MakeGrey(bitmap);
     if (look == Look::Silhouette) MakeSilhouette(bitmap);
+    if (keeps && bitmap.Width == width && bitmap.Height == height) picture_cache::Keep(key, bitmap);
     return bitmap;
   });
 }
 
-Bitmap Picture::Rasterise_(float scale) const {
-  const int width = std::max(1, RoundToInt(size_.x * scale));
-  const int height = std::max(1, RoundToInt(size_.y * scale));
+Bitmap Picture::Rasterise_(int width, int height) const {
   if (svg_.empty()) return Shrink(pixels_, width, height);
   Bitmap drawn = ToBitmap(IMG_LoadSizedSVG_RW(StreamOf(svg_).get(), width, height));
   return drawn.Pixels.empty() ? Bitmap(1, 1) : drawn;

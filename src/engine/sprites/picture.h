@@ -28,7 +28,7 @@ class Picture {
   const AtlasRegion& RegionFor(Vec2 pixels, Look look) const;
 
  private:
-  Bitmap Rasterise_(float scale) const;
+  Bitmap Rasterise_(int width, int height) const;
 
   int id_ = 0;
   Vec2 size_;

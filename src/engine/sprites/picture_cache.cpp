@@ -1,0 +1,105 @@
+#include "engine/sprites/picture_cache.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/base/paths.h"
+
+namespace zandrel::picture_cache {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file is this, its three sizes, the key and the pixels.
+constexpr std::string_view kMagic = "zandrel pixels 1\n";
+constexpr int kLeastPixels = 128 * 128;
+// When the folder grows beyond this, the pictures used longest ago go until it is three quarters full.
+constexpr std::uintmax_t kMostBytes = 96u << 20;
+
+fs::path Folder() { return fs::path(DataFolder()) / "cache" / "pictures"; }
+
+// FNV-1a: a file's name only; the key inside it is compared whole.
+fs::path PathOf(std::string_view key) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const unsigned char byte : key) hash = (hash ^ byte) * 1099511628211u;
+  return Folder() / fmt::format("{:016x}.pixels", hash);
+}
+
+std::string Header(std::string_view key, int width, int height) {
+  std::string header(kMagic);
+  for (const std::uint32_t size : {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                   static_cast<std::uint32_t>(key.size())}) {
+    header.append(reinterpret_cast<const char*>(&size), sizeof size);
+  }
+  return header.append(key);
+}
+
+void MakeRoom(std::uintmax_t adding) {
+  std::error_code error;
+  std::vector<std::pair<fs::file_time_type, fs::directory_entry>> files;
+  std::uintmax_t total = adding;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+    total += entry.file_size(error);
+    files.emplace_back(entry.last_write_time(error), entry);
+  }
+  if (total <= kMostBytes) return;
+  std::ranges::sort(files, {}, &decltype(files)::value_type::first);
+  for (const auto& [written, entry] : files) {
+    if (total <= kMostBytes / 4 * 3) break;
+    total -= std::min(total, entry.file_size(error));
+    fs::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
+
+Bitmap Find(std::string_view key, int width, int height) {
+  if (width * height < kLeastPixels) return {};
+  const fs::path path = PathOf(key);
+  std::ifstream file(path, std::ios::binary);
+  const std::string expected = Header(key, width, height);
+  std::string header(expected.size(), '\0');
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) || header != expected) return {};
+  Bitmap bitmap(width, height);
+  const auto pixelBytes = static_cast<std::streamsize>(bitmap.Pixels.size() * sizeof(Pixel));
+  if (!file.read(reinterpret_cast<char*>(bitmap.Pixels.data()), pixelBytes) || file.peek() != EOF) return {};
+  std::error_code error;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), error);  // Used now: the last to go.
+  return bitmap;
+}
+
+void Keep(std::string_view key, const Bitmap& bitmap) {
+  if (bitmap.Width * bitmap.Height < kLeastPixels) return;
+  std::error_code error;
+  fs::create_directories(Folder(), error);
+  const std::string header = Header(key, bitmap.Width, bitmap.Height);
+  const std::uintmax_t bytes = header.size() + bitmap.Pixels.size() * sizeof(Pixel);
+  MakeRoom(bytes);
+  // Written aside and renamed, so that a reader never sees half a file.
+  const fs::path path = PathOf(key);
+  fs::path draft = path;
+  draft += fmt::format(".{}", getpid());
+  {
+    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+    file.write(header.data(), static_cast<std::streamsize>(header.size()));
+    file.write(reinterpret_cast<const char*>(bitmap.Pixels.data()),
+               static_cast<std::streamsize>(bytes - header.size()));
+    if (!file.flush()) {
+      file.close();
+      fs::remove(draft, error);
+      return;
+    }
+  }
+  fs::rename(draft, path, error);
+  if (error) fs::remove(draft, error);
+}
+
+}  // namespace zandrel::picture_cache

@@ -1,0 +1,17 @@
+// Large vector pictures as they were rasterised, kept beside the player's data so that the next start draws its first
+// screens without rasterising them again.
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+
+namespace zandrel::picture_cache {
+
+// A key is any bytes that say exactly what was rasterised and how: the drawing itself, its size and its look. Empty if
+// none was kept for this key at this size, or if the file is damaged.
+Bitmap Find(std::string_view key, int width, int height);
+// Smaller pictures are quicker to rasterise than to read and aren't kept. Failing to keep one is no error.
+void Keep(std::string_view key, const Bitmap& bitmap);
+
+}  // namespace zandrel::picture_cache
