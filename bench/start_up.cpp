@@ -30,6 +30,15 @@ struct ProcessCost {
   double PeakResidentMegabytes = 0;
 };
 
+// The high-water mark of a running process's resident memory, or 0 once it has ended.
+long PeakResidentKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return 0;
+}
+
 // A server, and the data folder of a player who has been in its lobby once.
 class ReturningPlayer {
  public:
@@ -45,8 +54,10 @@ class ReturningPlayer {
     Run("zandrel-drive", {JourneyPath("parts/reach-lobby.drive")});
   }
 
-  // Throws unless the program succeeds.
-  ProcessCost Run(const std::string& program, std::vector<std::string> words) const {
+  // Throws unless the program succeeds. Its peak resident size is sampled only if asked, every millisecond, from the
+  // kernel's high-water mark of its own memory: the one that `wait4` reports also holds that of this process, whose
+  // memory a spawned process shares until it starts its program.
+  ProcessCost Run(const std::string& program, std::vector<std::string> words, bool samplesMemory = false) const {
     words.insert(words.begin(), {ContentFolder() + "/../bin/" + program, "--host", host_, "--ca", server_.CaFile(),
                                  "--data-dir", DataFolder() + "/player"});
     std::vector<char*> arguments;
@@ -57,13 +68,20 @@ class ReturningPlayer {
     pid_t process = 0;
     int status = 0;
     rusage usage{};
-    const bool hasRun = posix_spawn(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
-                        wait4(process, &status, 0, &usage) == process;
-    if (!hasRun || status != 0) throw std::runtime_error(program + " failed");
+    long peakKilobytes = 0;
+    const bool hasSpawned = posix_spawn(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0;
+    pid_t waited = 0;
+    while (hasSpawned && (waited = wait4(process, &status, samplesMemory ? WNOHANG : 0, &usage)) == 0) {
+      peakKilobytes = std::max(peakKilobytes, PeakResidentKilobytes(process));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (waited != process || status != 0 || (samplesMemory && peakKilobytes == 0)) {
+      throw std::runtime_error(program + " failed");
+    }
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
     return {.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             .ProcessorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime),
-            .PeakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024};
+            .PeakResidentMegabytes = static_cast<double>(peakKilobytes) / 1024};
   }
 
  private:
@@ -121,8 +139,8 @@ void BattleResidentMemory(benchmark::State& state) {
                            "tap hand_hero[0]/touch\ntap row_hero[0]/place\nshot battle\n";
   double peak = 0;
   for (auto _ : state) {
-    peak =
-        std::max(peak, player.Run("zandrel-drive", {"--shots", DataFolder() + "/shots", script}).PeakResidentMegabytes);
+    peak = std::max(
+        peak, player.Run("zandrel-drive", {"--shots", DataFolder() + "/shots", script}, true).PeakResidentMegabytes);
   }
   state.counters["peak_resident_MB"] = peak;
   if (peak > kMostResidentMegabytes) {

@@ -97,6 +97,7 @@ TEST_F(ArtTest, ASmallFileThatUnpacksToAHugePictureIsRefused) {
 
 TEST_F(ArtTest, ALargeVectorPictureIsKeptAsRasterisedAndADamagedCopyIsRedrawn) {
   namespace fs = std::filesystem;
+  object_->Rect().SetSize({400, 400});
   Image& image = AddFlag({});
   Shoot();
   EXPECT_EQ(At(-50, 0), kRedPixel);
@@ -105,14 +106,14 @@ TEST_F(ArtTest, ALargeVectorPictureIsKeptAsRasterisedAndADamagedCopyIsRedrawn) {
   const fs::path kept = fs::directory_iterator(folder)->path();
   const auto size = static_cast<std::streamoff>(fs::file_size(kept));
 
-  // The flag is kept at 200 by 100 pixels; green ones in their place show that the next start reads them.
+  // The flag is kept at 400 by 200 pixels; green ones in their place show that the next start reads them.
   const auto drawnAgain = [&] {
     Atlas::Shared().Clear();
     image.SetSprite(Sprite::FromBytes(kFlag));
     Shoot();
     return At(-50, 0);
   };
-  constexpr std::streamoff kPixelBytes = 200 * 100 * 4;
+  constexpr std::streamoff kPixelBytes = 400 * 200 * 4;
   std::string green;
   for (int i = 0; i < kPixelBytes / 4; ++i) green += std::string{0, '\xff', 0, '\xff'};
   std::fstream(kept, std::ios::in | std::ios::out | std::ios::binary)

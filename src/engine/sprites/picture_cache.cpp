@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A file is this, its three sizes, the key and the pixels.
 constexpr std::string_view kMagic = "zandrel pixels 1\n";
-constexpr int kLeastPixels = 128 * 128;
+constexpr int kLeastPixels = 256 * 256;
 // When the folder grows beyond this, the pictures used longest ago go until it is three quarters full.
 constexpr std::uintmax_t kMostBytes = 96u << 20;
 
