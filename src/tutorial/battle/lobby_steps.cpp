@@ -8,6 +8,7 @@
 #include "rewards/claim_flow_facade.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/retry.h"
+#include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/steps/click_step.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -70,6 +71,7 @@ void OpenNewHeroBagStep::Active() {
   pages_->InitializeCurrentPage();
   pages_->SetTouchLockerActivation(true);
   lowerBar_->SetSelectButton(ScrollScreenSlotType::Bag);
+  skipButton_->MoveTo(SkipButtonPlace::Bag);
   Display_();
 }
 

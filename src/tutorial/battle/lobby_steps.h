@@ -18,6 +18,7 @@ class PlayerCreateNameFacade;
 class PlayerInfoBarFacade;
 class ScrollingScreenPresenter;
 class TutorialBlockPresenter;
+class TutorialSkipButtonPresenter;
 
 class ArenaRankPerformanceStep : public BaseTutorialStep {
  public:
@@ -76,6 +77,7 @@ class OpenNewHeroBagStep : public BaseTutorialStep {
   Inject<ScrollingScreenPresenter> pages_;
   Inject<LowerBarMenuFacade> lowerBar_;
   Inject<TouchScreenAssistant> touches_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
 };
 
 class BattleStepParser : public CommonStepParser {

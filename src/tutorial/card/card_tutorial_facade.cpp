@@ -66,8 +66,7 @@ void CardTutorialFacade::LoadTables() {
 }
 
 void CardTutorialFacade::StartTutorial() {
-  constexpr float kUpToTheClock = 100;  // The scripted rounds have none, so its place is free.
-  skipButton_->SetLift(kUpToTheClock);
+  skipButton_->MoveTo(SkipButtonPlace::Battle);
   deploy_->OpenRound(1);
   handler_->RegisterOnSectionFinishedEvent({this, &CardTutorialFacade::EnterNextTutorial_});
   handler_->StartTutorialSection(*section_);

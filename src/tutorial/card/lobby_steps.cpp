@@ -79,7 +79,7 @@ void LevelUpOpenLobbyStep::SetBars_() {
   playerBar_->SetScriptedInfo(/*level=*/1, /*exp=*/0, TutorialName::GetName());
   playerBar_->Show();
   lowerBar_->Show();
-  skipButton_->SetLift(0);
+  skipButton_->MoveTo(SkipButtonPlace::Lobby);
 }
 
 void LevelUpOpenLobbyStep::OnUpdateHook_(float) {
@@ -155,6 +155,7 @@ void ClickBagButtonStep::OnClickButton_() {
   pages_->OpenScroll();
   pages_->SwitchPage(ScrollScreenSlotType::Bag);
   lowerBar_->SetSelectButton(ScrollScreenSlotType::Bag);
+  skipButton_->MoveTo(SkipButtonPlace::Bag);
   EndAfter_(kEndSeconds);
 }
 
@@ -169,6 +170,7 @@ void ClickBagButtonStep::FillDeck_() {
 void ClickLeaderHeroStep::OnClickButton_() {
   constexpr float kEndSeconds = 0.5f;
   card_->OpenPanelWithOptionalData({kLeader, HeroBagGroupType::Deck}, {.EnableOwnedRelatedInfo = true});
+  skipButton_->MoveTo(SkipButtonPlace::HeroDetail);
   EndAfter_(kEndSeconds);
 }
 
@@ -180,6 +182,7 @@ void ClickLevelUpStep::OnClickButton_() {
     hero->Lv = 2;
     hero->CurrentExp = 0;
   });
+  skipButton_->MoveTo(SkipButtonPlace::LevelUp);
   EndAfter_(kEndSeconds);
 }
 

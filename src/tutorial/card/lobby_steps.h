@@ -99,11 +99,13 @@ class ClickBagButtonStep : public ClickStep<TutorialCardViewTag> {
   Inject<MainHeroBagFacade> bag_;
   Inject<ScrollingScreenPresenter> pages_;
   Inject<LowerBarMenuFacade> lowerBar_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
 };
 
 class ClickLeaderHeroStep : public ClickStep<TutorialCardCaptainViewTag> {
   void OnClickButton_() override;
   Inject<HeroCardDetailFacade> card_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
 };
 
 class ClickLevelUpStep : public ClickStep<TutorialCardLevelUpViewTag> {
@@ -111,6 +113,7 @@ class ClickLevelUpStep : public ClickStep<TutorialCardLevelUpViewTag> {
 
   Inject<HeroCardDetailFacade> card_;
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  Inject<TutorialSkipButtonPresenter> skipButton_;
 };
 
 }  // namespace zandrel

@@ -11,6 +11,23 @@ namespace zandrel {
 
 REGISTER_VIEW(TutorialSkipDialogView)
 
+void TutorialSkipButtonPresenter::MoveTo(SkipButtonPlace place) {
+  // From its place in the template, beside the training panel of the lobby; up is positive.
+  constexpr float kToTheTop = 106;  // The scripted rounds have no clock, and these pages no bar, in that corner.
+  switch (place) {
+    case SkipButtonPlace::Lobby:
+      return view_->SetAnchoredPosition(0, 0);
+    case SkipButtonPlace::Battle:
+      return view_->SetAnchoredPosition(0, kToTheTop - 6);
+    case SkipButtonPlace::Bag:
+      return view_->SetAnchoredPosition(0, 34);  // Into the end of the page's title strip.
+    case SkipButtonPlace::HeroDetail:
+      return view_->SetAnchoredPosition(-84, kToTheTop);  // Left of its close button.
+    case SkipButtonPlace::LevelUp:
+      return view_->SetAnchoredPosition(0, kToTheTop);
+  }
+}
+
 void TutorialSkipInvoker::OpenSkipCardTutorialDialog() {
   dialogs_->ShowDoubleCheckDialog(
       {.UseMsgKey = true, .Content = "SkipCardTutorialTitle", .OnClickConfirm = [this] { SendProtocol(); }});

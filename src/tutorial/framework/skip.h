@@ -14,11 +14,14 @@ namespace zandrel {
 class DialogObserver;
 class PlayerBehaviourBlock;
 
+// The screens that the skip button stands over; each has its own free corner.
+enum class SkipButtonPlace { Lobby, Battle, Bag, HeroDetail, LevelUp };
+
 class TutorialSkipButtonPresenter : public TutorialOverlayPresenter<SkipButtonView> {
  public:
   void RegisterOnClickSkipButtonEvent(Callback<> action) { view_->RegisterOnClickSkipButtonEvent(std::move(action)); }
-  // Above its place, to keep clear of the screen behind it.
-  void SetLift(float height) { view_->SetAnchoredPosition(0, height); }
+  // Keeps it clear of the controls of the screen behind it.
+  void MoveTo(SkipButtonPlace place);
 };
 
 class TutorialSkipLocalModel {
