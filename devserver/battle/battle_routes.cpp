@@ -107,7 +107,7 @@ void LeaveSpectating(Realm& realm, Socket& socket, const LeaveSpectatingSendPack
   Reply<LeaveSpectateRecvPacket>(socket, isPlaying ? JoinError::AlreadyInBattle : JoinError::None);
 }
 
-// TODO(modes): challenges, contests and event battles
+// TODO(modes): challenges, contests and events: the join messages of their battles
 template <class Packet>
 void RefuseJoin(Realm&, Socket& socket, const Packet&) {
   Reply<JoinMatchResultPacket>(socket, JoinError::Unexpected);

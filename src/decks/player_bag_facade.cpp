@@ -36,7 +36,8 @@ void PlayerBagFacade::AddPage(PlayerBagPageState state, PlayerBagPage page) {
 void PlayerBagFacade::RebuildCurrentBag() { pages_.at(pageState_).Rebuild(); }
 
 void PlayerBagFacade::RefreshBagHint() {
-  // TODO(store): first the dots of the store's button and tags: daily goods, milestone rewards, new skins, gift packs
+  // TODO(store): store page: first the dots of the store's button and tags: daily goods, milestone rewards, new
+  // skins, gift packs
   bool hasAnyHint = false;
   for (const auto& [state, page] : pages_) {
     const bool hasHint = page.HasHint();

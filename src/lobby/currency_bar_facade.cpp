@@ -32,7 +32,7 @@ void CurrencyBarPresenter::SetCurrency(CurrencyType type, int amount) {
   if (type == CurrencyType::EvoCoin) return evoCoins_->SetCurrentDisplayEvoCoin(amount);
   amounts_[type] = amount;
   view_->SetAmount(type, amount);
-  // TODO(store): have CoolingStorePresenter redraw materias, honor coins and both event coins
+  // TODO(store): cooling store: have CoolingStorePresenter redraw materias, honor coins and both event coins
 }
 
 int CurrencyBarPresenter::GetCurrentDisplayCurrency(CurrencyType type) const {

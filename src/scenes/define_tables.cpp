@@ -23,16 +23,16 @@ void LoadCoreTables() {
   // The playground's texts: when PlaygroundModeLocalizationTable is first used.
   Get<ChestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadRunes();
-  // TODO(store): the names of the store's goods
+  // TODO(store): store page: the names of the store's goods
   Get<PokerRulesDefineTable>().Load();
   // The rank classes' additions and win rates: when a battle first uses them.
   Get<TriviaDefineTable>().Load();
   Get<BattleChatMsgDefineTable>().LoadLocalization();
-  // TODO(store): the block list of chest probabilities
-  // TODO(modes): the contest's rules
-  // TODO(modes): the country event's rules
+  // TODO(store): chest odds: the block list of chest probabilities
+  // TODO(modes): contest: the contest's rules
+  // TODO(modes): country event: the country event's rules
   // TODO(rewards): event quests: their texts and titles
-  // TODO(modes): the box lottery's titles
+  // TODO(modes): lotteries: the box lottery's titles
   Get<SpecialSignTable>().Load();
 }
 

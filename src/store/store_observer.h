@@ -30,7 +30,7 @@ class StoreObserver {
   // Empty for the award types that have no name of their own.
   std::string GetGoodsName(const GoodsNameInfo& info) const;
   std::string GetChestSubName() const;  // The rank of the chests that the player gets now.
-  // TODO(store): GetStoreGoodsName and GetDailyStoreGoodsName, with the store page's goods
+  // TODO(store): store page and daily store: GetStoreGoodsName and GetDailyStoreGoodsName, with the store page's goods
 
  private:
   std::string PriceText_(CurrencyType currencyType, float price) const;

@@ -143,7 +143,7 @@ std::string ArcaneParser::GetMaximumCostPowerDescription(ArcaneIDType arcaneId) 
 }
 
 std::vector<BoostedArcane> ArcaneParser::GetBoostArcanes(CoolingDeckType deckType) const {
-  // TODO(modes): a contest's boosts are those of the stored contest state's deck setting, not of its decks.
+  // TODO(modes): contest: a contest's boosts are those of the stored contest state's deck setting, not of its decks.
   return coolingDecks_->GetBoostArcanes(deckType);
 }
 

@@ -28,15 +28,15 @@ namespace {
 
 void OnStartNewDay() {
   // TODO(rewards): quests: QuestFacade::OnStartNewDayEvent
-  // TODO(store): StoreFacade::SetNewDay
-  // TODO(modes): ChallengeFacade::RefreshPanelFromServer
+  // TODO(store): store page: StoreFacade::SetNewDay
+  // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   // TODO(rewards): event quests: EventQuestFacade::OnStartNewDay, then LobbyEventButtonFacade::RefreshPanelFromServer
   // TODO(skins): PokerSkinBagFacade::SetNewDay
   // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   // TODO(offers): PiggyBankFacade::RefreshPiggyBank
   // TODO(boosts): rune selection: RuneFacade::RefreshPayment
-  // TODO(modes): RefreshCoinEventInfoFacade::Refresh
+  // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
   Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
@@ -82,7 +82,7 @@ void StartTheDaySetter::SetUp() {
   Get<StartNewSeasonFacade>().SetUp();
   Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
   Get<StartNewSeasonFacade>().RegisterOnStartNewSeasonByTimerEvent([] {
-    // TODO(modes): PersonalRankingBoardsFacade::OnStartNewSeasonEvent
+    // TODO(modes): ranking boards: PersonalRankingBoardsFacade::OnStartNewSeasonEvent
     // TODO(rewards): season pass: SeasonPassFacade::OnStartNewSeasonEvent
     Get<StartNewSeasonFacade>().StartNewSeasonAfterCheckStayInLobby();
   });
@@ -108,8 +108,9 @@ void WebSetter::SetUp() {
   web.RegisterOnLinkToFacebookPage([] { Get<WebAddressParser>().OpenInBrowser(WebAddressType::FBFanPage); });
   web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
   // TODO(rewards): season pass: RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
-  // TODO(modes): RegisterOnLinkToSeasonBattleRanking, to PersonalRankingBoardsFacade::DirectToRankingAwardPanel
-  // TODO(store): RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
+  // TODO(modes): ranking boards: RegisterOnLinkToSeasonBattleRanking, to
+  // PersonalRankingBoardsFacade::DirectToRankingAwardPanel
+  // TODO(store): cooling store: RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
   web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });
 }
 

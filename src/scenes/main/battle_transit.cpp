@@ -61,7 +61,7 @@ void GoToPage(ScrollScreenSlotType page) {
 }
 
 void ShowContestGains() {
-  // TODO(modes): ContestBattleEntranceFacade::OpenPanel
+  // TODO(modes): contest: ContestBattleEntranceFacade::OpenPanel
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
   // TODO(rewards): season pass: fly SeasonPassExp to its button
 }
@@ -74,7 +74,7 @@ void ShowGuildWarGains() {
 
 void ShowChallengeGains() {
   GoToPage(ScrollScreenSlotType::Challenge);
-  // TODO(modes): ChallengeFacade::RefreshChallengeResultAfterBattleOver
+  // TODO(modes): challenges: ChallengeFacade::RefreshChallengeResultAfterBattleOver
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
   // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
@@ -93,7 +93,7 @@ void WakeLobby() {
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
-  // TODO(modes): ChallengeFacade::CheckChallengeUnLocked
+  // TODO(modes): challenges: ChallengeFacade::CheckChallengeUnLocked
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();
@@ -127,7 +127,7 @@ void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomDat
 }
 
 void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
-  // TODO(modes): GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
+  // TODO(modes): battle history: GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
   chain_.Run({ResumableChain::Read([this](Callback<> next) { runner_.Run(ReturnSteps(), next); })}, [onShown] {
     Get<TransitBattleRoomFacade>().ShowLobbyRoom();
     Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Lobby);
@@ -162,7 +162,7 @@ void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData
       }),
       ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
-      // TODO(store): Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage
+      // TODO(store): store page: Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage
   });
 }
 

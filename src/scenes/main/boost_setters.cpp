@@ -13,7 +13,7 @@ void ArcaneSetter::SetUp() {
   arcanes.SetUp();
   arcanes.RegisterOnLevelUpSuccess([] {
     Get<MainHeroBagFacade>().RefreshPanel();
-    // TODO(store): StoreRefreshObserver::RefreshStorePage
+    // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
   });
   arcanes.RegisterOnRefreshPlayerExp([] { Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim(); });

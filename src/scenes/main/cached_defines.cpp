@@ -37,22 +37,22 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(offers): GetMonthlyCardDefine
       // TODO(offers): GetMonthlyCardAwardDefine
       &Get<GetCurrencyDefineQueueCommand>(),
-      // TODO(store): GetDailyStoreDefine
-      // TODO(store): GetDailySlotDefine
-      // TODO(store): GetEmoticonStoreDefine
-      // TODO(store): GetPersistentStore
-      // TODO(store): GetHeroPoolChestStore
+      // TODO(store): daily store: GetDailyStoreDefine
+      // TODO(store): daily store: GetDailySlotDefine
+      // TODO(store): emoticon store: GetEmoticonStoreDefine
+      // TODO(store): store page: GetPersistentStore
+      // TODO(store): hero chests: GetHeroPoolChestStore
       // TODO(offers): GetDailyGiftPackDefine
       // TODO(offers): GetRecommendPackDefine
-      // TODO(modes): GetSeasonRankingAwardDefine
-      // TODO(modes): GetAllRankingAwardDefine
+      // TODO(modes): ranking boards: GetSeasonRankingAwardDefine
+      // TODO(modes): ranking boards: GetAllRankingAwardDefine
       // TODO(skins): GetSkinStoreDefine
       &Get<GetHeroSkinDefineQueueCommand>(),
       &Get<GetCommunityButtonDefineQueueCommand>(),
-      // TODO(modes): GetContestBattleRankingAwardDefine
-      // TODO(modes): GetContestBattleGroupRankPointDefine
-      // TODO(modes): GetContestBattleBetDefine
-      // TODO(modes): GetContestBattleOpeningDefine
+      // TODO(modes): contest: GetContestBattleRankingAwardDefine
+      // TODO(modes): contest: GetContestBattleGroupRankPointDefine
+      // TODO(modes): contest: GetContestBattleBetDefine
+      // TODO(modes): contest: GetContestBattleOpeningDefine
       // TODO(rewards): event quests: GetFixedEventQuestDefine
       // TODO(rewards): event quests: GetPeriodEventQuestDefine
       &Get<GetHeroSkillDefineQueueCommand>(),
@@ -69,30 +69,30 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
 }  // namespace
 
 void ForceUpdateHandler::ForceUpdate() {
-  // TODO(modes): ContestBattleStateTxtModel
+  // TODO(modes): contest: ContestBattleStateTxtModel
   // TODO(offers): RecordGetMilestoneStoreStateTxtModel
   // TODO(social): GuildWarStateTxtModel
   // TODO(social): NeedGetGuildWarDefineTxtModel
-  // TODO(modes): GetPokingAwardDefineTxtModel
+  // TODO(modes): lotteries: GetPokingAwardDefineTxtModel
   // TODO(social): GetGuildStoreDefineQueueCommand
-  // TODO(modes): GetContestBattleStoreDefineQueueCommand
-  // TODO(modes): GetEventStoreDefineQueueCommand
+  // TODO(modes): contest: GetContestBattleStoreDefineQueueCommand
+  // TODO(modes): event store: GetEventStoreDefineQueueCommand
   // TODO(offers): RecordTieredTopUpEventDefineTxtModel
   Get<GetSpriteProtocolModel>().ForceUpdate();
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
   // TODO(offers): GetAllGiftPackDefineQueueCommand
   // TODO(rewards): event quests: GetPeriodEventQuestDefineQueueCommand
-  // TODO(store): GetEvolveStoreDefineQueueCommand
+  // TODO(store): evolve store: GetEvolveStoreDefineQueueCommand
   // TODO(rewards): season pass: GetSeasonPassDefineQueueCommand
   // TODO(rewards): season pass: GetSeasonPassPremiumDefineQueueCommand
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
-  // TODO(modes): AIDrawEventCanClaimGiftLocalTxtModel
-  // TODO(modes): AIDrawEventGiftLocalTxtModel
-  // TODO(modes): GetCountryEventDefineQueueCommand
-  // TODO(modes): GetCountryEventRankingResultQueueCommand
-  // TODO(modes): GetPlayerLastSeasonRankingResultQueueCommand
-  // TODO(modes): GetCountryEventStoreDefineQueueCommand
+  // TODO(modes): draw event: AIDrawEventCanClaimGiftLocalTxtModel
+  // TODO(modes): draw event: AIDrawEventGiftLocalTxtModel
+  // TODO(modes): country event: GetCountryEventDefineQueueCommand
+  // TODO(modes): country event: GetCountryEventRankingResultQueueCommand
+  // TODO(modes): ranking boards: GetPlayerLastSeasonRankingResultQueueCommand
+  // TODO(modes): country event: GetCountryEventStoreDefineQueueCommand
 }
 
 void PreparePlayerPersistentProtocolHandler::ExecuteProtocol(Callback<> onEnd) {

@@ -71,7 +71,7 @@ Object& CanvasOf() {
 
 void BuildStorePage(Object& page) {
   Instantiate("lobby/backdrops/store", &page);
-  // TODO(store): StoreTagsView, StoreView with its shops, StoreInfoView
+  // TODO(store): store page: StoreTagsView, StoreView with its shops, StoreInfoView
 }
 
 void BuildBagPage(Object& page) {
@@ -83,7 +83,7 @@ void BuildBagPage(Object& page) {
 
 // Each column from the top.
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
-  // TODO(modes): on the right, LobbyCountryEventButtonView
+  // TODO(modes): country event: on the right, LobbyCountryEventButtonView
   columns.AddRightSlotChild(Get<EnterQuestButtonView>());
   // TODO(social): on the right, FriendPanelLobbyBtnView
   columns.AddRightSlotChild(Get<RankingButtonView>());
@@ -103,7 +103,7 @@ void BuildLobbyPage(Object& page) {
   Place<EnterArenaButtonView>(page);
   // TODO(rewards): season pass: EnterSeasonPassButtonView
   Place<ChestView>(page);
-  // TODO(modes): LobbyContestBattleButtonView
+  // TODO(modes): contest: LobbyContestBattleButtonView
   Place<LobbyMenuView>(page);
 }
 
@@ -114,7 +114,8 @@ void BuildCommunityPage(Object& page) {
 
 void BuildChallengePage(Object& page) {
   Instantiate("lobby/backdrops/challenge", &page);
-  // TODO(modes): ChallengeView, ChallengeDetailView, ConfirmChallengeView, ChallengeInfoDialogView, ChallengeLockedView
+  // TODO(modes): challenges: ChallengeView, ChallengeDetailView, ConfirmChallengeView, ChallengeInfoDialogView,
+  // ChallengeLockedView
 }
 
 void BuildPanels(Object& canvas) {
@@ -125,16 +126,16 @@ void BuildPanels(Object& canvas) {
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
   Reserve<ServerGiftView>(canvas);
-  // TODO(modes): the ranking boards and their reward list
+  // TODO(modes): ranking boards: their panels and reward list
   Reserve<PlayerGameSettingView>(canvas);
   // TODO(social): MailView
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
   // TODO(rewards): quests: QuestFreeRefreshDialogView
-  // TODO(modes): BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
+  // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
-  // TODO(modes): BattleHistoryView, BattleHistoryDetailView
+  // TODO(modes): battle history: BattleHistoryView, BattleHistoryDetailView
   // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
   Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
@@ -164,7 +165,7 @@ void BuildSystemCanvas(Object& canvas) {
   Place<CanvasBoundaryView>(canvas);
   Place<PlayerBehaviourBlock>(canvas);
   Place<ScrollingBlockView>(canvas);
-  // TODO(store): StoreWaitForPurchaseView
+  // TODO(store): purchases: StoreWaitForPurchaseView
   Place<WaitForDownloadADView>(canvas);
   Place<NetworkPanelView>(canvas);
   Place<TouchScreenEFXContainerView>(canvas);
@@ -177,7 +178,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
     pages.AppendViewFactory(*view);
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
-  // TODO(store): SpecificHeroChestInfoDialogView
+  // TODO(store): hero chests: SpecificHeroChestInfoDialogView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());
@@ -192,7 +193,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<SimpleDialogView>());
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
-  // TODO(store): EmoticonPurchaseAnimView, PurchaseDialogView, CoolingStoreView
+  // TODO(store): emoticon store, purchases and cooling store: EmoticonPurchaseAnimView, PurchaseDialogView,
+  // CoolingStoreView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasteryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasterySummaryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());
@@ -203,7 +205,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView
-  // TODO(modes): the ranking boards, RankingRewardListView, BattleHistoryView
+  // TODO(modes): ranking boards and battle history: RankingRewardListView, BattleHistoryView
   pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
@@ -211,22 +213,23 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(offers): ChargeCashView
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
-  // TODO(modes): BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
+  // TODO(modes): lotteries: BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   // TODO(rewards): event quests and season pass: EventQuestView, SeasonPassClaimCollectGoldView
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
-  // TODO(store): RecordPurchasedDialogView, ChestProbabilityListView, EvolveStoreView
+  // TODO(store): purchases, chest odds and evolve store: RecordPurchasedDialogView, ChestProbabilityListView,
+  // EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendCanvasObject(Get<GuildIntroView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
-  // TODO(modes): ContestBattleRankNotEnoughView, ContestBattleMainView
+  // TODO(modes): contest: ContestBattleRankNotEnoughView, ContestBattleMainView
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroFilterView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
-  // TODO(modes): CharacterView, the drawing event's and the country event's views
+  // TODO(modes): draw event and country event: CharacterView, the drawing event's and the country event's views
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void PlayerBagSetter::SetUp() {
   Get<PlayerBagFacade>().SetUp();
   // TODO(social): add the Emoticon page, whose dot is any new emoticon
   // TODO(skins): add the Poker page, whose dot is any tip for a card skin or a board skin
-  // TODO(modes): MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
+  // TODO(modes): challenges: MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
 }
 
 void PlayerModifyNameSetter::SetUp() {

@@ -22,7 +22,7 @@ void HeroCardDetailSetter::SetUp() {
   card.RegisterOnNeedResetPage([] { Get<ScrollingScreenPresenter>().InitializeCurrentPage(); });
   card.RegisterOnUpdatePlayerLevelExp([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
-    // TODO(store): StoreRefreshObserver::RefreshStorePage
+    // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
   });
   card.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
   card.RegisterOnPlayerLevelUp([] {

@@ -59,14 +59,14 @@ void RefreshLobby() {
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
-  // TODO(modes): ChallengeFacade::RefreshPanelFromServer
+  // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
   // TODO(social): InvitePlayerFacade::RefreshHintActive
   Get<ServerGiftFacade>().InitializeSystem();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
-  // TODO(modes): LobbyContestBattleButtonFacade::RefreshLobbyButton
+  // TODO(modes): contest: LobbyContestBattleButtonFacade::RefreshLobbyButton
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::SkinCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin2);
@@ -75,7 +75,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
   // TODO(social): FriendPanelFacade::RefreshFriendList
-  // TODO(modes): CountryEventFacade::RefreshLobbyButton
+  // TODO(modes): country event: CountryEventFacade::RefreshLobbyButton
 }
 
 std::vector<ResumableChain::Step> PopUps() {
@@ -126,7 +126,7 @@ void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
 
 void NetworkRecoveryBattleSetter::EnterBattle_(const TransitToBattleRoomData& data) {
   Get<TransitBattleRoomFacade>().HideLobbyRoom();
-  // TODO(modes): a Challenge battle waits for "GetChallengeDefine", through ChallengeFacade
+  // TODO(modes): challenges: a Challenge battle waits for "GetChallengeDefine", through ChallengeFacade
   auto& battleRoom = Get<TransitBattleRoomObserver>();
   battleRoom.RegisterOnEnterLobbyRoomEvent({this, &NetworkRecoveryBattleSetter::ReturnToLobby_});
   battleRoom.InvokeEnterBattleRoom(data);

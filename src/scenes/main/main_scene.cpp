@@ -84,7 +84,7 @@ constexpr SceneInjectModule kModules[] = {
 
     StoreModelModule,
     ChestModule,
-    // TODO(store): the store
+    // TODO(store): store page: its modules
 
     AwardModule,
     ClaimRewardPerformanceModule,
@@ -96,7 +96,7 @@ constexpr SceneInjectModule kModules[] = {
     ArenaModelModule,
     ArenaModule,
     NewSeasonModule,
-    // TODO(modes): rankings, challenges and events
+    // TODO(modes): ranking boards, challenges and events: their modules
 
     LobbyBarsModule,
     LobbyPageModule,

@@ -43,7 +43,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(rewards): season pass: GetSeasonPassDefine
       // TODO(rewards): season pass: GetSeasonPassPremiumDefine
       // TODO(rewards): quests: GetQuestInfo
-      // TODO(store): GetDailyStoreInfo
+      // TODO(store): daily store: GetDailyStoreInfo
       // TODO(rewards): quests: GetDailyGiftInfo
       // TODO(offers): GetMonthlyCardStates
       &Get<GetEmoticonInfoQueueCommand>(),
@@ -72,7 +72,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(social): GetFriendSetting
       &Get<GetPlayerOptionsQueueCommand>(),
       &Get<GetPlayerDeckStatesQueueCommand>(),
-      // TODO(modes): HasContestBattlePendingReward
+      // TODO(modes): contest: HasContestBattlePendingReward
   };
   // clang-format on
 }
@@ -93,7 +93,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
       ResumableChain::Read(LoadAccount),
       ResumableChain::Read([](auto next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
       ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
-      // TODO(modes): the event coin's icon, from "GetCoinEventInfo"
+      // TODO(modes): coin event: the event coin's icon, from "GetCoinEventInfo"
       ResumableChain::Read(LoadEvoIntroFlag),
       // TODO(rewards): event quests: sign up for those of the period
   };
@@ -102,7 +102,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
 
 void FinishLoading() {
   Get<ApplicationFocusFacade>().LoginFinish();
-  // TODO(store): PurchaseByCashFacade::InitIAP
+  // TODO(store): purchases: PurchaseByCashFacade::InitIAP
   Get<NetworkRecoveryBattleSetter>().CheckRecoveryBattle();
 }
 

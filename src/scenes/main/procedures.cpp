@@ -91,7 +91,7 @@ void LobbyProcedure::SetUp() {
   LobbySetter::SetUp();
   Get<LowerBarMenuFacade>().SetUp();
   ChestSetter::SetUp();
-  // TODO(modes): ChallengeSetter
+  // TODO(modes): challenges: ChallengeSetter
   Get<TransitBattleRoomSetter>().SetUp();
   PlayerModifyNameSetter::SetUp();
   Get<NoviceLoginAwardFacade>().SetUp();
@@ -103,13 +103,13 @@ void LobbyProcedure::SetUp() {
   HeroCardDetailSetter::SetUp();
   // PlayerCurrencySetter: the currency bar's set-up below listens for the balances' answers.
   // TODO(rewards): quests: QuestSetter
-  // TODO(modes): RankingBoardsSetter
+  // TODO(modes): ranking boards: RankingBoardsSetter
   // CommonAwardSetter: nothing to install; CommonAwardObserver looks the award tables up itself.
   // TODO(rewards): season pass: SeasonPassSetter
   // StoreObserverSetter: nothing to install; StoreObserver looks the prices up itself.
   // ScreenSetter and GameAudioSetter: set up with the loading, whose pages and music are there before the lobby.
-  // TODO(store): StoreSetter
-  // TODO(store): StoreTagsSetter
+  // TODO(store): store page: StoreSetter
+  // TODO(store): store page: StoreTagsSetter
   // TODO(social): EmoticonBagSetter
   // TODO(offers): FirstTopUpSetter
   PlayerBagSetter::SetUp();
@@ -119,10 +119,10 @@ void LobbyProcedure::SetUp() {
   // TODO(social): open the identity card from PlayerInfoBarFacade::RegisterOnPlayerIdentityButtonClickEvent
   // TODO(social): PlayerIdentitySetter
   ArcaneSetter::SetUp();
-  // TODO(store): PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
+  // TODO(store): purchases: PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
   // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
-  // TODO(modes): BattleHistorySetter
+  // TODO(modes): battle history: BattleHistorySetter
   Get<GameManualPresenter>().SetUp();
   // TODO(social): MailSetter
   // TODO(social): FriendPanelSetter
@@ -137,18 +137,18 @@ void LobbyProcedure::SetUp() {
   // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
-  // TODO(modes): CoinCollectionEventSetter
+  // TODO(modes): coin event: CoinCollectionEventSetter
   // TODO(boosts): rune selection: RuneSetter
   // TODO(skins): SkinStoreSetter
-  // TODO(modes): ContestBattleSetter
+  // TODO(modes): contest: ContestBattleSetter
   // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
   // EvoIntroSetter: nothing to wire.
   ClaimRewardPerformanceSetter::SetUp();
   // TODO(offers): ObtainWaySetter
-  // TODO(modes): AIDrawEventSetter
-  // TODO(modes): CountryEventSetter
+  // TODO(modes): draw event: AIDrawEventSetter
+  // TODO(modes): country event: CountryEventSetter
 }
 
 void LobbyProcedure::OnUpdate(float deltaTime) {
@@ -160,16 +160,16 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
-  // TODO(modes): ChallengeSetter
+  // TODO(modes): challenges: ChallengeSetter
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
   // TODO(rewards): season pass: SeasonPassSetter
   Get<ArenaFacade>().OnUpdate(deltaTime);
   // TODO(rewards): quests: QuestSetter
-  // TODO(modes): RankingBoardsSetter
+  // TODO(modes): ranking boards: RankingBoardsSetter
   Get<GameAudioSetter>().OnUpdate(deltaTime);
-  // TODO(store): StoreSetter
+  // TODO(store): store page: StoreSetter
   // TODO(social): EmoticonBagSetter
   Get<MainHeroBagFacade>().OnUpdate();
   // TODO(offers): GiftPackSetter
@@ -190,17 +190,17 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
-  // TODO(modes): CoinCollectionEventSetter
+  // TODO(modes): coin event: CoinCollectionEventSetter
   // TODO(offers): PiggyBankSetter
   // TODO(skins): SkinStoreSetter
-  // TODO(modes): ContestBattleSetter
+  // TODO(modes): contest: ContestBattleSetter
   // TODO(rewards): event quests: EventQuestSetter
   // TODO(offers): TieredTopUpEventSetter
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
-  // TODO(modes): AIDrawEventSetter
+  // TODO(modes): draw event: AIDrawEventSetter
   // TODO(decks): other modes' deck editor: HeroBagSetter
-  // TODO(modes): CountryEventSetter
+  // TODO(modes): country event: CountryEventSetter
 }
 
 void CommonUnitProcedure::SetUp() {
@@ -231,8 +231,8 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
 
 void LobbySetter::SetUp() {
   // TODO(rewards): quests: RegisterOnClickQuest, to QuestFacade::OpenPanel
-  // TODO(modes): RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
-  // TODO(modes): RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
+  // TODO(modes): ranking boards: RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
+  // TODO(modes): battle history: RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(
       [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
   Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });
@@ -242,7 +242,7 @@ void LobbySetter::SetUp() {
   Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });
   Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();
-  // TODO(modes): SpectateBattleFacade::SetUp
+  // TODO(modes): spectating: SpectateBattleFacade::SetUp
 }
 
 }  // namespace zandrel

@@ -31,11 +31,11 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<CurrencyBarFacade>().PerformFlyAnim(gains);
   Get<PlayerBagFacade>().RebuildCurrentBag();
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
-  // TODO(store): StoreRefreshObserver::RefreshStorePage
+  // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh, LobbyNoviceQuestButtonFacade::Refresh
   Get<ILobbyFacade>().UpdateQuestInfo();
-  // TODO(store): tell the StoreFacade that the performance has ended
+  // TODO(store): store page: tell the StoreFacade that the performance has ended
   // TODO(offers): refresh the top-up button
   // TODO(offers): at the end of this request, GiftPackFacade::PopRecommendPackIfNeed
   Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted({});
@@ -48,7 +48,7 @@ void ChestSetter::SetUp() {
   auto& chests = Get<ChestFacade>();
   chests.SetUp();
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
-  // TODO(store): SpecificHeroChestFacade
+  // TODO(store): hero chests: SpecificHeroChestFacade
   // TODO(rewards): season pass: RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
   chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
     Get<HeroCardDetailObserver>().OpenPanel(
