@@ -8,8 +8,7 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/result/engine/value_engine.h"
-#include "devserver/battle/rules/lasting_effects.h"
-#include "devserver/battle/rules/rows.h"
+#include "devserver/battle/rules/fighter.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -27,74 +26,6 @@ float Whole(float value) { return static_cast<float>(ToInt(value)); }
 float Enhanced(const TweeningFloat& total, float factor) {
   return factor == 1 ? total.GetCurrent() : factor * Whole(total.GetCurrent());
 }
-
-// One side while the round is fought.
-struct Fighter {
-  Fighter(Side& owner, Lineup& lineup, Values& values, Engine& engine)
-      : Owner(owner), Rows(lineup), Numbers(values), Methods(engine) {
-    const PlayerBattleState& state = owner.State;
-    Numbers.Hp.SetMax(static_cast<float>(state.MaxHP));
-    Numbers.Hp.SetCurrentMax(static_cast<float>(state.CurrentMaxHP));
-    if (owner.IsImmortal) Numbers.Hp.SetMin(static_cast<float>(state.MaxHP));
-    Numbers.Hp.SetAllValue(static_cast<float>(state.CurrentHP));
-    Numbers.Shield.SetMax(static_cast<float>(state.MaxShield));
-    Numbers.Shield.SetCurrentMax(static_cast<float>(state.CurrentMaxShield));
-    Numbers.Shield.SetAllValue(static_cast<float>(state.CurrentShield));
-    Numbers.PokerMana.SetMax(kLimits.ManaLimit);
-    Numbers.PokerMana.SetAllValue(static_cast<float>(state.CurrentPokerMana));
-    Numbers.SwitchPokerAmount.SetMax(kLimits.SwitchPokerLimit);
-    Numbers.SwitchPokerAmount.SetAllValue(static_cast<float>(state.SwitchPokerCount));
-    Numbers.TotalDamage.SetAllValue(static_cast<float>(state.TotalDamage));
-    Numbers.HasBloodMutation = owner.HasTeamBuff(TeamBuffType::TeamBuffBloodMutation);
-    Numbers.HasFortifiedShield = owner.HasTeamBuff(TeamBuffType::TeamBuffFortifiedShield);
-  }
-
-  RowResult& Row() { return At(Rows.Result.RowResults, Current); }
-  const std::vector<Casting>& Castings() const { return At(Rows.Castings, Current); }
-  const RowTweenInfo& Totals() const { return Numbers.RowTweenInfo; }
-  const std::vector<PositionBuff>& RowBuffs() const { return Owner.State.PosBuffInfo.RowState(Current); }
-  bool HasRowBuff(PosBuffType type) const { return PosBuffParser::CheckHasPosBuffByType(RowBuffs(), type); }
-  float Health() const { return Numbers.Hp.GetCurrent() + Numbers.Shield.GetCurrent(); }
-
-  bool IsParalysed() {
-    return HasRowBuff(PosBuffType::Paralysis) ||
-           HeroSlotParseTool::IsHeroHasBuff(Row().HeroSlot, SlotBuffType::BuffParalysis);
-  }
-
-  void Credit(HeroAchievementType deed, int amount) {
-    if (amount > 0) Owner.Deeds[{Row().HeroSlot.Hero.HeroID, deed}] += amount;
-  }
-
-  // Spends the mana of a passive arcane of this kind, if the side carries it and it is charged.
-  bool Trigger(ArcaneSkillType kind, ArcaneActivateTimingType timing) {
-    if (Owner.Arcane.SkillType != kind || Owner.State.LockArcane > 0 ||
-        ToInt(Numbers.PokerMana.GetCurrent()) < Owner.Info.MaxPokerMana) {
-      return false;
-    }
-    Rows.Result.ArcaneRecord = {timing, kind, Owner.Arcane.EffectValue};
-    Methods.DecMaxAdditionPokerManaOnce();
-    return true;
-  }
-
-  PlayerRowInfo RowInfo(int roundSeconds) const {
-    PlayerInfoData player;
-    player.MaxPokerMana = Owner.Info.MaxPokerMana;
-    player.TeamAtk = Owner.Info.TeamAtk;
-    player.TeamBuffs = Owner.State.TeamBuffs;
-    player.HeroSlots = Owner.State.HeroSlots;
-    player.PosBuffInfo = Owner.State.PosBuffInfo;
-    PlayerRowInfo info = BuildPlayerRowInfo(player, Rows.Result, Current, roundSeconds);
-    info.IsImmortalMonster = Owner.IsImmortal;
-    return info;
-  }
-
-  Side& Owner;
-  Lineup& Rows;
-  Values& Numbers;
-  Engine& Methods;
-  RowType Current = RowType::FirstRow;
-  Aftermath After;
-};
 
 class Clash {
  public:
