@@ -184,11 +184,9 @@ class CachedTaggedDefineList : public DefineOfItems<CommandType, TaggedDefine<De
 // Requests defines one after another. Each owner keeps its own, as a plain field.
 class QueuePersistentCommandSequenceTrigger {
  public:
-  void AppendCommand(BasePersistentQueueCommand* define) { queue_.push_back(define); }
   void SetCommands(const std::vector<BasePersistentQueueCommand*>& defines) {
     queue_.assign(defines.begin(), defines.end());
   }
-  void ClearQueue() { queue_.clear(); }
   void RegisterOnEndEvent(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
   // An empty list ends at once.
   void Execute();

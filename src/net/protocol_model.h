@@ -10,19 +10,12 @@ class ProtocolModel {
  public:
   static constexpr bool kAutoBind = true;
 
-  void SetPackage(Result package) {
-    package_ = std::move(package);
-    hasPackage_ = true;
-  }
+  void SetPackage(Result package) { package_ = std::move(package); }
   // A default record until the first answer.
   const Result& GetPackage() const { return package_; }
-  bool HasPackage() const { return hasPackage_; }
 
  protected:
   Result package_;
-
- private:
-  bool hasPackage_ = false;
 };
 
 }  // namespace zandrel

@@ -9,14 +9,11 @@ namespace zandrel {
 
 class GetGameSystemDefineProtocolModel : public ProtocolModel<GetGameSystemDefineResultPackage> {
  public:
-  const GameArenaDefine& GetArenaDefine() const { return package_.Defines.ArenaDefine; }
-  const GameStoreDefine& GetStoreDefine() const { return package_.Defines.StoreDefine; }
   const GameChestDefine& GetChestDefine() const { return package_.Defines.ChestDefine; }
   const GameHeroDefine& GetHeroDefine() const { return package_.Defines.HeroDefine; }
   const GameArcaneDefine& GetArcaneDefine() const { return package_.Defines.ArcaneDefine; }
   const GameAdsDefine& GetAdsDefine() const { return package_.Defines.AdsDefine; }
   const GameMainDeckDefine& GetMainDeckDefine() const { return package_.Defines.MainDeckDefine; }
-  const GameContestBattleDefine& GetContestBattleDefine() const { return package_.Defines.ContestBattleDefine; }
   int GetMaxChestRank() const { return GetChestDefine().MaximumChestRank; }
 };
 

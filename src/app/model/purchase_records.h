@@ -41,16 +41,6 @@ class GetCashProductIDDefineQueueCommand
   Inject<GetCashProductIDDefineProtocolModel> model_;
 };
 
-struct LocalizedPrice {
-  std::string CurrencyCode;
-  std::string Price;
-};
-
-struct StoreIAPPriceParser {
-  // Every product is shown at the server's price in dollars.
-  static LocalizedPrice GetLocalizedPrice(std::string usdPrice) { return {"USD", std::move(usdPrice)}; }
-};
-
 struct RecordPurchaseData {
   std::string PlayerID;
   bool IsIAPSuccess = false;  // The store has taken the money.

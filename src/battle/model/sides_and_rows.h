@@ -32,17 +32,10 @@ struct PerPlayer {
 };
 
 struct PlayerTypeConverter {
-  static constexpr int PlayerLength() { return kPlayerCount; }
-  static constexpr const auto& AllPlayerTypes() { return kPlayerTypes; }
   static constexpr bool IsSelf(PlayerType side) { return side == PlayerType::Self; }
-  static constexpr bool IsOppo(PlayerType side) { return side == PlayerType::Opponent1; }
   static constexpr PlayerType GetEnemy(PlayerType side) {
     return IsSelf(side) ? PlayerType::Opponent1 : PlayerType::Self;
   }
-};
-
-struct RowTypeConverter {
-  static constexpr const auto& AllRowTypes() { return kRowTypes; }
 };
 
 struct RowParser {

@@ -68,9 +68,7 @@ class ArcaneParser {
 
   // The current main deck, and the other deck that is being edited.
   ArcaneIDType GetCurrentDeckUseArcaneID() const;
-  ArcaneInfo GetCurrentDeckArcaneInfo() const { return GetCurrentArcaneInfo(GetCurrentDeckUseArcaneID()); }
   int GetCurrentDisplayDeckID() const { return currentDeck_->GetCurrentDisplayDeckID(); }
-  ArcaneIDType GetCurrentChallengeUseArcaneID() const { return challenge_->GetCurrentUseArcaneID(); }
   std::string GetChallengeOwnedArcaneAmountDescription() const;
 
   // What it does, and the energy that a use costs, as markup.

@@ -102,8 +102,6 @@ class MasteryParser {
   // The totals of as much of the set as the level allows. The computer's set may be empty.
   std::vector<MasterySummaryData> Summarize(std::string_view set, int playerLv) const;
 
-  static MasteryPoints GetAllMasteryPoints(std::string_view set) { return ParseMasterySet(set); }
-  static std::string BuildMasteryPointsToStringFormat(const MasteryPoints& points) { return ToMasterySet(points); }
   static std::string BuildMasteryTableToStringFormat(const MasteryTableData& table);
   static void PrintMasteryTable(const MasteryTableData& table);
   bool CheckMasteryFormatIsCorrect(std::string_view set) const;

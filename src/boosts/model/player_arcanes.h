@@ -89,9 +89,6 @@ class GetPlayerAllArcanesInfoQueueCommand : public RequestStep<GetPlayerAllArcan
 
 class LevelUpArcaneProtocolModel : public ProtocolModel<LevelUpArcaneResultPackage> {
  public:
-  ArcaneIDType GetArcaneID() const { return package_.ArcaneID; }
-  int GetLv() const { return package_.Lv; }
-  int GetCurrentExp() const { return package_.CurrentExp; }
   int GetResult() const { return package_.Result; }
 };
 

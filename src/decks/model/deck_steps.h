@@ -47,7 +47,6 @@ class SetMasterySetQueueCommand : public StoreStep<SetMasterySetCommand, SetMast
 class SwitchCurrentArcaneProtocolModel : public ProtocolModel<SwitchCurrentArcaneResultPackage> {
  public:
   int GetDeckID() const { return package_.DeckID; }
-  ArcaneIDType GetCurrentSkillID() const { return package_.CurrentArcaneID; }
   int GetResult() const { return package_.Result; }
 };
 

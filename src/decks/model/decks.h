@@ -64,7 +64,6 @@ class GetCurrentDeckInfoProtocolModel : public ProtocolModel<GetCurrentDeckInfoR
   int GetCurrentDeckID() const { return package_.CurrentDeckID; }
   // The number that the player sees.
   int GetCurrentDisplayDeckID() const { return GetCurrentDeckID() + 1; }
-  void SetTeamFromProtocol(int deckId) { package_.CurrentDeckID = deckId; }
 };
 
 }  // namespace zandrel

@@ -36,7 +36,6 @@ struct HeroSkinIDConverter {
 
   static HeroSkinState ConvertToSkinState(int avatarId);
   static int ConvertToHeroID(int avatarId) { return ConvertToSkinState(avatarId).HeroID; }
-  static int ConvertToSkinID(int avatarId) { return ConvertToSkinState(avatarId).SkinID; }
 };
 
 }  // namespace zandrel

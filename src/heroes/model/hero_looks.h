@@ -44,14 +44,6 @@ class HeroRaritySettingTable {
 
   Sprite GetHeroArenaHintIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).ArenaHintIcon; }
   Sprite GetHeroFrameRarityIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).FrameIcon; }
-  Sprite GetHeroBattleFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).BattleFrameIcon; }
-  Sprite GetHeroCloneFrameIcon(HeroRarity rarity) const { return GetHeroRaritySetting(rarity).CloneFrameIcon; }
-  Sprite GetHeroTransStateFrameIcon(HeroRarity rarity) const {
-    return GetHeroRaritySetting(rarity).TransStateFrameIcon;
-  }
-  Sprite GetHeroCloneTransStateFrameIcon(HeroRarity rarity) const {
-    return GetHeroRaritySetting(rarity).CloneTransStateFrameIcon;
-  }
 };
 
 struct HeroSkillIconSetting {

@@ -20,7 +20,6 @@ class GetHeroSkinDefineProtocolModel {
   void RecordDefines(std::vector<HeroSkinDefine> defines);
   // The default look comes first.
   std::vector<HeroSkinDefine> GetDefines(int heroId) const;
-  const std::vector<HeroSkinDefine>& GetAllExistSkinDefines() const { return defines_; }
 
  private:
   std::vector<HeroSkinDefine> defines_;
@@ -54,7 +53,6 @@ class GetLobbyHeroProtocolModel {
 class HeroSkinParser {
  public:
   int GetSelfUsingHeroID() const { return lobbyHero_->GetCurrentHeroId(); }
-  Sprite GetSelfUsingHeroHeadIcon() const { return GetHeroHeadIconByAvatarID(lobbyHero_->GetCurrentAvatarId()); }
   int GetSelfSkinID(int heroId) const;
   int GetSelfAvatarID(int heroId) const;
   Sprite GetSelfHeroHeadIcon(int heroId) const { return GetHeroHeadIcon(heroId, playerSkins_->GetEquippedSkins()); }

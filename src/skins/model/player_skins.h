@@ -22,27 +22,18 @@ class BattleSkinLocalModel {
   // An expired skin counts until the server drops it from the list.
   bool CheckAlreadyHadSkinID(int skinId) const;
 
-  void SetCurrentPreviewID(int skinId) { currentPreviewId_ = skinId; }
-  int CurrentPreviewID() const { return currentPreviewId_; }
-
   void RecordObtainWayDefines(std::vector<SkinObtainWayDefine> defines) { skinObtainWayDefines_ = std::move(defines); }
-  const std::vector<SkinObtainWayDefine>& SkinObtainWayDefines() const { return skinObtainWayDefines_; }
   // Sorts the periods into the two lists below.
   void ClassifyObtainWayDefines(const GameDateTimeRegulator& clock);
   const std::vector<SkinObtainWayDefine>& InProgressDefines() const { return inProgressDefines_; }
   const std::vector<SkinObtainWayDefine>& UpcomingDefines() const { return upcomingDefines_; }
 
-  void RecordSkinObtainWays(std::vector<SkinObtainWay> ways) { skinObtainWays_ = std::move(ways); }
-  const std::vector<SkinObtainWay>& SkinObtainWays() const { return skinObtainWays_; }
-
  private:
   int currentSkinId_ = kDefaultBattleSkinId;
-  int currentPreviewId_ = kDefaultBattleSkinId;
   std::vector<SkinInfo> ownedSkins_;
   std::vector<SkinObtainWayDefine> skinObtainWayDefines_;
   std::vector<SkinObtainWayDefine> inProgressDefines_;
   std::vector<SkinObtainWayDefine> upcomingDefines_;
-  std::vector<SkinObtainWay> skinObtainWays_;
 };
 
 class PokerSkinLocalModel : public BattleSkinLocalModel {};

@@ -32,7 +32,6 @@ class StoreGoodsNameFacade {
 
 class GetSpecificHeroChestStoreProtocolModel : public ProtocolModel<GetSpecificHeroChestStoreResultPackage> {
  public:
-  const std::vector<SpecificChestItemDefine>& GetAllDefines() const { return package_.Defines; }
   // An unknown id is logged and gives the first define, or a blank if there is none.
   SpecificChestDefine GetChestDefineByChestID(int chestID) const;
 };

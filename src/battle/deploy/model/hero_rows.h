@@ -31,7 +31,6 @@ class DispatchHeroCardModel {
   }
   const DispatchHeroData& GetHero(int row) const { return At(rows_, row).Hero; }
   void SetRowState(int row, DispatchHeroCardStatus status) { At(rows_, row).Status = status; }
-  DispatchHeroCardStatus GetRowStatus(int row) const { return At(rows_, row).Status; }
 
   bool CheckRowIsBlank(int row) const { return GetHero(row).HeroDeployIndex == kNoHeroIndex; }
   bool CheckRowHeroIsMad(int row) const;

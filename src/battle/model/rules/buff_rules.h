@@ -57,11 +57,9 @@ struct PosBuffConverter {
 struct PosBuffParser {
   using Buffs = std::span<const PositionBuff>;
 
-  static bool CheckHasAnyBuff(Buffs buffs) { return !buffs.empty(); }
   static bool CheckIsMultiple(Buffs buffs);  // Of more than one type.
   static bool CheckHasPosBuffByType(Buffs buffs, PosBuffType type);
   static float GetFinalAtkMulti(Buffs buffs);
-  static const PositionBuff& GetLastPositionBuff(Buffs buffs) { return At(buffs, Count(buffs) - 1); }
   static std::vector<PositionBuff> GetPositionBuffsByType(Buffs buffs, PosBuffType type);
   static float GetPositionBuffTotalValueByType(Buffs buffs, PosBuffType type);
   static float GetPositionBuffMinValueByType(Buffs buffs, PosBuffType type);  // 0 when there is none.

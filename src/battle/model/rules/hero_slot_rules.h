@@ -38,7 +38,6 @@ struct HeroSlotParseTool {
   using Slots = std::span<const HeroSlot>;
 
   static bool IsHeroHasBuff(const HeroSlot& slot, SlotBuffType type);
-  static bool HasAnyHeroGetBuff(Slots slots, SlotBuffType type) { return GetHasBuffHeroAmount(slots, type) > 0; }
   static int GetHasBuffHeroAmount(Slots slots, SlotBuffType type);
   static bool HasAnyBuff(Slots slots);  // Revenge doesn't count.
   static BuffStates GetBuffStates(Slots slots);

@@ -55,8 +55,6 @@ class RoundBattleResultProtocolModel {
 
   void RecordRoundResultStart(PlayerType side, PlayerBattleState state) { starts_[side] = std::move(state); }
   const PlayerBattleState& GetRoundResultStart(PlayerType side) const { return starts_[side]; }
-  const PlayerBattleState& GetSelfRoundResultStart() const { return starts_[PlayerType::Self]; }
-  const PlayerBattleState& GetOpponentRoundResultStart() const { return starts_[PlayerType::Opponent1]; }
 
   void RecordRoundResultEnd(PlayerType side, RoundResult result) { ends_[side] = std::move(result); }
   const RoundResult& GetRoundResultEnd(PlayerType side) const { return ends_[side]; }
@@ -84,7 +82,6 @@ class RoundCountsParser {
  public:
   bool IsFirstRound() const { return counts_->GetRoundCounts() == 1; }
   bool IsLastRound() const;
-  int GetRoundBattleResultRoundCount() const { return result_->GetRoundCount(); }
   bool IsRoundBattleResultLastRound() const;
   bool IsCurrentRoundFromNetworkRecovery() const;
   bool CheckPlayerHasUploadPokerAndHeroInThisRound() const;

@@ -47,7 +47,6 @@ struct ArenaRewardDefineData {
 // The trophy road.
 class ArenaDefineTable : public DefineTable<ArenaRewardDefineData, &ArenaRewardDefineData::Order> {
  public:
-  const std::vector<ArenaRewardDefineData>& GetAllRewardDefines() const { return Rows(); }
   // Both bounds are included.
   std::vector<ArenaRewardDefineData> GetRewardDefinesInTrophiesBound(int lowerBoundTrophies,
                                                                      int upperBoundTrophies) const;

@@ -24,7 +24,6 @@ class GuildBadgeArtistSettingTable {
   // Of the opponent in a guild war.
   Sprite GetMonsterArmyBadge() const { return monsterArmyBadge_; }
   // In the order of the badge picker.
-  const std::vector<GuildBadgeArtistSetting>& GetAllBadgeSettings() const { return settings_; }
 
  private:
   Sprite defaultBadge_;
