@@ -1,11 +1,8 @@
 """Paints the playing cards and the skill boards of every skin in cards/, and writes the template that each is loaded by."""
 
-import csv
-import re
 from xml.etree import ElementTree
 
-from . import icons
-from .output import ContentError
+from .painting import glyph_body, gradient, rows, svg, theme_colors
 
 SUITS = ("Spades", "Hearts", "Diamonds", "Clubs")
 ACE, KING = 1, 13
@@ -18,16 +15,15 @@ GOLD = ("#ffe29a", "#d9952b")
 
 def build(source, output):
     shapes = {path.get("id"): path.get("d") for path in ElementTree.parse(source / "cards/shapes.svg").getroot()}
-    theme = {color.get("name"): color.get("value") for color in ElementTree.parse(source / "theme/colors.xml").iter("Color")}
+    theme = theme_colors(source)
 
     def picture(key, body, width=WIDTH, height=HEIGHT):
-        svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>\n'
-        output.write(f"art/{key}.svg", svg.encode())
+        output.write(f"art/{key}.svg", svg(width, height, body).encode())
 
     def template(kind, skin_id, use):
         output.write(f"templates/{kind}_SceneObject_{int(skin_id):03}.xml", f"<Use {use}/>\n".encode())
 
-    for skin in _rows(source / "cards/card_skins.csv"):
+    for skin in rows(source / "cards/card_skins.csv"):
         folder = f"cards/{skin['SkinId']}"
         for suit in SUITS:
             for rank in range(ACE, KING + 1):
@@ -40,27 +36,15 @@ def build(source, output):
     for name, body in _marks().items():
         picture(f"cards/{name}", _moved(body, f"translate({MARGIN} {MARGIN})"), WIDTH + 2 * MARGIN, HEIGHT + 2 * MARGIN)
 
-    for skin in _rows(source / "cards/board_skins.csv"):
+    for skin in rows(source / "cards/board_skins.csv"):
         picture(f"boards/{skin['SkinId']}", _board_icon(skin, theme), 160, 160)
         use = 'template="skins/skill_board" hue="{Hue}" emblem="{Emblem}" dust="{Dust}"'.format(**skin)
         template("SelfSkillBoardSkin", skin["SkinId"], use + ' near="left"')
         template("OpponentSkillBoardSkin", skin["SkinId"], use + ' near="right"')
 
 
-def _rows(path):
-    with open(path, encoding="utf-8") as table:
-        return list(csv.DictReader(table))
-
-
 def _moved(body, transform):
     return f'<g transform="{transform}">{body}</g>'
-
-
-def _gradient(name, first, last, radial=False):
-    stops = f'<stop offset="0" stop-color="{first}"/><stop offset="1" stop-color="{last}"/>'
-    if radial:
-        return f'<defs><radialGradient id="{name}" cx="50%" cy="50%" r="70%">{stops}</radialGradient></defs>'
-    return f'<defs><linearGradient id="{name}" x1="0%" y1="0%" x2="0%" y2="100%">{stops}</linearGradient></defs>'
 
 
 def _plate(inset, fill="none", stroke="none", line=1, opacity=1):
@@ -78,10 +62,7 @@ def _centred(body, own_size, x, y, size):
 
 
 def _glyph(name, x, y, size, fill):
-    file = icons.fetch() / f"{name}.svg"
-    if not file.exists():
-        raise ContentError(f"cards: error: there is no glyph {name}")
-    return _centred(re.sub(r"</?svg[^>]*>", "", file.read_text()).replace("#fff", fill), GLYPH_SIZE, x, y, size)
+    return _centred(glyph_body(name, "cards: ").replace("#fff", fill), GLYPH_SIZE, x, y, size)
 
 
 def _face(skin, suit, rank, shapes):
@@ -89,7 +70,7 @@ def _face(skin, suit, rank, shapes):
     ink = skin[suit]
     pip = f'<path d="{shapes[suit]}" fill="{ink}"/>'
     pen = f'fill="none" stroke="{ink}" stroke-width="4.1" stroke-linecap="round" stroke-linejoin="round"'
-    body = _gradient("paper", skin["Paper"], skin["PaperFoot"]) + _plate(0.6, "url(#paper)", skin["Edge"], 1.2)
+    body = gradient("paper", skin["Paper"], skin["PaperFoot"]) + _plate(0.6, "url(#paper)", skin["Edge"], 1.2)
     if rank == ACE or rank in EMBLEM_OF_COURT:
         body += _plate(4, stroke=skin["Trim"], opacity=0.6)
     if rank in EMBLEM_OF_COURT:
@@ -102,7 +83,7 @@ def _back(skin):
     lattice = "".join(f"M{x} {y - 4}l3 4l-3 4l-3 -4Z"
                       for row, y in enumerate(range(15, 106, 9))
                       for x in range(16 + row % 2 * 7, 73, 14))
-    return (_gradient("cloth", skin["Back"], skin["BackRim"], radial=True) + _gradient("gold", *GOLD)
+    return (gradient("cloth", skin["Back"], skin["BackRim"], radial=True) + gradient("gold", *GOLD)
             + _plate(0.6, skin["Paper"], skin["Edge"], 1.2) + _plate(4, "url(#cloth)")
             + f'<path d="{lattice}" fill="{GOLD[0]}" opacity="0.2"/>' + _plate(7.5, stroke="url(#gold)", line=1.4)
             + _disc(WIDTH / 2, HEIGHT / 2, 25, skin["BackRim"], "url(#gold)", 2)
@@ -118,7 +99,7 @@ def _fan(skin, shapes):
 
 
 def _blind_mask():
-    return (_gradient("fog", "#5b4a8c", "#17122e", radial=True) + _plate(0.6, "url(#fog)", "#9f8ad6", 1.2)
+    return (gradient("fog", "#5b4a8c", "#17122e", radial=True) + _plate(0.6, "url(#fog)", "#9f8ad6", 1.2)
             + _plate(5, stroke="#9f8ad6", opacity=0.4) + _glyph("sight-disabled", WIDTH / 2, HEIGHT / 2, 56, "#d9ccff"))
 
 
@@ -140,6 +121,6 @@ def _marks():
 
 
 def _board_icon(skin, theme):
-    ground = _gradient("ground", theme[f"{skin['Hue']}-glow"], theme[f"{skin['Hue']}-deep"], radial=True)
+    ground = gradient("ground", theme[f"{skin['Hue']}-glow"], theme[f"{skin['Hue']}-deep"], radial=True)
     board = '<rect x="4" y="32" width="152" height="96" rx="14" fill="url(#ground)" stroke="url(#gold)" stroke-width="5"/>'
-    return ground + _gradient("gold", *GOLD) + board + _glyph(skin["Emblem"], 80, 80, 72, "url(#gold)")
+    return ground + gradient("gold", *GOLD) + board + _glyph(skin["Emblem"], 80, 80, 72, "url(#gold)")

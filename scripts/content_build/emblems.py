@@ -1,9 +1,7 @@
 """Paints the chests from tables/Chest/ChestLooks.csv and the ranks' shields from tables/Arena/ArenaLooks.csv."""
 
-import csv
-from xml.etree import ElementTree
-
 from .heroes import glyph_picture
+from .painting import gradient, rows, svg, theme_colors
 
 CHESTS = "tables/Chest/ChestLooks.csv"
 RANKS = "tables/Arena/ArenaLooks.csv"
@@ -17,26 +15,15 @@ STAR = "M0 -15L4.6 -5.4L15 -4.2L7.4 3L9.3 13.4L0 8.3L-9.3 13.4L-7.4 3L-15 -4.2L-
 def build(source, output):
     if not (source / CHESTS).exists():
         return
-    theme = ElementTree.parse(source / "theme/colors.xml")
-    colors = {color.get("name"): color.get("value") for color in theme.iter("Color")}
-    for look in _rows(source / CHESTS):
+    colors = theme_colors(source)
+    for look in rows(source / CHESTS):
         output.write(f"art/chests/{look['Kind']}.svg", _svg(_chest(look, colors)))
-    for look in _rows(source / RANKS):
+    for look in rows(source / RANKS):
         output.write(f"art/ranks/{look['Rank']}.svg", _svg(_shield(look, colors)))
 
 
-def _rows(path):
-    with open(path, encoding="utf-8") as table:
-        return list(csv.DictReader(table))
-
-
 def _svg(body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">{body}</svg>\n'.encode()
-
-
-def _gradient(name, top, bottom):
-    stops = f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-    return f'<defs><linearGradient id="{name}" x1="0%" y1="0%" x2="0%" y2="100%">{stops}</linearGradient></defs>'
+    return svg(200, 200, body).encode()
 
 
 def _path(outline, fill, rim=None, width=4):
@@ -47,9 +34,9 @@ def _path(outline, fill, rim=None, width=4):
 def _chest(look, colors):
     wood, trim, ink = look["Wood"], look["Trim"], colors["outline"]
     parts = [
-        _gradient("lid", colors[wood], colors[f"{wood}-dark"]),
-        _gradient("body", colors[f"{wood}-dark"], colors[f"{wood}-lip"]),
-        _gradient("trim", colors[trim], colors[f"{trim}-dark"]),
+        gradient("lid", colors[wood], colors[f"{wood}-dark"]),
+        gradient("body", colors[f"{wood}-dark"], colors[f"{wood}-lip"]),
+        gradient("trim", colors[trim], colors[f"{trim}-dark"]),
         '<ellipse cx="100" cy="177" rx="90" ry="10" fill="#000" fill-opacity="0.35"/>',
         _path(BODY, "url(#body)", ink, 6),
         _path(LID, "url(#lid)", ink, 6),
@@ -74,8 +61,8 @@ def _shield(look, colors):
     hue, metal, ink = look["Hue"], look["Metal"], colors["outline"]
     stars = int(look["Stars"])
     parts = [
-        _gradient("field", colors[f"{hue}-glow"], colors[f"{hue}-deep"]),
-        _gradient("metal", colors[metal], colors[f"{metal}-dark"]),
+        gradient("field", colors[f"{hue}-glow"], colors[f"{hue}-deep"]),
+        gradient("metal", colors[metal], colors[f"{metal}-dark"]),
         _path(SHIELD, "url(#metal)", ink, 6),
         f'<g transform="translate(14 14) scale(0.86)">{_path(SHIELD, "url(#field)", colors[f"{metal}-lip"])}</g>',
         glyph_picture(look["Glyph"], 54, 44, 92, colors),

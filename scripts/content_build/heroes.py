@@ -1,11 +1,6 @@
 """Paints the heroes from tables/Hero/HeroLooks.csv, each a glyph over a glow, and the frames of the four rarities."""
 
-import csv
-import re
-from xml.etree import ElementTree
-
-from . import icons
-from .output import ContentError
+from .painting import glyph_body, rows, svg, theme_colors
 
 COLOR_OF_RARITY = {"normal": "common", "rarity": "rare", "epic": "epic", "legend": "legend"}
 LOOKS = "tables/Hero/HeroLooks.csv"
@@ -17,14 +12,12 @@ DISC = '<circle cx="100" cy="100" r="100" fill="url(#glow)"/>'
 def build(source, output):
     if not (source / LOOKS).exists():
         return
-    theme = ElementTree.parse(source / "theme/colors.xml")
-    colors = {color.get("name"): color.get("value") for color in theme.iter("Color")}
+    colors = theme_colors(source)
 
-    def write(key, svg):
-        output.write(f"art/{key}.svg", svg.encode())
+    def write(key, picture):
+        output.write(f"art/{key}.svg", picture.encode())
 
-    with open(source / LOOKS, encoding="utf-8") as table:
-        looks = list(csv.DictReader(table))
+    looks = rows(source / LOOKS)
     aliases = []
     for look in looks:
         hero, skin, glyph, hue = look["HeroId"], int(look["SkinId"]), look["Glyph"], look["Hue"]
@@ -40,12 +33,8 @@ def build(source, output):
     write("heroes/round_head/unknown", _head("cowled", "steel", DISC, colors))
 
     for rarity, color_name in COLOR_OF_RARITY.items():
-        for kind, svg in _rarity_pictures(colors[color_name], colors).items():
-            write(f"heroes/{kind}/{rarity}", svg)
-
-
-def _svg(width, height, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>\n'
+        for kind, picture in _rarity_pictures(colors[color_name], colors).items():
+            write(f"heroes/{kind}/{rarity}", picture)
 
 
 def _glow(radius, *stops):
@@ -54,10 +43,7 @@ def _glow(radius, *stops):
 
 
 def glyph_picture(name, left, top, size, colors):
-    file = icons.fetch() / f"{name}.svg"
-    if not file.exists():
-        raise ContentError(f"error: there is no glyph {name}")
-    body = re.sub(r"</?svg[^>]*>", "", file.read_text())
+    body = glyph_body(name, "")
 
     def copy(y, fill, opacity):
         place = f"translate({left} {y}) scale({size / GLYPH_SIZE})"
@@ -72,13 +58,13 @@ def _head(glyph, hue, ground, colors):
     glow = _glow(58, (0, colors[f"{hue}-glow"], 1), (1, colors[f"{hue}-deep"], 1))
     # A square head sits a little high, clear of the number along a card's foot.
     left, top, size = (38, 27, 124) if ground == SQUARE else (32, 30, 136)
-    return _svg(200, 200, glow + ground + glyph_picture(glyph, left, top, size, colors))
+    return svg(200, 200, glow + ground + glyph_picture(glyph, left, top, size, colors))
 
 
 def _portrait(glyph, hue, colors):
     bright, deep = colors[f"{hue}-glow"], colors[f"{hue}-deep"]
     glow = _glow(48, (0, bright, 1), (0.55, bright, 0.5), (1, deep, 0))
-    return _svg(600, 600, glow + '<rect width="600" height="600" fill="url(#glow)"/>' + glyph_picture(glyph, 100, 92, 400, colors))
+    return svg(600, 600, glow + '<rect width="600" height="600" fill="url(#glow)"/>' + glyph_picture(glyph, 100, 92, 400, colors))
 
 
 def _rarity_pictures(color, colors):
@@ -99,4 +85,4 @@ def _rarity_pictures(color, colors):
            '<path d="M32 55L32 32L53 32Z" fill="#000" fill-opacity="0.25"/>')
     cards = {"frame": frame, "clone_frame": clone, "evolved_frame": frame + gilding,
              "evolved_clone_frame": clone + gilding, "not_owned": shade + frame}
-    return {kind: _svg(150, 200, body) for kind, body in cards.items()} | {"gem": _svg(64, 64, gem)}
+    return {kind: svg(150, 200, body) for kind, body in cards.items()} | {"gem": svg(64, 64, gem)}
