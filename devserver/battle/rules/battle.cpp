@@ -222,9 +222,4 @@ BattleResult Battle::ResultOf(int playerIndex) const {
   return playerIndex == 0 ? Outcome.value() : Reversed(Outcome.value());
 }
 
-BattleResult Reversed(BattleResult result) {
-  if (result == BattleResult::Draw) return result;
-  return result == BattleResult::Win ? BattleResult::Lose : BattleResult::Win;
-}
-
 }  // namespace zandrel::devserver

@@ -165,7 +165,4 @@ struct Battle {
   Dice Luck;
 };
 
-// The same result from the other side.
-BattleResult Reversed(BattleResult result);
-
 }  // namespace zandrel::devserver

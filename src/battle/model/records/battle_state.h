@@ -25,6 +25,12 @@ ENUM_NAMES(RoomRoleType, Player, Spectate)
 enum class BattleResult { Lose, Win, Draw };
 ENUM_NAMES(BattleResult, Lose, Win, Draw)
 
+// The same result from the other side.
+constexpr BattleResult Reversed(BattleResult result) {
+  if (result == BattleResult::Draw) return result;
+  return result == BattleResult::Win ? BattleResult::Lose : BattleResult::Win;
+}
+
 struct AuraSet {
   zandrel::AuraType AuraType{};
   std::vector<float> Values;  // One for each hero level.

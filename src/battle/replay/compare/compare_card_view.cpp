@@ -1,14 +1,6 @@
 #include "battle/replay/compare/compare_card_view.h"
 
 namespace zandrel {
-namespace {
-
-BattleResult Opposite(BattleResult result) {
-  if (result == BattleResult::Draw) return result;
-  return result == BattleResult::Win ? BattleResult::Lose : BattleResult::Win;
-}
-
-}  // namespace
 
 REGISTER_VIEW(RoundBattleResultCompareCardView)
 
@@ -130,7 +122,7 @@ void RoundBattleResultCompareCardView::ShowRowResult(RowType row, BattleResult r
   battleName_->SetActive(false);
   resultMessages_[result].SetActive(true);
   self_->PlayResultAnim(row, result);
-  opponent_->PlayResultAnim(row, Opposite(result));
+  opponent_->PlayResultAnim(row, Reversed(result));
 }
 
 float RoundBattleResultCompareCardView::PlaySwapHandAnim(SwapHandState state) {
