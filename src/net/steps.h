@@ -67,10 +67,6 @@ class StoreStep : public RequestStep<CommandType> {
   Inject<Model> model_;
 };
 
-// A purchase paid with real money: `Send` it with the store's receipt, and register for both outcomes.
-template <class CommandType>
-using BasePurchaseByCashQueuedCommand = RequestStep<CommandType>;
-
 // The chain runner. Each owner keeps its own, as a plain field.
 class QueuedCommandSequenceTrigger {
  public:

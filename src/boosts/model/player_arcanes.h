@@ -34,7 +34,6 @@ class ArcaneLocalModel : public ArcaneStateList {
   // The first arcane at level 1, so that there is always something to show.
   ArcaneState GetArcaneStatesByID(ArcaneIDType arcaneId) const;
 };
-using GetPlayerAllArcanesInfoProtocolModel = ArcaneLocalModel;
 
 // The arcanes on offer while a challenge, guild-war or contest deck is edited.
 class ArcaneChallengeLocalModel : public ArcaneStateList {

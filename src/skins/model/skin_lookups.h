@@ -16,11 +16,6 @@ class TimeUnitParser;
 // Binds the skins' models, tips files and lookups. The scene must also carry `TimeModule`.
 void SkinModelModule(Kernel& kernel);
 
-struct SkinSetting {
-  // The level at which the season pass opens when the player follows a skin to it.
-  static constexpr int PokerSkinInSeasonPassIndex = 3;
-};
-
 // `Get(skinId)` is the icon; an unknown skin is logged and shows the default skin's.
 class PokerCardPreviewIconSettingTable : public SpriteTable {
  public:

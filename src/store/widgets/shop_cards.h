@@ -44,9 +44,6 @@ class ShopItemContentView : public RectGUIViewBase {
   Child<Object> special_{this, "special"};
 };
 
-// Only its template differs.
-using FreeShopItemContentView = ShopItemContentView;
-
 struct ShopLockGoodsData {
   std::string LockTitle;
   std::string LockDescription;

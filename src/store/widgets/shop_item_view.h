@@ -53,11 +53,4 @@ class ShopItemView : public UIViewBase {
   Child<UITextView> expText_{this, "exp/label"};
 };
 
-using ShopArcaneItemView = ShopItemView;
-using ShopChestItemView = ShopItemView;
-using ShopCurrencyItemView = ShopItemView;
-using ShopEmotionItemView = ShopItemView;
-using ShopHeroItemView = ShopItemView;
-using ShopSkinItemView = ShopItemView;
-
 }  // namespace zandrel

@@ -55,7 +55,4 @@ class ItemExplanationTipView : public UIViewBase {
   Child<UIButtonView> confirmBtn_{this, "confirm"};
 };
 
-// The tip has no logic beyond its view's.
-using ItemExplanationTipViewPresenter = ItemExplanationTipView;
-
 }  // namespace zandrel
