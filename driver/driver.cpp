@@ -205,6 +205,11 @@ void Driver::KillAfter(int frames, KillMoment moment) {
   kill_ = PlannedKill{frames, moment};
 }
 
+void Driver::CancelKill() {
+  kill_.reset();
+  if (LockstepServer* server = OwnServer_()) server->Resume();
+}
+
 void Driver::KillIfDue_(int framesPassed) {
   if (!kill_) return;
   kill_->Frames -= framesPassed;

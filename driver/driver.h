@@ -102,7 +102,8 @@ class Driver {
   // Kills the game at the end of the frame `frames` from now, or at the first moment after it, and throws GameKilled
   // out of the step that was playing.
   void KillAfter(int frames, KillMoment moment = KillMoment::BetweenFrames);
-  void CancelKill() { kill_.reset(); }
+  // Calls off the kill; a server told to stop after the next call goes on answering.
+  void CancelKill();
   // Replaces the current scene with one that `build` makes, or with a registered one.
   void LoadScene(Callback<> build);
   void LoadScene(std::string_view name);

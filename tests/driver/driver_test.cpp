@@ -162,5 +162,16 @@ TEST_F(KillTest, CutsItsStepBeforeTheAnswerArrives) {
   Play("expect chest_slot[0]/time");
 }
 
+// A kill that waits for a call is called off before any call comes; the calls after it are answered as usual.
+TEST_F(KillTest, CalledOffLeavesTheServerAnswering) {
+  Play("server chest Silver");
+  Restart();
+  driver_.KillAfter(1, KillMoment::BeforeAnAnswer);
+  Play("wait 0.1");
+  driver_.CancelKill();
+  Play("tap chest_slot[0]\ntap chest_info/start\nwait chest_slot[0]/time");
+  EXPECT_FALSE(Server().HasStopped());
+}
+
 }  // namespace
 }  // namespace zandrel
