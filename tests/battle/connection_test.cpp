@@ -98,6 +98,23 @@ TEST_F(Connection, ALostFrameIsAnErrorOnlyOnceTheServersLastOneIsRead) {
   EXPECT_THAT(errors_.Lines(), ElementsAre(testing::HasSubstr("Websocket is disconnect")));
 }
 
+// The server closes the link of a decided battle when it likes; the next battle's link is watched again.
+TEST_F(Connection, ALostFrameOfADecidedBattleIsNoErrorUntilTheNextConnect) {
+  const auto loseAFrame = [this] {
+    server_.Settle();
+    server_.DropSockets();
+    server_.Settle();
+    Tick();
+    socket_.Send(RawPacket::Of(HeartbeatPacket{}));
+  };
+  socket_.ExpectClose();
+  loseAFrame();
+  EXPECT_THAT(errors_.Lines(), IsEmpty());
+  socket_.Connect();
+  loseAFrame();
+  EXPECT_THAT(errors_.Lines(), ElementsAre(testing::HasSubstr("Battle message 0 is lost")));
+}
+
 TEST_F(Connection, TwoMissesWarnAndAnAnswerClearsTheWarning) {
   StartBeating();
   heartbeat_.SetPlayerIsPausing(true);

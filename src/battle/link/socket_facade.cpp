@@ -56,6 +56,7 @@ void SocketFacade::Connect() {
   webSocket_->Connect();
   ForgetConnection_();
   ClearQueuePackets();
+  isCloseExpected_ = false;
 }
 
 void SocketFacade::Disconnect() {
@@ -70,6 +71,9 @@ void SocketFacade::Send(const RawPacket& packet) {
     webSocket_->Send(packet.ToBytes());
   } else if (state == WebSocketClient::State::Connecting) {
     heldUntilOpen_.push_back(packet.ToBytes());
+  } else if (isCloseExpected_) {
+    Log(LogLevelEnum::Debug,
+        Format("Battle message {0} is not sent: the battle is decided and its link closed.", packet.Header));
   } else if (received_.empty()) {  // Otherwise the server's last words, which explain the close, are still unread.
     Log(LogLevelEnum::Fatal, Format("Websocket is disconnect. \r\nBattle message {0} is lost.", packet.Header));
   }

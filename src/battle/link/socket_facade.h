@@ -52,8 +52,11 @@ class SocketFacade {
   // Runs in the tick after the connection has opened, never inside Connect.
   void RegisterOnConnectSuccessEvent(Callback<> onConnected) { onConnectSuccess_ = std::move(onConnected); }
 
-  // Held while the socket is connecting. Without a connection the frame is lost, which is logged.
+  // Held while the socket is connecting. Without a connection the frame is lost, which is an Error in a live battle.
   void Send(const RawPacket& packet);
+  // The battle is decided, and the server closes the link once it is done with it: until the next Connect, a frame that
+  // finds the link closed has nobody left to tell.
+  void ExpectClose() { isCloseExpected_ = true; }
 
   // While stopped, frames are dropped in both directions.
   void StartRecvMessage();
@@ -74,6 +77,7 @@ class SocketFacade {
   std::deque<WebSocketState> unreportedChanges_;  // Of the current connection only.
   Callback<> onConnectSuccess_;
   bool canSendAndRecvMessage_ = true;
+  bool isCloseExpected_ = false;
 };
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include "battle/hud/details/strengthen_detail.h"
 #include "battle/link/heartbeat_facade.h"
 #include "battle/link/network_recovery_facade.h"
+#include "battle/link/socket_facade.h"
 #include "battle/model/state/rounds.h"
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/ending/end_battle_game_facade.h"
@@ -47,7 +48,7 @@ void BattleMainProcessor::SetUpEnding_() {
   });
   surrender_->RegisterOnLoserSurrenderInLastRoundBattleResultStateEvent({this, &BattleMainProcessor::EndBattle_});
   surrender_->RegisterOnSurrenderFlowEndEvent({this, &BattleMainProcessor::StartGameOverFlow_});
-  ending_->RegisterOnNeedCloseHeartBeatEvent([this] { heartbeat_->StopHeartbeat(); });
+  ending_->RegisterOnNeedCloseHeartBeatEvent({this, &BattleMainProcessor::OnBattleDecided_});
   ending_->RegisterOnClickExitBattleGameEvent([this] { Exit_(false); });
   spectating_->RegisterOnNeedExitEvent({this, &BattleMainProcessor::ExitWithLoadingPage_});
   // TODO(social): GuildWarResultFacade, initialized and ticked here; it leaves by Exit_ or ExitWithLoadingPage_, and
@@ -67,7 +68,7 @@ void BattleMainProcessor::SetUpRecovery_() {
   recovery_->RegisterReturnBattleResultState({this, &BattleMainProcessor::RecoverToBattleResult_});
   recovery_->RegisterReturnGameOverState({this, &BattleMainProcessor::RecoverToGameOver_});
   recovery_->RegisterOnBattleResultRequiredClaimAward([this] {
-    heartbeat_->StopHeartbeat();
+    OnBattleDecided_();
     ending_->SendClaimBattleCommand();
   });
 }
@@ -200,9 +201,16 @@ void BattleMainProcessor::ForceQuitPhases_() {
   deploy_->ForceQuit();
 }
 
+// The link of a decided battle is no longer watched: the server closes it when it is done, even while the last round
+// is still replayed.
+void BattleMainProcessor::OnBattleDecided_() {
+  heartbeat_->StopHeartbeat();
+  socket_->ExpectClose();
+}
+
 void BattleMainProcessor::EndBattle_() {
   state_->SetState(BattleState::EndBattleGame);
-  heartbeat_->StopHeartbeat();
+  OnBattleDecided_();
   ForceQuitPhases_();
 }
 

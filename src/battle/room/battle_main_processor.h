@@ -19,6 +19,7 @@ class NetworkRecoveryFacade;
 class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
 class SearchOpponentFacade;
+class SocketFacade;
 class StrengthenDetailFacade;
 class SurrenderFacade;
 enum class BattleState;
@@ -55,6 +56,7 @@ class BattleMainProcessor {
   void RecoverToGameOver_(bool canAskClaimAward);
 
   void ForceQuitPhases_();
+  void OnBattleDecided_();
   void EndBattle_();
   void StartGameOverFlow_();
   void ExitWithLoadingPage_();
@@ -65,6 +67,7 @@ class BattleMainProcessor {
   Inject<RoundCountsProtocolModel> roundCounts_;
   Inject<NetworkRecoveryFacade> recovery_;
   Inject<HeartbeatFacade> heartbeat_;
+  Inject<SocketFacade> socket_;
   Inject<BattleStateChangeChecker> watchdog_;
   Inject<EnterSpectatingFacade> spectating_;
   Inject<SearchOpponentFacade> search_;

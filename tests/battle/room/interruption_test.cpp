@@ -60,6 +60,25 @@ TEST_P(InterruptionTest, TheBattleIsWonAllTheSame) {
   Play(Format("wait arena/trophies/\"{0}\"", trophies));
 }
 
+// The game comes back to the last round's replay late, and the server closes the link of its decided battle before the
+// replay has ended: that is no fault, and the result shows as usual.
+class LateReturnTest : public LobbyTest {};
+
+TEST_F(LateReturnTest, ADecidedBattleMayLoseItsLinkBeforeItsReplayEnds) {
+  Play("server battle search 0\nserver battle calm\nserver battle rounds 1\ntap lobby/battle");
+  Play("wait incomplete 120\nserver battle rows win win win");
+  driver_.RunFile(JourneyPath("parts/play-round.drive"));
+  Play(R"(replay reach RowCompare
+          restart
+          wait battle
+          replay reach RowCompare
+          server clock 50s
+          wait battle_result/exit 120
+          tap battle_result/exit)");
+  SettleInLobby();
+  EXPECT_EQ(Server().Player().State<devserver::BattleTally>().Wins, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, InterruptionTest,
                          testing::Combine(testing::ValuesIn(kMoments), testing::ValuesIn(kMishaps)),
                          [](const auto& info) {
