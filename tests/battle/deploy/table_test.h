@@ -12,11 +12,20 @@
 #include "battle/link/battle_log.h"
 #include "battle/link/heartbeat_facade.h"
 #include "battle/model/records/client_packets.h"
+#include "framework/random/random.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "tests/battle/room/room_test.h"
 
 namespace zandrel {
+
+// As many cards, drawn from a shuffled pack.
+inline std::vector<PokerCard> RandomCards(int count) {
+  std::vector<PokerCard> pack = PokerCardTool::MaskToCards(kWholePack);
+  Random::Shuffle(pack);
+  pack.resize(count);
+  return pack;
+}
 
 class TableTest : public RoomTest {
  protected:
