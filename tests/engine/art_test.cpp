@@ -177,12 +177,17 @@ TEST_F(ArtTest, AScrollingImageWrapsRound) {
   EXPECT_EQ(At(25, 0), kRedPixel);
 }
 
-TEST_F(ArtTest, AGreyedImageLosesThePicturesOwnColours) {
+// The plain picture drawn after the grey one is rasterised for both: the look goes on a copy.
+TEST_F(ArtTest, AGreyedImageLosesThePicturesOwnColoursAndGetsThemBack) {
   AddFlag({});
   object_->SetGreyed(true);
   Shoot();
   EXPECT_GT(At(-50, 0).R, 0);
   EXPECT_EQ(At(-50, 0).R, At(-50, 0).B);
+  object_->SetGreyed(false);
+  Shoot();
+  EXPECT_EQ(At(-50, 0), kRedPixel);
+  EXPECT_EQ(At(50, 0), kBluePixel);
 }
 
 TEST_F(ArtTest, ABoxHasRoundCornersABorderAndShrinksAsABar) {

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <list>
 #include <pugixml.hpp>
 
 #include "engine/base/checked.h"
@@ -129,6 +130,46 @@ void Fatten(Bitmap& bitmap, bool diagonally) {
   spread(source, 0, 1);
 }
 
+// Drawings rasterised lately, before their look is applied, so that one drawn in two looks, or drawn again after its
+// scene emptied the atlas, is rasterised once. None is over 256×256 pixels; the ones used longest ago go first.
+class RecentDrawings {
+ public:
+  static RecentDrawings& Shared() {
+    static RecentDrawings drawings;
+    return drawings;
+  }
+
+  template <class Rasterise>
+  Bitmap FindOrAdd(int picture, int width, int height, Rasterise&& rasterise) {
+    const auto found = std::ranges::find_if(drawings_, [&](const Drawing& drawing) {
+      return drawing.picture == picture && drawing.bitmap.Width == width && drawing.bitmap.Height == height;
+    });
+    if (found != drawings_.end()) {
+      drawings_.splice(drawings_.begin(), drawings_, found);
+      return found->bitmap;
+    }
+    Bitmap bitmap = rasterise();
+    const std::size_t bytes = bitmap.Pixels.size() * sizeof(Pixel);
+    if (bitmap.Width != width || bitmap.Height != height || bitmap.Pixels.size() > kLargest) return bitmap;
+    for (bytes_ += bytes; bytes_ > kMostBytes; drawings_.pop_back()) {
+      bytes_ -= drawings_.back().bitmap.Pixels.size() * sizeof(Pixel);
+    }
+    return drawings_.emplace_front(picture, std::move(bitmap)).bitmap;
+  }
+
+ private:
+  static constexpr std::size_t kMostBytes = 16u << 20;
+  static constexpr std::size_t kLargest = 256 * 256;  // Pixels.
+
+  struct Drawing {
+    int picture;
+    Bitmap bitmap;
+  };
+
+  std::list<Drawing> drawings_;  // The one used last first.
+  std::size_t bytes_ = 0;
+};
+
 void MakeSilhouette(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.Pixels) pixel = {255, 255, 255, pixel.A};
   const int growth = std::clamp(RoundToInt(bitmap.Height * kSilhouetteGrowth), 1, kMostGrowth);
@@ -168,7 +209,9 @@ const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {
     const bool keeps = !svg_.empty();
     const std::string key = keeps ? fmt::format("{}x{} {}\n{}", width, height, static_cast<int>(look), svg_) : "";
     if (Bitmap kept = keeps ? picture_cache::Find(key, width, height) : Bitmap(); !kept.Pixels.empty()) return kept;
-    Bitmap bitmap = Rasterise_(width, height);
+    Bitmap bitmap =
+        keeps ? RecentDrawings::Shared().FindOrAdd(id_, width, height, [&] { return Rasterise_(width, height); })
+              : Rasterise_(width, height);
     if (look == Look::Grey) MakeGrey(bitmap);
     if (look == Look::Silhouette) MakeSilhouette(bitmap);
     if (keeps && bitmap.Width == width && bitmap.Height == height) picture_cache::Keep(key, bitmap);
