@@ -9,6 +9,8 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/services/buff_observer.h"
+#include "engine/widgets/text.h"
+#include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
 #include "social/model/chat_contents.h"
 #include "social/model/emoticons.h"
@@ -31,6 +33,22 @@ TEST_F(HudTest, ABarShowsALoweredMaximumAndSurvivesNone) {
   bar.SetValues(0, 0, 0);
   EXPECT_EQ(amount("fill"), 0);
   EXPECT_EQ(amount("block"), 0);
+}
+
+TEST_F(HudTest, ManaPastTheArcanesCostShowsAFullGauge) {
+  PokerManaBarView& mana = Get<SelfPlayerInfoView>().Mana();
+  const Object& gauge = mana.GetObject();
+  mana.SetArcaneActiveType(ArcaneActiveType::Initiative);
+  mana.SetMax(10);
+  for (const auto& [current, isReady] : {std::pair{7, false}, {10, true}, {13, true}, {0, false}}) {
+    mana.SetCurrent(current, 1000);
+    EXPECT_EQ(gauge.Find("label")->Get<Text>()->GetText(), Format("{0}/10", current));
+    EXPECT_EQ(gauge.Find("ready")->IsActive(), isReady) << current;
+  }
+  mana.SetArcaneActiveType(ArcaneActiveType::Passive);
+  mana.SetCurrent(13, 1000);
+  EXPECT_FALSE(gauge.Find("ready")->IsActive());
+  EXPECT_TRUE(gauge.Find("full")->IsActive());
 }
 
 TEST_F(HudTest, ABuffRegainedAfterItsCleanseStaysOnTheStrip) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/fields.h"
 #include "framework/text/format.h"
 
 namespace zandrel {
@@ -77,10 +78,15 @@ void PokerManaBarView::SetCurrent(int current, int limit) {
   Refresh_();
 }
 
+// Mana goes on gathering past the arcane's cost, up to the battle's limit, and what is over is kept for the next use.
+// A full gauge therefore says so in gold, so that 13/10 reads as ready with 3 to spare.
 void PokerManaBarView::Refresh_() {
+  const bool isFull = current_ >= max_;
   text_->SetText(Format("{0}/{1}", current_, max_));
+  text_->SetColor(ThemeColor(isFull && max_ > 0 ? "legend" : "text"));
   (isPassive_ ? passiveBar_ : initiativeBar_)->SetFillAmount(Share(current_, max_));
-  passiveFullEffect_->SetActive(isPassive_ && current_ >= max_);
+  passiveFullEffect_->SetActive(isPassive_ && isFull);
+  readyEffect_->SetActive(!isPassive_ && isFull && max_ > 0);
 }
 
 void LockCountView::SetCount(int count) {

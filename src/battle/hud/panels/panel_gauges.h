@@ -56,6 +56,7 @@ class PokerManaBarView : public LimitedGaugeView {
   Child<Box> initiativeBar_{this, "fill"};
   Child<Box> passiveBar_{this, "passive"};
   Child<Object> passiveFullEffect_{this, "full"};
+  Child<Object> readyEffect_{this, "ready"};
   bool isPassive_ = false;
   int max_ = 0;
   int current_ = 0;
