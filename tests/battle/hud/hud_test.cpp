@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "battle/hud/buffs/active_buff_pop_ups.h"
@@ -49,6 +50,19 @@ TEST_F(HudTest, ManaPastTheArcanesCostShowsAFullGauge) {
   mana.SetCurrent(13, 1000);
   EXPECT_FALSE(gauge.Find("ready")->IsActive());
   EXPECT_TRUE(gauge.Find("full")->IsActive());
+}
+
+TEST_F(HudTest, ABuffIconIsATapTarget) {
+  const Object& strip = Inject<PlayerBuffView, RoundBattleSelfBuffTag>()->GetObject();
+  Enter();
+  Self().LockArcaneCount = Self().LockPokerCount = 1;
+  Get<BuffObserver>().UpdateBuffFromServer(PlayerType::Self);
+  const Object& first = *strip.Find("LockPokerBuffIconView");
+  const Object& second = *strip.Find("LockArcaneBuffIconView");
+  const Vec2 size = first.Rect().Size();
+  EXPECT_GE(std::min(size.x, size.y), 64);
+  // Neighbours' hit areas don't overlap.
+  EXPECT_GE(std::abs(second.Rect().LocalPosition().x - first.Rect().LocalPosition().x), size.x);
 }
 
 TEST_F(HudTest, ABuffRegainedAfterItsCleanseStaysOnTheStrip) {
