@@ -61,6 +61,16 @@ TEST_F(EndingTest, TheResultWaitsForTheReplayAndItsButtonForTheServer) {
   EXPECT_FALSE(Get<BattleGameResultTxtModel>().CheckHasNotDisplayedYetData());
 }
 
+TEST_F(EndingTest, TheChatStaysWithTheResultButOffersNoSurrender) {
+  claims_.Answer = Victory();
+  ReachDeploy();
+  Play("tap chat_button/chat\nexpect chat_picker/surrender\ntap chat_picker/cancel");
+  Receive(GameResultPacket{BattleResult::Win});
+  Get<EndBattleGameFacade>().SendClaimBattleCommand();
+  Get<EndBattleGameFacade>().OnGameOver();
+  Play("wait battle_result/win\ntap chat_button/chat\nexpect chat_picker\nexpect no chat_picker/surrender");
+}
+
 TEST_F(EndingTest, AFailedClaimStillLetsThePlayerGo) {
   ReachDeploy();
   ConfirmSurrender(BattleResult::Win);

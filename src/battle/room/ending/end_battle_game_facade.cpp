@@ -142,6 +142,7 @@ void EndBattleGameFacade::ClearTable_() {
   for (const PlayerType side : kPlayerTypes) playerPanels_->Hide(side);
   chatButton_->ShowButtonAfterCheckRoomType();
   surrenderButtons_->HideOutsideButton();
+  surrenderButtons_->HideInsideButton();
 }
 
 void EndBattleGameFacade::OpenPanel_() {

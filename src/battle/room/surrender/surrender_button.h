@@ -29,6 +29,8 @@ class SurrenderButtonPresenter {
   void Initialize();
   void ShowOutsideButtonAfterCheckRoomType();
   void HideOutsideButton() { outside_->SetButtonActive(false); }
+  // Once the battle is over, the chat panel, which stays with the result, offers no surrender.
+  void HideInsideButton() { inside_->SetButtonActive(false); }
   void SetButtonMaskAfterCheck();
   void RegisterOnClickEvent(const Callback<>& action);
 
