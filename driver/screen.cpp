@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "driver/extension.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/files/csv_table.h"
 #include "framework/localization/language.h"
+#include "framework/text/strings.h"
 
 namespace zandrel {
 namespace {
@@ -50,29 +52,21 @@ const Text* LabelOf(const Object& object) {
   return label && label->IsRunning() ? label : nullptr;
 }
 
+// What a label reads as: a no-break space, which some languages put around a number, reads as a space.
+std::string ReadingOf(const Text& label) { return Replace(label.VisibleText(), "\u00A0", " "); }
+
 // One step of a target's path.
 struct Segment {
   bool Matches(const Object& object) const {
     if (!IsText) return object.Name() == Pattern;
     const Text* label = LabelOf(object);
-    return label && MatchesPattern(label->VisibleText(), Pattern);
+    return label && MatchesPattern(ReadingOf(*label), Pattern);
   }
 
   std::string Pattern;
   bool IsText = false;
   std::optional<int> Index;
 };
-
-// The key's text as it is read, with a wildcard for each placeholder.
-std::string PatternOfKey(const std::string& key) {
-  std::string pattern;
-  bool isInPlaceholder = false;
-  for (const char byte : StripMarkup(TextLanguage::Resolve(key))) {
-    if (!isInPlaceholder) pattern += byte == '{' ? '*' : byte;
-    isInPlaceholder = byte == '{' || (isInPlaceholder && byte != '}');
-  }
-  return pattern;
-}
 
 Segment TakeSegment(std::string_view& path) {
   const bool isQuoted = path.starts_with('"');
@@ -176,6 +170,28 @@ void CheckLabel(const Text& label, std::vector<std::string>& blemishes) {
   if (text.find("{0") != std::string::npos) report("has an unfilled placeholder");
 }
 
+// `TABLE:KEY:COLUMN`: a cell of one of the language's other text tables, TABLE.csv anywhere in its folder.
+std::string TableText(std::string_view table, std::string_view keyAndColumn) {
+  const size_t colon = keyAndColumn.find(':');
+  if (colon == std::string_view::npos) throw DriverError("a table's text is named as @TABLE:KEY:COLUMN");
+  const std::string_view key = keyAndColumn.substr(0, colon);
+  const std::string_view column = keyAndColumn.substr(colon + 1);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(LanguageSetting::GetLocalizationRootPath())) {
+    if (entry.path().stem().string() != table || entry.path().extension() != ".csv") continue;
+    const CsvTable rows = CsvTableLoader::Load(entry.path().string(), 0);
+    const CsvRow header = rows.GetRow(0);
+    int index = 1;
+    while (index < header.Count() && header.Text(index) != column) ++index;
+    if (index == header.Count()) throw DriverError(fmt::format("{} has no column {}", table, column));
+    for (int i = 1; i < rows.GetTotalCounts(); ++i) {
+      const CsvRow row = rows.GetRow(i);
+      if (row.Text(0) == key) return row.EscapedText(index);
+    }
+    throw DriverError(fmt::format("{} has no row {}", table, key));
+  }
+  throw DriverError(fmt::format("there is no text table {}", table));
+}
+
 }  // namespace
 
 std::vector<Object*> FindWidgets(std::string_view target, Sight sight) {
@@ -200,12 +216,25 @@ std::vector<Object*> FindWidgets(std::string_view target, Sight sight) {
 
 std::string TextOf(const Object& widget) {
   const Text* label = LabelOf(widget);
-  std::string text = label ? label->VisibleText() : "";
+  std::string text = label ? ReadingOf(*label) : "";
   for (const Object* child : widget.Children()) {
     const std::string part = ShowsAnything(*child) ? TextOf(*child) : "";
     text += (text.empty() || part.empty() ? "" : " ") + part;
   }
   return text;
+}
+
+std::string PatternOfKey(std::string_view key) {
+  const size_t colon = key.find(':');
+  const std::string text = colon == std::string_view::npos ? TextLanguage::Resolve(std::string(key))
+                                                           : TableText(key.substr(0, colon), key.substr(colon + 1));
+  std::string pattern;
+  bool isInPlaceholder = false;
+  for (const char byte : StripMarkup(text)) {
+    if (!isInPlaceholder) pattern += byte == '{' ? '*' : byte;
+    isInPlaceholder = byte == '{' || (isInPlaceholder && byte != '}');
+  }
+  return pattern;
 }
 
 bool MatchesPattern(std::string_view text, std::string_view pattern) {

@@ -17,10 +17,13 @@ enum class Sight { Visible, AlsoScrolledAway };
 // The widgets that `target` names, back to front.
 std::vector<Object*> FindWidgets(std::string_view target, Sight sight = Sight::Visible);
 
-// The texts that a widget and its visible descendants show, joined by spaces.
+// The texts that a widget and its visible descendants show, joined by spaces; a no-break space reads as a space.
 std::string TextOf(const Object& widget);
 // In a pattern `*` stands for any run of characters.
 bool MatchesPattern(std::string_view text, std::string_view pattern);
+// A text key's text in the language being played, or `TABLE:KEY:COLUMN` of another of its text tables, as it is read,
+// with a `*` in place of each placeholder.
+std::string PatternOfKey(std::string_view key);
 
 // False for a button or a text field that is not interactable, and for whatever lies within one.
 bool IsEnabled(const Object& widget);

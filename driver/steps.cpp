@@ -146,7 +146,14 @@ Complaint ReadExpectation(StepArguments& arguments) {
       return Count(widgets) == count ? "" : fmt::format("is there {} times", widgets.size());
     };
   }
-  return [pattern = arguments.Text()](const std::vector<Object*>& widgets) {
+  // Texts in quotes and `@Key`s, the texts of those keys in the language being played, read one after another.
+  std::string pattern;
+  while (!arguments.AtEnd()) {
+    const bool isKey = StepArguments(arguments).Target().starts_with('@');
+    const std::string text = arguments.Text();
+    pattern += isKey ? PatternOfKey(text.substr(1)) : text;
+  }
+  return [pattern](const std::vector<Object*>& widgets) {
     const auto reads = [&](const Object* widget) { return MatchesPattern(TextOf(*widget), pattern); };
     return std::ranges::any_of(widgets, reads) ? "" : fmt::format("reads {:?}", TextOf(*widgets.front()));
   };

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "framework/localization/localization.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -80,6 +81,27 @@ TEST_F(DrivingTest, StepsFailWithTheirLineAndReason) {
   };
   for (const auto& [script, reason] : cases) ExpectFailure(script, reason);
   EXPECT_EQ(clicks_, "");
+}
+
+TEST_F(DrivingTest, ReadsTextsByTheirKeysInTheLanguagePlayed) {
+  LocalizationTextDefineModel texts;
+  texts.LoadLocalization();
+  Show(R"(<Text name="reason" text="Place a hero on every row."/> <Text name="tile" y="100" text="x3 Legend Chest"/>
+          <Text name="arcane" y="200" text="War Cry"/>)"
+       "<Text name=\"shield\" y=\"300\" text=\"Gain\u00A080 shield\"/>");
+  Play(R"(expect reason @ButtonMsgHeroEmpty
+          expect tile "x3 " @ChestLegend
+          expect @LocalizationArcane:1:Name
+          expect shield @skill_texts:AddShield:text
+          expect shield "Gain 80 shield")");
+  const std::pair<std::string, std::string> cases[] = {
+      {"expect tile \"x4 \" @ChestLegend", "reads \"x3 Legend Chest\""},
+      {"expect arcane @LocalizationArcane:0:Name", "reads \"War Cry\""},
+      {"expect arcane @LocalizationArcane:1:Title", "has no column Title"},
+      {"expect arcane @LocalizationArcane:99:Name", "has no row 99"},
+      {"expect arcane @Nowhere:1:Name", "no text table Nowhere"},
+  };
+  for (const auto& [script, reason] : cases) ExpectFailure(script, reason);
 }
 
 TEST_F(DrivingTest, ATapWaitsForItsWidgetToArrive) {
