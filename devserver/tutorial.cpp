@@ -17,6 +17,11 @@ namespace {
 using enum TutorialAwardType;
 using Awards = std::vector<PurchasePackDefine>;
 
+struct Enrolment {
+  int StartProgress = 0;
+  bool RecordsCardTutorial = true;
+};
+
 struct TutorialRecord {
   std::vector<TutorialAwardType> PaidAwards;
   int LastStep = 0;
@@ -33,6 +38,16 @@ Awards PayFirstLevel(Account& account) {
   AddPlayerExp(account, kPlayerExp);
   return GrantAwards(account, {MakeAward(CommonAwardType::Hero, kSpareCardHero, 1),
                                MakeAward(CommonAwardType::Credit, 0, kSpareCredits)});
+}
+
+// The card tutorial applies its level-up award whether it is played to the end or skipped, so the award also records
+// the card tutorial as done: the next start opens the battle tutorial.
+Awards PayCardTutorial(Account& account) {
+  if (account.GetRealm().Memory<Enrolment>().RecordsCardTutorial) {
+    int& progress = account.State<Profile>().FeedStep;
+    progress = std::max(progress, static_cast<int>(TutorialStepType::BattleTalkStep));
+  }
+  return PayFirstLevel(account);
 }
 
 int ChestOf(Account& account, ChestName kind) { return account.GetRealm().Memory<ChestCatalog>().Chest(kind, 1).Id; }
@@ -56,7 +71,7 @@ struct TutorialAward {
 };
 
 constexpr TutorialAward kAwards[] = {
-    {HeroLevelUp, TutorialStepType::CardStep, PayFirstLevel},
+    {HeroLevelUp, TutorialStepType::CardStep, PayCardTutorial},
     {WinBattle1, TutorialStepType::FreeBattleStep1, PayBattleCredits},
     {WinBattle2, TutorialStepType::FreeBattleStep2, PayBattleCredits},
     {WinChest, TutorialStepType::FreeBattleStep2, PayWonChest},
@@ -94,10 +109,6 @@ SetTutorialProgressResultPackage AdvanceProgress(Account& account) {
   return GetProgress(account);
 }
 
-struct Enrolment {
-  int StartProgress = 0;
-};
-
 // An account that starts finished has a name, but none of the awards.
 void Enrol(Account& account) {
   Profile& profile = account.State<Profile>();
@@ -105,10 +116,13 @@ void Enrol(Account& account) {
   if (profile.FeedStep >= Profile::kTutorialDone) profile.Name = "Guest" + account.Tag().substr(0, 4);
 }
 
-// server tutorial PROGRESS|done: where the accounts that are made from now on start.
+// server tutorial PROGRESS|done [unrecorded]: where the accounts that are made from now on start; "unrecorded" plays a
+// server that leaves the progress at 0 when the card tutorial ends.
 void SetStartProgress(Realm& realm, const Words& words) {
   const std::string& start = At(words, 0);
-  realm.Memory<Enrolment>().StartProgress = start == "done" ? Profile::kTutorialDone : ParseInt(start);
+  Enrolment& enrolment = realm.Memory<Enrolment>();
+  enrolment.StartProgress = start == "done" ? Profile::kTutorialDone : ParseInt(start);
+  enrolment.RecordsCardTutorial = words.size() < 2 || At(words, 1) != "unrecorded";
 }
 
 const Feature kTutorial([](Routes& routes) {

@@ -74,8 +74,19 @@ TEST_F(BattleTutorialTest, ARestartAtEachStageResumesThereAndPaysNothingTwice) {
   ExpectOneChestInTheSlots();
 }
 
-TEST_F(BattleTutorialTest, ARestartBeforeTheProgressMovesRepeatsTheOfferButNotItsAward) {
+// The card tutorial's award records its end, so the battle tutorial has nothing to repair, now or after a restart.
+TEST_F(BattleTutorialTest, TheCardTutorialsEndIsRecordedWithItsAward) {
   StartAt(0);
+  Play("tap watch_question/no\nwait word_banner\nserver expect SetTutorialProgress 0");
+  EXPECT_EQ(Progress(), 1);
+  Relaunch();
+  Play("wait word_banner\nexpect no watch_question\nserver expect SetTutorialProgress 0");
+  EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(BattleTutorialTest, ARestartBeforeTheProgressMovesRepeatsTheOfferButNotItsAward) {
+  Play("server tutorial 0 unrecorded");
+  driver_.RunFile(JourneyPath("parts/log-in.drive"));
   Play("allow \"Auto plus one\"\nserver fail SetTutorialProgress\ntap watch_question/no\nwait network_panel/confirm");
   const std::string afterSkip = Wallet();
   Relaunch();

@@ -159,7 +159,6 @@ TEST_F(CardTutorialTest, TheLobbyIsMadeUpUntilTheLevelUpIsConfirmed) {
 TEST_F(CardTutorialTest, SkippingInTheMidstOfAReplayLeavesNothingBehind) {
   ASSERT_NO_FATAL_FAILURE(PlayUntil("start_spot"));
   Play(R"(
-    allow "Auto plus one"
     tap start_spot/spot
     wait guide/hint
     tap tutorial_skip/skip
