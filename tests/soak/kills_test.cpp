@@ -212,8 +212,7 @@ TEST_P(KillsTest, NextStartReachesTheLobbyWithNothingLostOrPaidTwice) {
   const int kills = SoakSize(1, 5);
   int done = 0;
   if (GetParam() % 2 == 0) {
-    RunBesideJourneys(driver_,
-                      "server tutorial 0\nallow \"Auto plus one tutorial progress\"\ninclude parts/log-in.drive");
+    RunBesideJourneys(driver_, "server tutorial 0\ninclude parts/log-in.drive");
     if (PlayKilling(kTutorials)) {
       ++done;
       const auto canGoOn = [] { return !FindTappables().empty() || !FindWidgets("guide/hint").empty(); };

@@ -60,7 +60,7 @@ class TutorialRandomTapsTest : public RandomTapsTest {};
 
 TEST_P(TutorialRandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
   constexpr int kStages[] = {0, 1, 2, 5, 6};
-  Play("allow \"Auto plus one\"\nserver tutorial " + std::to_string(kStages[(GetParam() - 1) % std::size(kStages)]));
+  Play("server tutorial " + std::to_string(kStages[(GetParam() - 1) % std::size(kStages)]));
   driver_.RunFile(JourneyPath("parts/log-in.drive"));
   Wanderer wanderer(driver_, GetParam());
   try {
