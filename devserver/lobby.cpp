@@ -6,6 +6,7 @@
 #include "devserver/battle/battle_awards.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/arena.h"
+#include "devserver/rewards/season_pass.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
@@ -34,6 +35,7 @@ struct HolidayProgress {
 };
 
 int MostExtraCredits(int rank) { return 400 + 100 * rank; }
+int MostExtraFlags(int rank) { return 20 + 5 * rank; }
 
 GetCommunityButtonDefineResultPackage GetCommunityButtonDefine(Realm&) {
   GetCommunityButtonDefineResultPackage answer;
@@ -49,7 +51,7 @@ GetCommunityButtonDefineResultPackage GetCommunityButtonDefine(Realm&) {
 GetHolidayDoubleDefineResultPackage GetHolidayDoubleDefine(Realm&) {
   DoubleTableDefine table;
   for (int rank = 1; rank <= kHolidayRanks; ++rank) {
-    table.FlagDefines.push_back({.ArenaRank = rank, .TotalAwardCount = 20 + 5 * rank, .PerFlagGainCount = 1});
+    table.FlagDefines.push_back({.ArenaRank = rank, .TotalAwardCount = MostExtraFlags(rank), .PerFlagGainCount = 1});
     table.CreditDefines.push_back(
         {.ArenaRank = rank, .TotalAwardCount = MostExtraCredits(rank), .PerFlagGainCount = 1});
   }
@@ -71,17 +73,15 @@ GetHolidayDoubleScheduleResultPackage GetHolidayDoubleSchedule(Realm& realm) {
   return answer;
 }
 
-// TODO(rewards): season pass: double its flags likewise
-void DoubleCredits(Account& account, const BattleCreditsWon& won) {
+// A running holiday of the type doubles `won`, up to its most for the player's rank.
+void Double(Account& account, HolidayDoubleType type, int (*most)(int rank), int& won) {
   for (const Holiday& holiday : account.GetRealm().Memory<Holidays>().All) {
-    if (holiday.Type != HolidayDoubleType::Credit || account.Now() < holiday.Start || account.Now() >= holiday.End)
-      continue;
+    if (holiday.Type != type || account.Now() < holiday.Start || account.Now() >= holiday.End) continue;
     HolidayProgress& progress = account.State<HolidayProgress>();
     if (progress.HolidayStart != holiday.Start) progress = {.HolidayStart = holiday.Start};
-    const int extra =
-        std::clamp(MostExtraCredits(account.State<ArenaStanding>().Rank) - progress.DoubleCount, 0, won.Credits);
+    const int extra = std::clamp(most(account.State<ArenaStanding>().Rank) - progress.DoubleCount, 0, won);
     progress.DoubleCount += extra;
-    won.Credits += extra;
+    won += extra;
     return;
   }
 }
@@ -93,7 +93,12 @@ const Feature kLobby([](Routes& routes) {
   routes.On<GetHolidayDoubleInfoCommand>([](Account& account) {
     return GetHolidayDoubleInfoResultPackage{account.Id(), account.State<HolidayProgress>().DoubleCount};
   });
-  routes.OnEvent<BattleCreditsWon>(DoubleCredits);
+  routes.OnEvent<BattleCreditsWon>([](Account& account, const BattleCreditsWon& won) {
+    Double(account, HolidayDoubleType::Credit, MostExtraCredits, won.Credits);
+  });
+  routes.OnEvent<BattleFlagsWon>([](Account& account, const BattleFlagsWon& won) {
+    Double(account, HolidayDoubleType::Flag, MostExtraFlags, won.Flags);
+  });
   routes.ScriptCommand("holiday", AddHoliday);
 });
 

@@ -1,4 +1,6 @@
 // Arena seasons: one for each calendar month. An account's season ends when it first asks about a later one.
+#include "devserver/seasons.h"
+
 #include "devserver/core/routes.h"
 #include "devserver/notices.h"
 #include "devserver/rewards/arena.h"
@@ -42,19 +44,16 @@ void EndSeason(Account& account, Seasons& seasons) {
 }
 
 GetSeasonInfoResultPackage GetSeasonInfo(Account& account) {
-  const DateTime now = account.Now();
-  const int seasonId = (now.Year() - kFirstYear) * kMonthsInYear + now.Month();
+  const SeasonWindow season = SeasonAt(account.Now());
   Seasons& seasons = account.State<Seasons>();
-  if (seasons.Current != 0 && seasons.Current < seasonId) EndSeason(account, seasons);
-  seasons.Current = seasonId;
+  if (seasons.Current != 0 && seasons.Current < season.Id) EndSeason(account, seasons);
+  seasons.Current = season.Id;
 
-  const DateTime start(now.Year(), now.Month(), 1);
-  const DateTime end(now.Year() + now.Month() / kMonthsInYear, now.Month() % kMonthsInYear + 1, 1);
   // The client tells seasons apart by name, so the name is the same in every language.
-  return {.CurrentSeasonID = seasonId,
-          .SeasonName = Format("S{0}", seasonId),
-          .SeasonSubName = start.ToString("yyyy.MM.dd") + " – " + end.AddDays(-1).ToString("MM.dd"),
-          .EndTime = TimeText(end)};
+  return {.CurrentSeasonID = season.Id,
+          .SeasonName = Format("S{0}", season.Id),
+          .SeasonSubName = season.Start.ToString("yyyy.MM.dd") + " – " + season.End.AddDays(-1).ToString("MM.dd"),
+          .EndTime = TimeText(season.End)};
 }
 
 GetArenaRankingRecordResultPackage GetArenaRankingRecord(Account& account,
@@ -71,4 +70,11 @@ const Feature kSeasons([](Routes& routes) {
 });
 
 }  // namespace
+
+SeasonWindow SeasonAt(DateTime time) {
+  return {.Id = (time.Year() - kFirstYear) * kMonthsInYear + time.Month(),
+          .Start = DateTime(time.Year(), time.Month(), 1),
+          .End = DateTime(time.Year() + time.Month() / kMonthsInYear, time.Month() % kMonthsInYear + 1, 1)};
+}
+
 }  // namespace zandrel::devserver

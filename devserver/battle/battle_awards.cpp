@@ -10,6 +10,7 @@
 #include "devserver/rewards/chest_slots.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
+#include "devserver/rewards/season_pass.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -18,7 +19,8 @@ constexpr int kTrophiesAtStake = 30;
 constexpr int kTrophyGapForOneMore = 20;
 constexpr int kMostTrophiesForGap = 10;
 constexpr int kRanksUntilFullLoss = 6;
-constexpr int kExpByResult[] = {2, 6, 4};  // By BattleResult.
+constexpr int kExpByResult[] = {2, 6, 4};    // By BattleResult.
+constexpr int kFlagsByResult[] = {2, 5, 3};  // The season pass's, likewise.
 
 // Wins go round this list.
 constexpr ChestName kChestCycle[] = {ChestName::Silver, ChestName::Silver, ChestName::Gold,   ChestName::Silver,
@@ -77,6 +79,7 @@ void PayBattleAward(Account& account, const Battle& battle, int playerIndex, std
   if (mode == GameMode::NormalGame || mode == GameMode::Playground) {
     if (result == BattleResult::Win) PayWin(account, award);
     AddPlayerExp(account, At(kExpByResult, result));
+    award.SeasonPassExp = AddSeasonPassFlags(account, At(kFlagsByResult, result));
   }
   BattleTally& tally = account.State<BattleTally>();
   if (mode == GameMode::NormalGame) {

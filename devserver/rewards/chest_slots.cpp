@@ -6,10 +6,10 @@
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/chests.h"
+#include "devserver/rewards/season_pass.h"
 #include "devserver/system_define.h"
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
-#include "net/protocols/lobby/login_data.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel::devserver {
@@ -31,12 +31,6 @@ struct ChestSlot {
 struct ChestSlots {
   std::vector<ChestSlot> Slots = std::vector<ChestSlot>(kChestSlotCount);
   RECORD(Slots)
-};
-
-// TODO(rewards): season pass: it sells this
-struct SeasonTicket {
-  int Level = 0;
-  RECORD(Level)
 };
 
 const ChestDefineData& ChestOf(Account& account, const ChestSlot& slot) {
@@ -116,8 +110,7 @@ OpenChestResultPackage OpenChest(Account& account, const OpenChestPackage& reque
 ReserveChestResultPackage ReserveChest(Account& account, const ReserveChestPackage& request) {
   ChestSlot& slot = FilledSlot(account, request.SlotID);
   const bool isTaken = std::ranges::any_of(account.State<ChestSlots>().Slots, &ChestSlot::IsReserved);
-  if (account.State<SeasonTicket>().Level == 0 || slot.IsStarted || isTaken || !IsAnyCountingDown(account))
-    throw Refusal();
+  if (SeasonPassTier(account) == 0 || slot.IsStarted || isTaken || !IsAnyCountingDown(account)) throw Refusal();
   slot.IsReserved = true;
   return {};
 }
@@ -159,10 +152,6 @@ const Feature kChestSlots([](Routes& routes) {
   routes.On<ReserveChestCommand>(ReserveChest);
   routes.On<ClaimChestCommand>(ClaimChest);
   routes.On<ClaimChestWithAdCommand>(ClaimChestWithAd);
-  routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage& answer) {
-    answer.SeasonPassInfo.TicketLevel = account.State<SeasonTicket>().Level;
-  });
-  routes.AccountState("season-ticket", [](Account& account) { account.State<SeasonTicket>().Level = 1; });
   routes.ScriptCommand("chest", GiveChests);
 });
 

@@ -12,6 +12,7 @@
 
 #include "framework/files/txt_model.h"
 #include "net/command.h"
+#include "net/steps.h"
 
 namespace zandrel {
 
@@ -179,6 +180,20 @@ class CachedTaggedDefineList : public DefineOfItems<CommandType, TaggedDefine<De
     for (const auto& item : items) defines.push_back(item.MsgDefine);
     Store_(defines);
   }
+};
+
+// A define as a step of a chain of requests: `&Get<DefineStep<GetSeasonPassDefineQueueCommand>>()`. The file
+// serves if it can.
+template <class Define>
+class DefineStep : public BaseContinuouslySendQueuedCommand {
+ public:
+  void Execute() override {
+    define_->RegisterOnEndOfExecuted(onEnd_);
+    define_->ExecuteWithTryLoadFileFirst();
+  }
+
+ private:
+  Inject<Define> define_;
 };
 
 // Requests defines one after another. Each owner keeps its own, as a plain field.

@@ -42,8 +42,7 @@ void ReissueBattleResultFacade::OpenPanel_(const GameResultDisplayData& result) 
 
 void ReissueBattleResultFacade::OnPanelClosed_() {
   view_->View().Hide();
-  // TODO(rewards): season pass: GetSeasonPassInfo, after the currencies
-  chain_.Run({getCurrencies_, getAccelerator_, getChests_}, [this] { onEnd_.RunOnce(true); });
+  chain_.Run({getCurrencies_, getSeasonPass_, getAccelerator_, getChests_}, [this] { onEnd_.RunOnce(true); });
 }
 
 void ReissueBattleResultModule(Kernel& kernel) {

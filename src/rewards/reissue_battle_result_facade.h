@@ -4,6 +4,7 @@
 #include "battle/widgets/game_result.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
+#include "rewards/model/season_pass.h"
 #include "store/model/chest_slots.h"
 #include "store/model/currencies.h"
 
@@ -28,6 +29,7 @@ class ReissueBattleResultFacade {
   Inject<BattleGameResultTxtModel> stored_;
   Inject<GameResultDisplayDataBuilder> builder_;
   Inject<UpdateCurrencyDisplayQueueCommand> getCurrencies_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPass_;
   Inject<GetChestAcceleratorDateQueueCommand> getAccelerator_;
   Inject<GetChestSlotInfoQueueCommand> getChests_;
   Inject<ILazyViewFactory<ReissueBattleResultView>> view_;

@@ -19,6 +19,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/model/holiday_doubles.h"
+#include "rewards/model/season_pass.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
@@ -47,7 +48,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       // TODO(offers): GetRecommendPackInfo
       // TODO(social): GetPlayerIdentityInfo
-      // TODO(rewards): season pass: GetSeasonPassInfo
+      &Get<GetSeasonPassInfoQueueCommand>(),
       &Get<GetArenaRankQueueCommand>(),
       &Get<GetChestAcceleratorDateQueueCommand>(),
       &Get<GetHeroAchievementInfoQueueCommand>(),

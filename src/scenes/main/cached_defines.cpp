@@ -10,6 +10,7 @@
 #include "lobby/model/links.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/novice_login.h"
+#include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 
@@ -84,8 +85,8 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(offers): GetAllGiftPackDefineQueueCommand
   // TODO(rewards): event quests: GetPeriodEventQuestDefineQueueCommand
   // TODO(store): evolve store: GetEvolveStoreDefineQueueCommand
-  // TODO(rewards): season pass: GetSeasonPassDefineQueueCommand
-  // TODO(rewards): season pass: GetSeasonPassPremiumDefineQueueCommand
+  Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
+  Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
   // TODO(modes): draw event: AIDrawEventCanClaimGiftLocalTxtModel
   // TODO(modes): draw event: AIDrawEventGiftLocalTxtModel

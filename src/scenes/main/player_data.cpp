@@ -18,6 +18,7 @@
 #include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/novice_login.h"
+#include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
@@ -39,9 +40,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetNoviceLoginAwardStateQueueCommand>(),
       &Get<GetPlayerCurrencyQueueCommand>(),
       &Get<GetPlayerAllHeroesInfoQueueCommand>(),
-      // TODO(rewards): season pass: GetCurrentSeasonPassInfo
-      // TODO(rewards): season pass: GetSeasonPassDefine
-      // TODO(rewards): season pass: GetSeasonPassPremiumDefine
+      &Get<GetCurrentSeasonPassInfoQueueCommand>(),
+      &Get<DefineStep<GetSeasonPassDefineQueueCommand>>(),
+      &Get<DefineStep<GetSeasonPassPremiumDefineQueueCommand>>(),
       // TODO(rewards): quests: GetQuestInfo
       // TODO(store): daily store: GetDailyStoreInfo
       // TODO(rewards): quests: GetDailyGiftInfo

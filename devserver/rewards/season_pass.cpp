@@ -1,0 +1,254 @@
+#include "devserver/rewards/season_pass.h"
+
+#include <algorithm>
+
+#include "devserver/core/routes.h"
+#include "devserver/rewards/awards.h"
+#include "devserver/seasons.h"
+#include "devserver/wallet.h"
+#include "engine/base/checked.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+#include "net/protocols/common/chest_name.h"
+#include "net/protocols/lobby/login_data.h"
+#include "net/protocols/rewards/season_pass.h"
+#include "rewards/model/award_types.h"
+
+namespace zandrel::devserver {
+namespace {
+
+using enum CommonAwardType;
+
+constexpr int kPremiumLevels = 10;
+constexpr int kTopLevel = kNormalLevels + kPremiumLevels - 1;
+constexpr int kFirstOpenSlot = 0;  // On the season's first day; one more opens each day.
+constexpr int kGoldSetExp = 20;
+constexpr int kGoldOfSet = 100;
+constexpr int kGoldLimit = 1000;
+// What a ticket costs in cents, which are vouchers, by the tier held and the tier bought.
+constexpr int kTicketCents[2][3] = {{0, 899, 1299}, {0, 0, 399}};
+
+constexpr int kRefused = 1;
+constexpr int kNotEnoughDiamonds = 2;
+constexpr int kNothingToClaim = 2;
+
+SeasonPassLevel NormalLevel(int level) {
+  SeasonPassLevel row{.Level = level, .RequiredEXP = 5 + level, .UnlockLvPrice = 40 + 2 * level};
+  const auto set = [](int& type, int& id, int& number, CommonAwardType kind, int item, int count) {
+    type = static_cast<int>(kind);
+    id = item;
+    number = count;
+  };
+  if (level % 5 == 4) {
+    set(row.NormalAwardType, row.NormalAwardID, row.NormalAwardNum, AutoChest, static_cast<int>(ChestName::Silver), 1);
+    set(row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum, AutoChest,
+        static_cast<int>(level % 10 == 9 ? ChestName::Magic : ChestName::Gold), 1);
+  } else if (level % 3 == 1) {
+    set(row.NormalAwardType, row.NormalAwardID, row.NormalAwardNum, Diamond, 0, 5 + level / 5 * 5);
+    set(row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum, ChestAccelerator, 0, 1800);
+  } else {
+    set(row.NormalAwardType, row.NormalAwardID, row.NormalAwardNum, Credit, 0, 100 + 20 * level);
+    set(row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum, Diamond, 0, 20 + level / 5 * 5);
+  }
+  return row;
+}
+
+SeasonPassPremiumLevel PremiumLevel(int level) {
+  const int step = level - kNormalLevels;
+  SeasonPassPremiumLevel row{.Level = level, .RequiredExp = 40, .UnlockLvPrice = 100};
+  if (step % 3 == 2) {
+    row.AwardType = AutoChest;
+    row.AwardID = static_cast<int>(ChestName::Giant);
+    row.AwardNum = 1;
+  } else {
+    row.AwardType = step % 3 == 0 ? Diamond : Credit;
+    row.AwardNum = step % 3 == 0 ? 60 : 2000;
+  }
+  return row;
+}
+
+int RequiredExp(int level) {
+  return level < kNormalLevels ? NormalLevel(level).RequiredEXP : PremiumLevel(level).RequiredExp;
+}
+
+int UnlockPrice(int level) {
+  return level < kNormalLevels ? NormalLevel(level).UnlockLvPrice : PremiumLevel(level).UnlockLvPrice;
+}
+
+// The last level whose free reward a player without a ticket may claim.
+int OpenSlot(const SeasonWindow& season, DateTime now) {
+  const int passingDays = static_cast<int>((now - season.Start).TotalDays());
+  return std::min(kNormalLevels - 1, kFirstOpenSlot + passingDays);
+}
+
+}  // namespace
+
+SeasonPassState& CurrentPass(Account& account) {
+  SeasonPassState& pass = account.State<SeasonPassState>();
+  const int season = SeasonAt(account.Now()).Id;
+  if (pass.Season != season) {
+    const int gathered = pass.Season == 0 ? 0 : pass.Gold;
+    pass = {.Season = season, .PreviousGold = pass.PreviousGold + gathered};
+  }
+  return pass;
+}
+
+namespace {
+
+AwardDefine GoldAward(int amount) { return MakeAward(Credit, 0, amount); }
+
+SeasonPassInfo InfoOf(Account& account) {
+  const SeasonPassState& pass = CurrentPass(account);
+  return {.Level = pass.Level,
+          .CurrentEXP = pass.Exp,
+          .TicketLevel = pass.Tier,
+          .ClaimNormalSlot = pass.ClaimNormalSlot,
+          .ClaimTicketSlot = pass.ClaimTicketSlot,
+          .PremiumAwardSlot = pass.PremiumAwardSlot,
+          .CurrentCollectCurrency = GoldAward(pass.Gold),
+          .PreviousCollectCurrency = GoldAward(pass.PreviousGold)};
+}
+
+GetCurrentSeasonPassInfoResultPackage GetCurrentSeasonPassInfo(Account& account) {
+  const DateTime now = account.Now();
+  const SeasonWindow season = SeasonAt(now);
+  const int openSlot = OpenSlot(season, now);
+  // Once every level is open, the next change is the season's end; the client needs a date either way.
+  const DateTime nextOpen = openSlot < kNormalLevels - 1 ? now.Date().AddDays(1) : season.End;
+  return {.PassingDay = static_cast<int>((now - season.Start).TotalDays()),
+          .OpenSlot = openSlot,
+          .NextOpenDate = TimeText(std::min(nextOpen, season.End)),
+          .NextSeasonDate = TimeText(season.End)};
+}
+
+GetSeasonPassDefineResultPackage GetSeasonPassDefine() {
+  GetSeasonPassDefineResultPackage answer;
+  for (int level = 0; level < kNormalLevels; ++level) answer.SeasonPassLevelDefines.push_back(NormalLevel(level));
+  return answer;
+}
+
+GetSeasonPassPremiumDefineResultPackage GetSeasonPassPremiumDefine() {
+  GetSeasonPassPremiumDefineResultPackage answer;
+  for (int level = kNormalLevels; level <= kTopLevel; ++level) answer.PremiumDefines.push_back(PremiumLevel(level));
+  answer.OverflowDefine = {.AmountOfOneSetExp = kGoldSetExp,
+                           .AmountOfOneSetCurrency = GoldAward(kGoldOfSet),
+                           .AmountOfLimitCurrency = kGoldLimit,
+                           .Enabled = true};
+  return answer;
+}
+
+ClaimPassAwardResultPackage ClaimPassAward(Account& account, const ClaimPassAwardPackage& request) {
+  SeasonPassState& pass = CurrentPass(account);
+  const int slot = request.ClaimSlot;
+  int& claimed = request.IsTicketAward ? pass.ClaimTicketSlot : pass.ClaimNormalSlot;
+  const bool isOpen =
+      request.IsTicketAward ? pass.Tier > 0 : pass.Tier > 0 || slot <= OpenSlot(SeasonAt(account.Now()), account.Now());
+  if (slot >= kNormalLevels || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal(kRefused);
+  claimed = slot;
+  const SeasonPassLevel row = NormalLevel(slot);
+  const AwardDefine award = request.IsTicketAward
+                                ? AwardDefine{row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum}
+                                : AwardDefine{row.NormalAwardType, row.NormalAwardID, row.NormalAwardNum};
+  return {account.Id(), GrantAwards(account, {award}), 0};
+}
+
+// The slot is the level's place on the whole road, and every free and ticket reward comes first.
+ClaimPremiumPassAwardResultPackage ClaimPremiumPassAward(Account& account,
+                                                         const ClaimPremiumPassAwardPackage& request) {
+  SeasonPassState& pass = CurrentPass(account);
+  const int slot = request.ClaimSlot;
+  const bool isEarlierClaimed = pass.ClaimNormalSlot == kNormalLevels - 1 && pass.ClaimTicketSlot == kNormalLevels - 1;
+  if (pass.Tier < 2 || slot < kNormalLevels || slot > std::min(pass.Level, kTopLevel) ||
+      slot != pass.PremiumAwardSlot + 1 || !isEarlierClaimed)
+    throw Refusal(kRefused);
+  pass.PremiumAwardSlot = slot;
+  const SeasonPassPremiumLevel row = PremiumLevel(slot);
+  return {.PlayerID = account.Id(),
+          .AppliedAwards = GrantAwards(account, {MakeAward(row.AwardType, row.AwardID, row.AwardNum)})};
+}
+
+// Buys the level after the player's, which a player without a ticket may do up to the last opened level, and only a
+// premium ticket past the free levels.
+PurchasePassLevelResultPackage PurchasePassLevel(Account& account) {
+  SeasonPassState& pass = CurrentPass(account);
+  const bool isBeyondFree = pass.Level >= kNormalLevels - 1;
+  const bool isBeyondOpen = pass.Tier == 0 && pass.Level > OpenSlot(SeasonAt(account.Now()), account.Now());
+  if (pass.Level >= kTopLevel || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal(kRefused);
+  account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level), kNotEnoughDiamonds);
+  ++pass.Level;
+  return {account.Id(), 0};
+}
+
+// Paid with vouchers, or with a store's receipt, which this server takes as it comes.
+PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const PurchasePassTicketPackage& request) {
+  SeasonPassState& pass = CurrentPass(account);
+  if (request.TicketTier <= pass.Tier || request.TicketTier > 2 || request.Payload.empty()) throw Refusal(kRefused);
+  if (request.Payload == "Voucher") {
+    account.State<Wallet>().Spend(CurrencyType::Voucher, At(At(kTicketCents, pass.Tier), request.TicketTier), kRefused);
+  }
+  pass.Tier = request.TicketTier;
+  return {account.Id(), 0};
+}
+
+ClaimSeasonPassOverflowCurrencyResultPackage ClaimOverflow(Account& account) {
+  SeasonPassState& pass = CurrentPass(account);
+  if (pass.PreviousGold == 0) throw Refusal(kNothingToClaim);
+  const int gold = std::exchange(pass.PreviousGold, 0);
+  return {.Result = 0, .Awards = GrantAwards(account, {GoldAward(gold)})};
+}
+
+// server season-pass LEVEL [EXP]: puts the player there, as if the flags had brought him.
+void PlaceOnRoad(Account& account, const Words& words) {
+  SeasonPassState& pass = CurrentPass(account);
+  pass.Level = std::clamp(ParseInt(At(words, 0)), 0, kTopLevel);
+  pass.Exp = words.size() > 1 ? ParseInt(At(words, 1)) : 0;
+}
+
+// server season-claims NORMAL TICKET [PREMIUM]: the last claimed slot of each track.
+void SetClaims(Account& account, const Words& words) {
+  SeasonPassState& pass = CurrentPass(account);
+  pass.ClaimNormalSlot = ParseInt(At(words, 0));
+  pass.ClaimTicketSlot = ParseInt(At(words, 1));
+  if (words.size() > 2) pass.PremiumAwardSlot = ParseInt(At(words, 2));
+}
+
+const Feature kSeasonPass([](Routes& routes) {
+  routes.On<GetSeasonPassInfoCommand>(InfoOf);
+  routes.On<GetCurrentSeasonPassInfoCommand>(GetCurrentSeasonPassInfo);
+  routes.On<GetSeasonPassDefineCommand>([](Account&) { return GetSeasonPassDefine(); });
+  routes.On<GetSeasonPassPremiumDefineCommand>([](Account&) { return GetSeasonPassPremiumDefine(); });
+  routes.On<ClaimPassAwardCommand>(ClaimPassAward);
+  routes.On<ClaimPremiumPassAwardCommand>(ClaimPremiumPassAward);
+  routes.On<PurchasePassLevelCommand>(PurchasePassLevel);
+  routes.On<PurchasePassTicketCommand>(PurchasePassTicket);
+  routes.On<ClaimSeasonPassOverflowCurrencyCommand>(ClaimOverflow);
+  routes.Extend<GetLoginDataCommand>(
+      [](Account& account, GetLoginDataResultPackage& answer) { answer.SeasonPassInfo = InfoOf(account); });
+  routes.AccountState("season-ticket", [](Account& account) { CurrentPass(account).Tier = 1; });
+  routes.AccountState("season-premium", [](Account& account) { CurrentPass(account).Tier = 2; });
+  routes.AccountState("season-gold", [](Account& account) { CurrentPass(account).PreviousGold = 300; });
+  routes.ScriptCommand("season-pass", PlaceOnRoad);
+  routes.ScriptCommand("season-claims", SetClaims);
+});
+
+}  // namespace
+
+int SeasonPassTier(Account& account) { return CurrentPass(account).Tier; }
+
+// At the top, with the premium ticket, flags turn into gold until the season's limit.
+int AddSeasonPassFlags(Account& account, int flags) {
+  account.Raise(BattleFlagsWon{flags});
+  SeasonPassState& pass = CurrentPass(account);
+  pass.Exp += flags;
+  while (pass.Level < kTopLevel && pass.Exp >= RequiredExp(pass.Level)) pass.Exp -= RequiredExp(pass.Level++);
+  if (pass.Level < kTopLevel) return flags;
+  if (pass.Tier < 2) {
+    pass.Exp = 0;
+    return flags;
+  }
+  pass.Gold = std::min(kGoldLimit, pass.Gold + pass.Exp / kGoldSetExp * kGoldOfSet);
+  pass.Exp %= kGoldSetExp;
+  return flags;
+}
+
+}  // namespace zandrel::devserver
