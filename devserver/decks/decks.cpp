@@ -46,19 +46,6 @@ bool MayFieldHeroes(Account& account, const SavedDeck& deck) {
   return true;
 }
 
-bool MaySpend(Account& account, const std::string& masterySet) {
-  // Checked first, since the table's own reader logs what it cannot place.
-  const auto shapeOf = [](std::string set) {
-    std::ranges::replace_if(
-        set, [](char c) { return c >= '0' && c <= '9'; }, '0');
-    return set;
-  };
-  if (shapeOf(masterySet) != ToMasterySet(NoMasteryPoints(account.GetRealm()))) return false;
-  const MasteryPoints points = ParseMasterySet(masterySet);
-  return IsValidMasterySet(points, account.GetRealm().Memory<BoostCatalog>().Mastery) &&
-         CountMasteryPoints(points) <= account.State<Profile>().Lv;
-}
-
 void GiveStartingDecks(Account& account) {
   const GameMainDeckDefine& define = SystemDefine().MainDeckDefine;
   DeckCollection& collection = account.State<DeckCollection>();
@@ -67,7 +54,7 @@ void GiveStartingDecks(Account& account) {
     collection.Decks.push_back({.DeckID = define.FirstDeckID + index,
                                 .Heroes = {kStartingHeroes.begin(), kStartingHeroes.end()},
                                 .ArcaneID = kStartingArcane,
-                                .MasterySet = ToMasterySet(NoMasteryPoints(account.GetRealm())),
+                                .MasterySet = EmptyMasterySet(account.GetRealm()),
                                 .EvoSet = HeroTransStateConvertor::GetDefaultStatesString()});
   }
 }
@@ -132,13 +119,28 @@ const Feature kDecks([](Routes& routes) {
 
 SavedDeck GetSavedDeck(Account& account, int deckId) { return DeckOf(account, deckId); }
 
+std::string EmptyMasterySet(Realm& realm) { return ToMasterySet(NoMasteryPoints(realm)); }
+
+bool MaySpendMastery(Account& account, const std::string& masterySet) {
+  // Checked first, since the table's own reader logs what it cannot place.
+  const auto shapeOf = [](std::string set) {
+    std::ranges::replace_if(
+        set, [](char c) { return c >= '0' && c <= '9'; }, '0');
+    return set;
+  };
+  if (shapeOf(masterySet) != EmptyMasterySet(account.GetRealm())) return false;
+  const MasteryPoints points = ParseMasterySet(masterySet);
+  return IsValidMasterySet(points, account.GetRealm().Memory<BoostCatalog>().Mastery) &&
+         CountMasteryPoints(points) <= account.State<Profile>().Lv;
+}
+
 void SaveDeck(Account& account, SavedDeck deck) {
   SavedDeck& saved = DeckOf(account, deck.DeckID);
-  if (deck.MasterySet.empty()) deck.MasterySet = ToMasterySet(NoMasteryPoints(account.GetRealm()));
+  if (deck.MasterySet.empty()) deck.MasterySet = EmptyMasterySet(account.GetRealm());
   deck.EvoSet = HeroTransStateConvertor::ConvertToString(HeroTransStateConvertor::ConvertToEnum(deck.EvoSet));
   if (!MayFieldHeroes(account, deck)) throw Refusal(kBadHeroes);
   if (deck.ArcaneID != ArcaneIDType::None && !OwnsArcane(account, deck.ArcaneID)) throw Refusal(kArcaneNotOwned);
-  if (!MaySpend(account, deck.MasterySet)) throw Refusal(kBadMastery);
+  if (!MaySpendMastery(account, deck.MasterySet)) throw Refusal(kBadMastery);
   saved = std::move(deck);
 }
 

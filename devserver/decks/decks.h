@@ -33,6 +33,11 @@ struct DeckCollection {
 SavedDeck GetSavedDeck(Account& account, int deckId);
 void SaveDeck(Account& account, SavedDeck deck);
 
+// A set of no points, as a new deck has it.
+std::string EmptyMasterySet(Realm& realm);
+// A set of the table's shape, of talents that may hold those points, and within the account's level.
+bool MaySpendMastery(Account& account, const std::string& masterySet);
+
 // What the talents of a set add up to. Attack, life and shield increases are shares, such as 0.06.
 struct MasteryTotals {
   float operator[](MasteryEffectType type) const { return At(Values, type); }

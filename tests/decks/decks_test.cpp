@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "app/model/game_system_define.h"
-#include "decks/model/cooling_decks.h"
 #include "decks/model/deck_steps.h"
 #include "decks/model/hero_bag_parser.h"
 #include "devserver/accounts.h"
@@ -70,14 +69,6 @@ TEST(DeckModel, AMissingDeckTakesNoEdits) {
   decks.PutHero(3, 7, 0, Evolve);
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"GetTargetDeckTeamState failed, Not found by deckID: 3"});
   EXPECT_EQ(decks.GetHeroTransState(3, 0), Normal);
-}
-
-TEST(CoolingDecks, AreSortedAndOfferOnlyHumans) {
-  GetCoolingDeckInfoLocalModel model;
-  model.SetPackage(CoolingDeckType::Guild,
-                   {.DeckSets = {{.DeckID = 12}, {.DeckID = 10}}, .AvlHeroes = {80000, 10011, 90001}});
-  EXPECT_EQ(model.GetPackage(CoolingDeckType::Guild).DeckSets.front().DeckID, 10);
-  EXPECT_EQ(model.GetPackage(CoolingDeckType::Guild).AvlHeroes, std::vector{10011});
 }
 
 class DeckServerTest : public ServerTest {

@@ -7,7 +7,7 @@
 namespace zandrel {
 
 void DeckModule(Kernel& kernel) {
-  kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, HeroBagParser>();
+  kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, CoolingDeckParser, HeroBagParser>();
 }
 
 void GetDeckQueueCommand::Execute(int deckId) {

@@ -18,7 +18,7 @@ struct DeckSet {
   int DeckID = 0;
   std::string OpenTime;
   std::string Mastery;
-  ArcaneIDType ArcaneID = ArcaneIDType::AdditionalPoker;
+  ArcaneIDType ArcaneID = ArcaneIDType::None;  // Left out by the server: no arcane.
   std::vector<int> Heroes;
   std::string EvoSet;
   RECORD(DeckID, OpenTime, Mastery, ArcaneID, Heroes, EvoSet)
@@ -54,8 +54,7 @@ struct IsDeckCoolingResultPackage {
   std::vector<DeckResetTime> Decks;
   RECORD(Result, Decks)
 };
-using IsDeckDeckCoolingCommand =
-    Command<"IsDeckCooling", Server::App, IsDeckCoolingPackage, IsDeckCoolingResultPackage>;
+using IsDeckCoolingCommand = Command<"IsDeckCooling", Server::App, IsDeckCoolingPackage, IsDeckCoolingResultPackage>;
 
 struct SwitchCoolingMasteryPackage {
   std::string PlayerID;
@@ -131,7 +130,7 @@ struct SetCoolingDeckSetPackage {
   CoolingDeckType DeckType = CoolingDeckType::Guild;
   int DeckID = 0;
   std::string MasterySet;
-  ArcaneIDType ArcaneID = ArcaneIDType::AdditionalPoker;
+  ArcaneIDType ArcaneID = ArcaneIDType::None;
   std::vector<int> Heroes;
   std::string EvoSet;
   RECORD(PlayerID, DeckType, DeckID, MasterySet, ArcaneID, Heroes, EvoSet)

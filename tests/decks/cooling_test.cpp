@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "app/account_modules.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "app/model/time_unit_parser.h"
+#include "decks/model/cooling_decks.h"
+#include "decks/model/deck_steps.h"
+#include "devserver/heroes/heroes.h"
+#include "framework/localization/localization.h"
+#include "framework/records/json.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum HeroTransState;
+using enum CoolingDeckType;
+
+std::vector<int> Slots(std::initializer_list<int> first) {
+  std::vector<int> heroes(first);
+  heroes.resize(kDeckSlotCount, kNoHero);
+  return heroes;
+}
+
+TEST(CoolingDeckModel, KeepsThirteenSlotsTheirFormsAndOnlyHumansAvailable) {
+  GetCoolingDeckInfoLocalModel model;
+  model.SetPackage(Guild,
+                   {.DeckSets = {{.DeckID = 12}, {.DeckID = 10, .Heroes = {5, 6}, .EvoSet = "0_1"}, {.DeckID = 11}},
+                    .AvlHeroes = {80000, 10011, 90001}});
+  const GetCoolingDeckInfoResultPackage& stored = model.GetPackage(Guild);
+  EXPECT_EQ(stored.DeckSets[0].DeckID, 10);
+  EXPECT_EQ(stored.DeckSets[2].DeckID, 12);
+  EXPECT_EQ(stored.AvlHeroes, std::vector{10011});
+  EXPECT_EQ(stored.DeckSets[0].Heroes, Slots({5, 6}));
+  EXPECT_EQ(model.GetDeckHeroTransState(Guild, 0, 1), Evolve);
+  EXPECT_EQ(stored.DeckSets[1].ArcaneID, ArcaneIDType::None);
+  EXPECT_EQ(FromJson<DeckSet>(R"({"DeckID": 4})").ArcaneID, ArcaneIDType::None);
+
+  model.PutHeroToDeck(Guild, 0, 10011, 0, Evolve);
+  EXPECT_EQ(model.GetPackage(Guild).AvlHeroes, std::vector{5});
+  model.SwapDeckHero(Guild, 0, 0, 2);
+  EXPECT_EQ(model.GetDeck(Guild, 0).Heroes, Slots({kNoHero, 6, 10011}));
+  EXPECT_EQ(model.GetDeckHeroTransState(Guild, 0, 2), Evolve);
+  model.RemoveDeckHero(Guild, 0, 2);
+  EXPECT_EQ(model.GetDeckHeroTransState(Guild, 0, 2), Normal);
+  EXPECT_EQ(model.GetPackage(Guild).AvlHeroes, (std::vector{5, 10011}));
+  EXPECT_THROW(model.RemoveDeckHero(Guild, 3, 0), std::out_of_range);
+  EXPECT_THROW(model.RemoveDeckHero(ContestBattle, 0, 0), std::out_of_range);
+
+  model.SwitchArcaneWithProtocol({.DeckID = 11, .CurrentArcaneID = ArcaneIDType::Heal}, Guild);
+  model.SwitchArcaneWithProtocol({.DeckID = 99, .CurrentArcaneID = ArcaneIDType::AddShield}, Guild);
+  EXPECT_EQ(model.GetDeck(Guild, 1).ArcaneID, ArcaneIDType::Heal);
+  model.SetDeckOpeningTime(Guild, {{.DeckID = 12, .ResetTime = "later"}, {.DeckID = 7, .ResetTime = "never"}});
+  EXPECT_EQ(model.GetDeck(Guild, 2).OpenTime, "later");
+}
+
+TEST(CoolingDeckModel, SwapsAHeroInFromTheDeckOrTheAvailableOnes) {
+  struct Case {
+    int Slot, Hero;
+    std::vector<int> Deck, Available;
+  };
+  // The deck holds 1 and 2 in its first slots, and 3 is available.
+  const Case cases[] = {
+      {0, kNoHero, Slots({kNoHero, 2}), {3, 1}}, {0, 2, Slots({2, 1}), {3}},   {0, 3, Slots({3, 2}), {1}},
+      {2, 1, Slots({kNoHero, 2, 1}), {3}},       {2, 3, Slots({1, 2, 3}), {}}, {1, 2, Slots({1, 2}), {3}}};
+  for (const Case& each : cases) {
+    GetCoolingDeckInfoLocalModel model;
+    model.SetPackage(ContestBattle, {.DeckSets = {{.DeckID = 4, .Heroes = Slots({1, 2})}}, .AvlHeroes = {3}});
+    model.SwapHeroWithPackage({.DeckType = ContestBattle, .DeckID = 4, .SlotID = each.Slot, .SwapHeroID = each.Hero});
+    model.SwapHeroWithPackage({.DeckType = ContestBattle, .DeckID = 5, .SlotID = 0, .SwapHeroID = kNoHero});
+    EXPECT_EQ(model.GetDeck(ContestBattle, 0).Heroes, each.Deck) << each.Slot << " " << each.Hero;
+    EXPECT_EQ(model.GetPackage(ContestBattle).AvlHeroes, each.Available) << each.Slot << " " << each.Hero;
+  }
+}
+
+class CoolingServerTest : public ServerTest {
+ protected:
+  CoolingServerTest() {
+    kernel_->Bind<LocalizationTextDefineModel>();
+    TimeModule(*kernel_);
+    DeckModule(*kernel_);
+    kernel_->Get<GameDateTimeRegulator>().Sync(player_.Now());
+  }
+
+  GetCoolingDeckInfoLocalModel& Model() { return kernel_->Get<GetCoolingDeckInfoLocalModel>(); }
+
+  int Fetch(CoolingDeckType deckType) {
+    int result = 1;
+    auto& step = kernel_->Get<GetCoolingDeckInfoQueueCommand>();
+    step.RegisterOnEndOfExecuted([&](int code) { result = code; });
+    step.SendProtocol(deckType);
+    server_.Settle();
+    return result;
+  }
+
+  template <class Step>
+  int Edit(typename Step::Request request) {
+    int result = 1;
+    kernel_->Get<Step>().Send(std::move(request), [&](int code) { result = code; });
+    server_.Settle();
+    return result;
+  }
+
+  std::string Stored(CoolingDeckType deckType) {
+    const GetCoolingDeckInfoResultPackage& package = Model().GetPackage(deckType);
+    return ToJson(package.DeckSets) + ToJson(package.AvlHeroes);
+  }
+};
+
+TEST_F(CoolingServerTest, EditsAppliedLocallyAgreeWithTheNextFetch) {
+  ASSERT_EQ(Fetch(Guild), 0);
+  EXPECT_EQ(CountRequests("GetCoolingDeckInfo"), 1);
+  const GetCoolingDeckInfoResultPackage& guild = Model().GetPackage(Guild);
+  ASSERT_EQ(Model().GetCoolingDeckAmount(Guild), 3);
+  EXPECT_TRUE(guild.IsMasteryActive);
+  const int leader = devserver::kStartingHeroes.front();
+  EXPECT_EQ(Model().GetHeroIDInDeck(Guild, 0, 0), leader);
+  const int spare = guild.AvlHeroes.front();
+  auto& parser = kernel_->Get<CoolingDeckParser>();
+  EXPECT_EQ(parser.GetTeamSlotState(Guild, 0), TeamSlotState::HeroUnFinished);
+  EXPECT_EQ(parser.GetTeamSlotState(Guild, 1), TeamSlotState::Empty);
+  EXPECT_EQ(parser.FindFirstHeroInTeam(Guild, 1), kNoHero);
+
+  ASSERT_EQ(Edit<PutHeroToCoolingDeckQueueCommand>(
+                {.DeckType = Guild, .DeckID = 0, .SelectedHeroID = spare, .TargetSlotIndex = 0}),
+            0);
+  Model().PutHeroToDeck(Guild, 0, spare, 0, Normal);
+  ASSERT_EQ(Edit<SwapCoolingDeckHeroQueueCommand>(
+                {.DeckType = Guild, .DeckID = 0, .SelectedSlotIndex = 0, .TargetSlotIndex = 7}),
+            0);
+  Model().SwapDeckHero(Guild, 0, 0, 7);
+  ASSERT_EQ(Edit<RemoveCoolingDeckHeroQueueCommand>({.DeckType = Guild, .DeckID = 0, .SlotIndex = 1}), 0);
+  Model().RemoveDeckHero(Guild, 0, 1);
+  ASSERT_EQ(Edit<SwapCoolingHeroQueueCommand>({.DeckType = Guild, .DeckID = 1, .SlotID = 3, .SwapHeroID = leader}), 0);
+  Model().SwapHeroWithPackage({.DeckType = Guild, .DeckID = 1, .SlotID = 3, .SwapHeroID = leader});
+  ASSERT_EQ(Edit<SwitchCoolingArcaneQueueCommand>({.DeckType = Guild, .DeckID = 2, .ArcaneID = 2}), 0);
+  Model().SwitchArcaneWithProtocol({.DeckID = 2, .CurrentArcaneID = ArcaneIDType::Heal}, Guild);
+  const std::string edited = Stored(Guild);
+  ASSERT_EQ(Fetch(Guild), 0);
+  EXPECT_EQ(Stored(Guild), edited);
+}
+
+TEST_F(CoolingServerTest, RestingUnknownAndSiblingsDecksAreRefused) {
+  ASSERT_EQ(Fetch(ContestBattle), 0);
+  EXPECT_FALSE(Model().GetPackage(ContestBattle).IsMasteryActive);
+  EXPECT_EQ(Model().GetDeck(ContestBattle, 0).ArcaneID, ArcaneIDType::Heal);
+  // Deck 0 carries Heal, which deck 1 may therefore not take; a deck may keep its own.
+  EXPECT_EQ(Edit<SwitchCoolingArcaneQueueCommand>({.DeckType = ContestBattle, .DeckID = 1, .ArcaneID = 2}), -3);
+  EXPECT_EQ(Edit<SwitchCoolingArcaneQueueCommand>({.DeckType = ContestBattle, .DeckID = 0, .ArcaneID = 2}), 0);
+  EXPECT_EQ(Edit<SwitchCoolingMasteryQueueCommand>({.DeckType = ContestBattle, .DeckID = 0}), -3);
+  EXPECT_EQ(Edit<ClearCoolingDeckQueueCommand>({.DeckType = ContestBattle, .DeckID = 7}), -1);
+
+  server_.RunScriptCommand("cooling-rest", {"contest", "2", "90"});
+  ASSERT_EQ(Fetch(ContestBattle), 0);
+  auto& parser = kernel_->Get<CoolingDeckParser>();
+  EXPECT_EQ(parser.GetCoolingRemainSeconds(ContestBattle, 2), 90);
+  EXPECT_EQ(parser.GetTeamSlotState(ContestBattle, 2), TeamSlotState::Empty);
+  EXPECT_EQ(Edit<PutHeroToCoolingDeckQueueCommand>(
+                {.DeckType = ContestBattle, .DeckID = 2, .SelectedHeroID = devserver::kStartingHeroes.front()}),
+            -2);
+  const std::string before = Stored(ContestBattle);
+  server_.SetFault("GetCoolingDeckInfo", {.What = devserver::Fault::Kind::Refuse, .Value = -1});
+  EXPECT_EQ(Fetch(ContestBattle), -1);
+  EXPECT_EQ(Stored(ContestBattle), before);
+
+  Wait(91);
+  EXPECT_FALSE(parser.CheckTeamIsCooling(ContestBattle, 2));
+  EXPECT_TRUE(errors_.Lines().empty());
+}
+
+TEST_F(CoolingServerTest, AnOpeningTimeThatCannotBeReadHasPassed) {
+  Model().SetPackage(Guild, {.DeckSets = {{.Heroes = Slots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})}}});
+  auto& parser = kernel_->Get<CoolingDeckParser>();
+  {
+    const LogCapture errors(LogLevelEnum::Error);
+    EXPECT_EQ(parser.GetTeamSlotState(Guild, 0), TeamSlotState::ArcaneUnFinished);
+    EXPECT_EQ(errors.Lines().size(), 1u);
+  }
+  const DateTime soon = kernel_->Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(30);
+  Model().SetDeckOpeningTime(Guild, {{.ResetTime = DateTimeConverter::ConvertDateTimeToServerFormat(soon)}});
+  EXPECT_EQ(parser.GetTeamSlotState(Guild, 0), TeamSlotState::Cooling);
+  EXPECT_EQ(parser.GetDisplayCoolingTime(Guild, 0), kernel_->Get<TimeUnitParser>().ParseDefaultTime(30));
+}
+
+}  // namespace
+}  // namespace zandrel
