@@ -20,6 +20,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/playground/playground_facade.h"
+#include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "rewards/claim_flow_facade.h"
@@ -242,7 +243,7 @@ void LobbySetter::SetUp() {
   Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });
   Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();
-  // TODO(modes): spectating: SpectateBattleFacade::SetUp
+  Get<SpectateBattleFacade>().SetUp();
 }
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/records/record.h"
@@ -46,8 +47,9 @@ struct GetPlayerBattleHistoryResultPackage {
 using GetPlayerBattleHistoryCommand =
     Command<"GetPlayerBattleHistory", Server::App, GetPlayerBattleHistoryPackage, GetPlayerBattleHistoryResultPackage>;
 
-// Each state is "Online:<tag>#<game mode>:<room id>:<player index>", with -1 where there is none. Any other text is a
-// player who is offline.
+// Each tag is asked as "Online:<tag>". Each state is "Online:<tag>#<game mode>:<room id>:<player index>", with -1
+// where there is none; any other text is a player who is offline.
+inline constexpr std::string_view kOnlineStatePrefix = "Online:";
 struct GetPlayerBattleStatesPackage {
   std::string PlayerID;
   std::vector<std::string> Tags;

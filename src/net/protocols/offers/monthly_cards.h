@@ -63,6 +63,22 @@ struct GetMonthlyCardInfoResultPackage {
 using GetMonthlyCardInfoCommand =
     Command<"GetMonthlyCardInfo", Server::App, GetMonthlyCardInfoPackage, GetMonthlyCardInfoResultPackage>;
 
+// When each card that the player holds runs out.
+struct MonthlyCardState {
+  int CardID = 0;
+  std::string ExpiredDate;
+  RECORD(CardID, ExpiredDate)
+};
+
+using GetMonthlyCardStatesPackage = PlayerRequest;
+struct GetMonthlyCardStatesResultPackage {
+  int Result = 0;
+  std::vector<zandrel::MonthlyCardState> MonthlyCardStates;
+  RECORD(Result, MonthlyCardStates)
+};
+using GetMonthlyCardStatesCommand =
+    Command<"GetMonthlyCardStates", Server::App, GetMonthlyCardStatesPackage, GetMonthlyCardStatesResultPackage>;
+
 struct PurchaseMonthlyCardPackage {
   std::string PlayerID;
   int CardID = 0;
