@@ -63,6 +63,15 @@ GetArenaRankingRecordResultPackage GetArenaRankingRecord(Account& account,
   return {kNoEntry, kNoEntry, kNoEntry, kNoEntry};
 }
 
+}  // namespace
+
+int LastSeasonTrophies(Account& account) {
+  const Seasons& seasons = account.State<Seasons>();
+  return seasons.Ended == 0 ? 0 : seasons.Result.LastTrophies;
+}
+
+namespace {
+
 const Feature kSeasons([](Routes& routes) {
   routes.On<GetSeasonInfoCommand>(GetSeasonInfo);
   routes.On<GetArenaRankingRecordCommand>(GetArenaRankingRecord);

@@ -3,6 +3,7 @@
 #include "devserver/battle/battle_script.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/player_options.h"
+#include "devserver/social/friends.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -53,9 +54,9 @@ void MatchServer::WaitForFriend(Socket& socket, BattleSetup setup, std::int64_t 
 }
 
 JoinError MatchServer::JoinFriend(Socket& socket, std::int64_t roomId) {
-  // TODO(social): let in only the friend who was invited
   const Ticket* ticket = FindBy(tickets_, &Ticket::FriendRoomId, roomId);
-  if (!ticket) return JoinError::NoSuchRoom;
+  // Whoever else names the room's number finds none.
+  if (!ticket || !realm_.Memory<FriendBattleInvitations>().Admit(roomId, socket.PlayerId)) return JoinError::NoSuchRoom;
   Pair_(*ticket, socket);
   return JoinError::None;
 }

@@ -12,7 +12,7 @@ constexpr TimeSpan kServerZone = TimeSpan::FromTicks(8 * TimeSpan::kTicksPerHour
 // An account exists for as long as it has a row of this kind, which holds its tag.
 constexpr std::string_view kAccountKind = "@account";
 constexpr std::string_view kTagAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-constexpr int kTagLength = 8;
+constexpr int kTagLength = 9;
 constexpr std::string_view kIdAlphabet = "0123456789abcdef";
 constexpr int kIdLength = 16;
 
@@ -83,12 +83,13 @@ const std::string& Realm::KindOf_(TypeKey type) {
   return kind;
 }
 
-Account& Realm::CreateAccount() {
+Account& Realm::CreateAccount(std::string_view chosenTag) {
+  if (!chosenTag.empty() && FindAccountByTag(chosenTag)) throw std::runtime_error("The tag is taken");
   std::string id;
   std::string tag;
   do {
     id = RandomText_(kIdAlphabet, kIdLength);
-    tag = RandomText_(kTagAlphabet, kTagLength);
+    tag = chosenTag.empty() ? RandomText_(kTagAlphabet, kTagLength) : std::string(chosenTag);
   } while (accounts_.contains(id) || FindAccount(id) || FindAccountByTag(tag));
   database_->Write(id, kAccountKind, ToJson(tag));
   Account& account = *FindAccount(id);

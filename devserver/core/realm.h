@@ -89,7 +89,8 @@ class Realm {
   // Saves all that `work` changes, or nothing if it throws.
   void Transact(const std::function<void()>& work);
 
-  Account& CreateAccount();
+  // With a tag of its own, or one that a script chooses.
+  Account& CreateAccount(std::string_view tag = {});
   void DeleteAccount(Account& account);
   Account* FindAccount(std::string_view id);
   Account* FindAccountByTag(std::string_view tag);

@@ -26,5 +26,7 @@ struct ArenaStanding {
 
 // The rank follows the trophies up and down. They stop at 0: returns by how much they did change.
 int AddTrophies(Account& account, int change);
+// Those with which the account's last season ended: 0 before its first has ended.
+int LastSeasonTrophies(Account& account);
 
 }  // namespace zandrel::devserver

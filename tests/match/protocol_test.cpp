@@ -1,15 +1,18 @@
 // The match server as clients meet it, over real sockets.
 #include <gmock/gmock.h>
 
+#include "devserver/accounts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/player_options.h"
 #include "devserver/rewards/arena.h"
+#include "devserver/social/friends.h"
 #include "devserver/wallet.h"
 #include "engine/net/web_socket_client.h"
 #include "framework/text/strings.h"
 #include "net/protocols/account/status.h"
 #include "net/protocols/rewards/battle_award.h"
+#include "net/protocols/social/friends.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel::devserver {
@@ -344,15 +347,42 @@ TEST_F(MatchProtocolTest, AHolidayDoublesTheCredits) {
   EXPECT_EQ(Claim(me_).Awards.at(0).AwardNumber, 2 * 20);
 }
 
-TEST_F(MatchProtocolTest, AFriendRoomWaitsForItsGuestOnly) {
-  Client guest(server_, NewAccount());
-  me_.Send(CreateFriendBattleRoomPacket{me_.Id, 55});
+TEST_F(MatchProtocolTest, AFriendRoomAdmitsOnlyTheInvitedFriendAndOnlyOnce) {
+  Account& invitee = NewAccount();
+  invitee.State<Profile>().Name = "Guest";
+  EXPECT_NE(Call<InviteFriendBattleCommand>({.InviteeFriendCode = invitee.Tag()}).Result, 0);  // Not yet a friend.
+  server_.RunScriptCommand("friend", {"befriend", "Guest"});
+  const auto invitation = Call<InviteFriendBattleCommand>({.InviteeFriendCode = invitee.Tag(), .BattleMode = 1});
+  ASSERT_EQ(invitation.Result, 0);
+  ASSERT_NE(invitation.RoomID, 0);
+  me_.Send(CreateFriendBattleRoomPacket{me_.Id, invitation.RoomID});
   Wait(10);
-  guest.Send(JoinFriendBattleRoomPacket{guest.Id, 56});
+
+  Client stranger(server_, NewAccount());
+  stranger.Send(JoinFriendBattleRoomPacket{stranger.Id, invitation.RoomID});
+  EXPECT_NE(stranger.Take<JoinFriendBattleRoomResultPacket>().Result, 0);
+  Client guest(server_, invitee);
+  guest.Send(JoinFriendBattleRoomPacket{guest.Id, invitation.RoomID + 1});
   EXPECT_NE(guest.Take<JoinFriendBattleRoomResultPacket>().Result, 0);
-  guest.Send(JoinFriendBattleRoomPacket{guest.Id, 55});
+  guest.Send(JoinFriendBattleRoomPacket{guest.Id, invitation.RoomID});
   for (Client* client : {&me_, &guest})
     EXPECT_EQ(client->Take<StartBattlePacket>().GameMode, GameMode::FriendInvitedGame);
+  EXPECT_FALSE(server_.GetRealm().Memory<FriendBattleInvitations>().For(invitee.Id()));
+}
+
+TEST_F(MatchProtocolTest, AnInvitationStandsForAMinuteUnlessWithdrawn) {
+  Account& invitee = NewAccount();
+  invitee.State<Profile>().Name = "Guest";
+  server_.RunScriptCommand("friend", {"befriend", "Guest"});
+  auto& invitations = server_.GetRealm().Memory<FriendBattleInvitations>();
+  Call<InviteFriendBattleCommand>({.InviteeFriendCode = invitee.Tag()});
+  Wait(50);
+  EXPECT_TRUE(invitations.For(invitee.Id()));
+  Wait(15);
+  EXPECT_FALSE(invitations.For(invitee.Id()));
+  Call<InviteFriendBattleCommand>({.InviteeFriendCode = invitee.Tag()});
+  Call<CancelFriendBattleInvitationCommand>();
+  EXPECT_FALSE(invitations.For(invitee.Id()));
 }
 
 TEST_F(MatchProtocolTest, ADebugOpponentPlaysTheHeroesThatItIsGiven) {

@@ -13,6 +13,7 @@ class GetGameSystemDefineProtocolModel : public ProtocolModel<GetGameSystemDefin
   const GameHeroDefine& GetHeroDefine() const { return package_.Defines.HeroDefine; }
   const GameArcaneDefine& GetArcaneDefine() const { return package_.Defines.ArcaneDefine; }
   const GameAdsDefine& GetAdsDefine() const { return package_.Defines.AdsDefine; }
+  const GameArenaDefine& GetArenaDefine() const { return package_.Defines.ArenaDefine; }
   const GameMainDeckDefine& GetMainDeckDefine() const { return package_.Defines.MainDeckDefine; }
   int GetMaxChestRank() const { return GetChestDefine().MaximumChestRank; }
 };

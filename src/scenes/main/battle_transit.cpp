@@ -21,6 +21,7 @@
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/season_pass.h"
 #include "scenes/scene_services.h"
+#include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -47,7 +48,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       // TODO(rewards): quests: GetQuestInfo
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       // TODO(offers): GetRecommendPackInfo
-      // TODO(social): GetPlayerIdentityInfo
+      &Get<GetSelfIdentityQueueCommand>(),
       &Get<GetSeasonPassInfoQueueCommand>(),
       &Get<GetArenaRankQueueCommand>(),
       &Get<GetChestAcceleratorDateQueueCommand>(),

@@ -45,6 +45,7 @@ class HeroBagSelectDeckDropListView;
 class HeroFilterView;
 class MasterySummaryView;
 class MasteryView;
+class PlayerIdentityView;
 class PlayerModifyNameDialogView;
 class SwapBagHeroView;
 
@@ -152,7 +153,7 @@ void BuildStaticCanvas(Object& canvas) {
   BuildCommunityPage(Page(ScrollScreenSlotType::Community));
   BuildChallengePage(Page(ScrollScreenSlotType::Challenge));
   BuildPanels(canvas);
-  // TODO(social): on LobbyDialogCanvasAttr, the guild's dialogs and then PlayerIdentityView
+  // TODO(social): on LobbyDialogCanvasAttr, the guild's dialogs, under the identity card, which is placed when it opens
 }
 
 void BuildSystemCanvas(Object& canvas) {
@@ -200,7 +201,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
-  // TODO(social): the guild's and the guild war's panels, PlayerIdentityView
+  // TODO(social): the guild's and the guild war's panels
+  pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
   // TODO(boosts): rune selection: SelectRunesView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());

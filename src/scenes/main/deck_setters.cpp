@@ -9,6 +9,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "social/identity/player_identity_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -37,7 +38,8 @@ void PlayerBagSetter::SetUp() {
 void PlayerModifyNameSetter::SetUp() {
   Get<PlayerModifyNameFacade>().RegisterOnChangeDisplayNameEvent([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerName();
-    // TODO(social): the name on the identity card, which opens the dialog; the friend list; the guild's detail
+    Get<PlayerIdentityFacade>().UpdatePlayerName();
+    // TODO(social): the friend list; the guild's detail
     auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
     getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
     getCurrency.Execute();

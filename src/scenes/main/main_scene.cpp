@@ -33,6 +33,7 @@
 #include "scenes/main/procedures.h"
 #include "skins/model/skin_lookups.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/identity/player_identity_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
@@ -109,6 +110,7 @@ constexpr SceneInjectModule kModules[] = {
     // TODO(offers): gift packs and event buttons
 
     GuildIntroModule,
+    PlayerIdentityModule,
     // TODO(social): friends, mail and the guild
 
     BattleModules,

@@ -24,6 +24,7 @@
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
+#include "social/model/friends.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel {
@@ -70,7 +71,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       // TODO(offers): GetMilestoneStoreState
       &Get<GetPlayerHeroSkinQueueCommand>(),
       &Get<GetNotificationQueueCommand>(),
-      // TODO(social): GetFriendSetting
+      &Get<GetFriendSettingQueueCommand>(),
       &Get<GetPlayerOptionsQueueCommand>(),
       &Get<GetPlayerDeckStatesQueueCommand>(),
       // TODO(modes): contest: HasContestBattlePendingReward

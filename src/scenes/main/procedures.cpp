@@ -35,6 +35,7 @@
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
+#include "scenes/main/social_setters.h"
 #include "scenes/scene_services.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "store/chests/chest_facade.h"
@@ -117,8 +118,7 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().SetUp();
   // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
-  // TODO(social): open the identity card from PlayerInfoBarFacade::RegisterOnPlayerIdentityButtonClickEvent
-  // TODO(social): PlayerIdentitySetter
+  PlayerIdentitySetter::SetUp();  // Also opens the card from the info bar.
   ArcaneSetter::SetUp();
   // TODO(store): purchases: PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
@@ -176,7 +176,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().OnUpdate(deltaTime);
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
-  // TODO(social): PlayerIdentitySetter
+  // PlayerIdentitySetter: nothing to advance; the card's countdown keeps itself.
   // BattleEndEnterLobbySetter: nothing to advance; nothing waits on its timer.
   // TODO(social): MailSetter
   Get<AdsFacade>().OnUpdate(deltaTime);

@@ -1,0 +1,296 @@
+// The friend list, friend requests and invitations to a friendly battle. Script steps steer other accounts, which
+// a journey needs as the player's friends: `server friend make NAME [CODE]`, then `befriend`, `request`, `invite`...
+#include "devserver/social/friends.h"
+
+#include <algorithm>
+
+#include "devserver/accounts.h"
+#include "devserver/core/routes.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/rewards/arena.h"
+#include "engine/base/checked.h"
+#include "engine/text/unicode.h"
+#include "framework/records/enum_names.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+#include "net/protocols/common/battle_kinds.h"
+#include "net/protocols/lobby/login_data.h"
+#include "net/protocols/social/friends.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kCodeLength = 9;
+constexpr int kMaxApplicants = 50;
+constexpr std::int64_t kFirstFriendRoom = 700001;
+
+// The `Result` of a friend request.
+enum class RequestResult {
+  Sent = 0,
+  BadCode = -1,
+  NoSuchPlayer = -2,
+  ToSelf = -3,
+  TheirRequestsFull = -4,
+  AlreadySent = -5,
+  AlreadyFriends = -8,
+  BefriendedAtOnce = -9,  // They had asked this player first.
+  OwnListFull = -10,
+  TheirListFull = -11,
+};
+
+enum class AnswerResult { Done = 0, NoSuchRequest = -1, TheirListFull = -4, OwnListFull = -6 };
+
+enum class InviteResult { Sent = 0, NotAFriend = -1, ToSelf = -2 };
+
+struct Presence {
+  DateTime LastLogin;
+  RECORD(LastLogin)
+};
+
+struct FriendRooms {
+  std::int64_t Last = kFirstFriendRoom - 1;
+  RECORD(Last)
+};
+
+FriendBook& BookOf(Account& account) { return account.State<FriendBook>(); }
+
+bool IsFull(Account& account) { return Count(BookOf(account).Friends) >= kMaxFriendCount; }
+
+void Befriend(Account& one, Account& other) {
+  for (auto [self, friendAccount] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+    FriendBook& book = BookOf(*self);
+    std::erase(book.Applicants, friendAccount->Id());
+    if (!Contains(book.Friends, friendAccount->Id())) book.Friends.push_back(friendAccount->Id());
+  }
+}
+
+void Unfriend(Account& one, Account& other) {
+  std::erase(BookOf(one).Friends, other.Id());
+  std::erase(BookOf(other).Friends, one.Id());
+}
+
+FriendInfo InfoOf(Account& account) {
+  const Presence& presence = account.State<Presence>();
+  const DateTime lastLogin = presence.LastLogin == DateTime() ? account.State<Profile>().CreatedAt : presence.LastLogin;
+  return {.FriendCode = account.Tag(),
+          .Name = account.State<Profile>().Name,
+          .AvatarID = LobbyAvatarId(account),
+          .Trophies = account.State<ArenaStanding>().Trophies,
+          .LoginTime = TimeText(lastLogin)};
+}
+
+std::vector<FriendInfo> InfosOf(Realm& realm, const std::vector<std::string>& ids) {
+  std::vector<FriendInfo> infos;
+  for (const std::string& id : ids) {
+    if (Account* other = realm.FindAccount(id)) infos.push_back(InfoOf(*other));
+  }
+  return infos;
+}
+
+RequestResult Request(Account& account, const std::string& code) {
+  if (Utf16Length(code) != kCodeLength) return RequestResult::BadCode;
+  Account* other = account.GetRealm().FindAccountByTag(code);
+  if (!other) return RequestResult::NoSuchPlayer;
+  if (other == &account) return RequestResult::ToSelf;
+  if (AreFriends(account, *other)) return RequestResult::AlreadyFriends;
+  if (IsFull(account)) return RequestResult::OwnListFull;
+  if (IsFull(*other)) return RequestResult::TheirListFull;
+  if (Contains(BookOf(account).Applicants, other->Id())) {
+    Befriend(account, *other);
+    return RequestResult::BefriendedAtOnce;
+  }
+  std::vector<std::string>& theirs = BookOf(*other).Applicants;
+  if (Contains(theirs, account.Id())) return RequestResult::AlreadySent;
+  if (Count(theirs) >= kMaxApplicants) return RequestResult::TheirRequestsFull;
+  theirs.push_back(account.Id());
+  return RequestResult::Sent;
+}
+
+AnswerResult Accept(Account& account, const std::string& code) {
+  Account* other = account.GetRealm().FindAccountByTag(code);
+  if (!other || !Contains(BookOf(account).Applicants, other->Id())) return AnswerResult::NoSuchRequest;
+  if (IsFull(account)) return AnswerResult::OwnListFull;
+  if (IsFull(*other)) return AnswerResult::TheirListFull;
+  Befriend(account, *other);
+  return AnswerResult::Done;
+}
+
+AnswerResult Reject(Account& account, const std::string& code) {
+  Account* other = account.GetRealm().FindAccountByTag(code);
+  if (!other || std::erase(BookOf(account).Applicants, other->Id()) == 0) return AnswerResult::NoSuchRequest;
+  return AnswerResult::Done;
+}
+
+SendFriendAllowRequestCommandResultPackage SendRequest(Account& account,
+                                                       const SendFriendAllowRequestCommandRequestPackage& request) {
+  return {account.Id(), request.FriendCode, static_cast<int>(Request(account, request.FriendCode))};
+}
+
+DeleteFriendResultPackage DeleteFriend(Account& account, const DeleteFriendPackage& request) {
+  Account* other = account.GetRealm().FindAccountByTag(request.FriendCode);
+  const bool wasFriend = other && AreFriends(account, *other);
+  if (wasFriend) Unfriend(account, *other);
+  return {request.FriendCode, wasFriend};
+}
+
+InviteFriendBattleResultPackage InviteFriendBattle(Account& account, const InviteFriendBattlePackage& request) {
+  Account* invitee = account.GetRealm().FindAccountByTag(request.InviteeFriendCode);
+  InviteFriendBattleResultPackage answer{account.Tag(), request.InviteeFriendCode, request.BattleMode,
+                                         static_cast<int>(InviteResult::NotAFriend)};
+  if (invitee == &account) answer.Result = static_cast<int>(InviteResult::ToSelf);
+  if (!invitee || invitee == &account || !AreFriends(account, *invitee)) return answer;
+  const auto& invitation =
+      account.GetRealm().Memory<FriendBattleInvitations>().Open(account.Id(), invitee->Id(), request.BattleMode);
+  answer.Result = static_cast<int>(InviteResult::Sent);
+  answer.RoomID = invitation.RoomID;
+  return answer;
+}
+
+GetFriendBattleRequestResultPackage GetInvitation(Account& account) {
+  const auto* invitation = account.GetRealm().Memory<FriendBattleInvitations>().For(account.Id());
+  Account* inviter = invitation ? account.GetRealm().FindAccount(invitation->InviterId) : nullptr;
+  if (!inviter) return {};
+  return {true, inviter->Tag(), invitation->RoomID, invitation->BattleMode};
+}
+
+Account& AccountNamed(Realm& realm, std::string_view name) {
+  for (Account* account : realm.Accounts()) {
+    if (account->State<Profile>().Name == name) return *account;
+  }
+  throw std::runtime_error(Format("No account is called {0}", name));
+}
+
+// server friend make NAME [CODE] [TROPHIES]: an account that has passed the tutorial, which the player can find.
+void Make(Account& player, const Words& words) {
+  Realm& realm = player.GetRealm();
+  Account& other = realm.CreateAccount(Count(words) > 2 ? At(words, 2) : "");
+  Profile& profile = other.State<Profile>();
+  profile.Name = At(words, 1);
+  profile.FeedStep = Profile::kTutorialDone;
+  other.State<Presence>().LastLogin = player.Now();
+  if (Count(words) > 3) AddTrophies(other, ParseInt(At(words, 3)));
+}
+
+// server friend many COUNT: so many friends more, each of other trophies.
+void MakeMany(Account& player, int count) {
+  Realm& realm = player.GetRealm();
+  const int first = Count(BookOf(player).Friends);
+  for (int index = first; index < first + count; ++index) {
+    Account& other = realm.CreateAccount();
+    other.State<Profile>().Name = Format("Friend{0}", index + 1);
+    other.State<Profile>().FeedStep = Profile::kTutorialDone;
+    other.State<Presence>().LastLogin = player.Now().AddHours(-index);
+    AddTrophies(other, (index * 37) % 1500);
+    Befriend(player, other);
+  }
+}
+
+// server friend make|befriend|request|accept|remove|invite|withdraw|many ...: the second account acts on the player.
+void SteerFriend(Account& player, const Words& words) {
+  const std::string& step = At(words, 0);
+  if (step == "make") return Make(player, words);
+  if (step == "many") return MakeMany(player, ParseInt(At(words, 1)));
+  Account& other = AccountNamed(player.GetRealm(), At(words, 1));
+  if (step == "befriend") return Befriend(player, other);
+  if (step == "remove") return Unfriend(player, other);
+  if (step == "request") {
+    if (const RequestResult result = Request(other, player.Tag()); result != RequestResult::Sent) {
+      throw std::runtime_error(Format("The request was answered {0}", static_cast<int>(result)));
+    }
+    return;
+  }
+  if (step == "accept") {
+    if (Accept(other, player.Tag()) != AnswerResult::Done) throw std::runtime_error("No request to accept");
+    return;
+  }
+  auto& invitations = player.GetRealm().Memory<FriendBattleInvitations>();
+  if (step == "invite") {
+    if (!AreFriends(player, other)) throw std::runtime_error("Only a friend invites");
+    const auto mode = Count(words) > 2 ? ParseEnum<BattleRoomMode>(At(words, 2)) : BattleRoomMode::NormalMode;
+    invitations.Open(other.Id(), player.Id(), static_cast<int>(mode));
+    return;
+  }
+  if (step == "withdraw") {
+    invitations.Withdraw(other.Id());
+    return;
+  }
+  throw std::runtime_error("server friend make|many|befriend|remove|request|accept|invite|withdraw");
+}
+
+const Feature kFriends([](Routes& routes) {
+  routes.On<GetFriendSettingCommand>([](Account&) { return GetFriendSettingCommandResultPackage{kMaxFriendCount}; });
+  routes.On<GetFriendListCommand>([](Account& account) {
+    return GetFriendListResultPackage{account.Id(), InfosOf(account.GetRealm(), BookOf(account).Friends)};
+  });
+  routes.On<GetFriendAllowRequestListCommand>([](Account& account) {
+    return GetFriendAllowRequestListCommandResultPackage{InfosOf(account.GetRealm(), BookOf(account).Applicants)};
+  });
+  routes.On<SendFriendAllowRequestCommand>(SendRequest);
+  routes.On<AcceptFriendAllowRequestCommand>([](Account& account,
+                                                const AcceptFriendAllowRequestCommandRequestPackage& request) {
+    return FriendRequestAnswer{account.Id(), request.FriendCode, static_cast<int>(Accept(account, request.FriendCode))};
+  });
+  routes.On<RejectFriendAllowRequestCommand>([](Account& account,
+                                                const RejectFriendAllowRequestCommandRequestPackage& request) {
+    return FriendRequestAnswer{account.Id(), request.FriendCode, static_cast<int>(Reject(account, request.FriendCode))};
+  });
+  routes.On<RejectAllFriendAllowRequestCommand>([](Account& account) {
+    BookOf(account).Applicants.clear();
+    return RejectAllFriendAllowRequestCommandResultPackage{account.Id()};
+  });
+  routes.On<DeleteFriendCommand>(DeleteFriend);
+  routes.On<InviteFriendBattleCommand>(InviteFriendBattle);
+  routes.On<GetFriendBattleInvitationCommand>(GetInvitation);
+  routes.On<CancelFriendBattleInvitationCommand>([](Account& account) {
+    account.GetRealm().Memory<FriendBattleInvitations>().Withdraw(account.Id());
+    return CancelFriendBattleInvitationResultPackage{};
+  });
+  routes.Extend<GetLoginDataCommand>(
+      [](Account& account, GetLoginDataResultPackage&) { account.State<Presence>().LastLogin = account.Now(); });
+  routes.OnEvent<AccountDeleted>([](Account& account, const AccountDeleted&) {
+    for (Account* other : account.GetRealm().Accounts()) {
+      if (other == &account) continue;
+      std::erase(BookOf(*other).Friends, account.Id());
+      std::erase(BookOf(*other).Applicants, account.Id());
+    }
+  });
+  routes.ScriptCommand("friend", SteerFriend);
+});
+
+}  // namespace
+
+bool AreFriends(Account& one, Account& other) { return Contains(BookOf(one).Friends, other.Id()); }
+
+const FriendBattleInvitations::Invitation& FriendBattleInvitations::Open(const std::string& inviterId,
+                                                                         const std::string& inviteeId, int battleMode) {
+  Withdraw(inviterId);
+  const std::int64_t roomId = ++realm_.State<FriendRooms>().Last;
+  return invitations_.emplace_back(
+      Invitation{inviterId, inviteeId, roomId, battleMode, realm_.Now().AddSeconds(kLifetimeSeconds)});
+}
+
+bool FriendBattleInvitations::Withdraw(const std::string& inviterId) {
+  return std::erase_if(invitations_, [&](const Invitation& invitation) { return invitation.InviterId == inviterId; });
+}
+
+const FriendBattleInvitations::Invitation* FriendBattleInvitations::For(const std::string& inviteeId) {
+  DropExpired_();
+  for (auto invitation = invitations_.rbegin(); invitation != invitations_.rend(); ++invitation) {
+    if (invitation->InviteeId == inviteeId) return &*invitation;
+  }
+  return nullptr;
+}
+
+bool FriendBattleInvitations::Admit(std::int64_t roomId, const std::string& playerId) {
+  DropExpired_();
+  return std::erase_if(invitations_, [&](const Invitation& invitation) {
+    return invitation.RoomID == roomId && invitation.InviteeId == playerId;
+  });
+}
+
+void FriendBattleInvitations::DropExpired_() {
+  const DateTime now = realm_.Now();
+  std::erase_if(invitations_, [now](const Invitation& invitation) { return invitation.Expiry <= now; });
+}
+
+}  // namespace zandrel::devserver

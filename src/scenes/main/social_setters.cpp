@@ -1,0 +1,46 @@
+#include "scenes/main/social_setters.h"
+
+#include "app/naming/modify_name_facade.h"
+#include "boosts/arcane_facade.h"
+#include "boosts/mastery_facade.h"
+#include "decks/copy_bag_hero_observer.h"
+#include "heroes/hero_card_detail_observer.h"
+#include "heroes/model/hero_ids.h"
+#include "lobby/player_info_bar_facade.h"
+#include "scenes/scene_services.h"
+#include "social/identity/player_identity_facade.h"
+
+namespace zandrel {
+
+void PlayerIdentitySetter::SetUp() {
+  auto& identity = Get<PlayerIdentityFacade>();
+  identity.SetUp();
+  auto& card = Get<PlayerIdentityPresenter>();
+  card.RegisterOnRename([] { Get<PlayerModifyNameFacade>().OpenModifyNameDialog(); });
+  // TODO(social): the guild's detail: GuildDetailFacade::OpenPanel with the tag
+  card.RegisterOnArcane([](ArcaneIDType arcane, int level) {
+    Get<ArcaneFacade>().OpenDetailPanelFromOtherSystem(arcane, level, ArcaneOpenMode::Identity);
+  });
+  card.RegisterOnMastery([](int playerLevel, const std::string& masterySet) {
+    Get<MasteryFacade>().OpenMasterySummaryPanelFromOtherSystem(playerLevel, masterySet);
+  });
+  card.RegisterOnHero([](bool isSelf, int heroId, const HeroBasicData& hero) {
+    Get<HeroCardDetailObserver>().OpenPanel({.HeroID = heroId, .Type = HeroBagGroupType::Demo},
+                                            {.EnableOwnedRelatedInfo = isSelf,
+                                             .UseSelfSkin = false,
+                                             .HeroLevel = hero.Level,
+                                             .EvolveLevel = hero.EvoLv,
+                                             .SkinID = HeroSkinIDConverter::ConvertToSkinState(hero.AvatarID).SkinID});
+  });
+  card.RegisterOnCopy([](const PlayerIdentityDetail& detail) {
+    CopyBagHeroData data{.ArcaneID = detail.arcaneBasicData.ID, .MasterySet = detail.MasterySet};
+    for (const HeroBasicData& hero : detail.heroBasicDatas) {
+      data.HeroIDs.push_back(HeroSkinIDConverter::ConvertToHeroID(hero.AvatarID));
+    }
+    Get<CopyBagHeroObserver>().Copy(std::move(data));
+  });
+  Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent(
+      [](const std::string& ownCode) { Get<PlayerIdentityFacade>().OpenPanel(ownCode); });
+}
+
+}  // namespace zandrel

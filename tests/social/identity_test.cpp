@@ -1,0 +1,127 @@
+// The identity card: its pack, its cache, and the three kinds of player whose card it shows.
+#include <gmock/gmock.h>
+
+#include "devserver/accounts.h"
+#include "engine/base/log.h"
+#include "social/identity/player_identity_facade.h"
+#include "social/model/friends.h"
+#include "social/model/player_identity.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kFullPack =
+    "12|1001101|5|830|3_4|10011_3_2_1-10012_5|1012-0000|41|0.25|30|7|2|4|620|6|1100|1|9";
+
+TEST(IdentityPackTest, ReadsTheEighteenFieldsAndBothFormsOfHero) {
+  const PlayerIdentityDetail detail = PlayerIdentityParser().GetIdentityDetailFromIdentityPack(kFullPack);
+  EXPECT_EQ(detail.PlayerLevel, 12);
+  EXPECT_EQ(detail.AvatarID, 1001101);
+  EXPECT_EQ(detail.Trophies, 830);
+  EXPECT_EQ(detail.arcaneBasicData.ID, static_cast<ArcaneIDType>(3));
+  EXPECT_EQ(detail.arcaneBasicData.Level, 4);
+  ASSERT_EQ(detail.heroBasicDatas.size(), 2u);
+  EXPECT_EQ(detail.heroBasicDatas[0].EvoLv, 2);
+  EXPECT_EQ(detail.heroBasicDatas[0].TransState, HeroTransState::Evolve);
+  EXPECT_EQ(detail.heroBasicDatas[1].Level, 5);
+  EXPECT_EQ(detail.heroBasicDatas[1].EvoLv, 0);
+  EXPECT_EQ(detail.heroBasicDatas[1].TransState, HeroTransState::Normal);
+  EXPECT_EQ(detail.MasterySet, "1012-0000");
+  EXPECT_FLOAT_EQ(detail.WinRate, 0.25f);
+  EXPECT_EQ(detail.LastTrophies, 620);
+  EXPECT_EQ(detail.BestSerialWin, 9);
+}
+
+TEST(IdentityPackTest, ABadPackIsTheNullDetailAndSaysSo) {
+  const std::string full(kFullPack);
+  for (const std::string& pack : {std::string(), full.substr(0, full.rfind('|')), full + "|3", "x" + full,
+                                  std::string("12|1001101|5|830|3_4|10011_3_2|") + full.substr(31),
+                                  std::string("12|1001101|5|830|3|10011_3|") + full.substr(31)}) {
+    std::vector<std::string> lines;
+    LogListener listener([&](LogLevelEnum level, std::string_view line) {
+      if (level == LogLevelEnum::Fatal) lines.emplace_back(line);
+    });
+    EXPECT_EQ(PlayerIdentityParser().GetIdentityDetailFromIdentityPack(pack), PlayerIdentityDetail{}) << pack;
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("IdentityDetailFromIdentityPack is null."))) << pack;
+  }
+}
+
+class IdentityCardTest : public LobbyTest {
+ protected:
+  int IdentityCalls(const std::string& script) {
+    const auto calls = CallsDuring([&] { Play(script); });
+    return static_cast<int>(std::ranges::count(calls, "GetPlayerIdentityInfo"));
+  }
+  std::string CodeOf(std::string_view name) {
+    for (devserver::Account* account : Server().GetRealm().Accounts())
+      if (account->State<devserver::Profile>().Name == name) return account->Tag();
+    return {};
+  }
+};
+
+TEST_F(IdentityCardTest, OwnCardFriendsCardAndAStrangersCard) {
+  Play(R"(server friend make Aria
+          server friend make Bram
+          server friend befriend Aria
+          tap player_bar/identity
+          wait identity_card
+          expect identity_card/account/rename
+          expect no identity_card/account/invite
+          expect no identity_card/account/delete
+          expect identity_card/account/code_row
+          expect no identity_card/guild
+          tap identity_card/close
+          wait no identity_card)");
+  Get<GetFriendListQueueCommand>().Execute();
+  Get<PlayerIdentityFacade>().OpenPanel(CodeOf("Aria"));
+  Play(R"(wait identity_card
+          expect identity_card/account/name "Aria"
+          expect identity_card/account/delete
+          expect no identity_card/account/invite
+          expect no identity_card/account/rename
+          expect no identity_card/account/code_row
+          tap identity_card/close)");
+  Get<PlayerIdentityFacade>().OpenPanel(CodeOf("Bram"));
+  Play(R"(wait identity_card
+          expect identity_card/account/name "Bram"
+          expect identity_card/account/invite
+          expect no identity_card/account/delete
+          tap identity_card/account/invite
+          wait @FriendApplicationSuccessful)");
+}
+
+TEST_F(IdentityCardTest, DeletingAFriendReopensTheCardWithItsInviteEvenWhenRefused) {
+  Play("server friend make Aria\nserver friend befriend Aria");
+  Get<GetFriendListQueueCommand>().Execute();
+  Get<PlayerIdentityFacade>().OpenPanel(CodeOf("Aria"));
+  Play(R"(wait identity_card
+          server refuse DeleteFriend 0
+          tap identity_card/account/delete
+          tap @ButtonConfirm
+          wait @UnknownFailed
+          expect identity_card/account/delete
+          tap identity_card/account/delete
+          tap @ButtonConfirm
+          wait @FriendRemoveFriendInfo
+          wait identity_card/account/invite)");
+}
+
+TEST_F(IdentityCardTest, TheCacheAnswersForTwoMinutes) {
+  Play("server friend make Aria");
+  const std::string open =
+      "tap player_bar/identity\nwait identity_card\ntap identity_card/close\nwait no identity_card";
+  EXPECT_EQ(IdentityCalls(open), 1);
+  EXPECT_EQ(IdentityCalls(open), 0);
+  EXPECT_EQ(IdentityCalls("server clock 3m\n" + open), 1);
+  // A code that nobody has opens nothing, and moves the current code all the same.
+  Play(R"(allow "OnReceiveGetPlayerIdentityInfoResult_ Failed")");
+  Get<PlayerIdentityFacade>().OpenPanel("NOBODY123");
+  Play("wait 1\nexpect no identity_card");
+  EXPECT_EQ(Get<PlayerIdentityLocalModel>().GetCurrentFriendCode(), "NOBODY123");
+}
+
+}  // namespace
+}  // namespace zandrel
