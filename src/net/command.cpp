@@ -6,13 +6,13 @@
 
 namespace zandrel {
 
-ProtocolCommandBase::ProtocolCommandBase(std::string_view path, Server server, Lane lane)
-    : url_(HostDefine::BaseUrl(server).append(path)), lane_(lane) {}
+ProtocolCommandBase::ProtocolCommandBase(std::string_view path, Server server, Lane lane, CallKind kind)
+    : url_(HostDefine::BaseUrl(server).append(path)), lane_(lane), kind_(kind) {}
 
 ProtocolCommandBase::~ProtocolCommandBase() = default;
 
 void ProtocolCommandBase::Send_(std::string json, AnswerReader read, ErrorCallback onError) {
-  lanes_->AddSendCmd(lane_, {{url_, std::move(json)}, std::move(read), std::move(onError)});
+  lanes_->AddSendCmd(lane_, {{url_, std::move(json)}, std::move(read), std::move(onError), kind_});
 }
 
 void ProtocolCommandBase::FillPlayerId_(std::string& playerId) const {

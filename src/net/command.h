@@ -23,6 +23,21 @@ struct ProtocolHooks;
 // Each lane sends its requests one after another. Only the normal lane blocks the player's touches.
 enum class Lane { Normal, NoResponse, Sprite };
 
+// What a call does on the server, which decides what becomes of it when it fails. A read changes nothing there, so it
+// can always be sent again; a write may have been done although its answer was lost, so only its player repeats it.
+enum class CallKind { Read, Write };
+
+// A call whose name asks (`Get...`, `Is...`, `Has...`, `Search...`, after any `Area/`) is a read; any other a write.
+constexpr CallKind KindOfCall(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  for (const std::string_view verb : {"Get", "Is", "Has", "Search"}) {
+    if (name.starts_with(verb) && name.size() > verb.size() && name[verb.size()] >= 'A' && name[verb.size()] <= 'Z') {
+      return CallKind::Read;
+    }
+  }
+  return CallKind::Write;
+}
+
 using ErrorCallback = Callback<const std::exception&>;
 // Reads an answer's body, or throws, and returns the action that hands it to the caller.
 using AnswerReader = std::function<Callback<>(const std::string& body)>;
@@ -35,7 +50,7 @@ class ProtocolCommandBase {
   void RegisterOnReceiveError(ErrorCallback onError) { onError_ = std::move(onError); }
 
  protected:
-  ProtocolCommandBase(std::string_view path, Server server, Lane lane);
+  ProtocolCommandBase(std::string_view path, Server server, Lane lane, CallKind kind);
   ~ProtocolCommandBase();
 
   void Send_(std::string json, AnswerReader read, ErrorCallback onError);
@@ -49,6 +64,7 @@ class ProtocolCommandBase {
   Inject<ProtocolHooks> hooks_;
   std::string url_;
   Lane lane_;
+  CallKind kind_;
 };
 
 template <std::size_t Size>
@@ -57,8 +73,10 @@ struct CallPath {
   char Text[Size];
 };
 
-// A request's `PlayerID` and `Lang` are filled with the player's own when left empty.
-template <CallPath Path, Server TargetServer, class RequestRecord, class ResultRecord, Lane OnLane = Lane::Normal>
+// A request's `PlayerID` and `Lang` are filled with the player's own when left empty. A call that its name misjudges
+// says what it is in a last argument.
+template <CallPath Path, Server TargetServer, class RequestRecord, class ResultRecord, Lane OnLane = Lane::Normal,
+          CallKind Kind = KindOfCall(Path.Text)>
 class Command : public ProtocolCommandBase {
  public:
   using Request = RequestRecord;
@@ -66,10 +84,13 @@ class Command : public ProtocolCommandBase {
   static constexpr std::string_view kPath = Path.Text;
   static constexpr Server kServer = TargetServer;
   static constexpr Lane kLane = OnLane;
+  static constexpr CallKind kKind = Kind;
 
-  Command() : ProtocolCommandBase(kPath, kServer, kLane) {}
+  Command() : ProtocolCommandBase(kPath, kServer, kLane, kKind) {}
 
-  // The outcome goes to these callbacks, whoever else uses the command meanwhile.
+  // The outcome goes to these callbacks, whoever else uses the command meanwhile. When the call fails, or its answer
+  // can't be used, the connection panel tells the player. A read then waits: once the panel is confirmed it is sent
+  // again, and `onError` never hears of it. A write ends: `onError` hears at once, and nothing sends it again.
   void Send(Request request, Callback<const Result&> onAnswer, ErrorCallback onError = {}) {
     if constexpr (requires { this->FillPlayerId_(request.PlayerID); }) FillPlayerId_(request.PlayerID);
     if constexpr (requires { this->FillLang_(request.Lang); }) FillLang_(request.Lang);

@@ -21,7 +21,7 @@ ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
 
 void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
-  if (lane == Lane::Normal && !entry.Recover) entry.Recover = currentRecovery_;
+  if (lane != Lane::Sprite && !entry.Recover) entry.Recover = currentRecovery_;
   entries.push_back(std::move(entry));
   if (entries.size() == 1) SendHead_(lane);
 }
@@ -38,7 +38,16 @@ void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
 }
 
 void ProtocolLanes::RecoverFailedRequests() {
-  for (const SendCmd& entry : std::exchange(failed_, {})) entry.Recover([&] { AddSendCmd(Lane::Normal, entry); });
+  const Handle self(this);
+  for (const FailedCall& failed : std::exchange(failed_, {})) {
+    if (!self || !kernel_) return;
+    const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
+    if (failed.Entry.Recover) {
+      failed.Entry.Recover(failed.Entry.Kind, sendAgain);
+    } else if (failed.Entry.Kind == CallKind::Read) {
+      sendAgain();
+    }
+  }
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {
@@ -94,24 +103,44 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
   if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
   ProtocolLogger::LogRecvPackage(queue.Entries.front().Package, lane == Lane::Sprite ? "Get Sprite." : body,
                                  DateTime::UtcNow() - queue.SentAt);
-  Finish_(lane, deliver);
+  Finish_(lane, deliver, true);
 }
 
 void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error) {
-  if (const SendCmd& entry = QueueOf_(lane).Entries.front(); entry.Recover) failed_.push_back(entry);
-  Guarded(OnRequestFailed);
-  Finish_(lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); });
+  if (lane == Lane::Sprite) {
+    Guarded(OnRequestFailed);
+    return Finish_(
+        lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); }, false);
+  }
+  KeepFailed_(lane, error);
+  Finish_(lane, {}, false);
 }
 
-void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback) {
+void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error) {
   const Handle self(this);
-  const std::string url = QueueOf_(lane).Entries.front().Package.Url;
+  const SendCmd& entry = QueueOf_(lane).Entries.front();
+  failed_.push_back({lane, entry});
+  Guarded(OnRequestFailed);
+  if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
-    RunWithRecovery(QueueOf_(lane).Entries.front().Recover, callback);
+    RunWithRecovery(entry.Recover, [&] { entry.OnError(error); });
+  } catch (const std::exception& reason) {
+    LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
+  }
+}
+
+void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer) {
+  const Handle self(this);
+  // The head stays in place while its callback runs, whatever that callback sends.
+  const SendCmd& entry = QueueOf_(lane).Entries.front();
+  try {
+    RunWithRecovery(entry.Recover, callback);
   } catch (const std::exception& error) {
-    LogError("URL: " + url);
-    LogError(std::string(lane == Lane::Sprite ? "InvokeTextureEvent" : "InvokePackageEvent") +
+    LogError(entry.Package.Url + (lane == Lane::Sprite ? " InvokeTextureEvent" : " InvokePackageEvent") +
              " Error: " + error.what());
+    if (isAnswer && lane != Lane::Sprite && self && kernel_) {
+      KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package));
+    }
   }
   if (!self || !kernel_) return;  // The callback has left the scene.
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;

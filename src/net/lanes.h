@@ -15,18 +15,22 @@ namespace zandrel {
 struct HttpResponse;
 class Kernel;
 
-// Decides what becomes of a failed request; its argument sends the request again.
-using Recovery = Callback<Callback<>>;
+// Decides what becomes of a failed call once the player has confirmed the connection panel; `sendAgain` sends it again,
+// to the same callbacks. Without one, a read is sent again and a write is left as it ended.
+using Recovery = Callback<CallKind, const Callback<>& /*sendAgain*/>;
 
 struct SendCmd {
   SendPackage Package;
   AnswerReader Read;
   ErrorCallback OnError;
+  CallKind Kind = CallKind::Write;
   Recovery Recover;
 };
 
-// An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable.
-// Whatever happens, the lane then goes on. Once the scene is left nothing more is sent or delivered.
+// An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable; a call
+// fails too when its callback throws on an answer that it can't use. Whatever happens, the lane then goes on, and the
+// connection panel tells the player. A failed image calls its error callback, a read waits for the player (command.h),
+// and a write calls its error callback at once. Once the scene is left nothing more is sent or delivered.
 class ProtocolLanes : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
@@ -38,10 +42,12 @@ class ProtocolLanes : public Trackable {
 
   void AddSendCmd(Lane lane, SendCmd entry);
 
-  // `recovery` goes with the blocking requests that `work` sends, and with those that their callbacks send.
+  // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.
   void RunWithRecovery(Recovery recovery, Callback<> work);
   // The player has acknowledged the failures so far: their recoveries run.
   void RecoverFailedRequests();
+  // Calls that failed and wait for the player.
+  int CountFailedRequests() const { return static_cast<int>(failed_.size()); }
 
   // For the connection views, which hear before the request's own callbacks do.
   Callback<> OnBlockingRequestSent;
@@ -49,6 +55,10 @@ class ProtocolLanes : public Trackable {
   Callback<> OnRequestFailed;  // On any lane.
 
  private:
+  struct FailedCall {
+    Lane OnLane;
+    SendCmd Entry;
+  };
   struct Queue {
     std::deque<SendCmd> Entries;  // The head stays until its callback has returned.
     int AttemptsLeft = 0;
@@ -61,12 +71,15 @@ class ProtocolLanes : public Trackable {
   void OnResponse_(Lane lane, const HttpResponse& response);
   void Succeed_(Lane lane, const std::string& body, const Callback<>& deliver);
   void Fail_(Lane lane, const ProtocolException& error);
-  void Finish_(Lane lane, const Callback<>& callback);
+  // Runs the head's callback, drops the head and sends the next. An answer that its callback can't use fails the call.
+  void Finish_(Lane lane, const Callback<>& callback, bool isAnswer);
+  // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended.
+  void KeepFailed_(Lane lane, const ProtocolException& error);
 
   Handle<Kernel> kernel_;
   std::array<Queue, 3> queues_;
   Recovery currentRecovery_;
-  std::vector<SendCmd> failed_;
+  std::vector<FailedCall> failed_;
 };
 
 }  // namespace zandrel

@@ -1,6 +1,8 @@
-// A step outside any chain, whose caller wants the answer's result code. Like every step, it needs no binding.
+// A step outside any chain, whose caller wants the answer's result code. Like every step, it needs no binding. A write
+// that failed ends with `kNotDelivered`, which is one more refusal to its caller; a read waits for the player.
 #pragma once
 
+#include <limits>
 #include <utility>
 
 #include "net/command.h"
@@ -13,16 +15,20 @@ class ResultStep {
   static constexpr bool kAutoBind = true;
   using Request = typename CommandType::Request;
   using Result = typename CommandType::Result;
+  static constexpr int kNotDelivered = std::numeric_limits<int>::min();
 
   void RegisterOnEndOfExecuted(Callback<int> onEnd) { onEnd_ = std::move(onEnd); }
 
  protected:
   // `store` hears every answer, refusals included, before the caller does.
   void Send_(Request request, Callback<const Result&> store = {}) {
-    command_->Send(std::move(request), [this, store = std::move(store)](const Result& result) {
-      store(result);
-      onEnd_(result.Result);
-    });
+    command_->Send(
+        std::move(request),
+        [this, store = std::move(store)](const Result& result) {
+          store(result);
+          onEnd_(result.Result);
+        },
+        [this](const std::exception&) { onEnd_(kNotDelivered); });
   }
 
  private:

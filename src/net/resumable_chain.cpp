@@ -23,8 +23,11 @@ void ResumableChain::StartStep_(std::size_t index) {
   const Callback<> next = [this, turn, index] {
     if (turn == turn_) StartStep_(index + 1);
   };
-  const auto recover = [this, turn, next, skips = step.IsSkippedOnFailure](const Callback<>& sendAgain) {
-    if (turn == turn_) skips ? next() : sendAgain();
+  const auto recover = [this, turn, next, skips = step.IsSkippedOnFailure](CallKind kind, const Callback<>& sendAgain) {
+    const bool isRead = kind == CallKind::Read;
+    // A read that a step over now had sent is sent again for whoever waits on it.
+    if (turn != turn_) return isRead ? sendAgain() : void();
+    skips || !isRead ? next() : sendAgain();
   };
   lanes_->RunWithRecovery(recover, [&] { step.Start(next); });
 }

@@ -7,9 +7,10 @@
 
 namespace zandrel {
 
-// Nothing is retried by itself. When the player confirms the connection panel, a step that only reads sends its failed
-// request again, and a claim, which the server may already have paid, is skipped. A step's requests are those that it
-// sends as it starts, and those that their answers lead to. Each owner keeps its own chain, as a plain field.
+// Nothing is retried by itself. When the player confirms the connection panel, a step sends its failed read again, and
+// goes on from there; a step whose write failed ends, since the server may have done it, and so does a claim whatever
+// failed. A step's requests are those that it sends as it starts, and those that their answers lead to. Each owner
+// keeps its own chain, as a plain field.
 class ResumableChain {
  public:
   struct Step {

@@ -4,9 +4,10 @@ namespace zandrel {
 
 void QueuedCommandSequenceTrigger::Execute() {
   if (steps_.empty()) return;
-  ++startedSteps_;
+  const int started = ++startedSteps_;
   BaseContinuouslySendQueuedCommand& step = *steps_.front().Pointer;
-  step.RegisterOnEndOfExecuted({this, &QueuedCommandSequenceTrigger::OnStepEnded_});
+  step.RegisterOnEndOfExecuted([this, started] { OnStepEnded_(started); });
+  step.RegisterOnFailOfExecuted([this, started] { OnStepFailed_(started); });
   step.Execute();
   onExecute_();
 }
@@ -17,14 +18,21 @@ void QueuedCommandSequenceTrigger::Run(const std::vector<Step>& steps, Callback<
   Execute();
 }
 
-void QueuedCommandSequenceTrigger::OnStepEnded_() {
+void QueuedCommandSequenceTrigger::OnStepEnded_(int started) {
   // A step is shared: it may end again later for someone who ran it without registering.
-  if (steps_.empty()) return;
+  if (started != startedSteps_ || steps_.empty()) return;
   steps_.pop_front();
   const int startedBefore = startedSteps_;
   if (steps_.empty()) onEnd_();
   // The end callback may have started a new run, whose first step must not be sent twice.
   if (startedSteps_ == startedBefore) Execute();
+}
+
+void QueuedCommandSequenceTrigger::OnStepFailed_(int started) {
+  if (started != startedSteps_ || steps_.empty()) return;
+  steps_.clear();
+  ++startedSteps_;
+  onFail_();
 }
 
 }  // namespace zandrel

@@ -15,12 +15,15 @@ class BaseContinuouslySendQueuedCommand {
   static constexpr bool kAutoBind = true;
   virtual ~BaseContinuouslySendQueuedCommand() = default;
 
-  // Returns at once. A step whose request fails never ends.
+  // Returns at once. A step whose read fails waits for the player to confirm the connection panel, and goes on; one
+  // whose write fails ends as failed instead (command.h).
   virtual void Execute() = 0;
   void RegisterOnEndOfExecuted(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
+  void RegisterOnFailOfExecuted(Callback<> onFail) { onFail_ = std::move(onFail); }
 
  protected:
   Callback<> onEnd_;
+  Callback<> onFail_;
 };
 
 // The usual step. Override `Store_`, and `BuildRequest_` if the request holds more than `PlayerID` and `Lang`.
@@ -35,7 +38,11 @@ class RequestStep : public BaseContinuouslySendQueuedCommand {
   // For a caller that knows the request itself.
   void Send(Request request) {
     command_->Send(
-        std::move(request), [this](const Result& result) { OnAnswer_(result); }, onError_);
+        std::move(request), [this](const Result& result) { OnAnswer_(result); },
+        [this](const std::exception& error) {
+          onError_(error);
+          onFail_();
+        });
   }
 
   // Hears the answer once it is stored, just before the step ends.
@@ -67,7 +74,8 @@ class StoreStep : public RequestStep<CommandType> {
   Inject<Model> model_;
 };
 
-// The chain runner. Each owner keeps its own, as a plain field.
+// The chain runner. Each owner keeps its own, as a plain field. A step that fails as a write ends the chain as failed:
+// the steps after it are dropped, and the owner may hear of it to show its screen as it was before.
 class QueuedCommandSequenceTrigger {
  public:
   // A step, or the injected field that holds one: `chain_.SetRequestCommands({getMail_, getChests_})`.
@@ -83,6 +91,7 @@ class QueuedCommandSequenceTrigger {
   // Called each time a step has been started.
   void RegisterOnExecuteEvent(Callback<> onExecute) { onExecute_ = std::move(onExecute); }
   void RegisterOnEndEvent(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
+  void RegisterOnFailEvent(Callback<> onFail) { onFail_ = std::move(onFail); }
 
   // An empty chain calls nobody.
   void Execute();
@@ -92,12 +101,14 @@ class QueuedCommandSequenceTrigger {
   int GetRemainCommandsAmount() const { return static_cast<int>(steps_.size()); }
 
  private:
-  void OnStepEnded_();
+  void OnStepEnded_(int started);
+  void OnStepFailed_(int started);
 
   std::deque<Step> steps_;
   Callback<> onExecute_;
   Callback<> onEnd_;
-  int startedSteps_ = 0;
+  Callback<> onFail_;
+  int startedSteps_ = 0;  // So that a step that ends late, or again, can't move the chain on.
 };
 
 }  // namespace zandrel

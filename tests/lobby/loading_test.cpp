@@ -7,6 +7,7 @@
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 #include "net/protocols/account/balances.h"
+#include "net/protocols/account/login.h"
 #include "net/resumable_chain.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
@@ -122,17 +123,36 @@ TEST_F(ResumableChainTest, SkipsAFailedClaim) {
   EXPECT_EQ(CountRequests("GetPlayerCurrency"), 1);
 }
 
+// A read that others sent is theirs to wait for: it goes out again, and the chain stays where it was.
 TEST_F(ResumableChainTest, LeavesTheFailuresOfOthersAlone) {
-  server_.SetFault("GetPlayerCurrency", {.Times = devserver::Fault::kAlways});
+  server_.SetFault("GetPlayerCurrency", {.Times = 2});
   bool hasEnded = false;
+  int answers = 0;
   ResumableChain chain;
   const auto waitsForThePlayer = [](Callback<>) {};
-  chain.Run({ResumableChain::Do([&] { Ask()({}); }), ResumableChain::Claim(waitsForThePlayer)},
-            [&] { hasEnded = true; });
-  Ask()({});
+  const Callback<> ask = [&] { Ask()([&] { ++answers; }); };
+  chain.Run({ResumableChain::Do(ask), ResumableChain::Claim(waitsForThePlayer)}, [&] { hasEnded = true; });
+  ask();
   Confirm();
   EXPECT_FALSE(hasEnded);
-  EXPECT_EQ(CountRequests("GetPlayerCurrency"), 2);
+  EXPECT_EQ(answers, 2);
+  EXPECT_EQ(CountRequests("GetPlayerCurrency"), 4);
+}
+
+TEST_F(ResumableChainTest, EndsAReadingStepWhoseWriteFailed) {
+  server_.SetFault("UpdatePlayerClientVersion", {});
+  std::vector<std::string> ends;
+  const auto write = [this, &ends](Callback<> next) {
+    kernel_->Get<UpdatePlayerClientVersionProtocolCommand>().Send(
+        {}, [next](const auto&) { next(); }, [&ends](const std::exception&) { ends.push_back("failed"); });
+  };
+  ResumableChain chain;
+  chain.Run({ResumableChain::Read(write), ResumableChain::Read(Ask())}, [&] { ends.push_back("chain"); });
+  server_.Settle();
+  EXPECT_THAT(ends, testing::ElementsAre("failed"));
+  Confirm();
+  EXPECT_THAT(ends, testing::ElementsAre("failed", "chain"));
+  EXPECT_EQ(CountRequests("UpdatePlayerClientVersion"), 1);
 }
 
 }  // namespace

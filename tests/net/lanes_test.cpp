@@ -23,6 +23,16 @@ struct Note {
 };
 using EchoCommand = Command<"Player/Echo", Server::App, Note, Note>;
 using QuietEchoCommand = Command<"QuietEcho", Server::Guild, Note, Note, Lane::NoResponse>;
+using GetEchoCommand = Command<"Player/GetEcho", Server::App, Note, Note>;
+using GetQuietEchoCommand = Command<"GetQuietEcho", Server::Guild, Note, Note, Lane::NoResponse>;
+
+static_assert(KindOfCall("GetDeck") == CallKind::Read && KindOfCall("Player/GetArenaRank") == CallKind::Read);
+static_assert(KindOfCall("IsInBattle") == CallKind::Read &&
+              KindOfCall("HasContestBattlePendingReward") == CallKind::Read);
+static_assert(KindOfCall("SearchGuild") == CallKind::Read && KindOfCall("Getaway") == CallKind::Write);
+static_assert(KindOfCall("PutHeroToDeck") == CallKind::Write && KindOfCall("RefreshDailyStore") == CallKind::Write);
+static_assert(KindOfCall("Player/Echo") == CallKind::Write && KindOfCall("Get") == CallKind::Write);
+static_assert(Command<"ClaimX", Server::App, Note, Note, Lane::Normal, CallKind::Read>::kKind == CallKind::Read);
 
 class LanesTest : public ServerTest {
  protected:
@@ -31,6 +41,8 @@ class LanesTest : public ServerTest {
           const auto echo = [](devserver::Realm&, const Note& note) { return note; };
           routes.On<EchoCommand>(echo);
           routes.On<QuietEchoCommand>(echo);
+          routes.On<GetEchoCommand>(echo);
+          routes.On<GetQuietEchoCommand>(echo);
         }) {}
 
   template <class CommandType = EchoCommand>
@@ -99,13 +111,66 @@ TEST_F(LanesTest, EveryKindOfFailureTakesTheErrorPathAndTheLaneGoesOn) {
   EXPECT_EQ(failures, 8);
 }
 
-TEST_F(LanesTest, AThrowingCallbackIsLoggedAndTheLaneGoesOn) {
-  kernel_->Get<EchoCommand>().Send({}, [](const Note&) { throw std::runtime_error("boom"); });
+TEST_F(LanesTest, AFailedReadWaitsForThePlayerThenGoesOnWithItsCallbacks) {
+  int failures = 0;
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  lanes.OnRequestFailed = [&] { ++failures; };
+  const auto check = [&]<class CommandType>(const Fault& fault) {
+    heard_.clear();
+    server_.SetFault(std::string(CommandType::kPath), fault);
+    Send<CommandType>("lost");
+    Send<CommandType>("next");
+    Wait(15.1);
+    EXPECT_THAT(heard_, ElementsAre("next"));
+    EXPECT_EQ(lanes.CountFailedRequests(), 1);
+    lanes.RecoverFailedRequests();
+    server_.Settle();
+    EXPECT_THAT(heard_, ElementsAre("next", "lost"));
+    EXPECT_EQ(lanes.CountFailedRequests(), 0);
+  };
+  for (const Fault& fault : {Fault{Fault::Kind::Fail}, Fault{Fault::Kind::Garble}, Fault{Fault::Kind::Delay, 100}}) {
+    check.operator()<GetEchoCommand>(fault);
+    check.operator()<GetQuietEchoCommand>(fault);
+  }
+  EXPECT_EQ(failures, 6);
+  EXPECT_EQ(CountRequests("Player/GetEcho"), 9);
+}
+
+TEST_F(LanesTest, AFailedWriteEndsAndIsNeverSentAgain) {
+  server_.SetFault("Player/Echo", {Fault::Kind::Delay, 100});
+  Send("paid");
+  Wait(15.1);
+  EXPECT_THAT(heard_, ElementsAre("error: Request timeout"));
+  kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("error: Request timeout"));
+  EXPECT_EQ(CountRequests("Player/Echo"), 1);
+}
+
+// As an answer out of range does in a callback that reads it through `At`.
+TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
+  int failures = 0;
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  lanes.OnRequestFailed = [&] { ++failures; };
+  bool isUsable = false;
+  kernel_->Get<GetEchoCommand>().Send({"read"}, [&](const Note& note) {
+    if (!std::exchange(isUsable, true)) throw std::out_of_range("index 9 of 3");
+    heard_.push_back(note.Text);
+  });
+  kernel_->Get<EchoCommand>().Send(
+      {"write"}, [](const Note&) { throw std::out_of_range("index 9 of 3"); },
+      [this](const std::exception& error) { heard_.push_back(std::string("error: ") + error.what()); });
   Send("next");
   server_.Settle();
-  EXPECT_THAT(heard_, ElementsAre("next"));
-  EXPECT_THAT(errors_.Lines(), ElementsAre("URL: " + HostDefine::BaseUrl(Server::App) + "Player/Echo",
-                                           "InvokePackageEvent Error: boom"));
+  EXPECT_THAT(heard_, ElementsAre("error: unusable answer: index 9 of 3", "next"));
+  EXPECT_EQ(failures, 2);
+  EXPECT_THAT(errors_.Lines(),
+              ElementsAre(HostDefine::BaseUrl(Server::App) + "Player/GetEcho InvokePackageEvent Error: index 9 of 3",
+                          HostDefine::BaseUrl(Server::App) + "Player/Echo InvokePackageEvent Error: index 9 of 3"));
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("error: unusable answer: index 9 of 3", "next", "read"));
+  EXPECT_EQ(CountRequests("Player/Echo"), 2);
 }
 
 TEST_F(LanesTest, AnAnswerIsDroppedOnceItsSceneHasGone) {

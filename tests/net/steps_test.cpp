@@ -3,9 +3,11 @@
 
 #include "framework/text/strings.h"
 #include "net/cooldown.h"
+#include "net/lanes.h"
 #include "net/polling.h"
 #include "net/protocol_model.h"
 #include "net/protocols/account/balances.h"
+#include "net/protocols/account/login.h"
 #include "net/protocols/account/profile.h"
 #include "tests/support/server_test.h"
 
@@ -18,6 +20,7 @@ struct BalanceModel : ProtocolModel<GetPlayerCurrencyResultPackage> {};
 struct BalanceStep : StoreStep<GetPlayerCurrencyCommand, BalanceModel> {};
 struct NameStep : RequestStep<GetPlayerNameCommand> {};
 struct RareNameStep : WithCooldown<NameStep> {};
+struct VersionStep : RequestStep<UpdatePlayerClientVersionProtocolCommand> {};
 
 struct CountingStep : BaseContinuouslySendQueuedCommand {
   void Execute() override {
@@ -54,13 +57,37 @@ TEST_F(StepsTest, AChainRunsItsStepsInOrderAndEndsOnce) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(StepsTest, AChainStopsAtAStepThatFails) {
+TEST_F(StepsTest, AChainWaitsAtAFailedReadAndGoesOnFromItOnceThePlayerConfirms) {
   const Inject<NameStep> name;
   server_.SetFault("GetPlayerCurrency", {Fault::Kind::Fail});
   QueuedCommandSequenceTrigger chain;
-  chain.Run({name, Inject<BalanceStep>(), name}, [] { FAIL(); });
+  int ended = 0;
+  chain.Run({name, Inject<BalanceStep>(), name}, [&] { ++ended; });
   server_.Settle();
   EXPECT_EQ(chain.GetRemainCommandsAmount(), 2);
+  kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Join(server_.RequestedPaths(), " "), "GetPlayerName GetPlayerCurrency GetPlayerCurrency GetPlayerName");
+}
+
+TEST_F(StepsTest, AChainEndsAsFailedAtAFailedWrite) {
+  const Inject<NameStep> name;
+  server_.SetFault("UpdatePlayerClientVersion", {Fault::Kind::Fail});
+  QueuedCommandSequenceTrigger chain;
+  int failed = 0;
+  chain.RegisterOnFailEvent([&] { ++failed; });
+  chain.Run({name, Inject<VersionStep>(), name}, [] { FAIL(); });
+  server_.Settle();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(chain.GetRemainCommandsAmount(), 0);
+  kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(Join(server_.RequestedPaths(), " "), "GetPlayerName UpdatePlayerClientVersion");
+  // The player may try again.
+  chain.Run({Inject<VersionStep>()}, {});
+  server_.Settle();
+  EXPECT_EQ(CountRequests("UpdatePlayerClientVersion"), 2);
 }
 
 TEST(Chain, ARunStartedByTheEndCallbackSendsItsFirstStepOnce) {

@@ -8,7 +8,7 @@ namespace zandrel {
 // A request that `send` makes, or that its answer leads to, goes out again when the player confirms the connection
 // panel. The server pays each tutorial award once, so none is the worse for that.
 inline void SendWithRetry(Callback<> send) {
-  Inject<ProtocolLanes>()->RunWithRecovery([](const Callback<>& sendAgain) { sendAgain(); }, send);
+  Inject<ProtocolLanes>()->RunWithRecovery([](CallKind, const Callback<>& sendAgain) { sendAgain(); }, send);
 }
 
 }  // namespace zandrel
