@@ -90,6 +90,7 @@ AwardDefine GrantItem(Account& account, AwardDefine award) {
 std::vector<AwardDefine> GrantContent(Account& account, const ChestDefineData& chest) {
   std::vector<AwardDefine> content = DrawChest(account.GetRealm(), chest);
   for (AwardDefine& award : content) award = GrantItem(account, award);
+  account.Raise(ChestOpened{content});
   return content;
 }
 

@@ -16,6 +16,11 @@ struct Belongings {
   RECORD(Emoticons, FireChests, ChestAcceleratorEnd)
 };
 
+// Raised once a chest's content has been granted.
+struct ChestOpened {
+  const std::vector<AwardDefine>& Content;
+};
+
 // Answers what a client expects as `AppliedAwards`: a group for each award, and for each chest, opened at once, a group
 // with its content. A hero of a rarity comes back as the hero drawn, and what the account has no use for with its
 // `ExchangeCredit`. Throws for an unknown type or item, which undoes the call.

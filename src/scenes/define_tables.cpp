@@ -6,6 +6,7 @@
 #include "lobby/model/player_levels.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
+#include "rewards/model/quests.h"
 #include "scenes/scene_services.h"
 #include "social/model/chat_contents.h"
 #include "store/model/chest_parser.h"
@@ -17,7 +18,7 @@ void LoadCoreTables() {
   Get<HeroTablesLoader>().Load();
   Get<PlayerLvlInformationTable>().Load();
   Get<ArenaAllDefinesLoader>().Load();
-  // TODO(rewards): quests: QuestChestProgress, QuestDefine, ReplaceQuestDefine, DailyGiftDefine and their texts
+  Get<QuestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadMastery();
   Get<BoostTablesLoader>().LoadArcanes();
   // The playground's texts: when PlaygroundModeLocalizationTable is first used.

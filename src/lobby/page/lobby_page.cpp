@@ -3,6 +3,7 @@
 #include "framework/audio/game_audio.h"
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
+#include "rewards/model/quests.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -35,7 +36,7 @@ void LobbyFacade::RefreshInfo() {
 }
 
 void LobbyFacade::UpdateQuestInfo() {
-  // TODO(rewards): quests: questButton_'s dot shows for an unclaimed award, or once the daily gift is due
+  questButton_->SetNotification(quests_->HasUnclaimedAward() || quests_->IsDailyGiftOpen());
 }
 
 void LobbyFacade::RefreshHint() {

@@ -16,6 +16,7 @@ class HolidayDoubleHandler;
 class LobbyBackgroundPresenter;
 class LobbyMenuView;
 class LobbyPresenter;
+class QuestParser;
 class RankingButtonView;
 
 class LobbyFacade final : public ILobbyFacade {
@@ -50,6 +51,7 @@ class LobbyFacade final : public ILobbyFacade {
   Inject<ForumPresenter> forum_;
   Inject<LobbyMenuView> menu_;
   Inject<EnterQuestButtonView> questButton_;
+  Inject<QuestParser> quests_;
   Inject<RankingButtonView> rankingButton_;
   Inject<GetLobbyHeroQueueCommand> getLobbyHero_;
   Inject<GetNotificationQueueCommand> getNotification_;

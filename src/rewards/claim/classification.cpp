@@ -7,6 +7,7 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
 #include "rewards/model/award_types.h"
+#include "rewards/model/quests.h"
 #include "skins/model/skin_steps.h"
 #include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
@@ -49,7 +50,7 @@ void RefreshRewardDataHandler::StartFlow(Callback<> onEnd) {
   std::vector<QueuedCommandSequenceTrigger::Step> steps(steps_.begin(), steps_.end());
   steps_.clear();
   steps.emplace_back(Inject<UpdateCurrencyDisplayQueueCommand>());
-  // TODO(rewards): quests: then GetQuestInfoQueueCommand
+  steps.emplace_back(Inject<GetQuestInfoQueueCommand>());
   chain_.Run(steps, [this, onEnd] {
     if (std::exchange(isLobbyHeroStale_, false)) onNeedRefreshLobbyHero_();
     onEnd();

@@ -6,6 +6,7 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/model/award_types.h"
 #include "rewards/model/reward_groups.h"
 
 namespace zandrel {
@@ -13,24 +14,7 @@ namespace {
 
 using enum CommonAwardType;
 
-SoundClip SoundOfCurrency(CommonAwardType type) {
-  switch (type) {
-    case Diamond:
-      return SoundClip::GetDiamond;
-    case EventCoin:
-    case EventCoin2:
-    case CountryEventCoin:
-      return SoundClip::GetEventCoin;
-    case Materia:
-      return SoundClip::GetMateria;
-    case SkinCoin:
-      return SoundClip::GetSkinCoin;
-    case HonorCoin:
-      return SoundClip::GetHonorCoin;
-    default:
-      return SoundClip::GetCoin;
-  }
-}
+SoundClip SoundOfCurrency(CommonAwardType type) { return CurrencySound(type, SoundClip::GetCoin); }
 
 }  // namespace
 

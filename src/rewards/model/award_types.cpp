@@ -7,6 +7,29 @@
 #include "framework/text/format.h"
 
 namespace zandrel {
+
+SoundClip CurrencySound(CommonAwardType type, SoundClip other) {
+  using enum CommonAwardType;
+  switch (type) {
+    case Credit:
+      return SoundClip::GetCoin;
+    case Diamond:
+    case PaidDiamond:
+      return SoundClip::GetDiamond;
+    case EventCoin:
+    case EventCoin2:
+    case CountryEventCoin:
+      return SoundClip::GetEventCoin;
+    case Materia:
+      return SoundClip::GetMateria;
+    case SkinCoin:
+      return SoundClip::GetSkinCoin;
+    case HonorCoin:
+      return SoundClip::GetHonorCoin;
+    default:
+      return other;
+  }
+}
 namespace {
 
 struct CurrencyNames {

@@ -1,6 +1,7 @@
 // The families of award types, and the conversions between award types, currencies and hero rarities.
 #pragma once
 
+#include "framework/audio/clips.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/common/awards.h"
 
@@ -38,6 +39,9 @@ struct CurrencyRewardTypeChecker {
   static bool IsCurrencyReward(CommonAwardType type);
   static bool IsCurrencyReward(const AwardDefine& award) { return IsCurrencyReward(award.Type()); }
 };
+
+// The sound of gaining a currency; `other` for any other award.
+SoundClip CurrencySound(CommonAwardType type, SoundClip other);
 
 struct HeroAwardTypeChecker {
   static bool IsHero(CommonAwardType type);

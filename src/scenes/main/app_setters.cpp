@@ -18,6 +18,7 @@
 #include "lobby/transit_battle_room_observer.h"
 #include "modes/season/start_new_season_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/quests/quest_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -27,7 +28,7 @@ namespace zandrel {
 namespace {
 
 void OnStartNewDay() {
-  // TODO(rewards): quests: QuestFacade::OnStartNewDayEvent
+  Get<QuestFacade>().OnStartNewDayEvent();
   // TODO(store): store page: StoreFacade::SetNewDay
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   // TODO(rewards): event quests: EventQuestFacade::OnStartNewDay, then LobbyEventButtonFacade::RefreshPanelFromServer
@@ -61,7 +62,7 @@ void OnPause() {
   Get<StartTheDayFacade>().OnPause();
   Get<TransitBattleRoomObserver>().InvokeOnPause();
   if (Get<PlayerGameSettingTxtModel>().IsNotifyMute()) return;
-  // TODO(rewards): quests: QuestFacade::StartOnPauseProcess
+  Get<QuestFacade>().StartOnPauseProcess();
   Get<ChestFacade>().StartOnPauseProcess();
   // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
   Get<StartNewSeasonFacade>().StartOnPauseProcess();

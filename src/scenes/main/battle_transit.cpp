@@ -19,6 +19,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/model/holiday_doubles.h"
+#include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
 #include "scenes/scene_services.h"
 #include "social/model/player_identity.h"
@@ -45,7 +46,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       &Get<UpdateCurrencyDisplayQueueCommand>(),
       &Get<GetChestSlotInfoQueueCommand>(),
       &Get<GetMasterInfoQueueCommand>(),
-      // TODO(rewards): quests: GetQuestInfo
+      &Get<GetQuestInfoQueueCommand>(),
       &Get<GetHolidayDoubleInfoQueueCommand>(),
       // TODO(offers): GetRecommendPackInfo
       &Get<GetSelfIdentityQueueCommand>(),

@@ -21,6 +21,7 @@
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_views.h"
 #include "rewards/novice_login/novice_login_views.h"
+#include "rewards/quests/quest_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -122,7 +123,7 @@ void BuildChallengePage(Object& page) {
 void BuildPanels(Object& canvas) {
   Place<LowerMenuBarView>(canvas);
   Reserve<ArenaView>(canvas);
-  // TODO(rewards): quests: QuestView
+  Reserve<QuestView>(canvas);
   Place<PlayerInfoBarView>(canvas);
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
@@ -133,7 +134,6 @@ void BuildPanels(Object& canvas) {
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
-  // TODO(rewards): quests: QuestFreeRefreshDialogView
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   // TODO(modes): battle history: BattleHistoryView, BattleHistoryDetailView
@@ -174,7 +174,8 @@ void BuildSystemCanvas(Object& canvas) {
 
 // What keeps the pages from being swiped while it is open.
 void BuildActivationList(ScrollingScreenPresenter& pages) {
-  // TODO(rewards): season pass and quests: SeasonPassView, QuestView
+  // TODO(rewards): season pass: SeasonPassView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<QuestView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
   for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
     pages.AppendViewFactory(*view);
@@ -215,6 +216,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(offers): ChargeCashView
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   // TODO(rewards): event quests and season pass: EventQuestView, SeasonPassClaimCollectGoldView

@@ -24,7 +24,9 @@
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
+#include "rewards/model/quests.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/quests/quest_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
@@ -92,6 +94,8 @@ constexpr SceneInjectModule kModules[] = {
     NoviceLoginAwardModule,
     ServerGiftModule,
     ReissueBattleResultModule,
+    QuestModelModule,
+    QuestModule,
     // TODO(rewards): quests, event quests and season pass: their modules
 
     ArenaModelModule,

@@ -18,6 +18,7 @@
 #include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/novice_login.h"
+#include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
@@ -44,9 +45,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetCurrentSeasonPassInfoQueueCommand>(),
       &Get<DefineStep<GetSeasonPassDefineQueueCommand>>(),
       &Get<DefineStep<GetSeasonPassPremiumDefineQueueCommand>>(),
-      // TODO(rewards): quests: GetQuestInfo
+      &Get<GetQuestInfoQueueCommand>(),
       // TODO(store): daily store: GetDailyStoreInfo
-      // TODO(rewards): quests: GetDailyGiftInfo
+      &Get<GetDailyGiftInfoQueueCommand>(),
       // TODO(offers): GetMonthlyCardStates
       &Get<GetEmoticonInfoQueueCommand>(),
       // TODO(offers): GetChargeCashInfo

@@ -26,6 +26,7 @@
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/quests/quest_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
@@ -104,7 +105,7 @@ void LobbyProcedure::SetUp() {
   // TODO(decks): other modes' deck editor: HeroBagSetter
   HeroCardDetailSetter::SetUp();
   // PlayerCurrencySetter: the currency bar's set-up below listens for the balances' answers.
-  // TODO(rewards): quests: QuestSetter
+  QuestSetter::SetUp();
   // TODO(modes): ranking boards: RankingBoardsSetter
   // CommonAwardSetter: nothing to install; CommonAwardObserver looks the award tables up itself.
   // TODO(rewards): season pass: SeasonPassSetter
@@ -167,7 +168,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<ScreenSetter>().OnUpdate(deltaTime);
   // TODO(rewards): season pass: SeasonPassSetter
   Get<ArenaFacade>().OnUpdate(deltaTime);
-  // TODO(rewards): quests: QuestSetter
+  Get<QuestFacade>().OnUpdate(deltaTime);
   // TODO(modes): ranking boards: RankingBoardsSetter
   Get<GameAudioSetter>().OnUpdate(deltaTime);
   // TODO(store): store page: StoreSetter
@@ -231,7 +232,7 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
 }
 
 void LobbySetter::SetUp() {
-  // TODO(rewards): quests: RegisterOnClickQuest, to QuestFacade::OpenPanel
+  Get<ILobbyFacade>().RegisterOnClickQuest([] { Get<QuestFacade>().OpenPanel(); });
   // TODO(modes): ranking boards: RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
   // TODO(modes): battle history: RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(

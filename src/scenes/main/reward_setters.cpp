@@ -6,7 +6,9 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
+#include "lobby/player_info_bar_facade.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/quests/quest_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
@@ -63,6 +65,21 @@ void ClaimRewardPerformanceSetter::SetUp() {
   flow.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortraitFromProtocol(); });
   flow.RegisterOnAwardGranted({&Get<NotificationGoodsFacade>(), &NotificationGoodsFacade::RecordGoodsHintToLocal});
   flow.RegisterOnFlowEnd(RefreshLobbyAfterRewards);
+}
+
+void QuestSetter::SetUp() {
+  auto& quests = Get<QuestFacade>();
+  quests.SetUp();
+  quests.RegisterOnHidePlayerInfoBar([] {
+    Get<PlayerInfoBarFacade>().Hide();
+    Get<QuestFacade>().SetTimer();
+  });
+  quests.RegisterOnShowPlayerInfoBar([] {
+    Get<PlayerInfoBarFacade>().Show();
+    Get<QuestFacade>().CancelAllTimer();
+    Get<ILobbyFacade>().UpdateQuestInfo();
+  });
+  quests.RegisterOnQuestsFetched([] { Get<ILobbyFacade>().UpdateQuestInfo(); });
 }
 
 void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {

@@ -13,6 +13,11 @@ struct ClaimRewardPerformanceSetter {
   static void SetUp();
 };
 
+// The quest panel hides the player's bar while it is open, and the quest button's dot follows it.
+struct QuestSetter {
+  static void SetUp();
+};
+
 struct ReissueBattleResultSetter {
   static void StartFlow(Callback<> onEnd);
 };

@@ -28,6 +28,7 @@
 #include "modes/arena/model/arena_standing.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/model/quests.h"
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
 #include "scenes/scene_services.h"
@@ -66,6 +67,7 @@ constexpr SceneInjectModule kModules[] = {
     AwardModule,
     ClaimRewardPerformanceModule,
     ArenaModelModule,
+    QuestModelModule,
     LobbyBarsModule,
     TriviaModule,
     SpecialSignModule,

@@ -1,0 +1,59 @@
+// The daily quest panel as the lobby sees it: opening it, its timers, the day's change and the notice on pause.
+#pragma once
+
+#include "app/lifecycle/alert_facade.h"
+#include "framework/inject/inject.h"
+#include "framework/view/view_factory.h"
+#include "rewards/quests/quest_content.h"
+#include "rewards/quests/quest_handlers.h"
+
+namespace zandrel {
+
+class Kernel;
+
+class QuestFacade {
+ public:
+  void SetUp();
+  // Built from the models as they stand; the loading, the battles and the reward flow keep them current.
+  void OpenPanel();
+  // Whenever the panel is shown, and hidden.
+  void SetTimer();
+  void CancelAllTimer() { timers_->CancelAllTimerWhenClose(); }
+  void OnUpdate(float deltaTime);
+  // The quests are fetched again; an open panel offers to show them.
+  void OnStartNewDayEvent();
+  // Schedules the notice of the next gift.
+  void StartOnPauseProcess();
+  bool IsPanelActive() const { return view_->IsViewActive(); }
+
+  void RegisterOnHidePlayerInfoBar(Callback<> action) { onHidePlayerInfoBar_ = std::move(action); }
+  void RegisterOnShowPlayerInfoBar(Callback<> action) { onShowPlayerInfoBar_ = std::move(action); }
+  // After a fetch that the panel didn't ask for.
+  void RegisterOnQuestsFetched(Callback<> action) { onQuestsFetched_ = std::move(action); }
+
+ private:
+  void OnViewLoaded_();
+  void RebuildDailyChest_();
+  void WhileShown_(Callback<> rebuild);
+  void GetNewDayQuestData_();
+
+  Inject<GetQuestInfoQueueCommand> getQuests_;
+  Inject<QuestActionHandler> actions_;
+  Inject<QuestContentBuilderHandler> builder_;
+  Inject<QuestTimerHandler> timers_;
+  Inject<PerformAddQuestPointHandler> points_;
+  Inject<QuestParser> parser_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<ApplicationAlertPresenter> alerts_;
+  Inject<DialogObserver> dialogs_;
+  Inject<IAssetKeyViewFactory<QuestView>> view_;
+  bool isViewWired_ = false;
+  Callback<> onHidePlayerInfoBar_;
+  Callback<> onShowPlayerInfoBar_;
+  Callback<> onQuestsFetched_;
+};
+
+void QuestModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,159 @@
+// The daily quests: the tables' lookups, the rules, what the panel builds from the server's state, and the server's
+// side of the claims and replacements.
+#include <gmock/gmock.h>
+
+#include "app/model/game_clock.h"
+#include "devserver/wallet.h"
+#include "net/protocols/common/chest_name.h"
+#include "rewards/model/quests.h"
+#include "rewards/quests/quest_content.h"
+#include "rewards/quests/quest_facade.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum QuestRewardState;
+using States = std::array<QuestRewardState, 3>;
+
+class Quests : public LobbyTest {
+ protected:
+  DateTime Now() { return Get<GameDateTimeRegulator>().GetAccuracyServerTime(); }
+
+  void SetGifts(int claimIndex, double openInSeconds, std::array<int, 3> ids = {1, 3, 6}) {
+    Get<GetDailyGiftInfoProtocolModel>().SetPackage(
+        {.ClaimIndex = claimIndex,
+         .NextOpenDate = DateTimeConverter::ConvertDateTimeToServerFormat(Now().AddSeconds(openInSeconds)),
+         .AwardID1 = ids[0],
+         .AwardID2 = ids[1],
+         .AwardID3 = ids[2]});
+  }
+
+  const QuestContentData& Build() {
+    if (!Get<QuestFacade>().IsPanelActive()) Play("tap quest_button\nwait quests");
+    Get<QuestContentBuilderHandler>().SetupContent();
+    return Get<QuestLocalModel>().GetData();
+  }
+};
+
+TEST_F(Quests, TheTablesAnswerByTheirRows) {
+  const auto& prices = Get<RefreshQuestPriceTable>();
+  for (const auto& [count, fee] : {std::pair{0, 0}, {1, 10}, {2, 20}, {3, 40}, {9, 40}})
+    EXPECT_EQ(prices.GetConsumePriceDataByCount(count), fee) << count;
+  EXPECT_EQ(Get<QuestChestTypeTable>().GetPointRequiredByChest(static_cast<int>(ChestName::Gold)), 60);
+  driver_.AllowError("Not found");
+  EXPECT_EQ(Get<QuestChestTypeTable>().GetPointRequiredByChest(static_cast<int>(ChestName::Legend)), -1);
+  EXPECT_EQ(Get<QuestAwardDefineTable>().GetPointById(99), 0);
+  QuestDefineLocalizationTable texts;
+  EXPECT_EQ(texts.GetQuestTaskText(QuestTaskType::UseSkill).TypeText, "Error");
+}
+
+TEST_F(Quests, TheRulesReadTheChestTheQuestsAndTheCounts) {
+  auto& model = Get<GetQuestInfoProtocolModel>();
+  const auto& parser = Get<QuestParser>();
+  const int silver = static_cast<int>(ChestName::Silver);
+  model.SetPackage({.ChestType = silver, .ChestProgress = 39, .Defines = {{101, 1, true}, {201, 9, false}}}, Now());
+  EXPECT_FALSE(parser.MainChestIsReady());
+  EXPECT_FALSE(parser.HasUnclaimedAward());
+  model.AddChestProgress(1);
+  EXPECT_TRUE(parser.HasUnclaimedAward());
+  EXPECT_FLOAT_EQ(parser.GetExpProgress(48), 1.2f);
+  EXPECT_EQ(parser.GetExpProgressText(48), "48/40");
+  model.SetPackage({.ChestType = silver, .Defines = {{101, 1, true}, {201, 12, false}}}, Now());
+  EXPECT_TRUE(parser.HasUnclaimedAward());
+  EXPECT_EQ(Count(model.GetQuestInfo()), 2);
+
+  for (const auto& [replaced, byAd, free, ad, fee] :
+       {std::tuple{0, 0, true, true, 0}, {1, 0, false, true, 10}, {0, 1, false, false, 0}, {3, 1, false, false, 40}}) {
+    model.SetPackage({.ReplaceCount = replaced, .WatchAdCount = byAd}, Now());
+    EXPECT_EQ(parser.CanRefreshTaskForFree(), free) << replaced << byAd;
+    EXPECT_EQ(parser.CanRefreshWithAD(), ad) << replaced << byAd;
+    EXPECT_EQ(parser.GetRefreshFee(), fee) << replaced << byAd;
+  }
+}
+
+TEST_F(Quests, TheGiftsTakeTheirStatesFromTheIndexAndTheOpening) {
+  struct Case {
+    int ClaimIndex;
+    double OpenIn;
+    States Expected;
+    int TimerIndex;
+    bool AllClaimed;
+  };
+  const Case cases[] = {{-1, -5, {EnableClaim, Lock, Lock}, -1, false},
+                        {0, 60, {AlreadyClaimed, Lock, Lock}, 1, false},
+                        {-1, 600, {Null, Null, Null}, -1, true},
+                        {1, -5, {AlreadyClaimed, AlreadyClaimed, EnableClaim}, -1, false},
+                        {1, 60, {AlreadyClaimed, AlreadyClaimed, Lock}, 2, false}};
+  for (const Case& test : cases) {
+    SetGifts(test.ClaimIndex, test.OpenIn);
+    const DailyGiftAward& gift = Build().dailyGiftAward;
+    EXPECT_EQ(gift.RewardStates, test.Expected) << test.ClaimIndex << " " << test.OpenIn;
+    EXPECT_EQ(gift.TimerIndex, test.TimerIndex) << test.ClaimIndex << " " << test.OpenIn;
+    EXPECT_EQ(gift.allClaimed, test.AllClaimed) << test.ClaimIndex << " " << test.OpenIn;
+  }
+  EXPECT_EQ(QuestContentBuilderHandler::SwitchDailyQuestAwardStateOnTimerUp_({AlreadyClaimed, Lock, Lock}),
+            (States{AlreadyClaimed, EnableClaim, Lock}));
+}
+
+TEST_F(Quests, WhatHasNoRowOrNoSlotIsLeftOutWithAnError) {
+  driver_.AllowError("has no row");
+  driver_.AllowError("which the row lacks");
+  SetGifts(2, 60, {1, 77, 6});
+  Get<GetQuestInfoProtocolModel>().SetPackage(
+      {.ChestType = static_cast<int>(ChestName::Silver), .Defines = {{999, 0, false}, {201, 10, false}}}, Now());
+  const QuestContentData& data = Build();
+  EXPECT_EQ(data.dailyGiftAward.TimerIndex, -1);
+  EXPECT_EQ(data.dailyGiftAward.RewardStates, (States{AlreadyClaimed, Null, AlreadyClaimed}));
+  ASSERT_EQ(Count(data.QuestTask), 1);
+  EXPECT_EQ(data.QuestTask[0].Slot, 1);
+
+  // The shown quest is claimed by its own slot, which alone is done on the server.
+  Play(R"(server quest-progress 1 100000
+          tap quest_row[0]/reward
+          wait item_reward)");
+}
+
+class QuestServer : public ServerTest {};
+
+TEST_F(QuestServer, ReplacementsAreFreeOnceThenPaidByTheRowOrByOneAdADay) {
+  player_.State<devserver::Wallet>().Diamonds = 25;
+  const auto before = Call<GetQuestInfoCommand>();
+  ASSERT_EQ(Count(before.Defines), 3);
+  EXPECT_EQ(Call<ReplaceQuestCommand>({.QuestIndex = 1}).Result, 0);
+  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, 25);
+  EXPECT_EQ(Call<ReplaceQuestCommand>({.QuestIndex = 1}).Result, 0);
+  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, 15);
+  EXPECT_EQ(Call<ReplaceQuestCommand>({.IsAD = true, .QuestIndex = 2}).Result, 0);
+  EXPECT_NE(Call<ReplaceQuestCommand>({.IsAD = true, .QuestIndex = 2}).Result, 0);
+  EXPECT_NE(Call<ReplaceQuestCommand>({.QuestIndex = 2}).Result, 0);  // 20 is more than 15.
+  const auto after = Call<GetQuestInfoCommand>();
+  EXPECT_EQ(after.ReplaceCount, 2);
+  EXPECT_EQ(after.WatchAdCount, 1);
+  EXPECT_EQ(after.Defines[0].QuestID, before.Defines[0].QuestID);
+  EXPECT_NE(Call<ReplaceQuestCommand>({.QuestIndex = 3}).Result, 0);
+}
+
+TEST_F(QuestServer, ClaimsAreCheckedAndTheGiftsEndTheirCycleAtMinusOne) {
+  EXPECT_NE(Call<ClaimQuestTaskCommand>({.ClaimIndex = 0}).Result, 0);
+  EXPECT_NE(Call<ClaimQuestChestCommand>().Result, 0);
+  const auto first = Call<ClaimDailyGiftByOrderCommand>();
+  EXPECT_EQ(first.ClaimIndex, 0);
+  EXPECT_NE(Call<ClaimDailyGiftByOrderCommand>().Result, 0);  // The second waits.
+  Wait(30 * 60);
+  EXPECT_EQ(Call<ClaimDailyGiftByOrderCommand>().ClaimIndex, 1);
+  Wait(120 * 60);
+  const auto third = Call<ClaimDailyGiftByOrderCommand>();
+  EXPECT_EQ(third.Result, 0);
+  EXPECT_EQ(third.ClaimIndex, -1);
+  EXPECT_NE(Call<ClaimDailyGiftByOrderCommand>().Result, 0);
+  const auto gifts = Call<GetDailyGiftInfoCommand>();
+  EXPECT_EQ(gifts.ClaimIndex, -1);
+  const auto quests = Call<GetQuestInfoCommand>();
+  EXPECT_GT(quests.ChestProgress, 0);
+  EXPECT_EQ(quests.ChestProgress, third.QuestProgress);
+}
+
+}  // namespace
+}  // namespace zandrel
