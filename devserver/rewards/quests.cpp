@@ -2,6 +2,8 @@
 // and chests; a replacement is free once a day, then paid by the price table's row or by one ad a day.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <random>
 
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
@@ -58,6 +60,15 @@ struct DailyGifts {
 
 const QuestCatalog& CatalogOf(Account& account) { return account.GetRealm().Memory<QuestCatalog>(); }
 
+// A draw follows the account, the moment and `salt` alone, so that it takes nothing from the chances that other
+// features draw from the realm.
+int Draw(Account& account, int count, int salt) {
+  const std::size_t seconds = static_cast<std::size_t>(account.Now().Ticks() / TimeSpan::kTicksPerSecond);
+  std::mt19937 engine(static_cast<std::uint32_t>(std::hash<std::string>{}(account.Id()) ^ seconds) +
+                      static_cast<std::uint32_t>(salt));
+  return static_cast<int>(engine() % static_cast<std::uint32_t>(std::max(count, 1)));
+}
+
 const QuestDefineData& DefineOf(Account& account, int questId) {
   const QuestDefineData* define = CatalogOf(account).Quests.Find(questId);
   if (!define) throw Refusal(kRefused);
@@ -74,7 +85,7 @@ int DrawQuest(Account& account, std::optional<QuestTaskType> type, const std::ve
     if (!isTaken && (!type || row.QuestType == *type)) ids.push_back(row.Id);
   }
   if (ids.empty()) throw Refusal(kRefused);
-  return At(ids, account.GetRealm().Random(0, Count(ids)));
+  return At(ids, Draw(account, Count(ids), Count(taken)));
 }
 
 // A new day brings new quests and new counts; the chest keeps its points. The first quest wins battles, and on the
@@ -100,7 +111,7 @@ void DrawGifts(Account& account, DailyGifts& gifts) {
     const int third = std::max(Count(rows) / Count(gifts.AwardIds), 1);
     const int first = std::min(slot * third, Count(rows) - 1);
     const int count = slot + 1 == Count(gifts.AwardIds) ? Count(rows) - first : third;
-    At(gifts.AwardIds, slot) = At(rows, first + account.GetRealm().Random(0, count)).ID;
+    At(gifts.AwardIds, slot) = At(rows, first + Draw(account, count, slot)).ID;
   }
 }
 
