@@ -6,6 +6,7 @@
 #include "devserver/core/routes.h"
 #include "devserver/decks/decks.h"
 #include "devserver/heroes/heroes.h"
+#include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/decks/cooling_decks.h"
 
@@ -264,7 +265,7 @@ ResultAnswer SetDeck(Account& account, const SetCoolingDeckSetPackage& request) 
 // server cooling-rest guild|contest DECK SECONDS
 void Rest(Account& account, const Words& words) {
   const CoolingDeckType deckType = At(words, 0) == "contest" ? CoolingDeckType::ContestBattle : CoolingDeckType::Guild;
-  FindDeck(account, deckType, std::stoi(At(words, 1))).OpenTime = account.Now().AddSeconds(std::stoi(At(words, 2)));
+  FindDeck(account, deckType, ParseInt(At(words, 1))).OpenTime = account.Now().AddSeconds(ParseInt(At(words, 2)));
 }
 
 const Feature kCoolingDecks([](Routes& routes) {

@@ -299,8 +299,6 @@ class OtherBagTest : public BagTest {
  protected:
   void SetUp() override {
     BagTest::SetUp();
-    Kernel::Current()
-        .BindEach<HeroBagLocalModel, HeroBagDeckDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
     OpenHeroBagData& data = Get<HeroBagLocalModel>().OpenData;
     for (const int heroId : Deck()) data.RequiredData.DeckData.HeroStatuses.push_back({{heroId, 7}});
     data.RequiredData.HeroStatusesInPool = {{kKyrra, 7}};

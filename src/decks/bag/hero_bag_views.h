@@ -43,6 +43,7 @@ class HeroBagViewBase : public UIViewBase {
   void SetActions(const HeroBagActions& actions);
   void SetData(const HeroBagDeckViewData& deck, HeroBagPoolViewData pool);
   void UpdateDeckRemainTime(std::string_view text) { deck_->UpdateRemainTime(text); }
+  void ScrollToTop() { scroll_->SetOffset({}); }
   // While the swap panel lays its own cards over the deck, the bag is at its top and shows no heroes.
   void SetSwapping(bool isSwapping);
 

@@ -49,6 +49,7 @@ struct OpenHeroBagOptionalData {
   bool DisableSwitchHeroTransState = false;
   bool HasRemainTime = false;
   bool HasClearButton = false;
+  bool EnableClear = true;
   bool EnablePaste = true;
   std::vector<ArcaneIDType> ArcaneIDsInPool;
   HeroBagMasteryState MasteryState = HeroBagMasteryState::None;
@@ -61,6 +62,8 @@ struct OpenHeroBagOptionalData {
   int UnlockedDeckAmount = std::numeric_limits<int>::max();
   int SelectedDeckIndex = 0;
   std::vector<std::string> DeckNames;
+  // Skipped by the sort button. With all of them excluded the pool is sorted by level.
+  std::vector<CharacterAbilityType> ExcludedSortAbilityTypes;
 
   bool IsLocked(int slot) const { return Contains(LockedDeckSlotIndexes, slot); }
 };

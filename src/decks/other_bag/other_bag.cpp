@@ -12,6 +12,45 @@
 
 namespace zandrel {
 
+CharacterAbilityType HeroBagLocalModel::GetSortAbilityType() {
+  const int deckId = OpenData.RequiredData.DeckID;
+  if (!SortAbilityTypes.contains(deckId)) {
+    using enum CharacterAbilityType;
+    SortAbilityTypes[deckId] =
+        Contains(Options().ExcludedSortAbilityTypes, Level) ? GetNextNotExcludedAbilityType_(Level) : Level;
+  }
+  return SortAbilityTypes[deckId];
+}
+
+void HeroBagLocalModel::SwitchToNextSortAbilityType() {
+  SortAbilityTypes[OpenData.RequiredData.DeckID] = GetNextNotExcludedAbilityType_(GetSortAbilityType());
+}
+
+CharacterAbilityType HeroBagLocalModel::GetNextNotExcludedAbilityType_(CharacterAbilityType from) const {
+  const std::vector<CharacterAbilityType> abilities = EnumValues<CharacterAbilityType>();
+  const auto position = std::ranges::find(abilities, from);
+  const int index = position == abilities.end() ? 0 : static_cast<int>(position - abilities.begin());
+  for (int step = 1; step <= Count(abilities); ++step) {
+    const CharacterAbilityType next = abilities[(index + step) % Count(abilities)];
+    if (!Contains(Options().ExcludedSortAbilityTypes, next)) return next;
+  }
+  return CharacterAbilityType::Level;
+}
+
+OpenHeroBagData HeroBagOwnedInfoBuilder::SetOwnedInfoIfNeed(OpenHeroBagData data) const {
+  if (!data.OptionalData.EnableOwnedRelatedInfo) return data;
+  for (HeroBagDeckHeroStatus& slot : data.RequiredData.DeckData.HeroStatuses) SetHeroStatus_(slot.Status);
+  for (HeroBagHeroStatus& hero : data.RequiredData.HeroStatusesInPool) SetHeroStatus_(hero);
+  return data;
+}
+
+void HeroBagOwnedInfoBuilder::SetHeroStatus_(HeroBagHeroStatus& status) const {
+  if (status.HeroID < 1) return;
+  const HeroContentInformation hero = heroes_->GetHeroInfo(status.HeroID, HeroTransState::Normal);
+  status.Lv = hero.Level;
+  status.EvoLv = hero.EvoLevel;
+}
+
 HeroBagDeckViewData HeroBagDeckDataBuilder::BuildViewData() const {
   const OpenHeroBagOptionalData& options = model_->Options();
   const HeroBagDeckArcaneData& arcane = model_->Deck().ArcaneData;
@@ -68,19 +107,65 @@ CharacterContentData HeroBagDeckDataBuilder::BuildDeckCard_(int slot) const {
   return card;
 }
 
+bool HeroBagDeckDataBuilder::IsUnlockEvolve(const HeroBagHeroStatus& hero) const {
+  return IsUnlockEvolve_(hero, hero.EvoLv > 0);
+}
+
 CharacterContentData HeroBagDeckDataBuilder::BuildCard_(const HeroBagHeroStatus& hero, HeroTransState form,
                                                         bool isLentEvolved) const {
   const bool isOwn = model_->Options().EnableOwnedRelatedInfo;
-  const HeroContentInformation info = heroes_->GetHeroInfo(hero.HeroID, HeroTransState::Normal);
   CharacterContentData card =
       heroes_->GetCharacterContentData({.HeroId = hero.HeroID,
                                         .Level = hero.Lv,
                                         .EvoLevel = hero.EvoLv,
                                         .NeedDisplayExp = isOwn,
                                         .HeroTransState = form,
-                                        .IsUnlockEvolve = info.CanEvo && (isOwn ? info.EvoOwned : isLentEvolved)});
+                                        .IsUnlockEvolve = IsUnlockEvolve_(hero, isLentEvolved)});
   card.OpenAbility = model_->GetSortAbilityType();
   if (!isOwn) card.IsNewHero = false;
+  return card;
+}
+
+bool HeroBagDeckDataBuilder::IsUnlockEvolve_(const HeroBagHeroStatus& hero, bool isLentEvolved) const {
+  const HeroContentInformation info = heroes_->GetHeroInfo(hero.HeroID, HeroTransState::Normal);
+  return info.CanEvo && (model_->Options().EnableOwnedRelatedInfo ? info.EvoOwned : isLentEvolved);
+}
+
+HeroBagPoolViewData HeroBagPoolDataBuilder::BuildViewData() const {
+  const std::vector<HeroBagHeroStatus>& pool = model_->OpenData.RequiredData.HeroStatusesInPool;
+  const HeroFilterOptionsData& options = model_->GetCurrentFilterOptionsData();
+  std::vector<int> heroIds;
+  std::map<int, const HeroBagHeroStatus*> statuses;  // A hero offered twice is offered as last given.
+  for (const HeroBagHeroStatus& hero : pool) {
+    heroIds.push_back(hero.HeroID);
+    statuses[hero.HeroID] = &hero;
+  }
+  HeroBagPoolViewData data{.SortBagBy = model_->GetSortAbilityType(), .IsFiltered = options.IsFiltered()};
+  for (const int heroId : filter_->Filter(heroIds, options))
+    data.Owned.push_back(BuildOwnedHeroData(*statuses.at(heroId), options.DisplayHeroTransState()));
+  data.Owned = HeroBagHeroDataSorter::SortByAbility(std::move(data.Owned), data.SortBagBy);
+  return data;
+}
+
+CharacterContentData HeroBagPoolDataBuilder::BuildOwnedHeroData(const HeroBagHeroStatus& hero,
+                                                                HeroTransState filterForm) const {
+  const bool showsEvolved = filterForm == HeroTransState::Evolve && cards_->IsUnlockEvolve(hero);
+  const HeroTransState form = showsEvolved ? HeroTransState::Evolve : HeroTransState::Normal;
+  const OpenHeroBagOptionalData& options = model_->Options();
+  CharacterContentData card = cards_->BuildCard(hero, form);
+  const OpenHeroCardDetailOptionalData detail{
+      .EnableOwnedRelatedInfo = options.EnableOwnedRelatedInfo,
+      .DisableSwitchHeroTransState = options.DisableSwitchHeroTransState,
+      .HeroLevel = hero.Lv,
+      .EvolveLevel = hero.EvoLv,
+      .HeroTransState = form,
+      .EventsData = {.OnPanelClosedEvent = model_->OnHeroCardDetailClosed,
+                     .SwapEvent = [this, heroId = hero.HeroID](HeroTransState chosen) {
+                       model_->OnNeedPutHeroToDeck(heroId, chosen);
+                     }}};
+  card.OnClickCardEvent = [this, heroId = hero.HeroID, detail] {
+    model_->OnNeedOpenHeroCardDetail({heroId, HeroBagGroupType::BagPool}, detail);
+  };
   return card;
 }
 
@@ -113,7 +198,8 @@ void HeroBagSwapHeroHandler::ExitSwappingState() {
 }
 
 void HeroBagSwapHeroHandler::ChooseSlot_(DeckCards cards, CharacterContentData selected, Callback<int> onChosen) {
-  swapPanel_->OpenPanel({.DeckHeroes = std::move(cards),
+  swapPanel_->OpenPanel({.ContentPosYOffset = kHeroBagOffsetY,
+                         .DeckHeroes = std::move(cards),
                          .SelectedHero = std::move(selected),
                          .LockedDeckSlotIndexes = model_->Options().LockedDeckSlotIndexes},
                         std::move(onChosen), [this] { ExitSwappingState(); });

@@ -3,6 +3,7 @@
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "decks/main_hero_bag_facade.h"
+#include "decks/other_bag/hero_bag.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/detail/card_views.h"
 #include "heroes/growth/card_level_up.h"
@@ -184,7 +185,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());
-  // TODO(decks): other modes' deck editor: HeroBagView
+  pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagView>>());
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   // TODO(offers): WebEventsView

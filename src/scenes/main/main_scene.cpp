@@ -5,8 +5,10 @@
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/cooling/cooling_hero_bag.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/deck_steps.h"
+#include "decks/other_bag/hero_bag.h"
 #include "decks/player_bag_facade.h"
 #include "framework/framework_modules.h"
 #include "heroes/hero_module.h"
@@ -74,12 +76,14 @@ constexpr SceneInjectModule kModules[] = {
 
     DeckModule,
     MainHeroBagModule,
+    HeroBagModule,
     PlayerBagModule,
     PlayerModifyNameModule,
 
     BoostModelModule,
     ArcaneModule,
     MasteryModule,
+    CoolingDeckModule,
     // TODO(boosts): rune selection: its module
 
     SkinModelModule,

@@ -3,7 +3,9 @@
 #include "app/lifecycle/logout_facade.h"
 #include "app/platform/ads_facade.h"
 #include "battle/room/battle_room_facade.h"
+#include "decks/cooling/cooling_hero_bag.h"
 #include "decks/main_hero_bag_facade.h"
+#include "decks/other_bag/hero_bag.h"
 #include "framework/audio/game_audio.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/evo_intro_facade.h"
@@ -102,7 +104,7 @@ void LobbyProcedure::SetUp() {
   // MaintenanceSetter and WebAnnouncementSetter: nothing to wire; their facades wire each poll and page as it opens.
   // DialogSetter: set up with the system canvas, so that the loading can already ask the player.
   MainHeroBagSetter::SetUp();
-  // TODO(decks): other modes' deck editor: HeroBagSetter
+  Get<HeroBagFacade>().SetUp();
   HeroCardDetailSetter::SetUp();
   // PlayerCurrencySetter: the currency bar's set-up below listens for the balances' answers.
   QuestSetter::SetUp();
@@ -136,7 +138,7 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): LobbyEventButtonSetter
   // TODO(offers): SpecialStoreSetter
   Get<ServerGiftFacade>().SetUp();
-  // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
+  Get<CoolingHeroBagSetter>().SetUp();
   // TODO(social): GuildWarSetter
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
   // TODO(modes): coin event: CoinCollectionEventSetter
@@ -189,7 +191,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
-  // TODO(decks): cooling-deck editor: CoolingHeroBagSetter
+  Get<CoolingHeroBagSetter>().OnUpdate(deltaTime);
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
   // TODO(modes): coin event: CoinCollectionEventSetter
@@ -201,7 +203,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   // TODO(modes): draw event: AIDrawEventSetter
-  // TODO(decks): other modes' deck editor: HeroBagSetter
+  // HeroBagSetter: nothing to advance; the bag has no timer.
   // TODO(modes): country event: CountryEventSetter
 }
 
