@@ -4,12 +4,15 @@
 //   server rival Ann online       logged in, in the lobby
 //   server rival Ann battle       fighting the computer, watchable; also `training`, `tutorial`, `guild-war`
 //   server rival Ann offline
+//   server rival Ann trophies 900
 #include <set>
 
 #include "devserver/accounts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/core/routes.h"
+#include "devserver/rewards/arena.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/modes/battle_records.h"
 
@@ -71,6 +74,10 @@ void SteerRival(Realm& realm, const Words& words) {
   const std::string what = words.size() > 1 ? words[1] : "";
   auto& loggedIn = realm.Memory<Presence>().LoggedIn;
   if (what.empty()) return;
+  if (what == "trophies") {
+    AddTrophies(rival, ParseInt(At(words, 2)) - rival.State<ArenaStanding>().Trophies);
+    return;
+  }
   if (what == "offline") {
     loggedIn.erase(rival.Id());
     return;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kFirstYear = 2026;
 constexpr int kMonthsInYear = 12;
 constexpr int kMostTrophiesKept = 5000;
-constexpr int kNoviceTrophies = 1000;
 constexpr int kNoEntry = -1;
 
 struct Seasons {
@@ -25,8 +24,6 @@ struct Seasons {
   RECORD(Current, Ended, Result)
 };
 
-bool IsNovice(Account& account) { return account.State<ArenaStanding>().HighestTrophies < kNoviceTrophies; }
-
 void EndSeason(Account& account, Seasons& seasons) {
   const int trophies = account.State<ArenaStanding>().Trophies;
   const bool isNovice = IsNovice(account);
@@ -34,6 +31,7 @@ void EndSeason(Account& account, Seasons& seasons) {
   for (Account* other : account.GetRealm().Accounts()) {
     if (IsNovice(*other) == isNovice && other->State<ArenaStanding>().Trophies > trophies) ++place;
   }
+  account.Raise(SeasonEnded{seasons.Current});
   seasons.Ended = seasons.Current;
   seasons.Result = {.Elite = isNovice ? kNoEntry : place,
                     .Novice = isNovice ? place : kNoEntry,
@@ -79,6 +77,8 @@ const Feature kSeasons([](Routes& routes) {
 });
 
 }  // namespace
+
+bool IsNovice(Account& account) { return account.State<ArenaStanding>().HighestTrophies < kNoviceTrophies; }
 
 SeasonWindow SeasonAt(DateTime time) {
   return {.Id = (time.Year() - kFirstYear) * kMonthsInYear + time.Month(),

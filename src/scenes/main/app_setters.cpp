@@ -1,4 +1,5 @@
 #include "scenes/main/app_setters.h"
+#include "modes/boards/ranking_boards_facade.h"
 
 #include "app/game_time_facade.h"
 #include "app/language/select_language_facade.h"
@@ -83,7 +84,7 @@ void StartTheDaySetter::SetUp() {
   Get<StartNewSeasonFacade>().SetUp();
   Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
   Get<StartNewSeasonFacade>().RegisterOnStartNewSeasonByTimerEvent([] {
-    // TODO(modes): ranking boards: PersonalRankingBoardsFacade::OnStartNewSeasonEvent
+    Get<PersonalRankingBoardsFacade>().OnStartNewSeasonEvent();
     // TODO(rewards): season pass: SeasonPassFacade::OnStartNewSeasonEvent
     Get<StartNewSeasonFacade>().StartNewSeasonAfterCheckStayInLobby();
   });
@@ -109,8 +110,7 @@ void WebSetter::SetUp() {
   web.RegisterOnLinkToFacebookPage([] { Get<WebAddressParser>().OpenInBrowser(WebAddressType::FBFanPage); });
   web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
   // TODO(rewards): season pass: RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
-  // TODO(modes): ranking boards: RegisterOnLinkToSeasonBattleRanking, to
-  // PersonalRankingBoardsFacade::DirectToRankingAwardPanel
+  web.RegisterOnLinkToSeasonBattleRanking([] { Get<PersonalRankingBoardsFacade>().DirectToRankingAwardPanel(); });
   // TODO(store): cooling store: RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
   web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });
 }

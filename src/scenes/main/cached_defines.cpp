@@ -8,6 +8,7 @@
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
+#include "modes/boards/model/ranking_steps.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/novice_login.h"
 #include "rewards/model/season_pass.h"
@@ -45,8 +46,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(store): hero chests: GetHeroPoolChestStore
       // TODO(offers): GetDailyGiftPackDefine
       // TODO(offers): GetRecommendPackDefine
-      // TODO(modes): ranking boards: GetSeasonRankingAwardDefine
-      // TODO(modes): ranking boards: GetAllRankingAwardDefine
+      &Get<GetSeasonRankingAwardDefineQueueCommand>(),
+      &Get<GetAllRankingAwardDefineQueueCommand>(),
       // TODO(skins): GetSkinStoreDefine
       &Get<GetHeroSkinDefineQueueCommand>(),
       &Get<GetCommunityButtonDefineQueueCommand>(),

@@ -17,6 +17,7 @@
 #include "modes/arena/button/enter_arena_button.h"
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
+#include "modes/boards/board_views.h"
 #include "modes/playground/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "rewards/claim_flow_facade.h"
@@ -129,7 +130,11 @@ void BuildPanels(Object& canvas) {
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
   Reserve<ServerGiftView>(canvas);
-  // TODO(modes): ranking boards: their panels and reward list
+  Place<RankingBoardTagView>(canvas);
+  Place<RankingBoardsView>(canvas);
+  Place<GuildRankingBoardView>(canvas);
+  Place<LastRankingBoardsView>(canvas);
+  Place<RankingRewardListView>(canvas);
   Reserve<PlayerGameSettingView>(canvas);
   // TODO(social): MailView
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
@@ -209,7 +214,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView
-  // TODO(modes): ranking boards and battle history: RankingRewardListView, BattleHistoryView
+  pages.AppendCanvasObject(Get<RankingBoardTagView>());
+  pages.AppendCanvasObject(Get<RankingRewardListView>());
+  // TODO(modes): battle history: BattleHistoryView
   pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());

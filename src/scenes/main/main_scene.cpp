@@ -20,6 +20,7 @@
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
+#include "modes/boards/ranking_boards_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -105,7 +106,8 @@ constexpr SceneInjectModule kModules[] = {
     ArenaModelModule,
     ArenaModule,
     NewSeasonModule,
-    // TODO(modes): ranking boards, challenges and events: their modules
+    RankingBoardsModule,
+    // TODO(modes): challenges and events: their modules
 
     LobbyBarsModule,
     LobbyPageModule,

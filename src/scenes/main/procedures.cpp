@@ -21,6 +21,7 @@
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
+#include "modes/boards/ranking_boards_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
@@ -33,6 +34,7 @@
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
+#include "scenes/main/board_setters.h"
 #include "scenes/main/boost_setters.h"
 #include "scenes/main/deck_setters.h"
 #include "scenes/main/hero_setters.h"
@@ -108,7 +110,7 @@ void LobbyProcedure::SetUp() {
   HeroCardDetailSetter::SetUp();
   // PlayerCurrencySetter: the currency bar's set-up below listens for the balances' answers.
   QuestSetter::SetUp();
-  // TODO(modes): ranking boards: RankingBoardsSetter
+  RankingBoardsSetter::SetUp();
   // CommonAwardSetter: nothing to install; CommonAwardObserver looks the award tables up itself.
   // TODO(rewards): season pass: SeasonPassSetter
   // StoreObserverSetter: nothing to install; StoreObserver looks the prices up itself.
@@ -171,7 +173,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(rewards): season pass: SeasonPassSetter
   Get<ArenaFacade>().OnUpdate(deltaTime);
   Get<QuestFacade>().OnUpdate(deltaTime);
-  // TODO(modes): ranking boards: RankingBoardsSetter
+  RankingBoardsSetter::OnUpdate(deltaTime);
   Get<GameAudioSetter>().OnUpdate(deltaTime);
   // TODO(store): store page: StoreSetter
   // TODO(social): EmoticonBagSetter
@@ -235,7 +237,7 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
 
 void LobbySetter::SetUp() {
   Get<ILobbyFacade>().RegisterOnClickQuest([] { Get<QuestFacade>().OpenPanel(); });
-  // TODO(modes): ranking boards: RegisterOnClickRankingBoard, to RankingBoardBasePanelFacade::OpenStartUpPage
+  Get<ILobbyFacade>().RegisterOnClickRankingBoard([] { Get<RankingBoardBasePanelFacade>().OpenStartUpPage(); });
   // TODO(modes): battle history: RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(
       [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });

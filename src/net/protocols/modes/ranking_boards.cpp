@@ -14,4 +14,10 @@ std::string BoardText(BoardType type, int area) {
   return {};
 }
 
+BoardType BoardTypeOfName(std::string_view name) {
+  if (name == "Elite") return BoardType::Global;
+  if (name == "Novice") return BoardType::Rookie;
+  return BoardType::Local;
+}
+
 }  // namespace zandrel

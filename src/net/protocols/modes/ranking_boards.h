@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/records/record.h"
@@ -15,6 +16,8 @@ ENUM_NAMES(BoardType, Global, Rookie, Local)
 
 // How a request names a board: "Elite", "Novice", or "Area12" for the local board of area 12.
 std::string BoardText(BoardType type, int area);
+// The board that a reward definition's name stands for: every name but "Elite" and "Novice" is a local board's.
+BoardType BoardTypeOfName(std::string_view name);
 
 struct TopPlayers {
   int Rank = 0;

@@ -1,0 +1,208 @@
+// The arena's ranking boards: every account and a standing population of computer players, on the boards into which
+// the season's end ranks them (elite or novice, and the local board of their area). Last season's boards are a
+// snapshot taken when it ended. The guild board holds the guilds that a script seeds, until guilds exist.
+//
+//   server guilds 12              twelve guilds on the guild board
+#include <algorithm>
+
+#include "devserver/accounts.h"
+#include "devserver/core/routes.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/rewards/arena.h"
+#include "devserver/rewards/chests.h"
+#include "devserver/seasons.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+#include "heroes/model/hero_ids.h"
+#include "net/protocols/guild/lookup.h"
+#include "net/protocols/lobby/login_data.h"
+#include "net/protocols/modes/ranking_boards.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kBoardSize = 100;
+constexpr int kNotOnBoard = -1;
+constexpr int kPlayerArea = 1;
+constexpr int kAreas = 3;
+constexpr int kComputers = 240;
+constexpr int kMostComputerTrophies = 4800;
+constexpr unsigned kPopulationSeed = 20260610;
+constexpr int kBadges = 12;
+
+struct Entry {
+  TopPlayers Player;
+  bool IsNovice = false;
+  int Area = kPlayerArea;
+};
+
+// Names that the computer players go by, put together from two halves.
+const std::vector<std::string> kFirstHalves = {"Bran", "Ast", "Mor", "Kel", "Vyn", "Tor", "Ysa", "Gar",
+                                               "Lio",  "Fen", "Rho", "Sel", "Dra", "Ulf", "Cor", "Nim"};
+const std::vector<std::string> kSecondHalves = {"noch", "rid", "wen", "dric", "ara", "vald", "mir",  "eth",
+                                                "ka",   "ulf", "ina", "gorn", "is",  "ric",  "elle", "dan"};
+
+// Built once, the same on every run.
+struct Population {
+  Population() {
+    std::mt19937 random(kPopulationSeed);
+    for (int index = 0; index < kComputers; ++index) {
+      const int trophies = static_cast<int>(random() % kMostComputerTrophies);
+      const int heroId = At(kStartingHeroes, static_cast<int>(random() % kStartingHeroes.size()));
+      const std::string name = At(kFirstHalves, index % Count(kFirstHalves)) +
+                               At(kSecondHalves, (index / Count(kFirstHalves) + index) % Count(kSecondHalves));
+      Computers.push_back({.Player = {.Name = name,
+                                      .AvatarID = HeroSkinIDConverter::GetDefaultAvatarID(heroId),
+                                      .Trophies = trophies,
+                                      .PlayerTag = Format("AI{0}", index)},
+                           .IsNovice = trophies < kNoviceTrophies,
+                           .Area = 1 + index % kAreas});
+    }
+  }
+  std::vector<Entry> Computers;
+};
+
+Entry EntryOf(Account& account) {
+  const Profile& profile = account.State<Profile>();
+  return {.Player = {.Name = profile.Name,
+                     .AvatarID = HeroSkinIDConverter::GetHeroAvatarID(profile.AvatarID,
+                                                                      account.State<HeroCollection>().EquippedSkins),
+                     .Trophies = account.State<ArenaStanding>().Trophies,
+                     .PlayerTag = account.Tag()},
+          .IsNovice = IsNovice(account),
+          .Area = kPlayerArea};
+}
+
+bool IsOn(const Entry& entry, const std::string& boardName) {
+  if (boardName == "Elite") return !entry.IsNovice;
+  if (boardName == "Novice") return entry.IsNovice;
+  return boardName == Format("Area{0}", entry.Area);
+}
+
+// The whole board, ranked; equal trophies keep the computers first, then the accounts, oldest first.
+std::vector<TopPlayers> Rank(Realm& realm, const std::string& boardName) {
+  std::vector<TopPlayers> board;
+  for (const Entry& computer : realm.Memory<Population>().Computers) {
+    if (IsOn(computer, boardName)) board.push_back(computer.Player);
+  }
+  for (Account* account : realm.Accounts()) {
+    const Entry entry = EntryOf(*account);
+    if (!entry.Player.Name.empty() && IsOn(entry, boardName)) board.push_back(entry.Player);
+  }
+  std::ranges::stable_sort(board, std::ranges::greater(), &TopPlayers::Trophies);
+  for (int index = 0; index < Count(board); ++index) board[index].Rank = index + 1;
+  return board;
+}
+
+GetArenaRankingBoardResultPackage TopOf(std::vector<TopPlayers> board, const std::string& tag) {
+  const auto self = std::ranges::find(board, tag, &TopPlayers::PlayerTag);
+  const int rank = self == board.end() ? kNotOnBoard : self->Rank;
+  if (Count(board) > kBoardSize) board.resize(kBoardSize);
+  return {.TopPlayers = std::move(board), .CurrentRank = rank};
+}
+
+std::vector<std::string> BoardNames() {
+  std::vector<std::string> names{"Elite", "Novice"};
+  for (int area = 1; area <= kAreas; ++area) names.push_back(Format("Area{0}", area));
+  return names;
+}
+
+struct SnapshotBoard {
+  std::string Name;
+  std::vector<TopPlayers> Players;
+  RECORD(Name, Players)
+};
+
+// The boards as the season that `SeasonId` names ended, whole.
+struct LastSeasonBoards {
+  int SeasonId = 0;
+  std::vector<SnapshotBoard> Boards;
+  RECORD(SeasonId, Boards)
+};
+
+void TakeSnapshot(Account& account, const SeasonEnded& ended) {
+  Realm& realm = account.GetRealm();
+  LastSeasonBoards& last = realm.State<LastSeasonBoards>();
+  if (last.SeasonId == ended.SeasonId) return;
+  last = {.SeasonId = ended.SeasonId};
+  for (const std::string& name : BoardNames()) last.Boards.push_back({name, Rank(realm, name)});
+}
+
+GetArenaRankingBoardResultPackage GetBoard(Account& account, const GetArenaRankingBoardPackage& request) {
+  return TopOf(Rank(account.GetRealm(), request.BoardType), account.Tag());
+}
+
+GetLastSeasonArenaRankingBoardResultPackage GetLastSeasonBoard(Account& account,
+                                                               const GetLastSeasonArenaRankingBoardPackage& request) {
+  const LastSeasonBoards& last = account.GetRealm().State<LastSeasonBoards>();
+  const SnapshotBoard* board = FindBy(last.Boards, &SnapshotBoard::Name, request.BoardType);
+  return board ? TopOf(board->Players, account.Tag()) : GetArenaRankingBoardResultPackage{.CurrentRank = kNotOnBoard};
+}
+
+// What each band of a board earns when the season ends, and the note below them.
+RankingBoardAwardDefine RewardsOf(Realm& realm, const std::string& name, const std::vector<int>& bandEnds) {
+  const int goldChest = realm.Memory<ChestCatalog>().Chest(ChestName::Gold, 1).Id;
+  RankingBoardAwardDefine board{.Name = name,
+                                .Description =
+                                    "Rewards reach your mailbox when the season ends.\\n"
+                                    "Trophies above 5000 go back to 5000."};
+  int start = 1;
+  for (const int end : bandEnds) {
+    const int weight = Count(bandEnds) - Count(board.Awards);
+    board.Awards.push_back({.StartRank = start,
+                            .EndRank = end,
+                            .Awards = {{static_cast<int>(CommonAwardType::Diamond), 0, 50 * weight},
+                                       {static_cast<int>(CommonAwardType::Credit), 0, 1000 * weight}}});
+    if (end <= 3) board.Awards.back().Awards.push_back({static_cast<int>(CommonAwardType::Chest), goldChest, 1});
+    start = end + 1;
+  }
+  return board;
+}
+
+GetAllRankingAwardDefineResultPackage GetAllRewards(Account& account, const GetAllRankingAwardDefinePackage& request) {
+  Realm& realm = account.GetRealm();
+  return {.Boards = {RewardsOf(realm, "Elite", {1, 2, 3, 10, 50, 100}), RewardsOf(realm, "Novice", {1, 2, 3, 10, 100}),
+                     RewardsOf(realm, Format("Area{0}", request.Area), {1, 2, 3, 20})},
+          .EndTime = TimeText(SeasonAt(account.Now()).End)};
+}
+
+GetSeasonRankingAwardDefineResultPackage GetSeasonRewards(Account& account) {
+  RankingBoardAwardDefine elite = RewardsOf(account.GetRealm(), "Elite", {1, 2, 3, 10, 50, 100});
+  return {.Awards = elite.Awards, .Description = elite.Description, .EndTime = TimeText(SeasonAt(account.Now()).End)};
+}
+
+struct SeededGuilds {
+  std::vector<GuildRankingData> Board;
+  RECORD(Board)
+};
+
+// server guilds COUNT
+void SeedGuilds(Realm& realm, const Words& words) {
+  const int count = ParseInt(At(words, 0));
+  SeededGuilds& guilds = realm.State<SeededGuilds>();
+  guilds.Board.clear();
+  for (int index = 0; index < count; ++index) {
+    guilds.Board.push_back({.GuildTag = Format("G{0}", index + 1),
+                            .BadgeID = 1 + index % kBadges,
+                            .Name = At(kFirstHalves, index % Count(kFirstHalves)) + " Keep",
+                            .Rank = index + 1,
+                            .Score = 60000 - index * 2150});
+  }
+}
+
+const Feature kRankingBoards([](Routes& routes) {
+  routes.On<GetArenaRankingBoardCommand>(GetBoard);
+  routes.On<GetLastSeasonArenaRankingBoardCommand>(GetLastSeasonBoard);
+  routes.On<GetAllRankingAwardDefineCommand>(GetAllRewards);
+  routes.On<GetSeasonRankingAwardDefineCommand>(GetSeasonRewards);
+  // TODO(social): the guilds' own trophies, once guilds exist
+  routes.On<GetGuildRankingBoardCommand>(
+      [](Realm& realm) { return GetGuildRankingBoardResultPackage{realm.State<SeededGuilds>().Board}; });
+  routes.Extend<GetLoginDataCommand>(
+      [](Account&, GetLoginDataResultPackage& answer) { answer.ArenaInfo.Area = kPlayerArea; });
+  routes.OnEvent<SeasonEnded>(TakeSnapshot);
+  routes.ScriptCommand("guilds", SeedGuilds);
+});
+
+}  // namespace
+}  // namespace zandrel::devserver
