@@ -90,11 +90,13 @@ void App::Run() {
     const Clock::time_point now = Clock::now();
     const float elapsed = Seconds(now - std::exchange(previous, now)).count();
     if (window_) window_->PumpEvents(*this);
+    bool synchronised = false;
     if (!paused_) {
       Step(std::min(elapsed, kLongestFrame));
-      if (window_) window_->Present(BuildDrawList());
+      if (window_) synchronised = window_->Present(BuildDrawList());
     }
-    const Seconds wait(window_ ? window_->RefreshInterval() * kWaitShare : kFrameTime);
+    // A frame that showed nothing new, or was shown without waiting for the display, keeps the beat itself.
+    const Seconds wait(synchronised ? window_->RefreshInterval() * kWaitShare : kFrameTime);
     RunCompletionsUntil(now + std::chrono::duration_cast<Clock::duration>(wait));
   }
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);

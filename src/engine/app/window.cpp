@@ -43,6 +43,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
                                                  {SDLK_w, Key::W},
                                                  {SDLK_x, Key::X}};
 
+// After these, what the window showed may be gone.
+constexpr SDL_WindowEventID kRedrawnWhole[] = {
+    SDL_WINDOWEVENT_SHOWN,     SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_RESIZED,        SDL_WINDOWEVENT_SIZE_CHANGED,
+    SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
+
 template <typename T>
 using SdlPointer = std::unique_ptr<T, decltype(&SDL_free)>;
 
@@ -147,6 +152,7 @@ void Window::Handle_(const SDL_Event& event, App& app) {
     case SDL_APP_LOWMEMORY:
       return app.NotifyLowMemory();
     case SDL_WINDOWEVENT:
+      if (std::ranges::find(kRedrawnWhole, event.window.event) != std::end(kRedrawnWhole)) renderer_->Expose();
       return app.SetPaused((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0);
     case SDL_MOUSEMOTION:
       mouse_ = ToScreen_(event.motion.x, event.motion.y);
@@ -204,9 +210,9 @@ void Window::FollowFocus_() {
   SDL_SetTextInputRect(&area);
 }
 
-void Window::Present(const DrawList& list) {
+bool Window::Present(const DrawList& list) {
   const Vec2 size = PixelSize();
-  renderer_->Render(list, ToInt(size.x), ToInt(size.y));
+  return renderer_->Present(list, ToInt(size.x), ToInt(size.y));
 }
 
 }  // namespace zandrel

@@ -17,7 +17,7 @@ namespace zandrel {
 class App;
 class DrawList;
 class IDevice;
-class IRenderer;
+class IWindowRenderer;
 
 class Window {
  public:
@@ -34,7 +34,8 @@ class Window {
 
   // Hands what has happened to the app and its input.
   void PumpEvents(App& app);
-  void Present(const DrawList& list);
+  // Draws what changed since the last list, if anything. Answers whether it waited for the display's next picture.
+  bool Present(const DrawList& list);
 
  private:
   void Handle_(const SDL_Event& event, App& app);
@@ -45,7 +46,7 @@ class Window {
   Vec2 PointSize_() const;
 
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<IRenderer> renderer_;
+  std::unique_ptr<IWindowRenderer> renderer_;
   Vec2 mouse_;
   std::vector<std::optional<std::int64_t>> fingers_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
@@ -66,12 +67,14 @@ float EdgeX(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * ((y - upper.y) / (lower.y - upper.y));
 }
 
-// The first pixel whose centre isn't before `edge`.
-int FirstPixel(float edge, int limit) {
-  return static_cast<int>(std::ceil(std::clamp(edge - 0.5f, 0.0f, static_cast<float>(limit))));
+// The first pixel whose centre isn't before `edge`, from `low` to `high`.
+int FirstPixel(float edge, int low, int high) {
+  return static_cast<int>(std::ceil(std::clamp(edge - 0.5f, static_cast<float>(low), static_cast<float>(high))));
 }
 
-void DrawTriangle(Bitmap& target, const Bitmap& page, const Vertex& a, const Vertex& b, const Vertex& c) {
+// Only the pixels within `clip` are drawn, each as it would be without.
+void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap& page, const Vertex& a, const Vertex& b,
+                  const Vertex& c) {
   constexpr float kLeastArea = 1e-6f;
   const Vec2 ab = b.Position - a.Position;
   const Vec2 ac = c.Position - a.Position;
@@ -85,12 +88,13 @@ void DrawTriangle(Bitmap& target, const Bitmap& page, const Vertex& a, const Ver
   std::array corners{a.Position, b.Position, c.Position};
   std::ranges::sort(corners, {}, &Vec2::y);
   const auto [top, middle, bottom] = corners;
-  for (int y = FirstPixel(top.y, target.Height), endY = FirstPixel(bottom.y, target.Height); y < endY; ++y) {
+  for (int y = FirstPixel(top.y, clip.Top, clip.Bottom), endY = FirstPixel(bottom.y, clip.Top, clip.Bottom); y < endY;
+       ++y) {
     const float centerY = y + 0.5f;
     const float longX = EdgeX(top, bottom, centerY);
     const float shortX = centerY < middle.y ? EdgeX(top, middle, centerY) : EdgeX(middle, bottom, centerY);
-    const int firstX = FirstPixel(std::min(longX, shortX), target.Width);
-    const int endX = FirstPixel(std::max(longX, shortX), target.Width);
+    const int firstX = FirstPixel(std::min(longX, shortX), clip.Left, clip.Right);
+    const int endX = FirstPixel(std::max(longX, shortX), clip.Left, clip.Right);
     const Vec2 offset = Vec2{0.5f, centerY} - a.Position;
     const Vec2 rowTexel = texels.At(offset);
     const Channels rowTint = tints.At(offset);
@@ -138,11 +142,11 @@ struct AxisSamples {
   std::vector<int> Texels;
   std::vector<std::uint16_t> Weights;
 
-  // The pixels between the edges `from` and `to` of a target `pixels` long, on a page `texels` long whose texel
+  // The pixels between the edges `from` and `to`, and from `low` to `high`, on a page `texels` long whose texel
   // coordinates, from the centre of its first texel, are `texelFrom` and `texelTo` there.
-  void Fill(float from, float to, float texelFrom, float texelTo, int pixels, int texels) {
-    First = FirstPixel(from, pixels);
-    End = FirstPixel(to, pixels);
+  void Fill(float from, float to, float texelFrom, float texelTo, int low, int high, int texels) {
+    First = FirstPixel(from, low, high);
+    End = FirstPixel(to, low, high);
     Texels.clear();
     Weights.clear();
     const float perPixel = (texelTo - texelFrom) / (to - from);
@@ -177,7 +181,7 @@ bool IsUpright(const Vertex* quad) {
 // and row, in integers. It covers the pixels that its two triangles would, and differs from them by a rounding at most.
 class UprightFill {
  public:
-  void Draw(Bitmap& target, const Bitmap& page, const Vertex* quad) {
+  void Draw(Bitmap& target, const PixelBox& clip, const Bitmap& page, const Vertex* quad) {
     const Vertex& a = quad[0];
     const Vertex& c = quad[2];
     const Vertex& left = a.Position.x < c.Position.x ? a : c;
@@ -187,9 +191,9 @@ class UprightFill {
     const Vec2 span = right.Position - left.Position + bottom.Position - top.Position;
     if (!std::isfinite((span + a.Uv + c.Uv).Length())) return;
     columns_.Fill(left.Position.x, right.Position.x, left.Uv.x * page.Width - 0.5f, right.Uv.x * page.Width - 0.5f,
-                  target.Width, page.Width);
+                  clip.Left, clip.Right, page.Width);
     rows_.Fill(top.Position.y, bottom.Position.y, top.Uv.y * page.Height - 0.5f, bottom.Uv.y * page.Height - 0.5f,
-               target.Height, page.Height);
+               clip.Top, clip.Bottom, page.Height);
     for (int y = rows_.First; y < rows_.End; ++y) {
       const float down = (y + 0.5f - top.Position.y) / (bottom.Position.y - top.Position.y);
       const Pixel tint = top.Color == bottom.Color ? top.Color : Mix(top.Color, bottom.Color, down);
@@ -238,22 +242,51 @@ class UprightFill {
   AxisSamples rows_;
 };
 
-}  // namespace
-
-void SoftwareRenderer::Render(const DrawList& list, int width, int height) {
-  picture_ = Bitmap(width, height, kClearColor);
+// Draws the quads of `list` whose boxes, in `boxes`, overlap `clip`, within it.
+void DrawWithin(Bitmap& target, const PixelBox& clip, const DrawList& list, const std::vector<PixelBox>& boxes) {
   UprightFill upright;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Bitmap& page = Atlas::Shared().Pages().at(batch.Page).Image;
     for (std::size_t first = batch.First; first < batch.First + batch.Count; first += 4) {
-      const Vertex* quad = &list.Vertices()[first];
-      if (IsUpright(quad)) {
-        upright.Draw(picture_, page, quad);
+      if (!boxes[first / 4].Overlaps(clip)) continue;
+      const Vertex* corners = &list.Vertices()[first];
+      if (IsUpright(corners)) {
+        upright.Draw(target, clip, page, corners);
         continue;
       }
-      DrawTriangle(picture_, page, quad[0], quad[1], quad[2]);
-      DrawTriangle(picture_, page, quad[0], quad[2], quad[3]);
+      DrawTriangle(target, clip, page, corners[0], corners[1], corners[2]);
+      DrawTriangle(target, clip, page, corners[0], corners[2], corners[3]);
     }
+  }
+}
+
+}  // namespace
+
+void SoftwareRenderer::Render(const DrawList& list, int width, int height) {
+  picture_ = Bitmap(width, height, kClearColor);
+  MeasureQuads_(list);
+  DrawWithin(picture_, {0, 0, width, height}, list, quadBoxes_);
+}
+
+void SoftwareRenderer::Redraw(const DrawList& list, std::span<const PixelBox> boxes) {
+  MeasureQuads_(list);
+  const PixelBox whole{0, 0, picture_.Width, picture_.Height};
+  for (const PixelBox& box : boxes) {
+    const PixelBox clip = box.Intersect(whole);
+    if (clip.IsEmpty()) continue;
+    for (int y = clip.Top; y < clip.Bottom; ++y) {
+      std::fill_n(&picture_.At(clip.Left, y), clip.Right - clip.Left, kClearColor);
+    }
+    DrawWithin(picture_, clip, list, quadBoxes_);
+  }
+}
+
+void SoftwareRenderer::MeasureQuads_(const DrawList& list) {
+  const PixelBox whole{0, 0, picture_.Width, picture_.Height};
+  const std::span<const Vertex> vertices = list.Vertices();
+  quadBoxes_.clear();
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
+    quadBoxes_.push_back(PixelsOf(vertices.subspan(first, 4), whole));
   }
 }
 

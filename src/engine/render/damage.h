@@ -1,0 +1,72 @@
+// What a new draw list changes on the screen, so that a window redraws only that.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace zandrel {
+
+class DrawList;
+
+// Whole pixels from the top left; `Right` and `Bottom` are past the last ones.
+struct PixelBox {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+
+  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  long Area() const { return IsEmpty() ? 0 : static_cast<long>(Right - Left) * (Bottom - Top); }
+  bool Overlaps(const PixelBox& other) const {
+    return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+  }
+  PixelBox Union(const PixelBox& other) const;
+  PixelBox Intersect(const PixelBox& other) const;
+  bool operator==(const PixelBox&) const = default;
+};
+
+// Every pixel that a quad of `list` may touch, the first four of `corners` on: its corners' box, widened to whole
+// pixels and cut to `bounds`.
+PixelBox PixelsOf(std::span<const Vertex> corners, const PixelBox& bounds);
+
+// Compares each draw list with the one before. A pixel's colour follows from the quads that cover it, in their order,
+// so where the two lists share a sequence of quads, only the pixels of the others can differ: the quads drawn before
+// and not now, and those drawn now and not before.
+class Damage {
+ public:
+  // The boxes of the target in which `list` draws something else than the last list did: none when it draws the same,
+  // the whole target the first time, at a new size, after `Invalidate` or once the atlas has been emptied. They don't
+  // overlap one another.
+  const std::vector<PixelBox>& Compare(const DrawList& list, int width, int height);
+  // The pixels on the screen are lost: the next list is drawn whole.
+  void Invalidate() { valid_ = false; }
+
+ private:
+  // A quad as drawn.
+  struct Drawn {
+    std::array<Vertex, 4> Corners;
+    int Page = 0;
+
+    bool operator==(const Drawn& other) const;
+  };
+
+  void Take_(const DrawList& list);
+  // Pairs the quads of the last list and this one in a shared sequence; the rest are damage.
+  void Match_();
+  void Add_(std::span<const Vertex> corners);
+
+  std::vector<Drawn> last_;
+  std::vector<Drawn> now_;
+  // Hashes of the quads that Match_ pairs, with their places.
+  std::vector<std::pair<std::uint64_t, std::size_t>> lastIndex_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> nowIndex_;
+  std::vector<PixelBox> boxes_;
+  PixelBox target_;
+  std::uint32_t atlasGeneration_ = 0;
+  bool valid_ = false;
+};
+
+}  // namespace zandrel
