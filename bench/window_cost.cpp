@@ -1,0 +1,298 @@
+// What the game costs the processor in a real window: `zandrel` itself, in a virtual display (Xvfb, whose only graphics
+// driver draws on the processor), played by mouse (xdotool) and measured from /proc, every thread of the process and
+// of its graphics library included. Where the window tools aren't installed (`scripts/setup --window-tools`), each
+// benchmark says so and is skipped.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "bench/returning_player.h"
+#include "engine/base/checked.h"
+
+namespace zandrel {
+namespace {
+
+constexpr double kMeasuredSeconds = 10;
+constexpr double kStillBudgetCores = 0.05;
+constexpr double kMovingBudgetCores = 1;
+
+struct Shape {
+  const char* Name;
+  int Width;
+  int Height;
+};
+constexpr Shape kShapes[] = {{"stage", 720, 1280}, {"tall", 720, 1600}, {"wide", 1600, 900}};
+
+// The place to be measured, set up on the server and reached by steps of the driver's: `tap TARGET`, which the window
+// gets as a click, and `wait SECONDS` or `wait TARGET SECONDS`, for which it waits that many seconds.
+struct Place {
+  const char* Name;
+  double BudgetCores;
+  std::vector<std::string> Battle;  // Words of `server battle`, given before the server serves.
+  std::vector<std::string> Steps;
+};
+
+// A returning player's start opens the welcome rewards again.
+const std::vector<std::string> kIntoLobby{"wait lobby_hero 5", "wait 2", "tap login_awards/close", "wait 2"};
+const std::vector<std::string> kArrangingBattle{"search 0", "calm", "rounds 2",
+                                                "deck player 10011 10012 10013 30042 30032 10014",
+                                                "deck opponent 10021 10022 10013 10011 10012 10014"};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// As the scene frames benchmark plays them: the lobby, the arranging of a round, and the busiest replay.
+const Place kLobby{"lobby", kStillBudgetCores, {}, kIntoLobby};
+const Place kArranging{"arranging", kMovingBudgetCores, kArrangingBattle,
+                       Joined(kIntoLobby, {"tap lobby/battle", "wait finish/incomplete 8"})};
+const Place kReplay{
+    "replay", kMovingBudgetCores,
+    Joined(kArrangingBattle,
+           {"life player 2000", "mana opponent 12", "hero-buff opponent 5 BuffCurse 2", "row-buff player 0 Burn 0.5",
+            "row-buff player 0 PokerSumEnhance 2", "row-buff opponent 1 Barrier 1", "row-buff player 2 DecAtk 0.8",
+            "rows win lose draw", "effect player 0 AddRowRelayAtk 1.5", "effect player 0 CloneHeroToSelfDeck 2",
+            "effect player 0 TeamAtkToSelfHP 0.1", "effect opponent 0 NextRowSwapHand 1",
+            "effect player 1 NextRowPokerSumEnhance 4"}),
+    Joined(kIntoLobby,
+           {"tap lobby/battle", "wait finish/incomplete 8", "tap hand_hero[0]/touch", "wait 1", "tap row_hero[0]/place",
+            "wait 1", "tap hand_hero[1]/touch", "wait 1", "tap row_hero[1]/place", "wait 1", "tap hand_hero[2]/touch",
+            "wait 1", "tap row_hero[2]/place", "wait 1", "tap finish/ready", "wait 2"})};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool IsInstalled(const std::string& program) {
+  std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+  for (std::string folder; std::getline(path, folder, ':');) {
+    if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+// Runs a program to its end; answers what it printed, or throws if it failed.
+std::string Output(std::vector<std::string> words, const std::vector<std::string>& environment = {}) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const pid_t process = Spawn(words, environment, &actions);
+  const bool spawned = process > 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe[0], buffer, sizeof(buffer))) > 0;)
+    out.append(buffer, static_cast<std::size_t>(got));
+  close(pipe[0]);
+  int status = 1;
+  if (!spawned || waitpid(process, &status, 0) != process || status != 0) {
+    throw std::runtime_error(words[0] + " failed:\n" + out);
+  }
+  return out;
+}
+
+// An X server of its own, with a screen that holds each shape.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    const std::string fd = std::to_string(pipe[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    process_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1700x1700x24", "-nolisten", "tcp"}, {}, &actions);
+    const bool spawned = process_ > 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    char number[16] = {};
+    const ssize_t got = spawned ? read(pipe[0], number, sizeof(number) - 1) : 0;
+    close(pipe[0]);
+    if (got <= 0) throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + std::to_string(std::stoi(number));
+  }
+  ~VirtualDisplay() {
+    kill(process_, SIGTERM);
+    waitpid(process_, nullptr, 0);
+  }
+
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t process_ = 0;
+  std::string name_;
+};
+
+// Where to click for each tap of `place` in a window of that shape, in its pixels from the top left: the driver plays
+// the same steps on the same server script, and its `tree` gives each widget's box on the stage.
+std::vector<Vec2> Aims(const Place& place, const Shape& shape, const std::string& folder) {
+  const std::string script = folder + "/aims.drive";
+  std::size_t taps = 0;
+  {
+    std::ofstream out(script);
+    out << "include " << JourneyPath("parts/reach-lobby.drive") << "\nrestart\n";
+    for (const std::string& line : place.Battle) out << "server battle " << line << '\n';
+    for (const std::string& step : place.Steps) {
+      if (step.starts_with("tap ")) {
+        out << "tree " << step.substr(4) << '\n';
+        ++taps;
+      }
+      out << step << '\n';
+    }
+  }
+  const std::string out = Output({ContentFolder() + "/../bin/zandrel-drive", "--data-dir", folder + "/aims", "--screen",
+                                  std::to_string(shape.Width) + "x" + std::to_string(shape.Height), script});
+  // Each tree starts with its widget, unindented: "battle [button]  190,752 340x116", from the stage's top left.
+  const std::regex root(R"(^\S.*  (-?\d+),(-?\d+) (\d+)x(\d+)$)");
+  const float scale = std::min(shape.Width / kStageSize.x, shape.Height / kStageSize.y);
+  const Vec2 middle{shape.Width / 2.f, shape.Height / 2.f};
+  std::vector<Vec2> aims;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (!std::regex_match(line, match, root)) continue;
+    const Vec2 centre{std::stof(match[1]) + std::stof(match[3]) / 2, std::stof(match[2]) + std::stof(match[4]) / 2};
+    aims.push_back(middle + (centre - kStageSize / 2) * scale);
+  }
+  if (aims.size() != taps) throw std::runtime_error("the driver found not every widget:\n" + out);
+  return aims;
+}
+
+// The processor time of a process, every thread of it, and of those of its threads whose names start with `prefix`.
+struct ProcessorTime {
+  double Seconds = 0;
+  double PrefixSeconds = 0;
+  int PrefixThreads = 0;
+};
+
+ProcessorTime ReadProcessorTime(pid_t process, const std::string& prefix) {
+  const double tick = 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const auto seconds = [&](const std::string& statFile) {
+    std::ifstream in(statFile);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The fields after the name, which is in parentheses and may hold spaces; utime and stime are the 12th and 13th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double total = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) total += i >= 12 ? std::stod(field) * tick : 0;
+    return total;
+  };
+  const std::string folder = "/proc/" + std::to_string(process);
+  ProcessorTime time{.Seconds = seconds(folder + "/stat")};
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(folder + "/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (!name.starts_with(prefix)) continue;
+    ++time.PrefixThreads;
+    time.PrefixSeconds += seconds(task.path() / "stat");
+  }
+  return time;
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// `renderer` empty: the one that the game chooses; else the SDL render driver that it is made to take.
+void WindowCost(benchmark::State& state, const Place& place, const Shape& shape, const std::string& renderer) {
+  for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+    if (!IsInstalled(tool)) {
+      std::printf("%s is not installed (scripts/setup --window-tools): the window's cost is not measured\n", tool);
+      return state.SkipWithError((std::string("skipped: no ") + tool).c_str());
+    }
+  }
+  for (auto _ : state) {
+    std::vector<devserver::Words> battle;
+    for (const std::string& line : place.Battle) battle.push_back(Words(line));
+    const ReturningPlayer player(battle);
+    const std::vector<Vec2> aims = Aims(place, shape, DataFolder());
+    const VirtualDisplay display;
+    std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
+    if (!renderer.empty()) environment.push_back("SDL_RENDER_DRIVER=" + renderer);
+    const pid_t game = player.Start("zandrel", {}, environment);
+    if (game == 0) return state.SkipWithError("zandrel did not start");
+    const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name()};
+    try {
+      const std::string window =
+          Words(Output({"xdotool", "search", "--sync", "--pid", std::to_string(game)}, onDisplay)).at(0);
+      Output({"xdotool", "windowsize", "--sync", window, std::to_string(shape.Width), std::to_string(shape.Height)},
+             onDisplay);
+      std::size_t aim = 0;
+      for (const std::string& step : place.Steps) {
+        const std::vector<std::string> words = Words(step);
+        if (words[0] == "wait") {
+          Sleep(std::stod(words.back()));
+        } else {
+          Output({"xdotool", "mousemove", "--window", window, std::to_string(RoundToInt(aims.at(aim).x)),
+                  std::to_string(RoundToInt(aims.at(aim).y)), "click", "1"},
+                 onDisplay);
+          ++aim;
+        }
+      }
+      const ProcessorTime before = ReadProcessorTime(game, "llvmpipe");
+      Sleep(kMeasuredSeconds);
+      const ProcessorTime after = ReadProcessorTime(game, "llvmpipe");
+      const std::string pictures = ContentFolder() + "/../window-shots";
+      std::filesystem::create_directories(pictures);
+      const std::string picture =
+          pictures + "/" + place.Name + "-" + shape.Name + (renderer.empty() ? "" : "-" + renderer) + ".png";
+      Output({"import", "-window", window, picture}, onDisplay);
+      kill(game, SIGTERM);
+      waitpid(game, nullptr, 0);
+
+      const double cores = (after.Seconds - before.Seconds) / kMeasuredSeconds;
+      const double libraryCores = (after.PrefixSeconds - before.PrefixSeconds) / kMeasuredSeconds;
+      state.counters["cores"] = cores;
+      state.counters["graphics_library_cores"] = libraryCores;
+      const std::string drawnBy = renderer.empty()
+                                      ? (libraryCores > 0 ? "the graphics library" : "the game's software renderer")
+                                      : "SDL's " + renderer + " renderer";
+      std::printf(
+          "%s in a %s window (%dx%d), drawn by %s: %.3f cores over %.0f s, %.3f of them in %d llvmpipe threads; "
+          "the window as it was: %s\n",
+          place.Name, shape.Name, shape.Width, shape.Height, drawnBy.c_str(), cores, kMeasuredSeconds, libraryCores,
+          after.PrefixThreads, picture.c_str());
+      if (cores > place.BudgetCores) {
+        state.SkipWithError(("over the budget: " + std::to_string(cores) + " cores").c_str());
+      }
+    } catch (const std::exception& error) {
+      kill(game, SIGTERM);
+      waitpid(game, nullptr, 0);
+      state.SkipWithError(error.what());
+    }
+  }
+}
+
+// Each place in each shape with the renderer that the game chooses, and once more with the accelerated one that SDL
+// offers: under Xvfb, llvmpipe, which the game declines, as it draws on the processor too.
+const bool kRegistered = [] {
+  for (const Place* place : {&kLobby, &kArranging, &kReplay}) {
+    for (const Shape& shape : kShapes) {
+      for (const std::string renderer : {"", "opengl"}) {
+        const std::string name =
+            std::string("Window/") + place->Name + "/" + shape.Name + (renderer.empty() ? "" : "/" + renderer);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [=](benchmark::State& state) { WindowCost(state, *place, shape, renderer); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+      }
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace zandrel
