@@ -13,6 +13,7 @@
 #include "app/platform/sign_in_facade.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/web/web_facade.h"
+#include "boosts/rune_facade.h"
 #include "framework/inject/kernel.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
@@ -37,7 +38,7 @@ void OnStartNewDay() {
   // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   // TODO(offers): PiggyBankFacade::RefreshPiggyBank
-  // TODO(boosts): rune selection: RuneFacade::RefreshPayment
+  Get<RuneFacade>().RefreshPayment();
   // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
   // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh

@@ -2,6 +2,7 @@
 #include "app/model/account_default_data.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
+#include "boosts/runes/rune_panel.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/other_bag/hero_bag.h"
 #include "framework/view/game_canvas.h"
@@ -210,7 +211,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
   // TODO(social): the guild's and the guild war's panels
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
-  // TODO(boosts): rune selection: SelectRunesView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   // TODO(social): MailView

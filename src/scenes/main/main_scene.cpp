@@ -5,6 +5,7 @@
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
 #include "boosts/model/boost_model_module.h"
+#include "boosts/rune_facade.h"
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/deck_steps.h"
@@ -85,7 +86,7 @@ constexpr SceneInjectModule kModules[] = {
     ArcaneModule,
     MasteryModule,
     CoolingDeckModule,
-    // TODO(boosts): rune selection: its module
+    RuneModule,
 
     SkinModelModule,
     // TODO(skins): the skin bags and the skin store

@@ -3,6 +3,7 @@
 #include "app/lifecycle/logout_facade.h"
 #include "app/platform/ads_facade.h"
 #include "battle/room/battle_room_facade.h"
+#include "boosts/rune_facade.h"
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/other_bag/hero_bag.h"
@@ -144,7 +145,7 @@ void LobbyProcedure::SetUp() {
   // TODO(social): GuildWarSetter
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
   // TODO(modes): coin event: CoinCollectionEventSetter
-  // TODO(boosts): rune selection: RuneSetter
+  Get<RuneSetter>().SetUp();
   // TODO(skins): SkinStoreSetter
   // TODO(modes): contest: ContestBattleSetter
   // TODO(rewards): event quests: EventQuestSetter

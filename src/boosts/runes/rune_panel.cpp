@@ -1,0 +1,139 @@
+#include "boosts/runes/rune_panel.h"
+
+#include "app/model/account_info.h"
+#include "boosts/rune_facade.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "store/model/currencies.h"
+#include "store/store_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(SelectRunesView)
+REGISTER_VIEW(RunesOptionView)
+
+SelectRunesData RunesBuilder::GetSelectRunesData(const std::vector<RuneDefine>& runes,
+                                                 const GoodsPayment& payment) const {
+  const CurrencyType currency = payment.PaymentType;
+  const bool isCounted = currency == CurrencyType::Diamond || currency == CurrencyType::Credit;
+  SelectRunesData data{.Title = localizationTextDefineModel_->GetTextByKey("RuneEnhancementRuneTitle"),
+                       .DailyFreeText = localizationTextDefineModel_->GetTextByKey("RuneFreeForTheFirstTime"),
+                       .RefreshText = localizationTextDefineModel_->GetTextByKey("RuneRefreshButton"),
+                       .IsFree = payment.Price == 0,
+                       .IsCurrencyEnough = IsCurrencyEnough(payment),
+                       .Price = payment.Price,
+                       .PriceColor = isCounted ? storeObserver_->GetCurrencyTextColor(currency, ToInt(payment.Price))
+                                               : Color{1, 1, 1, 1},
+                       .CurrencyIcon = playerCurrencySettingTable_->GetCurrencyIcon(currency)};
+  for (int slot = 0; slot < Count(runes); ++slot) {
+    data.RunesOptions.push_back({.SlotID = slot,
+                                 .ViewData = runesParser_->GetRuneViewData(runes[slot].ID),
+                                 .ConfirmText = localizationTextDefineModel_->GetTextByKey("RuneSelectButton")});
+  }
+  return data;
+}
+
+bool RunesBuilder::IsCurrencyEnough(const GoodsPayment& payment) const {
+  if (payment.PaymentType == CurrencyType::Diamond) return payment.Price <= accountInfo_->CurrentDiamonds;
+  if (payment.PaymentType == CurrencyType::Credit) return payment.Price <= accountInfo_->CurrentCredits;
+  return true;
+}
+
+void RunesOptionView::SetOption(const RunesOptionData& data) {
+  runeRuleTypeIcon_->SetSprite(data.ViewData.RuleTypeIcon);
+  runeEffectTypeIcon_->SetSprite(data.ViewData.EffectTypeIcon);
+  runeDescription_->SetText(data.ViewData.Description);
+  confirmButtonText_->SetText(data.ConfirmText);
+}
+
+void SelectRunesView::SetData(const SelectRunesData& data) {
+  title_->SetText(data.Title);
+  dailyFreeText_->SetText(data.DailyFreeText);
+  for (const auto& label : refreshText_) label->SetText(data.RefreshText);
+  priceText_->SetText(ToText(data.Price));
+  priceText_->SetColor(data.PriceColor);
+  currencyIcon_->SetSprite(data.CurrencyIcon);
+  freeRefreshObj_->SetActive(data.IsFree);
+  paymentRefreshObj_->SetActive(!data.IsFree);
+  options_.Clear();
+  options_.Show(data.RunesOptions, [this](RunesOptionView& view, const RunesOptionData& option, int) {
+    view.SetOption(option);
+    view.RegisterOnConfirmButtonClick([this, slot = option.SlotID] { onSelectRuneButtonClick_(slot); });
+  });
+}
+
+void SelectRunesPresenter::OpenPanel(SelectRunesData data) {
+  data_ = std::move(data);
+  selectRunesView_->Load([this] {
+    SelectRunesView& view = selectRunesView_->View();
+    view.RegisterOnRefreshButtonClick(onRefreshButtonClickEvent_);
+    view.RegisterOnSelectRuneButtonClick(onSelectRuneButtonClickEvent_);
+    view.RegisterOnCloseButtonClick([this] { ClosePanel(); });
+    view.Show();
+    view.SetData(data_);
+  });
+}
+
+void SelectRunesPresenter::ClosePanel() {
+  if (!IsActive()) return;
+  selectRunesView_->View().Hide();
+  selectRunesView_->View().ClearAllOption();
+}
+
+void GuildWarRuneHandler::SendGetStrongholdDeckRunesCommand(int deckId) {
+  getStrongholdDeckRunesQueueCommand_->RegisterOnEndOfExecuted([this](int deck, int result) {
+    if (result != 0) return ShowPopMsg_("RuneFailedopenRunePage");
+    OpenPanelForDeck_(deck);
+  });
+  getStrongholdDeckRunesQueueCommand_->Executed(deckId);
+}
+
+void GuildWarRuneHandler::RefreshPayment() {
+  if (selectRunesPresenter_->IsActive()) {
+    ShowPopMsg_("GuildLoginUpdated");
+    selectRunesPresenter_->ClosePanel();
+  }
+  getStrongholdDeckRunesPaymentQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
+    if (result != 0) ShowPopMsg_("RuneRefreshFailedInfo");
+  });
+  getStrongholdDeckRunesPaymentQueueCommand_->Executed();
+}
+
+void GuildWarRuneHandler::OpenPanelForDeck_(int deckId) {
+  const GoodsPayment payment = guildWarRunesProtocolModel_->GetGoodsPayment();
+  selectRunesPresenter_->RegisterOnSelectRuneButtonClick([this, deckId](int slotId) { Select_(deckId, slotId); });
+  selectRunesPresenter_->RegisterOnRefreshButtonClick([this, deckId, payment] { Replace_(deckId, payment); });
+  selectRunesPresenter_->OpenPanel(
+      runesBuilder_->GetSelectRunesData(guildWarRunesProtocolModel_->GetRunes(deckId), payment));
+}
+
+void GuildWarRuneHandler::Select_(int deckId, int slotId) {
+  selectStrongholdDeckRuneQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
+    if (result != 0) return ShowPopMsg_("RuneFailedToUseRuneInfo");
+    runeObserver_->SelectRunesOver();
+    selectRunesPresenter_->ClosePanel();
+  });
+  selectStrongholdDeckRuneQueueCommand_->Executed(deckId, slotId);
+}
+
+void GuildWarRuneHandler::Replace_(int deckId, const GoodsPayment& payment) {
+  if (!runesBuilder_->IsCurrencyEnough(payment))
+    return ShowPopMsg_(payment.PaymentType == CurrencyType::Credit ? "ChallengeNotEnoughGold"
+                                                                   : "ChallengeNotEnoughGems");
+  refreshStrongholdDeckRunesQueueCommand_->RegisterOnEndOfExecuted([this, deckId](int result) {
+    if (result != 0) return ShowPopMsg_("RuneRefreshFailedInfo");
+    getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this, deckId] {
+      onNeedRefreshCurrency_();
+      OpenPanelForDeck_(deckId);
+    });
+    getPlayerCurrencyQueueCommand_->Execute();
+  });
+  refreshStrongholdDeckRunesQueueCommand_->Executed(deckId);
+}
+
+void GuildWarRuneHandler::ShowPopMsg_(const char* key) {
+  dialogObserver_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
+}
+
+}  // namespace zandrel
