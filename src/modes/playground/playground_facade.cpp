@@ -3,7 +3,7 @@
 #include "app/model/game_clock.h"
 #include "decks/model/hero_bag_parser.h"
 #include "framework/view/view_bindings.h"
-#include "modes/playground/playground_mode_view.h"
+#include "modes/playground/widgets/playground_mode_view.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -22,6 +22,7 @@
 #include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
 #include "scenes/scene_services.h"
+#include "social/friends/friend_panel_facade.h"
 #include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
@@ -86,7 +87,7 @@ void ShowChallengeGains() {
 void ShowOrdinaryGains() {
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
   // TODO(rewards): season pass: fly SeasonPassExp to its button
-  // TODO(social): FriendPanelFacade::RefreshFriendPanelAfterCheck
+  Get<FriendPanelFacade>().RefreshFriendPanelAfterCheck();
 }
 
 void WakeLobby() {

@@ -19,7 +19,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
-#include "modes/playground/playground_mode_view.h"
+#include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_views.h"
@@ -27,6 +27,7 @@
 #include "rewards/quests/quest_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "store/chests/chest_row.h"
 #include "ui/dialogs/common_dialog_views.h"
@@ -90,7 +91,7 @@ void BuildBagPage(Object& page) {
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
   // TODO(modes): country event: on the right, LobbyCountryEventButtonView
   columns.AddRightSlotChild(Get<EnterQuestButtonView>());
-  // TODO(social): on the right, FriendPanelLobbyBtnView
+  columns.AddRightSlotChild(Get<FriendPanelLobbyBtnView>());
   columns.AddRightSlotChild(Get<RankingButtonView>());
   columns.AddRightSlotChild(Get<ServerGiftButtonView>());
   // TODO(offers): on the left, FirstTopUpEnterButtonView
@@ -144,10 +145,15 @@ void BuildPanels(Object& canvas) {
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   // TODO(modes): battle history: BattleHistoryView, BattleHistoryDetailView
-  // TODO(social): the friend panels, the invitation panels, the guild's panels, and the three cues
+  Place<InviteBattleBottomCueView>(canvas);  // Under the panel, which shows the invitation itself.
+  Place<FriendPanelView>(canvas);
+  Place<FriendOptionTipView>(canvas);
+  Reserve<FriendApproveView>(canvas);
+  // TODO(social): the invitation panels, the guild's panels
+  Place<InviteBattleTopCueView>(canvas);
   Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
-  // TODO(social): InviteBattleModeDialogView
+  Place<InviteBattleModeDialogView>(canvas);
   Place<ForumView>(canvas);
   // TODO(social): the guild chat, then the guild war's views
 }
@@ -195,7 +201,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   // TODO(offers): WebEventsView
-  // TODO(social): InviteBattleModeDialogView, GuildWarGameResultView
+  pages.AppendCanvasObject(Get<InviteBattleModeDialogView>());
+  // TODO(social): GuildWarGameResultView
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerModifyNameDialogView>>());
   pages.AppendCanvasObject(Get<PopUpMessageView>());
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
@@ -219,7 +226,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<RankingRewardListView>());
   // TODO(modes): battle history: BattleHistoryView
   pages.AppendCanvasObject(Get<GameManualView>());
-  // TODO(social): InvitePlayerPanelView, FriendPanelView, FriendApproveView
+  // TODO(social): InvitePlayerPanelView
+  pages.AppendCanvasObject(Get<FriendPanelView>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<FriendApproveView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
   // TODO(rewards): season pass: PurchaseSeasonPassDialogView
   // TODO(offers): ChargeCashView

@@ -9,6 +9,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -39,7 +40,8 @@ void PlayerModifyNameSetter::SetUp() {
   Get<PlayerModifyNameFacade>().RegisterOnChangeDisplayNameEvent([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerName();
     Get<PlayerIdentityFacade>().UpdatePlayerName();
-    // TODO(social): the friend list; the guild's detail
+    Get<FriendPanelFacade>().RefreshFriendList();
+    // TODO(social): the guild's detail
     auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
     getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
     getCurrency.Execute();

@@ -23,6 +23,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "social/friends/friend_panel_facade.h"
 #include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -74,7 +75,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EvoCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
-  // TODO(social): FriendPanelFacade::RefreshFriendList
+  Get<FriendPanelFacade>().RefreshFriendList();
   // TODO(modes): country event: CountryEventFacade::RefreshLobbyButton
 }
 

@@ -38,6 +38,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
 #include "skins/model/skin_lookups.h"
+#include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/chests/chest_facade.h"
@@ -122,6 +123,7 @@ constexpr SceneInjectModule kModules[] = {
 
     GuildIntroModule,
     PlayerIdentityModule,
+    FriendPanelModule,
     // TODO(social): friends, mail and the guild
 
     BattleModules,

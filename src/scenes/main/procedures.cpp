@@ -132,7 +132,7 @@ void LobbyProcedure::SetUp() {
   // TODO(modes): battle history: BattleHistorySetter
   Get<GameManualPresenter>().SetUp();
   // TODO(social): MailSetter
-  // TODO(social): FriendPanelSetter
+  FriendPanelSetter::SetUp();
   Get<GuildSwitchPageActionHandler>().SetUp();
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter
@@ -186,7 +186,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // BattleEndEnterLobbySetter: nothing to advance; nothing waits on its timer.
   // TODO(social): MailSetter
   Get<AdsFacade>().OnUpdate(deltaTime);
-  // TODO(social): FriendPanelSetter
+  FriendPanelSetter::OnUpdate(deltaTime);
   Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
   // TODO(social): GuildLobbySetter
   // TODO(offers): ChargeCashSetter

@@ -8,6 +8,7 @@
 #include "heroes/model/hero_ids.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
 
 namespace zandrel {
@@ -41,6 +42,24 @@ void PlayerIdentitySetter::SetUp() {
   });
   Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent(
       [](const std::string& ownCode) { Get<PlayerIdentityFacade>().OpenPanel(ownCode); });
+}
+
+void FriendPanelSetter::SetUp() {
+  auto& friends = Get<FriendPanelFacade>();
+  friends.SetUp();
+  // TODO(social): InvitePlayerFacade::SetUp, and its identity cards
+  friends.RegisterOnClickOpenIdentityEvent(
+      [](const std::string& code) { Get<PlayerIdentityFacade>().OpenPanel(code); });
+  // TODO(social): HyperLinkInvitationFacade::RegisterOnRequestToBeFriendsWithHyperLink
+  auto& identity = Get<PlayerIdentityFacade>();
+  identity.RegisterOnNeedCancelFriendApproveRefreshTimer(
+      [] { Get<FriendPanelFacade>().CancelFriendApproveRefreshTimer(); });
+  identity.RegisterOnNeedRefreshFriendList([] { Get<FriendPanelFacade>().RefreshFriendList(); });
+}
+
+void FriendPanelSetter::OnUpdate(float deltaTime) {
+  Get<FriendPanelFacade>().OnUpdate(deltaTime);
+  // TODO(social): InvitePlayerFacade::OnUpdate
 }
 
 }  // namespace zandrel

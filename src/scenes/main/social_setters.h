@@ -7,4 +7,9 @@ struct PlayerIdentitySetter {
   static void SetUp();
 };
 
+struct FriendPanelSetter {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
 }  // namespace zandrel

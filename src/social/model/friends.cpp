@@ -59,6 +59,22 @@ FriendRequestReaction ReactToFriendRequest(int result) {
   }
 }
 
+std::vector<FriendCardContent> BuildFriendCards(const std::vector<FriendInfo>& friends, const FriendInfo& self,
+                                                int maxCount) {
+  std::vector<FriendCardContent> cards;
+  bool isSelfPlaced = false;
+  for (int index = 0; index < std::min(maxCount, Count(friends)); ++index) {
+    const FriendInfo& info = At(friends, index);
+    if (!isSelfPlaced && info.Trophies <= self.Trophies) {
+      cards.push_back({true, self});
+      isSelfPlaced = true;
+    }
+    cards.push_back({false, info});
+  }
+  if (!isSelfPlaced) cards.push_back({true, self});
+  return cards;
+}
+
 std::vector<std::string> FilterLinkFriendCodes(const std::vector<std::string>& codes, std::string_view ownCode,
                                                const GetFriendListProtocolModel& friends) {
   std::vector<std::string> kept;

@@ -103,6 +103,17 @@ struct FriendRequestReaction {
 };
 FriendRequestReaction ReactToFriendRequest(int result);
 
+// One row of the friend list: a friend, or the player among them.
+struct FriendCardContent {
+  bool IsSelf = false;
+  FriendInfo Info;
+};
+
+// The first `maxCount` friends in the server's order, and the player before the first friend who has no more
+// trophies than they do; last when there is none.
+std::vector<FriendCardContent> BuildFriendCards(const std::vector<FriendInfo>& friends, const FriendInfo& self,
+                                                int maxCount);
+
 // The codes of a link that are worth a request: each 9 units long, not the player's own, not a friend's, once.
 std::vector<std::string> FilterLinkFriendCodes(const std::vector<std::string>& codes, std::string_view ownCode,
                                                const GetFriendListProtocolModel& friends);

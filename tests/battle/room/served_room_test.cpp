@@ -12,43 +12,10 @@
 #include "lobby/prepare_battle_observer.h"
 #include "net/host.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/rival.h"
 
 namespace zandrel {
 namespace {
-
-// A second player, who speaks to the match server directly.
-class Rival {
- public:
-  explicit Rival(devserver::Account& account) : Id(account.Id()) {
-    socket_.OnMessage = [this](const std::string& frame) {
-      if (std::optional<RawPacket> packet = RawPacket::FromBytes(frame)) frames_.push_back(std::move(*packet));
-    };
-    socket_.Connect();
-  }
-
-  bool IsOpen() const { return socket_.GetState() == WebSocketClient::State::Open; }
-
-  template <class Packet>
-  void Send(const Packet& packet) {
-    socket_.Send(RawPacket::Of(packet).ToBytes());
-  }
-
-  // Takes the oldest frame of this kind, if one has come.
-  template <class Packet>
-  std::optional<Packet> Take() {
-    const auto frame = std::ranges::find(frames_, Packet::kHeader, &RawPacket::Header);
-    if (frame == frames_.end()) return std::nullopt;
-    const Packet packet = frame->template As<Packet>();
-    frames_.erase(frame);
-    return packet;
-  }
-
-  const std::string Id;
-
- private:
-  WebSocketClient socket_{HostDefine::MatchServerHostWs(), HostDefine::Settings().CaFile};
-  std::vector<RawPacket> frames_;
-};
 
 class ServedRoomTest : public LobbyTest {
  protected:

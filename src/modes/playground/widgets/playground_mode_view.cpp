@@ -1,4 +1,4 @@
-#include "modes/playground/playground_mode_view.h"
+#include "modes/playground/widgets/playground_mode_view.h"
 
 namespace zandrel {
 

@@ -1,0 +1,86 @@
+// A friendly battle with a second account that plays over its own socket: invited by the player, and inviting.
+#include "battle/model/records/client_packets.h"
+#include "battle/model/records/server_packets.h"
+#include "devserver/accounts.h"
+#include "devserver/social/friends.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/rival.h"
+
+namespace zandrel {
+namespace {
+
+class FriendlyBattleTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    friend_.State<devserver::Profile>().Name = "Aria";
+    Play("server friend befriend Aria");
+    ASSERT_TRUE(driver_.WaitUntil([&] { return rival_.IsOpen(); }));
+  }
+
+  template <class Packet>
+  Packet WaitFor(Rival& rival) {
+    std::optional<Packet> packet;
+    EXPECT_TRUE(driver_.WaitUntil([&] { return (packet = rival.Take<Packet>()).has_value(); }))
+        << "No frame " << int{Packet::kHeader};
+    return packet.value_or(Packet{});
+  }
+
+  const devserver::FriendBattleInvitations::Invitation* InvitationFor(const devserver::Account& account) {
+    return Server().GetRealm().Memory<devserver::FriendBattleInvitations>().For(account.Id());
+  }
+
+  devserver::Account& friend_ = Server().GetRealm().CreateAccount();
+  Rival rival_{friend_};
+};
+
+TEST_F(FriendlyBattleTest, TheInvitedFriendAloneEntersTheRoom) {
+  Play(R"(wait 10
+          tap @CommunityFriend
+          wait friends/friend_card[1]
+          tap friends/friend_card[1]/card
+          tap option_tip/invite_battle
+          wait invite_mode
+          tap invite_mode/playground_card[0]/play
+          wait 3)");
+  const auto* invitation = InvitationFor(friend_);
+  ASSERT_TRUE(invitation);
+  EXPECT_EQ(invitation->BattleMode, static_cast<int>(BattleRoomMode::SameLevelMode));
+  const std::int64_t room = invitation->RoomID;
+
+  Rival stranger(Server().GetRealm().CreateAccount());
+  ASSERT_TRUE(driver_.WaitUntil([&] { return stranger.IsOpen(); }));
+  stranger.Send(JoinFriendBattleRoomPacket{stranger.Id, room});
+  EXPECT_NE(WaitFor<JoinFriendBattleRoomResultPacket>(stranger).Result, 0);
+
+  rival_.Send(JoinFriendBattleRoomPacket{rival_.Id, room});
+  EXPECT_EQ(WaitFor<StartBattlePacket>(rival_).GameMode, GameMode::FriendInvitedGame);
+  Play("wait intro 20");
+}
+
+TEST_F(FriendlyBattleTest, AnAcceptedInvitationJoinsItsOwnRoomAndADeclinedOneNeverReturns) {
+  Play("server friend invite Aria");
+  const std::int64_t first = InvitationFor(Server().Player())->RoomID;
+  rival_.Send(CreateFriendBattleRoomPacket{rival_.Id, first, 0});
+  EXPECT_EQ(WaitFor<CreateFriendBattleRoomResultPacket>(rival_).Result, 0);
+  Play(R"(wait invite_banner 10
+          tap @CommunityFriend
+          wait friends/invite_card
+          tap friends/invite_card/reject
+          wait 12
+          expect no friends/invite_card
+          expect no invite_banner)");
+
+  // A second invitation replaces the first; the card keeps its own room, whatever the polls say after.
+  Play("server friend invite Aria");
+  const std::int64_t second = InvitationFor(Server().Player())->RoomID;
+  ASSERT_NE(second, first);
+  rival_.Send(CreateFriendBattleRoomPacket{rival_.Id, second, 0});
+  Play("wait friends/invite_card 10");
+  EXPECT_EQ(InvitationFor(Server().Player())->RoomID, second);
+  Play("tap friends/invite_card/accept\nwait intro 20");
+  EXPECT_EQ(WaitFor<StartBattlePacket>(rival_).GameMode, GameMode::FriendInvitedGame);
+}
+
+}  // namespace
+}  // namespace zandrel

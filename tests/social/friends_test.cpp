@@ -1,0 +1,102 @@
+// The friend models: the order of the list, the messages of a request's results, the chain of a link's requests and
+// the codes that a link may ask for.
+#include <gmock/gmock.h>
+
+#include "devserver/accounts.h"
+#include "devserver/social/friends.h"
+#include "social/model/friends.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Order(const std::vector<FriendCardContent>& cards) {
+  std::vector<std::string> names;
+  for (const FriendCardContent& card : cards) names.push_back(card.IsSelf ? "me" : card.Info.Name);
+  return names;
+}
+
+TEST(FriendCardsTest, ThePlayerStandsBeforeTheFirstFriendWithNoMoreTrophies) {
+  const auto friends = [](std::vector<int> trophies) {
+    std::vector<FriendInfo> list;
+    for (const int count : trophies) list.push_back({.Name = std::to_string(count), .Trophies = count});
+    return list;
+  };
+  const FriendInfo me{.Trophies = 700};
+  EXPECT_THAT(Order(BuildFriendCards(friends({900, 700, 700, 400}), me, 50)),
+              ElementsAre("900", "me", "700", "700", "400"));
+  EXPECT_THAT(Order(BuildFriendCards(friends({900, 800}), me, 50)), ElementsAre("900", "800", "me"));
+  EXPECT_THAT(Order(BuildFriendCards({}, me, 50)), ElementsAre("me"));
+  EXPECT_THAT(Order(BuildFriendCards(friends({900, 800, 100}), me, 2)), ElementsAre("900", "800", "me"));
+  EXPECT_THAT(Order(BuildFriendCards(friends({900}), me, 0)), ElementsAre("me"));  // An unknown limit shows none.
+}
+
+TEST(FriendRequestReactionTest, EachResultHasItsMessage) {
+  using Kind = FriendRequestReaction::Kind;
+  const struct {
+    int Result;
+    Kind Form;
+    const char* Key;
+    bool IsSuccess;
+  } cases[] = {{0, Kind::Toast, "FriendApplicationSuccessful", true},
+               {-1, Kind::DialogWithCode, "FriendInviteError", false},
+               {-7, Kind::DialogWithCode, "FriendInviteError", false},
+               {-4, Kind::Toast, "FriendYourInviteFull", false},
+               {-5, Kind::Toast, "FriendApplicationSuccessful", false},
+               {-9, Kind::Toast, "FriendApplicationSuccessful", false},
+               {-8, Kind::Toast, "FriendAlreadyFriends", false},
+               {-10, Kind::Toast, "FriendMyFriendFull", false},
+               {-11, Kind::DialogWithCode, "FriendAddError", false},
+               {-12, Kind::Dialog, "UnknownFailed", false},
+               {1, Kind::Dialog, "UnknownFailed", false}};
+  for (const auto& expected : cases) {
+    const FriendRequestReaction reaction = ReactToFriendRequest(expected.Result);
+    EXPECT_EQ(reaction.Form, expected.Form) << expected.Result;
+    EXPECT_EQ(reaction.Key, expected.Key) << expected.Result;
+    EXPECT_EQ(reaction.IsSuccess, expected.IsSuccess) << expected.Result;
+  }
+}
+
+TEST(LinkFriendCodesTest, KeepsOnlyCodesWorthARequest) {
+  GetFriendListProtocolModel friends;
+  friends.SetFriendList({{.FriendCode = "FRIEND234"}});
+  EXPECT_THAT(FilterLinkFriendCodes(
+                  {"ABCDEFGH2", "SHORT", "ABCDEFGH2", "OWNCODE23", "FRIEND234", "ÄBCDEFGH2", "ABCDEFGH23", "ZYXWVUTS2"},
+                  "OWNCODE23", friends),
+              ElementsAre("ABCDEFGH2", "ÄBCDEFGH2", "ZYXWVUTS2"));
+  EXPECT_FALSE(GetFriendListProtocolModel().IsFriend(""));
+}
+
+class FriendStepsTest : public LobbyTest {};
+
+TEST_F(FriendStepsTest, AListOfRequestsGoesOutInOrderAndEndsOnce) {
+  Play("server friend make Aria ARIA23456\nserver friend make Bram BRAM23456");
+  std::vector<bool> ends;
+  const auto calls = CallsDuring([&] {
+    Get<SendFriendAllowRequestQueueCommand>().ExecuteFriendList({"ARIA23456", "NOBODY234", "BRAM23456"},
+                                                                [&](bool allSent) { ends.push_back(allSent); });
+    Play("wait 1");
+  });
+  EXPECT_THAT(ends, ElementsAre(false));
+  EXPECT_EQ(std::ranges::count(calls, "SendFriendAllowRequest"), 3);
+  EXPECT_EQ(Server().GetRealm().FindAccountByTag("BRAM23456")->State<devserver::FriendBook>().Applicants.size(), 1u);
+
+  ends.clear();
+  Get<SendFriendAllowRequestQueueCommand>().ExecuteFriendList({}, [&](bool allSent) { ends.push_back(allSent); });
+  EXPECT_THAT(ends, ElementsAre(false));
+}
+
+TEST_F(FriendStepsTest, TwoRequestsAtOnceEachHearTheirOwnAnswer) {
+  Play("server friend make Aria ARIA23456\nserver friend make Bram BRAM23456\nserver friend befriend Bram");
+  int aria = 1, bram = 1;
+  Get<SendFriendAllowRequestQueueCommand>().ExecuteSingleFriend("ARIA23456", [&](int result) { aria = result; });
+  Get<SendFriendAllowRequestQueueCommand>().ExecuteSingleFriend("BRAM23456", [&](int result) { bram = result; });
+  Play("wait 1");
+  EXPECT_EQ(aria, 0);
+  EXPECT_EQ(bram, -8);
+}
+
+}  // namespace
+}  // namespace zandrel
