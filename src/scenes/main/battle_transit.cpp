@@ -16,6 +16,7 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/arena/model/arena_standing.h"
+#include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "rewards/model/holiday_doubles.h"
@@ -131,7 +132,7 @@ void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomDat
 }
 
 void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
-  // TODO(modes): battle history: GetPlayerBattleHistoryQueueCommand::SetBattleHistoryCanBeRefreshFlag
+  Get<GetPlayerBattleHistoryQueueCommand>().SetBattleHistoryCanBeRefreshFlag();
   chain_.Run({ResumableChain::Read([this](Callback<> next) { runner_.Run(ReturnSteps(), next); })}, [onShown] {
     Get<TransitBattleRoomFacade>().ShowLobbyRoom();
     Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Lobby);

@@ -1,6 +1,11 @@
 #include "scenes/main/board_setters.h"
 
+#include "boosts/arcane_facade.h"
+#include "boosts/mastery_facade.h"
+#include "heroes/hero_card_detail_observer.h"
+#include "heroes/model/hero_ids.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/history/battle_history_facade.h"
 #include "scenes/scene_services.h"
 
 namespace zandrel {
@@ -30,6 +35,24 @@ void RankingBoardsSetter::SetUp() {
   guild.RegisterOnClickGuildEvent([](const std::string& /*guildTag*/) {
     // TODO(social): GuildDetailFacade::OpenPanel(guildTag)
   });
+}
+
+void BattleHistorySetter::SetUp() {
+  auto& builder = Get<BattleHistoryContentBuilderHandler>();
+  builder.RegisterOnArcaneButtonClick([](int arcaneId, int level) {
+    Get<ArcaneFacade>().OpenDetailPanelFromOtherSystem(static_cast<ArcaneIDType>(arcaneId), level,
+                                                       ArcaneOpenMode::Identity);
+  });
+  builder.RegisterOnMasteryButtonClick([](int playerLevel, const std::string& masterySet) {
+    Get<MasteryFacade>().OpenMasterySummaryPanelFromOtherSystem(playerLevel, masterySet);
+  });
+  builder.RegisterOnHeroButtonClick([](int heroId, int heroLevel, int avatarId) {
+    Get<HeroCardDetailObserver>().OpenPanel({heroId, HeroBagGroupType::Demo},
+                                            {.UseSelfSkin = false,
+                                             .HeroLevel = heroLevel,
+                                             .SkinID = HeroSkinIDConverter::ConvertToSkinState(avatarId).SkinID});
+  });
+  builder.SetUp();
 }
 
 void RankingBoardsSetter::OnUpdate(float deltaTime) {

@@ -8,4 +8,9 @@ struct RankingBoardsSetter {
   static void OnUpdate(float deltaTime);
 };
 
+// The battle records' detail opens the arcane's, the talents' and the heroes' panels.
+struct BattleHistorySetter {
+  static void SetUp();
+};
+
 }  // namespace zandrel

@@ -19,6 +19,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
+#include "modes/history/history_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "rewards/claim_flow_facade.h"
@@ -144,7 +145,8 @@ void BuildPanels(Object& canvas) {
   Reserve<ArenaSelectHeroView>(canvas);
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   // TODO(offers): PiggyBankView, TieredTopUpEventView
-  // TODO(modes): battle history: BattleHistoryView, BattleHistoryDetailView
+  Place<BattleHistoryView>(canvas);
+  Place<BattleHistoryDetailView>(canvas);
   Place<InviteBattleBottomCueView>(canvas);  // Under the panel, which shows the invitation itself.
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
@@ -224,7 +226,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(social): MailView
   pages.AppendCanvasObject(Get<RankingBoardTagView>());
   pages.AppendCanvasObject(Get<RankingRewardListView>());
-  // TODO(modes): battle history: BattleHistoryView
+  pages.AppendCanvasObject(Get<BattleHistoryView>());
   pages.AppendCanvasObject(Get<GameManualView>());
   // TODO(social): InvitePlayerPanelView
   pages.AppendCanvasObject(Get<FriendPanelView>());

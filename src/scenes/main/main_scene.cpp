@@ -22,6 +22,7 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -109,6 +110,7 @@ constexpr SceneInjectModule kModules[] = {
     ArenaModule,
     NewSeasonModule,
     RankingBoardsModule,
+    BattleHistoryModule,
     // TODO(modes): challenges and events: their modules
 
     LobbyBarsModule,

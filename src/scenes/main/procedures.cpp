@@ -23,6 +23,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
@@ -129,7 +130,7 @@ void LobbyProcedure::SetUp() {
   // TODO(store): purchases: PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
   Get<AccountLogoutFacade>().SetUp();
   // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
-  // TODO(modes): battle history: BattleHistorySetter
+  BattleHistorySetter::SetUp();
   Get<GameManualPresenter>().SetUp();
   // TODO(social): MailSetter
   FriendPanelSetter::SetUp();
@@ -239,7 +240,7 @@ void MainSceneLoop::OnUpdate(float deltaTime) {
 void LobbySetter::SetUp() {
   Get<ILobbyFacade>().RegisterOnClickQuest([] { Get<QuestFacade>().OpenPanel(); });
   Get<ILobbyFacade>().RegisterOnClickRankingBoard([] { Get<RankingBoardBasePanelFacade>().OpenStartUpPage(); });
-  // TODO(modes): battle history: RegisterOnClickBattleHistory, to BattleHistoryFacade::OpenPanel
+  Get<ILobbyFacade>().RegisterOnClickBattleHistory([] { Get<BattleHistoryFacade>().OpenPanel(); });
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(
       [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
   Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });

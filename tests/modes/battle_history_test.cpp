@@ -1,0 +1,89 @@
+#include "modes/history/model/battle_history.h"
+#include "framework/localization/localization.h"
+#include "modes/history/battle_history_facade.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+TEST(BattleHistoryDecks, ReadWhatIsThereAndZeroTheRest) {
+  struct Case {
+    std::string Text;
+    IdLvData Arcane;
+    std::vector<std::array<int, 4>> Heroes;  // avatar, level, evolve level, form
+    std::string Mastery;
+  };
+  const std::vector<Case> cases{
+      {"3_2|100201_5--100300_7_2_1|1,2,3", {3, 2}, {{100201, 5, 0, 0}, {100300, 7, 2, 1}}, "1,2,3"},
+      {"3_2|100201_5_9|", {3, 2}, {{100201, 5, 0, 0}}, ""},
+      {"3_2|100201_5|m|extra", {3, 2}, {{100201, 5, 0, 0}}, "m"},
+      {"3|x_5", {3, 0}, {{0, 5, 0, 0}}, ""},
+      {"", {0, 0}, {}, ""},
+      {"nonsense", {0, 0}, {}, ""},
+      {"1_1|||", {1, 1}, {}, ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Text);
+    const DeckData deck = StringToDeckConverter(test.Text);
+    EXPECT_EQ(deck.Arcane.ID, test.Arcane.ID);
+    EXPECT_EQ(deck.Arcane.Lv, test.Arcane.Lv);
+    EXPECT_EQ(deck.Mastery, test.Mastery);
+    ASSERT_EQ(deck.Heroes.size(), test.Heroes.size());
+    for (std::size_t index = 0; index < deck.Heroes.size(); ++index) {
+      const HeroIdLvData& hero = deck.Heroes[index];
+      EXPECT_EQ((std::array{hero.AvatarID, hero.Lv, hero.EvoLv, static_cast<int>(hero.TransState)}),
+                test.Heroes[index]);
+    }
+  }
+}
+
+TEST(BattleHistoryDecks, EveryBattleKindHasItsKey) {
+  for (const auto& [mode, key] : std::vector<std::pair<int, std::string>>{{0, "NormalGame"},
+                                                                          {5, "Challenge"},
+                                                                          {7, ""},
+                                                                          {8, "RankedMatchTitle"},
+                                                                          {9, ""},
+                                                                          {10, "DebugBattle"},
+                                                                          {-1, ""},
+                                                                          {42, ""}}) {
+    EXPECT_EQ(BattleModeNameBuilder::GetGameModeNameKey(static_cast<GameMode>(mode)), key) << mode;
+  }
+}
+
+using BattleHistory = LobbyTest;
+
+TEST_F(BattleHistory, ThePlayerIsTheLoserUnlessHeWonAndAChallengesComputerIsItsDemon) {
+  auto& model = Get<GetPlayerBattleHistoryProtocolModel>();
+  const auto battle = [](int room, GameMode mode, bool forced, bool isWinner) {
+    return BattleHistoriesData{.RoomID = room,
+                               .GameMode = static_cast<int>(mode),
+                               .ForceMatchAI = forced,
+                               .IsWinner = isWinner,
+                               .Winner = {.Name = "Win", .Lv = 3},
+                               .Loser = {.Name = "Lose", .Lv = 4},
+                               .WinnerDeck = "1_1|10011_2|w",
+                               .LoserDeck = "2_2|10012_3|l"};
+  };
+  model.SetPackage({{battle(1, GameMode::NormalGame, false, false), battle(2, GameMode::Challenge, true, true),
+                     battle(3, GameMode::Challenge, false, false), battle(4, GameMode::NormalGame, true, false)}});
+  const auto& rows = model.GetBattleHistoryInfo();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].Self.Name, "Lose");
+  EXPECT_EQ(rows[0].Oppo.Name, "Win");
+  const std::string demon = Get<LocalizationTextDefineModel>().GetTextByKey("HeroCountryDemon");
+  EXPECT_EQ(rows[1].Oppo.Name, demon);
+  EXPECT_EQ(model.GetBattleHistoryDetailById(2)->Oppo.PlayerName, demon);
+  EXPECT_EQ(rows[2].Oppo.Name, "Win");
+  EXPECT_EQ(rows[3].Oppo.Name, "Win");
+  const auto detail = model.GetBattleHistoryDetailById(1);
+  ASSERT_TRUE(detail.has_value());
+  EXPECT_EQ(detail->Self.DeckDatas.Mastery, "l");
+  EXPECT_EQ(detail->Oppo.DeckDatas.Mastery, "w");
+  EXPECT_FALSE(model.GetBattleHistoryDetailById(99).has_value());
+
+  model.SetPackage({});
+  EXPECT_TRUE(model.GetBattleHistoryInfo().empty());
+}
+
+}  // namespace
+}  // namespace zandrel
