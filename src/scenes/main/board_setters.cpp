@@ -7,6 +7,7 @@
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/history/battle_history_facade.h"
 #include "scenes/scene_services.h"
+#include "social/identity/player_identity_facade.h"
 
 namespace zandrel {
 
@@ -29,9 +30,8 @@ void RankingBoardsSetter::SetUp() {
     guild.Close();
     frame.Close();
   });
-  personal.RegisterOnClickOpenIdentityEvent([](const std::string& /*playerTag*/) {
-    // TODO(social): PlayerIdentityFacade::OpenPanel(playerTag)
-  });
+  personal.RegisterOnClickOpenIdentityEvent(
+      [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
   guild.RegisterOnClickGuildEvent([](const std::string& /*guildTag*/) {
     // TODO(social): GuildDetailFacade::OpenPanel(guildTag)
   });
