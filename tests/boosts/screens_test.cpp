@@ -1,6 +1,9 @@
 #include "app/model/account_info.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
+#include "boosts/rune_facade.h"
+#include "boosts/runes/rune_panel.h"
+#include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 
@@ -217,6 +220,53 @@ TEST_F(MasteryScreensTest, ACoolingDeckLeavesTheMainDeckOfItsIdAlone) {
   Mastery().OpenMainMasteryPanelFromMainBag();
   Play("tap mastery/close\nwait no mastery");
   EXPECT_EQ(handedBack, std::vector(2, Set("10-000")));
+}
+
+class RuneScreensTest : public BoostScreensTest {
+ protected:
+  void OpenRunes() { Play("runes 3\nwait select_runes/rune_option[2]"); }
+  GuildWarRunesProtocolModel& Offers() { return Get<GuildWarRunesProtocolModel>(); }
+};
+
+TEST_F(RuneScreensTest, ANewOfferIsBoughtOnlyWithWhatThePlayerHas) {
+  auto& builder = Get<RunesBuilder>();
+  Get<AccountInfo>().CurrentDiamonds = 5;
+  Get<AccountInfo>().CurrentCredits = 20;
+  const std::pair<GoodsPayment, bool> payable[] = {{{CurrencyType::Diamond, 10}, false},
+                                                   {{CurrencyType::Diamond, 5}, true},
+                                                   {{CurrencyType::Credit, 20}, true},
+                                                   {{CurrencyType::Credit, 20.5f}, false},
+                                                   {{CurrencyType::Free, 1000}, true}};
+  for (const auto& [price, isPayable] : payable) EXPECT_EQ(builder.IsCurrencyEnough(price), isPayable) << ToJson(price);
+  EXPECT_TRUE(builder.GetSelectRunesData({}, {CurrencyType::Diamond, 0}).IsFree);
+
+  OpenRunes();
+  Play("tap select_runes/close\nwait no select_runes");
+  Offers().RecordPayment({CurrencyType::Credit, 1e6f});
+  OpenRunes();
+  ExpectToast("select_runes/refresh", "ChallengeNotEnoughGold");
+  Play("server expect GetStrongholdDeckRunes 1\nserver expect RefreshStrongholdDeckRunes 0");
+
+  // An offer that the server refuses to replace stays.
+  Offers().RecordPayment({CurrencyType::Diamond, 0});
+  OpenRunes();
+  const std::vector<RuneDefine> before = Offers().GetRunes(3);
+  Play("server refuse RefreshStrongholdDeckRunes");
+  ExpectToast("select_runes/refresh", "RuneRefreshFailedInfo");
+  EXPECT_EQ(ToJson(Offers().GetRunes(3)), ToJson(before));
+  Play("server refuse SelectStrongholdDeckRune");
+  ExpectToast("select_runes/rune_option[0]/confirm", "RuneFailedToUseRuneInfo");
+  Play("expect select_runes");
+}
+
+TEST_F(RuneScreensTest, AnEmptyOfferOpensAndANewDayWithThePanelClosedOnlyRenewsThePrice) {
+  Play("server extreme GetStrongholdDeckRunes zero\nrunes 4\nwait select_runes\nexpect no select_runes/rune_option");
+  Play("expect select_runes/refresh/free\ntap select_runes/refresh\nwait select_runes/rune_option[2]");
+  Play("tap select_runes/close\nwait no select_runes");
+  Get<RuneFacade>().RefreshPayment();
+  Play("wait 1\nexpect no toast\nserver expect GetStrongholdDeckRunesPayment 1");
+  Play("server refuse GetStrongholdDeckRunes\nrunes 5");
+  Play("wait toast/@RuneFailedopenRunePage\nexpect no select_runes");
 }
 
 }  // namespace

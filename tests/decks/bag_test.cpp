@@ -4,8 +4,10 @@
 #include "decks/copy_bag_hero_observer.h"
 #include "decks/main_bag/main_bag_data.h"
 #include "decks/model/hero_bag_parser.h"
+#include "decks/other_bag/hero_bag.h"
 #include "decks/other_bag/other_bag.h"
 #include "decks/player_bag_facade.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/inject/kernel.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_tables.h"
@@ -367,6 +369,150 @@ TEST_F(OtherBagTest, APasteKeepsLockedHeroesAndDropsThoseNotOffered) {
 
   Get<HeroBagCopyPasteHandler>().CopyDeck();
   EXPECT_EQ(Get<CopyBagHeroObserver>().GetCopyData(0).HeroIDs, Deck());
+}
+
+TEST(HeroBagSort, SkipsExcludedAbilitiesAndEndsAfterOneRound) {
+  using enum CharacterAbilityType;
+  const auto pressesFrom = [](std::vector<CharacterAbilityType> excluded) {
+    HeroBagLocalModel model;
+    model.OpenData.OptionalData.ExcludedSortAbilityTypes = std::move(excluded);
+    std::vector<CharacterAbilityType> seen{model.GetSortAbilityType()};
+    for (int press = 0; press < 5; ++press) {
+      model.SwitchToNextSortAbilityType();
+      seen.push_back(model.GetSortAbilityType());
+    }
+    return seen;
+  };
+  EXPECT_EQ(pressesFrom({Level, RankDec}), (std::vector{RankAdd, Hp, Attack, Shield, Skill, RankAdd}));
+  EXPECT_EQ(pressesFrom({RankAdd, RankDec, Hp, Attack, Shield, Skill}), std::vector<CharacterAbilityType>(6, Level));
+  EXPECT_EQ(pressesFrom(EnumValues<CharacterAbilityType>()), std::vector<CharacterAbilityType>(6, Level));
+
+  // Each deck keeps its own, and one in use stays until the next press.
+  HeroBagLocalModel model;
+  model.SwitchToNextSortAbilityType();
+  model.OpenData.RequiredData.DeckID = 9;
+  EXPECT_EQ(model.GetSortAbilityType(), Level);
+  model.OpenData.RequiredData.DeckID = 0;
+  model.OpenData.OptionalData.ExcludedSortAbilityTypes = {RankAdd};
+  EXPECT_EQ(model.GetSortAbilityType(), RankAdd);
+  model.SwitchToNextSortAbilityType();
+  EXPECT_EQ(model.GetSortAbilityType(), RankDec);
+}
+
+// The reusable bag, opened as another feature opens it, on a lent deck of the starting heroes.
+class HeroBagTest : public BagTest {
+ protected:
+  OpenHeroBagData Lent() {
+    OpenHeroBagData data{.RequiredData = {.DeckID = 105}};
+    for (const int heroId : Deck()) data.RequiredData.DeckData.HeroStatuses.push_back({{heroId, 7}});
+    data.RequiredData.HeroStatusesInPool = {{kKyrra, 7}};
+    return data;
+  }
+
+  HeroBagObserver& Owner() { return Get<HeroBagObserver>(); }
+  const OpenHeroBagOptionalData& Shown() { return Get<HeroBagLocalModel>().Options(); }
+  float ScrollOffset() { return driver_.WaitFor("hero_bag/bag").Get<ScrollView>()->Offset().y; }
+};
+
+TEST_F(HeroBagTest, OpensAsItsOptionsSayAndShowsOwnHeroesAtTheirLevels) {
+  Play("server hero 10012 9 0 2");
+  Restart();
+  OpenHeroBagData data = Lent();
+  Owner().OpenPanel(data);
+  Play(
+      "wait hero_bag\nexpect no hero_bag/deck_buttons/deck_button\nexpect no hero_bag/deck_title\nexpect no "
+      "hero_bag/rest");
+  Play("expect no hero_bag/clear\nexpect no hero_bag/mastery\nexpect hero_bag/sort/label @BagSkillOrderByLevel");
+  Play("expect hero_bag/deck/hero_10012/level \"Lv7\"\nexpect hero_bag/pool_title @ChallengeCanUseHero");
+
+  data.OptionalData.EnableOwnedRelatedInfo = true;
+  data.RequiredData.HeroStatusesInPool = {{kTheron, 1}};
+  data.RequiredData.DeckData.HeroStatuses[1] = {};
+  Owner().RefreshPanel(data);
+  Play("wait hero_bag/owned/hero_10012\nexpect hero_bag/owned/hero_10012/level \"Lv9\"");
+  EXPECT_EQ(data.RequiredData.HeroStatusesInPool[0].Lv, 1);
+  EXPECT_EQ(Get<HeroBagLocalModel>().OpenData.RequiredData.HeroStatusesInPool[0].EvoLv, 2);
+  Play("expect hero_bag/deck/slot[1]/empty\nshot reusable-bag");
+
+  int closed = 0;
+  Owner().OnPanelClosed = [&] { ++closed; };
+  Play("tap hero_bag/close\nwait no hero_bag");
+  Owner().ClosePanel();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HeroBagTest, TheDropListUnlocksAndRenamesTheOpenersDecks) {
+  std::vector<DeckState> states;
+  for (int deckId = 103; deckId <= 108; ++deckId) states.push_back({deckId, "", deckId >= 107});
+  Get<GetPlayerDeckStatesProtocolModel>().SetStates(states);
+  Get<GetUnlockDeckPriceDefineProtocolModel>().SetDefines({{107, {CurrencyType::Diamond, 50}}});
+  OpenHeroBagData data = Lent();
+  data.OptionalData = {.SelectorType = HeroBagSelectorType::DropList,
+                       .DeckAmount = 6,
+                       .UnlockedDeckAmount = 4,
+                       .SelectedDeckIndex = 2,
+                       .DeckNames = {"A", "B", "C", "D", "E", "F"}};
+  int selected = -1;
+  Owner().OnNeedSelectDeck = [&](int index) { selected = index; };
+  Owner().OpenPanel(data);
+  Play(
+      "wait hero_bag/deck_name/\"C\"\ntap hero_bag/select_deck\nexpect deck_list/unlock count 2\ntap "
+      "deck_list/select[1]");
+  EXPECT_EQ(selected, 1);
+
+  // Entry 4 is deck 107, the only one with a price: the server's agreement opens it.
+  Play("server refuse UnlockDeck 0\ntap hero_bag/select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy");
+  ExpectToast("@UnlockDeckSuccess");
+  EXPECT_EQ(Shown().UnlockedDeckAmount, 5);
+  Play("tap hero_bag/select_deck\nexpect deck_list/unlock count 1\ntap at 360 1200");
+
+  Play("server refuse ModifyDeckName 0\ntap hero_bag/rename");
+  SubmitName("Vanguard");
+  Play("wait hero_bag/deck_name/\"Vanguard\"");
+  EXPECT_EQ(Shown().DeckNames[2], "Vanguard");
+  EXPECT_EQ(data.OptionalData.DeckNames[2], "C");
+
+  data.OptionalData.DeckNames.clear();
+  Owner().RefreshPanel(data);
+  Play("tap hero_bag/rename");
+  SubmitName("Rearguard");
+  Play("wait 1\nserver expect ModifyDeckName 2");
+  EXPECT_TRUE(Shown().DeckNames.empty());
+}
+
+TEST_F(HeroBagTest, ClearsOnlyWhenAllowedAndConfirmed) {
+  OpenHeroBagData data = Lent();
+  data.OptionalData.HasClearButton = true;
+  int cleared = 0;
+  Owner().OnNeedClearDeck = [&] { ++cleared; };
+  Owner().OpenPanel(data);
+  Play("tap hero_bag/clear\ntap double_check_dialog/cancel\ntap hero_bag/clear\ntap double_check_dialog/confirm");
+  EXPECT_EQ(cleared, 1);
+  Play("tap hero_bag/deck_menu\ntap deck_actions/clear\ntap double_check_dialog/confirm");
+  EXPECT_EQ(cleared, 2);
+
+  data.OptionalData.EnableClear = false;
+  Owner().RefreshPanel(data);
+  Play("tap hero_bag/clear\nwait 0.5\nexpect no double_check_dialog");
+  Play("tap hero_bag/deck_menu\nexpect deck_actions/clear disabled");
+  EXPECT_EQ(cleared, 2);
+}
+
+TEST_F(HeroBagTest, ARedrawKeepsTheScrollAndAnOpeningGoesBackToTheTop) {
+  OpenHeroBagData data = Lent();
+  for (const HeroInformationData& hero : Get<HeroInformationTable>().GetHeroesInformation())
+    data.RequiredData.HeroStatusesInPool.push_back({hero.HeroId, 3});
+  Owner().OpenPanel(data);
+  Play("wait hero_bag\nswipe 360 900 up 600\nwait 5");
+  const float scrolled = ScrollOffset();
+  EXPECT_GT(scrolled, 300);
+  data.RequiredData.HeroStatusesInPool.front().Lv = 4;
+  Owner().RefreshPanel(data);
+  Play("wait 0.5");
+  EXPECT_NEAR(ScrollOffset(), scrolled, 0.5);
+  Owner().OpenPanel(data);
+  Play("wait 0.5");
+  EXPECT_NEAR(ScrollOffset(), 0, 0.5);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "app/model/time_unit_parser.h"
+#include "decks/cooling/cooling_hero_bag.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/model/deck_steps.h"
+#include "decks/other_bag/other_bag.h"
 #include "devserver/heroes/heroes.h"
 #include "framework/localization/localization.h"
 #include "framework/records/json.h"
+#include "framework/text/format.h"
+#include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -181,6 +185,80 @@ TEST_F(CoolingServerTest, AnOpeningTimeThatCannotBeReadHasPassed) {
   Model().SetDeckOpeningTime(Guild, {{.ResetTime = DateTimeConverter::ConvertDateTimeToServerFormat(soon)}});
   EXPECT_EQ(parser.GetTeamSlotState(Guild, 0), TeamSlotState::Cooling);
   EXPECT_EQ(parser.GetDisplayCoolingTime(Guild, 0), kernel_->Get<TimeUnitParser>().ParseDefaultTime(30));
+}
+
+// The cooling bag in the lobby, on decks that the test stores as a fetch would.
+class CoolingBagTest : public LobbyTest {
+ protected:
+  // A deck without a time has rested.
+  void Store(CoolingDeckType deckType, std::vector<DeckSet> decks, std::vector<ArcaneIDType> usable = {}) {
+    for (DeckSet& deck : decks) {
+      if (deck.OpenTime.empty()) deck.OpenTime = RestingFor(-60);
+    }
+    Get<GetCoolingDeckInfoLocalModel>().SetPackage(deckType, {.IsMasteryActive = true,
+                                                              .DeckSets = std::move(decks),
+                                                              .AvlHeroes = {10022},
+                                                              .UsableArcanes = std::move(usable)});
+  }
+  std::vector<ArcaneIDType> Offered(CoolingDeckType deckType, int deckIndex) {
+    Get<CoolingHeroBagLocalModel>().SetCurrentDeckInfo(deckType, deckIndex);
+    return Get<CoolingHeroBagSwitchArcaneBuilder>().GetAvliableArcaneIDs();
+  }
+  std::string RestingFor(int seconds) {
+    const DateTime end = Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(seconds);
+    return DateTimeConverter::ConvertDateTimeToServerFormat(end);
+  }
+  void ExpectToast(std::string_view text) { Play(Format("wait toast/{0} 2\nwait no toast", text)); }
+};
+
+TEST_F(CoolingBagTest, AContestDeckIsOfferedNoArcaneOfItsSiblings) {
+  using enum ArcaneIDType;
+  const std::vector usable{Heal, DecAllHeroAtk, AddSwitchCard, AdditionalHighPoker};
+  Store(ContestBattle, {{.DeckID = 0, .ArcaneID = AddSwitchCard}, {.DeckID = 1, .ArcaneID = Heal}, {.DeckID = 2}},
+        usable);
+  EXPECT_EQ(Offered(ContestBattle, 2), (std::vector{DecAllHeroAtk, AdditionalHighPoker}));
+  EXPECT_EQ(Offered(ContestBattle, 0), (std::vector{DecAllHeroAtk, AddSwitchCard, AdditionalHighPoker}));
+  Store(Guild, {{.DeckID = 0, .ArcaneID = AddShield}, {.DeckID = 1, .ArcaneID = AddShield}}, {AddShield});
+  EXPECT_EQ(Offered(Guild, 1), std::vector{AddShield});
+  EXPECT_EQ(Get<CoolingHeroBagSwitchArcaneBuilder>().GetCurrentArcaneOpenMode(), ArcaneOpenMode::GuildBag);
+}
+
+TEST_F(CoolingBagTest, RefusalsAreToldAndChangeNothing) {
+  Store(Guild, {{.DeckID = 0, .Heroes = Slots({10011, 10012})}});
+  auto& bag = Get<CoolingHeroBagFacade>();
+  bag.OpenPanel(Guild, 0);
+  Play("wait hero_bag/deck/slot[1]/hero_10012\nserver refuse RemoveCoolingDeckHero -1");
+  Get<HeroBagObserver>().OnNeedRemoveDeckHero(1);
+  ExpectToast("@ButtonFailedInfo_1");
+  Play("expect hero_bag/deck/slot[1]/hero_10012\nserver refuse ClearCoolingDeck 4");
+  Get<HeroBagObserver>().OnNeedClearDeck();
+  Play("wait 1\nexpect no toast\nserver expect ClearCoolingDeck 1");
+  EXPECT_EQ(Get<GetCoolingDeckInfoLocalModel>().GetHeroIDInDeck(Guild, 0, 1), 10012);
+
+  Get<GetCoolingDeckInfoLocalModel>().SetDeckOpeningTime(Guild, {{.DeckID = 0, .ResetTime = RestingFor(60)}});
+  Get<HeroBagObserver>().OnNeedSetDeckHeroTransState(1, Evolve);
+  ExpectToast("@GuildBattleTeamCoolDowning");
+  Get<HeroBagObserver>().OnNeedSelectArcane();
+  ExpectToast("@GuildBattleTeamCoolDowning");
+  Play("server expect SetCoolingDeckSingleHeroEvoState 0\nexpect no arcane_list");
+}
+
+// The steps of a resting deck go on once the bag has closed, but do not redraw another feature's deck.
+TEST_F(CoolingBagTest, TheTimeLeftRedrawsOnlyTheBagThatShowsTheCoolingDeck) {
+  Store(Guild, {{.DeckID = 0, .OpenTime = RestingFor(3), .Heroes = Slots({10011})}, {.DeckID = 1}});
+  Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);
+  Play("wait hero_bag/rest\nexpect hero_bag/deck/lock count 13\ntap hero_bag/close\nwait no hero_bag");
+  OpenHeroBagData other{.RequiredData = {.DeckID = 105}};
+  other.RequiredData.DeckData.HeroStatuses.resize(kDeckSlotCount);
+  Get<HeroBagObserver>().OpenPanel(other);
+  Play("wait 4\nexpect no hero_bag/rest");
+  EXPECT_EQ(Get<HeroBagLocalModel>().OpenData.RequiredData.DeckID, 105);
+
+  // On a deck that has rested, a pending step of another finds nothing to wait for and unlocks it once more.
+  Get<GetCoolingDeckInfoLocalModel>().SetDeckOpeningTime(Guild, {{.DeckID = 0, .ResetTime = RestingFor(3)}});
+  Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);
+  Play("wait hero_bag/rest\ntap hero_bag/deck_button[1]\nwait no hero_bag/rest\nexpect no hero_bag/deck/lock\nwait 4");
+  Play("expect no hero_bag/rest\nexpect hero_bag/deck_button[1]/selected\nserver expect GetCoolingDeckInfo 0");
 }
 
 }  // namespace
