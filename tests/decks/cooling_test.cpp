@@ -9,6 +9,7 @@
 #include "decks/model/deck_steps.h"
 #include "decks/other_bag/other_bag.h"
 #include "devserver/heroes/heroes.h"
+#include "framework/audio/audio_players.h"
 #include "framework/localization/localization.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
@@ -241,6 +242,22 @@ TEST_F(CoolingBagTest, RefusalsAreToldAndChangeNothing) {
   Get<HeroBagObserver>().OnNeedSelectArcane();
   ExpectToast("@GuildBattleTeamCoolDowning");
   Play("server expect SetCoolingDeckSingleHeroEvoState 0\nexpect no arcane_list");
+}
+
+TEST_F(CoolingBagTest, AHeroThatArrivesSpeaksAsLeaderOrAsOneSentOut) {
+  Store(Guild, {{.DeckID = 0, .Heroes = Slots({kNoHero, 10012, 10013})}});
+  Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);
+  const auto voiced = [&] { return std::string(Get<SoundPlayer>().Source().LastOneShot().Key()); };
+  Play(
+      "wait hero_bag/deck/slot[1]/hero_10012\nserver refuse PutHeroToCoolingDeck 0\nserver refuse SwapCoolingDeckHero "
+      "0");
+  Get<HeroBagObserver>().OnNeedSendPutHeroToDeckProtocol(10022, 0, Normal);
+  Play("wait hero_bag/deck/slot[0]/hero_10022");
+  EXPECT_TRUE(voiced().starts_with("voices/Beleader")) << voiced();
+  Get<HeroBagObserver>().OnNeedSendSwapDeckHeroProtocol(2, 7);
+  Play("wait hero_bag/deck/slot[7]/hero_10013");
+  EXPECT_TRUE(voiced().starts_with("voices/Dispatched")) << voiced();
+  EXPECT_EQ(Get<GetCoolingDeckInfoLocalModel>().GetPackage(Guild).AvlHeroes, std::vector<int>{});
 }
 
 // The steps of a resting deck go on once the bag has closed, but do not redraw another feature's deck.
