@@ -40,7 +40,9 @@ class CurrencyDefineParser {
   std::string GetCurrencyFullMsg(CommonAwardType type) const;
 
   // The room left under the cap; negative above it.
+  int GetMateriaOverLimitDistance() const { return Room_(CurrencyType::Materia); }
   int GetHonorCoinOverLimitDistance() const { return Room_(CurrencyType::HonorCoin); }
+  int GetCountryEventCoinOverLimitDistance() const { return Room_(CurrencyType::CountryEventCoin); }
 
  private:
   int Room_(CurrencyType type) const;

@@ -4,6 +4,7 @@
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
 #include "rewards/model/quests.h"
+#include "social/model/mail.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -39,9 +40,7 @@ void LobbyFacade::UpdateQuestInfo() {
   questButton_->SetNotification(quests_->HasUnclaimedAward() || quests_->IsDailyGiftOpen());
 }
 
-void LobbyFacade::RefreshHint() {
-  // TODO(social): menu_->EnableMailHint with MailTxtModel::IsNeedToTip
-}
+void LobbyFacade::RefreshHint() { menu_->EnableMailHint(MailTxtModel().IsNeedToTip()); }
 
 void LobbyFacade::RefreshPortrait() { background_->RefreshPortrait(); }
 

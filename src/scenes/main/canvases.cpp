@@ -30,6 +30,7 @@
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/mail/mail_views.h"
 #include "store/chests/chest_row.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
@@ -139,7 +140,7 @@ void BuildPanels(Object& canvas) {
   Place<LastRankingBoardsView>(canvas);
   Place<RankingRewardListView>(canvas);
   Reserve<PlayerGameSettingView>(canvas);
-  // TODO(social): MailView
+  Reserve<MailView>(canvas);
   // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
@@ -223,7 +224,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
-  // TODO(social): MailView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<MailView>>());
   pages.AppendCanvasObject(Get<RankingBoardTagView>());
   pages.AppendCanvasObject(Get<RankingRewardListView>());
   pages.AppendCanvasObject(Get<BattleHistoryView>());

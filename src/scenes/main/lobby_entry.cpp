@@ -24,6 +24,7 @@
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -55,7 +56,7 @@ void RefreshLobby() {
   // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends
   // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild
   Get<PlayerBagFacade>().RefreshBagHint();
-  // TODO(social): MailFacade::RefreshMail
+  Get<MailFacade>().RefreshMail();
   Get<AdsFacade>().Initialize();
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh

@@ -42,6 +42,7 @@
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
 #include "tools/auto_battle_facade.h"
@@ -126,6 +127,7 @@ constexpr SceneInjectModule kModules[] = {
     GuildIntroModule,
     PlayerIdentityModule,
     FriendPanelModule,
+    MailModule,
     // TODO(social): friends, mail and the guild
 
     BattleModules,

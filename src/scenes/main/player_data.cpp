@@ -26,6 +26,7 @@
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
 #include "social/model/friends.h"
+#include "social/model/mail.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel {
@@ -59,7 +60,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetHolidayDoubleDefineQueueCommand>(),
       &Get<GetHolidayDoubleScheduleQueueCommand>(),
       &Get<GetNewsSettingQueueCommand>(),
-      // TODO(social): GetMailState
+      &Get<GetMailStateQueueCommand>(),
       // TODO(social): GetInvitePlayerInfo
       &Get<GetHeroAchievementInfoQueueCommand>(),
       &Get<GetBattleSkinInfoQueueCommand>(),

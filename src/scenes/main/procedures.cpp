@@ -45,6 +45,7 @@
 #include "scenes/main/social_setters.h"
 #include "scenes/scene_services.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
@@ -132,7 +133,7 @@ void LobbyProcedure::SetUp() {
   // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
   BattleHistorySetter::SetUp();
   Get<GameManualPresenter>().SetUp();
-  // TODO(social): MailSetter
+  MailSetter::SetUp();
   FriendPanelSetter::SetUp();
   Get<GuildSwitchPageActionHandler>().SetUp();
   // TODO(social): GuildLobbySetter
@@ -185,7 +186,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
   // PlayerIdentitySetter: nothing to advance; the card's countdown keeps itself.
   // BattleEndEnterLobbySetter: nothing to advance; nothing waits on its timer.
-  // TODO(social): MailSetter
+  // MailSetter: nothing to advance; each mail's countdown keeps itself.
   Get<AdsFacade>().OnUpdate(deltaTime);
   FriendPanelSetter::OnUpdate(deltaTime);
   Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
@@ -244,7 +245,7 @@ void LobbySetter::SetUp() {
   Get<ILobbyFacade>().RegisterOnClickOpenWebAWebAnnouncement(
       [] { Get<WebAnnouncementFacade>().OpenPageFromLobbyMenu(); });
   Get<ILobbyFacade>().RegisterOnClickSettingButtonEvent([] { Get<PlayerGameSettingFacade>().OpenPanel(); });
-  // TODO(social): RegisterOnClickMailButtonEvent, to MailFacade::OpenPanel
+  Get<ILobbyFacade>().RegisterOnClickMailButtonEvent([] { Get<MailFacade>().OpenPanel(); });
   Get<ILobbyFacade>().RegisterOnClickGameManual(
       [] { Get<GameManualPresenter>().OpenPage(GameManualPageType::GameRules); });
   Get<ILobbyFacade>().RegisterOnNeedStartPlayground([] { Get<PlaygroundModeHandler>().Open(); });

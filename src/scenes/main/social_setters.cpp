@@ -6,10 +6,12 @@
 #include "decks/copy_bag_hero_observer.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
+#include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/mail/mail_facade.h"
 
 namespace zandrel {
 
@@ -42,6 +44,12 @@ void PlayerIdentitySetter::SetUp() {
   });
   Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent(
       [](const std::string& ownCode) { Get<PlayerIdentityFacade>().OpenPanel(ownCode); });
+}
+
+void MailSetter::SetUp() {
+  auto& mail = Get<MailFacade>();
+  // TODO(offers): LobbyEventButtonFacade::RefreshPanelDirectly(false), as each claim's rewards end
+  mail.RegisterOnRefreshHint([] { Get<ILobbyFacade>().RefreshHint(); });
 }
 
 void FriendPanelSetter::SetUp() {

@@ -7,6 +7,10 @@ struct PlayerIdentitySetter {
   static void SetUp();
 };
 
+struct MailSetter {
+  static void SetUp();
+};
+
 struct FriendPanelSetter {
   static void SetUp();
   static void OnUpdate(float deltaTime);

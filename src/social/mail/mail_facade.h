@@ -1,0 +1,56 @@
+// The mailbox: fetches what is new, shows the cached mails with their time left, and claims one or all of them
+// within the caps of the capped currencies. `MailFacade` is the way in for the lobby and the store.
+#pragma once
+
+#include <vector>
+
+#include "app/model/currency_caps.h"
+#include "framework/view/view_factory.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "social/model/mail.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+class Kernel;
+class MailView;
+class TimeUnitParser;
+
+class MailFacade {
+ public:
+  // The states, then the new contents; nothing is shown.
+  void RefreshMail();
+  void OpenPanel();
+  // After each claim's rewards have been shown.
+  void RegisterOnClaimRewardEnded(Callback<> action) { onClaimRewardEnded_ = std::move(action); }
+  // The lobby's red dot, after each answer and each opening or closing.
+  void RegisterOnRefreshHint(Callback<> action) { onRefreshHint_ = std::move(action); }
+
+ private:
+  void Refresh_(Callback<> then);
+  void Show_();
+  void Close_();
+  void Claim_(int mailId);
+  void SendClaim_(int mailId);
+  void ClaimAll_();
+  void PerformRewards_(const ClaimMailAwardResultPackage& answer, Callback<> afterPerformance);
+
+  Inject<IAssetKeyViewFactory<MailView>> view_;
+  Inject<GetMailStateQueueCommand> getStates_;
+  Inject<GetMailContentQueueCommand> getContents_;
+  Inject<MailStateModel> states_;
+  Inject<ClaimMailAwardCommand> claim_;
+  Inject<ClaimAllMailAwardCommand> claimAll_;
+  Inject<CurrencyDefineParser> caps_;
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<TimeUnitParser> timeTexts_;
+  Inject<DialogObserver> dialogs_;
+  MailTxtModel cache_;
+  Callback<> onClaimRewardEnded_;
+  Callback<> onRefreshHint_;
+};
+
+void MailModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,100 @@
+// The mails that the client has fetched, kept in AccountData/Mail.txt so that only new ones are downloaded, the
+// states of the last answer, and the steps that keep both up to date.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/files/txt_model.h"
+#include "framework/localization/language.h"
+#include "framework/time/date_time.h"
+#include "net/protocols/social/mail.h"
+#include "net/steps.h"
+
+namespace zandrel {
+
+class GameDateTimeRegulator;
+
+struct MailInfo {
+  zandrel::Language Language = zandrel::Language::None;  // In which it was fetched.
+  zandrel::MailContent MailContent;
+  RECORD(Language, MailContent)
+};
+
+// The cache, in the order in which the mails were first recorded.
+class MailTxtModel : public TxtModel<std::vector<MailInfo>> {
+ public:
+  MailTxtModel() : TxtModel("Mail.txt") {}
+
+  // The lobby's red dot: some mail waits.
+  bool IsNeedToTip() const { return !Load().empty(); }
+  std::vector<MailInfo> GetMailInfos() const { return Load(); }
+  std::optional<MailInfo> GetMailInfo(int mailId) const;
+  // Replaces an id's content in place, else appends.
+  void RecordMail(const MailContent& content, Language language) const;
+  void RemoveMails(const std::vector<int>& mailIds) const;
+  void ClearMail() const { Save({}); }
+};
+
+// What the last state answer said, and which mails are still to be fetched. Lives as long as the scene.
+class MailStateModel {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  const std::vector<MailStateInfo>& GetStates() const { return states_; }
+  // Empty when the last answer didn't list it.
+  std::string GetMailExpiredTime(int mailId) const;
+  const std::vector<int>& GetNeedReceiveMailIDs() const { return needReceive_; }
+
+  // Applies a state answer to the cache: drops what is claimed, expired or no longer listed, and notes what is new.
+  void OnStateAnswer(const GetMailStateResultPackage& answer, const MailTxtModel& cache,
+                     const GameDateTimeRegulator& clock);
+  void ClearNeedReceive() { needReceive_.clear(); }
+
+ private:
+  std::vector<MailStateInfo> states_;
+  std::vector<int> needReceive_;
+};
+
+// Asks for the states at most once a second; a call within that second ends at once.
+class GetMailStateQueueCommand : public BaseContinuouslySendQueuedCommand {
+ public:
+  void Execute() override;
+
+ private:
+  Inject<GetMailStateCommand> command_;
+  Inject<MailStateModel> model_;
+  Inject<GameDateTimeRegulator> clock_;
+  MailTxtModel cache_;
+  std::optional<DateTime> lastAnswer_;
+};
+
+// Fetches the contents that the states named as new, in the current language.
+class GetMailContentQueueCommand : public BaseContinuouslySendQueuedCommand {
+ public:
+  void Execute() override;
+
+ private:
+  Inject<GetMailContentCommand> command_;
+  Inject<MailStateModel> model_;
+  MailTxtModel cache_;
+};
+
+// The room left under each capped currency before a claim of all.
+struct MailCurrencyRooms {
+  int Materia = 0;
+  int HonorCoin = 0;
+  int CountryEventCoin = 0;
+};
+
+struct MailClaimAllSelection {
+  std::vector<int> MailIDs;    // In the cache's order.
+  bool IsAnyHeldBack = false;  // A capped currency would have gone over, or is over already.
+};
+
+// Takes every mail of an uncapped award, and those of a capped currency until the first that would go over its cap;
+// none of that currency after it.
+MailClaimAllSelection SelectMailsToClaimAll(const std::vector<MailInfo>& mails, MailCurrencyRooms rooms);
+
+}  // namespace zandrel

@@ -1,0 +1,102 @@
+// The mailbox's cache against the server's states, and the choice of what a claim of all may take.
+#include <gmock/gmock.h>
+
+#include "app/model/game_clock.h"
+#include "devserver/core/realm.h"
+#include "social/model/mail.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MailInfo Mail(int id, CommonAwardType type, int number) {
+  return {Language::English, {.MailID = id, .AwardDefine = {static_cast<int>(type), 0, number}}};
+}
+
+TEST(ClaimAllSelectionTest, KeepsBackEachCappedCurrencyFromItsFirstOverflow) {
+  using enum CommonAwardType;
+  const std::vector<MailInfo> mails{Mail(1, Materia, 300), Mail(2, Diamond, 50),  Mail(3, Materia, 9500),
+                                    Mail(4, Materia, 10),  Mail(5, HonorCoin, 5), Mail(6, CountryEventCoin, 1)};
+  const struct {
+    MailCurrencyRooms Rooms;
+    std::vector<int> Taken;
+    bool IsAnyHeldBack;
+  } cases[] = {
+      {{10000, 100, 100}, {1, 2, 3, 4, 5, 6}, false},
+      {{9810, 100, 100}, {1, 2, 3, 4, 5, 6}, false},  // Exactly on the cap is not over it.
+      {{9800, 100, 100}, {1, 2, 3, 5, 6}, true},
+      {{9500, 100, 100}, {1, 2, 5, 6}, true},  // The small Materia after the overflow waits too.
+      {{200, 0, 0}, {2}, true},
+      {{-1, 100, 100}, {2, 5, 6}, true},  // Over the cap already: held back, even with nothing of it to claim.
+  };
+  for (const auto& expected : cases) {
+    const MailClaimAllSelection selection = SelectMailsToClaimAll(mails, expected.Rooms);
+    EXPECT_EQ(selection.MailIDs, expected.Taken) << expected.Rooms.Materia;
+    EXPECT_EQ(selection.IsAnyHeldBack, expected.IsAnyHeldBack) << expected.Rooms.Materia;
+  }
+  EXPECT_TRUE(SelectMailsToClaimAll({Mail(2, Diamond, 1)}, {0, 0, -5}).IsAnyHeldBack);
+  EXPECT_THAT(SelectMailsToClaimAll({}, {1, 1, 1}).MailIDs, IsEmpty());
+}
+
+class MailStateTest : public LobbyTest {
+ protected:
+  std::vector<int> CachedIds() {
+    std::vector<int> ids;
+    for (const MailInfo& mail : cache_.GetMailInfos()) ids.push_back(mail.MailContent.MailID);
+    return ids;
+  }
+  std::string InHours(int hours) { return devserver::TimeText(Server().GetRealm().Now().AddHours(hours)); }
+  MailTxtModel cache_;
+};
+
+TEST_F(MailStateTest, AStateAnswerDropsWhatIsGoneAndAsksForWhatIsNew) {
+  const Language language = LanguageSetting::GetLanguage();
+  for (const int id : {1, 2, 3, 4}) cache_.RecordMail({.MailID = id}, language);
+  MailStateModel states;
+  states.OnStateAnswer({{{1, 0, InHours(5)},     // stays
+                         {2, 1, InHours(5)},     // claimed
+                         {3, 0, ""},             // no time to come
+                         {5, 0, InHours(5)},     // new
+                         {6, 0, InHours(-1)}}},  // new but over
+                       cache_, Get<GameDateTimeRegulator>());
+  EXPECT_THAT(CachedIds(), ElementsAre(1));  // 4 is no longer listed.
+  EXPECT_THAT(states.GetNeedReceiveMailIDs(), ElementsAre(5));
+  EXPECT_EQ(states.GetMailExpiredTime(1), InHours(5));
+  EXPECT_EQ(states.GetMailExpiredTime(4), "");
+
+  // Mails of another language are all fetched again.
+  cache_.Save({{Language::Japanese, {.MailID = 1}}});
+  states.OnStateAnswer({{{1, 0, InHours(5)}}}, cache_, Get<GameDateTimeRegulator>());
+  EXPECT_THAT(CachedIds(), IsEmpty());
+  EXPECT_THAT(states.GetNeedReceiveMailIDs(), ElementsAre(1));
+}
+
+TEST_F(MailStateTest, TheStatesAreAskedForAtMostOnceASecond) {
+  auto& step = Get<GetMailStateQueueCommand>();
+  int ends = 0;
+  step.RegisterOnEndOfExecuted([&] { ++ends; });
+  const auto calls = CallsDuring([&] {
+    step.Execute();
+    Play("wait 0.2");
+    step.Execute();
+    Play("wait 1.5");
+    step.Execute();
+    Play("wait 0.2");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "GetMailState"), 2);
+  EXPECT_EQ(ends, 3);
+}
+
+TEST_F(MailStateTest, AClaimOfAllWithAnEmptyBoxSendsNothing) {
+  Play("server mail gift Diamond:0:5 2");
+  const auto calls = CallsDuring(
+      [&] { Play("wait 3\ntap menu/toggle\ntap menu/Mail\nwait mailbox/no_mail\nexpect mailbox/claim_all disabled"); });
+  EXPECT_EQ(std::ranges::count(calls, "ClaimAllMailAward"), 0);
+  EXPECT_EQ(std::ranges::count(calls, "GetMailContent"), 0);  // The mail was over before it was fetched.
+}
+
+}  // namespace
+}  // namespace zandrel
