@@ -6,6 +6,7 @@
 #include "lobby/model/player_levels.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "scenes/scene_services.h"
 #include "social/model/chat_contents.h"
@@ -32,7 +33,8 @@ void LoadCoreTables() {
   // TODO(store): chest odds: the block list of chest probabilities
   // TODO(modes): contest: the contest's rules
   // TODO(modes): country event: the country event's rules
-  // TODO(rewards): event quests: their texts and titles
+  Get<EventQuestDefineLocalizationTable>().LoadShipped();
+  Get<EventQuestTitleLocalizationTable>().LoadShipped();
   // TODO(modes): lotteries: the box lottery's titles
   Get<SpecialSignTable>().Load();
 }

@@ -17,7 +17,7 @@ void GetLoginDataQueueCommand::Store_(const Result& result) {
   seasonPass_->SetPackage(result.SeasonPassInfo);
   account_->SetCurrency(result.Currency);
   notifications_->SetNotifications(result.Notifications);
-  // TODO(rewards): event quests: IsNewPlayer and IsReturningPlayer into GetEventQuestDefineProtocolModel
+  eventQuests_->SetHasFixedEventQuest(result.IsNewPlayer, result.IsReturningPlayer);
   noviceAwards_->SetHasNoviceLoginAward(result.HasNoviceLoginAward);
 }
 

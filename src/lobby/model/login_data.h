@@ -4,6 +4,7 @@
 #include "lobby/model/notifications.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/steps.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/novice_login.h"
 #include "rewards/model/season_pass.h"
 
@@ -21,6 +22,7 @@ class GetLoginDataQueueCommand : public RequestStep<GetLoginDataCommand> {
   Inject<GetArenaAwardInfoProtocolModel> arenaAwards_;
   Inject<GetSeasonPassInfoProtocolModel> seasonPass_;
   Inject<NoviceLoginAwardProtocolModel> noviceAwards_;
+  Inject<GetEventQuestDefineProtocolModel> eventQuests_;
   Inject<NotifyModel> notifications_;
 };
 

@@ -19,8 +19,10 @@
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
 #include "modes/season/start_new_season_facade.h"
+#include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
+#include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -33,15 +35,16 @@ void OnStartNewDay() {
   Get<QuestFacade>().OnStartNewDayEvent();
   // TODO(store): store page: StoreFacade::SetNewDay
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
-  // TODO(rewards): event quests: EventQuestFacade::OnStartNewDay, then LobbyEventButtonFacade::RefreshPanelFromServer
+  Get<EventQuestFacade>().OnStartNewDay([] {
+    // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
+  });
   // TODO(skins): PokerSkinBagFacade::SetNewDay
   // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   // TODO(offers): PiggyBankFacade::RefreshPiggyBank
   Get<RuneFacade>().RefreshPayment();
   // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
-  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
-  // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+  EventQuestSetter::RefreshButtons();
   Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
   // TODO(offers): MonthlyCardFacade::StartNewDay
 }

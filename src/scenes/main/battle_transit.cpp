@@ -22,6 +22,7 @@
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
+#include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/model/player_identity.h"
@@ -126,8 +127,7 @@ void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomDat
     Get<BattleEndEnterLobbySetter>().StartPerformance(data);
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
     // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
-    // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
-    // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+    EventQuestSetter::RefreshButtons();
   });
 }
 

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/novice_login.h"
 #include "rewards/model/season_pass.h"
@@ -55,8 +56,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(modes): contest: GetContestBattleGroupRankPointDefine
       // TODO(modes): contest: GetContestBattleBetDefine
       // TODO(modes): contest: GetContestBattleOpeningDefine
-      // TODO(rewards): event quests: GetFixedEventQuestDefine
-      // TODO(rewards): event quests: GetPeriodEventQuestDefine
+      &Get<GetFixedEventQuestDefineQueueCommand>(),
+      &Get<GetPeriodEventQuestDefineQueueCommand>(),
       &Get<GetHeroSkillDefineQueueCommand>(),
       &Get<GetHeroSkillEffectDefineQueueCommand>(),
       &Get<GetArcaneEffectDefineQueueCommand>(),
@@ -84,7 +85,7 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
   // TODO(offers): GetAllGiftPackDefineQueueCommand
-  // TODO(rewards): event quests: GetPeriodEventQuestDefineQueueCommand
+  Get<GetPeriodEventQuestDefineQueueCommand>().ForceUpdate();
   // TODO(store): evolve store: GetEvolveStoreDefineQueueCommand
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();

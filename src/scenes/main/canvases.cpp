@@ -23,6 +23,7 @@
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/event_quests/event_quest_views.h"
 #include "rewards/gifts/server_gift_views.h"
 #include "rewards/novice_login/novice_login_views.h"
 #include "rewards/quests/quest_views.h"
@@ -98,7 +99,9 @@ void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddRightSlotChild(Get<ServerGiftButtonView>());
   // TODO(offers): on the left, FirstTopUpEnterButtonView
   columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
-  // TODO(offers): on the left, the buttons of the piggy bank, the top-up event and the two event quests
+  // TODO(offers): on the left, the buttons of the piggy bank and the top-up event
+  columns.AddLeftSlotChild(Get<LobbyReturningPlayerQuestButtonView>());
+  columns.AddLeftSlotChild(Get<LobbyNoviceQuestButtonView>());
 }
 
 void BuildLobbyPage(Object& page) {
@@ -240,7 +243,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
-  // TODO(rewards): event quests and season pass: EventQuestView, SeasonPassClaimCollectGoldView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
+  // TODO(rewards): season pass: SeasonPassClaimCollectGoldView
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
   // TODO(store): purchases, chest odds and evolve store: RecordPurchasedDialogView, ChestProbabilityListView,
   // EvolveStoreView

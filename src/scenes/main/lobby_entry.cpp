@@ -59,8 +59,7 @@ void RefreshLobby() {
   Get<MailFacade>().RefreshMail();
   Get<AdsFacade>().Initialize();
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
-  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh
-  // TODO(offers): LobbyNoviceQuestButtonFacade::Refresh
+  EventQuestSetter::RefreshButtons();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
   // TODO(social): InvitePlayerFacade::RefreshHintActive

@@ -28,7 +28,9 @@
 #include "net/polling.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -105,6 +107,8 @@ constexpr SceneInjectModule kModules[] = {
     ReissueBattleResultModule,
     QuestModelModule,
     QuestModule,
+    EventQuestModelModule,
+    EventQuestModule,
     // TODO(rewards): quests, event quests and season pass: their modules
 
     ArenaModelModule,

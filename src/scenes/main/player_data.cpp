@@ -15,6 +15,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/novice_login.h"
@@ -86,6 +87,12 @@ void LoadAccount(Callback<> next) {
   Get<AccountInfoCommandHandler>().CheckSendProtocol();
 }
 
+void SignUpPeriodEventQuests(Callback<> next) {
+  auto& signUp = Get<SignUpPeriodEventQuestQueueCommand>();
+  signUp.RegisterOnEnd(std::move(next));
+  signUp.Execute(Get<GetEventQuestDefineProtocolModel>().GetPeriodEventIds());
+}
+
 void LoadEvoIntroFlag(Callback<> next) {
   Get<EvoIntroLocalTxtModel>().LoadFile();
   next();
@@ -99,7 +106,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
       ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
       // TODO(modes): coin event: the event coin's icon, from "GetCoinEventInfo"
       ResumableChain::Read(LoadEvoIntroFlag),
-      // TODO(rewards): event quests: sign up for those of the period
+      ResumableChain::Read(SignUpPeriodEventQuests),
   };
   // clang-format on
 }

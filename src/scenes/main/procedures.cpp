@@ -150,7 +150,7 @@ void LobbyProcedure::SetUp() {
   Get<RuneSetter>().SetUp();
   // TODO(skins): SkinStoreSetter
   // TODO(modes): contest: ContestBattleSetter
-  // TODO(rewards): event quests: EventQuestSetter
+  EventQuestSetter::SetUp();
   // TODO(offers): TieredTopUpEventSetter
   WebSetter::SetUp();
   // EvoIntroSetter: nothing to wire.
@@ -203,7 +203,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(offers): PiggyBankSetter
   // TODO(skins): SkinStoreSetter
   // TODO(modes): contest: ContestBattleSetter
-  // TODO(rewards): event quests: EventQuestSetter
+  EventQuestSetter::OnUpdate(deltaTime);
   // TODO(offers): TieredTopUpEventSetter
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);

@@ -8,6 +8,7 @@
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
@@ -35,7 +36,7 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
   // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
-  // TODO(offers): LobbyReturningPlayerQuestButtonFacade::Refresh, LobbyNoviceQuestButtonFacade::Refresh
+  EventQuestSetter::RefreshButtons();
   Get<ILobbyFacade>().UpdateQuestInfo();
   // TODO(store): store page: tell the StoreFacade that the performance has ended
   // TODO(offers): refresh the top-up button
@@ -80,6 +81,26 @@ void QuestSetter::SetUp() {
     Get<ILobbyFacade>().UpdateQuestInfo();
   });
   quests.RegisterOnQuestsFetched([] { Get<ILobbyFacade>().UpdateQuestInfo(); });
+}
+
+void EventQuestSetter::SetUp() {
+  Get<EventQuestFacade>().SetUp();
+  Get<LobbyReturningPlayerQuestButtonFacade>().SetUp();
+  Get<LobbyNoviceQuestButtonFacade>().SetUp();
+  const auto open = [](int eventId) { Get<EventQuestFacade>().OpenPanel(eventId); };
+  Get<LobbyReturningPlayerQuestButtonFacade>().RegisterOnClick(open);
+  Get<LobbyNoviceQuestButtonFacade>().RegisterOnClick(open);
+}
+
+void EventQuestSetter::OnUpdate(float deltaTime) {
+  Get<EventQuestFacade>().OnUpdate(deltaTime);
+  Get<LobbyReturningPlayerQuestButtonFacade>().OnUpdate(deltaTime);
+  Get<LobbyNoviceQuestButtonFacade>().OnUpdate(deltaTime);
+}
+
+void EventQuestSetter::RefreshButtons() {
+  Get<LobbyReturningPlayerQuestButtonFacade>().Refresh();
+  Get<LobbyNoviceQuestButtonFacade>().Refresh();
 }
 
 void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {

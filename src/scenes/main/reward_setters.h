@@ -18,6 +18,14 @@ struct QuestSetter {
   static void SetUp();
 };
 
+// The event quest panel opens from the two side buttons.
+struct EventQuestSetter {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+  // Both side buttons ask the server again.
+  static void RefreshButtons();
+};
+
 struct ReissueBattleResultSetter {
   static void StartFlow(Callback<> onEnd);
 };

@@ -28,6 +28,7 @@
 #include "modes/arena/model/arena_standing.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
@@ -68,6 +69,7 @@ constexpr SceneInjectModule kModules[] = {
     ClaimRewardPerformanceModule,
     ArenaModelModule,
     QuestModelModule,
+    EventQuestModelModule,
     LobbyBarsModule,
     TriviaModule,
     SpecialSignModule,

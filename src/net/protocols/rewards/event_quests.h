@@ -110,6 +110,13 @@ using GetSpecificEventQuestStateCommand =
     Command<"GetSpecificEventQuestState", Server::App, GetSpecificEventQuestStateRequestPackage,
             GetSpecificEventQuestStateResultPackage>;
 
+// The newbie event that applies to the player, if any.
+using GetAvailableNoviceEventQuestStatePackage = PlayerRequest;
+using GetAvailableNoviceEventQuestStateResultPackage = GetSpecificEventQuestStateResultPackage;  // -1: none applies
+using GetAvailableNoviceEventQuestStateCommand =
+    Command<"GetAvailableNoviceEventQuestState", Server::App, GetAvailableNoviceEventQuestStatePackage,
+            GetAvailableNoviceEventQuestStateResultPackage>;
+
 struct ClaimEventQuestAwardRequestPackage {
   std::string PlayerID;
   int EventID = 0;

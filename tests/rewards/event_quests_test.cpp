@@ -1,0 +1,147 @@
+// The event quests: the rules over days and claims, the panel's first day and order, the steps' queue and sign-up, and
+// the server's checks of the claims.
+#include <gmock/gmock.h>
+
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "net/lanes.h"
+#include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/model/event_quests.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum EventQuestQuestState;
+constexpr int kEvent = 900;
+
+QuestSet Set(std::vector<EventQuestQuestState> states) {
+  QuestSet set;
+  for (int quest = 0; quest < Count(states); ++quest) set.Quests.push_back({quest + 1, 0, At(states, quest)});
+  return set;
+}
+
+class EventQuestRules : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Get<GetEventQuestDefineProtocolModel>().SetPackage(
+        {{{.EventID = kEvent, .Type = EventQuestType::Period, .Days = 7, .ProgressRewards = {{3}, {6}, {9}, {12}}}}});
+  }
+
+  std::string In(double seconds) {
+    return DateTimeConverter::ConvertDateTimeToServerFormat(
+        Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(seconds));
+  }
+
+  void Store(int day, int progressClaimId, std::vector<QuestSet> sets) {
+    Get<GetEventQuestStateProtocolModel>().SetPackage(
+        {.EventID = kEvent, .Day = day, .ProgressClaimID = progressClaimId, .QuestSets = std::move(sets)});
+  }
+
+  const EventQuestParser& Parser() { return Get<EventQuestParser>(); }
+};
+
+TEST_F(EventQuestRules, OnlyTheDaysThatHaveComeCount) {
+  const std::vector<QuestSet> week(7, Set({Locked, Locked}));
+  for (const auto& [day, unlocked] : {std::pair{0, 2}, {3, 6}, {9, 14}}) {
+    Store(day, 0, week);
+    EXPECT_EQ(Count(Parser().GetUnlockedQuestSets(kEvent)), unlocked) << day;
+  }
+
+  Store(2, 4, {Set({Claimed}), Set({Claimable}), Set({})});
+  EXPECT_TRUE(Parser().HasAnyClaimableReward(kEvent));
+  // Five claimed on the days that have come, one more on a day to come: the second reward, for six, waits.
+  std::vector<QuestSet> sets = {Set({Claimed, Claimed, Claimed}), Set({Claimed, Claimed, Locked}), Set({Claimed})};
+  Store(2, 1, sets);
+  EXPECT_FALSE(Parser().HasAnyClaimableReward(kEvent));
+  sets[1].Quests[2].State = Claimed;
+  Store(2, 1, sets);
+  EXPECT_TRUE(Parser().HasAnyClaimableReward(kEvent));
+  EXPECT_FALSE(Parser().HasAnyClaimableReward(kEvent + 1));
+}
+
+TEST_F(EventQuestRules, ThePanelOpensBetweenTheStartAndTheCloseBothLeftOut) {
+  EventQuestState state{.EventID = kEvent, .StartTime = In(0), .EndTime = In(60), .CloseTime = In(120)};
+  EXPECT_FALSE(Parser().IsEventActive(state));
+  EXPECT_TRUE(Parser().IsInProgress(state));
+  state.StartTime = In(-1);
+  EXPECT_TRUE(Parser().IsEventActive(state));
+  state.EndTime = In(-0.5);
+  EXPECT_FALSE(Parser().IsInProgress(state));
+  state.CloseTime = In(0);
+  EXPECT_FALSE(Parser().IsEventActive(state));
+}
+
+TEST(EventQuestPanel, OpensOnTheFirstDayWithWorkLeftAndSortsClaimableFirst) {
+  EventQuestState state{.Day = 3, .QuestSets = {Set({Claimed}), Set({Claimed, Locked}), Set({Locked})}};
+  EXPECT_EQ(EventQuestPresenter::InitialDay(state), 2);
+  state.QuestSets[1].Quests[1].State = Claimed;
+  EXPECT_EQ(EventQuestPresenter::InitialDay(state), 3);
+  state.Day = 9;
+  EXPECT_EQ(EventQuestPresenter::InitialDay(state), 3);
+  EXPECT_THAT(EventQuestPresenter::SortedQuestIds(Set({Locked, Claimed, Claimable, Locked}).Quests),
+              testing::ElementsAre(3, 1, 4, 2));
+}
+
+class EventQuestSteps : public ServerTest {};
+
+TEST_F(EventQuestSteps, StatesAreAskedOneAtATimeAndAFailureHoldsUpNoneForGood) {
+  auto& step = kernel_->Get<GetSpecificEventQuestStateQueueCommand>();
+  std::vector<int> answered;
+  for (const int event : {101, 999, 101})
+    step.Execute(event, [&, event](const auto& answer) { answered.push_back(answer.Result == 0 ? event : -event); });
+  server_.Settle();
+  EXPECT_THAT(answered, testing::ElementsAre(101, -999, 101));
+
+  // The failed request goes again once the player has confirmed the panel, and those behind it follow.
+  server_.SetFault("GetSpecificEventQuestState", {devserver::Fault::Kind::Fail});
+  step.Execute(101, [&](const auto&) { answered.push_back(1); });
+  step.Execute(101, [&](const auto&) { answered.push_back(2); });
+  server_.Settle();
+  EXPECT_EQ(Count(answered), 3);
+  kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  step.Execute(101, [&](const auto&) { answered.push_back(3); });
+  server_.Settle();
+  EXPECT_THAT(answered, testing::ElementsAre(101, -999, 101, 1, 2, 3));
+}
+
+TEST_F(EventQuestSteps, ARefusedSignUpIsSentAgain) {
+  auto& signUp = kernel_->Get<SignUpPeriodEventQuestQueueCommand>();
+  int ends = 0;
+  signUp.RegisterOnEnd([&] { ++ends; });
+  server_.SetFault("SignUpPeriodEventQuest", {devserver::Fault::Kind::Refuse, 3});
+  signUp.Execute({5, 7});
+  server_.Settle();
+  signUp.Execute({5, 7});
+  server_.Settle();
+  signUp.Execute({7, 5});
+  server_.Settle();
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(CountRequests("SignUpPeriodEventQuest"), 2);
+  signUp.Execute({5, 7, 9});
+  server_.Settle();
+  EXPECT_EQ(CountRequests("SignUpPeriodEventQuest"), 3);
+}
+
+TEST_F(EventQuestSteps, TheServerChecksEveryClaim) {
+  EXPECT_NE(Call<ClaimEventQuestAwardCommand>({.EventID = 101, .Day = 1, .QuestID = 1}).Result, 0);
+  server_.RunScriptCommand("event-quest-progress", {"101", "1", "0", "1"});
+  EXPECT_NE(Call<ClaimEventQuestAwardCommand>({.EventID = 101, .Day = 2, .QuestID = 1}).Result, 0);
+  const auto claimed = Call<ClaimEventQuestAwardCommand>({.EventID = 101, .Day = 1, .QuestID = 1});
+  EXPECT_EQ(claimed.Result, 0);
+  EXPECT_EQ(claimed.EventQuestState.QuestSets[0].Quests[0].State, Claimed);
+  EXPECT_NE(Call<ClaimEventQuestAwardCommand>({.EventID = 101, .Day = 1, .QuestID = 1}).Result, 0);
+  EXPECT_NE(Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101}).Result, 0);
+  for (const char* slot : {"1", "2"}) server_.RunScriptCommand("event-quest-claimed", {"101", "1", slot});
+  const auto progress = Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101});
+  EXPECT_EQ(progress.Result, 0);
+  EXPECT_EQ(progress.EventQuestState.ProgressClaimID, 1);
+  EXPECT_NE(Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101}).Result, 0);
+  EXPECT_EQ(Call<GetSpecificEventQuestStateCommand>({.EventID = 201}).Result, -1);
+}
+
+}  // namespace
+}  // namespace zandrel
