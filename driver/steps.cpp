@@ -1,6 +1,7 @@
 // The steps that every script may use; docs/testing.md describes them.
 #include <fmt/format.h>
 
+#include "app/model/invitation_checker.h"
 #include "driver/driver.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
@@ -239,6 +240,9 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"restart", [](Driver& driver, StepArguments&) { driver.Restart(); }},
     {"minimise", [](Driver&, StepArguments&) { App::Current().SetPaused(true); }},
     {"restore", [](Driver&, StepArguments&) { App::Current().SetPaused(false); }},
+    // A link that opens the game while it runs, as the phone hands it over.
+    {"link",
+     [](Driver&, StepArguments& arguments) { InvitationChecker::Instance().OnDeepLinkActivated(arguments.Text()); }},
     {"include", [](Driver& driver, StepArguments& arguments) { driver.RunFile(arguments.Text()); }},
     {"scene", [](Driver& driver, StepArguments& arguments) { driver.LoadScene(std::string_view(arguments.Text())); }},
     {"preview", Preview},

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/model/invitation_checker.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "framework/files/encryption.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   cli.add_option("--ca", hosts.CaFile, "Trust the certificates in this file besides the system's")
       ->check(CLI::ExistingFile);
   cli.add_option("--data-dir", options.DataFolder, "Where the player's files are kept");
+  std::string link;
+  cli.add_option("--link", link, "The invitation link that opens the game");
   cli.add_flag("--sandbox", LaunchOptions::Current().Sandbox, "Simulate sign-in, purchases and ads");
   cli.add_flag("--developer", LaunchOptions::Current().Developer, "Turn on the developer's keys");
   cli.add_option("--headless", headlessFrames, "Run this many frames without a window, then exit")
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   HostDefine::Configure(hosts);
+  if (!link.empty()) InvitationChecker::Instance().OnDeepLinkActivated(link);
   options.Headless = headlessFrames > 0;
 
   try {

@@ -2,6 +2,7 @@
 
 #include "app/logout_observer.h"
 #include "app/model/analytics.h"
+#include "app/model/invitation_checker.h"
 #include "app/model/login_state.h"
 #include "engine/base/log.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -68,6 +69,7 @@ void AccountLogoutFacade::Logout() {
   // One file that can't be deleted must not keep the others, or the player, here.
   Guarded([this] { purchases_->DeleteFile(); });
   for (const char* name : kPlayerFiles) Guarded([name] { LocalFile(name).DeleteFile(); });
+  InvitationChecker::Instance().Clear();
   FirebaseManager::GetInstance().DeleteMessagingToken([this] { scenes_->SwitchScene(SceneType::Login); });
 }
 

@@ -72,4 +72,26 @@ std::string EscapeUrlValue(std::string_view value) {
   return escaped;
 }
 
+std::string UnescapeUrlValue(std::string_view value) {
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string text;
+  for (size_t index = 0; index < value.size(); ++index) {
+    const char c = value[index];
+    if (c == '+') {
+      text += ' ';
+    } else if (c == '%' && index + 2 < value.size() && hex(value[index + 1]) >= 0 && hex(value[index + 2]) >= 0) {
+      text += static_cast<char>(hex(value[index + 1]) * 16 + hex(value[index + 2]));
+      index += 2;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 }  // namespace zandrel

@@ -59,5 +59,7 @@ struct WebURLRegulator {
 bool IsWebUrl(std::string_view url);
 // Percent-encodes a value for an address's query.
 std::string EscapeUrlValue(std::string_view value);
+// Undoes the percent escapes, as UTF-8 bytes, and reads "+" as a space. A broken escape stays as it is.
+std::string UnescapeUrlValue(std::string_view value);
 
 }  // namespace zandrel

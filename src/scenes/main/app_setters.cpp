@@ -24,6 +24,7 @@
 #include "rewards/quests/quest_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -56,7 +57,9 @@ void OnFocus() {
   Get<StartTheDayFacade>().OnFocus();
   Get<ChestFacade>().RefreshAllChestSlotWithProtocol();
   Get<ILobbyFacade>().RefreshInfo();
-  // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild, then CheckNeedRequestToBeFriends
+  // TODO(social): guild: HyperLinkInvitationFacade::CheckNeedJoinGuild, before the friends, once the guild joins by
+  // its tag
+  Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   Get<TransitBattleRoomObserver>().InvokeOnFocus();
   Get<WebObserver>().OnFocus();
 }

@@ -24,6 +24,7 @@
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "tools/auto_battle_observer.h"
@@ -53,8 +54,8 @@ void RefreshLobby() {
   // TODO(social): GuildLobbyFacade::StartKeepChecking
   // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile
   // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
-  // TODO(social): HyperLinkInvitationFacade::CheckNeedRequestToBeFriends
-  // TODO(social): HyperLinkInvitationFacade::CheckNeedJoinGuild
+  Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
+  // TODO(social): guild: HyperLinkInvitationFacade::CheckNeedJoinGuild, once the guild joins by its tag
   Get<PlayerBagFacade>().RefreshBagHint();
   Get<MailFacade>().RefreshMail();
   Get<AdsFacade>().Initialize();

@@ -11,6 +11,7 @@
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 
 namespace zandrel {
@@ -58,7 +59,8 @@ void FriendPanelSetter::SetUp() {
   // TODO(social): InvitePlayerFacade::SetUp, and its identity cards
   friends.RegisterOnClickOpenIdentityEvent(
       [](const std::string& code) { Get<PlayerIdentityFacade>().OpenPanel(code); });
-  // TODO(social): HyperLinkInvitationFacade::RegisterOnRequestToBeFriendsWithHyperLink
+  Get<HyperLinkInvitationFacade>().RegisterOnRequestToBeFriendsWithHyperLink(
+      [](const std::vector<std::string>& codes) { Get<FriendPanelFacade>().RequestToBeFriends(codes); });
   auto& identity = Get<PlayerIdentityFacade>();
   identity.RegisterOnNeedCancelFriendApproveRefreshTimer(
       [] { Get<FriendPanelFacade>().CancelFriendApproveRefreshTimer(); });

@@ -328,6 +328,13 @@ void FriendPanelFacade::Join_() {
   });
 }
 
+void FriendPanelFacade::RequestToBeFriends(const std::vector<std::string>& codes) {
+  sendRequest_->ExecuteFriendList(codes, [this](bool allSent) {
+    RefreshFriendList();
+    Toast(*dialogs_, allSent ? "FriendApplicationSuccessful" : "FriendAddError");
+  });
+}
+
 void FriendPanelFacade::Copy_() {
   IDevice::Current().SetClipboardText(account_->FriendInviteCode);
   Toast(*dialogs_, "CommunityCopyTag");

@@ -140,6 +140,8 @@ class FriendPanelFacade {
   // After a battle: only while the panel is open.
   void RefreshFriendPanelAfterCheck();
   void CancelFriendApproveRefreshTimer() { approve_->CancelRefreshTimer(); }
+  // The codes of opened links, one request after another, and one message at the end.
+  void RequestToBeFriends(const std::vector<std::string>& codes);
   void OnUpdate(float deltaTime);
   void RegisterOnClickOpenIdentityEvent(Callback<const std::string&> action) { onOpenIdentity_ = std::move(action); }
 
