@@ -1,10 +1,9 @@
-// The bookkeeping of rewarded ads, the store's product list, and a sample page with its gift code.
+// The bookkeeping of rewarded ads, and a sample page with its gift code.
 #include "devserver/core/routes.h"
 #include "devserver/system_define.h"
 #include "devserver/wallet.h"
 #include "net/protocols/account/ads.h"
 #include "net/protocols/rewards/gifts.h"
-#include "net/protocols/store/cash.h"
 
 namespace zandrel::devserver {
 
@@ -62,11 +61,6 @@ const Feature kAppServices([](Routes& routes) {
   routes.On<GetAdsEnableDownloadCommand>(GetAdsEnableDownload);
   // The call's line in the server's log is all the record that a failure needs here.
   routes.On<LogPlayerAdsErrorCommand>([](Account&) { return ResultAnswer{}; });
-  // Each feature that sells for real money extends this answer with its products. It starts with one, as the client
-  // doesn't cache an empty list.
-  routes.On<GetCashProductIDDefineCommand>([](Account&) {
-    return GetCashProductIDDefineResultPackage{{{IAPProductType::Diamond, 1, "diamonds.small"}}};
-  });
   routes.On<ExchangeGiftCardCommand>(ExchangeGiftCard);
   routes.OnDownload("welcome", [](Realm&, const std::string&) { return std::string(kWelcomePage); });
 });

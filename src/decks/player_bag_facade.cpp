@@ -8,6 +8,7 @@
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "store/page/store_hint_facade.h"
 
 namespace zandrel {
 namespace {
@@ -36,8 +37,7 @@ void PlayerBagFacade::AddPage(PlayerBagPageState state, PlayerBagPage page) {
 void PlayerBagFacade::RebuildCurrentBag() { pages_.at(pageState_).Rebuild(); }
 
 void PlayerBagFacade::RefreshBagHint() {
-  // TODO(store): store page: first the dots of the store's button and tags: daily goods, milestone rewards, new
-  // skins, gift packs
+  storeHint_->RefreshStoreHint();
   bool hasAnyHint = false;
   for (const auto& [state, page] : pages_) {
     const bool hasHint = page.HasHint();

@@ -15,6 +15,7 @@ class HintNewHeroLocalTxtModel;
 class LowerBarMenuFacade;
 class MainHeroBagFacade;
 class MainHeroBagView;
+class StoreHintFacade;
 class MasteryParser;
 
 struct PlayerBagPage {
@@ -44,6 +45,7 @@ class PlayerBagFacade {
   Inject<MainHeroBagFacade> heroBag_;
   Inject<MainHeroBagView> heroBagView_;
   Inject<LowerBarMenuFacade> lowerBar_;
+  Inject<StoreHintFacade> storeHint_;
   Inject<HintNewHeroLocalTxtModel> newHeroes_;
   Inject<ArcaneParser> arcanes_;
   Inject<MasteryParser> mastery_;

@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\n";
 
 bool IsSecret(std::string_view member) {
-  static constexpr std::string_view kEndings[] = {"playerid", "playerids", "deviceid", "userid",
-                                                  "payload",  "token",     "authcode"};
+  static constexpr std::string_view kEndings[] = {"playerid", "playerids", "deviceid", "userid",  "payload",
+                                                  "token",    "authcode",  "receipt",  "receipts"};
   const std::string name = ToLower(member);
   return name == "dk" || name == "pid" ||
          std::ranges::any_of(kEndings, [&](std::string_view ending) { return name.ends_with(ending); });

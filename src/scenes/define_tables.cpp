@@ -1,4 +1,5 @@
 #include "scenes/define_tables.h"
+#include "framework/localization/language.h"
 
 #include "battle/model/poker_rules.h"
 #include "boosts/model/boost_model_module.h"
@@ -11,6 +12,7 @@
 #include "scenes/scene_services.h"
 #include "social/model/chat_contents.h"
 #include "store/model/chest_parser.h"
+#include "store/model/goods_names.h"
 
 namespace zandrel {
 
@@ -25,7 +27,8 @@ void LoadCoreTables() {
   // The playground's texts: when PlaygroundModeLocalizationTable is first used.
   Get<ChestTablesLoader>().Load();
   Get<BoostTablesLoader>().LoadRunes();
-  // TODO(store): store page: the names of the store's goods
+  Get<LocalizationStoreGoodsNameTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
+                                                          "/Store/LocalizationStoreGoodsName.csv");
   Get<PokerRulesDefineTable>().Load();
   // The rank classes' additions and win rates: when a battle first uses them.
   Get<TriviaDefineTable>().Load();

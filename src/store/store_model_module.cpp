@@ -4,12 +4,13 @@
 #include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
 #include "store/model/goods_names.h"
+#include "store/model/store_goods.h"
 #include "store/store_observer.h"
 
 namespace zandrel {
 
 void StoreModelModule(Kernel& kernel) {
-  kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade>();
+  kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade, LocalizationStoreGoodsNameTable, StoreParser>();
   kernel.BindEach<PlayerCurrencySettingTable, StackCreditSettingTable, StackDiamondSettingTable,
                   StackEvoCoinSettingTable>();
   kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplayEvoCoinLocalModel>();

@@ -55,6 +55,12 @@ std::string StoreObserver::GetGoodsName(const GoodsNameInfo& info) const {
 
 std::string StoreObserver::GetChestSubName() const { return names_->GetChestSubName(); }
 
+std::string StoreObserver::GetStoreGoodsName(StoreType storeType, int goodsId) const {
+  return names_->GetStoreGoodsName(storeType, goodsId);
+}
+
+std::string StoreObserver::GetDailyStoreGoodsName(int slotIndex) const { return names_->GetDailyGoodsName(slotIndex); }
+
 std::string StoreObserver::PriceText_(CurrencyType currencyType, float price) const {
   if (!IsSellable(currencyType)) ThrowUnsellable(currencyType);
   switch (currencyType) {

@@ -5,6 +5,7 @@
 
 #include "framework/inject/inject.h"
 #include "net/protocols/common/awards.h"
+#include "store/model/goods_names.h"
 #include "ui/widgets/price_tag.h"
 
 namespace zandrel {
@@ -30,7 +31,8 @@ class StoreObserver {
   // Empty for the award types that have no name of their own.
   std::string GetGoodsName(const GoodsNameInfo& info) const;
   std::string GetChestSubName() const;  // The rank of the chests that the player gets now.
-  // TODO(store): store page and daily store: GetStoreGoodsName and GetDailyStoreGoodsName, with the store page's goods
+  std::string GetStoreGoodsName(StoreType storeType, int goodsId) const;
+  std::string GetDailyStoreGoodsName(int slotIndex) const;
 
  private:
   std::string PriceText_(CurrencyType currencyType, float price) const;

@@ -32,13 +32,13 @@ class ServicesTest : public MainSceneTest {
     LogIn();
     Get<CompositeAdsPlayer>().RegisterOnPlaySuccess([this] { heard_.push_back("reward"); });
     Get<CompositeAdsPlayer>().RegisterOnPlayFailed([this] { heard_.push_back("no reward"); });
-    Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 1, "diamonds.small"}});
+    Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 0, "diamonds.80"}});
     Get<StoreIAPHandler>().RegisterOnPurchaseCompletedEvent(
         [this](const Texts& ids, const std::string&) { heard_ = ids; });
   }
 
   static void PlayAd() { Get<CompositeAdsPlayer>().PlayAds(false); }
-  static void Buy() { Get<StoreIAPHandler>().PurchaseProductEvent(IAPProductType::Diamond, 1); }
+  static void Buy() { Get<StoreIAPHandler>().PurchaseProductEvent(IAPProductType::Diamond, 0); }
 
   Texts heard_;
 };
@@ -117,7 +117,7 @@ tap simple_dialog/confirm)");
   EXPECT_TRUE(heard_.empty());
   Buy();
   Play("tap sandbox_sheet/succeed\nexpect no wait_for_purchase");
-  EXPECT_EQ(heard_, Texts{"diamonds.small"});
+  EXPECT_EQ(heard_, Texts{"diamonds.80"});
 }
 
 TEST_F(NoSandboxTest, AdsAndPurchasesAreUnavailable) {

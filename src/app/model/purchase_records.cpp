@@ -48,6 +48,18 @@ void AppendOnce(Records& records, const RecordPurchaseData& record) {
   if (std::ranges::none_of(records, isSame)) records.push_back(record);
 }
 
+// Moves the paid ones among `records` that `isMoved` picks into their players' files.
+template <class Picks>
+void MoveToPlayersFiles(const Records& records, Picks isMoved) {
+  for (const RecordPurchaseData& record : records) {
+    if (!record.IsIAPSuccess || !isMoved(record)) continue;
+    const TxtModel<Records> unsettled = UnsettledFileOf(record.PlayerID);
+    Records kept = Read(unsettled);
+    AppendOnce(kept, record);
+    unsettled.Save(kept);
+  }
+}
+
 }  // namespace
 
 void GetCashProductIDDefineProtocolModel::SetDefines(const std::vector<CashProductIDDefine>& defines) {
@@ -69,14 +81,17 @@ std::vector<std::string> GetCashProductIDDefineProtocolModel::GetIAPProductIDs()
 }
 
 void RecordPurchaseHistoryTxtModel::DeleteFile() const {
-  for (const RecordPurchaseData& record : Read(file_)) {
-    if (!record.IsIAPSuccess) continue;
-    const TxtModel<Records> unsettled = UnsettledFileOf(record.PlayerID);
-    Records kept = Read(unsettled);
-    AppendOnce(kept, record);
-    unsettled.Save(kept);
-  }
+  MoveToPlayersFiles(Read(file_), [](const RecordPurchaseData&) { return true; });
   file_.DeleteFile();
+}
+
+void RecordPurchaseHistoryTxtModel::SetAsideOtherPlayersPurchases() const {
+  const std::string playerId = account_->PlayerId();
+  const auto isOthers = [&](const RecordPurchaseData& record) { return record.PlayerID != playerId; };
+  Records records = GetRecordPurchasedArray();
+  MoveToPlayersFiles(records, isOthers);
+  std::erase_if(records, isOthers);
+  file_.Save(records);
 }
 
 Records RecordPurchaseHistoryTxtModel::GetRecordPurchasedArray() const {
@@ -99,12 +114,34 @@ void RecordPurchaseHistoryTxtModel::RecordPurchaseProduct(const RecordPurchaseDa
 void RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
                                                                          const std::string& payload) const {
   Records records = GetRecordPurchasedArray();
+  if (std::ranges::find(records, payload, &RecordPurchaseData::Payload) != records.end()) return;
   for (const std::string& productId : productIds) {
-    const auto record = std::ranges::find(records, productId, &RecordPurchaseData::IAPProductID);
+    const auto record = std::ranges::find_if(
+        records, [&](const RecordPurchaseData& each) { return each.IAPProductID == productId && !each.IsIAPSuccess; });
     if (record == records.end()) continue;
     record->IsIAPSuccess = true;
     record->Payload = payload;
   }
+  file_.Save(records);
+}
+
+void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& productId,
+                                                           const std::string& payload) const {
+  Records records = GetRecordPurchasedArray();
+  const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+    return each.IsIAPSuccess && each.IAPProductID == productId && each.Payload == payload;
+  });
+  if (record == records.end()) return;
+  records.erase(record);
+  file_.Save(records);
+}
+
+void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& productId) const {
+  Records records = GetRecordPurchasedArray();
+  const auto record = std::ranges::find_if(
+      records, [&](const RecordPurchaseData& each) { return each.IAPProductID == productId && !each.IsIAPSuccess; });
+  if (record == records.end()) return;
+  records.erase(record);
   file_.Save(records);
 }
 

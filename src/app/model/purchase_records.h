@@ -64,9 +64,16 @@ class RecordPurchaseHistoryTxtModel {
 
   Records GetRecordPurchasedArray() const;
   void RecordPurchaseProduct(const RecordPurchaseData& record) const;
-  // Marks the newest record of each product as paid.
+  // Marks the newest unpaid record of each product as paid with this receipt. A receipt that a record holds already
+  // changes nothing, so a store that delivers it again can't take another record's place.
   void RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
                                             const std::string& payload) const;
+  // Once the server has settled that receipt.
+  void RemovePurchasedProduct(const std::string& productId, const std::string& payload) const;
+  // The newest record of that product that the store has not paid, once the store has said that it took no money.
+  void RemoveUnpaidPurchase(const std::string& productId) const;
+  // What another player paid waits in a file of that player's, as at a logout.
+  void SetAsideOtherPlayersPurchases() const;
   void RemoveFirstPurchasedProduct() const;
   void RemoveLastPurchasedProduct() const;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/platform/sandbox_store.h"
 #include "framework/launch_options.h"
 #include "framework/localization/localization.h"
-#include "framework/time/date_time.h"
 #include "framework/view/view_bindings.h"
 #include "ui/lobby_canvases.h"
 #include "ui/widgets/button_view.h"
@@ -62,19 +62,31 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
     });
   }
 
-  bool Initialize(const std::vector<std::string>& productIds) override {
+  // Like a platform store, it hands over what was paid and not settled: here the server keeps that ledger.
+  bool Initialize(const std::vector<std::string>& productIds,
+                  Callback<const std::string&, const std::string&> onUnfinished) override {
     products_ = productIds;
+    getReceipts_->Send({}, [onUnfinished](const GetSandboxReceiptsResultPackage& answer) {
+      for (const SandboxReceipt& receipt : answer.Receipts) onUnfinished(receipt.ProductID, receipt.Receipt);
+    });
     return true;
   }
 
+  // The sheet's success is the payment, and the server's receipt its proof.
   void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
                 Callback<const std::string&> onFailed) override {
     if (std::ranges::find(products_, productId) == products_.end())
       throw std::invalid_argument("No product " + productId);
-    const std::string receipt = Format("sandbox:{0}:{1}", productId, DateTime::UtcNow().Ticks());
-    sheet_->View().Ask(texts_->GetTextByKey("SandboxPurchase", productId), false, [=](Outcome outcome) {
-      if (outcome == Outcome::Succeed) return onReceipt(receipt);
-      onFailed(outcome == Outcome::Cancel ? "UserCancelled" : "PaymentDeclined");
+    sheet_->View().Ask(texts_->GetTextByKey("SandboxPurchase", productId), false, [=, this](Outcome outcome) {
+      if (outcome != Outcome::Succeed)
+        return onFailed(outcome == Outcome::Cancel ? "UserCancelled" : "PaymentDeclined");
+      issueReceipt_->Send(
+          {.ProductID = productId},
+          [=](const IssueSandboxReceiptResultPackage& answer) {
+            answer.Receipt.empty() ? onFailed("PaymentDeclined") : onReceipt(answer.Receipt);
+          },
+          // The server may have taken the payment: it comes back with the next start.
+          [onFailed](const std::exception&) { onFailed("PaymentPending"); });
     });
   }
 
@@ -99,6 +111,8 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
  private:
   Inject<ILazyViewFactory<SandboxSheetView>> sheet_;
   Inject<LocalizationTextDefineModel> texts_;
+  Inject<IssueSandboxReceiptCommand> issueReceipt_;
+  Inject<GetSandboxReceiptsCommand> getReceipts_;
   std::vector<std::string> products_;
   bool isAdLoaded_ = false;
 };
@@ -107,7 +121,9 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
  public:
   void Authenticate(BindAccountType, Callback<const std::string&> onUserId) override { onUserId(""); }
 
-  bool Initialize(const std::vector<std::string>&) override { return false; }
+  bool Initialize(const std::vector<std::string>&, Callback<const std::string&, const std::string&>) override {
+    return false;
+  }
   void Purchase(const std::string&, Callback<const std::string&>, Callback<const std::string&> onFailed) override {
     onFailed("PurchasingUnavailable");
   }

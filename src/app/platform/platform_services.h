@@ -23,8 +23,10 @@ class ISignInService {
 class IStoreService {
  public:
   virtual ~IStoreService() = default;
-  // False if there is no store to buy from.
-  virtual bool Initialize(const std::vector<std::string>& productIds) = 0;
+  // False if there is no store to buy from. The store then hands over, with their product ids, the receipts of the
+  // purchases that were paid but never finished.
+  virtual bool Initialize(const std::vector<std::string>& productIds,
+                          Callback<const std::string&, const std::string&> onUnfinished) = 0;
   // A failure's reason is a text key, such as "UserCancelled". Throws for a product that the store doesn't offer.
   virtual void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
                         Callback<const std::string&> onFailed) = 0;

@@ -22,7 +22,11 @@ void StoreWaitForPurchasePresenter::Hide() {
 }
 
 void StoreIAPHandler::InitIAP() {
-  if (!store_->Initialize(defines_->GetIAPProductIDs())) LogError("OnInitializeFailed, error: PurchasingUnavailable");
+  const auto onUnfinished = [this](const std::string& productId, const std::string& receipt) {
+    onPurchaseCompletedEvent_({productId}, receipt);
+  };
+  if (!store_->Initialize(defines_->GetIAPProductIDs(), onUnfinished))
+    Log(LogLevelEnum::Warn, "OnInitializeFailed, error: PurchasingUnavailable");  // As on a desktop without a store.
 }
 
 bool StoreIAPHandler::HasProduct(IAPProductType goodsType, int goodsId) {
@@ -60,6 +64,7 @@ void StoreIAPHandler::OnPurchaseFailed_(const std::string& errorCode) {
   waitPanel_->Hide();
   dialogs_->ShowSimpleDialog(
       {.Content = texts_->GetTextByKey("PurchaseFailed") + " : " + texts_->GetTextByKey(errorCode)});
+  onPurchaseFailedEvent_(errorCode);
 }
 
 void InAppPurchaseModule(Kernel& kernel) {

@@ -30,10 +30,14 @@ class StoreIAPHandler {
  public:
   using CompletedCallback = Callback<const std::vector<std::string>&, const std::string&>;
 
-  // Once the product ids have been loaded.
+  // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback.
   void InitIAP();
   // With the product ids and the receipt.
   void RegisterOnPurchaseCompletedEvent(CompletedCallback action) { onPurchaseCompletedEvent_ = std::move(action); }
+  // After the failure's dialog, with its reason: "UserCancelled" and "PaymentDeclined" took no money.
+  void RegisterOnPurchaseFailedEvent(Callback<const std::string&> action) {
+    onPurchaseFailedEvent_ = std::move(action);
+  }
 
   // Shows the failure dialog for goods that the store doesn't sell.
   bool HasProduct(IAPProductType goodsType, int goodsId);
@@ -54,6 +58,7 @@ class StoreIAPHandler {
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
   CompletedCallback onPurchaseCompletedEvent_;
+  Callback<const std::string&> onPurchaseFailedEvent_;
   bool isAlreadyRemindBindAccount_ = false;
 };
 

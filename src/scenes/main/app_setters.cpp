@@ -26,6 +26,7 @@
 #include "scenes/scene_services.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
+#include "store/page/store_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -34,7 +35,7 @@ namespace {
 
 void OnStartNewDay() {
   Get<QuestFacade>().OnStartNewDayEvent();
-  // TODO(store): store page: StoreFacade::SetNewDay
+  Get<StoreFacade>().SetNewDay();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   Get<EventQuestFacade>().OnStartNewDay([] {
     // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog

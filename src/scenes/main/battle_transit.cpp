@@ -28,6 +28,7 @@
 #include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
+#include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -167,7 +168,9 @@ void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData
       }),
       ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
-      // TODO(store): store page: Do: unless IsSpectateMode, StoreRefreshObserver::RefreshStorePage
+      ResumableChain::Do([data] {
+        if (!data.IsSpectateMode) Get<StoreRefreshObserver>().RefreshStorePage();
+      }),
   });
 }
 

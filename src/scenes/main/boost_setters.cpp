@@ -5,6 +5,7 @@
 #include "decks/player_bag_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "store/page/store_refresh_observer.h"
 
 namespace zandrel {
 
@@ -13,7 +14,7 @@ void ArcaneSetter::SetUp() {
   arcanes.SetUp();
   arcanes.RegisterOnLevelUpSuccess([] {
     Get<MainHeroBagFacade>().RefreshPanel();
-    // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
+    Get<StoreRefreshObserver>().RefreshStorePage();
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
   });
   arcanes.RegisterOnRefreshPlayerExp([] { Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim(); });

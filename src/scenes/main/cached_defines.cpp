@@ -15,6 +15,7 @@
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "store/model/store_goods.h"
 
 namespace zandrel {
 namespace {
@@ -40,11 +41,11 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(offers): GetMonthlyCardDefine
       // TODO(offers): GetMonthlyCardAwardDefine
       &Get<GetCurrencyDefineQueueCommand>(),
-      // TODO(store): daily store: GetDailyStoreDefine
-      // TODO(store): daily store: GetDailySlotDefine
-      // TODO(store): emoticon store: GetEmoticonStoreDefine
-      // TODO(store): store page: GetPersistentStore
-      // TODO(store): hero chests: GetHeroPoolChestStore
+      &Get<GetDailyStoreDefineQueueCommand>(),
+      &Get<GetDailySlotDefineQueueCommand>(),
+      &Get<GetEmoticonStoreDefineQueueCommand>(),
+      &Get<GetPersistentStoreQueueCommand>(),
+      &Get<GetHeroPoolChestStoreQueueCommand>(),
       // TODO(offers): GetDailyGiftPackDefine
       // TODO(offers): GetRecommendPackDefine
       &Get<GetSeasonRankingAwardDefineQueueCommand>(),
@@ -86,7 +87,7 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
   // TODO(offers): GetAllGiftPackDefineQueueCommand
   Get<GetPeriodEventQuestDefineQueueCommand>().ForceUpdate();
-  // TODO(store): evolve store: GetEvolveStoreDefineQueueCommand
+  Get<GetEvolveStoreDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();

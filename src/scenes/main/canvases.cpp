@@ -32,7 +32,14 @@
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/mail/mail_views.h"
+#include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
+#include "store/evolve/evolve_store_unlock.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_tags.h"
+#include "store/purchase/purchase_dialog.h"
+#include "store/purchase/store_info.h"
+#include "store/sections/shop_row.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -80,7 +87,20 @@ Object& CanvasOf() {
 
 void BuildStorePage(Object& page) {
   Instantiate("lobby/backdrops/store", &page);
-  // TODO(store): store page: StoreTagsView, StoreView with its shops, StoreInfoView
+  StoreView& store = Get<StoreView>();
+  PlaceView(store, page);
+  // TODO(store): season pass: ShopSeasonPassView
+  // TODO(offers): GiftPackRecommendView, GiftPackEventView, GiftPackDailyView
+  // TODO(store): daily store, chests, hero chests, evolve store and emoticon store: their sections
+  store.AppendShopContent(Get<ShopRowView, ShopDiamondView>());
+  store.AppendShopContent(Get<ShopRowView, ShopCreditView>());
+  store.AppendShopContent(Get<ShopRowView, ShopEvoCoinView>());
+  // TODO(offers): ShopGiftPackMilestoneView, MonthlyCardView
+  // TODO(skins): SkinStoreContainerView
+  // TODO(store): chest odds: ShopChestProbabilityButtonView
+  store.ScrollingRectToTop();
+  Place<StoreTagsView>(page);
+  Place<StoreInfoView>(page);
 }
 
 void BuildBagPage(Object& page) {
@@ -185,7 +205,7 @@ void BuildSystemCanvas(Object& canvas) {
   Place<CanvasBoundaryView>(canvas);
   Place<PlayerBehaviourBlock>(canvas);
   Place<ScrollingBlockView>(canvas);
-  // TODO(store): purchases: StoreWaitForPurchaseView
+  // StoreWaitForPurchaseView: on the dialog canvas, made when it is first shown.
   Place<WaitForDownloadADView>(canvas);
   Place<NetworkPanelView>(canvas);
   Place<TouchScreenEFXContainerView>(canvas);
@@ -215,8 +235,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<SimpleDialogView>());
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
-  // TODO(store): emoticon store, purchases and cooling store: EmoticonPurchaseAnimView, PurchaseDialogView,
-  // CoolingStoreView
+  // TODO(store): emoticon store: EmoticonPurchaseAnimView
+  pages.AppendViewFactory(Get<ILazyViewFactory<PurchaseDialogView>>());
+  // TODO(store): cooling store: CoolingStoreView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasteryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasterySummaryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());
@@ -246,8 +267,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   // TODO(rewards): season pass: SeasonPassClaimCollectGoldView
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
-  // TODO(store): purchases, chest odds and evolve store: RecordPurchasedDialogView, ChestProbabilityListView,
-  // EvolveStoreView
+  pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
+  // TODO(store): chest odds and evolve store: ChestProbabilityListView, EvolveStoreView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());

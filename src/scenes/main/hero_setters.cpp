@@ -8,6 +8,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -22,7 +23,7 @@ void HeroCardDetailSetter::SetUp() {
   card.RegisterOnNeedResetPage([] { Get<ScrollingScreenPresenter>().InitializeCurrentPage(); });
   card.RegisterOnUpdatePlayerLevelExp([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
-    // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
+    Get<StoreRefreshObserver>().RefreshStorePage();
   });
   card.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
   card.RegisterOnPlayerLevelUp([] {

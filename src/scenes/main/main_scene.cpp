@@ -47,6 +47,7 @@
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/store_model_module.h"
+#include "store/store_module.h"
 #include "tools/auto_battle_facade.h"
 #include "ui/screen/screen_modules.h"
 
@@ -98,7 +99,7 @@ constexpr SceneInjectModule kModules[] = {
 
     StoreModelModule,
     ChestModule,
-    // TODO(store): store page: its modules
+    StoreModule,
 
     AwardModule,
     ClaimRewardPerformanceModule,

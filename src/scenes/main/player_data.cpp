@@ -28,7 +28,9 @@
 #include "social/model/emoticons.h"
 #include "social/model/friends.h"
 #include "social/model/mail.h"
+#include "store/cash/purchase_by_cash_facade.h"
 #include "store/model/chest_slots.h"
+#include "store/model/store_goods.h"
 
 namespace zandrel {
 namespace {
@@ -48,7 +50,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<DefineStep<GetSeasonPassDefineQueueCommand>>(),
       &Get<DefineStep<GetSeasonPassPremiumDefineQueueCommand>>(),
       &Get<GetQuestInfoQueueCommand>(),
-      // TODO(store): daily store: GetDailyStoreInfo
+      &Get<GetDailyStoreInfoQueueCommand>(),
       &Get<GetDailyGiftInfoQueueCommand>(),
       // TODO(offers): GetMonthlyCardStates
       &Get<GetEmoticonInfoQueueCommand>(),
@@ -113,7 +115,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
 
 void FinishLoading() {
   Get<ApplicationFocusFacade>().LoginFinish();
-  // TODO(store): purchases: PurchaseByCashFacade::InitIAP
+  Get<PurchaseByCashFacade>().InitIAP();
   Get<NetworkRecoveryBattleSetter>().CheckRecoveryBattle();
 }
 

@@ -43,10 +43,14 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/main/social_setters.h"
+#include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/mail/mail_facade.h"
+#include "store/cash/recover_purchased.h"
 #include "store/chests/chest_facade.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_tags.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/touch/touch_effects.h"
@@ -118,8 +122,8 @@ void LobbyProcedure::SetUp() {
   // TODO(rewards): season pass: SeasonPassSetter
   // StoreObserverSetter: nothing to install; StoreObserver looks the prices up itself.
   // ScreenSetter and GameAudioSetter: set up with the loading, whose pages and music are there before the lobby.
-  // TODO(store): store page: StoreSetter
-  // TODO(store): store page: StoreTagsSetter
+  StoreSetter::SetUp();
+  Get<StoreTagsSetter>().SetUp();
   // TODO(social): EmoticonBagSetter
   // TODO(offers): FirstTopUpSetter
   PlayerBagSetter::SetUp();
@@ -128,7 +132,8 @@ void LobbyProcedure::SetUp() {
   // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
   PlayerIdentitySetter::SetUp();  // Also opens the card from the info bar.
   ArcaneSetter::SetUp();
-  // TODO(store): purchases: PlayerGameSettingFacade::RegisterOnNeedResumePurchase, to RecoverPurchasedFacade
+  Get<PlayerGameSettingFacade>().RegisterOnNeedResumePurchase(
+      [] { Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow(); });
   Get<AccountLogoutFacade>().SetUp();
   // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
   BattleHistorySetter::SetUp();
@@ -178,7 +183,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<QuestFacade>().OnUpdate(deltaTime);
   RankingBoardsSetter::OnUpdate(deltaTime);
   Get<GameAudioSetter>().OnUpdate(deltaTime);
-  // TODO(store): store page: StoreSetter
+  Get<StoreFacade>().OnUpdate(deltaTime);
   // TODO(social): EmoticonBagSetter
   Get<MainHeroBagFacade>().OnUpdate();
   // TODO(offers): GiftPackSetter

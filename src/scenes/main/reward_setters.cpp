@@ -13,6 +13,8 @@
 #include "rewards/reissue_battle_result_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_refresh_observer.h"
 
 namespace zandrel {
 namespace {
@@ -34,11 +36,11 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<CurrencyBarFacade>().PerformFlyAnim(gains);
   Get<PlayerBagFacade>().RebuildCurrentBag();
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
-  // TODO(store): store page: StoreRefreshObserver::RefreshStorePage
+  Get<StoreRefreshObserver>().RefreshStorePage();
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
   EventQuestSetter::RefreshButtons();
   Get<ILobbyFacade>().UpdateQuestInfo();
-  // TODO(store): store page: tell the StoreFacade that the performance has ended
+  Get<StoreFacade>().PerformanceRewardEnd();
   // TODO(offers): refresh the top-up button
   // TODO(offers): at the end of this request, GiftPackFacade::PopRecommendPackIfNeed
   Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted({});

@@ -5,8 +5,47 @@
 #include "heroes/model/hero_tables.h"
 #include "rewards/model/award_types.h"
 #include "store/model/chest_parser.h"
+#include "store/model/store_goods.h"
 
 namespace zandrel {
+
+void LocalizationStoreGoodsNameTable::LoadLocalization(const std::string& fileName) {
+  Load(fileName, [](const CsvRow& row) {
+    return LocalizationStoreGoodsNameSetting{ParseEnum<StoreType>(row.Text(0)), row.Int(1), row.EscapedText(2)};
+  });
+}
+
+LocalizationStoreGoodsNameSetting LocalizationStoreGoodsNameTable::GetSetting(StoreType storeType, int goodsId) const {
+  for (const LocalizationStoreGoodsNameSetting& setting : Rows()) {
+    if (setting.StoreType == storeType && setting.GoodsId == goodsId) return setting;
+  }
+  Log(LogLevelEnum::Fatal,
+      "Cannot find LocalizationStoreGoodsNameSetting in LocalizationStoreGoodsNameTable with GetSetting.");
+  return {};
+}
+
+std::string StoreGoodsNameFacade::GetStoreGoodsName(StoreType storeType, int goodsId) const {
+  switch (storeType) {
+    case StoreType::Currency:
+      return names_->GetSetting(storeType, goodsId).Name;
+    case StoreType::Emoticon:
+      return "";
+    case StoreType::Chest:
+      return GetGoodsName(CommonAwardType::AutoChest, goods_->GetChestDefineByGoodsType(goodsId).AwardType);
+    case StoreType::HeroPoolChest:
+      return GetGoodsName(CommonAwardType::AutoChest, goods_->GetHeroPoolChestStoreDefineByGoodsId(goodsId).ChestID);
+    case StoreType::Daily:
+      break;
+  }
+  throw std::out_of_range("storeType: Cannot parse StoreGoodsName in StoreGoodsNameFacade with GetStoreGoodsName");
+}
+
+std::string StoreGoodsNameFacade::GetDailyGoodsName(int slotIndex) const {
+  const std::vector<DailyStoreInfo>& slots = daily_->GetPackage().DailyStoreInfos;
+  const int itemId = slotIndex >= 0 && slotIndex < std::ssize(slots) ? slots[slotIndex].ItemID : 0;
+  return GetGoodsName(static_cast<CommonAwardType>(goods_->GetDailyDefineBySlotIndex(slotIndex).StoreGoodsType),
+                      itemId);
+}
 
 std::string StoreGoodsNameFacade::GetGoodsName(CommonAwardType type, int itemId) const {
   using enum CommonAwardType;

@@ -1,0 +1,147 @@
+#include "devserver/store/cash.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "app/platform/sandbox_store.h"
+#include "devserver/core/routes.h"
+#include "devserver/wallet.h"
+#include "engine/base/checked.h"
+#include "framework/text/format.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kReceiptBytes = 16;
+
+struct CashReceipt {
+  std::string Receipt;
+  std::string ProductID;
+  bool IsSettled = false;
+  std::string Answer;  // of the call that settled it
+  RECORD(Receipt, ProductID, IsSettled, Answer)
+};
+
+struct CashLedger {
+  std::vector<CashReceipt> Receipts;  // Oldest first.
+  RECORD(Receipts)
+};
+
+// Filled as the features add their routes, the same each time.
+std::map<std::pair<IAPProductType, int>, std::string>& Products() {
+  static std::map<std::pair<IAPProductType, int>, std::string> products;
+  return products;
+}
+
+std::map<ServerStoreType, CashGoodsFinder>& Finders() {
+  static std::map<ServerStoreType, CashGoodsFinder> finders;
+  return finders;
+}
+
+bool IsProduct(const std::string& productId) {
+  return std::ranges::any_of(Products(), [&](const auto& entry) { return entry.second == productId; });
+}
+
+// A platform store's receipts can't be guessed; nor can these.
+std::string NewReceipt() {
+  unsigned char bytes[kReceiptBytes];
+  if (RAND_bytes(bytes, kReceiptBytes) != 1) throw std::runtime_error("No randomness for a receipt");
+  std::string text = "sandbox-";
+  for (const unsigned char byte : bytes) text += Format("{0:x2}", static_cast<int>(byte));
+  return text;
+}
+
+CashReceipt* FindReceipt(Account& account, const std::string& receipt) {
+  std::vector<CashReceipt>& receipts = account.State<CashLedger>().Receipts;
+  const auto found = std::ranges::find(receipts, receipt, &CashReceipt::Receipt);
+  return found == receipts.end() ? nullptr : &*found;
+}
+
+IssueSandboxReceiptResultPackage IssueReceipt(Account& account, const IssueSandboxReceiptPackage& request) {
+  if (!IsProduct(request.ProductID)) throw Refusal(kRefused);
+  CashReceipt receipt{.Receipt = NewReceipt(), .ProductID = request.ProductID};
+  account.State<CashLedger>().Receipts.push_back(receipt);
+  return {.Receipt = receipt.Receipt};
+}
+
+GetSandboxReceiptsResultPackage UnsettledReceipts(Account& account) {
+  GetSandboxReceiptsResultPackage answer;
+  for (const CashReceipt& receipt : account.State<CashLedger>().Receipts) {
+    if (!receipt.IsSettled) answer.Receipts.push_back({.ProductID = receipt.ProductID, .Receipt = receipt.Receipt});
+  }
+  return answer;
+}
+
+ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchasePackage& request) {
+  const auto finder = Finders().find(request.PurchaseDefine.StoreType);
+  const std::optional<CashGoods> goods = finder == Finders().end() ? std::nullopt : finder->second(account, request);
+  CashReceipt* receipt = FindReceipt(account, request.Payload);
+  if (!goods || !receipt || receipt->ProductID != goods->ProductID) throw Refusal(ResumePurchaseResult::ResumeFailed);
+  if (receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
+  const ResumePurchaseResultPackage answer{.Awards = goods->Deliver(account)};
+  receipt->IsSettled = true;
+  receipt->Answer = ToJson(answer);
+  return answer;
+}
+
+GetCashProductIDDefineResultPackage CashProducts(Account&) {
+  GetCashProductIDDefineResultPackage answer;
+  for (const auto& [goods, productId] : Products())
+    answer.Defines.push_back({.ProductType = goods.first, .StoreProductID = goods.second, .ProductID = productId});
+  return answer;
+}
+
+const Feature kCash([](Routes& routes) {
+  routes.On<GetCashProductIDDefineCommand>(CashProducts);
+  routes.On<IssueSandboxReceiptCommand>(IssueReceipt);
+  routes.On<GetSandboxReceiptsCommand>(UnsettledReceipts);
+  routes.On<ResumePurchaseCommand>(ResumePurchase);
+  // A payment that the player made and that no purchase has delivered yet, as a kill leaves it.
+  routes.ScriptCommand("unsettled-receipts", [](Account& account, const Words& words) {
+    const int expected = std::stoi(At(words, 0));
+    const int unsettled = static_cast<int>(UnsettledReceipts(account).Receipts.size());
+    if (unsettled != expected)
+      throw std::runtime_error(Format("{0} receipts are unsettled, not {1}", unsettled, expected));
+  });
+});
+
+}  // namespace
+
+void AddCashProduct(const CashProductIDDefine& product) {
+  Products()[{product.ProductType, product.StoreProductID}] = product.ProductID;
+}
+
+const std::string& CashProductId(IAPProductType type, int goodsId) {
+  const auto found = Products().find({type, goodsId});
+  if (found == Products().end()) throw Refusal(kRefused);
+  return found->second;
+}
+
+void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder) { Finders()[type] = std::move(finder); }
+
+namespace detail {
+
+std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods) {
+  if (payload == kVoucherPayload) {
+    account.State<Wallet>().Spend(CurrencyType::Voucher, RoundToInt(goods.Price * 100), kRefused);
+    return std::nullopt;
+  }
+  const CashReceipt* receipt = FindReceipt(account, payload);
+  if (!receipt || receipt->ProductID != goods.ProductID) throw Refusal(kRefused);
+  if (receipt->IsSettled) return receipt->Answer;
+  return std::nullopt;
+}
+
+void Settle(Account& account, const std::string& payload, const std::string& answer) {
+  if (payload == kVoucherPayload) return;
+  CashReceipt& receipt = *FindReceipt(account, payload);
+  receipt.IsSettled = true;
+  receipt.Answer = answer;
+}
+
+}  // namespace detail
+}  // namespace zandrel::devserver

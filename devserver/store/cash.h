@@ -1,0 +1,52 @@
+// Real money on the local server. A purchase is paid in vouchers or with a receipt of the sandbox's ledger; the sandbox
+// sheet gets its receipts here, bound to the player and the product, and settled by the purchase that delivers them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/core/realm.h"
+#include "framework/records/json.h"
+#include "net/protocols/store/cash.h"
+
+namespace zandrel::devserver {
+
+inline constexpr const char* kVoucherPayload = "Voucher";
+
+// Goods with a dollar price.
+struct CashGoods {
+  std::string ProductID;  // the platform store's
+  float Price = 0;        // in dollars
+  std::function<std::vector<PurchasePackDefine>(Account&)> Deliver;
+};
+
+// Adds a product to the answer of "GetCashProductIDDefine". Called as a feature adds its routes.
+void AddCashProduct(const CashProductIDDefine& product);
+const std::string& CashProductId(IAPProductType type, int goodsId);  // Throws for goods that aren't sold for money.
+
+// How "ResumePurchase" finds what a record of this kind was for; empty for goods that don't exist.
+using CashGoodsFinder = std::function<std::optional<CashGoods>(Account&, const ResumePurchasePackage&)>;
+void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder);
+
+namespace detail {
+// Spends the vouchers, or checks the receipt: the answer it settled before, or none if it is still to be delivered.
+std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods);
+void Settle(Account& account, const std::string& payload, const std::string& answer);
+}  // namespace detail
+
+// Pays for the goods and delivers them in the same call: `deliver` builds the answer. A receipt that was settled
+// already gives the answer that it gave then, and pays nothing again; a receipt of another player or product is
+// refused.
+template <class Answer>
+Answer PayInCash(Account& account, const std::string& payload, const CashGoods& goods,
+                 const std::function<Answer()>& deliver) {
+  if (const std::optional<std::string> settled = detail::Pay(account, payload, goods))
+    return FromJson<Answer>(*settled);
+  Answer answer = deliver();
+  detail::Settle(account, payload, ToJson(answer));
+  return answer;
+}
+
+}  // namespace zandrel::devserver

@@ -1,0 +1,42 @@
+// What the sandbox sheet asks of the local server, in place of a platform store: a receipt for a payment that the sheet
+// took, and the receipts that were paid but not settled yet. Only a local server answers these calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/records/record.h"
+#include "net/command.h"
+
+namespace zandrel {
+
+struct IssueSandboxReceiptPackage {
+  std::string PlayerID;
+  std::string ProductID;
+  RECORD(PlayerID, ProductID)
+};
+struct IssueSandboxReceiptResultPackage {
+  std::string Receipt;
+  RECORD(Receipt)
+};
+using IssueSandboxReceiptCommand =
+    Command<"SandboxIssueReceipt", Server::App, IssueSandboxReceiptPackage, IssueSandboxReceiptResultPackage>;
+
+struct SandboxReceipt {
+  std::string ProductID;
+  std::string Receipt;
+  RECORD(ProductID, Receipt)
+};
+
+struct GetSandboxReceiptsPackage {
+  std::string PlayerID;
+  RECORD(PlayerID)
+};
+struct GetSandboxReceiptsResultPackage {
+  std::vector<SandboxReceipt> Receipts;  // Paid and not settled, oldest first.
+  RECORD(Receipts)
+};
+using GetSandboxReceiptsCommand =
+    Command<"SandboxUnsettledReceipts", Server::App, GetSandboxReceiptsPackage, GetSandboxReceiptsResultPackage>;
+
+}  // namespace zandrel

@@ -1,0 +1,63 @@
+// Runs the real-money flows that PurchaseByCashObserver starts. A flow writes its record into the purchase history
+// before the store takes any money, marks it with the store's receipt, and removes it only when the server has
+// delivered, so that a refusal, a lost answer or a kill leaves the proof of payment for the restore.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/model/purchase_records.h"
+#include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
+#include "store/cash/purchase_by_cash_observer.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class DialogObserver;
+class StoreIAPHandler;
+class StoreObserver;
+
+class PurchaseByCashFacade {
+ public:
+  static constexpr int kMaxRetryGetRewardTimes = 9;  // Above it, the tenth resend is the last.
+
+  // Once the lobby has all the player's data: what the store hands over from earlier runs is only recorded.
+  void InitIAP();
+  void SetUp();
+  // After each delivery.
+  void RegisterOnPurchaseByCashSuccess(Callback<> action) { onPurchaseByCashSuccessEvent_ = std::move(action); }
+
+ private:
+  struct Flow {
+    int Id = 0;
+    PurchaseByCashData Data;
+    CashPurchaseSend Send;
+    std::string ProductID;  // Empty when paid in vouchers.
+    std::string Payload;
+    int RetryGetRewardTimes = 0;
+  };
+
+  void StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send);
+  void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
+  void RequestReward_();
+  void OnReceivedResult_(int flowId, int result);
+  void OnReceivedError_(int flowId);
+  void EndFlow_();
+  void RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt);
+  bool IsCurrent_(int flowId) const { return flow_ && flow_->Id == flowId; }
+
+  Inject<PurchaseByCashObserver> observer_;
+  Inject<StoreIAPHandler> iap_;
+  Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<StoreObserver> store_;
+  Inject<AccountInfo> account_;
+  Inject<DialogObserver> dialogs_;
+  Inject<SwitchSceneObserver> scenes_;
+  std::optional<Flow> flow_;
+  int flowCount_ = 0;
+  Callback<> onPurchaseByCashSuccessEvent_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,56 @@
+// The road of every goods sold for real money: paid in vouchers when the player has enough, else on the platform's
+// store, and then delivered by the selling feature's own purchase request, which carries the payment's proof.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "net/command.h"
+#include "net/protocols/store/cash.h"
+
+namespace zandrel {
+
+struct PurchaseByCashData {
+  IAPProductType IAPGoodsType = IAPProductType::Diamond;
+  int IAPGoodsID = 0;
+  std::string Price;  // In dollars, as the feature writes its float: "4.99".
+  zandrel::ResumePurchaseDefine ResumePurchaseDefine;
+  int ResumePurchaseArg1 = -1;
+};
+
+// Sends the feature's purchase request with this payload, and hands its answer's `Result`, or its transport error, to
+// the two callbacks.
+using CashPurchaseSend = Callback<const std::string&, Callback<int>, ErrorCallback>;
+
+class PurchaseByCashObserver {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  // One purchase: `buildRequest` fills the feature's request around the payload, and `onAnswer` hears its answer
+  // once the pipeline has settled the payment. Both last for this flow alone.
+  template <class CommandType>
+  void StartFlow(const PurchaseByCashData& data, CommandType& command,
+                 std::function<typename CommandType::Request(const std::string& payload)> buildRequest,
+                 Callback<const typename CommandType::Result&> onAnswer) {
+    startFlowEvent_(data, [&command, buildRequest, onAnswer](const std::string& payload, Callback<int> onResult,
+                                                             ErrorCallback onError) {
+      command.Send(
+          buildRequest(payload),
+          [onResult, onAnswer](const typename CommandType::Result& result) {
+            onResult(static_cast<int>(result.Result));
+            onAnswer(result);
+          },
+          std::move(onError));
+    });
+  }
+
+  // For the pipeline itself.
+  void RegisterStartFlow(Callback<const PurchaseByCashData&, CashPurchaseSend> action) {
+    startFlowEvent_ = std::move(action);
+  }
+
+ private:
+  Callback<const PurchaseByCashData&, CashPurchaseSend> startFlowEvent_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,171 @@
+#include "store/cash/recover_purchased.h"
+
+#include <algorithm>
+
+#include "app/model/account_info.h"
+#include "framework/localization/localization.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "rewards/common_award_observer.h"
+#include "store/model/store_goods.h"
+#include "store/page/store_loading.h"
+#include "store/page/store_refresh_observer.h"
+#include "store/store_observer.h"
+#include "store/widgets/shop_cards.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(RecordPurchasedDialogView)
+
+namespace {
+
+using Records = RecordPurchaseHistoryTxtModel::Records;
+
+}  // namespace
+
+void RecordPurchasedDialogView::SetContentView(Object& content) {
+  content.SetParent(&*goodsSlot_);
+  content.Rect().SetAnchoredPosition({0, 0});
+  content.Rect().SetScale(1.f);
+}
+
+Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& record) const {
+  switch (record.PurchaseDefine.StoreType) {
+    case ServerStoreType::PersistentGoods:
+      return BuildPersistentGoods_(record);
+    // TODO(offers): the cards of the gift packs, the monthly cards, the milestone packages and the piggy bank
+    // TODO(rewards): season pass: the card of its ticket
+    // TODO(skins): the card of the skin store's goods
+    default:
+      return BuildPlainCard_(record);
+  }
+}
+
+// The server's list of paid diamonds says which pack a position is.
+Object& RecordPurchasedDialogModel::BuildPersistentGoods_(const RecordPurchaseData& record) const {
+  std::vector<PersistentStoreDefine> paidDiamonds;
+  for (const PersistentStoreDefine& define : persistent_->GetDefines()) {
+    if (define.AwardType == static_cast<int>(CommonAwardType::PaidDiamond)) paidDiamonds.push_back(define);
+  }
+  const int position = record.PurchaseDefine.GoodsID;
+  if (position < 0 || position >= std::ssize(paidDiamonds)) return BuildPlainCard_(record);
+  const PersistentStoreDefine& define = paidDiamonds[position];
+  Object& card = Instantiate(ShopCardTemplate(ShopContentState::Item));
+  detail::Adopt<ShopItemContentView>(card).SetContent(
+      {.GoodsName = store_->GetStoreGoodsName(StoreType::Currency, define.GoodsID),
+       .GoodsObject = &awards_->GetAwardStoreObject({CommonAwardType::PaidDiamond, 0, define.AwardCount}),
+       .IsResumePurchase = true});
+  return card;
+}
+
+// Goods that the store no longer shows are still paid for: their card names their kind.
+Object& RecordPurchasedDialogModel::BuildPlainCard_(const RecordPurchaseData& record) const {
+  Object& card = Instantiate(ShopCardTemplate(ShopContentState::Item));
+  detail::Adopt<ShopItemContentView>(card).SetContent(
+      {.GoodsName =
+           texts_->GetTextByKey(Format("RecoveredGoods_{0}", static_cast<int>(record.PurchaseDefine.StoreType))),
+       .GoodsObject = &Instantiate("store/recovered_goods"),
+       .IsResumePurchase = true});
+  return card;
+}
+
+void RecordPurchasedDialogPresenter::OpenDialog(const RecordPurchaseData& record) {
+  RecordPurchasedDialogView& view = view_->View();
+  view.RegisterOnClickGainBtn([this, &view] {
+    view.DisableAction();
+    onNeedGain_();
+  });
+  view.DestroyContentView();
+  view.SetContentView(model_->BuildContent(record));
+  view.Show();
+  view.EnableAction();
+}
+
+void RecordPurchasedDialogPresenter::CloseDialog() {
+  if (!view_->IsViewInstantiated()) return;
+  view_->View().Hide();
+  view_->View().DestroyContentView();
+}
+
+void RecordPurchasedDialogPresenter::EnableClaim() {
+  if (view_->IsViewInstantiated()) view_->View().EnableAction();
+}
+
+void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
+  ++run_;
+  recoverCount_ = 0;
+  handled_.clear();
+  Next_();
+}
+
+void RecoverPurchasedFacade::Next_() {
+  dialog_->CloseDialog();
+  history_->SetAsideOtherPlayersPurchases();
+  // A record that the store has not marked paid waits for the store: it may still deliver that payment.
+  const Records records = history_->GetRecordPurchasedArray();
+  const auto next = std::find_if(records.rbegin(), records.rend(), [this](const RecordPurchaseData& record) {
+    return record.IsIAPSuccess && !handled_.contains({record.IAPProductID, record.Payload});
+  });
+  if (next == records.rend()) return End_();
+  const Identity identity{next->IAPProductID, next->Payload};
+  handled_.insert(identity);
+  const int run = run_;
+  sender_->RegisterOnAllProtocolReceived([this, run, identity] {
+    if (run == run_) Open_(identity);
+  });
+  sender_->SendProtocols();
+}
+
+void RecoverPurchasedFacade::Open_(const Identity& identity) {
+  const Records records = history_->GetRecordPurchasedArray();
+  const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+    return each.IsIAPSuccess && each.IAPProductID == identity.first && each.Payload == identity.second;
+  });
+  if (record == records.end()) return Next_();
+  dialog_->RegisterOnNeedGain([this, claimed = *record] { Claim_(claimed); });
+  dialog_->OpenDialog(*record);
+}
+
+void RecoverPurchasedFacade::Claim_(const RecordPurchaseData& record) {
+  const int run = run_;
+  resume_->Send(
+      {.PurchaseDefine = record.PurchaseDefine, .Arg1 = record.Arg1, .Payload = record.Payload},
+      [this, run, record](const ResumePurchaseResultPackage& answer) {
+        if (run == run_) OnAnswer_(record, answer);
+      },
+      // The record stays; the player may claim it again.
+      [this](const std::exception&) { dialog_->EnableClaim(); });
+}
+
+void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer) {
+  ++recoverCount_;
+  const bool isDelivered =
+      answer.Result == ResumePurchaseResult::Success || answer.Result == ResumePurchaseResult::HasPurchased;
+  if (isDelivered) history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
+  if (answer.Result == ResumePurchaseResult::Success) {
+    if (!answer.Awards.empty()) rewards_->StartFlow(answer.Awards);
+    return Next_();
+  }
+  if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
+    LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed", .OnClickConfirm = [this] { Next_(); }});
+    return;
+  }
+  LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
+  Next_();
+}
+
+void RecoverPurchasedFacade::End_() {
+  dialog_->CloseDialog();
+  if (recoverCount_ > 0) {
+    sender_->RegisterOnAllProtocolReceived([this] {
+      // TODO(rewards): season pass: GetSeasonPassInfoQueueCommand first
+      // TODO(offers): GetMilestoneStoreStateQueueCommand first
+      refresh_->RefreshStorePage();
+    });
+    sender_->SendProtocols();
+  }
+  onFlowEndEvent_();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,100 @@
+// The restore: each purchase that was paid and never delivered is shown in a dialog, oldest first, and its claim asks
+// the server to deliver it. A record goes only once the server says that it is delivered.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/model/purchase_records.h"
+#include "framework/inject/inject.h"
+#include "framework/view/view_factory.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "store/model/store_goods.h"
+#include "store/page/store_refresh_observer.h"
+#include "ui/widgets/button_view.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class DialogObserver;
+class LocalizationTextDefineModel;
+class OpenStoreProtocolSender;
+class StoreObserver;
+class CommonAwardObserver;
+
+class RecordPurchasedDialogView : public UIViewBase {
+ public:
+  void RegisterOnClickGainBtn(Callback<> action) { gainButton_->RegisterOnClick(std::move(action)); }
+  void SetContentView(Object& content);
+  void DestroyContentView() { goodsSlot_->DestroyChildren(); }
+  void EnableAction() { gainButton_->EnableButton(); }
+  void DisableAction() { gainButton_->DisableButton(); }
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<Object> goodsSlot_{this, "goods"};
+  Child<UIButtonView> gainButton_{this, "claim"};
+};
+
+// The goods of a record, as a card without a price. Goods that can no longer be drawn get a plain card that names
+// their kind.
+class RecordPurchasedDialogModel {
+ public:
+  Object& BuildContent(const RecordPurchaseData& record) const;
+
+ private:
+  Object& BuildPersistentGoods_(const RecordPurchaseData& record) const;
+  Object& BuildPlainCard_(const RecordPurchaseData& record) const;
+
+  Inject<GetPersistentStoreProtocolModel> persistent_;
+  Inject<StoreObserver> store_;
+  Inject<CommonAwardObserver> awards_;
+  Inject<LocalizationTextDefineModel> texts_;
+};
+
+class RecordPurchasedDialogPresenter {
+ public:
+  void OpenDialog(const RecordPurchaseData& record);
+  void CloseDialog();
+  void EnableClaim();
+  void RegisterOnNeedGain(Callback<> action) { onNeedGain_ = std::move(action); }
+
+ private:
+  Inject<ILazyViewFactory<RecordPurchasedDialogView>> view_;
+  Inject<RecordPurchasedDialogModel> model_;
+  Callback<> onNeedGain_;
+};
+
+class RecoverPurchasedFacade {
+ public:
+  void RegisterOnFlowEndEvent(Callback<> action) { onFlowEndEvent_ = std::move(action); }
+  // A run started while another is open starts over from the oldest record.
+  void StartRecoverPurchasedFlow();
+
+ private:
+  // A record's identity: its product and its receipt.
+  using Identity = std::pair<std::string, std::string>;
+
+  void Next_();
+  void Open_(const Identity& identity);
+  void Claim_(const RecordPurchaseData& record);
+  void OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer);
+  void End_();
+
+  Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<AccountInfo> account_;
+  Inject<OpenStoreProtocolSender> sender_;
+  Inject<RecordPurchasedDialogPresenter> dialog_;
+  Inject<ResumePurchaseCommand> resume_;
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<DialogObserver> dialogs_;
+  Inject<StoreRefreshObserver> refresh_;
+  std::set<Identity> handled_;  // In this run.
+  int recoverCount_ = 0;
+  int run_ = 0;
+  Callback<> onFlowEndEvent_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,178 @@
+#include "store/model/store_goods.h"
+
+#include <algorithm>
+
+#include "app/model/server_dates.h"
+#include "engine/base/log.h"
+#include "framework/text/format.h"
+#include "social/model/emoticons.h"
+
+namespace zandrel {
+
+namespace {
+
+template <class Define, class Key>
+Define FindOrLog(const std::vector<Define>& defines, Key Define::*key, int value, std::string_view miss) {
+  const auto found = std::ranges::find(defines, value, key);
+  if (found != defines.end()) return *found;
+  Log(LogLevelEnum::Fatal, std::string(miss));
+  return {};
+}
+
+}  // namespace
+
+void GetPersistentStoreProtocolModel::SetPackage(const GetPersistentStoreResultPackage& package) {
+  defines_ = package.Defines;
+  std::ranges::stable_sort(defines_, {}, &PersistentStoreDefine::GoodsID);
+}
+
+void GetChestStoreProtocolModel::SetPackage(const GetChestStoreResultPackage& package) {
+  defines_ = package.Defines;
+  std::ranges::stable_sort(defines_, {}, &ChestStoreDefine::RequestArenaRank);
+}
+
+void GetDailyStoreInfoProtocolModel::SetSoldOutFromProtocol(int slot) {
+  if (slot >= 0 && slot < std::ssize(package_.DailyStoreInfos)) package_.DailyStoreInfos[slot].SoldOut = true;
+}
+
+bool GetDailyStoreInfoProtocolModel::IsDailyStoreFirstGoodsNotSoldOut() const {
+  return !package_.DailyStoreInfos.empty() && !package_.DailyStoreInfos.front().SoldOut;
+}
+
+void EvolveStoreModel::SetDefine(const GetEvolveStoreDefineResultPackage& defines) {
+  sellDict_.clear();
+  buyDict_.clear();
+  for (const SellSlotDefine& define : defines.SellSlots) sellDict_[define.GoodsID] = define;
+  for (const PurchaseSlotDefine& define : defines.PurchaseSlots) buyDict_[define.GoodsID] = define;
+}
+
+void EvolveStoreModel::SetState(int result, const EvolveStoreState& state) {
+  stateResult_ = result;
+  state_ = state;
+  resetTime_ = DateTimeConverter::ConvertTextToDateTime(state.NextResetTime);
+}
+
+std::optional<SellSlotDefine> EvolveStoreModel::GetSellDefine(int goodsId) const {
+  if (const auto found = sellDict_.find(goodsId); found != sellDict_.end()) return found->second;
+  Log(LogLevelEnum::Fatal, Format("Cannot find SellSlotDefine of GoodsID={0}", goodsId));
+  return std::nullopt;
+}
+
+std::optional<PurchaseSlotDefine> EvolveStoreModel::GetBuyDefine(int goodsId) const {
+  if (const auto found = buyDict_.find(goodsId); found != buyDict_.end()) return found->second;
+  Log(LogLevelEnum::Fatal, Format("Cannot find PurchaseSlotDefine of GoodsID={0}", goodsId));
+  return std::nullopt;
+}
+
+std::vector<SellSlotDefine> EvolveStoreModel::GetSellDefines() const {
+  std::vector<SellSlotDefine> defines;
+  for (const EvolveStoreSlotState& slot : state_.SellStates) {
+    const std::optional<SellSlotDefine> define = GetSellDefine(slot.GoodsID);
+    if (!define) {
+      Log(LogLevelEnum::Fatal, "Get SellSlotDefines failed.");
+      return {};
+    }
+    defines.push_back(*define);
+  }
+  return defines;
+}
+
+std::vector<PurchaseSlotDefine> EvolveStoreModel::GetBuyDefines() const {
+  std::vector<PurchaseSlotDefine> defines;
+  for (const EvolveStoreSlotState& slot : state_.PurchaseStates) {
+    const std::optional<PurchaseSlotDefine> define = GetBuyDefine(slot.GoodsID);
+    if (!define) {
+      Log(LogLevelEnum::Fatal, "Get PurchaseSlotDefines failed.");
+      return {};
+    }
+    defines.push_back(*define);
+  }
+  return defines;
+}
+
+DailyStoreDefine StoreParser::GetDailyDefineBySlotIndex(int slotIndex) const {
+  const std::vector<DailyStoreInfo>& slots = dailyInfo_->GetPackage().DailyStoreInfos;
+  const int goodsId = slotIndex >= 0 && slotIndex < std::ssize(slots) ? slots[slotIndex].SlotGoods : -1;
+  return FindOrLog(dailyDefines_->GetPackage().Defines, &DailyStoreDefine::GoodsID, goodsId,
+                   "Cannot find DailyStoreDefine in StoreParser with GetDefineBySlotIndex.");
+}
+
+DailyStoreDefine StoreParser::GetDailyDefineByGoodsId(int goodsId) const {
+  return FindOrLog(dailyDefines_->GetPackage().Defines, &DailyStoreDefine::GoodsID, goodsId,
+                   "Cannot find DailyStoreDefine in StoreParser with GetDefineBySlotIndex.");
+}
+
+ChestStoreDefine StoreParser::GetChestDefineByGoodsType(int goodsType) const {
+  return FindOrLog(chests_->GetChestDefines(), &ChestStoreDefine::AwardType, goodsType,
+                   "Cannot find ChestStoreDefine in StoreParser with GetChestDefineByGoodsType.");
+}
+
+ChestStoreDefine StoreParser::GetChestDefineByGoodsId(int goodsId) const {
+  return FindOrLog(chests_->GetChestDefines(), &ChestStoreDefine::GoodsID, goodsId,
+                   "Cannot find ChestStoreDefine in StoreParser with GetChestDefineByGoodsId.");
+}
+
+EmoticonStoreDefine StoreParser::GetEmoticonStoreDefineByGoodsId(int goodsId) const {
+  return FindOrLog(emoticonDefines_->GetPackage().Defines, &EmoticonStoreDefine::GoodsID, goodsId,
+                   "Cannot find EmoticonStoreDefine in StoreParser with GetEmoticonStoreDefineByGoodsId");
+}
+
+EmoticonStoreDefine StoreParser::GetEmoticonStoreDefineBySlotIndex(int slotIndex) const {
+  const std::vector<int>& goods = emoticons_->GetPackage().StoreGoods;
+  if (slotIndex < 0 || slotIndex >= std::ssize(goods)) {
+    Log(LogLevelEnum::Fatal,
+        "Out of range find EmoticonStoreDefine in StoreParser with GetEmoticonStoreDefineBySlotIndex");
+    return {};
+  }
+  return FindOrLog(emoticonDefines_->GetPackage().Defines, &EmoticonStoreDefine::GoodsID, goods[slotIndex],
+                   "Cannot find EmoticonStoreDefine in StoreParser with GetEmoticonStoreDefineBySlotIndex");
+}
+
+bool StoreParser::IsEmoticonExist(int slotIndex) const {
+  const int emoticonId = GetEmoticonStoreDefineBySlotIndex(slotIndex).ItemID;
+  return std::ranges::any_of(ownedEmoticons_->GetAllEmoticons(),
+                             [&](const EmoticonState& owned) { return owned.EmoticonID == emoticonId; });
+}
+
+PersistentStoreDefine StoreParser::GetPersistentStoreDefineByGoodsId(int goodsId) const {
+  return FindOrLog(persistent_->GetDefines(), &PersistentStoreDefine::GoodsID, goodsId,
+                   "Cannot find PersistentStoreDefine in StoreParser with GetPersistentStoreDefineByGoodsId");
+}
+
+HeroPoolChestStoreDefine StoreParser::GetHeroPoolChestStoreDefineByGoodsId(int goodsId) const {
+  return FindOrLog(heroPoolChests_->GetPackage().Defines, &HeroPoolChestStoreDefine::ChestID, goodsId,
+                   "Cannot find HeroPoolChestStoreDefine in StoreParser with GetHeroPoolChestStoreDefineByGoodsId");
+}
+
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildPersistentGoodsDefine(int iapGoodsID) {
+  return {ServerStoreType::PersistentGoods, 0, iapGoodsID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildEventGiftPackDefine(int giftPackID) {
+  return {ServerStoreType::GiftPack, 0, giftPackID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(int giftPackID) {
+  return {ServerStoreType::GiftPack, 1, giftPackID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildDailyGiftPackDefine(int giftPackID) {
+  return {ServerStoreType::GiftPack, 2, giftPackID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildTieredTopUpEventDefine(int giftPackID) {
+  return {ServerStoreType::GiftPack, 3, giftPackID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildSeasonPassDefine(int ticketType, int ticketIAPGoodsId) {
+  return {ServerStoreType::Ticket, ticketIAPGoodsId - 1, ticketType};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildMonthlyCardDefine(int cardID) {
+  return {ServerStoreType::MonthlyCard, cardID, -1};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(int iapGoodsID) {
+  constexpr int kArenaPackages = 10;
+  if (iapGoodsID >= kArenaPackages) return {ServerStoreType::MilestoneGiftPack, 1, iapGoodsID - kArenaPackages};
+  return {ServerStoreType::MilestoneGiftPack, 0, iapGoodsID};
+}
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildPiggyBankDefine() { return {ServerStoreType::PiggyBank, 0, 0}; }
+ResumePurchaseDefine ResumePurchaseDefineModel::BuildSkinStoreDefine(int skinGoodsID) {
+  return {ServerStoreType::Skin, 0, skinGoodsID};
+}
+
+}  // namespace zandrel

@@ -1,0 +1,91 @@
+// The store page, the first of the lobby's pages: one scroll of sections, loaded on the first visit, refreshed at the
+// day change, and wired to the purchase handler of each section.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/scroll_view.h"
+#include "framework/inject/inject.h"
+#include "framework/view/view.h"
+#include "net/protocols/common/awards.h"
+#include "store/model/store_page_state.h"
+
+namespace zandrel {
+
+class EvolveStoreButtonHandler;
+class EvolveStoreHandler;
+class FirstTimeEnterStoreHandler;
+class OpenStoreProtocolSender;
+class PurchaseByCashFacade;
+class ShopChestBuildHandler;
+class ShopChestPurchaseHandler;
+class ShopCurrencyBuildHandler;
+class ShopCurrencyPurchaseHandler;
+class ShopDailyBuildHandler;
+class ShopDailyPurchaseHandler;
+class ShopDailyRefreshHandler;
+class ShopDailyUpdateTimeHandler;
+class ShopEmoticonBuildHandler;
+class ShopEmoticonPurchaseHandler;
+class ShopHeroPoolChestPurchaseHandler;
+class ShopSeasonPassBuildHandler;
+class ShopSpecialChestBuildHandler;
+class StoreInfoHandler;
+class StorePageStayHandler;
+class ChestProbabilityFacade;
+class PerformanceEmoticonPurchaseHandler;
+
+// Template store/store_page. The sections stack in its scroll's column, and a hidden one takes no room.
+class StoreView : public UIViewBase {
+ public:
+  void AppendShopContent(SceneObjectViewBase& section);
+  void ResetContentPosition();
+  void ScrollingRectToTop();
+  void SetLoadingIconActive(bool active) { loadingIcon_->SetActive(active); }
+
+ private:
+  void SetUpHook_() override;
+
+  Child<ScrollView> scroll_{this, "scroll"};
+  Child<Object> loadingIcon_{this, "loading"};
+};
+
+class StoreFacade {
+ public:
+  void SetUp();
+  // The sections of the Normal tab.
+  void OpenStore();
+  void CloseStore();
+  void RefreshSeasonPass();
+  void RefreshEvolveStore();
+  void ResetAllShopPosition() { view_->ResetContentPosition(); }
+  void ScrollStoreToTop() { view_->ScrollingRectToTop(); }
+  void SetNewDay();
+  bool CheckHasEverEnterStore() const;
+  // At the end of every reward performance.
+  void PerformanceRewardEnd();
+  void OnUpdate(float deltaTime);
+
+  void RegisterOnCurrencyUpdated(Callback<> action);
+  void RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action);
+  void RegisterOnNeedRebuildBagEvent(Callback<> action) { onNeedRebuildBag_ = std::move(action); }
+  void RegisterOnClickPurchaseSeasonPassEvent(Callback<> action);
+  void RegisterOnClickSpecificHeroChest(Callback<int> action);
+  void RegisterOnOpenHeroDetail(Callback<int> action);
+  void RegisterOnPruchasedCurrencyEvent(Callback<> action);
+
+ private:
+  void WireSections_();
+
+  Inject<StoreView> view_;
+  Inject<FirstTimeEnterStoreHandler> firstVisit_;
+  Inject<OpenStoreProtocolSender> sender_;
+  Inject<StorePageStayHandler> stay_;
+  Inject<StorePageStayLocalModel> performing_;
+  Inject<StoreInfoHandler> info_;
+  Inject<ShopCurrencyBuildHandler> currencies_;
+  Inject<ShopCurrencyPurchaseHandler> currencyPurchase_;
+  Callback<> onNeedRebuildBag_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,20 @@
+#include "store/page/store_hint_facade.h"
+
+#include "lobby/lower_bar_menu_facade.h"
+#include "store/model/store_goods.h"
+#include "store/page/store_tags.h"
+
+namespace zandrel {
+
+void StoreHintFacade::RefreshStoreHint() {
+  const StoreTagHintData hints{
+      .IsNormalHintActive = daily_->IsDailyStoreFirstGoodsNotSoldOut(),
+      // TODO(offers): IsSpecialHintActive: GiftPackMilestoneBuilder::HasCanGetReward
+      // TODO(skins): IsSkinNewHintActive: SkinStoreParser::HasNewSkin
+  };
+  tags_->SetTagHintState(hints);
+  lowerBar_->SetStoreHintActive(hints.IsNormalHintActive || hints.IsSpecialHintActive);
+  // TODO(offers): LowerBarMenuFacade::SetStoreNewGiftPackHintActive, from the gift packs not seen yet
+}
+
+}  // namespace zandrel

@@ -1,0 +1,85 @@
+// How the store page gets its data: all of it at the first visit, while touches wait, and again at a day change,
+// which the page announces only once no purchase of the page is open or playing its rewards.
+#pragma once
+
+#include "net/resumable_chain.h"
+#include "store/model/store_goods.h"
+#include "store/model/store_page_state.h"
+#include "store/page/store_refresh_observer.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class GetEmoticonStoreQueueCommand;
+class GetSpecificHeroChestStoreQueueCommand;
+class PlayerBehaviourBlock;
+class PurchaseDialogPresenter;
+class ScrollingScreenPresenter;
+class StoreMsgHandler;
+class StoreView;
+
+// Every read that the page's sections need. A read that fails is sent again when the player confirms the connection
+// panel.
+class OpenStoreProtocolSender {
+ public:
+  // Runs the chain, then the action registered last.
+  void SendProtocols();
+  void RegisterOnAllProtocolReceived(Callback<> action) { onAllProtocolReceived_ = std::move(action); }
+  // The next chain also reads the season pass.
+  void SetNewDay() { isNewDay_ = true; }
+
+ private:
+  ResumableChain chain_;
+  Inject<GetChestStoreQueueCommand> getChestStore_;
+  Inject<GetSpecificHeroChestStoreQueueCommand> getSpecificHeroChestStore_;
+  Inject<GetDailyStoreInfoQueueCommand> getDailyStoreInfo_;
+  Inject<GetEmoticonStoreQueueCommand> getEmoticonStore_;
+  Inject<GetEvolveStoreDefineQueueCommand> getEvolveStoreDefine_;
+  Inject<GetEvolveStoreStateQueueCommand> getEvolveStoreState_;
+  Callback<> onAllProtocolReceived_;
+  bool isNewDay_ = false;
+};
+
+class FirstTimeEnterStoreHandler {
+ public:
+  void SetUp();
+  bool CheckHasEverEnterStore() const { return alreadyEnterStore_; }
+
+ private:
+  void OnEnterStore_();
+  void OnAllReceived_();
+
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<PlayerBehaviourBlock> touchBlock_;
+  Inject<OpenStoreProtocolSender> sender_;
+  Inject<StoreRefreshObserver> refresh_;
+  Inject<StoreView> view_;
+  Inject<StoreMsgHandler> messages_;
+  bool alreadyEnterStore_ = false;
+};
+
+class StorePageStayHandler {
+ public:
+  void SetUp();
+  void SetNewDay();
+  // Shows a notice that waits, once nothing holds it back.
+  void OnUpdate();
+
+ private:
+  void Reload_();
+  void ShowExpired_();
+
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<PurchaseDialogPresenter> purchaseDialog_;
+  Inject<StorePageStayLocalModel> performing_;
+  Inject<DialogObserver> dialogs_;
+  Inject<StoreRefreshObserver> refresh_;
+  Inject<GetEmoticonStoreQueueCommand> getEmoticonStore_;
+  Inject<GetDailyStoreInfoQueueCommand> getDailyStoreInfo_;
+  Inject<GetSpecificHeroChestStoreQueueCommand> getSpecificHeroChestStore_;
+  ResumableChain chain_;
+  bool isNewDay_ = false;
+  bool checkPurchaseDialogClosedFlag_ = false;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,99 @@
+#include "store/page/store_tags.h"
+
+#include "decks/player_bag_facade.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_refresh_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(StoreTagsView)
+
+void StoreTagsView::SetTagHintState(const StoreTagHintData& data) {
+  Tab(static_cast<int>(StorePageTagsType::Normal)).SetRedDot(data.IsNormalHintActive);
+  Tab(static_cast<int>(StorePageTagsType::Special)).SetRedDot(data.IsSpecialHintActive);
+  Tab(static_cast<int>(StorePageTagsType::Skin)).SetRedDot(data.IsSkinNewHintActive);
+}
+
+void StoreTagsPresenter::SetUp() {
+  view_->Select(static_cast<int>(currentPageTags_));
+  view_->RegisterOnSelect([this](int tab) { OnClickTag_(static_cast<StorePageTagsType>(tab)); });
+}
+
+void StoreTagsPresenter::OnClickTag_(StorePageTagsType tag) {
+  if (tag == currentPageTags_) return;
+  currentPageTags_ = tag;
+  switch (tag) {
+    case StorePageTagsType::Normal:
+      return onNeedOpenNormalStore_();
+    case StorePageTagsType::Special:
+      return onNeedOpenSpecialStore_();
+    case StorePageTagsType::Skin:
+      return onNeedOpenSkinStore_();
+  }
+}
+
+void StoreTagsSetter::SetUp() {
+  presenter_->SetUp();
+  // TODO(offers): show the Special tab, which its monthly cards and milestone packages fill
+  presenter_->SetTagVisible(StorePageTagsType::Special, false);
+  // TODO(skins): show the Skin tab, which the skin store fills
+  presenter_->SetTagVisible(StorePageTagsType::Skin, false);
+  refresh_->RegisterOnNeedRefreshStorePageEvent([this] {
+    if (store_->CheckHasEverEnterStore()) OpenTag(presenter_->GetCurrentTag());
+  });
+  refresh_->RefreshOnPurchaseSeasonPassEvent([this] {
+    if (presenter_->GetCurrentTag() != StorePageTagsType::Normal) return;
+    store_->RefreshSeasonPass();
+    store_->ResetAllShopPosition();
+  });
+  presenter_->RegisterOnNeedOpenNormalStore([this] { OnClickTag_(StorePageTagsType::Normal); });
+  presenter_->RegisterOnNeedOpenSpecialStore([this] { OnClickTag_(StorePageTagsType::Special); });
+  presenter_->RegisterOnNeedOpenSkinStore([this] { OnClickTag_(StorePageTagsType::Skin); });
+}
+
+void StoreTagsSetter::OnClickTag_(StorePageTagsType tag) {
+  OpenTag(tag);
+  store_->ScrollStoreToTop();
+}
+
+void StoreTagsSetter::OpenTag(StorePageTagsType tag) {
+  switch (tag) {
+    case StorePageTagsType::Normal:
+      CloseSpecial_();
+      // TODO(skins): SkinStoreFacade::CloseStore
+      OpenNormal_();
+      break;
+    case StorePageTagsType::Special:
+      OpenSpecial_();
+      // TODO(skins): SkinStoreFacade::CloseStore
+      CloseNormal_();
+      break;
+    case StorePageTagsType::Skin:
+      CloseNormal_();
+      CloseSpecial_();
+      // TODO(skins): SkinStoreFacade::OpenStore
+      break;
+  }
+  bag_->RefreshBagHint();
+  store_->ResetAllShopPosition();
+}
+
+void StoreTagsSetter::OpenNormal_() {
+  // TODO(offers): GiftPackFacade::OpenStore, before the store's own sections
+  store_->OpenStore();
+}
+
+void StoreTagsSetter::CloseNormal_() {
+  // TODO(offers): GiftPackFacade::CloseStore, before the store's own sections
+  store_->CloseStore();
+}
+
+void StoreTagsSetter::OpenSpecial_() {
+  // TODO(offers): MonthlyCardFacade::OpenStore, then ShopGiftPackMilestoneFacade::OpenStore
+}
+
+void StoreTagsSetter::CloseSpecial_() {
+  // TODO(offers): MonthlyCardFacade::CloseStore, then ShopGiftPackMilestoneFacade::CloseStore
+}
+
+}  // namespace zandrel

@@ -1,0 +1,72 @@
+#include "store/purchase/purchase_dialog.h"
+
+#include "framework/text/format.h"
+#include "store/model/store_page_state.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(PurchaseDialogProbabilityView)
+REGISTER_VIEW(PurchaseDialogView)
+
+void PurchaseDialogProbabilityView::SetProbability(float probability) {
+  probability_->SetLiteralText(Format("{0:N1}%", probability * 100));
+}
+
+void PurchaseDialogView::SetUpHook_() { Hide(); }
+
+void PurchaseDialogView::RegisterOnClickCancelButtonEvent(Callback<> action) {
+  cancelButton_->RegisterOnClick(std::move(action));
+}
+
+void PurchaseDialogView::SetContent(const PurchaseDialogData& data) {
+  for (const Handle<Object>& layout : parents_) {
+    for (Object* slot : layout->Children()) slot->DestroyChildren();
+  }
+  freeObject_->SetActive(data.IsFreePayment);
+  payObject_->SetActive(!data.IsFreePayment);
+  panelTitle_->SetText(data.PanelTitle);
+  if (data.PriceData) price_->SetData(*data.PriceData);
+  goodsTitle_->SetText(data.GoodsTitle);
+  freeText_->SetText(data.FreeText);
+  warningText_->SetText(data.WarningText);
+  warningText_->SetVisible(!data.WarningText.empty());
+  purchaseButton_->SetVisible(!data.IsHidePurchaseButton);
+  Place_(data.GoodsContent);
+  Place_(data.ProbabilityViews);
+}
+
+void PurchaseDialogView::Place_(const std::vector<Handle<Object>>& views) {
+  if (views.empty()) return;
+  for (const Handle<Object>& layout : parents_) layout->SetActive(false);
+  for (const Handle<Object>& layout : parents_) {
+    if (std::ssize(layout->Children()) != std::ssize(views)) continue;
+    layout->SetActive(true);
+    for (std::size_t slot = 0; slot < views.size(); ++slot) {
+      if (!views[slot]) continue;
+      views[slot]->SetParent(layout->Children()[slot]);
+      views[slot]->Rect().SetAnchoredPosition({0, 0});
+      views[slot]->Rect().SetScale(1.f);
+    }
+    return;
+  }
+}
+
+void PurchaseDialogPresenter::Show() {
+  PurchaseDialogView& view = view_->View();
+  view.RegisterOnClickCancelButtonEvent([this] { Hide(); });
+  view.RegisterOnClickPurchaseButtonEvent(onClickPurchaseButtonEvent_);
+  view.Show();
+  isActive_ = true;
+}
+
+void PurchaseDialogPresenter::Hide() {
+  isActive_ = false;
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+void PurchaseDialogPresenter::HideAfterSuccess() {
+  stay_->StartPerform();
+  Hide();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,45 @@
+#include "store/store_module.h"
+
+#include "framework/view/view_bindings.h"
+#include "store/cash/purchase_by_cash_facade.h"
+#include "store/cash/recover_purchased.h"
+#include "store/evolve/evolve_store_unlock.h"
+#include "store/model/evolve_store_parser.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_hint_facade.h"
+#include "store/page/store_loading.h"
+#include "store/page/store_messages.h"
+#include "store/page/store_tags.h"
+#include "store/purchase/purchase_dialog.h"
+#include "store/purchase/store_info.h"
+#include "store/sections/currency_section.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void StoreModule(Kernel& kernel) {
+  kernel.BindEach<StoreFacade, FirstTimeEnterStoreHandler, OpenStoreProtocolSender, StorePageStayHandler,
+                  StoreMsgHandler>();
+  BindToTemplate<StoreView>(kernel, "store/store_page");
+  kernel.BindEach<StoreTagsPresenter, StoreTagsSetter, StoreHintFacade>();
+  BindToTemplate<StoreTagsView>(kernel, "store/store_tags");
+
+  kernel.BindEach<ShopCurrencyModel, ShopCurrencyBuildHandler, ShopCurrencyPurchaseHandler>();
+  BindToTemplate<ShopRowView, ShopCreditView>(kernel, "store/shop_row");
+  BindToTemplate<ShopRowView, ShopDiamondView>(kernel, "store/shop_row");
+  BindToTemplate<ShopRowView, ShopEvoCoinView>(kernel, "store/shop_row");
+
+  kernel.BindEach<PurchaseByCashFacade, RecoverPurchasedFacade, RecordPurchasedDialogPresenter,
+                  RecordPurchasedDialogModel>();
+  kernel.BindEach<EvolveStoreParser, EvolveStoreUnlockPresenter>();
+
+  kernel.BindEach<PurchaseDialogPresenter, StoreInfoPresenter, StoreInfoHandler>();
+  BindToTemplate<StoreInfoView>(kernel, "store/store_info");
+
+  // In this order on the store's dialog canvas.
+  BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
+  BindToLazyViewFactory<RecordPurchasedDialogView, StoreDialogCanvasAttr>(kernel, "store/record_purchased");
+  BindToLazyViewFactory<PurchaseDialogView, StoreDialogCanvasAttr>(kernel, "store/purchase_dialog");
+}
+
+}  // namespace zandrel
