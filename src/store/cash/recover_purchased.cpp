@@ -159,9 +159,11 @@ void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
   if (recoverCount_ > 0) {
     sender_->RegisterOnAllProtocolReceived([this] {
-      // TODO(rewards): season pass: GetSeasonPassInfoQueueCommand first
-      // TODO(offers): GetMilestoneStoreStateQueueCommand first
-      refresh_->RefreshStorePage();
+      getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
+        // TODO(offers): GetMilestoneStoreStateQueueCommand, before the refresh
+        refresh_->RefreshStorePage();
+      });
+      getSeasonPassInfo_->Execute();
     });
     sender_->SendProtocols();
   }

@@ -10,6 +10,7 @@
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "rewards/claim_reward_performance_observer.h"
+#include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/widgets/button_view.h"
@@ -91,6 +92,7 @@ class RecoverPurchasedFacade {
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<DialogObserver> dialogs_;
   Inject<StoreRefreshObserver> refresh_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   std::set<Identity> handled_;  // In this run.
   int recoverCount_ = 0;
   int run_ = 0;

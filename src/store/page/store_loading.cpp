@@ -38,9 +38,7 @@ void OpenStoreProtocolSender::SendProtocols() {
       }),
       Read(*getEvolveStoreState_),
   };
-  if (std::exchange(isNewDay_, false)) {
-    // TODO(rewards): season pass: GetSeasonPassInfoQueueCommand
-  }
+  if (std::exchange(isNewDay_, false)) steps.push_back(Read(*getSeasonPassInfo_));
   chain_.Run(std::move(steps), [this] { onAllProtocolReceived_(); });
 }
 
@@ -96,7 +94,7 @@ void StorePageStayHandler::ShowExpired_() {
 void StorePageStayHandler::Reload_() {
   chain_.Run(
       {
-          // TODO(rewards): season pass: GetSeasonPassInfoQueueCommand
+          Read(*getSeasonPassInfo_),
           Read(*getEmoticonStore_),
           Read(*getDailyStoreInfo_),
           // TODO(offers): GetDailyGiftPackInfoQueueCommand, GetEventGiftPackPurchaseInfoQueueCommand

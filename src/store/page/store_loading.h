@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/resumable_chain.h"
+#include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
 #include "store/model/store_page_state.h"
 #include "store/page/store_refresh_observer.h"
@@ -36,6 +37,7 @@ class OpenStoreProtocolSender {
   Inject<GetEmoticonStoreQueueCommand> getEmoticonStore_;
   Inject<GetEvolveStoreDefineQueueCommand> getEvolveStoreDefine_;
   Inject<GetEvolveStoreStateQueueCommand> getEvolveStoreState_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   Callback<> onAllProtocolReceived_;
   bool isNewDay_ = false;
 };
@@ -77,6 +79,7 @@ class StorePageStayHandler {
   Inject<GetEmoticonStoreQueueCommand> getEmoticonStore_;
   Inject<GetDailyStoreInfoQueueCommand> getDailyStoreInfo_;
   Inject<GetSpecificHeroChestStoreQueueCommand> getSpecificHeroChestStore_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   ResumableChain chain_;
   bool isNewDay_ = false;
   bool checkPurchaseDialogClosedFlag_ = false;
