@@ -121,6 +121,12 @@ const std::string& CashProductId(IAPProductType type, int goodsId) {
   return found->second;
 }
 
+std::vector<std::string> IssuedReceipts(Account& account) {
+  std::vector<std::string> receipts;
+  for (const CashReceipt& receipt : account.State<CashLedger>().Receipts) receipts.push_back(receipt.Receipt);
+  return receipts;
+}
+
 void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder) { Finders()[type] = std::move(finder); }
 
 namespace detail {

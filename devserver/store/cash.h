@@ -30,6 +30,9 @@ const std::string& CashProductId(IAPProductType type, int goodsId);  // Throws f
 using CashGoodsFinder = std::function<std::optional<CashGoods>(Account&, const ResumePurchasePackage&)>;
 void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder);
 
+// The receipts issued to the account, oldest first.
+std::vector<std::string> IssuedReceipts(Account& account);
+
 namespace detail {
 // Spends the vouchers, or checks the receipt: the answer it settled before, or none if it is still to be delivered.
 std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods);

@@ -52,7 +52,9 @@ void StoreIAPHandler::BuyProduct_(const std::string& productId) {
     LogInfo("Success buy product in IAP.");
   };
   const auto onFailed = [this](const std::string& reason) {
-    LogError("OnPurchaseFailed, reason: " + reason);
+    // A cancel or a declined payment is the player's, and a payment on its way comes back at the next start.
+    const bool isFault = reason != "UserCancelled" && reason != "PaymentDeclined" && reason != "PaymentPending";
+    Log(isFault ? LogLevelEnum::Error : LogLevelEnum::Warn, "OnPurchaseFailed, reason: " + reason);
     OnPurchaseFailed_(reason);
     LogInfo("Failed buy product in IAP.");
   };

@@ -1,0 +1,276 @@
+// The real-money road and the restore, played in the lobby against the local server's ledger of receipts.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "app/model/purchase_records.h"
+#include "devserver/store/cash.h"
+#include "devserver/wallet.h"
+#include "store/cash/recover_purchased.h"
+#include "store/page/store_refresh_observer.h"
+#include "store/store_observer.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using Records = RecordPurchaseHistoryTxtModel::Records;
+
+// The diamonds for 4.99 dollars are the store's first card; the credits for 50 diamonds the fourth.
+class PurchaseTest : public LobbyTest {
+ protected:
+  void OpenStore() { Play("tap @LobbyMenuStore\nwait @StoreDiamondTitle"); }
+  void OpenDiamonds(int pack = 0) {
+    Play("tap shop_row[0]/goods_card[" + std::to_string(pack) + "]\nwait purchase_dialog/buy");
+  }
+  // Up to the sandbox sheet; a guest is first reminded to bind the account.
+  void PayOnSheet(const std::string& outcome) {
+    Play(
+        "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+        "wait sandbox_sheet\ntap sandbox_sheet/" +
+        outcome);
+  }
+  void Restore() {
+    Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow();
+    Play("wait 0.5");
+  }
+  void GiveVouchers(int vouchers) {
+    Play("server balance Voucher " + std::to_string(vouchers));
+    Restart();
+    OpenStore();
+  }
+  int Diamonds() { return Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond); }
+  std::string LastReceipt() {
+    const std::vector<std::string> receipts = devserver::IssuedReceipts(Server().Player());
+    return receipts.empty() ? "" : receipts.back();
+  }
+  static Records History() { return Get<RecordPurchaseHistoryTxtModel>().GetRecordPurchasedArray(); }
+  static int Purchases() {
+    const auto& events = DeviceServiceRecord::Current().AttributionEvents;
+    return static_cast<int>(std::ranges::count(events, "af_purchase", &TrackedEvent::Name));
+  }
+};
+
+TEST_F(PurchaseTest, TheFirstVisitLoadsInItsOrderOnceAndWithinASecond) {
+  const double start = driver_.Seconds();
+  const auto calls = CallsDuring([&] { OpenStore(); });
+  EXPECT_LT(driver_.Seconds() - start, 1.0);
+  const std::vector<std::string> chain = {"GetChestStore",    "GetSpecificHeroChestStore", "GetDailyStoreInfo",
+                                          "GetEmoticonStore", "GetEvolveStoreDefine",      "GetEvolveStoreState"};
+  EXPECT_THAT(calls, testing::IsSupersetOf(chain));
+  std::vector<std::string> inOrder;
+  for (const std::string& call : calls) {
+    if (std::ranges::find(chain, call) != chain.end()) inOrder.push_back(call);
+  }
+  EXPECT_EQ(inOrder, chain);
+  Play("tap @LobbyMenuLobby\nwait 1");
+  for (const std::string& call : CallsDuring([&] { OpenStore(); }))
+    EXPECT_THAT(chain, testing::Not(testing::Contains(call)));
+}
+
+TEST_F(PurchaseTest, ATabRebuildsWithinAFrame) {
+  OpenStore();
+  const auto start = std::chrono::steady_clock::now();
+  Get<StoreRefreshObserver>().RefreshStorePage();
+  const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 16.0);
+}
+
+TEST_F(PurchaseTest, VouchersPayWhenTheyCoverThePriceExactly) {
+  GiveVouchers(499);
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("tap purchase_dialog/buy\nwait no purchase_dialog\nexpect no sandbox_sheet");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 0);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  EXPECT_EQ(Purchases(), 0);
+}
+
+// As a float, 39.99 × 100 is a little over 3999.
+TEST_F(PurchaseTest, TheRoundedVoucherPriceIsTheOneAsked) {
+  GiveVouchers(3999);
+  OpenDiamonds(2);
+  Play("expect purchase_dialog/price \"3999\"\ntap purchase_dialog/buy\nwait no purchase_dialog");
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 0);
+}
+
+TEST_F(PurchaseTest, OneVoucherShortGoesToTheSheetWithTheRecordWrittenFirst) {
+  GiveVouchers(498);
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play(
+      "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+      "wait sandbox_sheet");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_FALSE(History().front().IsIAPSuccess);
+  Play("tap sandbox_sheet/succeed\nwait no purchase_dialog\nserver unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  EXPECT_EQ(Purchases(), 1);
+}
+
+TEST_F(PurchaseTest, ACancelledPaymentLeavesNoRecord) {
+  OpenStore();
+  OpenDiamonds();
+  Play("allow \"OnPurchaseFailed\"");
+  PayOnSheet("cancel");
+  Play("tap simple_dialog/confirm");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The mend: an answer that refuses the delivery is no proof that the payment was settled.
+TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("server refuse PurchasePersistentGoods");
+  PayOnSheet("succeed");
+  Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\ntap purchase_dialog/close");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_TRUE(History().front().IsIAPSuccess);
+  Play("server unsettled-receipts 1");
+  Restore();
+  Play("wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  Restore();
+  Play("expect no record_purchased");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
+  OpenStore();
+  OpenDiamonds();
+  Play("allow \"PurchasePersistentGoods\"\nserver fail PurchasePersistentGoods times 10");
+  const auto calls = CallsDuring([&] {
+    PayOnSheet("succeed");
+    Play("wait no purchase_dialog\ntap network_panel/confirm");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "PurchasePersistentGoods"), 11);
+  EXPECT_THAT(History(), testing::IsEmpty());
+
+  OpenDiamonds();
+  Play("server fail PurchasePersistentGoods times 11");
+  const auto failed = CallsDuring([&] {
+    PayOnSheet("succeed");
+    Play("tap network_panel/confirm\nwait simple_dialog/@PurchaseFailedResumeApp");
+  });
+  EXPECT_EQ(std::ranges::count(failed, "PurchasePersistentGoods"), 11);
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_TRUE(History().front().IsIAPSuccess);
+}
+
+// The mend: a receipt that the store hands over again can't take the place of another record's.
+TEST_F(PurchaseTest, AReceiptMarksTheNewestUnpaidRecordOnce) {
+  OpenStore();
+  const auto& history = Get<RecordPurchaseHistoryTxtModel>();
+  const std::string player = Get<AccountInfo>().PlayerId();
+  history.RecordPurchaseProduct({.PlayerID = player, .IAPProductID = "diamonds.80"});
+  history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, "first");
+  history.RecordPurchaseProduct({.PlayerID = player, .IAPProductID = "diamonds.80"});
+  history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, "first");
+  EXPECT_FALSE(History().front().IsIAPSuccess);
+  history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, "second");
+  ASSERT_EQ(History().size(), 2u);
+  EXPECT_EQ(History().front().Payload, "second");
+  EXPECT_EQ(History().back().Payload, "first");
+  history.RemovePurchasedProduct("diamonds.80", "first");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_EQ(History().front().Payload, "second");
+}
+
+// The mends: another player's payment waits for them, and goods that can't be drawn still get their card.
+TEST_F(PurchaseTest, TheRestoreKeepsWhatItCannotDeliverNow) {
+  OpenStore();
+  const auto& history = Get<RecordPurchaseHistoryTxtModel>();
+  history.RecordPurchaseProduct(
+      {.PlayerID = "someone else", .IsIAPSuccess = true, .IAPProductID = "diamonds.80", .Payload = "sandbox-theirs"});
+  history.RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
+                                 .IsIAPSuccess = true,
+                                 .IAPProductID = "pack.gone",
+                                 .PurchaseDefine = {ServerStoreType::GiftPack, 7, 3},
+                                 .Payload = "sandbox-forged"});
+  Play("allow \"ResumePurchase Failed\"");
+  Restore();
+  Play(
+      "wait record_purchased\nexpect record_purchased/goods_name @RecoveredGoods_1\ntap record_purchased/claim\n"
+      "wait simple_dialog/@GetFailed\ntap simple_dialog/confirm\nwait no record_purchased");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_EQ(History().front().Payload, "sandbox-forged");
+}
+
+TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
+  OpenStore();
+  OpenDiamonds();
+  Play("server refuse PurchasePersistentGoods");
+  PayOnSheet("succeed");
+  Play("tap simple_dialog/confirm\ntap purchase_dialog/close\nallow \"ResumePurchase\"\nserver fail ResumePurchase");
+  Restore();
+  Play(
+      "tap record_purchased/claim\nwait network_panel/confirm\ntap network_panel/confirm\n"
+      "tap record_purchased/claim\nwait no record_purchased");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
+class PurchaseKillTest : public PurchaseTest {
+ protected:
+  void KillDuring(const std::string& script, KillMoment moment = KillMoment::BeforeAnAnswer, int frames = 1) {
+    driver_.KillAfter(frames, moment);
+    EXPECT_THROW(driver_.Run(script), GameKilled);
+    SettleInLobby();
+  }
+  void RestoreOnce(const std::string& outcome) {
+    Restore();
+    Play("tap record_purchased/claim\n" + outcome);
+    Restore();
+    Play("expect no record_purchased");
+  }
+};
+
+TEST_F(PurchaseKillTest, AfterTheReceiptWasIssued) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play(
+      "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+      "wait sandbox_sheet");
+  KillDuring("tap sandbox_sheet/succeed\nwait 5");
+  Play("server unsettled-receipts 1");
+  EXPECT_EQ(Diamonds(), diamonds);
+  RestoreOnce("tap item_reward/continue\nwait no item_reward");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  Play("server unsettled-receipts 0");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The
+// driver can't aim a kill there, behind the polls: the record is put back as that kill leaves it.
+TEST_F(PurchaseKillTest, AfterItWasDelivered) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  PayOnSheet("succeed");
+  Play("wait no purchase_dialog\nserver unsettled-receipts 0");
+  const std::string receipt = LastReceipt();
+  ASSERT_FALSE(receipt.empty());
+  const auto& history = Get<RecordPurchaseHistoryTxtModel>();
+  history.RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
+                                 .IAPProductID = "diamonds.80",
+                                 .PurchaseDefine = {ServerStoreType::PersistentGoods, 0, 0},
+                                 .Arg1 = -1});
+  history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, receipt);
+  driver_.Kill();
+  SettleInLobby();
+  Play("allow \"ResumePurchase Failed\"");
+  RestoreOnce("wait simple_dialog/@GetFailed\ntap simple_dialog/confirm");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zandrel
