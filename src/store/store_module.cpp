@@ -12,7 +12,9 @@
 #include "store/page/store_tags.h"
 #include "store/purchase/purchase_dialog.h"
 #include "store/purchase/store_info.h"
+#include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
+#include "store/sections/emoticon_section.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -28,6 +30,12 @@ void StoreModule(Kernel& kernel) {
   BindToTemplate<ShopRowView, ShopCreditView>(kernel, "store/shop_row");
   BindToTemplate<ShopRowView, ShopDiamondView>(kernel, "store/shop_row");
   BindToTemplate<ShopRowView, ShopEvoCoinView>(kernel, "store/shop_row");
+  kernel.BindEach<ShopEmoticonBuildHandler, ShopEmoticonPurchaseHandler>();
+  BindToTemplate<ShopRowView, ShopEmoticonView>(kernel, "store/shop_row");
+  kernel.BindEach<ShopChestCards, ShopChestBuildHandler, ShopChestPurchaseHandler, ShopSpecialChestBuildHandler,
+                  ShopHeroPoolChestPurchaseHandler>();
+  BindToTemplate<ShopRowView, ShopChestView>(kernel, "store/shop_row");
+  BindToTemplate<ShopRowView, ShopHeroPoolChestView>(kernel, "store/shop_row");
 
   kernel.BindEach<PurchaseByCashFacade, RecoverPurchasedFacade, RecordPurchasedDialogPresenter,
                   RecordPurchasedDialogModel>();

@@ -22,9 +22,10 @@ using Records = RecordPurchaseHistoryTxtModel::Records;
 // The diamonds for 4.99 dollars are the store's first card; the credits for 50 diamonds the fourth.
 class PurchaseTest : public LobbyTest {
  protected:
-  void OpenStore() { Play("tap @LobbyMenuStore\nwait @StoreDiamondTitle"); }
+  void OpenStore() { Play("tap @LobbyMenuStore\nwait @StoreChestTitle"); }
   void OpenDiamonds(int pack = 0) {
-    Play("tap shop_row[0]/goods_card[" + std::to_string(pack) + "]\nwait purchase_dialog/buy");
+    Play("reveal diamonds/goods_card[" + std::to_string(pack) + "]\ntap diamonds/goods_card[" + std::to_string(pack) +
+         "]\nwait purchase_dialog/buy");
   }
   // Up to the sandbox sheet; a guest is first reminded to bind the account.
   void PayOnSheet(const std::string& outcome) {

@@ -89,12 +89,20 @@ void BuildStorePage(Object& page) {
   Instantiate("lobby/backdrops/store", &page);
   StoreView& store = Get<StoreView>();
   PlaceView(store, page);
+  const auto append = [&store](SceneObjectViewBase& section, const char* name) {
+    section.GetObject().SetName(name);
+    store.AppendShopContent(section);
+  };
   // TODO(store): season pass: ShopSeasonPassView
   // TODO(offers): GiftPackRecommendView, GiftPackEventView, GiftPackDailyView
-  // TODO(store): daily store, chests, hero chests, evolve store and emoticon store: their sections
-  store.AppendShopContent(Get<ShopRowView, ShopDiamondView>());
-  store.AppendShopContent(Get<ShopRowView, ShopCreditView>());
-  store.AppendShopContent(Get<ShopRowView, ShopEvoCoinView>());
+  // TODO(store): daily store: ShopDailySpecialView
+  append(Get<ShopRowView, ShopChestView>(), "chests");
+  append(Get<ShopRowView, ShopHeroPoolChestView>(), "hero_chests");
+  // TODO(store): evolve store: EvolveStoreButtonView
+  append(Get<ShopRowView, ShopEmoticonView>(), "emoticons");
+  append(Get<ShopRowView, ShopDiamondView>(), "diamonds");
+  append(Get<ShopRowView, ShopCreditView>(), "credits");
+  append(Get<ShopRowView, ShopEvoCoinView>(), "evo_coins");
   // TODO(offers): ShopGiftPackMilestoneView, MonthlyCardView
   // TODO(skins): SkinStoreContainerView
   // TODO(store): chest odds: ShopChestProbabilityButtonView

@@ -2,9 +2,11 @@
 
 #include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
+#include "rewards/claim_reward_performance_observer.h"
 #include "scenes/scene_services.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/page/store_facade.h"
+#include "store/page/store_refresh_observer.h"
 
 namespace zandrel {
 
@@ -20,6 +22,22 @@ void StoreSetter::SetUp() {
     // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog, then
     // LobbyReturningPlayerQuestButtonFacade::Refresh and LobbyNoviceQuestButtonFacade::Refresh
   });
+  store.RegisterPlayChestAwardsEvent([](const std::vector<PurchasePackDefine>& awards) {
+    Get<PlayerBagFacade>().RefreshBagHint();
+    Get<ClaimRewardPerformanceObserver>().RegisterOnFlowEndOnce([] {
+      Get<StoreFacade>().PerformanceRewardEnd();
+      // TODO(offers): ChargeCashFacade::RefreshLobbyButton
+      Get<StoreRefreshObserver>().RefreshStorePage();
+      Get<PlayerBagFacade>().RefreshBagHint();
+      Get<StoreFacade>().RefreshEvolveStore();
+    });
+    Get<ClaimRewardPerformanceObserver>().StartFlow(awards);
+  });
+  store.RegisterOnNeedRebuildBagEvent([] {
+    Get<PlayerBagFacade>().RebuildCurrentBag();
+    Get<PlayerBagFacade>().RefreshBagHint();
+  });
+  // TODO(store): hero chests: RegisterOnClickSpecificHeroChest, to SpecificHeroChestFacade::Open
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {

@@ -4,7 +4,9 @@
 #include "store/model/store_page_state.h"
 #include "store/page/store_loading.h"
 #include "store/purchase/store_info.h"
+#include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
+#include "store/sections/emoticon_section.h"
 
 namespace zandrel {
 
@@ -32,17 +34,30 @@ void StoreFacade::SetUp() {
 
 void StoreFacade::WireSections_() {
   currencies_->RegisterOnPurchasePersistentEvent([this](int goodsId) { currencyPurchase_->PurchaseGoods(goodsId); });
-  // TODO(store): emoticon store, chests, daily store, hero chests and evolve store: their events
+  emoticons_->RegisterOnPurchaseEmoticonEvent([this](int slot) { emoticonPurchase_->PurchaseGoods(slot); });
+  emoticonPurchase_->RegisterRebuildEmoticonShopEvent([this] {
+    emoticons_->BuildEmoticonContent();
+    onNeedRebuildBag_();
+  });
+  // TODO(store): daily store and evolve store: their events
 }
 
 void StoreFacade::OpenStore() {
   currencies_->BuildPersistentContent();
-  // TODO(store): emoticon store, chests, daily store, season pass, hero chests and evolve store: build them
+  emoticons_->BuildEmoticonContent();
+  chests_->BuildChestContent();
+  // TODO(store): daily store and season pass: build them
+  specialChests_->BuildChestContent();
+  // TODO(store): evolve store: EvolveStoreButtonHandler::CheckThenOpenPanel, ShopDailyUpdateTimeHandler::StartTimer
 }
 
 void StoreFacade::CloseStore() {
   currencies_->Hide();
-  // TODO(store): emoticon store, chests, daily store, season pass, hero chests and evolve store: hide them
+  emoticons_->Hide();
+  chests_->Hide();
+  // TODO(store): daily store and season pass: hide them
+  specialChests_->Hide();
+  // TODO(store): evolve store: EvolveStoreButtonHandler::ClosePanel, ShopDailyUpdateTimeHandler::StopTimer
 }
 
 void StoreFacade::RefreshSeasonPass() {
@@ -75,16 +90,18 @@ void StoreFacade::RegisterOnCurrencyUpdated(Callback<> action) {
   // TODO(store): daily store and evolve store: their currency refresh
 }
 
-void StoreFacade::RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> /*action*/) {
-  // TODO(store): daily store, chests, hero chests and evolve store: their rewards
+void StoreFacade::RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
+  // TODO(store): daily store and evolve store: their rewards
+  chestPurchase_->RegisterPlayChestAwardsEvent(action);
+  heroPoolChestPurchase_->RegisterPlayChestAwardsEvent(std::move(action));
 }
 
 void StoreFacade::RegisterOnClickPurchaseSeasonPassEvent(Callback<> /*action*/) {
   // TODO(store): season pass: ShopSeasonPassBuildHandler::RegisterOnClickPurchaseSeasonPassEvent
 }
 
-void StoreFacade::RegisterOnClickSpecificHeroChest(Callback<int> /*action*/) {
-  // TODO(store): hero chests: ShopSpecialChestBuildHandler::RegisterOnClickSpecificHeroChest
+void StoreFacade::RegisterOnClickSpecificHeroChest(Callback<int> action) {
+  specialChests_->RegisterOnClickSpecificHeroChest(std::move(action));
 }
 
 void StoreFacade::RegisterOnOpenHeroDetail(Callback<int> /*action*/) {

@@ -85,6 +85,12 @@ class StoreFacade {
   Inject<StoreInfoHandler> info_;
   Inject<ShopCurrencyBuildHandler> currencies_;
   Inject<ShopCurrencyPurchaseHandler> currencyPurchase_;
+  Inject<ShopEmoticonBuildHandler> emoticons_;
+  Inject<ShopEmoticonPurchaseHandler> emoticonPurchase_;
+  Inject<ShopChestBuildHandler> chests_;
+  Inject<ShopChestPurchaseHandler> chestPurchase_;
+  Inject<ShopSpecialChestBuildHandler> specialChests_;
+  Inject<ShopHeroPoolChestPurchaseHandler> heroPoolChestPurchase_;
   Callback<> onNeedRebuildBag_;
 };
 

@@ -1,0 +1,111 @@
+#include "store/sections/chest_sections.h"
+
+#include "app/model/game_clock.h"
+#include "framework/localization/localization.h"
+#include "rewards/common_award_observer.h"
+#include "store/chests/chest_facade.h"
+#include "store/model/chest_parser.h"
+#include "store/store_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+namespace {
+
+void ShowNotSufficient(DialogObserver& dialogs) {
+  dialogs.ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
+}
+
+}  // namespace
+
+ShopCardData ShopChestCards::Lock(int requestArenaRank) const {
+  return {.State = ShopContentState::Lock,
+          .Lock = {.LockTitle = texts_->GetTextByKey("Unlock"),
+                   .LockDescription = texts_->GetTextByKey("UnlockArenaRank_1", requestArenaRank)}};
+}
+
+ShopCardData ShopChestCards::Item(const std::string& name, int chestType, CurrencyType payment, float price,
+                                  Callback<> onClick) const {
+  return {.Item = {.GoodsName = name,
+                   .GoodsObject = &awards_->GetAwardStoreObject({CommonAwardType::AutoChest, chestType, 1}),
+                   .Price = store_->GetGoodsPriceContent(payment, price),
+                   .OnClickAction = std::move(onClick),
+                   .Clip = SoundClip::None}};
+}
+
+void ShopChestPurchaseHandler::PurchaseGoods(int goodsId) {
+  const ChestStoreDefine define = goods_->GetChestDefineByGoodsId(goodsId);
+  if (!store_->IsCurrencyEnough(static_cast<CurrencyType>(define.PaymentType), define.Price))
+    return ShowNotSufficient(*dialogs_);
+  purchase_->Send({.GoodsID = goodsId}, [this](const PurchaseChestGoodsResultPackage& answer) {
+    if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+    onPlayAwards_(answer.AppliedAwards);
+  });
+}
+
+void ShopChestBuildHandler::BuildChestContent() {
+  std::vector<ShopCardData> cards;
+  for (const ChestStoreDefine& define : chests_->GetChestDefines()) {
+    if (cards_->IsLocked(define.RequestArenaRank)) {
+      cards.push_back(cards_->Lock(define.RequestArenaRank));
+      continue;
+    }
+    // The dialog's button checks diamonds first, whatever the chest's own price.
+    const auto onPurchase = [this, define] {
+      if (!store_->IsCurrencyEnough(CurrencyType::Diamond, define.Price)) return ShowNotSufficient(*dialogs_);
+      purchase_->PurchaseGoods(define.GoodsID);
+    };
+    const auto onClick = [this, define, onPurchase] {
+      const ChestDefineData& chest = chestTable_->GetChestWithRank(static_cast<ChestName>(define.AwardType));
+      chestInfo_->SetUpStoreChestInfo(chest.Id, ToInt(define.Price), static_cast<CurrencyType>(define.PaymentType),
+                                      ChestInfoType::Purchase, onPurchase);
+    };
+    cards.push_back(cards_->Item(store_->GetStoreGoodsName(StoreType::Chest, define.AwardType), define.AwardType,
+                                 static_cast<CurrencyType>(define.PaymentType), define.Price, onClick));
+  }
+  view_->SetTitle(texts_->GetTextByKey("StoreChestTitle"));
+  view_->SetContent(cards);
+  view_->Show();
+}
+
+void ShopHeroPoolChestPurchaseHandler::Purchase(int chestId) {
+  const HeroPoolChestStoreDefine define = goods_->GetHeroPoolChestStoreDefineByGoodsId(chestId);
+  if (!store_->IsCurrencyEnough(static_cast<CurrencyType>(define.PaymentType), define.Price))
+    return ShowNotSufficient(*dialogs_);
+  purchase_->Send({.ChestID = chestId}, [this](const PurchaseHeroPoolChestGoodsResultPackage& answer) {
+    if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+    onPlayAwards_(answer.AppliedAwards);
+  });
+}
+
+void ShopSpecialChestBuildHandler::BuildChestContent() {
+  std::vector<ShopCardData> cards;
+  const std::vector<SpecificChestItemDefine>& specific = specificChests_->GetPackage().Defines;
+  for (int index = 0; index < std::ssize(specific) && onClickSpecificHeroChest_; ++index) {
+    const SpecificChestItemDefine& item = specific[index];
+    if (clock_->GetRemainSecondWithServerTime(item.EndTime) <= 0) continue;
+    cards.push_back(cards_->Item(texts_->GetTextByKey("ChestSpecificHero"), item.ChestDefine.ChestID,
+                                 item.ChestDefine.Payment.PaymentType, item.ChestDefine.Payment.Price,
+                                 [this, index] { onClickSpecificHeroChest_(index); }));
+  }
+  for (const HeroPoolChestStoreDefine& define : heroPoolChests_->GetPackage().Defines) {
+    if (cards_->IsLocked(define.RequestArenaRank)) {
+      cards.push_back(cards_->Lock(define.RequestArenaRank));
+      continue;
+    }
+    const auto onPurchase = [this, chestId = define.ChestID, price = define.Price] {
+      if (!store_->IsCurrencyEnough(CurrencyType::Diamond, price)) return ShowNotSufficient(*dialogs_);
+      purchase_->Purchase(chestId);
+    };
+    const auto onClick = [this, define, onPurchase] {
+      chestInfo_->SetUpHeroPoolChestInfo(define, ToInt(define.Price), ChestInfoType::Purchase, onPurchase);
+    };
+    cards.push_back(cards_->Item(store_->GetStoreGoodsName(StoreType::HeroPoolChest, define.ChestID), define.ChestID,
+                                 static_cast<CurrencyType>(define.PaymentType), define.Price, onClick));
+  }
+  view_->SetTitle(texts_->GetTextByKey("StoreSpecialChestTitle"));
+  view_->SetContent(cards);
+  view_->Show();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,107 @@
+// The chests on sale: the arena's chests, which unlock with the arena rank, and the chests of a hero country, with
+// the chests of chosen heroes before them. A tap opens the chest's dialog, whose button buys it for diamonds.
+#pragma once
+
+#include <vector>
+
+#include "framework/inject/inject.h"
+#include "modes/arena/model/arena_standing.h"
+#include "net/protocols/store/chest_store.h"
+#include "store/model/store_goods.h"
+#include "store/sections/shop_row.h"
+
+namespace zandrel {
+
+class ChestFacade;
+class ChestParser;
+class CommonAwardObserver;
+class DialogObserver;
+class GameDateTimeRegulator;
+class LocalizationTextDefineModel;
+class StoreObserver;
+class StoreParser;
+
+// The cards of a row of chests: locked below their arena rank.
+class ShopChestCards {
+ public:
+  ShopCardData Lock(int requestArenaRank) const;
+  ShopCardData Item(const std::string& name, int chestType, CurrencyType payment, float price,
+                    Callback<> onClick) const;
+  bool IsLocked(int requestArenaRank) const { return arena_->GetRank() < requestArenaRank; }
+
+ private:
+  Inject<GetArenaRankProtocolModel> arena_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<CommonAwardObserver> awards_;
+  Inject<StoreObserver> store_;
+};
+
+class ShopChestPurchaseHandler {
+ public:
+  void PurchaseGoods(int goodsId);
+  void RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
+    onPlayAwards_ = std::move(action);
+  }
+
+ private:
+  Inject<StoreParser> goods_;
+  Inject<StoreObserver> store_;
+  Inject<DialogObserver> dialogs_;
+  Inject<PurchaseChestGoodsCommand> purchase_;
+  Callback<const std::vector<PurchasePackDefine>&> onPlayAwards_;
+};
+
+class ShopChestBuildHandler {
+ public:
+  void BuildChestContent();
+  void Hide() { view_->Hide(); }
+
+ private:
+  Inject<GetChestStoreProtocolModel> chests_;
+  Inject<ShopChestCards> cards_;
+  Inject<ChestParser> chestTable_;
+  Inject<ChestFacade> chestInfo_;
+  Inject<StoreObserver> store_;
+  Inject<DialogObserver> dialogs_;
+  Inject<ShopChestPurchaseHandler> purchase_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<ShopRowView, ShopChestView> view_;
+};
+
+class ShopHeroPoolChestPurchaseHandler {
+ public:
+  void Purchase(int chestId);
+  void RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
+    onPlayAwards_ = std::move(action);
+  }
+
+ private:
+  Inject<StoreParser> goods_;
+  Inject<StoreObserver> store_;
+  Inject<DialogObserver> dialogs_;
+  Inject<PurchaseHeroPoolChestGoodsCommand> purchase_;
+  Callback<const std::vector<PurchasePackDefine>&> onPlayAwards_;
+};
+
+class ShopSpecialChestBuildHandler {
+ public:
+  void BuildChestContent();
+  void Hide() { view_->Hide(); }
+  // With the chest's place in the list of chosen-hero chests.
+  void RegisterOnClickSpecificHeroChest(Callback<int> action) { onClickSpecificHeroChest_ = std::move(action); }
+
+ private:
+  Inject<GetHeroPoolChestStoreProtocolModel> heroPoolChests_;
+  Inject<GetSpecificHeroChestStoreProtocolModel> specificChests_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<ShopChestCards> cards_;
+  Inject<ChestFacade> chestInfo_;
+  Inject<StoreObserver> store_;
+  Inject<DialogObserver> dialogs_;
+  Inject<ShopHeroPoolChestPurchaseHandler> purchase_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<ShopRowView, ShopHeroPoolChestView> view_;
+  Callback<int> onClickSpecificHeroChest_;
+};
+
+}  // namespace zandrel
