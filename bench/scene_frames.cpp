@@ -31,7 +31,7 @@ class FrameCosts {
   }
 
   // Reports the figures, and fails the benchmark where one is over its budget.
-  void Report(benchmark::State& state, const char* place) {
+  void Report(benchmark::State& state, const char* place, std::size_t mostDrawCalls = kMostDrawCalls) {
     if (seconds_.empty()) return state.SkipWithError("no frame was measured");
     std::ranges::sort(seconds_);
     const double p99 = seconds_[seconds_.size() * 99 / 100];
@@ -52,7 +52,7 @@ class FrameCosts {
     std::string over;
     if (p99 > kPercentile99Budget) over += " p99 " + std::to_string(p99 * 1000) + " ms;";
     if (slowest > kSlowestBudget) over += " slowest " + std::to_string(slowest * 1000) + " ms;";
-    if (mostDrawCalls_ > kMostDrawCalls) over += " " + std::to_string(mostDrawCalls_) + " draw calls;";
+    if (mostDrawCalls_ > mostDrawCalls) over += " " + std::to_string(mostDrawCalls_) + " draw calls;";
     if (!over.empty()) state.SkipWithError(("over the budget:" + over).c_str());
   }
 
@@ -69,7 +69,7 @@ void MeasureFrames(
 }
 
 void Run(benchmark::State& state, const char* place, const std::string& setUp,
-         const std::function<void(Driver&, FrameCosts&)>& measure) {
+         const std::function<void(Driver&, FrameCosts&)>& measure, std::size_t mostDrawCalls = kMostDrawCalls) {
   for (auto _ : state) {
     FrameCosts costs;
     {
@@ -77,7 +77,7 @@ void Run(benchmark::State& state, const char* place, const std::string& setUp,
       driver.Run(setUp, JourneyPath("bench.drive"));
       measure(driver, costs);
     }
-    costs.Report(state, place);
+    costs.Report(state, place, mostDrawCalls);
   }
 }
 
@@ -92,6 +92,25 @@ void LobbyFrames(benchmark::State& state) {
   });
 }
 BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A season pass of 100 levels, from the tap that opens it, then swiped through. Its claimable rewards twinkle, and
+// each list row's glows and sparkles are batches of their own.
+void SeasonPassFrames(benchmark::State& state) {
+  constexpr std::size_t kPanelDrawCalls = 45;
+  const std::string setUp = "server season-road 80 20\ninclude parts/reach-lobby.drive\n";
+  Run(
+      state, "season pass", setUp,
+      [](Driver& driver, FrameCosts& costs) {
+        driver.RunStep("tap season_pass");
+        MeasureFrames(driver, costs, 120);
+        for (int swipe = 0; swipe < 6; ++swipe) {
+          driver.RunStep("swipe 360 900 up 700 0.2");
+          MeasureFrames(driver, costs, 30);
+        }
+      },
+      kPanelDrawCalls);
+}
+BENCHMARK(SeasonPassFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0

@@ -19,8 +19,12 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kPremiumLevels = 10;
-constexpr int kTopLevel = kNormalLevels + kPremiumLevels - 1;
+// The road's length, which a script may change before the defines are asked for.
+struct RoadShape {
+  int Normal = kNormalLevels;
+  int Premium = 10;
+  int Top() const { return Normal + Premium - 1; }
+};
 constexpr int kFirstOpenSlot = 0;  // On the season's first day; one more opens each day.
 constexpr int kGoldSetExp = 20;
 constexpr int kGoldOfSet = 100;
@@ -53,8 +57,8 @@ SeasonPassLevel NormalLevel(int level) {
   return row;
 }
 
-SeasonPassPremiumLevel PremiumLevel(int level) {
-  const int step = level - kNormalLevels;
+SeasonPassPremiumLevel PremiumLevel(int level, const RoadShape& road) {
+  const int step = level - road.Normal;
   SeasonPassPremiumLevel row{.Level = level, .RequiredExp = 40, .UnlockLvPrice = 100};
   if (step % 3 == 2) {
     row.AwardType = AutoChest;
@@ -67,18 +71,21 @@ SeasonPassPremiumLevel PremiumLevel(int level) {
   return row;
 }
 
-int RequiredExp(int level) {
-  return level < kNormalLevels ? NormalLevel(level).RequiredEXP : PremiumLevel(level).RequiredExp;
+const RoadShape& RoadOf(Account& account) { return account.GetRealm().Memory<RoadShape>(); }
+
+int RequiredExp(int level, const RoadShape& road) {
+  return level < road.Normal ? NormalLevel(level).RequiredEXP : PremiumLevel(level, road).RequiredExp;
 }
 
-int UnlockPrice(int level) {
-  return level < kNormalLevels ? NormalLevel(level).UnlockLvPrice : PremiumLevel(level).UnlockLvPrice;
+int UnlockPrice(int level, const RoadShape& road) {
+  return level < road.Normal ? NormalLevel(level).UnlockLvPrice : PremiumLevel(level, road).UnlockLvPrice;
 }
 
 // The last level whose free reward a player without a ticket may claim.
-int OpenSlot(const SeasonWindow& season, DateTime now) {
-  const int passingDays = static_cast<int>((now - season.Start).TotalDays());
-  return std::min(kNormalLevels - 1, kFirstOpenSlot + passingDays);
+int OpenSlot(Account& account) {
+  const DateTime now = account.Now();
+  const int passingDays = static_cast<int>((now - SeasonAt(now).Start).TotalDays());
+  return std::min(RoadOf(account).Normal - 1, kFirstOpenSlot + passingDays);
 }
 
 }  // namespace
@@ -88,7 +95,8 @@ SeasonPassState& CurrentPass(Account& account) {
   const int season = SeasonAt(account.Now()).Id;
   if (pass.Season != season) {
     const int gathered = pass.Season == 0 ? 0 : pass.Gold;
-    pass = {.Season = season, .PreviousGold = pass.PreviousGold + gathered};
+    pass = {
+        .Season = season, .PremiumAwardSlot = RoadOf(account).Normal - 1, .PreviousGold = pass.PreviousGold + gathered};
   }
   return pass;
 }
@@ -112,24 +120,28 @@ SeasonPassInfo InfoOf(Account& account) {
 GetCurrentSeasonPassInfoResultPackage GetCurrentSeasonPassInfo(Account& account) {
   const DateTime now = account.Now();
   const SeasonWindow season = SeasonAt(now);
-  const int openSlot = OpenSlot(season, now);
+  const int openSlot = OpenSlot(account);
   // Once every level is open, the next change is the season's end; the client needs a date either way.
-  const DateTime nextOpen = openSlot < kNormalLevels - 1 ? now.Date().AddDays(1) : season.End;
+  const DateTime nextOpen = openSlot < RoadOf(account).Normal - 1 ? now.Date().AddDays(1) : season.End;
   return {.PassingDay = static_cast<int>((now - season.Start).TotalDays()),
           .OpenSlot = openSlot,
           .NextOpenDate = TimeText(std::min(nextOpen, season.End)),
           .NextSeasonDate = TimeText(season.End)};
 }
 
-GetSeasonPassDefineResultPackage GetSeasonPassDefine() {
+GetSeasonPassDefineResultPackage GetSeasonPassDefine(Account& account) {
   GetSeasonPassDefineResultPackage answer;
-  for (int level = 0; level < kNormalLevels; ++level) answer.SeasonPassLevelDefines.push_back(NormalLevel(level));
+  for (int level = 0; level < RoadOf(account).Normal; ++level) {
+    answer.SeasonPassLevelDefines.push_back(NormalLevel(level));
+  }
   return answer;
 }
 
-GetSeasonPassPremiumDefineResultPackage GetSeasonPassPremiumDefine() {
+GetSeasonPassPremiumDefineResultPackage GetSeasonPassPremiumDefine(Account& account) {
+  const RoadShape& road = RoadOf(account);
   GetSeasonPassPremiumDefineResultPackage answer;
-  for (int level = kNormalLevels; level <= kTopLevel; ++level) answer.PremiumDefines.push_back(PremiumLevel(level));
+  for (int level = road.Normal; level <= road.Top(); ++level)
+    answer.PremiumDefines.push_back(PremiumLevel(level, road));
   answer.OverflowDefine = {.AmountOfOneSetExp = kGoldSetExp,
                            .AmountOfOneSetCurrency = GoldAward(kGoldOfSet),
                            .AmountOfLimitCurrency = kGoldLimit,
@@ -141,8 +153,7 @@ ClaimPassAwardResultPackage ClaimPassAward(Account& account, const ClaimPassAwar
   SeasonPassState& pass = CurrentPass(account);
   const int slot = request.ClaimSlot;
   int& claimed = request.IsTicketAward ? pass.ClaimTicketSlot : pass.ClaimNormalSlot;
-  const bool isOpen =
-      request.IsTicketAward ? pass.Tier > 0 : pass.Tier > 0 || slot <= OpenSlot(SeasonAt(account.Now()), account.Now());
+  const bool isOpen = request.IsTicketAward ? pass.Tier > 0 : pass.Tier > 0 || slot <= OpenSlot(account);
   if (slot >= kNormalLevels || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal(kRefused);
   claimed = slot;
   const SeasonPassLevel row = NormalLevel(slot);
@@ -156,13 +167,14 @@ ClaimPassAwardResultPackage ClaimPassAward(Account& account, const ClaimPassAwar
 ClaimPremiumPassAwardResultPackage ClaimPremiumPassAward(Account& account,
                                                          const ClaimPremiumPassAwardPackage& request) {
   SeasonPassState& pass = CurrentPass(account);
+  const RoadShape& road = RoadOf(account);
   const int slot = request.ClaimSlot;
-  const bool isEarlierClaimed = pass.ClaimNormalSlot == kNormalLevels - 1 && pass.ClaimTicketSlot == kNormalLevels - 1;
-  if (pass.Tier < 2 || slot < kNormalLevels || slot > std::min(pass.Level, kTopLevel) ||
+  const bool isEarlierClaimed = pass.ClaimNormalSlot == road.Normal - 1 && pass.ClaimTicketSlot == road.Normal - 1;
+  if (pass.Tier < 2 || slot < road.Normal || slot > std::min(pass.Level, road.Top()) ||
       slot != pass.PremiumAwardSlot + 1 || !isEarlierClaimed)
     throw Refusal(kRefused);
   pass.PremiumAwardSlot = slot;
-  const SeasonPassPremiumLevel row = PremiumLevel(slot);
+  const SeasonPassPremiumLevel row = PremiumLevel(slot, road);
   return {.PlayerID = account.Id(),
           .AppliedAwards = GrantAwards(account, {MakeAward(row.AwardType, row.AwardID, row.AwardNum)})};
 }
@@ -171,10 +183,11 @@ ClaimPremiumPassAwardResultPackage ClaimPremiumPassAward(Account& account,
 // premium ticket past the free levels.
 PurchasePassLevelResultPackage PurchasePassLevel(Account& account) {
   SeasonPassState& pass = CurrentPass(account);
-  const bool isBeyondFree = pass.Level >= kNormalLevels - 1;
-  const bool isBeyondOpen = pass.Tier == 0 && pass.Level > OpenSlot(SeasonAt(account.Now()), account.Now());
-  if (pass.Level >= kTopLevel || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal(kRefused);
-  account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level), kNotEnoughDiamonds);
+  const RoadShape& road = RoadOf(account);
+  const bool isBeyondFree = pass.Level >= road.Normal - 1;
+  const bool isBeyondOpen = pass.Tier == 0 && pass.Level > OpenSlot(account);
+  if (pass.Level >= road.Top() || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal(kRefused);
+  account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level, road), kNotEnoughDiamonds);
   ++pass.Level;
   return {account.Id(), 0};
 }
@@ -200,7 +213,7 @@ ClaimSeasonPassOverflowCurrencyResultPackage ClaimOverflow(Account& account) {
 // server season-pass LEVEL [EXP]: puts the player there, as if the flags had brought him.
 void PlaceOnRoad(Account& account, const Words& words) {
   SeasonPassState& pass = CurrentPass(account);
-  pass.Level = std::clamp(ParseInt(At(words, 0)), 0, kTopLevel);
+  pass.Level = std::clamp(ParseInt(At(words, 0)), 0, RoadOf(account).Top());
   pass.Exp = words.size() > 1 ? ParseInt(At(words, 1)) : 0;
 }
 
@@ -215,8 +228,8 @@ void SetClaims(Account& account, const Words& words) {
 const Feature kSeasonPass([](Routes& routes) {
   routes.On<GetSeasonPassInfoCommand>(InfoOf);
   routes.On<GetCurrentSeasonPassInfoCommand>(GetCurrentSeasonPassInfo);
-  routes.On<GetSeasonPassDefineCommand>([](Account&) { return GetSeasonPassDefine(); });
-  routes.On<GetSeasonPassPremiumDefineCommand>([](Account&) { return GetSeasonPassPremiumDefine(); });
+  routes.On<GetSeasonPassDefineCommand>(GetSeasonPassDefine);
+  routes.On<GetSeasonPassPremiumDefineCommand>(GetSeasonPassPremiumDefine);
   routes.On<ClaimPassAwardCommand>(ClaimPassAward);
   routes.On<ClaimPremiumPassAwardCommand>(ClaimPremiumPassAward);
   routes.On<PurchasePassLevelCommand>(PurchasePassLevel);
@@ -229,6 +242,10 @@ const Feature kSeasonPass([](Routes& routes) {
   routes.AccountState("season-gold", [](Account& account) { CurrentPass(account).PreviousGold = 300; });
   routes.ScriptCommand("season-pass", PlaceOnRoad);
   routes.ScriptCommand("season-claims", SetClaims);
+  // server season-road NORMAL PREMIUM: the length of the road, before the player asks for it.
+  routes.ScriptCommand("season-road", [](Realm& realm, const Words& words) {
+    realm.Memory<RoadShape>() = {std::max(1, ParseInt(At(words, 0))), std::max(0, ParseInt(At(words, 1)))};
+  });
 });
 
 }  // namespace
@@ -239,9 +256,12 @@ int SeasonPassTier(Account& account) { return CurrentPass(account).Tier; }
 int AddSeasonPassFlags(Account& account, int flags) {
   account.Raise(BattleFlagsWon{flags});
   SeasonPassState& pass = CurrentPass(account);
+  const RoadShape& road = RoadOf(account);
   pass.Exp += flags;
-  while (pass.Level < kTopLevel && pass.Exp >= RequiredExp(pass.Level)) pass.Exp -= RequiredExp(pass.Level++);
-  if (pass.Level < kTopLevel) return flags;
+  while (pass.Level < road.Top() && pass.Exp >= RequiredExp(pass.Level, road)) {
+    pass.Exp -= RequiredExp(pass.Level++, road);
+  }
+  if (pass.Level < road.Top()) return flags;
   if (pass.Tier < 2) {
     pass.Exp = 0;
     return flags;

@@ -7,6 +7,7 @@
 #include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "rewards/model/award_content.h"
+#include "tests/rewards/season_pass_fixtures.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -16,44 +17,19 @@ using devserver::Fault;
 using devserver::kNormalLevels;
 using devserver::SeasonPassState;
 
-// A player somewhere on a road, as the three records say.
-struct Standing {
-  int Tier = 0;
-  int Level = 0;
-  int OpenSlot = 0;
-  int Normal = -1;
-  int Ticket = -1;
-  int Premium = 0;
-  int PreviousGold = 0;
-};
+using Standing = SeasonPassStanding;
 
 class SeasonPassRules : public ServerTest {
  protected:
-  // Every level asks for 10.
   void Road(int normal, int premium, bool overflow = false) {
-    GetSeasonPassDefineResultPackage rows;
-    for (int level = 0; level < normal; ++level) {
-      rows.SeasonPassLevelDefines.push_back({.Level = level, .RequiredEXP = 10, .NormalAwardNum = level});
-    }
-    GetSeasonPassPremiumDefineResultPackage premiumRows;
-    for (int level = normal; level < normal + premium; ++level) {
-      premiumRows.PremiumDefines.push_back({.Level = level, .RequiredExp = 10, .AwardNum = level});
-    }
-    premiumRows.OverflowDefine.Enabled = overflow;
-    Define().SetPackage(rows);
-    Define().SetPackage(premiumRows);
+    const SeasonPassRoad road(normal, premium, overflow);
+    Define().SetPackage(road.Rows);
+    Define().SetPackage(road.PremiumRows);
   }
 
-  void Stand(const Standing& at, int exp = 0) {
-    Get<GetSeasonPassInfoProtocolModel>().SetReceivedProtocolPackage(
-        {.Level = at.Level,
-         .CurrentEXP = exp,
-         .TicketLevel = at.Tier,
-         .ClaimNormalSlot = at.Normal,
-         .ClaimTicketSlot = at.Ticket,
-         .PremiumAwardSlot = at.Premium,
-         .PreviousCollectCurrency = {.AwardNumber = at.PreviousGold}});
-    Get<GetCurrentSeasonPassInfoProtocolModel>().SetPackage({.OpenSlot = at.OpenSlot});
+  void Stand(const Standing& at) {
+    Get<GetSeasonPassInfoProtocolModel>().SetReceivedProtocolPackage(at.Info());
+    Get<GetCurrentSeasonPassInfoProtocolModel>().SetPackage(at.Season());
   }
 
   template <class T>
@@ -84,11 +60,11 @@ TEST_F(SeasonPassRules, TheRoadIsSortedByLevelAndEndsAtItsLastPremiumLevel) {
 
 TEST_F(SeasonPassRules, TheTopOfTheRoadShowsMaxAndCollectsGoldOnlyWithTheOverflow) {
   Road(30, 10);
-  Stand({.Level = 38}, 4);
+  Stand({.Level = 38, .Exp = 4});
   EXPECT_EQ(Rules().GetExpProgressText(), "4 / 10");
   EXPECT_EQ(Rules().GetNextLvMessage(), "39");
   EXPECT_FLOAT_EQ(Rules().GetExpProgress(), 0.4f);
-  Stand({.Level = 39}, 4);
+  Stand({.Level = 39, .Exp = 4});
   EXPECT_EQ(Rules().GetExpProgressText(), "MAX");
   EXPECT_EQ(Rules().GetNextLvMessage(), "MAX");
   EXPECT_FLOAT_EQ(Rules().GetExpProgress(), 1);

@@ -58,8 +58,7 @@ void StartNewSeasonFacade::SetUp() {
 void StartNewSeasonFacade::StartManualCheckingFlow(Callback<> onEnd) {
   RequestSeason_([this, onEnd] {
     if (!IsNewSeason_()) return onEnd();
-    // TODO(rewards): season pass: SeasonPassObserver::UpdateSeasonPassDefine between the dialog and `onEnd`
-    dialog_->RegisterOnClickExitEvent(onEnd);
+    dialog_->RegisterOnClickExitEvent([this, onEnd] { seasonPass_->UpdateSeasonPassDefine(onEnd); });
     dialog_->OpenPanel();
   });
 }

@@ -8,6 +8,7 @@
 #include "net/protocol_model.h"
 #include "net/protocols/modes/arena.h"
 #include "net/protocols/modes/ranking_boards.h"
+#include "rewards/season_pass/season_pass_observer.h"
 
 namespace zandrel {
 
@@ -59,6 +60,8 @@ class StartNewSeasonFacade {
   Inject<GetArenaRankingRecordQueueCommand> getRanking_;
   Inject<GetArenaRankingRecordProtocolModel> ranking_;
   Inject<StartNewSeasonDialogPresenter> dialog_;
+  // The new season's road is fetched once its dialog is closed.
+  Inject<SeasonPassObserver> seasonPass_;
   Inject<ScrollingScreenPresenter> pages_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<ApplicationAlertPresenter> alerts_;

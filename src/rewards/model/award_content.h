@@ -54,6 +54,8 @@ struct AwardContentData {
 
 struct DefaultAwardFrameSetting {
   Sprite DefaultAwardFrame{"awards/frame"};
+  Sprite SeasonPassPaidFrame{"awards/frame-pass-paid"};
+  Sprite SeasonPassFreeFrame{"awards/frame-pass-free"};
 };
 
 struct DefaultIconSetting {

@@ -22,6 +22,7 @@
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/links/hyper_link_invitation_facade.h"
@@ -93,7 +94,7 @@ void StartTheDaySetter::SetUp() {
   Get<StartTheDayFacade>().RegisterOnStartNewDayEvent(OnStartNewDay);
   Get<StartNewSeasonFacade>().RegisterOnStartNewSeasonByTimerEvent([] {
     Get<PersonalRankingBoardsFacade>().OnStartNewSeasonEvent();
-    // TODO(rewards): season pass: SeasonPassFacade::OnStartNewSeasonEvent
+    Get<SeasonPassFacade>().OnStartNewSeasonEvent();
     Get<StartNewSeasonFacade>().StartNewSeasonAfterCheckStayInLobby();
   });
 }
@@ -117,7 +118,7 @@ void WebSetter::SetUp() {
   web.RegisterOnLinkToStore([] { Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store); });
   web.RegisterOnLinkToFacebookPage([] { Get<WebAddressParser>().OpenInBrowser(WebAddressType::FBFanPage); });
   web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
-  // TODO(rewards): season pass: RegisterOnLinkToSeasonPass, to SeasonPassFacade::ShowSeasonPassPanel
+  web.RegisterOnLinkToSeasonPass([] { Get<SeasonPassFacade>().ShowSeasonPassPanel(); });
   web.RegisterOnLinkToSeasonBattleRanking([] { Get<PersonalRankingBoardsFacade>().DirectToRankingAwardPanel(); });
   // TODO(store): cooling store: RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
   web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });

@@ -22,6 +22,7 @@
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
@@ -67,10 +68,10 @@ void GoToPage(ScrollScreenSlotType page) {
   Get<LowerBarMenuFacade>().SetSelectButton(page);
 }
 
-void ShowContestGains() {
+void ShowContestGains(const TransitToLobbyRoomData& data) {
   // TODO(modes): contest: ContestBattleEntranceFacade::OpenPanel
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
-  // TODO(rewards): season pass: fly SeasonPassExp to its button
+  Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonWithFlyAnim(data.SeasonPassExp);
 }
 
 void ShowGuildWarGains() {
@@ -83,13 +84,13 @@ void ShowChallengeGains() {
   GoToPage(ScrollScreenSlotType::Challenge);
   // TODO(modes): challenges: ChallengeFacade::RefreshChallengeResultAfterBattleOver
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
-  // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonDirectly();
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
 }
 
-void ShowOrdinaryGains() {
+void ShowOrdinaryGains(const TransitToLobbyRoomData& data) {
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
-  // TODO(rewards): season pass: fly SeasonPassExp to its button
+  Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonWithFlyAnim(data.SeasonPassExp);
   Get<FriendPanelFacade>().RefreshFriendPanelAfterCheck();
 }
 
@@ -144,14 +145,14 @@ void TransitBattleRoomProtocolHandler::ReturnToLobbyRoom(Callback<> onShown) {
 
 void BattleEndEnterLobbySetter::StartPerformance(const TransitToLobbyRoomData& data) {
   if (data.GameMode == GameMode::ContestMode) {
-    ShowContestGains();
+    ShowContestGains(data);
   } else if (data.GameMode == GameMode::GuildWarMode) {
     ShowGuildWarGains();
   } else if (data.GameMode == GameMode::Challenge) {
     ShowChallengeGains();
   } else {
     StartFollowUpFlows_(data);
-    ShowOrdinaryGains();
+    ShowOrdinaryGains(data);
   }
   WakeLobby();
 }

@@ -27,6 +27,9 @@
 #include "rewards/gifts/server_gift_views.h"
 #include "rewards/novice_login/novice_login_views.h"
 #include "rewards/quests/quest_views.h"
+#include "rewards/season_pass/enter_season_pass_button.h"
+#include "rewards/season_pass/season_pass_dialogs.h"
+#include "rewards/season_pass/season_pass_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_views.h"
@@ -140,7 +143,7 @@ void BuildLobbyPage(Object& page) {
   // TODO(offers): LobbyEventsButtonView
   Place<LobbyView>(page);
   Place<EnterArenaButtonView>(page);
-  // TODO(rewards): season pass: EnterSeasonPassButtonView
+  Place<EnterSeasonPassButtonView>(page);
   Place<ChestView>(page);
   // TODO(modes): contest: LobbyContestBattleButtonView
   Place<LobbyMenuView>(page);
@@ -221,7 +224,7 @@ void BuildSystemCanvas(Object& canvas) {
 
 // What keeps the pages from being swiped while it is open.
 void BuildActivationList(ScrollingScreenPresenter& pages) {
-  // TODO(rewards): season pass: SeasonPassView
+  pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<QuestView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaView>>());
   for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
@@ -265,7 +268,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<FriendPanelView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<FriendApproveView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
-  // TODO(rewards): season pass: PurchaseSeasonPassDialogView
+  // TODO(store): purchases: PurchaseSeasonPassDialogView
   // TODO(offers): ChargeCashView
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
@@ -273,7 +276,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
-  // TODO(rewards): season pass: SeasonPassClaimCollectGoldView
+  pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassPayNextSlotDialogView>>());
   // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());

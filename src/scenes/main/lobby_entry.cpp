@@ -19,6 +19,7 @@
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
@@ -44,7 +45,7 @@ void RefreshLobby() {
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
-  // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+  Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonDirectly();
   // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
   Get<MainHeroBagFacade>().InitializeNewHeroData();
   Get<MainHeroBagFacade>().OpenPanel();

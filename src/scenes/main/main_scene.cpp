@@ -35,6 +35,7 @@
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_transit.h"
@@ -110,7 +111,7 @@ constexpr SceneInjectModule kModules[] = {
     QuestModule,
     EventQuestModelModule,
     EventQuestModule,
-    // TODO(rewards): quests, event quests and season pass: their modules
+    SeasonPassModule,
 
     ArenaModelModule,
     ArenaModule,

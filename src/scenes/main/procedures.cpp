@@ -32,6 +32,7 @@
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
@@ -119,7 +120,7 @@ void LobbyProcedure::SetUp() {
   QuestSetter::SetUp();
   RankingBoardsSetter::SetUp();
   // CommonAwardSetter: nothing to install; CommonAwardObserver looks the award tables up itself.
-  // TODO(rewards): season pass: SeasonPassSetter
+  SeasonPassSetter::SetUp();
   // StoreObserverSetter: nothing to install; StoreObserver looks the prices up itself.
   // ScreenSetter and GameAudioSetter: set up with the loading, whose pages and music are there before the lobby.
   StoreSetter::SetUp();
@@ -178,7 +179,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);
-  // TODO(rewards): season pass: SeasonPassSetter
+  Get<SeasonPassFacade>().OnUpdate(deltaTime);
   Get<ArenaFacade>().OnUpdate(deltaTime);
   Get<QuestFacade>().OnUpdate(deltaTime);
   RankingBoardsSetter::OnUpdate(deltaTime);

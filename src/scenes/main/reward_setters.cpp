@@ -11,6 +11,7 @@
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/reissue_battle_result_facade.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_facade.h"
@@ -54,7 +55,7 @@ void ChestSetter::SetUp() {
   chests.SetUp();
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
   // TODO(store): hero chests: SpecificHeroChestFacade
-  // TODO(rewards): season pass: RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
+  // TODO(store): purchases: RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
   chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
     Get<HeroCardDetailObserver>().OpenPanel(
         {heroId, HeroBagGroupType::Demo},
@@ -105,11 +106,22 @@ void EventQuestSetter::RefreshButtons() {
   Get<LobbyNoviceQuestButtonFacade>().Refresh();
 }
 
+void SeasonPassSetter::SetUp() {
+  auto& pass = Get<SeasonPassFacade>();
+  pass.SetUp();
+  pass.RegisterOnHidePlayerInfoBar([] { Get<PlayerInfoBarFacade>().Hide(); });
+  pass.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
+  pass.RegisterOnExitSeasonPassPanelEvent([] { Get<ILobbyFacade>().UpdateQuestInfo(); });
+  // TODO(store): purchases: RegisterOnPurchaseSuccess, to StoreRefreshObserver::OnPurchaseSeasonPass,
+  // ChallengeFacade::RefreshContent and IChargeCashFacade::RefreshLobbyButton; and RegisterRefreshCurrencyWithFlyAnim,
+  // to CurrencyBarFacade::RefreshCurrencyWithFlyAnim
+}
+
 void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {
   Get<ReissueBattleResultFacade>().StartReissueBattleResultFlow([onEnd](bool hasReissue) {
     if (hasReissue) {
       Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
-      // TODO(rewards): season pass: SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly
+      Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonDirectly();
       Get<ChestFacade>().RefreshAllChestSlotDirectly();
     }
     onEnd();

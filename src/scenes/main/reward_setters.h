@@ -26,6 +26,10 @@ struct EventQuestSetter {
   static void RefreshButtons();
 };
 
+struct SeasonPassSetter {
+  static void SetUp();
+};
+
 struct ReissueBattleResultSetter {
   static void StartFlow(Callback<> onEnd);
 };

@@ -1,0 +1,60 @@
+// The season pass as other features see it: its lobby button, its panel, and what a new season changes.
+#pragma once
+
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+#include "rewards/model/season_pass.h"
+#include "rewards/season_pass/season_pass_observer.h"
+
+namespace zandrel {
+
+class DisplaySeasonPassPropertyHandler;
+class EnterSeasonPassButtonPresenter;
+class Kernel;
+class PerformAddFlagHandler;
+class PressSeasonPassContentEventHandler;
+class SeasonPassFooterHintHandler;
+class SeasonPassPanelHandler;
+class SeasonPassPresenter;
+class StartNewSeasonDialogPresenter;
+
+class SeasonPassFacade {
+ public:
+  void SetUp();
+  void OnUpdate(float deltaTime);
+
+  void ShowSeasonPassPanel();
+  void ShowSeasonPassPanelToTargetLevel(int targetLevel);
+  bool IsPanelOpen() const;
+  void RefreshEnterSeasonPassButtonDirectly();
+  void RefreshEnterSeasonPassButtonWithFlyAnim(int increaseFlags);
+  // Fetches the new season's road, and its openings and end, whichever way the new season's dialog is closed.
+  void OnStartNewSeasonEvent();
+  void UpdateSeasonPassDefine(Callback<> onEnd);
+
+  void RegisterOnExitSeasonPassPanelEvent(Callback<> action) { onExitSeasonPassPanelEvent_ = std::move(action); }
+  void RegisterOnHidePlayerInfoBar(Callback<> action);
+  void RegisterOnShowPlayerInfoBar(Callback<> action);
+
+ private:
+  void Exit_();
+
+  Inject<SeasonPassPanelHandler> seasonPassPanelHandler_;
+  Inject<SeasonPassFooterHintHandler> seasonPassFooterHintHandler_;
+  Inject<DisplaySeasonPassPropertyHandler> displaySeasonPassPropertyHandler_;
+  Inject<PressSeasonPassContentEventHandler> pressSeasonPassContentEventHandler_;
+  Inject<PerformAddFlagHandler> performAddFlagHandler_;
+  Inject<GetSeasonPassDefineQueueCommand> getSeasonPassDefineQueueCommand_;
+  Inject<GetSeasonPassPremiumDefineQueueCommand> getSeasonPassPremiumDefineQueueCommand_;
+  Inject<GetCurrentSeasonPassInfoQueueCommand> getCurrentSeasonPassInfoQueueCommand_;
+  Inject<StartNewSeasonDialogPresenter> startNewSeasonDialogPresenter_;
+  Inject<EnterSeasonPassButtonPresenter> enterSeasonPassButtonPresenter_;
+  Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<SeasonPassObserver> seasonPassObserver_;
+  Callback<> onExitSeasonPassPanelEvent_;
+};
+
+// The scene places EnterSeasonPassButtonView, and keeps SeasonPassView and its dialogs on SeasonPassCanvasAttr.
+void SeasonPassModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,348 @@
+#include "rewards/season_pass/season_pass_handlers.h"
+
+#include <algorithm>
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "app/model/time_unit_parser.h"
+#include "framework/audio/clips.h"
+#include "framework/audio/game_audio.h"
+#include "framework/text/format.h"
+#include "lobby/model/season_info.h"
+#include "lobby/widgets/flying_resources.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "rewards/common_award_observer.h"
+#include "rewards/model/award_content.h"
+#include "rewards/model/award_types.h"
+#include "rewards/model/season_pass.h"
+#include "rewards/season_pass/enter_season_pass_button.h"
+#include "rewards/season_pass/season_pass_dialogs.h"
+#include "rewards/season_pass/season_pass_views.h"
+#include "store/chests/mini_chest_info_facade.h"
+#include "store/model/chest_parser.h"
+#include "store/model/chest_tables.h"
+#include "ui/dialogs/common_dialogs.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+namespace {
+
+constexpr float kCountdownSeconds = 1;
+constexpr int kLoadPlayerDataFail = 1;
+
+// Whole seconds from now to the time, truncated toward zero; negative once it has passed.
+int SecondsUntil(const GameDateTimeRegulator& clock, const std::string& time) {
+  return (clock.ConvertTextToDateTime(time) - clock.GetAccuracyServerTime()).WholeSeconds();
+}
+
+bool IsCurrency(CommonAwardType type) {
+  using enum CommonAwardType;
+  constexpr CommonAwardType kCurrencies[] = {Credit,  Diamond,  ChestAccelerator, EventCoin,
+                                             Materia, SkinCoin, HonorCoin,        PaidDiamond,
+                                             Voucher, EvoCoin,  EventCoin2,       CountryEventCoin};
+  return Contains(kCurrencies, type);
+}
+
+}  // namespace
+
+void SeasonPassPanelHandler::SetUp() {
+  seasonPassContentBuilder_->RegisterOnEndOfPurchaseLevelEvent(
+      {this, &SeasonPassPanelHandler::OnEndOfPurchaseLevelEvent});
+}
+
+void SeasonPassPanelHandler::ShowSeasonPassPanel() { Open_(std::nullopt); }
+
+void SeasonPassPanelHandler::ShowSeasonPassPanelToTargetLevel(int targetLevel) { Open_(targetLevel); }
+
+void SeasonPassPanelHandler::HidePanel() {
+  seasonPassPresenter_->OnHidePerformanceEndEvent();
+  eventInvoker_.CancelAllInvoke();
+}
+
+void SeasonPassPanelHandler::RegisterOnPressContentEvent(Callback<int, bool, Vec2> action) {
+  seasonPassContentBuilder_->RegisterOnSeasonContentPressEvent(std::move(action));
+}
+
+// Once an opening or the season's end has passed, the season's record is out of date: ask for it again first, or
+// every opening would end at once.
+void SeasonPassPanelHandler::Open_(std::optional<int> targetLevel) {
+  seasonPassPresenter_->View().ClearContentParent();
+  getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this, targetLevel] {
+    const auto build = [this, targetLevel] { BuildContent_(targetLevel.value_or(GetMinimumAwardClaimSlot())); };
+    if (!season_->IsOutdated(*gameDateTimeRegulator_)) return build();
+    getSeason_->RegisterOnEndOfExecuted(build);
+    getSeason_->Execute();
+  });
+  getSeasonPassInfoQueueCommand_->Execute();
+}
+
+void SeasonPassPanelHandler::UpdateSeasonContentEvent(int index, bool isPaid) {
+  seasonPassPresenter_->View().SwitchCanClaimToClaimed(index, isPaid);
+  UpdateContentAnim_();
+}
+
+void SeasonPassPanelHandler::OnEndOfPurchaseLevelEvent() {
+  seasonPassPresenter_->View().ClearContentParent();
+  BuildContent_(GetMinimumAwardClaimSlot());
+}
+
+int SeasonPassPanelHandler::GetPurchaseLv() const {
+  if (info_->HasTicket()) return info_->GetLevel();
+  return std::min(info_->GetLevel(), season_->GetOpenSlot());
+}
+
+int SeasonPassPanelHandler::GetMinimumAwardClaimSlot() const {
+  const int normal = info_->GetNormalAwardClaimSlot();
+  if (!info_->HasTicket()) return normal;
+  const int nextPremium = info_->GetPremiumAwardClaimSlot() + 1;
+  if (info_->IsPremiumUser() && normal == road_->GetNormalAwardAmount() - 1 &&
+      nextPremium >= road_->GetNormalAwardAmount())
+    return nextPremium;
+  return std::min(normal, info_->GetPaidAwardClaimSlot());
+}
+
+void SeasonPassPanelHandler::BuildContent_(int target) {
+  onBuildContentEvent_();
+  seasonPassPresenter_->Initialize();
+  SeasonPassView& view = seasonPassPresenter_->View();
+  view.BuildContent(seasonPassContentBuilder_->BuildContentData());
+  view.BuildPremiumContent(seasonPassContentBuilder_->BuildPremiumContentData(), road_->GetOverflowDefine());
+  view.SetPremiumContentLocker(info_->IsPremiumUser());
+  const int purchaseLevel = GetPurchaseLv();
+  view.SetPurchaseLevelToTop(purchaseLevel);
+  onBuildFooterHint_(purchaseLevel);
+  view.SetCurrentScrollingHeight(target);
+  UpdateNextOpenDateInfo_();
+  seasonPassContentBuilder_->ReleaseData();
+  seasonPassPresenter_->Show();
+  UpdateContentAnim_();
+  CheckUnclaimedCollectCurrency_();
+}
+
+void SeasonPassPanelHandler::UpdateNextOpenDateInfo_() {
+  const int seconds = SecondsUntil(*gameDateTimeRegulator_, season_->GetNextOpenDate());
+  if (seconds <= 0) {
+    return dialogObserver_->ShowSimpleDialog(
+        {.UseMsgKey = true, .Content = "SeasonAwardIsChanged", .OnClickConfirm = [this] { HidePanel(); }});
+  }
+  seasonPassPresenter_->View().SetPurchaseLevelCountDown(timeUnitParser_->ParseDefaultTime(seconds),
+                                                         season_->GetOpenSlot());
+  eventInvoker_.Invoke(this, &SeasonPassPanelHandler::UpdateNextOpenDateInfo_, kCountdownSeconds);
+}
+
+void SeasonPassPanelHandler::UpdateContentAnim_() {
+  using enum SeasonPassAnimType;
+  SeasonPassView& view = seasonPassPresenter_->View();
+  const int normal = road_->GetNormalAwardAmount();
+  const int level = info_->GetLevel();
+  const int claimedFree = info_->GetNormalAwardClaimSlot();
+  const int claimedTicket = info_->GetPaidAwardClaimSlot();
+  const int claimedPremium = info_->GetPremiumAwardClaimSlot();
+  const bool hasTicket = info_->HasTicket();
+  for (int u = 0; u < normal; ++u) {
+    if ((u > season_->GetOpenSlot() && !hasTicket) || u > level) {
+      view.UpdateAnimation(u, Idle);
+    } else if (u == claimedFree + 1 || (hasTicket && u == claimedTicket + 1)) {
+      view.UpdateAnimation(u, Claim);
+      if (u == claimedFree + 1) view.ShowClaimRewardAnim(u, false);
+      if (hasTicket && u == claimedTicket + 1) view.ShowClaimRewardAnim(u, true);
+    } else {
+      view.UpdateAnimation(u, ReachLevel);
+    }
+  }
+  const bool isAllUpperClaimed = claimedFree >= normal - 1 && claimedTicket >= normal - 1;
+  for (int u = 0; u < road_->GetPremiumAwardAmount(); ++u) {
+    if (normal + u > level || !info_->IsPremiumUser()) {
+      view.UpdatePremiumAnimation(u, Idle);
+    } else if (isAllUpperClaimed && hasTicket && normal + u == claimedPremium + 1) {
+      view.UpdatePremiumAnimation(u, Claim);
+      view.ShowClaimRewardAnim(claimedPremium + 1, true);
+    } else {
+      view.UpdatePremiumAnimation(u, ReachLevel);
+    }
+  }
+}
+
+void SeasonPassPanelHandler::CheckUnclaimedCollectCurrency_() {
+  if (info_->GetPreviousCollectCurrency() == 0) return;
+  seasonPassClaimCollectGoldPresenter_->RegisterOnClickConfirmBtn([this] {
+    claimSeasonPassOverflowCurrencyQueueCommand_->RegisterOnReceive(
+        {this, &SeasonPassPanelHandler::OnOverflowClaimed_});
+    claimSeasonPassOverflowCurrencyQueueCommand_->Execute();
+  });
+  seasonPassClaimCollectGoldPresenter_->OpenPanel();
+}
+
+// A refusal closes the dialog too, so that the panel can be left; the next build offers the gold again.
+void SeasonPassPanelHandler::OnOverflowClaimed_(const AwardsAnswer& answer) {
+  seasonPassClaimCollectGoldPresenter_->ClosePanel();
+  if (answer.Result != 0) {
+    return dialogObserver_->ShowSimpleDialog(
+        {.UseMsgKey = true, .Content = answer.Result == kLoadPlayerDataFail ? "LoadPlayerDataFail" : "GetFailed"});
+  }
+  claimRewardPerformanceObserver_->StartFlow(answer.Awards);
+  getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted({});
+  getSeasonPassInfoQueueCommand_->Execute();
+}
+
+void PressSeasonPassContentEventHandler::TriggerSeasonContentPressEvent(int index, bool isPaid, Vec2 parentPos) {
+  chosenAwardIndex_ = index;
+  isPaidAward_ = isPaid;
+  parentPos_ = parentPos;
+  if (isPaid && info_->GetSeasonPassTier() < 1) {
+    popUpMsg_ = "SeasonPassBuyUnlockReward";
+    return Locked_();
+  }
+  popUpMsg_ = "SeasonPassUnlockReward";
+  const int normal = road_->GetNormalAwardAmount();
+  const int level = info_->GetLevel();
+  const int claimed = index > normal - 1 ? info_->GetPremiumAwardClaimSlot()
+                      : isPaid           ? info_->GetPaidAwardClaimSlot()
+                                         : info_->GetNormalAwardClaimSlot();
+  const int next = std::min(claimed + 1, level);
+  if (index < next || index == claimed) return gameSoundPlayer_->Play(SoundClip::NormalButton);
+  if (!info_->HasTicket() && index > season_->GetOpenSlot() && !isPaid) return Locked_();
+  if (index == next) {
+    const bool isOutOfOrder = index >= normal && info_->GetNormalAwardClaimSlot() != info_->GetPaidAwardClaimSlot();
+    return isOutOfOrder ? PleaseOrder_() : Claim_();
+  }
+  if (index <= level) return PleaseOrder_();
+  Locked_();
+}
+
+void PressSeasonPassContentEventHandler::ShowChestInfo_() {
+  const StandardCommonAwardData award = road_->GetContent(chosenAwardIndex_, isPaidAward_);
+  if (award.AwardType == CommonAwardType::AutoChest) {
+    miniChestInfoPresenter_->BuildContent(ChestKindOfNumber(award.ItemId), parentPos_);
+  }
+}
+
+void PressSeasonPassContentEventHandler::Locked_() {
+  gameSoundPlayer_->Play(SoundClip::NormalButton);
+  ShowChestInfo_();
+  const bool isExplained = chosenAwardIndex_ < road_->GetNormalAwardAmount() || info_->IsPremiumUser();
+  popUpMessagePresenter_->PopUpMessageWithKey(isExplained ? popUpMsg_ : "SeasonPassBuyBestUnlockReward");
+}
+
+void PressSeasonPassContentEventHandler::PleaseOrder_() {
+  gameSoundPlayer_->Play(SoundClip::NormalButton);
+  ShowChestInfo_();
+  popUpMessagePresenter_->PopUpMessageWithKey("SeasonPassAwardPleaseOrder");
+}
+
+void PressSeasonPassContentEventHandler::Claim_() {
+  const StandardCommonAwardData award = road_->GetContent(chosenAwardIndex_, isPaidAward_);
+  if (IsCurrency(award.AwardType)) gameSoundPlayer_->Play(SoundClip::MallCommodity);
+  if (award.AwardType == CommonAwardType::Chest)
+    gameSoundPlayer_->Play(chestParser_->GetSoundClipByChestId(award.ItemId));
+  if (award.AwardType == CommonAwardType::AutoChest) {
+    gameSoundPlayer_->Play(chestParser_->GetSoundClip(ChestKindOfNumber(award.ItemId)));
+  }
+  // The premium track is claimed by its place on the whole road.
+  if (chosenAwardIndex_ < road_->GetNormalAwardAmount()) {
+    return claimPassAwardCommand_->Send(
+        {.IsTicketAward = isPaidAward_, .ClaimSlot = chosenAwardIndex_},
+        [this](const ClaimPassAwardResultPackage& answer) { OnClaimed_(answer.Result, answer.AppliedAwards); });
+  }
+  claimPremiumPassAwardCommand_->Send(
+      {.ClaimSlot = chosenAwardIndex_},
+      [this](const ClaimPremiumPassAwardResultPackage& answer) { OnClaimed_(answer.Result, answer.AppliedAwards); });
+}
+
+void PressSeasonPassContentEventHandler::OnClaimed_(int result, const std::vector<PurchasePackDefine>& awards) {
+  if (result != 0) return dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+  claimRewardPerformanceObserver_->StartFlow(awards);
+  getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted(
+      [this, index = chosenAwardIndex_, isPaid = isPaidAward_] { onUpdateSeasonContentEvent_(index, isPaid); });
+  getSeasonPassInfoQueueCommand_->Execute();
+}
+
+void PerformAddFlagHandler::RefreshEnterSeasonPassButtonWithFlyAnim(int increaseFlags) {
+  if (increaseFlags <= 0) return enterSeasonPassButtonPresenter_->RefreshEnterSeasonPassButtonDirectly();
+  PerformFlyingResourceView& flights = performFlyingResourceView_->View();
+  flights.PlayFlyingResource({.ResourceType = FlyingResourceType::Flag, .FlyItemAmount = increaseFlags});
+  delayQueueEventTrigger_->Invoke([this, increaseFlags] { StartCounting_(increaseFlags); },
+                                  flights.GetArriveTargetPassingTime(FlyingResourceType::Flag));
+}
+
+void PerformAddFlagHandler::StartCounting_(int flags) {
+  tickerTapeTimerTool_.SetDuration(
+      performFlyingResourceView_->View().GetAddingPerformDuration(FlyingResourceType::Flag));
+  tickerTapeTimerTool_.SetTotalDots(flags);
+  tickerTapeTimerTool_.RegisterOnTickEvent({this, &PerformAddFlagHandler::OnTick_});
+  tickerTapeTimerTool_.RegisterOnEndEvent(
+      [this] { enterSeasonPassButtonPresenter_->RefreshEnterSeasonPassButtonDirectly(); });
+  tickerTapeTimerTool_.Start();
+}
+
+void PerformAddFlagHandler::OnTick_() {
+  gameSoundPlayer_->Play(SoundClip::CoinDiamondUp);
+  EnterSeasonPassButtonPresenter& button = *enterSeasonPassButtonPresenter_;
+  const int level = button.GetCurrentDisplayLevel();
+  const int exp = button.GetCurrentDisplayExp();
+  if (exp + 1 >= road_->GetRequiredExpByLevel(level)) return button.PerformUpdateSeasonPassAnim(level + 1, 0);
+  button.PerformUpdateSeasonPassAnim(level, exp + 1);
+}
+
+void DisplaySeasonPassPropertyHandler::DisplayInfoProperty() {
+  SeasonPassView& view = seasonPassPresenter_->View();
+  const SeasonPassInfoParser& rules = *seasonPassInfoParser_;
+  DisplayTicketHint_();
+  view.SetLevel(rules.GetNextLvMessage(), rules.GetLevelFrame(), rules.IsArriveMaximumLevel());
+  const bool isCollecting = rules.IsCollectingGold();
+  view.SetExpBarState(!isCollecting);
+  if (isCollecting) {
+    const OverflowDefine& overflow = road_->GetOverflowDefine();
+    view.SetCollectGoldObj(info_->GetCurrentExp(), overflow.AmountOfOneSetExp, info_->GetCurrentCollectCurrency(),
+                           overflow.AmountOfLimitCurrency, info_->IsPremiumUser());
+  } else {
+    view.SetExpBarProgress(rules.GetExpProgress());
+    view.SetExpMessage(rules.GetExpProgressText());
+  }
+  view.SetSeasonName(getSeasonInfoProtocolModel_->GetSeasonName());
+  view.SetSeasonSubName(getSeasonInfoProtocolModel_->GetSeasonSubName());
+  UpdateRemainTimeInformation_();
+}
+
+// TODO(store): purchases: without the premium ticket, SetPaidState(HasTicket) of PurchaseSeasonPassDialogPresenter
+void DisplaySeasonPassPropertyHandler::DisplayTicketHint_() {
+  SeasonPassView& view = seasonPassPresenter_->View();
+  info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
+}
+
+void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
+  const int seconds = SecondsUntil(*gameDateTimeRegulator_, season_->GetNextSeasonTime());
+  seasonPassPresenter_->View().SetDeadline(timeUnitParser_->ParseDefaultTime(seconds));
+  if (seconds > 0) {
+    return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
+                                kCountdownSeconds);
+  }
+  // TODO(store): purchases: the confirm hides PurchaseSeasonPassDialogPresenter too
+  dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SeasonAwardIsChanged", .OnClickConfirm = [this] {
+                                       seasonPassPresenter_->OnHidePerformanceEndEvent();
+                                     }});
+}
+
+void SeasonPassFooterHintHandler::BuildFooterHintContent(int topPurchaseIndex) {
+  curLevel_ = seasonPassLevelSettingTable_->GetNextStartingLevel(topPurchaseIndex);
+  SetFooterPrizeHint_();
+}
+
+void SeasonPassFooterHintHandler::OnUpdate(float) {
+  if (levelHint_ >= 0 && seasonPassPresenter_->IsViewActive()) SetFooterPrizeHint_();
+}
+
+// A band that reaches past the road names its last level. The footer numbers levels as the rows do, from 1.
+void SeasonPassFooterHintHandler::SetFooterPrizeHint_() {
+  const int scrolled =
+      seasonPassLevelSettingTable_->GetNextStartingLevel(seasonPassPresenter_->View().GetCurrentScrollIndex());
+  const int level =
+      std::min(std::max(curLevel_, scrolled), getSeasonPassDefineProtocolModel_->GetTotalAwardAmount() - 1);
+  if (level == levelHint_ || level < 0) return;
+  levelHint_ = level;
+  const AwardContentData content =
+      commonAwardObserver_->GetAwardContentData(getSeasonPassDefineProtocolModel_->GetContent(level, true));
+  seasonPassPresenter_->View().SetFooterPrizeHint(level + 1, content.AwardMessage, content.AwardIcon);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,175 @@
+// The season pass panel's flows: opening and building it, a press on a reward, the header and footer, and the flags of
+// a battle flying to the lobby's button.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "framework/inject/inject.h"
+#include "framework/time/event_invoker.h"
+#include "lobby/model/season_info.h"
+#include "net/protocols/common/awards.h"
+#include "net/protocols/rewards/season_pass.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "rewards/model/season_pass.h"
+#include "ui/tweens/number_tweens.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class ChestParser;
+class CommonAwardObserver;
+class DelayQueueEventTrigger;
+class DialogObserver;
+class EnterSeasonPassButtonPresenter;
+class GameDateTimeRegulator;
+class GameSoundPlayer;
+class MiniChestInfoPresenter;
+class PerformFlyingResourceView;
+class PopUpMessagePresenter;
+class SeasonPassClaimCollectGoldPresenter;
+class SeasonPassContentBuilder;
+class SeasonPassPresenter;
+class TimeUnitParser;
+template <class T>
+class ILazyViewFactory;
+
+class SeasonPassPanelHandler {
+ public:
+  void SetUp();
+  // At the next reward to claim.
+  void ShowSeasonPassPanel();
+  void ShowSeasonPassPanelToTargetLevel(int targetLevel);
+  void HidePanel();
+  // After a claim.
+  void UpdateSeasonContentEvent(int index, bool isPaid);
+  // After a bought level, from the state as it stands.
+  void OnEndOfPurchaseLevelEvent();
+  void RegisterOnBuildContentEvent(Callback<> action) { onBuildContentEvent_ = std::move(action); }
+  void RegisterOnBuildFooterHint(Callback<int> action) { onBuildFooterHint_ = std::move(action); }
+  void RegisterOnPressContentEvent(Callback<int, bool, Vec2> action);
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+  int GetPurchaseLv() const;
+  int GetMinimumAwardClaimSlot() const;
+
+ private:
+  void Open_(std::optional<int> targetLevel);
+  void BuildContent_(int target);
+  void UpdateNextOpenDateInfo_();
+  void UpdateContentAnim_();
+  void CheckUnclaimedCollectCurrency_();
+  void OnOverflowClaimed_(const AwardsAnswer& answer);
+
+  Inject<DialogObserver> dialogObserver_;
+  Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<SeasonPassContentBuilder> seasonPassContentBuilder_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;
+  Inject<GetSeasonPassInfoProtocolModel> info_;
+  Inject<GameDateTimeRegulator> gameDateTimeRegulator_;
+  Inject<GetCurrentSeasonPassInfoProtocolModel> season_;
+  Inject<GetCurrentSeasonPassInfoQueueCommand> getSeason_;
+  Inject<TimeUnitParser> timeUnitParser_;
+  EventInvoker eventInvoker_;
+  Inject<GetSeasonPassDefineProtocolModel> road_;
+  Inject<SeasonPassClaimCollectGoldPresenter> seasonPassClaimCollectGoldPresenter_;
+  Inject<ClaimRewardPerformanceObserver> claimRewardPerformanceObserver_;
+  Inject<ClaimSeasonPassOverflowCurrencyQueueCommand> claimSeasonPassOverflowCurrencyQueueCommand_;
+  Callback<> onBuildContentEvent_;
+  Callback<int> onBuildFooterHint_;
+};
+
+class PressSeasonPassContentEventHandler {
+ public:
+  void TriggerSeasonContentPressEvent(int index, bool isPaid, Vec2 parentPos);
+  void RegisterOnUpdateSeasonContentEvent(Callback<int, bool> action) {
+    onUpdateSeasonContentEvent_ = std::move(action);
+  }
+
+ private:
+  void Locked_();
+  void PleaseOrder_();
+  void ShowChestInfo_();
+  void Claim_();
+  void OnClaimed_(int result, const std::vector<PurchasePackDefine>& awards);
+
+  Inject<GetSeasonPassInfoProtocolModel> info_;
+  Inject<DialogObserver> dialogObserver_;
+  Inject<ChestParser> chestParser_;
+  Inject<AccountInfo> accountInfo_;
+  Inject<PopUpMessagePresenter> popUpMessagePresenter_;
+  Inject<MiniChestInfoPresenter> miniChestInfoPresenter_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;
+  Inject<GameSoundPlayer> gameSoundPlayer_;
+  Inject<GetSeasonPassDefineProtocolModel> road_;
+  Inject<GetCurrentSeasonPassInfoProtocolModel> season_;
+  Inject<ClaimRewardPerformanceObserver> claimRewardPerformanceObserver_;
+  Inject<ClaimPassAwardCommand> claimPassAwardCommand_;
+  Inject<ClaimPremiumPassAwardCommand> claimPremiumPassAwardCommand_;
+  Callback<int, bool> onUpdateSeasonContentEvent_;
+  int chosenAwardIndex_ = 0;
+  bool isPaidAward_ = false;
+  Vec2 parentPos_;
+  std::string popUpMsg_;
+};
+
+class PerformAddFlagHandler {
+ public:
+  void RefreshEnterSeasonPassButtonWithFlyAnim(int increaseFlags);
+  void OnUpdate(float deltaTime) { tickerTapeTimerTool_.OnUpdate(deltaTime); }
+
+ private:
+  void StartCounting_(int flags);
+  void OnTick_();
+
+  Inject<EnterSeasonPassButtonPresenter> enterSeasonPassButtonPresenter_;
+  TickerTapeTimerTool tickerTapeTimerTool_;
+  Inject<ILazyViewFactory<PerformFlyingResourceView>> performFlyingResourceView_;
+  Inject<GameSoundPlayer> gameSoundPlayer_;
+  Inject<DelayQueueEventTrigger> delayQueueEventTrigger_;
+  Inject<GetSeasonPassDefineProtocolModel> road_;
+};
+
+// The header: the level, the experience or the overflow gold, the season and the time left in it.
+class DisplaySeasonPassPropertyHandler {
+ public:
+  void DisplayInfoProperty();
+  void Hide() { eventInvoker_.CancelAllInvoke(); }
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void DisplayTicketHint_();
+  void UpdateRemainTimeInformation_();
+
+  Inject<GetSeasonInfoProtocolModel> getSeasonInfoProtocolModel_;
+  Inject<SeasonPassInfoParser> seasonPassInfoParser_;
+  EventInvoker eventInvoker_;
+  Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<GameDateTimeRegulator> gameDateTimeRegulator_;
+  Inject<DialogObserver> dialogObserver_;
+  Inject<TimeUnitParser> timeUnitParser_;
+  Inject<GetSeasonPassInfoProtocolModel> info_;
+  Inject<GetCurrentSeasonPassInfoProtocolModel> season_;
+  Inject<GetSeasonPassDefineProtocolModel> road_;
+};
+
+// The footer names the ticket reward where the next band of level frames begins, following the scrolling.
+class SeasonPassFooterHintHandler {
+ public:
+  void BuildFooterHintContent(int topPurchaseIndex);
+  void OnUpdate(float deltaTime);
+
+ private:
+  void SetFooterPrizeHint_();
+
+  Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<GetSeasonPassDefineProtocolModel> getSeasonPassDefineProtocolModel_;
+  Inject<CommonAwardObserver> commonAwardObserver_;
+  Inject<SeasonPassLevelSettingTable> seasonPassLevelSettingTable_;
+  int curLevel_ = 0;
+  int levelHint_ = -1;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,116 @@
+
+#include "rewards/model/season_pass.h"
+#include "rewards/season_pass/season_pass_content.h"
+#include "rewards/season_pass/season_pass_facade.h"
+#include "rewards/season_pass/season_pass_views.h"
+#include "tests/rewards/season_pass_fixtures.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum SeasonRewardState;
+
+constexpr int kNormal = 30;
+constexpr int kPremium = 10;
+
+class SeasonPassPanel : public LobbyTest {
+ protected:
+  static void Road(int normal, int premium) {
+    const SeasonPassRoad road(normal, premium);
+    Get<GetSeasonPassDefineProtocolModel>().SetPackage(road.Rows);
+    Get<GetSeasonPassDefineProtocolModel>().SetPackage(road.PremiumRows);
+  }
+
+  static void Stand(const SeasonPassStanding& at) {
+    Get<GetSeasonPassInfoProtocolModel>().SetReceivedProtocolPackage(at.Info());
+    Get<GetCurrentSeasonPassInfoProtocolModel>().SetPackage(at.Season());
+  }
+
+  struct Built {
+    std::vector<SeasonPassData> Rows;
+    std::vector<SeasonPassPremiumData> PremiumRows;
+  };
+  static Built Build() {
+    auto& builder = Get<SeasonPassContentBuilder>();
+    Built built{builder.BuildContentData(), builder.BuildPremiumContentData()};
+    builder.ReleaseData();
+    return built;
+  }
+  static std::vector<int> BuyRows(const Built& built) {
+    std::vector<int> rows;
+    for (const SeasonPassData& row : built.Rows) {
+      if (row.SeasonPassLevelContentData.IsPurchaseButtonActive) rows.push_back(row.Level);
+    }
+    for (const SeasonPassPremiumData& row : built.PremiumRows) {
+      if (row.SeasonPassLevelContentData.IsPurchaseButtonActive) rows.push_back(row.Level);
+    }
+    return rows;
+  }
+};
+
+TEST_F(SeasonPassPanel, WithoutATicketTheFreeTrackIsClaimedInOrderUpToItsOpenings) {
+  Road(kNormal, kPremium);
+  Stand({.Level = 12, .OpenSlot = 8, .Normal = 5});
+  const Built built = Build();
+  for (int i = 0; i < kNormal; ++i) {
+    const SeasonRewardState free = i <= 5 ? AlreadyClaimed : i == 6 ? EnableClaim : i <= 8 ? PleaseOrderClaim : Lock;
+    EXPECT_EQ(built.Rows[i].NormalRewardContentData.State, free) << i;
+    EXPECT_EQ(built.Rows[i].PaidRewardContentData.State, Lock) << i;
+    EXPECT_EQ(built.Rows[i].SeasonPassLevelContentData.IsTimeLimitActive, i >= 8 && i <= kNormal - 2) << i;
+  }
+  EXPECT_EQ(BuyRows(built), std::vector<int>{8});
+  EXPECT_TRUE(built.Rows[4].NormalRewardContentData.RewardAmountMessage.empty());  // A chest.
+  EXPECT_FALSE(built.Rows[3].NormalRewardContentData.RewardAmountMessage.empty());
+}
+
+TEST_F(SeasonPassPanel, ATicketOpensItsTrackWhateverTheOpenings) {
+  Road(kNormal, kPremium);
+  Stand({.Tier = 1, .Level = 12, .OpenSlot = 2, .Normal = 12, .Ticket = 12});
+  const Built built = Build();
+  for (int i = 0; i < kNormal; ++i) {
+    EXPECT_EQ(built.Rows[i].PaidRewardContentData.State, i <= 12 ? AlreadyClaimed : Lock) << i;
+    EXPECT_TRUE(built.Rows[i].PaidRewardContentData.IsPaidUser);
+  }
+  EXPECT_EQ(BuyRows(built), std::vector<int>{12});
+  Stand({.Tier = 1, .Level = kNormal - 1});
+  EXPECT_TRUE(BuyRows(Build()).empty());
+  Stand({.Tier = 2, .Level = kNormal - 1});
+  EXPECT_EQ(BuyRows(Build()), std::vector<int>{kNormal - 1});
+  Stand({.Tier = 2, .Level = kNormal + kPremium - 1});
+  EXPECT_TRUE(BuyRows(Build()).empty());
+}
+
+TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {
+  Road(kNormal, kPremium);
+  Stand({.Tier = 2, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1});
+  Built built = Build();
+  for (int j = 0; j < kPremium; ++j) {
+    const SeasonRewardState state = j == 0 ? EnableClaim : j <= 2 ? PleaseOrderClaim : Lock;
+    EXPECT_EQ(built.PremiumRows[j].RewardContentData.State, state) << j;
+  }
+  Stand({.Tier = 2, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 2, .Premium = kNormal - 1});
+  built = Build();
+  for (int j = 0; j < kPremium; ++j) {
+    EXPECT_EQ(built.PremiumRows[j].RewardContentData.State, j <= 2 ? PleaseOrderClaim : Lock) << j;
+  }
+  Stand({.Tier = 1, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1});
+  EXPECT_EQ(Build().PremiumRows[0].RewardContentData.State, Lock);
+}
+
+// The list keeps views only for the rows in sight, so that a long road opens as quickly as a short one; the frames
+// themselves are timed by the benchmark SeasonPassFrames.
+TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {
+  Road(80, 20);
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play("wait level_1/free");
+  const auto rowViews = [] {
+    return Count(Get<ILazyViewFactory<SeasonPassView>>().View().GetObject().GetAllInChildren<SeasonPassRowView>());
+  };
+  EXPECT_LE(rowViews(), 9);
+  Play("until level_100 swipe 360 900 up 700 0.2\nexpect level_100/reward_slot\nexpect no rule");
+  EXPECT_LE(rowViews(), 9);
+}
+
+}  // namespace
+}  // namespace zandrel
