@@ -163,8 +163,7 @@ void PlayerIdentityPresenter::FillDeck_(PlayerIdentityView& view) {
 
 void PlayerIdentityPresenter::FillArena_(PlayerIdentityView& view) {
   const bool canAttend = detail_.Trophies >= systemDefine_->GetArenaDefine().BasedRecordTrophy;
-  // TODO(rewards): season pass: the time to GetCurrentSeasonPassInfo's NextSeasonDate, in place of the arena's end
-  const DateTime seasonEnd = season_->GetEndTime();
+  const DateTime seasonEnd = clock_->ConvertTextToDateTime(seasonPass_->GetNextSeasonTime());
   view.SetArena(
       {.Rank = rankIcons_->GetIcon(detail_.ArenaRank),
        .Trophies = Number(detail_.Trophies),

@@ -6,7 +6,7 @@
 
 #include "app/model/game_system_define.h"
 #include "framework/view/view_factory.h"
-#include "lobby/model/season_info.h"
+#include "rewards/model/season_pass.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/model/friends.h"
 #include "social/model/player_identity.h"
@@ -98,7 +98,7 @@ class PlayerIdentityPresenter {
   Inject<ArcaneSettingTable> arcaneIcons_;
   Inject<GuildBadgeArtistSettingTable> badges_;
   Inject<GetGameSystemDefineProtocolModel> systemDefine_;
-  Inject<GetSeasonInfoProtocolModel> season_;
+  Inject<GetCurrentSeasonPassInfoProtocolModel> seasonPass_;
   Inject<GetPlayerAllHeroesInfoLocalModel> ownHeroes_;
   Inject<ArcaneLocalModel> ownArcanes_;
   Inject<GameDateTimeRegulator> clock_;
