@@ -1,7 +1,9 @@
-// The mailbox: mails of one award each, in eight languages, that expire. Only scripts send them:
+// The mailbox: mails of one award each, in eight languages, that expire. Scripts send them, and the top-ups' tiers:
 //
 //   server mail gift Diamond:0:50 [SECONDS]     a present from the team, for a week unless told
 //   server mail compensation Materia:0:20 60    for a maintenance, gone in a minute
+#include "devserver/social/mail.h"
+
 #include <algorithm>
 #include <map>
 
@@ -48,6 +50,15 @@ const std::map<std::string, std::map<std::string, MailText>, std::less<>> kMailT
       {"ID", {"Kompensasi pemeliharaan", "Maaf atas gangguan selama pemeliharaan\\c terima kasih telah menunggu."}},
       {"JP", {"メンテナンスのお詫び", "メンテナンス中はご不便をおかけしました\\cお待ちいただきありがとうございます。"}},
       {"TH", {"ค่าชดเชยการปิดปรับปรุง", "ขออภัยในความไม่สะดวกระหว่างปิดปรับปรุง\\c ขอบคุณที่รอ"}}}},
+    {"top-up",
+     {{"TW", {"累積儲值獎勵", "感謝你的支持！\\n這是你本期累積儲值的獎勵。"}},
+      {"EN", {"Top-up reward", "Thank you for your support!\\nHere is a reward of this period's top-ups."}},
+      {"CN", {"累计充值奖励", "感谢你的支持！\\n这是你本期累计充值的奖励。"}},
+      {"VN", {"Thưởng tích nạp", "Cảm ơn bạn đã ủng hộ!\\nĐây là phần thưởng tích nạp kỳ này."}},
+      {"MY", {"Ganjaran tambah nilai", "Terima kasih atas sokongan anda!\\nIni ganjaran tambah nilai tempoh ini."}},
+      {"ID", {"Hadiah isi ulang", "Terima kasih atas dukunganmu!\\nIni hadiah isi ulang periode ini."}},
+      {"JP", {"累計チャージ報酬", "ご支援ありがとうございます！\\n今期の累計チャージ報酬です。"}},
+      {"TH", {"รางวัลเติมเงินสะสม", "ขอบคุณที่สนับสนุน!\\nนี่คือรางวัลเติมเงินสะสมรอบนี้"}}}},
 };
 
 struct ServerMail {
@@ -114,17 +125,19 @@ ClaimMailAwardResultPackage ClaimOne(Account& account, const ClaimMailAwardPacka
   return Claim(account, {request.MailID});
 }
 
+void Put(Account& account, std::string_view kind, AwardDefine award, double lifetime) {
+  MailBox& box = account.State<MailBox>();
+  box.Mails.push_back({++box.LastID, std::string(kind), award, account.Now().AddSeconds(lifetime)});
+}
+
 void SendMail(Account& account, const Words& words) {
   const std::string& kind = At(words, 0);
   if (!kMailTexts.contains(kind))
     throw std::invalid_argument("server mail gift|compensation TYPE:ITEM:NUMBER [SECONDS]");
   const auto fields = Split(At(words, 1), ':');
-  MailBox& box = account.State<MailBox>();
   const double lifetime = Count(words) > 2 ? ParseInt(At(words, 2)) : kDefaultLifetimeSeconds;
-  box.Mails.push_back(
-      {++box.LastID, kind,
-       MakeAward(ParseEnum<CommonAwardType>(At(fields, 0)), ParseInt(At(fields, 1)), ParseInt(At(fields, 2))),
-       account.Now().AddSeconds(lifetime)});
+  Put(account, kind,
+      MakeAward(ParseEnum<CommonAwardType>(At(fields, 0)), ParseInt(At(fields, 1)), ParseInt(At(fields, 2))), lifetime);
 }
 
 const Feature kMail([](Routes& routes) {
@@ -137,4 +150,9 @@ const Feature kMail([](Routes& routes) {
 });
 
 }  // namespace
+
+void PutMail(Account& account, std::string_view kind, AwardDefine award) {
+  Put(account, kind, award, kDefaultLifetimeSeconds);
+}
+
 }  // namespace zandrel::devserver

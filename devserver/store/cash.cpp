@@ -139,6 +139,7 @@ std::optional<std::string> Pay(Account& account, const std::string& payload, con
   const CashReceipt* receipt = FindReceipt(account, payload);
   if (!receipt || receipt->ProductID != goods.ProductID) throw Refusal(kRefused);
   if (receipt->IsSettled) return receipt->Answer;
+  account.Raise(PaidInCash{RoundToInt(goods.Price * 100)});
   return std::nullopt;
 }
 

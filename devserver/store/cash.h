@@ -22,6 +22,11 @@ struct CashGoods {
   std::function<std::vector<PurchasePackDefine>(Account&)> Deliver;
 };
 
+// Raised for a receipt's payment, once, as its goods are delivered. Vouchers are not real money.
+struct PaidInCash {
+  int Cents = 0;
+};
+
 // Adds a product to the answer of "GetCashProductIDDefine". Called as a feature adds its routes.
 void AddCashProduct(const CashProductIDDefine& product);
 const std::string& CashProductId(IAPProductType type, int goodsId);  // Throws for goods that aren't sold for money.

@@ -6,8 +6,10 @@
 #include "heroes/model/hero_ids.h"
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/history/battle_history_facade.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "scenes/scene_services.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/mail/mail_facade.h"
 
 namespace zandrel {
 
@@ -53,6 +55,11 @@ void BattleHistorySetter::SetUp() {
                                              .SkinID = HeroSkinIDConverter::ConvertToSkinState(avatarId).SkinID});
   });
   builder.SetUp();
+}
+
+void ChargeCashSetter::SetUp() {
+  Get<ChargeCashFacade>().SetUp();
+  Get<ChargeCashFacade>().RegisterOnReceivedAwardEvent([] { Get<MailFacade>().RefreshMail(); });
 }
 
 void RankingBoardsSetter::OnUpdate(float deltaTime) {

@@ -13,4 +13,9 @@ struct BattleHistorySetter {
   static void SetUp();
 };
 
+// The cumulative top-up's claim sends mail.
+struct ChargeCashSetter {
+  static void SetUp();
+};
+
 }  // namespace zandrel

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
+#include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/novice_login.h"
@@ -37,7 +38,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(offers): GetMilestoneStoreDefine
       &Get<GetNoviceLoginAwardDefineQueueCommand>(),
       // TODO(social): GetInvitePlayerAwardDefine
-      // TODO(offers): GetChargeCashDefine
+      &Get<GetChargeCashDefineQueueCommand>(),
       // TODO(offers): GetMonthlyCardDefine
       // TODO(offers): GetMonthlyCardAwardDefine
       &Get<GetCurrencyDefineQueueCommand>(),

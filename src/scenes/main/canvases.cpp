@@ -22,6 +22,7 @@
 #include "modes/history/history_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
+#include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
 #include "rewards/gifts/server_gift_views.h"
@@ -128,9 +129,11 @@ void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddRightSlotChild(Get<FriendPanelLobbyBtnView>());
   columns.AddRightSlotChild(Get<RankingButtonView>());
   columns.AddRightSlotChild(Get<ServerGiftButtonView>());
-  // TODO(offers): on the left, FirstTopUpEnterButtonView
+  columns.AddLeftSlotChild(Get<FirstTopUpEnterButtonView>());
   columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
-  // TODO(offers): on the left, the buttons of the piggy bank and the top-up event
+  // TODO(offers): on the left, the piggy bank's button
+  columns.AddLeftSlotChild(Get<LobbyChargeCashButtonView>());
+  // TODO(offers): on the left, the top-up event's button
   columns.AddLeftSlotChild(Get<LobbyReturningPlayerQuestButtonView>());
   columns.AddLeftSlotChild(Get<LobbyNoviceQuestButtonView>());
 }
@@ -175,10 +178,12 @@ void BuildPanels(Object& canvas) {
   Place<RankingRewardListView>(canvas);
   Reserve<PlayerGameSettingView>(canvas);
   Reserve<MailView>(canvas);
-  // TODO(offers): FirstTopUpPanelView, GiftPackMilestoneTagsView, GiftPackMilestoneView
+  Place<FirstTopUpPanelView>(canvas);
+  // TODO(offers): GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
+  Place<ChargeCashView>(canvas);
   // TODO(offers): PiggyBankView, TieredTopUpEventView
   Place<BattleHistoryView>(canvas);
   Place<BattleHistoryDetailView>(canvas);
@@ -269,7 +274,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<FriendApproveView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
   // TODO(store): purchases: PurchaseSeasonPassDialogView
-  // TODO(offers): ChargeCashView
+  pages.AppendCanvasObject(Get<ChargeCashView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
@@ -278,7 +283,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassPayNextSlotDialogView>>());
-  // TODO(offers): PiggyBankView, FirstTopUpPanelView, the milestone packs, TieredTopUpEventView
+  pages.AppendCanvasObject(Get<FirstTopUpPanelView>());
+  // TODO(offers): PiggyBankView, the milestone packs, TieredTopUpEventView
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
   // TODO(store): chest odds and evolve store: ChestProbabilityListView, EvolveStoreView

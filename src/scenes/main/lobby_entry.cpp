@@ -16,6 +16,7 @@
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
@@ -46,7 +47,7 @@ void RefreshLobby() {
   Get<ILobbyFacade>().RefreshPortrait();
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
   Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonDirectly();
-  // TODO(offers): IChargeCashFacade::RefreshLobbyButtonWithoutSendProtocol
+  Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
   Get<MainHeroBagFacade>().InitializeNewHeroData();
   Get<MainHeroBagFacade>().OpenPanel();
   // TODO(skins): PokerSkinBagFacade::FirstTimeEnterLobby
@@ -88,7 +89,8 @@ std::vector<ResumableChain::Step> PopUps() {
       ResumableChain::Read([](auto next) {
         Get<ControlClaimRewardPerformanceFlowFacade>().StartReplayNotSeenRewardPerformanceFlow(next);
       }),
-      // TODO(offers): Do: refresh the piggy bank and the first top-up button
+      // TODO(offers): Do: refresh the piggy bank
+      ResumableChain::Do([] { Get<FirstTopUpFacade>().RefreshEnterButtonState(); }),
       ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       ResumableChain::Read([](auto next) { Get<NoviceLoginAwardFacade>().OpenFromFirstTimeEnterLobby(next); }),
       ResumableChain::Read([](Callback<> next) { Get<WebAnnouncementFacade>().OpenPageFromEnterGame(next); }),

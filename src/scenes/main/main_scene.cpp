@@ -26,6 +26,7 @@
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
@@ -128,6 +129,7 @@ constexpr SceneInjectModule kModules[] = {
     GameManualModule,
     LobbyNoticesModule,
 
+    TopUpsModule,
     // TODO(offers): gift packs and event buttons
 
     GuildIntroModule,

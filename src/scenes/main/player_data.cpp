@@ -15,6 +15,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
@@ -54,7 +55,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetDailyGiftInfoQueueCommand>(),
       // TODO(offers): GetMonthlyCardStates
       &Get<GetEmoticonInfoQueueCommand>(),
-      // TODO(offers): GetChargeCashInfo
+      &Get<GetChargeCashInfoQueueCommand>(),
       &Get<GetLobbyHeroQueueCommand>(),
       &Get<GetCurrentDeckInfoQueueCommand>(),
       &Get<GetDeckQueueCommand>(),

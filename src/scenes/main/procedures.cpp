@@ -28,6 +28,7 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
@@ -126,7 +127,7 @@ void LobbyProcedure::SetUp() {
   StoreSetter::SetUp();
   Get<StoreTagsSetter>().SetUp();
   // TODO(social): EmoticonBagSetter
-  // TODO(offers): FirstTopUpSetter
+  Get<FirstTopUpFacade>().SetUp();
   PlayerBagSetter::SetUp();
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().SetUp();
@@ -143,7 +144,7 @@ void LobbyProcedure::SetUp() {
   FriendPanelSetter::SetUp();
   Get<GuildSwitchPageActionHandler>().SetUp();
   // TODO(social): GuildLobbySetter
-  // TODO(offers): ChargeCashSetter
+  ChargeCashSetter::SetUp();
   HeroAchievementSetter::SetUp();
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter
@@ -197,7 +198,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   FriendPanelSetter::OnUpdate(deltaTime);
   Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
   // TODO(social): GuildLobbySetter
-  // TODO(offers): ChargeCashSetter
+  Get<ChargeCashFacade>().OnUpdate(deltaTime);
   Get<HeroAchievementFacade>().OnUpdate();
   // TODO(skins): SkinSetter
   // TODO(offers): LobbyEventButtonSetter

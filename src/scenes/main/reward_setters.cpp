@@ -7,6 +7,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -42,7 +43,7 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   EventQuestSetter::RefreshButtons();
   Get<ILobbyFacade>().UpdateQuestInfo();
   Get<StoreFacade>().PerformanceRewardEnd();
-  // TODO(offers): refresh the top-up button
+  Get<ChargeCashFacade>().RefreshLobbyButton();
   // TODO(offers): at the end of this request, GiftPackFacade::PopRecommendPackIfNeed
   Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted({});
   Get<GetNotificationQueueCommand>().Execute();

@@ -2,6 +2,7 @@
 
 #include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "scenes/scene_services.h"
 #include "store/cash/purchase_by_cash_facade.h"
@@ -16,7 +17,7 @@ void StoreSetter::SetUp() {
   store.RegisterOnCurrencyUpdated([] {
     Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
     Get<PlayerBagFacade>().RefreshBagHint();
-    // TODO(offers): ChargeCashFacade::RefreshLobbyButton
+    Get<ChargeCashFacade>().RefreshLobbyButton();
   });
   store.RegisterOnPruchasedCurrencyEvent([] {
     // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog, then
@@ -26,7 +27,7 @@ void StoreSetter::SetUp() {
     Get<PlayerBagFacade>().RefreshBagHint();
     Get<ClaimRewardPerformanceObserver>().RegisterOnFlowEndOnce([] {
       Get<StoreFacade>().PerformanceRewardEnd();
-      // TODO(offers): ChargeCashFacade::RefreshLobbyButton
+      Get<ChargeCashFacade>().RefreshLobbyButton();
       Get<StoreRefreshObserver>().RefreshStorePage();
       Get<PlayerBagFacade>().RefreshBagHint();
       Get<StoreFacade>().RefreshEvolveStore();
@@ -42,7 +43,8 @@ void StoreSetter::SetUp() {
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {
     // TODO(social): MailFacade::RefreshMail
-    // TODO(offers): FirstTopUpFacade::RefreshEnterButton, then LobbyEventButtonFacade::RefreshPanelDirectly
+    Get<FirstTopUpFacade>().RefreshEnterButtonState();
+    // TODO(offers): LobbyEventButtonFacade::RefreshPanelDirectly
   });
 }
 

@@ -1,0 +1,104 @@
+#include "offers/model/top_ups.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "offers/top_ups/top_ups_facade.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+TEST(TopUps, CentsReadAsDollars) {
+  for (const auto& [cents, dollars, whole] :
+       std::vector<std::tuple<int, std::string, std::string>>{{0, "0", "0"},
+                                                              {5, "0.05", "0"},
+                                                              {7, "0.07", "0"},
+                                                              {10, "0.10", "0"},
+                                                              {50, "0.50", "0"},
+                                                              {99, "0.99", "0"},
+                                                              {100, "1.00", "1"},
+                                                              {101, "1.01", "1"},
+                                                              {123, "1.23", "1"},
+                                                              {999, "9.99", "9"},
+                                                              {123456, "1234.56", "1234"}}) {
+    EXPECT_EQ(ConvertToUSDTool::Convert(cents), dollars) << cents;
+    EXPECT_EQ(ConvertToUSDTool::ConvertToInteger(cents), whole) << cents;
+  }
+}
+
+class TopUpTiers : public LobbyTest {
+ protected:
+  static void Tiers(std::vector<int> prices) {
+    GetChargeCashDefineResultPackage defines;
+    for (int price : prices) defines.ChargeCashDefines.push_back({price, {}});
+    Get<GetChargeCashDefineProtocolModel>().SetPackage(defines);
+  }
+  static void Progress(int amount, int claimed, bool neverCharged = false, int secondsLeft = 3600) {
+    const DateTime end = Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(secondsLeft);
+    Get<ChargeCashInfoProtocolModel>().SetPackage(GetChargeCashInfoResultPackage{
+        DateTimeConverter::ConvertDateTimeToServerFormat(end), neverCharged, amount, claimed});
+  }
+};
+
+TEST_F(TopUpTiers, TiersAreReachedInOrderAndClaimedOneAfterAnother) {
+  const auto& parser = Get<ChargeCashParser>();
+  Tiers({500, 1000, 3000});
+  Progress(0, -1, true);
+  EXPECT_FALSE(parser.CheckHasUnReceivedAward());
+  Progress(1000, -1);
+  EXPECT_EQ(parser.GetLastArrivedAwardIndex(), 1);
+  EXPECT_TRUE(parser.CheckHasUnReceivedAward());
+  Progress(1000, 0);
+  EXPECT_TRUE(parser.CheckHasUnReceivedAward());
+  Progress(1000, 1);
+  EXPECT_FALSE(parser.CheckHasUnReceivedAward());
+  EXPECT_FALSE(parser.CheckPlayerHasReceivedAllAward());
+
+  Tiers({1000, 500});
+  Progress(600, -1);
+  EXPECT_EQ(parser.GetHasArrivedAwards(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(parser.GetLastArrivedAwardIndex(), -1);
+  EXPECT_FALSE(parser.CheckHasUnReceivedAward());
+}
+
+// Once a period has run out with a tier unclaimed, a new one counts down again in the same scene.
+TEST_F(TopUpTiers, ANewPeriodCountsDownAfterAnEndedOne) {
+  Tiers({500, 1000});
+  Progress(600, -1, false, -60);
+  Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
+  Play("wait 0.1\nexpect charge_cash_button/remain_time @ChargeCashButtonTimesUp\nexpect charge_cash_button/dot");
+  Progress(0, -1, true, 2 * 86400);
+  Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
+  Play("wait 1.5\nexpect charge_cash_button/remain_time \"1d*\"\nexpect no charge_cash_button/dot");
+  // An ended period with nothing to claim takes the button away.
+  Progress(0, -1, true, -60);
+  Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
+  Play("wait 0.1\nexpect no charge_cash_button");
+}
+
+using FirstTopUp = LobbyTest;
+
+TEST_F(FirstTopUp, ARefusedClaimKeepsThePanelOpenAndAClaimPaysOnce) {
+  Play("server top-up 100");
+  Restart();
+  Play(R"(tap first_top_up_button
+          wait first_top_up/claim[0]
+          server refuse ClaimFirstPurchaseReward
+          tap first_top_up/claim[0]
+          wait @GetFailed
+          tap simple_dialog/confirm
+          expect first_top_up/claim[0]
+          server expect GetFirstPurchaseState 3
+          tap first_top_up/claim[2]
+          wait no first_top_up)");
+  EXPECT_EQ(Get<FirstPurchaseRewardProtocolModel>().GetPurchaseState(), FirstTopUpState::AlreadyGain);
+  // Claimed already: a second claim of any slot is refused, and nothing more is paid.
+  int result = 0;
+  Get<ClaimFirstPurchaseRewardQueueCommand>().RegisterOnReceivedEvent(
+      [&result](const ClaimFirstPurchaseRewardResultPackage& answer) { result = answer.Result; });
+  Get<ClaimFirstPurchaseRewardQueueCommand>().Execute(2);
+  Play("wait 0.5");
+  EXPECT_NE(result, 0);
+}
+
+}  // namespace
+}  // namespace zandrel
