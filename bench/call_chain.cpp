@@ -1,15 +1,24 @@
-// A chain of calls to the local server over TLS, while the game's loop runs at 60 frames a second.
+// Chains of calls to the local server over TLS, while the game's loop runs at 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <thread>
 
+#include "app/account_modules.h"
+#include "boosts/model/boost_model_module.h"
+#include "decks/model/deck_steps.h"
 #include "devserver/core/local_server.h"
 #include "engine/app/app.h"
 #include "engine/base/paths.h"
+#include "framework/framework_modules.h"
 #include "framework/inject/kernel.h"
+#include "heroes/model/hero_model_module.h"
+#include "modes/arena/model/arena_model_module.h"
 #include "net/protocol_hooks.h"
 #include "net/protocols/account/balances.h"
 #include "net/steps.h"
+#include "scenes/main/loading.h"
+#include "skins/model/skin_lookups.h"
+#include "store/store_model_module.h"
 
 namespace zandrel {
 namespace {
@@ -37,28 +46,70 @@ double TimeChain(App& app, const std::string& playerId) {
   return elapsed.count();
 }
 
+// The lobby's own chain as the main scene runs it when it loads: its real steps, storing into their models, through
+// the real lanes, several servers among them.
+double TimeLobbyChain(App& app, const std::string& playerId) {
+  Kernel kernel;
+  for (const auto module : {AccountDataModule, TimeModule, LocalizationModule, HeroModelModule, BoostModelModule,
+                            SkinModelModule, StoreModelModule, ArenaModelModule, DeckModule}) {
+    module(kernel);
+  }
+  kernel.BindEach<PreparePlayerDataProtocolHandler>();
+  kernel.Get<ProtocolHooks>().PlayerId = [&] { return playerId; };
+  std::chrono::duration<double> elapsed = std::chrono::hours(1);
+  const auto start = std::chrono::steady_clock::now();
+  kernel.Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol([&] {
+    elapsed = std::chrono::steady_clock::now() - start;
+    app.Quit();
+  });
+  app.Run();
+  return elapsed.count();
+}
+
+struct ChainRun {
+  double Seconds = 0;
+  int Connections = 0;
+  int Calls = 0;
+};
+
+// A game and a server of its own, which serves on a thread of its own while `time` runs the game.
+template <class TimeRun>
+ChainRun RunAgainstLocalServer(TimeRun time) {
+  App app;
+  const std::string host = devserver::LocalServer::PrivateAddress();
+  devserver::LocalServer server({.Host = host, .DataDir = DataFolder() + "/server"});
+  HostDefine::Configure({.HostName = host, .CaFile = server.CaFile()});
+  const std::string playerId = server.GetRealm().CreateAccount().Id();
+  std::jthread serving([&](std::stop_token stop) {
+    while (!stop.stop_requested()) server.Poll(std::chrono::milliseconds(10));
+  });
+  const double seconds = time(app, playerId);
+  serving = {};
+  return {seconds, server.AcceptedConnections(), static_cast<int>(server.RequestedPaths().size())};
+}
+
 void ChainOf100Calls(benchmark::State& state) {
   double totalSeconds = 0;
   for (auto _ : state) {
-    App app;
-    const std::string host = devserver::LocalServer::PrivateAddress();
-    devserver::LocalServer server({.Host = host, .DataDir = DataFolder() + "/server"});
-    HostDefine::Configure({.HostName = host, .CaFile = server.CaFile()});
-    const std::string playerId = server.GetRealm().CreateAccount().Id();
-    std::jthread serving([&](std::stop_token stop) {
-      while (!stop.stop_requested()) server.Poll(std::chrono::milliseconds(10));
-    });
-    const double seconds = TimeChain(app, playerId);
-    serving = {};
-
-    state.SetIterationTime(seconds);
-    totalSeconds += seconds;
-    state.counters["connections"] = server.AcceptedConnections();
-    if (server.AcceptedConnections() != 1) return state.SkipWithError("the chain did not keep to one connection");
+    const ChainRun run = RunAgainstLocalServer(TimeChain);
+    state.SetIterationTime(run.Seconds);
+    totalSeconds += run.Seconds;
+    state.counters["connections"] = run.Connections;
+    if (run.Connections != 1) return state.SkipWithError("the chain did not keep to one connection");
   }
   if (totalSeconds / state.iterations() > kBudgetSeconds) state.SkipWithError("over the budget of 100 ms");
 }
 BENCHMARK(ChainOf100Calls)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void LobbyChain(benchmark::State& state) {
+  for (auto _ : state) {
+    const ChainRun run = RunAgainstLocalServer(TimeLobbyChain);
+    state.SetIterationTime(run.Seconds);
+    state.counters["calls"] = run.Calls;
+    state.counters["connections"] = run.Connections;
+  }
+}
+BENCHMARK(LobbyChain)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

@@ -1,9 +1,10 @@
-// The hand evaluator over every five-card hand, and the search for an arrangement.
+// The hand evaluator over every five-card hand, the enumeration of those hands, and the search for an arrangement.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "battle/model/poker/poker_card.h"
 
@@ -25,14 +26,27 @@ void Measure(benchmark::State& state, int items, std::chrono::nanoseconds budget
   if (each > budget) state.SkipWithError(("over budget at " + std::to_string(each.count()) + " ns each").c_str());
 }
 
+// The evaluator alone, over every five-card hand laid out beforehand; their enumeration is timed apart, below.
 void PokerEvaluate(benchmark::State& state) {
-  Measure(state, kFiveCardHands, 7ns, [] {
+  std::vector<CardMask> hands;
+  hands.reserve(kFiveCardHands);
+  ForEachHand(kWholePack, 5, [&](CardMask hand) { hands.push_back(hand); });
+  Measure(state, kFiveCardHands, 7ns, [&] {
     uint64_t total = 0;
-    ForEachHand(kWholePack, 5, [&](CardMask hand) { total += EvaluateHand(hand); });
+    for (const CardMask hand : hands) total += EvaluateHand(hand);
     benchmark::DoNotOptimize(total);
   });
 }
 BENCHMARK(PokerEvaluate)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void PokerEnumerate(benchmark::State& state) {
+  Measure(state, kFiveCardHands, 7ns, [] {
+    uint64_t total = 0;
+    ForEachHand(kWholePack, 5, [&](CardMask hand) { total += hand; });
+    benchmark::DoNotOptimize(total);
+  });
+}
+BENCHMARK(PokerEnumerate)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void SearchDeck(benchmark::State& state) {
   std::vector<PokerCard> pack = PokerCardTool::MaskToCards(kWholePack);

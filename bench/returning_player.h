@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,8 @@
 #include "devserver/development_key.h"
 #include "driver/journeys.h"
 #include "engine/app/app.h"
+#include "engine/app/main_thread.h"
+#include "engine/net/http_client.h"
 
 namespace zandrel {
 
@@ -59,7 +62,7 @@ class ReturningPlayer {
  public:
   // `battle` are the words of `server battle` commands, run before the server starts to serve.
   explicit ReturningPlayer(const std::vector<devserver::Words>& battle = {})
-      : server_({.Host = host_, .DataDir = DataFolder() + "/server"}) {
+      : server_({.Host = host_, .DataDir = DataFolder() + "/server", .LogFile = DataFolder() + "/calls.log"}) {
     devserver::UseDevelopmentKey();
     server_.RunScriptCommand("tutorial", {"done"});
     for (const auto& words : battle) server_.RunScriptCommand("battle", words);
@@ -67,6 +70,41 @@ class ReturningPlayer {
       while (!stop.stop_requested()) server_.Poll(std::chrono::milliseconds(10));
     });
     Run("zandrel-drive", {JourneyPath("parts/reach-lobby.drive")});
+  }
+
+  // Where the next call will be logged.
+  std::size_t CallLogSize() const { return std::filesystem::file_size(DataFolder() + "/calls.log"); }
+
+  // Sends the calls logged from `start` on again, one after another, through the game's own HTTP client and with no
+  // scene, and returns how long they took. The connections are kept alive from one replay to the next.
+  double ReplayCalls(std::size_t start) const {
+    std::ifstream log(DataFolder() + "/calls.log");
+    log.seekg(static_cast<std::streamoff>(start));
+    std::vector<HttpRequest> requests;
+    for (std::string line; std::getline(log, line);) {
+      const std::size_t port = line.find(R"("port":)") + 7;
+      const std::size_t path = line.find(R"("path":")") + 8;
+      const std::size_t body = line.find(R"("request":)") + 10;
+      const std::size_t answer = line.rfind(R"(,"answer":)");
+      if (answer == std::string::npos || line.find(R"("request":null)") != std::string::npos) continue;
+      requests.push_back({.Url = "https://" + host_ + ":" + line.substr(port, line.find(',', port) - port) + "/" +
+                                 line.substr(path, line.find('"', path) - path),
+                          .JsonBody = line.substr(body, answer - body),
+                          .CaFile = server_.CaFile()});
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    for (HttpRequest& request : requests) {
+      bool isDone = false;
+      HttpClient::Shared().Send(std::move(request), [&](const HttpResponse& response) {
+        if (!response.Succeeded()) throw std::runtime_error("a replayed call failed: " + response.Error);
+        isDone = true;
+      });
+      while (!isDone) {
+        if (MainThread::WaitForWork(std::chrono::steady_clock::now() + std::chrono::seconds(15)))
+          MainThread::RunPosted();
+      }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
 
   // Throws unless the program succeeds. Its peak resident size is sampled only if asked, every millisecond, from the

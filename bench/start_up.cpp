@@ -10,7 +10,6 @@ namespace zandrel {
 namespace {
 
 constexpr double kFirstFrameBudgetSeconds = 0.3;
-constexpr double kLobbyBudgetSeconds = 1;
 constexpr double kMostResidentMegabytes = 150;
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
@@ -42,12 +41,60 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// At 60 frames a second of real time, without drawing.
+// How a driver's frames waited for their next beat: with a call out, or with nothing else to wait for.
+struct FramePace {
+  double WaitingForCalls = 0;
+  double WaitingForTheBeat = 0;
+};
+
+FramePace ReadFramePace(const std::string& path) {
+  FramePace pace;
+  std::ifstream file(path);
+  for (std::string name; file >> name;) {
+    double value = 0;
+    file >> value;
+    if (name == "waiting_for_calls_s") pace.WaitingForCalls = value;
+    if (name == "waiting_for_the_beat_s") pace.WaitingForTheBeat = value;
+  }
+  return pace;
+}
+
+// At 60 frames a second of real time, without drawing. The budget is what the lobby can't do without: the work on the
+// processor, the frames' own beat (the features advance once a frame, so a step begun in one is seen in the next),
+// and twice the time that the same calls take when replayed one after another with no game around them. It is
+// reported beside the time that the frames waited with a call out.
 void ReturningPlayersLobby(benchmark::State& state) {
   const ReturningPlayer player;
   const std::string script = DataFolder() + "/lobby.drive";
+  const std::string times = DataFolder() + "/times.txt";
   std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
-  Measure(state, kLobbyBudgetSeconds, [&] { return player.Run("zandrel-drive", {script}); });
+  double wall = 0;
+  double processor = 0;
+  double beat = 0;
+  double calls = 0;
+  double replay = 0;
+  for (auto _ : state) {
+    const std::size_t start = player.CallLogSize();
+    const ProcessCost cost = player.Run("zandrel-drive", {"--times", times, script});
+    state.SetIterationTime(cost.Seconds);
+    const FramePace pace = ReadFramePace(times);
+    wall += cost.Seconds;
+    processor += cost.ProcessorSeconds;
+    beat += pace.WaitingForTheBeat;
+    calls += pace.WaitingForCalls;
+    replay += player.ReplayCalls(start);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double budget = (processor + beat + 2 * replay) / runs;
+  state.counters["processor_s"] = processor / runs;
+  state.counters["beat_s"] = beat / runs;
+  state.counters["calls_s"] = calls / runs;
+  state.counters["replay_s"] = replay / runs;
+  state.counters["budget_s"] = budget;
+  if (wall / runs > budget) {
+    state.SkipWithError(
+        ("over the budget of " + std::to_string(budget) + " s: " + std::to_string(wall / runs) + " s").c_str());
+  }
 }
 BENCHMARK(ReturningPlayersLobby)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

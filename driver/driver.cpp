@@ -9,13 +9,13 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "devserver/development_key.h"
 #include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "engine/app/main_thread.h"
 #include "engine/base/checked.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
@@ -74,18 +74,42 @@ class GameClock : public DriverService {
   std::string file_;
 };
 
-// Against a server that is not ours, frames take their real time.
+// Against a server that is not ours, frames take their real time. Between them answers are handed over as they
+// arrive, as the game's own loop does, so that a chain's next request goes out at once rather than a frame later.
+// With a file to write to, it counts the frames and how long they waited for the next beat: with a call out, or with
+// nothing to wait for but the beat itself.
 class RealTimePace : public DriverService {
  public:
+  explicit RealTimePace(std::string timesFile) : timesFile_(std::move(timesFile)) {}
+
+  ~RealTimePace() override {
+    if (timesFile_.empty()) return;
+    std::ofstream(timesFile_) << fmt::format("frames {}\nwaiting_for_calls_s {:.4f}\nwaiting_for_the_beat_s {:.4f}\n",
+                                             frames_, secondsWithCalls_, secondsIdle_);
+  }
+
   void AfterFrame() override {
-    const auto frame =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(App::kFrameTime));
-    nextFrame_ = std::max(nextFrame_ + frame, std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(nextFrame_);
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(App::kFrameTime));
+    nextFrame_ = std::max(nextFrame_ + frame, Clock::now());
+    ++frames_;
+    for (Clock::time_point now = Clock::now(); now < nextFrame_;) {
+      const bool hasCalls = HttpClient::Shared().InFlight() > 0;
+      const bool hasWork = MainThread::WaitForWork(nextFrame_);
+      const Clock::time_point woken = Clock::now();
+      (hasCalls ? secondsWithCalls_ : secondsIdle_) += std::chrono::duration<double>(woken - now).count();
+      if (!hasWork) break;
+      MainThread::RunPosted();
+      now = Clock::now();
+    }
   }
 
  private:
+  std::string timesFile_;
   std::chrono::steady_clock::time_point nextFrame_;
+  int frames_ = 0;
+  double secondsWithCalls_ = 0;
+  double secondsIdle_ = 0;
 };
 
 // A planned kill that waits for a call gives up after this many frames, and kills anyway.
@@ -159,7 +183,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), logListene
   if (options_.Host.empty()) {
     services_.push_back(std::make_unique<GameClock>(*this));
   } else {
-    services_.push_back(std::make_unique<RealTimePace>());
+    services_.push_back(std::make_unique<RealTimePace>(options_.TimesFile));
   }
   for (const auto make : DriverRegistry::Get().Services) {
     if (auto service = make(*this)) services_.push_back(std::move(service));

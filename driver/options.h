@@ -28,6 +28,8 @@ struct DriverOptions {
   bool DrawsEachFrame = false;
   // Prints every line that the game logs.
   bool IsVerbose = false;
+  // Against a running server, where the time between frames went is written here at the end: see RealTimePace.
+  std::string TimesFile;
 };
 
 }  // namespace zandrel

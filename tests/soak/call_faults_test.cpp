@@ -1,8 +1,15 @@
 // Each call of the main road in turn fails, times out, is garbled or answers extreme values, while the road is played:
-// the game never freezes, tells the player of a failure, and what only a new start mends, a new start does mend.
+// the game never freezes, tells the player of a failure, and goes on once the player has closed the connection panel,
+// or tapped again what sent the call. A place that only a new start mends fails the test. Each case prints one line,
+// "CASE road call fault: outcome", which scripts/soak sums up by road and fault.
+//
+// A road that a feature adds is one more entry of `kRoads`: the script that plays it, and the calls that the server's
+// log shows it making.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "driver/journeys.h"
@@ -148,12 +155,14 @@ std::string Describe(const Case& trouble) {
 
 void PrintTo(const Case& trouble, std::ostream* out) { *out << Describe(trouble); }
 
-std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
-  std::string name = Describe(info.param);
+std::string NameOf(const Case& trouble) {
+  std::string name = Describe(trouble);
   std::ranges::replace_if(
       name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
+
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); }
 
 // A script with its includes in place, as single steps, without its pictures and without what `played` did already.
 void AddSteps(std::istream& script, const std::string& folder, const std::string& played,
@@ -181,6 +190,18 @@ bool IsShown(std::string_view target) { return !FindWidgets(target).empty(); }
 // What a player reads when something went wrong.
 bool PlayerIsTold() { return IsShown("connection_failed") || IsShown("simple_dialog") || IsShown("toast"); }
 
+// What became of a case.
+constexpr const char* kAnswered = "went on";                    // Nothing that the road does failed.
+constexpr const char* kAfterPanel = "went on after the panel";  // Once the panel was closed.
+constexpr const char* kTappedAgain = "went on, tapped again";   // The player did again what sent the call.
+constexpr const char* kLater = "went on, tapped again later";   // After a cool-down that a Part asks for.
+constexpr const char* kDiverged = "went on elsewhere";          // The server did what the road can't see, and a
+                                                                // new start can't do the rest of the road either.
+constexpr const char* kRestart = "RESTART";                     // Only a new start went on.
+
+// How far back the player looks for what to tap again.
+constexpr int kStepsToRetrace = 8;
+
 class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<Case> {
  protected:
   int Calls() const {
@@ -201,20 +222,69 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
     driver_.Tap("connection_failed/confirm");
   }
 
-  bool TryAgain(const std::vector<std::string>& steps) {
+  // After a failure the player also reads and closes any message in the way.
+  void CloseMessages() {
+    Acknowledge();
+    if (IsShown("simple_dialog/confirm")) driver_.Tap("simple_dialog/confirm");
+  }
+
+  bool TryAgain(std::span<const std::string> steps) {
     try {
       for (const std::string& step : steps) driver_.RunStep(step);
       return true;
-    } catch (const DriverError&) {
-      Acknowledge();
+    } catch (const DriverError& error) {
+      // CALL_FAULTS_TRACE=1 shows why each try failed.
+      if (std::getenv("CALL_FAULTS_TRACE")) std::printf("again: %s\n", error.what());
+      CloseMessages();
       return false;
     }
+  }
+
+  // The player does again the steps up to `last`, from the latest tap at or before `first` whose target is on the
+  // screen.
+  bool Retrace(const std::vector<std::string>& steps, std::size_t first, std::size_t last) {
+    const std::size_t earliest = first > kStepsToRetrace ? first - kStepsToRetrace : 0;
+    for (std::size_t start = first + 1; start-- > earliest;) {
+      const std::string& step = steps[start];
+      if (step.starts_with("restart") || step.starts_with("include ")) break;
+      if (!step.starts_with("tap ") || step.starts_with("tap at ")) continue;
+      if (!IsShown(Trim(step.substr(4)))) continue;
+      if (TryAgain(std::span(steps).subspan(start, last - start + 1))) return true;
+    }
+    return false;
+  }
+
+  // The panel is up: the player closes it. A read goes out again by itself; a write the player sends again, from
+  // the step that sent it.
+  bool AfterPanel(const std::vector<std::string>& steps, std::optional<std::size_t> sentAt, std::size_t index) {
+    const int calls = Calls();
+    Acknowledge();
+    driver_.Wait(0.2);
+    if (Calls() > calls || !sentAt || !IsFailure(GetParam().What)) return false;
+    return Retrace(steps, *sentAt, index);
+  }
+
+  // Whether a new start goes on from where the road stopped: if it does, the game was stuck; if it doesn't, the road
+  // no longer fits what the server has, as when a write that timed out was done.
+  bool NewStartGoesOn(const std::vector<std::string>& steps, std::size_t index) {
+    Play("server heal");
+    driver_.Restart();
+    driver_.WaitUntil([] { return IsShown("lobby_hero") || (!IsShown("loading_page") && !FindTappables().empty()); },
+                      60);
+    if (IsShown("lobby_hero")) {
+      try {
+        driver_.Run("include parts/settle-in-lobby.drive", JourneyPath("setup"));
+      } catch (const DriverError&) {
+        CloseMessages();
+      }
+    }
+    return TryAgain(std::span(steps).subspan(index, 1)) || (index > 0 && Retrace(steps, index - 1, index));
   }
 
   bool told_ = false;
 };
 
-TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
+TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
   const Case& trouble = GetParam();
   driver_.Run(trouble.Way->Setup, JourneyPath("setup"));
   const int before = Calls();
@@ -227,22 +297,44 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
   std::istringstream script(trouble.Way->Script);
   AddSteps(script, JourneyPath(""), trouble.Way->Setup, steps);
   std::string stuckAt;
-  std::string lastTap;
-  for (const std::string& step : steps) {
+  const char* outcome = kAnswered;
+  std::optional<std::size_t> sentAt;  // The last step that sent the call.
+  std::size_t stuckIndex = 0;
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    const std::string& step = steps[index];
+    const int calls = Calls();
     try {
       driver_.RunStep(step);
-      Acknowledge();
-      if (step.starts_with("tap ")) lastTap = step;
+      if (Calls() > calls) sentAt = index;
+      if (IsShown("connection_failed")) {
+        told_ = true;
+        if (outcome == kAnswered) outcome = kAfterPanel;
+        if (AfterPanel(steps, sentAt, index)) outcome = kTappedAgain;
+      }
       continue;
     } catch (const DriverError& error) {
       ASSERT_TRUE(struck()) << "before the fault: " << step << ": " << error.what() << "\n" << DescribeScreen();
       // What the road expects to see may differ once an answer is lost.
       if (step.starts_with("expect ") || step.starts_with("server expect ")) continue;
       if (PlayerIsTold()) told_ = true;
-      Acknowledge();
-      // The player taps again what sent the call, if it is still there.
-      if (TryAgain({step}) || (!lastTap.empty() && TryAgain({lastTap, step}))) continue;
+      CloseMessages();
+      if (TryAgain(std::span(steps).subspan(index, 1))) {
+        if (outcome == kAnswered) outcome = kAfterPanel;
+        continue;
+      }
+      if (index > 0 && Retrace(steps, index - 1, index)) {
+        outcome = kTappedAgain;
+        continue;
+      }
+      // As an ad does, which may be watched again only a minute later.
+      Play("server clock 2m");
+      driver_.Wait(1.5);
+      if (index > 0 && Retrace(steps, index - 1, index)) {
+        outcome = kLater;
+        continue;
+      }
       stuckAt = step + ": " + Split(error.what(), '\n').front();
+      stuckIndex = index;
     }
     break;
   }
@@ -251,20 +343,17 @@ TEST_P(CallFaultsTest, NeverFreezesAndTellsThePlayer) {
   if (IsFailure(trouble.What) && !told_ && driver_.WaitUntil(PlayerIsTold, 20)) told_ = true;
   EXPECT_TRUE(told_ || !IsFailure(trouble.What)) << "the player was never told";
   ExpectAlive(stuckAt.empty() ? "at the end" : stuckAt);
-
   if (!stuckAt.empty()) {
-    // Neither closing the panel nor tapping again goes on: only a new start does.
-    std::printf("RESTART %s: %s\n", Describe(trouble).c_str(), stuckAt.c_str());
-    driver_.RunStep("server heal");
-    driver_.Restart();
-    const auto isOnItsWay = [] { return !IsShown("loading_page") && !FindTappables().empty(); };
-    EXPECT_TRUE(driver_.WaitUntil([&] { return IsShown("lobby_hero") || (isOnItsWay() && !PlayerIsTold()); }, 60))
-        << "a new start did not recover\n"
-        << DescribeScreen();
+    driver_.RunStep("shot call-faults/" + NameOf(trouble));
+    outcome = NewStartGoesOn(steps, stuckIndex) ? kRestart : kDiverged;
   }
+  std::printf("CASE %s %s %s: %s\n", trouble.Way->Name, trouble.Call, kTroubles[int(trouble.What)], outcome);
+  EXPECT_STRNE(outcome, kRestart) << "neither closing the panel nor tapping again goes on from " << stuckAt
+                                  << ", but a new start does";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, CallFaultsTest, ::testing::ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Calls, CallFaultsTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return NameOf(info); });
 
 }  // namespace
 }  // namespace zandrel

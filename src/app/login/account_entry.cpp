@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 #include "net/define_checker.h"
+#include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -44,7 +45,7 @@ void CreateAccountHandler::OnPlayerId_(const std::string& formerDeviceId) {
   }
   LoginStateTxtModel().RecordPlayerId(account_->PlayerId());
   updateLang_->RegisterOnEndOfExecuted(onEnd_);
-  updateLang_->Execute();
+  SendWithRetry([this] { updateLang_->Execute(); });
 }
 
 void ThirdPartyLoginFlowHandler::StartLoginFlow(BindAccountType type, Callback<> onEnd) {
@@ -84,7 +85,7 @@ void ThirdPartyLoginFlowHandler::OnAnswer_(const LoginWithUserIDResultPackage& a
   account_->AccountType = EnumName(type);
   account_->IsBlocked = answer.IsBlocked;
   updateLang_->RegisterOnEndOfExecuted([this] { OnFlowEnd_(); });
-  updateLang_->Execute();
+  SendWithRetry([this] { updateLang_->Execute(); });
 }
 
 void ThirdPartyLoginFlowHandler::ShowFailure_() {

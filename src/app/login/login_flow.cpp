@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/view_bindings.h"
+#include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -21,14 +22,16 @@ SceneType SceneAfterLogin(int feedStep) {
   return feedStep >= 1 && feedStep <= kLastBattleTutorialStep ? SceneType::BattleTutorial : SceneType::Main;
 }
 
-void EnterGameHandler::Enter(ErrorCallback onError) {
+// Recording the build again does nothing twice, so a failure only waits for the player.
+void EnterGameHandler::Enter() {
   if (account_->IsBlocked) return BlockPlayer_();
-  onError_ = std::move(onError);
   loginState_.RecordPlayerId(account_->PlayerId());
   recorder_->RecordAccountInfo(*account_);
-  updateClientVersion_->Send(
-      {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
-      [this](const auto&) { SwitchScene_(); }, onError_);
+  SendWithRetry([this] {
+    updateClientVersion_->Send(
+        {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
+        [this](const auto&) { SwitchScene_(); });
+  });
   ReportLogin_();
 }
 
@@ -56,11 +59,7 @@ void EnterGameHandler::SwitchScene_() {
   const auto onProgress = [this](const GetTutorialProgressResultPackage& progress) {
     scenes_->SwitchScene(SceneAfterLogin(progress.FeedStep));
   };
-  getTutorialProgress_->Send({}, onProgress, [this](const std::exception& error) {
-    isLoadingMainScene_ = false;
-    sceneBlock_->Hide();
-    onError_(error);
-  });
+  getTutorialProgress_->Send({}, onProgress);
 }
 
 void LoginSceneFacade::SetUp() {
@@ -83,14 +82,12 @@ void LoginSceneFacade::StartLoginFlow_() {
 
 void LoginSceneFacade::CheckServers_() {
   page_->SetState(LoginPageView::State::Checking);
-  serverStatus_->CheckPlayerApplicationVersion({this, &LoginSceneFacade::CheckPlayerIDIsExist_},
-                                               {this, &LoginSceneFacade::OnConnectionFailed_});
+  serverStatus_->CheckPlayerApplicationVersion({this, &LoginSceneFacade::CheckPlayerIDIsExist_});
 }
 
 void LoginSceneFacade::CheckPlayerIDIsExist_() {
   if (loginState_.IsPlayerIdEmpty()) return page_->SetState(LoginPageView::State::WaitingForPlayer);
   getPlayerId_->RegisterOnEndOfExecuted({this, &LoginSceneFacade::ExecuteAccountExistFlow_});
-  getPlayerId_->RegisterOnReceiveError({this, &LoginSceneFacade::OnConnectionFailed_});
   getPlayerId_->Execute();
 }
 
@@ -100,10 +97,7 @@ void LoginSceneFacade::ExecuteAccountExistFlow_() {
   page_->SetState(LoginPageView::State::WaitingForPlayer);
 }
 
-void LoginSceneFacade::OnClickStart_() {
-  if (std::exchange(isCheckOwed_, false)) return CheckServers_();
-  buttons_->Show();
-}
+void LoginSceneFacade::OnClickStart_() { buttons_->Show(); }
 
 void LoginSceneFacade::OnClickLoginEvent_(BindAccountType type) {
   if (type == BindAccountType::None) return loginState_.IsPlayerIdEmpty() ? guestConfirm_->Show() : LogInAsGuest_();
@@ -121,14 +115,7 @@ void LoginSceneFacade::EnterLoginFlow_() {
   buttons_->Hide();
   page_->SetPlayerId(account_->PlayerId());
   if (!account_->IsBlocked) page_->SetState(LoginPageView::State::SigningIn);
-  enterGame_->Enter({this, &LoginSceneFacade::OnConnectionFailed_});
-}
-
-// The connection panel has told the player. Their next tap on the page starts over.
-void LoginSceneFacade::OnConnectionFailed_(const std::exception&) {
-  isCheckOwed_ = true;
-  buttons_->Hide();
-  page_->SetState(LoginPageView::State::WaitingForPlayer);
+  enterGame_->Enter();
 }
 
 void LoginSceneModule(Kernel& kernel) {

@@ -28,7 +28,7 @@ SceneType SceneAfterLogin(int feedStep);
 class EnterGameHandler {
  public:
   // Turns a blocked account away.
-  void Enter(ErrorCallback onError);
+  void Enter();
 
  private:
   void BlockPlayer_();
@@ -45,7 +45,6 @@ class EnterGameHandler {
   Inject<CheckLoginDataPagePresenter> sceneBlock_;
   Inject<SwitchSceneObserver> scenes_;
   LoginStateTxtModel loginState_;
-  ErrorCallback onError_;
   bool isLoadingMainScene_ = false;
 };
 
@@ -63,7 +62,6 @@ class LoginSceneFacade {
   void OnClickLoginEvent_(BindAccountType type);
   void LogInAsGuest_();
   void EnterLoginFlow_();
-  void OnConnectionFailed_(const std::exception& error);
 
   Inject<LoginPageView> page_;
   Inject<LoginButtonPanelView> buttons_;
@@ -82,7 +80,6 @@ class LoginSceneFacade {
   Inject<SignInPlatform> platform_;
   Inject<GameBGMPlayer> music_;
   LoginStateTxtModel loginState_;
-  bool isCheckOwed_ = false;
 };
 
 void LoginSceneModule(Kernel& kernel);

@@ -27,20 +27,20 @@ void ServiceAgreementFacade::CheckDialogActivation(Callback<> onAgree) {
   view_->Show();
 }
 
-void ServerStatusUpdateHandler::CheckPlayerApplicationVersion(Callback<> onPassed, ErrorCallback onError) {
+void ServerStatusUpdateHandler::CheckPlayerApplicationVersion(Callback<> onPassed) {
   const auto onStatus = [=, this](const GetServerStatusResultPackage& status) {
     if (GameVersionGetter::GetSVNNumber() < status.AvailableClientVersion) return updatePanel_->Show();
-    CheckMaintenance_(onPassed, onError);
+    CheckMaintenance_(onPassed);
   };
-  getStatus_->Send({}, onStatus, onError);
+  getStatus_->Send({}, onStatus);
 }
 
-void ServerStatusUpdateHandler::CheckMaintenance_(Callback<> onPassed, ErrorCallback onError) {
+void ServerStatusUpdateHandler::CheckMaintenance_(Callback<> onPassed) {
   const auto onStatus = [this, onPassed](const GetMaintenanceStatusResultPackage& status) {
     if (!status.Maintaining) return onPassed();
     dialogs_->ShowSimpleDialog({.Content = status.Description, .OnClickConfirm = [] { App::Current().Quit(); }});
   };
-  getMaintenance_->Send({}, onStatus, std::move(onError));
+  getMaintenance_->Send({}, onStatus);
 }
 
 }  // namespace zandrel

@@ -44,10 +44,10 @@ class ServiceAgreementFacade {
 class ServerStatusUpdateHandler {
  public:
   // An old build ends at the update panel and maintenance at its dialog; neither calls back.
-  void CheckPlayerApplicationVersion(Callback<> onPassed, ErrorCallback onError);
+  void CheckPlayerApplicationVersion(Callback<> onPassed);
 
  private:
-  void CheckMaintenance_(Callback<> onPassed, ErrorCallback onError);
+  void CheckMaintenance_(Callback<> onPassed);
 
   Inject<GetServerStatusCommand> getStatus_;
   Inject<GetMaintenanceStatusCommand> getMaintenance_;

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_ids.h"
+#include "net/answer_checks.h"
 
 namespace zandrel {
 namespace {
@@ -100,6 +101,15 @@ void GetHeroDeckLocalModel::SetMasterySet(int deckId, std::string masterySet) {
 
 void GetHeroDeckLocalModel::SetArcaneID(int deckId, ArcaneIDType arcaneId) {
   if (Deck* deck = FindBy(protocolData_, &Deck::DeckId, deckId)) deck->ArcaneID = arcaneId;
+}
+
+void GetCurrentDeckInfoProtocolModel::SetPackage(const GetCurrentDeckInfoResultPackage& package) {
+  const GameMainDeckDefine& decks = system_->GetMainDeckDefine();
+  if (decks.MainDeckAmount > 0) {
+    CheckAnswer(package.CurrentDeckID, decks.FirstDeckID,
+                static_cast<long long>(decks.FirstDeckID) + decks.MainDeckAmount - 1, "CurrentDeckID");
+  }
+  package_ = package;
 }
 
 }  // namespace zandrel

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/model/game_system_define.h"
 #include "decks/model/evolution_set.h"
+#include "framework/inject/inject.h"
 #include "net/protocol_model.h"
 #include "net/protocols/decks/decks.h"
 
@@ -61,9 +63,14 @@ class GetHeroDeckLocalModel {
 
 class GetCurrentDeckInfoProtocolModel : public ProtocolModel<GetCurrentDeckInfoResultPackage> {
  public:
+  // Turns down a deck that isn't one of the main decks, once the game knows them.
+  void SetPackage(const GetCurrentDeckInfoResultPackage& package);
   int GetCurrentDeckID() const { return package_.CurrentDeckID; }
   // The number that the player sees.
   int GetCurrentDisplayDeckID() const { return GetCurrentDeckID() + 1; }
+
+ private:
+  Inject<GetGameSystemDefineProtocolModel> system_;
 };
 
 }  // namespace zandrel

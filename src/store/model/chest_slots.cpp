@@ -5,6 +5,7 @@
 
 #include "app/model/server_dates.h"
 #include "engine/base/checked.h"
+#include "net/answer_checks.h"
 
 namespace zandrel {
 
@@ -12,6 +13,11 @@ int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee) {
   if (remainSeconds <= 0 || totalSeconds <= 0) return 0;
   return ToInt(
       std::ceil(static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds) * static_cast<float>(totalFee)));
+}
+
+void GetChestSlotInfoModel::SetPackage(const GetChestSlotInfoResultPackage& package) {
+  for (const ChestSlotsInfo& slot : package.ChestSlots) CheckAnswerIndex(slot.SlotID, kChestSlotCount, "SlotID");
+  chestSlots_ = package.ChestSlots;
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestAcceleratorDateResultPackage& package) {

@@ -25,7 +25,8 @@ class GetChestSlotInfoModel {
  public:
   static constexpr bool kAutoBind = true;
 
-  void SetPackage(const GetChestSlotInfoResultPackage& package) { chestSlots_ = package.ChestSlots; }
+  // Turns down a slot that isn't one of the row's.
+  void SetPackage(const GetChestSlotInfoResultPackage& package);
   void SetPackage(const GetChestAcceleratorDateResultPackage& package);
 
   const std::vector<ChestSlotsInfo>& GetChestSlotsList() const { return chestSlots_; }

@@ -8,7 +8,7 @@
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/handler.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 
 namespace zandrel {

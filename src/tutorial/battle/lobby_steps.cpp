@@ -7,7 +7,7 @@
 #include "lobby/player_info_bar_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "store/chests/chest_facade.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/steps/click_step.h"

@@ -15,7 +15,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_slots.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "tutorial/model/tutorial_name.h"

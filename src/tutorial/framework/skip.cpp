@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/model/analytics.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
 

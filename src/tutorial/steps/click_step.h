@@ -3,7 +3,7 @@
 
 #include "net/protocols/account/tutorial.h"
 #include "tutorial/framework/click_views.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "tutorial/framework/step.h"
 
 namespace zandrel {

@@ -2,7 +2,7 @@
 
 #include "app/model/analytics.h"
 #include "tutorial/framework/dialogs.h"
-#include "tutorial/framework/retry.h"
+#include "net/retry.h"
 #include "tutorial/framework/skip.h"
 
 namespace zandrel {

@@ -1,0 +1,30 @@
+// An answer that the game can't use fails its call, with the connection panel and the recovery of any failure
+// (net/lanes.h): a model checks what it is given before it keeps any of it, and throws.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zandrel {
+
+class UnusableAnswer : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+// Where `value` must lie between `least` and `most`, both included.
+inline void CheckAnswer(long long value, long long least, long long most, std::string_view what) {
+  if (value < least || value > most) {
+    throw UnusableAnswer(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(least) +
+                         " to " + std::to_string(most));
+  }
+}
+
+// An index into a list of `size`.
+inline void CheckAnswerIndex(long long index, std::size_t size, std::string_view what) {
+  CheckAnswer(index, 0, static_cast<long long>(size) - 1, what);
+}
+
+}  // namespace zandrel
