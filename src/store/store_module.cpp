@@ -14,6 +14,7 @@
 #include "store/purchase/store_info.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
+#include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
 #include "ui/lobby_canvases.h"
 
@@ -31,6 +32,9 @@ void StoreModule(Kernel& kernel) {
   BindToTemplate<ShopRowView, ShopDiamondView>(kernel, "store/shop_row");
   BindToTemplate<ShopRowView, ShopEvoCoinView>(kernel, "store/shop_row");
   kernel.BindEach<ShopEmoticonBuildHandler, ShopEmoticonPurchaseHandler>();
+  kernel
+      .BindEach<ShopDailyBuildHandler, ShopDailyPurchaseHandler, ShopDailyRefreshHandler, ShopDailyUpdateTimeHandler>();
+  BindToTemplate<ShopDailySpecialView>(kernel, "store/daily_specials");
   BindToTemplate<ShopRowView, ShopEmoticonView>(kernel, "store/shop_row");
   kernel.BindEach<ShopChestCards, ShopChestBuildHandler, ShopChestPurchaseHandler, ShopSpecialChestBuildHandler,
                   ShopHeroPoolChestPurchaseHandler>();

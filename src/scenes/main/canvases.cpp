@@ -43,6 +43,7 @@
 #include "store/page/store_tags.h"
 #include "store/purchase/purchase_dialog.h"
 #include "store/purchase/store_info.h"
+#include "store/sections/daily_section.h"
 #include "store/sections/shop_row.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
@@ -99,7 +100,7 @@ void BuildStorePage(Object& page) {
   };
   // TODO(store): season pass: ShopSeasonPassView
   // TODO(offers): GiftPackRecommendView, GiftPackEventView, GiftPackDailyView
-  // TODO(store): daily store: ShopDailySpecialView
+  append(Get<ShopDailySpecialView>(), "daily_specials");
   append(Get<ShopRowView, ShopChestView>(), "chests");
   append(Get<ShopRowView, ShopHeroPoolChestView>(), "hero_chests");
   // TODO(store): evolve store: EvolveStoreButtonView

@@ -1,6 +1,7 @@
 #include "scenes/main/store_setters.h"
 
 #include "decks/player_bag_facade.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -37,6 +38,10 @@ void StoreSetter::SetUp() {
   store.RegisterOnNeedRebuildBagEvent([] {
     Get<PlayerBagFacade>().RebuildCurrentBag();
     Get<PlayerBagFacade>().RefreshBagHint();
+  });
+  // TODO(offers): open the hero through GiftPackFacade::OpenHeroDetail
+  store.RegisterOnOpenHeroDetail([](int heroId) {
+    Get<HeroCardDetailObserver>().OpenPanel({heroId, HeroBagGroupType::Demo}, {.EnableOwnedRelatedInfo = true});
   });
   // TODO(store): hero chests: RegisterOnClickSpecificHeroChest, to SpecificHeroChestFacade::Open
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();

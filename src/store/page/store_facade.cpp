@@ -6,6 +6,7 @@
 #include "store/purchase/store_info.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
+#include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
 
 namespace zandrel {
@@ -25,7 +26,7 @@ void StoreView::ScrollingRectToTop() { scroll_->SetVerticalPosition(1); }
 
 void StoreFacade::SetUp() {
   firstVisit_->SetUp();
-  // TODO(store): daily store: ShopDailyRefreshHandler::SetUp
+  dailyRefresh_->SetUp();
   info_->SetUp();
   stay_->SetUp();
   // TODO(store): evolve store: EvolveStoreButtonHandler, EvolveStoreHandler and EvolveStoreUnlockPresenter::SetUp
@@ -39,25 +40,33 @@ void StoreFacade::WireSections_() {
     emoticons_->BuildEmoticonContent();
     onNeedRebuildBag_();
   });
-  // TODO(store): daily store and evolve store: their events
+  daily_->RegisterOnPurchaseDailySpecialEvent([this](int slot) { dailyPurchase_->OnClickDailyGoods(slot); });
+  dailyRefresh_->RegisterOnRefreshShopDailyContentEvent([this] { daily_->BuildDailySpecialContent(); });
+  dailyPurchase_->RegisterOnPurchaseSuccessEvent([this] { daily_->BuildDailySpecialContent(); });
+  dailyView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopDailySpecial));
+  // TODO(store): evolve store: its events
 }
 
 void StoreFacade::OpenStore() {
   currencies_->BuildPersistentContent();
   emoticons_->BuildEmoticonContent();
   chests_->BuildChestContent();
-  // TODO(store): daily store and season pass: build them
+  daily_->BuildDailySpecialContent();
+  // TODO(store): season pass: ShopSeasonPassBuildHandler::BuildSeasonPassContent
   specialChests_->BuildChestContent();
-  // TODO(store): evolve store: EvolveStoreButtonHandler::CheckThenOpenPanel, ShopDailyUpdateTimeHandler::StartTimer
+  // TODO(store): evolve store: EvolveStoreButtonHandler::CheckThenOpenPanel
+  dailyTimer_->StartTimer();
 }
 
 void StoreFacade::CloseStore() {
   currencies_->Hide();
   emoticons_->Hide();
   chests_->Hide();
-  // TODO(store): daily store and season pass: hide them
+  daily_->Hide();
+  // TODO(store): season pass: ShopSeasonPassBuildHandler::Hide
   specialChests_->Hide();
-  // TODO(store): evolve store: EvolveStoreButtonHandler::ClosePanel, ShopDailyUpdateTimeHandler::StopTimer
+  // TODO(store): evolve store: EvolveStoreButtonHandler::ClosePanel
+  dailyTimer_->StopTimer();
 }
 
 void StoreFacade::RefreshSeasonPass() {
@@ -78,8 +87,8 @@ bool StoreFacade::CheckHasEverEnterStore() const { return firstVisit_->CheckHasE
 
 void StoreFacade::PerformanceRewardEnd() { performing_->EndPerform(); }
 
-void StoreFacade::OnUpdate(float) {
-  // TODO(store): daily store and emoticon store: ShopDailyUpdateTimeHandler and PerformanceEmoticonPurchaseHandler
+void StoreFacade::OnUpdate(float deltaTime) {
+  dailyTimer_->OnUpdate(deltaTime);
   info_->OnUpdate();
   stay_->OnUpdate();
   // TODO(store): evolve store: EvolveStoreButtonHandler and EvolveStoreHandler
@@ -87,11 +96,13 @@ void StoreFacade::OnUpdate(float) {
 
 void StoreFacade::RegisterOnCurrencyUpdated(Callback<> action) {
   currencyPurchase_->RegisterOnCurrencyUpdated(action);
-  // TODO(store): daily store and evolve store: their currency refresh
+  dailyPurchase_->RegisterOnCurrencyUpdated(action);
+  // TODO(store): evolve store: its currency refresh
 }
 
 void StoreFacade::RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
-  // TODO(store): daily store and evolve store: their rewards
+  // TODO(store): evolve store: its rewards
+  dailyPurchase_->RegisterPlayChestAwardsEvent(action);
   chestPurchase_->RegisterPlayChestAwardsEvent(action);
   heroPoolChestPurchase_->RegisterPlayChestAwardsEvent(std::move(action));
 }
@@ -104,8 +115,8 @@ void StoreFacade::RegisterOnClickSpecificHeroChest(Callback<int> action) {
   specialChests_->RegisterOnClickSpecificHeroChest(std::move(action));
 }
 
-void StoreFacade::RegisterOnOpenHeroDetail(Callback<int> /*action*/) {
-  // TODO(store): daily store: ShopDailyPurchaseHandler::RegisterOpenHeroDetail
+void StoreFacade::RegisterOnOpenHeroDetail(Callback<int> action) {
+  dailyPurchase_->RegisterOpenHeroDetail(std::move(action));
 }
 
 void StoreFacade::RegisterOnPruchasedCurrencyEvent(Callback<> action) {

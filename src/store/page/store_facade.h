@@ -22,6 +22,7 @@ class ShopChestPurchaseHandler;
 class ShopCurrencyBuildHandler;
 class ShopCurrencyPurchaseHandler;
 class ShopDailyBuildHandler;
+class ShopDailySpecialView;
 class ShopDailyPurchaseHandler;
 class ShopDailyRefreshHandler;
 class ShopDailyUpdateTimeHandler;
@@ -91,6 +92,11 @@ class StoreFacade {
   Inject<ShopChestPurchaseHandler> chestPurchase_;
   Inject<ShopSpecialChestBuildHandler> specialChests_;
   Inject<ShopHeroPoolChestPurchaseHandler> heroPoolChestPurchase_;
+  Inject<ShopDailyBuildHandler> daily_;
+  Inject<ShopDailyPurchaseHandler> dailyPurchase_;
+  Inject<ShopDailyRefreshHandler> dailyRefresh_;
+  Inject<ShopDailyUpdateTimeHandler> dailyTimer_;
+  Inject<ShopDailySpecialView> dailyView_;
   Callback<> onNeedRebuildBag_;
 };
 
