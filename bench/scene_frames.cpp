@@ -112,6 +112,23 @@ void SeasonPassFrames(benchmark::State& state) {
 }
 BENCHMARK(SeasonPassFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The global board of 100 players, from the tap on its tab, then swiped to its end and back.
+void RankingBoardFrames(benchmark::State& state) {
+  constexpr std::size_t kBoardDrawCalls = 45;
+  Run(
+      state, "ranking board", "include parts/reach-lobby.drive\ntap @LobbyRanking\nwait personal_board/own_row\n",
+      [](Driver& driver, FrameCosts& costs) {
+        driver.RunStep("tap @RankingGlobalTab");
+        MeasureFrames(driver, costs, 60);
+        for (const char* direction : {"up", "up", "up", "up", "down", "down"}) {
+          driver.RunStep(std::string("swipe 360 1000 ") + direction + " 600 0.2");
+          MeasureFrames(driver, costs, 30);
+        }
+      },
+      kBoardDrawCalls);
+}
+BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
 server battle calm

@@ -96,7 +96,7 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(modes): draw event: AIDrawEventGiftLocalTxtModel
   // TODO(modes): country event: GetCountryEventDefineQueueCommand
   // TODO(modes): country event: GetCountryEventRankingResultQueueCommand
-  // TODO(modes): ranking boards: GetPlayerLastSeasonRankingResultQueueCommand
+  // TODO(modes): country event: GetPlayerLastSeasonRankingResultQueueCommand
   // TODO(modes): country event: GetCountryEventStoreDefineQueueCommand
 }
 
