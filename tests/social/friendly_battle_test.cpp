@@ -37,6 +37,7 @@ class FriendlyBattleTest : public LobbyTest {
 TEST_F(FriendlyBattleTest, TheInvitedFriendAloneEntersTheRoom) {
   Play(R"(wait 10
           tap @CommunityFriend
+          tap friends/tabs/tab[1]
           wait friends/friend_card[1]
           tap friends/friend_card[1]/card
           tap option_tip/invite_battle

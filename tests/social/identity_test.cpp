@@ -117,9 +117,8 @@ TEST_F(IdentityCardTest, TheCacheAnswersForTwoMinutes) {
   EXPECT_EQ(IdentityCalls(open), 0);
   EXPECT_EQ(IdentityCalls("server clock 3m\n" + open), 1);
   // A code that nobody has opens nothing, and moves the current code all the same.
-  Play(R"(allow "OnReceiveGetPlayerIdentityInfoResult_ Failed")");
   Get<PlayerIdentityFacade>().OpenPanel("NOBODY123");
-  Play("wait 1\nexpect no identity_card");
+  Play("wait @UnknownFailed\nexpect no identity_card");
   EXPECT_EQ(Get<PlayerIdentityLocalModel>().GetCurrentFriendCode(), "NOBODY123");
 }
 

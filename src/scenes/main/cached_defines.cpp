@@ -16,6 +16,7 @@
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/model/invite_players.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {
@@ -37,7 +38,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(social): GetGuildLoginAwardDefine
       // TODO(offers): GetMilestoneStoreDefine
       &Get<GetNoviceLoginAwardDefineQueueCommand>(),
-      // TODO(social): GetInvitePlayerAwardDefine
+      &Get<GetInvitePlayerAwardDefineQueueCommand>(),
       &Get<GetChargeCashDefineQueueCommand>(),
       // TODO(offers): GetMonthlyCardDefine
       // TODO(offers): GetMonthlyCardAwardDefine

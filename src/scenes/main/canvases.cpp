@@ -192,7 +192,7 @@ void BuildPanels(Object& canvas) {
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
   Reserve<FriendApproveView>(canvas);
-  // TODO(social): the invitation panels, the guild's panels
+  // TODO(social): the guild's panels
   Place<InviteBattleTopCueView>(canvas);
   Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
@@ -270,7 +270,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<RankingRewardListView>());
   pages.AppendCanvasObject(Get<BattleHistoryView>());
   pages.AppendCanvasObject(Get<GameManualView>());
-  // TODO(social): InvitePlayerPanelView
+  pages.AppendViewFactory(Get<ILazyViewFactory<InvitePlayerEnterDialogView>>());
   pages.AppendCanvasObject(Get<FriendPanelView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<FriendApproveView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());

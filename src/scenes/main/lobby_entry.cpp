@@ -26,6 +26,7 @@
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/friends/invite_player_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -65,7 +66,7 @@ void RefreshLobby() {
   EventQuestSetter::RefreshButtons();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
-  // TODO(social): InvitePlayerFacade::RefreshHintActive
+  Get<InvitePlayerFacade>().RefreshHintActive();
   Get<ServerGiftFacade>().InitializeSystem();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();

@@ -28,6 +28,7 @@
 #include "social/guild/model/damage_rank.h"
 #include "social/model/emoticons.h"
 #include "social/model/friends.h"
+#include "social/model/invite_players.h"
 #include "social/model/mail.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/model/chest_slots.h"
@@ -65,7 +66,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetHolidayDoubleScheduleQueueCommand>(),
       &Get<GetNewsSettingQueueCommand>(),
       &Get<GetMailStateQueueCommand>(),
-      // TODO(social): GetInvitePlayerInfo
+      &Get<GetInvitePlayerInfoQueueCommand>(),
       &Get<GetHeroAchievementInfoQueueCommand>(),
       &Get<GetBattleSkinInfoQueueCommand>(),
       &Get<GetPlayerAdsInfoQueueCommand>(),

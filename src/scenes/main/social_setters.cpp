@@ -1,5 +1,6 @@
 #include "scenes/main/social_setters.h"
 
+#include "app/model/account_info.h"
 #include "app/naming/modify_name_facade.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
@@ -43,8 +44,10 @@ void PlayerIdentitySetter::SetUp() {
     }
     Get<CopyBagHeroObserver>().Copy(std::move(data));
   });
-  Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent(
-      [](const std::string& ownCode) { Get<PlayerIdentityFacade>().OpenPanel(ownCode); });
+  // Before the tutorial has named the player, the server has no card to show.
+  Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent([](const std::string& ownCode) {
+    if (!Get<AccountInfo>().Name.empty()) Get<PlayerIdentityFacade>().OpenPanel(ownCode);
+  });
 }
 
 void MailSetter::SetUp() {
@@ -56,7 +59,6 @@ void MailSetter::SetUp() {
 void FriendPanelSetter::SetUp() {
   auto& friends = Get<FriendPanelFacade>();
   friends.SetUp();
-  // TODO(social): InvitePlayerFacade::SetUp, and its identity cards
   friends.RegisterOnClickOpenIdentityEvent(
       [](const std::string& code) { Get<PlayerIdentityFacade>().OpenPanel(code); });
   Get<HyperLinkInvitationFacade>().RegisterOnRequestToBeFriendsWithHyperLink(
@@ -67,9 +69,6 @@ void FriendPanelSetter::SetUp() {
   identity.RegisterOnNeedRefreshFriendList([] { Get<FriendPanelFacade>().RefreshFriendList(); });
 }
 
-void FriendPanelSetter::OnUpdate(float deltaTime) {
-  Get<FriendPanelFacade>().OnUpdate(deltaTime);
-  // TODO(social): InvitePlayerFacade::OnUpdate
-}
+void FriendPanelSetter::OnUpdate(float deltaTime) { Get<FriendPanelFacade>().OnUpdate(deltaTime); }
 
 }  // namespace zandrel

@@ -24,6 +24,7 @@
 #include "net/polling.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -205,6 +206,9 @@ void FriendPanelFacade::SetUp() {
   view_->RegisterOnClickApplicants([this] { approve_->OpenPanel(); });
   view_->RegisterOnClickRefresh({this, &FriendPanelFacade::Refresh_});
   view_->RegisterOnClickExit({this, &FriendPanelFacade::ClosePanel});
+  view_->RegisterOnSelectTag({this, &FriendPanelFacade::ShowPage});
+  invitePlayers_->SetUp();
+  invitePlayers_->RegisterOpenIdentityPageEvent([this](const std::string& code) { onOpenIdentity_(code); });
   view_->SetCoolDownBar(0);
   approve_->RegisterOnNeedRefreshFriendList({this, &FriendPanelFacade::RefreshFriendList});
   approve_->RegisterOnNeedOpenPlayerInfo([this](const std::string& code) { onOpenIdentity_(code); });
@@ -227,9 +231,21 @@ void FriendPanelFacade::SetUp() {
 
 bool FriendPanelFacade::IsOpen() const { return view_->IsActive(); }
 
+// On the last page that was open, unless a friend's invitation to battle waits on the list's.
 void FriendPanelFacade::OpenPanel() {
-  // TODO(social): invite page: the invitations' tab, which the panel opens on unless an invitation waits
-  view_->SetTag(FriendPanelTag::FriendListPage);
+  ShowPage(invitations_->IsInviting() ? FriendPanelTag::FriendListPage : view_->GetTag());
+}
+
+void FriendPanelFacade::ShowPage(FriendPanelTag page) {
+  view_->SetTag(page);
+  view_->Show();
+  invitePlayers_->RefreshHintActive();
+  if (page == FriendPanelTag::InvitePage) {
+    tip_->Hide();
+    view_->SetCards({});
+    return invitePlayers_->OpenPanel();
+  }
+  invitePlayers_->ClosePanel();
   view_->SetOwnCode(account_->FriendInviteCode);
   view_->SetFriendLimit(setting_->GetMaxFriendCount());
   view_->ClearInputField();
@@ -240,7 +256,9 @@ void FriendPanelFacade::OpenPanel() {
 
 void FriendPanelFacade::ClosePanel() {
   tip_->Hide();
+  invitePlayers_->ClosePanel();
   view_->Hide();
+  invitePlayers_->RefreshHintActive();
 }
 
 void FriendPanelFacade::RefreshFriendList() { RefreshFromServer_(false); }
@@ -251,6 +269,7 @@ void FriendPanelFacade::RefreshFriendPanelAfterCheck() {
 
 void FriendPanelFacade::OnUpdate(float deltaTime) {
   approve_->OnUpdate(deltaTime);
+  invitePlayers_->OnUpdate(deltaTime);
   invitations_->OnUpdate(deltaTime);
   if (modeDialog_->IsActive() && touches_->IsPlayerTouchBegan()) modeDialog_->CloseAllInfo();
   if (!isCoolingDown_) return;
@@ -391,7 +410,8 @@ void FriendPanelFacade::OnSelectedInviteBattleMode_(const std::string& code, Bat
 }
 
 void FriendPanelModule(Kernel& kernel) {
-  kernel.BindEach<FriendPanelFacade, FriendApproveHandler, InviteBattleHandler>();
+  kernel.BindEach<FriendPanelFacade, FriendApproveHandler, InviteBattleHandler, InvitePlayerFacade>();
+  BindToLazyViewFactory<InvitePlayerEnterDialogView, LobbyDialogCanvasAttr>(kernel, "social/friends/enter_inviter");
   BindToTemplate<FriendPanelLobbyBtnView>(kernel, "social/friends/friend_button");
   BindToTemplate<FriendPanelView>(kernel, "social/friends/panel");
   BindToTemplate<FriendOptionTipView>(kernel, "social/friends/option_tip");

@@ -17,6 +17,7 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/protocols/modes/arena.h"
 #include "social/friends/friend_panel_views.h"
+#include "social/friends/invite_player_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friends.h"
 #include "ui/touch/touch_screen.h"
@@ -143,6 +144,7 @@ class FriendPanelFacade {
   // The codes of opened links, one request after another, and one message at the end.
   void RequestToBeFriends(const std::vector<std::string>& codes);
   void OnUpdate(float deltaTime);
+  void ShowPage(FriendPanelTag page);
   void RegisterOnClickOpenIdentityEvent(Callback<const std::string&> action) { onOpenIdentity_ = std::move(action); }
 
  private:
@@ -165,6 +167,7 @@ class FriendPanelFacade {
   Inject<FriendPanelLobbyBtnView> button_;
   Inject<FriendApproveHandler> approve_;
   Inject<InviteBattleHandler> invitations_;
+  Inject<InvitePlayerFacade> invitePlayers_;
   Inject<GetFriendListQueueCommand> getFriends_;
   Inject<GetFriendListProtocolModel> friends_;
   Inject<GetFriendSettingProtocolModel> setting_;

@@ -57,8 +57,13 @@ void FriendPanelView::SetCards(std::vector<FriendCardData> cards) {
 }
 
 void FriendPanelView::SetTag(FriendPanelTag tag) {
+  tag_ = tag;
   tabs_->Select(static_cast<int>(tag));
   friendPage_->SetActive(tag == FriendPanelTag::FriendListPage);
+}
+
+void FriendPanelView::SetInvitePlayerHintActive(bool active) {
+  tabs_->Tab(static_cast<int>(FriendPanelTag::InvitePage)).SetRedDot(active);
 }
 
 void FriendPanelView::SetFriendListHintActive(bool active) {

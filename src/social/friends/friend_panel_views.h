@@ -10,6 +10,7 @@
 #include "engine/widgets/image.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "modes/playground/widgets/playground_mode_view.h"
+#include "social/friends/invite_player_views.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/input_view.h"
@@ -97,7 +98,10 @@ class FriendPanelView : public UIViewBase {
   void SetCoolDownBar(float share) { coolDown_->SetFillAmount(share); }
   void SetTag(FriendPanelTag tag);
   void SetFriendListHintActive(bool active);
+  void SetInvitePlayerHintActive(bool active);
+  FriendPanelTag GetTag() const { return tag_; }
   InviteBattleCardView& InviteCard() { return *inviteCard_; }
+  InvitePlayerPanelView& InvitePage() { return *invitePage_; }
 
   void RegisterOnClickCard(Callback<const FriendCardData&, Vec2> action) { onClickCard_ = std::move(action); }
   void RegisterOnValueChanged(Callback<const std::string&> action) { code_->RegisterOnValueChanged(std::move(action)); }
@@ -127,6 +131,8 @@ class FriendPanelView : public UIViewBase {
   Child<Box> coolDown_{this, "refresh/cool_down"};
   Child<RecyclableScrollRect> list_{this, "list"};
   Child<InviteBattleCardView> inviteCard_{this, "invite_card"};
+  Child<InvitePlayerPanelView> invitePage_{this, "invite_page"};
+  FriendPanelTag tag_ = FriendPanelTag::InvitePage;
   std::vector<FriendCardData> cards_;
   Callback<const FriendCardData&, Vec2> onClickCard_;
   Callback<FriendPanelTag> onSelectTag_;

@@ -197,7 +197,12 @@ void PlayerIdentityFacade::SetUp() {
 
 void PlayerIdentityFacade::OpenPanel(const std::string& friendCode) {
   getIdentity_->SendProtocol(friendCode, [this](bool isFound) {
-    if (!isFound) return Log(LogLevelEnum::Fatal, "OnReceiveGetPlayerIdentityInfoResult_ Failed ");
+    // A player whom the server doesn't know, such as a computer player of a board: the player is told, and it is
+    // no fault of the game's.
+    if (!isFound) {
+      LogWarn("OnReceiveGetPlayerIdentityInfoResult_ Failed ");
+      return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
+    }
     presenter_->OpenPanel();
   });
 }

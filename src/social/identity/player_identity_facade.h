@@ -120,7 +120,7 @@ class PlayerIdentityPresenter {
 class PlayerIdentityFacade {
  public:
   void SetUp();
-  // A player whom the server doesn't know opens nothing; that is logged.
+  // A player whom the server doesn't know opens nothing, and the player is told.
   void OpenPanel(const std::string& friendCode);
   // The player's own entry, fresh.
   void UpdateSelfIdentity();
@@ -137,6 +137,7 @@ class PlayerIdentityFacade {
   Inject<PlayerIdentityPresenter> presenter_;
   Inject<PlayerIdentityFriendHandler> friendHandler_;
   Inject<GetPlayerIdentityInfoQueueCommand> getIdentity_;
+  Inject<DialogObserver> dialogs_;
   Callback<> onNeedRefreshFriendList_;
   bool isFirstGuildRefresh_ = true;
 };
