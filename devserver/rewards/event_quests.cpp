@@ -103,9 +103,10 @@ EventQuestDefine DefineWithBanner(Realm& realm, int eventId) {
   return define;
 }
 
-std::string EventPicture(Realm&, const std::string& name) {
+// The events' pictures and pages.
+std::string EventFile(Realm&, const std::string& name) {
   if (!GetSpriteProtocolModel::IsSafeFileName(name) || !FileExists(ShippedDataPath("server/events/" + name))) {
-    throw StatusError(StatusError::kNotFound, "No such picture");
+    throw StatusError(StatusError::kNotFound, "No such file");
   }
   return ReadWholeFile(ShippedDataPath("server/events/" + name));
 }
@@ -311,7 +312,7 @@ const Feature kEventQuests([](Routes& routes) {
   routes.OnEvent<ChestOpened>([](Account& account, const ChestOpened&) { CountTask(account, Task::OpenChests, 1); });
   routes.OnEvent<HeroLeveledUp>(
       [](Account& account, const HeroLeveledUp&) { CountTask(account, Task::LevelUpHeroes, 1); });
-  routes.OnDownload("events", EventPicture);
+  routes.OnDownload("events", EventFile);
   routes.AccountState("returning-player", BecomeReturningPlayer);
   routes.ScriptCommand("event-quest-progress", AddProgress);
   routes.ScriptCommand("event-quest-claimed", MarkClaimed);

@@ -19,6 +19,7 @@
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
 #include "modes/season/start_new_season_facade.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -38,9 +39,7 @@ void OnStartNewDay() {
   Get<QuestFacade>().OnStartNewDayEvent();
   Get<StoreFacade>().SetNewDay();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
-  Get<EventQuestFacade>().OnStartNewDay([] {
-    // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
-  });
+  Get<EventQuestFacade>().OnStartNewDay([] { Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true); });
   // TODO(skins): PokerSkinBagFacade::SetNewDay
   // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState

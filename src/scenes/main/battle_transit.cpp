@@ -19,6 +19,7 @@
 #include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
@@ -128,7 +129,7 @@ void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomDat
   Get<TransitBattleRoomProtocolHandler>().ReturnToLobbyRoom([data] {
     Get<BattleEndEnterLobbySetter>().StartPerformance(data);
     // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
-    // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
+    Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
     EventQuestSetter::RefreshButtons();
   });
 }

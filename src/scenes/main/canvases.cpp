@@ -22,6 +22,7 @@
 #include "modes/history/history_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -144,7 +145,7 @@ void BuildLobbyPage(Object& page) {
   Place<LobbyBackgroundView>(page);
   Place<LobbySideMenuSlotView>(page);
   BuildSideMenus(Get<LobbySideMenuSlotView>());
-  // TODO(offers): LobbyEventsButtonView
+  Place<LobbyEventsButtonView>(page);
   Place<LobbyView>(page);
   Place<EnterArenaButtonView>(page);
   Place<EnterSeasonPassButtonView>(page);
@@ -243,7 +244,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagView>>());
   // TODO(social): ExchangeEmoticonView
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
-  // TODO(offers): WebEventsView
+  pages.AppendViewFactory(Get<ILazyViewFactory<WebEventsView>>());
   pages.AppendCanvasObject(Get<InviteBattleModeDialogView>());
   // TODO(social): GuildWarGameResultView
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerModifyNameDialogView>>());

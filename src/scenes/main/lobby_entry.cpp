@@ -16,6 +16,7 @@
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -65,7 +66,7 @@ void RefreshLobby() {
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   EventQuestSetter::RefreshButtons();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
-  // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, with its error dialog
+  Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true);
   Get<InvitePlayerFacade>().RefreshHintActive();
   Get<ServerGiftFacade>().InitializeSystem();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();

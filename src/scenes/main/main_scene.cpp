@@ -26,6 +26,7 @@
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
@@ -130,7 +131,8 @@ constexpr SceneInjectModule kModules[] = {
     LobbyNoticesModule,
 
     TopUpsModule,
-    // TODO(offers): gift packs and event buttons
+    // TODO(offers): gift packs
+    LobbyEventButtonModule,
 
     GuildIntroModule,
     PlayerIdentityModule,

@@ -43,6 +43,7 @@
 #include "scenes/main/deck_setters.h"
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
+#include "scenes/main/offer_setters.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
@@ -147,7 +148,7 @@ void LobbyProcedure::SetUp() {
   ChargeCashSetter::SetUp();
   HeroAchievementSetter::SetUp();
   // TODO(skins): SkinSetter
-  // TODO(offers): LobbyEventButtonSetter
+  LobbyEventButtonSetter::SetUp();
   // TODO(offers): SpecialStoreSetter
   Get<ServerGiftFacade>().SetUp();
   Get<CoolingHeroBagSetter>().SetUp();
@@ -201,7 +202,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<ChargeCashFacade>().OnUpdate(deltaTime);
   Get<HeroAchievementFacade>().OnUpdate();
   // TODO(skins): SkinSetter
-  // TODO(offers): LobbyEventButtonSetter
+  LobbyEventButtonSetter::OnUpdate(deltaTime);
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
   Get<CoolingHeroBagSetter>().OnUpdate(deltaTime);
   // TODO(social): GuildWarSetter

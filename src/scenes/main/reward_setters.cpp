@@ -7,6 +7,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
@@ -39,7 +40,7 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<PlayerBagFacade>().RebuildCurrentBag();
   Get<ChestFacade>().RefreshAllChestSlotDirectly();
   Get<StoreRefreshObserver>().RefreshStorePage();
-  // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog
+  Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
   EventQuestSetter::RefreshButtons();
   Get<ILobbyFacade>().UpdateQuestInfo();
   Get<StoreFacade>().PerformanceRewardEnd();

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_ids.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
@@ -52,7 +53,7 @@ void PlayerIdentitySetter::SetUp() {
 
 void MailSetter::SetUp() {
   auto& mail = Get<MailFacade>();
-  // TODO(offers): LobbyEventButtonFacade::RefreshPanelDirectly(false), as each claim's rewards end
+  mail.RegisterOnClaimRewardEnded([] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
   mail.RegisterOnRefreshHint([] { Get<ILobbyFacade>().RefreshHint(); });
 }
 

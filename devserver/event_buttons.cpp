@@ -1,0 +1,78 @@
+// The lobby's carousel of events: each button an icon, a window and a redirect; the files are the event quests'
+// (events/). The realm starts with the period event quest, a festival page and a way to the store; scripts add and end
+// buttons.
+#include <algorithm>
+
+#include "devserver/core/routes.h"
+#include "engine/base/checked.h"
+#include "net/protocols/lobby/lobby.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kFirstPeriodEventDays = 5;  // Its quests and then its claims.
+constexpr int kStandingDays = 60;
+constexpr double kClockLeeway = 2;
+
+struct EventButton {
+  std::string Name;
+  EventButtonDefine Define;
+  RECORD(Name, Define)
+};
+
+struct EventButtons {
+  bool IsSeeded = false;
+  std::vector<EventButton> Buttons;
+  RECORD(IsSeeded, Buttons)
+};
+
+EventButtonDefine MakeButton(Realm& realm, const std::string& icon, RedirectType type, std::string redirect,
+                             DateTime start, DateTime end) {
+  return {realm.Url("events/" + icon + ".svg"), type, std::move(redirect), TimeText(start), TimeText(end), true};
+}
+
+EventButtons& ButtonsOf(Realm& realm) {
+  EventButtons& buttons = realm.State<EventButtons>();
+  if (std::exchange(buttons.IsSeeded, true)) return buttons;
+  const DateTime today = realm.Now().Date();
+  buttons.Buttons = {{"harvest", MakeButton(realm, "icon-harvest", RedirectType::GamePage, "ToEventQuest:301", today,
+                                            today.AddDays(kFirstPeriodEventDays).AddSeconds(-1))},
+                     {"festival", MakeButton(realm, "icon-festival", RedirectType::OpenWebFromWebView,
+                                             realm.Url("events/festival.html"), today, today.AddDays(kStandingDays))},
+                     {"store", MakeButton(realm, "icon-store", RedirectType::OpenWebFromBrowser, "Redirect;Store",
+                                          today, today.AddDays(kStandingDays))}};
+  return buttons;
+}
+
+// `server event-button NAME end`: its window closes now, though it stays switched on.
+// `server event-button NAME ICON KIND REDIRECT SECONDS`: a button, open from now for that long. It opens a little
+// earlier, since clients count whole seconds and may run that much behind.
+void SetButton(Realm& realm, const Words& words) {
+  auto& buttons = ButtonsOf(realm).Buttons;
+  const std::string& name = At(words, 0);
+  const auto found = std::ranges::find(buttons, name, &EventButton::Name);
+  if (At(words, 1) == "end") {
+    if (found == buttons.end()) throw std::invalid_argument("no such event button");
+    found->Define.EndDate = TimeText(realm.Now().AddSeconds(-1));
+    return;
+  }
+  const EventButtonDefine define = MakeButton(realm, At(words, 1), ParseEnum<RedirectType>(At(words, 2)), At(words, 3),
+                                              realm.Now(), realm.Now().AddSeconds(std::stod(At(words, 4))));
+  if (found != buttons.end()) {
+    found->Define = define;
+  } else {
+    buttons.push_back({name, define});
+  }
+}
+
+const Feature kEventButtons([](Routes& routes) {
+  routes.On<GetEventButtonDefineCommand>([](Realm& realm) {
+    GetEventButtonDefineResultPackage answer;
+    for (const EventButton& button : ButtonsOf(realm).Buttons) answer.ButtonDefine.push_back(button.Define);
+    return answer;
+  });
+  routes.ScriptCommand("event-button", SetButton);
+});
+
+}  // namespace
+}  // namespace zandrel::devserver

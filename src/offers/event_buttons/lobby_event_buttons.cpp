@@ -1,0 +1,316 @@
+#include "offers/event_buttons/lobby_event_buttons.h"
+
+#include <algorithm>
+
+#include "app/model/downloaded_sprites.h"
+#include "app/model/game_clock.h"
+#include "app/web/web_observer.h"
+#include "engine/animation/animator.h"
+#include "framework/inject/kernel.h"
+#include "framework/inject/switch_scene_observer.h"
+#include "framework/view/view_bindings.h"
+#include "rewards/model/event_quests.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+namespace {
+
+constexpr float kExpiryCheckSeconds = 1;
+constexpr float kAutoSwitchSeconds = 5;
+
+bool IsSameDefine(const EventButtonDefine& a, const EventButtonDefine& b) {
+  return a.IconURL == b.IconURL && a.RedirectType == b.RedirectType && a.Redirect == b.Redirect &&
+         a.StartDate == b.StartDate && a.EndDate == b.EndDate;
+}
+
+Vec2 PositionOf(Object& slot) { return slot.Rect().AnchoredPosition(); }
+
+}  // namespace
+
+REGISTER_VIEW(LobbyEventsButtonContentView)
+REGISTER_VIEW(LobbyEventsButtonView)
+REGISTER_VIEW(WebEventsView)
+
+void LobbyEventsButtonContentView::SetData(const LobbyEventButtonContentViewData& data) {
+  icon_->SetSprite(data.Icon);
+  redDotObj_->SetActive(data.HintActive);
+}
+
+void LobbyEventsButtonView::SetUpHook_() {
+  if (contentViews_.size() < 2) throw std::runtime_error("The carousel needs two pages or more");
+  easingMoveTools_.resize(contentViews_.size());
+  for (std::size_t page = 0; page < contentViews_.size(); ++page) {
+    easingMoveTools_[page].SetRectTransform(contentViews_[page].GetRect());
+    easingMoveTools_[page].SetMovingType(MovingType::Translate);
+    easingMoveTools_[page].SetEasing(Ease::Linear);
+  }
+  SetUpdating_(true);
+  Hide();
+}
+
+void LobbyEventsButtonView::OnUpdate_(float deltaTime) {
+  for (EasingMoveTool& tool : easingMoveTools_) tool.OnUpdate(deltaTime);
+}
+
+void LobbyEventsButtonView::RegisterOnOpenEventButtonClick(Callback<> action) {
+  for (const Handle<LobbyEventsButtonContentView>& page : contentViews_) page->OpenButton().RegisterOnClick(action);
+}
+
+void LobbyEventsButtonView::SetSwitchButtonsActive(bool active) {
+  areArrowsShown_ = active;
+  switchToPrevious_->SetVisible(active);
+  switchToNext_->SetVisible(active);
+}
+
+void LobbyEventsButtonView::SetButtonsEnabled_(bool enabled) {
+  switchToPrevious_->SetButtonEnabled(enabled);
+  switchToNext_->SetButtonEnabled(enabled);
+  for (const Handle<LobbyEventsButtonContentView>& page : contentViews_) page->OpenButton().SetButtonEnabled(enabled);
+}
+
+void LobbyEventsButtonView::Place_(LobbyEventsButtonContentView& view, Object& slot) {
+  view.GetRect().SetAnchoredPosition(PositionOf(slot));
+}
+
+void LobbyEventsButtonView::SetCurrentData(const LobbyEventButtonContentViewData& data) {
+  for (EasingMoveTool& tool : easingMoveTools_) tool.Stop();
+  SetButtonsEnabled_(true);
+  for (int page = 0; page < Count(contentViews_); ++page) {
+    contentViews_[page].SetVisible(page == currentDisplayContentIndex_);
+  }
+  LobbyEventsButtonContentView& shown = contentViews_[currentDisplayContentIndex_];
+  shown.SetData(data);
+  Place_(shown, *centerLocationSlot_);
+}
+
+void LobbyEventsButtonView::Slide_(const LobbyEventButtonContentViewData& data, int step, Object& from) {
+  const int count = Count(contentViews_);
+  const int outgoing = currentDisplayContentIndex_;
+  const int incoming = (outgoing + (step > 0 ? 1 : count - 1)) % count;
+  SetButtonsEnabled_(false);
+  LobbyEventsButtonContentView& view = contentViews_[incoming];
+  view.Show();
+  view.SetData(data);
+  Place_(view, from);
+  const Vec2 move = PositionOf(*centerLocationSlot_) - PositionOf(from);
+  for (const int page : {outgoing, incoming}) {
+    EasingMoveTool& tool = At(easingMoveTools_, page);
+    const Vec2 start = contentViews_[page].GetRect().AnchoredPosition();
+    tool.SetStartVector3(start.x, start.y);
+    tool.SetDestinationVector3(start.x + move.x, start.y + move.y);
+    tool.SetDuration(switchDurationSeconds_);
+    tool.RegisterOnMoveEnd({});
+  }
+  At(easingMoveTools_, incoming).RegisterOnMoveEnd([this, incoming] {
+    currentDisplayContentIndex_ = incoming;
+    SetButtonsEnabled_(true);
+    for (int page = 0; page < Count(contentViews_); ++page) {
+      if (page != incoming) contentViews_[page].Hide();
+    }
+  });
+  At(easingMoveTools_, outgoing).Start();
+  At(easingMoveTools_, incoming).Start();
+}
+
+Rect WebEventsView::GetWebRectTransform() {
+  GetRect().UpdateLayout();
+  return webRect_->Rect().WorldRect();
+}
+
+float WebEventsView::GetAnimDuration() { return clip_->ClipLength("Show"); }
+
+void WebEventsPresenter::OpenPanel(const std::string& webAddress) {
+  WebEventsView& view = view_->View();
+  view.RegisterOnClickCancelButton({this, &WebEventsPresenter::ClosePanel_});
+  isActive_ = true;
+  webAddress_ = webAddress;
+  eventInvoker_.CancelAllInvoke();
+  eventInvoker_.Invoke(this, &WebEventsPresenter::DelayOpenPanel_, view.GetAnimDuration());
+  view.Show();
+}
+
+// A web action started inside the page closes the panel first.
+void WebEventsPresenter::DelayOpenPanel_() {
+  if (!isActive_) return;
+  web_->RegisterOnBeforeExecuteWebAction({this, &WebEventsPresenter::ClosePanel_});
+  web_->OpenWebView(webAddress_, view_->View().GetWebRectTransform());
+}
+
+void WebEventsPresenter::ClosePanel_() {
+  isActive_ = false;
+  web_->RegisterOnBeforeExecuteWebAction({});
+  web_->CloseWebView();
+  view_->View().Hide();
+}
+
+std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildContentViewDatas() const {
+  std::vector<LobbyEventButtonContentViewData> pages;
+  for (const EventButtonDefine& define : defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime())) {
+    bool hint = false;
+    switch (GetEventButtonDefineProtocolModel::GetObtainWayType(define)) {
+      case ObtainWayType::ToEventQuest:
+        hint = eventQuests_->HasAnyClaimableReward(ObtainWayParser::GetEventID(define.Redirect));
+        break;
+      // TODO(modes): lotteries and coin event: the dots of the lucky wheel, the poking lottery, the box lottery and
+      // the bet wheel
+      // TODO(offers): the dot of the tiered top-up, TieredTopUpGiftPackClaimForFreeParser::HasClaimForFree
+      default:
+        break;
+    }
+    pages.push_back({sprites_->TryLoadByUrl(define.IconURL), hint, define});
+  }
+  return pages;
+}
+
+void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {
+  if (defines_->NoEvent(clock_->GetAccuracyServerTime())) return ClosePanel();
+  try {
+    OpenPanel_();
+  } catch (const std::exception& error) {
+    LogError(Format("Open Panel Failed: {0}", error.what()));
+    if (enableErrorDialog) dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+    ClosePanel();
+  }
+}
+
+void LobbyEventsButtonPresenter::OpenPanel_() {
+  eventInvoker_.CancelAllInvoke();
+  // TODO(modes): lotteries and coin event: the data checks of the poking lottery, the lucky wheel and the bet wheel
+  contentViewDatas_ = builder_->BuildContentViewDatas();
+  currentDisplayContentIndex_ = 0;
+  LobbyEventsButtonView& view = *view_;
+  view.Show();
+  view.RegisterOnSwitchToPreviousButtonClick({this, &LobbyEventsButtonPresenter::SwitchToPrevious_});
+  view.RegisterOnSwitchToNextButtonClick({this, &LobbyEventsButtonPresenter::SwitchToNext_});
+  view.RegisterOnOpenEventButtonClick({this, &LobbyEventsButtonPresenter::OpenShownEvent_});
+  view.SetSwitchButtonsActive(Count(contentViewDatas_) >= 2);
+  view.SetCurrentData(At(contentViewDatas_, 0));
+  eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
+  StartAutoSwitchEvent_();
+}
+
+void LobbyEventsButtonPresenter::ClosePanel() {
+  view_->Hide();
+  eventInvoker_.CancelAllInvoke();
+}
+
+void LobbyEventsButtonPresenter::SwitchToPrevious_() {
+  const int count = Count(contentViewDatas_);
+  if (count <= 1) return;
+  currentDisplayContentIndex_ = (count + currentDisplayContentIndex_ - 1) % count;
+  view_->SwitchToPrevious(At(contentViewDatas_, currentDisplayContentIndex_));
+  StartAutoSwitchEvent_();
+}
+
+void LobbyEventsButtonPresenter::SwitchToNext_() {
+  const int count = Count(contentViewDatas_);
+  if (count <= 1) return;
+  currentDisplayContentIndex_ = (currentDisplayContentIndex_ + 1) % count;
+  view_->SwitchToNext(At(contentViewDatas_, currentDisplayContentIndex_));
+  StartAutoSwitchEvent_();
+}
+
+void LobbyEventsButtonPresenter::StartAutoSwitchEvent_() {
+  eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::AutoSwitch_, kAutoSwitchSeconds);
+}
+
+void LobbyEventsButtonPresenter::AutoSwitch_() {
+  SwitchToNext_();
+  StartAutoSwitchEvent_();
+}
+
+// Reloads only when the events that should show differ from those shown: a switched-on event outside its window would
+// otherwise reload the carousel every second and keep it on its first page.
+void LobbyEventsButtonPresenter::CheckExpired_() {
+  if (!view_->IsActive()) return;
+  const std::vector<EventButtonDefine> active = defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime());
+  const bool isSame =
+      std::ranges::equal(active, contentViewDatas_, IsSameDefine, {}, &LobbyEventButtonContentViewData::Define);
+  if (!isSame) return onEventButtonIsExpired_();
+  eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
+}
+
+void LobbyEventsButtonPresenter::OpenShownEvent_() {
+  if (!HasIndex(contentViewDatas_, currentDisplayContentIndex_)) return;
+  const EventButtonDefine define = At(contentViewDatas_, currentDisplayContentIndex_).Define;
+  switch (define.RedirectType) {
+    case RedirectType::OpenWebFromWebView:
+      return onDirectToWebFromWebView_(define.Redirect);
+    case RedirectType::GamePage: {
+      const ObtainWayType type = GetEventButtonDefineProtocolModel::GetObtainWayType(define);
+      if (type == ObtainWayType::None) {
+        return LogWarn("Unable directed to matching page, inGameDirectType is : " + EnumName(type));
+      }
+      return onDirectToObtainWay_(define);
+    }
+    case RedirectType::OpenWebFromBrowser:
+      return web_->ExecuteWebAction(define.Redirect);
+    default:
+      return;
+  }
+}
+
+void LobbyEventButtonFacade::SetUp() {
+  presenter_->RegisterOnDirectToWebFromWebView([this](const std::string& address) { web_->OpenPanel(address); });
+  presenter_->RegisterOnEventButtonIsExpired([this] { RefreshPanelFromServer(false); });
+}
+
+void LobbyEventButtonFacade::RefreshPanelFromServer(bool enableErrorDialog) {
+  currentEnableErrorDialog_ = enableErrorDialog;
+  presenter_->ClosePanel();
+  getDefines_->RegisterOnEndOfExecuted({this, &LobbyEventButtonFacade::RefreshPanelFromServer_});
+  getDefines_->Execute();
+}
+
+void LobbyEventButtonFacade::RefreshPanelFromServer_() {
+  waitToUpdateDefines_ = defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime());
+  UpdateNextDefine_();
+}
+
+// One event after another: its icon, then its data.
+void LobbyEventButtonFacade::UpdateNextDefine_() {
+  if (waitToUpdateDefines_.empty()) return RefreshPanelDirectly(currentEnableErrorDialog_);
+  getSprite_->RegisterRequest(
+      waitToUpdateDefines_.front().IconURL, [this](const Sprite&) { RefreshEventData_(); },
+      [this](const std::exception&) { RefreshEventData_(); });
+  getSprite_->Execute();
+}
+
+void LobbyEventButtonFacade::RefreshEventData_() {
+  const EventButtonDefine& define = waitToUpdateDefines_.front();
+  switch (GetEventButtonDefineProtocolModel::GetObtainWayType(define)) {
+    case ObtainWayType::ToEventQuest:
+      return getEventQuestState_->Execute(ObtainWayParser::GetEventID(define.Redirect),
+                                          [this](const auto&) { OnDefineUpdated_(); });
+    // TODO(modes): coin event and lotteries: GetCoinDrawInfo; the poking lottery's award define and draw info; the box
+    // lottery's award define and draw state; the bet wheel's define
+    // TODO(offers): GetTieredTopUpEventDefine, then GetPlayerTieredTopUpState with the redirect's event id
+    default:
+      return OnDefineUpdated_();
+  }
+}
+
+void LobbyEventButtonFacade::OnDefineUpdated_() {
+  waitToUpdateDefines_.erase(waitToUpdateDefines_.begin());
+  UpdateNextDefine_();
+}
+
+void LobbyEventButtonFacade::RefreshPanelDirectly(bool enableErrorDialog) {
+  if (!scenes_->IsInScene(SceneType::Main)) return;
+  currentEnableErrorDialog_ = enableErrorDialog;
+  presenter_->RefershPanel(enableErrorDialog);
+}
+
+void LobbyEventButtonFacade::OnUpdate(float deltaTime) {
+  web_->OnUpdate(deltaTime);
+  presenter_->OnUpdate(deltaTime);
+}
+
+void LobbyEventButtonModule(Kernel& kernel) {
+  kernel.BindEach<LobbyEventButtonFacade, LobbyEventsButtonBuilder, LobbyEventsButtonPresenter, WebEventsPresenter>();
+  BindToTemplate<LobbyEventsButtonView>(kernel, "offers/event_buttons");
+  BindToLazyViewFactory<WebEventsView, LobbyEventButtonCanvasAttr>(kernel, "offers/web_events");
+}
+
+}  // namespace zandrel

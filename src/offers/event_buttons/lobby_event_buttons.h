@@ -1,0 +1,191 @@
+// The lobby's carousel of running events: one page at a time, sliding on every 5 seconds and at the arrows; a touch
+// opens the event's page of the game, a web page inside the game, or a web action. And the web panel that it opens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/model/downloaded_sprites.h"
+#include "app/web/web_observer.h"
+#include "engine/animation/animator.h"
+#include "engine/sprites/sprite.h"
+#include "engine/widgets/image.h"
+#include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
+#include "framework/time/event_invoker.h"
+#include "framework/view/view_factory.h"
+#include "offers/model/event_buttons.h"
+#include "rewards/model/event_quests.h"
+#include "ui/tweens/easing_move_tool.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/red_dot.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class GameDateTimeRegulator;
+class Kernel;
+
+struct LobbyEventButtonContentViewData {
+  Sprite Icon;
+  bool HintActive = false;
+  EventButtonDefine Define;
+};
+
+class LobbyEventsButtonContentView : public UIViewBase {
+ public:
+  void SetData(const LobbyEventButtonContentViewData& data);
+  UIButtonView& OpenButton() { return *openEvent_; }
+
+ private:
+  Child<UIButtonView> openEvent_{this, ""};
+  Child<Image> icon_{this, "icon"};
+  Child<Object> redDotObj_{this, "dot"};
+};
+
+// Its content views take turns in a ring; the page shown stands on the centre slot.
+class LobbyEventsButtonView : public UIViewBase {
+ public:
+  void RegisterOnSwitchToPreviousButtonClick(Callback<> action) {
+    switchToPrevious_->RegisterOnClick(std::move(action));
+  }
+  void RegisterOnSwitchToNextButtonClick(Callback<> action) { switchToNext_->RegisterOnClick(std::move(action)); }
+  void RegisterOnOpenEventButtonClick(Callback<> action);
+  void SetSwitchButtonsActive(bool active);
+  void SetCurrentData(const LobbyEventButtonContentViewData& data);
+  // The previous page comes in from the right, the next from the left.
+  void SwitchToPrevious(const LobbyEventButtonContentViewData& data) { Slide_(data, 1, *rightLocationSlot_); }
+  void SwitchToNext(const LobbyEventButtonContentViewData& data) { Slide_(data, -1, *leftLocationSlot_); }
+
+ private:
+  void SetUpHook_() override;
+  void OnUpdate_(float deltaTime) override;
+  void Slide_(const LobbyEventButtonContentViewData& data, int step, Object& from);
+  void SetButtonsEnabled_(bool enabled);
+  void Place_(LobbyEventsButtonContentView& view, Object& slot);
+
+  Child<UIButtonView> switchToPrevious_{this, "previous"};
+  Child<UIButtonView> switchToNext_{this, "next"};
+  Children<LobbyEventsButtonContentView> contentViews_{this, "page"};
+  Child<Object> leftLocationSlot_{this, "slot_left"};
+  Child<Object> centerLocationSlot_{this, "slot_center"};
+  Child<Object> rightLocationSlot_{this, "slot_right"};
+  std::vector<EasingMoveTool> easingMoveTools_;
+  float switchDurationSeconds_ = 0.5f;
+  int currentDisplayContentIndex_ = 0;
+  bool areArrowsShown_ = false;
+};
+
+class WebEventsView : public UIViewBase {
+ public:
+  void RegisterOnClickCancelButton(Callback<> action) { cancelButton_->RegisterOnClick(std::move(action)); }
+  Rect GetWebRectTransform();
+  float GetAnimDuration();
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UIButtonView> cancelButton_{this, "close"};
+  Child<Object> webRect_{this, "page"};
+  Child<Animator> clip_{this, "frame"};
+};
+
+// The in-game web panel: the page opens once the panel's own opening has played.
+class WebEventsPresenter {
+ public:
+  void OpenPanel(const std::string& webAddress);
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void DelayOpenPanel_();
+  void ClosePanel_();
+
+  Inject<ILazyViewFactory<WebEventsView>> view_;
+  Inject<WebObserver> web_;
+  EventInvoker eventInvoker_;
+  std::string webAddress_;
+  bool isActive_ = false;
+};
+
+class LobbyEventsButtonBuilder {
+ public:
+  std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas() const;
+
+ private:
+  Inject<GetEventButtonDefineProtocolModel> defines_;
+  Inject<GetSpriteProtocolModel> sprites_;
+  Inject<EventQuestParser> eventQuests_;
+  Inject<GameDateTimeRegulator> clock_;
+};
+
+class LobbyEventsButtonPresenter {
+ public:
+  // Shows the active events from the first, or closes when there is none.
+  void RefershPanel(bool enableErrorDialog);
+  void ClosePanel();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+  void RegisterOnEventButtonIsExpired(Callback<> action) { onEventButtonIsExpired_ = std::move(action); }
+  void RegisterOnDirectToWebFromWebView(Callback<const std::string&> action) {
+    onDirectToWebFromWebView_ = std::move(action);
+  }
+  void RegisterOnDirectToObtainWay(Callback<const EventButtonDefine&> action) {
+    onDirectToObtainWay_ = std::move(action);
+  }
+
+ private:
+  void OpenPanel_();
+  void SwitchToPrevious_();
+  void SwitchToNext_();
+  void StartAutoSwitchEvent_();
+  void AutoSwitch_();
+  void CheckExpired_();
+  void OpenShownEvent_();
+
+  Inject<LobbyEventsButtonView> view_;
+  Inject<LobbyEventsButtonBuilder> builder_;
+  Inject<GetEventButtonDefineProtocolModel> defines_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<DialogObserver> dialogs_;
+  Inject<WebObserver> web_;
+  std::vector<LobbyEventButtonContentViewData> contentViewDatas_;
+  int currentDisplayContentIndex_ = 0;
+  EventInvoker eventInvoker_;
+  Callback<const std::string&> onDirectToWebFromWebView_;
+  Callback<const EventButtonDefine&> onDirectToObtainWay_;
+  Callback<> onEventButtonIsExpired_;
+};
+
+class LobbyEventButtonFacade {
+ public:
+  void SetUp();
+  // Fetches the defines again, then each active event's icon and data, and builds the carousel.
+  void RefreshPanelFromServer(bool enableErrorDialog);
+  // Builds it from what is known; only in the main scene.
+  void RefreshPanelDirectly(bool enableErrorDialog);
+  void RegisterOnDirectToObtainWay(Callback<const EventButtonDefine&> action) {
+    presenter_->RegisterOnDirectToObtainWay(std::move(action));
+  }
+  void OnUpdate(float deltaTime);
+
+ private:
+  void RefreshPanelFromServer_();
+  void UpdateNextDefine_();
+  void RefreshEventData_();
+  void OnDefineUpdated_();
+
+  Inject<LobbyEventsButtonPresenter> presenter_;
+  Inject<WebEventsPresenter> web_;
+  Inject<GetEventButtonDefineQueueCommand> getDefines_;
+  Inject<GetEventButtonDefineProtocolModel> defines_;
+  Inject<GetSpriteQueueCommand> getSprite_;
+  Inject<GetSpecificEventQuestStateQueueCommand> getEventQuestState_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<SwitchSceneObserver> scenes_;
+  bool currentEnableErrorDialog_ = false;
+  std::vector<EventButtonDefine> waitToUpdateDefines_;
+};
+
+void LobbyEventButtonModule(Kernel& kernel);
+
+}  // namespace zandrel

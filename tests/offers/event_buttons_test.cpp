@@ -1,0 +1,80 @@
+// The lobby's event buttons: their windows, the pages that their redirects name, and the carousel on the lobby page.
+#include <gmock/gmock.h>
+
+#include "app/model/server_dates.h"
+#include "engine/base/checked.h"
+#include "offers/model/event_buttons.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+const DateTime kNow(2026, 6, 10, 12);
+
+EventButtonDefine Button(std::string redirect, double startIn, double endIn, bool isActive = true) {
+  return {.RedirectType = RedirectType::GamePage,
+          .Redirect = std::move(redirect),
+          .StartDate = DateTimeConverter::ConvertDateTimeToServerFormat(kNow.AddSeconds(startIn)),
+          .EndDate = DateTimeConverter::ConvertDateTimeToServerFormat(kNow.AddSeconds(endIn)),
+          .IsActive = isActive};
+}
+
+TEST(EventButtons, RedirectsNameTheirPagesExactly) {
+  using enum ObtainWayType;
+  for (const auto& [redirect, type] : {std::pair{"ToEventQuest:12", ToEventQuest},
+                                       {"ToEventQuest", ToEventQuest},
+                                       {"toeventquest:12", None},
+                                       {"ToEventQuest 12", None},
+                                       {"6", None},
+                                       {"", None},
+                                       {"None", None},
+                                       {"ToBetWheel", ToBetWheel}}) {
+    EXPECT_EQ(GetEventButtonDefineProtocolModel::GetObtainWayType({.Redirect = redirect}), type) << redirect;
+  }
+  EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest:12"), 12);
+}
+
+TEST(EventButtons, AWindowHoldsBothEndsAndASwitchedOnDefineOutsideItHasExpired) {
+  GetEventButtonDefineProtocolModel model;
+  EXPECT_TRUE(model.NoEvent(kNow));
+  EXPECT_FALSE(model.HasExpiredEvent(kNow));
+  model.SetDefines({Button("ToStore", 0, 60), Button("ToEventQuest:3", 1, 60), Button("ToBetWheel", -60, 0),
+                    Button("ToAILiveStreaming", -60, 60, false), Button("ToStore", -60, 60, false)});
+  const auto active = model.GetActiveButtonDefines(kNow);
+  ASSERT_EQ(Count(active), 2);
+  EXPECT_EQ(active[0].Redirect, "ToStore");
+  EXPECT_EQ(active[1].Redirect, "ToBetWheel");
+  EXPECT_TRUE(model.HasExpiredEvent(kNow));
+  EXPECT_TRUE(model.HasAIDrawEvent(kNow));
+  EXPECT_FALSE(model.IsEventActive(ObtainWayType::ToAILiveStreaming, kNow));
+  EXPECT_TRUE(model.GetDefine(ObtainWayType::ToStore).IsActive);
+}
+
+class EventButtonsInLobby : public LobbyTest {};
+
+TEST_F(EventButtonsInLobby, AKindWithoutADefineGivesABlankOne) {
+  driver_.AllowError("GetDefine Failed");
+  driver_.AllowError("GetEventID Failed");
+  const EventButtonDefine blank = Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToLittleMary);
+  EXPECT_FALSE(blank.IsActive);
+  EXPECT_TRUE(blank.Redirect.empty());
+  EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest"), 0);
+  EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest:x"), 0);
+}
+
+TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) {
+  Play(R"(server event-button harvest end
+          server event-button festival end
+          server event-button store end
+          server event-button odd icon-stars GamePage Nowhere 600)");
+  Restart();
+  Play(R"(wait event_buttons/page
+          expect no event_buttons/next
+          tap event_buttons/page
+          wait 0.5
+          expect no web_events
+          expect no event_quests)");
+}
+
+}  // namespace
+}  // namespace zandrel
