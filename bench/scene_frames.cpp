@@ -114,9 +114,7 @@ BENCHMARK(SeasonPassFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The global board of 100 players, from the tap on its tab, then swiped to its end and back.
 void RankingBoardFrames(benchmark::State& state) {
-  constexpr std::size_t kBoardDrawCalls = 45;
-  Run(
-      state, "ranking board", "include parts/reach-lobby.drive\ntap @LobbyRanking\nwait personal_board/own_row\n",
+  Run(state, "ranking board", "include parts/reach-lobby.drive\ntap @LobbyRanking\nwait personal_board/own_row\n",
       [](Driver& driver, FrameCosts& costs) {
         driver.RunStep("tap @RankingGlobalTab");
         MeasureFrames(driver, costs, 60);
@@ -124,8 +122,7 @@ void RankingBoardFrames(benchmark::State& state) {
           driver.RunStep(std::string("swipe 360 1000 ") + direction + " 600 0.2");
           MeasureFrames(driver, costs, 30);
         }
-      },
-      kBoardDrawCalls);
+      });
 }
 BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
