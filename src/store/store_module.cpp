@@ -3,6 +3,7 @@
 #include "framework/view/view_bindings.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
+#include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/model/evolve_store_parser.h"
 #include "store/page/store_facade.h"
@@ -43,12 +44,17 @@ void StoreModule(Kernel& kernel) {
 
   kernel.BindEach<PurchaseByCashFacade, RecoverPurchasedFacade, RecordPurchasedDialogPresenter,
                   RecordPurchasedDialogModel>();
-  kernel.BindEach<EvolveStoreParser, EvolveStoreUnlockPresenter>();
+  kernel.BindEach<EvolveStoreParser, EvolveStoreUnlockPresenter, EvolveStoreHandler, EvolveStorePresenter,
+                  EvolveStoreBuilder, EvolveStoreManualRefreshHandler, DoubleCheckForSellPresenter,
+                  EvolveStoreButtonHandler>();
+  BindToTemplate<EvolveStoreButtonView>(kernel, "store/evolve_store_button");
 
   kernel.BindEach<PurchaseDialogPresenter, StoreInfoPresenter, StoreInfoHandler>();
   BindToTemplate<StoreInfoView>(kernel, "store/store_info");
 
   // In this order on the store's dialog canvas.
+  BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
+  BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
   BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
   BindToLazyViewFactory<RecordPurchasedDialogView, StoreDialogCanvasAttr>(kernel, "store/record_purchased");
   BindToLazyViewFactory<PurchaseDialogView, StoreDialogCanvasAttr>(kernel, "store/purchase_dialog");

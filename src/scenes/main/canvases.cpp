@@ -39,6 +39,7 @@
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
+#include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_tags.h"
@@ -104,7 +105,7 @@ void BuildStorePage(Object& page) {
   append(Get<ShopDailySpecialView>(), "daily_specials");
   append(Get<ShopRowView, ShopChestView>(), "chests");
   append(Get<ShopRowView, ShopHeroPoolChestView>(), "hero_chests");
-  // TODO(store): evolve store: EvolveStoreButtonView
+  append(Get<EvolveStoreButtonView>(), "evolve_store_entry");
   append(Get<ShopRowView, ShopEmoticonView>(), "emoticons");
   append(Get<ShopRowView, ShopDiamondView>(), "diamonds");
   append(Get<ShopRowView, ShopCreditView>(), "credits");
@@ -289,7 +290,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   // TODO(offers): PiggyBankView, the milestone packs, TieredTopUpEventView
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
-  // TODO(store): chest odds and evolve store: ChestProbabilityListView, EvolveStoreView
+  pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<DoubleCheckForSellView>>());
+  // TODO(store): chest odds: ChestProbabilityListView
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());

@@ -1,6 +1,7 @@
 #include "store/page/store_facade.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "store/evolve/evolve_store.h"
 #include "store/model/store_page_state.h"
 #include "store/page/store_loading.h"
 #include "store/purchase/store_info.h"
@@ -29,7 +30,7 @@ void StoreFacade::SetUp() {
   dailyRefresh_->SetUp();
   info_->SetUp();
   stay_->SetUp();
-  // TODO(store): evolve store: EvolveStoreButtonHandler, EvolveStoreHandler and EvolveStoreUnlockPresenter::SetUp
+  evolveStore_->SetUp();
   WireSections_();
 }
 
@@ -44,7 +45,11 @@ void StoreFacade::WireSections_() {
   dailyRefresh_->RegisterOnRefreshShopDailyContentEvent([this] { daily_->BuildDailySpecialContent(); });
   dailyPurchase_->RegisterOnPurchaseSuccessEvent([this] { daily_->BuildDailySpecialContent(); });
   dailyView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopDailySpecial));
-  // TODO(store): evolve store: its events
+  evolveButton_->RegisterOnClick([this] { evolveStore_->OpenPanel(); });
+  evolveStore_->RegisterOnClickRefreshBtn([this] { evolveRefresh_->ChooseRefreshPayment(); });
+  evolveStore_->RegisterRefreshEvolveStore([this] { RefreshEvolveStore(); });
+  evolveRefresh_->RegisterRefreshEvolveStore([this] { RefreshEvolveStore(); });
+  evolveRefresh_->RegisterRefreshCurrencyBar([this] { evolveStore_->UpdateCurrencyBar(); });
 }
 
 void StoreFacade::OpenStore() {
@@ -54,7 +59,7 @@ void StoreFacade::OpenStore() {
   daily_->BuildDailySpecialContent();
   // TODO(store): season pass: ShopSeasonPassBuildHandler::BuildSeasonPassContent
   specialChests_->BuildChestContent();
-  // TODO(store): evolve store: EvolveStoreButtonHandler::CheckThenOpenPanel
+  evolveButton_->CheckThenOpenPanel();
   dailyTimer_->StartTimer();
 }
 
@@ -65,7 +70,7 @@ void StoreFacade::CloseStore() {
   daily_->Hide();
   // TODO(store): season pass: ShopSeasonPassBuildHandler::Hide
   specialChests_->Hide();
-  // TODO(store): evolve store: EvolveStoreButtonHandler::ClosePanel
+  evolveButton_->ClosePanel();
   dailyTimer_->StopTimer();
 }
 
@@ -75,7 +80,8 @@ void StoreFacade::RefreshSeasonPass() {
 }
 
 void StoreFacade::RefreshEvolveStore() {
-  // TODO(store): evolve store: EvolveStoreHandler::Rebuild, EvolveStoreButtonHandler::Rebuild
+  evolveStore_->Rebuild();
+  evolveButton_->Rebuild();
 }
 
 void StoreFacade::SetNewDay() {
@@ -91,17 +97,18 @@ void StoreFacade::OnUpdate(float deltaTime) {
   dailyTimer_->OnUpdate(deltaTime);
   info_->OnUpdate();
   stay_->OnUpdate();
-  // TODO(store): evolve store: EvolveStoreButtonHandler and EvolveStoreHandler
+  evolveButton_->OnUpdate(deltaTime);
+  evolveStore_->OnUpdate(deltaTime);
 }
 
 void StoreFacade::RegisterOnCurrencyUpdated(Callback<> action) {
   currencyPurchase_->RegisterOnCurrencyUpdated(action);
   dailyPurchase_->RegisterOnCurrencyUpdated(action);
-  // TODO(store): evolve store: its currency refresh
+  evolveStore_->RegisterRefreshCurrencyWithFlyAnim(action);
 }
 
 void StoreFacade::RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
-  // TODO(store): evolve store: its rewards
+  evolveStore_->RegisterPerform(action);
   dailyPurchase_->RegisterPlayChestAwardsEvent(action);
   chestPurchase_->RegisterPlayChestAwardsEvent(action);
   heroPoolChestPurchase_->RegisterPlayChestAwardsEvent(std::move(action));

@@ -13,6 +13,7 @@
 namespace zandrel {
 
 class EvolveStoreButtonHandler;
+class EvolveStoreManualRefreshHandler;
 class EvolveStoreHandler;
 class FirstTimeEnterStoreHandler;
 class OpenStoreProtocolSender;
@@ -97,6 +98,9 @@ class StoreFacade {
   Inject<ShopDailyRefreshHandler> dailyRefresh_;
   Inject<ShopDailyUpdateTimeHandler> dailyTimer_;
   Inject<ShopDailySpecialView> dailyView_;
+  Inject<EvolveStoreButtonHandler> evolveButton_;
+  Inject<EvolveStoreHandler> evolveStore_;
+  Inject<EvolveStoreManualRefreshHandler> evolveRefresh_;
   Callback<> onNeedRebuildBag_;
 };
 

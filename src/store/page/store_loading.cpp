@@ -1,5 +1,6 @@
 #include "store/page/store_loading.h"
 
+#include "store/evolve/evolve_store.h"
 #include "store/model/store_goods.h"
 #include "store/model/store_page_state.h"
 #include "store/page/store_facade.h"
@@ -57,7 +58,7 @@ void FirstTimeEnterStoreHandler::OnAllReceived_() {
   refresh_->RefreshStorePage();
   view_->SetLoadingIconActive(false);
   touchBlock_->Hide();
-  // TODO(store): evolve store: EvolveStoreHandler::StartRoutine
+  evolveStore_->StartRoutine();
   pages_->AddRegisterOnSwitchPage([this] { messages_->Check(); }, ScrollScreenSlotType::Store);
   messages_->Check();
 }

@@ -11,6 +11,7 @@
 namespace zandrel {
 
 class DialogObserver;
+class EvolveStoreHandler;
 class GetEmoticonStoreQueueCommand;
 class GetSpecificHeroChestStoreQueueCommand;
 class PlayerBehaviourBlock;
@@ -57,6 +58,7 @@ class FirstTimeEnterStoreHandler {
   Inject<StoreRefreshObserver> refresh_;
   Inject<StoreView> view_;
   Inject<StoreMsgHandler> messages_;
+  Inject<EvolveStoreHandler> evolveStore_;
   bool alreadyEnterStore_ = false;
 };
 

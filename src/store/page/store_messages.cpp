@@ -7,12 +7,6 @@
 
 namespace zandrel {
 
-namespace {
-
-constexpr bool kEvolveStoreHasItsScreen = false;
-
-}  // namespace
-
 const std::vector<StoreMsgType>& StoreMsgTxtModel::GetShowedMsgs() {
   if (!msgs_) msgs_ = file_.Load();
   return *msgs_;
@@ -26,8 +20,7 @@ void StoreMsgTxtModel::Save(const std::vector<StoreMsgType>& types) {
 }
 
 void StoreMsgHandler::Check() {
-  // TODO(store): evolve store: the notice, once the page's entry opens the screen
-  if (kEvolveStoreHasItsScreen && !shown_->IsShowed(StoreMsgType::EvolveStoreUnlock) && evolveStore_->IsStoreUnlocked())
+  if (!shown_->IsShowed(StoreMsgType::EvolveStoreUnlock) && evolveStore_->IsStoreUnlocked())
     queue_.push_back(StoreMsgType::EvolveStoreUnlock);
   if (queue_.empty()) return;
   // Counted as shown from now on, before it is on screen.

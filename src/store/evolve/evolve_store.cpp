@@ -1,0 +1,393 @@
+#include "store/evolve/evolve_store.h"
+
+#include "app/model/account_info.h"
+#include "app/platform/ads_facade.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
+#include "rewards/common_award_observer.h"
+#include "rewards/model/award_types.h"
+#include "store/model/evolve_store_parser.h"
+#include "store/purchase/purchase_dialog.h"
+#include "store/store_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialogs.h"
+#include "ui/touch/touch_screen.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(EvolveStoreView)
+REGISTER_VIEW(DoubleCheckForSellView)
+REGISTER_VIEW(EvolveStoreButtonView)
+
+namespace {
+
+constexpr int kNoRefreshLeft = -5;
+constexpr int kNotEnoughDiamonds = -4;
+
+// A slot goes into its place, which is emptied first.
+void PutInto(Object& place, Object& content) {
+  place.DestroyChildren();
+  content.SetParent(&place);
+  content.Rect().SetAnchoredPosition({0, 0});
+  content.Rect().SetScale(1.f);
+}
+
+AwardDefine CurrencyAward(CurrencyType type, float amount) {
+  const auto award = static_cast<int>(CurrencyTypeConverter::ConvertToCommonAwardType(type));
+  return {.AwardType = award, .AwardItemID = award, .AwardNumber = ToInt(amount)};
+}
+
+}  // namespace
+
+void EvolveStoreView::SetSlots_(const Children<Object>& places, const std::vector<EvolveStoreSlot>& slots) {
+  if (Count(places) != std::ssize(slots)) LogWarn("The evolution store's item views and slots don't match.");
+  for (int index = 0; index < Count(places); ++index) {
+    Object& place = places[index];
+    place.SetActive(index < std::ssize(slots));
+    if (index >= std::ssize(slots)) continue;
+    place.DestroyChildren();
+    ShopItemContentView& card = BuildView<ShopItemContentView>(ShopCardTemplate(ShopContentState::Item), place);
+    card.SetContent(slots[index].Item);
+    card.SetSpecialIconActive(slots[index].IsSpecialDeal);
+  }
+}
+
+void EvolveStoreView::SetTimerText(std::string_view text) {
+  timer_->SetText(text);
+  unavailableTime_->SetText(text);
+}
+
+void EvolveStoreView::SetRefreshBtnActive(bool active) {
+  refresh_->SetVisible(active);
+  refreshUnavailable_->SetActive(!active);
+}
+
+void EvolveStoreView::SetCurrencyBar(int credits, int diamonds) {
+  credits_->SetText(ToText(credits));
+  diamonds_->SetText(ToText(diamonds));
+}
+
+void DoubleCheckForSellView::SetData(Object& given, Object& received) {
+  PutInto(*given_, given);
+  PutInto(*received_, received);
+}
+
+void DoubleCheckForSellPresenter::OpenPanel(bool isSell, const AwardDefine& heroAward, const AwardDefine& currencyAward,
+                                            Callback<> onConfirm) {
+  DoubleCheckForSellView& view = view_->View();
+  Object& hero = awards_->GetInteractiveAwardObject(heroAward);
+  Object& currency = awards_->GetInteractiveAwardObject(currencyAward);
+  isSell ? view.SetData(hero, currency) : view.SetData(currency, hero);
+  view.RegisterOnConfirm([&view, onConfirm] {
+    view.Hide();
+    onConfirm();
+  });
+  view.RegisterOnExit([&view] { view.Hide(); });
+  view.Show();
+}
+
+void DoubleCheckForSellPresenter::ClosePanel() {
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+std::vector<EvolveStoreSlot> EvolveStoreBuilder::BuildSellData(Callback<int> onClick) const {
+  std::vector<EvolveStoreSlot> slots;
+  const std::vector<SellSlotDefine> defines = model_->GetSellDefines();
+  const std::vector<EvolveStoreSlotState>& states = model_->GetState().SellStates;
+  for (int index = 0; index < std::ssize(defines) && index < std::ssize(states); ++index) {
+    const SellSlotDefine& define = defines[index];
+    const AwardDefine price = parser_->GetSellHeroPrice(index);
+    slots.push_back(
+        {.Item = {.GoodsName = store_->GetGoodsName({CommonAwardType::Hero, define.HeroID}),
+                  .GoodsObject =
+                      &awards_->GetAwardStoreObject({CommonAwardType::Hero, define.HeroID, define.HeroAmount}),
+                  .Price = store_->GetGoodsPriceContent(CurrencyTypeConverter::ConvertToCurrencyType(price.Type()),
+                                                        static_cast<float>(price.AwardNumber)),
+                  .State = states[index].IsAvailable ? ShopItemContentState::Confirm : ShopItemContentState::SoldOut,
+                  .OnClickAction = [onClick, index] { onClick(index); },
+                  .ConfirmText = texts_->GetTextByKey("ShopItemContentConfirm")},
+         .IsSpecialDeal = define.IsSpecialDeal});
+  }
+  return slots;
+}
+
+std::vector<EvolveStoreSlot> EvolveStoreBuilder::BuildBuyData(Callback<int> onClick) const {
+  std::vector<EvolveStoreSlot> slots;
+  const std::vector<PurchaseSlotDefine> defines = model_->GetBuyDefines();
+  const std::vector<EvolveStoreSlotState>& states = model_->GetState().PurchaseStates;
+  for (int index = 0; index < std::ssize(defines) && index < std::ssize(states); ++index) {
+    const PurchaseSlotDefine& define = defines[index];
+    slots.push_back(
+        {.Item = {.GoodsName = store_->GetGoodsName({define.Goods.Type(), define.Goods.AwardItemID}),
+                  .GoodsObject = &awards_->GetAwardStoreObject(define.Goods),
+                  .Price = store_->GetGoodsPriceContent(define.Price.PaymentType, define.Price.Price),
+                  .State = states[index].IsAvailable ? ShopItemContentState::Price : ShopItemContentState::SoldOut,
+                  .OnClickAction = [onClick, index] { onClick(index); }},
+         .IsSpecialDeal = define.IsSpecialDeal});
+  }
+  return slots;
+}
+
+void EvolveStorePresenter::OpenPanel() {
+  EvolveStoreView& view = view_->View();
+  view.RegisterOnClickRefreshBtn([this] { onClickRefreshBtn_(); });
+  view.RegisterOnClickExitBtn([this] { ClosePanel(); });
+  view.RegisterOnClickInfoBtn([&view] { view.SetInfoPanelActive(true); });
+  view.SetInfoPanelActive(false);
+  view.Show();
+  Build();
+  eventInvoker_.CancelAllInvoke();
+  Tick_();
+  sounds_->Play(enterCount_ % 2 == 0 ? SoundClip::EvolveStore_Enter1 : SoundClip::EvolveStore_Enter2);
+}
+
+void EvolveStorePresenter::ClosePanel() {
+  eventInvoker_.CancelAllInvoke();
+  view_->View().Hide();
+  sounds_->Play(enterCount_ % 2 == 0 ? SoundClip::EvolveStore_Exit1 : SoundClip::EvolveStore_Exit2);
+  ++enterCount_;
+}
+
+void EvolveStorePresenter::Build() {
+  EvolveStoreView& view = view_->View();
+  view.SetSellSlots(builder_->BuildSellData([this](int index) { onClickSellSlot_(index); }));
+  view.SetBuySlots(builder_->BuildBuyData([this](int index) { onClickBuySlot_(index); }));
+  const ManualRefreshState& refresh = model_->GetState().ManualRefreshState;
+  view.SetRefreshBtnActive(refresh.RemainCount > 0);
+  view.SetRefreshCountText(texts_->GetTextByKey("LimitUse_2", refresh.RemainCount, refresh.Limit));
+  UpdateCurrencyBar();
+}
+
+void EvolveStorePresenter::UpdateCurrencyBar() {
+  if (IsActive()) view_->View().SetCurrencyBar(account_->CurrentCredits, account_->CurrentDiamonds);
+}
+
+void EvolveStorePresenter::OnUpdate(float deltaTime) {
+  if (!IsActive()) return;
+  eventInvoker_.OnUpdate(deltaTime);
+  if (touches_->IsPlayerTouchScreen()) view_->View().SetInfoPanelActive(false);
+}
+
+void EvolveStorePresenter::Tick_() {
+  view_->View().SetTimerText(parser_->GetTimerText());
+  eventInvoker_.Invoke(this, &EvolveStorePresenter::Tick_, 1.f);
+}
+
+void EvolveStoreHandler::SetUp() {
+  presenter_->RegisterOnClickSellSlot([this](int index) { OpenConfirmSellWindow_(index); });
+  presenter_->RegisterOnClickBuySlot([this](int index) { OpenConfirmBuyWindow_(index); });
+}
+
+void EvolveStoreHandler::Rebuild() {
+  if (presenter_->IsActive()) presenter_->Build();
+}
+
+void EvolveStoreHandler::StartRoutine() {
+  eventInvoker_.CancelAllInvoke();
+  eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
+}
+
+void EvolveStoreHandler::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  presenter_->OnUpdate(deltaTime);
+}
+
+void EvolveStoreHandler::CheckResetTime_() {
+  if (!parser_->IsOutOfDate()) return eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
+  if (!presenter_->IsActive()) return RefreshFromServer();
+  doubleCheck_->ClosePanel();
+  purchaseDialog_->Hide();
+  payRefresh_->Hide();
+  eventInvoker_.CancelAllInvoke();
+  const auto refresh = [this] { RefreshFromServer(); };
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true,
+                              .Content = "StoreExpiredInfo",
+                              .OnClickClose = refresh,
+                              .OnClickConfirm = refresh,
+                              .OnClickCancel = refresh});
+}
+
+void EvolveStoreHandler::RefreshFromServer() {
+  getState_->RegisterOnEndOfExecuted([this] {
+    eventInvoker_.CancelAllInvoke();
+    eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
+    updateCurrency_->RegisterOnEndOfExecuted([this] { refreshEvolveStore_(); });
+    updateCurrency_->Execute();
+  });
+  getState_->Execute();
+}
+
+void EvolveStoreHandler::ShowInformation_(const AwardDefine& hero, const std::string& warning) {
+  purchaseDialog_->SetContent({.PanelTitle = texts_->GetTextByKey("DoubleCheckWindowTitle"),
+                               .WarningText = warning,
+                               .GoodsContent = {&awards_->GetInteractiveAwardObject(hero)},
+                               .IsHidePurchaseButton = true});
+  purchaseDialog_->Show();
+}
+
+void EvolveStoreHandler::OpenConfirmSellWindow_(int index) {
+  const std::vector<EvolveStoreSlotState>& slots = model_->GetState().SellStates;
+  if (index < 0 || index >= std::ssize(slots) || !slots[index].IsAvailable)
+    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
+  const AwardDefine hero = parser_->GetSellHero(index);
+  const AwardDefine price = parser_->GetSellHeroPrice(index);
+  if (heroes_->GetHeroStateById(hero.AwardItemID).CurrentExp < hero.AwardNumber) {
+    const std::string priceName = store_->GetGoodsName({price.Type(), price.AwardItemID});
+    return ShowInformation_(hero, texts_->GetTextByKey("EvolveStoreHeroExpNotEnoughInfo", priceName));
+  }
+  doubleCheck_->OpenPanel(true, hero, price, [this, index] {
+    sell_->Send({.SlotID = index}, [this](const SellEvolveStoreItemResultPackage& answer) {
+      if (answer.Result != 0) {
+        dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreSellErrorMsg", answer.Result)});
+        return RefreshFromServer();
+      }
+      model_->SetState(0, answer.State);
+      getHeroes_->RegisterOnEndOfExecuted([this, awards = answer.Awards] {
+        perform_(awards);
+        refreshCurrencyWithFlyAnim_();
+        RefreshFromServer();
+      });
+      getHeroes_->Execute();
+    });
+  });
+}
+
+void EvolveStoreHandler::OpenConfirmBuyWindow_(int index) {
+  const std::vector<EvolveStoreSlotState>& slots = model_->GetState().PurchaseStates;
+  const std::vector<PurchaseSlotDefine> defines = model_->GetBuyDefines();
+  if (index < 0 || index >= std::ssize(slots) || index >= std::ssize(defines) || !slots[index].IsAvailable)
+    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
+  const PurchaseSlotDefine& define = defines[index];
+  if (!parser_->CanGetExp(define.Goods.AwardItemID))
+    return ShowInformation_(define.Goods, texts_->GetTextByKey("StoreHeroLevelMaxInfo2"));
+  const AwardDefine price = CurrencyAward(define.Price.PaymentType, define.Price.Price);
+  if (!store_->IsCurrencyEnough(define.Price.PaymentType, define.Price.Price)) {
+    const std::string priceName = store_->GetGoodsName({price.Type(), price.AwardItemID});
+    return dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("NotEnoughCurrencyInfo", priceName)});
+  }
+  doubleCheck_->OpenPanel(false, define.Goods, price, [this, index] {
+    buy_->Send({.SlotID = index}, [this](const PurchaseEvolveStoreItemResultPackage& answer) {
+      if (answer.Result != 0) {
+        dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreBuyErrorMsg", answer.Result)});
+        return RefreshFromServer();
+      }
+      model_->SetState(0, answer.State);
+      perform_(answer.Awards);
+    });
+  });
+}
+
+void EvolveStoreManualRefreshHandler::ChooseRefreshPayment() {
+  const ManualRefreshState& refresh = model_->GetState().ManualRefreshState;
+  if (refresh.CanRefreshByAD) {
+    payRefresh_->SetContentByLocalizationKey("EvolveStoreRefreshShop");
+    payRefresh_->SetOption(
+        true, ToInt(refresh.Price.Price), [this] { RefreshWithCurrency_(); }, [this] { RefreshWithAd_(false); },
+        [this] { RefreshWithAd_(true); });
+    return payRefresh_->Show();
+  }
+  confirm_->RegisterOnPurchaseNextSlot([this] { RefreshWithCurrency_(); });
+  confirm_->OpenPanel({.Title = texts_->GetTextByKey("SettingsInfo"),
+                       .Content = texts_->GetTextByKey("EvolveStoreRefreshShop"),
+                       .PriceData = store_->GetGoodsPriceContent(refresh.Price.PaymentType, refresh.Price.Price)});
+}
+
+void EvolveStoreManualRefreshHandler::RefreshWithCurrency_() {
+  const ManualRefreshState& refresh = model_->GetState().ManualRefreshState;
+  if (refresh.Price.Price > static_cast<float>(account_->CurrentDiamonds))
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RefreshDailyStoreNotEnoughGemsInfo"});
+  if (!refresh.CanRefreshByAD) return SendRefresh_(false);
+  dialogs_->ShowDoubleCheckDialog({.UseMsgKey = true,
+                                   .Content = "FirstDiamondRefreshDisablesAd",
+                                   .OnClickConfirm = [this] { SendRefresh_(false); }});
+}
+
+// An advert that fails to play still counts.
+void EvolveStoreManualRefreshHandler::RefreshWithAd_(bool skipAds) {
+  ads_->RegisterOnPlaySuccess([this] { SendRefresh_(true); });
+  ads_->RegisterOnPlayFailed([this] { SendRefresh_(true); });
+  ads_->PlayAds(skipAds);
+}
+
+void EvolveStoreManualRefreshHandler::SendRefresh_(bool refreshByAd) {
+  ads_->RegisterOnPlaySuccess({});
+  ads_->RegisterOnPlayFailed({});
+  if (parser_->IsOutOfDate()) return;
+  refresh_->Send({.RefreshByAD = refreshByAd}, [this](const ManualRefreshEvolveStoreResultPackage& answer) {
+    if (answer.Result == 0) {
+      model_->SetState(0, answer.State);
+    } else if (answer.Result == kNoRefreshLeft) {
+      dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EvolveStoreRefreshCountNotEnough"});
+    } else if (answer.Result == kNotEnoughDiamonds) {
+      dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RefreshDailyStoreNotEnoughGemsInfo"});
+    } else {
+      dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreRefreshFailed", answer.Result)});
+    }
+    refreshStore_();
+    updateCurrency_->RegisterOnEndOfExecuted(refreshCurrencyBar_);
+    updateCurrency_->Execute();
+  });
+}
+
+void EvolveStoreButtonView::SetSlots(const std::vector<Handle<Object>>& heroes, const std::vector<bool>& used,
+                                     bool isSell) {
+  const Children<Object>& places = isSell ? sellSlots_ : buySlots_;
+  if (Count(places) != std::ssize(heroes)) LogError("hero count and data count is different!");
+  for (int index = 0; index < Count(places); ++index) {
+    Object& place = places[index];
+    const bool isShown = index < std::ssize(heroes);
+    place.SetActive(isShown);
+    Object* tick = place.Find("tick");
+    if (tick) tick->SetActive(isShown && used[index]);
+    if (!isShown) continue;
+    Object& picture = *place.Find("picture");
+    PutInto(picture, *heroes[index]);
+  }
+}
+
+void EvolveStoreButtonHandler::CheckThenOpenPanel() {
+  if (!parser_->IsStoreUnlocked()) return view_->Hide();
+  if (model_->GetStateResult() != 0) {
+    LogError(Format("Open EvolveStoreButton failed, result = {0}", model_->GetStateResult()));
+    return;
+  }
+  view_->Show();
+  BuildSlots_();
+  eventInvoker_.CancelAllInvoke();
+  Tick_();
+}
+
+void EvolveStoreButtonHandler::ClosePanel() {
+  view_->Hide();
+  eventInvoker_.CancelAllInvoke();
+}
+
+void EvolveStoreButtonHandler::Rebuild() {
+  if (view_->IsActive()) BuildSlots_();
+}
+
+void EvolveStoreButtonHandler::BuildSlots_() {
+  const auto build = [this](const std::vector<AwardDefine>& heroes, const std::vector<EvolveStoreSlotState>& states,
+                            bool isSell) {
+    std::vector<Handle<Object>> pictures;
+    std::vector<bool> used;
+    for (std::size_t index = 0; index < heroes.size() && index < states.size(); ++index) {
+      pictures.emplace_back(&awards_->GetAwardStoreObject(heroes[index]));
+      used.push_back(!states[index].IsAvailable);
+    }
+    view_->SetSlots(pictures, used, isSell);
+  };
+  std::vector<AwardDefine> sells;
+  for (const SellSlotDefine& define : model_->GetSellDefines()) sells.push_back(EvolveStoreParser::GetSellHero(define));
+  std::vector<AwardDefine> buys;
+  for (const PurchaseSlotDefine& define : model_->GetBuyDefines()) buys.push_back(define.Goods);
+  build(sells, model_->GetState().SellStates, true);
+  build(buys, model_->GetState().PurchaseStates, false);
+}
+
+void EvolveStoreButtonHandler::Tick_() {
+  view_->SetTimerText(parser_->GetTimerText());
+  eventInvoker_.Invoke(this, &EvolveStoreButtonHandler::Tick_, 1.f);
+}
+
+}  // namespace zandrel
