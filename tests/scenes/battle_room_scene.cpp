@@ -12,6 +12,8 @@
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "rewards/award_module.h"
+#include "rewards/model/event_quests.h"
+#include "rewards/model/quests.h"
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
 #include "skins/model/skin_lookups.h"
@@ -46,9 +48,10 @@ class BattleRoomSceneLoop : public ISceneLoop {
 };
 
 // The battle's modules, and the game data and services that they ask for.
-constexpr SceneInjectModule kModules[] = {CommonModules,    TouchModule,     HeroModelModule,   DeckModule,
-                                          BoostModelModule, SkinModelModule, StoreModelModule,  AwardModule,
-                                          ArenaModelModule, TriviaModule,    SpecialSignModule, BattleModules};
+constexpr SceneInjectModule kModules[] = {CommonModules,     TouchModule,      HeroModelModule,       DeckModule,
+                                          BoostModelModule,  SkinModelModule,  StoreModelModule,      AwardModule,
+                                          ArenaModelModule,  QuestModelModule, EventQuestModelModule, TriviaModule,
+                                          SpecialSignModule, BattleModules};
 
 void Build() { ComposeScene<BattleRoomSceneLoop>(kModules); }
 
