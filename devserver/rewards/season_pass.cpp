@@ -5,6 +5,7 @@
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/seasons.h"
+#include "devserver/store/cash.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
@@ -29,8 +30,6 @@ constexpr int kFirstOpenSlot = 0;  // On the season's first day; one more opens 
 constexpr int kGoldSetExp = 20;
 constexpr int kGoldOfSet = 100;
 constexpr int kGoldLimit = 1000;
-// What a ticket costs in cents, which are vouchers, by the tier held and the tier bought.
-constexpr int kTicketCents[2][3] = {{0, 899, 1299}, {0, 0, 399}};
 
 constexpr int kRefused = 1;
 constexpr int kNotEnoughDiamonds = 2;
@@ -192,15 +191,50 @@ PurchasePassLevelResultPackage PurchasePassLevel(Account& account) {
   return {account.Id(), 0};
 }
 
-// Paid with vouchers, or with a store's receipt, which this server takes as it comes.
+// The store's goods of the three steps of a ticket: to the ticket, to the premium ticket, and from one to the other.
+struct TicketGoods {
+  int GoodsId = 0;
+  int FromTier = 0;
+  int ToTier = 0;
+  float Price = 0;
+  const char* ProductID = "";
+};
+constexpr TicketGoods kTicketGoods[] = {
+    {1, 0, 1, 8.99f, "pass.ticket"}, {2, 0, 2, 12.99f, "pass.premium"}, {3, 1, 2, 3.99f, "pass.upgrade"}};
+
+// A step that the player's tier no longer allows is refused when it would be delivered, so that a receipt settled
+// before still gives its answer.
+CashGoods CashGoodsOf(const TicketGoods& goods) {
+  return {.ProductID = goods.ProductID, .Price = goods.Price, .Deliver = [goods](Account& account) {
+            SeasonPassState& pass = CurrentPass(account);
+            if (pass.Tier != goods.FromTier) throw Refusal(kRefused);
+            pass.Tier = goods.ToTier;
+            return std::vector<PurchasePackDefine>{};
+          }};
+}
+
+const TicketGoods* FindTicketGoods(int goodsId) {
+  const auto found = std::ranges::find(kTicketGoods, goodsId, &TicketGoods::GoodsId);
+  return found == std::end(kTicketGoods) ? nullptr : &*found;
+}
+
 PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const PurchasePassTicketPackage& request) {
-  SeasonPassState& pass = CurrentPass(account);
-  if (request.TicketTier <= pass.Tier || request.TicketTier > 2 || request.Payload.empty()) throw Refusal(kRefused);
-  if (request.Payload == "Voucher") {
-    account.State<Wallet>().Spend(CurrencyType::Voucher, At(At(kTicketCents, pass.Tier), request.TicketTier), kRefused);
-  }
-  pass.Tier = request.TicketTier;
-  return {account.Id(), 0};
+  const int tier = CurrentPass(account).Tier;
+  const int goodsId = request.TicketTier == 1 ? 1 : tier == 1 ? 3 : 2;
+  const TicketGoods* goods = FindTicketGoods(goodsId);
+  if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal(kRefused);
+  const CashGoods cash = CashGoodsOf(*goods);
+  return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash, [&] {
+    cash.Deliver(account);
+    return PurchasePassTicketResultPackage{account.Id(), 0};
+  });
+}
+
+// A ticket's record: its goods id less one, and the tier bought.
+std::optional<CashGoods> ResumableTicket(Account&, const ResumePurchasePackage& request) {
+  const TicketGoods* goods = FindTicketGoods(request.PurchaseDefine.GoodsType + 1);
+  if (!goods) return std::nullopt;
+  return CashGoodsOf(*goods);
 }
 
 ClaimSeasonPassOverflowCurrencyResultPackage ClaimOverflow(Account& account) {
@@ -226,6 +260,9 @@ void SetClaims(Account& account, const Words& words) {
 }
 
 const Feature kSeasonPass([](Routes& routes) {
+  for (const TicketGoods& goods : kTicketGoods)
+    AddCashProduct({IAPProductType::Ticket, goods.GoodsId, goods.ProductID});
+  AddResumableGoods(ServerStoreType::Ticket, ResumableTicket);
   routes.On<GetSeasonPassInfoCommand>(InfoOf);
   routes.On<GetCurrentSeasonPassInfoCommand>(GetCurrentSeasonPassInfo);
   routes.On<GetSeasonPassDefineCommand>(GetSeasonPassDefine);

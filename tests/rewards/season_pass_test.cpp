@@ -7,6 +7,7 @@
 #include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "rewards/model/award_content.h"
+#include "store/model/store_goods.h"
 #include "tests/rewards/season_pass_fixtures.h"
 #include "tests/support/server_test.h"
 
@@ -210,6 +211,21 @@ TEST_F(SeasonPassServer, OverflowGoldStopsAtItsLimitAndComesBackInTheNextSeason)
   EXPECT_EQ(Call<ClaimSeasonPassOverflowCurrencyCommand>().Result, 0);
   EXPECT_EQ(player_.State<devserver::Wallet>().Credits, credits + 1000);
   EXPECT_EQ(Call<ClaimSeasonPassOverflowCurrencyCommand>().Result, 2);
+}
+
+TEST_F(SeasonPassServer, TicketsArePaidInVouchersStepByStep) {
+  const auto buy = [&](int tier) {
+    return Call<PurchasePassTicketCommand>({.TicketTier = tier, .Payload = "Voucher"}).Result;
+  };
+  player_.State<devserver::Wallet>().Vouchers = 899 + 399;
+  EXPECT_EQ(buy(1), 0);
+  EXPECT_EQ(Pass().Tier, 1);
+  EXPECT_NE(buy(1), 0);  // Held already.
+  EXPECT_EQ(buy(2), 0);  // The upgrade's price.
+  EXPECT_EQ(Pass().Tier, 2);
+  EXPECT_EQ(player_.State<devserver::Wallet>().Vouchers, 0);
+  EXPECT_NE(buy(2), 0);
+  EXPECT_EQ(ResumePurchaseDefineModel::BuildSeasonPassDefine(2, 3).GoodsType, 2);
 }
 
 TEST_F(SeasonPassServer, FlagsClimbTheRoadLevelByLevel) {

@@ -15,9 +15,20 @@ namespace zandrel {
 void SeasonPassFacade::SetUp() {
   seasonPassPanelHandler_->SetUp();
   enterSeasonPassButtonPresenter_->RegisterOnClickSeasonPass([this] { ShowSeasonPassPanel(); });
-  // TODO(store): purchases: the panel's ticket button opens PurchaseSeasonPassDialogPresenter, whose buy buttons go to
-  // PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent
+  seasonPassPresenter_->RegisterOnClickPurchaseButtonEvent([this] { OpenPurchaseDialog(); });
   seasonPassPresenter_->RegisterOnClickExitButtonEvent({this, &SeasonPassFacade::Exit_});
+  purchaseSeasonPassDialogPresenter_->RegisterOnClickCancelButtonEvent(
+      [this] { purchaseSeasonPassDialogPresenter_->Hide(); });
+  const auto buy = [this](int ticketType, std::string price) {
+    purchaseSeasonPassHandler_->OnClickPurchaseButtonEvent(ticketType, price);
+  };
+  purchaseSeasonPassDialogPresenter_->RegisterOnBuyTicketButtonEvent(buy);
+  purchaseSeasonPassDialogPresenter_->RegisterOnBuyPremiumButtonEvent(buy);
+  purchaseSeasonPassHandler_->RegisterOnPurchaseSuccessEvent([this] {
+    purchaseSeasonPassDialogPresenter_->Hide();
+    onPurchaseSuccess_();
+  });
+  purchaseSeasonPassHandler_->RegisterOnOpenSeasonPassPanelEvent([this] { ShowSeasonPassPanel(); });
   seasonPassPanelHandler_->RegisterOnBuildContentEvent(
       [this] { displaySeasonPassPropertyHandler_->DisplayInfoProperty(); });
   seasonPassPanelHandler_->RegisterOnPressContentEvent([this](int index, bool isPaid, Vec2 position) {
@@ -38,6 +49,20 @@ void SeasonPassFacade::OnUpdate(float deltaTime) {
 }
 
 void SeasonPassFacade::ShowSeasonPassPanel() { seasonPassPanelHandler_->ShowSeasonPassPanel(); }
+
+void SeasonPassFacade::OpenPurchaseDialogFromStore() {
+  displaySeasonPassPropertyHandler_->DisplayInfoPropertyFromStore();
+  OpenPurchaseDialog();
+}
+
+void SeasonPassFacade::OpenPurchaseDialog() {
+  purchaseSeasonPassDialogPresenter_->Initialize();
+  purchaseSeasonPassDialogPresenter_->Show();
+}
+
+void SeasonPassFacade::RegisterRefreshCurrencyWithFlyAnim(Callback<> action) {
+  purchaseSeasonPassHandler_->RegisterRefreshCurrencyWithFlyAnim(std::move(action));
+}
 
 void SeasonPassFacade::ShowSeasonPassPanelToTargetLevel(int targetLevel) {
   seasonPassPanelHandler_->ShowSeasonPassPanelToTargetLevel(targetLevel);
@@ -97,9 +122,10 @@ void SeasonPassModule(Kernel& kernel) {
                   SeasonPassPurchaseLevelBuilder, SeasonPassContentBuilder, PressSeasonPassContentEventHandler,
                   DisplaySeasonPassPropertyHandler, SeasonPassFacade, PerformAddFlagHandler,
                   SeasonPassClaimCollectGoldPresenter, SeasonPassPayNextSlotDialogPresenter,
-                  EnterSeasonPassButtonPresenter>();
+                  EnterSeasonPassButtonPresenter, PurchaseSeasonPassHandler, PurchaseSeasonPassDialogPresenter>();
   BindToTemplate<EnterSeasonPassButtonView>(kernel, "rewards/season_pass/button");
   BindToLazyViewFactory<SeasonPassView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/panel");
+  BindToLazyViewFactory<PurchaseSeasonPassDialogView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/purchase");
   BindToLazyViewFactory<SeasonPassPayNextSlotDialogView, SeasonPassCanvasAttr>(kernel,
                                                                                "rewards/season_pass/next_level");
   BindToLazyViewFactory<SeasonPassClaimCollectGoldView, SeasonPassCanvasAttr>(kernel,

@@ -13,6 +13,8 @@ class EnterSeasonPassButtonPresenter;
 class Kernel;
 class PerformAddFlagHandler;
 class PressSeasonPassContentEventHandler;
+class PurchaseSeasonPassDialogPresenter;
+class PurchaseSeasonPassHandler;
 class SeasonPassFooterHintHandler;
 class SeasonPassPanelHandler;
 class SeasonPassPresenter;
@@ -24,6 +26,9 @@ class SeasonPassFacade {
   void OnUpdate(float deltaTime);
 
   void ShowSeasonPassPanel();
+  // The ticket's dialog, with the season's name and time.
+  void OpenPurchaseDialogFromStore();
+  void OpenPurchaseDialog();
   void ShowSeasonPassPanelToTargetLevel(int targetLevel);
   bool IsPanelOpen() const;
   void RefreshEnterSeasonPassButtonDirectly();
@@ -33,6 +38,8 @@ class SeasonPassFacade {
   void UpdateSeasonPassDefine(Callback<> onEnd);
 
   void RegisterOnExitSeasonPassPanelEvent(Callback<> action) { onExitSeasonPassPanelEvent_ = std::move(action); }
+  void RegisterOnPurchaseSuccess(Callback<> action) { onPurchaseSuccess_ = std::move(action); }
+  void RegisterRefreshCurrencyWithFlyAnim(Callback<> action);
   void RegisterOnHidePlayerInfoBar(Callback<> action);
   void RegisterOnShowPlayerInfoBar(Callback<> action);
 
@@ -43,6 +50,7 @@ class SeasonPassFacade {
   Inject<SeasonPassFooterHintHandler> seasonPassFooterHintHandler_;
   Inject<DisplaySeasonPassPropertyHandler> displaySeasonPassPropertyHandler_;
   Inject<PressSeasonPassContentEventHandler> pressSeasonPassContentEventHandler_;
+  Inject<PurchaseSeasonPassHandler> purchaseSeasonPassHandler_;
   Inject<PerformAddFlagHandler> performAddFlagHandler_;
   Inject<GetSeasonPassDefineQueueCommand> getSeasonPassDefineQueueCommand_;
   Inject<GetSeasonPassPremiumDefineQueueCommand> getSeasonPassPremiumDefineQueueCommand_;
@@ -50,11 +58,13 @@ class SeasonPassFacade {
   Inject<StartNewSeasonDialogPresenter> startNewSeasonDialogPresenter_;
   Inject<EnterSeasonPassButtonPresenter> enterSeasonPassButtonPresenter_;
   Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<PurchaseSeasonPassDialogPresenter> purchaseSeasonPassDialogPresenter_;
   Inject<SeasonPassObserver> seasonPassObserver_;
+  Callback<> onPurchaseSuccess_;
   Callback<> onExitSeasonPassPanelEvent_;
 };
 
-// The scene places EnterSeasonPassButtonView, and keeps SeasonPassView and its dialogs on SeasonPassCanvasAttr.
+// The scene places EnterSeasonPassButtonView; SeasonPassView and its dialogs are made on SeasonPassCanvasAttr.
 void SeasonPassModule(Kernel& kernel);
 
 }  // namespace zandrel

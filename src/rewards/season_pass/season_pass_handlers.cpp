@@ -7,6 +7,7 @@
 #include "app/model/time_unit_parser.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/model/season_info.h"
 #include "lobby/widgets/flying_resources.h"
@@ -21,6 +22,7 @@
 #include "store/chests/mini_chest_info_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_tables.h"
+#include "store/model/store_goods.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -284,6 +286,39 @@ void PerformAddFlagHandler::OnTick_() {
   button.PerformUpdateSeasonPassAnim(level, exp + 1);
 }
 
+void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const std::string& price) {
+  ticketType_ = ticketType;
+  const int goodsId = seasonPassInfoParser_->GetTicketIAPGoodsId(ticketType);
+  purchaseByCashObserver_->StartFlow<PurchasePassTicketCommand>(
+      {.IAPGoodsType = IAPProductType::Ticket,
+       .IAPGoodsID = goodsId,
+       .Price = price,
+       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSeasonPassDefine(ticketType, goodsId)},
+      *purchasePassTicketCommand_,
+      [ticketType](const std::string& payload) {
+        return PurchasePassTicketPackage{.TicketTier = ticketType, .Payload = payload};
+      },
+      {this, &PurchaseSeasonPassHandler::OnPurchased_});
+}
+
+void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPackage& answer) {
+  if (answer.Result != 0) {
+    Log(LogLevelEnum::Fatal, "Server logic error. Please check purchase season pass ticket protocol logic.");
+    return dialogObserver_->ShowSimpleDialog(
+        {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseFailedResumeAppErrorCode", answer.Result)});
+  }
+  info_->SetTicketLevel(ticketType_);
+  seasonPassPresenter_->View().ShowAlreadyPurchaseHint();
+  getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] {
+    onPurchaseSuccessEvent_();
+    dialogObserver_->ShowSimpleDialog(
+        {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseSuccess_1", std::string()),
+         .OnClickConfirm = [this] { onOpenSeasonPassPanelEvent_(); }});
+    refreshCurrencyWithFlyAnim_();
+  });
+  getPlayerCurrencyQueueCommand_->Execute();
+}
+
 void DisplaySeasonPassPropertyHandler::DisplayInfoProperty() {
   SeasonPassView& view = seasonPassPresenter_->View();
   const SeasonPassInfoParser& rules = *seasonPassInfoParser_;
@@ -301,18 +336,30 @@ void DisplaySeasonPassPropertyHandler::DisplayInfoProperty() {
   }
   view.SetSeasonName(getSeasonInfoProtocolModel_->GetSeasonName());
   view.SetSeasonSubName(getSeasonInfoProtocolModel_->GetSeasonSubName());
+  purchaseSeasonPassDialogPresenter_->SetSeasonName(getSeasonInfoProtocolModel_->GetSeasonName());
+  purchaseSeasonPassDialogPresenter_->SetSeasonSubName(getSeasonInfoProtocolModel_->GetSeasonSubName());
   UpdateRemainTimeInformation_();
 }
 
-// TODO(store): purchases: without the premium ticket, SetPaidState(HasTicket) of PurchaseSeasonPassDialogPresenter
+void DisplaySeasonPassPropertyHandler::DisplayInfoPropertyFromStore() {
+  DisplayTicketHint_();
+  purchaseSeasonPassDialogPresenter_->SetSeasonName(getSeasonInfoProtocolModel_->GetSeasonName());
+  purchaseSeasonPassDialogPresenter_->SetSeasonSubName(getSeasonInfoProtocolModel_->GetSeasonSubName());
+  UpdateRemainTimeInformation_();
+}
+
 void DisplaySeasonPassPropertyHandler::DisplayTicketHint_() {
   SeasonPassView& view = seasonPassPresenter_->View();
-  info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
+  if (info_->IsPremiumUser()) return view.ShowAlreadyPurchaseHint();
+  view.HideAlreadyPurchaseHint();
+  purchaseSeasonPassDialogPresenter_->SetPaidState(info_->HasTicket());
 }
 
 void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
   const int seconds = SecondsUntil(*gameDateTimeRegulator_, season_->GetNextSeasonTime());
-  seasonPassPresenter_->View().SetDeadline(timeUnitParser_->ParseDefaultTime(seconds));
+  const std::string text = timeUnitParser_->ParseDefaultTime(seconds);
+  seasonPassPresenter_->View().SetDeadline(text);
+  purchaseSeasonPassDialogPresenter_->SetCountDownTimer(text);
   if (seconds > 0) {
     return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
                                 kCountdownSeconds);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/account_steps.h"
 #include "engine/base/math.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
@@ -14,6 +15,7 @@
 #include "net/protocols/rewards/season_pass.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
+#include "store/cash/purchase_by_cash_observer.h"
 #include "ui/tweens/number_tweens.h"
 
 namespace zandrel {
@@ -28,7 +30,9 @@ class GameDateTimeRegulator;
 class GameSoundPlayer;
 class MiniChestInfoPresenter;
 class PerformFlyingResourceView;
+class LocalizationTextDefineModel;
 class PopUpMessagePresenter;
+class PurchaseSeasonPassDialogPresenter;
 class SeasonPassClaimCollectGoldPresenter;
 class SeasonPassContentBuilder;
 class SeasonPassPresenter;
@@ -132,10 +136,38 @@ class PerformAddFlagHandler {
   Inject<GetSeasonPassDefineProtocolModel> road_;
 };
 
+// Sells the ticket through the store's real-money road.
+class PurchaseSeasonPassHandler {
+ public:
+  // `ticketType` 1 is the ticket, 2 the premium ticket or the upgrade to it; `price` is in dollars.
+  void OnClickPurchaseButtonEvent(int ticketType, const std::string& price);
+  void RegisterOnPurchaseSuccessEvent(Callback<> action) { onPurchaseSuccessEvent_ = std::move(action); }
+  void RegisterOnOpenSeasonPassPanelEvent(Callback<> action) { onOpenSeasonPassPanelEvent_ = std::move(action); }
+  void RegisterRefreshCurrencyWithFlyAnim(Callback<> action) { refreshCurrencyWithFlyAnim_ = std::move(action); }
+
+ private:
+  void OnPurchased_(const PurchasePassTicketResultPackage& answer);
+
+  Inject<SeasonPassPresenter> seasonPassPresenter_;
+  Inject<LocalizationTextDefineModel> localizationTextDefineModel_;
+  Inject<GetSeasonPassInfoProtocolModel> info_;
+  Inject<SeasonPassInfoParser> seasonPassInfoParser_;
+  Inject<DialogObserver> dialogObserver_;
+  Inject<PurchasePassTicketCommand> purchasePassTicketCommand_;
+  Inject<PurchaseByCashObserver> purchaseByCashObserver_;
+  Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrencyQueueCommand_;
+  Callback<> onPurchaseSuccessEvent_;
+  Callback<> onOpenSeasonPassPanelEvent_;
+  Callback<> refreshCurrencyWithFlyAnim_;
+  int ticketType_ = 0;
+};
+
 // The header: the level, the experience or the overflow gold, the season and the time left in it.
 class DisplaySeasonPassPropertyHandler {
  public:
   void DisplayInfoProperty();
+  // For the purchase dialog opened from elsewhere.
+  void DisplayInfoPropertyFromStore();
   void Hide() { eventInvoker_.CancelAllInvoke(); }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
@@ -148,6 +180,7 @@ class DisplaySeasonPassPropertyHandler {
   EventInvoker eventInvoker_;
   Inject<SeasonPassPresenter> seasonPassPresenter_;
   Inject<GameDateTimeRegulator> gameDateTimeRegulator_;
+  Inject<PurchaseSeasonPassDialogPresenter> purchaseSeasonPassDialogPresenter_;
   Inject<DialogObserver> dialogObserver_;
   Inject<TimeUnitParser> timeUnitParser_;
   Inject<GetSeasonPassInfoProtocolModel> info_;

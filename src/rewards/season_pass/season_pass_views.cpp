@@ -79,9 +79,8 @@ void SeasonPassPremiumBarView::SetUpLanguage(const SPLocalizationText& texts) {
   textPremiumUpgrade_->SetText(texts.PremiumUpgrade);
 }
 
-// TODO(store): purchases: show the upgrade once the ticket can be sold
 void SeasonPassPremiumBarView::SetPurchaseButton(bool show) {
-  purchaseButton_->GetObject().SetActive(false);
+  purchaseButton_->GetObject().SetActive(show);
   alreadyPurchaseObj_->SetActive(!show);
 }
 
@@ -110,8 +109,6 @@ void SeasonPassView::SetUpHook_() {
       [this](int row, SeasonPassRowView& view) { FillRow_(row, view); });
   contentScroll_->RegisterOnContentNormalizedPositionChanged(
       [this](Vec2 position) { scrolledDown_ = 1 - std::max(position.y, 0.f); });
-  // TODO(store): purchases: show the header's ticket button once the ticket can be sold
-  purchaseButton_->GetObject().SetActive(false);
   Hide();
 }
 

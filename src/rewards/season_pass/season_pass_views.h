@@ -164,8 +164,9 @@ class SeasonPassView : public UIViewBase {
   void SetExpBarProgress(float percentage);
   void SetCollectGoldObj(int currentExp, int maxExp, int currentCurrency, int maxCurrency, bool isPremium);
   void SetPurchaseLevelCountDown(std::string_view text, int openSlot);
-  void ShowAlreadyPurchaseHint() { alreadyPurchaseHintObject_->SetActive(true); }
-  void HideAlreadyPurchaseHint() { alreadyPurchaseHintObject_->SetActive(false); }
+  // The premium ticket's badge takes the place of the ticket button.
+  void ShowAlreadyPurchaseHint() { SetPurchased_(true); }
+  void HideAlreadyPurchaseHint() { SetPurchased_(false); }
   int GetCurrentScrollIndex() const;
   void SetFooterPrizeHint(int level, std::string_view count, const Sprite& icon);
   void SetCurrentScrollingHeight(int awardIndex);
@@ -191,6 +192,10 @@ class SeasonPassView : public UIViewBase {
   int LevelRows_() const { return static_cast<int>(levels_.size() + premiumLevels_.size()); }
   void Refresh_();
   SlotCue TakeCue_(int index, int slot);
+  void SetPurchased_(bool isPurchased) {
+    alreadyPurchaseHintObject_->SetActive(isPurchased);
+    purchaseButton_->GetObject().SetActive(!isPurchased);
+  }
 
   Child<UITextView> seasonNameText_{this, "season"};
   Child<UITextView> seasonSubNameText_{this, "season_dates"};

@@ -276,7 +276,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<FriendPanelView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<FriendApproveView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ServerGiftView>>());
-  // TODO(store): purchases: PurchaseSeasonPassDialogView
+  pages.AppendViewFactory(Get<ILazyViewFactory<PurchaseSeasonPassDialogView>>());
   pages.AppendCanvasObject(Get<ChargeCashView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());

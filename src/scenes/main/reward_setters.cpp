@@ -3,6 +3,7 @@
 #include "app/platform/ads_facade.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
+#include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
@@ -57,7 +58,7 @@ void ChestSetter::SetUp() {
   chests.SetUp();
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
   // TODO(store): hero chests: SpecificHeroChestFacade
-  // TODO(store): purchases: RegisterOpenPurchaseSeasonPass, to SeasonPassFacade::OpenPurchaseDialogFromStore
+  chests.RegisterOpenPurchaseSeasonPass([] { Get<SeasonPassFacade>().OpenPurchaseDialogFromStore(); });
   chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
     Get<HeroCardDetailObserver>().OpenPanel(
         {heroId, HeroBagGroupType::Demo},
@@ -114,9 +115,12 @@ void SeasonPassSetter::SetUp() {
   pass.RegisterOnHidePlayerInfoBar([] { Get<PlayerInfoBarFacade>().Hide(); });
   pass.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
   pass.RegisterOnExitSeasonPassPanelEvent([] { Get<ILobbyFacade>().UpdateQuestInfo(); });
-  // TODO(store): purchases: RegisterOnPurchaseSuccess, to StoreRefreshObserver::OnPurchaseSeasonPass,
-  // ChallengeFacade::RefreshContent and IChargeCashFacade::RefreshLobbyButton; and RegisterRefreshCurrencyWithFlyAnim,
-  // to CurrencyBarFacade::RefreshCurrencyWithFlyAnim
+  pass.RegisterOnPurchaseSuccess([] {
+    Get<StoreRefreshObserver>().OnPurchaseSeasonPass();
+    // TODO(modes): challenges: ChallengeFacade::RefreshContent
+    // TODO(offers): IChargeCashFacade::RefreshLobbyButton
+  });
+  pass.RegisterRefreshCurrencyWithFlyAnim([] { Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim(); });
 }
 
 void ReissueBattleResultSetter::StartFlow(Callback<> onEnd) {
