@@ -118,7 +118,7 @@ void SeasonPassSetter::SetUp() {
   pass.RegisterOnPurchaseSuccess([] {
     Get<StoreRefreshObserver>().OnPurchaseSeasonPass();
     // TODO(modes): challenges: ChallengeFacade::RefreshContent
-    // TODO(offers): IChargeCashFacade::RefreshLobbyButton
+    Get<ChargeCashFacade>().RefreshLobbyButton();
   });
   pass.RegisterRefreshCurrencyWithFlyAnim([] { Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim(); });
 }
