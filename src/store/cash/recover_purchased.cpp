@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_loading.h"
 #include "store/page/store_refresh_observer.h"
@@ -34,7 +35,8 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
     case ServerStoreType::PersistentGoods:
       return BuildPersistentGoods_(record);
     // TODO(offers): the cards of the gift packs, the monthly cards, the milestone packages and the piggy bank
-    // TODO(rewards): season pass: the card of its ticket
+    case ServerStoreType::Ticket:
+      return BuildSeasonPassTicket_(record);
     // TODO(skins): the card of the skin store's goods
     default:
       return BuildPlainCard_(record);
@@ -54,6 +56,20 @@ Object& RecordPurchasedDialogModel::BuildPersistentGoods_(const RecordPurchaseDa
   detail::Adopt<ShopItemContentView>(card).SetContent(
       {.GoodsName = store_->GetStoreGoodsName(StoreType::Currency, define.GoodsID),
        .GoodsObject = &awards_->GetAwardStoreObject({CommonAwardType::PaidDiamond, 0, define.AwardCount}),
+       .IsResumePurchase = true});
+  return card;
+}
+
+// A ticket's record holds the tier that it bought.
+Object& RecordPurchasedDialogModel::BuildSeasonPassTicket_(const RecordPurchaseData& record) const {
+  const bool isPremium = record.PurchaseDefine.GoodsID == static_cast<int>(SeasonPassTierType::PremiumTicket);
+  Object& goods = Instantiate("rewards/season_pass/ticket_goods");
+  goods.Find("monarch")->SetActive(isPremium);
+  goods.Find("pass")->SetActive(!isPremium);
+  Object& card = Instantiate(ShopCardTemplate(ShopContentState::Item));
+  detail::Adopt<ShopItemContentView>(card).SetContent(
+      {.GoodsName = texts_->GetTextByKey(isPremium ? "SeasonMonarchTitle" : "SeasonLuxuryTitle"),
+       .GoodsObject = &goods,
        .IsResumePurchase = true});
   return card;
 }

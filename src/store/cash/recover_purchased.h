@@ -47,6 +47,7 @@ class RecordPurchasedDialogModel {
 
  private:
   Object& BuildPersistentGoods_(const RecordPurchaseData& record) const;
+  Object& BuildSeasonPassTicket_(const RecordPurchaseData& record) const;
   Object& BuildPlainCard_(const RecordPurchaseData& record) const;
 
   Inject<GetPersistentStoreProtocolModel> persistent_;
