@@ -110,24 +110,27 @@ TEST_F(DeckServerTest, ANewAccountCanFightAtOnce) {
 }
 
 // The server's numbers may be anything: they neither overflow nor size a list of billions.
-TEST_F(DeckServerTest, BoundsTheDefinesDeckNumbers) {
+// An answer out of range fails its call, and the last good one stays.
+TEST_F(DeckServerTest, TurnsDownDeckNumbersOutOfRange) {
   HeroModelModule(*kernel_);
   auto& bag = kernel_->Get<HeroBagParser>();
   auto& define = kernel_->Get<GetGameSystemDefineProtocolModel>();
-  kernel_->Get<GetCurrentDeckInfoProtocolModel>().SetPackage({.CurrentDeckID = 7});
+  auto& current = kernel_->Get<GetCurrentDeckInfoProtocolModel>();
+  current.SetPackage({.CurrentDeckID = 7});
+  define.SetPackage({.Defines = {.MainDeckDefine = {1, 5}}});
   constexpr int kLargest = std::numeric_limits<int>::max();
   constexpr int kSmallest = std::numeric_limits<int>::min();
-  struct Case {
-    int FirstDeckID, MainDeckAmount, Amount, Index, FirstId;
-  };
-  for (const Case& each :
-       {Case{1, 5, 5, 6, 1}, Case{kSmallest, kLargest, HeroBagParser::kMostMainDecks, kLargest, kSmallest},
-        Case{kLargest, kSmallest, 0, 7 - kLargest, kLargest}}) {
-    define.SetPackage({.Defines = {.MainDeckDefine = {each.FirstDeckID, each.MainDeckAmount}}});
-    EXPECT_EQ(bag.GetDeckAmount(), each.Amount);
-    EXPECT_EQ(bag.GetCurrentDeckIndex(), each.Index);
-    EXPECT_EQ(bag.ConvertDeckIndexToDeckID(0), each.FirstId);
+  for (const auto& [first, amount] : {std::pair{kSmallest, 5}, {1, kLargest}, {kLargest, 5}, {1, -1}, {1, 101}}) {
+    EXPECT_THROW(define.SetPackage({.Defines = {.MainDeckDefine = {first, amount}}}), UnusableAnswer);
   }
+  EXPECT_EQ(bag.GetDeckAmount(), 5);
+  EXPECT_EQ(bag.GetCurrentDeckIndex(), 6);
+  EXPECT_EQ(bag.ConvertDeckIndexToDeckID(0), 1);
+  for (const int deckId : {0, 6, kLargest, kSmallest}) {
+    EXPECT_THROW(current.SetPackage({.CurrentDeckID = deckId}), UnusableAnswer);
+  }
+  current.SetPackage({.CurrentDeckID = 5});
+  EXPECT_EQ(bag.GetCurrentDeckIndex(), 4);
 }
 
 TEST_F(DeckServerTest, SavesOnlyWhatThePlayerMayUse) {

@@ -14,6 +14,7 @@
 
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
+#include "engine/app/app.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "tests/soak/soak.h"
@@ -197,7 +198,9 @@ constexpr const char* kTappedAgain = "went on, tapped again";   // The player di
 constexpr const char* kLater = "went on, tapped again later";   // After a cool-down that a Part asks for.
 constexpr const char* kDiverged = "went on elsewhere";          // The server did what the road can't see, and a
                                                                 // new start can't do the rest of the road either.
-constexpr const char* kRestart = "RESTART";                     // Only a new start went on.
+// Maintenance, a blocked account or a build too old: the Parts end the game there, as the server said.
+constexpr const char* kStopped = "stopped as the server said";
+constexpr const char* kRestart = "RESTART";  // Only a new start went on.
 
 // How far back the player looks for what to tap again.
 constexpr int kStepsToRetrace = 8;
@@ -222,6 +225,25 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
     driver_.Tap("connection_failed/confirm");
   }
 
+  // What the road expects to see may differ once an answer is lost.
+  static bool IsExpectation(std::string_view step) {
+    return step.starts_with("expect ") || step.starts_with("server expect ");
+  }
+
+  // A wait for a text that its widget shows otherwise, as from an answer of extreme values that the game could use.
+  static bool ShowsAnotherValue(std::string_view step) {
+    const std::size_t text = step.find("/\"");
+    return step.starts_with("wait ") && text != std::string_view::npos && IsShown(step.substr(5, text - 5));
+  }
+
+  void RunStepAgain(const std::string& step) {
+    try {
+      driver_.RunStep(step);
+    } catch (const DriverError&) {
+      if (!IsExpectation(step)) throw;
+    }
+  }
+
   // After a failure the player also reads and closes any message in the way.
   void CloseMessages() {
     Acknowledge();
@@ -230,7 +252,7 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
 
   bool TryAgain(std::span<const std::string> steps) {
     try {
-      for (const std::string& step : steps) driver_.RunStep(step);
+      for (const std::string& step : steps) RunStepAgain(step);
       return true;
     } catch (const DriverError& error) {
       // CALL_FAULTS_TRACE=1 shows why each try failed.
@@ -314,8 +336,7 @@ TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
       continue;
     } catch (const DriverError& error) {
       ASSERT_TRUE(struck()) << "before the fault: " << step << ": " << error.what() << "\n" << DescribeScreen();
-      // What the road expects to see may differ once an answer is lost.
-      if (step.starts_with("expect ") || step.starts_with("server expect ")) continue;
+      if (IsExpectation(step) || (!IsFailure(trouble.What) && ShowsAnotherValue(step))) continue;
       if (PlayerIsTold()) told_ = true;
       CloseMessages();
       if (TryAgain(std::span(steps).subspan(index, 1))) {
@@ -345,7 +366,11 @@ TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
   ExpectAlive(stuckAt.empty() ? "at the end" : stuckAt);
   if (!stuckAt.empty()) {
     driver_.RunStep("shot call-faults/" + NameOf(trouble));
-    outcome = NewStartGoesOn(steps, stuckIndex) ? kRestart : kDiverged;
+    if (App::Current().IsQuitting() || IsShown("update_panel")) {
+      outcome = kStopped;
+    } else {
+      outcome = NewStartGoesOn(steps, stuckIndex) ? kRestart : kDiverged;
+    }
   }
   std::printf("CASE %s %s %s: %s\n", trouble.Way->Name, trouble.Call, kTroubles[int(trouble.What)], outcome);
   EXPECT_STRNE(outcome, kRestart) << "neither closing the panel nor tapping again goes on from " << stuckAt

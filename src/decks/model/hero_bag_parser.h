@@ -15,8 +15,7 @@ class GetPlayerAllHeroesInfoLocalModel;
 
 class HeroBagParser {
  public:
-  // More than a selector can hold: a larger number from the server is damage, and would be a list of that size.
-  static constexpr int kMostMainDecks = 100;
+  static constexpr int kMostMainDecks = GetGameSystemDefineProtocolModel::kMostMainDecks;
 
   // A deck's index is its place in the deck selector. The server's ids may be anything, so the sums saturate.
   int GetDeckAmount() const { return std::clamp(system_->GetMainDeckDefine().MainDeckAmount, 0, kMostMainDecks); }

@@ -30,42 +30,61 @@ void ChestActionHandler::SelectedChest(int slotId) {
 }
 
 void ChestActionHandler::ReserveChest(int slotId) {
-  reserve_->Send({.SlotID = slotId}, [this, slotId](const ReserveChestResultPackage& answer) {
-    RequestSlots_();
-    if (answer.Result != 0) return ShowDialog_("GetFailed");
-    model_->UpdateReservedChest(slotId);
-    slots_->RefreshAllChestSlotDirectly();
-  });
+  reserve_->Send(
+      {.SlotID = slotId},
+      [this, slotId](const ReserveChestResultPackage& answer) {
+        RequestSlots_();
+        if (answer.Result != 0) return ShowDialog_("GetFailed");
+        model_->UpdateReservedChest(slotId);
+        slots_->RefreshAllChestSlotDirectly();
+      },
+      OnFailed_());
 }
 
 void ChestActionHandler::ClaimChestWithAd(int slotId) {
-  claimWithAd_->Send({.SlotID = slotId}, [this, slotId](const ClaimChestWithAdResultPackage& answer) {
-    const bool hasAwards = !answer.AppliedAwards.empty() && !answer.AppliedAwards.front().Awards.empty();
-    answer.Result == 0 || hasAwards ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("UnknownFailed");
-    RequestSlots_();
-  });
+  claimWithAd_->Send(
+      {.SlotID = slotId},
+      [this, slotId](const ClaimChestWithAdResultPackage& answer) {
+        const bool hasAwards = !answer.AppliedAwards.empty() && !answer.AppliedAwards.front().Awards.empty();
+        answer.Result == 0 || hasAwards ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("UnknownFailed");
+        RequestSlots_();
+      },
+      OnFailed_());
 }
 
 void ChestActionHandler::OpenChest_(int slotId) {
-  open_->Send({.SlotID = slotId}, [this](const OpenChestResultPackage& answer) {
-    answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed");
-  });
+  open_->Send(
+      {.SlotID = slotId},
+      [this](const OpenChestResultPackage& answer) { answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed"); },
+      OnFailed_());
 }
 
 void ChestActionHandler::ClaimChest_(int slotId) {
-  claim_->Send({.SlotID = slotId}, [this, slotId](const ClaimChestResultPackage& answer) {
-    answer.Result == 0 ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("GetFailed");
-    RequestSlots_();
-  });
+  claim_->Send(
+      {.SlotID = slotId},
+      [this, slotId](const ClaimChestResultPackage& answer) {
+        answer.Result == 0 ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("GetFailed");
+        RequestSlots_();
+      },
+      OnFailed_());
 }
 
 void ChestActionHandler::ClaimChestWithDiamond_(int slotId, int fee) {
   if (account_->CurrentDiamonds < fee) return ShowDialog_("NotEnoughDiamond");
-  claim_->Send({.SlotID = slotId, .OpenLockedChest = true}, [this, slotId](const ClaimChestResultPackage& answer) {
-    if (answer.Result != 0) return ShowDialog_(answer.Result == kUnknownFailure ? "UnknownFailed" : "NotEnoughDiamond");
-    PerformRewards_(slotId, answer.AppliedAwards);
-    RequestSlots_();
-  });
+  claim_->Send(
+      {.SlotID = slotId, .OpenLockedChest = true},
+      [this, slotId](const ClaimChestResultPackage& answer) {
+        if (answer.Result != 0)
+          return ShowDialog_(answer.Result == kUnknownFailure ? "UnknownFailed" : "NotEnoughDiamond");
+        PerformRewards_(slotId, answer.AppliedAwards);
+        RequestSlots_();
+      },
+      OnFailed_());
+}
+
+// The server may have done what the lost answer would have said: the row shows what it has now.
+ErrorCallback ChestActionHandler::OnFailed_() {
+  return [this](const std::exception&) { RequestSlots_(); };
 }
 
 void ChestActionHandler::PerformRewards_(int slotId, const std::vector<PurchasePackDefine>& rewards) {

@@ -28,6 +28,7 @@ class ChestActionHandler {
   void PerformRewards_(int slotId, const std::vector<PurchasePackDefine>& rewards);
   void RequestSlots_();
   void ShowDialog_(const char* key);
+  ErrorCallback OnFailed_();
 
   Inject<ChestSettingHandler> slots_;
   Inject<GetChestSlotInfoModel> model_;
