@@ -112,5 +112,34 @@ TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {
   EXPECT_LE(rowViews(), 9);
 }
 
+// The new season's dialog may be closed by the lobby's own announcement, which takes its exit over: the road is asked
+// for at once either way, and an open panel is built again from it.
+TEST_F(SeasonPassPanel, ANewSeasonFetchesTheRoadAgainWhateverClosesItsDialog) {
+  const auto fetched = [](const std::vector<std::string>& calls) {
+    std::vector<std::string> seasonCalls;
+    for (const std::string& call : calls) {
+      if (call.find("SeasonPass") != std::string::npos) seasonCalls.push_back(call);
+    }
+    return seasonCalls;
+  };
+  const std::vector<std::string> road = {"GetSeasonPassDefine", "GetSeasonPassPremiumDefine",
+                                         "GetCurrentSeasonPassInfo"};
+  EXPECT_EQ(fetched(CallsDuring([&] {
+              Get<SeasonPassFacade>().OnStartNewSeasonEvent();
+              Play("wait 0.5");
+            })),
+            road);
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play("wait level_1/free");
+  std::vector<std::string> expected = road;
+  expected.push_back("Player/GetSeasonPassInfo");
+  EXPECT_EQ(fetched(CallsDuring([&] {
+              Get<SeasonPassFacade>().OnStartNewSeasonEvent();
+              Play("wait 0.5");
+            })),
+            expected);
+  Play("expect season_dialog\nexpect level_1/free");
+}
+
 }  // namespace
 }  // namespace zandrel
