@@ -237,7 +237,7 @@ TEST_F(BagTest, ThePoolFollowsTheConfirmedFilterAndTheSortButton) {
 TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
   OpenBag();
   auto& screen = Get<PlayerBagFacade>();
-  Play("expect bag_tabs/tab count 1\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");
+  Play("expect bag_tabs/tab count 2\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");  // Heroes and emotes.
   Get<AccountInfo>().PlayerLv = 0;  // No talent point to spend.
   screen.RebuildCurrentBag();
   Play("expect no bag_tabs/dot\nexpect no lower_bar/tab[1]/dot");
@@ -257,7 +257,7 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
                                              .HasHint = [] { return true; }});
   screen.RefreshBagHint();
   Play(
-      "expect lower_bar/tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[1]/dot\ntap @DeckSkin\nexpect "
+      "expect lower_bar/tab[1]/dot\nexpect no bag_tabs/tab[0]/dot\nexpect bag_tabs/tab[2]/dot\ntap @DeckSkin\nexpect "
       "no main_bag");
   screen.RebuildCurrentBag();
   EXPECT_EQ(heard, "rebuild");

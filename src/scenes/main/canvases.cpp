@@ -34,6 +34,7 @@
 #include "rewards/season_pass/season_pass_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/mail/mail_views.h"
@@ -121,7 +122,7 @@ void BuildStorePage(Object& page) {
 void BuildBagPage(Object& page) {
   Instantiate("lobby/backdrops/bag", &page);
   Get<MainHeroBagFacade>().PlaceOn(page);
-  // TODO(social): EmoticonBagPanelView
+  Place<EmoticonBagPanelView>(page);
   // TODO(skins): SkinTagsView, PokerSkinBagView, SkillBoardSkinBagView
 }
 
@@ -216,7 +217,7 @@ void BuildStaticCanvas(Object& canvas) {
 
 void BuildSystemCanvas(Object& canvas) {
   Place<ScrollingSystemScreenView>(canvas);
-  // TODO(social): ExchangeEmoticonView, in that view's Bag slot
+  // The emoticons' exchange panel opens on the lobby's dialog canvas.
   // TODO(social): GuildWarGameResultView, SelectTeamDoubleCheckDialogView
   // Under the dialogs: a flow that waits behind the loading page may need the player's answer.
   Place<CheckLoginDataPageView>(canvas);
@@ -243,7 +244,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagView>>());
-  // TODO(social): ExchangeEmoticonView
+  pages.AppendViewFactory(Get<ILazyViewFactory<ExchangeEmoticonView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<WebEventsView>>());
   pages.AppendCanvasObject(Get<InviteBattleModeDialogView>());

@@ -9,6 +9,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -31,7 +32,13 @@ void MainHeroBagSetter::SetUp() {
 
 void PlayerBagSetter::SetUp() {
   Get<PlayerBagFacade>().SetUp();
-  // TODO(social): add the Emoticon page, whose dot is any new emoticon
+  auto& emoticons = Get<EmoticonBagFacade>();
+  Get<PlayerBagFacade>().AddPage(PlayerBagPageState::Emoticon,
+                                 {.Tabs = emoticons.View().Tabs(),
+                                  .Open = [] { Get<EmoticonBagFacade>().OpenPanel(); },
+                                  .Close = [] { Get<EmoticonBagFacade>().HidePanel(); },
+                                  .Rebuild = [] { Get<EmoticonBagFacade>().OpenPanel(); },
+                                  .HasHint = [] { return Get<EmoticonBagFacade>().HasHint(); }});
   // TODO(skins): add the Poker page, whose dot is any tip for a card skin or a board skin
   // TODO(modes): challenges: MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
 }

@@ -44,6 +44,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
 #include "skins/model/skin_lookups.h"
+#include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/identity/player_identity_facade.h"
@@ -138,6 +139,7 @@ constexpr SceneInjectModule kModules[] = {
     PlayerIdentityModule,
     FriendPanelModule,
     MailModule,
+    EmoticonBagModule,
     // TODO(social): friends, mail and the guild
 
     BattleModules,

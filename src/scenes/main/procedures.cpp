@@ -48,6 +48,7 @@
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
+#include "social/emoticons/emoticon_bag_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/cash/recover_purchased.h"
@@ -127,7 +128,7 @@ void LobbyProcedure::SetUp() {
   // ScreenSetter and GameAudioSetter: set up with the loading, whose pages and music are there before the lobby.
   StoreSetter::SetUp();
   Get<StoreTagsSetter>().SetUp();
-  // TODO(social): EmoticonBagSetter
+  EmoticonBagSetter::SetUp();
   Get<FirstTopUpFacade>().SetUp();
   PlayerBagSetter::SetUp();
   // TODO(offers): GiftPackSetter
@@ -187,7 +188,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   RankingBoardsSetter::OnUpdate(deltaTime);
   Get<GameAudioSetter>().OnUpdate(deltaTime);
   Get<StoreFacade>().OnUpdate(deltaTime);
-  // TODO(social): EmoticonBagSetter
+  Get<EmoticonBagFacade>().OnUpdate(deltaTime);
   Get<MainHeroBagFacade>().OnUpdate();
   // TODO(offers): GiftPackSetter
   Get<CurrencyBarFacade>().OnUpdate(deltaTime);

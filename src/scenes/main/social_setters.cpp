@@ -5,12 +5,14 @@
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
 #include "decks/copy_bag_hero_observer.h"
+#include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
+#include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
@@ -49,6 +51,12 @@ void PlayerIdentitySetter::SetUp() {
   Get<PlayerInfoBarFacade>().RegisterOnPlayerIdentityButtonClickEvent([](const std::string& ownCode) {
     if (!Get<AccountInfo>().Name.empty()) Get<PlayerIdentityFacade>().OpenPanel(ownCode);
   });
+}
+
+void EmoticonBagSetter::SetUp() {
+  auto& emoticons = Get<EmoticonBagFacade>();
+  emoticons.SetUp();
+  emoticons.RegisterOnRefreshHint([] { Get<PlayerBagFacade>().RefreshBagHint(); });
 }
 
 void MailSetter::SetUp() {

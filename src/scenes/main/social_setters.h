@@ -7,6 +7,10 @@ struct PlayerIdentitySetter {
   static void SetUp();
 };
 
+struct EmoticonBagSetter {
+  static void SetUp();
+};
+
 struct MailSetter {
   static void SetUp();
 };

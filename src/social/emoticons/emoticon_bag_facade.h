@@ -1,0 +1,65 @@
+// The bag's emoticon page: a tap plays an emoticon in its cell, an unequipped one offers to take a slot, and the
+// exchange panel swaps it in. `EmoticonBagFacade` is what the bag's tabs open and close.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/time/event_invoker.h"
+#include "framework/view/view_factory.h"
+#include "social/emoticons/emoticon_bag_views.h"
+#include "social/model/emoticon_setting_table.h"
+#include "social/model/emoticons.h"
+#include "ui/touch/touch_screen.h"
+
+namespace zandrel {
+
+class GameSoundPlayer;
+class Kernel;
+class LocalizationTextDefineModel;
+
+class EmoticonBagFacade {
+ public:
+  void SetUp();
+  void OpenPanel();
+  void HidePanel();
+  void OnUpdate(float deltaTime);
+  EmoticonBagPanelView& View() { return *view_; }
+  bool HasHint() const { return hints_.IsAnyEmoticonNew(); }
+  // The bag's red dots, after an emoticon has been looked at.
+  void RegisterOnRefreshHint(Callback<> action) { onRefreshHint_ = std::move(action); }
+
+ private:
+  struct BagTap {
+    int EmoticonId = 0;
+    Handle<EmoticonBagPanelContentView> Cell;
+  };
+
+  EmoticonBagContentData Content_(int emoticonId, Callback<> onTap, Callback<> onUse = {}) const;
+  void Play_(int emoticonId, EmoticonBagPanelContentView& cell);
+  void PlayLocked_(int emoticonId, LockedEmoticonContentView& cell);
+  void TapBag_(int emoticonId, EmoticonBagPanelContentView& cell);
+  void HideUseButtons_();
+  void OpenExchange_(int emoticonId);
+  void Swap_(int slotIndex, int emoticonId);
+
+  Inject<EmoticonBagPanelView> view_;
+  Inject<ILazyViewFactory<ExchangeEmoticonView>> exchange_;
+  Inject<GetEmoticonInfoProtocolModel> emoticons_;
+  Inject<EmoticonParser> parser_;
+  Inject<EmoticonSettingTable> settings_;
+  Inject<SwapEmoticonCommand> swap_;
+  Inject<GameSoundPlayer> sounds_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<TouchScreenAssistant> touches_;
+  HintNewEmoticonTxtModel hints_;
+  EventInvoker eventInvoker_;
+  std::vector<BagTap> tapped_;  // Those whose use button may show, oldest first.
+  bool isOpen_ = false;
+  bool isTapThisTouch_ = false;
+  Callback<> onRefreshHint_;
+};
+
+void EmoticonBagModule(Kernel& kernel);
+
+}  // namespace zandrel
