@@ -3,6 +3,7 @@
 #include "framework/view/view_bindings.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/model/evolve_store_parser.h"
@@ -51,6 +52,10 @@ void StoreModule(Kernel& kernel) {
 
   kernel.BindEach<PurchaseDialogPresenter, StoreInfoPresenter, StoreInfoHandler>();
   BindToTemplate<StoreInfoView>(kernel, "store/store_info");
+
+  kernel.Bind<SpecificHeroChestFacade>();
+  kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
+  BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
 
   // In this order on the store's dialog canvas.
   BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");

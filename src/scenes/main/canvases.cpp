@@ -40,6 +40,7 @@
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/page/store_facade.h"
@@ -239,7 +240,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   for (const IViewFactory* view : ControlClaimRewardPerformanceFlowFacade::GetViewFactories())
     pages.AppendViewFactory(*view);
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestInfoDialogView>>());
-  // TODO(store): hero chests: SpecificHeroChestInfoDialogView
+  pages.AppendViewFactory(Get<ILazyViewFactory<SpecificHeroChestInfoDialogView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<HeroCardDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CardLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SwapBagHeroView>>());

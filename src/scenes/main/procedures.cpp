@@ -53,6 +53,7 @@
 #include "social/mail/mail_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_facade.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_tags.h"
 #include "ui/dialogs/dialogs_module.h"
@@ -178,6 +179,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
   Get<DialogSetter>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
+  Get<SpecificHeroChestFacade>().OnUpdate(deltaTime);
   // TODO(modes): challenges: ChallengeSetter
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);

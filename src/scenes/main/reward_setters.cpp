@@ -17,6 +17,7 @@
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -57,7 +58,7 @@ void ChestSetter::SetUp() {
   auto& chests = Get<ChestFacade>();
   chests.SetUp();
   chests.RegisterOnNeedPlayAds(PlayAdsForChest);
-  // TODO(store): hero chests: SpecificHeroChestFacade
+  Get<SpecificHeroChestFacade>().SetUp();
   chests.RegisterOpenPurchaseSeasonPass([] { Get<SeasonPassFacade>().OpenPurchaseDialogFromStore(); });
   chests.RegisterOnNeedOpenHeroDetail([](int heroId, Callback<> onClosed) {
     Get<HeroCardDetailObserver>().OpenPanel(

@@ -7,6 +7,7 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "scenes/scene_services.h"
 #include "store/cash/purchase_by_cash_facade.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -43,7 +44,7 @@ void StoreSetter::SetUp() {
   store.RegisterOnOpenHeroDetail([](int heroId) {
     Get<HeroCardDetailObserver>().OpenPanel({heroId, HeroBagGroupType::Demo}, {.EnableOwnedRelatedInfo = true});
   });
-  // TODO(store): hero chests: RegisterOnClickSpecificHeroChest, to SpecificHeroChestFacade::Open
+  store.RegisterOnClickSpecificHeroChest([](int index) { Get<SpecificHeroChestFacade>().Open(index); });
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {
