@@ -1,6 +1,6 @@
 // The lobby's carousel of events: each button an icon, a window and a redirect; the files are the event quests'
-// (events/). The realm starts with the period event quest, a festival page and a way to the store; scripts add and end
-// buttons.
+// (events/). The realm starts with the period event quest, a festival page, a way to the store and the season pass;
+// scripts add and end buttons.
 #include <algorithm>
 
 #include "devserver/core/routes.h"
@@ -40,7 +40,9 @@ EventButtons& ButtonsOf(Realm& realm) {
                      {"festival", MakeButton(realm, "icon-festival", RedirectType::OpenWebFromWebView,
                                              realm.Url("events/festival.html"), today, today.AddDays(kStandingDays))},
                      {"store", MakeButton(realm, "icon-store", RedirectType::OpenWebFromBrowser, "Redirect;Store",
-                                          today, today.AddDays(kStandingDays))}};
+                                          today, today.AddDays(kStandingDays))},
+                     {"pass", MakeButton(realm, "icon-pass", RedirectType::GamePage, "ToSeasonPass", today,
+                                         today.AddDays(kStandingDays))}};
   return buttons;
 }
 

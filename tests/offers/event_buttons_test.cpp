@@ -66,6 +66,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
   Play(R"(server event-button harvest end
           server event-button festival end
           server event-button store end
+          server event-button pass end
           server event-button odd icon-stars GamePage Nowhere 600)");
   Restart();
   Play(R"(wait event_buttons/page
@@ -74,6 +75,16 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           wait 0.5
           expect no web_events
           expect no event_quests)");
+}
+
+TEST_F(EventButtonsInLobby, TheSeasonPassIsAPageOfTheGame) {
+  Play(R"(server event-button harvest end
+          server event-button festival end
+          server event-button store end)");
+  Restart();
+  Play(R"(wait event_buttons/page
+          tap event_buttons/page
+          wait season_pass_panel)");
 }
 
 }  // namespace

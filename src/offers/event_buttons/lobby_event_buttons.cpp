@@ -263,37 +263,42 @@ void LobbyEventButtonFacade::RefreshPanelFromServer(bool enableErrorDialog) {
   getDefines_->Execute();
 }
 
+// A refresh started while another runs takes over: the older one's answers are dropped, so that no step of it acts on
+// the newer one's list.
 void LobbyEventButtonFacade::RefreshPanelFromServer_() {
   waitToUpdateDefines_ = defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime());
-  UpdateNextDefine_();
+  UpdateNextDefine_(++refreshRun_);
 }
 
 // One event after another: its icon, then its data.
-void LobbyEventButtonFacade::UpdateNextDefine_() {
+void LobbyEventButtonFacade::UpdateNextDefine_(int run) {
+  if (run != refreshRun_) return;
   if (waitToUpdateDefines_.empty()) return RefreshPanelDirectly(currentEnableErrorDialog_);
   getSprite_->RegisterRequest(
-      waitToUpdateDefines_.front().IconURL, [this](const Sprite&) { RefreshEventData_(); },
-      [this](const std::exception&) { RefreshEventData_(); });
+      waitToUpdateDefines_.front().IconURL, [this, run](const Sprite&) { RefreshEventData_(run); },
+      [this, run](const std::exception&) { RefreshEventData_(run); });
   getSprite_->Execute();
 }
 
-void LobbyEventButtonFacade::RefreshEventData_() {
+void LobbyEventButtonFacade::RefreshEventData_(int run) {
+  if (run != refreshRun_ || waitToUpdateDefines_.empty()) return;
   const EventButtonDefine& define = waitToUpdateDefines_.front();
   switch (GetEventButtonDefineProtocolModel::GetObtainWayType(define)) {
     case ObtainWayType::ToEventQuest:
       return getEventQuestState_->Execute(ObtainWayParser::GetEventID(define.Redirect),
-                                          [this](const auto&) { OnDefineUpdated_(); });
+                                          [this, run](const auto&) { OnDefineUpdated_(run); });
     // TODO(modes): coin event and lotteries: GetCoinDrawInfo; the poking lottery's award define and draw info; the box
     // lottery's award define and draw state; the bet wheel's define
     // TODO(offers): GetTieredTopUpEventDefine, then GetPlayerTieredTopUpState with the redirect's event id
     default:
-      return OnDefineUpdated_();
+      return OnDefineUpdated_(run);
   }
 }
 
-void LobbyEventButtonFacade::OnDefineUpdated_() {
+void LobbyEventButtonFacade::OnDefineUpdated_(int run) {
+  if (run != refreshRun_ || waitToUpdateDefines_.empty()) return;
   waitToUpdateDefines_.erase(waitToUpdateDefines_.begin());
-  UpdateNextDefine_();
+  UpdateNextDefine_(run);
 }
 
 void LobbyEventButtonFacade::RefreshPanelDirectly(bool enableErrorDialog) {

@@ -170,9 +170,9 @@ class LobbyEventButtonFacade {
 
  private:
   void RefreshPanelFromServer_();
-  void UpdateNextDefine_();
-  void RefreshEventData_();
-  void OnDefineUpdated_();
+  void UpdateNextDefine_(int run);
+  void RefreshEventData_(int run);
+  void OnDefineUpdated_(int run);
 
   Inject<LobbyEventsButtonPresenter> presenter_;
   Inject<WebEventsPresenter> web_;
@@ -184,6 +184,7 @@ class LobbyEventButtonFacade {
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;
   std::vector<EventButtonDefine> waitToUpdateDefines_;
+  int refreshRun_ = 0;
 };
 
 void LobbyEventButtonModule(Kernel& kernel);

@@ -3,8 +3,10 @@
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
+#include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/chests/specific_hero_chest.h"
@@ -22,8 +24,8 @@ void StoreSetter::SetUp() {
     Get<ChargeCashFacade>().RefreshLobbyButton();
   });
   store.RegisterOnPruchasedCurrencyEvent([] {
-    // TODO(offers): LobbyEventButtonFacade::RefreshPanelFromServer, without its error dialog, then
-    // LobbyReturningPlayerQuestButtonFacade::Refresh and LobbyNoviceQuestButtonFacade::Refresh
+    Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
+    EventQuestSetter::RefreshButtons();
   });
   store.RegisterPlayChestAwardsEvent([](const std::vector<PurchasePackDefine>& awards) {
     Get<PlayerBagFacade>().RefreshBagHint();
@@ -50,7 +52,7 @@ void StoreSetter::SetUp() {
   cash.RegisterOnPurchaseByCashSuccess([] {
     // TODO(social): MailFacade::RefreshMail
     Get<FirstTopUpFacade>().RefreshEnterButtonState();
-    // TODO(offers): LobbyEventButtonFacade::RefreshPanelDirectly
+    Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
   });
 }
 
