@@ -5,6 +5,8 @@
 // a busy machine it mostly shows how long the other programs held the processor.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,6 +15,11 @@
 #include "driver/driver.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/base/checked.h"
+#include "engine/render/damage.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace zandrel {
 namespace {
@@ -22,9 +29,59 @@ constexpr double kSlowestBudget = 0.016;
 constexpr std::size_t kMostDrawCalls = 30;
 constexpr int kFrames = 600;
 
+double ThreadProcessorSeconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+// What a window without a graphics card adds to each frame: the boxes that changed, drawn again on the processor.
+// Reported beside the budgets, not held to one: at 60 frames a second, its mean in milliseconds times 0.06 is the
+// share of a core that the drawing takes.
+class ProcessorDrawing {
+ public:
+  void Frame() {
+    const DrawList& list = App::Current().BuildDrawList();
+    const Vec2 size = App::Current().GetWorld().GetStage().ScreenSize();
+    const int width = ToInt(size.x);
+    const int height = ToInt(size.y);
+    const double start = ThreadProcessorSeconds();
+    const std::vector<PixelBox>& boxes = damage_.Compare(list, width, height);
+    if (renderer_.Picture().Width != width || renderer_.Picture().Height != height) {
+      renderer_.Render(list, width, height);
+    } else {
+      renderer_.Redraw(list, boxes);
+    }
+    seconds_ += ThreadProcessorSeconds() - start;
+    for (const PixelBox& box : boxes) pixels_ += static_cast<double>(box.Area());
+    wholePixels_ += static_cast<double>(width) * height;
+    drawn_ += boxes.empty() ? 0 : 1;
+    ++frames_;
+  }
+
+  void Report(benchmark::State& state, const char* place) const {
+    if (frames_ == 0) return;
+    const double meanMs = seconds_ / frames_ * 1000;
+    state.counters["drawing_mean_ms"] = meanMs;
+    state.counters["drawn_share"] = pixels_ / wholePixels_;
+    std::printf("%s, drawn on the processor: mean %.3f ms a frame, %.0f%% of the frames drawn, %.0f%% of the pixels\n",
+                place, meanMs, drawn_ * 100.0 / frames_, pixels_ * 100 / wholePixels_);
+  }
+
+ private:
+  Damage damage_;
+  SoftwareRenderer renderer_;
+  double seconds_ = 0;
+  double pixels_ = 0;
+  double wholePixels_ = 0;
+  int drawn_ = 0;
+  int frames_ = 0;
+};
+
 class FrameCosts {
  public:
   void Add(const Driver::FrameCost& cost) {
+    drawing_.Frame();
     seconds_.push_back(cost.Seconds);
     slowestOnTheWall_ = std::max(slowestOnTheWall_, cost.WallSeconds);
     mostDrawCalls_ = std::max(mostDrawCalls_, cost.DrawCalls);
@@ -33,6 +90,7 @@ class FrameCosts {
   // Reports the figures, and fails the benchmark where one is over its budget.
   void Report(benchmark::State& state, const char* place, std::size_t mostDrawCalls = kMostDrawCalls) {
     if (seconds_.empty()) return state.SkipWithError("no frame was measured");
+    drawing_.Report(state, place);
     std::ranges::sort(seconds_);
     const double p99 = seconds_[seconds_.size() * 99 / 100];
     const double slowest = seconds_.back();
@@ -57,6 +115,7 @@ class FrameCosts {
   }
 
  private:
+  ProcessorDrawing drawing_;
   std::vector<double> seconds_;
   double slowestOnTheWall_ = 0;
   std::size_t mostDrawCalls_ = 0;

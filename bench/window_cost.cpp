@@ -61,9 +61,9 @@ const Place kReplay{
             "effect player 0 TeamAtkToSelfHP 0.1", "effect opponent 0 NextRowSwapHand 1",
             "effect player 1 NextRowPokerSumEnhance 4"}),
     Joined(kIntoLobby,
-           {"tap lobby/battle", "wait finish/incomplete 8", "tap hand_hero[0]/touch", "wait 1", "tap row_hero[0]/place",
-            "wait 1", "tap hand_hero[1]/touch", "wait 1", "tap row_hero[1]/place", "wait 1", "tap hand_hero[2]/touch",
-            "wait 1", "tap row_hero[2]/place", "wait 1", "tap finish/ready", "wait 2"})};
+           {"tap lobby/battle", "wait finish/incomplete 12", "tap hand_hero[0]/touch", "wait 2",
+            "tap row_hero[0]/place", "wait 2", "tap hand_hero[1]/touch", "wait 2", "tap row_hero[1]/place", "wait 2",
+            "tap hand_hero[2]/touch", "wait 2", "tap row_hero[2]/place", "wait 2", "tap finish/ready", "wait 2"})};
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -147,7 +147,8 @@ std::vector<Vec2> Aims(const Place& place, const Shape& shape, const std::string
     for (const std::string& line : place.Battle) out << "server battle " << line << '\n';
     for (const std::string& step : place.Steps) {
       if (step.starts_with("tap ")) {
-        out << "tree " << step.substr(4) << '\n';
+        // Once what moves in has come to rest.
+        out << "wait 3\ntree " << step.substr(4) << '\n';
         ++taps;
       }
       out << step << '\n';
@@ -218,7 +219,12 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
     std::vector<devserver::Words> battle;
     for (const std::string& line : place.Battle) battle.push_back(Words(line));
     const ReturningPlayer player(battle);
-    const std::vector<Vec2> aims = Aims(place, shape, DataFolder());
+    std::vector<Vec2> aims;
+    try {
+      aims = Aims(place, shape, DataFolder());
+    } catch (const std::exception& error) {
+      return state.SkipWithError(error.what());
+    }
     const VirtualDisplay display;
     std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
     if (!renderer.empty()) environment.push_back("SDL_RENDER_DRIVER=" + renderer);
@@ -228,7 +234,9 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
     try {
       const std::string window =
           Words(Output({"xdotool", "search", "--sync", "--pid", std::to_string(game)}, onDisplay)).at(0);
-      Output({"xdotool", "windowsize", "--sync", window, std::to_string(shape.Width), std::to_string(shape.Height)},
+      // In the screen's corner, wholly on it.
+      Output({"xdotool", "windowmove", "--sync", window, "0", "0", "windowsize", "--sync", window,
+              std::to_string(shape.Width), std::to_string(shape.Height)},
              onDisplay);
       std::size_t aim = 0;
       for (const std::string& step : place.Steps) {
@@ -237,7 +245,7 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
           Sleep(std::stod(words.back()));
         } else {
           Output({"xdotool", "mousemove", "--window", window, std::to_string(RoundToInt(aims.at(aim).x)),
-                  std::to_string(RoundToInt(aims.at(aim).y)), "click", "1"},
+                  std::to_string(RoundToInt(aims.at(aim).y)), "sleep", "0.2", "click", "1"},
                  onDisplay);
           ++aim;
         }

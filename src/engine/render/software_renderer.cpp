@@ -102,6 +102,8 @@ void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap& page, cons
     for (int x = firstX; x < endX; ++x) {
       const auto steps = static_cast<float>(x);
       const Channels color = Sample(page, rowTexel + texels.PerX * steps) * (rowTint + tints.PerX * steps);
+      // Nothing at all leaves the pixel as it is, which is opaque.
+      if (color[0] == 0 && color[1] == 0 && color[2] == 0 && color[3] == 0) continue;
       row[x] = PackOpaque(color + Unpack(row[x]) * (1 - color[3] * (1.0f / 255)));
     }
   }
