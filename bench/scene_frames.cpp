@@ -185,6 +185,21 @@ void RankingBoardFrames(benchmark::State& state) {
 }
 BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The friend list of 50 friends, from the tap that opens it, then swiped to its end and back. Its rows are recycled.
+void FriendListFrames(benchmark::State& state) {
+  const std::string setUp =
+      "include parts/reach-lobby.drive\nserver friend many 50\ntap @CommunityFriend\ntap friends/tabs/tab[1]\n"
+      "wait friends/friend_card[3]\n";
+  Run(state, "friend list", setUp, [](Driver& driver, FrameCosts& costs) {
+    MeasureFrames(driver, costs, 60);
+    for (const char* direction : {"up", "up", "up", "up", "down", "down"}) {
+      driver.RunStep(std::string("swipe 360 1000 ") + direction + " 600 0.2");
+      MeasureFrames(driver, costs, 30);
+    }
+  });
+}
+BENCHMARK(FriendListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
 server battle calm

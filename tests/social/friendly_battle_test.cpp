@@ -59,6 +59,20 @@ TEST_F(FriendlyBattleTest, TheInvitedFriendAloneEntersTheRoom) {
   Play("wait intro 20");
 }
 
+TEST_F(FriendlyBattleTest, ARoomOfNothingStartsNoBattle) {
+  Play(R"(wait 10
+          server extreme InviteFriendBattle zero
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/friend_card[1]
+          tap friends/friend_card[1]/card
+          tap option_tip/invite_battle
+          wait invite_mode
+          tap invite_mode/playground_card[0]/play
+          wait @CommunityFriendBattleFailed
+          expect no invite_waiting)");
+}
+
 TEST_F(FriendlyBattleTest, AnAcceptedInvitationJoinsItsOwnRoomAndADeclinedOneNeverReturns) {
   Play("server friend invite Aria");
   const std::int64_t first = InvitationFor(Server().Player())->RoomID;

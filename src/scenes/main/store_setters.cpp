@@ -8,6 +8,7 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "social/mail/mail_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/chests/specific_hero_chest.h"
 #include "store/page/store_facade.h"
@@ -50,7 +51,7 @@ void StoreSetter::SetUp() {
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {
-    // TODO(social): MailFacade::RefreshMail
+    Get<MailFacade>().RefreshMail();
     Get<FirstTopUpFacade>().RefreshEnterButtonState();
     Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
   });
