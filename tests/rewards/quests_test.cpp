@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/model/game_clock.h"
+#include "app/model/time_unit_parser.h"
 #include "devserver/wallet.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/quests.h"
@@ -113,6 +114,22 @@ TEST_F(Quests, WhatHasNoRowOrNoSlotIsLeftOutWithAnError) {
   Play(R"(server quest-progress 1 100000
           tap quest_row[0]/reward
           wait item_reward)");
+}
+
+// The quests' countdown runs two seconds past midnight; a waiting gift opens once its whole seconds are spent.
+TEST_F(Quests, TheCountdownsCountWholeSecondsAndTheWaitingGiftOpensByItself) {
+  Play("server clock 43190s");  // 23:59:50
+  Get<GetQuestInfoQueueCommand>().Execute();
+  Play("wait 0.5");
+  SetGifts(0, 90.6);
+  Play("tap quest_button\nwait quests");
+  const DateTime now = Now();
+  const int left = (now.Date().AddSeconds(24 * 60 * 60 - 1) - now).WholeSeconds() + 2;
+  EXPECT_EQ(TextOf(driver_.WaitFor("quest_row[0]/remain/time")), Get<TimeUnitParser>().ParseDefaultTime(left));
+  Play(R"(expect slots/reward_slot[1]/timer "*1*"
+          expect slots/reward_slot[1]/locked
+          wait slots/reward_slot[1]/ready 95
+          expect no slots/reward_slot[1]/timer)");
 }
 
 class QuestServer : public ServerTest {};
