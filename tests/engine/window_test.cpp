@@ -48,5 +48,44 @@ TEST(WindowTest, AClickFindsItsButtonAfterAResize) {
   EXPECT_EQ(app.GetWorld().GetStage().PixelScale(), 0.5f);
 }
 
+// What the window shows stays until the draw list changes or the window loses its pixels.
+TEST(WindowTest, AnUnchangedFrameLeavesTheWindowAsItIsUntilItIsExposed) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  App app;
+  Window window("Test");
+  Object& canvas = Object::Create("canvas");
+  canvas.Add<Canvas>();
+  Object& square = InstantiateXml(R"(<Box color="white" size="200"/>)", &canvas);
+  SDL_Window* sdlWindow = SDL_GetWindowFromID(1);
+  const auto frame = [&] {
+    window.PumpEvents(app);
+    app.Step();
+    window.Present(app.BuildDrawList());
+  };
+  const auto middle = [&]() -> Uint32& {
+    SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow);
+    return static_cast<Uint32*>(surface->pixels)[surface->h / 2 * surface->pitch / 4 + surface->w / 2];
+  };
+  frame();
+  const Uint32 white = middle();
+  middle() = 0;
+  frame();
+  EXPECT_EQ(middle(), 0u) << "an unchanged list draws nothing";
+
+  square.SetAlpha(0.99f);
+  frame();
+  EXPECT_NE(middle(), 0u) << "a changed one draws where it changed";
+  square.SetAlpha(1);
+  frame();
+  EXPECT_EQ(middle(), white);
+
+  middle() = 0;
+  SDL_Event exposed{
+      .window = {.type = SDL_WINDOWEVENT, .windowID = SDL_GetWindowID(sdlWindow), .event = SDL_WINDOWEVENT_EXPOSED}};
+  SDL_PushEvent(&exposed);
+  frame();
+  EXPECT_EQ(middle(), white) << "an exposed window is drawn again";
+}
+
 }  // namespace
 }  // namespace zandrel
