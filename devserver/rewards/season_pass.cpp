@@ -26,7 +26,10 @@ struct RoadShape {
   int Premium = 10;
   int Top() const { return Normal + Premium - 1; }
 };
-constexpr int kFirstOpenSlot = 0;  // On the season's first day; one more opens each day.
+constexpr int kFirstOpenSlot = 0;
+// The first level of the gold band, as the client's setting says.
+constexpr int kPokerSkinLevel = 20;
+constexpr int kPokerSkinId = 2;  // On the season's first day; one more opens each day.
 constexpr int kGoldSetExp = 20;
 constexpr int kGoldOfSet = 100;
 constexpr int kGoldLimit = 1000;
@@ -53,6 +56,8 @@ SeasonPassLevel NormalLevel(int level) {
     set(row.NormalAwardType, row.NormalAwardID, row.NormalAwardNum, Credit, 0, 100 + 20 * level);
     set(row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum, Diamond, 0, 20 + level / 5 * 5);
   }
+  if (level == kPokerSkinLevel)
+    set(row.TicketAwardType, row.TicketAwardID, row.TicketAwardNum, PokerSkin, kPokerSkinId, 1);
   return row;
 }
 

@@ -57,8 +57,16 @@ void ClaimSeasonPassOverflowCurrencyQueueCommand::Execute() {
   command_->Send({}, [this](const ClaimSeasonPassOverflowCurrencyResultPackage& answer) { onReceive_(answer); });
 }
 
+namespace {
+
+constexpr std::string_view kLevelAsset = "rewards/season_pass_levels";
+
+}  // namespace
+
+int SeasonPassLevelSettingTable::PokerSkinLevel() { return DataAsset(kLevelAsset).Int("pokerSkinLevel"); }
+
 SeasonPassLevelSettingTable::SeasonPassLevelSettingTable() {
-  for (const Fields& row : DataAsset("rewards/season_pass_levels").List("bands"))
+  for (const Fields& row : DataAsset(kLevelAsset).List("bands"))
     setting_.push_back({row.Int("start"), row.Int("end"), row.Sprite("frame")});
 }
 

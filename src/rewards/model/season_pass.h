@@ -134,6 +134,8 @@ class SeasonPassLevelSettingTable {
   Sprite GetSeasonPassLevelFrame(int level) const;
   // Where the band after the level's begins; the end of the last band for the last band or a level of none.
   int GetNextStartingLevel(int level) const;
+  // The level of the season's card skin.
+  static int PokerSkinLevel();
 
  private:
   std::vector<Band> setting_;

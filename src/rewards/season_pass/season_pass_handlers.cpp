@@ -364,8 +364,8 @@ void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
     return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
                                 kCountdownSeconds);
   }
-  // TODO(store): purchases: the confirm hides PurchaseSeasonPassDialogPresenter too
   dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SeasonAwardIsChanged", .OnClickConfirm = [this] {
+                                       purchaseSeasonPassDialogPresenter_->Hide();
                                        seasonPassPresenter_->OnHidePerformanceEndEvent();
                                      }});
 }

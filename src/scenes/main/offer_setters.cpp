@@ -2,6 +2,7 @@
 
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 
@@ -13,8 +14,7 @@ void DirectToObtainWay(const EventButtonDefine& define) {
     case ObtainWayType::ToEventQuest:
       return Get<EventQuestFacade>().OpenPanel(ObtainWayParser::GetEventID(define.Redirect));
     case ObtainWayType::ToSeasonPass:
-      // TODO(skins): at the level of the skin setting's PokerSkinInSeasonPassIndex, by ShowSeasonPassPanelToTargetLevel
-      return Get<SeasonPassFacade>().ShowSeasonPassPanel();
+      return Get<SeasonPassFacade>().ShowSeasonPassPanelToTargetLevel(SeasonPassLevelSettingTable::PokerSkinLevel());
     default:
       // TODO(offers): ObtainWayObserver::StartDirectToObtainWay, for the store, the events and the tiered top-up
       return;
