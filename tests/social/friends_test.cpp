@@ -98,5 +98,28 @@ TEST_F(FriendStepsTest, TwoRequestsAtOnceEachHearTheirOwnAnswer) {
   EXPECT_EQ(bram, -8);
 }
 
+TEST_F(FriendStepsTest, NamesAreDrawnAsTypedAndALimitOfNothingTakesNoFriend) {
+  const std::string name = "<b>Ed</b>{1}|";
+  Server().GetRealm().CreateAccount("EDWARD234").State<devserver::Profile>().Name = name;
+  Play(R"(server friend befriend <b>Ed</b>{1}|
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/friend_card[1])");
+  EXPECT_EQ(TextOf(driver_.WaitFor("friends/friend_card[1]/name")), name);
+  Play(R"(tap friends/close
+          server extreme GetFriendSetting zero
+          restart)");
+  SettleInLobby();
+  Play(R"(tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/friend_card[0]
+          expect no friends/friend_card[1]
+          expect friends/limit "0"
+          tap friends/code
+          type "ARIA23456"
+          tap friends/join
+          wait @FriendMyFriendFull)");
+}
+
 }  // namespace
 }  // namespace zandrel
