@@ -18,6 +18,7 @@
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
+#include "store/sections/season_pass_section.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -34,6 +35,8 @@ void StoreModule(Kernel& kernel) {
   BindToTemplate<ShopRowView, ShopDiamondView>(kernel, "store/shop_row");
   BindToTemplate<ShopRowView, ShopEvoCoinView>(kernel, "store/shop_row");
   kernel.BindEach<ShopEmoticonBuildHandler, ShopEmoticonPurchaseHandler>();
+  kernel.BindEach<ShopSeasonPassModel, ShopSeasonPassBuildHandler>();
+  BindToTemplate<ShopSeasonPassView>(kernel, "store/season_pass_section");
   kernel
       .BindEach<ShopDailyBuildHandler, ShopDailyPurchaseHandler, ShopDailyRefreshHandler, ShopDailyUpdateTimeHandler>();
   BindToTemplate<ShopDailySpecialView>(kernel, "store/daily_specials");

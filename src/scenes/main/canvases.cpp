@@ -48,6 +48,7 @@
 #include "store/purchase/purchase_dialog.h"
 #include "store/purchase/store_info.h"
 #include "store/sections/daily_section.h"
+#include "store/sections/season_pass_section.h"
 #include "store/sections/shop_row.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
@@ -102,7 +103,7 @@ void BuildStorePage(Object& page) {
     section.GetObject().SetName(name);
     store.AppendShopContent(section);
   };
-  // TODO(store): season pass: ShopSeasonPassView
+  append(Get<ShopSeasonPassView>(), "season_pass");
   // TODO(offers): GiftPackRecommendView, GiftPackEventView, GiftPackDailyView
   append(Get<ShopDailySpecialView>(), "daily_specials");
   append(Get<ShopRowView, ShopChestView>(), "chests");

@@ -6,6 +6,7 @@
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
+#include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/mail/mail_facade.h"
@@ -46,6 +47,10 @@ void StoreSetter::SetUp() {
   // TODO(offers): open the hero through GiftPackFacade::OpenHeroDetail
   store.RegisterOnOpenHeroDetail([](int heroId) {
     Get<HeroCardDetailObserver>().OpenPanel({heroId, HeroBagGroupType::Demo}, {.EnableOwnedRelatedInfo = true});
+  });
+  store.RegisterOnClickPurchaseSeasonPassEvent([] {
+    Get<SeasonPassFacade>().OpenPurchaseDialogFromStore();
+    Get<PlayerBagFacade>().RefreshBagHint();
   });
   store.RegisterOnClickSpecificHeroChest([](int index) { Get<SpecificHeroChestFacade>().Open(index); });
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();

@@ -9,6 +9,7 @@
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
+#include "store/sections/season_pass_section.h"
 
 namespace zandrel {
 
@@ -45,6 +46,7 @@ void StoreFacade::WireSections_() {
   dailyRefresh_->RegisterOnRefreshShopDailyContentEvent([this] { daily_->BuildDailySpecialContent(); });
   dailyPurchase_->RegisterOnPurchaseSuccessEvent([this] { daily_->BuildDailySpecialContent(); });
   dailyView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopDailySpecial));
+  seasonPassView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopSeasonPass));
   evolveButton_->RegisterOnClick([this] { evolveStore_->OpenPanel(); });
   evolveStore_->RegisterOnClickRefreshBtn([this] { evolveRefresh_->ChooseRefreshPayment(); });
   evolveStore_->RegisterRefreshEvolveStore([this] { RefreshEvolveStore(); });
@@ -57,7 +59,7 @@ void StoreFacade::OpenStore() {
   emoticons_->BuildEmoticonContent();
   chests_->BuildChestContent();
   daily_->BuildDailySpecialContent();
-  // TODO(store): season pass: ShopSeasonPassBuildHandler::BuildSeasonPassContent
+  seasonPass_->BuildSeasonPassContent();
   specialChests_->BuildChestContent();
   evolveButton_->CheckThenOpenPanel();
   dailyTimer_->StartTimer();
@@ -68,15 +70,15 @@ void StoreFacade::CloseStore() {
   emoticons_->Hide();
   chests_->Hide();
   daily_->Hide();
-  // TODO(store): season pass: ShopSeasonPassBuildHandler::Hide
+  seasonPass_->Hide();
   specialChests_->Hide();
   evolveButton_->ClosePanel();
   dailyTimer_->StopTimer();
 }
 
 void StoreFacade::RefreshSeasonPass() {
-  // TODO(store): season pass: ShopSeasonPassBuildHandler::BuildSeasonPassContent,
-  // ShopDailyUpdateTimeHandler::StartTimer
+  seasonPass_->BuildSeasonPassContent();
+  dailyTimer_->StartTimer();
 }
 
 void StoreFacade::RefreshEvolveStore() {
@@ -114,8 +116,8 @@ void StoreFacade::RegisterPlayChestAwardsEvent(Callback<const std::vector<Purcha
   heroPoolChestPurchase_->RegisterPlayChestAwardsEvent(std::move(action));
 }
 
-void StoreFacade::RegisterOnClickPurchaseSeasonPassEvent(Callback<> /*action*/) {
-  // TODO(store): season pass: ShopSeasonPassBuildHandler::RegisterOnClickPurchaseSeasonPassEvent
+void StoreFacade::RegisterOnClickPurchaseSeasonPassEvent(Callback<> action) {
+  seasonPass_->RegisterOnClickPurchaseSeasonPassEvent(std::move(action));
 }
 
 void StoreFacade::RegisterOnClickSpecificHeroChest(Callback<int> action) {

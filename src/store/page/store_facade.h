@@ -31,6 +31,7 @@ class ShopEmoticonBuildHandler;
 class ShopEmoticonPurchaseHandler;
 class ShopHeroPoolChestPurchaseHandler;
 class ShopSeasonPassBuildHandler;
+class ShopSeasonPassView;
 class ShopSpecialChestBuildHandler;
 class StoreInfoHandler;
 class StorePageStayHandler;
@@ -99,6 +100,8 @@ class StoreFacade {
   Inject<ShopDailyUpdateTimeHandler> dailyTimer_;
   Inject<ShopDailySpecialView> dailyView_;
   Inject<EvolveStoreButtonHandler> evolveButton_;
+  Inject<ShopSeasonPassBuildHandler> seasonPass_;
+  Inject<ShopSeasonPassView> seasonPassView_;
   Inject<EvolveStoreHandler> evolveStore_;
   Inject<EvolveStoreManualRefreshHandler> evolveRefresh_;
   Callback<> onNeedRebuildBag_;
