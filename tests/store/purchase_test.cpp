@@ -22,7 +22,7 @@ using Records = RecordPurchaseHistoryTxtModel::Records;
 // The diamonds for 4.99 dollars are the store's first card; the credits for 50 diamonds the fourth.
 class PurchaseTest : public LobbyTest {
  protected:
-  void OpenStore() { Play("tap @LobbyMenuStore\nwait @StoreChestTitle"); }
+  void OpenStore() { Play("tap @LobbyMenuStore\nwait season_pass"); }
   void OpenDiamonds(int pack = 0) {
     Play("reveal diamonds/goods_card[" + std::to_string(pack) + "]\ntap diamonds/goods_card[" + std::to_string(pack) +
          "]\nwait purchase_dialog/buy");
