@@ -2,9 +2,11 @@
 // side of the claims and replacements.
 #include <gmock/gmock.h>
 
+#include "app/model/analytics.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "devserver/wallet.h"
+#include "framework/localization/localization.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/quests.h"
 #include "rewards/quests/quest_content.h"
@@ -130,6 +132,19 @@ TEST_F(Quests, TheCountdownsCountWholeSecondsAndTheWaitingGiftOpensByItself) {
           expect slots/reward_slot[1]/locked
           wait slots/reward_slot[1]/ready 95
           expect no slots/reward_slot[1]/timer)");
+}
+
+TEST_F(Quests, APauseSchedulesTheNextGiftsNoticeUnlessItIsOpenAlready) {
+  auto& notices = DeviceServiceRecord::Current().Notifications;
+  const auto before = notices.size();
+  SetGifts(-1, -5);
+  Get<QuestFacade>().StartOnPauseProcess();
+  EXPECT_EQ(notices.size(), before);
+  SetGifts(0, 600);
+  Get<QuestFacade>().StartOnPauseProcess();
+  ASSERT_EQ(notices.size(), before + 1);
+  EXPECT_NEAR(notices.back().Seconds, 600, 2);
+  EXPECT_EQ(notices.back().Text, Get<LocalizationTextDefineModel>().GetTextByKey("MobileNotificationGift"));
 }
 
 class QuestServer : public ServerTest {};
