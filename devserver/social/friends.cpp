@@ -153,13 +153,6 @@ GetFriendBattleRequestResultPackage GetInvitation(Account& account) {
   return {true, inviter->Tag(), invitation->RoomID, invitation->BattleMode};
 }
 
-Account& AccountNamed(Realm& realm, std::string_view name) {
-  for (Account* account : realm.Accounts()) {
-    if (account->State<Profile>().Name == name) return *account;
-  }
-  throw std::runtime_error(Format("No account is called {0}", name));
-}
-
 // server friend make NAME [CODE] [TROPHIES]: an account that has passed the tutorial, which the player can find.
 void Make(Account& player, const Words& words) {
   Realm& realm = player.GetRealm();
@@ -260,6 +253,13 @@ const Feature kFriends([](Routes& routes) {
 }  // namespace
 
 bool AreFriends(Account& one, Account& other) { return Contains(BookOf(one).Friends, other.Id()); }
+
+Account& AccountNamed(Realm& realm, std::string_view name) {
+  for (Account* account : realm.Accounts()) {
+    if (account->State<Profile>().Name == name) return *account;
+  }
+  throw std::runtime_error(Format("No account is called {0}", name));
+}
 
 const FriendBattleInvitations::Invitation& FriendBattleInvitations::Open(const std::string& inviterId,
                                                                          const std::string& inviteeId, int battleMode) {

@@ -20,6 +20,9 @@ struct FriendBook {
 
 bool AreFriends(Account& one, Account& other);
 
+// The account of that name, as `server friend make NAME` made it, for the script steps that steer it.
+Account& AccountNamed(Realm& realm, std::string_view name);
+
 // An invitation lasts until its friend joins, the inviter withdraws it or a minute passes. Only the invitee may
 // enter its room. Get it with `realm.Memory<FriendBattleInvitations>()`; like the rooms, it is not saved.
 class FriendBattleInvitations {

@@ -25,7 +25,6 @@ void ProtocolPollingSender::ScheduleSend_() {
   eventInvoker_.Invoke(this, &ProtocolPollingSender::Send_, periodSeconds_);
 }
 
-// TODO(social): hand in the steps of the chat, login-time and guild-event pollers
 void ProtocolPollingSender::Send_() {
   ScheduleSend_();
   if (!step_) return;

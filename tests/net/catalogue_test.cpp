@@ -116,8 +116,8 @@ TEST(Catalogue, PlayerIdIsNotAlwaysFirstOrPresent) {
   EXPECT_EQ(Body<GetDeckCommand>({.DeckID = 2, .PlayerID = "p"}), R"({"DeckID":2,"PlayerID":"p"})");
   EXPECT_EQ(Body<GetChallengeDeckDefineCommand>({.ChallengeID = 7}), R"({"ChallengeID":7,"PlayerID":""})");
   EXPECT_EQ(Body<RevokeAccountCommand>({.IsiOS = true}), R"({"DeviceID":"","PlayerID":"","IsiOS":true})");
-  EXPECT_EQ(Body<ModifyMemberRoleCommand>({"a", "g", "b", GuildMemberRole::RoleElder}),
-            R"({"PlayerTag":"a","GuildTag":"g","TargetPlayerTag":"b","TargetRole":2})");
+  EXPECT_EQ(Body<ModifyMemberRoleCommand>({"p", "a", "g", "b", GuildMemberRole::RoleElder}),
+            R"({"PlayerID":"p","PlayerTag":"a","GuildTag":"g","TargetPlayerTag":"b","TargetRole":2})");
   EXPECT_EQ(Body<SetLobbyHeroCommand>({"p", 5}), R"({"PlayerID":"p","HeroId":5})");
 }
 
@@ -132,9 +132,9 @@ TEST(Catalogue, ResultCanBeAFlagOrAnEnum) {
 TEST(Catalogue, MapsKeepTheServersOrder) {
   const auto guild =
       Answer<GetGuildMembershipCommand>(R"({"Membership":{"Members":{"Z":{"Role":3},"A":{"Name":"Ada"}}}})");
-  ASSERT_EQ(guild.Membership.Members.size(), 2u);
-  EXPECT_EQ(guild.Membership.Members.begin()->second.Role, GuildMemberRole::RoleMember);
-  EXPECT_EQ(guild.Membership.Members.at("A").Name, "Ada");
+  ASSERT_EQ(guild.Membership->Members.size(), 2u);
+  EXPECT_EQ(guild.Membership->Members.begin()->second.Role, GuildMemberRole::RoleMember);
+  EXPECT_EQ(guild.Membership->Members.at("A").Name, "Ada");
 
   const auto area =
       Answer<GetCurrentSeasonAreaStateCommand>(R"({"StrongholdStates":{"12":{"ID":12,"State":2,"Combatants":null}}})");

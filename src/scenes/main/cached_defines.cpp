@@ -16,6 +16,7 @@
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "social/guild/model/guild_steps.h"
 #include "social/model/invite_players.h"
 #include "store/model/store_goods.h"
 
@@ -35,7 +36,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       // TODO(social): GetStrongholdMaxBattleDamageDefine
       &Get<GetModifierNameDefineQueueCommand>(),
       &Get<GetDrawingPacketDefineQueueCommand>(),
-      // TODO(social): GetGuildLoginAwardDefine
+      &Get<GetGuildLoginAwardDefineQueueCommand>(),
       // TODO(offers): GetMilestoneStoreDefine
       &Get<GetNoviceLoginAwardDefineQueueCommand>(),
       &Get<GetInvitePlayerAwardDefineQueueCommand>(),

@@ -47,6 +47,7 @@
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/model/guild_model_module.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -135,6 +136,7 @@ constexpr SceneInjectModule kModules[] = {
     // TODO(offers): gift packs
     LobbyEventButtonModule,
 
+    GuildModelModule,
     GuildIntroModule,
     PlayerIdentityModule,
     FriendPanelModule,

@@ -26,6 +26,7 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/damage_rank.h"
+#include "social/guild/model/guild_steps.h"
 #include "social/model/emoticons.h"
 #include "social/model/friends.h"
 #include "social/model/invite_players.h"
@@ -71,7 +72,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetBattleSkinInfoQueueCommand>(),
       &Get<GetPlayerAdsInfoQueueCommand>(),
       &Get<GetGiftBoxInfoQueueCommand>(),
-      // TODO(social): GetGuildSetting
+      &Get<GetGuildSettingQueueCommand>(),
       &Get<IsInBattleQueueCommand>(),
       // TODO(social): GetStrongholdBattleResult
       &Get<GetStrongholdDamageRankDefineQueueCommand>(),

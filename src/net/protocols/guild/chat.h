@@ -11,9 +11,11 @@
 
 namespace zandrel {
 
+enum class GuildMessageType { Text = 0, Emoticon = 1, Notification = 10, UpdateBulletin = 20, Donation = 50 };
+
 struct GuildMessage {
   std::string PTag;  // the sender's player tag
-  int Type = 0;      // 0 text, 1 emoticon, 10 notification, 20 new bulletin, 50 donation
+  int Type = 0;      // a GuildMessageType, or one that it doesn't declare
   std::string Content;
   std::string InsertTime;
   RECORD(PTag, Type, Content, InsertTime)

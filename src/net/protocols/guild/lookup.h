@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ struct GuildMemberInfo {
   std::string Name;
   int AvatarID = 0;
   std::string PlayerTag;
-  GuildMemberRole Role = GuildMemberRole::RoleLeader;
+  GuildMemberRole Role = GuildMemberRole::RoleMember;
   int Trophies = 0;
   int WarBattleCount = 0;
   int WarTotalDamage = 0;
@@ -85,9 +86,9 @@ struct Membership {
 
 using GetGuildIdentityPackage = GuildRequest;
 struct GetGuildIdentityResultPackage {
-  int Result = 0;  // not 0: the guild doesn't exist
-  GuildIdentity Identity;
-  zandrel::Membership Membership;
+  int Result = 0;                         // not 0: the guild doesn't exist
+  std::optional<GuildIdentity> Identity;  // Each part only when the answer holds it.
+  std::optional<zandrel::Membership> Membership;
   RECORD(Result, Identity, Membership)
 };
 using GetGuildIdentityCommand =
@@ -95,7 +96,7 @@ using GetGuildIdentityCommand =
 
 using GetGuildMembershipPackage = GuildRequest;
 struct GetGuildMembershipResultPackage {
-  zandrel::Membership Membership;
+  std::optional<zandrel::Membership> Membership;
   RECORD(Membership)
 };
 using GetGuildMembershipCommand =

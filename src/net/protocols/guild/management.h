@@ -105,22 +105,25 @@ using RejectAllJoinGuildApplicationCommand =
     Command<"RejectAllJoinGuildApplication", Server::Guild, RejectAllJoinGuildApplicationPackage,
             RejectAllJoinGuildApplicationResultPackage>;
 
+// The server takes the sender from `PlayerID`: a tag alone is public.
 struct KickGuildMemberPackage {
+  std::string PlayerID;
   std::string PlayerTag;
   std::string GuildTag;
   std::string TargetPlayerTag;
-  RECORD(PlayerTag, GuildTag, TargetPlayerTag)
+  RECORD(PlayerID, PlayerTag, GuildTag, TargetPlayerTag)
 };
 using KickGuildMemberResultPackage = GuildActionAnswer;
 using KickGuildMemberCommand =
     Command<"KickGuildMember", Server::Guild, KickGuildMemberPackage, KickGuildMemberResultPackage>;
 
 struct ModifyMemberRolePackage {
+  std::string PlayerID;
   std::string PlayerTag;
   std::string GuildTag;
   std::string TargetPlayerTag;
-  GuildMemberRole TargetRole = GuildMemberRole::RoleLeader;
-  RECORD(PlayerTag, GuildTag, TargetPlayerTag, TargetRole)
+  GuildMemberRole TargetRole = GuildMemberRole::RoleMember;
+  RECORD(PlayerID, PlayerTag, GuildTag, TargetPlayerTag, TargetRole)
 };
 using ModifyMemberRoleResultPackage = GuildActionAnswer;
 using ModifyMemberRoleCommand =
