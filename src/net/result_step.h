@@ -9,14 +9,16 @@
 
 namespace zandrel {
 
+// The result code that a caller hears of a write that failed: one more refusal, which the connection panel has
+// already explained to the player.
+inline constexpr int kNotDelivered = std::numeric_limits<int>::min();
+
 template <class CommandType>
 class ResultStep {
  public:
   static constexpr bool kAutoBind = true;
   using Request = typename CommandType::Request;
   using Result = typename CommandType::Result;
-  static constexpr int kNotDelivered = std::numeric_limits<int>::min();
-
   void RegisterOnEndOfExecuted(Callback<int> onEnd) { onEnd_ = std::move(onEnd); }
 
  protected:

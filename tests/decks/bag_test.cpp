@@ -97,8 +97,9 @@ TEST_F(BagTest, ARefusedEditChangesNothingAndSaysSo) {
   Play("expect no hero_detail/evolve_tag/selected\ntap hero_detail/close");
   EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckHeroEvoState(0), Normal);
 
-  // A swap that never arrives must not leave the bag without its cards.
-  Play("allow \"SwapDeckHero\"\nserver fail SwapDeckHero\n" + edits[1].second + "\nwait no swap_hero 2");
+  // A swap that never arrives leaves the choice open over the cards as they were, to be tapped again or cancelled.
+  Play("allow \"SwapDeckHero\"\nserver fail SwapDeckHero\n" + edits[1].second +
+       "\ntap connection_failed/confirm\nexpect swap_hero/slot count 13\ntap swap_hero/close\nexpect no swap_hero");
   EXPECT_EQ(Deck(), before);
 }
 

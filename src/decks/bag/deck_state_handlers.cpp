@@ -33,6 +33,7 @@ void HeroBagModifyDeckNameHandler::Submit_(int deckId, const std::string& name,
   if (state != PlayerNameValidateState::Valid)
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = PlayerNameValidator::TextKeyOf(state)});
   modifyName_->RegisterOnEndOfExecuted([this, name, onSuccess](int result) {
+    if (result == kNotDelivered) return;
     if (result == 0) return onSuccess(name);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameIsOneChar"});
   });

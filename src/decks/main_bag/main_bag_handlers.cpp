@@ -16,6 +16,7 @@ namespace zandrel {
 void MainHeroBagEditHeroHandler::StartRemoveFlow(int slot) {
   const int deckId = bag_->GetCurrentDeckId();
   remove_->Send({.DeckID = deckId, .SlotIndex = slot}, [=, this](int result) {
+    if (result == kNotDelivered) return;
     if (result != 0) return SayFailed_("GuildBattleRemoveHero");
     decks_->RemoveHero(deckId, slot);
     presenter_->RefreshPanel();
@@ -56,6 +57,7 @@ void MainHeroBagEditHeroHandler::Swap_(int slot, int target) {
   if (target == slot) return EndSwapping_();
   const int deckId = bag_->GetCurrentDeckId();
   swap_->Send({.DeckID = deckId, .SelectedSlotIndex = slot, .TargetSlotIndex = target}, [=, this](int result) {
+    if (result == kNotDelivered) return;  // The choice stays open, to be tapped again.
     if (result == 0) decks_->SwapHero(deckId, slot, target);
     EndSwapping_();
     result == 0 ? Greet_(decks_->GetHeroID(deckId, target), target) : SayFailed_("ButtonSwap");
@@ -67,6 +69,7 @@ void MainHeroBagEditHeroHandler::Put_(int heroId, int target, HeroTransState for
   const PutHeroToDeckPackage request{
       .DeckID = deckId, .SelectedHeroID = heroId, .TargetSlotIndex = target, .EvoState = form};
   put_->Send(request, [=, this](int result) {
+    if (result == kNotDelivered) return;  // The choice stays open, to be tapped again.
     if (result == 0) decks_->PutHero(deckId, heroId, target, form);
     EndSwapping_();
     result == 0 ? Greet_(heroId, target) : SayFailed_("ButtonUse");

@@ -1,8 +1,6 @@
 // The requests that each make one change to a deck. Their callers hear the result code, 0 for success.
 #pragma once
 
-#include <limits>
-
 #include "decks/model/decks.h"
 #include "net/protocols/heroes/heroes.h"
 #include "net/result_step.h"
@@ -15,7 +13,6 @@ template <class CommandType>
 class DeckSlotEdit {
  public:
   static constexpr bool kAutoBind = true;
-  static constexpr int kNotDelivered = std::numeric_limits<int>::min();
 
   void Send(typename CommandType::Request request, Callback<int> onResult) {
     command_->Send(

@@ -3,6 +3,7 @@
 #include "app/model/account_info.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
+#include "net/answer_checks.h"
 #include "store/chests/chest_setting_handler.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -55,7 +56,10 @@ void ChestActionHandler::ClaimChestWithAd(int slotId) {
 void ChestActionHandler::OpenChest_(int slotId) {
   open_->Send(
       {.SlotID = slotId},
-      [this](const OpenChestResultPackage& answer) { answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed"); },
+      [this, slotId](const OpenChestResultPackage& answer) {
+        CheckAnswer(answer.SlotID, slotId, slotId, "SlotID");
+        answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed");
+      },
       OnFailed_());
 }
 
