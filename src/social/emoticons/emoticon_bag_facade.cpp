@@ -71,41 +71,38 @@ void EmoticonBagFacade::HidePanel() {
   view_->Hide();
 }
 
-// The newest play of a cell wins: it takes the place of the one before, whose restore then finds nothing to do.
-void EmoticonBagFacade::Play_(int emoticonId, EmoticonBagPanelContentView& cell) {
+namespace {
+
+// Plays the emoticon's moving template in the cell's slot, over its still picture, and puts the picture back once the
+// clip is over. The newest play of a cell wins: it takes the place of the one before, whose restore then finds
+// nothing to do.
+template <class Cell>
+void PlayInCell(int emoticonId, Cell& cell, const EmoticonSettingTable& settings, GameSoundPlayer& sounds,
+                EventInvoker& timer) {
   Object& slot = cell.SlotParent();
   slot.DestroyChildren();
-  Object& motion = Instantiate(settings_->GetMotionEmoticonTemplate(emoticonId), &slot);
+  Object& motion = Instantiate(settings.GetMotionEmoticonTemplate(emoticonId), &slot);
   if (Animator* animator = motion.Get<Animator>()) animator->Play("Play");
-  sounds_->Play(SoundClip::ShowEmoticon);
+  sounds.Play(SoundClip::ShowEmoticon);
   cell.SetImageIconActive(false);
+  timer.Invoke(Action([played = Handle<Object>(motion), owner = Handle<Cell>(cell)] {
+                 if (!played) return;
+                 played->Destroy();
+                 if (owner) owner->SetImageIconActive(true);
+               }),
+               settings.GetMotionEmoticonDuration(emoticonId));
+}
+
+}  // namespace
+
+void EmoticonBagFacade::Play_(int emoticonId, EmoticonBagPanelContentView& cell) {
+  PlayInCell(emoticonId, cell, *settings_, *sounds_, eventInvoker_);
   hints_.SetEmoticonLooked(emoticonId);
   onRefreshHint_();
-  const Handle<Object> played(motion);
-  const Handle<EmoticonBagPanelContentView> owner(cell);
-  eventInvoker_.Invoke(Action([played, owner] {
-                         if (!played) return;
-                         played->Destroy();
-                         if (owner) owner->SetImageIconActive(true);
-                       }),
-                       settings_->GetMotionEmoticonDuration(emoticonId));
 }
 
 void EmoticonBagFacade::PlayLocked_(int emoticonId, LockedEmoticonContentView& cell) {
-  Object& slot = cell.SlotParent();
-  slot.DestroyChildren();
-  Object& motion = Instantiate(settings_->GetMotionEmoticonTemplate(emoticonId), &slot);
-  if (Animator* animator = motion.Get<Animator>()) animator->Play("Play");
-  sounds_->Play(SoundClip::ShowEmoticon);
-  cell.SetImageIconActive(false);
-  const Handle<Object> played(motion);
-  const Handle<LockedEmoticonContentView> owner(cell);
-  eventInvoker_.Invoke(Action([played, owner] {
-                         if (!played) return;
-                         played->Destroy();
-                         if (owner) owner->SetImageIconActive(true);
-                       }),
-                       settings_->GetMotionEmoticonDuration(emoticonId));
+  PlayInCell(emoticonId, cell, *settings_, *sounds_, eventInvoker_);
 }
 
 void EmoticonBagFacade::TapBag_(int emoticonId, EmoticonBagPanelContentView& cell) {
