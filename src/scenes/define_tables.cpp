@@ -11,6 +11,7 @@
 #include "rewards/model/quests.h"
 #include "scenes/scene_services.h"
 #include "social/model/chat_contents.h"
+#include "store/model/chest_block_list.h"
 #include "store/model/chest_parser.h"
 #include "store/model/goods_names.h"
 
@@ -33,7 +34,7 @@ void LoadCoreTables() {
   // The rank classes' additions and win rates: when a battle first uses them.
   Get<TriviaDefineTable>().Load();
   Get<BattleChatMsgDefineTable>().LoadLocalization();
-  // TODO(store): chest odds: the block list of chest probabilities
+  Get<ChestProbabilityBlockListTable>().Load(ShippedDataPath("Store/ChestProbabilityBlockList.csv"));
   // TODO(modes): contest: the contest's rules
   // TODO(modes): country event: the country event's rules
   Get<EventQuestDefineLocalizationTable>().LoadShipped();

@@ -1,6 +1,7 @@
 #include "store/store_model_module.h"
 
 #include "framework/inject/kernel.h"
+#include "store/model/chest_block_list.h"
 #include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
 #include "store/model/goods_names.h"
@@ -10,7 +11,8 @@
 namespace zandrel {
 
 void StoreModelModule(Kernel& kernel) {
-  kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade, LocalizationStoreGoodsNameTable, StoreParser>();
+  kernel.BindEach<StoreObserver, VoucherParser, StoreGoodsNameFacade, LocalizationStoreGoodsNameTable, StoreParser,
+                  ChestProbabilityBlockListTable>();
   kernel.BindEach<PlayerCurrencySettingTable, StackCreditSettingTable, StackDiamondSettingTable,
                   StackEvoCoinSettingTable>();
   kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplayEvoCoinLocalModel>();

@@ -7,6 +7,7 @@
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/model/evolve_store_parser.h"
+#include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_hint_facade.h"
 #include "store/page/store_loading.h"
@@ -60,10 +61,16 @@ void StoreModule(Kernel& kernel) {
   kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
   BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
 
+  kernel.BindEach<ChestProbabilityModel, ChestProbabilityFacade>();
+  kernel.BindConstant(ChestProbabilitySetting{});
+  BindToTemplate<ShopChestProbabilityButtonView>(kernel, "store/odds/button");
+
   // In this order on the store's dialog canvas.
   BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
   BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
   BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
+  BindToLazyViewFactory<ChestProbabilityListView, StoreDialogCanvasAttr>(kernel, "store/odds/list");
+  BindToLazyViewFactory<ChestProbabilityDetailView, StoreDialogCanvasAttr>(kernel, "store/odds/detail");
   BindToLazyViewFactory<RecordPurchasedDialogView, StoreDialogCanvasAttr>(kernel, "store/record_purchased");
   BindToLazyViewFactory<PurchaseDialogView, StoreDialogCanvasAttr>(kernel, "store/purchase_dialog");
 }

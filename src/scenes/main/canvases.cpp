@@ -43,6 +43,7 @@
 #include "store/chests/specific_hero_chest.h"
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
+#include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_tags.h"
 #include "store/purchase/purchase_dialog.h"
@@ -115,7 +116,7 @@ void BuildStorePage(Object& page) {
   append(Get<ShopRowView, ShopEvoCoinView>(), "evo_coins");
   // TODO(offers): ShopGiftPackMilestoneView, MonthlyCardView
   // TODO(skins): SkinStoreContainerView
-  // TODO(store): chest odds: ShopChestProbabilityButtonView
+  append(Get<ShopChestProbabilityButtonView>(), "chest_odds_button");
   store.ScrollingRectToTop();
   Place<StoreTagsView>(page);
   Place<StoreInfoView>(page);
@@ -295,7 +296,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<DoubleCheckForSellView>>());
-  // TODO(store): chest odds: ChestProbabilityListView
+  pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityListView>>());
+  pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityDetailView>>());
   // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());

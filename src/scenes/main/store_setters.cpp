@@ -12,6 +12,7 @@
 #include "social/mail/mail_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/chests/specific_hero_chest.h"
+#include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -53,6 +54,7 @@ void StoreSetter::SetUp() {
     Get<PlayerBagFacade>().RefreshBagHint();
   });
   store.RegisterOnClickSpecificHeroChest([](int index) { Get<SpecificHeroChestFacade>().Open(index); });
+  Get<ChestProbabilityFacade>().SetUp();
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {
