@@ -184,6 +184,27 @@ TEST_F(PurchaseTest, AReceiptMarksTheNewestUnpaidRecordOnce) {
   EXPECT_EQ(History().front().Payload, "second");
 }
 
+// The mend: the pipeline's resends belong to its own flow, not to the command that the next purchase shares.
+TEST_F(PurchaseTest, ALaterPurchaseThatFailsSendsNothingAgain) {
+  OpenStore();
+  OpenDiamonds();
+  PayOnSheet("succeed");
+  Play("wait no purchase_dialog\nreveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog/buy");
+  Play("allow \"PurchasePersistentGoods\"\nserver fail PurchasePersistentGoods");
+  const auto calls = CallsDuring([&] { Play("tap purchase_dialog/buy\nwait network_panel/confirm\nwait 1"); });
+  EXPECT_EQ(std::ranges::count(calls, "PurchasePersistentGoods"), 1);
+}
+
+// The mend: a purchase without rewards to play holds no news of the page back.
+TEST_F(PurchaseTest, ADayChangeAfterACurrencyPurchaseIsToldAtOnce) {
+  OpenStore();
+  Play("reveal credits/goods_card[0]\ntap credits/goods_card[0]\ntap purchase_dialog/buy\nwait no purchase_dialog");
+  // With the notice, the day's goods are read again.
+  const auto calls = CallsDuring([&] { Play("server clock 20h\nwait simple_dialog/@StoreExpiredInfo 10\nwait 1"); });
+  EXPECT_THAT(calls, testing::IsSupersetOf({"Player/GetSeasonPassInfo", "GetEmoticonStore", "GetDailyStoreInfo",
+                                            "GetSpecificHeroChestStore"}));
+}
+
 // The mends: another player's payment waits for them, and goods that can't be drawn still get their card.
 TEST_F(PurchaseTest, TheRestoreKeepsWhatItCannotDeliverNow) {
   OpenStore();
