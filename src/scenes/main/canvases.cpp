@@ -258,7 +258,6 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<SimpleDialogView>());
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
-  // TODO(store): emoticon store: EmoticonPurchaseAnimView
   pages.AppendViewFactory(Get<ILazyViewFactory<PurchaseDialogView>>());
   // TODO(store): cooling store: CoolingStoreView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasteryView>>());
