@@ -12,9 +12,9 @@ namespace zandrel {
 namespace {
 
 // More boxes than this are joined, the two that waste the fewest pixels together first.
-constexpr std::size_t kMostBoxes = 8;
+constexpr std::size_t kMostBoxes = 64;
 // Past this share of the target, one box for the whole costs less than many.
-constexpr double kWholeShare = 0.6;
+constexpr double kWholeShare = 0.9;
 
 template <typename Quad>
 std::uint64_t HashOf(const Quad& quad) {
