@@ -33,13 +33,22 @@ ShopCardData ShopChestCards::Item(const std::string& name, int chestType, Curren
                    .Clip = SoundClip::None}};
 }
 
+bool ShopChestPurchase::CanPay_(int paymentType, float price) const {
+  if (store_->IsCurrencyEnough(static_cast<CurrencyType>(paymentType), price)) return true;
+  ShowNotSufficient(*dialogs_);
+  return false;
+}
+
+void ShopChestPurchase::OnAnswer_(int result, const std::vector<PurchasePackDefine>& awards) const {
+  if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  onPlayAwards_(awards);
+}
+
 void ShopChestPurchaseHandler::PurchaseGoods(int goodsId) {
   const ChestStoreDefine define = goods_->GetChestDefineByGoodsId(goodsId);
-  if (!store_->IsCurrencyEnough(static_cast<CurrencyType>(define.PaymentType), define.Price))
-    return ShowNotSufficient(*dialogs_);
+  if (!CanPay_(define.PaymentType, define.Price)) return;
   purchase_->Send({.GoodsID = goodsId}, [this](const PurchaseChestGoodsResultPackage& answer) {
-    if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
-    onPlayAwards_(answer.AppliedAwards);
+    OnAnswer_(answer.Result, answer.AppliedAwards);
   });
 }
 
@@ -70,11 +79,9 @@ void ShopChestBuildHandler::BuildChestContent() {
 
 void ShopHeroPoolChestPurchaseHandler::Purchase(int chestId) {
   const HeroPoolChestStoreDefine define = goods_->GetHeroPoolChestStoreDefineByGoodsId(chestId);
-  if (!store_->IsCurrencyEnough(static_cast<CurrencyType>(define.PaymentType), define.Price))
-    return ShowNotSufficient(*dialogs_);
+  if (!CanPay_(define.PaymentType, define.Price)) return;
   purchase_->Send({.ChestID = chestId}, [this](const PurchaseHeroPoolChestGoodsResultPackage& answer) {
-    if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
-    onPlayAwards_(answer.AppliedAwards);
+    OnAnswer_(answer.Result, answer.AppliedAwards);
   });
 }
 

@@ -36,19 +36,32 @@ class ShopChestCards {
   Inject<StoreObserver> store_;
 };
 
-class ShopChestPurchaseHandler {
+// Buys a chest for its price and hands the rewards on; a refusal says "PurchaseFailed".
+class ShopChestPurchase {
  public:
-  void PurchaseGoods(int goodsId);
   void RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
     onPlayAwards_ = std::move(action);
   }
 
- private:
+ protected:
+  // False, with the player told, when the price is beyond the balance.
+  bool CanPay_(int paymentType, float price) const;
+  void OnAnswer_(int result, const std::vector<PurchasePackDefine>& awards) const;
+
   Inject<StoreParser> goods_;
+
+ private:
   Inject<StoreObserver> store_;
   Inject<DialogObserver> dialogs_;
-  Inject<PurchaseChestGoodsCommand> purchase_;
   Callback<const std::vector<PurchasePackDefine>&> onPlayAwards_;
+};
+
+class ShopChestPurchaseHandler : public ShopChestPurchase {
+ public:
+  void PurchaseGoods(int goodsId);
+
+ private:
+  Inject<PurchaseChestGoodsCommand> purchase_;
 };
 
 class ShopChestBuildHandler {
@@ -68,19 +81,12 @@ class ShopChestBuildHandler {
   Inject<ShopRowView, ShopChestView> view_;
 };
 
-class ShopHeroPoolChestPurchaseHandler {
+class ShopHeroPoolChestPurchaseHandler : public ShopChestPurchase {
  public:
   void Purchase(int chestId);
-  void RegisterPlayChestAwardsEvent(Callback<const std::vector<PurchasePackDefine>&> action) {
-    onPlayAwards_ = std::move(action);
-  }
 
  private:
-  Inject<StoreParser> goods_;
-  Inject<StoreObserver> store_;
-  Inject<DialogObserver> dialogs_;
   Inject<PurchaseHeroPoolChestGoodsCommand> purchase_;
-  Callback<const std::vector<PurchasePackDefine>&> onPlayAwards_;
 };
 
 class ShopSpecialChestBuildHandler {
