@@ -1,0 +1,69 @@
+// The store's sections as a player meets them: locks, free goods, the odds and the evolution store's opening.
+#include <gmock/gmock.h>
+
+#include "store/model/store_goods.h"
+#include "store/odds/chest_probability.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+class SectionsTest : public LobbyTest {
+ protected:
+  void OpenStore() { Play("tap @LobbyMenuStore\nwait season_pass"); }
+};
+
+// The local server's row: a free slot, then slots from levels 1, 1, 3, 5 and 8.
+TEST_F(SectionsTest, DailySlotsLockByLevelButTheFreeOneNever) {
+  OpenStore();
+  Play(
+      "reveal daily_specials/slot[5]\nexpect daily_specials/slot[0]/free_card\nexpect daily_specials/slot[1]/goods_card"
+      "\nexpect daily_specials/slot[3]/locked_card\nexpect daily_specials/slot[5]/locked_card");
+  EXPECT_TRUE(Get<GetDailyStoreInfoProtocolModel>().IsDailyStoreFirstGoodsNotSoldOut());
+  Play(
+      "expect store_tags/tab[0]/dot\nreveal daily_specials/slot[0]/free_card\ntap daily_specials/slot[0]/free_card\n"
+      "tap purchase_dialog/buy\nwait no purchase_dialog");
+  EXPECT_FALSE(Get<GetDailyStoreInfoProtocolModel>().IsDailyStoreFirstGoodsNotSoldOut());
+  Play("wait 1\nexpect no store_tags/tab[0]/dot\nexpect daily_specials/slot[0]/sold_out @SoldOut");
+}
+
+TEST_F(SectionsTest, TheEvolutionStoreOpensAtItsArenaRankWithItsNoticeOnce) {
+  OpenStore();
+  Play("expect no evolve_store_entry\nexpect no evolve_store_unlock");
+  Play("server trophies 400");
+  Restart();
+  Play(
+      "tap @LobbyMenuStore\nwait evolve_store_unlock/confirm\ntap evolve_store_unlock/confirm\n"
+      "reveal evolve_store_entry\nexpect evolve_store_entry");
+  Play("tap @LobbyMenuLobby\nwait 1\ntap @LobbyMenuStore\nwait 1\nexpect no evolve_store_unlock");
+}
+
+// The server's hero-pool chest: each group's chance is shared evenly among its heroes, and a common hero is certain.
+TEST_F(SectionsTest, AHeroPoolChestsOddsShareEachGroupAmongItsHeroes) {
+  OpenStore();
+  using enum ChestProbabilityDetailContentType;
+  const auto rows = Get<ChestProbabilityModel>().BuildRows(1, ChestName::ZeusHeroes, 25);
+  std::vector<std::pair<ChestProbabilityDetailContentData, std::vector<float>>> groups;
+  for (const ChestProbabilityDetailContentData& row : rows) {
+    if (row.Type != RewardContent) {
+      groups.push_back({row, {}});
+    } else {
+      ASSERT_FALSE(groups.empty());
+      groups.back().second.push_back(row.Probability);
+    }
+  }
+  ASSERT_FALSE(groups.empty());
+  EXPECT_EQ(groups.back().first.Type, NormalTitle);
+  EXPECT_FLOAT_EQ(groups.back().first.Probability, 1.f);
+  for (const auto& [title, shares] : groups) {
+    for (const float share : shares)
+      EXPECT_FLOAT_EQ(share, title.Probability / static_cast<float>(shares.size())) << title.Title;
+  }
+  Play(
+      "reveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds\ntap chest_odds/previous\n"
+      "expect chest_odds/rank @ArenaRankNovicenQualifying\ntap chest_odds/previous\n"
+      "expect chest_odds/rank @ArenaRankNovicenQualifying");
+}
+
+}  // namespace
+}  // namespace zandrel
