@@ -238,7 +238,7 @@ TEST_F(BagTest, ThePoolFollowsTheConfirmedFilterAndTheSortButton) {
 TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
   OpenBag();
   auto& screen = Get<PlayerBagFacade>();
-  Play("expect bag_tabs/tab count 2\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");  // Heroes and emotes.
+  Play("expect bag_tabs/tab count 3\nexpect bag_tabs/dot count 1\nexpect deck/mastery/dot");  // Heroes, emotes, skins.
   Get<AccountInfo>().PlayerLv = 0;  // No talent point to spend.
   screen.RebuildCurrentBag();
   Play("expect no bag_tabs/dot\nexpect no lower_bar/tab[1]/dot");

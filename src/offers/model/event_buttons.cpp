@@ -5,6 +5,7 @@
 
 #include "app/model/server_dates.h"
 #include "engine/base/log.h"
+#include "framework/localization/localization.h"
 #include "framework/text/format.h"
 
 namespace zandrel {
@@ -66,6 +67,10 @@ int ObtainWayParser::GetEventID(std::string_view redirect) {
     return 0;
   }
   return id;
+}
+
+ObtainWayTypeInfo ObtainWayParser::GetObtainWayTypeInfo(const LocalizationTextDefineModel& texts, ObtainWayType type) {
+  return {type, texts.GetTextByKey(EnumName(type))};
 }
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 // ask here whether their event runs.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "net/steps.h"
 
 namespace zandrel {
+
+class LocalizationTextDefineModel;
 
 // A define is open from its start to its end, both included; it is active while it is open and switched on.
 class GetEventButtonDefineProtocolModel {
@@ -46,9 +49,16 @@ class GetEventButtonDefineQueueCommand : public RequestStep<GetEventButtonDefine
   Inject<GetEventButtonDefineProtocolModel> model_;
 };
 
+struct ObtainWayTypeInfo {
+  zandrel::ObtainWayType ObtainWayType = ObtainWayType::None;
+  std::string ObtainWayTypeDescription;
+};
+
 struct ObtainWayParser {
   // The whole number after the first ":" of a redirect; 0, with an error, when there is none.
   static int GetEventID(std::string_view redirect);
+  // Where a thing is to be had, in the words of the text keyed by the way's name.
+  static ObtainWayTypeInfo GetObtainWayTypeInfo(const LocalizationTextDefineModel& texts, ObtainWayType type);
 };
 
 }  // namespace zandrel

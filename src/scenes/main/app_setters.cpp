@@ -26,6 +26,7 @@
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "skins/battle/skin_bag.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_facade.h"
@@ -40,8 +41,8 @@ void OnStartNewDay() {
   Get<StoreFacade>().SetNewDay();
   // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
   Get<EventQuestFacade>().OnStartNewDay([] { Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true); });
-  // TODO(skins): PokerSkinBagFacade::SetNewDay
-  // TODO(skins): SkillBoardSkinBagFacade::SetNewDay
+  Get<PokerSkinBagFacade>().SetNewDay();
+  Get<SkillBoardSkinBagFacade>().SetNewDay();
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   // TODO(offers): PiggyBankFacade::RefreshPiggyBank
   Get<RuneFacade>().RefreshPayment();

@@ -34,6 +34,7 @@
 #include "rewards/season_pass/season_pass_views.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "skins/battle/skin_bag_views.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -126,7 +127,9 @@ void BuildBagPage(Object& page) {
   Instantiate("lobby/backdrops/bag", &page);
   Get<MainHeroBagFacade>().PlaceOn(page);
   Place<EmoticonBagPanelView>(page);
-  // TODO(skins): SkinTagsView, PokerSkinBagView, SkillBoardSkinBagView
+  Place<SkinTagsView>(page);
+  Place<PokerSkinBagView>(page);
+  Place<SkillBoardSkinBagView>(page);
 }
 
 // Each column from the top.

@@ -9,6 +9,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "skins/battle/skin_bag.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/identity/player_identity_facade.h"
@@ -39,7 +40,12 @@ void PlayerBagSetter::SetUp() {
                                   .Close = [] { Get<EmoticonBagFacade>().HidePanel(); },
                                   .Rebuild = [] { Get<EmoticonBagFacade>().OpenPanel(); },
                                   .HasHint = [] { return Get<EmoticonBagFacade>().HasHint(); }});
-  // TODO(skins): add the Poker page, whose dot is any tip for a card skin or a board skin
+  Get<PlayerBagFacade>().AddPage(PlayerBagPageState::Poker,
+                                 {.Tabs = Get<SkinTagsFacade>().View().Tabs(),
+                                  .Open = [] { Get<SkinTagsFacade>().OpenPanel(); },
+                                  .Close = [] { Get<SkinTagsFacade>().ClosePanel(); },
+                                  .Rebuild = [] { Get<SkinTagsFacade>().OpenPanel(); },
+                                  .HasHint = [] { return Get<SkinTagsFacade>().HasAnyHint(); }});
   // TODO(modes): challenges: MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
 }
 

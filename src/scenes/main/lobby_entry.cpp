@@ -26,6 +26,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
+#include "skins/battle/skin_bag.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
@@ -52,8 +53,8 @@ void RefreshLobby() {
   Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
   Get<MainHeroBagFacade>().InitializeNewHeroData();
   Get<MainHeroBagFacade>().OpenPanel();
-  // TODO(skins): PokerSkinBagFacade::FirstTimeEnterLobby
-  // TODO(skins): SkillBoardSkinBagFacade::FirstTimeEnterLobby
+  Get<PokerSkinBagFacade>().FirstTimeEnterLobby();
+  Get<SkillBoardSkinBagFacade>().FirstTimeEnterLobby();
   // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
   // TODO(social): GuildLobbyFacade::StartKeepChecking
   // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile

@@ -43,6 +43,7 @@
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/procedures.h"
+#include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
@@ -100,7 +101,8 @@ constexpr SceneInjectModule kModules[] = {
     RuneModule,
 
     SkinModelModule,
-    // TODO(skins): the skin bags and the skin store
+    SkinBagModule,
+    // TODO(skins): the skin store
 
     StoreModelModule,
     ChestModule,

@@ -45,6 +45,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/main/offer_setters.h"
 #include "scenes/main/reward_setters.h"
+#include "scenes/main/skin_setters.h"
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
@@ -149,7 +150,7 @@ void LobbyProcedure::SetUp() {
   // TODO(social): GuildLobbySetter
   ChargeCashSetter::SetUp();
   HeroAchievementSetter::SetUp();
-  // TODO(skins): SkinSetter
+  SkinSetter::SetUp();
   LobbyEventButtonSetter::SetUp();
   // TODO(offers): SpecialStoreSetter
   Get<ServerGiftFacade>().SetUp();
@@ -204,7 +205,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(social): GuildLobbySetter
   Get<ChargeCashFacade>().OnUpdate(deltaTime);
   Get<HeroAchievementFacade>().OnUpdate();
-  // TODO(skins): SkinSetter
+  SkinSetter::OnUpdate(deltaTime);
   LobbyEventButtonSetter::OnUpdate(deltaTime);
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
   Get<CoolingHeroBagSetter>().OnUpdate(deltaTime);

@@ -1,0 +1,55 @@
+#include "scenes/main/skin_setters.h"
+
+#include "decks/player_bag_facade.h"
+#include "scenes/scene_services.h"
+#include "skins/battle/skin_bag.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+namespace {
+
+void RefreshTips() {
+  Get<SkinTagsFacade>().RefreshTagHints();
+  Get<PlayerBagFacade>().RefreshBagHint();
+}
+
+void SwitchTags(SkinTagType type) {
+  auto& cards = Get<PokerSkinBagFacade>();
+  auto& boards = Get<SkillBoardSkinBagFacade>();
+  switch (type) {
+    case SkinTagType::Poker:
+      cards.RegisterOnRefreshTips(RefreshTips);
+      cards.OpenPanel();
+      boards.ClosePanel();
+      break;
+    case SkinTagType::SkillBoard:
+      cards.ClosePanel();
+      boards.RegisterOnRefreshTips(RefreshTips);
+      boards.OpenPanel();
+      break;
+    case SkinTagType::BattleInfoBg:
+      cards.ClosePanel();
+      boards.ClosePanel();
+      break;
+  }
+}
+
+}  // namespace
+
+void SkinSetter::SetUp() {
+  auto& tags = Get<SkinTagsFacade>();
+  tags.SetUp();
+  tags.RegisterOnSwitchTags(SwitchTags);
+  tags.RegisterOnClosePanel([] {
+    Get<PokerSkinBagFacade>().ClosePanel();
+    Get<SkillBoardSkinBagFacade>().ClosePanel();
+  });
+}
+
+void SkinSetter::OnUpdate(float deltaTime) {
+  if (!Get<ScrollingScreenPresenter>().IsAtPage(ScrollScreenSlotType::Bag)) return;
+  Get<PokerSkinBagFacade>().OnUpdate(deltaTime);
+  Get<SkillBoardSkinBagFacade>().OnUpdate(deltaTime);
+}
+
+}  // namespace zandrel
