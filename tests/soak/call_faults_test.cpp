@@ -248,6 +248,13 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
   void CloseMessages() {
     Acknowledge();
     if (IsShown("simple_dialog/confirm")) driver_.Tap("simple_dialog/confirm");
+    // And a dialog that a try opened before it failed.
+    if (IsShown("close")) {
+      try {
+        driver_.Tap("close");
+      } catch (const DriverError&) {
+      }
+    }
   }
 
   bool TryAgain(std::span<const std::string> steps) {
@@ -287,9 +294,12 @@ class CallFaultsTest : public DriverTest, public ::testing::WithParamInterface<C
   }
 
   // Whether a new start goes on from where the road stopped: if it does, the game was stuck; if it doesn't, the road
-  // no longer fits what the server has, as when a write that timed out was done.
+  // no longer fits what the server has, as when a write that timed out was done. The connection is back by then, but
+  // a server that answered extreme values still has them.
   bool NewStartGoesOn(const std::vector<std::string>& steps, std::size_t index) {
     Play("server heal");
+    const Trouble what = GetParam().What;
+    if (!IsFailure(what)) Play(Format(kFaultSteps[int(what)], GetParam().Call) + " always");
     driver_.Restart();
     driver_.WaitUntil([] { return IsShown("lobby_hero") || (!IsShown("loading_page") && !FindTappables().empty()); },
                       60);

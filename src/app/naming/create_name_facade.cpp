@@ -4,6 +4,7 @@
 #include "app/model/player_name_validator.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/view_bindings.h"
+#include "net/answer_checks.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
 #include "ui/widgets/button_view.h"
@@ -43,8 +44,14 @@ void PlayerCreateNameFacade::Submit_(const std::string& name) {
   }
 }
 
+// A refusal that names the player answers an earlier try whose own answer was lost: the player has that name.
 void PlayerCreateNameFacade::OnAnswer_(const NameAnswer& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameViolation"});
+  const bool isNamed = !answer.Name.empty();
+  if (isNamed && PlayerNameValidator::Validate(answer.Name) != PlayerNameValidateState::Valid) {
+    throw UnusableAnswer("a name that no player may have");
+  }
+  if (!isNamed && answer.Result == 0) throw UnusableAnswer("a name accepted without the name");
+  if (!isNamed) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameViolation"});
   account_->Name = answer.Name;
   onEnd_();
   CloseDialog();

@@ -88,7 +88,10 @@ void ChestActionHandler::ClaimChestWithDiamond_(int slotId, int fee) {
 
 // The server may have done what the lost answer would have said: the row shows what it has now.
 ErrorCallback ChestActionHandler::OnFailed_() {
-  return [this](const std::exception&) { RequestSlots_(); };
+  return [this](const std::exception&) {
+    slots_->DoubtRow();
+    RequestSlots_();
+  };
 }
 
 void ChestActionHandler::PerformRewards_(int slotId, const std::vector<PurchasePackDefine>& rewards) {
@@ -97,9 +100,17 @@ void ChestActionHandler::PerformRewards_(int slotId, const std::vector<PurchaseP
   rewards_->StartFlow(rewards);
 }
 
-void ChestActionHandler::RequestSlots_() {
-  getSlots_->RegisterOnEndOfExecuted([this] { slots_->RefreshAllChestSlotDirectly(); });
+void ChestActionHandler::RequestSlots_(Callback<> then) {
+  getSlots_->RegisterOnEndOfExecuted([this, then] {
+    slots_->RefreshAllChestSlotDirectly();
+    then();
+  });
   getSlots_->Execute();
+}
+
+void ChestActionHandler::ReadRowIfInDoubt(Callback<> then) {
+  if (!slots_->TakeDoubt()) return then();
+  RequestSlots_(std::move(then));
 }
 
 void ChestActionHandler::ShowDialog_(const char* key) {

@@ -15,6 +15,8 @@ class DialogObserver;
 
 class ChestActionHandler {
  public:
+  // Reads the row first if a call about it failed (ChestSettingHandler::DoubtRow).
+  void ReadRowIfInDoubt(Callback<> then);
   // The slot's main action, which depends on its state.
   void SelectedChest(int slotId);
   void ReserveChest(int slotId);
@@ -26,7 +28,7 @@ class ChestActionHandler {
   void ClaimChest_(int slotId);
   void ClaimChestWithDiamond_(int slotId, int fee);
   void PerformRewards_(int slotId, const std::vector<PurchasePackDefine>& rewards);
-  void RequestSlots_();
+  void RequestSlots_(Callback<> then = {});
   void ShowDialog_(const char* key);
   ErrorCallback OnFailed_();
 

@@ -48,6 +48,10 @@ void ChestFacade::PlayGetNewChestAnim() {
 }
 
 void ChestFacade::OpenChestDetail(int slotId) {
+  actions_->ReadRowIfInDoubt([this, slotId] { ShowChestDetail_(slotId); });
+}
+
+void ChestFacade::ShowChestDetail_(int slotId) {
   RefreshAllChestSlotDirectly();
   const ChestViewData& slot = slots_->GetSlot(slotId);
   if (slot.State == ChestState::Null) return;

@@ -52,6 +52,7 @@ class ChestFacade {
   void RegisterOnNeedOpenHeroDetail(Callback<int, Callback<>> action);
 
  private:
+  void ShowChestDetail_(int slotId);
   ChestInfoActions ActionsOf_(int slotId);
 
   Inject<ChestSettingHandler> slots_;

@@ -113,7 +113,7 @@ void ChestSettingHandler::Tick_() {
     UpdateRemaining_(slot);
     if (slot.RemainTime == 0) {
       slot.State = ChestState::Claim;
-      isServerAhead = ChangeReservedToOpen_();
+      isServerAhead = ChangeReservedToOpen_() || TakeDoubt();
     }
     ShowSlot_(slotId);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "app/lifecycle/alert_facade.h"
 #include "app/model/game_system_define.h"
@@ -23,6 +24,10 @@ class ChestSettingHandler {
   static constexpr int kNoSlot = -1;
 
   void RefreshAllChestSlotWithProtocol();
+  // After a call about the row that failed, the server may still do it: the row asks again before the next chest
+  // opens, and when a countdown ends.
+  void DoubtRow() { isInDoubt_ = true; }
+  bool TakeDoubt() { return std::exchange(isInDoubt_, false); }
   void RefreshAllChestSlotDirectly();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
   // Plans a reminder for the chest that counts down.
@@ -58,6 +63,7 @@ class ChestSettingHandler {
   EventInvoker eventInvoker_;
   std::array<ChestViewData, kChestSlotCount> data_;
   bool isAccelerating_ = false;
+  bool isInDoubt_ = false;
   int curDialogSlotId_ = kNoSlot;
 };
 

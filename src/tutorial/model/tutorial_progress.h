@@ -36,7 +36,21 @@ class TutorialProgressProtocolModel {
 };
 
 class GetTutorialProgressQueueCommand : public StoreStep<GetTutorialProgressCommand, TutorialProgressProtocolModel> {};
-// The server advances the progress by one.
-class SetTutorialProgressQueueCommand : public StoreStep<SetTutorialProgressCommand, TutorialProgressProtocolModel> {};
+// The server advances the progress by one. An answer that would take the player back is damage: the progress is
+// read again, and the step ends with what the server has.
+class SetTutorialProgressQueueCommand : public StoreStep<SetTutorialProgressCommand, TutorialProgressProtocolModel> {
+  void OnAnswer_(const Result& result) override {
+    if (result.FeedStep >= model_->GetTutorialProgress()) return StoreStep::OnAnswer_(result);
+    read_->RegisterOnEndOfExecuted([this, result] {
+      read_->RegisterOnEndOfExecuted({});
+      Result read = result;
+      read.FeedStep = model_->GetTutorialProgress();
+      StoreStep::OnAnswer_(read);
+    });
+    read_->Execute();
+  }
+
+  Inject<GetTutorialProgressQueueCommand> read_;
+};
 
 }  // namespace zandrel
