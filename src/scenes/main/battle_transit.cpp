@@ -27,6 +27,7 @@
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/guild/page/guild_page_facade.h"
 #include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
@@ -103,7 +104,7 @@ void WakeLobby() {
   Get<ILobbyFacade>().RefreshPortrait();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
   // TODO(modes): challenges: ChallengeFacade::CheckChallengeUnLocked
-  // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
+  Get<GuildPageFacade>().RefreshGuildPage();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();

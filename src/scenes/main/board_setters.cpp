@@ -8,6 +8,7 @@
 #include "modes/history/battle_history_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "scenes/scene_services.h"
+#include "social/guild/membership/guild_detail_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 
@@ -34,9 +35,7 @@ void RankingBoardsSetter::SetUp() {
   });
   personal.RegisterOnClickOpenIdentityEvent(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
-  guild.RegisterOnClickGuildEvent([](const std::string& /*guildTag*/) {
-    // TODO(social): GuildDetailFacade::OpenPanel(guildTag)
-  });
+  guild.RegisterOnClickGuildEvent([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
 }
 
 void BattleHistorySetter::SetUp() {

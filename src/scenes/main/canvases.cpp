@@ -38,6 +38,7 @@
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/page/guild_views.h"
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
@@ -164,7 +165,9 @@ void BuildLobbyPage(Object& page) {
 
 void BuildCommunityPage(Object& page) {
   Instantiate("lobby/backdrops/community", &page);
-  // TODO(social): GuildLobbyView, GuildRecommendedView, GuildLockedView
+  Place<GuildLobbyView>(page);
+  Place<GuildRecommendedView>(page);
+  Place<GuildLockedView>(page);
 }
 
 void BuildChallengePage(Object& page) {
@@ -201,7 +204,13 @@ void BuildPanels(Object& canvas) {
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
   Reserve<FriendApproveView>(canvas);
-  // TODO(social): the guild's panels
+  Place<GuildDetailView>(canvas);
+  Place<GuildMemberMenuView>(canvas);
+  Place<GuildChangeMemberRoleView>(canvas);
+  Place<GuildJoinApplicationView>(canvas);
+  Place<GuildFormView>(canvas);
+  Place<GuildEventCueView>(canvas);
+  // TODO(social): guild life: the bulletin, the login awards and the guild store's panels
   Place<InviteBattleTopCueView>(canvas);
   Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
@@ -304,6 +313,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendCanvasObject(Get<GuildIntroView>());
+  for (SceneObjectViewBase* panel :
+       std::initializer_list<SceneObjectViewBase*>{&Get<GuildDetailView>(), &Get<GuildChangeMemberRoleView>(),
+                                                   &Get<GuildJoinApplicationView>(), &Get<GuildFormView>()}) {
+    pages.AppendCanvasObject(*panel);
+  }
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
   // TODO(modes): contest: ContestBattleRankNotEnoughView, ContestBattleMainView
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroFilterView>>());

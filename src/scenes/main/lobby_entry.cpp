@@ -29,6 +29,7 @@
 #include "skins/battle/skin_bag.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/invite_player_facade.h"
+#include "social/guild/page/guild_page_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -55,9 +56,8 @@ void RefreshLobby() {
   Get<MainHeroBagFacade>().OpenPanel();
   Get<PokerSkinBagFacade>().FirstTimeEnterLobby();
   Get<SkillBoardSkinBagFacade>().FirstTimeEnterLobby();
-  // TODO(social): GuildPageRefreshObserver::RefreshGuildPage
-  // TODO(social): GuildLobbyFacade::StartKeepChecking
-  // TODO(social): GuildDetailFacade::ReadApplyJoinInfoFromFile
+  Get<GuildPageFacade>().RefreshGuildPage();
+  Get<GuildPageFacade>().StartKeepChecking();
   // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   // TODO(social): guild: HyperLinkInvitationFacade::CheckNeedJoinGuild, once the guild joins by its tag

@@ -49,6 +49,7 @@
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/model/guild_model_module.h"
+#include "social/guild/page/guild_module.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -140,6 +141,7 @@ constexpr SceneInjectModule kModules[] = {
 
     GuildModelModule,
     GuildIntroModule,
+    GuildModule,
     PlayerIdentityModule,
     FriendPanelModule,
     MailModule,

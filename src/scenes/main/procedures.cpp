@@ -146,8 +146,7 @@ void LobbyProcedure::SetUp() {
   Get<GameManualPresenter>().SetUp();
   MailSetter::SetUp();
   FriendPanelSetter::SetUp();
-  Get<GuildSwitchPageActionHandler>().SetUp();
-  // TODO(social): GuildLobbySetter
+  GuildLobbySetter::SetUp();  // Also the intro under the Recommend page.
   ChargeCashSetter::SetUp();
   HeroAchievementSetter::SetUp();
   SkinSetter::SetUp();
@@ -201,8 +200,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // MailSetter: nothing to advance; each mail's countdown keeps itself.
   Get<AdsFacade>().OnUpdate(deltaTime);
   FriendPanelSetter::OnUpdate(deltaTime);
-  Get<GuildSwitchPageActionHandler>().OnUpdate(deltaTime);
-  // TODO(social): GuildLobbySetter
+  GuildLobbySetter::OnUpdate(deltaTime);
   Get<ChargeCashFacade>().OnUpdate(deltaTime);
   Get<HeroAchievementFacade>().OnUpdate();
   SkinSetter::OnUpdate(deltaTime);

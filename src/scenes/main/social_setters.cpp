@@ -8,12 +8,15 @@
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
+#include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/guild/membership/guild_detail_facade.h"
+#include "social/guild/page/guild_page_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
@@ -25,7 +28,7 @@ void PlayerIdentitySetter::SetUp() {
   identity.SetUp();
   auto& card = Get<PlayerIdentityPresenter>();
   card.RegisterOnRename([] { Get<PlayerModifyNameFacade>().OpenModifyNameDialog(); });
-  // TODO(social): the guild's detail: GuildDetailFacade::OpenPanel with the tag
+  card.RegisterOnGuild([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
   card.RegisterOnArcane([](ArcaneIDType arcane, int level) {
     Get<ArcaneFacade>().OpenDetailPanelFromOtherSystem(arcane, level, ArcaneOpenMode::Identity);
   });
@@ -79,5 +82,54 @@ void FriendPanelSetter::SetUp() {
 }
 
 void FriendPanelSetter::OnUpdate(float deltaTime) { Get<FriendPanelFacade>().OnUpdate(deltaTime); }
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void GuildLobbySetter::SetUp() {
+  auto& page = Get<GuildPageFacade>();
+  auto& detail = Get<GuildDetailFacade>();
+  page.SetUp();
+  detail.SetUp();
+  page.RegisterOnOpenGuild([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
+  page.RegisterOnCreateGuild([] { Get<GuildDetailFacade>().OpenCreateGuild(); });
+  page.RegisterOnNeedRefreshGuildDetailPanel([] { Get<GuildDetailFacade>().RefreshSelfInfoDirectly(); });
+  const auto joined = [] {
+    Get<GuildDetailFacade>().ClearApplyJoinInfos();
+    Get<GuildPageFacade>().RefreshGuildPage();
+  };
+  // TODO(social): guild life: a departure clears the chat room and sets the bulletin unseen
+  // TODO(social): guild war: a departure drops the guild war's cooling deck
+  const auto left = [] { Get<GuildPageFacade>().RefreshGuildPage(); };
+  page.RegisterOnApproveJoinGuildEvent(joined);
+  page.RegisterOnKickOutGuildEvent([left] {
+    Get<GuildDetailFacade>().ClosePanel();
+    left();
+  });
+  detail.RegisterOnApplyJoinGuildSuccess([joined](bool isInviteOnly) {
+    if (!isInviteOnly) joined();
+  });
+  detail.RegisterOnApplyQuitGuildSuccess(left);
+  detail.RegisterOnCreateGuildSuccess([] {
+    Get<GuildPageFacade>().RefreshGuildPage();
+    Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
+  });
+  detail.RegisterOnCheckMemberInfoButtonClick(
+      [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
+  detail.RegisterOnGuildNotExist([](bool isMyGuild) {
+    if (isMyGuild) return Get<GuildPageFacade>().RefreshGuildPage();
+    Get<GuildPageFacade>().RefreshRecommendDirectly();
+  });
+  detail.RegisterOnNeedRefreshRelatedPanelDirectly([](bool isMyGuild) {
+    if (isMyGuild) return Get<GuildPageFacade>().RefreshDetailCardBeforeGetSelfIdentity();
+    Get<GuildPageFacade>().RefreshRecommendDirectly();
+  });
+}
+
+void GuildLobbySetter::OnUpdate(float deltaTime) {
+  Get<GuildPageFacade>().OnUpdate(deltaTime);
+  Get<GuildDetailFacade>().OnUpdate(deltaTime);
+}
 
 }  // namespace zandrel

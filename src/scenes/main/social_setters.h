@@ -15,6 +15,12 @@ struct MailSetter {
   static void SetUp();
 };
 
+// The guild page of the Community page and its panels, and what a change of membership refreshes.
+struct GuildLobbySetter {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
 struct FriendPanelSetter {
   static void SetUp();
   static void OnUpdate(float deltaTime);

@@ -13,6 +13,12 @@ GuildBadgeArtistSettingTable::GuildBadgeArtistSettingTable() {
   for (const Fields& badge : asset.List("badges")) settings_.push_back({badge.Int("id"), badge.Sprite("sprite")});
 }
 
+std::vector<std::pair<int, Sprite>> GuildBadgeArtistSettingTable::GetBadges() const {
+  std::vector<std::pair<int, Sprite>> badges;
+  for (const GuildBadgeArtistSetting& setting : settings_) badges.emplace_back(setting.BadgeId, setting.GuildBadge);
+  return badges;
+}
+
 Sprite GuildBadgeArtistSettingTable::GetGuildBadge(int badgeId) const {
   if (const auto* setting = FindBy(settings_, &GuildBadgeArtistSetting::BadgeId, badgeId)) return setting->GuildBadge;
   LogWarn("Not found GuildBadgeArtist Setting GuildBadge. badgeId : " + std::to_string(badgeId));

@@ -1,6 +1,7 @@
 // The badges that guilds choose from.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/sprites/sprite.h"
@@ -24,6 +25,7 @@ class GuildBadgeArtistSettingTable {
   // Of the opponent in a guild war.
   Sprite GetMonsterArmyBadge() const { return monsterArmyBadge_; }
   // In the order of the badge picker.
+  std::vector<std::pair<int, Sprite>> GetBadges() const;
 
  private:
   Sprite defaultBadge_;

@@ -1,0 +1,391 @@
+#include "social/guild/membership/guild_detail_facade.h"
+
+#include <algorithm>
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "engine/text/markup.h"
+#include "framework/localization/localization.h"
+#include "heroes/model/hero_skins.h"
+#include "lobby/model/links.h"
+#include "lobby/prepare_battle_observer.h"
+#include "modes/arena/model/arena_standing.h"
+#include "modes/spectating/spectate_battle_facade.h"
+#include "social/guild/model/guild_badges.h"
+#include "social/guild/page/guild_views.h"
+#include "ui/dialogs/common_dialogs.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+void GuildApplyJoinTxtModel::RecordApplyJoinInfo(const std::string& guildTag, const std::string& recordTime) const {
+  Update([&](std::vector<ApplyJoinInfo>& infos) {
+    std::erase_if(infos, [&](const ApplyJoinInfo& info) { return info.GuildTag == guildTag; });
+    infos.push_back({guildTag, recordTime});
+  });
+}
+
+void GuildApplyJoinTxtModel::RemoveApplyJoinInfo(const std::string& guildTag) const {
+  Update([&](std::vector<ApplyJoinInfo>& infos) {
+    std::erase_if(infos, [&](const ApplyJoinInfo& info) { return info.GuildTag == guildTag; });
+  });
+}
+
+void GuildDetailFacade::SetUp() {
+  view_->RegisterOnClickClose([this] {
+    onRefreshRelated_(openSelfGuild_);
+    ClosePanel();
+  });
+  view_->RegisterOnClickApplied([this] { Toast_("GuildApplyCooldown"); });
+  view_->RegisterOnClickCanNotQuit([this] { popUp_->PopUpMessageWithKey("GuildAppointSomeoneLeaderInfo"); });
+  menu_->RegisterOnClickIdentity([this] {
+    menu_->Hide();
+    onOpenIdentity_(menuMember_.PlayerTag);
+  });
+  menu_->RegisterOnClickWatch([this] {
+    menu_->Hide();
+    const PlayerBattleStateInfo state = battleStates_->GetPlayerBattleStateInfo(menuMember_.PlayerTag);
+    if (state.CanSpectate) battles_->StartSpectateBattle(state.RoomID, state.PlayerIndex);
+  });
+  menu_->RegisterOnClickChangeRole([this] {
+    menu_->Hide();
+    ChangeRole_(openTag_, menuMember_);
+  });
+  menu_->RegisterOnClickKick([this] {
+    menu_->Hide();
+    Kick_(openTag_, menuMember_);
+  });
+  form_->RegisterOnClickConfirm([this] {
+    if (form_->Name().empty() && openSelfGuild_) return;
+    CreateGuild_();
+  });
+}
+
+void GuildDetailFacade::OpenPanel(const std::string& guildTag) { Open_(guildTag, true); }
+
+void GuildDetailFacade::Open_(const std::string& guildTag, bool withCooling) {
+  getIdentity_->RegisterOnReceiveResult([this, guildTag](bool exists, bool isMyGuild) {
+    if (!exists) {
+      Toast_("GuildDoesNotExist");
+      return onNotExist_(isMyGuild);
+    }
+    const GuildInfo info = guilds_->GetGuild(guildTag);
+    if (!GuildParser::GuildIsAvailable(info.Identity.GuildTag)) {
+      return LogWarn(" Get GuildInfo failed guild Tag : " + guildTag);
+    }
+    SerachBattleStateData question{.CanJoinGuild = false,
+                                   .PlayerTags = GuildParser::GetAllMemberPlayerTags(info.Members)};
+    spectate_->RegisterOnReceiveSpectateBattleInfo([this, guildTag, isMyGuild] { Show_(guildTag, isMyGuild); });
+    spectate_->GetSpectateBattleInfos(question);
+  });
+  withCooling ? getIdentity_->SendWithCooling(guildTag) : getIdentity_->SendWitoutCooling(guildTag);
+}
+
+void GuildDetailFacade::RefreshSelfInfoDirectly() {
+  if (openSelfGuild_ && view_->IsActive()) Show_(guilds_->SelfGuildTag(), true);
+}
+
+void GuildDetailFacade::Show_(const std::string& guildTag, bool isMyGuild) {
+  const GuildInfo info = guilds_->GetGuild(guildTag);
+  const GuildIdentity& identity = info.Identity;
+  openTag_ = guildTag;
+  openSelfGuild_ = isMyGuild;
+  view_->SetGuildInfo({.Badge = badges_->GetGuildBadge(identity.BadgeID),
+                       .Name = identity.Name,
+                       .Description = identity.Description,
+                       .MemberCount = builder_->GetMemberCountText(identity.Membership),
+                       .Trophies = identity.GuildTrophies,
+                       .Language = builder_->GetPreferredLanguage(identity.Lang),
+                       .Policy = builder_->GetPolicyText(identity.Policy),
+                       .JoinType = builder_->GetJoinTypeText(identity.InvitedOnly),
+                       .RequiredTrophies = identity.RequiredTrophies,
+                       .GuildTag = identity.GuildTag,
+                       .RequiredPlayerLv = builder_->GetRequiredPlayerLvText(identity.RequiredPlayerLv)});
+  view_->SetOptions(OptionsFor_(identity));
+  view_->RegisterOnClickJoin([this, tag = guildTag, trophies = identity.RequiredTrophies,
+                              level = identity.RequiredPlayerLv] { Join_(tag, trophies, level); });
+  view_->RegisterOnClickQuit([this, tag = guildTag, id = identity.GuildID] { Quit_(tag, id); });
+  view_->RegisterOnClickInvite([this, identity] { Invite_(identity); });
+  view_->RegisterOnClickApplications([this, tag = guildTag] { OpenApplications_(tag, true); });
+  view_->RegisterOnClickSettings([this, tag = guildTag] { OpenSettings_(tag); });
+
+  const OpenGuildIdentity standing = parser_->GetOpenGuildIdentity(identity);
+  std::vector<GuildMemberRowData> rows;
+  int rank = 0;
+  for (GuildMemberInfo member : info.Members) {
+    // The player's own row shows the name and hero of now.
+    const bool isSelf = member.PlayerTag == account_->FriendInviteCode;
+    const PlayerBattleStateInfo state = battleStates_->GetPlayerBattleStateInfo(member.PlayerTag);
+    if (isSelf) member.Name = account_->Name;
+    rows.push_back({.Member = member,
+                    .Avatar = isSelf ? skins_->GetSelfHeroHeadIcon(skins_->GetSelfUsingHeroID())
+                                     : skins_->GetHeroHeadIconByAvatarID(member.AvatarID),
+                    .Rank = ++rank,
+                    .RoleText = builder_->GetMemberRoleText(member.Role),
+                    .LastLoginText = builder_->GetLastLoginTimeText(member.LastLoginTime, state.IsOnline),
+                    .IsInGuildLook = standing >= OpenGuildIdentity::NormalMember,
+                    .IsOnline = state.IsOnline,
+                    .IsSelf = isSelf,
+                    .CanSpectate = state.CanSpectate});
+  }
+  view_->SetMembers(rows, [this, guildTag](const GuildMemberInfo& member, Vec2 anchor) {
+    OpenMemberMenu_(guildTag, member, anchor);
+  });
+  view_->Show();
+}
+
+bool GuildDetailFacade::IsApplyJoinCooling_(const std::string& guildTag) {
+  for (const ApplyJoinInfo& info : applyJoin_.Load()) {
+    if (info.GuildTag != guildTag) continue;
+    const DateTime applied = DateTimeConverter::ConvertTextToDateTime(info.RecordTime);
+    if (clock_->GetAccuracyServerTime() <= applied.AddSeconds(GuildApplyJoinTxtModel::kCoolDownSeconds)) return true;
+    applyJoin_.RemoveApplyJoinInfo(guildTag);
+    return false;
+  }
+  return false;
+}
+
+GuildDetailOptions GuildDetailFacade::OptionsFor_(const GuildIdentity& identity) {
+  using enum OpenGuildIdentity;
+  const OpenGuildIdentity standing = parser_->GetOpenGuildIdentity(identity);
+  GuildDetailOptions options;
+  if (standing == HaveNoGuild) {
+    options.Applied = IsApplyJoinCooling_(identity.GuildTag);
+    options.Join = !options.Applied;
+  }
+  if (standing >= NormalMember) {
+    options.Quit = true;
+    options.CanQuit = standing != Leader || identity.Membership < 2;
+    options.Invite = true;
+  }
+  if (standing >= CoLeader) {
+    options.Applications = identity.InvitedOnly;
+    options.Settings = true;
+  }
+  return options;
+}
+
+// The game's own gates first; the server has the last word on the rest.
+void GuildDetailFacade::Join_(const std::string& guildTag, int requiredTrophies, int requiredPlayerLv) {
+  if (!builder_->GuildIsUnLock()) {
+    return popUp_->PopUpMessage(texts_->GetTextByKey("GuildUnlockArenaRank_1", GuildBuilder::GuildUnLockLevel()));
+  }
+  if (arena_->GetTrophies() < requiredTrophies) return popUp_->PopUpMessageWithKey("GuildTrophiesRequirement");
+  if (account_->PlayerLv < requiredPlayerLv) return popUp_->PopUpMessageWithKey("GuildPlayerLevelsRequirement");
+  apply_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result, bool isInviteOnly) {
+    if (!ok)
+      return popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetApplyJoinGuildResultMsgKey(result));
+    applyJoin_.RecordApplyJoinInfo(guildTag,
+                                   DateTimeConverter::ConvertDateTimeToServerFormat(clock_->GetAccuracyServerTime()));
+    popUp_->PopUpMessageWithKey("GuildApplyGuild");
+    OpenPanel(guildTag);
+    onApplyJoin_(isInviteOnly);
+  });
+  apply_->Send(guildTag);
+}
+
+void GuildDetailFacade::Quit_(const std::string& guildTag, std::uint64_t guildId) {
+  dialogs_->ShowDoubleCheckDialog(
+      {.UseMsgKey = true, .Content = "GuildLeftTheGuildDoubleConfirm", .OnClickConfirm = [this, guildTag, guildId] {
+         leave_->RegisterOnReciveProtocol([this](bool ok, int result) {
+           if (!ok)
+             return popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetLeaveGuildResultMsgKey(result));
+           popUp_->PopUpMessageWithKey("GuildLeftTheGuildInfo");
+           ClosePanel();
+           onQuit_();
+         });
+         leave_->Send(guildTag, guildId);
+       }});
+}
+
+// A desktop has no share sheet: the invitation goes to the clipboard.
+void GuildDetailFacade::Invite_(const GuildIdentity& identity) {
+  const std::string message = links_->BuildGuildMessage(identity.GuildTag, identity.Name);
+  IDevice::Current().SetClipboardText(message);
+  Toast_("CommunityCopyTag");
+}
+
+void GuildDetailFacade::OpenApplications_(const std::string& guildTag, bool fromServer) {
+  const auto show = [this, guildTag] {
+    std::vector<JoinApplicationRowData> rows;
+    for (const JoinApplication& application : guilds_->ApplicantsList()) {
+      const bool online = clock_->GetPassSecondWithServerTime(application.LoginTime) < 31;
+      rows.push_back({application, skins_->GetHeroHeadIconByAvatarID(application.AvatarID),
+                      builder_->GetLastLoginTimeText(application.LoginTime, online)});
+    }
+    applications_->SetApplications(rows,
+                                   {.Info = [this](const std::string& tag) { onOpenIdentity_(tag); },
+                                    .Agree = [this, guildTag](const std::string& tag) { Accept_(guildTag, tag); },
+                                    .Reject = [this, guildTag](const std::string& tag) { Reject_(guildTag, tag); }});
+    applications_->RegisterOnClickRejectAll([this, guildTag] { RejectAll_(guildTag); });
+    applications_->Show();
+  };
+  if (!fromServer) return show();
+  getApplications_->RegisterOnEndOfExecuted(show);
+  getApplications_->Send(guildTag);
+}
+
+void GuildDetailFacade::Accept_(const std::string& guildTag, const std::string& playerTag) {
+  accept_->RegisterOnReciveProtocol([this, guildTag, playerTag](bool ok, int result) {
+    guilds_->RemoveJoinApplication(playerTag);
+    if (!ok) {
+      popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetAcceptJoinGuildApplicationResultMsgKey(result));
+    }
+    OpenApplications_(guildTag, false);
+    Open_(guildTag, false);
+  });
+  accept_->Send(guildTag, playerTag);
+}
+
+void GuildDetailFacade::Reject_(const std::string& guildTag, const std::string& playerTag) {
+  reject_->RegisterOnReciveProtocol([this, guildTag, playerTag](bool ok, int result) {
+    guilds_->RemoveJoinApplication(playerTag);
+    if (!ok) {
+      popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetRejectJoinGuildApplicationResultMsgKey(result));
+    }
+    OpenApplications_(guildTag, false);
+  });
+  reject_->Send(guildTag, playerTag);
+}
+
+void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
+  rejectAll_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result) {
+    if (!ok) {
+      return popUp_->PopUpMessageWithKey(
+          GuildSendCommandResultMsgKeyModel::GetRejectAllJoinGuildApplicationResultMsgKey(result));
+    }
+    guilds_->ClearAllJoinApplication();
+    OpenApplications_(guildTag, false);
+  });
+  rejectAll_->Send(guildTag);
+}
+
+void GuildDetailFacade::OpenSettings_(const std::string& guildTag) {
+  const GuildIdentity identity = guilds_->GetGuild(guildTag).Identity;
+  form_->Open({.IsFounding = false,
+               .Name = identity.Name,
+               .Description = identity.Description,
+               .BadgeID = identity.BadgeID,
+               .InvitedOnly = identity.InvitedOnly},
+              Badges_());
+}
+
+void GuildDetailFacade::OpenCreateGuild() {
+  openSelfGuild_ = false;
+  form_->Open({.IsFounding = true, .Price = std::to_string(guilds_->GetGuildDefine().CreateGuildCredits)}, Badges_());
+}
+
+// The form founds a guild, or saves the settings of the own guild that the panel shows.
+void GuildDetailFacade::CreateGuild_() {
+  if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
+  if (openSelfGuild_ && view_->IsActive()) {
+    const GuildIdentity identity = guilds_->GetGuild(openTag_).Identity;
+    GuildSettingInfo setting{.GuildTag = identity.GuildTag,
+                             .GuildName = identity.Name,
+                             .Policy = std::max(identity.Policy, 1),
+                             .Description = form_->Description(),
+                             .BadgeID = form_->BadgeID(),
+                             .InvitedOnly = form_->InvitedOnly(),
+                             .RequiredTrophies = identity.RequiredTrophies,
+                             .RequiredPlayerLv = std::max(identity.RequiredPlayerLv, 1),
+                             .Lang = identity.Lang};
+    modify_->RegisterOnReciveProtocol([this, setting, wasInviteOnly = identity.InvitedOnly](bool ok, int result) {
+      if (!ok) {
+        return popUp_->PopUpMessageWithKey(
+            GuildSendCommandResultMsgKeyModel::GetModifyGuildIdentityResultMsgKey(result));
+      }
+      if (wasInviteOnly != setting.InvitedOnly) guilds_->ClearAllJoinApplication();
+      form_->Hide();
+      Open_(setting.GuildTag, false);
+      onRefreshRelated_(true);
+    });
+    return modify_->Send(setting);
+  }
+  if (!textChecker_->CheckCreateNameIsAvaliable(form_->Name())) return;
+  const int price = guilds_->GetGuildDefine().CreateGuildCredits;
+  if (account_->GetCurrentCurrency(CurrencyType::Credit) < price)
+    return popUp_->PopUpMessageWithKey("GuildNotEnoughGoldInfo");
+  create_->RegisterOnReciveProtocol([this](bool ok, int result) {
+    if (!ok) return popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetCreateGuildResultMsgKey(result));
+    form_->Hide();
+    onCreated_();
+  });
+  create_->Send({.GuildName = form_->Name(),
+                 .Policy = 1,
+                 .Description = form_->Description(),
+                 .BadgeID = form_->BadgeID(),
+                 .InvitedOnly = form_->InvitedOnly(),
+                 .RequiredPlayerLv = 1});
+}
+
+void GuildDetailFacade::OpenMemberMenu_(const std::string& guildTag, const GuildMemberInfo& member, Vec2 anchor) {
+  using enum OpenMemberMenuIdentity;
+  menuMember_ = member;
+  const OpenMemberMenuIdentity standing = parser_->GetOpenMemberMenuIdentity(guildTag, member);
+  if (standing == Self) return onOpenIdentity_(member.PlayerTag);
+  const bool inOwnGuild = standing != Other;
+  const bool canSpectate = inOwnGuild && battleStates_->GetPlayerBattleStateInfo(member.PlayerTag).CanSpectate;
+  menu_->Open(anchor, canSpectate, !RolesToGive(standing, member.Role).empty(),
+              standing == Leader || standing == CoLeader || standing == Elder);
+}
+
+void GuildDetailFacade::ChangeRole_(const std::string& guildTag, const GuildMemberInfo& member) {
+  const OpenMemberMenuIdentity standing = parser_->GetOpenMemberMenuIdentity(guildTag, member);
+  const std::string name = EscapeMarkup(member.Name);
+  std::vector<std::pair<std::string, Callback<>>> buttons;
+  for (const GuildMemberRole role : RolesToGive(standing, member.Role)) {
+    const std::string roleText = builder_->GetMemberRoleText(role);
+    buttons.emplace_back(roleText, [this, guildTag, member, role, name, roleText] {
+      roles_->Hide();
+      dialogs_->ShowDoubleCheckDialog(
+          {.Content = texts_->GetTextByKey("GuildChangePositionCheck_1", name, roleText),
+           .OnClickConfirm = [this, guildTag, member, role, name, roleText] {
+             modifyRole_->RegisterOnReciveProtocol([this, guildTag, name, roleText](bool ok, int result) {
+               if (!ok) {
+                 return popUp_->PopUpMessageWithKey(
+                     GuildSendCommandResultMsgKeyModel::GetModifyMemberRoleResultMsgKey(result));
+               }
+               popUp_->PopUpMessage(texts_->GetTextByKey("GuildChangePositionInfo_1", name, roleText));
+               Open_(guildTag, false);
+             });
+             modifyRole_->Send(guildTag, member.PlayerTag, role);
+           }});
+    });
+  }
+  roles_->Open(texts_->GetTextByKey("GuildChangePosition_1", name), buttons);
+}
+
+void GuildDetailFacade::Kick_(const std::string& guildTag, const GuildMemberInfo& member) {
+  const std::string name = EscapeMarkup(member.Name);
+  dialogs_->ShowDoubleCheckDialog({.Content = texts_->GetTextByKey("GuildKickDoubleConfirm_1", name),
+                                   .OnClickConfirm = [this, guildTag, member, name] {
+                                     kick_->RegisterOnReciveProtocol([this, guildTag, name](bool ok, int result) {
+                                       if (!ok)
+                                         return popUp_->PopUpMessageWithKey(
+                                             GuildSendCommandResultMsgKeyModel::GetKickGuildMemberResultMsgKey(result));
+                                       popUp_->PopUpMessage(texts_->GetTextByKey("GuildKickMemberInfo_1", name));
+                                       Open_(guildTag, false);
+                                       onRefreshRelated_(true);
+                                     });
+                                     kick_->Send(guildTag, member.PlayerTag);
+                                   }});
+}
+
+void GuildDetailFacade::ClosePanel() {
+  menu_->Hide();
+  roles_->Hide();
+  applications_->Hide();
+  form_->Hide();
+  view_->Hide();
+}
+
+std::vector<std::pair<int, Sprite>> GuildDetailFacade::Badges_() const { return badges_->GetBadges(); }
+
+void GuildDetailFacade::Toast_(const std::string& key) {
+  dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
+}
+
+}  // namespace zandrel

@@ -1,0 +1,139 @@
+// Any guild's detail panel, by its tag, with the buttons that fit the viewer, and every flow that starts from it:
+// joining or applying (the applied button shows for an hour), leaving, sharing an invitation, the applications, the
+// settings, and a member's menu with the card, watching, the roles and the kick. Also the founding of a guild.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/sprites/sprite.h"
+#include "framework/files/txt_model.h"
+#include "lobby/model/links.h"
+#include "lobby/prepare_battle_observer.h"
+#include "modes/spectating/spectate_battle_facade.h"
+#include "social/guild/model/guild_badges.h"
+#include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_texts.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class DialogObserver;
+class GameDateTimeRegulator;
+class GetArenaRankProtocolModel;
+class GuildChangeMemberRoleView;
+class GuildDetailView;
+struct GuildDetailOptions;
+class GuildFormView;
+class GuildJoinApplicationView;
+class GuildMemberMenuView;
+class HeroSkinParser;
+class LocalizationTextDefineModel;
+class PopUpMessagePresenter;
+
+// A successful application, kept an hour so that the panel shows it as applied.
+struct ApplyJoinInfo {
+  std::string GuildTag;
+  std::string RecordTime;  // Server time text.
+  RECORD(GuildTag, RecordTime)
+};
+
+class GuildApplyJoinTxtModel : public TxtModel<std::vector<ApplyJoinInfo>> {
+ public:
+  static constexpr bool kAutoBind = true;
+  static constexpr int kCoolDownSeconds = 3600;
+  GuildApplyJoinTxtModel() : TxtModel("GuildApplyJoinInfo.txt") {}
+  void RecordApplyJoinInfo(const std::string& guildTag, const std::string& recordTime) const;
+  void RemoveApplyJoinInfo(const std::string& guildTag) const;
+  void ClearApplyJoinInfos() const { Save({}); }
+};
+
+class GuildDetailFacade {
+ public:
+  void SetUp();
+  void OnUpdate(float) {}
+  void OpenPanel(const std::string& guildTag);
+  void RefreshSelfInfoDirectly();
+  void ClosePanel();
+  void OpenCreateGuild();
+  void ClearApplyJoinInfos() { applyJoin_.ClearApplyJoinInfos(); }
+
+  // (the guild takes applications only, so the player has not joined yet)
+  void RegisterOnApplyJoinGuildSuccess(Callback<bool> action) { onApplyJoin_ = std::move(action); }
+  void RegisterOnApplyQuitGuildSuccess(Callback<> action) { onQuit_ = std::move(action); }
+  void RegisterOnCreateGuildSuccess(Callback<> action) { onCreated_ = std::move(action); }
+  void RegisterOnCheckMemberInfoButtonClick(Callback<const std::string&> action) {
+    onOpenIdentity_ = std::move(action);
+  }
+  // (it was the player's own guild)
+  void RegisterOnGuildNotExist(Callback<bool> action) { onNotExist_ = std::move(action); }
+  // When the panel closes, and when the own guild's settings or members changed.
+  void RegisterOnNeedRefreshRelatedPanelDirectly(Callback<bool> action) { onRefreshRelated_ = std::move(action); }
+
+ private:
+  void Open_(const std::string& guildTag, bool withCooling);
+  void Show_(const std::string& guildTag, bool isMyGuild);
+  bool IsApplyJoinCooling_(const std::string& guildTag);
+  GuildDetailOptions OptionsFor_(const GuildIdentity& identity);
+  void Join_(const std::string& guildTag, int requiredTrophies, int requiredPlayerLv);
+  void Quit_(const std::string& guildTag, std::uint64_t guildId);
+  void Invite_(const GuildIdentity& identity);
+  void OpenApplications_(const std::string& guildTag, bool fromServer);
+  void Accept_(const std::string& guildTag, const std::string& playerTag);
+  void Reject_(const std::string& guildTag, const std::string& playerTag);
+  void RejectAll_(const std::string& guildTag);
+  void OpenSettings_(const std::string& guildTag);
+  void OpenMemberMenu_(const std::string& guildTag, const GuildMemberInfo& member, Vec2 anchor);
+  void ChangeRole_(const std::string& guildTag, const GuildMemberInfo& member);
+  void Kick_(const std::string& guildTag, const GuildMemberInfo& member);
+  void CreateGuild_();
+  std::vector<std::pair<int, Sprite>> Badges_() const;
+  void Toast_(const std::string& key);
+
+  Inject<GuildLocalModel> guilds_;
+  Inject<GuildBuilder> builder_;
+  Inject<GuildParser> parser_;
+  Inject<GuildTextChecker> textChecker_;
+  Inject<GuildBadgeArtistSettingTable> badges_;
+  Inject<AccountInfo> account_;
+  Inject<GetArenaRankProtocolModel> arena_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<HeroSkinParser> skins_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<DialogObserver> dialogs_;
+  Inject<PopUpMessagePresenter> popUp_;
+  Inject<InvitationLinks> links_;
+  Inject<SpectateBattleObserver> spectate_;
+  Inject<GetPlayerBattleStatesParser> battleStates_;
+  Inject<PrepareBattleObserver> battles_;
+  Inject<GetGuildIdentityQueueCommand> getIdentity_;
+  Inject<ApplyForJoinGuildQueueCommand> apply_;
+  Inject<LeaveGuildQueueCommand> leave_;
+  Inject<GetAllJoinApplicationsQueueCommand> getApplications_;
+  Inject<AcceptJoinGuildApplicationQueueCommand> accept_;
+  Inject<RejectJoinGuildApplicationQueueCommand> reject_;
+  Inject<RejectAllJoinGuildApplicationQueueCommand> rejectAll_;
+  Inject<ModifyGuildIdentityQueueCommand> modify_;
+  Inject<ModifyMemberRoleQueueCommand> modifyRole_;
+  Inject<KickGuildMemberQueueCommand> kick_;
+  Inject<CreateGuildQueueCommand> create_;
+  Inject<GuildDetailView> view_;
+  Inject<GuildMemberMenuView> menu_;
+  Inject<GuildChangeMemberRoleView> roles_;
+  Inject<GuildJoinApplicationView> applications_;
+  Inject<GuildFormView> form_;
+  GuildApplyJoinTxtModel applyJoin_;
+  std::string openTag_;
+  bool openSelfGuild_ = false;
+  GuildMemberInfo menuMember_;
+  Callback<bool> onApplyJoin_;
+  Callback<> onQuit_;
+  Callback<> onCreated_;
+  Callback<const std::string&> onOpenIdentity_;
+  Callback<bool> onNotExist_;
+  Callback<bool> onRefreshRelated_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,205 @@
+#include "social/guild/page/guild_page_facade.h"
+
+#include "engine/text/markup.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
+#include "net/polling.h"
+#include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/model/guild_badges.h"
+#include "social/guild/page/guild_views.h"
+#include "ui/dialogs/common_dialogs.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+
+namespace zandrel {
+
+void GuildPageFacade::SetUp() {
+  recommendView_->RegisterOnClickRefresh({this, &GuildPageFacade::OnClickRefresh_});
+  recommendView_->RegisterOnClickSearch({this, &GuildPageFacade::Search_});
+  recommendView_->RegisterOnClickCreate([this] { onCreateGuild_(); });
+  recommendView_->RegisterOnClickIntro([this] { introView_->Show(); });
+  recommendView_->SetCoolDownBar(0);
+  lobbyView_->RegisterOnClickSelfGuildButton([this] { onOpenGuild_(guilds_->SelfGuildTag()); });
+  // TODO(social): guild life: the chat room, bulletin, guild store and login award buttons of the GuildLobby page
+  // TODO(social): guild war: the guild war button of the GuildLobby page
+  pages_->AddRegisterOnSwitchPage(
+      [this] {
+        if (builder_->GuildIsUnLock() && guilds_->CheckSelfHaveGuild()) sounds_->Play(SoundClip::GuildWelcome);
+      },
+      ScrollScreenSlotType::Community);
+  intro_->HasGuild = [this] { return guilds_->CheckSelfHaveGuild(); };
+  intro_->SetUp();
+  pollers_->RegisterOnReceivedProtocolEvent({this, &GuildPageFacade::OnEvents_}, PollingSendType::GuildEvent);
+  detailCardCoolDown_.SetCoolDownDuration(kDetailCardSeconds);
+}
+
+void GuildPageFacade::OnUpdate(float deltaTime) {
+  intro_->OnUpdate(deltaTime);
+  if (recommendCoolDown_ > 0) {
+    recommendCoolDown_ = std::max(recommendCoolDown_ - deltaTime, 0.f);
+    recommendView_->SetCoolDownBar(recommendCoolDown_ / kRecommendCoolDownSeconds);
+  }
+  detailCardCoolDown_.OnUpdate(deltaTime);
+  eventInvoker_.OnUpdate(deltaTime);
+}
+
+void GuildPageFacade::RefreshGuildPage() { StartFlow_(); }
+
+// Asks about the stored guild first; a player who left it meanwhile is asked which guild, if any, he is in.
+void GuildPageFacade::StartFlow_() {
+  if (!selfGuildInfo_->CheckGuildInfoExist()) return AskGuildInfo_();
+  const std::string tag = selfGuildInfo_->GetTag();
+  isPlayerInGuild_->RegisterOnReceivedProtocol([this, tag](bool inGuild) {
+    if (inGuild) return AskIdentity_(tag);
+    AskGuildInfo_();
+  });
+  isPlayerInGuild_->Send(tag);
+}
+
+void GuildPageFacade::AskGuildInfo_() {
+  getPlayerGuildInfo_->RegisterOnReceivedProtocol([this] {
+    if (guilds_->CheckSelfHaveGuild()) return AskIdentity_(guilds_->SelfGuildTag());
+    EndFlow_();
+  });
+  getPlayerGuildInfo_->Execute();
+}
+
+void GuildPageFacade::AskIdentity_(const std::string& guildTag) {
+  getIdentity_->RegisterOnReceiveResult([this](bool exists, bool) {
+    if (!exists) popUp_->PopUpMessageWithKey("GuildLeftTheGuildInfo");
+    EndFlow_();
+  });
+  getIdentity_->SendWitoutCooling(guildTag);
+}
+
+void GuildPageFacade::EndFlow_() {
+  guilds_->ClearRecommendGuilds();
+  guilds_->ClearSearchGuilds();
+  if (!builder_->GuildIsUnLock()) return OpenPage_(GuildPage::Locked);
+  OpenPage_(guilds_->CheckSelfHaveGuild() ? GuildPage::GuildLobby : GuildPage::Recommend);
+}
+
+void GuildPageFacade::OpenPage_(GuildPage page) {
+  page_ = page;
+  lockedView_->SetVisible(page == GuildPage::Locked);
+  recommendView_->SetVisible(page == GuildPage::Recommend);
+  lobbyView_->SetVisible(page == GuildPage::GuildLobby);
+  if (page == GuildPage::Locked) {
+    lockedView_->SetDescription(texts_->GetTextByKey("GuildUnlockArenaRank_1", GuildBuilder::GuildUnLockLevel()));
+  } else if (page == GuildPage::GuildLobby) {
+    RefreshDetailCard_();
+  } else if (isFirstRecommend_ || guilds_->GetRecommendGuilds().empty()) {
+    isFirstRecommend_ = false;
+    SearchByRecommend_();
+  } else {
+    ShowRecommend_(isRecommend_);
+  }
+}
+
+void GuildPageFacade::RefreshDetailCard_() {
+  const GuildIdentity& own = guilds_->GetSelfGuild().Identity;
+  lobbyView_->SetDetailCard(
+      {.Badge = badges_->GetGuildBadge(own.BadgeID),
+       .GuildName = own.Name + " (" + builder_->GetMemberCountText(own.Membership) + ")",
+       .OnlinePlayers = texts_->GetTextByKey("GuildOnlineUsers") + " " + std::to_string(guilds_->OnLineCount()),
+       .Trophies = own.GuildTrophies});
+}
+
+void GuildPageFacade::RefreshDetailCardBeforeGetSelfIdentity() {
+  getIdentity_->RegisterOnReceiveResult([this](bool exists, bool) {
+    if (!exists) return;
+    if (page_ == GuildPage::GuildLobby) RefreshDetailCard_();
+    onRefreshDetailPanel_();
+  });
+  getIdentity_->SendSelfWithoutCooling();
+}
+
+void GuildPageFacade::RefreshRecommendDirectly() {
+  if (page_ == GuildPage::Recommend) ShowRecommend_(isRecommend_);
+}
+
+void GuildPageFacade::ShowRecommend_(bool isRecommend) {
+  isRecommend_ = isRecommend;
+  std::vector<GuildCardData> cards;
+  for (const GuildInfo& info : isRecommend ? guilds_->GetRecommendGuilds() : guilds_->GetSearchGuilds()) {
+    const GuildIdentity& identity = info.Identity;
+    cards.push_back({identity.GuildTag, badges_->GetGuildBadge(identity.BadgeID), identity.Name,
+                     builder_->GetMemberCountText(identity.Membership), identity.GuildTrophies,
+                     builder_->GetPolicyText(identity.Policy)});
+  }
+  recommendView_->SetGuilds(cards, [this](const std::string& tag) { onOpenGuild_(tag); });
+}
+
+void GuildPageFacade::SearchByRecommend_() {
+  getRecommended_->RegisterOnEndOfExecuted([this] { ShowRecommend_(true); });
+  getRecommended_->Execute();
+}
+
+// The keyword is plain text; an empty one asks for the recommendations.
+void GuildPageFacade::Search_() {
+  const std::string keyWord = recommendView_->KeyWord();
+  if (keyWord.empty()) return SearchByRecommend_();
+  search_->RegisterOnEndOfExecuted([this] { ShowRecommend_(false); });
+  search_->Send({.KeyWord = keyWord});
+}
+
+void GuildPageFacade::OnClickRefresh_() {
+  if (recommendCoolDown_ > 0) return popUp_->PopUpMessageWithKey("GuildRefreshCoolDowning");
+  recommendCoolDown_ = kRecommendCoolDownSeconds;
+  recommendView_->SetCoolDownBar(1);
+  recommendView_->KeyWord().empty() ? SearchByRecommend_() : Search_();
+}
+
+void GuildPageFacade::StartKeepChecking() {
+  detailCardCoolDown_.StartCoolDown();
+  KeepChecking_();
+}
+
+// Once a second: while the Community page shows the own guild, its card is fetched again every 600 s.
+void GuildPageFacade::KeepChecking_() {
+  eventInvoker_.Invoke(this, &GuildPageFacade::KeepChecking_, 1.f);
+  if (!pages_->IsAtPage(ScrollScreenSlotType::Community) || detailCardCoolDown_.IsCoolDowning()) return;
+  detailCardCoolDown_.StartCoolDown();
+  if (page_ == GuildPage::GuildLobby) RefreshDetailCardBeforeGetSelfIdentity();
+}
+
+void GuildPageFacade::OnEvents_() {
+  const auto& events = events_->GetEvents();
+  if (!events) return;
+  using enum GuildEventReading::Kind;
+  std::string text;
+  bool isGood = true;
+  bool approved = false;
+  bool expelled = false;
+  bool roleChanged = false;
+  for (const GuildEventReading& event : ReadGuildEvents(*events)) {
+    if (event.Event == ChangeRole) {
+      std::string name = guilds_->GetInSelfGuildMemberInfoByPTag(event.PlayerTag).Name;
+      if (name.empty()) name = seenPlayers_->GetNameByPTag(event.PlayerTag);
+      if (name.empty()) name = texts_->GetTextByKey("GuildChatroomUnknownMember");
+      text = texts_->GetTextByKey("GuildPositionWasAdjusted", EscapeMarkup(name),
+                                  builder_->GetMemberRoleText(event.NewRole));
+      isGood = event.OldRole >= event.NewRole;
+      roleChanged = true;
+    } else if (event.Event == KickOut) {
+      text = texts_->GetTextByKey("GuildKickedOut");
+      isGood = false;
+      expelled = true;
+    } else {
+      text = texts_->GetTextByKey("GuildReviewPassed");
+      isGood = true;
+      approved = true;
+    }
+  }
+  if (!text.empty()) {
+    cue_->Open(text, isGood);
+    eventInvoker_.Invoke(this, &GuildPageFacade::CloseCue_, kCueSeconds);
+  }
+  // The roles, the player's own too, come from a fresh fetch of the guild.
+  if (roleChanged && guilds_->CheckSelfHaveGuild()) RefreshDetailCardBeforeGetSelfIdentity();
+  if (approved) onApproveJoin_();
+  if (expelled) onKickOut_();
+}
+
+void GuildPageFacade::CloseCue_() { cue_->Hide(); }
+
+}  // namespace zandrel

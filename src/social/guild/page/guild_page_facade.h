@@ -1,0 +1,103 @@
+// The guild on the Community page: the refresh that asks the server which guild the player is in and opens one of
+// three pages (locked below arena rank 3, the recommended guilds without a guild, the own guild's card in one), the
+// welcome sound, the card's refresh every 600 s while the page shows, and the cue of the player's guild events.
+#pragma once
+
+#include <string>
+
+#include "framework/time/event_invoker.h"
+#include "framework/time/refresh_cool_down.h"
+#include "social/guild/model/guild_badges.h"
+#include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_steps.h"
+
+namespace zandrel {
+
+class GameSoundPlayer;
+class GuildEventCueView;
+class GuildIntroView;
+class GuildLobbyView;
+class GuildLockedView;
+class GuildRecommendedView;
+class GuildSwitchPageActionHandler;
+class LocalizationTextDefineModel;
+class PollingSender;
+class PopUpMessagePresenter;
+class ScrollingScreenPresenter;
+
+enum class GuildPage { Locked, Recommend, GuildLobby };
+
+class GuildPageFacade {
+ public:
+  static constexpr float kRecommendCoolDownSeconds = 20;
+  static constexpr float kDetailCardSeconds = 600;
+  static constexpr float kCueSeconds = 3;
+
+  void SetUp();
+  void OnUpdate(float deltaTime);
+  // At the lobby's first entry, after every battle and after each change of membership.
+  void RefreshGuildPage();
+  void StartKeepChecking();
+  // The detail card of the own guild, fetched anew.
+  void RefreshDetailCardBeforeGetSelfIdentity();
+  // The Recommend page again from the cache.
+  void RefreshRecommendDirectly();
+  GuildPage CurrentPage() const { return page_; }
+
+  void RegisterOnOpenGuild(Callback<const std::string&> action) { onOpenGuild_ = std::move(action); }
+  void RegisterOnCreateGuild(Callback<> action) { onCreateGuild_ = std::move(action); }
+  void RegisterOnApproveJoinGuildEvent(Callback<> action) { onApproveJoin_ = std::move(action); }
+  void RegisterOnKickOutGuildEvent(Callback<> action) { onKickOut_ = std::move(action); }
+  void RegisterOnNeedRefreshGuildDetailPanel(Callback<> action) { onRefreshDetailPanel_ = std::move(action); }
+
+ private:
+  void StartFlow_();
+  void AskGuildInfo_();
+  void AskIdentity_(const std::string& guildTag);
+  void EndFlow_();
+  void OpenPage_(GuildPage page);
+  void RefreshDetailCard_();
+  void ShowRecommend_(bool isRecommend);
+  void SearchByRecommend_();
+  void Search_();
+  void OnClickRefresh_();
+  void KeepChecking_();
+  void OnEvents_();
+  void CloseCue_();
+
+  Inject<GuildLocalModel> guilds_;
+  Inject<GuildBuilder> builder_;
+  Inject<SelfGuildInfoTxtModel> selfGuildInfo_;
+  Inject<GuildBadgeArtistSettingTable> badges_;
+  Inject<IsPlayerInGuildQueueCommand> isPlayerInGuild_;
+  Inject<GetPlayerGuildInfoQueueCommand> getPlayerGuildInfo_;
+  Inject<GetGuildIdentityQueueCommand> getIdentity_;
+  Inject<GetRecommendedGuildQueueCommand> getRecommended_;
+  Inject<SearchGuildQueueCommand> search_;
+  Inject<GuildEventProtocolModel> events_;
+  Inject<SeenPlayerTxtModel> seenPlayers_;
+  Inject<PollingSender> pollers_;
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<GameSoundPlayer> sounds_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<PopUpMessagePresenter> popUp_;
+  Inject<GuildSwitchPageActionHandler> intro_;
+  Inject<GuildIntroView> introView_;
+  Inject<GuildLockedView> lockedView_;
+  Inject<GuildRecommendedView> recommendView_;
+  Inject<GuildLobbyView> lobbyView_;
+  Inject<GuildEventCueView> cue_;
+  GuildPage page_ = GuildPage::Locked;
+  bool isRecommend_ = true;
+  bool isFirstRecommend_ = true;
+  float recommendCoolDown_ = 0;  // Seconds left.
+  RefreshCoolDownTool detailCardCoolDown_;
+  EventInvoker eventInvoker_;
+  Callback<const std::string&> onOpenGuild_;
+  Callback<> onCreateGuild_;
+  Callback<> onApproveJoin_;
+  Callback<> onKickOut_;
+  Callback<> onRefreshDetailPanel_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,200 @@
+#include "social/guild/page/guild_views.h"
+
+#include "framework/view/view_bindings.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(GuildLockedView)
+REGISTER_VIEW(GuildCardContentView)
+REGISTER_VIEW(GuildRecommendedView)
+REGISTER_VIEW(GuildLobbyView)
+REGISTER_VIEW(GuildEventCueView)
+REGISTER_VIEW(GuildMemberView)
+REGISTER_VIEW(GuildDetailView)
+REGISTER_VIEW(GuildMemberMenuView)
+REGISTER_VIEW(GuildRoleButtonView)
+REGISTER_VIEW(GuildChangeMemberRoleView)
+REGISTER_VIEW(JoinApplicationView)
+REGISTER_VIEW(GuildJoinApplicationView)
+REGISTER_VIEW(GuildBadgeCellView)
+REGISTER_VIEW(GuildFormView)
+
+void GuildCardContentView::SetData(const GuildCardData& data) {
+  badge_->SetSprite(data.Badge);
+  name_->SetLiteralText(data.Name);
+  members_->SetText(data.MemberCount);
+  trophies_->SetText(std::to_string(data.Trophies));
+  policy_->SetText(data.Policy);
+}
+
+void GuildRecommendedView::SetGuilds(const std::vector<GuildCardData>& guilds, Callback<const std::string&> onOpen) {
+  guilds_.Show(guilds, [&](GuildCardContentView& card, const GuildCardData& data) {
+    card.SetData(data);
+    card.RegisterOnClick([onOpen, tag = data.GuildTag] { onOpen(tag); });
+  });
+  noGuild_->SetActive(guilds.empty());
+}
+
+void GuildLobbyView::SetDetailCard(const GuildDetailCardData& data) {
+  badge_->SetSprite(data.Badge);
+  guildName_->SetLiteralText(data.GuildName);
+  onlinePlayers_->SetLiteralText(data.OnlinePlayers);
+  trophies_->SetText(std::to_string(data.Trophies));
+}
+
+void GuildEventCueView::Open(const std::string& content, bool isGoodThing) {
+  content_->SetText(content);
+  good_->SetActive(isGoodThing);
+  bad_->SetActive(!isGoodThing);
+  Show();
+}
+
+void GuildMemberView::SetUpHook_() {
+  row_->RegisterOnClick([this] { onClick_(anchor_->Rect().WorldPosition()); });
+}
+
+void GuildMemberView::SetData(const GuildMemberRowData& data) {
+  avatar_->SetSprite(data.Avatar);
+  rank_->SetText(std::to_string(data.Rank));
+  name_->SetLiteralText(data.Member.Name);
+  role_->SetText(data.RoleText);
+  trophies_->SetText(std::to_string(data.Member.Trophies));
+  seen_->SetText(data.LastLoginText);
+  online_->SetActive(data.IsInGuildLook && data.IsOnline);
+  own_->SetActive(data.IsSelf);
+  fighting_->SetActive(data.CanSpectate);
+}
+
+void GuildDetailView::SetGuildInfo(const GuildDetailData& data) {
+  badge_->SetSprite(data.Badge);
+  name_->SetLiteralText(data.Name);
+  description_->SetLiteralText(data.Description);
+  memberCount_->SetText(data.MemberCount);
+  trophies_->SetText(std::to_string(data.Trophies));
+  language_->SetText(data.Language);
+  policy_->SetText(data.Policy);
+  joinType_->SetText(data.JoinType);
+  requiredTrophies_->SetText(std::to_string(data.RequiredTrophies));
+  guildTag_->SetLiteralText(data.GuildTag);
+  requiredLevel_->SetText(data.RequiredPlayerLv);
+}
+
+void GuildDetailView::SetOptions(const GuildDetailOptions& options) {
+  join_->SetVisible(options.Join);
+  applied_->SetVisible(options.Applied);
+  quit_->SetVisible(options.Quit && options.CanQuit);
+  canNotQuit_->SetVisible(options.Quit && !options.CanQuit);
+  invite_->SetVisible(options.Invite);
+  applications_->SetVisible(options.Applications);
+  settings_->SetVisible(options.Settings);
+}
+
+void GuildDetailView::SetMembers(const std::vector<GuildMemberRowData>& rows,
+                                 Callback<const GuildMemberInfo&, Vec2> onClick) {
+  members_.Show(rows, [&](GuildMemberView& row, const GuildMemberRowData& data) {
+    row.SetData(data);
+    row.RegisterOnClick([onClick, member = data.Member](Vec2 anchor) { onClick(member, anchor); });
+  });
+}
+
+void GuildMemberMenuView::SetUpHook_() {
+  outside_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
+
+void GuildMemberMenuView::Open(Vec2 worldPoint, bool canSpectate, bool canChangeRole, bool canKick) {
+  watch_->SetVisible(canSpectate);
+  changeRole_->SetVisible(canChangeRole);
+  kick_->SetVisible(canKick);
+  Show();
+  frame_->Rect().SetWorldPosition(worldPoint);
+}
+
+void GuildRoleButtonView::Set(const std::string& text, Callback<> action) {
+  label_->SetText(text);
+  button_->RegisterOnClick(std::move(action));
+}
+
+void GuildChangeMemberRoleView::SetUpHook_() {
+  close_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
+
+void GuildChangeMemberRoleView::Open(const std::string& title,
+                                     const std::vector<std::pair<std::string, Callback<>>>& roles) {
+  title_->SetText(title);
+  roles_.Show(roles, [](GuildRoleButtonView& button, const std::pair<std::string, Callback<>>& role) {
+    button.Set(role.first, role.second);
+  });
+  Show();
+}
+
+void JoinApplicationView::SetData(const JoinApplicationRowData& data) {
+  avatar_->SetSprite(data.Avatar);
+  name_->SetLiteralText(data.Application.Name);
+  trophies_->SetText(std::to_string(data.Application.Trophies));
+  seen_->SetText(data.LastLoginText);
+}
+
+void GuildJoinApplicationView::SetUpHook_() {
+  close_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
+
+void GuildJoinApplicationView::SetApplications(const std::vector<JoinApplicationRowData>& rows,
+                                               const Actions& actions) {
+  applications_.Show(rows, [&](JoinApplicationView& row, const JoinApplicationRowData& data) {
+    row.SetData(data);
+    const std::string tag = data.Application.PlayerTag;
+    row.RegisterOnClickInfo([info = actions.Info, tag] { info(tag); });
+    row.RegisterOnClickAgree([agree = actions.Agree, tag] { agree(tag); });
+    row.RegisterOnClickReject([reject = actions.Reject, tag] { reject(tag); });
+  });
+  empty_->SetActive(rows.empty());
+  rejectAll_->SetButtonEnabled(!rows.empty());
+}
+
+void GuildBadgeCellView::Set(const Sprite& badge, Callback<> action) {
+  badge_->SetSprite(badge);
+  button_->RegisterOnClick(std::move(action));
+}
+
+void GuildFormView::SetUpHook_() {
+  close_->RegisterOnClick([this] { Hide(); });
+  open_->RegisterOnClick([this] { SetInvitedOnly_(false); });
+  review_->RegisterOnClick([this] { SetInvitedOnly_(true); });
+  Hide();
+}
+
+void GuildFormView::Open(const GuildFormData& data, const std::vector<std::pair<int, Sprite>>& badges) {
+  title_->SetTextByKey(data.IsFounding ? "GuildCreate" : "GuildSetting");
+  name_->SetVisible(data.IsFounding);
+  name_->SetText(data.Name);
+  fixedName_->SetVisible(!data.IsFounding);
+  fixedName_->SetLiteralText(data.Name);
+  description_->SetText(data.Description);
+  priceRow_->SetActive(data.IsFounding);
+  price_->SetText(data.Price);
+  confirmLabel_->SetTextByKey(data.IsFounding ? "GuildCreate" : "GuildSave");
+  badges_.Show(badges, [this](GuildBadgeCellView& cell, const std::pair<int, Sprite>& badge) {
+    cell.Set(badge.second, [this, badge] { SelectBadge_(badge.first, badge.second); });
+  });
+  for (const auto& [id, sprite] : badges) {
+    if (id == data.BadgeID) SelectBadge_(id, sprite);
+  }
+  SetInvitedOnly_(data.InvitedOnly);
+  Show();
+}
+
+void GuildFormView::SelectBadge_(int badgeId, const Sprite& sprite) {
+  badgeId_ = badgeId;
+  badge_->SetSprite(sprite);
+}
+
+void GuildFormView::SetInvitedOnly_(bool invitedOnly) {
+  invitedOnly_ = invitedOnly;
+  openOn_->SetActive(!invitedOnly);
+  reviewOn_->SetActive(invitedOnly);
+}
+
+}  // namespace zandrel
