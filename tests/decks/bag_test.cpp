@@ -435,6 +435,13 @@ TEST_F(HeroBagTest, OpensAsItsOptionsSayAndShowsOwnHeroesAtTheirLevels) {
   EXPECT_EQ(Get<HeroBagLocalModel>().OpenData.RequiredData.HeroStatusesInPool[0].EvoLv, 2);
   Play("expect hero_bag/deck/slot[1]/empty\nshot reusable-bag");
 
+  // A challenge's fixed forms: no card of the bag offers the switch.
+  Play("tap hero_bag/deck/hero_10011\nwait hero_detail/evolve_tag\ntap hero_detail/close\nwait no hero_detail");
+  data.OptionalData.DisableSwitchHeroTransState = true;
+  Owner().RefreshPanel(data);
+  Play("tap hero_bag/deck/hero_10011\nwait hero_detail\nexpect no forms\ntap hero_detail/close\nwait no hero_detail");
+  Play("tap hero_bag/owned/hero_10012\nwait hero_detail\nexpect no forms\ntap hero_detail/close\nwait no hero_detail");
+
   int closed = 0;
   Owner().OnPanelClosed = [&] { ++closed; };
   Play("tap hero_bag/close\nwait no hero_bag");

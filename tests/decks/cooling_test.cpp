@@ -244,6 +244,30 @@ TEST_F(CoolingBagTest, RefusalsAreToldAndChangeNothing) {
   Play("server expect SetCoolingDeckSingleHeroEvoState 0\nexpect no arcane_list");
 }
 
+// The arcane list hands back the deck's own arcane when the player changed nothing; the talents panel hands back its
+// set at every close, and a set that did not change is still the player's word for the deck.
+TEST_F(CoolingBagTest, TheDecksOwnArcaneSendsNothingAndEveryClosedSetIsSent) {
+  Store(Guild, {{.DeckID = 0, .ArcaneID = ArcaneIDType::Heal, .Heroes = Slots({10011, 10012})}}, {ArcaneIDType::Heal});
+  auto& bag = Get<CoolingHeroBagFacade>();
+  bag.OpenPanel(Guild, 0);
+  Play("wait hero_bag/deck/slot[1]/hero_10012");
+  bag.OnNeedSwitchArcane(ArcaneIDType::Heal);
+  Play("wait 0.5\nserver expect SwitchCoolingArcane 0");
+
+  const std::string set = Get<GetCoolingDeckInfoLocalModel>().GetDeck(Guild, 0).Mastery;
+  for (const auto& [result, message] :
+       {std::pair{-1, "@WarDeckUnableToFind"}, {-2, "@WarDeckCoolDowning"}, {-5, "@WarDeckCannotChangeMastery"}}) {
+    Play(Format("server refuse SwitchCoolingMastery {0}", result));
+    bag.OnNeedSwitchMastery(set);
+    ExpectToast(message);
+  }
+  // A change that the bag has not drawn yet shows with the redraw that the agreed set brings.
+  Get<GetCoolingDeckInfoLocalModel>().RemoveDeckHero(Guild, 0, 1);
+  Play("server refuse SwitchCoolingMastery 0\nexpect hero_bag/deck/slot[1]/hero_10012");
+  bag.OnNeedSwitchMastery(set);
+  Play("wait hero_bag/deck/slot[1]/empty\nserver expect SwitchCoolingMastery 4");
+}
+
 TEST_F(CoolingBagTest, AHeroThatArrivesSpeaksAsLeaderOrAsOneSentOut) {
   Store(Guild, {{.DeckID = 0, .Heroes = Slots({kNoHero, 10012, 10013})}});
   Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);

@@ -14,6 +14,8 @@ void ShowDeckCards(const Children<DeckSlotView>& slots, const DeckCards& cards, 
 void DeckSlotView::SetHero(const std::optional<CharacterContentData>& hero, bool isLocked) {
   card_->SetVisible(hero.has_value());
   empty_->SetVisible(!hero);
+  // A locked slot offers no place for a hero.
+  plus_->SetActive(!isLocked);
   lock_->SetActive(isLocked);
   if (!hero) return;
   card_->SetContent(*hero);

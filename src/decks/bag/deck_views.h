@@ -23,6 +23,7 @@ class DeckSlotView : public UIViewBase {
   Child<CharacterContentView> card_{this, "hero"};
   Child<UIButtonView> empty_{this, "empty"};
   Child<Animator> emptyAnimator_{this, "empty"};
+  Child<Object> plus_{this, "empty/plus"};
   Child<Object> lock_{this, "lock"};
 };
 
