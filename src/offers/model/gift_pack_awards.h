@@ -14,7 +14,7 @@ class GetDrawingPacketDefineProtocolModel;
 enum class GiftPackType { Daily, Event, Recommend };
 ENUM_NAMES(GiftPackType, Daily, Event, Recommend)
 
-// TODO(offers): the steps that fill these three
+// Filled by the steps of offers/model/gift_packs.h.
 class GetDailyGiftPackDefineProtocolModel : public ProtocolModel<GetDailyGiftPackDefineResultPackage> {};
 class GetEventGiftPackDefineProtocolModel : public ProtocolModel<GetEventGiftPackDefineResultPackage> {};
 class GetRecommendPackDefineProtocolModel : public ProtocolModel<GetRecommendPackDefineResultPackage> {};

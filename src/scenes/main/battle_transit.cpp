@@ -20,6 +20,8 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/model/gift_packs.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
@@ -55,7 +57,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> ReturnSteps() {
       &Get<GetMasterInfoQueueCommand>(),
       &Get<GetQuestInfoQueueCommand>(),
       &Get<GetHolidayDoubleInfoQueueCommand>(),
-      // TODO(offers): GetRecommendPackInfo
+      &Get<GetRecommendPackInfoAfterBattleQueueCommand>(),
       &Get<GetSelfIdentityQueueCommand>(),
       &Get<GetSeasonPassInfoQueueCommand>(),
       &Get<GetArenaRankQueueCommand>(),
@@ -170,7 +172,9 @@ void BattleEndEnterLobbySetter::StartFollowUpFlows_(const TransitToLobbyRoomData
         Get<RatingsAppFacade>().StartRatingsAppFlow(rank, next);
       }),
       ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
-      // TODO(offers): Do: unless IsSpectateMode, GiftPackFacade::OpenRecommendPackPanel
+      ResumableChain::Do([data] {
+        if (!data.IsSpectateMode) Get<GiftPackFacade>().OpenRecommendPackPanel();
+      }),
       ResumableChain::Do([data] {
         if (!data.IsSpectateMode) Get<StoreRefreshObserver>().RefreshStorePage();
       }),

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
+#include "offers/model/gift_packs.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/fire_chests.h"
@@ -49,8 +50,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetEmoticonStoreDefineQueueCommand>(),
       &Get<GetPersistentStoreQueueCommand>(),
       &Get<GetHeroPoolChestStoreQueueCommand>(),
-      // TODO(offers): GetDailyGiftPackDefine
-      // TODO(offers): GetRecommendPackDefine
+      &Get<GetDailyGiftPackDefineQueueCommand>(),
+      &Get<GetRecommendPackDefineQueueCommand>(),
       &Get<GetSeasonRankingAwardDefineQueueCommand>(),
       &Get<GetAllRankingAwardDefineQueueCommand>(),
       // TODO(skins): GetSkinStoreDefine
@@ -66,7 +67,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetHeroSkillEffectDefineQueueCommand>(),
       &Get<GetArcaneEffectDefineQueueCommand>(),
       &Get<GetCashProductIDDefineQueueCommand>(),
-      // TODO(offers): GetAllGiftPackDefine
+      &Get<GetAllGiftPackDefineQueueCommand>(),
       &Get<GetFireChestProbDefineQueueCommand>(),
       &Get<GetUnlockDeckPriceDefineQueueCommand>(),
   };
@@ -88,7 +89,7 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetSpriteProtocolModel>().ForceUpdate();
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();
-  // TODO(offers): GetAllGiftPackDefineQueueCommand
+  Get<GetAllGiftPackDefineQueueCommand>().ForceUpdate();
   Get<GetPeriodEventQuestDefineQueueCommand>().ForceUpdate();
   Get<GetEvolveStoreDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();

@@ -23,6 +23,7 @@
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -107,7 +108,9 @@ void BuildStorePage(Object& page) {
     store.AppendShopContent(section);
   };
   append(Get<ShopSeasonPassView>(), "season_pass");
-  // TODO(offers): GiftPackRecommendView, GiftPackEventView, GiftPackDailyView
+  append(Get<GiftPackRecommendView>(), "recommended_packs");
+  append(Get<GiftPackEventView>(), "event_packs");
+  append(Get<GiftPackDailyView>(), "daily_pack");
   append(Get<ShopDailySpecialView>(), "daily_specials");
   append(Get<ShopRowView, ShopChestView>(), "chests");
   append(Get<ShopRowView, ShopHeroPoolChestView>(), "hero_chests");

@@ -17,6 +17,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -33,6 +34,7 @@
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
+#include "store/page/store_refresh_observer.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -80,7 +82,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::Voucher);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EvoCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
-  // TODO(offers): GiftPackFacade::PopRecommendPackIfNeed
+  Get<GiftPackFacade>().PopRecommendPackIfNeed([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
   Get<FriendPanelFacade>().RefreshFriendList();
   // TODO(modes): country event: CountryEventFacade::RefreshLobbyButton
 }

@@ -27,6 +27,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
@@ -136,7 +137,7 @@ constexpr SceneInjectModule kModules[] = {
     LobbyNoticesModule,
 
     TopUpsModule,
-    // TODO(offers): gift packs
+    GiftPackModule,
     LobbyEventButtonModule,
 
     GuildModelModule,

@@ -1,10 +1,17 @@
 #include "scenes/main/offer_setters.h"
 
+#include "decks/player_bag_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_facade.h"
+#include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_refresh_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -22,6 +29,19 @@ void DirectToObtainWay(const EventButtonDefine& define) {
 }
 
 }  // namespace
+
+void GiftPackSetter::SetUp() {
+  GiftPackFacade& packs = Get<GiftPackFacade>();
+  packs.SetUp();
+  packs.RegisterOnRebuildGiftPackEvent([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
+  packs.RegisterOnNeedRefreshBagHint([] { Get<PlayerBagFacade>().RefreshBagHint(); });
+  packs.RegisterOnPlayAwards(PlayStorePurchaseAwards);
+  packs.RegisterOnGoToStore([] {
+    Get<StoreFacade>().ScrollStoreToTop();
+    Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store);
+    Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Store);
+  });
+}
 
 void LobbyEventButtonSetter::SetUp() {
   auto& carousel = Get<LobbyEventButtonFacade>();

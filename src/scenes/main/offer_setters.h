@@ -3,6 +3,11 @@
 
 namespace zandrel {
 
+// The gift packs' sections rebuild the store page, and their purchases play their awards as the store's do.
+struct GiftPackSetter {
+  static void SetUp();
+};
+
 // A touch on a game page of the carousel opens that page.
 struct LobbyEventButtonSetter {
   static void SetUp();

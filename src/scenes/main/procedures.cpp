@@ -28,6 +28,7 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -133,7 +134,7 @@ void LobbyProcedure::SetUp() {
   EmoticonBagSetter::SetUp();
   Get<FirstTopUpFacade>().SetUp();
   PlayerBagSetter::SetUp();
-  // TODO(offers): GiftPackSetter
+  GiftPackSetter::SetUp();
   Get<CurrencyBarFacade>().SetUp();
   // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
   PlayerIdentitySetter::SetUp();  // Also opens the card from the info bar.
@@ -192,7 +193,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<StoreFacade>().OnUpdate(deltaTime);
   Get<EmoticonBagFacade>().OnUpdate(deltaTime);
   Get<MainHeroBagFacade>().OnUpdate();
-  // TODO(offers): GiftPackSetter
+  Get<GiftPackFacade>().OnUpdate(deltaTime);
   Get<CurrencyBarFacade>().OnUpdate(deltaTime);
   Get<PlayerInfoBarFacade>().OnUpdate(deltaTime);
   // PlayerIdentitySetter: nothing to advance; the card's countdown keeps itself.

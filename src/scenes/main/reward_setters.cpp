@@ -9,6 +9,7 @@
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
@@ -47,8 +48,8 @@ void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {
   Get<ILobbyFacade>().UpdateQuestInfo();
   Get<StoreFacade>().PerformanceRewardEnd();
   Get<ChargeCashFacade>().RefreshLobbyButton();
-  // TODO(offers): at the end of this request, GiftPackFacade::PopRecommendPackIfNeed
-  Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted({});
+  Get<GetNotificationQueueCommand>().RegisterOnEndOfExecuted(
+      [] { Get<GiftPackFacade>().PopRecommendPackIfNeed([] { Get<StoreRefreshObserver>().RefreshStorePage(); }); });
   Get<GetNotificationQueueCommand>().Execute();
 }
 

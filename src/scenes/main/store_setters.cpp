@@ -1,9 +1,9 @@
 #include "scenes/main/store_setters.h"
 
 #include "decks/player_bag_facade.h"
-#include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/season_pass/season_pass_facade.h"
@@ -18,6 +18,18 @@
 
 namespace zandrel {
 
+void PlayStorePurchaseAwards(const std::vector<PurchasePackDefine>& awards) {
+  Get<PlayerBagFacade>().RefreshBagHint();
+  Get<ClaimRewardPerformanceObserver>().RegisterOnFlowEndOnce([] {
+    Get<StoreFacade>().PerformanceRewardEnd();
+    Get<ChargeCashFacade>().RefreshLobbyButton();
+    Get<StoreRefreshObserver>().RefreshStorePage();
+    Get<PlayerBagFacade>().RefreshBagHint();
+    Get<StoreFacade>().RefreshEvolveStore();
+  });
+  Get<ClaimRewardPerformanceObserver>().StartFlow(awards);
+}
+
 void StoreSetter::SetUp() {
   StoreFacade& store = Get<StoreFacade>();
   store.SetUp();
@@ -30,25 +42,12 @@ void StoreSetter::SetUp() {
     Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
     EventQuestSetter::RefreshButtons();
   });
-  store.RegisterPlayChestAwardsEvent([](const std::vector<PurchasePackDefine>& awards) {
-    Get<PlayerBagFacade>().RefreshBagHint();
-    Get<ClaimRewardPerformanceObserver>().RegisterOnFlowEndOnce([] {
-      Get<StoreFacade>().PerformanceRewardEnd();
-      Get<ChargeCashFacade>().RefreshLobbyButton();
-      Get<StoreRefreshObserver>().RefreshStorePage();
-      Get<PlayerBagFacade>().RefreshBagHint();
-      Get<StoreFacade>().RefreshEvolveStore();
-    });
-    Get<ClaimRewardPerformanceObserver>().StartFlow(awards);
-  });
+  store.RegisterPlayChestAwardsEvent(PlayStorePurchaseAwards);
   store.RegisterOnNeedRebuildBagEvent([] {
     Get<PlayerBagFacade>().RebuildCurrentBag();
     Get<PlayerBagFacade>().RefreshBagHint();
   });
-  // TODO(offers): open the hero through GiftPackFacade::OpenHeroDetail
-  store.RegisterOnOpenHeroDetail([](int heroId) {
-    Get<HeroCardDetailObserver>().OpenPanel({heroId, HeroBagGroupType::Demo}, {.EnableOwnedRelatedInfo = true});
-  });
+  store.RegisterOnOpenHeroDetail([](int heroId) { Get<GiftPackFacade>().OpenHeroDetail(heroId); });
   store.RegisterOnClickPurchaseSeasonPassEvent([] {
     Get<SeasonPassFacade>().OpenPurchaseDialogFromStore();
     Get<PlayerBagFacade>().RefreshBagHint();

@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "framework/localization/localization.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
@@ -34,7 +35,10 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
   switch (record.PurchaseDefine.StoreType) {
     case ServerStoreType::PersistentGoods:
       return BuildPersistentGoods_(record);
-    // TODO(offers): the cards of the gift packs, the monthly cards, the milestone packages and the piggy bank
+    case ServerStoreType::GiftPack:
+      if (Object* card = giftPacks_->BuildRecordCard(record)) return *card;
+      return BuildPlainCard_(record);
+    // TODO(offers): the cards of the monthly cards, the milestone packages and the piggy bank
     case ServerStoreType::Ticket:
       return BuildSeasonPassTicket_(record);
     // TODO(skins): the card of the skin store's goods

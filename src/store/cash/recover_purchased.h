@@ -41,6 +41,8 @@ class RecordPurchasedDialogView : public UIViewBase {
 
 // The goods of a record, as a card without a price. Goods that can no longer be drawn get a plain card that names
 // their kind.
+class GiftPackFacade;
+
 class RecordPurchasedDialogModel {
  public:
   Object& BuildContent(const RecordPurchaseData& record) const;
@@ -54,6 +56,7 @@ class RecordPurchasedDialogModel {
   Inject<StoreObserver> store_;
   Inject<CommonAwardObserver> awards_;
   Inject<LocalizationTextDefineModel> texts_;
+  Inject<GiftPackFacade> giftPacks_;
 };
 
 class RecordPurchasedDialogPresenter {

@@ -31,8 +31,10 @@ void OpenStoreProtocolSender::SendProtocols() {
       Read(*getSpecificHeroChestStore_),
       Read(*getDailyStoreInfo_),
       Read(*getEmoticonStore_),
-      // TODO(offers): GetDailyGiftPackInfoQueueCommand, GetEventGiftPackDefineQueueCommand,
-      // GetEventGiftPackPurchaseInfoQueueCommand, GetRecommendPackInfoQueueCommand
+      Read(*getDailyGiftPackInfo_),
+      Read(*getEventGiftPackDefine_),
+      Read(*getEventGiftPackPurchaseInfo_),
+      Read(*getRecommendPackInfo_),
       ResumableChain::Read([this](Callback<> next) {
         getEvolveStoreDefine_->RegisterOnEndOfExecuted(std::move(next));
         getEvolveStoreDefine_->ExecuteWithTryLoadFileFirst();
@@ -98,7 +100,8 @@ void StorePageStayHandler::Reload_() {
           Read(*getSeasonPassInfo_),
           Read(*getEmoticonStore_),
           Read(*getDailyStoreInfo_),
-          // TODO(offers): GetDailyGiftPackInfoQueueCommand, GetEventGiftPackPurchaseInfoQueueCommand
+          Read(*getDailyGiftPackInfo_),
+          Read(*getEventGiftPackPurchaseInfo_),
           Read(*getSpecificHeroChestStore_),
       },
       [this] { refresh_->RefreshStorePage(); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/resumable_chain.h"
+#include "offers/model/gift_packs.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
 #include "store/model/store_page_state.h"
@@ -39,6 +40,10 @@ class OpenStoreProtocolSender {
   Inject<GetEvolveStoreDefineQueueCommand> getEvolveStoreDefine_;
   Inject<GetEvolveStoreStateQueueCommand> getEvolveStoreState_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
+  Inject<GetDailyGiftPackInfoQueueCommand> getDailyGiftPackInfo_;
+  Inject<GetEventGiftPackDefineQueueCommand> getEventGiftPackDefine_;
+  Inject<GetEventGiftPackPurchaseInfoQueueCommand> getEventGiftPackPurchaseInfo_;
+  Inject<GetRecommendPackInfoQueueCommand> getRecommendPackInfo_;
   Callback<> onAllProtocolReceived_;
   bool isNewDay_ = false;
 };
@@ -82,6 +87,8 @@ class StorePageStayHandler {
   Inject<GetDailyStoreInfoQueueCommand> getDailyStoreInfo_;
   Inject<GetSpecificHeroChestStoreQueueCommand> getSpecificHeroChestStore_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
+  Inject<GetDailyGiftPackInfoQueueCommand> getDailyGiftPackInfo_;
+  Inject<GetEventGiftPackPurchaseInfoQueueCommand> getEventGiftPackPurchaseInfo_;
   ResumableChain chain_;
   bool isNewDay_ = false;
   bool checkPurchaseDialogClosedFlag_ = false;

@@ -1,6 +1,7 @@
 #include "store/page/store_tags.h"
 
 #include "decks/player_bag_facade.h"
+#include "offers/gift_packs/gift_pack_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -79,12 +80,12 @@ void StoreTagsSetter::OpenTag(StorePageTagsType tag) {
 }
 
 void StoreTagsSetter::OpenNormal_() {
-  // TODO(offers): GiftPackFacade::OpenStore, before the store's own sections
+  giftPacks_->OpenStore();
   store_->OpenStore();
 }
 
 void StoreTagsSetter::CloseNormal_() {
-  // TODO(offers): GiftPackFacade::CloseStore, before the store's own sections
+  giftPacks_->CloseStore();
   store_->CloseStore();
 }
 

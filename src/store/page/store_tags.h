@@ -47,6 +47,7 @@ class StoreTagsPresenter {
 };
 
 class StoreFacade;
+class GiftPackFacade;
 class PlayerBagFacade;
 
 // Opens the tab that the player picks, and rebuilds the current one when asked.
@@ -66,6 +67,7 @@ class StoreTagsSetter {
   Inject<StoreFacade> store_;
   Inject<StoreRefreshObserver> refresh_;
   Inject<PlayerBagFacade> bag_;
+  Inject<GiftPackFacade> giftPacks_;
 };
 
 }  // namespace zandrel

@@ -59,10 +59,8 @@ void StoreInfoPresenter::OnUpdate() {
 
 namespace zandrel {
 
-void StoreInfoHandler::SetUp() {
-  // TODO(offers): the info buttons of the recommended packs (GiftPackRecommend) and of the daily gift pack
-  // (GiftPackDaily), through InfoAction
-}
+// The gift packs' sections take their info buttons' actions from InfoAction.
+void StoreInfoHandler::SetUp() {}
 
 Callback<Object&> StoreInfoHandler::InfoAction(StoreContentType contentType) {
   return [this, contentType](Object& parent) {

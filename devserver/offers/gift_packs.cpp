@@ -1,0 +1,369 @@
+// The gift packs: a daily pack in dollars that can be swapped three times a day, event schedules with a limit on each
+// pack, and recommended packs offered for a day, one of which follows a lost battle with a store notice that pops it.
+// Pack ids are unique across the kinds, which share one product group keyed by pack id.
+#include <algorithm>
+
+#include "devserver/battle/battle_awards.h"
+#include "devserver/battle/rules/battle.h"
+#include "devserver/core/routes.h"
+#include "devserver/notices.h"
+#include "devserver/rewards/awards.h"
+#include "devserver/store/cash.h"
+#include "devserver/system_define.h"
+#include "devserver/wallet.h"
+#include "engine/base/checked.h"
+#include "framework/text/format.h"
+#include "net/protocols/offers/gift_packs.h"
+
+namespace zandrel::devserver {
+namespace {
+
+using enum CommonAwardType;
+
+constexpr int kRefused = 1;
+constexpr int kUnknownDailyPack = 199;  // What the "gift-pack-unknown" state offers: no define has it.
+
+int Of(auto value) { return static_cast<int>(value); }
+
+AwardDefine Award(CommonAwardType type, int number, int itemId = 0) {
+  return {.AwardType = Of(type), .AwardItemID = itemId, .AwardNumber = number};
+}
+
+PackDefine Pack(int id, CurrencyType payment, float price, std::vector<AwardDefine> awards) {
+  return {.ID = id, .Payment = {payment, price}, .Awards = std::move(awards)};
+}
+
+// The texts of a pack in each language, in the order of `kLanguages`.
+constexpr const char* kLanguages[] = {"TW", "EN", "CN", "VN", "MY", "ID", "JP", "TH"};
+struct PackTexts {
+  int GiftPackID = 0;
+  int Value = 0;
+  const char* Titles[8];
+};
+
+const PackTexts kTexts[] = {
+    {101,
+     6,
+     {"新手補給", "Starter Supplies", "新手补给", "Tiếp tế tân thủ", "Bekalan Pemula", "Perbekalan Pemula",
+      "初心者の補給", "เสบียงมือใหม่"}},
+    {102,
+     8,
+     {"金幣寶箱", "Chest of Credits", "金币宝箱", "Rương tín dụng", "Peti Kredit", "Peti Kredit", "クレジットの宝箱",
+      "หีบเครดิต"}},
+    {103,
+     10,
+     {"英雄召喚", "Hero Summons", "英雄召唤", "Triệu hồi anh hùng", "Seruan Wira", "Panggilan Pahlawan", "英雄召喚",
+      "อัญเชิญฮีโร่"}},
+    {104,
+     3,
+     {"每日禮物", "Daily Present", "每日礼物", "Quà mỗi ngày", "Hadiah Harian", "Hadiah Harian", "毎日のプレゼント",
+      "ของขวัญรายวัน"}},
+    {201,
+     5,
+     {"節慶鑽石", "Festival Diamonds", "节庆钻石", "Kim cương lễ hội", "Berlian Perayaan", "Berlian Festival",
+      "祭りのダイヤ", "เพชรเทศกาล"}},
+    {202,
+     12,
+     {"節慶寶庫", "Festival Hoard", "节庆宝库", "Kho báu lễ hội", "Harta Perayaan", "Harta Festival", "祭りの宝物庫",
+      "คลังสมบัติเทศกาล"}},
+    {203,
+     4,
+     {"進化礦石", "Evolution Ore", "进化矿石", "Quặng tiến hóa", "Bijih Evolusi", "Bijih Evolusi", "進化の鉱石",
+      "แร่วิวัฒนาการ"}},
+    {204,
+     7,
+     {"週末加速", "Weekend Boost", "周末加速", "Tăng tốc cuối tuần", "Galakan Hujung Minggu", "Dorongan Akhir Pekan",
+      "週末ブースト", "บูสต์สุดสัปดาห์"}},
+    {301,
+     9,
+     {"捲土重來", "Back on Your Feet", "卷土重来", "Đứng dậy lần nữa", "Bangkit Semula", "Bangkit Lagi", "再起の支度",
+      "ลุกขึ้นสู้ใหม่"}},
+    {302,
+     6,
+     {"今日推薦", "Today's Pick", "今日推荐", "Gợi ý hôm nay", "Pilihan Hari Ini", "Pilihan Hari Ini", "今日のおすすめ",
+      "แนะนำวันนี้"}},
+};
+
+const std::vector<PackDefine>& DailyPacks() {
+  static const std::vector<PackDefine> packs = {
+      Pack(101, CurrencyType::USD, 0.99f, {Award(Diamond, 60), Award(Credit, 2000)}),
+      Pack(102, CurrencyType::USD, 2.99f, {Award(Credit, 12000), Award(ChestAccelerator, 3600)}),
+      Pack(103, CurrencyType::USD, 4.99f, {Award(DrawHero, 1, 3)}),
+      Pack(104, CurrencyType::USD, 0, {Award(Credit, 500), Award(Diamond, 5)}),
+  };
+  return packs;
+}
+
+const std::vector<PackDefine>& EventPacks() {
+  static const std::vector<PackDefine> packs = {
+      Pack(201, CurrencyType::Diamond, 60, {Award(Credit, 8000), Award(EvoCoin, 40)}),
+      Pack(202, CurrencyType::USD, 9.99f, {Award(Diamond, 500), Award(DrawHero, 1, 4)}),
+      Pack(203, CurrencyType::Credit, 3000, {Award(EvoCoin, 60)}),
+      Pack(204, CurrencyType::USD, 1.99f, {Award(ChestAccelerator, 7200), Award(Credit, 3000)}),
+  };
+  return packs;
+}
+
+const std::vector<RecommendGiftPackDefine>& RecommendPacks() {
+  static const std::vector<RecommendGiftPackDefine> packs = {
+      {Pack(301, CurrencyType::USD, 1.99f, {Award(Diamond, 120), Award(DrawHero, 1, 2)}), 86400},
+      {Pack(302, CurrencyType::Diamond, 90, {Award(Credit, 15000)}), 86400},
+  };
+  return packs;
+}
+
+const PackDefine* FindPack(const std::vector<PackDefine>& packs, int id) { return FindBy(packs, &PackDefine::ID, id); }
+
+const PackDefine* FindRecommendPack(int id) {
+  for (const RecommendGiftPackDefine& define : RecommendPacks()) {
+    if (define.PackDefine.ID == id) return &define.PackDefine;
+  }
+  return nullptr;
+}
+
+GetAllGiftPackDefineResultPackage AllTexts(Account&, const GetAllGiftPackDefinePackage& request) {
+  const auto language = std::ranges::find(kLanguages, request.Lang);
+  const std::size_t index = language == std::end(kLanguages) ? 1 : language - std::begin(kLanguages);
+  GetAllGiftPackDefineResultPackage answer;
+  for (const PackTexts& texts : kTexts)
+    answer.Defines.push_back({.GiftPackID = texts.GiftPackID, .Value = texts.Value, .Title = texts.Titles[index]});
+  return answer;
+}
+
+// The daily pack: one a day, by the day's number, until a swap takes the next.
+struct DailyGiftPack {
+  DateTime Day;
+  int GiftPackID = 0;
+  bool Purchased = false;
+  int RefreshCount = 0;
+  RECORD(Day, GiftPackID, Purchased, RefreshCount)
+};
+
+DailyGiftPack& Today(Account& account) {
+  DailyGiftPack& daily = account.State<DailyGiftPack>();
+  const DateTime today = account.Now().Date();
+  if (daily.Day != today) {
+    const auto dayNumber = static_cast<std::size_t>((today - DateTime::UnixEpoch()).Days());
+    daily = {.Day = today, .GiftPackID = DailyPacks()[dayNumber % DailyPacks().size()].ID};
+  }
+  return daily;
+}
+
+RefreshDailyGiftResultPackage RefreshDailyGift(Account& account) {
+  DailyGiftPack& daily = Today(account);
+  if (daily.Purchased || daily.RefreshCount >= SystemDefine().StoreDefine.GiftPackDailyRefreshTimes)
+    throw Refusal(kRefused);
+  const auto current = std::ranges::find(DailyPacks(), daily.GiftPackID, &PackDefine::ID);
+  const std::size_t next =
+      current == DailyPacks().end() ? 0 : (current - DailyPacks().begin() + 1) % DailyPacks().size();
+  daily.GiftPackID = DailyPacks()[next].ID;
+  ++daily.RefreshCount;
+  return {.GiftPackID = daily.GiftPackID, .RefreshCount = daily.RefreshCount};
+}
+
+CashGoods CashGoodsOf(const PackDefine& pack, std::function<std::vector<PurchasePackDefine>(Account&)> deliver) {
+  return {.ProductID = CashProductId(IAPProductType::GiftPack, pack.ID),
+          .Price = pack.Payment.Price,
+          .Deliver = std::move(deliver)};
+}
+
+CashGoods DailyGoods(const PackDefine& pack) {
+  return CashGoodsOf(pack, [pack](Account& account) {
+    DailyGiftPack& daily = Today(account);
+    if (daily.GiftPackID != pack.ID || daily.Purchased) throw Refusal(kRefused);
+    daily.Purchased = true;
+    return GrantAwards(account, pack.Awards);
+  });
+}
+
+PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
+                                                         const PurchaseDailyGiftPackPackage& request) {
+  const PackDefine* pack = FindPack(DailyPacks(), Today(account).GiftPackID);
+  if (!pack) throw Refusal(kRefused);
+  const CashGoods goods = DailyGoods(*pack);
+  return PayInCash<PurchaseDailyGiftPackResultPackage>(account, request.Payload, goods, [&] {
+    return PurchaseDailyGiftPackResultPackage{.DailyPacks = goods.Deliver(account)};
+  });
+}
+
+// The schedules: one of a week, one that ends three hours after the player first saw it, and one still to come. Both
+// running ones sell pack 201, each with a limit of its own.
+struct EventGiftPacks {
+  DateTime FirstSeen;
+  std::vector<EventPurchaseInfo> Purchases;
+  RECORD(FirstSeen, Purchases)
+};
+
+EventGiftPacks& EventsOf(Account& account) {
+  EventGiftPacks& events = account.State<EventGiftPacks>();
+  if (events.FirstSeen == DateTime()) events.FirstSeen = account.Now();
+  return events;
+}
+
+EventPackDefine Limited(int id, int limit) { return {*FindPack(EventPacks(), id), limit}; }
+
+std::vector<EventGiftPackSchedule> Schedules(Account& account) {
+  const DateTime start = EventsOf(account).FirstSeen.Date().AddDays(-1);
+  const DateTime first = EventsOf(account).FirstSeen;
+  return {
+      {{1, 1, TimeText(start), TimeText(start.AddDays(8))}, {Limited(201, 1), Limited(202, 3), Limited(203, 2)}},
+      {{2, 2, TimeText(start), TimeText(first.AddHours(3))}, {Limited(204, 2), Limited(201, 1)}},
+      {{3, 3, TimeText(start.AddDays(9)), TimeText(start.AddDays(12))}, {Limited(202, 1)}},
+  };
+}
+
+int& PurchaseCountOf(Account& account, int scheduleId, int giftPackId) {
+  std::vector<EventPurchaseInfo>& purchases = EventsOf(account).Purchases;
+  for (EventPurchaseInfo& info : purchases) {
+    if (info.ScheduleID == scheduleId && info.GiftPackID == giftPackId) return info.PurchaseCount;
+  }
+  return purchases.emplace_back(scheduleId, giftPackId, 0).PurchaseCount;
+}
+
+// Checked when it is delivered, so that a settled receipt still gives its answer.
+std::vector<PurchasePackDefine> DeliverEventPack(Account& account, int scheduleId, int giftPackId) {
+  for (const EventGiftPackSchedule& schedule : Schedules(account)) {
+    if (schedule.Schedule.ScheduleID != scheduleId) continue;
+    const DateTime now = account.Now();
+    if (now < DateTime::Parse(schedule.Schedule.StartDate) || now > DateTime::Parse(schedule.Schedule.EndDate)) break;
+    const EventPackDefine* pack = nullptr;
+    for (const EventPackDefine& offered : schedule.EventPackDefines) {
+      if (offered.PackDefine.ID == giftPackId) pack = &offered;
+    }
+    if (!pack) break;
+    int& count = PurchaseCountOf(account, scheduleId, giftPackId);
+    if (count >= pack->PurchaseCount) break;
+    ++count;
+    return GrantAwards(account, pack->PackDefine.Awards);
+  }
+  throw Refusal(kRefused);
+}
+
+PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
+                                                         const PurchaseEventGiftPackPackage& request) {
+  const PackDefine* pack = FindPack(EventPacks(), request.GiftPackID);
+  if (!pack) throw Refusal(kRefused);
+  const auto deliver = [&] {
+    return PurchaseEventGiftPackResultPackage{.EventPacks =
+                                                  DeliverEventPack(account, request.ScheduleID, request.GiftPackID)};
+  };
+  if (pack->Payment.PaymentType != CurrencyType::USD) {
+    account.State<Wallet>().Spend(pack->Payment);
+    return deliver();
+  }
+  const int scheduleId = request.ScheduleID;
+  const CashGoods goods = CashGoodsOf(
+      *pack, [scheduleId, id = pack->ID](Account& buyer) { return DeliverEventPack(buyer, scheduleId, id); });
+  return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, deliver);
+}
+
+// The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it; each lost battle
+// offers pack 301 for a day, once while it lasts, and leaves the store notice that pops it.
+struct RecommendOffers {
+  std::vector<RecommendPackInfo> Offers;
+  RECORD(Offers)
+};
+
+std::vector<RecommendPackInfo>& OffersOf(Account& account) {
+  std::vector<RecommendPackInfo>& offers = account.State<RecommendOffers>().Offers;
+  std::erase_if(offers,
+                [&](const RecommendPackInfo& offer) { return DateTime::Parse(offer.LimitDate) <= account.Now(); });
+  return offers;
+}
+
+void Offer(Account& account, int giftPackId, RecommendPackPopType type) {
+  std::vector<RecommendPackInfo>& offers = OffersOf(account);
+  if (FindBy(offers, &RecommendPackInfo::GiftPackID, giftPackId)) return;
+  offers.push_back({type, giftPackId, false, TimeText(account.Now().AddDays(1))});
+  if (type != RecommendPackPopType::None)
+    AddNotification(account, NotifyType::Store, Format("{0}-1-{1}-N2", Of(ServerStoreType::GiftPack), giftPackId));
+}
+
+std::vector<PurchasePackDefine> DeliverRecommendPack(Account& account, int giftPackId) {
+  RecommendPackInfo* offer = FindBy(OffersOf(account), &RecommendPackInfo::GiftPackID, giftPackId);
+  const PackDefine* pack = FindRecommendPack(giftPackId);
+  if (!offer || !pack || offer->Purchased) throw Refusal(kRefused);
+  offer->Purchased = true;
+  return GrantAwards(account, pack->Awards);
+}
+
+PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
+                                                         const PurchaseRecommendPackPackage& request) {
+  const PackDefine* pack = FindRecommendPack(request.GiftPackID);
+  if (!pack) throw Refusal(kRefused);
+  const auto deliver = [&] {
+    return PurchaseRecommendPackResultPackage{.RecommendPacks = DeliverRecommendPack(account, request.GiftPackID)};
+  };
+  if (pack->Payment.PaymentType != CurrencyType::USD) {
+    account.State<Wallet>().Spend(pack->Payment);
+    return deliver();
+  }
+  const CashGoods goods =
+      CashGoodsOf(*pack, [id = pack->ID](Account& buyer) { return DeliverRecommendPack(buyer, id); });
+  return PayInCash<PurchaseRecommendPackResultPackage>(account, request.Payload, goods, deliver);
+}
+
+// A record's goods type names the kind: 0 an event pack of the schedule in `Arg1`, 1 recommended, 2 daily.
+std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage& request) {
+  const int id = request.PurchaseDefine.GoodsID;
+  switch (request.PurchaseDefine.GoodsType) {
+    case 0:
+      if (const PackDefine* pack = FindPack(EventPacks(), id); pack && pack->Payment.PaymentType == CurrencyType::USD) {
+        const int scheduleId = request.Arg1;
+        return CashGoodsOf(*pack, [scheduleId, id](Account& buyer) { return DeliverEventPack(buyer, scheduleId, id); });
+      }
+      break;
+    case 1:
+      if (const PackDefine* pack = FindRecommendPack(id); pack && pack->Payment.PaymentType == CurrencyType::USD)
+        return CashGoodsOf(*pack, [id](Account& buyer) { return DeliverRecommendPack(buyer, id); });
+      break;
+    case 2:
+      if (const PackDefine* pack = FindPack(DailyPacks(), id)) return DailyGoods(*pack);
+      break;
+  }
+  return std::nullopt;
+}
+
+void AddCashPacks(const std::vector<PackDefine>& packs) {
+  for (const PackDefine& pack : packs) {
+    if (pack.Payment.PaymentType == CurrencyType::USD)
+      AddCashProduct({IAPProductType::GiftPack, pack.ID, Format("giftpack.{0}", pack.ID)});
+  }
+}
+
+const Feature kGiftPacks([](Routes& routes) {
+  AddCashPacks(DailyPacks());
+  AddCashPacks(EventPacks());
+  for (const RecommendGiftPackDefine& define : RecommendPacks()) AddCashPacks({define.PackDefine});
+  AddResumableGoods(ServerStoreType::GiftPack, ResumableGiftPack);
+
+  routes.On<GetAllGiftPackDefineCommand>(AllTexts);
+  routes.On<GetDailyGiftPackDefineCommand>([](Account&) { return GetDailyGiftPackDefineResultPackage{DailyPacks()}; });
+  routes.On<GetDailyGiftPackInfoCommand>([](Account& account) {
+    const DailyGiftPack& daily = Today(account);
+    return GetDailyGiftPackInfoResultPackage{daily.GiftPackID, daily.Purchased, daily.RefreshCount};
+  });
+  routes.On<RefreshDailyGiftCommand>(RefreshDailyGift);
+  routes.On<PurchaseDailyGiftPackCommand>(PurchaseDailyGiftPack);
+  routes.On<GetEventGiftPackDefineCommand>(
+      [](Account& account) { return GetEventGiftPackDefineResultPackage{Schedules(account)}; });
+  routes.On<GetEventGiftPackPurchaseInfoCommand>(
+      [](Account& account) { return GetEventGiftPackPurchaseInfoResultPackage{EventsOf(account).Purchases}; });
+  routes.On<PurchaseEventGiftPackCommand>(PurchaseEventGiftPack);
+  routes.On<GetRecommendPackDefineCommand>(
+      [](Account&) { return GetRecommendPackDefineResultPackage{RecommendPacks()}; });
+  routes.On<GetRecommendPackInfoCommand>(
+      [](Account& account) { return GetRecommendPackInfoResultPackage{OffersOf(account)}; });
+  routes.On<PurchaseRecommendPackCommand>(PurchaseRecommendPack);
+
+  routes.OnNewAccount([](Account& account) { Offer(account, 302, RecommendPackPopType::None); });
+  routes.OnEvent<BattleFinished>([](Account& account, const BattleFinished& finished) {
+    if (finished.Battle.ResultOf(finished.PlayerIndex) == BattleResult::Lose)
+      Offer(account, 301, RecommendPackPopType::BattleLose);
+  });
+  // Today's daily pack is one that the defines don't hold.
+  routes.AccountState("gift-pack-unknown", [](Account& account) { Today(account).GiftPackID = kUnknownDailyPack; });
+});
+
+}  // namespace
+}  // namespace zandrel::devserver

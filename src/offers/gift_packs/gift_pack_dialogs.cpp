@@ -1,0 +1,224 @@
+#include "offers/gift_packs/gift_pack_dialogs.h"
+
+#include "app/model/game_clock.h"
+#include "app/model/time_unit_parser.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "lobby/model/notifications.h"
+#include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/widgets/gift_pack_content_builder.h"
+#include "store/model/store_goods.h"
+#include "store/store_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(GiftPackPopUpDialogView)
+REGISTER_VIEW(GiftPackProbabilityDetailView)
+
+namespace {
+
+constexpr const char* kCurrencyPayload = "Purchase EventGiftPack with diamond";
+constexpr float kTickSeconds = 1;
+
+bool IsCurrencyPayable(CurrencyType type) {
+  using enum CurrencyType;
+  constexpr CurrencyType kPayable[] = {Diamond, Credit, Free, EventCoin, Materia, SkinCoin, HonorCoin, EventCoin2};
+  return Contains(kPayable, type);
+}
+
+PurchaseByCashData CashData(const PackDefine& pack, ResumePurchaseDefine resume, int arg1 = -1) {
+  return {.IAPGoodsType = IAPProductType::GiftPack,
+          .IAPGoodsID = pack.ID,
+          .Price = ToText(pack.Payment.Price),
+          .ResumePurchaseDefine = resume,
+          .ResumePurchaseArg1 = arg1};
+}
+
+}  // namespace
+
+void GiftPackPurchaseHandler::OpenDialog_(const PackDefine& pack, Callback<> onPurchase) {
+  const GoodsPayment shown = vouchers_->ConvertToVoucherPaymentIfPossible(pack.Payment);
+  dialog_->Open(
+      {.IsFreePayment = shown.PaymentType == CurrencyType::Free,
+       .PanelTitle = localization_->GetTextByKey("StoreConfirmTitle"),
+       .PriceData = store_->GetGoodsPriceContent(shown.PaymentType, shown.Price),
+       .GoodsTitle = texts_->GetData(pack.ID).Title,
+       .FreeText = localization_->GetTextByKey("Free"),
+       .GoodsContent = contents_->BuildPackContent(pack.Awards, [this](int heroId) { onOpenHeroInfo_(heroId); }),
+       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
+      std::move(onPurchase));
+}
+
+bool GiftPackPurchaseHandler::CheckEnough_(const GoodsPayment& payment) {
+  if (store_->IsCurrencyEnough(payment.PaymentType, payment.Price)) return true;
+  dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
+  return false;
+}
+
+void GiftPackPurchaseHandler::PurchaseDaily() {
+  const GetDailyGiftPackInfoResultPackage& info = daily_->GetPackage();
+  if (info.Purchased) return;
+  const PackDefine pack = packs_->GetDailyPack(info.GiftPackID);
+  OpenDialog_(pack, [this, pack] {
+    if (!CheckEnough_(pack.Payment)) return;
+    cash_->StartFlow<PurchaseDailyGiftPackCommand>(
+        CashData(pack, ResumePurchaseDefineModel::BuildDailyGiftPackDefine(pack.ID)), *purchaseDaily_,
+        [](const std::string& payload) { return PurchaseDailyGiftPackPackage{.Payload = payload}; },
+        {this, &GiftPackPurchaseHandler::OnDailyAnswer_});
+  });
+}
+
+void GiftPackPurchaseHandler::PurchaseEvent(const EventGiftPackSchedule& schedule, const EventPackDefine& pack) {
+  if (!rules_->CanPurchase(schedule, pack)) return;
+  const int scheduleId = schedule.Schedule.ScheduleID;
+  const PackDefine define = pack.PackDefine;
+  OpenDialog_(define, [this, scheduleId, define] {
+    if (!CheckEnough_(define.Payment)) return;
+    const auto onAnswer = [this, scheduleId, id = define.ID](const PurchaseEventGiftPackResultPackage& answer) {
+      OnEventAnswer_(scheduleId, id, answer);
+    };
+    const auto request = [scheduleId, id = define.ID](const std::string& payload) {
+      return PurchaseEventGiftPackPackage{.ScheduleID = scheduleId, .GiftPackID = id, .Payload = payload};
+    };
+    if (define.Payment.PaymentType != CurrencyType::USD)
+      return purchaseEvent_->Send(request(kCurrencyPayload), onAnswer);
+    cash_->StartFlow<PurchaseEventGiftPackCommand>(
+        CashData(define, ResumePurchaseDefineModel::BuildEventGiftPackDefine(define.ID), scheduleId), *purchaseEvent_,
+        request, onAnswer);
+  });
+}
+
+void GiftPackPurchaseHandler::PurchaseRecommend(int giftPackId) {
+  if (offers_->GetPackDataById(giftPackId).Purchased) return;
+  const PackDefine pack = packs_->GetRecommendPack(giftPackId);
+  OpenDialog_(pack, [this, pack] {
+    const auto onAnswer = [this, id = pack.ID](const PurchaseRecommendPackResultPackage& answer) {
+      OnRecommendAnswer_(id, answer);
+    };
+    const auto request = [id = pack.ID](const std::string& payload) {
+      return PurchaseRecommendPackPackage{.GiftPackID = id, .Payload = payload};
+    };
+    if (pack.Payment.PaymentType == CurrencyType::USD) {
+      return cash_->StartFlow<PurchaseRecommendPackCommand>(
+          CashData(pack, ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(pack.ID)), *purchaseRecommend_,
+          request, onAnswer);
+    }
+    if (!IsCurrencyPayable(pack.Payment.PaymentType) || !CheckEnough_(pack.Payment)) return;
+    purchaseRecommend_->Send(request(""), onAnswer);
+  });
+}
+
+void GiftPackPurchaseHandler::OnDailyAnswer_(const PurchaseDailyGiftPackResultPackage& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  daily_->SetPurchasedFromProtocol();
+  Succeed_(answer.DailyPacks);
+}
+
+void GiftPackPurchaseHandler::OnEventAnswer_(int scheduleId, int giftPackId,
+                                             const PurchaseEventGiftPackResultPackage& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  eventPurchases_->SetPackageFromPurchaseProtocol(scheduleId, giftPackId);
+  Succeed_(answer.EventPacks);
+}
+
+void GiftPackPurchaseHandler::OnRecommendAnswer_(int giftPackId, const PurchaseRecommendPackResultPackage& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  offers_->SetPurchased(giftPackId);
+  Succeed_(answer.RecommendPacks);
+}
+
+void GiftPackPurchaseHandler::Succeed_(const std::vector<PurchasePackDefine>& awards) {
+  dialog_->HideAfterSuccess();
+  onPlayAwards_(awards);
+  onPurchaseSuccess_();
+}
+
+void GiftPackPopUpDialogView::RegisterOnClickCancelButton(Callback<> action) {
+  cancel_->RegisterOnClick(action);
+  later_->RegisterOnClick(std::move(action));
+}
+
+void GiftPackPopUpDialogView::SetContent(const GiftPackPopUpDialogData& data) {
+  title_->SetText(data.TitleText);
+  subtitle_->SetText(data.SubtitleText);
+  subtitle_->SetVisible(!data.SubtitleText.empty());
+  value_->SetText(data.ValueText);
+  valueRate_->SetText(Format("<size=20>{0}</size>{1}", "X", data.ValueRateText));
+  price_->SetData(data.PriceData);
+  background_->SetSprite(data.BgIcon);
+  purchase_->RegisterOnClick(data.OnClickPurchaseEvent);
+  tiles_->DestroyChildren();
+  for (const Handle<Object>& tile : data.AwardObjects) tile->SetParent(&*tiles_);
+}
+
+// Always at least a minute on the clock, so that an offer about to end can still be read.
+void GiftPackPopUpDialogPresenter::Show() {
+  GiftPackPopUpDialogView& view = view_->View();
+  view.RegisterOnClickCancelButton([this] { Hide(); });
+  view.Show();
+  const DateTime now = clock_->GetAccuracyServerTime();
+  if (now > expiredDate_.AddSeconds(-kLeastSeconds)) expiredDate_ = now.AddSeconds(kLeastSeconds);
+  eventInvoker_.CancelAllInvoke();
+  Tick_();
+}
+
+void GiftPackPopUpDialogPresenter::Hide() {
+  eventInvoker_.CancelAllInvoke();
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+void GiftPackPopUpDialogPresenter::Tick_() {
+  const int seconds = (expiredDate_ - clock_->GetAccuracyServerTime()).WholeSeconds();
+  if (seconds < 0) return Hide();
+  view_->View().SetRemainTime(units_->ParseDefaultTime(seconds));
+  eventInvoker_.Invoke(this, &GiftPackPopUpDialogPresenter::Tick_, kTickSeconds);
+}
+
+void GiftPackRecommendPanelHandler::OpenRecommendPackPanel() {
+  if (!appear_->NeedAppear()) return;
+  const RecommendPackInfo info = appear_->GetNeedAppearPack();
+  const PackDefine pack = packs_->GetRecommendPack(info.GiftPackID);
+  const GiftPackDefine texts = texts_->GetData(pack.ID);
+  popUp_->SetGiftPackExpiredDate(clock_->ConvertTextToDateTime(info.LimitDate));
+  popUp_->Show();
+  popUp_->SetContent({.TitleText = texts.Title,
+                      .SubtitleText = texts.SubTitle,
+                      .ValueText = localization_->GetTextByKey("StoreChestValueTitle"),
+                      .ValueRateText = ToText(texts.Value),
+                      .AwardObjects = contents_->BuildPackContent(pack.Awards),
+                      .PriceData = store_->GetGoodsPriceContent(pack.Payment.PaymentType, pack.Payment.Price),
+                      .BgIcon = backgrounds_->GetPopUpBgIcon(pack.ID),
+                      .OnClickPurchaseEvent = [this, id = pack.ID] {
+                        popUp_->Hide();
+                        onGoToPurchase_(id);
+                      }});
+  appear_->AlreadyAppearCurrentPack();
+  dismiss_->Send(notices_->GetAllNeedPopRecommendPackEpochs());
+}
+
+void GiftPackProbabilityDetailView::RegisterOnNeedClose(Callback<> action) {
+  close_->RegisterOnClick(action);
+  ok_->RegisterOnClick(std::move(action));
+}
+
+void GiftPackProbabilityDetailView::SetContents(const std::vector<Handle<Object>>& awards) {
+  entries_->DestroyChildren();
+  for (const Handle<Object>& award : awards) {
+    Object& entry = Instantiate("offers/gift_pack_probability_entry", &*entries_);
+    award->SetParent(entry.Find("slot"));
+    UITextView& chance = detail::Adopt<UITextView>(*entry.Find("chance"));
+    chance.SetText(Format("{0:N1}%", 100.f / static_cast<float>(awards.size())));
+  }
+}
+
+// Each award of a draw is as likely as any other.
+void GiftPackProbabilityDetailPresenter::Open(const std::vector<AwardDefine>& rewards) {
+  GiftPackProbabilityDetailView& view = view_->View();
+  view.SetTitle(texts_->GetTextByKey("GiftPackProbabilityDetail"));
+  view.RegisterOnNeedClose([this] { view_->View().Hide(); });
+  view.Show();
+  view.SetContents(contents_->BuildPackContent(rewards));
+}
+
+}  // namespace zandrel

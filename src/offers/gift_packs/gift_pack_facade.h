@@ -1,0 +1,63 @@
+// The way in to the gift packs: the store's Normal tab builds and hides their sections, the lobby pops a recommended
+// pack up, and the restore asks for the card of a paid record.
+#pragma once
+
+#include "app/model/purchase_records.h"
+#include "heroes/hero_card_detail_observer.h"
+#include "offers/gift_packs/gift_pack_sections.h"
+
+namespace zandrel {
+
+class GiftPackDailyPanelHandler;
+class GiftPackEventBuildHandler;
+class GiftPackEventUpdateHandler;
+class GiftPackPurchaseHandler;
+class GiftPackRecommendBuildHandler;
+class GiftPackRecommendPanelHandler;
+class GiftPackRecommendUpdateHandler;
+class GiftPackProbabilityDetailPresenter;
+class Kernel;
+class Object;
+
+class GiftPackFacade {
+ public:
+  void SetUp();
+  // Serves the page's rebuild, after a purchase, an ended schedule or offer, and midnight.
+  void RegisterOnRebuildGiftPackEvent(Callback<> action);
+  void RegisterOnNeedRefreshBagHint(Callback<> action);
+  void RegisterOnPlayAwards(Callback<const std::vector<PurchasePackDefine>&> action);
+  // Leads to the store page for a purchase from the pop-up.
+  void RegisterOnGoToStore(Callback<> action) { onGoToStore_ = std::move(action); }
+
+  void OpenStore();
+  void CloseStore();
+  void OnUpdate(float deltaTime);
+  // From a purchase dialog, which comes back when the hero's panel closes.
+  void OpenHeroDetail(int heroId);
+  // The pack that waits since the last battle, if any.
+  void OpenRecommendPackPanel();
+  // On a store notice that asks for it: asks for the offers, then pops the pack up.
+  void PopRecommendPackIfNeed(Callback<> onPopped = {});
+  // The card under Restore of a paid record of a pack; null for a record of another kind.
+  Object* BuildRecordCard(const RecordPurchaseData& record) const;
+
+ private:
+  Inject<GiftPackDailyPanelHandler> daily_;
+  Inject<GiftPackEventBuildHandler> events_;
+  Inject<GiftPackEventUpdateHandler> eventTimer_;
+  Inject<GiftPackRecommendBuildHandler> recommended_;
+  Inject<GiftPackRecommendUpdateHandler> recommendTimer_;
+  Inject<GiftPackRecommendPanelHandler> popUp_;
+  Inject<GiftPackPurchaseHandler> purchase_;
+  Inject<GiftPackProbabilityDetailPresenter> probability_;
+  Inject<GiftPackCardModel> cards_;
+  Inject<StoreNotifyParser> notices_;
+  Inject<GetRecommendPackInfoQueueCommand> getOffers_;
+  Inject<HeroCardDetailObserver> heroDetail_;
+  Inject<PurchaseDialogFacade> dialog_;
+  Callback<> onGoToStore_;
+};
+
+void GiftPackModule(Kernel& kernel);
+
+}  // namespace zandrel

@@ -1,0 +1,160 @@
+#include "offers/model/gift_packs.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "offers/gift_packs/gift_pack_dialogs.h"
+#include "offers/gift_packs/gift_pack_sections.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+using enum RecommendPackPopType;
+
+RecommendPackInfo Offer(int id, RecommendPackPopType type, bool purchased = false) {
+  return {type, id, purchased, "2099-01-01T00:00:00+08:00"};
+}
+
+std::vector<int> Popping(GiftPackRecommendAppearAfterBattleLocalModel& model,
+                         const std::vector<RecommendPackInfo>& infos, const std::vector<int>& needPop,
+                         RecommendPackCaller caller) {
+  model.SetPackage(infos, needPop, caller);
+  if (!model.NeedAppear()) return {};
+  const int id = model.GetNeedAppearPack().GiftPackID;
+  model.AlreadyAppearCurrentPack();
+  return {id};
+}
+
+TEST(RecommendPackPop, AfterABattleTheFirstEligibleUnseenPackPopsOnce) {
+  using enum RecommendPackCaller;
+  GiftPackRecommendAppearAfterBattleLocalModel model;
+  const std::vector<RecommendPackInfo> offers = {Offer(1, None), Offer(2, BattleLose, true), Offer(3, BattleLose),
+                                                 Offer(4, ArenaRankUp)};
+  EXPECT_EQ(Popping(model, offers, {}, BattleEnd), std::vector<int>{3});
+  EXPECT_EQ(Popping(model, offers, {}, BattleEnd), std::vector<int>{4});
+  EXPECT_EQ(Popping(model, offers, {}, BattleEnd), std::vector<int>{});
+  // An answer without offers forgets what has popped.
+  EXPECT_EQ(Popping(model, {}, {}, BattleEnd), std::vector<int>{});
+  EXPECT_EQ(Popping(model, offers, {}, BattleEnd), std::vector<int>{3});
+}
+
+TEST(RecommendPackPop, ElsewhereOnlyANoticeForAPackThatCanPopDoes) {
+  using enum RecommendPackCaller;
+  GiftPackRecommendAppearAfterBattleLocalModel model;
+  const std::vector<RecommendPackInfo> offers = {Offer(1, None), Offer(3, BattleLose)};
+  EXPECT_EQ(Popping(model, offers, {}, Other), std::vector<int>{});
+  // What the store has shown does not pop after the next battle.
+  EXPECT_EQ(Popping(model, offers, {}, BattleEnd), std::vector<int>{});
+  EXPECT_EQ(Popping(model, offers, {1}, Other), std::vector<int>{});
+  EXPECT_EQ(Popping(model, offers, {9}, Other), std::vector<int>{});
+  // The notice decides, bought or not.
+  EXPECT_EQ(Popping(model, {Offer(3, BattleLose, true)}, {3}, Other), std::vector<int>{3});
+}
+
+class GiftPacks : public LobbyTest {
+ protected:
+  static std::string InSeconds(double seconds) {
+    return DateTimeConverter::ConvertDateTimeToServerFormat(
+        Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(seconds));
+  }
+  static EventGiftPackSchedule Schedule(int id, double endsIn, std::vector<int> limits) {
+    // Packs that the local server names: 201 and 202 in schedule 1, then one a schedule.
+    EventGiftPackSchedule schedule{.Schedule = {id, id, InSeconds(-3600), InSeconds(endsIn)}};
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+      const int packId = 200 + id + (id > 1 ? 1 : 0) + static_cast<int>(i);
+      schedule.EventPackDefines.push_back(
+          {PackDefine{.ID = packId, .Payment = {CurrencyType::Diamond, 10}}, limits[i]});
+    }
+    return schedule;
+  }
+  static void Schedules(std::vector<EventGiftPackSchedule> schedules, std::vector<EventPurchaseInfo> purchases = {}) {
+    Get<GetEventGiftPackDefineProtocolModel>().SetPackage({std::move(schedules)});
+    Get<GetEventGiftPackPurchaseInfoProtocolModel>().SetPackage({std::move(purchases)});
+  }
+};
+
+TEST_F(GiftPacks, SchedulesShowWhileRunningAndNotBoughtUp) {
+  Schedules({Schedule(1, 600, {1, 2}), Schedule(2, 600, {1}), Schedule(3, -1, {1}), Schedule(4, 600, {})},
+            {{1, 201, 1}, {1, 202, 1}, {2, 203, 1}});
+  const GiftPackEventRules& rules = Get<GiftPackEventRules>();
+  const std::vector<EventGiftPackSchedule> shown = rules.GetAllShouldDisplaySchedules();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Schedule.ScheduleID, 1);
+  EXPECT_EQ(rules.GetRemainCount(shown[0], shown[0].EventPackDefines[0]), 0);
+  EXPECT_EQ(rules.GetRemainCount(shown[0], shown[0].EventPackDefines[1]), 1);
+  EXPECT_FALSE(rules.CanPurchase(shown[0], shown[0].EventPackDefines[0]));
+  EXPECT_TRUE(rules.CanPurchase(shown[0], shown[0].EventPackDefines[1]));
+
+  GiftPackContentData card = Get<GiftPackCardModel>().BuildEventCard(shown[0], shown[0].EventPackDefines[1]);
+  EXPECT_FALSE(card.IsSoldOutActive);
+  EXPECT_NE(card.PurchaseCountText.find("1/2"), std::string::npos) << card.PurchaseCountText;
+  Get<GetEventGiftPackPurchaseInfoProtocolModel>().SetPackageFromPurchaseProtocol(1, 202);
+  EXPECT_TRUE(rules.GetAllShouldDisplaySchedules().empty());
+}
+
+// Two schedules, the earlier ending: one rebuild, after which the other counts on.
+TEST_F(GiftPacks, AScheduleThatEndsRebuildsOnceAndTheOtherCountsOn) {
+  int rebuilds = 0;
+  GiftPackEventUpdateHandler& timer = Get<GiftPackEventUpdateHandler>();
+  GiftPackEventBuildHandler& build = Get<GiftPackEventBuildHandler>();
+  build.RegisterOnBuildEndEvent([&](const GiftPackEventUpdateData& data) { timer.BuildTimer(data); });
+  timer.RegisterOnPackExpiredEvent([&] {
+    ++rebuilds;
+    build.BuildContent();
+  });
+  Schedules({Schedule(1, 2, {1}), Schedule(2, 600, {1})});
+  build.BuildContent();
+  EXPECT_EQ(rebuilds, 0);
+  Play("server clock 5s");
+  for (int i = 0; i < 5; ++i) timer.OnUpdate(1);
+  EXPECT_EQ(rebuilds, 1);
+  ASSERT_EQ(Get<GiftPackEventRules>().GetAllShouldDisplaySchedules().size(), 1u);
+  Play("server clock 5s");
+  for (int i = 0; i < 5; ++i) timer.OnUpdate(1);
+  EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(GiftPacks, AnUnknownDailyPackCostsAFortuneAndHoldsNothing) {
+  Get<GetDailyGiftPackDefineProtocolModel>().SetPackage({{PackDefine{.ID = 101}}});
+  const PackDefine pack = Get<GiftPackDefineParser>().GetDailyPack(999);
+  EXPECT_EQ(pack.ID, 999);
+  EXPECT_EQ(pack.Payment.PaymentType, CurrencyType::Diamond);
+  EXPECT_EQ(pack.Payment.Price, GiftPackDefineParser::kPlaceholderPrice);
+  EXPECT_TRUE(pack.Awards.empty());
+  EXPECT_EQ(Get<GiftPackDefineParser>().GetRecommendPack(5).Payment.Price, GiftPackDefineParser::kPlaceholderPrice);
+}
+
+// An offer about to end still gives the player a minute to read it.
+TEST_F(GiftPacks, ThePopUpCountsDownAtLeastAMinute) {
+  GiftPackPopUpDialogPresenter& popUp = Get<GiftPackPopUpDialogPresenter>();
+  const DateTime now = Get<GameDateTimeRegulator>().GetAccuracyServerTime();
+  for (const double ahead : {-600.0, 10.0, 59.0}) {
+    popUp.SetGiftPackExpiredDate(now.AddSeconds(ahead));
+    popUp.Show();
+    EXPECT_TRUE(popUp.IsOpen()) << ahead;
+    Play("server clock 50s");
+    popUp.OnUpdate(1);
+    EXPECT_TRUE(popUp.IsOpen()) << ahead;
+    Play("server clock 12s");
+    popUp.OnUpdate(1);
+    EXPECT_FALSE(popUp.IsOpen()) << ahead;
+    popUp.Hide();
+  }
+  popUp.SetGiftPackExpiredDate(Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddHours(2));
+  popUp.Show();
+  Play("server clock 3m");
+  popUp.OnUpdate(1);
+  EXPECT_TRUE(popUp.IsOpen());
+  popUp.Hide();
+}
+
+TEST_F(GiftPacks, SeenPacksAreRecordedOnce) {
+  const SeenGiftPackTxtModel& seen = Get<SeenGiftPackTxtModel>();
+  EXPECT_FALSE(seen.HasSeen(IAPProductType::GiftPack, 7));
+  seen.RecordSeenGiftPack(IAPProductType::GiftPack, 7);
+  seen.RecordSeenGiftPack(IAPProductType::GiftPack, 7);
+  EXPECT_TRUE(seen.HasSeen(IAPProductType::GiftPack, 7));
+  EXPECT_FALSE(seen.HasSeen(IAPProductType::MonthlyCard, 7));
+}
+
+}  // namespace
+}  // namespace zandrel
