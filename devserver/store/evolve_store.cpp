@@ -95,7 +95,8 @@ EvolveStoreSlotState& SlotOf(std::vector<EvolveStoreSlotState>& slots, int index
 
 PurchaseEvolveStoreItemResultPackage Purchase(Account& account, const PurchaseEvolveStoreItemPackage& request) {
   EvolveStoreSlotState& slot = SlotOf(Stock(account).Purchases, request.SlotID);
-  const PurchaseSlotDefine& goods = At(Defines(account.GetRealm()).PurchaseSlots, slot.GoodsID - 1);
+  const GetEvolveStoreDefineResultPackage defines = Defines(account.GetRealm());
+  const PurchaseSlotDefine& goods = At(defines.PurchaseSlots, slot.GoodsID - 1);
   account.State<Wallet>().Spend(goods.Price);
   slot.IsAvailable = false;
   return {.Awards = GrantAwards(account, {goods.Goods}), .State = StateOf(account)};
@@ -103,7 +104,8 @@ PurchaseEvolveStoreItemResultPackage Purchase(Account& account, const PurchaseEv
 
 SellEvolveStoreItemResultPackage Sell(Account& account, const SellEvolveStoreItemPackage& request) {
   EvolveStoreSlotState& slot = SlotOf(Stock(account).Sells, request.SlotID);
-  const SellSlotDefine& goods = At(Defines(account.GetRealm()).SellSlots, slot.GoodsID - 1);
+  const GetEvolveStoreDefineResultPackage defines = Defines(account.GetRealm());
+  const SellSlotDefine& goods = At(defines.SellSlots, slot.GoodsID - 1);
   HeroState* hero = account.State<HeroCollection>().Find(goods.HeroID);
   if (!hero || !hero->Owned || hero->CurrentExp < goods.HeroAmount) throw Refusal(kRefused);
   hero->CurrentExp -= goods.HeroAmount;
