@@ -2,6 +2,7 @@
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/tutorial_battle.h"
 #include "devserver/core/routes.h"
+#include "devserver/social/friends.h"
 #include "net/protocols/account/status.h"
 #include "net/protocols/modes/arena.h"
 
@@ -80,7 +81,11 @@ void SetOpponentHeroes(Realm& realm, Socket& socket, const SetAIHandPacket& requ
 
 void CreateFriendRoom(Realm& realm, Socket& socket, const CreateFriendBattleRoomPacket& request) {
   const BattleRoomMode mode{request.BattleMode};
-  if (!Reply<CreateFriendBattleRoomResultPacket>(socket, AdmitToMode(realm, socket, request.PlayerID, mode))) return;
+  JoinError error = AdmitToMode(realm, socket, request.PlayerID, mode);
+  // Only the inviter opens the room of its invitation, so that no one else waits there for the friend.
+  if (error == JoinError::None && !realm.Memory<FriendBattleInvitations>().IsOpenedBy(request.RoomID, request.PlayerID))
+    error = JoinError::NoSuchRoom;
+  if (!Reply<CreateFriendBattleRoomResultPacket>(socket, error)) return;
   Matches(realm).WaitForFriend(socket, {GameMode::FriendInvitedGame, mode}, request.RoomID);
 }
 

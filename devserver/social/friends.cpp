@@ -288,6 +288,13 @@ bool FriendBattleInvitations::Admit(std::int64_t roomId, const std::string& play
   });
 }
 
+bool FriendBattleInvitations::IsOpenedBy(std::int64_t roomId, const std::string& inviterId) {
+  DropExpired_();
+  return std::ranges::any_of(invitations_, [&](const Invitation& invitation) {
+    return invitation.RoomID == roomId && invitation.InviterId == inviterId;
+  });
+}
+
 void FriendBattleInvitations::DropExpired_() {
   const DateTime now = realm_.Now();
   std::erase_if(invitations_, [now](const Invitation& invitation) { return invitation.Expiry <= now; });

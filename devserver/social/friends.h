@@ -46,6 +46,8 @@ class FriendBattleInvitations {
   const Invitation* For(const std::string& inviteeId);
   // Takes the invitation out: the room is entered only once.
   bool Admit(std::int64_t roomId, const std::string& playerId);
+  // Whether the room is that of this inviter's invitation, which still stands: no one else may open it.
+  bool IsOpenedBy(std::int64_t roomId, const std::string& inviterId);
 
  private:
   void DropExpired_();

@@ -359,6 +359,8 @@ TEST_F(MatchProtocolTest, AFriendRoomAdmitsOnlyTheInvitedFriendAndOnlyOnce) {
   Wait(10);
 
   Client stranger(server_, NewAccount());
+  stranger.Send(CreateFriendBattleRoomPacket{stranger.Id, invitation.RoomID});  // Nor opens it in the inviter's place.
+  EXPECT_NE(stranger.Take<CreateFriendBattleRoomResultPacket>().Result, 0);
   stranger.Send(JoinFriendBattleRoomPacket{stranger.Id, invitation.RoomID});
   EXPECT_NE(stranger.Take<JoinFriendBattleRoomResultPacket>().Result, 0);
   Client guest(server_, invitee);

@@ -7,6 +7,7 @@
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/rewards/arena.h"
+#include "devserver/social/friends.h"
 #include "driver/journeys.h"
 #include "engine/net/web_socket_client.h"
 #include "lobby/prepare_battle_observer.h"
@@ -84,7 +85,10 @@ TEST_F(ServedRoomTest, ASpectatorWatchesToTheEnd) {
 }
 
 TEST_F(ServedRoomTest, AnInviterCanCallTheBattleOff) {
-  Get<PrepareBattleObserver>().StartInviteFriendBattle(7, BattleRoomMode::NormalMode);
+  devserver::Realm& realm = Server().GetRealm();
+  const auto& invitation = realm.Memory<devserver::FriendBattleInvitations>().Open(
+      Server().Player().Id(), realm.CreateAccount().Id(), static_cast<int>(BattleRoomMode::NormalMode));
+  Get<PrepareBattleObserver>().StartInviteFriendBattle(invitation.RoomID, BattleRoomMode::NormalMode);
   Play("wait 1\nshot invite-waiting\ntap invite_waiting/cancel");
   SettleInLobby();
   Play("server expect CancelFriendBattleInvitation 1");
