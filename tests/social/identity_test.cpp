@@ -109,6 +109,26 @@ TEST_F(IdentityCardTest, DeletingAFriendReopensTheCardWithItsInviteEvenWhenRefus
           wait identity_card/account/invite)");
 }
 
+TEST_F(IdentityCardTest, TheCardShowsThePlayerAskedForWhateverLookupsCrossIt) {
+  Play("server friend make Aria\nserver friend make Bram\nserver friend befriend Aria");
+  Get<GetFriendListQueueCommand>().Execute();
+  auto& lookups = Get<GetPlayerIdentityInfoQueueCommand>();
+  const auto lookUpBram = [&] { lookups.SendProtocol(CodeOf("Bram"), [](bool) {}); };
+  lookUpBram();
+  Play("wait 1");
+  // An invitation's lookup, answered from the cache, moves the current code while Aria's answer is on its way.
+  Get<PlayerIdentityFacade>().OpenPanel(CodeOf("Aria"));
+  lookUpBram();
+  Play(R"(wait identity_card
+          expect identity_card/account/name "Aria"
+          tap identity_card/account/delete
+          tap @ButtonConfirm)");
+  lookUpBram();
+  Play(R"(wait @FriendRemoveFriendInfo
+          wait identity_card/account/invite
+          expect identity_card/account/name "Aria")");
+}
+
 TEST_F(IdentityCardTest, TheCacheAnswersForTwoMinutes) {
   Play("server friend make Aria");
   const std::string open =

@@ -77,8 +77,8 @@ bool PlayerIdentityPresenter::IsOpen() const { return view_->IsViewActive(); }
 
 bool PlayerIdentityPresenter::IsSelf_() const { return data_.FriendCode == account_->FriendInviteCode; }
 
-void PlayerIdentityPresenter::OpenPanel() {
-  data_ = cache_->GetCurrentIdentityData();
+void PlayerIdentityPresenter::OpenPanel(const std::string& friendCode) {
+  data_ = cache_->GetIdentityDataByFriendCode(friendCode);
   detail_ = parser_->GetIdentityDetailFromIdentityPack(data_.IdentityPack);
   PlayerIdentityView& view = view_->View();
   view.RegisterOnClickCloseButtonEvent({this, &PlayerIdentityPresenter::ClosePanel});
@@ -190,20 +190,20 @@ void PlayerIdentityFacade::SetUp() {
   presenter_->RegisterOnInvite([this](const std::string& code) { friendHandler_->OnClickInviteFriendBtn(code); });
   presenter_->RegisterOnDelete([this](const std::string& code) { friendHandler_->OnClickDeleteFriendBtn(code); });
   friendHandler_->RegisterOnDeleteFriendFlowEnd([this] {
-    if (presenter_->IsOpen()) presenter_->OpenPanel();
+    if (presenter_->IsOpen()) presenter_->OpenPanel(presenter_->GetShownFriendCode());
     onNeedRefreshFriendList_();
   });
 }
 
 void PlayerIdentityFacade::OpenPanel(const std::string& friendCode) {
-  getIdentity_->SendProtocol(friendCode, [this](bool isFound) {
+  getIdentity_->SendProtocol(friendCode, [this, friendCode](bool isFound) {
     // A player whom the server doesn't know, such as a computer player of a board: the player is told, and it is
     // no fault of the game's.
     if (!isFound) {
       LogWarn("OnReceiveGetPlayerIdentityInfoResult_ Failed ");
       return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
     }
-    presenter_->OpenPanel();
+    presenter_->OpenPanel(friendCode);
   });
 }
 

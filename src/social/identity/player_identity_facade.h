@@ -64,10 +64,12 @@ class PlayerIdentityFriendHandler {
 
 class PlayerIdentityPresenter {
  public:
-  // Opens the card of the current code, from the cache.
-  void OpenPanel();
+  // Opens the card of that code, from the cache. Not the cache's current code: another lookup (an invitation's, a
+  // chat's) may have moved it while this card's answer was on its way.
+  void OpenPanel(const std::string& friendCode);
   void ClosePanel();
   bool IsOpen() const;
+  const std::string& GetShownFriendCode() const { return data_.FriendCode; }
   void UpdatePlayerName();
 
   void RegisterOnRename(Callback<> action) { onRename_ = std::move(action); }
