@@ -8,10 +8,12 @@
 #include "devserver/wallet.h"
 #include "framework/inject/kernel.h"
 #include "modes/arena/model/arena_standing.h"
+#include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild/model/guild_texts.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -527,6 +529,24 @@ TEST_F(GuildServerTest, UnknownSpeakersAreAskedOnceAndAnAnswerForAReplacedScanIs
   EXPECT_EQ(Get<SeenPlayerTxtModel>().GetNameByPTag(stranger.Tag()), "Stranger");
 }
 
+TEST_F(GuildServerTest, StandingTowardsAGuildAndAMemberFollowsTheOwnRole) {
+  auto& cache = Get<GuildLocalModel>();
+  const auto& parser = Get<GuildParser>();
+  EXPECT_EQ(parser.GetOpenGuildIdentity({.GuildTag = "#A"}), OpenGuildIdentity::HaveNoGuild);
+  cache.SetPlayerHaveGuild(true);
+  cache.RecordSelfGuildTagFromServer("#A");
+  cache.RecordSelfMemberInfoFromServer({.PlayerTag = player_.Tag(), .Role = GuildMemberRole::RoleElder});
+  EXPECT_EQ(parser.GetOpenGuildIdentity({.GuildTag = "#B"}), OpenGuildIdentity::OtherGuildMember);
+  EXPECT_EQ(parser.GetOpenGuildIdentity({.GuildTag = "#A"}), OpenGuildIdentity::Elder);
+  using enum GuildMemberRole;
+  EXPECT_EQ(parser.GetOpenMemberMenuIdentity("#A", {.Role = RoleElder}), OpenMemberMenuIdentity::LowerStatus);
+  EXPECT_EQ(parser.GetOpenMemberMenuIdentity("#A", {.Role = RoleMember}), OpenMemberMenuIdentity::Elder);
+  EXPECT_EQ(parser.GetOpenMemberMenuIdentity("#A", {.PlayerTag = player_.Tag()}), OpenMemberMenuIdentity::Self);
+  EXPECT_EQ(parser.GetOpenMemberMenuIdentity("#B", {.Role = RoleMember}), OpenMemberMenuIdentity::Other);
+  cache.RecordSelfMemberInfoFromServer({.PlayerTag = player_.Tag(), .Role = RoleLeader});
+  EXPECT_EQ(parser.GetOpenMemberMenuIdentity("#A", {.Role = RoleCoLeader}), OpenMemberMenuIdentity::Leader);
+}
+
 TEST_F(GuildServerTest, LoginAwardsArePaidOnceADay) {
   Make("Lea");
   Guild({"found", "Lea", "Alpha"});
@@ -554,6 +574,48 @@ TEST_F(GuildServerTest, LoginAwardsArePaidOnceADay) {
   server_.Settle();
   EXPECT_EQ(Get<GetGuildLoginAwardStateProtocolModel>().GetDailyAwardState(), ClaimLoginAwardState::AlreadyClaim);
   EXPECT_EQ(Get<GetGuildLoginAwardStateProtocolModel>().GetClaimedConsecutiveDay(), ClaimLoginAwardState::CanNotClaim);
+}
+
+}  // namespace
+}  // namespace zandrel
+
+namespace zandrel {
+namespace {
+
+TEST(GuildEventsTest, EventsTooShortOrNotNumbersAreSkippedWithAWarning) {
+  using enum GuildEventReading::Kind;
+  LogCapture warnings(LogLevelEnum::Warn);
+  const std::vector<GuildEventReading> readings =
+      ReadGuildEvents({"0", "2-x", "10-abc-3-1", "10-abc", "10-abc-x-1", "x", "7", "10-t-0-2"});
+  ASSERT_EQ(readings.size(), 4u);
+  EXPECT_EQ(readings[0].Event, ApproveJoin);
+  EXPECT_EQ(readings[1].Event, KickOut);
+  EXPECT_EQ(readings[2].PlayerTag, "abc");
+  EXPECT_EQ(readings[2].OldRole, GuildMemberRole::RoleMember);
+  EXPECT_EQ(readings[2].NewRole, GuildMemberRole::RoleCoLeader);
+  EXPECT_EQ(readings[3].NewRole, GuildMemberRole::RoleElder);
+  EXPECT_EQ(warnings.Lines().size(), 3u);  // Two short or not numbers, and one that is no number at all.
+}
+
+TEST(GuildRolesTest, TheLeaderGivesAnyOtherRoleACoLeaderOnlyElderAndMember) {
+  using enum GuildMemberRole;
+  using enum OpenMemberMenuIdentity;
+  const struct {
+    OpenMemberMenuIdentity Viewer;
+    GuildMemberRole Member;
+    std::vector<GuildMemberRole> Roles;
+  } cases[] = {
+      {Leader, RoleCoLeader, {RoleLeader, RoleElder, RoleMember}},
+      {Leader, RoleMember, {RoleLeader, RoleCoLeader, RoleElder}},
+      {CoLeader, RoleElder, {RoleMember}},
+      {CoLeader, RoleMember, {RoleElder}},
+      {Elder, RoleMember, {}},
+      {LowerStatus, RoleMember, {}},
+      {Self, RoleMember, {}},
+  };
+  for (const auto& expected : cases) {
+    EXPECT_EQ(RolesToGive(expected.Viewer, expected.Member), expected.Roles) << static_cast<int>(expected.Viewer);
+  }
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ void OnFocus() {
   Get<StartTheDayFacade>().OnFocus();
   Get<ChestFacade>().RefreshAllChestSlotWithProtocol();
   Get<ILobbyFacade>().RefreshInfo();
-  // TODO(social): guild: HyperLinkInvitationFacade::CheckNeedJoinGuild, before the friends, once the guild joins by
-  // its tag
+  Get<HyperLinkInvitationFacade>().CheckNeedJoinGuild();
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   Get<TransitBattleRoomObserver>().InvokeOnFocus();
   Get<WebObserver>().OnFocus();

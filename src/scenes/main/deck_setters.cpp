@@ -12,6 +12,7 @@
 #include "skins/battle/skin_bag.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/guild/membership/guild_detail_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -54,7 +55,7 @@ void PlayerModifyNameSetter::SetUp() {
     Get<PlayerInfoBarFacade>().UpdatePlayerName();
     Get<PlayerIdentityFacade>().UpdatePlayerName();
     Get<FriendPanelFacade>().RefreshFriendList();
-    // TODO(social): the guild's detail
+    Get<GuildDetailFacade>().RefreshSelfInfoDirectly();
     auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
     getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
     getCurrency.Execute();

@@ -61,8 +61,8 @@ void RefreshLobby() {
   Get<GuildPageFacade>().RefreshGuildPage();
   Get<GuildPageFacade>().StartKeepChecking();
   // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
+  Get<HyperLinkInvitationFacade>().CheckNeedJoinGuild();
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
-  // TODO(social): guild: HyperLinkInvitationFacade::CheckNeedJoinGuild, once the guild joins by its tag
   Get<PlayerBagFacade>().RefreshBagHint();
   Get<MailFacade>().RefreshMail();
   Get<AdsFacade>().Initialize();

@@ -1,6 +1,7 @@
 #include "scenes/main/social_setters.h"
 
 #include "app/model/account_info.h"
+#include "app/model/account_steps.h"
 #include "app/naming/modify_name_facade.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
@@ -111,9 +112,14 @@ void GuildLobbySetter::SetUp() {
     if (!isInviteOnly) joined();
   });
   detail.RegisterOnApplyQuitGuildSuccess(left);
+  Get<HyperLinkInvitationFacade>().RegisterOnJoinGuildWithHyperLink(
+      [](const std::string& guildTag) { Get<GuildDetailFacade>().JoinGuildWithHyperLink(guildTag); });
+  // Founding has cost its credits.
   detail.RegisterOnCreateGuildSuccess([] {
     Get<GuildPageFacade>().RefreshGuildPage();
-    Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
+    auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
+    getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
+    getCurrency.Execute();
   });
   detail.RegisterOnCheckMemberInfoButtonClick(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });

@@ -127,8 +127,8 @@ void PlayerIdentityPresenter::FillAccount_(PlayerIdentityView& view) {
 void PlayerIdentityPresenter::FillGuild_(PlayerIdentityView& view) {
   const IdentityGuildInfo& guild = data_.GuildInfo;
   if (guild.GuildTag.empty()) return view.SetGuild(nullptr);
-  // TODO(social): the role's name from the guild's builder, in place of none
-  const IdentityGuildContent content{badges_->GetGuildBadge(guild.BadgeID), guild.GuildName, "",
+  const IdentityGuildContent content{badges_->GetGuildBadge(guild.BadgeID), guild.GuildName,
+                                     guildBuilder_->GetMemberRoleText(static_cast<GuildMemberRole>(guild.PlayerRole)),
                                      Number(guild.GuildTrophies)};
   view.SetGuild(&content);
   view.RegisterOnGuildButtonClick([this, tag = guild.GuildTag] {

@@ -8,6 +8,7 @@
 #include "framework/view/view_factory.h"
 #include "rewards/model/season_pass.h"
 #include "social/guild/model/guild_badges.h"
+#include "social/guild/model/guild_builder.h"
 #include "social/model/friends.h"
 #include "social/model/player_identity.h"
 
@@ -99,6 +100,7 @@ class PlayerIdentityPresenter {
   Inject<ArenaRankIconSettingTable> rankIcons_;
   Inject<ArcaneSettingTable> arcaneIcons_;
   Inject<GuildBadgeArtistSettingTable> badges_;
+  Inject<GuildBuilder> guildBuilder_;
   Inject<GetGameSystemDefineProtocolModel> systemDefine_;
   Inject<GetCurrentSeasonPassInfoProtocolModel> seasonPass_;
   Inject<GetPlayerAllHeroesInfoLocalModel> ownHeroes_;

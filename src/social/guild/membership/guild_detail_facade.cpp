@@ -175,6 +175,17 @@ void GuildDetailFacade::Join_(const std::string& guildTag, int requiredTrophies,
   }
   if (arena_->GetTrophies() < requiredTrophies) return popUp_->PopUpMessageWithKey("GuildTrophiesRequirement");
   if (account_->PlayerLv < requiredPlayerLv) return popUp_->PopUpMessageWithKey("GuildPlayerLevelsRequirement");
+  SendJoin_(guildTag);
+}
+
+void GuildDetailFacade::JoinGuildWithHyperLink(const std::string& guildTag) {
+  if (!builder_->GuildIsUnLock()) {
+    return popUp_->PopUpMessage(texts_->GetTextByKey("GuildUnlockArenaRank_1", GuildBuilder::GuildUnLockLevel()));
+  }
+  SendJoin_(guildTag);
+}
+
+void GuildDetailFacade::SendJoin_(const std::string& guildTag) {
   apply_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result, bool isInviteOnly) {
     if (!ok)
       return popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetApplyJoinGuildResultMsgKey(result));

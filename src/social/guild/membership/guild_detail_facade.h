@@ -59,6 +59,8 @@ class GuildDetailFacade {
   void ClosePanel();
   void OpenCreateGuild();
   void ClearApplyJoinInfos() { applyJoin_.ClearApplyJoinInfos(); }
+  // From an invitation link that the player agreed to: the unlock is checked here, the rest by the server.
+  void JoinGuildWithHyperLink(const std::string& guildTag);
 
   // (the guild takes applications only, so the player has not joined yet)
   void RegisterOnApplyJoinGuildSuccess(Callback<bool> action) { onApplyJoin_ = std::move(action); }
@@ -78,6 +80,7 @@ class GuildDetailFacade {
   bool IsApplyJoinCooling_(const std::string& guildTag);
   GuildDetailOptions OptionsFor_(const GuildIdentity& identity);
   void Join_(const std::string& guildTag, int requiredTrophies, int requiredPlayerLv);
+  void SendJoin_(const std::string& guildTag);
   void Quit_(const std::string& guildTag, std::uint64_t guildId);
   void Invite_(const GuildIdentity& identity);
   void OpenApplications_(const std::string& guildTag, bool fromServer);

@@ -40,6 +40,7 @@ void GuildPageFacade::OnUpdate(float deltaTime) {
   }
   detailCardCoolDown_.OnUpdate(deltaTime);
   eventInvoker_.OnUpdate(deltaTime);
+  cueInvoker_.OnUpdate(deltaTime);
 }
 
 void GuildPageFacade::RefreshGuildPage() { StartFlow_(); }
@@ -163,8 +164,10 @@ void GuildPageFacade::KeepChecking_() {
 }
 
 void GuildPageFacade::OnEvents_() {
-  const auto& events = events_->GetEvents();
+  // Each answer's events once, whoever else runs the step.
+  const std::optional<std::vector<std::string>> events = events_->GetEvents();
   if (!events) return;
+  events_->SetEvents({});
   using enum GuildEventReading::Kind;
   std::string text;
   bool isGood = true;
@@ -192,7 +195,7 @@ void GuildPageFacade::OnEvents_() {
   }
   if (!text.empty()) {
     cue_->Open(text, isGood);
-    eventInvoker_.Invoke(this, &GuildPageFacade::CloseCue_, kCueSeconds);
+    cueInvoker_.Invoke(this, &GuildPageFacade::CloseCue_, kCueSeconds);
   }
   // The roles, the player's own too, come from a fresh fetch of the guild.
   if (roleChanged && guilds_->CheckSelfHaveGuild()) RefreshDetailCardBeforeGetSelfIdentity();

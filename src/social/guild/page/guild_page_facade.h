@@ -92,7 +92,8 @@ class GuildPageFacade {
   bool isFirstRecommend_ = true;
   float recommendCoolDown_ = 0;  // Seconds left.
   RefreshCoolDownTool detailCardCoolDown_;
-  EventInvoker eventInvoker_;
+  EventInvoker eventInvoker_;  // The card's check, once a second.
+  EventInvoker cueInvoker_;
   Callback<const std::string&> onOpenGuild_;
   Callback<> onCreateGuild_;
   Callback<> onApproveJoin_;
