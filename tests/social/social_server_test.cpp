@@ -1,0 +1,102 @@
+// The local server's side of the mailbox and the invitations' rewards: whatever the client sends twice, or out of
+// turn, each award is granted once.
+#include "tests/support/server_test.h"
+
+#include "devserver/accounts.h"
+#include "devserver/rewards/arena.h"
+#include "devserver/wallet.h"
+#include "net/protocols/social/invitations.h"
+#include "net/protocols/social/mail.h"
+
+namespace zandrel {
+namespace {
+
+using namespace devserver;
+
+class SocialServerTest : public ServerTest {
+ protected:
+  int Diamonds() const { return player_.State<Wallet>().Balance(CurrencyType::Diamond); }
+  int Credits() const { return player_.State<Wallet>().Balance(CurrencyType::Credit); }
+  std::vector<int> MailIds() {
+    std::vector<int> ids;
+    for (const MailStateInfo& state : Call<GetMailStateCommand>().Mails) ids.push_back(state.MailID);
+    return ids;
+  }
+};
+
+TEST_F(SocialServerTest, AMailIsClaimedOnceWhetherAloneOrWithAll) {
+  server_.RunScriptCommand("mail", {"gift", "Diamond:0:50"});
+  server_.RunScriptCommand("mail", {"gift", "Diamond:0:7"});
+  const std::vector<int> ids = MailIds();
+  ASSERT_EQ(ids.size(), 2u);
+  const int before = Diamonds();
+  EXPECT_EQ(Call<ClaimMailAwardCommand>({.MailID = ids[0]}).Result, 0);
+  EXPECT_NE(Call<ClaimMailAwardCommand>({.MailID = ids[0]}).Result, 0);
+  EXPECT_EQ(Diamonds(), before + 50);
+  // The claimed one again, with the other: only the other pays.
+  const ClaimMailAwardResultPackage all = Call<ClaimAllMailAwardCommand>({.MailIDList = ids});
+  EXPECT_EQ(all.AppliedAwards.size(), 1u);
+  EXPECT_EQ(Diamonds(), before + 57);
+  EXPECT_TRUE(Call<ClaimAllMailAwardCommand>({.MailIDList = ids}).AppliedAwards.empty());
+  EXPECT_EQ(Diamonds(), before + 57);
+  // A mail that ran out can't be claimed.
+  server_.RunScriptCommand("mail", {"compensation", "Diamond:0:9", "60"});
+  const int late = MailIds().back();
+  Wait(61);
+  EXPECT_NE(Call<ClaimMailAwardCommand>({.MailID = late}).Result, 0);
+  EXPECT_EQ(Diamonds(), before + 57);
+}
+
+TEST_F(SocialServerTest, InvitationRewardsAreGrantedOnceEachAndInTurn) {
+  Account& aria = player_.GetRealm().CreateAccount();
+  aria.State<Profile>().Name = "Aria";
+  server_.RunScriptCommand("referral", {"Aria"});
+  const int credits = Credits();
+  const int diamonds = Diamonds();
+
+  EXPECT_EQ(Call<ClaimInvitePlayerDailyAwardCommand>().Result, 0);
+  EXPECT_NE(Call<ClaimInvitePlayerDailyAwardCommand>().Result, 0);
+  EXPECT_EQ(Call<ClaimInvitePlayerCountAwardCommand>().Result, 0);
+  EXPECT_NE(Call<ClaimInvitePlayerCountAwardCommand>().Result, 0);  // One player invited, one seat.
+
+  const auto arena = [&](int tier) {
+    return Call<ClaimInvitePlayerArenaAwardCommand>({.FriendCode = aria.Tag(), .ClaimIndex = tier}).Result;
+  };
+  EXPECT_NE(arena(0), 0);  // Not in that arena yet.
+  aria.State<ArenaStanding>().Rank = 4;
+  EXPECT_NE(arena(1), 0);  // Not before the first tier.
+  EXPECT_NE(arena(3), 0);
+  EXPECT_EQ(arena(0), 0);
+  EXPECT_NE(arena(0), 0);
+  EXPECT_EQ(arena(1), 0);
+  EXPECT_NE(arena(2), 0);
+  const auto info = Call<GetInvitePlayerInfoCommand>();
+  EXPECT_TRUE(info.DailyClaim);
+  EXPECT_EQ(info.ClaimIndex, 1);
+
+  // The daily award, the first seat's and the first two tiers, each once.
+  EXPECT_EQ(Credits(), credits + 100 + 200);
+  EXPECT_EQ(Diamonds(), diamonds + 20 + 30);
+  // A day later the daily award is there again, once.
+  Wait(24 * 3600);
+  EXPECT_FALSE(Call<GetInvitePlayerInfoCommand>().DailyClaim);
+  EXPECT_EQ(Call<ClaimInvitePlayerDailyAwardCommand>().Result, 0);
+  EXPECT_NE(Call<ClaimInvitePlayerDailyAwardCommand>().Result, 0);
+  EXPECT_EQ(Credits(), credits + 2 * 100 + 200);
+}
+
+TEST_F(SocialServerTest, AnInviterIsNamedOnceAndNeverOneself) {
+  Account& aria = player_.GetRealm().CreateAccount();
+  Account& bram = player_.GetRealm().CreateAccount();
+  const int diamonds = Diamonds();
+  EXPECT_NE(Call<EnterInvitePlayerCommand>({.FriendCode = player_.Tag()}).Result, 0);
+  EXPECT_NE(Call<EnterInvitePlayerCommand>({.FriendCode = "NOBODY123"}).Result, 0);
+  EXPECT_EQ(Call<EnterInvitePlayerCommand>({.FriendCode = aria.Tag()}).Result, 0);
+  EXPECT_NE(Call<EnterInvitePlayerCommand>({.FriendCode = bram.Tag()}).Result, 0);
+  EXPECT_NE(Call<EnterInvitePlayerCommand>({.FriendCode = aria.Tag()}).Result, 0);
+  EXPECT_EQ(Diamonds(), diamonds + 50);
+  EXPECT_TRUE(Call<GetInvitePlayerInfoCommand>().AlreadyEnterCode);
+}
+
+}  // namespace
+}  // namespace zandrel
