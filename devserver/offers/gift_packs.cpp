@@ -257,8 +257,9 @@ PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
   return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
-// The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it; each lost battle
-// offers pack 301 for a day, once while it lasts, and leaves the store notice that pops it.
+// The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it; a lost battle offers
+// pack 301 for a day, once while it lasts, which the return from the battle pops up. A store notice "N2" pops a pack
+// up elsewhere, once it names one that can pop.
 struct RecommendOffers {
   std::vector<RecommendPackInfo> Offers;
   RECORD(Offers)
@@ -275,8 +276,6 @@ void Offer(Account& account, int giftPackId, RecommendPackPopType type) {
   std::vector<RecommendPackInfo>& offers = OffersOf(account);
   if (FindBy(offers, &RecommendPackInfo::GiftPackID, giftPackId)) return;
   offers.push_back({type, giftPackId, false, TimeText(account.Now().AddDays(1))});
-  if (type != RecommendPackPopType::None)
-    AddNotification(account, NotifyType::Store, Format("{0}-1-{1}-N2", Of(ServerStoreType::GiftPack), giftPackId));
 }
 
 std::vector<PurchasePackDefine> DeliverRecommendPack(Account& account, int giftPackId) {
@@ -360,6 +359,13 @@ const Feature kGiftPacks([](Routes& routes) {
   routes.OnEvent<BattleFinished>([](Account& account, const BattleFinished& finished) {
     if (finished.Battle.ResultOf(finished.PlayerIndex) == BattleResult::Lose)
       Offer(account, 301, RecommendPackPopType::BattleLose);
+  });
+  // server gift-pack-notice ID: offers the pack as one to pop, with the notice that pops it.
+  routes.ScriptCommand("gift-pack-notice", [](Account& account, const Words& words) {
+    const int id = std::stoi(At(words, 0));
+    Offer(account, id, RecommendPackPopType::ArenaRankUp);
+    FindBy(OffersOf(account), &RecommendPackInfo::GiftPackID, id)->PackType = RecommendPackPopType::ArenaRankUp;
+    AddNotification(account, NotifyType::Store, Format("{0}-1-{1}-N2", Of(ServerStoreType::GiftPack), id));
   });
   // Today's daily pack is one that the defines don't hold.
   routes.AccountState("gift-pack-unknown", [](Account& account) { Today(account).GiftPackID = kUnknownDailyPack; });

@@ -34,6 +34,22 @@ TEST(EventButtons, RedirectsNameTheirPagesExactly) {
   EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest:12"), 12);
 }
 
+// A page's id, if it has one; what is not a whole number opens nothing.
+TEST(EventButtons, ARedirectsIdIsTheWholeNumberAfterItsFirstColon) {
+  for (const auto& [redirect, id] :
+       std::vector<std::pair<const char*, std::optional<int>>>{{"ToEventQuest:12", 12},
+                                                               {"ToTieredTopUp:7", 7},
+                                                               {"ToStore:5", 5},
+                                                               {"ToEventQuest:12:b", 12},
+                                                               {"ToEventQuest", std::nullopt},
+                                                               {"ToEventQuest:", std::nullopt},
+                                                               {"ToEventQuest:abc", std::nullopt},
+                                                               {"ToEventQuest:12a", std::nullopt}}) {
+    EXPECT_EQ(ObtainWayParser::TryGetEventID(redirect), id) << redirect;
+  }
+  EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest"), 0);
+}
+
 TEST(EventButtons, AWindowHoldsBothEndsAndASwitchedOnDefineOutsideItHasExpired) {
   GetEventButtonDefineProtocolModel model;
   EXPECT_TRUE(model.NoEvent(kNow));

@@ -87,9 +87,10 @@ Object& GiftPackCardModel::BuildRecordCard(GiftPackType type, int giftPackId, in
   GiftPackContentData data =
       BuildBase_({.ID = giftPackId, .Awards = awards_->GetPackAwards(type, giftPackId, scheduleId)});
   data.IsResumePurchase = true;
-  Object& card = Instantiate(GiftPackContentView::kTemplate);
-  detail::Adopt<GiftPackContentView>(card).SetContent(data);
-  return card;
+  data.InfoActive = false;
+  Object& record = Instantiate("offers/gift_pack_record");
+  BuildView<GiftPackContentView>(GiftPackContentView::kTemplate, *record.Find("card")).SetContent(data);
+  return record;
 }
 
 void GiftPackDailyView::BuildGiftPack(const GiftPackContentData& data) {

@@ -53,18 +53,22 @@ ObtainWayType GetEventButtonDefineProtocolModel::GetObtainWayType(const EventBut
   return ObtainWayType::None;
 }
 
-int ObtainWayParser::GetEventID(std::string_view redirect) {
+int ObtainWayParser::GetEventID(std::string_view redirect) { return TryGetEventID(redirect).value_or(0); }
+
+// The id is the field between the first ":" and the next, or the end.
+std::optional<int> ObtainWayParser::TryGetEventID(std::string_view redirect) {
   const auto colon = redirect.find(':');
-  int id = 0;
   if (colon == std::string_view::npos) {
     LogError("GetEventID Failed, redirect has no \":\"");
-    return id;
+    return std::nullopt;
   }
-  const std::string_view digits = redirect.substr(colon + 1);
+  std::string_view digits = redirect.substr(colon + 1);
+  digits = digits.substr(0, digits.find(':'));
+  int id = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (error != std::errc() || end != digits.data() + digits.size()) {
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
     LogError(Format("GetEventID Failed, redirect has no whole number after \":\": {0}", redirect));
-    return 0;
+    return std::nullopt;
   }
   return id;
 }

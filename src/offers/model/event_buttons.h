@@ -2,6 +2,7 @@
 // ask here whether their event runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ struct ObtainWayTypeInfo {
 struct ObtainWayParser {
   // The whole number after the first ":" of a redirect; 0, with an error, when there is none.
   static int GetEventID(std::string_view redirect);
+  // The same, or nothing, logged, for a redirect whose id is missing or not a whole number: such a page can't open.
+  static std::optional<int> TryGetEventID(std::string_view redirect);
   // Where a thing is to be had, in the words of the text keyed by the way's name.
   static ObtainWayTypeInfo GetObtainWayTypeInfo(const LocalizationTextDefineModel& texts, ObtainWayType type);
 };

@@ -18,12 +18,18 @@ namespace {
 
 void DirectToObtainWay(const EventButtonDefine& define) {
   switch (GetEventButtonDefineProtocolModel::GetObtainWayType(define)) {
+    case ObtainWayType::ToStore:
+      Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store);
+      return Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Store);
     case ObtainWayType::ToEventQuest:
-      return Get<EventQuestFacade>().OpenPanel(ObtainWayParser::GetEventID(define.Redirect));
+      if (const std::optional<int> id = ObtainWayParser::TryGetEventID(define.Redirect))
+        Get<EventQuestFacade>().OpenPanel(*id);
+      return;
     case ObtainWayType::ToSeasonPass:
       return Get<SeasonPassFacade>().ShowSeasonPassPanelToTargetLevel(SeasonPassLevelSettingTable::PokerSkinLevel());
+    // TODO(offers): ToTieredTopUp, TieredTopUpEventFacade::OpenPanel of the redirect's event id
+    // TODO(modes): lotteries, the coin event, the event store and the draw event: their panels
     default:
-      // TODO(offers): ObtainWayObserver::StartDirectToObtainWay, for the store, the events and the tiered top-up
       return;
   }
 }
