@@ -449,6 +449,19 @@ TEST_F(HeroBagTest, OpensAsItsOptionsSayAndShowsOwnHeroesAtTheirLevels) {
   EXPECT_EQ(closed, 1);
 }
 
+// An empty pool says why: the filter hides its heroes, or the opener offers no other.
+TEST_F(HeroBagTest, AnEmptyPoolSaysWhetherTheFilterHidesItsHeroes) {
+  OpenHeroBagData data = Lent();
+  Owner().OpenPanel(data);
+  Play("wait hero_bag/owned/hero_10022\nexpect no hero_bag/no_heroes");
+  Play("tap hero_bag/filter\ntap @HeroRarityLegend\ntap hero_filter/confirm\nwait no hero_bag/owned/hero_10022");
+  Play("expect hero_bag/no_heroes/message @BagPoolFilteredEmpty\ntap hero_bag/filter\ntap hero_filter/reset");
+  Play("tap hero_filter/confirm\nwait hero_bag/owned/hero_10022");
+  data.RequiredData.HeroStatusesInPool.clear();
+  Owner().RefreshPanel(data);
+  Play("wait hero_bag/no_heroes\nexpect hero_bag/no_heroes/message @HeroBagPoolEmpty\nshot reusable-bag-empty");
+}
+
 TEST_F(HeroBagTest, TheDropListUnlocksAndRenamesTheOpenersDecks) {
   std::vector<DeckState> states;
   for (int deckId = 103; deckId <= 108; ++deckId) states.push_back({deckId, "", deckId >= 107});

@@ -22,6 +22,7 @@ void HeroBagPoolView::SetData(HeroBagPoolViewData data) {
   sortBy_->SetTextByKey("BagSkillOrderBy" + std::string(EnumName(data.SortBagBy)));
   filtered_->SetActive(data.IsFiltered);
   emptyNote_->SetActive(data.Owned.empty());
+  emptyMessage_->SetTextByKey(data.IsFiltered ? "BagPoolFilteredEmpty" : emptyPoolKey_);
   notOwnedTitle_->SetActive(!data.NotOwned.empty());
   owned_->SetCards(std::move(data.Owned));
   notOwned_->SetCards(std::move(data.NotOwned));

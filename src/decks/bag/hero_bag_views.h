@@ -1,6 +1,8 @@
 // The body that every hero bag shares (template "decks/bag"): the deck panel above the pool, in one scroll view.
 #pragma once
 
+#include <string>
+
 #include "decks/bag/deck_views.h"
 #include "decks/bag/pool_grid.h"
 #include "engine/widgets/scroll_view.h"
@@ -24,6 +26,8 @@ class HeroBagPoolView : public UIViewBase {
   void SetActions(const HeroBagActions& actions);
   void SetData(HeroBagPoolViewData data);
   void Follow(const RectTransform& viewport);
+  // What an empty pool says when no filter hides a hero: the bag's own heroes are all on show.
+  void SetEmptyPoolKey(std::string key) { emptyPoolKey_ = std::move(key); }
 
  private:
   Child<UITextView> title_{this, "pool_title"};
@@ -33,9 +37,11 @@ class HeroBagPoolView : public UIViewBase {
   Child<UIButtonView> filter_{this, "filter"};
   Child<Object> filtered_{this, "filter/filtered"};
   Child<Object> emptyNote_{this, "no_heroes"};
+  Child<UITextView> emptyMessage_{this, "no_heroes/message"};
   Child<Object> notOwnedTitle_{this, "not_owned_title"};
   Child<PoolGrid<CharacterContentView, CharacterContentData>> owned_{this, "owned"};
   Child<PoolGrid<LockedHeroContentView, HeroBagNotOwnedHeroViewData>> notOwned_{this, "not_owned"};
+  std::string emptyPoolKey_ = "BagPoolEmpty";
 };
 
 class HeroBagViewBase : public UIViewBase {
@@ -43,6 +49,7 @@ class HeroBagViewBase : public UIViewBase {
   void SetActions(const HeroBagActions& actions);
   void SetData(const HeroBagDeckViewData& deck, HeroBagPoolViewData pool);
   void UpdateDeckRemainTime(std::string_view text) { deck_->UpdateRemainTime(text); }
+  void SetEmptyPoolKey(std::string key) { pool_->SetEmptyPoolKey(std::move(key)); }
   void ScrollToTop() { scroll_->SetOffset({}); }
   // While the swap panel lays its own cards over the deck, the bag is at its top and shows no heroes.
   void SetSwapping(bool isSwapping);

@@ -5,7 +5,6 @@
 #include "decks/hero_bag_observer.h"
 #include "framework/view/view_factory.h"
 #include "heroes/hero_card_detail_observer.h"
-#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
@@ -30,13 +29,12 @@ class HeroBagView : public UIViewBase {
  private:
   // The pool is what the opener offers: an empty one says that no other hero may join, not where to find more.
   void SetUpHook_() override {
-    emptyPool_->SetTextByKey("HeroBagPoolEmpty");
+    bag_->SetEmptyPoolKey("HeroBagPoolEmpty");
     Hide();
   }
 
   Child<HeroBagViewBase> bag_{this, "bag"};
   Child<UIButtonView> close_{this, "close"};
-  Child<UITextView> emptyPool_{this, "bag/no_heroes/message"};
 };
 
 class HeroBagPresenter {
