@@ -59,6 +59,30 @@ TEST_F(FriendlyBattleTest, TheInvitedFriendAloneEntersTheRoom) {
   Play("wait intro 20");
 }
 
+// At once after the lobby opens; not in a mode that needs a full deck while a slot is empty; not again within ten
+// seconds of calling one off. A refused choice keeps the dialog up.
+TEST_F(FriendlyBattleTest, TheInviterIsCheckedBeforeTheRoomOpens) {
+  const std::string invite = R"(tap @CommunityFriend
+                                tap friends/tabs/tab[1]
+                                wait friends/friend_card[1]
+                                tap friends/friend_card[1]/card
+                                tap option_tip/invite_battle
+                                wait invite_mode
+                                tap invite_mode/playground_card[0]/play)";
+  Play(invite + "\nwait invite_waiting 5\ntap invite_waiting/cancel");
+  SettleInLobby();
+  Play(invite + R"(
+          wait @CommunityFriendWaitMinute
+          expect invite_mode
+          expect no invite_waiting)");
+  Play("server state empty-deck-slot");
+  Restart();
+  Play(invite + R"(
+          wait @SomeTeamSlotEmpty
+          expect invite_mode
+          expect no invite_waiting)");
+}
+
 TEST_F(FriendlyBattleTest, ARoomOfNothingStartsNoBattle) {
   Play(R"(wait 10
           server extreme InviteFriendBattle zero

@@ -15,7 +15,7 @@ class LastTimeCancelInviteFriendBattleLocalModel {
  private:
   static constexpr int kCoolDownSeconds = 10;
 
-  DateTime lastCancelTime_ = DateTime::Now();
+  DateTime lastCancelTime_;  // None yet: the scene's first invitation goes at once.
 };
 
 }  // namespace zandrel

@@ -401,12 +401,17 @@ void FriendPanelFacade::ShowInviteBattleModes_(const std::string& code) {
                     [this, code](BattleRoomMode mode) { OnSelectedInviteBattleMode_(code, mode); });
 }
 
+// A refused choice leaves the dialog up, for another mode or a second try.
 void FriendPanelFacade::OnSelectedInviteBattleMode_(const std::string& code, BattleRoomMode mode) {
+  const char* refusal = nullptr;
   if (BattleRoomModeCheckTool::NeedCheckHeroIsEmpty(mode) && heroBag_->HasEmptySlotInCurrentDeck()) {
-    return Toast(*dialogs_, "SomeTeamSlotEmpty");
+    refusal = "SomeTeamSlotEmpty";
+  } else if (lastCancel_->CheckIsInInviteAgainCoolDown()) {
+    refusal = "CommunityFriendWaitMinute";
   }
-  if (lastCancel_->CheckIsInInviteAgainCoolDown()) return Toast(*dialogs_, "CommunityFriendWaitMinute");
-  invitations_->BuildBattleRoom(code, mode);
+  if (!refusal) return invitations_->BuildBattleRoom(code, mode);
+  modeDialog_->Show();
+  Toast(*dialogs_, refusal);
 }
 
 void FriendPanelModule(Kernel& kernel) {
