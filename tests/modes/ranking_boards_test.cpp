@@ -9,11 +9,13 @@ namespace {
 
 class RankingBoards : public LobbyTest {
  protected:
-  static constexpr const char* kSelf = "SELF";
+  // The player's own tag, as the server gave it: the guild server knows the player by it.
+  std::string self_;
 
   void SetUp() override {
     LobbyTest::SetUp();
-    Get<AccountInfo>().FriendInviteCode = kSelf;
+    self_ = Get<AccountInfo>().FriendInviteCode;
+    ASSERT_FALSE(self_.empty());
     Get<AccountInfo>().Name = "Me";
     SetNovice(true);
   }
@@ -54,7 +56,7 @@ TEST_F(RankingBoards, MergesThePlayerAtThePresentTrophies) {
   ASSERT_EQ(data.Players.size(), 31u);
   EXPECT_EQ(data.SelfRank, 22);  // After the twenty above 1000, and after the one at 1000, whom the server has.
   EXPECT_EQ(data.Players[20].PlayerTag, "T20");
-  EXPECT_EQ(data.Players[21].PlayerTag, kSelf);
+  EXPECT_EQ(data.Players[21].PlayerTag, self_);
   for (int index = 0; index < 31; ++index) EXPECT_EQ(data.Players[index].Rank, index + 1);
 
   // A full board whose last has as many trophies: left exactly as sent, and the server's rank stands.
@@ -64,7 +66,7 @@ TEST_F(RankingBoards, MergesThePlayerAtThePresentTrophies) {
   data = builder.BuildData(BoardType::Global);
   EXPECT_EQ(data.Players.size(), 100u);
   EXPECT_EQ(data.SelfRank, 345);
-  EXPECT_EQ(IndexOf(data.Players, kSelf), -1);
+  EXPECT_EQ(IndexOf(data.Players, self_), -1);
 
   // One trophy more: in after all those of 1000, whose order stays, and the last of them drops out.
   SetTrophies(1001);
@@ -78,7 +80,7 @@ TEST_F(RankingBoards, MergesThePlayerAtThePresentTrophies) {
 TEST_F(RankingBoards, MovesThePlayersOwnEntryAndKeepsRookiesToNovices) {
   const auto& builder = Get<RealTimeSortRankingBuilder>();
   std::vector<TopPlayers> board = Board(5, 500, 100);
-  board[4].PlayerTag = kSelf;  // 100 trophies when the server answered.
+  board[4].PlayerTag = self_;  // 100 trophies when the server answered.
   Store(BoardType::Rookie, board, 5);
   SetTrophies(350);
   SortedRankingBoardsData data = builder.BuildData(BoardType::Rookie);
