@@ -88,6 +88,7 @@ const Road kRoads[] = {
       "GetBattleSkinInfo",
       "GetPlayerAdsInfo",
       "GetGiftBoxInfo",
+      "GetGuildSetting",
       "IsInBattle",
       "GetStrongholdDamageRankDefine",
       "GetPlayerHeroSkin",
