@@ -17,6 +17,7 @@
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
+#include "skins/store/skin_store_model.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/model/invite_players.h"
 #include "store/model/store_goods.h"
@@ -54,7 +55,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetRecommendPackDefineQueueCommand>(),
       &Get<GetSeasonRankingAwardDefineQueueCommand>(),
       &Get<GetAllRankingAwardDefineQueueCommand>(),
-      // TODO(skins): GetSkinStoreDefine
+      &Get<GetSkinStoreDefineQueueCommand>(),
       &Get<GetHeroSkinDefineQueueCommand>(),
       &Get<GetCommunityButtonDefineQueueCommand>(),
       // TODO(modes): contest: GetContestBattleRankingAwardDefine

@@ -36,6 +36,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_views.h"
+#include "skins/store/select_hero_skin.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -312,7 +313,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<DoubleCheckForSellView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityDetailView>>());
-  // TODO(skins): SelectHeroSkinView, PurchaseSkinDialogView
+  pages.AppendViewFactory(Get<ILazyViewFactory<SelectHeroSkinView>>());
+  // TODO(skins): PurchaseSkinDialogView
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendCanvasObject(Get<GuildIntroView>());

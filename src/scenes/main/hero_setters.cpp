@@ -8,6 +8,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
+#include "skins/store/select_hero_skin.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -18,8 +19,11 @@ void HeroCardDetailSetter::SetUp() {
   card.SetUp();
   card.RegisterOnNeedRefreshLobbyHero([] { Get<ILobbyFacade>().RefreshPortrait(); });
   card.RegisterOnNeedOpenHeroAchievement([](int heroId) { Get<HeroAchievementFacade>().OpenPanel(heroId); });
-  // TODO(skins): RegisterOnNeedSelectSkin, to SelectHeroSkinFacade::OpenPanel; a switch runs
-  // RefreshPanelIncludePortrait
+  card.RegisterOnNeedSelectSkin([](int heroId) {
+    Get<SelectHeroSkinFacade>().RegisterOnSwitchSkinSuccess(
+        [] { Get<HeroCardDetailFacade>().RefreshPanelIncludePortrait(); });
+    Get<SelectHeroSkinFacade>().OpenPanel(heroId);
+  });
   card.RegisterOnNeedResetPage([] { Get<ScrollingScreenPresenter>().InitializeCurrentPage(); });
   card.RegisterOnUpdatePlayerLevelExp([] {
     Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();

@@ -46,6 +46,8 @@
 #include "scenes/main/procedures.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/store/select_hero_skin.h"
+#include "skins/store/skin_store_model.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -104,6 +106,8 @@ constexpr SceneInjectModule kModules[] = {
 
     SkinModelModule,
     SkinBagModule,
+    SkinStoreModelModule,
+    SelectHeroSkinModule,
     // TODO(skins): the skin store
 
     StoreModelModule,

@@ -159,7 +159,7 @@ void LobbyProcedure::SetUp() {
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
   // TODO(modes): coin event: CoinCollectionEventSetter
   Get<RuneSetter>().SetUp();
-  // TODO(skins): SkinStoreSetter
+  SkinStoreSetter::SetUp();
   // TODO(modes): contest: ContestBattleSetter
   EventQuestSetter::SetUp();
   // TODO(offers): TieredTopUpEventSetter

@@ -1,8 +1,12 @@
 #include "scenes/main/skin_setters.h"
 
 #include "decks/player_bag_facade.h"
+#include "heroes/model/hero_skins.h"
+#include "lobby/lobby_facade.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
+#include "skins/store/select_hero_skin.h"
+#include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -34,6 +38,15 @@ void SwitchTags(SkinTagType type) {
   }
 }
 
+void RefreshAfterHeroSkinsChanged() {
+  Get<SelectHeroSkinFacade>().RefreshPanel();
+  Get<PlayerBagFacade>().RebuildCurrentBag();
+  Get<StoreRefreshObserver>().RefreshStorePage();
+  if (Get<SelectHeroSkinFacade>().GetSelectSkinStatus().HeroID == Get<GetLobbyHeroProtocolModel>().GetCurrentHeroId()) {
+    Get<ILobbyFacade>().RefreshPortraitFromProtocol();
+  }
+}
+
 }  // namespace
 
 void SkinSetter::SetUp() {
@@ -51,5 +64,7 @@ void SkinSetter::OnUpdate(float deltaTime) {
   Get<PokerSkinBagFacade>().OnUpdate(deltaTime);
   Get<SkillBoardSkinBagFacade>().OnUpdate(deltaTime);
 }
+
+void SkinStoreSetter::SetUp() { Get<SelectHeroSkinFacade>().RegisterOnHeroSkinsChanged(RefreshAfterHeroSkinsChanged); }
 
 }  // namespace zandrel

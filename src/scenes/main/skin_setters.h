@@ -9,4 +9,10 @@ struct SkinSetter {
   static void OnUpdate(float deltaTime);
 };
 
+// The hero skin choice, and what redraws once the hero skins have changed: the choice, the bag, the store and the
+// lobby's portrait when the lobby hero's skin changed.
+struct SkinStoreSetter {
+  static void SetUp();
+};
+
 }  // namespace zandrel
