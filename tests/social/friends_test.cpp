@@ -4,6 +4,7 @@
 
 #include "devserver/accounts.h"
 #include "devserver/social/friends.h"
+#include "framework/records/json.h"
 #include "social/model/friends.h"
 #include "tests/support/lobby_test.h"
 
@@ -96,6 +97,19 @@ TEST_F(FriendStepsTest, TwoRequestsAtOnceEachHearTheirOwnAnswer) {
   Play("wait 1");
   EXPECT_EQ(aria, 0);
   EXPECT_EQ(bram, -8);
+}
+
+// The panel says "FriendLoadListError" for the first, opens for the second, and the model keeps no list of the first.
+TEST(ApplicantsAnswerTest, OnlyAnAnswerWithoutItsListIsAFault) {
+  const auto without = FromJson<GetFriendAllowRequestListCommandResultPackage>(R"({"Result":0})");
+  const auto empty = FromJson<GetFriendAllowRequestListCommandResultPackage>(R"({"FriendList":[]})");
+  EXPECT_FALSE(without.FriendList.has_value());
+  ASSERT_TRUE(empty.FriendList.has_value());
+  EXPECT_TRUE(empty.FriendList->empty());
+  GetFriendAllowRequestListProtocolModel model;
+  model.SetPackage({std::vector<FriendInfo>{{.FriendCode = "CYRUS2345"}}});
+  model.SetPackage(without);
+  EXPECT_TRUE(model.GetFriendsInfos().empty());
 }
 
 TEST_F(FriendStepsTest, NamesAreDrawnAsTypedAndALimitOfNothingTakesNoFriend) {

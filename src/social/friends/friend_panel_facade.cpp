@@ -53,7 +53,10 @@ void FriendApproveHandler::CancelRefreshTimer() {
 void FriendApproveHandler::Reload_() {
   getList_->Send({}, [this](const GetFriendAllowRequestListCommandResultPackage& answer) {
     model_->SetPackage(answer);
-    Show_();
+    if (answer.FriendList) return Show_();
+    // Nothing to show: the next opening asks again rather than wait out the cool-down.
+    CancelRefreshTimer();
+    messages_->ShowWithCode("FriendLoadListError", -1);
   });
 }
 

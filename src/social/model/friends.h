@@ -45,11 +45,14 @@ class GetFriendAllowRequestListProtocolModel {
  public:
   static constexpr bool kAutoBind = true;
 
-  void SetPackage(const GetFriendAllowRequestListCommandResultPackage& package) { package_ = package; }
-  const std::vector<FriendInfo>& GetFriendsInfos() const { return package_.FriendList; }
+  // An answer without its list keeps none.
+  void SetPackage(const GetFriendAllowRequestListCommandResultPackage& package) {
+    applicants_ = package.FriendList.value_or(std::vector<FriendInfo>());
+  }
+  const std::vector<FriendInfo>& GetFriendsInfos() const { return applicants_; }
 
  private:
-  GetFriendAllowRequestListCommandResultPackage package_;
+  std::vector<FriendInfo> applicants_;
 };
 
 class GetFriendBattleInvitationProtocolModel {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ using GetFriendSettingCommand = Command<"GetFriendSetting", Server::App, GetFrie
 // The requests that other players have sent to this one.
 using GetFriendAllowRequestListCommandRequestPackage = PlayerRequest;
 struct GetFriendAllowRequestListCommandResultPackage {
-  std::vector<FriendInfo> FriendList;
+  std::optional<std::vector<FriendInfo>> FriendList;  // None in an answer that lacks it, which is a fault.
   RECORD(FriendList)
 };
 using GetFriendAllowRequestListCommand =
