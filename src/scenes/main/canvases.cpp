@@ -213,6 +213,7 @@ void BuildPanels(Object& canvas) {
   Place<GuildChangeMemberRoleView>(canvas);
   Place<GuildJoinApplicationView>(canvas);
   Place<GuildFormView>(canvas);
+  Place<GuildSearchConditionView>(canvas);
   Place<GuildEventCueView>(canvas);
   // TODO(social): guild life: the bulletin, the login awards and the guild store's panels
   Place<InviteBattleTopCueView>(canvas);
@@ -318,9 +319,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendCanvasObject(Get<GuildIntroView>());
-  for (SceneObjectViewBase* panel :
-       std::initializer_list<SceneObjectViewBase*>{&Get<GuildDetailView>(), &Get<GuildChangeMemberRoleView>(),
-                                                   &Get<GuildJoinApplicationView>(), &Get<GuildFormView>()}) {
+  for (SceneObjectViewBase* panel : std::initializer_list<SceneObjectViewBase*>{
+           &Get<GuildDetailView>(), &Get<GuildChangeMemberRoleView>(), &Get<GuildJoinApplicationView>(),
+           &Get<GuildFormView>(), &Get<GuildSearchConditionView>()}) {
     pages.AppendCanvasObject(*panel);
   }
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());

@@ -109,6 +109,19 @@ std::string GuildBuilder::GetJoinTypeText(bool needApproval) const {
   return texts_->GetTextByKey(needApproval ? "GuildReview" : "GuildOpen");
 }
 
+std::string GuildBuilder::GetSearchJoinTypeText(int invitedOnlyRule) const {
+  if (invitedOnlyRule == 1 || invitedOnlyRule == 2) return GetJoinTypeText(invitedOnlyRule == 2);
+  if (invitedOnlyRule != 0) LogWarn("Can not find compare SearchJoinType Text");
+  return texts_->GetTextByKey("GuildOptionsNotLimit");
+}
+
+std::string GuildBuilder::GetRequiredMemberText(int requiredMember) const {
+  if (requiredMember == 1 || requiredMember == 2)
+    return texts_->GetTextByKey(Format("GuildNumberPeople{0}", requiredMember));
+  if (requiredMember != 0) LogWarn("Can not find compare RequiredMember Text");
+  return texts_->GetTextByKey("GuildOptionsNotLimit");
+}
+
 std::string GuildBuilder::GetRequiredPlayerLvText(int requiredPlayerLv) const {
   const std::vector<int> levels = GetRequiredPlayerLvOption();
   const auto found = std::ranges::find(levels, requiredPlayerLv);

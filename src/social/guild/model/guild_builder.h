@@ -60,6 +60,8 @@ class GuildBuilder {
   std::string GetMemberRoleText(GuildMemberRole role) const;
   std::string GetPolicyText(int policy) const;
   std::string GetJoinTypeText(bool needApproval) const;
+  std::string GetSearchJoinTypeText(int invitedOnlyRule) const;
+  std::string GetRequiredMemberText(int requiredMember) const;
   std::string GetRequiredPlayerLvText(int requiredPlayerLv) const;
   std::string GetPreferredLanguage(int language) const;
   // Online, or how long ago.

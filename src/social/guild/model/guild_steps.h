@@ -37,6 +37,10 @@ struct SearchCondition {
   bool MeetPlayerLv = false;
   bool MeetTrophies = false;
 };
+inline bool IsDefaultSetting(const SearchCondition& condition) {
+  return condition.KeyWord.empty() && condition.Policy == 0 && condition.InvitedOnlyRule == 0 &&
+         condition.RequiredMemberRule == 0 && !condition.OnlyClansICanJoin && condition.LangRule == 0;
+}
 
 class GuildEventProtocolModel {
  public:

@@ -19,6 +19,7 @@ void GuildModule(Kernel& kernel) {
   BindToTemplate<GuildChangeMemberRoleView>(kernel, "social/guild/roles");
   BindToTemplate<GuildJoinApplicationView>(kernel, "social/guild/applications");
   BindToTemplate<GuildFormView>(kernel, "social/guild/form");
+  BindToTemplate<GuildSearchConditionView>(kernel, "social/guild/filter");
 }
 
 }  // namespace zandrel

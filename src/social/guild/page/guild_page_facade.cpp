@@ -17,6 +17,18 @@ void GuildPageFacade::SetUp() {
   recommendView_->RegisterOnClickSearch({this, &GuildPageFacade::Search_});
   recommendView_->RegisterOnClickCreate([this] { onCreateGuild_(); });
   recommendView_->RegisterOnClickIntro([this] { introView_->Show(); });
+  recommendView_->RegisterOnClickFilter({this, &GuildPageFacade::OpenFilter_});
+  filter_->RegisterOnSwitch([this](GuildSearchConditionView::Row row, SwitchOptionState state) {
+    SwitchCondition_(row, state == SwitchOptionState::NextOption ? 1 : -1);
+  });
+  filter_->RegisterOnClickOnlyJoinable([this] {
+    condition_.OnlyClansICanJoin = !condition_.OnlyClansICanJoin;
+    ShowConditions_();
+  });
+  filter_->RegisterOnClickSearch([this] {
+    filter_->Hide();
+    Search_();
+  });
   recommendView_->SetCoolDownBar(0);
   lobbyView_->RegisterOnClickSelfGuildButton([this] { onOpenGuild_(guilds_->SelfGuildTag()); });
   // TODO(social): guild life: the chat room, bulletin, guild store and login award buttons of the GuildLobby page
@@ -135,19 +147,44 @@ void GuildPageFacade::SearchByRecommend_() {
   getRecommended_->Execute();
 }
 
-// The keyword is plain text; an empty one asks for the recommendations.
+// The keyword is plain text; without it or any other condition, the recommendations.
 void GuildPageFacade::Search_() {
-  const std::string keyWord = recommendView_->KeyWord();
-  if (keyWord.empty()) return SearchByRecommend_();
+  condition_.KeyWord = recommendView_->KeyWord();
+  if (IsDefaultSetting(condition_)) return SearchByRecommend_();
   search_->RegisterOnEndOfExecuted([this] { ShowRecommend_(false); });
-  search_->Send({.KeyWord = keyWord});
+  search_->Send(condition_);
+}
+
+void GuildPageFacade::OpenFilter_() {
+  ShowConditions_();
+  filter_->Show();
+}
+
+void GuildPageFacade::ShowConditions_() {
+  using enum GuildSearchConditionView::Row;
+  filter_->SetRow(Policy, builder_->GetPolicyText(condition_.Policy));
+  filter_->SetRow(JoinType, builder_->GetSearchJoinTypeText(condition_.InvitedOnlyRule));
+  filter_->SetRow(MemberCount, builder_->GetRequiredMemberText(condition_.RequiredMemberRule));
+  filter_->SetRow(Language, builder_->GetPreferredLanguage(condition_.LangRule));
+  filter_->SetOnlyJoinable(condition_.OnlyClansICanJoin);
+}
+
+// Each row wraps around its options: policies 0 to 5, join types and member counts 0 to 2, languages 0 to 8.
+void GuildPageFacade::SwitchCondition_(int row, int step) {
+  const auto cycle = [step](int& value, int count) { value = ((value + step) % count + count) % count; };
+  using enum GuildSearchConditionView::Row;
+  if (row == Policy) cycle(condition_.Policy, 6);
+  if (row == JoinType) cycle(condition_.InvitedOnlyRule, 3);
+  if (row == MemberCount) cycle(condition_.RequiredMemberRule, 3);
+  if (row == Language) cycle(condition_.LangRule, 9);
+  ShowConditions_();
 }
 
 void GuildPageFacade::OnClickRefresh_() {
   if (recommendCoolDown_ > 0) return popUp_->PopUpMessageWithKey("GuildRefreshCoolDowning");
   recommendCoolDown_ = kRecommendCoolDownSeconds;
   recommendView_->SetCoolDownBar(1);
-  recommendView_->KeyWord().empty() ? SearchByRecommend_() : Search_();
+  Search_();
 }
 
 void GuildPageFacade::StartKeepChecking() {

@@ -19,6 +19,7 @@ class GuildIntroView;
 class GuildLobbyView;
 class GuildLockedView;
 class GuildRecommendedView;
+class GuildSearchConditionView;
 class GuildSwitchPageActionHandler;
 class LocalizationTextDefineModel;
 class PollingSender;
@@ -61,6 +62,9 @@ class GuildPageFacade {
   void SearchByRecommend_();
   void Search_();
   void OnClickRefresh_();
+  void OpenFilter_();
+  void ShowConditions_();
+  void SwitchCondition_(int row, int step);
   void KeepChecking_();
   void OnEvents_();
   void CloseCue_();
@@ -87,6 +91,8 @@ class GuildPageFacade {
   Inject<GuildRecommendedView> recommendView_;
   Inject<GuildLobbyView> lobbyView_;
   Inject<GuildEventCueView> cue_;
+  Inject<GuildSearchConditionView> filter_;
+  SearchCondition condition_;  // The last one searched for.
   GuildPage page_ = GuildPage::Locked;
   bool isRecommend_ = true;
   bool isFirstRecommend_ = true;

@@ -18,6 +18,16 @@ REGISTER_VIEW(JoinApplicationView)
 REGISTER_VIEW(GuildJoinApplicationView)
 REGISTER_VIEW(GuildBadgeCellView)
 REGISTER_VIEW(GuildFormView)
+REGISTER_VIEW(GuildSearchConditionView)
+
+void GuildSearchConditionView::SetUpHook_() {
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    rows_[row].RegisterOnSwitchOption(
+        [this, row](SwitchOptionState state) { onSwitch_(static_cast<Row>(row), state); });
+  }
+  close_->RegisterOnClick([this] { Hide(); });
+  Hide();
+}
 
 void GuildCardContentView::SetData(const GuildCardData& data) {
   badge_->SetSprite(data.Badge);

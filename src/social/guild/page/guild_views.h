@@ -13,6 +13,7 @@
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
+#include "ui/widgets/options.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -59,6 +60,7 @@ class GuildRecommendedView : public UIViewBase {
   void RegisterOnClickRefresh(Callback<> action) { refresh_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickCreate(Callback<> action) { create_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickIntro(Callback<> action) { intro_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickFilter(Callback<> action) { filter_->RegisterOnClick(std::move(action)); }
 
  private:
   void SetUpHook_() override { Hide(); }
@@ -68,8 +70,28 @@ class GuildRecommendedView : public UIViewBase {
   Child<Box> coolDown_{this, "refresh/cool_down"};
   Child<UIButtonView> create_{this, "create"};
   Child<UIButtonView> intro_{this, "intro"};
+  Child<UIButtonView> filter_{this, "filter"};
   ViewList<GuildCardContentView> guilds_{this, "guilds", "social/guild/card"};
   Child<Object> noGuild_{this, "no_guild"};
+};
+
+// The search's conditions: policy, join type, member count and language, and only the guilds the player can join.
+class GuildSearchConditionView : public UIViewBase {
+ public:
+  enum Row { Policy, JoinType, MemberCount, Language };
+  void SetRow(Row row, const std::string& text) { rows_[row].SetContent(text); }
+  void SetOnlyJoinable(bool tick) { onlyJoinable_->SetTick(tick); }
+  void RegisterOnSwitch(Callback<Row, SwitchOptionState> action) { onSwitch_ = std::move(action); }
+  void RegisterOnClickOnlyJoinable(Callback<> action) { onlyJoinable_->RegisterOnTickButtonClick(std::move(action)); }
+  void RegisterOnClickSearch(Callback<> action) { search_->RegisterOnClick(std::move(action)); }
+
+ private:
+  void SetUpHook_() override;
+  Children<OptionView> rows_{this, "option"};
+  Child<TickOptionView> onlyJoinable_{this, "only_joinable"};
+  Child<UIButtonView> search_{this, "search"};
+  Child<UIButtonView> close_{this, "close"};
+  Callback<Row, SwitchOptionState> onSwitch_;
 };
 
 struct GuildDetailCardData {
