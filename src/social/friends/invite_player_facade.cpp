@@ -138,7 +138,9 @@ void InvitePlayerFacade::UpdateRemainTime_() {
     const DateTime now = clock_->GetAccuracyServerTime();
     remaining = clock_->GetRemainSecondWithServerTime(DateTime(now.Year(), now.Month(), now.Day()).AddDays(1));
   }
-  Page_().UpdateDailyRewardRemainTime(remaining > 0 ? timeTexts_->ParseDefaultTime(remaining) : "");
+  // Under the daily reward: the time until it comes back, or what it is.
+  Page_().UpdateDailyRewardRemainTime(remaining > 0 ? timeTexts_->ParseDefaultTime(remaining)
+                                                    : texts_->GetTextByKey("InvitePlayerDaily"));
   eventInvoker_.Invoke(this, &InvitePlayerFacade::UpdateRemainTime_, 1);
 }
 
