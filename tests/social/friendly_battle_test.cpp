@@ -83,6 +83,21 @@ TEST_F(FriendlyBattleTest, TheInviterIsCheckedBeforeTheRoomOpens) {
           expect no invite_waiting)");
 }
 
+TEST_F(FriendlyBattleTest, AnInviteeWithAnIncompleteDeckKeepsTheInvitation) {
+  Play("server state empty-deck-slot");
+  Restart();
+  Play(R"(server friend invite Aria
+          wait invite_banner 10
+          tap @CommunityFriend
+          wait friends/invite_card
+          tap friends/invite_card/accept
+          wait @SomeTeamSlotEmpty
+          expect friends/invite_card
+          expect invite_strip
+          expect no intro)");
+  EXPECT_TRUE(InvitationFor(Server().Player()));
+}
+
 TEST_F(FriendlyBattleTest, ARoomOfNothingStartsNoBattle) {
   Play(R"(wait 10
           server extreme InviteFriendBattle zero
