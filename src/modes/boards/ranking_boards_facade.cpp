@@ -181,9 +181,9 @@ void GuildRankingBoardFacade::OpenBoard_() {
   view_->SetCoolDownTime(texts_->GetTextByKey("RankGuildUpdate", coolDowns_->Guild / kSecondsInMinute));
   std::vector<GuildRankingBoardContent> rows;
   for (const GuildRankingData& guild : board_->GetRankingBoard()) {
-    // TODO(social): IsSelfGuild from IGuildParser::IsMyGuild, once the player can be in a guild
     rows.push_back({.Name = guild.Name,
                     .GuildTag = guild.GuildTag,
+                    .IsSelfGuild = guildParser_->IsMyGuild(guild.GuildTag),
                     .Rank = guild.Rank,
                     .Badge = badges_->GetGuildBadge(guild.BadgeID),
                     .Trophies = guild.Score});

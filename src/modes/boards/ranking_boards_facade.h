@@ -11,6 +11,7 @@
 #include "modes/boards/model/ranking_steps.h"
 #include "modes/season/start_new_season_facade.h"
 #include "social/guild/model/guild_badges.h"
+#include "social/guild/model/guild_builder.h"
 
 namespace zandrel {
 
@@ -182,6 +183,7 @@ class GuildRankingBoardFacade {
   Inject<GetGuildRankingBoardProtocolModel> board_;
   Inject<RankingBoardCoolDownDefine> coolDowns_;
   Inject<GuildBadgeArtistSettingTable> badges_;
+  Inject<GuildParser> guildParser_;
   Inject<LocalizationTextDefineModel> texts_;
 };
 

@@ -13,7 +13,12 @@ void GetGuildRankingBoardQueueCommand::Execute() {
   if (!cooldown_.IsEnableSendProtocol()) return onEnd_();
   command_->Send({.PlayerTag = account_->FriendInviteCode}, [this](const GetGuildRankingBoardResultPackage& answer) {
     board_->SetRankingBoard(answer.Board);
-    // TODO(social): hand the guilds, as summaries, to GuildLocalModel::RecordRankingGuildSummaryFromServer
+    std::vector<GuildSummary> summaries;
+    for (const GuildRankingData& guild : answer.Board) {
+      summaries.push_back(
+          {.Name = guild.Name, .BadgeID = guild.BadgeID, .GuildTrophies = guild.Score, .GuildTag = guild.GuildTag});
+    }
+    guilds_->RecordRankingGuildSummaryFromServer(summaries);
     cooldown_.RecordSendProtocolTime();
     onEnd_();
   });

@@ -6,6 +6,7 @@
 #include "modes/boards/model/ranking_boards.h"
 #include "net/cached_define.h"
 #include "net/cooldown.h"
+#include "social/guild/model/guild_cache.h"
 
 namespace zandrel {
 
@@ -52,6 +53,7 @@ class GetGuildRankingBoardQueueCommand {
  private:
   Inject<GetGuildRankingBoardCommand> command_;
   Inject<GetGuildRankingBoardProtocolModel> board_;
+  Inject<GuildLocalModel> guilds_;
   Inject<RankingBoardCoolDownDefine> coolDowns_;
   Inject<AccountInfo> account_;
   ProtocolCooldownRecorder cooldown_;

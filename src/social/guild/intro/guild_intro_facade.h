@@ -19,7 +19,7 @@ class GuildIntroView : public UIViewBase {
 
 class GuildSwitchPageActionHandler {
  public:
-  // TODO(social): fill from the guild's model
+  // The guild page hands in whether the player has a guild.
   std::function<bool()> HasGuild = [] { return false; };
 
   void SetUp();
