@@ -54,7 +54,7 @@ class AdsButtonBuilder {
  public:
   static constexpr bool kAutoBind = true;
 
-  // TODO(offers): fill this from MonthlyCardPurchaseStateParser::IsNoAdsCardPurchased
+  // The no-ads monthly card fills it.
   std::function<bool()> IsNoAdsCardPurchased = [] { return false; };
 
   AdsButtonViewData BuildAdsButtonViewData() const { return {parser_->GetAdsButtonState(), IsNoAdsCardPurchased()}; }

@@ -20,6 +20,7 @@
 #include "lobby/transit_battle_room_observer.h"
 #include "modes/season/start_new_season_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -49,7 +50,7 @@ void OnStartNewDay() {
   // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
   EventQuestSetter::RefreshButtons();
   Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
-  // TODO(offers): MonthlyCardFacade::StartNewDay
+  Get<MonthlyCardFacade>().StartNewDay();
 }
 
 void OnFocus() {

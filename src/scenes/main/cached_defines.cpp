@@ -10,6 +10,7 @@
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
 #include "offers/model/gift_packs.h"
+#include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/fire_chests.h"
@@ -43,8 +44,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetNoviceLoginAwardDefineQueueCommand>(),
       &Get<GetInvitePlayerAwardDefineQueueCommand>(),
       &Get<GetChargeCashDefineQueueCommand>(),
-      // TODO(offers): GetMonthlyCardDefine
-      // TODO(offers): GetMonthlyCardAwardDefine
+      &Get<GetMonthlyCardDefineQueueCommand>(),
+      &Get<GetMonthlyCardAwardDefineQueueCommand>(),
       &Get<GetCurrencyDefineQueueCommand>(),
       &Get<GetDailyStoreDefineQueueCommand>(),
       &Get<GetDailySlotDefineQueueCommand>(),

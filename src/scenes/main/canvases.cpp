@@ -24,6 +24,7 @@
 #include "net/connection/network_panel_view.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -120,7 +121,8 @@ void BuildStorePage(Object& page) {
   append(Get<ShopRowView, ShopDiamondView>(), "diamonds");
   append(Get<ShopRowView, ShopCreditView>(), "credits");
   append(Get<ShopRowView, ShopEvoCoinView>(), "evo_coins");
-  // TODO(offers): ShopGiftPackMilestoneView, MonthlyCardView
+  append(Get<MonthlyCardView>(), "monthly_cards");
+  // TODO(offers): ShopGiftPackMilestoneView
   // TODO(skins): SkinStoreContainerView
   append(Get<ShopChestProbabilityButtonView>(), "chest_odds_button");
   store.ScrollingRectToTop();

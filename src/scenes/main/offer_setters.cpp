@@ -1,14 +1,17 @@
 #include "scenes/main/offer_setters.h"
 
+#include "app/model/ads_state.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
+#include "social/mail/mail_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -47,6 +50,18 @@ void GiftPackSetter::SetUp() {
     Get<ScrollingScreenPresenter>().SwitchPage(ScrollScreenSlotType::Store);
     Get<LowerBarMenuFacade>().SetSelectButton(ScrollScreenSlotType::Store);
   });
+}
+
+void SpecialStoreSetter::SetUp() {
+  MonthlyCardFacade& cards = Get<MonthlyCardFacade>();
+  cards.SetUp();
+  cards.RegisterOnPurchaseSucceed([] { Get<MailFacade>().RefreshMail(); });
+  cards.RegisterOnReceivedPurchasedAwardFlowEnd([] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
+  cards.RegisterOnNeedRefreshStorePage([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
+  Get<AdsButtonBuilder>().IsNoAdsCardPurchased = [] {
+    return Get<MonthlyCardPurchaseStateParser>().IsNoAdsCardPurchased();
+  };
+  // TODO(offers): ShopGiftPackMilestoneFacade::SetUp
 }
 
 void LobbyEventButtonSetter::SetUp() {

@@ -8,6 +8,11 @@ struct GiftPackSetter {
   static void SetUp();
 };
 
+// The Special tab's monthly cards: card 2 ends the ads; a purchase fetches the mails and its awards the events.
+struct SpecialStoreSetter {
+  static void SetUp();
+};
+
 // A touch on a game page of the carousel opens that page.
 struct LobbyEventButtonSetter {
   static void SetUp();

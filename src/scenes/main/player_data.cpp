@@ -15,6 +15,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/gift_box.h"
@@ -55,7 +56,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetQuestInfoQueueCommand>(),
       &Get<GetDailyStoreInfoQueueCommand>(),
       &Get<GetDailyGiftInfoQueueCommand>(),
-      // TODO(offers): GetMonthlyCardStates
+      &Get<GetMonthlyCardStatesQueueCommand>(),
       &Get<GetEmoticonInfoQueueCommand>(),
       &Get<GetChargeCashInfoQueueCommand>(),
       &Get<GetLobbyHeroQueueCommand>(),

@@ -152,7 +152,7 @@ void LobbyProcedure::SetUp() {
   HeroAchievementSetter::SetUp();
   SkinSetter::SetUp();
   LobbyEventButtonSetter::SetUp();
-  // TODO(offers): SpecialStoreSetter
+  SpecialStoreSetter::SetUp();
   Get<ServerGiftFacade>().SetUp();
   Get<CoolingHeroBagSetter>().SetUp();
   // TODO(social): GuildWarSetter

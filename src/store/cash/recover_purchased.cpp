@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
@@ -38,7 +39,10 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
     case ServerStoreType::GiftPack:
       if (Object* card = giftPacks_->BuildRecordCard(record)) return *card;
       return BuildPlainCard_(record);
-    // TODO(offers): the cards of the monthly cards, the milestone packages and the piggy bank
+    case ServerStoreType::MonthlyCard:
+      if (Object* card = monthlyCards_->BuildRecordCard(record)) return *card;
+      return BuildPlainCard_(record);
+    // TODO(offers): the cards of the milestone packages and the piggy bank
     case ServerStoreType::Ticket:
       return BuildSeasonPassTicket_(record);
     // TODO(skins): the card of the skin store's goods
@@ -181,7 +185,8 @@ void RecoverPurchasedFacade::End_() {
     sender_->RegisterOnAllProtocolReceived([this] {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
         // TODO(offers): GetMilestoneStoreStateQueueCommand, before the refresh
-        refresh_->RefreshStorePage();
+        getMonthlyCardStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+        getMonthlyCardStates_->Execute();
       });
       getSeasonPassInfo_->Execute();
     });

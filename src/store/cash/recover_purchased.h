@@ -9,6 +9,7 @@
 #include "app/model/purchase_records.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
+#include "offers/model/monthly_cards.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
@@ -42,6 +43,7 @@ class RecordPurchasedDialogView : public UIViewBase {
 // The goods of a record, as a card without a price. Goods that can no longer be drawn get a plain card that names
 // their kind.
 class GiftPackFacade;
+class MonthlyCardFacade;
 
 class RecordPurchasedDialogModel {
  public:
@@ -57,6 +59,7 @@ class RecordPurchasedDialogModel {
   Inject<CommonAwardObserver> awards_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GiftPackFacade> giftPacks_;
+  Inject<MonthlyCardFacade> monthlyCards_;
 };
 
 class RecordPurchasedDialogPresenter {
@@ -97,6 +100,7 @@ class RecoverPurchasedFacade {
   Inject<DialogObserver> dialogs_;
   Inject<StoreRefreshObserver> refresh_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
+  Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
   std::set<Identity> handled_;  // In this run.
   int recoverCount_ = 0;
   int run_ = 0;

@@ -2,6 +2,7 @@
 
 #include "decks/player_bag_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -35,8 +36,6 @@ void StoreTagsPresenter::OnClickTag_(StorePageTagsType tag) {
 
 void StoreTagsSetter::SetUp() {
   presenter_->SetUp();
-  // TODO(offers): show the Special tab, which its monthly cards and milestone packages fill
-  presenter_->SetTagVisible(StorePageTagsType::Special, false);
   // TODO(skins): show the Skin tab, which the skin store fills
   presenter_->SetTagVisible(StorePageTagsType::Skin, false);
   refresh_->RegisterOnNeedRefreshStorePageEvent([this] {
@@ -90,11 +89,13 @@ void StoreTagsSetter::CloseNormal_() {
 }
 
 void StoreTagsSetter::OpenSpecial_() {
-  // TODO(offers): MonthlyCardFacade::OpenStore, then ShopGiftPackMilestoneFacade::OpenStore
+  monthlyCards_->OpenStore();
+  // TODO(offers): ShopGiftPackMilestoneFacade::OpenStore
 }
 
 void StoreTagsSetter::CloseSpecial_() {
-  // TODO(offers): MonthlyCardFacade::CloseStore, then ShopGiftPackMilestoneFacade::CloseStore
+  monthlyCards_->CloseStore();
+  // TODO(offers): ShopGiftPackMilestoneFacade::CloseStore
 }
 
 }  // namespace zandrel

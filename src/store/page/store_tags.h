@@ -48,6 +48,7 @@ class StoreTagsPresenter {
 
 class StoreFacade;
 class GiftPackFacade;
+class MonthlyCardFacade;
 class PlayerBagFacade;
 
 // Opens the tab that the player picks, and rebuilds the current one when asked.
@@ -68,6 +69,7 @@ class StoreTagsSetter {
   Inject<StoreRefreshObserver> refresh_;
   Inject<PlayerBagFacade> bag_;
   Inject<GiftPackFacade> giftPacks_;
+  Inject<MonthlyCardFacade> monthlyCards_;
 };
 
 }  // namespace zandrel

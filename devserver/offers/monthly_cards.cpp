@@ -1,0 +1,83 @@
+// The monthly cards: card 1 gives diamonds at once and lasts thirty days; card 2, the no-ads card, also lasts thirty
+// days. Buying an active card adds its days to the end of its time.
+#include "net/protocols/offers/monthly_cards.h"
+#include "devserver/core/routes.h"
+#include "devserver/rewards/awards.h"
+#include "devserver/store/cash.h"
+#include "engine/base/checked.h"
+#include "framework/text/format.h"
+
+namespace zandrel::devserver {
+namespace {
+
+constexpr int kRefused = 1;
+
+AwardDefine Diamonds(int number) {
+  return {.AwardType = static_cast<int>(CommonAwardType::Diamond), .AwardNumber = number};
+}
+
+const std::vector<MonthlyCardDefine> kCards = {
+    {1, 30, 11, true, 12, {CurrencyType::USD, 4.99f}},
+    {2, 30, 21, false, 0, {CurrencyType::USD, 2.99f}},
+};
+const std::vector<MonthlyCardAwardDefine> kAwards = {
+    {11, {Diamonds(300)}}, {12, {Diamonds(60)}}, {21, {Diamonds(100)}}};
+
+struct MonthlyCards {
+  std::vector<MonthlyCardState> States;
+  RECORD(States)
+};
+
+// The date on which the card runs out; it is active to that day's end.
+MonthlyCardState& StateOf(Account& account, int cardId) {
+  std::vector<MonthlyCardState>& states = account.State<MonthlyCards>().States;
+  if (MonthlyCardState* state = FindBy(states, &MonthlyCardState::CardID, cardId)) return *state;
+  return states.emplace_back(cardId, TimeText(account.Now().Date().AddDays(-1)));
+}
+
+CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
+  return {.ProductID = CashProductId(IAPProductType::MonthlyCard, card.CardID),
+          .Price = card.GoodsPayment.Price,
+          .Deliver = [card](Account& account) {
+            MonthlyCardState& state = StateOf(account, card.CardID);
+            const DateTime today = account.Now().Date();
+            const DateTime expiry = DateTime::Parse(state.ExpiredDate).Date();
+            state.ExpiredDate = TimeText((expiry >= today ? expiry : today).AddDays(card.ActiveDays));
+            return GrantAwards(
+                account, FindBy(kAwards, &MonthlyCardAwardDefine::AwardID, card.ImmediatelyAwardID)->AwardDefines);
+          }};
+}
+
+PurchaseMonthlyCardResultPackage PurchaseMonthlyCard(Account& account, const PurchaseMonthlyCardPackage& request) {
+  const MonthlyCardDefine* card = FindBy(kCards, &MonthlyCardDefine::CardID, request.CardID);
+  if (!card) throw Refusal(kRefused);
+  const CashGoods goods = CashGoodsOf(*card);
+  return PayInCash<PurchaseMonthlyCardResultPackage>(account, request.Payload, goods, [&] {
+    return PurchaseMonthlyCardResultPackage{.AppliedAwards = goods.Deliver(account)};
+  });
+}
+
+// A record's goods type is the card.
+std::optional<CashGoods> ResumableCard(Account&, const ResumePurchasePackage& request) {
+  const MonthlyCardDefine* card = FindBy(kCards, &MonthlyCardDefine::CardID, request.PurchaseDefine.GoodsType);
+  if (!card) return std::nullopt;
+  return CashGoodsOf(*card);
+}
+
+const Feature kMonthlyCards([](Routes& routes) {
+  for (const MonthlyCardDefine& card : kCards)
+    AddCashProduct({IAPProductType::MonthlyCard, card.CardID, Format("monthlycard.{0}", card.CardID)});
+  AddResumableGoods(ServerStoreType::MonthlyCard, ResumableCard);
+  routes.On<GetMonthlyCardDefineCommand>([](Account&) { return GetMonthlyCardDefineResultPackage{0, kCards}; });
+  routes.On<GetMonthlyCardAwardDefineCommand>([](Account&) {
+    return GetMonthlyCardAwardDefineResultPackage{0, kAwards};
+  });
+  routes.On<GetMonthlyCardStatesCommand>([](Account& account) {
+    for (const MonthlyCardDefine& card : kCards) StateOf(account, card.CardID);
+    return GetMonthlyCardStatesResultPackage{0, account.State<MonthlyCards>().States};
+  });
+  routes.On<PurchaseMonthlyCardCommand>(PurchaseMonthlyCard);
+});
+
+}  // namespace
+}  // namespace zandrel::devserver
