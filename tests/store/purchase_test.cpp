@@ -165,6 +165,19 @@ TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
   EXPECT_TRUE(History().front().IsIAPSuccess);
 }
 
+// Vouchers are spent by the send that the server serves: an answer lost on the way sends nothing again.
+TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
+  GiveVouchers(998);
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("allow \"PurchasePersistentGoods\"\nserver delay PurchasePersistentGoods 20");
+  const auto calls = CallsDuring([&] { Play("tap purchase_dialog/buy\nwait network_panel/confirm 30\nwait 5"); });
+  EXPECT_EQ(std::ranges::count(calls, "PurchasePersistentGoods"), 1);
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 499);
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // The mend: a receipt that the store hands over again can't take the place of another record's.
 TEST_F(PurchaseTest, AReceiptMarksTheNewestUnpaidRecordOnce) {
   OpenStore();

@@ -92,6 +92,9 @@ void PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
 
 void PurchaseByCashFacade::OnReceivedError_(int flowId) {
   if (!IsCurrent_(flowId)) return;
+  // The server spends vouchers on the send that it serves, and a lost answer may hide one: only a receipt, which it
+  // settles once, is sent again. The connection panel has told the player, who may buy again.
+  if (flow_->ProductID.empty()) return EndFlow_();
   if (flow_->RetryGetRewardTimes > kMaxRetryGetRewardTimes) {
     EndFlow_();
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp", .OnClickConfirm = [this] {
