@@ -88,16 +88,20 @@ EventQuestDefine MakeEvent(int eventId, EventQuestType type, int days, std::vect
   return define;
 }
 
-EventQuestDefine Define(int eventId) {
+// A period event lasts as many days as it was started with; the others have their own lengths.
+EventQuestDefine Define(int eventId, int periodDays = kPeriodDays) {
   if (eventId == kNewbieEvent) return MakeEvent(eventId, EventQuestType::Newbie, kNewbieDays, {3, 6, 12, 21});
   if (eventId == kReturningEvent)
     return MakeEvent(eventId, EventQuestType::ReturningPlayer, kReturningDays, {3, 6, 10, 15});
-  return MakeEvent(eventId, EventQuestType::Period, kPeriodDays, {2, 4, 6, 9});
+  return MakeEvent(eventId, EventQuestType::Period, periodDays, {2, 4, 6, 9});
 }
 
+// The state holds one quest set a day.
+EventQuestDefine DefineOf(const EventQuestState& state) { return Define(state.EventID, Count(state.QuestSets)); }
+
 // Each event's banner is served by its id; an event without one of its own takes the period events'.
-EventQuestDefine DefineWithBanner(Realm& realm, int eventId) {
-  EventQuestDefine define = Define(eventId);
+EventQuestDefine DefineWithBanner(Realm& realm, int eventId, int periodDays = kPeriodDays) {
+  EventQuestDefine define = Define(eventId, periodDays);
   const std::string name = std::to_string(eventId) + ".svg";
   define.TitleUrl = realm.Url("events/" + (FileExists(ShippedDataPath("server/events/" + name)) ? name : "period.svg"));
   return define;
@@ -132,7 +136,7 @@ EventQuestState NewState(int eventId, DateTime start, int days) {
                         .StartTime = TimeText(start),
                         .EndTime = TimeText(start.AddDays(days).AddSeconds(-1)),
                         .CloseTime = TimeText(start.AddDays(days + kClaimDays))};
-  const EventQuestDefine define = Define(eventId);
+  const EventQuestDefine define = Define(eventId, days);
   for (const DailyQuest& daily : define.DailyQuests) {
     QuestSet& set = state.QuestSets.emplace_back(QuestSet{.Day = daily.Day, .SetID = daily.Day});
     for (const QuestDefine& quest : daily.Quests) set.Quests.push_back({.QuestID = quest.QuestID});
@@ -174,7 +178,7 @@ void CountTask(Account& account, Task task, int amount) {
   for (EventQuestState& state : account.State<EventQuestStates>().States) {
     Advance(account, state);
     if (!IsCounting(account, state)) continue;
-    const EventQuestDefine define = Define(state.EventID);
+    const EventQuestDefine define = DefineOf(state);
     for (int day = 0; day < std::min(state.Day, Count(state.QuestSets)); ++day) {
       for (int slot = 0; slot < Count(At(state.QuestSets, day).Quests); ++slot) {
         const QuestDefine& quest = At(At(define.DailyQuests, day).Quests, slot);
@@ -194,10 +198,7 @@ GetEventQuestDefineResultPackage FixedDefines(Realm& realm) {
 GetEventQuestDefineResultPackage PeriodDefines(Realm& realm) {
   GetEventQuestDefineResultPackage answer;
   for (const PeriodEvent& event : RunningPeriods(realm)) {
-    EventQuestDefine define = DefineWithBanner(realm, event.EventID);
-    define.Days = event.Days;
-    define.DailyQuests.resize(std::min<std::size_t>(define.DailyQuests.size(), event.Days));
-    answer.Defines.push_back(define);
+    answer.Defines.push_back(DefineWithBanner(realm, event.EventID, event.Days));
   }
   return answer;
 }
@@ -225,14 +226,28 @@ GetAvailableNoviceEventQuestStateResultPackage GetNoviceState(Account& account) 
   return {.EventQuestState = *state};
 }
 
+// Until the claims close; a period event that was ended has closed them.
+bool IsClaimable(Account& account, const EventQuestState& state) {
+  if (state.EventID != kNewbieEvent && state.EventID != kReturningEvent &&
+      std::ranges::none_of(RunningPeriods(account.GetRealm()),
+                           [&](const PeriodEvent& event) { return event.EventID == state.EventID; })) {
+    return false;
+  }
+  return account.Now() < ParseTime(state.CloseTime);
+}
+
+// A refusal carries the event's state as it stands, which the client keeps.
 ClaimEventQuestAwardResultPackage ClaimQuest(Account& account, const ClaimEventQuestAwardRequestPackage& request) {
   EventQuestState* state = FindState(account, request.EventID);
-  if (!state || request.Day < 1 || request.Day > std::min(state->Day, Count(state->QuestSets))) throw Refusal(kRefused);
+  if (!state) throw Refusal(kRefused);
+  const ClaimEventQuestAwardResultPackage refused{.Result = kRefused, .EventQuestState = *state};
+  if (!IsClaimable(account, *state) || request.Day < 1 || request.Day > std::min(state->Day, Count(state->QuestSets)))
+    return refused;
   auto& quests = At(state->QuestSets, request.Day - 1).Quests;
   const auto found = std::ranges::find(quests, request.QuestID, &QuestState::QuestID);
-  if (found == quests.end() || found->State != EventQuestQuestState::Claimable) throw Refusal(kRefused);
+  if (found == quests.end() || found->State != EventQuestQuestState::Claimable) return refused;
   found->State = EventQuestQuestState::Claimed;
-  const EventQuestDefine define = Define(request.EventID);
+  const EventQuestDefine define = DefineOf(*state);
   const auto& defines = At(define.DailyQuests, request.Day - 1).Quests;
   const AwardDefine award = At(defines, static_cast<int>(found - quests.begin())).Award;
   return {.AppliedAwards = GrantAwards(account, {award}), .EventQuestState = *state};
@@ -241,15 +256,17 @@ ClaimEventQuestAwardResultPackage ClaimQuest(Account& account, const ClaimEventQ
 ClaimEventQuestProgressAwardResultPackage ClaimProgress(Account& account,
                                                         const ClaimEventQuestProgressAwardRequestPackage& request) {
   EventQuestState* state = FindState(account, request.EventID);
-  const EventQuestDefine define = Define(request.EventID);
-  if (!state || !HasIndex(define.ProgressRewards, state->ProgressClaimID)) throw Refusal(kRefused);
+  if (!state) throw Refusal(kRefused);
+  const ClaimEventQuestProgressAwardResultPackage refused{.Result = kRefused, .EventQuestState = *state};
+  const EventQuestDefine define = DefineOf(*state);
+  if (!IsClaimable(account, *state) || !HasIndex(define.ProgressRewards, state->ProgressClaimID)) return refused;
   int claimed = 0;
   for (int day = 0; day < std::min(state->Day, Count(state->QuestSets)); ++day) {
     claimed += static_cast<int>(
         std::ranges::count(At(state->QuestSets, day).Quests, EventQuestQuestState::Claimed, &QuestState::State));
   }
   const ProgressReward& reward = At(define.ProgressRewards, state->ProgressClaimID);
-  if (claimed < reward.Target) throw Refusal(kRefused);
+  if (claimed < reward.Target) return refused;
   ++state->ProgressClaimID;
   return {.AppliedAwards = GrantAwards(account, {reward.Award}), .EventQuestState = *state};
 }
@@ -277,7 +294,7 @@ void AddProgress(Account& account, const Words& words) {
   const int day = std::stoi(At(words, 1)) - 1;
   const int slot = std::stoi(At(words, 2));
   QuestState& quest = At(At(state->QuestSets, day).Quests, slot);
-  const int complete = At(At(Define(state->EventID).DailyQuests, day).Quests, slot).Complete;
+  const int complete = At(At(DefineOf(*state).DailyQuests, day).Quests, slot).Complete;
   quest.Progress = std::min(quest.Progress + std::stoi(At(words, 3)), complete);
   if (quest.Progress >= complete && quest.State == EventQuestQuestState::Locked)
     quest.State = EventQuestQuestState::Claimable;

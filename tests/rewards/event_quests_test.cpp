@@ -139,8 +139,28 @@ TEST_F(EventQuestSteps, TheServerChecksEveryClaim) {
   const auto progress = Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101});
   EXPECT_EQ(progress.Result, 0);
   EXPECT_EQ(progress.EventQuestState.ProgressClaimID, 1);
-  EXPECT_NE(Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101}).Result, 0);
+  const auto refused = Call<ClaimEventQuestProgressAwardCommand>({.EventID = 101});
+  EXPECT_NE(refused.Result, 0);
+  EXPECT_EQ(refused.EventQuestState.ProgressClaimID, 1) << "a refusal carries the state as it stands";
   EXPECT_EQ(Call<GetSpecificEventQuestStateCommand>({.EventID = 201}).Result, -1);
+}
+
+TEST_F(EventQuestSteps, APeriodEventHasADayForEachOfItsDaysAndEndingItEndsItsClaims) {
+  server_.RunScriptCommand("period-event", {"302", "5"});
+  Call<SignUpPeriodEventQuestCommand>();
+  const auto defines = Call<GetPeriodEventQuestDefineCommand>().Defines;
+  const auto define = std::ranges::find(defines, 302, &EventQuestDefine::EventID);
+  ASSERT_NE(define, defines.end());
+  EXPECT_EQ(define->Days, 5);
+  EXPECT_EQ(Count(define->DailyQuests), 5);
+  EXPECT_EQ(Count(Call<GetSpecificEventQuestStateCommand>({.EventID = 302}).EventQuestState.QuestSets), 5);
+
+  server_.RunScriptCommand("event-quest-progress", {"302", "1", "0", "1"});
+  server_.RunScriptCommand("period-event", {"302", "end"});
+  const auto late = Call<ClaimEventQuestAwardCommand>({.EventID = 302, .Day = 1, .QuestID = 1});
+  EXPECT_NE(late.Result, 0);
+  EXPECT_TRUE(late.AppliedAwards.empty());
+  EXPECT_EQ(late.EventQuestState.QuestSets[0].Quests[0].State, EventQuestQuestState::Claimable);
 }
 
 }  // namespace
