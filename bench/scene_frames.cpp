@@ -200,11 +200,13 @@ void FriendListFrames(benchmark::State& state) {
 }
 BENCHMARK(FriendListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A full guild's detail panel of 50 members, from the tap that opens it, then swiped to its end and back.
+// A full guild's detail panel of 50 members, found by its name, from the tap that opens it, then swiped to its end
+// and back.
 void GuildPanelFrames(benchmark::State& state) {
   const std::string setUp =
       "include parts/reach-lobby.drive\nserver trophies 300\nserver guild many \"Full House\" 50\nrestart\n"
-      "include parts/settle-in-lobby.drive\nswipe 360 700 left\nwait card[0]\n";
+      "include parts/settle-in-lobby.drive\nswipe 360 700 left\nwait keyword\ntap keyword\ntype \"Full\"\ntap search\n"
+      "wait card[0]\n";
   Run(state, "guild panel", setUp, [](Driver& driver, FrameCosts& costs) {
     driver.RunStep("tap card[0]");
     MeasureFrames(driver, costs, 60);
