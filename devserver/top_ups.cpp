@@ -3,6 +3,7 @@
 //
 //   server top-up 499             a payment of 4.99 USD
 #include <algorithm>
+#include <string>
 
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
@@ -27,24 +28,12 @@ const std::vector<HeroDefine> kFirstPurchaseHeroes = {{1, 30011, 1}, {2, 30031, 
 struct TopUps {
   FirstPurchaseState FirstPurchase = FirstPurchaseState::NeverPurchase;
   int PeriodId = 0;  // the month of the running total
+  std::string PeriodEnd;
   int ChargeAmount = 0;
   int ClaimIndex = kNoTierClaimed;
   bool NeverCharged = true;
-  RECORD(FirstPurchase, PeriodId, ChargeAmount, ClaimIndex, NeverCharged)
+  RECORD(FirstPurchase, PeriodId, PeriodEnd, ChargeAmount, ClaimIndex, NeverCharged)
 };
-
-// A new month starts the total again.
-TopUps& CurrentTopUps(Account& account) {
-  TopUps& topUps = account.State<TopUps>();
-  const int period = SeasonAt(account.Now()).Id;
-  if (topUps.PeriodId != period) {
-    topUps.PeriodId = period;
-    topUps.ChargeAmount = 0;
-    topUps.ClaimIndex = kNoTierClaimed;
-    topUps.NeverCharged = true;
-  }
-  return topUps;
-}
 
 std::vector<ChargeCashDefine> Tiers(Realm& realm) {
   const int goldChest = realm.Memory<ChestCatalog>().Chest(ChestName::Gold, 1).Id;
@@ -53,6 +42,41 @@ std::vector<ChargeCashDefine> Tiers(Realm& realm) {
           {5000,
            {MakeAward(CommonAwardType::Chest, goldChest, 1), MakeAward(CommonAwardType::Diamond, 0, 300),
             MakeAward(CommonAwardType::EvoCoin, 0, 50)}}};
+}
+
+// The last of the unbroken run of tiers that the total has reached.
+int LastReachedTier(const TopUps& topUps, const std::vector<ChargeCashDefine>& tiers) {
+  if (topUps.NeverCharged) return kNoTierClaimed;
+  int last = kNoTierClaimed;
+  while (HasIndex(tiers, last + 1) && topUps.ChargeAmount >= At(tiers, last + 1).ClaimCashPrice) ++last;
+  return last;
+}
+
+enum class EndedPeriod { KeepWhileClaimable, Close };
+
+// A new month starts the total again. A month that has ended with a reached tier unclaimed stays, so that the
+// player can still claim it, until a payment opens the new month; its unclaimed tiers then go to the mailbox.
+TopUps& CurrentTopUps(Account& account, EndedPeriod atEnd = EndedPeriod::KeepWhileClaimable) {
+  TopUps& topUps = account.State<TopUps>();
+  const SeasonWindow period = SeasonAt(account.Now());
+  if (topUps.PeriodId == period.Id) {
+    if (topUps.PeriodEnd.empty()) topUps.PeriodEnd = TimeText(period.End);
+    return topUps;
+  }
+  const std::vector<ChargeCashDefine> tiers = Tiers(account.GetRealm());
+  const int reached = LastReachedTier(topUps, tiers);
+  if (topUps.PeriodId != 0 && reached > topUps.ClaimIndex) {
+    if (atEnd == EndedPeriod::KeepWhileClaimable) return topUps;
+    for (int tier = topUps.ClaimIndex + 1; tier <= reached; ++tier) {
+      for (const AwardDefine& award : At(tiers, tier).AwardDefines) PutMail(account, "top-up", award);
+    }
+  }
+  topUps.PeriodId = period.Id;
+  topUps.PeriodEnd = TimeText(period.End);
+  topUps.ChargeAmount = 0;
+  topUps.ClaimIndex = kNoTierClaimed;
+  topUps.NeverCharged = true;
+  return topUps;
 }
 
 ClaimFirstPurchaseRewardResultPackage ClaimFirstPurchaseReward(Account& account,
@@ -67,7 +91,7 @@ ClaimFirstPurchaseRewardResultPackage ClaimFirstPurchaseReward(Account& account,
 
 GetChargeCashInfoResultPackage GetChargeCashInfo(Account& account) {
   const TopUps& topUps = CurrentTopUps(account);
-  return {.EndTime = TimeText(SeasonAt(account.Now()).End),
+  return {.EndTime = topUps.PeriodEnd,
           .NeverCharged = topUps.NeverCharged,
           .ChargeAmount = topUps.ChargeAmount,
           .ClaimIndex = topUps.ClaimIndex};
@@ -78,9 +102,7 @@ ClaimChargeCashMailResultPackage ClaimChargeCashMail(Account& account) {
   TopUps& topUps = CurrentTopUps(account);
   const std::vector<ChargeCashDefine> tiers = Tiers(account.GetRealm());
   const int next = topUps.ClaimIndex + 1;
-  if (!HasIndex(tiers, next) || topUps.NeverCharged || topUps.ChargeAmount < At(tiers, next).ClaimCashPrice) {
-    throw Refusal(ClaimRefusal::NotReached);
-  }
+  if (next > LastReachedTier(topUps, tiers)) throw Refusal(ClaimRefusal::NotReached);
   topUps.ClaimIndex = next;
   for (const AwardDefine& award : At(tiers, next).AwardDefines) PutMail(account, "top-up", award);
   return {.ClaimIndex = next};
@@ -88,7 +110,7 @@ ClaimChargeCashMailResultPackage ClaimChargeCashMail(Account& account) {
 
 void RecordPayment(Account& account, const PaidInCash& payment) {
   if (payment.Cents <= 0) throw std::invalid_argument("A payment is of at least one cent");
-  TopUps& topUps = CurrentTopUps(account);
+  TopUps& topUps = CurrentTopUps(account, EndedPeriod::Close);
   if (topUps.FirstPurchase == FirstPurchaseState::NeverPurchase) {
     topUps.FirstPurchase = FirstPurchaseState::HasPurchaseButNotGain;
   }

@@ -75,6 +75,35 @@ TEST_F(TopUpTiers, ANewPeriodCountsDownAfterAnEndedOne) {
   Play("wait 0.1\nexpect no charge_cash_button");
 }
 
+// A month that ends with a reached tier unclaimed keeps it claimable; a payment in the new month mails what is left.
+TEST_F(TopUpTiers, AnEndedMonthKeepsItsReachedTiersUntilClaimedOrMailed) {
+  Play("server top-up 600\nserver clock 32d");
+  Restart();
+  Play(R"(expect charge_cash_button/remain_time @ChargeCashButtonTimesUp
+          expect charge_cash_button/dot
+          tap charge_cash_button
+          wait charge_cash/tiers/receive[0]
+          expect charge_cash/times_up
+          expect charge_cash/amount "6.00 USD"
+          tap charge_cash/tiers/receive[0]
+          wait @EmailAccumulatedSuccess
+          tap simple_dialog/confirm
+          wait 1)");
+  // Nothing left to claim: the new month begins.
+  const auto& info = Get<ChargeCashInfoProtocolModel>();
+  EXPECT_EQ(info.GetChargeAmount(), 0);
+  EXPECT_EQ(info.GetClaimMailIndex(), -1);
+  EXPECT_TRUE(info.NeverCharged());
+
+  Play("server top-up 2500\nserver clock 32d\nserver top-up 100");
+  Restart();
+  const auto& next = Get<ChargeCashInfoProtocolModel>();
+  EXPECT_EQ(next.GetChargeAmount(), 100);
+  EXPECT_EQ(next.GetClaimMailIndex(), -1);
+  // Both tiers that the ended month reached, three awards, are in the mailbox (the first month's mail has expired).
+  Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]\nreveal mailbox/mail[2]\nexpect no mailbox/mail[3]");
+}
+
 using FirstTopUp = LobbyTest;
 
 TEST_F(FirstTopUp, ARefusedClaimKeepsThePanelOpenAndAClaimPaysOnce) {
