@@ -257,18 +257,34 @@ TEST_F(LocalRecordsTest, PicturesComeInOrderAndAFailedSaveStallsNothing) {
   EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
 }
 
-TEST_F(LocalRecordsTest, APaidReceiptWaitsThroughALogoutForItsPlayer) {
+// A payment, or one that the store may yet hand over, waits through a logout for its player, whose receipts mark
+// only their own records.
+TEST_F(LocalRecordsTest, APaymentWaitsThroughALogoutForItsPlayer) {
   HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 1});
   HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 2});
   HistoryOf("ann").RecordFirstPurchaseProductIAPSuccess({"gems"}, "receipt");
   HistoryOf("ann").DeleteFile();
   EXPECT_TRUE(HistoryOf("bob").GetRecordPurchasedArray().empty());
-  const auto records = HistoryOf("ann").GetRecordPurchasedArray();
-  ASSERT_EQ(records.size(), 1u);
+  auto records = HistoryOf("ann").GetRecordPurchasedArray();
+  ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].Arg1, 2);
   EXPECT_EQ(records[0].Payload, "receipt");
-  HistoryOf("ann").RemoveLastPurchasedProduct();
-  EXPECT_TRUE(HistoryOf("ann").GetRecordPurchasedArray().empty());
+  EXPECT_FALSE(records[1].IsIAPSuccess);
+
+  HistoryOf("ann").RecordPurchaseProduct({.PlayerID = "bob", .IAPProductID = "gems", .Arg1 = 3});
+  HistoryOf("ann").RecordFirstPurchaseProductIAPSuccess({"gems"}, "second");
+  records = HistoryOf("ann").GetRecordPurchasedArray();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_FALSE(records[0].IsIAPSuccess);
+  EXPECT_EQ(records[2].Payload, "second");
+  HistoryOf("ann").RemoveUnpaidPurchase("gems");
+  EXPECT_EQ(HistoryOf("ann").GetRecordPurchasedArray().size(), 3u);
+  HistoryOf("ann").SetAsideOtherPlayersPurchases();
+  EXPECT_EQ(HistoryOf("ann").GetRecordPurchasedArray().size(), 2u);
+  HistoryOf("bob").SetAsideOtherPlayersPurchases();
+  records = HistoryOf("bob").GetRecordPurchasedArray();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Arg1, 3);
 }
 
 TEST_F(LocalRecordsTest, OneReceiptKeepsEachProductThatItPaidFor) {

@@ -45,14 +45,15 @@ void AppendOnce(Records& records, const RecordPurchaseData& record) {
   const auto isSame = [&](const RecordPurchaseData& other) {
     return other.IsIAPSuccess && other.Payload == record.Payload && other.IAPProductID == record.IAPProductID;
   };
-  if (std::ranges::none_of(records, isSame)) records.push_back(record);
+  if (!record.IsIAPSuccess || std::ranges::none_of(records, isSame)) records.push_back(record);
 }
 
-// Moves the paid ones among `records` that `isMoved` picks into their players' files.
+// Moves the records among `records` that `isMoved` picks into their players' files: the unpaid ones too, since the
+// store may yet hand over their receipts when their players return.
 template <class Picks>
 void MoveToPlayersFiles(const Records& records, Picks isMoved) {
   for (const RecordPurchaseData& record : records) {
-    if (!record.IsIAPSuccess || !isMoved(record)) continue;
+    if (!isMoved(record)) continue;
     const TxtModel<Records> unsettled = UnsettledFileOf(record.PlayerID);
     Records kept = Read(unsettled);
     AppendOnce(kept, record);
@@ -115,9 +116,12 @@ void RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(const s
                                                                          const std::string& payload) const {
   Records records = GetRecordPurchasedArray();
   if (std::ranges::find(records, payload, &RecordPurchaseData::Payload) != records.end()) return;
+  // The store hands over the signed-in player's payments alone.
+  const std::string playerId = account_->PlayerId();
   for (const std::string& productId : productIds) {
-    const auto record = std::ranges::find_if(
-        records, [&](const RecordPurchaseData& each) { return each.IAPProductID == productId && !each.IsIAPSuccess; });
+    const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+      return each.PlayerID == playerId && each.IAPProductID == productId && !each.IsIAPSuccess;
+    });
     if (record == records.end()) continue;
     record->IsIAPSuccess = true;
     record->Payload = payload;
@@ -138,8 +142,10 @@ void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& pr
 
 void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& productId) const {
   Records records = GetRecordPurchasedArray();
-  const auto record = std::ranges::find_if(
-      records, [&](const RecordPurchaseData& each) { return each.IAPProductID == productId && !each.IsIAPSuccess; });
+  const std::string playerId = account_->PlayerId();
+  const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+    return each.PlayerID == playerId && each.IAPProductID == productId && !each.IsIAPSuccess;
+  });
   if (record == records.end()) return;
   records.erase(record);
   file_.Save(records);

@@ -59,13 +59,13 @@ class RecordPurchaseHistoryTxtModel {
   static constexpr bool kAutoBind = true;
 
   void WriteDefaultData() const { file_.WriteDefaultData(); }
-  // For a logout: what was paid for waits in a file of its player's until they return.
+  // For a logout: what was paid for, or may yet be, waits in a file of its player's until they return.
   void DeleteFile() const;
 
   Records GetRecordPurchasedArray() const;
   void RecordPurchaseProduct(const RecordPurchaseData& record) const;
-  // Marks the newest unpaid record of each product as paid with this receipt. A receipt that a record holds already
-  // changes nothing, so a store that delivers it again can't take another record's place.
+  // Marks the signed-in player's newest unpaid record of each product as paid with this receipt. A receipt that a
+  // record holds already changes nothing, so a store that delivers it again can't take another record's place.
   void RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
                                             const std::string& payload) const;
   // Once the server has settled that receipt.
