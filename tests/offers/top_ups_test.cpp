@@ -129,5 +129,22 @@ TEST_F(FirstTopUp, ARefusedClaimKeepsThePanelOpenAndAClaimPaysOnce) {
   EXPECT_NE(result, 0);
 }
 
+// Claimed from another device while the panel was open: the refusal hides the claims that can no longer succeed.
+TEST_F(FirstTopUp, ARefusalForAHeroClaimedElsewhereLeavesNoClaimOpen) {
+  Play("server top-up 100");
+  Restart();
+  Play("tap first_top_up_button\nwait first_top_up/claim[0]");
+  Get<ClaimFirstPurchaseRewardQueueCommand>().RegisterOnReceivedEvent([](const auto&) {});
+  Get<ClaimFirstPurchaseRewardQueueCommand>().Execute(1);
+  Play(R"(wait 0.5
+          tap first_top_up/claim[0]
+          wait @GetFailed
+          tap simple_dialog/confirm
+          wait no first_top_up/claim[0]
+          expect no first_top_up/store
+          expect first_top_up
+          expect no first_top_up_button)");
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -25,8 +25,18 @@ void FirstTopUpFacade::SetUp() {
 }
 
 void FirstTopUpFacade::RefreshEnterButtonState() {
-  getState_->RegisterOnReceivedDefine([this] { button_->SetState(model_->GetPurchaseState()); });
+  getState_->RegisterOnReceivedDefine([this] {
+    button_->SetState(model_->GetPurchaseState());
+    // An open panel follows the state too, as after a refused claim of a hero already claimed elsewhere.
+    if (panel_->IsActive()) SetPanelButtons_();
+  });
   getState_->Execute();
+}
+
+void FirstTopUpFacade::SetPanelButtons_() {
+  const FirstTopUpState state = model_->GetPurchaseState();
+  panel_->SetClaimBtnsActive(state == FirstTopUpState::HasPurchaseButNotGain);
+  panel_->SetGoToStoreBtnActive(state == FirstTopUpState::NeverPurchase);
 }
 
 // The state is the last one known: opening asks for the heroes only, and only once.
@@ -39,9 +49,7 @@ void FirstTopUpFacade::OpenPanel_() {
       names.push_back(heroes_->GetHeroName(hero.HeroID));
     }
     panel_->SetHeroes(portraits, names);
-    const FirstTopUpState state = model_->GetPurchaseState();
-    panel_->SetClaimBtnsActive(state == FirstTopUpState::HasPurchaseButNotGain);
-    panel_->SetGoToStoreBtnActive(state == FirstTopUpState::NeverPurchase);
+    SetPanelButtons_();
     panel_->Show();
   });
   getHeroes_->Execute();

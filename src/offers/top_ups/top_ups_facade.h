@@ -32,6 +32,8 @@ class FirstTopUpFacade {
 
  private:
   void OpenPanel_();
+  // Claims after a payment, the store before one, neither once claimed.
+  void SetPanelButtons_();
   void OnClickClaimAwardBtn_(int slotIndex);
   void OnClaimed_(const ClaimFirstPurchaseRewardResultPackage& answer);
   void ForceToStorePage_();
