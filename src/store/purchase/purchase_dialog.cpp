@@ -26,6 +26,9 @@ void PurchaseDialogView::SetContent(const PurchaseDialogData& data) {
   payObject_->SetActive(!data.IsFreePayment);
   panelTitle_->SetText(data.PanelTitle);
   if (data.PriceData) price_->SetData(*data.PriceData);
+  // The free block says that it costs nothing: the button claims it rather than repeat so.
+  price_->SetVisible(!data.IsFreePayment);
+  claimLabel_->SetVisible(data.IsFreePayment);
   goodsTitle_->SetText(data.GoodsTitle);
   freeText_->SetText(data.FreeText);
   warningText_->SetText(data.WarningText);

@@ -55,6 +55,7 @@ class PurchaseDialogView : public UIViewBase {
   Child<UIButtonView> cancelButton_{this, "close"};
   Child<UIButtonView> purchaseButton_{this, "buy"};
   Child<PriceTagView> price_{this, "price"};
+  Child<UITextView> claimLabel_{this, "buy/label"};  // In place of the price, when the goods are free.
   Child<UITextView> goodsTitle_{this, "goods_title"};
   Child<UITextView> freeText_{this, "free_text"};
   Child<UITextView> warningText_{this, "warning"};
