@@ -21,6 +21,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -45,7 +46,7 @@ void OnStartNewDay() {
   Get<PokerSkinBagFacade>().SetNewDay();
   Get<SkillBoardSkinBagFacade>().SetNewDay();
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
-  // TODO(offers): PiggyBankFacade::RefreshPiggyBank
+  Get<PiggyBankFacade>().RefreshPiggyBank();
   Get<RuneFacade>().RefreshPayment();
   // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
   EventQuestSetter::RefreshButtons();

@@ -25,6 +25,7 @@
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -148,7 +149,7 @@ void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddRightSlotChild(Get<ServerGiftButtonView>());
   columns.AddLeftSlotChild(Get<FirstTopUpEnterButtonView>());
   columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
-  // TODO(offers): on the left, the piggy bank's button
+  columns.AddLeftSlotChild(Get<LobbyPiggyBankButtonView>());
   columns.AddLeftSlotChild(Get<LobbyChargeCashButtonView>());
   // TODO(offers): on the left, the top-up event's button
   columns.AddLeftSlotChild(Get<LobbyReturningPlayerQuestButtonView>());
@@ -203,7 +204,8 @@ void BuildPanels(Object& canvas) {
   Reserve<ArenaSelectHeroView>(canvas);
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   Place<ChargeCashView>(canvas);
-  // TODO(offers): PiggyBankView, TieredTopUpEventView
+  Place<PiggyBankView>(canvas);
+  // TODO(offers): TieredTopUpEventView
   Place<BattleHistoryView>(canvas);
   Place<BattleHistoryDetailView>(canvas);
   Place<InviteBattleBottomCueView>(canvas);  // Under the panel, which shows the invitation itself.
@@ -309,7 +311,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassPayNextSlotDialogView>>());
   pages.AppendCanvasObject(Get<FirstTopUpPanelView>());
-  // TODO(offers): PiggyBankView, the milestone packs, TieredTopUpEventView
+  pages.AppendCanvasObject(Get<PiggyBankView>());
+  // TODO(offers): the milestone packs, TieredTopUpEventView
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreView>>());

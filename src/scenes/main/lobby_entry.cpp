@@ -18,6 +18,7 @@
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -94,7 +95,7 @@ std::vector<ResumableChain::Step> PopUps() {
       ResumableChain::Read([](auto next) {
         Get<ControlClaimRewardPerformanceFlowFacade>().StartReplayNotSeenRewardPerformanceFlow(next);
       }),
-      // TODO(offers): Do: refresh the piggy bank
+      ResumableChain::Do([] { Get<PiggyBankFacade>().RefreshPiggyBank(); }),
       ResumableChain::Do([] { Get<FirstTopUpFacade>().RefreshEnterButtonState(); }),
       ResumableChain::Read([](Callback<> next) { Get<StartNewSeasonFacade>().StartManualCheckingFlow(next); }),
       ResumableChain::Read([](auto next) { Get<NoviceLoginAwardFacade>().OpenFromFirstTimeEnterLobby(next); }),

@@ -29,6 +29,7 @@
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
@@ -144,6 +145,7 @@ constexpr SceneInjectModule kModules[] = {
     TopUpsModule,
     GiftPackModule,
     MonthlyCardModule,
+    PiggyBankModule,
     LobbyEventButtonModule,
 
     GuildModelModule,

@@ -29,6 +29,7 @@
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -136,7 +137,9 @@ void LobbyProcedure::SetUp() {
   PlayerBagSetter::SetUp();
   GiftPackSetter::SetUp();
   Get<CurrencyBarFacade>().SetUp();
-  // TODO(offers): refresh the piggy bank from CurrencyBarFacade::RegisterOnRefreshCurrencyWithFlyAnim
+  Get<PiggyBankFacade>().SetUp();
+  Get<CurrencyBarFacade>().RegisterOnRefreshCurrencyWithFlyAnim(
+      [] { Get<PiggyBankFacade>().RefreshPiggyBankWithCheckCanStorePiggyBank(); });
   PlayerIdentitySetter::SetUp();  // Also opens the card from the info bar.
   ArcaneSetter::SetUp();
   Get<PlayerGameSettingFacade>().RegisterOnNeedResumePurchase(
@@ -211,7 +214,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
   // TODO(modes): coin event: CoinCollectionEventSetter
-  // TODO(offers): PiggyBankSetter
+  Get<PiggyBankFacade>().OnUpdate(deltaTime);
   // TODO(skins): SkinStoreSetter
   // TODO(modes): contest: ContestBattleSetter
   EventQuestSetter::OnUpdate(deltaTime);

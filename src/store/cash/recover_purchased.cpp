@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
@@ -42,7 +43,10 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
     case ServerStoreType::MonthlyCard:
       if (Object* card = monthlyCards_->BuildRecordCard(record)) return *card;
       return BuildPlainCard_(record);
-    // TODO(offers): the cards of the milestone packages and the piggy bank
+    case ServerStoreType::PiggyBank:
+      if (Object* card = piggyBank_->BuildRecordCard(record)) return *card;
+      return BuildPlainCard_(record);
+    // TODO(offers): the cards of the milestone packages
     case ServerStoreType::Ticket:
       return BuildSeasonPassTicket_(record);
     // TODO(skins): the card of the skin store's goods
@@ -186,6 +190,7 @@ void RecoverPurchasedFacade::End_() {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
         // TODO(offers): GetMilestoneStoreStateQueueCommand, before the refresh
         getMonthlyCardStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+        piggyBank_->RefreshPiggyBank();
         getMonthlyCardStates_->Execute();
       });
       getSeasonPassInfo_->Execute();

@@ -44,6 +44,7 @@ class RecordPurchasedDialogView : public UIViewBase {
 // their kind.
 class GiftPackFacade;
 class MonthlyCardFacade;
+class PiggyBankFacade;
 
 class RecordPurchasedDialogModel {
  public:
@@ -60,6 +61,7 @@ class RecordPurchasedDialogModel {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
+  Inject<PiggyBankFacade> piggyBank_;
 };
 
 class RecordPurchasedDialogPresenter {
@@ -101,6 +103,7 @@ class RecoverPurchasedFacade {
   Inject<StoreRefreshObserver> refresh_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
+  Inject<PiggyBankFacade> piggyBank_;
   std::set<Identity> handled_;  // In this run.
   int recoverCount_ = 0;
   int run_ = 0;

@@ -1,0 +1,140 @@
+#include "offers/piggy_bank/piggy_bank_facade.h"
+
+#include "app/model/time_unit_parser.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "store/model/store_goods.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(LobbyPiggyBankButtonView)
+REGISTER_VIEW(PiggyBankView)
+
+void PiggyBankView::SetPiggyBankBarInfo(const PiggyBankBarInfo& info) {
+  bar_->SetFillAmount(info.PiggyBankBarEnergy);
+  barCount_->SetText(info.PiggyBankBarCount);
+}
+
+void PiggyBankView::SetAwards(const std::vector<Handle<Object>>& awards) {
+  awards_->DestroyChildren();
+  for (const Handle<Object>& award : awards) award->SetParent(&*awards_);
+}
+
+void PiggyBankView::SetPurchaseState(bool canPurchase) {
+  purchase_->SetVisible(canPurchase);
+  canNotPurchase_->SetActive(!canPurchase);
+}
+
+void PiggyBankFacade::SetUp() {
+  button_->RegisterOnClickButton([this] { OpenPanel_(); });
+}
+
+void PiggyBankFacade::RefreshPiggyBank() {
+  getState_->RegisterOnEndOfExecuted([this] { CheckState_(); });
+  getState_->Execute();
+}
+
+void PiggyBankFacade::RefreshPiggyBankWithCheckCanStorePiggyBank() {
+  if (builder_->CanStorePiggyBank()) RefreshPiggyBank();
+}
+
+void PiggyBankFacade::CheckState_() {
+  eventInvoker_.CancelAllInvoke();
+  switch (builder_->GetPiggyBankState()) {
+    case PiggyBankState::NotOpen:
+    case PiggyBankState::AlreadyPurchase:
+      button_->Hide();
+      return ClosePanel_();
+    case PiggyBankState::Upcoming:
+      button_->Hide();
+      ClosePanel_();
+      return WatchStart_();
+    case PiggyBankState::InProgress:
+      OpenButton_();
+      return TickInProgress_();
+    case PiggyBankState::End:
+      return button_->Hide();
+  }
+}
+
+// No request: the kept state is read again once it has started.
+void PiggyBankFacade::WatchStart_() {
+  if (builder_->CheckStartTimeIsExpired()) return CheckState_();
+  eventInvoker_.Invoke(this, &PiggyBankFacade::WatchStart_, kCheckSeconds);
+}
+
+void PiggyBankFacade::TickInProgress_() {
+  const std::string left = units_->ParseDefaultTime(builder_->GetEndRemainSeconds());
+  button_->SetRemainTime(left);
+  panel_->SetRemainTime(left);
+  if (builder_->CheckEndTimeIsExpired()) return CheckState_();
+  eventInvoker_.Invoke(this, &PiggyBankFacade::TickInProgress_, kCheckSeconds);
+}
+
+void PiggyBankFacade::OpenButton_() {
+  button_->SetHintActive(builder_->CanPurchase());
+  button_->SetRemainTime(units_->ParseDefaultTime(builder_->GetEndRemainSeconds()));
+  button_->Show();
+}
+
+void PiggyBankFacade::OpenPanel_() {
+  if (!builder_->CanStorePiggyBank()) return ClosePanel_();
+  price_ = model_->GetPackage().Define.Price;
+  const GoodsPayment payment = vouchers_->ConvertToVoucherPaymentIfPossible({CurrencyType::USD, price_});
+  PiggyBankView& view = *panel_;
+  view.RegisterOnCloseButtonClick([this] { ClosePanel_(); });
+  view.RegisterOnPurchaseButtonClick([this] { OnClickPurchase_(); });
+  view.Show();
+  view.SetRemainTime(units_->ParseDefaultTime(builder_->GetEndRemainSeconds()));
+  view.SetPiggyBankBarInfo(builder_->GetPiggyBankBarInfo());
+  view.SetAwards(GetAwardObjs_());
+  view.SetPurchaseState(builder_->CanPurchase());
+  view.SetPayment(store_->GetGoodsPriceContent(payment.PaymentType, payment.Price));
+}
+
+void PiggyBankFacade::ClosePanel_() {
+  panel_->Hide();
+  panel_->DestroyAllInstantObj();
+}
+
+std::vector<Handle<Object>> PiggyBankFacade::GetAwardObjs_() const {
+  std::vector<Handle<Object>> objects;
+  for (const AwardDefine& award : model_->GetPackage().Define.ClaimAwards)
+    objects.emplace_back(&awards_->GetInteractiveAwardObject(award));
+  return objects;
+}
+
+void PiggyBankFacade::OnClickPurchase_() {
+  if (!builder_->CanPurchase())
+    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "PiggyBankFullDeposit"});
+  cash_->StartFlow<PurchasePiggyBankItemCommand>(
+      {.IAPGoodsType = IAPProductType::PiggyBank,
+       .IAPGoodsID = 0,
+       .Price = ToText(price_),
+       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPiggyBankDefine()},
+      *purchase_, [](const std::string& payload) { return PurchasePiggyBankItemPackage{.Payload = payload}; },
+      {this, &PiggyBankFacade::OnAnswer_});
+}
+
+void PiggyBankFacade::OnAnswer_(const PurchasePiggyBankItemResultPackage& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  RefreshPiggyBank();
+  performance_->StartFlow(answer.AppliedAwards);
+}
+
+// The bank's awards as the server last said them; its record holds nothing more.
+Object* PiggyBankFacade::BuildRecordCard(const RecordPurchaseData& record) const {
+  if (record.PurchaseDefine.StoreType != ServerStoreType::PiggyBank) return nullptr;
+  Object& card = Instantiate("offers/piggy_bank_record");
+  for (const Handle<Object>& award : GetAwardObjs_()) award->SetParent(card.Find("rewards"));
+  return &card;
+}
+
+void PiggyBankModule(Kernel& kernel) {
+  kernel.BindEach<PiggyBankFacade>();
+  BindToTemplate<LobbyPiggyBankButtonView>(kernel, "offers/piggy_bank_button");
+  BindToTemplate<PiggyBankView>(kernel, "offers/piggy_bank");
+}
+
+}  // namespace zandrel
