@@ -195,7 +195,7 @@ const Feature kRankingBoards([](Routes& routes) {
   routes.On<GetLastSeasonArenaRankingBoardCommand>(GetLastSeasonBoard);
   routes.On<GetAllRankingAwardDefineCommand>(GetAllRewards);
   routes.On<GetSeasonRankingAwardDefineCommand>(GetSeasonRewards);
-  // TODO(social): the guilds' own trophies, once guilds exist
+  // The realm's own guilds join them from the guild server's side.
   routes.On<GetGuildRankingBoardCommand>(
       [](Realm& realm) { return GetGuildRankingBoardResultPackage{realm.State<SeededGuilds>().Board}; });
   routes.Extend<GetLoginDataCommand>(

@@ -623,6 +623,22 @@ Account& Target(Realm& realm, Account& player, std::string_view name) {
   return name == "player" ? player : AccountNamed(realm, name);
 }
 
+// The season's guild board: the realm's guilds by their members' trophies, among those that a script seeds, the top
+// hundred; equal scores keep the order in which they came.
+void RankGuilds(Realm& realm, GetGuildRankingBoardResultPackage& answer) {
+  constexpr int kBoardSize = 100;
+  std::vector<GuildRankingData>& board = answer.Board;
+  for (const Guild& guild : GuildsOf(realm).Guilds) {
+    board.push_back({.GuildTag = guild.Identity.GuildTag,
+                     .BadgeID = guild.Identity.BadgeID,
+                     .Name = guild.Identity.Name,
+                     .Score = GuildTrophies(realm, guild)});
+  }
+  std::ranges::stable_sort(board, std::ranges::greater(), &GuildRankingData::Score);
+  if (Count(board) > kBoardSize) board.resize(kBoardSize);
+  for (int index = 0; index < Count(board); ++index) board[index].Rank = index + 1;
+}
+
 // server guild WHAT ...: another account acts by the clients' rules; "player" names the player.
 //   found MEMBER "NAME" [open|invite] [TROPHIES]    apply MEMBER GUILD      join: the same for an open guild
 //   accept MEMBER WHO, reject MEMBER WHO, promote|demote|role MEMBER WHO [ROLE], kick MEMBER WHO, leave MEMBER
@@ -758,6 +774,7 @@ const Feature kGuilds([](Routes& routes) {
   routes.On<GetGuildLoginAwardStateCommand>(GetGuildLoginAwardState);
   routes.On<ClaimGuildDailyLoginAwardCommand>(ClaimGuildDailyLoginAward);
   routes.On<ClaimGuildConsecutiveLoginAwardCommand>(ClaimGuildConsecutiveLoginAward);
+  routes.Extend<GetGuildRankingBoardCommand>(RankGuilds);
   routes.ScriptCommand("guild", SteerGuild);
 });
 

@@ -143,6 +143,21 @@ TEST_F(RankingBoards, CoolDownsArePerBoardAndTickWhileClosed) {
   Play("tap @RankingGuildTab\nwait 0.5\nserver expect GetGuildRankingBoard 1");
 }
 
+// A guild that players founded is ranked by its members' trophies among the others.
+TEST_F(RankingBoards, TheGuildBoardRanksTheRealmsGuilds) {
+  Play(R"(server guilds 3
+          server rival Bob trophies 59000
+          server guild found Bob "Oak Hall"
+          tap @LobbyRanking
+          wait personal_board/top_list
+          tap @RankingGuildTab
+          wait guild_board/rows/name[3]
+          expect guild_board/rows/name[0] "Bran Keep"
+          expect guild_board/rows/name[1] "Oak Hall"
+          expect guild_board/rows/score[1] "59000"
+          expect no guild_board/rows/name[4])");
+}
+
 TEST_F(RankingBoards, AnAnswerWithoutABoardKeepsTheOneHeld) {
   Play("tap @LobbyRanking\nwait personal_board/top_list");
   const auto before = Get<RankingBoardsProtocolModel>().GetCurrentSeasonTopPlayers(BoardType::Rookie);
