@@ -178,6 +178,25 @@ TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// The sheet took the money but its receipt never came: the restore asks the store again and delivers it once.
+TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("allow \"SandboxIssueReceipt\"\nallow \"OnPurchaseFailed\"\nserver delay SandboxIssueReceipt 20");
+  PayOnSheet("succeed");
+  Play(
+      "wait network_panel/confirm 30\ntap network_panel/confirm\nwait 5\n"
+      "if simple_dialog/confirm tap simple_dialog/confirm\ntap purchase_dialog/close\nserver unsettled-receipts 1");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_FALSE(History().front().IsIAPSuccess);
+  Restore();
+  Play("wait record_purchased/claim\ntap record_purchased/claim\ntap item_reward/continue\nwait no item_reward");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  Play("server unsettled-receipts 0");
+}
+
 // The mend: a receipt that the store hands over again can't take the place of another record's.
 TEST_F(PurchaseTest, AReceiptMarksTheNewestUnpaidRecordOnce) {
   OpenStore();

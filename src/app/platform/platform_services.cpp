@@ -66,10 +66,15 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
   bool Initialize(const std::vector<std::string>& productIds,
                   Callback<const std::string&, const std::string&> onUnfinished) override {
     products_ = productIds;
-    getReceipts_->Send({}, [onUnfinished](const GetSandboxReceiptsResultPackage& answer) {
-      for (const SandboxReceipt& receipt : answer.Receipts) onUnfinished(receipt.ProductID, receipt.Receipt);
-    });
+    RestorePurchases(std::move(onUnfinished), [] {});
     return true;
+  }
+
+  void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished, Callback<> onEnd) override {
+    getReceipts_->Send({}, [onUnfinished, onEnd](const GetSandboxReceiptsResultPackage& answer) {
+      for (const SandboxReceipt& receipt : answer.Receipts) onUnfinished(receipt.ProductID, receipt.Receipt);
+      onEnd();
+    });
   }
 
   // The sheet's success is the payment, and the server's receipt its proof.
@@ -124,6 +129,7 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
   bool Initialize(const std::vector<std::string>&, Callback<const std::string&, const std::string&>) override {
     return false;
   }
+  void RestorePurchases(Callback<const std::string&, const std::string&>, Callback<> onEnd) override { onEnd(); }
   void Purchase(const std::string&, Callback<const std::string&>, Callback<const std::string&> onFailed) override {
     onFailed("PurchasingUnavailable");
   }

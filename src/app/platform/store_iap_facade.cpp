@@ -29,6 +29,12 @@ void StoreIAPHandler::InitIAP() {
     Log(LogLevelEnum::Warn, "OnInitializeFailed, error: PurchasingUnavailable");  // As on a desktop without a store.
 }
 
+void StoreIAPHandler::RestorePurchases(Callback<> onEnd) {
+  store_->RestorePurchases([this](const std::string& productId,
+                                  const std::string& receipt) { onPurchaseCompletedEvent_({productId}, receipt); },
+                           std::move(onEnd));
+}
+
 bool StoreIAPHandler::HasProduct(IAPProductType goodsType, int goodsId) {
   if (defines_->HasIAPProductID(goodsType, goodsId)) return true;
   OnPurchaseFailed_(Format("ProductID not define by goodsType: {0}, goodsId: {1}", goodsType, goodsId));

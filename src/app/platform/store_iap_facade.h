@@ -32,6 +32,8 @@ class StoreIAPHandler {
 
   // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback.
   void InitIAP();
+  // Hands the store's unfinished purchases to the completion callback again, then calls `onEnd`.
+  void RestorePurchases(Callback<> onEnd);
   // With the product ids and the receipt.
   void RegisterOnPurchaseCompletedEvent(CompletedCallback action) { onPurchaseCompletedEvent_ = std::move(action); }
   // After the failure's dialog, with its reason: "UserCancelled" and "PaymentDeclined" took no money.

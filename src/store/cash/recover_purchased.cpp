@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/platform/store_iap_facade.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
@@ -123,7 +124,10 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   ++run_;
   recoverCount_ = 0;
   handled_.clear();
-  Next_();
+  // A payment whose receipt never reached the game is marked first, as the store hands it over again.
+  iap_->RestorePurchases([this, run = run_] {
+    if (run == run_) Next_();
+  });
 }
 
 void RecoverPurchasedFacade::Next_() {

@@ -22,6 +22,7 @@ class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class OpenStoreProtocolSender;
+class StoreIAPHandler;
 class StoreObserver;
 class CommonAwardObserver;
 
@@ -94,6 +95,7 @@ class RecoverPurchasedFacade {
   void End_();
 
   Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<StoreIAPHandler> iap_;
   Inject<AccountInfo> account_;
   Inject<OpenStoreProtocolSender> sender_;
   Inject<RecordPurchasedDialogPresenter> dialog_;
