@@ -110,6 +110,15 @@ bool GrantPokerSkin(Account& account, int skinId, int days) { return Grant(accou
 
 bool GrantSkillBoardSkin(Account& account, int skinId, int days) { return Grant(account, kBoards, skinId, days); }
 
+static bool OwnsForGood(Account& account, Kind kind, int skinId) {
+  const OwnedSkin* skin = Open(account, kind).Find(skinId);
+  return skin && !skin->TimeLimited;
+}
+
+bool OwnsPokerSkin(Account& account, int skinId) { return OwnsForGood(account, kCards, skinId); }
+
+bool OwnsSkillBoardSkin(Account& account, int skinId) { return OwnsForGood(account, kBoards, skinId); }
+
 int CurrentPokerSkin(Account& account) { return Open(account, kCards).Current; }
 
 int CurrentSkillBoardSkin(Account& account) { return Open(account, kBoards).Current; }

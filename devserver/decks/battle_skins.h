@@ -9,6 +9,10 @@ namespace zandrel::devserver {
 bool GrantPokerSkin(Account& account, int skinId, int days = 0);
 bool GrantSkillBoardSkin(Account& account, int skinId, int days = 0);
 
+// For good, not lent.
+bool OwnsPokerSkin(Account& account, int skinId);
+bool OwnsSkillBoardSkin(Account& account, int skinId);
+
 // The default skin takes over from one that has expired.
 int CurrentPokerSkin(Account& account);
 int CurrentSkillBoardSkin(Account& account);

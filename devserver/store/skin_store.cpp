@@ -4,9 +4,15 @@
 #include <algorithm>
 
 #include "devserver/core/routes.h"
+#include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/catalog.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/rewards/awards.h"
+#include "devserver/store/cash.h"
+#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"
+#include "heroes/model/hero_ids.h"
 #include "net/protocols/store/skin_store.h"
 
 namespace zandrel::devserver {
@@ -53,6 +59,72 @@ GetSkinStoreDefineResultPackage GetSkinStoreDefine(Account& account) {
   return {.Defines = Goods(account), .TimeLimitedGroups = {{kSaleGroup, TimeText(SaleEnds(account))}}};
 }
 
+SkinStoreDefine FindGoods(Account& account, int goodsId) {
+  const std::vector<SkinStoreDefine> goods = Goods(account);
+  const SkinStoreDefine* found = FindBy(goods, &SkinStoreDefine::SkinGoodsID, goodsId);
+  if (!found) throw Refusal();
+  return *found;
+}
+
+// What a goods grants: the hero skin by its avatar id, a card skin or board for good.
+AwardDefine AwardOf(const SkinStoreDefine& goods) {
+  switch (goods.SkinType) {
+    case SkinStoreType::HeroSkin:
+      return {static_cast<int>(CommonAwardType::HeroSkin),
+              HeroSkinIDConverter::ConverToAvatarID(goods.ObjectID, goods.SkinID), 1};
+    case SkinStoreType::PokerSkin:
+      return {static_cast<int>(CommonAwardType::PokerSkin), goods.SkinID, 1};
+    case SkinStoreType::SkillBoard:
+      return {static_cast<int>(CommonAwardType::SkillBoardSkin), goods.SkinID, 1};
+    default:
+      throw Refusal();
+  }
+}
+
+bool Owns(Account& account, const SkinStoreDefine& goods) {
+  switch (goods.SkinType) {
+    case SkinStoreType::HeroSkin: {
+      const auto& owned = account.State<HeroCollection>().OwnedSkins;
+      return std::ranges::any_of(
+          owned, [&](HeroSkinState skin) { return skin.HeroID == goods.ObjectID && skin.SkinID == goods.SkinID; });
+    }
+    case SkinStoreType::PokerSkin:
+      return OwnsPokerSkin(account, goods.SkinID);
+    default:
+      return OwnsSkillBoardSkin(account, goods.SkinID);
+  }
+}
+
+CashGoods CashGoodsOf(const SkinStoreDefine& goods) {
+  return {.ProductID = CashProductId(IAPProductType::Skin, goods.SkinGoodsID),
+          .Price = goods.Payment.Price,
+          .Deliver = [goods](Account& account) { return GrantAwards(account, {AwardOf(goods)}); }};
+}
+
+// A goods of the ended sale, or one the player has, is refused; whole units are charged, as the store shows them.
+PurchaseSkinResultPackage PurchaseSkin(Account& account, const PurchaseSkinPackage& request) {
+  const SkinStoreDefine goods = FindGoods(account, request.SkinGoodsID);
+  if (goods.SkinType != request.SkinType) throw Refusal();
+  if (Owns(account, goods)) throw Refusal();
+  if (goods.GroupID == kNotForSaleGroup || (goods.GroupID == kSaleGroup && account.Now() >= SaleEnds(account))) {
+    throw Refusal();
+  }
+  if (goods.Payment.PaymentType == CurrencyType::USD) {
+    return PayInCash<PurchaseSkinResultPackage>(account, request.Payload, CashGoodsOf(goods), [&] {
+      return PurchaseSkinResultPackage{.AppliedAwards = GrantAwards(account, {AwardOf(goods)})};
+    });
+  }
+  account.State<Wallet>().Spend(goods.Payment.PaymentType, static_cast<int>(goods.Payment.Price));
+  return {.AppliedAwards = GrantAwards(account, {AwardOf(goods)})};
+}
+
+std::optional<CashGoods> ResumableSkin(Account& account, const ResumePurchasePackage& request) {
+  const std::vector<SkinStoreDefine> goods = Goods(account);
+  const SkinStoreDefine* found = FindBy(goods, &SkinStoreDefine::SkinGoodsID, request.PurchaseDefine.GoodsID);
+  if (!found || found->Payment.PaymentType != CurrencyType::USD) return std::nullopt;
+  return CashGoodsOf(*found);
+}
+
 // server skin-sale-ends SECONDS: the time-limited group ends that long from now.
 void MoveSaleEnd(Account& account, const Words& words) {
   account.State<SkinSale>().Ends = account.Now().AddSeconds(ParseInt(At(words, 0)));
@@ -60,7 +132,11 @@ void MoveSaleEnd(Account& account, const Words& words) {
 
 const Feature kSkinStore([](Routes& routes) {
   routes.On<GetSkinStoreDefineCommand>(GetSkinStoreDefine);
+  routes.On<PurchaseSkinCommand>(PurchaseSkin);
   routes.ScriptCommand("skin-sale-ends", MoveSaleEnd);
+  AddCashProduct({IAPProductType::Skin, 201, "skins.card.2"});
+  AddCashProduct({IAPProductType::Skin, 302, "skins.hero.20031.1"});
+  AddResumableGoods(ServerStoreType::Skin, ResumableSkin);
 });
 
 }  // namespace

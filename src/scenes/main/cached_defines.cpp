@@ -18,7 +18,7 @@
 #include "rewards/model/season_pass.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "skins/store/skin_store_model.h"
+#include "skins/model/skin_store.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/model/invite_players.h"
 #include "store/model/store_goods.h"

@@ -39,6 +39,7 @@
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_views.h"
 #include "skins/store/select_hero_skin.h"
+#include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -124,7 +125,7 @@ void BuildStorePage(Object& page) {
   append(Get<ShopRowView, ShopEvoCoinView>(), "evo_coins");
   append(Get<MonthlyCardView>(), "monthly_cards");
   // TODO(offers): ShopGiftPackMilestoneView
-  // TODO(skins): SkinStoreContainerView
+  append(Get<SkinStoreContainerView>(), "skin_store");
   append(Get<ShopChestProbabilityButtonView>(), "chest_odds_button");
   store.ScrollingRectToTop();
   Place<StoreTagsView>(page);
@@ -320,7 +321,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<ChestProbabilityDetailView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SelectHeroSkinView>>());
-  // TODO(skins): PurchaseSkinDialogView
+  pages.AppendViewFactory(Get<ILazyViewFactory<PurchaseSkinDialogView>>());
   pages.AppendCanvasObject(Get<ForumView>());
   pages.AppendCanvasObject(Get<PlaygroundModeView>());
   pages.AppendCanvasObject(Get<GuildIntroView>());

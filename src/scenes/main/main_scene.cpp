@@ -48,8 +48,9 @@
 #include "scenes/main/procedures.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_store.h"
 #include "skins/store/select_hero_skin.h"
-#include "skins/store/skin_store_model.h"
+#include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
@@ -110,7 +111,7 @@ constexpr SceneInjectModule kModules[] = {
     SkinBagModule,
     SkinStoreModelModule,
     SelectHeroSkinModule,
-    // TODO(skins): the skin store
+    SkinStoreModule,
 
     StoreModelModule,
     ChestModule,

@@ -51,6 +51,7 @@
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
+#include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/mail/mail_facade.h"
@@ -215,7 +216,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
   // TODO(modes): coin event: CoinCollectionEventSetter
   Get<PiggyBankFacade>().OnUpdate(deltaTime);
-  // TODO(skins): SkinStoreSetter
+  Get<SkinStoreFacade>().OnUpdate(deltaTime);
   // TODO(modes): contest: ContestBattleSetter
   EventQuestSetter::OnUpdate(deltaTime);
   // TODO(offers): TieredTopUpEventSetter

@@ -6,6 +6,7 @@
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/store/select_hero_skin.h"
+#include "skins/store/skin_store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -41,6 +42,7 @@ void SwitchTags(SkinTagType type) {
 void RefreshAfterHeroSkinsChanged() {
   Get<SelectHeroSkinFacade>().RefreshPanel();
   Get<PlayerBagFacade>().RebuildCurrentBag();
+  Get<PlayerBagFacade>().RefreshBagHint();
   Get<StoreRefreshObserver>().RefreshStorePage();
   if (Get<SelectHeroSkinFacade>().GetSelectSkinStatus().HeroID == Get<GetLobbyHeroProtocolModel>().GetCurrentHeroId()) {
     Get<ILobbyFacade>().RefreshPortraitFromProtocol();
@@ -65,6 +67,20 @@ void SkinSetter::OnUpdate(float deltaTime) {
   Get<SkillBoardSkinBagFacade>().OnUpdate(deltaTime);
 }
 
-void SkinStoreSetter::SetUp() { Get<SelectHeroSkinFacade>().RegisterOnHeroSkinsChanged(RefreshAfterHeroSkinsChanged); }
+void SkinStoreSetter::SetUp() {
+  auto& choice = Get<SelectHeroSkinFacade>();
+  choice.RegisterOnHeroSkinsChanged(RefreshAfterHeroSkinsChanged);
+  choice.RegisterOnNeedPurchaseSkin([](int heroId, int skinId) {
+    Get<SkinStoreFacade>().PurchaseHeroSkin(heroId, skinId,
+                                            [] { Get<SelectHeroSkinFacade>().OnPurchaseSkinSuccess(); });
+  });
+  auto& store = Get<SkinStoreFacade>();
+  store.SetUp();
+  store.RegisterOnNeedOpenHeroSkinPanel([](int heroId, int skinId) {
+    Get<SelectHeroSkinFacade>().RegisterOnSwitchSkinSuccess({});
+    Get<SelectHeroSkinFacade>().OpenPanelFromStore(heroId, skinId);
+  });
+  store.RegisterOnPurchased(RefreshAfterHeroSkinsChanged);
+}
 
 }  // namespace zandrel

@@ -11,7 +11,7 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "offers/model/event_buttons.h"
-#include "skins/store/skin_store_model.h"
+#include "skins/model/skin_store.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
@@ -96,8 +96,6 @@ void SelectHeroSkinView::SetCurrentHeroSkinData(const HeroSkinDetailData& detail
                            (state == SkinState::CanGetInStore && detail.IsSkinExpired));
   obtainWay_->SetText(detail.ObtainWayDescription);
   const GoodsPriceContentData& price = detail.GoodsPriceContentData;
-  cashCode_->GetObject().SetActive(price.IsCash);
-  cashCode_->SetText(price.CurrencyCode);
   price_->SetData(price);
 }
 

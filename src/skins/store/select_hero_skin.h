@@ -114,7 +114,6 @@ class SelectHeroSkinView : public HeroPortraitViewBase {
   Child<Object> purchaseObj_{this, "purchase_part"};
   Child<UIButtonView> purchase_{this, "purchase"};
   Child<PriceTagView> price_{this, "purchase/price"};
-  Child<UITextView> cashCode_{this, "purchase/cash_code"};
   Child<Object> alreadyUsed_{this, "already_used"};
   Child<UIButtonView> use_{this, "use"};
   Child<Object> obtainWayObj_{this, "obtain_way"};

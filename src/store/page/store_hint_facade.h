@@ -7,6 +7,7 @@
 namespace zandrel {
 
 class LowerBarMenuFacade;
+class SkinStoreParser;
 class StoreTagsPresenter;
 
 class StoreHintFacade {
@@ -17,6 +18,7 @@ class StoreHintFacade {
   Inject<GetDailyStoreInfoProtocolModel> daily_;
   Inject<StoreTagsPresenter> tags_;
   Inject<LowerBarMenuFacade> lowerBar_;
+  Inject<SkinStoreParser> skins_;
 };
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include "decks/player_bag_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "skins/store/skin_store_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -36,8 +37,6 @@ void StoreTagsPresenter::OnClickTag_(StorePageTagsType tag) {
 
 void StoreTagsSetter::SetUp() {
   presenter_->SetUp();
-  // TODO(skins): show the Skin tab, which the skin store fills
-  presenter_->SetTagVisible(StorePageTagsType::Skin, false);
   refresh_->RegisterOnNeedRefreshStorePageEvent([this] {
     if (store_->CheckHasEverEnterStore()) OpenTag(presenter_->GetCurrentTag());
   });
@@ -60,18 +59,18 @@ void StoreTagsSetter::OpenTag(StorePageTagsType tag) {
   switch (tag) {
     case StorePageTagsType::Normal:
       CloseSpecial_();
-      // TODO(skins): SkinStoreFacade::CloseStore
+      skins_->CloseStore();
       OpenNormal_();
       break;
     case StorePageTagsType::Special:
       OpenSpecial_();
-      // TODO(skins): SkinStoreFacade::CloseStore
+      skins_->CloseStore();
       CloseNormal_();
       break;
     case StorePageTagsType::Skin:
       CloseNormal_();
       CloseSpecial_();
-      // TODO(skins): SkinStoreFacade::OpenStore
+      skins_->OpenStore();
       break;
   }
   bag_->RefreshBagHint();

@@ -49,6 +49,7 @@ class StoreTagsPresenter {
 class StoreFacade;
 class GiftPackFacade;
 class MonthlyCardFacade;
+class SkinStoreFacade;
 class PlayerBagFacade;
 
 // Opens the tab that the player picks, and rebuilds the current one when asked.
@@ -70,6 +71,7 @@ class StoreTagsSetter {
   Inject<PlayerBagFacade> bag_;
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
+  Inject<SkinStoreFacade> skins_;
 };
 
 }  // namespace zandrel

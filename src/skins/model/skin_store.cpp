@@ -1,4 +1,4 @@
-#include "skins/store/skin_store_model.h"
+#include "skins/model/skin_store.h"
 
 #include <algorithm>
 
