@@ -1,7 +1,10 @@
 
+#include <algorithm>
+
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_content.h"
 #include "rewards/season_pass/season_pass_facade.h"
+#include "rewards/season_pass/season_pass_handlers.h"
 #include "rewards/season_pass/season_pass_views.h"
 #include "tests/rewards/season_pass_fixtures.h"
 #include "tests/support/lobby_test.h"
@@ -96,6 +99,28 @@ TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {
   }
   Stand({.Tier = 1, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1});
   EXPECT_EQ(Build().PremiumRows[0].RewardContentData.State, Lock);
+}
+
+// A premium slot that its face shows locked or waiting says so when pressed, and asks nothing of the server.
+TEST_F(SeasonPassPanel, APremiumSlotIsClaimedOnlyWhenItsFaceSaysSo) {
+  Road(kNormal, kPremium);
+  const struct {
+    SeasonPassStanding At;
+    std::string Message;
+  } cases[] = {
+      {{.Tier = 1, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1},
+       "SeasonPassBuyBestUnlockReward"},
+      {{.Tier = 2, .Level = kNormal + 2, .Normal = kNormal - 3, .Ticket = kNormal - 3, .Premium = kNormal - 1},
+       "SeasonPassAwardPleaseOrder"},
+  };
+  for (const auto& [at, message] : cases) {
+    Stand(at);
+    const std::vector<std::string> calls = CallsDuring([&] {
+      Get<PressSeasonPassContentEventHandler>().TriggerSeasonContentPressEvent(kNormal, true, {});
+      Play("wait @" + message + "\nwait 2.5");
+    });
+    EXPECT_EQ(std::ranges::count(calls, std::string("Player/ClaimPremiumPassAward")), 0) << message;
+  }
 }
 
 // The list keeps views only for the rows in sight, so that a long road opens as quickly as a short one; the frames

@@ -204,9 +204,12 @@ void PressSeasonPassContentEventHandler::TriggerSeasonContentPressEvent(int inde
   const int next = std::min(claimed + 1, level);
   if (index < next || index == claimed) return gameSoundPlayer_->Play(SoundClip::NormalButton);
   if (!info_->HasTicket() && index > season_->GetOpenSlot() && !isPaid) return Locked_();
+  // A premium slot is the premium ticket's alone, and waits for every free and ticket reward, as its face says.
+  if (index >= normal && !info_->IsPremiumUser()) return Locked_();
   if (index == next) {
-    const bool isOutOfOrder = index >= normal && info_->GetNormalAwardClaimSlot() != info_->GetPaidAwardClaimSlot();
-    return isOutOfOrder ? PleaseOrder_() : Claim_();
+    const bool isAllUpperClaimed =
+        info_->GetNormalAwardClaimSlot() >= normal - 1 && info_->GetPaidAwardClaimSlot() >= normal - 1;
+    return index >= normal && !isAllUpperClaimed ? PleaseOrder_() : Claim_();
   }
   if (index <= level) return PleaseOrder_();
   Locked_();
