@@ -62,7 +62,9 @@ TEST_F(SeasonPassPanel, WithoutATicketTheFreeTrackIsClaimedInOrderUpToItsOpening
     EXPECT_EQ(built.Rows[i].PaidRewardContentData.State, Lock) << i;
     EXPECT_EQ(built.Rows[i].SeasonPassLevelContentData.IsTimeLimitActive, i >= 8 && i <= kNormal - 2) << i;
   }
-  EXPECT_EQ(BuyRows(built), std::vector<int>{8});
+  EXPECT_TRUE(BuyRows(built).empty());  // The flags have passed the last opening: no level is for sale.
+  Stand({.Level = 8, .OpenSlot = 8, .Normal = 5});
+  EXPECT_EQ(BuyRows(Build()), std::vector<int>{8});
   EXPECT_TRUE(built.Rows[4].NormalRewardContentData.RewardAmountMessage.empty());  // A chest.
   EXPECT_FALSE(built.Rows[3].NormalRewardContentData.RewardAmountMessage.empty());
 }

@@ -22,7 +22,9 @@ int SeasonPassPurchaseLevelBuilder::GetMaxClaim() const {
 
 bool SeasonPassPurchaseLevelBuilder::IsPurchaseActive(int index) const {
   const int normal = road_->GetNormalAwardAmount();
-  if (index != maxClaim_) return false;
+  // Only the player's own level is sold: a strip held back at the last opening, below a level the flags have passed,
+  // would show a button that buys nothing.
+  if (index != maxClaim_ || index != info_->GetLevel()) return false;
   if (index >= normal - 1 && !info_->IsPremiumUser()) return false;
   if (!info_->HasTicket()) return true;
   if (index == normal - 1) return info_->IsPremiumUser();
