@@ -270,6 +270,24 @@ TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// The server delivered a claim whose answer was lost: claimed again, it is settled, with no failure to tell.
+TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("server refuse PurchasePersistentGoods");
+  PayOnSheet("succeed");
+  Play(
+      "tap simple_dialog/confirm\ntap purchase_dialog/close\nallow \"ResumePurchase\"\nserver delay ResumePurchase 20");
+  Restore();
+  Play(
+      "tap record_purchased/claim\nwait network_panel/confirm 30\ntap network_panel/confirm\nwait 5\n"
+      "tap record_purchased/claim\nwait no record_purchased\nexpect no simple_dialog");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_EQ(Get<AccountInfo>().GetCurrentCurrency(CurrencyType::Diamond), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
 class PurchaseKillTest : public PurchaseTest {
  protected:

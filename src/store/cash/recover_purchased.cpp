@@ -124,6 +124,7 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   ++run_;
   recoverCount_ = 0;
   handled_.clear();
+  lostClaims_.clear();
   // A payment whose receipt never reached the game is marked first, as the store hands it over again.
   iap_->RestorePurchases([this, run = run_] {
     if (run == run_) Next_();
@@ -166,7 +167,10 @@ void RecoverPurchasedFacade::Claim_(const RecordPurchaseData& record) {
         if (run == run_) OnAnswer_(record, answer);
       },
       // The record stays; the player may claim it again.
-      [this](const std::exception&) { dialog_->EnableClaim(); });
+      [this, run, record](const std::exception&) {
+        if (run == run_) lostClaims_.insert({record.IAPProductID, record.Payload});
+        dialog_->EnableClaim();
+      });
 }
 
 void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer) {
@@ -174,8 +178,13 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   const bool isDelivered =
       answer.Result == ResumePurchaseResult::Success || answer.Result == ResumePurchaseResult::HasPurchased;
   if (isDelivered) history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
-  if (answer.Result == ResumePurchaseResult::Success) {
+  // Settled by this run's claim whose answer was lost: delivered, and no failure to tell.
+  const bool isDeliveredUnheard = answer.Result == ResumePurchaseResult::HasPurchased &&
+                                  lostClaims_.contains({record.IAPProductID, record.Payload});
+  if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
     if (!answer.Awards.empty()) rewards_->StartFlow(answer.Awards);
+    // Its rewards went with the lost answer: the balances are read again.
+    if (isDeliveredUnheard) updateCurrency_->Execute();
     return Next_();
   }
   if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {

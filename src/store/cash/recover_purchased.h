@@ -12,6 +12,7 @@
 #include "offers/model/monthly_cards.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
+#include "store/model/currencies.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/widgets/button_view.h"
@@ -95,6 +96,7 @@ class RecoverPurchasedFacade {
   void End_();
 
   Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<StoreIAPHandler> iap_;
   Inject<AccountInfo> account_;
   Inject<OpenStoreProtocolSender> sender_;
@@ -106,7 +108,8 @@ class RecoverPurchasedFacade {
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
   Inject<PiggyBankFacade> piggyBank_;
-  std::set<Identity> handled_;  // In this run.
+  std::set<Identity> handled_;     // In this run.
+  std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.
   int recoverCount_ = 0;
   int run_ = 0;
   Callback<> onFlowEndEvent_;
