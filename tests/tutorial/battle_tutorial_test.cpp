@@ -158,6 +158,21 @@ TEST_F(BattleTutorialTest, FailedRequestsGoOnAfterTheConnectionPanel) {
   EXPECT_EQ(Progress(), 5);
 }
 
+// The server made the advance, but only after the game had given up waiting: it is read, not made a second time.
+TEST_F(BattleTutorialTest, AnAdvanceWhoseAnswerIsLostIsNotMadeTwice) {
+  StartAt(1);
+  Play(R"(tap tutorial_skip/skip
+          wait guide/hint
+          server delay SetTutorialProgress 16
+          tap at 360 640
+          wait network_panel/confirm
+          wait 2
+          tap network_panel/confirm
+          wait training_lobby/finger
+          server expect SetTutorialProgress 1)");
+  EXPECT_EQ(Progress(), 2);
+}
+
 TEST_F(BattleTutorialTest, APushEndsWhenTheAnswersStopRising) {
   StartAt(2);
   Play("server delay SetTutorialProgress 1 always");

@@ -5,10 +5,10 @@
 #include "app/widgets/loading_page.h"
 #include "battle/model/transit.h"
 #include "engine/base/log.h"
+#include "net/retry.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/handler.h"
-#include "net/retry.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 
 namespace zandrel {
@@ -112,7 +112,7 @@ void BattleTutorialFacade::PushProgress_(TutorialStepType goal, int lastAnswer, 
     const int answer = progress_->GetTutorialProgress();
     answer > lastAnswer && progress_->GetStage() < goal ? PushProgress_(goal, answer, next) : next();
   });
-  SendWithRetry([this] { setProgress_->Execute(); });
+  setProgress_->Advance();
 }
 
 void BattleTutorialFacade::UpdateTrainingBar_() {

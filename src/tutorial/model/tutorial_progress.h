@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "net/lanes.h"
 #include "net/protocols/account/tutorial.h"
 #include "net/steps.h"
 
@@ -29,16 +30,49 @@ class TutorialProgressProtocolModel {
   void SetTutorialProgress(int progress) { progress_ = progress; }
   // Ahead of the server.
   void AddTutorialProgress() { progress_ = GetTutorialProgress() + 1; }
-  void SetPackage(const SetTutorialProgressResultPackage& answer) { SetTutorialProgress(answer.FeedStep); }
+  // As the server last said, whatever the game has taken ahead of it.
+  int GetReportedProgress() const { return reported_; }
+  void SetPackage(const SetTutorialProgressResultPackage& answer) {
+    reported_ = answer.FeedStep;
+    SetTutorialProgress(answer.FeedStep);
+  }
 
  private:
   int progress_ = 0;
+  int reported_ = 0;
 };
 
 class GetTutorialProgressQueueCommand : public StoreStep<GetTutorialProgressCommand, TutorialProgressProtocolModel> {};
 // The server advances the progress by one. An answer that would take the player back is damage: the progress is
 // read again, and the step ends with what the server has.
 class SetTutorialProgressQueueCommand : public StoreStep<SetTutorialProgressCommand, TutorialProgressProtocolModel> {
+ public:
+  // Advances the player by one step. Should the call fail, the server may have done it all the same: once the player
+  // confirms the connection panel the progress is read, and the advance goes out again only if the server has not
+  // made it, since a second one would skip a stage.
+  void Advance() {
+    expected_ = model_->GetReportedProgress() + 1;
+    Send_();
+  }
+
+ private:
+  void Send_() {
+    lanes_->RunWithRecovery({this, &SetTutorialProgressQueueCommand::Recover_}, [this] { Execute(); });
+  }
+
+  void Recover_(CallKind kind, const Callback<>& sendAgain) {
+    if (kind == CallKind::Read) return sendAgain();
+    read_->RegisterOnEndOfExecuted([this] {
+      read_->RegisterOnEndOfExecuted({});
+      const bool isDone = model_->GetReportedProgress() >= expected_ || model_->GetStage() == TutorialStepType::End;
+      if (!isDone) return Send_();
+      Result read;
+      read.FeedStep = model_->GetReportedProgress();
+      StoreStep::OnAnswer_(read);
+    });
+    read_->Execute();
+  }
+
   void OnAnswer_(const Result& result) override {
     if (result.FeedStep >= model_->GetTutorialProgress()) return StoreStep::OnAnswer_(result);
     read_->RegisterOnEndOfExecuted([this, result] {
@@ -51,6 +85,8 @@ class SetTutorialProgressQueueCommand : public StoreStep<SetTutorialProgressComm
   }
 
   Inject<GetTutorialProgressQueueCommand> read_;
+  Inject<ProtocolLanes> lanes_;
+  int expected_ = 0;
 };
 
 }  // namespace zandrel

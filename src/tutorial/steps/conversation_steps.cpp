@@ -2,7 +2,6 @@
 
 #include "app/model/analytics.h"
 #include "tutorial/framework/dialogs.h"
-#include "net/retry.h"
 #include "tutorial/framework/skip.h"
 
 namespace zandrel {
@@ -73,7 +72,7 @@ void EndBattleTalkStep::OnUpdateHook_(float) {
   if (isProtocolSending_ || !touches_->IsPlayerTouchScreen()) return;
   isProtocolSending_ = true;
   setProgress_->RegisterOnEndOfExecuted({this, &EndBattleTalkStep::OnReceivedProtocol_});
-  SendWithRetry([this] { setProgress_->Execute(); });
+  setProgress_->Advance();
 }
 
 void EndBattleTalkStep::OnReceivedProtocol_() {
