@@ -34,6 +34,13 @@ class PurchaseTest : public LobbyTest {
         "wait sandbox_sheet\ntap sandbox_sheet/" +
         outcome);
   }
+  // Paid on the sheet, but the server refuses the delivery: the record waits, paid, for the restore.
+  void PayButRefused() {
+    OpenDiamonds();
+    Play("server refuse PurchasePersistentGoods");
+    PayOnSheet("succeed");
+    Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\ntap purchase_dialog/close");
+  }
   void Restore() {
     Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow();
     Play("wait 0.5");
@@ -127,10 +134,7 @@ TEST_F(PurchaseTest, ACancelledPaymentLeavesNoRecord) {
 TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
   OpenStore();
   const int diamonds = Diamonds();
-  OpenDiamonds();
-  Play("server refuse PurchasePersistentGoods");
-  PayOnSheet("succeed");
-  Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\ntap purchase_dialog/close");
+  PayButRefused();
   ASSERT_EQ(History().size(), 1u);
   EXPECT_TRUE(History().front().IsIAPSuccess);
   Play("server unsettled-receipts 1");
@@ -259,10 +263,8 @@ TEST_F(PurchaseTest, TheRestoreKeepsWhatItCannotDeliverNow) {
 
 TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
   OpenStore();
-  OpenDiamonds();
-  Play("server refuse PurchasePersistentGoods");
-  PayOnSheet("succeed");
-  Play("tap simple_dialog/confirm\ntap purchase_dialog/close\nallow \"ResumePurchase\"\nserver fail ResumePurchase");
+  PayButRefused();
+  Play("allow \"ResumePurchase\"\nserver fail ResumePurchase");
   Restore();
   Play(
       "tap record_purchased/claim\nwait network_panel/confirm\ntap network_panel/confirm\n"
@@ -274,11 +276,8 @@ TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
 TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
   OpenStore();
   const int diamonds = Diamonds();
-  OpenDiamonds();
-  Play("server refuse PurchasePersistentGoods");
-  PayOnSheet("succeed");
-  Play(
-      "tap simple_dialog/confirm\ntap purchase_dialog/close\nallow \"ResumePurchase\"\nserver delay ResumePurchase 20");
+  PayButRefused();
+  Play("allow \"ResumePurchase\"\nserver delay ResumePurchase 20");
   Restore();
   Play(
       "tap record_purchased/claim\nwait network_panel/confirm 30\ntap network_panel/confirm\nwait 5\n"
