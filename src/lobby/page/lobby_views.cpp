@@ -1,6 +1,7 @@
 #include "lobby/page/lobby_views.h"
 
 #include "engine/input/hit_test.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/world.h"
 #include "ui/touch/touch_screen.h"
 
@@ -58,6 +59,29 @@ void LobbyMenuView::RegisterOnClick(LobbyMenuEntry entry, Callback<> action) {
 void LobbyMenuView::EnableMailHint(bool enable) {
   mailHint_->SetVisible(enable);
   menuHint_->SetVisible(enable);
+}
+
+namespace {
+
+// A side button's caption hangs this far below its frame.
+constexpr float kCaptionBelow = 20;
+
+void FitColumn(Object& column) {
+  const Layout* layout = column.Get<Layout>();
+  const float gap = layout ? layout->Style().Gap.y : 0;
+  float needed = kCaptionBelow - gap;
+  for (const Object* button : column.Children()) {
+    if (button->IsActive() && !button->IsDestroyed()) needed += button->Rect().Size().y + gap;
+  }
+  const float room = column.Rect().Size().y;
+  column.Rect().SetScale(needed > room ? room / needed : 1.0f);
+}
+
+}  // namespace
+
+void LobbySideMenuSlotView::OnUpdate_(float) {
+  FitColumn(*left_);
+  FitColumn(*right_);
 }
 
 void LobbyMenuView::OnUpdate_(float) {

@@ -25,13 +25,17 @@ class LobbyBackgroundView : public HeroPortraitViewBase {
   Child<UITextView> name_{this, "hero_name"};
 };
 
-// The two columns of buttons beside the hero. Each closes the gap that a hidden button leaves.
+// The two columns of buttons beside the hero. Each closes the gap that a hidden button leaves, and shrinks its
+// buttons alike when more are shown than its height holds, so that none slips under the battle button's row.
 class LobbySideMenuSlotView : public UIViewBase {
  public:
   void AddLeftSlotChild(UIViewBase& button) { PlaceView(button, *left_); }
   void AddRightSlotChild(UIViewBase& button) { PlaceView(button, *right_); }
 
  private:
+  void SetUpHook_() override { SetUpdating_(true); }
+  void OnUpdate_(float deltaTime) override;
+
   Child<Object> left_{this, "left"};
   Child<Object> right_{this, "right"};
 };
