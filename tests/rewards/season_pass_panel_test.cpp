@@ -125,6 +125,18 @@ TEST_F(SeasonPassPanel, APremiumSlotIsClaimedOnlyWhenItsFaceSaysSo) {
   }
 }
 
+// A claim that the server made, its answer lost, is refused when pressed again; the panel then shows it claimed.
+TEST_F(SeasonPassPanel, ARefusedClaimShowsWhatTheServerHolds) {
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_1/free/reward/claimable
+server season-claims 0 -1
+tap level_1/free/reward
+wait @GetFailed
+tap simple_dialog/confirm
+wait level_1/free/claimed
+expect level_2/free/reward)");
+}
+
 // The list keeps views only for the rows in sight, so that a long road opens as quickly as a short one; the frames
 // themselves are timed by the benchmark SeasonPassFrames.
 TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {

@@ -38,6 +38,9 @@ void SeasonPassFacade::SetUp() {
       [this](int purchaseLevel) { seasonPassFooterHintHandler_->BuildFooterHintContent(purchaseLevel); });
   pressSeasonPassContentEventHandler_->RegisterOnUpdateSeasonContentEvent(
       [this](int index, bool isPaid) { seasonPassPanelHandler_->UpdateSeasonContentEvent(index, isPaid); });
+  pressSeasonPassContentEventHandler_->RegisterOnClaimRefused([this] {
+    if (seasonPassPresenter_->IsViewActive()) seasonPassPanelHandler_->OnEndOfPurchaseLevelEvent();
+  });
   seasonPassObserver_->RegisterUpdateSeasonPassDefine([this](Callback<> onEnd) { UpdateSeasonPassDefine(onEnd); });
 }
 

@@ -255,7 +255,12 @@ void PressSeasonPassContentEventHandler::Claim_() {
 }
 
 void PressSeasonPassContentEventHandler::OnClaimed_(int result, const std::vector<PurchasePackDefine>& awards) {
-  if (result != 0) return dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+  if (result != 0) {
+    dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+    // A refusal may answer a claim that the server made before, its answer lost: the panel shows what it holds.
+    getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted(onClaimRefused_);
+    return getSeasonPassInfoQueueCommand_->Execute();
+  }
   claimRewardPerformanceObserver_->StartFlow(awards);
   getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted(
       [this, index = chosenAwardIndex_, isPaid = isPaidAward_] { onUpdateSeasonContentEvent_(index, isPaid); });

@@ -91,6 +91,8 @@ class PressSeasonPassContentEventHandler {
   void RegisterOnUpdateSeasonContentEvent(Callback<int, bool> action) {
     onUpdateSeasonContentEvent_ = std::move(action);
   }
+  // Run once the state is read again after a refused claim.
+  void RegisterOnClaimRefused(Callback<> action) { onClaimRefused_ = std::move(action); }
 
  private:
   void Locked_();
@@ -113,6 +115,7 @@ class PressSeasonPassContentEventHandler {
   Inject<ClaimPassAwardCommand> claimPassAwardCommand_;
   Inject<ClaimPremiumPassAwardCommand> claimPremiumPassAwardCommand_;
   Callback<int, bool> onUpdateSeasonContentEvent_;
+  Callback<> onClaimRefused_;
   int chosenAwardIndex_ = 0;
   bool isPaidAward_ = false;
   Vec2 parentPos_;
