@@ -374,6 +374,13 @@ TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
   // A call late on the road may time out after its end.
   if (IsFailure(trouble.What) && !told_ && driver_.WaitUntil(PlayerIsTold, 20)) told_ = true;
   EXPECT_TRUE(told_ || !IsFailure(trouble.What)) << "the player was never told";
+  // The fault struck once: a panel that comes back however often it is closed is a dead end, though it can be tapped.
+  for (int round = 0; round < 3 && IsShown("connection_failed"); ++round) {
+    Acknowledge();
+    driver_.Wait(2);
+  }
+  EXPECT_FALSE(IsShown("connection_failed"))
+      << (stuckAt.empty() ? "at the end" : stuckAt) << ": the connection panel comes back however often it is closed";
   ExpectAlive(stuckAt.empty() ? "at the end" : stuckAt);
   if (!stuckAt.empty()) {
     driver_.RunStep("shot call-faults/" + NameOf(trouble));
