@@ -14,6 +14,7 @@
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "net/protocols/offers/gift_packs.h"
+#include "net/protocols/offers/top_up.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -82,6 +83,13 @@ const PackTexts kTexts[] = {
      6,
      {"今日推薦", "Today's Pick", "今日推荐", "Gợi ý hôm nay", "Pilihan Hari Ini", "Pilihan Hari Ini", "今日のおすすめ",
       "แนะนำวันนี้"}},
+    {401,
+     3,
+     {"起步禮", "First Step", "起步礼", "Bước đầu", "Langkah Pertama", "Langkah Pertama", "はじめの一歩", "ก้าวแรก"}},
+    {402,
+     8,
+     {"第二階", "Second Step", "第二阶", "Bậc hai", "Anak Tangga Kedua", "Anak Tangga Kedua", "二段目", "ขั้นที่สอง"}},
+    {403, 10, {"登頂禮", "Summit", "登顶礼", "Đỉnh cao", "Puncak", "Puncak", "頂上", "ยอดเขา"}},
 };
 
 const std::vector<PackDefine>& DailyPacks() {
@@ -302,7 +310,64 @@ PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
   return PayInCash<PurchaseRecommendPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
-// A record's goods type names the kind: 0 an event pack of the schedule in `Arg1`, 1 recommended, 2 daily.
+// The tiered top-up: event 1, a week from the player's first look, three tiers bought one after another: a free one,
+// one of dollars and one of diamonds. Its banner is served with the events' pictures.
+constexpr int kTieredEventId = 1;
+
+const std::vector<TopUpEventTier>& Tiers() {
+  static const std::vector<TopUpEventTier> tiers = {
+      {1, Pack(401, CurrencyType::Free, 0, {Award(Credit, 1000)})},
+      {2, Pack(402, CurrencyType::USD, 1.99f, {Award(Diamond, 150), Award(Credit, 3000)})},
+      {3, Pack(403, CurrencyType::Diamond, 200, {Award(EvoCoin, 80), Award(ChestAccelerator, 3600)})},
+  };
+  return tiers;
+}
+
+struct TieredTopUp {
+  int Tier = 0;
+  RECORD(Tier)
+};
+
+TieredTopUpEventDefine TieredEvent(Account& account) {
+  const DateTime start = EventsOf(account).FirstSeen.Date().AddDays(-1);
+  return {kTieredEventId, TimeText(start), TimeText(start.AddDays(8)), account.GetRealm().Url("events/tiered.svg"),
+          Tiers()};
+}
+
+// The tier is checked when it is delivered, so that a settled receipt still gives its answer.
+std::vector<PurchasePackDefine> DeliverTier(Account& account, int tierIndex) {
+  int& tier = account.State<TieredTopUp>().Tier;
+  if (tierIndex != tier || !HasIndex(Tiers(), tierIndex) ||
+      account.Now() >= DateTime::Parse(TieredEvent(account).CloseTime))
+    throw Refusal(kRefused);
+  ++tier;
+  return GrantAwards(account, Tiers()[tierIndex].GiftPack.Awards);
+}
+
+CashGoods TierGoods(int tierIndex) {
+  return CashGoodsOf(At(Tiers(), tierIndex).GiftPack,
+                     [tierIndex](Account& buyer) { return DeliverTier(buyer, tierIndex); });
+}
+
+PurchaseTieredTopUpGiftPackResultPackage PurchaseTier(Account& account,
+                                                      const PurchaseTieredTopUpGiftPackPackage& request) {
+  if (request.EventID != kTieredEventId || !HasIndex(Tiers(), request.Tier)) throw Refusal(kRefused);
+  const PackDefine& pack = Tiers()[request.Tier].GiftPack;
+  const auto deliver = [&] {
+    PurchaseTieredTopUpGiftPackResultPackage answer{.AppliedAwards = DeliverTier(account, request.Tier)};
+    answer.CurrentTier = account.State<TieredTopUp>().Tier;
+    return answer;
+  };
+  if (pack.Payment.PaymentType != CurrencyType::USD) {
+    if (pack.Payment.PaymentType != CurrencyType::Free) account.State<Wallet>().Spend(pack.Payment);
+    return deliver();
+  }
+  return PayInCash<PurchaseTieredTopUpGiftPackResultPackage>(account, request.Payload, TierGoods(request.Tier),
+                                                             deliver);
+}
+
+// A record's goods type names the kind: 0 an event pack of the schedule in `Arg1`, 1 recommended, 2 daily, 3 a tier
+// of the tiered top-up.
 std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage& request) {
   const int id = request.PurchaseDefine.GoodsID;
   switch (request.PurchaseDefine.GoodsType) {
@@ -319,6 +384,12 @@ std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage
     case 2:
       if (const PackDefine* pack = FindPack(DailyPacks(), id)) return DailyGoods(*pack);
       break;
+    case 3:
+      for (int tier = 0; tier < std::ssize(Tiers()); ++tier) {
+        if (Tiers()[tier].GiftPack.ID == id && Tiers()[tier].GiftPack.Payment.PaymentType == CurrencyType::USD)
+          return TierGoods(tier);
+      }
+      break;
   }
   return std::nullopt;
 }
@@ -334,6 +405,7 @@ const Feature kGiftPacks([](Routes& routes) {
   AddCashPacks(DailyPacks());
   AddCashPacks(EventPacks());
   for (const RecommendGiftPackDefine& define : RecommendPacks()) AddCashPacks({define.PackDefine});
+  for (const TopUpEventTier& tier : Tiers()) AddCashPacks({tier.GiftPack});
   AddResumableGoods(ServerStoreType::GiftPack, ResumableGiftPack);
 
   routes.On<GetAllGiftPackDefineCommand>(AllTexts);
@@ -354,6 +426,13 @@ const Feature kGiftPacks([](Routes& routes) {
   routes.On<GetRecommendPackInfoCommand>(
       [](Account& account) { return GetRecommendPackInfoResultPackage{OffersOf(account)}; });
   routes.On<PurchaseRecommendPackCommand>(PurchaseRecommendPack);
+  routes.On<GetTieredTopUpEventDefineCommand>(
+      [](Account& account) { return GetTieredTopUpEventDefineResultPackage{{TieredEvent(account)}}; });
+  routes.On<GetPlayerTieredTopUpStateCommand>([](Account& account, const GetPlayerTieredTopUpStatePackage& request) {
+    if (request.EventID != kTieredEventId) return GetPlayerTieredTopUpStateResultPackage{kRefused, 0};
+    return GetPlayerTieredTopUpStateResultPackage{0, account.State<TieredTopUp>().Tier};
+  });
+  routes.On<PurchaseTieredTopUpGiftPackCommand>(PurchaseTier);
 
   routes.OnNewAccount([](Account& account) { Offer(account, 302, RecommendPackPopType::None); });
   routes.OnEvent<BattleFinished>([](Account& account, const BattleFinished& finished) {

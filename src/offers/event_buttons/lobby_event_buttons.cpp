@@ -154,7 +154,9 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
         break;
       // TODO(modes): lotteries and coin event: the dots of the lucky wheel, the poking lottery, the box lottery and
       // the bet wheel
-      // TODO(offers): the dot of the tiered top-up, TieredTopUpGiftPackClaimForFreeParser::HasClaimForFree
+      case ObtainWayType::ToTieredTopUp:
+        hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
+        break;
       default:
         break;
     }
@@ -289,7 +291,12 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
                                           [this, run](const auto&) { OnDefineUpdated_(run); });
     // TODO(modes): coin event and lotteries: GetCoinDrawInfo; the poking lottery's award define and draw info; the box
     // lottery's award define and draw state; the bet wheel's define
-    // TODO(offers): GetTieredTopUpEventDefine, then GetPlayerTieredTopUpState with the redirect's event id
+    case ObtainWayType::ToTieredTopUp:
+      getTieredTopUpDefine_->RegisterOnEndOfExecuted(
+          [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {
+            getTieredTopUpState_->Execute(eventId, [this, run](int) { OnDefineUpdated_(run); });
+          });
+      return getTieredTopUpDefine_->Execute();
     default:
       return OnDefineUpdated_(run);
   }

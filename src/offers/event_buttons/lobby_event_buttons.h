@@ -15,6 +15,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "offers/model/event_buttons.h"
+#include "offers/model/tiered_top_up.h"
 #include "rewards/model/event_quests.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
@@ -115,6 +116,7 @@ class LobbyEventsButtonBuilder {
   Inject<GetEventButtonDefineProtocolModel> defines_;
   Inject<GetSpriteProtocolModel> sprites_;
   Inject<EventQuestParser> eventQuests_;
+  Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -180,6 +182,8 @@ class LobbyEventButtonFacade {
   Inject<GetEventButtonDefineProtocolModel> defines_;
   Inject<GetSpriteQueueCommand> getSprite_;
   Inject<GetSpecificEventQuestStateQueueCommand> getEventQuestState_;
+  Inject<GetTieredTopUpEventDefineQueueCommand> getTieredTopUpDefine_;
+  Inject<GetPlayerTieredTopUpStateQueueCommand> getTieredTopUpState_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;

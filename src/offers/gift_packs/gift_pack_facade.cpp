@@ -84,7 +84,18 @@ void GiftPackFacade::PopRecommendPackIfNeed(Callback<> onPopped) {
   getOffers_->Execute();
 }
 
-// A record's goods type is the kind of pack: 0 an event pack, of the schedule in `Arg1`; 1 recommended; 2 daily.
+// The pack of that id on any tier of the events kept; only its id without it.
+PackDefine GiftPackFacade::TieredPack_(int giftPackId) const {
+  for (const TieredTopUpEventDefine& event : tieredEvents_->GetDefines()) {
+    for (const TopUpEventTier& tier : event.Tiers) {
+      if (tier.GiftPack.ID == giftPackId) return tier.GiftPack;
+    }
+  }
+  return {.ID = giftPackId};
+}
+
+// A record's goods type is the kind of pack: 0 an event pack, of the schedule in `Arg1`; 1 recommended; 2 daily; 3 a
+// tier of a tiered top-up.
 Object* GiftPackFacade::BuildRecordCard(const RecordPurchaseData& record) const {
   if (record.PurchaseDefine.StoreType != ServerStoreType::GiftPack) return nullptr;
   const int id = record.PurchaseDefine.GoodsID;
@@ -95,6 +106,8 @@ Object* GiftPackFacade::BuildRecordCard(const RecordPurchaseData& record) const 
       return &cards_->BuildRecordCard(GiftPackType::Recommend, id);
     case 2:
       return &cards_->BuildRecordCard(GiftPackType::Daily, id);
+    case 3:
+      return &cards_->BuildRecordCard(TieredPack_(id));
     default:
       return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "app/model/purchase_records.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/model/tiered_top_up.h"
 
 namespace zandrel {
 
@@ -42,6 +43,8 @@ class GiftPackFacade {
   Object* BuildRecordCard(const RecordPurchaseData& record) const;
 
  private:
+  PackDefine TieredPack_(int giftPackId) const;
+
   Inject<GiftPackDailyPanelHandler> daily_;
   Inject<GiftPackEventBuildHandler> events_;
   Inject<GiftPackEventUpdateHandler> eventTimer_;
@@ -51,6 +54,7 @@ class GiftPackFacade {
   Inject<GiftPackPurchaseHandler> purchase_;
   Inject<GiftPackProbabilityDetailPresenter> probability_;
   Inject<GiftPackCardModel> cards_;
+  Inject<RecordTieredTopUpEventDefineTxtModel> tieredEvents_;
   Inject<StoreNotifyParser> notices_;
   Inject<GetRecommendPackInfoQueueCommand> getOffers_;
   Inject<HeroCardDetailObserver> heroDetail_;

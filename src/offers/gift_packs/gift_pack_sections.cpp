@@ -84,8 +84,11 @@ GiftPackContentData GiftPackCardModel::BuildRecommendCard(const RecommendPackInf
 }
 
 Object& GiftPackCardModel::BuildRecordCard(GiftPackType type, int giftPackId, int scheduleId) const {
-  GiftPackContentData data =
-      BuildBase_({.ID = giftPackId, .Awards = awards_->GetPackAwards(type, giftPackId, scheduleId)});
+  return BuildRecordCard({.ID = giftPackId, .Awards = awards_->GetPackAwards(type, giftPackId, scheduleId)});
+}
+
+Object& GiftPackCardModel::BuildRecordCard(const PackDefine& pack) const {
+  GiftPackContentData data = BuildBase_(pack);
   data.IsResumePurchase = true;
   data.InfoActive = false;
   Object& record = Instantiate("offers/gift_pack_record");

@@ -55,6 +55,7 @@ class GiftPackCardModel {
   GiftPackContentData BuildRecommendCard(const RecommendPackInfo& info) const;
   // What a paid record of the pack shows under Restore: the pack, without its offer.
   Object& BuildRecordCard(GiftPackType type, int giftPackId, int scheduleId = 0) const;
+  Object& BuildRecordCard(const PackDefine& pack) const;
 
  private:
   GiftPackContentData BuildBase_(const PackDefine& pack) const;

@@ -11,6 +11,7 @@
 #include "modes/boards/model/ranking_steps.h"
 #include "offers/model/gift_packs.h"
 #include "offers/model/monthly_cards.h"
+#include "offers/model/tiered_top_up.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/fire_chests.h"
@@ -87,7 +88,7 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(social): GetGuildStoreDefineQueueCommand
   // TODO(modes): contest: GetContestBattleStoreDefineQueueCommand
   // TODO(modes): event store: GetEventStoreDefineQueueCommand
-  // TODO(offers): RecordTieredTopUpEventDefineTxtModel
+  Get<RecordTieredTopUpEventDefineTxtModel>().ForceUpdate();
   Get<GetSpriteProtocolModel>().ForceUpdate();
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
   Get<GetHeroSkillEffectDefineQueueCommand>().ForceUpdate();

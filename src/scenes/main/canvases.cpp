@@ -26,6 +26,7 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -206,7 +207,7 @@ void BuildPanels(Object& canvas) {
   // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
-  // TODO(offers): TieredTopUpEventView
+  Place<TieredTopUpEventView>(canvas);
   Place<BattleHistoryView>(canvas);
   Place<BattleHistoryDetailView>(canvas);
   Place<InviteBattleBottomCueView>(canvas);  // Under the panel, which shows the invitation itself.
@@ -313,7 +314,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassPayNextSlotDialogView>>());
   pages.AppendCanvasObject(Get<FirstTopUpPanelView>());
   pages.AppendCanvasObject(Get<PiggyBankView>());
-  // TODO(offers): the milestone packs, TieredTopUpEventView
+  pages.AppendCanvasObject(Get<TieredTopUpEventView>());
+  // TODO(offers): the milestone packs
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreView>>());

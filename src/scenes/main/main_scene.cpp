@@ -30,6 +30,7 @@
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
@@ -147,6 +148,7 @@ constexpr SceneInjectModule kModules[] = {
     GiftPackModule,
     MonthlyCardModule,
     PiggyBankModule,
+    TieredTopUpEventModule,
     LobbyEventButtonModule,
 
     GuildModelModule,

@@ -6,6 +6,7 @@
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_facade.h"
@@ -30,7 +31,10 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       return;
     case ObtainWayType::ToSeasonPass:
       return Get<SeasonPassFacade>().ShowSeasonPassPanelToTargetLevel(SeasonPassLevelSettingTable::PokerSkinLevel());
-    // TODO(offers): ToTieredTopUp, TieredTopUpEventFacade::OpenPanel of the redirect's event id
+    case ObtainWayType::ToTieredTopUp:
+      if (const std::optional<int> id = ObtainWayParser::TryGetEventID(define.Redirect))
+        Get<TieredTopUpEventFacade>().OpenPanel(*id);
+      return;
     // TODO(modes): lotteries, the coin event, the event store and the draw event: their panels
     default:
       return;

@@ -28,8 +28,10 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -166,7 +168,8 @@ void LobbyProcedure::SetUp() {
   SkinStoreSetter::SetUp();
   // TODO(modes): contest: ContestBattleSetter
   EventQuestSetter::SetUp();
-  // TODO(offers): TieredTopUpEventSetter
+  Get<TieredTopUpEventFacade>().RegisterOnNeedRefreshLobbyEventButton(
+      [] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
   WebSetter::SetUp();
   // EvoIntroSetter: nothing to wire.
   ClaimRewardPerformanceSetter::SetUp();
@@ -219,7 +222,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<SkinStoreFacade>().OnUpdate(deltaTime);
   // TODO(modes): contest: ContestBattleSetter
   EventQuestSetter::OnUpdate(deltaTime);
-  // TODO(offers): TieredTopUpEventSetter
+  Get<TieredTopUpEventFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   // TODO(modes): draw event: AIDrawEventSetter

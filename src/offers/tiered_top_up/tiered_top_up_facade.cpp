@@ -1,0 +1,163 @@
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
+
+#include "app/model/game_clock.h"
+#include "app/model/time_unit_parser.h"
+#include "engine/base/checked.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "framework/view/view_bindings.h"
+#include "store/model/store_goods.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(TieredTopUpGiftPackView)
+REGISTER_VIEW(TieredTopUpEventView)
+
+void TieredTopUpGiftPackView::SetData(const TieredTopUpGiftPackViewData& data) {
+  using enum TieredTopUpGiftPackPriceState;
+  background_->SetSprite(data.Background);
+  lock_->SetActive(data.IsLocked);
+  lockText_->SetText(data.LockText);
+  worth_->SetActive(!data.IsFree);
+  worthMagnification_->SetText(Format("<size=20>X</size>{0}", data.WorthMagnification));
+  worthText_->SetText(data.Worth);
+  priceRoot_->SetActive(data.PriceState == HasPrice);
+  soldOut_->SetActive(data.PriceState == SoldOut);
+  freeRoot_->SetActive(data.PriceState == Free);
+  free_->SetText(data.Free);
+  redDot_->SetActive(data.CanClaimForFree);
+  price_->SetData(data.PriceData);
+}
+
+void TieredTopUpGiftPackView::SetRewards(const std::vector<Handle<Object>>& rewards) {
+  rewards_->DestroyChildren();
+  for (const Handle<Object>& reward : rewards) reward->SetParent(&*rewards_);
+}
+
+TieredTopUpGiftPackView& TieredTopUpEventView::AddTier() {
+  return BuildView<TieredTopUpGiftPackView>(TieredTopUpGiftPackView::kTemplate, tiers_->Content());
+}
+
+void TieredTopUpEventView::ScrollToContent(int index) {
+  const std::vector<Object*> tiers = tiers_->Content().Children();
+  if (index >= 0 && index < std::ssize(tiers)) tiers_->Reveal(*tiers[index]);
+}
+
+// The banner is there when it can be, and the panel opens without it when it can't.
+void TieredTopUpEventFacade::OpenPanel(int eventId) {
+  const std::optional<TieredTopUpEventDefine> define = defines_->TryGetDefine(eventId);
+  if (!define) {
+    LogError(Format("GetDefine Failed, Not found by eventID: {0}", eventId));
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+  }
+  define_ = *define;
+  const auto next = [this, eventId] {
+    getState_->Execute(eventId, [this, eventId](int result) { OnStateAnswer_(eventId, result); });
+  };
+  getSprite_->RegisterRequest(
+      define_.TitleUrl, [next](const Sprite&) { next(); }, [next](const std::exception&) { next(); });
+  getSprite_->Execute();
+}
+
+void TieredTopUpEventFacade::OnStateAnswer_(int /*eventId*/, int result) {
+  if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+  view_->SetTitle(localization_->GetTextByKey("UnlockPackageEventTitle"));
+  view_->RegisterOnClosePanelButtonClick([this] { ClosePanel(); });
+  view_->Show();
+  RefreshPanel_();
+}
+
+void TieredTopUpEventFacade::ClosePanel() {
+  eventInvoker_.CancelAllInvoke();
+  view_->Hide();
+}
+
+void TieredTopUpEventFacade::RefreshPanel_() {
+  eventInvoker_.CancelAllInvoke();
+  if (const Sprite banner = sprites_->TryLoadByUrl(define_.TitleUrl)) view_->SetBanner(banner);
+  view_->ClearTiers();
+  for (int i = 0; i < std::ssize(define_.Tiers); ++i) {
+    TieredTopUpGiftPackView& tier = view_->AddTier();
+    tier.SetData(BuildViewData_(i, define_.Tiers[i]));
+    tier.SetRewards(contents_->BuildPackContent(define_.Tiers[i].GiftPack.Awards));
+    tier.RegisterOnPurchase([this, i] { Purchase_(i); });
+  }
+  view_->ScrollToContent(tiers_->GetScrollIndex(define_));
+  Tick_();
+}
+
+void TieredTopUpEventFacade::Tick_() {
+  const int seconds = clock_->GetRemainSecondWithServerTime(define_.CloseTime);
+  if (seconds < 1) return ClosePanel();
+  view_->UpdateRemainTime(units_->ParseDefaultTime(seconds));
+  eventInvoker_.Invoke(this, &TieredTopUpEventFacade::Tick_, kTickSeconds);
+}
+
+TieredTopUpGiftPackViewData TieredTopUpEventFacade::BuildViewData_(int tierIndex, const TopUpEventTier& tier) const {
+  const PackDefine& pack = tier.GiftPack;
+  const int value = texts_->GetData(pack.ID).Value;
+  const bool isFree = TieredTopUpGiftPackClaimForFreeParser::IsFree(pack);
+  return {.Background = backgrounds_->GetBackground(pack.ID, value, isFree),
+          .IsLocked = tiers_->IsLocked(tierIndex),
+          .CanClaimForFree = tiers_->CanClaimForFree(tierIndex, tier),
+          .LockText = localization_->GetTextByKey("UnlockPackageEventInfo"),
+          .WorthMagnification = ToText(value),
+          .Worth = localization_->GetTextByKey("StoreChestValueTitle"),
+          .PriceState = tiers_->GetPriceState(tierIndex, tier),
+          .Free = localization_->GetTextByKey("Free"),
+          .PriceData = store_->GetGoodsPriceContent(pack.Payment.PaymentType, pack.Payment.Price),
+          .IsFree = isFree};
+}
+
+// Only the current tier; the server checks the balance.
+void TieredTopUpEventFacade::Purchase_(int tierIndex) {
+  if (!tiers_->CanPurchase(tierIndex) || tierIndex >= std::ssize(define_.Tiers)) return;
+  const PackDefine pack = define_.Tiers[tierIndex].GiftPack;
+  const int eventId = define_.EventID;
+  const GoodsPayment shown = vouchers_->ConvertToVoucherPaymentIfPossible(pack.Payment);
+  dialog_->Open(
+      {.IsFreePayment = shown.PaymentType == CurrencyType::Free || shown.Price <= 0,
+       .PanelTitle = localization_->GetTextByKey("StoreConfirmTitle"),
+       .PriceData = store_->GetGoodsPriceContent(shown.PaymentType, shown.Price),
+       .FreeText = localization_->GetTextByKey("Free"),
+       .GoodsContent = contents_->BuildPackContent(
+           pack.Awards,
+           [this](int heroId) {
+             heroDetail_->OpenPanel(
+                 {.HeroID = heroId, .Type = HeroBagGroupType::Demo},
+                 {.EnableOwnedRelatedInfo = true, .EventsData = {.OnPanelClosedEvent = [this] { dialog_->Reopen(); }}});
+             dialog_->Hide();
+           }),
+       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
+      [this, pack, eventId, tierIndex] {
+        dialog_->Hide();
+        const auto request = [eventId, tierIndex](const std::string& payload) {
+          return PurchaseTieredTopUpGiftPackPackage{.EventID = eventId, .Tier = tierIndex, .Payload = payload};
+        };
+        const auto onAnswer = [this](const PurchaseTieredTopUpGiftPackResultPackage& answer) { OnAnswer_(answer); };
+        if (pack.Payment.PaymentType != CurrencyType::USD) return purchase_->Send(request(""), onAnswer);
+        cash_->StartFlow<PurchaseTieredTopUpGiftPackCommand>(
+            {.IAPGoodsType = IAPProductType::GiftPack,
+             .IAPGoodsID = pack.ID,
+             .Price = ToText(pack.Payment.Price),
+             .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildTieredTopUpEventDefine(pack.ID),
+             .ResumePurchaseArg1 = 0},
+            *purchase_, request, onAnswer);
+      });
+}
+
+void TieredTopUpEventFacade::OnAnswer_(const PurchaseTieredTopUpGiftPackResultPackage& answer) {
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  state_->SetTier(answer.CurrentTier);
+  performance_->StartFlow(answer.AppliedAwards);
+  RefreshPanel_();
+  onNeedRefreshLobbyEventButton_();
+}
+
+void TieredTopUpEventModule(Kernel& kernel) {
+  kernel.BindEach<TieredTopUpEventFacade>();
+  BindToTemplate<TieredTopUpEventView>(kernel, "offers/tiered_top_up");
+}
+
+}  // namespace zandrel

@@ -1,0 +1,56 @@
+#include "offers/model/tiered_top_up.h"
+#include "app/model/game_clock.h"
+#include "framework/text/format.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+TopUpEventTier Tier(float price, CurrencyType type = CurrencyType::USD) {
+  return {.GiftPack = {.ID = 401, .Payment = {type, price}}};
+}
+
+class TieredTopUps : public LobbyTest {};
+
+TEST_F(TieredTopUps, TiersBelowAreSoldOutAboveLockedAndOnlyTheCurrentOneSells) {
+  using enum TieredTopUpGiftPackPriceState;
+  const TieredTopUpGiftPackClaimForFreeParser& tiers = Get<TieredTopUpGiftPackClaimForFreeParser>();
+  Get<GetPlayerTieredTopUpStateProtocolModel>().SetTier(1);
+  EXPECT_EQ(tiers.GetPriceState(0, Tier(1.99f)), SoldOut);
+  EXPECT_EQ(tiers.GetPriceState(1, Tier(0, CurrencyType::Free)), Free);
+  EXPECT_EQ(tiers.GetPriceState(2, Tier(1.99f)), HasPrice);
+  EXPECT_FALSE(tiers.IsLocked(1));
+  EXPECT_TRUE(tiers.IsLocked(2));
+  EXPECT_FALSE(tiers.CanPurchase(0));
+  EXPECT_TRUE(tiers.CanPurchase(1));
+  EXPECT_TRUE(tiers.CanClaimForFree(1, Tier(0, CurrencyType::Free)));
+  EXPECT_FALSE(tiers.CanClaimForFree(2, Tier(0, CurrencyType::Free)));
+  EXPECT_FALSE(tiers.CanClaimForFree(1, Tier(1.99f)));
+  Get<GetPlayerTieredTopUpStateProtocolModel>().SetTier(3);
+  EXPECT_EQ(tiers.GetScrollIndex({.Tiers = {Tier(0), Tier(1), Tier(2)}}), 2);
+}
+
+// The defines are asked for once a day of the game clock.
+TEST_F(TieredTopUps, TheDefinesAreFetchedAgainAfterTheGameClocksMidnight) {
+  Get<RecordTieredTopUpEventDefineTxtModel>().ForceUpdate();
+  GetTieredTopUpEventDefineQueueCommand& step = Get<GetTieredTopUpEventDefineQueueCommand>();
+  int ends = 0;
+  step.RegisterOnEndOfExecuted([&] { ++ends; });
+  const auto fetches = [&] {
+    return std::ranges::count(CallsDuring([&] {
+                                step.Execute();
+                                Play("wait 0.2");
+                              }),
+                              "GetTieredTopUpEventDefine");
+  };
+  EXPECT_EQ(fetches(), 1);
+  EXPECT_EQ(fetches(), 0);
+  EXPECT_TRUE(Get<RecordTieredTopUpEventDefineTxtModel>().TryGetDefine(1).has_value());
+  const DateTime now = Get<GameDateTimeRegulator>().GetAccuracyServerTime();
+  Play(Format("server clock {0}s", static_cast<int>((now.AddDays(1).Date() - now).TotalSeconds()) + 2));
+  EXPECT_EQ(fetches(), 1);
+  EXPECT_EQ(ends, 3);
+}
+
+}  // namespace
+}  // namespace zandrel
