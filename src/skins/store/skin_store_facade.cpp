@@ -4,7 +4,9 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
+#include "engine/assets/templates.h"
 #include "engine/base/checked.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
@@ -271,6 +273,15 @@ void SkinStoreFacade::PurchaseHeroSkin(int heroId, int skinId, Callback<> onPurc
     onPurchased();
     onPurchased_();
   });
+}
+
+Object* SkinStoreFacade::BuildRecordCard(const RecordPurchaseData& record) {
+  const SkinStoreDefine* define =
+      FindBy(defines_->GetDefines(), &SkinStoreDefine::SkinGoodsID, record.PurchaseDefine.GoodsID);
+  if (!define) return nullptr;
+  Object& card = Instantiate("skins/store/goods");
+  FillGoods_(detail::Adopt<ShopSkinItemContentView>(card), *define);
+  return &card;
 }
 
 void SkinStoreModule(Kernel& kernel) {

@@ -24,6 +24,7 @@
 namespace zandrel {
 
 class AccountInfo;
+struct RecordPurchaseData;
 class DialogObserver;
 class GameDateTimeRegulator;
 class GetSkinStoreDefineProtocolModel;
@@ -136,6 +137,8 @@ class SkinStoreFacade {
   void RegisterOnNeedOpenHeroSkinPanel(Callback<int, int> action) { onNeedOpenHeroSkinPanel_ = std::move(action); }
   void RegisterOnPurchased(Callback<> action) { onPurchased_ = std::move(action); }
   void PurchaseHeroSkin(int heroId, int skinId, Callback<> onPurchased);
+  // The card of a restored purchase, as the page shows the goods; null for goods the store doesn't hold.
+  Object* BuildRecordCard(const RecordPurchaseData& record);
   SkinStoreContainerView& View() const { return *view_; }
 
  private:

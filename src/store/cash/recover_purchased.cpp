@@ -11,6 +11,7 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
+#include "skins/store/skin_store_facade.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_loading.h"
 #include "store/page/store_refresh_observer.h"
@@ -50,7 +51,9 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
     // TODO(offers): the cards of the milestone packages
     case ServerStoreType::Ticket:
       return BuildSeasonPassTicket_(record);
-    // TODO(skins): the card of the skin store's goods
+    case ServerStoreType::Skin:
+      if (Object* card = skins_->BuildRecordCard(record)) return *card;
+      return BuildPlainCard_(record);
     default:
       return BuildPlainCard_(record);
   }

@@ -47,6 +47,7 @@ class RecordPurchasedDialogView : public UIViewBase {
 class GiftPackFacade;
 class MonthlyCardFacade;
 class PiggyBankFacade;
+class SkinStoreFacade;
 
 class RecordPurchasedDialogModel {
  public:
@@ -64,6 +65,7 @@ class RecordPurchasedDialogModel {
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
   Inject<PiggyBankFacade> piggyBank_;
+  Inject<SkinStoreFacade> skins_;
 };
 
 class RecordPurchasedDialogPresenter {
