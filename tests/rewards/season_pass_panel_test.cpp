@@ -137,6 +137,21 @@ wait level_1/free/claimed
 expect level_2/free/reward)");
 }
 
+// A level bought while its answer was lost: once the player has been told, the panel stands at the level bought.
+TEST_F(SeasonPassPanel, ALevelWhoseAnswerWasLostIsShownBought) {
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_1/strip/buy
+server fail Player/PurchasePassLevel
+server season-pass 1
+tap level_1/strip/buy
+tap next_level/buy
+wait connection_failed
+tap confirm
+wait season_pass_panel/badge/number/"2"
+expect no level_1/strip/buy
+server expect Player/PurchasePassLevel 1)");
+}
+
 // The list keeps views only for the rows in sight, so that a long road opens as quickly as a short one; the frames
 // themselves are timed by the benchmark SeasonPassFrames.
 TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {

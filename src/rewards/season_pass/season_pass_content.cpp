@@ -57,7 +57,12 @@ void SeasonPassPurchaseLevelBuilder::Purchase_(int price) {
   if (accountInfo_->CurrentDiamonds < price) {
     return dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NotEnoughDiamond"});
   }
-  purchasePassLevelCommand_->Send({}, {this, &SeasonPassPurchaseLevelBuilder::OnPurchased_});
+  // A purchase whose answer was lost may have been made: the pass is read again, so that the strip stands where the
+  // server says and a second press doesn't buy a second level unseen.
+  purchasePassLevelCommand_->Send({}, {this, &SeasonPassPurchaseLevelBuilder::OnPurchased_}, [this](const auto&) {
+    getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted(onEndOfPurchaseLevelEvent_);
+    getSeasonPassInfoQueueCommand_->Execute();
+  });
 }
 
 void SeasonPassPurchaseLevelBuilder::OnPurchased_(const PurchasePassLevelResultPackage& answer) {

@@ -97,6 +97,7 @@ class SeasonPassPurchaseLevelBuilder {
   Inject<CommonAwardObserver> commonAwardObserver_;
   Inject<PurchasePassLevelCommand> purchasePassLevelCommand_;
   Inject<LocalizationTextDefineModel> localizationTextDefineModel_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;
   Callback<> onEndOfPurchaseLevelEvent_;
   int maxClaim_ = 0;
 };
