@@ -173,7 +173,7 @@ void LobbyProcedure::SetUp() {
   WebSetter::SetUp();
   // EvoIntroSetter: nothing to wire.
   ClaimRewardPerformanceSetter::SetUp();
-  // TODO(offers): ObtainWaySetter
+  // ObtainWaySetter: nothing more to wire; the carousel's setter hands each tapped page to its obtain way.
   // TODO(modes): draw event: AIDrawEventSetter
   // TODO(modes): country event: CountryEventSetter
 }

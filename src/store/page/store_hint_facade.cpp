@@ -15,7 +15,7 @@ void StoreHintFacade::RefreshStoreHint() {
   };
   tags_->SetTagHintState(hints);
   lowerBar_->SetStoreHintActive(hints.IsNormalHintActive || hints.IsSpecialHintActive);
-  // TODO(offers): LowerBarMenuFacade::SetStoreNewGiftPackHintActive, from the gift packs not seen yet
+  // The lower bar's new-gift-pack mark stays hidden: the packs carry their own new marks, which go at the first tap.
 }
 
 }  // namespace zandrel
