@@ -22,6 +22,15 @@ inline void CheckAnswer(long long value, long long least, long long most, std::s
   }
 }
 
+// An id that the server hands out, such as a player's. Ids are short codes; a longer one is no player's.
+inline constexpr std::size_t kMaxAnswerIdLength = 64;
+inline void CheckAnswerId(std::string_view id, std::string_view what) {
+  if (id.size() > kMaxAnswerIdLength) {
+    throw UnusableAnswer(std::string(what) + " of " + std::to_string(id.size()) + " characters is longer than " +
+                         std::to_string(kMaxAnswerIdLength));
+  }
+}
+
 // An index into a list of `size`.
 inline void CheckAnswerIndex(long long index, std::size_t size, std::string_view what) {
   CheckAnswer(index, 0, static_cast<long long>(size) - 1, what);

@@ -43,7 +43,7 @@ void ProtocolLanes::RecoverFailedRequests() {
     if (!self || !kernel_) return;
     const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
     if (failed.Entry.Recover) {
-      failed.Entry.Recover(failed.Entry.Kind, sendAgain);
+      failed.Entry.Recover({failed.Entry.Kind, failed.Status}, sendAgain);
     } else if (failed.Entry.Kind == CallKind::Read) {
       sendAgain();
     }
@@ -93,7 +93,7 @@ void ProtocolLanes::OnResponse_(Lane lane, const HttpResponse& response) {
     const ProtocolException error(reason.what(), entry.Package);
     if (lane == Lane::NoResponse && !response.Succeeded()) ProtocolLogger::LogWebError(entry.Package, response);
     ProtocolLogger::LogRecvError(error);
-    return Fail_(lane, error);
+    return Fail_(lane, error, response.Status);
   }
   Succeed_(lane, response.Body, deliver);
 }
@@ -106,20 +106,20 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
   Finish_(lane, deliver, true);
 }
 
-void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error) {
+void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error, int status) {
   if (lane == Lane::Sprite) {
     Guarded(OnRequestFailed);
     return Finish_(
         lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); }, false);
   }
-  KeepFailed_(lane, error);
+  KeepFailed_(lane, error, status);
   Finish_(lane, {}, false);
 }
 
-void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error) {
+void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status) {
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
-  failed_.push_back({lane, entry});
+  failed_.push_back({lane, entry, status});
   Guarded(OnRequestFailed);
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {

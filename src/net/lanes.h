@@ -15,9 +15,19 @@ namespace zandrel {
 struct HttpResponse;
 class Kernel;
 
+// What a recovery is told of the call that failed.
+struct CallFailure {
+  CallKind Kind = CallKind::Write;
+  int Status = 0;  // The HTTP status when the server answered with an error, else 0.
+
+  // The server answered and turned the call down: the same call can't fare better. A time-out or a rate limit is no
+  // refusal.
+  bool IsRefused() const { return Status >= 400 && Status < 500 && Status != 408 && Status != 429; }
+};
+
 // Decides what becomes of a failed call once the player has confirmed the connection panel; `sendAgain` sends it again,
 // to the same callbacks. Without one, a read is sent again and a write is left as it ended.
-using Recovery = Callback<CallKind, const Callback<>& /*sendAgain*/>;
+using Recovery = Callback<const CallFailure&, const Callback<>& /*sendAgain*/>;
 
 struct SendCmd {
   SendPackage Package;
@@ -58,6 +68,7 @@ class ProtocolLanes : public Trackable {
   struct FailedCall {
     Lane OnLane;
     SendCmd Entry;
+    int Status = 0;
   };
   struct Queue {
     std::deque<SendCmd> Entries;  // The head stays until its callback has returned.
@@ -70,11 +81,11 @@ class ProtocolLanes : public Trackable {
   void Attempt_(Lane lane);
   void OnResponse_(Lane lane, const HttpResponse& response);
   void Succeed_(Lane lane, const std::string& body, const Callback<>& deliver);
-  void Fail_(Lane lane, const ProtocolException& error);
+  void Fail_(Lane lane, const ProtocolException& error, int status = 0);
   // Runs the head's callback, drops the head and sends the next. An answer that its callback can't use fails the call.
   void Finish_(Lane lane, const Callback<>& callback, bool isAnswer);
   // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended.
-  void KeepFailed_(Lane lane, const ProtocolException& error);
+  void KeepFailed_(Lane lane, const ProtocolException& error, int status = 0);
 
   Handle<Kernel> kernel_;
   std::array<Queue, 3> queues_;

@@ -23,8 +23,9 @@ void ResumableChain::StartStep_(std::size_t index) {
   const Callback<> next = [this, turn, index] {
     if (turn == turn_) StartStep_(index + 1);
   };
-  const auto recover = [this, turn, next, skips = step.IsSkippedOnFailure](CallKind kind, const Callback<>& sendAgain) {
-    const bool isRead = kind == CallKind::Read;
+  const auto recover = [this, turn, next, skips = step.IsSkippedOnFailure](const CallFailure& failure,
+                                                                           const Callback<>& sendAgain) {
+    const bool isRead = failure.Kind == CallKind::Read;
     // A read that a step over now had sent is sent again for whoever waits on it.
     if (turn != turn_) return isRead ? sendAgain() : void();
     skips || !isRead ? next() : sendAgain();

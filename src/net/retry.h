@@ -7,9 +7,14 @@
 namespace zandrel {
 
 // A call that `send` makes, or that its answer leads to, read or write, goes out again when the player confirms the
-// connection panel.
+// connection panel. A write that the server turned down stays failed, as any write does: the same call would only be
+// turned down again.
 inline void SendWithRetry(Callback<> send) {
-  Inject<ProtocolLanes>()->RunWithRecovery([](CallKind, const Callback<>& sendAgain) { sendAgain(); }, send);
+  Inject<ProtocolLanes>()->RunWithRecovery(
+      [](const CallFailure& failure, const Callback<>& sendAgain) {
+        if (failure.Kind == CallKind::Read || !failure.IsRefused()) sendAgain();
+      },
+      send);
 }
 
 }  // namespace zandrel

@@ -9,9 +9,12 @@
 #include "app/model/device_id.h"
 #include "app/model/game_clock.h"
 #include "devserver/accounts.h"
+#include "devserver/core/extreme_values.h"
+#include "devserver/core/local_server.h"
 #include "devserver/wallet.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "net/lanes.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -87,6 +90,25 @@ TEST_F(AccountSteps, WithoutARecordTheDevicesAccountIsAskedFor) {
   EXPECT_EQ(callbacks_, 1);
   EXPECT_EQ(Get<AccountInfo>().PlayerId(), guest);
   EXPECT_FALSE(Get<AccountInfo>().IsBoundThirdParty());
+}
+
+// An id that no player can have is not kept: every call made with it would be turned down. The read fails, waits for
+// the connection panel and goes out again.
+TEST_F(AccountSteps, APlayerIdNoPlayerCanHaveIsReadAgain) {
+  const std::string guest = Call<CreateAccountCommand>({.DeviceID = Get<DeviceIDParser>().GetDeviceID()}).PlayerID;
+  Get<AccountInfo>().SetPlayerId("");
+  server_.SetFault("GetPlayerID", {devserver::Fault::Kind::Extreme, static_cast<double>(devserver::Extreme::Huge)});
+  EXPECT_FALSE(RunStep<GetPlayerIDQueueCommand>());
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), "");
+  EXPECT_FALSE(Get<AccountInfo>().IsBlocked);
+  ASSERT_EQ(errors_.Lines().size(), 1u);
+  EXPECT_NE(errors_.Lines()[0].find("GetPlayerID InvokePackageEvent Error: PlayerID of 4000 characters"),
+            std::string::npos);
+  ASSERT_EQ(Get<ProtocolLanes>().CountFailedRequests(), 1);
+  Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), guest);
+  EXPECT_EQ(CountRequests("GetPlayerID"), 2);
 }
 
 TEST_F(AccountSteps, ABoundDeviceIdCountsOnlyOnceRecorded) {

@@ -5,6 +5,7 @@
 #include "devserver/core/certificate.h"
 #include "framework/text/strings.h"
 #include "net/protocols/account/login.h"
+#include "net/retry.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -25,6 +26,8 @@ using EchoCommand = Command<"Player/Echo", Server::App, Note, Note>;
 using QuietEchoCommand = Command<"QuietEcho", Server::Guild, Note, Note, Lane::NoResponse>;
 using GetEchoCommand = Command<"Player/GetEcho", Server::App, Note, Note>;
 using GetQuietEchoCommand = Command<"GetQuietEcho", Server::Guild, Note, Note, Lane::NoResponse>;
+// Echoes, or answers with the HTTP status that the note names.
+using StatusEchoCommand = Command<"Player/StatusEcho", Server::App, Note, Note>;
 
 static_assert(KindOfCall("GetDeck") == CallKind::Read && KindOfCall("Player/GetArenaRank") == CallKind::Read);
 static_assert(KindOfCall("IsInBattle") == CallKind::Read &&
@@ -43,6 +46,10 @@ class LanesTest : public ServerTest {
           routes.On<QuietEchoCommand>(echo);
           routes.On<GetEchoCommand>(echo);
           routes.On<GetQuietEchoCommand>(echo);
+          routes.On<StatusEchoCommand>([](devserver::Realm&, const Note& note) {
+            if (note.Text != "ok") throw devserver::StatusError(std::stoi(note.Text), "status " + note.Text);
+            return note;
+          });
         }) {}
 
   template <class CommandType = EchoCommand>
@@ -145,6 +152,37 @@ TEST_F(LanesTest, AFailedWriteEndsAndIsNeverSentAgain) {
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre("error: Request timeout"));
   EXPECT_EQ(CountRequests("Player/Echo"), 1);
+}
+
+// A write that the server turned down is answered, not lost: sending it again would only be turned down again, panel
+// after panel. Any other failure goes out again until it is answered.
+TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  const auto sendAndConfirm = [&](const std::string& text) {
+    heard_.clear();
+    SendWithRetry([&] { Send<StatusEchoCommand>(text); });
+    server_.Settle();
+    EXPECT_EQ(lanes.CountFailedRequests(), 1) << text;
+    lanes.RecoverFailedRequests();
+    server_.Settle();
+  };
+  for (const char* refused : {"400", "403", "404"}) {
+    const int before = CountRequests("Player/StatusEcho");
+    sendAndConfirm(refused);
+    EXPECT_THAT(heard_, ElementsAre(HasSubstr(std::string("HTTP status ") + refused)));
+    EXPECT_EQ(CountRequests("Player/StatusEcho") - before, 1) << refused;
+    EXPECT_EQ(lanes.CountFailedRequests(), 0) << refused;
+  }
+
+  server_.SetFault("Player/StatusEcho", {Fault::Kind::Fail});
+  sendAndConfirm("ok");
+  EXPECT_THAT(heard_, ElementsAre(HasSubstr("HTTP status 500"), "ok"));
+
+  // A rate limit is no refusal: the call goes out again, and waits for the panel once more.
+  const int before = CountRequests("Player/StatusEcho");
+  sendAndConfirm("429");
+  EXPECT_EQ(CountRequests("Player/StatusEcho") - before, 2);
+  EXPECT_EQ(lanes.CountFailedRequests(), 1);
 }
 
 // As an answer out of range does in a callback that reads it through `At`.

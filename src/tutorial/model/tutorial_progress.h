@@ -60,8 +60,8 @@ class SetTutorialProgressQueueCommand : public StoreStep<SetTutorialProgressComm
     lanes_->RunWithRecovery({this, &SetTutorialProgressQueueCommand::Recover_}, [this] { Execute(); });
   }
 
-  void Recover_(CallKind kind, const Callback<>& sendAgain) {
-    if (kind == CallKind::Read) return sendAgain();
+  void Recover_(const CallFailure& failure, const Callback<>& sendAgain) {
+    if (failure.Kind == CallKind::Read) return sendAgain();
     read_->RegisterOnEndOfExecuted([this] {
       read_->RegisterOnEndOfExecuted({});
       const bool isDone = model_->GetReportedProgress() >= expected_ || model_->GetStage() == TutorialStepType::End;
