@@ -158,9 +158,10 @@ TEST_F(LanesTest, AFailedWriteEndsAndIsNeverSentAgain) {
 // after panel. Any other failure goes out again until it is answered.
 TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
+  int turnedDown = 0;
   const auto sendAndConfirm = [&](const std::string& text) {
     heard_.clear();
-    SendWithRetry([&] { Send<StatusEchoCommand>(text); });
+    SendWithRetry([&] { Send<StatusEchoCommand>(text); }, [&] { ++turnedDown; });
     server_.Settle();
     EXPECT_EQ(lanes.CountFailedRequests(), 1) << text;
     lanes.RecoverFailedRequests();
@@ -173,6 +174,8 @@ TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
     EXPECT_EQ(CountRequests("Player/StatusEcho") - before, 1) << refused;
     EXPECT_EQ(lanes.CountFailedRequests(), 0) << refused;
   }
+  // The flow goes on past each refusal, once its panel is confirmed.
+  EXPECT_EQ(turnedDown, 3);
 
   server_.SetFault("Player/StatusEcho", {Fault::Kind::Fail});
   sendAndConfirm("ok");
@@ -183,6 +186,7 @@ TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
   sendAndConfirm("429");
   EXPECT_EQ(CountRequests("Player/StatusEcho") - before, 2);
   EXPECT_EQ(lanes.CountFailedRequests(), 1);
+  EXPECT_EQ(turnedDown, 3);
 }
 
 // As an answer out of range does in a callback that reads it through `At`.

@@ -45,7 +45,7 @@ void CreateAccountHandler::OnPlayerId_(const std::string& formerDeviceId) {
   }
   LoginStateTxtModel().RecordPlayerId(account_->PlayerId());
   updateLang_->RegisterOnEndOfExecuted(onEnd_);
-  SendWithRetry([this] { updateLang_->Execute(); });
+  SendWithRetry([this] { updateLang_->Execute(); }, [this] { onEnd_(); });
 }
 
 void ThirdPartyLoginFlowHandler::StartLoginFlow(BindAccountType type, Callback<> onEnd) {
@@ -85,7 +85,7 @@ void ThirdPartyLoginFlowHandler::OnAnswer_(const LoginWithUserIDResultPackage& a
   account_->AccountType = EnumName(type);
   account_->IsBlocked = answer.IsBlocked;
   updateLang_->RegisterOnEndOfExecuted([this] { OnFlowEnd_(); });
-  SendWithRetry([this] { updateLang_->Execute(); });
+  SendWithRetry([this] { updateLang_->Execute(); }, [this] { OnFlowEnd_(); });
 }
 
 void ThirdPartyLoginFlowHandler::ShowFailure_() {

@@ -27,11 +27,13 @@ void EnterGameHandler::Enter() {
   if (account_->IsBlocked) return BlockPlayer_();
   loginState_.RecordPlayerId(account_->PlayerId());
   recorder_->RecordAccountInfo(*account_);
-  SendWithRetry([this] {
-    updateClientVersion_->Send(
-        {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
-        [this](const auto&) { SwitchScene_(); });
-  });
+  SendWithRetry(
+      [this] {
+        updateClientVersion_->Send(
+            {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
+            [this](const auto&) { SwitchScene_(); });
+      },
+      [this] { SwitchScene_(); });
   ReportLogin_();
 }
 
