@@ -127,7 +127,10 @@ TEST_F(Quests, TheCountdownsCountWholeSecondsAndTheWaitingGiftOpensByItself) {
   Play("tap quest_button\nwait quests");
   const DateTime now = Now();
   const int left = (now.Date().AddSeconds(24 * 60 * 60 - 1) - now).WholeSeconds() + 2;
-  EXPECT_EQ(TextOf(driver_.WaitFor("quest_row[0]/remain/time")), Get<TimeUnitParser>().ParseDefaultTime(left));
+  // The text is that of the last one-second step, which may have run up to a second before now.
+  const auto& times = Get<TimeUnitParser>();
+  EXPECT_THAT(TextOf(driver_.WaitFor("quest_row[0]/remain/time")),
+              testing::AnyOf(times.ParseDefaultTime(left), times.ParseDefaultTime(left + 1)));
   Play(R"(expect slots/reward_slot[1]/timer "*1*"
           expect slots/reward_slot[1]/locked
           wait slots/reward_slot[1]/ready 95
