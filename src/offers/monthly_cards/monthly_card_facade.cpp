@@ -77,8 +77,7 @@ void MonthlyCardPurchaseHandler::PurchaseCard(int cardId) {
 }
 
 void MonthlyCardPurchaseHandler::OnAnswer_(const PurchaseMonthlyCardResultPackage& answer) {
-  if (answer.Result != 0)
-    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
   performance_->RegisterOnFlowEndOnce(onAwardFlowEnd_);
   performance_->StartFlow(answer.AppliedAwards);
   onPurchaseSucceed_();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "net/protocols/account/tutorial.h"
-#include "tutorial/framework/click_views.h"
 #include "net/retry.h"
+#include "tutorial/framework/click_views.h"
 #include "tutorial/framework/step.h"
 
 namespace zandrel {
