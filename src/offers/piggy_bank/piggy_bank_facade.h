@@ -9,6 +9,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_bindings.h"
 #include "offers/model/piggy_bank.h"
+#include "offers/widgets/lobby_countdown_button.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "store/cash/purchase_by_cash_observer.h"
@@ -24,19 +25,7 @@ class Kernel;
 class LocalizationTextDefineModel;
 class TimeUnitParser;
 
-class LobbyPiggyBankButtonView : public UIViewBase {
- public:
-  void RegisterOnClickButton(Callback<> action) { button_->RegisterOnClick(std::move(action)); }
-  void SetHintActive(bool active) { hint_->SetVisible(active); }
-  void SetRemainTime(std::string_view text) { remainTime_->SetText(text); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UIButtonView> button_{this, ""};
-  Child<RedDotView> hint_{this, "dot"};
-  Child<UITextView> remainTime_{this, "remain_time"};
-};
+class LobbyPiggyBankButtonView : public LobbyCountdownButtonView {};
 
 class PiggyBankView : public UIViewBase {
  public:

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "net/protocols/common/awards.h"
 #include "offers/model/top_ups.h"
+#include "offers/widgets/lobby_countdown_button.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
@@ -73,19 +74,7 @@ struct ChargeCashDisplayData {
   std::vector<SingleChargeCashContentData> ContentData;
 };
 
-class LobbyChargeCashButtonView : public UIViewBase {
- public:
-  void RegisterOnClickButton(Callback<> action) { button_->RegisterOnClick(std::move(action)); }
-  void SetHintActive(bool active) { hint_->SetVisible(active); }
-  void SetRemainTime(std::string_view text) { remainTime_->SetText(text); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UIButtonView> button_{this, ""};
-  Child<RedDotView> hint_{this, "dot"};
-  Child<UITextView> remainTime_{this, "remain_time"};
-};
+class LobbyChargeCashButtonView : public LobbyCountdownButtonView {};
 
 class ChargeCashAwardsSlotView : public UIViewBase {
  public:
