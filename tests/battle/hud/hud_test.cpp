@@ -41,10 +41,15 @@ TEST_F(HudTest, ManaPastTheArcanesCostShowsAFullGauge) {
   const Object& gauge = mana.GetObject();
   mana.SetArcaneActiveType(ArcaneActiveType::Initiative);
   mana.SetMax(10);
-  for (const auto& [current, isReady] : {std::pair{7, false}, {10, true}, {13, true}, {0, false}}) {
-    mana.SetCurrent(current, 1000);
-    EXPECT_EQ(gauge.Find("label")->Get<Text>()->GetText(), Format("{0}/10", current));
-    EXPECT_EQ(gauge.Find("ready")->IsActive(), isReady) << current;
+  struct Case {
+    int current;
+    const char* shown;
+    bool isReady;
+  };
+  for (const Case& c : {Case{7, "7/10", false}, {10, "10/10", true}, {13, "10/10 +3", true}, {0, "0/10", false}}) {
+    mana.SetCurrent(c.current, 1000);
+    EXPECT_EQ(gauge.Find("label")->Get<Text>()->GetText(), c.shown);
+    EXPECT_EQ(gauge.Find("ready")->IsActive(), c.isReady) << c.current;
   }
   mana.SetArcaneActiveType(ArcaneActiveType::Passive);
   mana.SetCurrent(13, 1000);

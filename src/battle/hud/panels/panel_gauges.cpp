@@ -79,10 +79,11 @@ void PokerManaBarView::SetCurrent(int current, int limit) {
 }
 
 // Mana goes on gathering past the arcane's cost, up to the battle's limit, and what is over is kept for the next use.
-// A full gauge therefore says so in gold, so that 13/10 reads as ready with 3 to spare.
+// The gauge never reads more than its cost: a full one says so in gold, and what is kept over it follows as "+3".
 void PokerManaBarView::Refresh_() {
   const bool isFull = current_ >= max_;
-  text_->SetText(Format("{0}/{1}", current_, max_));
+  const int surplus = max_ > 0 ? current_ - max_ : 0;
+  text_->SetText(surplus > 0 ? Format("{0}/{0} +{1}", max_, surplus) : Format("{0}/{1}", current_, max_));
   text_->SetColor(ThemeColor(isFull && max_ > 0 ? "legend" : "text"));
   (isPassive_ ? passiveBar_ : initiativeBar_)->SetFillAmount(Share(current_, max_));
   passiveFullEffect_->SetActive(isPassive_ && isFull);
