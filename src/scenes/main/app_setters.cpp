@@ -18,6 +18,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
+#include "modes/coin_event/model/coin_event.h"
 #include "modes/season/start_new_season_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
@@ -48,7 +49,7 @@ void OnStartNewDay() {
   // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
   Get<PiggyBankFacade>().RefreshPiggyBank();
   Get<RuneFacade>().RefreshPayment();
-  // TODO(modes): coin event: RefreshCoinEventInfoFacade::Refresh
+  Get<RefreshCoinEventInfoFacade>().Refresh();
   EventQuestSetter::RefreshButtons();
   Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
   Get<MonthlyCardFacade>().StartNewDay();

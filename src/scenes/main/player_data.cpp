@@ -15,6 +15,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
+#include "modes/coin_event/model/coin_event.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
@@ -110,7 +111,7 @@ std::vector<ResumableChain::Step> LoadingSteps() {
       ResumableChain::Read(LoadAccount),
       ResumableChain::Read([](auto next) { Get<PreparePlayerPersistentProtocolHandler>().ExecuteProtocol(next); }),
       ResumableChain::Read([](auto next) { Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol(next); }),
-      // TODO(modes): coin event: the event coin's icon, from "GetCoinEventInfo"
+      ResumableChain::Read([](auto next) { Get<RefreshCoinEventInfoFacade>().Refresh(next); }),
       ResumableChain::Read(LoadEvoIntroFlag),
       ResumableChain::Read(SignUpPeriodEventQuests),
   };
