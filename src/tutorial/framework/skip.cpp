@@ -20,11 +20,11 @@ void TutorialSkipButtonPresenter::MoveTo(SkipButtonPlace place) {
     case SkipButtonPlace::Battle:
       return view_->SetAnchoredPosition(0, kToTheTop - 6);
     case SkipButtonPlace::Bag:
-      return view_->SetAnchoredPosition(0, 34);  // Into the end of the page's title strip.
+      return view_->SetAnchoredPosition(-88, -58);  // In the deck row, between its rename and menu buttons.
     case SkipButtonPlace::HeroDetail:
       return view_->SetAnchoredPosition(-84, kToTheTop);  // Left of its close button.
     case SkipButtonPlace::LevelUp:
-      return view_->SetAnchoredPosition(0, kToTheTop);
+      return view_->SetAnchoredPosition(0, -30);  // Under the title, beside the portrait.
   }
 }
 

@@ -20,9 +20,18 @@ class UseEmoticonButtonPresenter {
  public:
   void Hide() { view_->Hide(); }
   // Training has no chat.
-  void ShowButtonAfterCheckRoomType() { view_->SetVisible(!entry_->CheckIsTrainingMode()); }
+  void ShowButtonAfterCheckRoomType() { Show_(0); }
+  // On the result screen the button stands in the row of its exit button, clear of the spoils.
+  void ShowButtonBesideResult() { Show_(kResultRowOffset); }
 
  private:
+  static constexpr float kResultRowOffset = -88;  // Down from its place above the own player's bar; up is positive.
+
+  void Show_(float offset) {
+    view_->SetAnchoredPosition(0, offset);
+    view_->SetVisible(!entry_->CheckIsTrainingMode());
+  }
+
   Inject<UseEmoticonButtonView> view_;
   Inject<EnterBattleDefineModel> entry_;
 };

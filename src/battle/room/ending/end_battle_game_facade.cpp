@@ -140,7 +140,7 @@ void EndBattleGameFacade::ClearTable_() {
   waitingPanel_->Close();
   touchBlock_->Hide();
   for (const PlayerType side : kPlayerTypes) playerPanels_->Hide(side);
-  chatButton_->ShowButtonAfterCheckRoomType();
+  chatButton_->ShowButtonBesideResult();
   surrenderButtons_->HideOutsideButton();
   surrenderButtons_->HideInsideButton();
 }
