@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "tests/engine/template_fixture.h"
@@ -39,6 +40,57 @@ TEST_F(AnimationTest, AClipIsRelativeToWhereverCodePutsItsObject) {
   card.SetActive(true);
   Pass(0.25f);
   EXPECT_EQ(card.Rect().AnchoredPosition().y, 525);
+}
+
+// A portrait of two bones: the body sways on one track, the face blinks on the other.
+class SkeletonTest : public AnimationTest {
+ protected:
+  SkeletonTest() {
+    Object& root = Build(R"(
+      <Panel>
+        <Panel name="body" size="10"/> <Panel name="eyes" size="10"/>
+        <Clip name="Idle" length="2"> <Key t="0" target="body" y="0"/> <Key t="2" target="body" y="20"/> </Clip>
+        <Clip name="Happy" length="1"> <Key t="0" target="body" y="100"/> <Key t="1" target="body" y="100"/> </Clip>
+        <Clip name="Face_Blink" length="0.5"> <Key t="0" target="eyes" scaleY="0"/> </Clip>
+      </Panel>)");
+    skeleton_ = &root.Add<SkeletonAnimation>(root.Get<Animator>()->States());
+    body_ = root.Find("body");
+    eyes_ = root.Find("eyes");
+  }
+
+  SkeletonAnimation* skeleton_;
+  Object* body_;
+  Object* eyes_;
+};
+
+TEST_F(SkeletonTest, AnimationsHaveTheirDurationsAndAMissingOneChangesNothing) {
+  EXPECT_EQ(skeleton_->Duration("Happy"), 1);
+  EXPECT_EQ(skeleton_->Duration("Sad"), 0);
+  EXPECT_TRUE(skeleton_->SetAnimation(0, "Idle", true));
+  EXPECT_FALSE(skeleton_->SetAnimation(0, "Sad", false));
+  EXPECT_FALSE(skeleton_->SetAnimation(2, "Idle", false));
+  EXPECT_EQ(skeleton_->CurrentAnimation(0), "Idle");
+  Pass(2.5f);
+  EXPECT_EQ(skeleton_->TrackTime(0), 0.5f);  // It loops.
+  EXPECT_EQ(body_->Rect().AnchoredPosition().y, 5);
+}
+
+TEST_F(SkeletonTest, TracksCrossFadeByTheirPairsMixAndDriveTheirOwnBones) {
+  skeleton_->SetDefaultMix(0.5f);
+  skeleton_->SetMix("Idle", "Happy", 1);
+  skeleton_->SetAnimation(0, "Idle", false);
+  skeleton_->SetAnimation(1, "Face_Blink", false);
+  EXPECT_EQ(eyes_->Rect().Scale().y, 0);
+  EXPECT_EQ(skeleton_->MixOf("Happy", "Idle"), 0.5f);
+
+  skeleton_->SetAnimation(0, "Happy", false);  // From y 0 of Idle towards 100, over 1 s.
+  EXPECT_TRUE(skeleton_->IsMixing(0));
+  Pass(0.5f);
+  EXPECT_NEAR(body_->Rect().AnchoredPosition().y, 0.5f * 5 + 0.5f * 100, 0.001);
+  Pass(0.5f);
+  EXPECT_FALSE(skeleton_->IsMixing(0));
+  EXPECT_EQ(body_->Rect().AnchoredPosition().y, 100);
+  EXPECT_EQ(eyes_->Rect().Scale().y, 0);  // The other track holds its pose.
 }
 
 TEST_F(AnimationTest, StatesFollowEachOtherAndPutBackWhatTheLastOneChanged) {

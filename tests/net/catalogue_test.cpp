@@ -33,6 +33,7 @@
 #include "net/protocols/modes/battle_records.h"
 #include "net/protocols/modes/challenges.h"
 #include "net/protocols/modes/coin_event.h"
+#include "net/protocols/modes/live_event.h"
 #include "net/protocols/modes/contest.h"
 #include "net/protocols/modes/country_event.h"
 #include "net/protocols/modes/lotteries.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/channels.h"
 #include "engine/assets/clip_reader.h"
 #include "engine/base/log.h"
 #include "engine/render/graphic.h"
@@ -13,89 +14,6 @@
 #include "engine/widgets/image.h"
 
 namespace zandrel {
-namespace {
-
-bool IsOffset(Channel channel) {
-  return channel == Channel::X || channel == Channel::Y || channel == Channel::Rotation;
-}
-bool IsFactor(Channel channel) { return channel == Channel::ScaleX || channel == Channel::ScaleY; }
-
-bool Offers(const Object& object, Channel channel) {
-  if (channel == Channel::Color) return !object.Graphics().empty();
-  if (channel == Channel::Amount) return object.Get<Image>() || object.Get<Box>();
-  return channel != Channel::Sprite || object.Get<Image>();
-}
-
-template <typename Use>
-auto WithFilled(const Object& object, Use use) {
-  Image* image = object.Get<Image>();
-  return image ? use(*image) : use(*object.Get<Box>());
-}
-
-ChannelValue Read(const Object& object, Channel channel) {
-  const RectTransform& rect = object.Rect();
-  switch (channel) {
-    case Channel::X:
-      return rect.AnchoredPosition().x;
-    case Channel::Y:
-      return rect.AnchoredPosition().y;
-    case Channel::Rotation:
-      return rect.Rotation();
-    case Channel::ScaleX:
-      return rect.Scale().x;
-    case Channel::ScaleY:
-      return rect.Scale().y;
-    case Channel::Alpha:
-      return object.Alpha();
-    case Channel::Amount:
-      return WithFilled(object, [](auto& filled) { return filled.FillAmount(); });
-    case Channel::Color:
-      return object.Graphics().front()->GetColor();
-    case Channel::Tint:
-      return object.Tint();
-    case Channel::Sprite:
-      return std::string(object.Get<Image>()->GetSprite().Key());
-    case Channel::Active:
-      return object.IsActive();
-  }
-  return {};
-}
-
-void Write(Object& object, Channel channel, const ChannelValue& value) {
-  RectTransform& rect = object.Rect();
-  switch (channel) {
-    case Channel::X:
-      return rect.SetAnchoredPosition({std::get<float>(value), rect.AnchoredPosition().y});
-    case Channel::Y:
-      return rect.SetAnchoredPosition({rect.AnchoredPosition().x, std::get<float>(value)});
-    case Channel::Rotation:
-      return rect.SetRotation(std::get<float>(value));
-    case Channel::ScaleX:
-      return rect.SetScale({std::get<float>(value), rect.Scale().y});
-    case Channel::ScaleY:
-      return rect.SetScale({rect.Scale().x, std::get<float>(value)});
-    case Channel::Alpha:
-      return object.SetAlpha(Clamp01(std::get<float>(value)));
-    case Channel::Amount:
-      return WithFilled(object, [&](auto& filled) { filled.SetFillAmount(std::get<float>(value)); });
-    case Channel::Color:
-      return object.Graphics().front()->SetColor(std::get<Color>(value));
-    case Channel::Tint:
-      return object.SetTint(std::get<Color>(value));
-    case Channel::Sprite:
-      return object.Get<Image>()->SetSprite(Sprite(std::get<std::string>(value)));
-    case Channel::Active:
-      return object.SetActive(std::get<bool>(value));
-  }
-}
-
-ChannelValue Pose(const ClipCurve& curve, float time, const ChannelValue& rest) {
-  if (IsOffset(curve.Channel)) return std::get<float>(rest) + std::get<float>(curve.Sample(time, 0.f));
-  if (IsFactor(curve.Channel)) return std::get<float>(rest) * std::get<float>(curve.Sample(time, 1.f));
-  return curve.Sample(time, rest);
-}
-
-}  // namespace
 
 ChannelValue ClipCurve::Sample(float time, const ChannelValue& start) const {
   const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);
@@ -226,7 +144,7 @@ void Animator::Bind_() {
   std::vector<Binding> bindings;
   for (const ClipCurve& curve : clip_->Curves) {
     Object* target = curve.Target.empty() ? &GetObject() : GetObject().Find(curve.Target);
-    if (!target || !Offers(*target, curve.Channel)) {
+    if (!target || !OffersChannel(*target, curve.Channel)) {
       LogError(fmt::format("Clip '{}' cannot animate '{}' of {}", clip_->Name, curve.Target, GetObject().Path()));
       continue;
     }
@@ -238,7 +156,7 @@ void Animator::Bind_() {
       bindings.push_back({target, &curve, old->Rest, old->Written});
       bindings_.erase(old);
     } else {
-      const ChannelValue rest = Read(*target, curve.Channel);
+      const ChannelValue rest = ReadChannel(*target, curve.Channel);
       bindings.push_back({target, &curve, rest, rest});
     }
   }
@@ -252,14 +170,14 @@ void Animator::Apply_() {
     Binding& binding = bindings_[i];
     if (!binding.Target) continue;
     const Channel channel = binding.Curve->Channel;
-    const ChannelValue current = Read(*binding.Target, channel);
+    const ChannelValue current = ReadChannel(*binding.Target, channel);
     if (current != binding.Written) binding.Rest = current;
-    const ChannelValue pose = Pose(*binding.Curve, time_, binding.Rest);
+    const ChannelValue pose = PoseOf(*binding.Curve, time_, binding.Rest);
     binding.Written = pose;
     if (pose == current) continue;
-    Write(*binding.Target, channel, pose);
+    WriteChannel(*binding.Target, channel, pose);
     // A setter may clamp what it is given.
-    if (channel != Channel::Active) binding.Written = Read(*binding.Target, channel);
+    if (channel != Channel::Active) binding.Written = ReadChannel(*binding.Target, channel);
   }
 }
 
@@ -267,8 +185,8 @@ void Animator::Restore_() {
   for (const Binding& binding : std::exchange(bindings_, {})) {
     const Channel channel = binding.Curve->Channel;
     const bool isOwnSwitch = channel == Channel::Active && binding.Target == &GetObject();
-    if (!binding.Target || isOwnSwitch || Read(*binding.Target, channel) != binding.Written) continue;
-    Write(*binding.Target, channel, binding.Rest);
+    if (!binding.Target || isOwnSwitch || ReadChannel(*binding.Target, channel) != binding.Written) continue;
+    WriteChannel(*binding.Target, channel, binding.Rest);
   }
 }
 

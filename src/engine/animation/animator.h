@@ -34,6 +34,8 @@ class Animator : public Component {
   void ResetAllTriggers();
 
   bool HasState(std::string_view state) const;
+  // Its own states, without the theme's shared clips.
+  const std::shared_ptr<const ClipList>& States() const { return states_; }
   // In seconds.
   float ClipLength(std::string_view state) const;
 
