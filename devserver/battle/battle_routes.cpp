@@ -3,6 +3,7 @@
 #include "devserver/battle/tutorial_battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/social/friends.h"
+#include "devserver/social/guild_war.h"
 #include "net/protocols/account/status.h"
 #include "net/protocols/modes/arena.h"
 
@@ -44,12 +45,15 @@ void JoinTraining(Realm& realm, Socket& socket, const JoinTutorialBattleRoomPack
 }
 
 void JoinStronghold(Realm& realm, Socket& socket, const JoinStrongholdBattlePacket& request) {
-  // TODO(social): take the stronghold, the deck and its runes from the guild war
-  if (!Reply<JoinStrongholdBattle>(socket, Matches(realm).Admit(socket, request.PlayerID))) return;
-  BattleSetup setup{.GameMode = GameMode::GuildWarMode, .Stronghold = MonsterStronghold()};
-  setup.Stronghold.AreaID = request.AreaID;
-  setup.Stronghold.StrongholdID = request.StrongholdID;
-  Matches(realm).StartAgainst(socket, std::move(setup), MakeMonster(realm));
+  Account* account = realm.FindAccount(request.PlayerID);
+  BattleSetup setup;
+  Contender player, monster;
+  JoinError error = account ? Matches(realm).Admit(socket, request.PlayerID) : JoinError::Unexpected;
+  if (error == JoinError::None) {
+    error = static_cast<JoinError>(PrepareStrongholdBattle(*account, request, setup, player, monster));
+  }
+  if (!Reply<JoinStrongholdBattle>(socket, error)) return;
+  Matches(realm).OpenRoom(std::move(setup), {std::move(player), std::move(monster)}, {socket.weak_from_this(), {}});
 }
 
 void JoinDebugBattle(Realm& realm, Socket& socket, const JoinDebugBattlePacket& request) {

@@ -4,7 +4,7 @@
 
 #include "decks/model/evolution_set.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/decks.h"
+#include "devserver/decks/cooling_decks.h"
 #include "devserver/heroes/heroes.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
@@ -285,4 +285,18 @@ const Feature kCoolingDecks([](Routes& routes) {
 });
 
 }  // namespace
+
+SavedDeck GetCoolingDeck(Account& account, CoolingDeckType deckType, int deckId) {
+  const CoolingDeck& deck = FindDeck(account, deckType, deckId);
+  return {deck.DeckID, deck.Heroes, deck.ArcaneID, deck.Mastery, deck.EvoSet};
+}
+
+DateTime CoolingDeckOpenTime(Account& account, CoolingDeckType deckType, int deckId) {
+  return FindDeck(account, deckType, deckId).OpenTime;
+}
+
+void RestCoolingDeck(Account& account, CoolingDeckType deckType, int deckId, DateTime until) {
+  FindDeck(account, deckType, deckId).OpenTime = until;
+}
+
 }  // namespace zandrel::devserver

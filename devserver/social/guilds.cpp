@@ -11,6 +11,7 @@
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/social/friends.h"
+#include "devserver/social/guilds.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "engine/text/unicode.h"
@@ -779,4 +780,21 @@ const Feature kGuilds([](Routes& routes) {
 });
 
 }  // namespace
+
+std::optional<GuildSketch> GuildByTag(Realm& realm, std::string_view tag) {
+  const Guild* guild = FindGuild(realm, tag);
+  if (!guild) return std::nullopt;
+  GuildSketch sketch{guild->Identity.GuildTag, guild->Identity.Name, guild->Identity.BadgeID, {}};
+  for (const Member& member : guild->Members) sketch.MemberIds.push_back(member.AccountId);
+  return sketch;
+}
+
+std::optional<GuildSketch> GuildOfAccount(Account& account) {
+  return GuildByTag(account.GetRealm(), StandingOf(account).GuildTag);
+}
+
+void NotifyGuild(Realm& realm, std::string_view tag, std::string content) {
+  if (Guild* guild = FindGuild(realm, tag)) Notify(realm, *guild, std::move(content));
+}
+
 }  // namespace zandrel::devserver

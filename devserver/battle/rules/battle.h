@@ -36,7 +36,8 @@ struct BattleSetup {
   int MaxRound = 5;
   int RoundSeconds = 90;
   BattleStrongholdState Stronghold;
-  int MonsterIndex = 1;  // Matters only in a stronghold.
+  int MonsterIndex = 1;     // Matters only in a stronghold.
+  int GuildWarDeckID = -1;  // The guild deck that fights it, which rests after the battle; -1 for none.
   std::array<Loadout, kPlayerCount> Loadouts;
 };
 

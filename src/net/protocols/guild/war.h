@@ -50,7 +50,7 @@ struct ContribRecord {
 };
 
 struct StrongholdState {
-  int ID = 0;
+  int ID = -1;
   StrongholdStateType State = StrongholdStateType::Lock;
   int Damage = 0;
   float OccupancyRate = 0.0f;

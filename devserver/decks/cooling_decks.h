@@ -1,0 +1,14 @@
+// What the battles ask of the decks that rest after a fight.
+#pragma once
+
+#include "devserver/decks/decks.h"
+#include "net/protocols/decks/cooling_decks.h"
+
+namespace zandrel::devserver {
+
+// Throws Refusal(-1) for a deck that the account lacks.
+SavedDeck GetCoolingDeck(Account& account, CoolingDeckType deckType, int deckId);
+DateTime CoolingDeckOpenTime(Account& account, CoolingDeckType deckType, int deckId);
+void RestCoolingDeck(Account& account, CoolingDeckType deckType, int deckId, DateTime until);
+
+}  // namespace zandrel::devserver

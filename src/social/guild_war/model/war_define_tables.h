@@ -1,0 +1,155 @@
+// The guild war's tables, which come from the guild server: strongholds, monster teams, names and rules in the
+// player's language, and the highest damage one battle may count. Each is kept in a file under AccountData/Protocol/;
+// a table marked for reloading is asked of the server at the next opening of the war.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "net/cached_define.h"
+#include "net/protocols/guild/war_defines.h"
+
+namespace zandrel {
+
+// The flags every table shares: held in memory, and due for the server.
+template <class Define>
+class GuildWarDefineTable {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  bool IsAlreadyRecord() const { return alreadyRecord_; }
+  bool NeedReload() const { return needReload_; }
+  void SetNeedReload() { needReload_ = true; }
+  void SetCanRecord() { alreadyRecord_ = false; }
+  void RecordDefine(std::vector<Define> defines) {
+    defines_ = std::move(defines);
+    alreadyRecord_ = true;
+    needReload_ = false;
+  }
+  const std::vector<Define>& GetDefines() const { return defines_; }
+
+ protected:
+  std::vector<Define> defines_;
+
+ private:
+  bool alreadyRecord_ = false;
+  bool needReload_ = false;
+};
+
+// The current season's strongholds first, then the last season's.
+class GuildWarStrongholdDefineProtocolModel : public GuildWarDefineTable<StrongholdDefine> {
+ public:
+  // An unknown pair is logged, and gives a new define.
+  StrongholdDefine GetStrongholdDefine(int areaId, int strongholdId) const;
+  StrongholdDefine GetAnyStrongholdByRank(StrongholdRankType rank) const;
+  // The area's strongholds, in table order.
+  std::vector<StrongholdDefine> GetAreaStrongholds(int areaId) const;
+};
+
+class GuildWarMonsterDefineProtocolModel : public GuildWarDefineTable<MonsterTeamListDefine> {
+ public:
+  MonsterTeamListDefine GetMonsterTeamDefine(int monsterTeamId) const;
+};
+
+// A message table's rows carry the language that they were fetched in.
+template <class Define>
+struct MsgDefineInfo {
+  std::string Language;
+  Define MsgDefine;
+  RECORD(Language, MsgDefine)
+};
+using AreaMsgDefineInfo = MsgDefineInfo<AreaMsgDefine>;
+using StrongholdMsgDefineInfo = MsgDefineInfo<StrongholdMsgDefine>;
+using WarRuleMsgDefineInfo = MsgDefineInfo<WarRuleMsgDefine>;
+
+class GetGuildWarAreaMsgDefineProtocolModel : public GuildWarDefineTable<AreaMsgDefineInfo> {
+ public:
+  AreaMsgDefineInfo GetAreaMsgDefineInfo(int areaId) const;
+  std::string GetAreaName(int areaId) const { return GetAreaMsgDefineInfo(areaId).MsgDefine.Name; }
+};
+
+class GetGuildWarStrongholdMsgDefineProtocolModel : public GuildWarDefineTable<StrongholdMsgDefineInfo> {
+ public:
+  StrongholdMsgDefineInfo GetStrongholdMsgDefineInfo(int strongholdId) const;
+  std::string GetStrongholdName(int strongholdId) const {
+    return GetStrongholdMsgDefineInfo(strongholdId).MsgDefine.Name;
+  }
+};
+
+class GetGuildWarRuleMsgDefineProtocolModel : public GuildWarDefineTable<WarRuleMsgDefineInfo> {
+ public:
+  WarRuleMsgDefineInfo GetWarRuleMsgDefineInfo(int ruleId) const;
+  // One text a rule: the server's text cut at each "#", with \n and line breaks as breaks and \c as a comma.
+  std::vector<std::string> GetWarRules(int ruleId) const {
+    return SplitWarRules(GetWarRuleMsgDefineInfo(ruleId).MsgDefine.RuleMsg);
+  }
+  static std::vector<std::string> SplitWarRules(std::string_view ruleMsg);
+};
+
+class GetStrongholdMaxBattleDamageDefineProtocolModel : public GuildWarDefineTable<AreaMaxDamageDefine> {
+ public:
+  static constexpr int kDefaultMaxBattleDamage = 2'000'000;
+  // Held only when it names an area; an empty answer stays due for the server.
+  void RecordDefine(const GetStrongholdMaxBattleDamageDefineResultPackage& answer);
+  int GetStrongholdMaxBattleDamage(int areaId) const;
+};
+
+// The six steps: a table in memory ends the step at once, a file in the current language serves next, and a table
+// marked for reloading always asks the server.
+template <class CommandType, class Item, class Model>
+class GuildWarDefineStep : public DefineOfItems<CommandType, Item> {
+ protected:
+  bool TryLoad_() override {
+    if (model_->NeedReload()) return false;
+    if (model_->IsAlreadyRecord()) return true;
+    return DefineOfItems<CommandType, Item>::TryLoad_();
+  }
+  void StoreItems_(const std::vector<Item>& items) override { model_->RecordDefine(items); }
+
+  Inject<Model> model_;
+};
+
+class GetGuildWarStrongholdDefineQueueCommand
+    : public GuildWarDefineStep<GetGuildWarStrongholdDefineCommand, StrongholdDefine,
+                                GuildWarStrongholdDefineProtocolModel> {
+  std::vector<StrongholdDefine> ItemsOf_(const Result& result) override;
+};
+
+class GetGuildWarMonsterDefineQueueCommand
+    : public GuildWarDefineStep<GetGuildWarMonsterDefineCommand, MonsterTeamListDefine,
+                                GuildWarMonsterDefineProtocolModel> {
+  std::vector<MonsterTeamListDefine> ItemsOf_(const Result& result) override { return result.Defines; }
+};
+
+// A file fetched in another language is of no use.
+template <class CommandType, class Define, class Model>
+class GuildWarMsgDefineStep : public GuildWarDefineStep<CommandType, MsgDefineInfo<Define>, Model> {
+  using Info = MsgDefineInfo<Define>;
+  bool IsUsable_(const std::vector<Info>& items) override { return items.front().Language == this->Language_(); }
+  std::vector<Info> ItemsOf_(const typename CommandType::Result& result) override {
+    std::vector<Info> items;
+    for (const Define& define : result.Defines) items.push_back({this->Language_(), define});
+    return items;
+  }
+};
+
+class GetGuildWarAreaMsgDefineQueueCommand
+    : public GuildWarMsgDefineStep<GetGuildWarAreaMsgDefineCommand, AreaMsgDefine,
+                                   GetGuildWarAreaMsgDefineProtocolModel> {};
+class GetGuildWarStrongholdMsgDefineQueueCommand
+    : public GuildWarMsgDefineStep<GetGuildWarStrongholdMsgDefineCommand, StrongholdMsgDefine,
+                                   GetGuildWarStrongholdMsgDefineProtocolModel> {};
+class GetGuildWarRuleMsgDefineQueueCommand
+    : public GuildWarMsgDefineStep<GetGuildWarRuleMsgDefineCommand, WarRuleMsgDefine,
+                                   GetGuildWarRuleMsgDefineProtocolModel> {};
+
+class GetStrongholdMaxBattleDamageDefineQueueCommand
+    : public DefineOfItems<GetStrongholdMaxBattleDamageDefineCommand, GetStrongholdMaxBattleDamageDefineResultPackage> {
+  bool TryLoad_() override;
+  std::vector<Result> ItemsOf_(const Result& result) override { return {result}; }
+  void StoreItems_(const std::vector<Result>& items) override { model_->RecordDefine(items.front()); }
+
+  Inject<GetStrongholdMaxBattleDamageDefineProtocolModel> model_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,333 @@
+// The guild war's files, tables, map builder and steps, against the local guild server's seasons.
+#include <gmock/gmock.h>
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "devserver/accounts.h"
+#include "devserver/wallet.h"
+#include "framework/files/files.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
+#include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_define_tables.h"
+#include "social/guild_war/model/war_files.h"
+#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_steps.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/server_test.h"
+#include "tests/support/temp_data_folder.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string FirstLine(const std::string& name) {
+  const std::vector<std::string> lines = LocalFile(name).ReadLines();
+  return lines.empty() ? "" : lines.front();
+}
+
+TEST(GuildWarFilesTest, ReloadFlagReadsTrueOrFalseInAnyCaseAndRewritesAnythingElseAsTrue) {
+  TempDataFolder folder;
+  NeedGetGuildWarDefineTxtModel flag;
+  flag.WriteDefaultData();
+  EXPECT_EQ(FirstLine("GuildWar/NeedGetGuildWarDefine.txt"), "True");
+  flag.SetAlreadyReloadDefine();
+  EXPECT_FALSE(flag.CheckNeedReloadDefine());
+  LocalFile("GuildWar/NeedGetGuildWarDefine.txt").WriteLines({"fALSE"});
+  EXPECT_FALSE(flag.CheckNeedReloadDefine());
+  {
+    LogCapture errors(LogLevelEnum::Error);
+    LocalFile("GuildWar/NeedGetGuildWarDefine.txt").WriteLines({"yes"});
+    EXPECT_TRUE(flag.CheckNeedReloadDefine());
+    EXPECT_THAT(errors.Lines(), testing::Contains("Cannot analyze NeedGetGuildWarDefine.txt file."));
+  }
+  EXPECT_EQ(FirstLine("GuildWar/NeedGetGuildWarDefine.txt"), "True");
+  flag.SetAlreadyReloadDefine();
+  flag.ForceUpdate();
+  EXPECT_TRUE(flag.CheckNeedReloadDefine());
+}
+
+TEST(GuildWarFilesTest, StateFileHoldsOneRecordAndSeenFilesFollowTheSeason) {
+  TempDataFolder folder;
+  GuildWarStateTxtModel state;
+  EXPECT_FALSE(state.TryLoadWarInfoFromFileSuccess());
+  state.WriteWarInfoToFile({.SeasonID = 7, .CurrentAreaID = 2, .WarState = WarStateType::InBattle});
+  EXPECT_EQ(FirstLine("GuildWar/GetGuildWarState.txt"),
+            R"({"Items":[{"SeasonID":7,"CurrentAreaID":2,"LastAreaID":-1,"WarState":1,"SeasonStartTime":"",)"
+            R"("BattleStartTime":"","SeasonEndTime":""}]})");
+  GuildWarStateTxtModel reread;
+  EXPECT_TRUE(reread.TryLoadWarInfoFromFileSuccess());
+  EXPECT_EQ(reread.GetWarInfo().CurrentAreaID, 2);
+  EXPECT_TRUE(reread.GetAlreadyRecordFile());
+  state.ForceUpdate();
+  EXPECT_FALSE(GuildWarStateTxtModel().TryLoadWarInfoFromFileSuccess());
+
+  GuildWarHaveSeenCompleteTextModel complete;
+  complete.BuildInfo(7);
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenComplete.txt"), R"({"Items":[{"SeasonID":7,"HaveSeen":false}]})");
+  complete.SetAlreadySeen(7);
+  complete.BuildInfo(7);
+  EXPECT_TRUE(complete.IsEverSeenInfo(7));
+  complete.BuildInfo(8);
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenComplete.txt"), R"({"Items":[{"SeasonID":8,"HaveSeen":false}]})");
+
+  GuildWarHaveSeenOpeningTxtModel opening;
+  EXPECT_TRUE(opening.IsDifferentSeason(7));
+  opening.RecordInfo(7, true);
+  opening.RecordInfo(7, false);
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenOpening.txt"),
+            R"({"Items":[{"SeasonID":7,"InBattle":true,"InReset":true}]})");
+  EXPECT_FALSE(opening.IsDifferentSeason(7));
+
+  // A missing file is logged and made again, empty.
+  LogCapture errors(LogLevelEnum::Error);
+  LocalFile("GuildWar/GuildWarHaveSeenOpening.txt").DeleteFile();
+  opening.ReadInfoFromFile();
+  EXPECT_THAT(errors.Lines(), testing::Contains("Cannot analyze GuildWar/GuildWarHaveSeenOpening.txt file."));
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenOpening.txt"), R"({"Items":[]})");
+  EXPECT_FALSE(opening.IsEverSeenInfo(7, true));
+}
+
+TEST(GuildWarTablesTest, RulesSplitAtHashesWithBreaksCommasAndNoBreakSpaces) {
+  using Rules = GetGuildWarRuleMsgDefineProtocolModel;
+  EXPECT_THAT(Rules::SplitWarRules(""), IsEmpty());
+  EXPECT_THAT(Rules::SplitWarRules("one#two#"), ElementsAre("one", "two", ""));
+  EXPECT_THAT(Rules::SplitWarRules("a\\nb\nc#x\\cy\tz"), ElementsAre("a\nb\nc", "x,y\u00A0z"));
+}
+
+TEST(GuildWarTablesTest, LookupsFallBackToNewRecordsAndTheMaxDamageTo2000000) {
+  LogCapture fatal(LogLevelEnum::Fatal);
+  GuildWarStrongholdDefineProtocolModel strongholds;
+  strongholds.RecordDefine({{.AreaID = 1, .StrongholdID = 201, .Rank = StrongholdRankType::Rare},
+                            {.AreaID = 0, .StrongholdID = 105, .Rank = StrongholdRankType::Legendary},
+                            {.AreaID = 1, .StrongholdID = 205, .Rank = StrongholdRankType::Legendary}});
+  EXPECT_EQ(strongholds.GetAnyStrongholdByRank(StrongholdRankType::Legendary).StrongholdID, 105);
+  EXPECT_EQ(strongholds.GetStrongholdDefine(1, 105).StrongholdID, -1);
+  EXPECT_THAT(fatal.Lines(), ElementsAre("Can't find StrongholdDefine AreaID : 1 StrongholdID : 105"));
+
+  LogCapture errors(LogLevelEnum::Error);
+  GetStrongholdMaxBattleDamageDefineProtocolModel damages;
+  damages.RecordDefine({});
+  EXPECT_FALSE(damages.IsAlreadyRecord());
+  EXPECT_TRUE(damages.NeedReload());
+  damages.RecordDefine({{{.AreaID = 3, .MaxBattleDamage = 4000}}});
+  EXPECT_TRUE(damages.IsAlreadyRecord());
+  EXPECT_EQ(damages.GetStrongholdMaxBattleDamage(3), 4000);
+  EXPECT_EQ(damages.GetStrongholdMaxBattleDamage(4), 2'000'000);
+}
+
+TEST(GuildWarMapTest, ThresholdAndPercentReadAsTheMapWritesThem) {
+  EXPECT_EQ(ReadRewardThreshold("Attacks: {0}/ 30"), 30);
+  EXPECT_EQ(ReadRewardThreshold("{0}/30 "), 30);
+  EXPECT_EQ(ReadRewardThreshold("{0} of 30"), std::nullopt);
+  EXPECT_EQ(ReadRewardThreshold("{0}/"), std::nullopt);
+  EXPECT_EQ(FormatOccupancyPercent(0.455f), "45.5");
+  EXPECT_EQ(FormatOccupancyPercent(1.f), "100");
+  EXPECT_EQ(FormatOccupancyPercent(0.f), "0");
+  EXPECT_EQ(FormatOccupancyPercent(0.12345f), "12.345");
+  EXPECT_TRUE(GuildWarMapTool::CheckStrongholdIsRepeat({101, 102, 101}));
+  EXPECT_FALSE(GuildWarMapTool::CheckAreaIsRepeat({0, 1, 2}));
+}
+
+TEST(GuildWarMapTest, AreasAndStrongholdsAreReplacedWholeAndUnknownOnesChangeNothing) {
+  GuildWarMapLocalModel map;
+  map.RecordAreaInfo({.AreaID = 2, .StrongholdStates = {{.ID = 301, .Damage = 5}, {.ID = 302}}});
+  map.RecordStrongholdInfo(2, {.ID = 302, .Damage = 40});
+  map.RecordStrongholdInfo(2, {.ID = 399, .Damage = 40});
+  map.RecordStrongholdInfo(3, {.ID = 302, .Damage = 99});
+  EXPECT_EQ(map.GetStrongholdState(2, 302).Damage, 40);
+  EXPECT_EQ(map.GetStrongholdState(2, 399).ID, -1);
+  map.RecordAreaInfo({.AreaID = 2, .OccupancyRate = 1, .StrongholdStates = {{.ID = 303}}});
+  EXPECT_EQ(map.GetAreaInfo(2).StrongholdStates.size(), 1u);
+  EXPECT_EQ(map.GetAreaInfo(5).AreaID, -1);
+  EXPECT_FALSE(map.HaveLastSeason());
+}
+
+// A signed-in member of a guild of the local server, with the game clock at the server's time.
+class GuildWarServerTest : public ServerTest {
+ protected:
+  GuildWarServerTest() {
+    SignIn_();
+    player_.State<devserver::Wallet>().Add(CurrencyType::Credit, 5000);
+    server_.RunScriptCommand("friend", {"make", "Mate", "", "100"});
+    server_.RunScriptCommand("guild", {"found", "Mate", "War Band"});
+    server_.RunScriptCommand("guild", {"join", "player", "War Band"});
+    Get<GetPlayerGuildInfoQueueCommand>().Execute();
+    server_.Settle();
+  }
+
+  template <class T>
+  T& Get() {
+    return kernel_->Get<T>();
+  }
+
+  int State() {
+    int result = 99;
+    Get<GetGuildWarStateQueueCommand>().Execute([&](int code) { result = code; });
+    server_.Settle();
+    return result;
+  }
+
+  template <class Step, class... Args>
+  int Run(Step& step, Args... args) {
+    int result = 99;
+    if constexpr (sizeof...(Args) == 0) {
+      step.Execute([&](int code) { result = code; });
+    } else {
+      step.Send(args..., [&](int code) { result = code; });
+    }
+    server_.Settle();
+    return result;
+  }
+
+  void Pass(double seconds) {
+    Wait(seconds);
+    Get<GameDateTimeRegulator>().Sync(player_.Now());
+  }
+
+ private:
+  void SignIn_() {
+    kernel_->BindEach<AccountInfo, GameDateTimeRegulator>();
+    AccountInfo& account = kernel_->Get<AccountInfo>();
+    account.SetPlayerId(player_.Id());
+    account.FriendInviteCode = player_.Tag();
+    kernel_->Get<GameDateTimeRegulator>().Sync(player_.Now());
+  }
+};
+
+TEST_F(GuildWarServerTest, StateFollowsTheClockAndMarksTheTablesOnlyWhenItChanges) {
+  NeedGetGuildWarDefineTxtModel& flag = Get<NeedGetGuildWarDefineTxtModel>();
+  EXPECT_EQ(State(), 0);
+  const GuildWarInfo truce = Get<GuildWarMapLocalModel>().GetWarInfo();
+  EXPECT_EQ(truce.WarState, WarStateType::Rest);
+  EXPECT_EQ(truce.LastAreaID, -1);
+  EXPECT_TRUE(flag.CheckNeedReloadDefine());
+  flag.SetAlreadyReloadDefine();
+  EXPECT_EQ(State(), 0);
+  EXPECT_FALSE(flag.CheckNeedReloadDefine());
+  EXPECT_GT(Get<GameDateTimeRegulator>().GetRemainSecondWithServerTime(truce.CurrentPhaseEnd()), 0);
+
+  Pass(86400);
+  EXPECT_EQ(State(), 0);
+  const GuildWarInfo war = Get<GuildWarMapLocalModel>().GetWarInfo();
+  EXPECT_EQ(war.WarState, WarStateType::InBattle);
+  EXPECT_EQ(war.SeasonID, truce.SeasonID);
+  EXPECT_TRUE(flag.CheckNeedReloadDefine());
+
+  Pass(7 * 86400);
+  EXPECT_EQ(State(), 0);
+  const GuildWarInfo next = Get<GuildWarMapLocalModel>().GetWarInfo();
+  EXPECT_EQ(next.SeasonID, truce.SeasonID + 1);
+  EXPECT_EQ(next.LastAreaID, truce.CurrentAreaID);
+  EXPECT_NE(next.CurrentAreaID, truce.CurrentAreaID);
+}
+
+TEST_F(GuildWarServerTest, ARefusedStateChangesNothingAndEachRunHearsItsOwnAnswer) {
+  server_.RunScriptCommand("guild", {"leave", "player"});
+  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(Get<GuildWarMapLocalModel>().GetWarInfo().SeasonID, -1);
+  EXPECT_FALSE(LocalFile("GuildWar/GetGuildWarState.txt").CheckFileIsExist());
+
+  server_.RunScriptCommand("guild", {"join", "player", "War Band"});
+  int first = 99, second = 99;
+  Get<GetGuildWarStateQueueCommand>().Execute([&](int code) { first = code + 10; });
+  Get<GetGuildWarStateQueueCommand>().Execute([&](int code) { second = code + 20; });
+  server_.Settle();
+  EXPECT_EQ(first, 10);
+  EXPECT_EQ(second, 20);
+}
+
+TEST_F(GuildWarServerTest, AreaStrongholdsAreKeyedByIdAndFollowTheirRoads) {
+  State();
+  const int area = Get<GuildWarMapLocalModel>().GetWarInfo().CurrentAreaID;
+  EXPECT_EQ(Run(Get<GetCurrentSeasonAreaStateQueueCommand>()), 0);
+  const GuildWarAreaInfo info = Get<GuildWarMapLocalModel>().GetAreaInfo(area);
+  EXPECT_TRUE(info.ReadyToFight);
+  std::vector<int> ids;
+  for (const StrongholdState& state : info.StrongholdStates) ids.push_back(state.ID);
+  const int base = (area + 1) * 100;
+  EXPECT_THAT(ids, ElementsAre(base + 1, base + 2, base + 3, base + 4, base + 5));
+  EXPECT_EQ(info.StrongholdStates[0].State, StrongholdStateType::UnLock);
+  EXPECT_EQ(info.StrongholdStates[1].State, StrongholdStateType::Lock);
+  EXPECT_THAT(info.StrongholdStates[0].Top5Damage, IsEmpty());
+
+  // A mate's damage takes the gate, which opens both flanks; the map sees it on its next look.
+  Pass(86400);
+  State();
+  server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(base + 1), "99999"});
+  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), area, base + 1), 0);
+  EXPECT_EQ(Get<GuildWarMapLocalModel>().GetStrongholdState(area, base + 1).State, StrongholdStateType::Clear);
+  EXPECT_EQ(Get<GuildWarMapLocalModel>().GetStrongholdState(area, base + 2).State, StrongholdStateType::Lock);
+  EXPECT_EQ(Run(Get<GetCurrentSeasonAreaStateQueueCommand>()), 0);
+  EXPECT_EQ(Get<GuildWarMapLocalModel>().GetStrongholdState(area, base + 2).State, StrongholdStateType::UnLock);
+  const StrongholdState gate = Get<GuildWarMapLocalModel>().GetStrongholdState(area, base + 1);
+  ASSERT_EQ(gate.PlayerContrib.size(), 1u);
+  EXPECT_EQ(gate.Damage, 3000 * (4 + area) / 4);
+
+  // One of another area is refused, and the stronghold of an area not held is dropped with its Result.
+  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), (area + 1) % 5, base + 1), -1);
+  EXPECT_EQ(Run(Get<GetLastSeasonAreaStateQueueCommand>()), -1);
+}
+
+TEST_F(GuildWarServerTest, NothingWaitingIsTheNoResultRecordAndWritesAnswerTheirResult) {
+  Get<GetStrongholdBattleResultLocalModel>().ClearHasReceivedResultFlag();
+  EXPECT_TRUE(RunStep<GetStrongholdBattleResultQueueCommand>());
+  const GetStrongholdBattleResultLocalModel& result = Get<GetStrongholdBattleResultLocalModel>();
+  EXPECT_TRUE(result.CheckHasReceivedResultPacket());
+  EXPECT_FALSE(result.CheckHasUnDisplayResult());
+  EXPECT_EQ(result.GetErrorCode(), -99);
+  EXPECT_EQ(result.GetStrongholdId(), -1);
+  EXPECT_EQ(result.GetBattleResult().PlayerID, player_.Id());
+  EXPECT_EQ(Run(Get<UploadStrongholdBattleResultQueueCommand>()), -1);
+  EXPECT_EQ(Run(Get<DeleteErrorStrongholdBattleResultQueueCommand>()), 0);
+}
+
+TEST_F(GuildWarServerTest, DefineStepsAskOncePerLanguageAndAlwaysWhenMarked) {
+  using Step = GetGuildWarRuleMsgDefineQueueCommand;
+  EXPECT_TRUE(RunStep<Step>());
+  EXPECT_EQ(CountRequests("GetGuildWarRuleMsgDefine"), 1);
+  EXPECT_THAT(Get<GetGuildWarRuleMsgDefineProtocolModel>().GetWarRules(2), testing::SizeIs(2));
+
+  // A new scene reads the file; in another language it asks again.
+  NewScene();
+  Get<Step>().Load();
+  EXPECT_TRUE(Get<Step>().IsLoadValid());
+  NewScene();
+  const Language was = LanguageSetting::GetLanguage();
+  LanguageSetting::SetLanguage(Language::Thai);
+  Get<Step>().Load();
+  EXPECT_FALSE(Get<Step>().IsLoadValid());
+  LanguageSetting::SetLanguage(was);
+
+  // Held in memory, the step ends at once; marked, it asks however good the file is.
+  EXPECT_TRUE(RunStep<Step>());
+  Get<Step>().ExecuteWithTryLoadFileFirst();
+  EXPECT_EQ(CountRequests("GetGuildWarRuleMsgDefine"), 2);
+  Get<GetGuildWarRuleMsgDefineProtocolModel>().SetNeedReload();
+  bool ended = false;
+  Get<Step>().RegisterOnEndOfExecuted([&] { ended = true; });
+  Get<Step>().ExecuteWithTryLoadFileFirst();
+  server_.Settle();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(CountRequests("GetGuildWarRuleMsgDefine"), 3);
+  EXPECT_FALSE(Get<GetGuildWarRuleMsgDefineProtocolModel>().NeedReload());
+}
+
+TEST_F(GuildWarServerTest, LastSeasonBoardWithoutRowsHasNoGroupLevel) {
+  State();
+  bool ended = false;
+  Get<GetLastSeasonGuildWarGroupRankingQueueCommand>().Execute([&] { ended = true; });
+  server_.Settle();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Get<GetLastSeasonGuildWarGroupRankingProtocolModel>().GetGroupLv(), -1);
+  Get<GetGuildWarGroupRankingQueueCommand>().Execute({});
+  server_.Settle();
+  const auto& board = Get<GetGuildWarGroupRankingProtocolModel>().GetRankingBoard();
+  EXPECT_EQ(board.size(), 10u);
+  EXPECT_EQ(Get<GetGuildWarGroupRankingProtocolModel>().GetGroupLv(), 1);
+}
+
+}  // namespace
+}  // namespace zandrel
