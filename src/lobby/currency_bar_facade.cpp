@@ -32,7 +32,9 @@ void CurrencyBarPresenter::SetCurrency(CurrencyType type, int amount) {
   if (type == CurrencyType::EvoCoin) return evoCoins_->SetCurrentDisplayEvoCoin(amount);
   amounts_[type] = amount;
   view_->SetAmount(type, amount);
-  // TODO(store): cooling store: have CoolingStorePresenter redraw materias, honor coins and both event coins
+  using enum CurrencyType;
+  if (type == Materia || type == HonorCoin || type == EventCoin || type == EventCoin2)
+    onStoreCurrencyShown_(type, amount);
 }
 
 int CurrencyBarPresenter::GetCurrentDisplayCurrency(CurrencyType type) const {

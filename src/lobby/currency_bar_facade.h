@@ -32,6 +32,8 @@ class CurrencyBarPresenter {
   // 0 for one that was never set.
   int GetCurrentDisplayCurrency(CurrencyType type) const;
   void SetCurrencyNumberActive(CurrencyType type, bool active);
+  // Hears each shown amount of materias, honor coins and event coins, which the rotating-stock store shows too.
+  void RegisterOnStoreCurrencyShown(Callback<CurrencyType, int> action) { onStoreCurrencyShown_ = std::move(action); }
   void Show();
   void Hide();
 
@@ -40,6 +42,7 @@ class CurrencyBarPresenter {
   Inject<CurrentDisplayVoucherLocalModel> vouchers_;
   Inject<CurrentDisplayEvoCoinLocalModel> evoCoins_;
   std::map<CurrencyType, int> amounts_;
+  Callback<CurrencyType, int> onStoreCurrencyShown_;
 };
 
 class CurrencyBarFacade {

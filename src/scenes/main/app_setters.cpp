@@ -32,6 +32,7 @@
 #include "skins/battle/skin_bag.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
+#include "store/cooling/cooling_store_observer.h"
 #include "store/page/store_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -122,7 +123,7 @@ void WebSetter::SetUp() {
   web.RegisterOnLinkToEventBattle([](int eventId) { Get<PrepareBattleObserver>().StartEventBattle(eventId); });
   web.RegisterOnLinkToSeasonPass([] { Get<SeasonPassFacade>().ShowSeasonPassPanel(); });
   web.RegisterOnLinkToSeasonBattleRanking([] { Get<PersonalRankingBoardsFacade>().DirectToRankingAwardPanel(); });
-  // TODO(store): cooling store: RegisterOnLinkToEventStore, to CoolingStoreObserver::OpenCoolingStore(Event)
+  web.RegisterOnLinkToEventStore([] { Get<CoolingStoreObserver>().OpenCoolingStore(CoolingStoreType::Event); });
   web.RegisterOnClaimAwards([](const auto& awards) { Get<ClaimRewardPerformanceObserver>().StartFlow(awards); });
 }
 

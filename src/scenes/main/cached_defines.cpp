@@ -22,6 +22,7 @@
 #include "skins/model/skin_store.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/model/invite_players.h"
+#include "store/model/cooling_store.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {
@@ -85,9 +86,9 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(social): GuildWarStateTxtModel
   // TODO(social): NeedGetGuildWarDefineTxtModel
   // TODO(modes): lotteries: GetPokingAwardDefineTxtModel
-  // TODO(social): GetGuildStoreDefineQueueCommand
-  // TODO(modes): contest: GetContestBattleStoreDefineQueueCommand
-  // TODO(modes): event store: GetEventStoreDefineQueueCommand
+  Get<GetGuildStoreDefineQueueCommand>().ForceUpdate();
+  Get<GetContestBattleStoreDefineQueueCommand>().ForceUpdate();
+  Get<GetEventStoreDefineQueueCommand>().ForceUpdate();
   Get<RecordTieredTopUpEventDefineTxtModel>().ForceUpdate();
   Get<GetSpriteProtocolModel>().ForceUpdate();
   Get<GetHeroSkillDefineQueueCommand>().ForceUpdate();
@@ -103,7 +104,7 @@ void ForceUpdateHandler::ForceUpdate() {
   // TODO(modes): country event: GetCountryEventDefineQueueCommand
   // TODO(modes): country event: GetCountryEventRankingResultQueueCommand
   // TODO(modes): country event: GetPlayerLastSeasonRankingResultQueueCommand
-  // TODO(modes): country event: GetCountryEventStoreDefineQueueCommand
+  Get<GetCountryEventStoreDefineQueueCommand>().ForceUpdate();
 }
 
 void PreparePlayerPersistentProtocolHandler::ExecuteProtocol(Callback<> onEnd) {

@@ -49,6 +49,7 @@
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
 #include "store/chests/specific_hero_chest.h"
+#include "store/cooling/cooling_store_facade.h"
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/odds/chest_probability.h"
@@ -282,7 +283,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<SimpleConfirmPurchaseDialogView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArenaLevelUpPageView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PurchaseDialogView>>());
-  // TODO(store): cooling store: CoolingStoreView
+  pages.AppendViewFactory(Get<ILazyViewFactory<CoolingStoreView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasteryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MasterySummaryView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());

@@ -13,6 +13,7 @@
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
 #include "social/mail/mail_facade.h"
+#include "store/cooling/cooling_store_observer.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -35,7 +36,9 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       if (const std::optional<int> id = ObtainWayParser::TryGetEventID(define.Redirect))
         Get<TieredTopUpEventFacade>().OpenPanel(*id);
       return;
-    // TODO(modes): lotteries, the coin event, the event store and the draw event: their panels
+    case ObtainWayType::ToEventStore:
+      return Get<CoolingStoreObserver>().OpenCoolingStore(CoolingStoreType::Event);
+    // TODO(modes): lotteries, the coin event and the draw event: their panels
     default:
       return;
   }

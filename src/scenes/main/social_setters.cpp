@@ -21,6 +21,7 @@
 #include "social/identity/player_identity_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
+#include "store/cooling/cooling_store_facade.h"
 
 namespace zandrel {
 
@@ -89,6 +90,9 @@ void FriendPanelSetter::OnUpdate(float deltaTime) { Get<FriendPanelFacade>().OnU
 namespace zandrel {
 
 void GuildLobbySetter::SetUp() {
+  Get<CoolingStoreFacade>().SetUp();
+  Get<CurrencyBarPresenter>().RegisterOnStoreCurrencyShown(
+      [](CurrencyType type, int amount) { Get<CoolingStorePresenter>().SetCurrency(type, amount); });
   auto& page = Get<GuildPageFacade>();
   auto& detail = Get<GuildDetailFacade>();
   page.SetUp();
@@ -134,6 +138,7 @@ void GuildLobbySetter::SetUp() {
 }
 
 void GuildLobbySetter::OnUpdate(float deltaTime) {
+  Get<CoolingStoreFacade>().OnUpdate(deltaTime);
   Get<GuildPageFacade>().OnUpdate(deltaTime);
   Get<GuildDetailFacade>().OnUpdate(deltaTime);
 }
