@@ -116,7 +116,7 @@ void LeaveSpectating(Realm& realm, Socket& socket, const LeaveSpectatingSendPack
   Reply<LeaveSpectateRecvPacket>(socket, isPlaying ? JoinError::AlreadyInBattle : JoinError::None);
 }
 
-// TODO(modes): challenges, contests and events: the join messages of their battles
+// TODO(modes): events: the join messages of their battles
 template <class Packet>
 void RefuseJoin(Realm&, Socket& socket, const Packet&) {
   Reply<JoinMatchResultPacket>(socket, JoinError::Unexpected);
@@ -157,8 +157,6 @@ const Feature kBattles([](Routes& routes) {
   Serve(routes, CloseFriendRoom);
   Serve(routes, Spectate);
   Serve(routes, LeaveSpectating);
-  Serve(routes, RefuseJoin<JoinChallengePacket>);
-  Serve(routes, RefuseJoin<JoinContestBattleSendPacket>);
   Serve(routes, RefuseJoin<JoinEventBattlePacket>);
   ServeInRooms<IntroAnimEndSendPacket, GetRemainTimeSendPacket, SetPickCardsSendPacket, SetUpBattleRoundPacket,
                UsePokerSkillSendPacket, UseNormalSkillSendPacket, ReturnPokerCardSendPacket, EvolveHeroPacket,

@@ -10,12 +10,12 @@ namespace zandrel {
 struct BattleModeHooks {
   static constexpr bool kAutoBind = true;
 
-  // TODO(modes): challenges: fill from the challenge defines
+  // Filled by the challenges from their defines.
   std::function<bool(int challengeId)> IsChallengeAgainstAI = [](int) { return false; };
   std::function<std::string(int challengeId)> ChallengeTitle = [](int) { return ""; };
   std::function<int(int challengeId)> ChallengeAreaId = [](int) { return -1; };
 
-  // TODO(modes): contest: fill from the contest's bet table. An index beyond it gives nothing.
+  // Filled by the contest from its bet table. An index beyond it gives nothing.
   std::function<std::optional<int>(int betIndex)> ContestBetPoints = [](int) { return std::nullopt; };
 
   // TODO(social): fill from the guild war's defines

@@ -9,6 +9,8 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
+#include "modes/contest/model/contest_defines.h"
+#include "modes/contest/model/contest_state.h"
 #include "offers/model/gift_packs.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/tiered_top_up.h"
@@ -61,10 +63,10 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetSkinStoreDefineQueueCommand>(),
       &Get<GetHeroSkinDefineQueueCommand>(),
       &Get<GetCommunityButtonDefineQueueCommand>(),
-      // TODO(modes): contest: GetContestBattleRankingAwardDefine
-      // TODO(modes): contest: GetContestBattleGroupRankPointDefine
-      // TODO(modes): contest: GetContestBattleBetDefine
-      // TODO(modes): contest: GetContestBattleOpeningDefine
+      &Get<GetContestBattleRankingAwardDefineQueueCommand>(),
+      &Get<GetContestBattleGroupRankPointDefineQueueCommand>(),
+      &Get<GetContestBattleBetDefineQueueCommand>(),
+      &Get<GetContestBattleOpeningDefineQueueCommand>(),
       &Get<GetFixedEventQuestDefineQueueCommand>(),
       &Get<GetPeriodEventQuestDefineQueueCommand>(),
       &Get<GetHeroSkillDefineQueueCommand>(),
@@ -81,7 +83,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
 }  // namespace
 
 void ForceUpdateHandler::ForceUpdate() {
-  // TODO(modes): contest: ContestBattleStateTxtModel
+  Get<ContestBattleStateTxtModel>().ForceUpdate();
   // TODO(offers): RecordGetMilestoneStoreStateTxtModel
   // TODO(social): GuildWarStateTxtModel
   // TODO(social): NeedGetGuildWarDefineTxtModel

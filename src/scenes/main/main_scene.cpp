@@ -22,6 +22,8 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/challenges/challenge_module.h"
+#include "modes/contest/contest_module.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
@@ -136,7 +138,9 @@ constexpr SceneInjectModule kModules[] = {
     NewSeasonModule,
     RankingBoardsModule,
     BattleHistoryModule,
-    // TODO(modes): challenges and events: their modules
+    ContestBattleModule,
+    ChallengeModule,
+    // TODO(modes): events: their modules
 
     LobbyBarsModule,
     LobbyPageModule,

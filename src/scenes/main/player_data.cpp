@@ -16,6 +16,7 @@
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/coin_event/model/coin_event.h"
+#include "modes/contest/model/contest_defines.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
@@ -84,7 +85,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetFriendSettingQueueCommand>(),
       &Get<GetPlayerOptionsQueueCommand>(),
       &Get<GetPlayerDeckStatesQueueCommand>(),
-      // TODO(modes): contest: HasContestBattlePendingReward
+      &Get<HasContestBattlePendingRewardQueueCommand>(),
   };
   // clang-format on
 }

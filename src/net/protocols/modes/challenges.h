@@ -144,4 +144,18 @@ using SwitchChallengeArcaneResultPackage = ResultAnswer;
 using SwitchChallengeArcaneCommand =
     Command<"SwitchChallengeArcane", Server::App, SwitchChallengeArcanePackage, SwitchChallengeArcaneResultPackage>;
 
+// The heroes, arcane, forms and talents of a challenge's own deck, as one edit.
+struct SetChallengeDeckSetPackage {
+  std::string PlayerID;
+  int ChallengeID = 0;
+  std::string MasterySet;
+  ArcaneIDType ArcaneID = ArcaneIDType::None;
+  std::vector<int> Heroes;
+  std::string EvoSet;
+  RECORD(PlayerID, ChallengeID, MasterySet, ArcaneID, Heroes, EvoSet)
+};
+using SetChallengeDeckSetResultPackage = ResultAnswer;
+using SetChallengeDeckSetCommand =
+    Command<"SetChallengeDeckSet", Server::App, SetChallengeDeckSetPackage, SetChallengeDeckSetResultPackage>;
+
 }  // namespace zandrel

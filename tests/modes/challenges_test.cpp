@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "app/account_modules.h"
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "devserver/wallet.h"
+#include "framework/localization/localization.h"
+#include "modes/challenges/model/challenges.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+TEST(ChallengeModel, MergesDefinesByIdAndFallsBackToAnEmptyOne) {
+  ChallengeLocalModel model;
+  model.RecordChallengeDefine({.ChallengeID = 4, .MaxLose = 1});
+  model.RecordChallengeDefine({.ChallengeID = 7});
+  model.RecordChallengeDefine({.ChallengeID = -1});
+  model.RecordChallengeDefine({.ChallengeID = 4, .MaxLose = 3});
+  ASSERT_EQ(model.GetAllChallengeDefines().size(), 2u);
+  EXPECT_EQ(model.GetAllChallengeDefines()[0].MaxLose, 3);  // The later one, in the place of the first.
+  const ChallengeDefine missing = model.GetChallengeDefine(9);
+  EXPECT_EQ(missing.ChallengeID, -1);
+  EXPECT_EQ(missing.AreaID, -1);
+  EXPECT_TRUE(missing.AwardDefines.empty());
+  model.RecordChallengeDefine({.ChallengeID = 7, .GoodsPayment = {CurrencyType::Diamond, 30}});
+  EXPECT_TRUE(model.IsCurrencyNotEnough(7, 29.5f));
+  EXPECT_FALSE(model.IsCurrencyNotEnough(7, 30));
+}
+
+class ChallengeTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    kernel_->Bind<LocalizationTextDefineModel>();
+    AccountDataModule(*kernel_);
+    TimeModule(*kernel_);
+    kernel_->Get<AccountInfo>().SetPlayerId(player_.Id());
+    Clock().Sync(player_.Now());
+    Tips().WriteDefaultData();
+  }
+
+  GameDateTimeRegulator& Clock() { return kernel_->Get<GameDateTimeRegulator>(); }
+  ChallengeLocalModel& Model() { return kernel_->Get<ChallengeLocalModel>(); }
+  ChallengeLocalTxtModel& Tips() { return kernel_->Get<ChallengeLocalTxtModel>(); }
+
+  void Pass(double seconds) {
+    Wait(seconds);
+    Clock().Sync(player_.Now());
+  }
+
+  template <class Step>
+  int Run() {
+    int result = 1;
+    Step& step = kernel_->Get<Step>();
+    step.RegisterOnEndOfExecuted([&](int code) { result = code; });
+    step.Execute();
+    server_.Settle();
+    return result;
+  }
+
+  // The ids of the defines, in order: the restricted one, the monster's, the evening's.
+  std::vector<int> Fetch() {
+    EXPECT_TRUE(RunStep<GetChallengeDefineQueueCommand>());
+    std::vector<int> ids;
+    for (const ChallengeDefine& define : Model().GetAllChallengeDefines()) ids.push_back(define.ChallengeID);
+    return ids;
+  }
+};
+
+TEST_F(ChallengeTest, TipsFollowTheClockAndAnEnteredOneStaysSeen) {
+  std::vector<int> ids = Fetch();
+  ASSERT_EQ(ids.size(), 3u);
+  const int deckChallenge = ids[0];
+  const int evening = ids[2];
+  EXPECT_EQ(Model().GetChallengeDefine(ids[1]).PlayerDeckID, -1);
+  EXPECT_TRUE(Model().GetChallengeDefine(ids[1]).ForceMatchAI);
+  EXPECT_NE(Model().GetChallengeDefine(deckChallenge).PlayerDeckID, -1);
+
+  // At noon the evening's has not started: no tip for it.
+  EXPECT_TRUE(Tips().IsChallengeNeedTips(deckChallenge));
+  EXPECT_FALSE(Tips().IsChallengeExist(evening));
+  Tips().SetChallengeTipOver(deckChallenge);
+  Pass(4 * 3600);
+  Fetch();
+  EXPECT_TRUE(Tips().IsChallengeNeedTips(evening));
+  EXPECT_FALSE(Tips().IsChallengeNeedTips(deckChallenge));  // Not set back.
+
+  // A damaged file: every challenge in progress is new again.
+  LocalFile("Challenge.txt").WriteLines({"not json"});
+  Fetch();
+  EXPECT_TRUE(Tips().IsChallengeNeedTips(deckChallenge));
+  EXPECT_EQ(errors_.Lines().front(), "Cannot analyze Challenge.txt file.");
+
+  // Past its end the evening's loses its record; at midnight the next one is upcoming.
+  Pass(7.5 * 3600);
+  Fetch();
+  EXPECT_FALSE(Tips().IsChallengeExist(evening));
+  Pass(3600);
+  ids = Fetch();
+  EXPECT_EQ(ids.size(), 4u);  // The ended one stays in the list until the scene ends.
+  EXPECT_FALSE(Tips().IsChallengeExist(ids[3]));
+}
+
+TEST_F(ChallengeTest, WinsPayAwardsInOrderAndLossesNeedAContinue) {
+  const int monster = Fetch()[1];
+  Model().SetCurrentChallengeID(monster);
+  EXPECT_NE(Run<IsEnableChallengeQueueCommand>(), 0);  // Not joined yet.
+  ASSERT_EQ(Run<JoinChallengeQueueCommand>(), 0);
+  EXPECT_FALSE(Model().GetCurrentChallengeDefine().ChallengeInfo.FirstJoin);
+  EXPECT_EQ(Run<IsEnableChallengeQueueCommand>(), 0);
+
+  // Nothing won, nothing to claim: the claim index can't pass the wins.
+  EXPECT_NE(Run<ClaimChallengeAwardQueueCommand>(), 0);
+  server_.RunScriptCommand("challenge-wins", {std::to_string(monster), "1"});
+  ASSERT_EQ(Run<GetChallengeResultQueueCommand>(), 0);
+  EXPECT_EQ(Model().GetCurrentChallengeDefine().ChallengeInfo.WinCount, 1);
+  std::vector<PurchasePackDefine> paid;
+  kernel_->Get<ClaimChallengeAwardQueueCommand>().RegisterOnRecvResult(
+      [&](const ClaimChallengeAwardResultPackage& answer) { paid = answer.AppliedAwards; });
+  EXPECT_EQ(Run<ClaimChallengeAwardQueueCommand>(), 0);
+  EXPECT_EQ(paid.size(), 1u);
+  EXPECT_NE(Run<ClaimChallengeAwardQueueCommand>(), 0);
+  ASSERT_EQ(Run<GetChallengeResultQueueCommand>(), 0);
+  EXPECT_EQ(Model().GetCurrentChallengeDefine().ChallengeInfo.ClaimIndex, 1);
+
+  // Losses used up: a continue is paid, and refused when short.
+  EXPECT_NE(Run<PurchaseChallengeTimesQueueCommand>(), 0);  // Not needed yet.
+  server_.RunScriptCommand("challenge-losses", {std::to_string(monster), "2"});
+  EXPECT_NE(Run<IsEnableChallengeQueueCommand>(), 0);
+  const auto wallet = [this]() -> devserver::Wallet& { return player_.State<devserver::Wallet>(); };
+  wallet().Spend(CurrencyType::Diamond, wallet().Balance(CurrencyType::Diamond) - 29);
+  EXPECT_NE(Run<PurchaseChallengeTimesQueueCommand>(), 0);
+  wallet().Add(CurrencyType::Diamond, 1);
+  EXPECT_EQ(Run<PurchaseChallengeTimesQueueCommand>(), 0);
+  EXPECT_EQ(wallet().Balance(CurrencyType::Diamond), 0);
+  EXPECT_EQ(Run<IsEnableChallengeQueueCommand>(), 0);
+}
+
+}  // namespace
+}  // namespace zandrel
