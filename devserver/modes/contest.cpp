@@ -324,7 +324,8 @@ void OnBattleFinished(Account& account, const BattleFinished& finished) {
   standing.BankedPoints += points;
   ++standing.BankedBattles;
   ++standing.BattleCount;
-  RestCoolingDeck(account, CoolingDeckType::ContestBattle, standing.DeckID, account.Now().AddSeconds(kBattleRestSeconds));
+  RestCoolingDeck(account, CoolingDeckType::ContestBattle, standing.DeckID,
+                  account.Now().AddSeconds(kBattleRestSeconds));
   standing.DeckID = -1;
   for (ClaimBattleAwardResultPackage& award : account.State<BattleTally>().Unclaimed) award.Trophy = points;
 }
