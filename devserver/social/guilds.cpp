@@ -31,8 +31,10 @@ constexpr int kCreateGuildCredits = 1000;
 constexpr int kKeptMessages = 200;
 constexpr int kRecommended = 10;
 constexpr double kOnlineSeconds = 60;  // The client says it is there every 20 s.
-constexpr int kNameMin = 4, kNameMax = 16, kDescriptionMax = 128, kBulletinMax = 256;
-constexpr int kDailyAwardCredits = 100, kSeventhDayDiamonds = 20, kConsecutiveDays = 7;
+constexpr int kNameMin = 4, kNameMax = 16, kDescriptionMax = 128;
+// In characters, as the client's fields take them.
+constexpr int kChatMax = 100, kBulletinMax = 500;
+constexpr int kDailyAwardCredits = 100, kSeventhDayDiamonds = 20, kWeeklyAwardCredits = 500, kConsecutiveDays = 7;
 
 using enum GuildMemberRole;
 
@@ -499,7 +501,7 @@ SetGuildBulletinResultPackage SetGuildBulletin(Account& account, const SetGuildB
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NotIn), static_cast<int>(NoRight));
-  if (Width(request.Bulletin) > kBulletinMax) throw Refusal();
+  if (CharacterCount(request.Bulletin) > kBulletinMax) throw Refusal();
   guild.Bulletin = request.Bulletin;
   Post(account.GetRealm(), guild, account.Tag(), GuildMessageType::UpdateBulletin, "");
   return {};
@@ -511,7 +513,8 @@ Answer MessagesAfter(Guild& guild, const std::string& lastMsgTime) {
   Answer answer;
   if (guild.Messages.empty()) return answer;
   answer.FirstMsgTime = guild.Messages.front().InsertTime;
-  const DateTime after = DateTimeConverter::ConvertTextToDateTime(lastMsgTime);
+  // Without a time, all that is kept.
+  const DateTime after = lastMsgTime.empty() ? DateTime() : DateTimeConverter::ConvertTextToDateTime(lastMsgTime);
   for (auto message = guild.Messages.rbegin(); message != guild.Messages.rend(); ++message) {
     if (DateTimeConverter::ConvertTextToDateTime(message->InsertTime) <= after) break;
     answer.Messages.push_back(*message);
@@ -535,8 +538,16 @@ SendGuildMessageResultPackage SendGuildMessage(Account& account, const SendGuild
   CheckSender(account, request.PTag, -2);
   Guild& guild = MembersGuild(account, request.GuildTag, request.GuildID);
   const auto type = static_cast<GuildMessageType>(request.Type);
-  if (type != GuildMessageType::Text && type != GuildMessageType::Emoticon) throw Refusal(-3);
-  if (request.Content.empty() || Width(request.Content) > kBulletinMax) throw Refusal(-3);
+  if (type == GuildMessageType::Text) {
+    if (request.Content.empty() || CharacterCount(request.Content) > kChatMax) throw Refusal(-3);
+  } else if (type == GuildMessageType::Emoticon) {
+    // Only an emoticon that the sender owns, by its number.
+    const std::optional<int> id = TryParseInt(request.Content);
+    if (!id || std::to_string(*id) != request.Content || !Contains(account.State<Belongings>().Emoticons, *id))
+      throw Refusal(-3);
+  } else {
+    throw Refusal(-3);
+  }
   Post(account.GetRealm(), guild, account.Tag(), type, request.Content);
   return MessagesAfter<SendGuildMessageResultPackage>(guild, request.LastMsgTime);
 }
@@ -549,9 +560,11 @@ UpdateLoginTimeResultPackage UpdateLoginTime(Account& account) {
   if (GuildOf(account)) {
     const std::string today = Day(account.Now());
     if (standing.LastGuildLoginDay != today) {
+      // A week of days in a row; the day after the seventh starts the next week.
       const bool yesterday = standing.LastGuildLoginDay == Day(account.Now().AddDays(-1));
-      standing.ConsecutiveDays = yesterday ? std::min(standing.ConsecutiveDays + 1, kConsecutiveDays) : 1;
-      if (!yesterday || standing.ConsecutiveDays == 1) standing.ClaimedSeventhDay = false;
+      standing.ConsecutiveDays =
+          yesterday && standing.ConsecutiveDays < kConsecutiveDays ? standing.ConsecutiveDays + 1 : 1;
+      if (standing.ConsecutiveDays == 1) standing.ClaimedSeventhDay = false;
       standing.LastGuildLoginDay = today;
     }
   }
@@ -563,12 +576,8 @@ UpdateLoginTimeResultPackage UpdateLoginTime(Account& account) {
 GetGuildLoginAwardDefineResultPackage LoginAwardDefine() {
   GetGuildLoginAwardDefineResultPackage define;
   define.DailyLoginAwardDefine = {static_cast<int>(CommonAwardType::Credit), 0, kDailyAwardCredits};
-  for (int day = 1; day <= kConsecutiveDays; ++day) {
-    const bool last = day == kConsecutiveDays;
-    define.ConsecutiveLoginAwardDefines.push_back(
-        {static_cast<int>(last ? CommonAwardType::Diamond : CommonAwardType::Credit), 0,
-         last ? kSeventhDayDiamonds : kDailyAwardCredits});
-  }
+  define.ConsecutiveLoginAwardDefines = {{static_cast<int>(CommonAwardType::Diamond), 0, kSeventhDayDiamonds},
+                                         {static_cast<int>(CommonAwardType::Credit), 0, kWeeklyAwardCredits}};
   return define;
 }
 
@@ -593,7 +602,7 @@ ClaimGuildConsecutiveLoginAwardResultPackage ClaimGuildConsecutiveLoginAward(Acc
   if (!GuildOf(account)) throw Refusal(-1);
   if (standing.ConsecutiveDays < kConsecutiveDays || standing.ClaimedSeventhDay) throw Refusal(-2);
   standing.ClaimedSeventhDay = true;
-  return {0, GrantAwards(account, {LoginAwardDefine().ConsecutiveLoginAwardDefines.back()})};
+  return {0, GrantAwards(account, LoginAwardDefine().ConsecutiveLoginAwardDefines)};
 }
 
 // --- Script steps ---
@@ -643,7 +652,8 @@ void RankGuilds(Realm& realm, GetGuildRankingBoardResultPackage& answer) {
 // server guild WHAT ...: another account acts by the clients' rules; "player" names the player.
 //   found MEMBER "NAME" [open|invite] [TROPHIES]    apply MEMBER GUILD      join: the same for an open guild
 //   accept MEMBER WHO, reject MEMBER WHO, promote|demote|role MEMBER WHO [ROLE], kick MEMBER WHO, leave MEMBER
-//   speak MEMBER "TEXT", post MEMBER "TEXT", online|offline MEMBER, level MEMBER N, many "NAME" COUNT
+//   speak MEMBER "TEXT", emote MEMBER ID (one it owns), post MEMBER "TEXT", online|offline MEMBER, level MEMBER N,
+//   many "NAME" COUNT
 void SteerGuild(Account& player, const Words& words) {
   Realm& realm = player.GetRealm();
   const std::string& step = At(words, 0);
@@ -701,6 +711,15 @@ void SteerGuild(Account& player, const Words& words) {
   }
   if (!guild) throw std::runtime_error(Format("{0} is in no guild", At(words, 1)));
   const std::string tag = guild->Identity.GuildTag;
+  if (step == "emote") {
+    Expect(Steer(SendGuildMessage, actor,
+                 SendGuildMessagePackage{.GuildTag = tag,
+                                         .GuildID = guild->Identity.GuildID,
+                                         .Type = static_cast<int>(GuildMessageType::Emoticon),
+                                         .Content = At(words, 2)}),
+           step);
+    return;
+  }
   if (step == "speak" || step == "post") {
     Expect(step == "speak"
                ? Steer(SendGuildMessage, actor,
@@ -742,7 +761,7 @@ void SteerGuild(Account& player, const Words& words) {
   }
   throw std::runtime_error(
       "server guild "
-      "found|apply|join|accept|reject|promote|demote|role|kick|leave|speak|post|online|offline|level|many");
+      "found|apply|join|accept|reject|promote|demote|role|kick|leave|speak|emote|post|online|offline|level|many");
 }
 
 const Feature kGuilds([](Routes& routes) {

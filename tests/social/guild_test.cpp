@@ -448,18 +448,18 @@ TEST_F(GuildServerTest, ChatTimesIncreaseAndAPollAndASendOfOneTimeAreHeldOnce) {
     firstTime = first;
     sent = messages;
   });
-  send.SendEmoticon(7);
+  send.SendEmoticon(2);  // One the player owns.
   server_.Settle();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0].Type, 1);
-  EXPECT_EQ(sent[0].Content, "7");
+  EXPECT_EQ(sent[0].Content, "2");
   chat.RecordSelfGuildMsgFromServer(polled.GetFirstMsgTime(), polled.GetMessages());
   chat.RecordSelfGuildMsgFromServer(firstTime, sent);
   EXPECT_EQ(chat.GetLastTimeUpdateMessages().size(), 1u);
   EXPECT_EQ(chat.GetCurrentTotalMsg().size(), 4u);  // The joining, the two texts and the emoticon.
   NewScene();
   EXPECT_EQ(Get<GuildChatMsgParser>().GetCurrentTotalMsg().size(), 4u);
-  EXPECT_EQ(Get<GuildChatMsgParser>().GetCurrentTotalMsg()[0].Content, "7");
+  EXPECT_EQ(Get<GuildChatMsgParser>().GetCurrentTotalMsg()[0].Content, "2");
 }
 
 TEST_F(GuildServerTest, ChatCacheContinuesReplacesAndTrims) {

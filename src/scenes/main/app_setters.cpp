@@ -30,6 +30,7 @@
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
+#include "social/guild/login_awards/guild_login_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_observer.h"
@@ -47,7 +48,7 @@ void OnStartNewDay() {
   Get<EventQuestFacade>().OnStartNewDay([] { Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true); });
   Get<PokerSkinBagFacade>().SetNewDay();
   Get<SkillBoardSkinBagFacade>().SetNewDay();
-  // TODO(social): GuildLoginFacade::RefreshGetGuildLoginAwardState
+  Get<GuildLoginFacade>().RefreshGetGuildLoginAwardState();
   Get<PiggyBankFacade>().RefreshPiggyBank();
   Get<RuneFacade>().RefreshPayment();
   Get<RefreshCoinEventInfoFacade>().Refresh();

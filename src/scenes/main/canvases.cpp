@@ -43,7 +43,10 @@
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
+#include "social/guild/bulletin/bulletin_facade.h"
+#include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/page/guild_views.h"
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
@@ -222,13 +225,18 @@ void BuildPanels(Object& canvas) {
   Place<GuildFormView>(canvas);
   Place<GuildSearchConditionView>(canvas);
   Place<GuildEventCueView>(canvas);
-  // TODO(social): guild life: the bulletin, the login awards and the guild store's panels
+  Place<BulletinView>(canvas);
+  Place<BulletinModifyView>(canvas);
+  Place<GuildLoginView>(canvas);
   Place<InviteBattleTopCueView>(canvas);
   Place<GuildIntroView>(canvas);
   Place<PlaygroundModeView>(canvas);
   Place<InviteBattleModeDialogView>(canvas);
   Place<ForumView>(canvas);
-  // TODO(social): the guild chat, then the guild war's views
+  Place<GuildChatRoomView>(canvas);
+  Place<GuildChatInputFieldView>(canvas);
+  Place<GuildChatSelectChatContentView>(canvas);
+  // TODO(social): the guild war's views
 }
 
 void BuildStaticCanvas(Object& canvas) {
@@ -289,7 +297,10 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneMainView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
-  // TODO(social): the guild's and the guild war's panels
+  pages.AppendCanvasObject(Get<GuildChatRoomView>());
+  pages.AppendCanvasObject(Get<BulletinView>());
+  pages.AppendCanvasObject(Get<GuildLoginView>());
+  // TODO(social): the guild's other panels and the guild war's
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());

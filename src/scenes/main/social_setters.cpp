@@ -11,12 +11,17 @@
 #include "heroes/model/hero_ids.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/guild/bulletin/bulletin_facade.h"
+#include "social/guild/chat/guild_chat_room.h"
+#include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
+#include "social/guild/model/guild_life_files.h"
 #include "social/guild/page/guild_page_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
@@ -95,8 +100,32 @@ void GuildLobbySetter::SetUp() {
       [](CurrencyType type, int amount) { Get<CoolingStorePresenter>().SetCurrency(type, amount); });
   auto& page = Get<GuildPageFacade>();
   auto& detail = Get<GuildDetailFacade>();
+  auto& chat = Get<GuildChatRoomFacade>();
+  auto& bulletin = Get<BulletinFacade>();
+  auto& login = Get<GuildLoginFacade>();
   page.SetUp();
+  chat.SetUp();
   detail.SetUp();
+  bulletin.SetUp();
+  page.RegisterOnClickChatRoomButton([] { Get<GuildChatRoomFacade>().OpenPanel(); });
+  page.RegisterOnClickBulletinButton([] { Get<BulletinFacade>().OpenPanel(); });
+  page.RegisterOnClickGuildLoginAwardButton([] { Get<GuildLoginFacade>().OpenPanel(); });
+  chat.RegisterOnBulletinHasBeenModified([] {
+    Get<BulletinTxtModel>().SetNeverSeenBeforeState();
+    Get<GuildPageFacade>().RefreshBulletinRedDot();
+  });
+  chat.RegisterOnGetAnyNotificationEvent([] { Get<GuildPageFacade>().RefreshDetailCardBeforeGetSelfIdentity(); });
+  chat.RegisterOnNeedOpenPlayerIdentityEvent(
+      [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
+  bulletin.RegisterOnNeedRefreshBulletinRedDot([] { Get<GuildPageFacade>().RefreshBulletinRedDot(); });
+  login.RegisterOnNeedRefreshHint(RefreshGuildHint);
+  // Every refresh closes the guild's rooms, which belong to the page it replaces, and asks for the login awards.
+  page.RegisterOnRefreshGuildPageEnd([] {
+    Get<GuildChatRoomFacade>().ClosePanel();
+    Get<BulletinFacade>().ClosePanel();
+    Get<GuildLoginFacade>().ClosePanel();
+    Get<GuildLoginFacade>().RefreshGetGuildLoginAwardState();
+  });
   page.RegisterOnOpenGuild([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
   page.RegisterOnCreateGuild([] { Get<GuildDetailFacade>().OpenCreateGuild(); });
   page.RegisterOnNeedRefreshGuildDetailPanel([] { Get<GuildDetailFacade>().RefreshSelfInfoDirectly(); });
@@ -104,9 +133,12 @@ void GuildLobbySetter::SetUp() {
     Get<GuildDetailFacade>().ClearApplyJoinInfos();
     Get<GuildPageFacade>().RefreshGuildPage();
   };
-  // TODO(social): guild life: a departure clears the chat room and sets the bulletin unseen
   // TODO(social): guild war: a departure drops the guild war's cooling deck
-  const auto left = [] { Get<GuildPageFacade>().RefreshGuildPage(); };
+  const auto left = [] {
+    Get<GuildChatRoomFacade>().ClearChatRoom();
+    Get<BulletinTxtModel>().SetNeverSeenBeforeState();
+    Get<GuildPageFacade>().RefreshGuildPage();
+  };
   page.RegisterOnApproveJoinGuildEvent(joined);
   page.RegisterOnKickOutGuildEvent([left] {
     Get<GuildDetailFacade>().ClosePanel();
@@ -140,7 +172,17 @@ void GuildLobbySetter::SetUp() {
 void GuildLobbySetter::OnUpdate(float deltaTime) {
   Get<CoolingStoreFacade>().OnUpdate(deltaTime);
   Get<GuildPageFacade>().OnUpdate(deltaTime);
+  Get<GuildChatRoomFacade>().OnUpdate(deltaTime);
   Get<GuildDetailFacade>().OnUpdate(deltaTime);
+  Get<GuildLoginFacade>().OnUpdate(deltaTime);
+}
+
+// The login awards' hint, on the guild page and on the lower bar, only for a member of a guild.
+void GuildLobbySetter::RefreshGuildHint() {
+  const bool active = Get<GuildBuilder>().GuildIsUnLock() && Get<GuildLocalModel>().CheckSelfHaveGuild() &&
+                      Get<GuildLoginFacade>().IsNeedToTip();
+  Get<LowerBarMenuFacade>().SetGuildHintActive(active);
+  Get<GuildPageFacade>().EnableLoginRedDot(active);
 }
 
 }  // namespace zandrel

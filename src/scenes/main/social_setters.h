@@ -19,6 +19,7 @@ struct MailSetter {
 struct GuildLobbySetter {
   static void SetUp();
   static void OnUpdate(float deltaTime);
+  static void RefreshGuildHint();
 };
 
 struct FriendPanelSetter {

@@ -3,6 +3,7 @@
 #include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "net/polling.h"
+#include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
 
 namespace zandrel {
@@ -12,6 +13,8 @@ void GuildModelModule(Kernel& kernel) {
     kernel.Get<SelfGuildInfoTxtModel>().WriteDefaultData();
     kernel.Get<GuildChatMsgLocalTxtModel>().WriteDefaultData();
     kernel.Get<SeenPlayerTxtModel>().WriteDefaultData();
+    kernel.Get<LastSeenChatRoomMsgTxtModel>().WriteDefaultData();
+    kernel.Get<BulletinTxtModel>().WriteDefaultData();
   });
   PollingSender& pollers = kernel.Get<PollingSender>();
   using enum PollingSendType;

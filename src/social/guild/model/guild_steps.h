@@ -269,10 +269,12 @@ template <class CommandType, auto Awards>
 class GuildClaimStep {
  public:
   static constexpr bool kAutoBind = true;
-  void Execute() {
-    command_->Send({}, [this](const typename CommandType::Result& result) {
-      onEndOfExecutionEvent_(result.Result, result.*Awards);
-    });
+  // `onNotDelivered` hears of a claim whose answer never came: the server may have paid it.
+  void Execute(Callback<> onNotDelivered = {}) {
+    command_->Send(
+        {},
+        [this](const typename CommandType::Result& result) { onEndOfExecutionEvent_(result.Result, result.*Awards); },
+        [onNotDelivered](const std::exception&) { onNotDelivered(); });
   }
   void RegisterOnReciveProtocol(Callback<int, const std::vector<PurchasePackDefine>&> onEnd) {
     onEndOfExecutionEvent_ = std::move(onEnd);

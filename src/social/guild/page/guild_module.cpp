@@ -2,6 +2,11 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "social/guild/bulletin/bulletin_facade.h"
+#include "social/guild/chat/guild_chat_room.h"
+#include "social/guild/chat/guild_chat_rows.h"
+#include "social/guild/chat/guild_chat_views.h"
+#include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/page/guild_page_facade.h"
 #include "social/guild/page/guild_views.h"
@@ -10,6 +15,11 @@ namespace zandrel {
 
 void GuildModule(Kernel& kernel) {
   kernel.BindEach<GuildPageFacade, GuildDetailFacade>();
+  kernel.BindEach<GuildChatRoomFacade, GuildChatRoomNewMsgDetectHandler, GuildChatRoomRedDotHandler,
+                  RefreshCurrentMsgHandler, PreventNoiseHandler, GuildChatRoomPresenter, GuildChatInputFieldPresenter,
+                  GuildChatDisplayContentDataBuilder, NotificationContentParser>();
+  kernel.BindEach<BulletinFacade, BulletinHandler, BulletinPresenter, BulletinModifyHandler, BulletinModifyPresenter>();
+  kernel.BindEach<GuildLoginFacade, GuildLoginHandler, GuildLoginPresenter, GuildLoginBuilder>();
   BindToTemplate<GuildLockedView>(kernel, "social/guild/locked");
   BindToTemplate<GuildRecommendedView>(kernel, "social/guild/recommended");
   BindToTemplate<GuildLobbyView>(kernel, "social/guild/lobby");
@@ -20,6 +30,12 @@ void GuildModule(Kernel& kernel) {
   BindToTemplate<GuildJoinApplicationView>(kernel, "social/guild/applications");
   BindToTemplate<GuildFormView>(kernel, "social/guild/form");
   BindToTemplate<GuildSearchConditionView>(kernel, "social/guild/filter");
+  BindToTemplate<GuildChatRoomView>(kernel, "social/guild/chat/room");
+  BindToTemplate<GuildChatInputFieldView>(kernel, "social/guild/chat/input");
+  BindToTemplate<GuildChatSelectChatContentView>(kernel, "social/guild/chat/emoticon_picker");
+  BindToTemplate<BulletinView>(kernel, "social/guild/bulletin");
+  BindToTemplate<BulletinModifyView>(kernel, "social/guild/bulletin_editor");
+  BindToTemplate<GuildLoginView>(kernel, "social/guild/login_awards");
 }
 
 }  // namespace zandrel

@@ -31,7 +31,8 @@ void GuildPageFacade::SetUp() {
   });
   recommendView_->SetCoolDownBar(0);
   lobbyView_->RegisterOnClickSelfGuildButton([this] { onOpenGuild_(guilds_->SelfGuildTag()); });
-  // TODO(social): guild life: the chat room, bulletin, guild store and login award buttons of the GuildLobby page
+  // TODO(social): guild life: the guild store's button, once the rotating-stock store opens the guild's kind
+  lobbyView_->ShowGuildStoreButton(false);
   // TODO(social): guild war: the guild war button of the GuildLobby page
   pages_->AddRegisterOnSwitchPage(
       [this] {
@@ -87,8 +88,12 @@ void GuildPageFacade::AskIdentity_(const std::string& guildTag) {
 void GuildPageFacade::EndFlow_() {
   guilds_->ClearRecommendGuilds();
   guilds_->ClearSearchGuilds();
-  if (!builder_->GuildIsUnLock()) return OpenPage_(GuildPage::Locked);
-  OpenPage_(guilds_->CheckSelfHaveGuild() ? GuildPage::GuildLobby : GuildPage::Recommend);
+  if (!builder_->GuildIsUnLock()) {
+    OpenPage_(GuildPage::Locked);
+  } else {
+    OpenPage_(guilds_->CheckSelfHaveGuild() ? GuildPage::GuildLobby : GuildPage::Recommend);
+  }
+  onRefreshEnd_();
 }
 
 void GuildPageFacade::OpenPage_(GuildPage page) {
@@ -100,6 +105,7 @@ void GuildPageFacade::OpenPage_(GuildPage page) {
     lockedView_->SetDescription(texts_->GetTextByKey("GuildUnlockArenaRank_1", GuildBuilder::GuildUnLockLevel()));
   } else if (page == GuildPage::GuildLobby) {
     RefreshDetailCard_();
+    RefreshBulletinRedDot();
   } else if (isFirstRecommend_ || guilds_->GetRecommendGuilds().empty()) {
     isFirstRecommend_ = false;
     SearchByRecommend_();
@@ -125,6 +131,28 @@ void GuildPageFacade::RefreshDetailCardBeforeGetSelfIdentity() {
   });
   getIdentity_->SendSelfWithoutCooling();
 }
+
+void GuildPageFacade::RegisterOnClickChatRoomButton(Callback<> action) {
+  lobbyView_->RegisterOnClickChatRoomButton(std::move(action));
+}
+
+void GuildPageFacade::RegisterOnClickBulletinButton(Callback<> action) {
+  lobbyView_->RegisterOnClickBulletinButton(std::move(action));
+}
+
+void GuildPageFacade::RegisterOnClickGuildLoginAwardButton(Callback<> action) {
+  lobbyView_->RegisterOnClickGuildLoginAwardButton(std::move(action));
+}
+
+void GuildPageFacade::RegisterOnClickGuildStoreButton(Callback<> action) {
+  lobbyView_->RegisterOnClickGuildStoreButton(std::move(action));
+}
+
+void GuildPageFacade::RefreshBulletinRedDot() {
+  lobbyView_->EnableBulletinRedDot(bulletinSeen_->CheckNeverSeenBefore());
+}
+
+void GuildPageFacade::EnableLoginRedDot(bool enable) { lobbyView_->EnableLoginRedDot(enable); }
 
 void GuildPageFacade::RefreshRecommendDirectly() {
   if (page_ == GuildPage::Recommend) ShowRecommend_(isRecommend_);

@@ -9,6 +9,7 @@
 #include "framework/time/refresh_cool_down.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
 
 namespace zandrel {
@@ -50,6 +51,16 @@ class GuildPageFacade {
   void RegisterOnApproveJoinGuildEvent(Callback<> action) { onApproveJoin_ = std::move(action); }
   void RegisterOnKickOutGuildEvent(Callback<> action) { onKickOut_ = std::move(action); }
   void RegisterOnNeedRefreshGuildDetailPanel(Callback<> action) { onRefreshDetailPanel_ = std::move(action); }
+  // After each refresh has opened its page.
+  void RegisterOnRefreshGuildPageEnd(Callback<> action) { onRefreshEnd_ = std::move(action); }
+
+  // The GuildLobby page's rooms.
+  void RegisterOnClickChatRoomButton(Callback<> action);
+  void RegisterOnClickBulletinButton(Callback<> action);
+  void RegisterOnClickGuildLoginAwardButton(Callback<> action);
+  void RegisterOnClickGuildStoreButton(Callback<> action);
+  void RefreshBulletinRedDot();
+  void EnableLoginRedDot(bool enable);
 
  private:
   void StartFlow_();
@@ -80,6 +91,7 @@ class GuildPageFacade {
   Inject<SearchGuildQueueCommand> search_;
   Inject<GuildEventProtocolModel> events_;
   Inject<SeenPlayerTxtModel> seenPlayers_;
+  Inject<BulletinTxtModel> bulletinSeen_;
   Inject<PollingSender> pollers_;
   Inject<ScrollingScreenPresenter> pages_;
   Inject<GameSoundPlayer> sounds_;
@@ -105,6 +117,7 @@ class GuildPageFacade {
   Callback<> onApproveJoin_;
   Callback<> onKickOut_;
   Callback<> onRefreshDetailPanel_;
+  Callback<> onRefreshEnd_;
 };
 
 }  // namespace zandrel

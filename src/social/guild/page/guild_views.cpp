@@ -45,6 +45,12 @@ void GuildRecommendedView::SetGuilds(const std::vector<GuildCardData>& guilds, C
   noGuild_->SetActive(guilds.empty());
 }
 
+void GuildLobbyView::SetUpHook_() {
+  EnableBulletinRedDot(false);
+  EnableChatRoomRedDot(false);
+  Hide();
+}
+
 void GuildLobbyView::SetDetailCard(const GuildDetailCardData& data) {
   badge_->SetSprite(data.Badge);
   guildName_->SetLiteralText(data.GuildName);

@@ -101,19 +101,37 @@ struct GuildDetailCardData {
   int Trophies = 0;
 };
 
-// In a guild: its card. The chat, bulletin, store, login awards and war stay hidden until they are built.
+// In a guild: its card, and the buttons of the chat room, the bulletin, the login awards and the guild's store, each
+// chat, bulletin and login award with its dot.
 class GuildLobbyView : public UIViewBase {
  public:
   void SetDetailCard(const GuildDetailCardData& data);
   void RegisterOnClickSelfGuildButton(Callback<> action) { selfGuild_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickChatRoomButton(Callback<> action) { chatRoomBtn_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickBulletinButton(Callback<> action) { bulletinBtn_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickGuildStoreButton(Callback<> action) { guildStoreBtn_->RegisterOnClick(std::move(action)); }
+  void RegisterOnClickGuildLoginAwardButton(Callback<> action) {
+    guildLoginAwardBtn_->RegisterOnClick(std::move(action));
+  }
+  void EnableBulletinRedDot(bool enable) { bulletinRedDotObject_->SetActive(enable); }
+  void EnableLoginRedDot(bool enable) { loginRedDotObject_->SetActive(enable); }
+  void EnableChatRoomRedDot(bool enable) { chatRoomDotObject_->SetActive(enable); }
+  void ShowGuildStoreButton(bool show) { guildStoreBtn_->SetVisible(show); }
 
  private:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override;
   Child<Image> badge_{this, "badge"};
   Child<UITextView> guildName_{this, "guild_name"};
   Child<UITextView> onlinePlayers_{this, "online"};
   Child<UITextView> trophies_{this, "trophies"};
   Child<UIButtonView> selfGuild_{this, "self_guild"};
+  Child<UIButtonView> chatRoomBtn_{this, "chat_room"};
+  Child<UIButtonView> bulletinBtn_{this, "bulletin"};
+  Child<UIButtonView> guildStoreBtn_{this, "guild_store"};
+  Child<UIButtonView> guildLoginAwardBtn_{this, "login_award"};
+  Child<Object> bulletinRedDotObject_{this, "bulletin/dot"};
+  Child<Object> loginRedDotObject_{this, "login_award/dot"};
+  Child<Object> chatRoomDotObject_{this, "chat_room/dot"};
 };
 
 class GuildEventCueView : public UIViewBase {
