@@ -1,7 +1,7 @@
 // The four rotating-stock stores: the guild's (materia), the contest's (honour coins), the coin event's (event coins)
-// and the country event's (country coins). Each sells numbered slots with a limit per period. A period ends at the
-// server's midnight, or when a script moves its end; then the counts start again and the other of two stocks is on
-// sale. A price is paid in whole units, its fraction dropped.
+// and the country event's (country coins). Each sells numbered slots with a limit per period. The first period ends
+// at the server's midnight, or when a script moves its end, and each next one a day later; then the counts start again
+// and the other of two stocks is on sale. A price is paid in whole units, its fraction dropped.
 #include <algorithm>
 
 #include "devserver/core/routes.h"
@@ -87,7 +87,7 @@ struct CoolingStores {
   RECORD(Kinds)
 };
 
-// The kind's period now: one that has passed gives way to the next, with its counts at 0.
+// The kind's period now: one that has passed gives way to the next, a day after it, with its counts at 0.
 StorePeriod& PeriodOf(Account& account, Kind kind) {
   std::vector<StorePeriod>& kinds = account.State<CoolingStores>().Kinds;
   if (std::ssize(kinds) <= Of(kind)) kinds.resize(Of(kind) + 1);
@@ -96,8 +96,10 @@ StorePeriod& PeriodOf(Account& account, Kind kind) {
   if (period.RefreshTime == DateTime()) {
     period.RefreshTime = now.Date().AddDays(1);
   } else if (now >= period.RefreshTime) {
-    ++period.Period;
-    period.RefreshTime = now.Date().AddDays(1);
+    while (now >= period.RefreshTime) {
+      ++period.Period;
+      period.RefreshTime = period.RefreshTime.AddDays(1);
+    }
     period.Counts.clear();
   }
   return period;
