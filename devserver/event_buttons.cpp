@@ -3,6 +3,8 @@
 // scripts add and end buttons.
 #include <algorithm>
 
+#include "app/model/server_dates.h"
+#include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "engine/base/checked.h"
 #include "net/protocols/lobby/lobby.h"
@@ -43,6 +45,14 @@ EventButtons& ButtonsOf(Realm& realm) {
                                           today, today.AddDays(kStandingDays))},
                      {"pass", MakeButton(realm, "icon-pass", RedirectType::GamePage, "ToSeasonPass", today,
                                          today.AddDays(kStandingDays))}};
+  // The coin event's games, open while it runs.
+  const EventDefine& coins = CoinEventOf(realm);
+  const auto game = [&](const char* name, const char* icon, const char* redirect) {
+    buttons.Buttons.push_back({name, MakeButton(realm, icon, RedirectType::GamePage, redirect,
+                                                DateTimeConverter::ConvertTextToDateTime(coins.StartTime),
+                                                DateTimeConverter::ConvertTextToDateTime(coins.EndTime))});
+  };
+  game("lucky-wheel", "icon-wheel", "ToCoinCollectionEvent");
   return buttons;
 }
 

@@ -4,8 +4,10 @@
 #include "app/model/game_clock.h"
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/coin_event/model/lucky_wheel.h"
+#include "modes/coin_event/model/wheel_spin.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/server_test.h"
@@ -54,6 +56,46 @@ TEST(CoinEvent, AnIncompleteDrawInfoNamesWhatIsMissing) {
   EXPECT_THAT(info.GetProbabilities(), testing::ElementsAre(12.5f, 0.0625f));
 }
 
+TEST(WheelSpin, AShapeIsDrawnByWeightAndTheFirstStandsForAllWeightless) {
+  const std::vector<WheelEasingData> shapes{{.Weight = 1, .TurnRounds = 1}, {.Weight = 3, .TurnRounds = 2}};
+  for (const auto& [roll, rounds] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 2}})
+    EXPECT_EQ(WheelEasingDataBuilder::Pick(shapes, roll).TurnRounds, rounds) << roll;
+  EXPECT_EQ(WheelEasingDataBuilder::Pick({{.Weight = 0, .TurnRounds = 7}, {.Weight = 0}}, 1).TurnRounds, 7);
+
+  const WheelEasingDataTable table{.GoodAwards = {{.Weight = 1, .TurnRounds = 4}},
+                                   .BadAwards = {{.Weight = 1, .TurnRounds = 5}}};
+  WheelEasingDataBuilder builder;
+  builder.SetEasingTable(&table);
+  EXPECT_EQ(builder.DrawData(4).TurnRounds, 4);
+  EXPECT_EQ(builder.DrawData(5).TurnRounds, 5);
+}
+
+TEST(WheelSpin, AWheelStopsInsideItsSlotAfterItsTurns) {
+  EXPECT_FLOAT_EQ(kLuckyWheelStop.TargetAngle(0, 3, 0), -1080);
+  EXPECT_FLOAT_EQ(kLuckyWheelStop.TargetAngle(2, 3, 5), -1003);
+  EXPECT_FLOAT_EQ(kLuckyWheelStop.MaxOffset(), 13);
+  for (const auto& [slots, angle, offset] :
+       {std::tuple{8, 45.f, 15.75f}, {7, 51.f, 17.85f}, {0, 0.f, 0.f}, {10, 36.f, 12.6f}}) {
+    EXPECT_FLOAT_EQ(BetWheelStop(slots).SlotAngle, angle) << slots;
+    EXPECT_FLOAT_EQ(BetWheelStop(slots).MaxOffset(), offset) << slots;
+  }
+  for (const auto& [degrees, normal] : {std::pair{-30.f, 330.f}, {720.f, 0.f}, {-1080.f, 0.f}, {370.f, 10.f}})
+    EXPECT_FLOAT_EQ(NormalisedAngle(degrees), normal) << degrees;
+}
+
+TEST(LuckyWheel, ASlotChangesWithItsAwardAndNotWithItsChance) {
+  const LotSlotDefine slot{.SlotID = 3, .Prob = 5, .AwardType = 0, .AwardItemID = -1, .AwardNumber = 100};
+  EXPECT_FALSE(WheelDisplayInfoBuilder::IsChanged(slot, slot));
+  for (const auto& changed :
+       {LotSlotDefine{slot.SlotID, slot.SpecialAward, 9.f, 0, -1, 100}, LotSlotDefine{7, false, 5.f, 0, -1, 100}}) {
+    EXPECT_FALSE(WheelDisplayInfoBuilder::IsChanged(changed, slot));
+  }
+  for (const auto& changed : {LotSlotDefine{3, true, 5.f, 0, -1, 100}, LotSlotDefine{3, false, 5.f, 1, -1, 100},
+                              LotSlotDefine{3, false, 5.f, 0, 2, 100}, LotSlotDefine{3, false, 5.f, 0, -1, 200}}) {
+    EXPECT_TRUE(WheelDisplayInfoBuilder::IsChanged(changed, slot));
+  }
+}
+
 class CoinEventInLobby : public LobbyTest {
  protected:
   std::string In(double seconds) {
@@ -90,6 +132,50 @@ TEST_F(CoinEventInLobby, TheSpecialAwardBarCountsTowardsItsGuarantee) {
   info.SetPackage({.SpecialAwardGuarantee = 0});
   EXPECT_EQ(wheel.GetUntilBarData().BarValue, 0.f);
   EXPECT_EQ(wheel.GetUntilBarData().CountUntil, "3/0");
+}
+
+// The wheel and its counter are the server's last good word: a refusal, which may carry no slots, leaves them.
+TEST_F(CoinEventInLobby, ARefusedDrawLeavesTheWheelAsItWas) {
+  auto& wheel = Get<LuckyWheelModel>();
+  auto& draw = Get<DrawEventCoinAwardQueueCommand>();
+  int result = 1;
+  draw.RegisterOnEndOfExecuted([&](int code) { result = code; });
+  for (const char* fault :
+       {"server refuse DrawEventCoinAward -7", "server balance EventCoin 10\nserver extreme DrawEventCoinAward zero"}) {
+    wheel.SetAllSlotDefines({{.SlotID = 0, .AwardNumber = 5}, {.SlotID = 1, .AwardNumber = 6}});
+    wheel.SetDrawCountUntilGetSpecialAward(4);
+    Play(fault);
+    draw.Execute();
+    Play("wait 0.5");
+    EXPECT_EQ(Count(wheel.GetNewestSlots()), 2) << fault;
+    EXPECT_EQ(wheel.GetDrawCountUntilGetSpecialAward(), 4) << fault;
+  }
+  EXPECT_EQ(result, 0) << "an answer of zeros reads as a success with nothing in it";
+}
+
+// A slot that the wheel lacks is not spun to, but its rewards still play and the panel comes back.
+TEST_F(CoinEventInLobby, ADrawnSlotBeyondTheWheelStillPaysAndRefreshes) {
+  driver_.AllowError("The wheel has no slot");
+  driver_.AllowError("CommonAwardType: 2147483647");  // The awards of such an answer are of no known kind either.
+  driver_.AllowError("new type in CommonAwardSpriteProcessor");
+  Play("server balance EventCoin 10");
+  Get<LuckyWheelFacade>().OpenPanel();
+  Play(R"(wait lucky_wheel
+          server extreme DrawEventCoinAward huge
+          tap lucky_wheel/draw
+          wait 2
+          until lucky_wheel/exit tap at 360 1040
+          wait 3
+          expect lucky_wheel/exit enabled
+          expect log "The wheel has no slot")");
+}
+
+// The page of chances needs both the slots and the chances.
+TEST_F(CoinEventInLobby, ThePageOfChancesWithoutSlotsSaysSo) {
+  Get<LuckyWheelModel>().SetAllSlotDefines({});
+  Get<LuckyWheelDetailPresenter>().Show();
+  Play(R"(wait toast/@UnknownFailed
+          expect no lucky_wheel_detail)");
 }
 
 class LuckyWheelServer : public ServerTest {

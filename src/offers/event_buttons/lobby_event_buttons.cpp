@@ -152,8 +152,10 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       case ObtainWayType::ToEventQuest:
         hint = eventQuests_->HasAnyClaimableReward(ObtainWayParser::GetEventID(define.Redirect));
         break;
-      // TODO(modes): lotteries and coin event: the dots of the lucky wheel, the poking lottery, the box lottery and
-      // the bet wheel
+      case ObtainWayType::ToCoinCollectionEvent:
+        hint = luckyWheel_->CanDraw();
+        break;
+      // TODO(modes): lotteries: the dots of the poking lottery, the box lottery and the bet wheel
       case ObtainWayType::ToTieredTopUp:
         hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
         break;
@@ -178,7 +180,8 @@ void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {
 
 void LobbyEventsButtonPresenter::OpenPanel_() {
   eventInvoker_.CancelAllInvoke();
-  // TODO(modes): lotteries and coin event: the data checks of the poking lottery, the lucky wheel and the bet wheel
+  luckyWheel_->CheckIsDataValid();
+  // TODO(modes): lotteries: the data checks of the poking lottery and the bet wheel
   contentViewDatas_ = builder_->BuildContentViewDatas();
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
@@ -289,8 +292,11 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
     case ObtainWayType::ToEventQuest:
       return getEventQuestState_->Execute(ObtainWayParser::GetEventID(define.Redirect),
                                           [this, run](const auto&) { OnDefineUpdated_(run); });
-    // TODO(modes): coin event and lotteries: GetCoinDrawInfo; the poking lottery's award define and draw info; the box
-    // lottery's award define and draw state; the bet wheel's define
+    case ObtainWayType::ToCoinCollectionEvent:
+      getCoinDrawInfo_->RegisterOnEndOfExecuted([this, run](bool) { OnDefineUpdated_(run); });
+      return getCoinDrawInfo_->Execute();
+    // TODO(modes): lotteries: the poking lottery's award define and draw info; the box lottery's award define and draw
+    // state; the bet wheel's define
     case ObtainWayType::ToTieredTopUp:
       getTieredTopUpDefine_->RegisterOnEndOfExecuted(
           [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {

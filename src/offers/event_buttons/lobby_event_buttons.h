@@ -14,6 +14,7 @@
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
+#include "modes/coin_event/model/lucky_wheel.h"
 #include "offers/model/event_buttons.h"
 #include "offers/model/tiered_top_up.h"
 #include "rewards/model/event_quests.h"
@@ -117,6 +118,7 @@ class LobbyEventsButtonBuilder {
   Inject<GetSpriteProtocolModel> sprites_;
   Inject<EventQuestParser> eventQuests_;
   Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
+  Inject<LuckyWheelModel> luckyWheel_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -150,6 +152,7 @@ class LobbyEventsButtonPresenter {
   Inject<GameDateTimeRegulator> clock_;
   Inject<DialogObserver> dialogs_;
   Inject<WebObserver> web_;
+  Inject<LuckyWheelModel> luckyWheel_;
   std::vector<LobbyEventButtonContentViewData> contentViewDatas_;
   int currentDisplayContentIndex_ = 0;
   EventInvoker eventInvoker_;
@@ -184,6 +187,7 @@ class LobbyEventButtonFacade {
   Inject<GetSpecificEventQuestStateQueueCommand> getEventQuestState_;
   Inject<GetTieredTopUpEventDefineQueueCommand> getTieredTopUpDefine_;
   Inject<GetPlayerTieredTopUpStateQueueCommand> getTieredTopUpState_;
+  Inject<GetCoinDrawInfoQueueCommand> getCoinDrawInfo_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;

@@ -19,6 +19,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/history/history_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
@@ -208,7 +209,9 @@ void BuildPanels(Object& canvas) {
   // TODO(offers): GiftPackMilestoneTagsView, GiftPackMilestoneView
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
-  // TODO(modes): lotteries: BetWheelView, LuckyWheelView, LuckyWheelDetailView, PokingLotteryView, BoxLotteryView
+  Place<LuckyWheelView>(canvas);
+  Place<LuckyWheelDetailView>(canvas);
+  // TODO(modes): lotteries: BetWheelView, PokingLotteryView, BoxLotteryView
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
   Place<TieredTopUpEventView>(canvas);
@@ -319,7 +322,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
-  // TODO(modes): lotteries: BetWheelView, LuckyWheelView, PokingLotteryView, BoxLotteryView
+  pages.AppendCanvasObject(Get<LuckyWheelView>());
+  // TODO(modes): lotteries: BetWheelView, PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());

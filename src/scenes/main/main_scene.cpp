@@ -23,6 +23,7 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/challenges/challenge_module.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/contest/contest_module.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
@@ -140,7 +141,8 @@ constexpr SceneInjectModule kModules[] = {
     BattleHistoryModule,
     ContestBattleModule,
     ChallengeModule,
-    // TODO(modes): events: their modules
+    CoinCollectionEventModule,
+    // TODO(modes): the other events: their modules
 
     LobbyBarsModule,
     LobbyPageModule,

@@ -3,6 +3,7 @@
 #include "app/model/ads_state.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
@@ -38,7 +39,9 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       return;
     case ObtainWayType::ToEventStore:
       return Get<CoolingStoreObserver>().OpenCoolingStore(CoolingStoreType::Event);
-    // TODO(modes): lotteries, the coin event and the draw event: their panels
+    case ObtainWayType::ToCoinCollectionEvent:
+      return Get<LuckyWheelFacade>().OpenPanel();
+    // TODO(modes): lotteries and the draw event: their panels
     default:
       return;
   }

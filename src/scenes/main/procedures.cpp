@@ -44,6 +44,7 @@
 #include "scenes/main/battle_transit.h"
 #include "scenes/main/board_setters.h"
 #include "scenes/main/boost_setters.h"
+#include "scenes/main/coin_event_setters.h"
 #include "scenes/main/deck_setters.h"
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
@@ -163,7 +164,7 @@ void LobbyProcedure::SetUp() {
   Get<CoolingHeroBagSetter>().SetUp();
   // TODO(social): GuildWarSetter
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
-  // TODO(modes): coin event: CoinCollectionEventSetter
+  CoinCollectionEventSetter::SetUp();
   Get<RuneSetter>().SetUp();
   SkinStoreSetter::SetUp();
   // TODO(modes): contest: ContestBattleSetter
@@ -217,7 +218,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<CoolingHeroBagSetter>().OnUpdate(deltaTime);
   // TODO(social): GuildWarSetter
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
-  // TODO(modes): coin event: CoinCollectionEventSetter
+  CoinCollectionEventSetter::OnUpdate(deltaTime);
   Get<PiggyBankFacade>().OnUpdate(deltaTime);
   Get<SkinStoreFacade>().OnUpdate(deltaTime);
   // TODO(modes): contest: ContestBattleSetter

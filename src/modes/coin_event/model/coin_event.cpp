@@ -9,8 +9,6 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "modes/coin_event/model/lucky_wheel.h"
-#include "rewards/model/award_types.h"
-#include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
 
 namespace zandrel {
@@ -65,11 +63,6 @@ std::vector<float> CoinDrawInfoProtocolModel::GetProbabilities() const {
 void CoinDrawInfoProtocolModel::CheckIsDataValid() const {
   if (!hasPackage_) ThrowDataNotExist("package_");
   if (package_.Slots.empty()) ThrowDataNotExist("package_.Slots");
-}
-
-Sprite CoinCollectionParser::GetChestIcon(const LotSlotDefine& slot) const {
-  if (slot.AwardItemID == -1 || slot.AwardType != static_cast<int>(CommonAwardType::AutoChest)) return {};
-  return chests_->GetChestRankIcon(slot.AwardItemID);
 }
 
 DrawButtonData DrawButtonData::For(int cost, int eventCoins) {

@@ -14,7 +14,6 @@
 namespace zandrel {
 
 class AccountInfo;
-class ChestIconSettingTable;
 class GameDateTimeRegulator;
 class PlayerCurrencySettingTable;
 
@@ -85,18 +84,6 @@ class CoinDrawInfoProtocolModel : public ProtocolModel<GetCoinDrawInfoResultPack
 
  private:
   bool hasPackage_ = false;
-};
-
-// The chest that a wheel's slot holds, drawn on the wheel and flown by the reward performance.
-class CoinCollectionParser {
- public:
-  static constexpr bool kAutoBind = true;
-
-  // None for what is not a chest of the chest table.
-  Sprite GetChestIcon(const LotSlotDefine& slot) const;
-
- private:
-  Inject<ChestIconSettingTable> chests_;
 };
 
 struct Colour {

@@ -45,12 +45,6 @@ LuckyWheelLanguageData LuckyWheelModel::GetLanguageData() const {
 
 bool LuckyWheelModel::HasOtherEvent() const { return buttons_->HasAIDrawEvent(clock_->GetAccuracyServerTime()); }
 
-Sprite LuckyWheelModel::GetChestIcon() const {
-  const int slot = GetDrawSlotId();
-  if (!HasIndex(lastTimeSlots_, slot)) return {};
-  return chests_->GetChestIcon(lastTimeSlots_[slot]);
-}
-
 int LuckyWheelModel::GetEventCoin() const { return account_->CurrentEventCoins; }
 
 int LuckyWheelModel::GetEventCoin2() const { return account_->CurrentEventCoins2; }
@@ -73,7 +67,7 @@ void GetCoinDrawInfoQueueCommand::OnAnswer_(const Result& result) {
 
 void DrawEventCoinAwardQueueCommand::Store_(const Result& result) {
   model_->SetPackage(result);
-  if (result.Result != 0) return;
+  if (result.Result != 0 || result.Slots.empty()) return;
   wheel_->SetNewestSlotDefines(result.Slots);
   wheel_->SetDrawCountUntilGetSpecialAward(result.DrawCountUntilGetSpecialAward);
 }

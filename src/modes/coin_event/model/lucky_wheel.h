@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/sprites/sprite.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "net/protocol_model.h"
 #include "net/protocols/modes/coin_event.h"
@@ -49,8 +48,6 @@ class LuckyWheelModel {
   LuckyWheelLanguageData GetLanguageData() const;
   // A live-stream event runs now, whether switched on or not.
   bool HasOtherEvent() const;
-  // The chest of the drawn slot on the wheel as it stood before the draw; none when that is no chest or no slot.
-  Sprite GetChestIcon() const;
   int GetDrawSlotId() const { return draw_->GetPackage().DrawnSlotID; }
   int GetEventCoin() const;
   int GetEventCoin2() const;
@@ -66,7 +63,6 @@ class LuckyWheelModel {
  private:
   Inject<DrawEventCoinAwardProtocolModel> draw_;
   Inject<CoinDrawInfoProtocolModel> info_;
-  Inject<CoinCollectionParser> chests_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<TimeUnitParser> units_;
@@ -92,7 +88,7 @@ class GetCoinDrawInfoQueueCommand : public RequestStep<GetCoinDrawInfoCommand> {
   Callback<bool> onEndWithEvent_;
 };
 
-// "DrawEventCoinAward". A refused draw leaves the wheel's lists and counter as they were: its answer may hold none.
+// "DrawEventCoinAward". A refused draw, or an answer without slots, leaves the wheel's lists and counter as they were.
 class DrawEventCoinAwardQueueCommand : public RequestStep<DrawEventCoinAwardCommand> {
  public:
   void RegisterOnEndOfExecuted(Callback<int> action) { onEndWithResult_ = std::move(action); }

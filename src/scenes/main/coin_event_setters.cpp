@@ -1,0 +1,23 @@
+#include "scenes/main/coin_event_setters.h"
+
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "offers/event_buttons/lobby_event_buttons.h"
+#include "scenes/scene_services.h"
+
+namespace zandrel {
+namespace {
+
+void RefreshLobbyEventButton() { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); }
+
+}  // namespace
+
+void CoinCollectionEventSetter::SetUp() {
+  LuckyWheelFacade& wheel = Get<LuckyWheelFacade>();
+  wheel.SetUp();
+  // TODO(modes): draw event: the other event's button closes the wheel and opens AIDrawEventFacade::Open(0)
+  wheel.RegisterOnNeedRefreshEventButtton(RefreshLobbyEventButton);
+}
+
+void CoinCollectionEventSetter::OnUpdate(float deltaTime) { Get<LuckyWheelFacade>().OnUpdate(deltaTime); }
+
+}  // namespace zandrel
