@@ -11,6 +11,7 @@
 #include "modes/boards/model/ranking_steps.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
+#include "modes/country/model/country_event_steps.h"
 #include "offers/model/gift_packs.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/tiered_top_up.h"
@@ -103,9 +104,9 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
   // TODO(modes): draw event: AIDrawEventCanClaimGiftLocalTxtModel
   // TODO(modes): draw event: AIDrawEventGiftLocalTxtModel
-  // TODO(modes): country event: GetCountryEventDefineQueueCommand
-  // TODO(modes): country event: GetCountryEventRankingResultQueueCommand
-  // TODO(modes): country event: GetPlayerLastSeasonRankingResultQueueCommand
+  Get<GetCountryEventDefineQueueCommand>().ForceUpdate();
+  Get<GetCountryEventRankingResultQueueCommand>().ForceUpdate();
+  Get<GetPlayerLastSeasonRankingResultQueueCommand>().ForceUpdate();
   Get<GetCountryEventStoreDefineQueueCommand>().ForceUpdate();
 }
 

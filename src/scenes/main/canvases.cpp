@@ -20,6 +20,7 @@
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
+#include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
@@ -149,7 +150,7 @@ void BuildBagPage(Object& page) {
 
 // Each column from the top.
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
-  // TODO(modes): country event: on the right, LobbyCountryEventButtonView
+  columns.AddRightSlotChild(Get<LobbyCountryEventButtonView>());
   columns.AddRightSlotChild(Get<EnterQuestButtonView>());
   columns.AddRightSlotChild(Get<FriendPanelLobbyBtnView>());
   columns.AddRightSlotChild(Get<RankingButtonView>());
@@ -354,7 +355,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
-  // TODO(modes): draw event and country event: CharacterView, the drawing event's and the country event's views
+  // TODO(modes): draw event: CharacterView, the drawing event's views
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventBannerView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRegisterPanelView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRankingBoardsView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventSeasonEndResultView>>());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
+#include "modes/country/country_event_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
@@ -85,7 +86,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   Get<GiftPackFacade>().PopRecommendPackIfNeed([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
   Get<FriendPanelFacade>().RefreshFriendList();
-  // TODO(modes): country event: CountryEventFacade::RefreshLobbyButton
+  Get<CountryEventFacade>().RefreshLobbyButton();
 }
 
 std::vector<ResumableChain::Step> PopUps() {

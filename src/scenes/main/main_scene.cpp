@@ -25,6 +25,7 @@
 #include "modes/challenges/challenge_module.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/contest/contest_module.h"
+#include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
@@ -142,6 +143,7 @@ constexpr SceneInjectModule kModules[] = {
     ContestBattleModule,
     ChallengeModule,
     CoinCollectionEventModule,
+    CountryEventModule,
     // TODO(modes): the other events: their modules
 
     LobbyBarsModule,

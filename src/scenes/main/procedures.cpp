@@ -23,6 +23,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/spectating/spectate_battle_facade.h"
@@ -176,7 +177,7 @@ void LobbyProcedure::SetUp() {
   ClaimRewardPerformanceSetter::SetUp();
   // ObtainWaySetter: nothing more to wire; the carousel's setter hands each tapped page to its obtain way.
   // TODO(modes): draw event: AIDrawEventSetter
-  // TODO(modes): country event: CountryEventSetter
+  Get<CountryEventSetter>().SetUp();
 }
 
 void LobbyProcedure::OnUpdate(float deltaTime) {
@@ -228,7 +229,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
   // TODO(modes): draw event: AIDrawEventSetter
   // HeroBagSetter: nothing to advance; the bag has no timer.
-  // TODO(modes): country event: CountryEventSetter
+  Get<CountryEventSetter>().OnUpdate(deltaTime);
 }
 
 void CommonUnitProcedure::SetUp() {
