@@ -7,6 +7,7 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
+#include "store/cooling/cooling_store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -31,8 +32,8 @@ void GuildPageFacade::SetUp() {
   });
   recommendView_->SetCoolDownBar(0);
   lobbyView_->RegisterOnClickSelfGuildButton([this] { onOpenGuild_(guilds_->SelfGuildTag()); });
-  // TODO(social): guild life: the guild store's button, once the rotating-stock store opens the guild's kind
-  lobbyView_->ShowGuildStoreButton(false);
+  lobbyView_->RegisterOnClickGuildStoreButton(
+      [this] { coolingStoreObserver_->OpenCoolingStore(CoolingStoreType::Guild); });
   // TODO(social): guild war: the guild war button of the GuildLobby page
   pages_->AddRegisterOnSwitchPage(
       [this] {
@@ -142,10 +143,6 @@ void GuildPageFacade::RegisterOnClickBulletinButton(Callback<> action) {
 
 void GuildPageFacade::RegisterOnClickGuildLoginAwardButton(Callback<> action) {
   lobbyView_->RegisterOnClickGuildLoginAwardButton(std::move(action));
-}
-
-void GuildPageFacade::RegisterOnClickGuildStoreButton(Callback<> action) {
-  lobbyView_->RegisterOnClickGuildStoreButton(std::move(action));
 }
 
 void GuildPageFacade::RefreshBulletinRedDot() {

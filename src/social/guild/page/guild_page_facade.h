@@ -1,6 +1,7 @@
 // The guild on the Community page: the refresh that asks the server which guild the player is in and opens one of
 // three pages (locked below arena rank 3, the recommended guilds without a guild, the own guild's card in one), the
-// welcome sound, the card's refresh every 600 s while the page shows, and the cue of the player's guild events.
+// welcome sound, the card's refresh every 600 s while the page shows, the cue of the player's guild events, and the
+// GuildLobby page's rooms: the chat, the bulletin, the login awards and the guild's store.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace zandrel {
 
+class CoolingStoreObserver;
 class GameSoundPlayer;
 class GuildEventCueView;
 class GuildIntroView;
@@ -58,7 +60,6 @@ class GuildPageFacade {
   void RegisterOnClickChatRoomButton(Callback<> action);
   void RegisterOnClickBulletinButton(Callback<> action);
   void RegisterOnClickGuildLoginAwardButton(Callback<> action);
-  void RegisterOnClickGuildStoreButton(Callback<> action);
   void RefreshBulletinRedDot();
   void EnableLoginRedDot(bool enable);
 
@@ -93,6 +94,7 @@ class GuildPageFacade {
   Inject<SeenPlayerTxtModel> seenPlayers_;
   Inject<BulletinTxtModel> bulletinSeen_;
   Inject<PollingSender> pollers_;
+  Inject<CoolingStoreObserver> coolingStoreObserver_;
   Inject<ScrollingScreenPresenter> pages_;
   Inject<GameSoundPlayer> sounds_;
   Inject<LocalizationTextDefineModel> texts_;

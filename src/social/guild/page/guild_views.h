@@ -116,7 +116,6 @@ class GuildLobbyView : public UIViewBase {
   void EnableBulletinRedDot(bool enable) { bulletinRedDotObject_->SetActive(enable); }
   void EnableLoginRedDot(bool enable) { loginRedDotObject_->SetActive(enable); }
   void EnableChatRoomRedDot(bool enable) { chatRoomDotObject_->SetActive(enable); }
-  void ShowGuildStoreButton(bool show) { guildStoreBtn_->SetVisible(show); }
 
  private:
   void SetUpHook_() override;
