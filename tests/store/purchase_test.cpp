@@ -1,6 +1,5 @@
 // The real-money road and the restore, played in the lobby against the local server's ledger of receipts.
 #include <gmock/gmock.h>
-#include <ctime>
 
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "store/page/store_refresh_observer.h"
 #include "store/store_observer.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/processor_time.h"
 
 namespace zandrel {
 namespace {
@@ -79,17 +79,11 @@ TEST_F(PurchaseTest, TheFirstVisitLoadsInItsOrderOnceAndWithinASecond) {
     EXPECT_THAT(chain, testing::Not(testing::Contains(call)));
 }
 
-// Timed on the processor, as the frame benchmarks are: on a busy machine the wall mostly measures the other programs.
 TEST_F(PurchaseTest, ATabRebuildsWithinAFrame) {
   OpenStore();
-  const auto processorMs = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-  };
-  const double start = processorMs();
+  const double start = ProcessorMilliseconds();
   Get<StoreRefreshObserver>().RefreshStorePage();
-  EXPECT_LT(processorMs() - start, 16.0);
+  EXPECT_LT(ProcessorMilliseconds() - start, 16.0);
 }
 
 TEST_F(PurchaseTest, VouchersPayWhenTheyCoverThePriceExactly) {

@@ -56,6 +56,10 @@ constexpr const char* kPlayerFiles[] = {
     "Protocol/GetCountryEventDefine.txt",
     "Protocol/GetCountryEventRankingResult.txt",
     "Protocol/GetPlayerLastSeasonRankingResult.txt",
+    "CoolingStore/GetGuildStoreDefine.txt",
+    "CoolingStore/GetContestBattleStoreDefine.txt",
+    "CoolingStore/GetEventStoreDefine.txt",
+    "CoolingStore/GetCountryEventStoreDefine.txt",
 };
 
 }  // namespace

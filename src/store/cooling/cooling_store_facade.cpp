@@ -133,7 +133,6 @@ float CoolingStoreView::ContentHeight(int goodsCount) const {
 }
 
 void CoolingStoreView::SetDisplayData(const CoolingStoreDisplayData& data, bool needResetScrollingValue) {
-  if (needResetScrollingValue) scrollRect_->SetVerticalPosition(1);
   for (int index = 0; index < Count(banners_); ++index) {
     const bool isActive = index == static_cast<int>(data.StoreType);
     banners_[index].SetActive(isActive);
@@ -160,6 +159,8 @@ void CoolingStoreView::SetDisplayData(const CoolingStoreDisplayData& data, bool 
     goods.GetRect().SetAnchoredPosition(SlotPoint(content.SlotIndex));
   }
   viewPortRange_->Rect().SetHeight(ContentHeight(Count(data.ContentData)));
+  // Once the grid has its height, so that the top is where the list starts.
+  if (needResetScrollingValue) scrollRect_->SetOffset({0, 0});
 }
 
 SoundClip CycleSoundData::Next() {

@@ -1,0 +1,152 @@
+// The rotating-stock store's screen and purchase, played in the lobby against the local server's event store, whose
+// slots are: 0 a hero (99.9 coins, 3 a period), 1 a chest, 2 credits (twice), 3 an emoticon, 4 event coins for
+// credits, 5 diamonds, 6 a hero for 400.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "devserver/wallet.h"
+#include "store/cooling/cooling_store_facade.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/processor_time.h"
+
+namespace zandrel {
+namespace {
+
+class CoolingStoreScreenTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Play("server balance EventCoin 300");
+    Restart();
+    Open(CoolingStoreType::Event);
+  }
+  void Open(CoolingStoreType type) {
+    Get<CoolingStoreObserver>().OpenCoolingStore(type);
+    Play("wait cooling_store/goods/cooling_store_goods[0]\nwait 0.5");
+  }
+  void Confirm(int slot) {
+    Play("tap cooling_store_goods[" + std::to_string(slot) +
+         "]/goods\nwait purchase_dialog/buy\ntap purchase_dialog/buy");
+  }
+  int Purchases() { return static_cast<int>(std::ranges::count(Server().RequestedPaths(), "PurchaseEventStoreItem")); }
+  int EventCoins() { return Server().Player().State<devserver::Wallet>().Balance(CurrencyType::EventCoin); }
+};
+
+// A refusal says why, and leaves the counts and the purse as they were.
+TEST_F(CoolingStoreScreenTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
+  const struct {
+    const char* Result;
+    const char* Key;
+  } refusals[] = {{"-4", "PurchasingUnavailableAlreadyOwned"}, {"-1", "PurchaseFailed"}, {"7", "PurchaseFailed"}};
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.Result);
+    Play(std::string("server refuse PurchaseEventStoreItem ") + refusal.Result);
+    Confirm(2);
+    Play(std::string("wait simple_dialog/@") + refusal.Key + "\ntap simple_dialog/confirm\nwait no simple_dialog");
+    Play("expect cooling_store_goods[2]/limit \"*2/2\"\nexpect cooling_store");
+  }
+  EXPECT_EQ(EventCoins(), 300);
+  EXPECT_EQ(Purchases(), 3);
+}
+
+// Short of coins or sold out, nothing is sent; 99 coins pay for 99.9.
+TEST_F(CoolingStoreScreenTest, NothingIsSentForWhatCantBeBought) {
+  Confirm(6);  // 400 of 300
+  Play("wait @CreditIsNotSufficient\nwait no purchase_dialog");
+  EXPECT_EQ(Purchases(), 0);
+
+  Play("server balance EventCoin 99");
+  Restart();
+  Open(CoolingStoreType::Event);
+  Confirm(0);
+  Play("wait card_reward/continue\ntap card_reward/continue\nwait no card_reward\nwait 0.5");
+  EXPECT_EQ(EventCoins(), 0);
+  Play("expect cooling_store_goods[0]/limit \"*2/3\"");
+
+  Play("server balance EventCoin 300");
+  Restart();
+  Open(CoolingStoreType::Event);
+  Play("expect cooling_store_goods[0]/goods/exp");
+  for (int bought = 0; bought < 2; ++bought) {
+    Confirm(0);
+    Play("wait card_reward/continue\ntap card_reward/continue\nwait no card_reward\nwait 0.5");
+  }
+  // Sold out: its hero's experience bar goes, and a tap only says so.
+  Play("expect cooling_store_goods[0]/goods/sold_out\nexpect cooling_store_goods[0]/limit \"*0/3\"");
+  Play("expect no cooling_store_goods[0]/goods/exp");
+  Play("tap cooling_store_goods[0]/goods\nwait @GoodsSoldOutMsg\nexpect no purchase_dialog");
+  EXPECT_EQ(Purchases(), 3);
+}
+
+// A purchase whose answer is lost is never sent again: the screen reads what the server did.
+TEST_F(CoolingStoreScreenTest, ALostAnswerIsReadBackNotSentAgain) {
+  Play("server fail PurchaseEventStoreItem");
+  Confirm(2);
+  Play("wait connection_failed\ntap connection_failed/confirm\nwait no connection_failed\nwait 0.5");
+  EXPECT_EQ(Purchases(), 1);
+  Play("expect cooling_store\nexpect cooling_store_goods[2]/limit \"*2/2\"");
+  Confirm(2);
+  Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward\nwait 0.5");
+  Play("expect cooling_store_goods[2]/limit \"*1/2\"");
+  EXPECT_EQ(Purchases(), 2);
+}
+
+// The purchase dialog warns of a hero that can take no more experience.
+TEST_F(CoolingStoreScreenTest, AHeroThatCantGrowIsWarnedOf) {
+  const struct {
+    const char* Hero;
+    const char* Warning;
+  } heroes[] = {{"10 0 5", "@StoreHeroLevelMaxInfo"}, {"9 1000000", "@StoreHeroExpMaxInfo"}, {"1 0", ""}};
+  for (const auto& hero : heroes) {
+    SCOPED_TRACE(hero.Hero);
+    Play(std::string("server hero 10012 ") + hero.Hero);
+    Restart();
+    Open(CoolingStoreType::Event);
+    Play("tap cooling_store_goods[0]/goods\nwait purchase_dialog/buy");
+    Play(*hero.Warning ? std::string("expect purchase_dialog/warning ") + hero.Warning
+                       : std::string("expect no purchase_dialog/warning"));
+    Play("tap purchase_dialog/close\nwait no purchase_dialog");
+  }
+}
+
+// The shown balance is the account's, capped, and the capped currencies show their cap.
+TEST_F(CoolingStoreScreenTest, BalancesShowWithinTheirCaps) {
+  Play("server balance Materia 12000");
+  Restart();
+  Open(CoolingStoreType::Guild);
+  Play("expect cooling_store/balances/cooling_store_currency/limited \"10000 / 10000\"");
+  EXPECT_EQ(Get<CoolingStorePresenter>().GetCurrentDisplayCurrency(CurrencyType::Materia), 10000);
+}
+
+// Reopening after a purchase builds the whole grid again, within a frame for thirty goods.
+TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltWithinAFrame) {
+  CoolingStoreData stock{.Result = 0};
+  for (int slot = 0; slot < 30; ++slot) {
+    stock.Defines.push_back(
+        {.PaymentType = CurrencyType::EventCoin,
+         .Price = 10,
+         .Limit = 2,
+         .AwardDefine = {.AwardType = static_cast<int>(slot % 2 ? CommonAwardType::Hero : CommonAwardType::Credit),
+                         .AwardItemID = slot % 2 ? 10012 : 0,
+                         .AwardNumber = 5}});
+  }
+  Get<CoolingStoreDefineProtocolModel>().SetPackage(CoolingStoreType::Event, stock);
+  const double start = ProcessorMilliseconds();
+  Get<CoolingStorePresenter>().OpenPanel(CoolingStoreType::Event, false);
+  const double took = ProcessorMilliseconds() - start;
+  RecordProperty("RebuildMilliseconds", std::to_string(took));
+  EXPECT_LT(took, 16.0);
+  Play("swipe 360 900 up 4000\nwait 1\nexpect cooling_store_goods[-1]/limit \"*2/2\"");
+}
+
+TEST(CycleSoundDataTest, TwoClipsTakeTurns) {
+  CycleSoundData sounds({SoundClip::GuildShop_1, SoundClip::GuildShop_2});
+  EXPECT_EQ(sounds.Next(), SoundClip::GuildShop_1);
+  EXPECT_EQ(sounds.Next(), SoundClip::GuildShop_2);
+  EXPECT_EQ(sounds.Next(), SoundClip::GuildShop_1);
+  EXPECT_EQ(CycleSoundData().Next(), SoundClip::None);
+}
+
+}  // namespace
+}  // namespace zandrel
