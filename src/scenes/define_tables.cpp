@@ -7,6 +7,7 @@
 #include "lobby/model/player_levels.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
+#include "modes/contest/rules/contest_rules.h"
 #include "modes/country/model/country_event.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
@@ -36,7 +37,8 @@ void LoadCoreTables() {
   Get<TriviaDefineTable>().Load();
   Get<BattleChatMsgDefineTable>().LoadLocalization();
   Get<ChestProbabilityBlockListTable>().Load(ShippedDataPath("Store/ChestProbabilityBlockList.csv"));
-  // TODO(modes): contest: the contest's rules
+  Get<LocalizationContestBattleRuleTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
+                                                             "/ContestBattle/LocalizationContestBattleRule.csv");
   Get<LocalizationCountryEventRuleTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
                                                             "/CountryEvent/LocalizationCountryEventRule.csv");
   Get<EventQuestDefineLocalizationTable>().LoadShipped();

@@ -1,15 +1,35 @@
 #include "modes/contest/contest_module.h"
 
+#include "modes/contest/contest_setter.h"
+
 #include "app/model/account_default_data.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "engine/base/checked.h"
 #include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
+#include "modes/contest/rules/contest_rules.h"
+#include "modes/contest/widgets/contest_panels.h"
+#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
 void ContestBattleModule(Kernel& kernel) {
+  kernel.BindEach<ContestBattleSetter>();
+  kernel.BindEach<ContestBattleRulePresenter, ContestBattleLvRulePresenter, ContestBattleRewardRulePresenter,
+                  ContestBattleTrophyRulePresenter, ContestBattleLvRuleHandler>();
+  kernel.BindEach<ContestBattleClaimSeasonRewardPresenter, ContestBattleCalculatingResultPresenter>();
+  BindToAssetKeyViewFactory<ContestBattleRuleView, ContestBattleDialogCanvasAttr>(kernel, "modes/contest/rules");
+  BindToAssetKeyViewFactory<ContestBattleLvRuleView, ContestBattleDialogCanvasAttr>(kernel, "modes/contest/levels");
+  BindToAssetKeyViewFactory<ContestBattleRewardRuleView, ContestBattleDialogCanvasAttr>(kernel,
+                                                                                        "modes/contest/reward_rule");
+  BindToAssetKeyViewFactory<ContestBattleTrophyRuleView, ContestBattleDialogCanvasAttr>(kernel,
+                                                                                        "modes/contest/trophy_rule");
+  BindToAssetKeyViewFactory<ContestClaimRewardView, ContestBattleDialogCanvasAttr>(kernel,
+                                                                                   "modes/contest/claim_reward");
+  BindToAssetKeyViewFactory<ContestBattleCalculatingResultView, ContestBattleDialogCanvasAttr>(
+      kernel, "modes/contest/calculating");
   kernel.Get<AccountDefaultDataCreator>().Register([&kernel] {
     kernel.Get<ContestBattleStateTxtModel>().WriteDefaultData();
     kernel.Get<ContestBattleLocalDataTxtModel>().WriteDefaultData();

@@ -23,6 +23,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
@@ -168,7 +169,7 @@ void LobbyProcedure::SetUp() {
   CoinCollectionEventSetter::SetUp();
   Get<RuneSetter>().SetUp();
   SkinStoreSetter::SetUp();
-  // TODO(modes): contest: ContestBattleSetter
+  Get<ContestBattleSetter>().SetUp();
   EventQuestSetter::SetUp();
   Get<TieredTopUpEventFacade>().RegisterOnNeedRefreshLobbyEventButton(
       [] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
@@ -222,7 +223,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   CoinCollectionEventSetter::OnUpdate(deltaTime);
   Get<PiggyBankFacade>().OnUpdate(deltaTime);
   Get<SkinStoreFacade>().OnUpdate(deltaTime);
-  // TODO(modes): contest: ContestBattleSetter
+  Get<ContestBattleSetter>().OnUpdate(deltaTime);
   EventQuestSetter::OnUpdate(deltaTime);
   Get<TieredTopUpEventFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);

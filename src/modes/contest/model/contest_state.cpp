@@ -209,6 +209,19 @@ ContestBattleLvViewData ContestBattleLvParser::GetContestLvData(int contestLv) c
   return {.Icon = icons_->GetIcon(contestLv), .ContestLv = GetContestLvText(contestLv)};
 }
 
+bool ContestBattleCalculatingResultParser::IsCalculating() const {
+  const ContestBattleSeasonState state = state_->GetSeasonInfo().State;
+  const bool isRegistered = state_->GetRegisterInfo().RegisterState == ContestBattleRegisterState::RegisteredAndJoined;
+  if (state == ContestBattleSeasonState::InBattle && !isRegistered) return false;
+  if (state == ContestBattleSeasonState::Rest && state_->GetRankingBoards().empty()) return false;
+  const double window = systemDefine_->GetPackage().Defines.ContestBattleDefine.SeasonEndCalculateResultSeconds;
+  const DateTime now = clock_->GetAccuracyServerTime();
+  const auto isWithin = [&](DateTime from) {
+    return from <= now && now <= from.AddClamped(TimeSpan::FromSeconds(window));
+  };
+  return isWithin(state_->GetSeasonEndTime()) || isWithin(state_->GetSeasonStartTime());
+}
+
 bool ContestBattleArenaRankLimitParser::IsArenaRankNotEnoughToRegister() const {
   return arenaRank_->GetRank() < minCanRegisterRank_;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/game_system_define.h"
 #include "engine/sprites/sprite.h"
 #include "framework/files/txt_model.h"
 #include "framework/time/date_time.h"
@@ -213,6 +214,20 @@ class ContestBattleLvParser {
  private:
   Inject<LocalizationTextDefineModel> texts_;
   Inject<ContestBattleLvIconTable> icons_;
+};
+
+// Whether the season's results are being worked out: a while after its start or its end, for a player who has
+// something in it.
+class ContestBattleCalculatingResultParser {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  bool IsCalculating() const;
+
+ private:
+  Inject<ContestBattleStateTxtModel> state_;
+  Inject<GetGameSystemDefineProtocolModel> systemDefine_;
+  Inject<GameDateTimeRegulator> clock_;
 };
 
 class ContestBattleArenaRankLimitParser {

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "driver/screen.h"
+#include "modes/contest/model/contest_state.h"
+#include "modes/contest/rules/contest_rules.h"
+#include "modes/contest/widgets/contest_panels.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/temp_data_folder.h"
+
+namespace zandrel {
+namespace {
+
+TEST(ContestRuleTable, TakesTheFirstCellWithItsEscapes) {
+  TempDataFolder folder;
+  const std::string path = folder.PathOf("rules.csv");
+  std::ofstream(path) << "text\nFirst\\nline\\c with a comma,not this\n\nSecond\n";
+  LocalizationContestBattleRuleTable table;
+  table.LoadLocalization(path);
+  EXPECT_EQ(table.GetRules(), (std::vector<std::string>{"First\nline, with a comma", "Second"}));
+}
+
+class ContestPanels : public LobbyTest {
+ protected:
+  std::vector<std::string> Texts(std::string_view target) {
+    std::vector<std::string> texts;
+    for (const Object* widget : FindWidgets(target)) texts.push_back(TextOf(*widget));
+    return texts;
+  }
+
+  // The season as the state file would hold it, with its start and end around now.
+  void StoreSeason(ContestBattleSeasonState state, double startedSecondsAgo, double endsInSeconds,
+                   ContestBattleRegisterState registered, int boardRows) {
+    const DateTime now = Get<GameDateTimeRegulator>().GetAccuracyServerTime();
+    GetPlayerContestBattleStateResultPackage answer;
+    answer.SeasonInfo = {
+        .SeasonID = 3,
+        .State = state,
+        .StartTime = DateTimeConverter::ConvertDateTimeToServerFormat(now.AddSeconds(-startedSecondsAgo)),
+        .BattleTime = DateTimeConverter::ConvertDateTimeToServerFormat(now),
+        .CheckPoints = {DateTimeConverter::ConvertDateTimeToServerFormat(now)},
+        .EndTime = DateTimeConverter::ConvertDateTimeToServerFormat(now.AddSeconds(endsInSeconds))};
+    answer.RegisterInfo.RegisterState = registered;
+    answer.RankingBoard.resize(boardRows);
+    Get<ContestBattleStateTxtModel>().RecordPackage(answer, true, true);
+  }
+};
+
+TEST_F(ContestPanels, RuleDialogsListTheirRows) {
+  Get<ContestBattleRulePresenter>().OpenPanel();
+  Play("wait rules/rule_row[5]\nexpect no rules/rule_row[6]\nshot contest-rules");
+  EXPECT_EQ(Texts("rules/title"), std::vector<std::string>{PatternOfKey("LobbyGamePlay")});
+
+  // Levels 4 to 0 from the top, each with the trophies it asks for; the trophy rule of one in columns of ten.
+  Play("tap rules/close\nwait no rules");
+  Get<ContestBattleLvRuleHandler>().OpenPanel();
+  Play("wait levels/level_row[4]\nexpect no levels/level_row[5]");
+  EXPECT_EQ(Texts("level_row/trophies"), (std::vector<std::string>{"700+", "450+", "250+", "100+", "0+"}));
+  Play("tap level_row[0]/trophyRule\nwait trophy_rule/trophy_row[19]\nshot contest-trophy-rule");
+  EXPECT_EQ(FindWidgets("trophy_rule/trophy_column").size(), 2u);
+  const std::vector<std::string> changes = Texts("trophy_rule/trophy_row/change");
+  EXPECT_EQ(changes.front(), "+51");
+  EXPECT_EQ(changes.back(), "-120");
+  Play("tap trophy_rule/close\ntap level_row[1]/reward\nwait reward_rule/reward_band[3]\nexpect no reward_band[4]");
+}
+
+TEST_F(ContestPanels, TheCalculatingWindowFollowsTheSeasonsEdges) {
+  const auto& parser = Get<ContestBattleCalculatingResultParser>();
+  using enum ContestBattleSeasonState;
+  using enum ContestBattleRegisterState;
+  StoreSeason(InBattle, 10, 3600, RegisteredAndJoined, 0);
+  EXPECT_TRUE(parser.IsCalculating());
+  StoreSeason(InBattle, 10, 3600, NotRegisterYet, 5);
+  EXPECT_FALSE(parser.IsCalculating());  // Not in it.
+  StoreSeason(Rest, 10, 3600, NotRegisterYet, 5);
+  EXPECT_TRUE(parser.IsCalculating());
+  StoreSeason(Rest, 10, 3600, NotRegisterYet, 0);
+  EXPECT_FALSE(parser.IsCalculating());  // Nothing to work out.
+  StoreSeason(InBattle, 30, 3600, RegisteredAndJoined, 0);
+  EXPECT_TRUE(parser.IsCalculating());  // The window's last second counts.
+  StoreSeason(InBattle, 31, 3600, RegisteredAndJoined, 0);
+  EXPECT_FALSE(parser.IsCalculating());
+  StoreSeason(InBattle, 3600, -10, RegisteredAndJoined, 0);
+  EXPECT_TRUE(parser.IsCalculating());
+}
+
+TEST_F(ContestPanels, TheClaimPanelCountsDownAndAsksBeforeAnOverflow) {
+  auto& claim = Get<ContestBattleClaimSeasonRewardPresenter>();
+  int claims = 0;
+  claim.RegisterOnNeedClaimReward([&] { ++claims; });
+  claim.SetAwardDefines({{.AwardType = static_cast<int>(CommonAwardType::HonorCoin), .AwardNumber = 50}});
+  claim.SetEndTime(Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(3));
+  claim.OpenPanel();
+  Play("wait claim_reward/award_tile\nwait 4\nexpect no claim_reward");  // Closes by itself at the end.
+  EXPECT_EQ(claims, 0);
+
+  // Honor coins that would pass their cap ask first; confirming claims once.
+  Play("server balance HonorCoin 19990");
+  Get<AccountInfo>().CurrentHonorCoins = 19990;
+  claim.SetEndTime(DateTime::MaxValue());
+  claim.OpenPanel();
+  Play("tap claim_reward/claim\ntap @ButtonConfirm\nwait no claim_reward");
+  EXPECT_EQ(claims, 1);
+}
+
+}  // namespace
+}  // namespace zandrel
