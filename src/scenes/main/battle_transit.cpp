@@ -21,6 +21,7 @@
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/model/gift_packs.h"
 #include "rewards/model/holiday_doubles.h"
 #include "rewards/model/quests.h"
@@ -131,7 +132,7 @@ void TransitBattleRoomSetter::EnterBattleRoom_(const TransitToBattleRoomData& da
 void TransitBattleRoomSetter::OnEnterLobbyRoomEvent_(const TransitToLobbyRoomData& data) {
   Get<TransitBattleRoomProtocolHandler>().ReturnToLobbyRoom([data] {
     Get<BattleEndEnterLobbySetter>().StartPerformance(data);
-    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    Get<GiftPackMilestoneFacade>().GetMilestoneStoreStateIfNeed();
     Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
     EventQuestSetter::RefreshButtons();
   });

@@ -4,6 +4,7 @@
 #include "decks/main_hero_bag_facade.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "scenes/scene_services.h"
 #include "store/page/store_refresh_observer.h"
 
@@ -15,7 +16,7 @@ void ArcaneSetter::SetUp() {
   arcanes.RegisterOnLevelUpSuccess([] {
     Get<MainHeroBagFacade>().RefreshPanel();
     Get<StoreRefreshObserver>().RefreshStorePage();
-    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    Get<GiftPackMilestoneFacade>().GetMilestoneStoreStateIfNeed();
   });
   arcanes.RegisterOnRefreshPlayerExp([] { Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim(); });
   arcanes.RegisterOnRefreshTip([] { Get<PlayerBagFacade>().RefreshBagHint(); });

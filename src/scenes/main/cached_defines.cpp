@@ -13,6 +13,7 @@
 #include "modes/contest/model/contest_state.h"
 #include "modes/country/model/country_event_steps.h"
 #include "offers/model/gift_packs.h"
+#include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/tiered_top_up.h"
 #include "offers/model/top_ups.h"
@@ -45,7 +46,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetModifierNameDefineQueueCommand>(),
       &Get<GetDrawingPacketDefineQueueCommand>(),
       &Get<GetGuildLoginAwardDefineQueueCommand>(),
-      // TODO(offers): GetMilestoneStoreDefine
+      &Get<GetMilestoneStoreDefineQueueCommand>(),
       &Get<GetNoviceLoginAwardDefineQueueCommand>(),
       &Get<GetInvitePlayerAwardDefineQueueCommand>(),
       &Get<GetChargeCashDefineQueueCommand>(),
@@ -85,7 +86,7 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
 
 void ForceUpdateHandler::ForceUpdate() {
   Get<ContestBattleStateTxtModel>().ForceUpdate();
-  // TODO(offers): RecordGetMilestoneStoreStateTxtModel
+  Get<RecordGetMilestoneStoreStateTxtModel>().ForceUpdate();
   // TODO(social): GuildWarStateTxtModel
   // TODO(social): NeedGetGuildWarDefineTxtModel
   // TODO(modes): lotteries: GetPokingAwardDefineTxtModel

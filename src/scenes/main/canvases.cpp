@@ -26,6 +26,7 @@
 #include "net/connection/network_panel_view.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
@@ -131,7 +132,7 @@ void BuildStorePage(Object& page) {
   append(Get<ShopRowView, ShopCreditView>(), "credits");
   append(Get<ShopRowView, ShopEvoCoinView>(), "evo_coins");
   append(Get<MonthlyCardView>(), "monthly_cards");
-  // TODO(offers): ShopGiftPackMilestoneView
+  append(Get<ShopGiftPackMilestoneView>(), "milestones");
   append(Get<SkinStoreContainerView>(), "skin_store");
   append(Get<ShopChestProbabilityButtonView>(), "chest_odds_button");
   store.ScrollingRectToTop();
@@ -207,7 +208,7 @@ void BuildPanels(Object& canvas) {
   Reserve<PlayerGameSettingView>(canvas);
   Reserve<MailView>(canvas);
   Place<FirstTopUpPanelView>(canvas);
-  // TODO(offers): GiftPackMilestoneTagsView, GiftPackMilestoneView
+  Place<GiftPackMilestoneView>(canvas);
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
   Place<LuckyWheelView>(canvas);
@@ -332,7 +333,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<FirstTopUpPanelView>());
   pages.AppendCanvasObject(Get<PiggyBankView>());
   pages.AppendCanvasObject(Get<TieredTopUpEventView>());
-  // TODO(offers): the milestone packs
+  pages.AppendCanvasObject(Get<GiftPackMilestoneView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<RecordPurchasedDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreUnlockView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<EvolveStoreView>>());

@@ -7,6 +7,7 @@
 #include "heroes/hero_card_detail_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "scenes/scene_services.h"
 #include "skins/store/select_hero_skin.h"
 #include "store/page/store_refresh_observer.h"
@@ -31,7 +32,7 @@ void HeroCardDetailSetter::SetUp() {
   });
   card.RegisterOnShowPlayerInfoBar([] { Get<PlayerInfoBarFacade>().Show(); });
   card.RegisterOnPlayerLevelUp([] {
-    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    Get<GiftPackMilestoneFacade>().GetMilestoneStoreStateIfNeed();
     Get<HeroCardDetailFacade>().RefreshPanel();
   });
   card.RegisterOnNeedRefreshMainHeroBag([] { Get<MainHeroBagFacade>().RefreshPanel(); });

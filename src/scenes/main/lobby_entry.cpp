@@ -19,6 +19,7 @@
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim_flow_facade.h"
@@ -153,7 +154,7 @@ void NetworkRecoveryBattleSetter::ReturnToLobby_(const TransitToLobbyRoomData& d
         }),
     };
     chain_.Run(flows, [] { Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime(); });
-    // TODO(offers): GiftPackMilestoneFacade::GetMilestoneStoreStateIfNeed
+    Get<GiftPackMilestoneFacade>().GetMilestoneStoreStateIfNeed();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
@@ -71,7 +72,15 @@ void SpecialStoreSetter::SetUp() {
   Get<AdsButtonBuilder>().IsNoAdsCardPurchased = [] {
     return Get<MonthlyCardPurchaseStateParser>().IsNoAdsCardPurchased();
   };
-  // TODO(offers): ShopGiftPackMilestoneFacade::SetUp
+  Get<ShopGiftPackMilestoneFacade>().SetUp();
+}
+
+void GiftPackMilestoneSetter::SetUp() {
+  GiftPackMilestoneFacade& milestones = Get<GiftPackMilestoneFacade>();
+  milestones.SetUp();
+  milestones.RegisterOnNeedRefreshBagHint([] { Get<PlayerBagFacade>().RefreshBagHint(); });
+  Get<ShopGiftPackMilestoneFacade>().RegisterOnOpenGiftPackEvent(
+      [](PackageType type) { Get<GiftPackMilestoneFacade>().OpenPanel(type); });
 }
 
 void LobbyEventButtonSetter::SetUp() {

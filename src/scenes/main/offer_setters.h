@@ -8,8 +8,14 @@ struct GiftPackSetter {
   static void SetUp();
 };
 
-// The Special tab's monthly cards: card 2 ends the ads; a purchase fetches the mails and its awards the events.
+// The Special tab: the monthly cards (card 2 ends the ads; a purchase fetches the mails and its awards the events)
+// and the milestone packages' section.
 struct SpecialStoreSetter {
+  static void SetUp();
+};
+
+// The milestone packages' screen: its claims refresh the dots, and the store's cards open it.
+struct GiftPackMilestoneSetter {
   static void SetUp();
 };
 

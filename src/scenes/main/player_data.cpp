@@ -17,6 +17,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/contest/model/contest_defines.h"
+#include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
 #include "rewards/model/event_quests.h"
@@ -79,7 +80,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<IsInBattleQueueCommand>(),
       // TODO(social): GetStrongholdBattleResult
       &Get<GetStrongholdDamageRankDefineQueueCommand>(),
-      // TODO(offers): GetMilestoneStoreState
+      &Get<GetMilestoneStoreStateQueueCommand>(),
       &Get<GetPlayerHeroSkinQueueCommand>(),
       &Get<GetNotificationQueueCommand>(),
       &Get<GetFriendSettingQueueCommand>(),

@@ -123,7 +123,7 @@ void LobbyProcedure::SetUp() {
   Get<TransitBattleRoomSetter>().SetUp();
   PlayerModifyNameSetter::SetUp();
   Get<NoviceLoginAwardFacade>().SetUp();
-  // TODO(offers): GiftPackMilestoneSetter
+  GiftPackMilestoneSetter::SetUp();
   // MaintenanceSetter and WebAnnouncementSetter: nothing to wire; their facades wire each poll and page as it opens.
   // DialogSetter: set up with the system canvas, so that the loading can already ask the player.
   MainHeroBagSetter::SetUp();

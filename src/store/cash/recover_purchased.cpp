@@ -6,6 +6,7 @@
 #include "app/platform/store_iap_facade.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -48,7 +49,9 @@ Object& RecordPurchasedDialogModel::BuildContent(const RecordPurchaseData& recor
     case ServerStoreType::PiggyBank:
       if (Object* card = piggyBank_->BuildRecordCard(record)) return *card;
       return BuildPlainCard_(record);
-    // TODO(offers): the cards of the milestone packages
+    case ServerStoreType::MilestoneGiftPack:
+      if (Object* card = milestones_->BuildRecordCard(record)) return *card;
+      return BuildPlainCard_(record);
     case ServerStoreType::Ticket:
       return BuildSeasonPassTicket_(record);
     case ServerStoreType::Skin:
@@ -204,8 +207,10 @@ void RecoverPurchasedFacade::End_() {
   if (recoverCount_ > 0) {
     sender_->RegisterOnAllProtocolReceived([this] {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
-        // TODO(offers): GetMilestoneStoreStateQueueCommand, before the refresh
-        getMonthlyCardStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+        getMonthlyCardStates_->RegisterOnEndOfExecuted([this] {
+          getMilestoneStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+          getMilestoneStates_->ExecuteDirectly();
+        });
         piggyBank_->RefreshPiggyBank();
         getMonthlyCardStates_->Execute();
       });

@@ -9,6 +9,7 @@
 #include "app/model/purchase_records.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
+#include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
@@ -46,6 +47,7 @@ class RecordPurchasedDialogView : public UIViewBase {
 // their kind.
 class GiftPackFacade;
 class MonthlyCardFacade;
+class ShopGiftPackMilestoneFacade;
 class PiggyBankFacade;
 class SkinStoreFacade;
 
@@ -64,6 +66,7 @@ class RecordPurchasedDialogModel {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
+  Inject<ShopGiftPackMilestoneFacade> milestones_;
   Inject<PiggyBankFacade> piggyBank_;
   Inject<SkinStoreFacade> skins_;
 };
@@ -109,6 +112,7 @@ class RecoverPurchasedFacade {
   Inject<StoreRefreshObserver> refresh_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
+  Inject<GetMilestoneStoreStateQueueCommand> getMilestoneStates_;
   Inject<PiggyBankFacade> piggyBank_;
   std::set<Identity> handled_;     // In this run.
   std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.

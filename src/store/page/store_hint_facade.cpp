@@ -1,6 +1,7 @@
 #include "store/page/store_hint_facade.h"
 
 #include "lobby/lower_bar_menu_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "skins/model/skin_store.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_tags.h"
@@ -10,7 +11,7 @@ namespace zandrel {
 void StoreHintFacade::RefreshStoreHint() {
   const StoreTagHintData hints{
       .IsNormalHintActive = daily_->IsDailyStoreFirstGoodsNotSoldOut(),
-      // TODO(offers): IsSpecialHintActive: GiftPackMilestoneBuilder::HasCanGetReward
+      .IsSpecialHintActive = milestones_->HasCanGetReward(),
       .IsSkinNewHintActive = skins_->HasNewSkin(),
   };
   tags_->SetTagHintState(hints);

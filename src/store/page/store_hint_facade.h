@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/inject/inject.h"
+#include "offers/milestones/milestone_facade.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {
@@ -19,6 +20,7 @@ class StoreHintFacade {
   Inject<StoreTagsPresenter> tags_;
   Inject<LowerBarMenuFacade> lowerBar_;
   Inject<SkinStoreParser> skins_;
+  Inject<GiftPackMilestoneBuilder> milestones_;
 };
 
 }  // namespace zandrel

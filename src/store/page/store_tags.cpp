@@ -2,6 +2,7 @@
 
 #include "decks/player_bag_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "skins/store/skin_store_facade.h"
 #include "store/page/store_facade.h"
@@ -89,12 +90,12 @@ void StoreTagsSetter::CloseNormal_() {
 
 void StoreTagsSetter::OpenSpecial_() {
   monthlyCards_->OpenStore();
-  // TODO(offers): ShopGiftPackMilestoneFacade::OpenStore
+  milestones_->OpenStore();
 }
 
 void StoreTagsSetter::CloseSpecial_() {
   monthlyCards_->CloseStore();
-  // TODO(offers): ShopGiftPackMilestoneFacade::CloseStore
+  milestones_->CloseStore();
 }
 
 }  // namespace zandrel

@@ -49,6 +49,7 @@ class StoreTagsPresenter {
 class StoreFacade;
 class GiftPackFacade;
 class MonthlyCardFacade;
+class ShopGiftPackMilestoneFacade;
 class SkinStoreFacade;
 class PlayerBagFacade;
 
@@ -71,6 +72,7 @@ class StoreTagsSetter {
   Inject<PlayerBagFacade> bag_;
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
+  Inject<ShopGiftPackMilestoneFacade> milestones_;
   Inject<SkinStoreFacade> skins_;
 };
 
