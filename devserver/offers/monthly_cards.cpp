@@ -1,11 +1,13 @@
-// The monthly cards: card 1 gives diamonds at once and lasts thirty days; card 2, the no-ads card, also lasts thirty
-// days. Buying an active card adds its days to the end of its time.
+// The monthly cards: card 1 gives diamonds at once and, by mail, its daily award on each of its thirty days; card 2,
+// the no-ads card, also lasts thirty days. Buying an active card adds its days to the end of its time.
 #include "net/protocols/offers/monthly_cards.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
+#include "devserver/social/mail.h"
 #include "devserver/store/cash.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
+#include "net/protocols/lobby/login_data.h"
 
 namespace zandrel::devserver {
 namespace {
@@ -23,9 +25,17 @@ const std::vector<MonthlyCardDefine> kCards = {
 const std::vector<MonthlyCardAwardDefine> kAwards = {
     {11, {Diamonds(300)}}, {12, {Diamonds(60)}}, {21, {Diamonds(100)}}};
 
+// The last day whose daily award a card has mailed.
+struct DailyAwardsMailed {
+  int CardID = 0;
+  DateTime Through;
+  RECORD(CardID, Through)
+};
+
 struct MonthlyCards {
   std::vector<MonthlyCardState> States;
-  RECORD(States)
+  std::vector<DailyAwardsMailed> Mailed;
+  RECORD(States, Mailed)
 };
 
 // The date on which the card runs out; it is active to that day's end.
@@ -35,6 +45,28 @@ MonthlyCardState& StateOf(Account& account, int cardId) {
   return states.emplace_back(cardId, TimeText(account.Now().Date().AddDays(-1)));
 }
 
+DailyAwardsMailed& MailedOf(Account& account, int cardId) {
+  std::vector<DailyAwardsMailed>& mailed = account.State<MonthlyCards>().Mailed;
+  if (DailyAwardsMailed* card = FindBy(mailed, &DailyAwardsMailed::CardID, cardId)) return *card;
+  return mailed.emplace_back(cardId, account.Now().Date().AddDays(-1));
+}
+
+// Each day of an active card, from the day it was bought to the day before it runs out, mails its daily award once;
+// days that passed while the player was away are mailed when they come back.
+void MailDailyAwards(Account& account) {
+  const DateTime today = account.Now().Date();
+  for (const MonthlyCardDefine& card : kCards) {
+    if (!card.HasDailyAward) continue;
+    const DateTime expiry = DateTime::Parse(StateOf(account, card.CardID).ExpiredDate).Date();
+    DailyAwardsMailed& mailed = MailedOf(account, card.CardID);
+    const MonthlyCardAwardDefine* awards = FindBy(kAwards, &MonthlyCardAwardDefine::AwardID, card.DailyAwardID);
+    for (DateTime day = mailed.Through.AddDays(1); day <= today && day < expiry; day = day.AddDays(1)) {
+      for (const AwardDefine& award : awards->AwardDefines) PutMail(account, "monthly-card", award);
+      mailed.Through = day;
+    }
+  }
+}
+
 CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
   return {.ProductID = CashProductId(IAPProductType::MonthlyCard, card.CardID),
           .Price = card.GoodsPayment.Price,
@@ -42,7 +74,9 @@ CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
             MonthlyCardState& state = StateOf(account, card.CardID);
             const DateTime today = account.Now().Date();
             const DateTime expiry = DateTime::Parse(state.ExpiredDate).Date();
+            if (expiry < today) MailedOf(account, card.CardID).Through = today.AddDays(-1);
             state.ExpiredDate = TimeText((expiry >= today ? expiry : today).AddDays(card.ActiveDays));
+            MailDailyAwards(account);
             return GrantAwards(
                 account, FindBy(kAwards, &MonthlyCardAwardDefine::AwardID, card.ImmediatelyAwardID)->AwardDefines);
           }};
@@ -74,9 +108,11 @@ const Feature kMonthlyCards([](Routes& routes) {
   });
   routes.On<GetMonthlyCardStatesCommand>([](Account& account) {
     for (const MonthlyCardDefine& card : kCards) StateOf(account, card.CardID);
+    MailDailyAwards(account);
     return GetMonthlyCardStatesResultPackage{0, account.State<MonthlyCards>().States};
   });
   routes.On<PurchaseMonthlyCardCommand>(PurchaseMonthlyCard);
+  routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage&) { MailDailyAwards(account); });
 });
 
 }  // namespace
