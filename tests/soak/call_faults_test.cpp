@@ -118,6 +118,68 @@ const Road kRoads[] = {
      "include first-run.drive",
      {"GetTutorialProgress", "RecordTutorialStep", "ApplyTutorialAward", "SetTutorialProgress", "CreatePlayerName",
       "GetPlayerName"}},
+    // The offers: an event pack, a monthly card, a milestone package and its claim, the piggy bank and a tier.
+    {"offers",
+     "include parts/reach-lobby.drive\n"
+     "server level 3\n"
+     "server balance Diamond 400\n"
+     "server event-button harvest icon-store GamePage ToTieredTopUp:1 600\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "tap @LobbyMenuStore\n"
+     "wait 1\n"
+     "reveal event_packs/blocks/gift_pack_event_block[0]/cards/gift_pack[0]\n"
+     "tap event_packs/blocks/gift_pack_event_block[0]/cards/gift_pack[0]\n"
+     "wait purchase_dialog\n"
+     "tap purchase_dialog/buy\n"
+     "wait skip_rewards\n"
+     "tap skip_rewards\n"
+     "tap reward_list/confirm\n"
+     "wait no reward_list\n"
+     "tap store_tags/tab[1]\n"
+     "wait monthly_cards/cards/monthly_card[0]\n"
+     "tap monthly_cards/cards/monthly_card[0]/offer/buy\n"
+     "if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+     "wait sandbox_sheet\n"
+     "tap sandbox_sheet/succeed\n"
+     "include parts/play-awards.drive\n"
+     "wait monthly_cards/cards/monthly_card[0]/activated\n"
+     "reveal milestones/cards/milestone_card[0]\n"
+     "tap milestones/cards/milestone_card[0]\n"
+     "wait milestones/buy\n"
+     "tap milestones/buy\n"
+     "if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+     "wait sandbox_sheet\n"
+     "tap sandbox_sheet/succeed\n"
+     "include parts/play-awards.drive\n"
+     "wait milestones/rewards/milestone_reward[0]/can_get\n"
+     "tap milestones/rewards/milestone_reward[0]/can_get\n"
+     "include parts/play-awards.drive\n"
+     "wait milestones/rewards/milestone_reward[0]/gotten\n"
+     "tap milestones/close\n"
+     "tap @LobbyMenuLobby\n"
+     "wait piggy_bank_button\n"
+     "tap piggy_bank_button\n"
+     "wait piggy_bank/buy\n"
+     "tap piggy_bank/buy\n"
+     "if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+     "wait sandbox_sheet\n"
+     "tap sandbox_sheet/succeed\n"
+     "include parts/play-awards.drive\n"
+     "wait no piggy_bank/buy\n"
+     "wait event_buttons/page\n"
+     "tap event_buttons/page\n"
+     "wait tiered_top_up/tiers/tiered_top_up_tier[0]\n"
+     "tap tiered_top_up/tiers/tiered_top_up_tier[0]\n"
+     "wait purchase_dialog\n"
+     "tap purchase_dialog/buy\n"
+     "include parts/play-awards.drive\n"
+     "wait tiered_top_up/tiers/tiered_top_up_tier[0]/sold_out\n"
+     "tap tiered_top_up/close",
+     {"GetDailyGiftPackInfo", "GetEventGiftPackDefine", "GetEventGiftPackPurchaseInfo", "GetRecommendPackInfo",
+      "PurchaseEventGiftPack", "PurchaseMonthlyCard", "GetMonthlyCardStates", "PurchaseMilestonePackage",
+      "GetMilestoneStoreState", "ClaimMilestoneAward", "PurchasePiggyBankItem", "GetPiggyBankState",
+      "GetPlayerTieredTopUpState", "PurchaseTieredTopUpGiftPack"}},
 };
 
 // How the call goes wrong, as a script's step.

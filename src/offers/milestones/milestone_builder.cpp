@@ -96,7 +96,7 @@ std::optional<PackageData> GiftPackMilestoneBuilder::GetPackageData(PackageType 
                             .Content = package->AwardDefine},
       .PriceData = store_->GetGoodsPriceContent(payment.PaymentType, payment.Price),
       .PurchaseState = purchase,
-      .Acticated = texts_->GetText("SeasonPassActivated"),
+      .Acticated = texts_->GetText("ShopGrowthActivated"),
       .RewardCount = static_cast<int>(package->MilestoneMap.size()),
   };
 }
@@ -153,7 +153,7 @@ std::optional<ShopGiftPackData> GiftPackMilestoneBuilder::BuildShopGiftPackData(
                           .Title = Format(texts_->GetText(title), packageIndex + 1),
                           .Description = texts_->GetText("ShopGrowthGainRewardsThroughGrowthInfo"),
                           .PriceData = store_->GetGoodsPriceContent(CurrencyType::USD, package->Price),
-                          .Acticated = texts_->GetText("SeasonPassActivated"),
+                          .Acticated = texts_->GetText("ShopGrowthActivated"),
                           .HasReward = states_->IsGiftPackHasCanGetReward(type),
                           .IsAllPackagePurchased = states_->IsGiftPackAllPackagePurchased(type)};
 }

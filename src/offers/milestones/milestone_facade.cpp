@@ -79,6 +79,7 @@ void GiftPackMilestoneView::SetPackage(const PackageData& data) {
   canPurchaseState_->SetActive(false);
   activeState_->SetActive(false);
   purchase_->EnableButton();
+  purchase_->Show();
   switch (data.PurchaseState) {
     case MilestonePurchaseState::CannotPurchase:
       lockState_->SetActive(true);
@@ -90,6 +91,7 @@ void GiftPackMilestoneView::SetPackage(const PackageData& data) {
     case MilestonePurchaseState::Purchased:
       activeState_->SetActive(true);
       purchase_->DisableButton();
+      purchase_->Hide();
       break;
     default:
       throw std::out_of_range(Format("No such purchase state: {0}", static_cast<int>(data.PurchaseState)));

@@ -160,7 +160,6 @@ void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
   columns.AddLeftSlotChild(Get<LobbyPiggyBankButtonView>());
   columns.AddLeftSlotChild(Get<LobbyChargeCashButtonView>());
-  // TODO(offers): on the left, the top-up event's button
   columns.AddLeftSlotChild(Get<LobbyReturningPlayerQuestButtonView>());
   columns.AddLeftSlotChild(Get<LobbyNoviceQuestButtonView>());
 }
