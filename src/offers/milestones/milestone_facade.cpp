@@ -256,15 +256,20 @@ void GiftPackMilestoneUIHandler::RefreshMilestoneStoreState_(int displayIndex) {
   getState_->ExecuteDirectly();
 }
 
+// A tap while a claim is out waits for its answer: the second would only be refused.
 void GiftPackMilestoneUIHandler::ClaimMilestoneReward_(int packageIndex, int milestoneIndex) {
+  if (isClaiming_) return;
+  isClaiming_ = true;
   const ClaimMilestoneAwardPackage target{
       .PackageType = currentPackageType_, .PackageID = packageIndex, .MilestoneIndex = milestoneIndex};
-  claim_->Send(target,
-               [this, target](const ClaimMilestoneAwardResultPackage& answer) { OnClaimAnswer_(target, answer); });
+  claim_->Send(
+      target, [this, target](const ClaimMilestoneAwardResultPackage& answer) { OnClaimAnswer_(target, answer); },
+      [this](const std::exception&) { isClaiming_ = false; });
 }
 
 void GiftPackMilestoneUIHandler::OnClaimAnswer_(const ClaimMilestoneAwardPackage& target,
                                                 const ClaimMilestoneAwardResultPackage& answer) {
+  isClaiming_ = false;
   if (answer.Result != MilestoneResult::Succeed) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GetFailed"});
     LogError(Format("Claim Milestone Reward Failed, PackageType: {0}, PackageIndex: {1}, MilestoneIndex: {2}",

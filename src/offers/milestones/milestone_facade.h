@@ -175,6 +175,7 @@ class GiftPackMilestoneUIHandler {
   Inject<DialogObserver> dialogs_;
   PackageType currentPackageType_ = PackageType::PlayerLevel;
   bool isOpen_ = false;
+  bool isClaiming_ = false;
   Callback<const PurchasePackageTarget&> onNeedPurchasePackage_;
   Callback<> onMilestoneRewardClaimed_;
 };
