@@ -53,6 +53,7 @@ EventButtons& ButtonsOf(Realm& realm) {
                                                 DateTimeConverter::ConvertTextToDateTime(coins.EndTime))});
   };
   game("lucky-wheel", "icon-wheel", "ToCoinCollectionEvent");
+  game("bet-wheel", "icon-bet-wheel", "ToBetWheel");
   return buttons;
 }
 

@@ -84,6 +84,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           server event-button store end
           server event-button pass end
           server event-button lucky-wheel end
+          server event-button bet-wheel end
           server event-button odd icon-stars GamePage Nowhere 600)");
   Restart();
   Play(R"(wait event_buttons/page

@@ -155,7 +155,10 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       case ObtainWayType::ToCoinCollectionEvent:
         hint = luckyWheel_->CanDraw();
         break;
-      // TODO(modes): lotteries: the dots of the poking lottery, the box lottery and the bet wheel
+      case ObtainWayType::ToBetWheel:
+        hint = betWheel_->IsHintActive();
+        break;
+      // TODO(modes): lotteries: the dots of the poking lottery and the box lottery
       case ObtainWayType::ToTieredTopUp:
         hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
         break;
@@ -181,7 +184,8 @@ void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {
 void LobbyEventsButtonPresenter::OpenPanel_() {
   eventInvoker_.CancelAllInvoke();
   luckyWheel_->CheckIsDataValid();
-  // TODO(modes): lotteries: the data checks of the poking lottery and the bet wheel
+  betWheel_->CheckIsDataValid();
+  // TODO(modes): lotteries: the data check of the poking lottery
   contentViewDatas_ = builder_->BuildContentViewDatas();
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
@@ -295,8 +299,11 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
     case ObtainWayType::ToCoinCollectionEvent:
       getCoinDrawInfo_->RegisterOnEndOfExecuted([this, run](bool) { OnDefineUpdated_(run); });
       return getCoinDrawInfo_->Execute();
+    case ObtainWayType::ToBetWheel:
+      getBetWheelDefine_->RegisterOnEndOfExecuted([this, run] { OnDefineUpdated_(run); });
+      return getBetWheelDefine_->Execute();
     // TODO(modes): lotteries: the poking lottery's award define and draw info; the box lottery's award define and draw
-    // state; the bet wheel's define
+    // state
     case ObtainWayType::ToTieredTopUp:
       getTieredTopUpDefine_->RegisterOnEndOfExecuted(
           [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {

@@ -14,6 +14,7 @@
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
+#include "modes/coin_event/model/bet_wheel.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "offers/model/event_buttons.h"
 #include "offers/model/tiered_top_up.h"
@@ -119,6 +120,7 @@ class LobbyEventsButtonBuilder {
   Inject<EventQuestParser> eventQuests_;
   Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
   Inject<LuckyWheelModel> luckyWheel_;
+  Inject<BetWheelModel> betWheel_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -153,6 +155,7 @@ class LobbyEventsButtonPresenter {
   Inject<DialogObserver> dialogs_;
   Inject<WebObserver> web_;
   Inject<LuckyWheelModel> luckyWheel_;
+  Inject<BetWheelModel> betWheel_;
   std::vector<LobbyEventButtonContentViewData> contentViewDatas_;
   int currentDisplayContentIndex_ = 0;
   EventInvoker eventInvoker_;
@@ -188,6 +191,7 @@ class LobbyEventButtonFacade {
   Inject<GetTieredTopUpEventDefineQueueCommand> getTieredTopUpDefine_;
   Inject<GetPlayerTieredTopUpStateQueueCommand> getTieredTopUpState_;
   Inject<GetCoinDrawInfoQueueCommand> getCoinDrawInfo_;
+  Inject<GetBetWheelDefineQueueCommand> getBetWheelDefine_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;

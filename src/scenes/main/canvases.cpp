@@ -19,6 +19,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
@@ -210,9 +211,10 @@ void BuildPanels(Object& canvas) {
   Place<GiftPackMilestoneView>(canvas);
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
+  Place<BetWheelView>(canvas);
   Place<LuckyWheelView>(canvas);
   Place<LuckyWheelDetailView>(canvas);
-  // TODO(modes): lotteries: BetWheelView, PokingLotteryView, BoxLotteryView
+  // TODO(modes): lotteries: PokingLotteryView, BoxLotteryView
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
   Place<TieredTopUpEventView>(canvas);
@@ -323,8 +325,9 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
+  pages.AppendCanvasObject(Get<BetWheelView>());
   pages.AppendCanvasObject(Get<LuckyWheelView>());
-  // TODO(modes): lotteries: BetWheelView, PokingLotteryView, BoxLotteryView
+  // TODO(modes): lotteries: PokingLotteryView, BoxLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());

@@ -1,5 +1,6 @@
 #include "scenes/main/coin_event_setters.h"
 
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
@@ -16,8 +17,15 @@ void CoinCollectionEventSetter::SetUp() {
   wheel.SetUp();
   // TODO(modes): draw event: the other event's button closes the wheel and opens AIDrawEventFacade::Open(0)
   wheel.RegisterOnNeedRefreshEventButtton(RefreshLobbyEventButton);
+  BetWheelFacade& bets = Get<BetWheelFacade>();
+  bets.SetUp();
+  bets.RegisterOnNeedRefreshEventButton(RefreshLobbyEventButton);
+  bets.RegisterOnOpenWebPage([](const std::string& url) { Get<WebEventsPresenter>().OpenPanel(url); });
 }
 
-void CoinCollectionEventSetter::OnUpdate(float deltaTime) { Get<LuckyWheelFacade>().OnUpdate(deltaTime); }
+void CoinCollectionEventSetter::OnUpdate(float deltaTime) {
+  Get<LuckyWheelFacade>().OnUpdate(deltaTime);
+  Get<BetWheelFacade>().OnUpdate(deltaTime);
+}
 
 }  // namespace zandrel

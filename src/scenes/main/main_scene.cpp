@@ -23,7 +23,7 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/challenges/challenge_module.h"
-#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"

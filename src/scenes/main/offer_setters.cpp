@@ -3,6 +3,7 @@
 #include "app/model/ads_state.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
@@ -42,6 +43,8 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       return Get<CoolingStoreObserver>().OpenCoolingStore(CoolingStoreType::Event);
     case ObtainWayType::ToCoinCollectionEvent:
       return Get<LuckyWheelFacade>().OpenPanel();
+    case ObtainWayType::ToBetWheel:
+      return Get<BetWheelFacade>().OpenPanel();
     // TODO(modes): lotteries and the draw event: their panels
     default:
       return;

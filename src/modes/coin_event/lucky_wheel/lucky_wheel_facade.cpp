@@ -129,10 +129,7 @@ void DrawCoinEventAwardFlowHandler::OnDrawAnswer_(int result) {
 void DrawCoinEventAwardFlowHandler::Continue_(int result) {
   if (result != 0) {
     presenter_->EnableAllButton();
-    std::string text = result == -3   ? texts_->GetTextByKey("ActivityNotEnoughActivityCoins")
-                       : result == -1 ? texts_->GetTextByKey("ActivityNoActivity")
-                                      : texts_->GetTextByKey("ActivityUnableToDraw_1", std::to_string(result));
-    return dialogs_->ShowSimpleDialog({.Content = std::move(text)});
+    return dialogs_->ShowSimpleDialog({.Content = DrawRefusalText(*texts_, result)});
   }
   PlayBonus_();
   presenter_->RegisterOnWheelStopped({this, &DrawCoinEventAwardFlowHandler::Claim_});
@@ -200,12 +197,11 @@ void LuckyWheelFacade::OnUpdate(float deltaTime) {
   presenter_->OnUpdate(deltaTime);
 }
 
-void CoinCollectionEventModule(Kernel& kernel) {
+void LuckyWheelModule(Kernel& kernel) {
   kernel.BindEach<LuckyWheelFacade, DrawCoinEventAwardFlowHandler, LuckyWheelPresenter, WheelDisplayInfoBuilder,
                   LuckyWheelDetailPresenter>();
   BindToTemplate<LuckyWheelView>(kernel, "modes/lucky_wheel");
   BindToTemplate<LuckyWheelDetailView>(kernel, "modes/lucky_wheel_detail");
-  kernel.BindConstant(WheelEasingDataTable::Load());
 }
 
 }  // namespace zandrel

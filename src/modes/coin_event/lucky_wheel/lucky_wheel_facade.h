@@ -6,12 +6,12 @@
 
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/coin_event/model/lucky_wheel.h"
+#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 
@@ -145,7 +145,6 @@ class LuckyWheelFacade {
   Callback<> onNeedRefreshEventButton_;
 };
 
-// Also binds the coin event's shared pieces.
-void CoinCollectionEventModule(Kernel& kernel);
+void LuckyWheelModule(Kernel& kernel);
 
 }  // namespace zandrel

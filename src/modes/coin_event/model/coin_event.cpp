@@ -8,6 +8,7 @@
 #include "app/model/game_clock.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
+#include "framework/localization/localization.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "store/model/currencies.h"
 
@@ -67,6 +68,12 @@ void CoinDrawInfoProtocolModel::CheckIsDataValid() const {
 
 DrawButtonData DrawButtonData::For(int cost, int eventCoins) {
   return {.Cost = std::to_string(cost), .TextColor = eventCoins >= cost ? Colour{1, 1, 1, 1} : Colour{1, 0, 0, 1}};
+}
+
+std::string DrawRefusalText(const LocalizationTextDefineModel& texts, int result) {
+  if (result == -3) return texts.GetTextByKey("ActivityNotEnoughActivityCoins");
+  if (result == -1) return texts.GetTextByKey("ActivityNoActivity");
+  return texts.GetTextByKey("ActivityUnableToDraw_1", std::to_string(result));
 }
 
 std::string ProbabilityText(float percent) {

@@ -15,6 +15,7 @@ namespace zandrel {
 
 class AccountInfo;
 class GameDateTimeRegulator;
+class LocalizationTextDefineModel;
 class PlayerCurrencySettingTable;
 
 // Logs "<name> Not Exist" as an Error and throws the same: the carousel hides its pages on it.
@@ -99,6 +100,9 @@ struct DrawButtonData {
 
   static DrawButtonData For(int cost, int eventCoins);
 };
+
+// What a wheel says of a refused draw: coins short (-3), no event (-1), or the code.
+std::string DrawRefusalText(const LocalizationTextDefineModel& texts, int result);
 
 // The chance of each slot as its page shows it: three decimals at most, the midpoint to the even digit ("0.062%").
 std::string ProbabilityText(float percent);

@@ -69,6 +69,58 @@ struct DrawEventCoinAwardResultPackage {
 using DrawEventCoinAwardCommand =
     Command<"DrawEventCoinAward", Server::App, DrawEventCoinAwardPackage, DrawEventCoinAwardResultPackage>;
 
+// The bet wheel: a stake multiplies both a draw's cost and every award of the wheel.
+struct BetLotSlotDefine {
+  int SlotID = 0;
+  std::vector<AwardDefine> AwardDefines;  // at a stake of 1
+  RECORD(SlotID, AwardDefines)
+};
+
+struct BetDefine {
+  int BetID = 0;
+  int BetNumber = 0;
+  RECORD(BetID, BetNumber)
+};
+
+using GetBetWheelDefinePackage = LocalizedRequest;
+struct GetBetWheelDefineResultPackage {
+  bool NeedToCheckIfRegistered = false;  // Only players of the country event may draw.
+  bool NoEvent = false;
+  std::string StartDate;
+  std::string EndDate;
+  int OneBetSpentCoins = 0;
+  std::vector<BetLotSlotDefine> Slots;
+  std::vector<BetDefine> Bets;
+  std::string RankingBoardURL;
+  RECORD(NeedToCheckIfRegistered, NoEvent, StartDate, EndDate, OneBetSpentCoins, Slots, Bets, RankingBoardURL)
+};
+using GetBetWheelDefineCommand =
+    Command<"GetBetWheelDefine", Server::App, GetBetWheelDefinePackage, GetBetWheelDefineResultPackage>;
+
+using HasRegisteredCountryEventPackage = PlayerRequest;
+struct HasRegisteredCountryEventResultPackage {
+  int Result = 0;
+  bool Registered = false;  // A country is chosen in the country event.
+  RECORD(Result, Registered)
+};
+using HasRegisteredCountryEventCommand =
+    Command<"HasRegisteredCountryEvent", Server::App, HasRegisteredCountryEventPackage,
+            HasRegisteredCountryEventResultPackage>;
+
+struct DrawBetWheelAwardPackage {
+  std::string PlayerID;
+  int BetID = 0;
+  RECORD(PlayerID, BetID)
+};
+struct DrawBetWheelAwardResultPackage {
+  int Result = 0;  // -1 no event, -3 event coins short
+  int DrawnSlotID = 0;
+  std::vector<PurchasePackDefine> AppliedAwards;
+  RECORD(Result, DrawnSlotID, AppliedAwards)
+};
+using DrawBetWheelAwardCommand =
+    Command<"DrawBetWheelAward", Server::App, DrawBetWheelAwardPackage, DrawBetWheelAwardResultPackage>;
+
 struct EventStoreDefine {
   std::vector<StoreSlotDefine> Slots;
   std::string TitleURL;

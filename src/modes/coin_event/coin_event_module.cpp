@@ -1,0 +1,16 @@
+#include "modes/coin_event/coin_event_module.h"
+
+#include "framework/inject/kernel.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/model/wheel_spin.h"
+
+namespace zandrel {
+
+void CoinCollectionEventModule(Kernel& kernel) {
+  kernel.BindConstant(WheelEasingDataTable::Load());
+  LuckyWheelModule(kernel);
+  BetWheelModule(kernel);
+}
+
+}  // namespace zandrel
