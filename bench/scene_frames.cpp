@@ -185,6 +185,22 @@ void RankingBoardFrames(benchmark::State& state) {
 }
 BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The country event's four-country board of 500 players, from the tap on its tab, then swiped down it and back.
+void CountryBoardFrames(benchmark::State& state) {
+  const std::string setUp =
+      "include parts/reach-lobby.drive\nserver country crowd 125\nserver country top 500\nserver country join Zeus\n"
+      "tap lobby_button\nwait global_board/self_row\ntap tabs/tab[1]\n";
+  Run(state, "country board", setUp, [](Driver& driver, FrameCosts& costs) {
+    driver.RunStep("tap tabs/tab[0]");
+    MeasureFrames(driver, costs, 60);
+    for (const char* direction : {"up", "up", "up", "up", "up", "up", "down", "down"}) {
+      driver.RunStep(std::string("swipe 360 1000 ") + direction + " 600 0.2");
+      MeasureFrames(driver, costs, 30);
+    }
+  });
+}
+BENCHMARK(CountryBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The friend list of 50 friends, from the tap that opens it, then swiped to its end and back. Its rows are recycled.
 void FriendListFrames(benchmark::State& state) {
   const std::string setUp =

@@ -6,10 +6,15 @@
 //   server country score N        the player's score in this season
 //   server country join Odin      the player joins a country, as SelectCountry would
 //   server country crowd N        computer players in each country (40 unless told)
+//   server country rival NAME COUNTRY SCORE   another account of that name, in that country with that score
+//   server country lag            the define answers the season before, whose results are long final
+//   server country top N          the four-country board's length (100 unless told)
+//   server country hollow         the next pending-reward answer is an empty record, which reads as a reward waiting
 #include "devserver/country_event.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "devserver/accounts.h"
 #include "devserver/battle/battle_awards.h"
@@ -81,7 +86,10 @@ struct CountrySettlement {
 
 struct CountryCrowd {
   int PerCountry = kDefaultCrowd;
-  RECORD(PerCountry)
+  bool Lags = false;  // A server whose define is a season behind its clock.
+  int NationalTop = kNationalTop;
+  bool HollowPending = false;
+  RECORD(PerCountry, Lags, NationalTop, HollowPending)
 };
 
 uint64_t Mix(uint64_t value) {
@@ -317,7 +325,9 @@ CountryEntry& EntryNow(Account& account, const CountrySeason& season) {
 
 GetCountryEventDefineResultPackage GetDefine(Account& account) {
   Realm& realm = account.GetRealm();
-  return DefineOf(realm, Settle(realm));
+  const CountrySeason season = Settle(realm);
+  if (!realm.State<CountryCrowd>().Lags) return DefineOf(realm, season);
+  return DefineOf(realm, CountrySeasonAt(season.Start.AddDays(-kSeasonDays)));
 }
 
 GetCountryEventStateResultPackage GetState(Account& account) {
@@ -364,10 +374,11 @@ GetCountryEventRankingResultResultPackage GetRanking(Account& account) {
   const CountrySeason season = Settle(realm);
   const CountryEntry& entry = EntryNow(account, season);
   const std::vector<CountryEventPlayerRankInfo> national = Ranked(Entrants(realm, season, realm.Now()));
-  GetCountryEventRankingResultResultPackage answer{.Score = entry.Score,
-                                                   .RankPoint = RankPointOf(entry.Score),
-                                                   .CountryPoints = CountryPointsOf(national),
-                                                   .NationalTopPlayers = Top(national, kNationalTop)};
+  GetCountryEventRankingResultResultPackage answer{
+      .Score = entry.Score,
+      .RankPoint = RankPointOf(entry.Score),
+      .CountryPoints = CountryPointsOf(national),
+      .NationalTopPlayers = Top(national, realm.State<CountryCrowd>().NationalTop)};
   if (entry.Chosen) {
     const std::vector<CountryEventPlayerRankInfo> domestic = DomesticOf(national, entry.CountryID);
     answer.NationalRank = RankOf(national, account.Tag());
@@ -386,6 +397,7 @@ GetPlayerLastSeasonRankingResultResultPackage GetLastSeason(Account& account) {
 
 HasCountryEventPendingRewardResultPackage HasPendingReward(Account& account) {
   Settle(account.GetRealm());
+  if (std::exchange(account.GetRealm().State<CountryCrowd>().HollowPending, false)) return {};
   const CountryResult& result = account.State<CountryResult>();
   if (!result.RewardWaiting) throw Refusal(kNothingPending);
   return result.Reward;
@@ -424,8 +436,25 @@ void Script(Account& account, const Words& words) {
     entry.CountryID = ParseEnum<CountryEventCountryID>(At(words, 1));
   } else if (what == "crowd") {
     realm.State<CountryCrowd>().PerCountry = ParseInt(At(words, 1));
+  } else if (what == "rival") {
+    const std::vector<Account*> accounts = realm.Accounts();
+    const auto named =
+        std::ranges::find(accounts, At(words, 1), [](Account* other) { return other->State<Profile>().Name; });
+    Account& rival = named != accounts.end() ? **named : realm.CreateAccount();
+    rival.State<Profile>().Name = At(words, 1);
+    rival.State<CountryEntry>() = {.SeasonID = season.Id,
+                                   .Chosen = true,
+                                   .CountryID = ParseEnum<CountryEventCountryID>(At(words, 2)),
+                                   .Score = std::stoull(At(words, 3))};
+  } else if (what == "top") {
+    realm.State<CountryCrowd>().NationalTop = ParseInt(At(words, 1));
+  } else if (what == "hollow") {
+    realm.State<CountryCrowd>().HollowPending = true;
+  } else if (what == "lag") {
+    realm.State<CountryCrowd>().Lags = true;
   } else {
-    throw std::invalid_argument("server country score N | join COUNTRY | crowd N");
+    throw std::invalid_argument(
+        "server country score N | join COUNTRY | crowd N | rival NAME COUNTRY SCORE | lag | top N | hollow");
   }
 }
 

@@ -113,6 +113,12 @@ const Road kRoads[] = {
      "include deck.drive",
      {"ModifyDeckName", "SetMasterySet", "PutHeroToDeck", "LevelUpHero", "UnlockEvoHero", "SetSingleHeroEvoState",
       "LevelUpArcane", "SwitchCurrentArcane", "SetCurrentDeck", "ClearDeckHero", "SetDeckSet"}},
+    {"country event",
+     "include parts/reach-lobby.drive",
+     "tap lobby_button\nwait register\ntap register/country[2]\ntap @ButtonConfirm\nwait boards\ntap tabs/tab[1]\n"
+     "tap tabs/tab[2]\ntap boards/close\nwait no banner",
+     {"GetCountryEventState", "GetCountryEventRankingResult", "GetPlayerLastSeasonRankingResult",
+      "HasCountryEventPendingReward", "SelectCountry"}},
     {"tutorials",
      "server tutorial 0\nallow \"Auto plus one tutorial progress\"",
      "include first-run.drive",

@@ -431,9 +431,14 @@ void CountryEventSeasonEndResultHandler::Claim_() {
 }
 
 void CountryEventSeasonEndResultHandler::OnClaimAnswer_(const ClaimCountryEventPendingRewardResultPackage& answer) {
+  // A refusal may be of a claim whose answer was lost: what the server holds now decides the button and the dot.
   if (answer.Result != 0) {
-    return dialogs_->ShowSimpleDialog(
-        {.Content = Format("{0}: {1}", texts_->GetTextByKey("GetFailed"), answer.Result)});
+    dialogs_->ShowSimpleDialog({.Content = Format("{0}: {1}", texts_->GetTextByKey("GetFailed"), answer.Result)});
+    getPendingReward_->RegisterOnEndOfExecuted([this] {
+      banner_->RefreshHasRewardButton();
+      onNeedRefreshRedDot_();
+    });
+    return getPendingReward_->Execute();
   }
   pending_->SetPendingRewardClaimed();
   performance_->StartFlow(answer.Awards);

@@ -361,6 +361,7 @@ class CountryEventSeasonEndResultHandler {
   Inject<CountryEventSeasonEndResultPresenter> result_;
   Inject<HasCountryEventPendingRewardProtocolModel> pending_;
   Inject<ClaimCountryEventPendingRewardCommand> claim_;
+  Inject<HasCountryEventPendingRewardQueueCommand> getPendingReward_;
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;

@@ -461,7 +461,7 @@ class CountryEventSeasonEndResultView : public UIViewBase {
  private:
   void SetUpHook_() override { Hide(); }
 
-  Child<UITextView> title_{this, "title"};
+  Child<UITextView> title_{this, "plaque/title"};
   Child<Image> countryIcon_{this, "country"};
   Child<UITextView> countryRankScore_{this, "country_points"};
   Child<CountryEventSeasonEndRankView> globalRank_{this, "global"};

@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "modes/country/country_event_facade.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+class CountryEventScreens : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    SettleInLobby();
+  }
+
+  static int CountOf(const std::vector<std::string>& calls, std::string_view path) {
+    return static_cast<int>(std::ranges::count(calls, path));
+  }
+  // The event's own calls among them.
+  static int CountryCalls(const std::vector<std::string>& calls) {
+    return static_cast<int>(std::ranges::count_if(calls, [](const std::string& path) {
+      return path.find("Country") != std::string::npos || path.find("LastSeasonRanking") != std::string::npos;
+    }));
+  }
+};
+
+// The free choice is judged when the player confirms; after it, only a random country, and a refusal says its code.
+TEST_F(CountryEventScreens, ChoosesFreelyUntilTheDeadlineAndAtRandomAfter) {
+  Play(R"(tap lobby_button
+wait register/free_choice
+tap register/country[0]
+expect @CountrySelectCountryDoubleCheck1
+server clock 12h
+tap @ButtonConfirm
+wait register/choice_over
+expect no register/diamonds
+server expect SelectCountry 0
+server refuse SelectCountry 3
+tap register/random
+tap @ButtonConfirm
+wait simple_dialog
+expect simple_dialog/content @CountryFailedToSelectCountry ": 3"
+tap simple_dialog/confirm
+expect register
+tap register/random
+tap @ButtonConfirm
+wait boards
+expect banner/country
+server expect SelectCountry 2)");
+}
+
+// Within its files' time an opening asks only for what changes: the state, the pending reward, and the last season of a
+// player who had none. The 0.1 s checks of the open event send nothing.
+TEST_F(CountryEventScreens, ReopensFromItsFiles) {
+  Play("tap lobby_button\nwait register\ntap register/close\nwait no banner");
+  std::vector<std::string> calls = CallsDuring([&] { Play("tap lobby_button\nwait register"); });
+  EXPECT_EQ(CountOf(calls, "GetCountryEventDefine"), 0);
+  EXPECT_EQ(CountOf(calls, "GetCountryEventRankingResult"), 0);
+  EXPECT_EQ(CountOf(calls, "GetCountryEventState"), 1);
+  EXPECT_EQ(CountOf(calls, "HasCountryEventPendingReward"), 1);
+  EXPECT_EQ(CountryCalls(CallsDuring([&] { Play("wait 5"); })), 0);
+
+  // A country joined: the event opens again, on the boards, with rankings that know the player's country.
+  calls = CallsDuring([&] {
+    Play(
+        "tap register/country[3]\ntap @ButtonConfirm\nwait boards\ntap tabs/tab[1]\n"
+        "wait country_board/self_row");
+  });
+  EXPECT_EQ(CountOf(calls, "GetCountryEventRankingResult"), 1);
+  Play(R"(expect no country_board/self_row/@RankingNotOnTheListInfo
+expect country_board/self_row/own)");
+}
+
+TEST_F(CountryEventScreens, ShowsTheSeasonsResultOnceAndPaysItsRewardOnce) {
+  Play(R"(server country join Odin
+server country score 3200
+server clock 5d
+wait 6
+wait lobby_button/dot 10
+tap lobby_button
+wait season_end
+expect season_end/accumulated/score "3.200K"
+expect season_end/not_qualified
+tap season_end/claim
+wait no season_end
+tap register/close
+wait no banner
+tap lobby_button
+wait register
+expect no season_end
+server refuse ClaimCountryEventPendingReward 5
+tap banner/pending_reward
+wait simple_dialog
+expect simple_dialog/content @GetFailed ": 5"
+tap simple_dialog/confirm
+wait banner/pending_reward
+tap banner/pending_reward
+wait item_reward
+tap skip_rewards
+tap reward_list/confirm
+wait no banner/pending_reward
+tap register/close
+wait no banner
+expect no lobby_button/dot
+server expect ClaimCountryEventPendingReward 2)");
+}
+
+// An empty record of the pending reward reads as a reward waiting, with nothing in it. As after a claim whose answer
+// was lost, the server refuses the claim, and the button goes once the pending reward has been read again.
+TEST_F(CountryEventScreens, TakesAnEmptyPendingAnswerAsARewardWithNothingInIt) {
+  Play(R"(server country hollow
+tap lobby_button
+wait season_end
+expect season_end/global/place/label @RankingNotOnTheListInfo
+expect no season_end/global/reward/award_tile
+tap season_end/claim
+tap banner/pending_reward
+wait simple_dialog
+expect simple_dialog/content @GetFailed ": 1"
+tap simple_dialog/confirm
+wait no banner/pending_reward
+server expect ClaimCountryEventPendingReward 1)");
+}
+
+// A define that is already past its results when it comes is asked for three times, five seconds apart, and then the
+// event gives up until the next lobby entry.
+TEST_F(CountryEventScreens, GivesUpOnADefineThatLagsTheClock) {
+  Play("server country lag\nallow \"still past its results' end\"");
+  const std::vector<std::string> calls = CallsDuring([&] { Play("server clock 7d\nwait 30"); });
+  EXPECT_EQ(CountOf(calls, "GetCountryEventDefine"), 3);
+  Play("expect log \"still past its results' end\"\nexpect no lobby_button");
+  EXPECT_EQ(CountryCalls(CallsDuring([&] { Play("wait 30"); })), 0);
+}
+
+// Other players' names are drawn as typed.
+TEST_F(CountryEventScreens, DrawsNamesAsTyped) {
+  Play(R"(server country rival "<b>{0}|</b>" Zeus 999999
+server country join Zeus
+tap lobby_button
+wait global_board/list/global_row[0]
+expect global_board/list/global_row[0]/name "<b>{0}|</b>"
+tap tabs/tab[1]
+wait country_board/list/country_row[0]
+expect country_board/list/country_row[0]/name "<b>{0}|</b>")");
+}
+
+TEST_F(CountryEventScreens, ListsTheRankBandsAndTheirCondition) {
+  Play("tap lobby_button\nwait register");
+  const CountryEventRankingRewardListViewData data = Get<CountryEventRankingRewardListViewDataBuilder>().Build();
+  ASSERT_GE(data.GlobalRewards_.size(), 4u);
+  EXPECT_TRUE(data.GlobalRewards_[0].IsTopRanking);
+  EXPECT_EQ(data.GlobalRewards_[0].RankingTitle, "1");
+  EXPECT_FALSE(data.GlobalRewards_[3].IsTopRanking);
+  EXPECT_EQ(data.GlobalRewards_[3].RankingTitle, "4~10");
+  EXPECT_NE(data.GlobalRankRewardClaimCondition.find('2'), std::string::npos);
+  Play("tap banner/rewards\nwait reward_list/global_bands\nexpect reward_list/condition");
+}
+
+}  // namespace
+}  // namespace zandrel
