@@ -81,7 +81,7 @@ class TieredTopUpEventView : public UIViewBase {
 
   Child<UIButtonView> close_{this, "close"};
   Child<Image> banner_{this, "banner"};
-  Child<UITextView> title_{this, "event_title"};
+  Child<UITextView> title_{this, "header/title"};
   Child<UITextView> remainTime_{this, "left/label"};
   Child<ScrollView> tiers_{this, "tiers"};
 };
