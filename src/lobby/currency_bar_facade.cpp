@@ -30,6 +30,7 @@ constexpr std::array<FlyingCurrency, 10> kCurrencies{{
 void CurrencyBarPresenter::SetCurrency(CurrencyType type, int amount) {
   if (type == CurrencyType::Voucher) return vouchers_->SetCurrentDisplayVoucher(amount);
   if (type == CurrencyType::EvoCoin) return evoCoins_->SetCurrentDisplayEvoCoin(amount);
+  if (type == CurrencyType::SkinCoin) return skinCoins_->SetCurrentDisplaySkinCoin(amount);
   amounts_[type] = amount;
   view_->SetAmount(type, amount);
   using enum CurrencyType;
@@ -40,6 +41,7 @@ void CurrencyBarPresenter::SetCurrency(CurrencyType type, int amount) {
 int CurrencyBarPresenter::GetCurrentDisplayCurrency(CurrencyType type) const {
   if (type == CurrencyType::Voucher) return vouchers_->GetCurrentDisplayVoucher();
   if (type == CurrencyType::EvoCoin) return evoCoins_->GetCurrentDisplayEvoCoin();
+  if (type == CurrencyType::SkinCoin) return skinCoins_->GetCurrentDisplaySkinCoin();
   const auto found = amounts_.find(type);
   return found == amounts_.end() ? 0 : found->second;
 }

@@ -16,6 +16,7 @@ class AccountInfo;
 class CurrencyBarView;
 class CurrencyInfoParser;
 class CurrentDisplayEvoCoinLocalModel;
+class CurrentDisplaySkinCoinLocalModel;
 class CurrentDisplayVoucherLocalModel;
 class PerformFlyingResourceView;
 
@@ -41,6 +42,7 @@ class CurrencyBarPresenter {
   Inject<CurrencyBarView> view_;
   Inject<CurrentDisplayVoucherLocalModel> vouchers_;
   Inject<CurrentDisplayEvoCoinLocalModel> evoCoins_;
+  Inject<CurrentDisplaySkinCoinLocalModel> skinCoins_;
   std::map<CurrencyType, int> amounts_;
   Callback<CurrencyType, int> onStoreCurrencyShown_;
 };

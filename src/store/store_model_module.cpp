@@ -15,7 +15,8 @@ void StoreModelModule(Kernel& kernel) {
                   ChestProbabilityBlockListTable>();
   kernel.BindEach<PlayerCurrencySettingTable, StackCreditSettingTable, StackDiamondSettingTable,
                   StackEvoCoinSettingTable>();
-  kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplayEvoCoinLocalModel>();
+  kernel.BindEach<CurrencyInfoParser, CurrentDisplayVoucherLocalModel, CurrentDisplaySkinCoinLocalModel,
+                  CurrentDisplayEvoCoinLocalModel>();
   kernel.BindEach<ChestTablesLoader, ChestDefineTable, ChestCreditAwardDefineTable, ChestHeroAwardDefineTable,
                   ChestArcaneAwardDefineTable, ChestBannerTable>();
   kernel.BindEach<ChestParser, ChestBannerDataParser, ChestIconSettingTable, IconSettingTable>();

@@ -12,6 +12,7 @@
 #include "heroes/model/hero_skins.h"
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_store.h"
+#include "skins/store/skin_store_facade.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
@@ -120,6 +121,7 @@ void SelectHeroSkinFacade::Open_(SelectSkinStatus status) {
   view.RegisterOnUseButtonClick([this] { Use_(); });
   view.RegisterOnCloseButtonClick([this] { Close_(); });
   RefreshPanel_(true);
+  remainCoins_->OpenPanel();
 }
 
 // An empty list, of a goods whose skin the heroes' defines lack, shows nothing.
@@ -201,6 +203,7 @@ void SelectHeroSkinFacade::RefreshHeroSkins_() {
 }
 
 void SelectHeroSkinFacade::Close_() {
+  remainCoins_->ClosePanel();
   SelectHeroSkinView& view = view_->View();
   view.ReleasePortrait();
   view.Hide();

@@ -18,6 +18,8 @@
 
 namespace zandrel {
 
+class RemainSkinCoinPresenter;
+
 class AccountInfo;
 class DialogObserver;
 class GetHeroSkinDefineProtocolModel;
@@ -154,6 +156,7 @@ class SelectHeroSkinFacade {
   Inject<SwitchHeroSkinCommand> switchSkin_;
   Inject<GetPlayerHeroSkinQueueCommand> getHeroSkins_;
   Inject<DialogObserver> dialogs_;
+  Inject<RemainSkinCoinPresenter> remainCoins_;
   SelectSkinStatus status_;
   std::vector<HeroSkinData> skins_;
   int currentHeroId_ = 0;

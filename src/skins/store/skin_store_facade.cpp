@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
@@ -54,6 +53,7 @@ REGISTER_VIEW(ShopSkinItemContentView)
 REGISTER_VIEW(ShopSkinView)
 REGISTER_VIEW(SkinStoreContainerView)
 REGISTER_VIEW(PurchaseSkinDialogView)
+REGISTER_VIEW(RemainSkinCoinView)
 
 void ShopSkinItemContentView::SetIcon(Sprite icon, std::string_view name) {
   icon_->SetSprite(std::move(icon));
@@ -75,11 +75,23 @@ void ShopSkinView::SetData(bool hasTimeLimit, std::string_view title) {
   title_->SetText(title);
 }
 
-void PurchaseSkinDialogView::SetContent(std::string_view title, const GoodsPriceContentData& price,
-                                        std::string_view skinCoins) {
+void PurchaseSkinDialogView::SetContent(std::string_view title, const GoodsPriceContentData& price) {
   title_->SetText(title);
   price_->SetData(price);
-  skinCoins_->SetText(skinCoins);
+}
+
+void RemainSkinCoinPresenter::OpenPanel() {
+  view_->View().Show();
+  RefreshPanel();
+}
+
+void RemainSkinCoinPresenter::ClosePanel() {
+  if (view_->IsViewInstantiated()) view_->View().Hide();
+}
+
+void RemainSkinCoinPresenter::RefreshPanel() {
+  skinCoins_->RefreshCurrentDisplaySkinCoin();
+  if (view_->IsViewInstantiated()) view_->View().SetCoinAmount(skinCoins_->GetCurrentDisplaySkinCoin());
 }
 
 Object& PurchaseSkinDialogView::PreviewPlace(int index) const { return At(previewPlaces_, index); }
@@ -122,7 +134,10 @@ void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const Purchas
 void SkinPurchaseHandler::Refresh_(const SkinStoreDefine& define) {
   if (define.SkinType == SkinStoreType::PokerSkin) pokerTips_->RecordNeedTipSkinID(define.SkinID);
   if (define.SkinType == SkinStoreType::SkillBoard) boardTips_->RecordNeedTipSkinID(define.SkinID);
-  chain_.Run({getBattleSkins_, getHeroSkins_, updateCurrency_}, [this] { onPurchased_(); });
+  chain_.Run({getBattleSkins_, getHeroSkins_, updateCurrency_}, [this] {
+    remainCoins_->RefreshPanel();
+    onPurchased_();
+  });
 }
 
 void SkinStoreFacade::SetUp() {
@@ -227,8 +242,7 @@ void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
   PurchaseSkinDialogView& dialog = dialog_->View();
   const GoodsPayment payment = vouchers_->ConvertToVoucherPaymentIfPossible(define.Payment);
   dialog.SetContent(texts_->GetTextByKey(TextsOf(define.SkinType).TagTitle),
-                    store_->GetGoodsPriceContent(payment.PaymentType, payment.Price),
-                    Format("{0}", account_->GetCurrentCurrency(CurrencyType::SkinCoin)));
+                    store_->GetGoodsPriceContent(payment.PaymentType, payment.Price));
   dialog.ClearPreview();
   const Handle<PurchaseSkinDialogView> shown(dialog);
   if (define.SkinType == SkinStoreType::PokerSkin) {
@@ -256,10 +270,12 @@ void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
         bought, [this] { ClosePurchaseDialog_(); }, [this] { onPurchased_(); });
   });
   dialog.Show();
+  remainCoins_->OpenPanel();
 }
 
 void SkinStoreFacade::ClosePurchaseDialog_() {
   if (!dialog_->IsViewActive()) return;
+  remainCoins_->ClosePanel();
   dialog_->View().ClearPreview();
   dialog_->View().Hide();
   cards_->ReleasePokerCards(this);
@@ -285,9 +301,10 @@ Object* SkinStoreFacade::BuildRecordCard(const RecordPurchaseData& record) {
 }
 
 void SkinStoreModule(Kernel& kernel) {
-  kernel.BindEach<SkinPurchaseHandler, SkinStoreFacade>();
+  kernel.BindEach<SkinPurchaseHandler, SkinStoreFacade, RemainSkinCoinPresenter>();
   BindToTemplate<SkinStoreContainerView>(kernel, "skins/store/container");
   BindToLazyViewFactory<PurchaseSkinDialogView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/purchase_dialog");
+  BindToLazyViewFactory<RemainSkinCoinView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/remain_skin_coin");
 }
 
 }  // namespace zandrel

@@ -23,7 +23,6 @@
 
 namespace zandrel {
 
-class AccountInfo;
 struct RecordPurchaseData;
 class DialogObserver;
 class GameDateTimeRegulator;
@@ -81,12 +80,12 @@ class SkinStoreContainerView : public UIViewBase {
   ViewList<ShopSkinView> sections_{this, "sections", "skins/store/section"};
 };
 
-// A card skin or board: its preview, price and the skin coins left.
+// A card skin or board: its preview and price.
 class PurchaseSkinDialogView : public UIViewBase {
  public:
   void RegisterOnPurchase(Callback<> action) { purchase_->RegisterOnClick(std::move(action)); }
   void RegisterOnClose(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-  void SetContent(std::string_view title, const GoodsPriceContentData& price, std::string_view skinCoins);
+  void SetContent(std::string_view title, const GoodsPriceContentData& price);
   Object& PreviewPlace(int index) const;
   int PreviewPlaceCount() const { return Count(previewPlaces_); }
   void ClearPreview();
@@ -96,8 +95,30 @@ class PurchaseSkinDialogView : public UIViewBase {
   Children<Object> previewPlaces_{this, "preview_place"};
   Child<UIButtonView> purchase_{this, "purchase"};
   Child<PriceTagView> price_{this, "purchase/price"};
-  Child<UITextView> skinCoins_{this, "skin_coins/amount"};
   Child<UIButtonView> close_{this, "close"};
+};
+
+// The skin coins left, beside the purchase dialog and the hero skin choice. Template skins/store/remain_skin_coin.
+class RemainSkinCoinView : public UIViewBase {
+ public:
+  void SetCoinAmount(int amount) { coinAmount_->SetText(ToText(amount)); }
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UITextView> coinAmount_{this, "amount"};
+};
+
+class RemainSkinCoinPresenter {
+ public:
+  void OpenPanel();
+  void ClosePanel();
+  // The account's balance, as the screens show it from now on.
+  void RefreshPanel();
+
+ private:
+  Inject<ILazyViewFactory<RemainSkinCoinView>> view_;
+  Inject<CurrentDisplaySkinCoinLocalModel> skinCoins_;
 };
 
 // Buys a goods: vouchers or the platform's store for a price in dollars, the currency itself for any other. Once the
@@ -122,6 +143,7 @@ class SkinPurchaseHandler {
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<PokerSkinTipsTxtModel> pokerTips_;
   Inject<SkillBoardSkinTipsTxtModel> boardTips_;
+  Inject<RemainSkinCoinPresenter> remainCoins_;
   QueuedCommandSequenceTrigger chain_;
   Callback<> onBought_;
   Callback<> onPurchased_;
@@ -169,8 +191,8 @@ class SkinStoreFacade {
   Inject<SkillBoardSkinBuilder> boards_;
   Inject<HeroUnitParser> heroes_;
   Inject<HeroPortraitAssetRepository> portraits_;
-  Inject<AccountInfo> account_;
   Inject<SkinPurchaseHandler> purchase_;
+  Inject<RemainSkinCoinPresenter> remainCoins_;
   EventInvoker eventInvoker_;
   std::vector<TimedSection> timedSections_;
   SkinStoreType currentSelectedSkinType_ = SkinStoreType::HeroSkin;

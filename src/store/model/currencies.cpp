@@ -73,6 +73,10 @@ void CurrentDisplayVoucherLocalModel::RefreshCurrentDisplayVoucher() {
   currentDisplayVoucher_ = account_->CurrentVouchers;
 }
 
+void CurrentDisplaySkinCoinLocalModel::RefreshCurrentDisplaySkinCoin() {
+  currentDisplaySkinCoin_ = account_->GetCurrentCurrency(CurrencyType::SkinCoin);
+}
+
 void CurrentDisplayEvoCoinLocalModel::RefreshCurrentDisplayEvoCoin() {
   currentDisplayEvoCoin_ = account_->CurrentEvoCoins;
 }

@@ -85,6 +85,18 @@ class CurrentDisplayVoucherLocalModel {
   int currentDisplayVoucher_ = 0;
 };
 
+// The skin coins that the skin store's screens show.
+class CurrentDisplaySkinCoinLocalModel {
+ public:
+  void RefreshCurrentDisplaySkinCoin();
+  void SetCurrentDisplaySkinCoin(int amount) { currentDisplaySkinCoin_ = amount; }
+  int GetCurrentDisplaySkinCoin() const { return currentDisplaySkinCoin_; }
+
+ private:
+  Inject<AccountInfo> account_;
+  int currentDisplaySkinCoin_ = 0;
+};
+
 class CurrentDisplayEvoCoinLocalModel {
  public:
   void RefreshCurrentDisplayEvoCoin();
