@@ -13,6 +13,7 @@
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
 #include "modes/arena/model/arena_standing.h"
+#include "modes/arena/model/arena_tables.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
@@ -276,17 +277,44 @@ void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
 
 void GuildDetailFacade::OpenSettings_(const std::string& guildTag) {
   const GuildIdentity identity = guilds_->GetGuild(guildTag).Identity;
-  form_->Open({.IsFounding = false,
-               .Name = identity.Name,
-               .Description = identity.Description,
-               .BadgeID = identity.BadgeID,
-               .InvitedOnly = identity.InvitedOnly},
-              Badges_());
+  form_->Open(
+      {.IsFounding = false,
+       .Name = identity.Name,
+       .Description = identity.Description,
+       .BadgeID = identity.BadgeID,
+       .InvitedOnly = identity.InvitedOnly,
+       .Options = FormOptions_(identity.Policy, identity.RequiredTrophies, identity.RequiredPlayerLv, identity.Lang)},
+      Badges_());
+}
+
+std::array<GuildFormOption, 4> GuildDetailFacade::FormOptions_(int policy, int requiredTrophies, int requiredPlayerLv,
+                                                               int lang) const {
+  std::array<GuildFormOption, 4> options;
+  for (int value : GuildBuilder::GetPolicySettingOption())
+    options[GuildFormData::Policy].Values.emplace_back(value, builder_->GetPolicyText(value));
+  for (const ArenaRankDefineData& rank : ranks_->GetRankDefines()) {
+    const int trophies = rank.TrophiesRequired;
+    std::vector<std::pair<int, std::string>>& values = options[GuildFormData::RequiredTrophies].Values;
+    if (std::ranges::find(values, trophies, &std::pair<int, std::string>::first) == values.end())
+      values.emplace_back(trophies, std::to_string(trophies));
+  }
+  for (int value : GuildBuilder::GetRequiredPlayerLvOption())
+    options[GuildFormData::RequiredPlayerLv].Values.emplace_back(value, builder_->GetRequiredPlayerLvText(value));
+  for (int value = 0; value <= 8; ++value)
+    options[GuildFormData::Language].Values.emplace_back(value, builder_->GetPreferredLanguage(value));
+  options[GuildFormData::Policy].Select(policy);
+  options[GuildFormData::RequiredTrophies].Select(requiredTrophies);
+  options[GuildFormData::RequiredPlayerLv].Select(requiredPlayerLv);
+  options[GuildFormData::Language].Select(lang);
+  return options;
 }
 
 void GuildDetailFacade::OpenCreateGuild() {
   openSelfGuild_ = false;
-  form_->Open({.IsFounding = true, .Price = std::to_string(guilds_->GetGuildDefine().CreateGuildCredits)}, Badges_());
+  form_->Open({.IsFounding = true,
+               .Price = std::to_string(guilds_->GetGuildDefine().CreateGuildCredits),
+               .Options = FormOptions_(1, 0, 1, 0)},
+              Badges_());
 }
 
 // The form founds a guild, or saves the settings of the own guild that the panel shows.
@@ -296,13 +324,13 @@ void GuildDetailFacade::CreateGuild_() {
     const GuildIdentity identity = guilds_->GetGuild(openTag_).Identity;
     GuildSettingInfo setting{.GuildTag = identity.GuildTag,
                              .GuildName = identity.Name,
-                             .Policy = std::max(identity.Policy, 1),
+                             .Policy = form_->OptionValue(GuildFormData::Policy),
                              .Description = form_->Description(),
                              .BadgeID = form_->BadgeID(),
                              .InvitedOnly = form_->InvitedOnly(),
-                             .RequiredTrophies = identity.RequiredTrophies,
-                             .RequiredPlayerLv = std::max(identity.RequiredPlayerLv, 1),
-                             .Lang = identity.Lang};
+                             .RequiredTrophies = form_->OptionValue(GuildFormData::RequiredTrophies),
+                             .RequiredPlayerLv = form_->OptionValue(GuildFormData::RequiredPlayerLv),
+                             .Lang = form_->OptionValue(GuildFormData::Language)};
     modify_->RegisterOnReciveProtocol([this, setting, wasInviteOnly = identity.InvitedOnly](bool ok, int result) {
       if (!ok) {
         return popUp_->PopUpMessageWithKey(
@@ -325,11 +353,13 @@ void GuildDetailFacade::CreateGuild_() {
     onCreated_();
   });
   create_->Send({.GuildName = form_->Name(),
-                 .Policy = 1,
+                 .Policy = form_->OptionValue(GuildFormData::Policy),
                  .Description = form_->Description(),
                  .BadgeID = form_->BadgeID(),
                  .InvitedOnly = form_->InvitedOnly(),
-                 .RequiredPlayerLv = 1});
+                 .RequiredTrophies = form_->OptionValue(GuildFormData::RequiredTrophies),
+                 .RequiredPlayerLv = form_->OptionValue(GuildFormData::RequiredPlayerLv),
+                 .Lang = form_->OptionValue(GuildFormData::Language)});
 }
 
 void GuildDetailFacade::OpenMemberMenu_(const std::string& guildTag, const GuildMemberInfo& member, Vec2 anchor) {

@@ -3,6 +3,7 @@
 // settings, and a member's menu with the card, watching, the roles and the kick. Also the founding of a guild.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 namespace zandrel {
 
+class ArenaRankDefineTable;
+struct GuildFormOption;
 class AccountInfo;
 class DialogObserver;
 class GameDateTimeRegulator;
@@ -93,6 +96,8 @@ class GuildDetailFacade {
   void Kick_(const std::string& guildTag, const GuildMemberInfo& member);
   void CreateGuild_();
   std::vector<std::pair<int, Sprite>> Badges_() const;
+  // The form's rows of choices, each at the given value.
+  std::array<GuildFormOption, 4> FormOptions_(int policy, int requiredTrophies, int requiredPlayerLv, int lang) const;
   void Toast_(const std::string& key);
 
   Inject<GuildLocalModel> guilds_;
@@ -102,6 +107,7 @@ class GuildDetailFacade {
   Inject<GuildBadgeArtistSettingTable> badges_;
   Inject<AccountInfo> account_;
   Inject<GetArenaRankProtocolModel> arena_;
+  Inject<ArenaRankDefineTable> ranks_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<HeroSkinParser> skins_;
   Inject<LocalizationTextDefineModel> texts_;

@@ -175,7 +175,23 @@ void GuildBadgeCellView::Set(const Sprite& badge, Callback<> action) {
   button_->RegisterOnClick(std::move(action));
 }
 
+void GuildFormOption::Select(int value) {
+  const auto found = std::ranges::find(Values, value, &std::pair<int, std::string>::first);
+  Index = found == Values.end() ? 0 : static_cast<int>(found - Values.begin());
+}
+
+void GuildFormOption::Step(int step) {
+  const int count = Count(Values);
+  if (count > 0) Index = ((Index + step) % count + count) % count;
+}
+
 void GuildFormView::SetUpHook_() {
+  for (int row = 0; row < Count(optionRows_); ++row) {
+    optionRows_[row].RegisterOnSwitchOption([this, row](SwitchOptionState state) {
+      At(options_, row).Step(state == SwitchOptionState::NextOption ? 1 : -1);
+      ShowOption_(row);
+    });
+  }
   close_->RegisterOnClick([this] { Hide(); });
   open_->RegisterOnClick([this] { SetInvitedOnly_(false); });
   review_->RegisterOnClick([this] { SetInvitedOnly_(true); });
@@ -199,7 +215,14 @@ void GuildFormView::Open(const GuildFormData& data, const std::vector<std::pair<
     if (id == data.BadgeID) SelectBadge_(id, sprite);
   }
   SetInvitedOnly_(data.InvitedOnly);
+  options_ = data.Options;
+  for (int row = 0; row < Count(optionRows_); ++row) ShowOption_(row);
   Show();
+}
+
+void GuildFormView::ShowOption_(int row) {
+  const GuildFormOption& option = At(options_, row);
+  optionRows_[row].SetContent(option.Values.empty() ? std::string() : At(option.Values, option.Index).second);
 }
 
 void GuildFormView::SelectBadge_(int badgeId, const Sprite& sprite) {

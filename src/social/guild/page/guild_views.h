@@ -3,6 +3,7 @@
 // founds a guild or changes its settings). Guild and player names are other players' text: drawn literally.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -329,14 +330,26 @@ class GuildBadgeCellView : public UIViewBase {
   Child<Image> badge_{this, "badge"};
 };
 
+// One row of choices: its values and their texts. The arrows wrap at both ends.
+struct GuildFormOption {
+  std::vector<std::pair<int, std::string>> Values;
+  int Index = 0;
+  int Value() const { return Values.empty() ? 0 : At(Values, Index).first; }
+  // The value, or the first when it is not among them.
+  void Select(int value);
+  void Step(int step);
+};
+
 // Founding a guild, or changing the own guild's settings: the name is typed only when founding.
 struct GuildFormData {
+  enum Row { Policy, RequiredTrophies, RequiredPlayerLv, Language };
   bool IsFounding = true;
   std::string Name;
   std::string Description;
   int BadgeID = 0;
   bool InvitedOnly = false;
-  std::string Price;  // Founding only.
+  std::string Price;                       // Founding only.
+  std::array<GuildFormOption, 4> Options;  // By Row, each at its current value.
 };
 
 class GuildFormView : public UIViewBase {
@@ -346,14 +359,18 @@ class GuildFormView : public UIViewBase {
   std::string Description() const { return description_->GetText(); }
   int BadgeID() const { return badgeId_; }
   bool InvitedOnly() const { return invitedOnly_; }
+  int OptionValue(GuildFormData::Row row) const { return options_[row].Value(); }
   void RegisterOnClickConfirm(Callback<> action) { confirm_->RegisterOnClick(std::move(action)); }
 
  private:
   void SetUpHook_() override;
   void SelectBadge_(int badgeId, const Sprite& sprite);
   void SetInvitedOnly_(bool invitedOnly);
+  void ShowOption_(int row);
 
   Child<UITextView> title_{this, "title"};
+  Children<OptionView> optionRows_{this, "option"};
+  std::array<GuildFormOption, 4> options_;
   Child<UIButtonView> close_{this, "close"};
   Child<UIInputView> name_{this, "name"};
   Child<UITextView> fixedName_{this, "fixed_name"};
