@@ -1,8 +1,10 @@
 #include "social/guild/login_awards/guild_login_facade.h"
 
+#include "app/model/account_steps.h"
 #include "app/model/currency_caps.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
+#include "lobby/currency_bar_facade.h"
 #include "net/result_step.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
@@ -185,7 +187,12 @@ void GuildLoginHandler::OnClaimed_(int result, const std::vector<PurchasePackDef
     });
     getGuildLoginAwardStateQueueCommand_->Execute();
   };
-  if (result == kNotDelivered) return refresh();
+  // The server may have paid it: the balances are read again, and nothing plays.
+  if (result == kNotDelivered) {
+    getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] { currencyBarFacade_->RefreshCurrencyDirectly(); });
+    getPlayerCurrencyQueueCommand_->Execute();
+    return refresh();
+  }
   if (result != 0) {
     dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/account_steps.h"
 #include "framework/inject/inject.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/widgets/award_views.h"
@@ -17,6 +18,7 @@
 namespace zandrel {
 
 class CommonAwardObserver;
+class CurrencyBarFacade;
 class CurrencyDefineParser;
 class DialogObserver;
 class LocalizationTextDefineModel;
@@ -128,9 +130,10 @@ class GuildLoginHandler {
   Inject<ClaimGuildConsecutiveLoginAwardQueueCommand> claimGuildConsecutiveLoginAwardQueueCommand_;
   Inject<DialogObserver> dialogObserver_;
   Inject<ClaimRewardPerformanceObserver> claimRewardPerformanceObserver_;
+  Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrencyQueueCommand_;
+  Inject<CurrencyBarFacade> currencyBarFacade_;
   Callback<> onNeedRefreshHint_;
   bool isOpen = false;
-  bool isClaiming_ = false;  // A claim is on its way: a second tap sends nothing.
 };
 
 class GuildLoginFacade {
