@@ -234,6 +234,26 @@ void GuildPanelFrames(benchmark::State& state) {
 }
 BENCHMARK(GuildPanelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A guild of 40 speakers whose room holds 200 messages: the frame in which the first poll builds every row, then the
+// room opened and swiped to its top and back.
+void GuildChatFrames(benchmark::State& state) {
+  const std::string setUp =
+      "include parts/reach-lobby.drive\nserver trophies 300\nserver guild many \"Chatters\" 40\n"
+      "server guild join player \"Chatters\"\nserver guild chatter \"Chatters\" 200\nrestart\n"
+      "include parts/settle-in-lobby.drive\n";
+  Run(state, "guild chat", setUp, [](Driver& driver, FrameCosts& costs) {
+    driver.RunStep("swipe 360 700 left");
+    MeasureFrames(driver, costs, 60);
+    driver.RunStep("tap chat_room");
+    MeasureFrames(driver, costs, 30);
+    for (const char* direction : {"down", "down", "down", "up"}) {
+      driver.RunStep(std::string("swipe 360 600 ") + direction + " 600 0.2");
+      MeasureFrames(driver, costs, 30);
+    }
+  });
+}
+BENCHMARK(GuildChatFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
 server battle calm

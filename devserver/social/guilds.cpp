@@ -653,7 +653,7 @@ void RankGuilds(Realm& realm, GetGuildRankingBoardResultPackage& answer) {
 //   found MEMBER "NAME" [open|invite] [TROPHIES]    apply MEMBER GUILD      join: the same for an open guild
 //   accept MEMBER WHO, reject MEMBER WHO, promote|demote|role MEMBER WHO [ROLE], kick MEMBER WHO, leave MEMBER
 //   speak MEMBER "TEXT", emote MEMBER ID (one it owns), post MEMBER "TEXT", online|offline MEMBER, level MEMBER N,
-//   many "NAME" COUNT
+//   many "NAME" COUNT, chatter "NAME" COUNT (its members speak in turn)
 void SteerGuild(Account& player, const Words& words) {
   Realm& realm = player.GetRealm();
   const std::string& step = At(words, 0);
@@ -673,6 +673,27 @@ void SteerGuild(Account& player, const Words& words) {
       } else {
         Join(member, GuildNamed(realm, name));
       }
+    }
+    return;
+  }
+  if (step == "chatter") {
+    // The guild's members other than the player speak in turn, a text or now and then an emoticon each time.
+    Guild& guild = GuildNamed(realm, At(words, 1));
+    std::vector<Account*> speakers;
+    for (const Member& member : guild.Members) {
+      Account* account = realm.FindAccount(member.AccountId);
+      if (account && account != &player) speakers.push_back(account);
+    }
+    if (speakers.empty()) throw std::runtime_error("Nobody to speak");
+    for (int index = 0; index < ParseInt(At(words, 2)); ++index) {
+      const bool emoticon = index % 7 == 3;
+      Expect(Steer(SendGuildMessage, *speakers[index % Count(speakers)],
+                   SendGuildMessagePackage{
+                       .GuildTag = guild.Identity.GuildTag,
+                       .GuildID = guild.Identity.GuildID,
+                       .Type = static_cast<int>(emoticon ? GuildMessageType::Emoticon : GuildMessageType::Text),
+                       .Content = emoticon ? "2" : Format("Message {0}: who is ready for tonight's war?", index + 1)}),
+             "chatter");
     }
     return;
   }
@@ -761,7 +782,8 @@ void SteerGuild(Account& player, const Words& words) {
   }
   throw std::runtime_error(
       "server guild "
-      "found|apply|join|accept|reject|promote|demote|role|kick|leave|speak|emote|post|online|offline|level|many");
+      "found|apply|join|accept|reject|promote|demote|role|kick|leave|speak|emote|post|online|offline|level|many|"
+      "chatter");
 }
 
 const Feature kGuilds([](Routes& routes) {

@@ -119,6 +119,19 @@ const Road kRoads[] = {
      "tap tabs/tab[2]\ntap boards/close\nwait no banner",
      {"GetCountryEventState", "GetCountryEventRankingResult", "GetPlayerLastSeasonRankingResult",
       "HasCountryEventPendingReward", "SelectCountry"}},
+    {"guild",
+     "include parts/reach-lobby.drive\nserver trophies 300\nserver friend make Lea LEA234567 900\n"
+     "server guild found Lea \"Iron Wolves\"\nserver guild join player \"Iron Wolves\"\n"
+     "server guild speak Lea \"Welcome\"\nserver balance Materia 600",
+     "restart\ninclude parts/settle-in-lobby.drive\nswipe 360 700 left\nwait chat_room\ntap chat_room\n"
+     "wait guild_chat\ntap write\ntap guild_chat_input/input\ntype \"Hi all\"\ntap guild_chat_input/send\n"
+     "wait guild_chat/\"Hi all\"\ntap guild_chat/close\ntap bulletin\nwait guild_bulletin\n"
+     "tap guild_bulletin/close\ntap login_award\nwait guild_login\ntap guild_login/daily/award_tile\n"
+     "wait item_reward\ntap item_reward/continue\nwait no item_reward\ntap guild_login/close\ntap guild_store\n"
+     "wait cooling_store/goods/cooling_store_goods[4]\ntap cooling_store_goods[2]/goods\nwait purchase_dialog/buy\n"
+     "tap purchase_dialog/buy\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward",
+     {"GetPlayerGuildInfo", "GetGuildIdentity", "GetGuildLoginAwardState", "SendGuildMessage", "GetGuildBulletin",
+      "ClaimGuildDailyLoginAward", "GetGuildStoreState", "GetGuildStoreDefine", "PurchaseGuildStoreItem"}},
     {"tutorials",
      "server tutorial 0\nallow \"Auto plus one tutorial progress\"",
      "include first-run.drive",

@@ -1,0 +1,209 @@
+// Guild life in the running game: the chat's noise rule, its rows and sentences, the room's refresh with its date rows,
+// shared times and gaps, and the chat dot's one second.
+#include <gtest/gtest.h>
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
+#include "driver/screen.h"
+#include "engine/text/markup.h"
+#include "framework/localization/localization.h"
+#include "net/polling.h"
+#include "social/guild/chat/guild_chat_room.h"
+#include "social/guild/chat/guild_chat_rows.h"
+#include "social/guild/chat/guild_chat_views.h"
+#include "social/guild/model/guild_cache.h"
+#include "social/guild/model/guild_chat_cache.h"
+#include "social/guild/model/guild_life_files.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
+
+namespace zandrel {
+namespace {
+
+TEST(PreventNoiseHandlerTest, ABurstMutesForTenSecondsAfterwhichTheScoreStartsAgain) {
+  // (seconds between answered sends, the send that finds the score above 8 and mutes)
+  const struct {
+    float Interval;
+    int MutingSend;
+  } cases[] = {{0.5f, 3}, {2.f, 4}, {3.5f, 0}};
+  for (const auto& [interval, mutingSend] : cases) {
+    PreventNoiseHandler noise;
+    int muted = 0;
+    for (int send = 1; send <= 6 && !muted; ++send) {
+      if (send > 1) noise.OnUpdate(interval);
+      noise.OnSpeakEvent();
+      if (noise.IsMute()) muted = send;
+    }
+    EXPECT_EQ(muted, mutingSend) << interval;
+    if (!muted) continue;
+    noise.OnUpdate(9.9f);
+    EXPECT_TRUE(noise.IsMute());
+    noise.OnUpdate(0.2f);
+    EXPECT_FALSE(noise.IsMute());
+    EXPECT_EQ(noise.Counting(), 0);
+  }
+  // The worked example: 5, then 9.5 once the second is counted half a second later.
+  PreventNoiseHandler noise;
+  noise.OnSpeakEvent();
+  noise.OnUpdate(0.5f);
+  noise.OnSpeakEvent();
+  EXPECT_FLOAT_EQ(noise.Counting(), 9.5f);
+  EXPECT_FALSE(noise.IsMute());
+}
+
+// A member of a guild whose other members are Lea (the leader) and <b>Bo</b>, named with markup.
+class GuildLifeTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Play(R"(server trophies 300
+            server friend make Lea LEA234567 900
+            server friend make "<b>Bo</b>" BO2345678 500
+            server guild found Lea "Iron Wolves"
+            server guild join "<b>Bo</b>" "Iron Wolves"
+            server guild join player "Iron Wolves")");
+    Restart();
+    Play("swipe 360 700 left\nwait chat_room");
+    // The room is fed here, not by the server.
+    for (PollingSendType type :
+         {PollingSendType::AtGuildLobbyUpdateChatRoomMsg, PollingSendType::AtChatRoomUpdateChatRoomMsg})
+      Get<PollingSender>().StopPolling(type);
+    Get<GuildChatRoomFacade>().ClearChatRoom();
+  }
+
+  // A server time text this many seconds from now.
+  static std::string At(double seconds) {
+    return DateTimeConverter::ConvertDateTimeToServerFormat(
+        Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(seconds));
+  }
+  static GuildMessage Text(std::string tag, std::string content, double seconds) {
+    return {std::move(tag), static_cast<int>(GuildMessageType::Text), std::move(content), At(seconds)};
+  }
+  static GuildMessage Notice(std::string content, double seconds) {
+    return {"", static_cast<int>(GuildMessageType::Notification), std::move(content), At(seconds)};
+  }
+  static std::string Own() { return Get<AccountInfo>().FriendInviteCode; }
+
+  // Newest first, as the server sends them.
+  void Receive(const std::string& firstMsgTime, std::vector<GuildMessage> messages) {
+    Get<GuildChatMsgParser>().RecordSelfGuildMsgFromServer(firstMsgTime, messages);
+    Get<RefreshCurrentMsgHandler>().RefreshMsgDirectly();
+  }
+
+  // The rows of the room, by their templates' names and texts.
+  std::vector<std::string> Rows() {
+    Get<GuildChatRoomFacade>().OpenPanel();
+    for (PollingSendType type :
+         {PollingSendType::AtGuildLobbyUpdateChatRoomMsg, PollingSendType::AtChatRoomUpdateChatRoomMsg})
+      Get<PollingSender>().StopPolling(type);
+    std::vector<std::string> rows;
+    for (Object* row : driver_.WaitFor("guild_chat/rows/content").Children()) {
+      if (row->IsDestroyed()) continue;
+      std::string line = row->Name() + ":" + TextOf(*row->Find("message"));
+      if (Object* time = row->Find("time"); time && !TextOf(*time).empty()) line += " @";
+      rows.push_back(line);
+    }
+    return rows;
+  }
+};
+
+TEST_F(GuildLifeTest, TheRoomShowsDaysAndRunsOfOneSpeakerAndRebuildsAfterAGap) {
+  const std::string lea = "LEA234567";
+  const std::string first = At(-600);
+  Receive(first, {Text(Own(), "mine", 3), Text(lea, "again", 2), Text(lea, "hello", 1),
+                  Notice("10-BO2345678-LEA234567-3-2", 0)});
+  EXPECT_EQ(Rows(), (std::vector<std::string>{
+                        "change_date:" + Get<GuildChatDisplayContentDataBuilder>().GetNewDayData(At(0)).Content,
+                        "join_notice:<b>Bo</b> was promoted to Elder by Lea.", "others_first_speak:hello",
+                        "others_continue_speak:again @", "self_first_speak:mine @"}));
+
+  // A continuing batch adds only what is newer; a bulletin's change moves the time without a row.
+  Receive(first, {{lea, static_cast<int>(GuildMessageType::UpdateBulletin), "", At(4)}, Text(Own(), "mine", 3)});
+  EXPECT_EQ(Rows().size(), 5u);
+  EXPECT_EQ(Get<GuildChatRoomPresenter>().GetLastDisplayMsgTime(), Get<GuildChatMsgParser>().GetStringLastMsgTime());
+
+  // The server no longer keeps what the rows show: the room is rebuilt from the cache, which is the new batch.
+  Receive(At(8), {Text(lea, "fresh", 9)});
+  const std::vector<std::string> rebuilt = Rows();
+  ASSERT_EQ(rebuilt.size(), 2u);
+  EXPECT_EQ(rebuilt[1], "others_first_speak:fresh @");
+}
+
+TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeReadAsItCame) {
+  const NotificationContentParser& parser = Get<NotificationContentParser>();
+  const GuildChatDisplayContentDataBuilder& builder = Get<GuildChatDisplayContentDataBuilder>();
+  const LocalizationTextDefineModel& texts = Get<LocalizationTextDefineModel>();
+  const std::string bo = EscapeMarkup("<b>Bo</b>");
+  const struct {
+    std::string Content;
+    ChatContentType Kind;
+    std::string Sentence;
+  } cases[] = {
+      {"0-BO2345678", ChatContentType::Notification_GoodThing, bo + " joined the guild."},
+      {"1-BO2345678", ChatContentType::Notification_BadThing, bo + " left the guild."},
+      {"2-BO2345678-LEA234567", ChatContentType::Notification_BadThing, bo + " was removed from the guild by Lea."},
+      {"10-BO2345678-LEA234567-3-2", ChatContentType::Notification_GoodThing, bo + " was promoted to Elder by Lea."},
+      {"10-BO2345678-LEA234567-1-3", ChatContentType::Notification_BadThing, bo + " was demoted to Member by Lea."},
+      {"0-NOBODY123", ChatContentType::Notification_GoodThing,
+       texts.GetTextByKey("GuildChatroomUnknownMember") + " joined the guild."},
+      // Too few fields, or a role that is not a number: the content as it came, escaped.
+      {"2-BO2345678", ChatContentType::Notification_BadThing, "2-BO2345678"},
+      {"10-BO2345678-LEA234567-x-<i>", ChatContentType::Notification_BadThing,
+       EscapeMarkup("10-BO2345678-LEA234567-x-<i>")},
+      {"77-BO2345678", ChatContentType::Notification_GoodThing, "77-BO2345678"},
+  };
+  for (const auto& [content, kind, sentence] : cases) {
+    LogCapture log;
+    const GuildMessage message{"", static_cast<int>(GuildMessageType::Notification), content, At(0)};
+    EXPECT_EQ(parser.GetNotificationType(content), kind) << content;
+    EXPECT_EQ(parser.GetNotificationContent(message), sentence) << content;
+    EXPECT_EQ(builder.GetData(message, false).Content, sentence);
+  }
+
+  // Own rows by the tag alone; an emoticon that is not a number shows as a text; times and dates without zeros.
+  EXPECT_EQ(builder.GetData(Text(Own(), "x", 0), false).ChatContentType, ChatContentType::SelfMessage);
+  LogCapture log;
+  const GuildChatDisplayContentData odd =
+      builder.GetData({"LEA234567", static_cast<int>(GuildMessageType::Emoticon), "<3", At(0)}, false);
+  EXPECT_EQ(odd.ChatContentType, ChatContentType::OthersMessage);
+  EXPECT_EQ(odd.Content, "<3");
+  EXPECT_EQ(odd.SpeakerName, "Lea");
+  EXPECT_EQ(GuildChatDisplayContentDataBuilder::FormatTime(9, 5), "9:05");
+  EXPECT_EQ(GuildChatDisplayContentDataBuilder::FormatTime(21, 40), "21:40");
+  EXPECT_EQ(builder.GetNewDayData("2024-03-07T09:05:00.0000000+08:00").Content, "2024-3-7");
+  EXPECT_EQ(builder.GetData({"", 50, "gift", At(0)}, false).ChatContentType, ChatContentType::Unknown);
+}
+
+TEST_F(GuildLifeTest, ABubbleFitsItsTextWithinItsLimits) {
+  Receive(At(-60), {Text("LEA234567", std::string(100, 'W'), 2), Text("LEA234567", "ok", 1), Text("LEA234567", "", 0)});
+  Rows();
+  std::vector<float> widths, heights;
+  for (Object* row : driver_.WaitFor("guild_chat/rows/content").Children()) {
+    if (Object* bubble = row->Find("bubble")) {
+      widths.push_back(bubble->Rect().Size().x);
+      heights.push_back(row->Rect().Size().y);
+    }
+  }
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_EQ(widths[0], 80);   // Empty: the smallest bubble.
+  EXPECT_EQ(widths[1], 80);   // "ok" is narrower than the smallest bubble.
+  EXPECT_EQ(widths[2], 460);  // Wrapped at the widest bubble's inner width.
+  EXPECT_GT(heights[2], heights[1] + 40);
+}
+
+TEST_F(GuildLifeTest, TheDotLightsForAMessageMoreThanASecondNewerThanTheLastSeen) {
+  const auto dotFor = [&](double seconds) {
+    Get<LastSeenChatRoomMsgTxtModel>().RecordLastSeenMsgTime(At(100));
+    Get<GuildChatMsgParser>().RecordSelfGuildMsgFromServer(At(-60), {Text("LEA234567", "hi", 100 + seconds)});
+    Get<GuildChatRoomRedDotHandler>().HasNewMsgEvent();
+    return driver_.WaitFor("chat_room").Find("dot")->IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(dotFor(0));
+  EXPECT_FALSE(dotFor(1));
+  EXPECT_TRUE(dotFor(2));
+  EXPECT_TRUE(dotFor(120));
+}
+
+}  // namespace
+}  // namespace zandrel
