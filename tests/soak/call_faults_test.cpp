@@ -137,6 +137,23 @@ const Road kRoads[] = {
      "include first-run.drive",
      {"GetTutorialProgress", "RecordTutorialStep", "ApplyTutorialAward", "SetTutorialProgress", "CreatePlayerName",
       "GetPlayerName"}},
+    // The event store: a purchase, and the counts and balances read again.
+    {"event store",
+     "include parts/reach-lobby.drive\n"
+     "server balance EventCoin 300\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "cooling-store Event\n"
+     "wait cooling_store/goods/cooling_store_goods[2]\n"
+     "tap cooling_store_goods[2]/goods\n"
+     "wait purchase_dialog/buy\n"
+     "tap purchase_dialog/buy\n"
+     "wait item_reward/continue\n"
+     "tap item_reward/continue\n"
+     "wait no item_reward\n"
+     "tap cooling_store/close\n"
+     "wait no cooling_store",
+     {"GetEventStoreState", "GetEventStoreDefine", "PurchaseEventStoreItem", "GetPlayerCurrency"}},
     // The offers: an event pack, a monthly card, a milestone package and its claim, the piggy bank and a tier.
     {"offers",
      "include parts/reach-lobby.drive\n"
