@@ -1,5 +1,5 @@
 // Guild life in the running game: the chat's noise rule, its rows and sentences, the room's refresh with its date rows,
-// shared times and gaps, and the chat dot's one second.
+// shared times and gaps, the chat dot's one second, the bulletin's minute, and the login awards' caps and new day.
 #include <gtest/gtest.h>
 
 #include "app/model/account_info.h"
@@ -15,6 +15,7 @@
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_life_files.h"
+#include "social/guild/model/guild_steps.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 
@@ -203,6 +204,49 @@ TEST_F(GuildLifeTest, TheDotLightsForAMessageMoreThanASecondNewerThanTheLastSeen
   EXPECT_FALSE(dotFor(1));
   EXPECT_TRUE(dotFor(2));
   EXPECT_TRUE(dotFor(120));
+}
+
+TEST_F(GuildLifeTest, TheBulletinIsAskedForOnceAMinuteUnlessTheChatSaysItChanged) {
+  const auto open = [&] {
+    return CallsDuring(
+        [&] { Play("tap bulletin\nwait guild_bulletin\ntap guild_bulletin/close\nwait no guild_bulletin"); });
+  };
+  const auto asks = [](const std::vector<std::string>& calls) {
+    return std::ranges::count(calls, std::string("GetGuildBulletin"));
+  };
+  EXPECT_EQ(asks(open()), 1);
+  EXPECT_EQ(asks(open()), 0);
+  // As the chat stream's change of another's does.
+  Get<BulletinTxtModel>().SetNeverSeenBeforeState();
+  EXPECT_EQ(asks(open()), 1);
+  EXPECT_FALSE(Get<BulletinTxtModel>().CheckNeverSeenBefore());
+}
+
+TEST_F(GuildLifeTest, AClaimThatWouldGoOverACapAsksFirstNamingThatCurrency) {
+  // Honour coins beyond any cap, with credits that aren't capped.
+  Get<GetGuildLoginAwardDefineProtocolModel>().SetPackage(
+      {.DailyLoginAwardDefine = {static_cast<int>(CommonAwardType::HonorCoin), 0, 100'000'000}});
+  const std::vector<std::string> calls = CallsDuring([&] {
+    Play(R"(tap login_award
+            wait guild_login
+            tap guild_login/daily/award_tile
+            wait @FullHonorCoinDoubleCheck
+            expect no @FullMateriaDoubleCheck
+            tap @ButtonCancel
+            wait no @FullHonorCoinDoubleCheck)");
+  });
+  EXPECT_EQ(std::ranges::count(calls, std::string("ClaimGuildDailyLoginAward")), 0);
+}
+
+TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
+  Play(R"(tap login_award
+          wait guild_login
+          expect no guild_login/tick[1]
+          server clock 1d
+          wait @GuildLoginUpdated 30
+          tap @ButtonConfirm
+          wait no @GuildLoginUpdated
+          expect guild_login/tick[1])");
 }
 
 }  // namespace
