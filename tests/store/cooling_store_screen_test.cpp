@@ -110,6 +110,17 @@ TEST_F(CoolingStoreScreenTest, AHeroThatCantGrowIsWarnedOf) {
   }
 }
 
+// A period that has ended on the device but not yet on the server opens the store into its time-up dialog, and
+// again after each confirm until the server's period is over too.
+TEST_F(CoolingStoreScreenTest, APeriodPastOnTheDeviceOpensIntoTheTimeUpDialog) {
+  Play("tap cooling_store/close\nwait no cooling_store");
+  Play("server cooling-store-ends Event 600\nserver skew -1h\nserver clock 20m");
+  Get<CoolingStoreObserver>().OpenCoolingStore(CoolingStoreType::Event);
+  Play("wait simple_dialog/@GuildStoreRemainTimesUpMsg\nexpect cooling_store/remain_time \"0*\"");
+  Play("tap simple_dialog/confirm\nwait 1\nwait simple_dialog/@GuildStoreRemainTimesUpMsg");
+  Play("server skew 1h\ntap simple_dialog/confirm\nwait 1\nexpect no simple_dialog\nexpect cooling_store");
+}
+
 // The shown balance is the account's, capped, and the capped currencies show their cap.
 TEST_F(CoolingStoreScreenTest, BalancesShowWithinTheirCaps) {
   Play("server balance Materia 12000");
