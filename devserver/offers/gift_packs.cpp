@@ -1,6 +1,7 @@
 // The gift packs: a daily pack in dollars that can be swapped three times a day, event schedules with a limit on each
 // pack, and recommended packs offered for a day, one of which follows a lost battle with a store notice that pops it.
-// Pack ids are unique across the kinds, which share one product group keyed by pack id.
+// Pack ids are unique across the kinds, which share one product group keyed by pack id. A pack with a hero draw holds
+// nothing else, since its card and dialog show the draw alone.
 #include <algorithm>
 
 #include "devserver/battle/battle_awards.h"
@@ -105,7 +106,7 @@ const std::vector<PackDefine>& DailyPacks() {
 const std::vector<PackDefine>& EventPacks() {
   static const std::vector<PackDefine> packs = {
       Pack(201, CurrencyType::Diamond, 60, {Award(Credit, 8000), Award(EvoCoin, 40)}),
-      Pack(202, CurrencyType::USD, 9.99f, {Award(Diamond, 500), Award(DrawHero, 1, 4)}),
+      Pack(202, CurrencyType::USD, 9.99f, {Award(DrawHero, 1, 4)}),
       Pack(203, CurrencyType::Credit, 3000, {Award(EvoCoin, 60)}),
       Pack(204, CurrencyType::USD, 1.99f, {Award(ChestAccelerator, 7200), Award(Credit, 3000)}),
   };
@@ -114,7 +115,7 @@ const std::vector<PackDefine>& EventPacks() {
 
 const std::vector<RecommendGiftPackDefine>& RecommendPacks() {
   static const std::vector<RecommendGiftPackDefine> packs = {
-      {Pack(301, CurrencyType::USD, 1.99f, {Award(Diamond, 120), Award(DrawHero, 1, 2)}), 86400},
+      {Pack(301, CurrencyType::USD, 1.99f, {Award(DrawHero, 1, 2)}), 86400},
       {Pack(302, CurrencyType::Diamond, 90, {Award(Credit, 15000)}), 86400},
   };
   return packs;
