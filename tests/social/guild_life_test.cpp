@@ -146,6 +146,9 @@ TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeRea
       {"2-BO2345678-LEA234567", ChatContentType::Notification_BadThing, bo + " was removed from the guild by Lea."},
       {"10-BO2345678-LEA234567-3-2", ChatContentType::Notification_GoodThing, bo + " was promoted to Elder by Lea."},
       {"10-BO2345678-LEA234567-1-3", ChatContentType::Notification_BadThing, bo + " was demoted to Member by Lea."},
+      // Until the guild war's defines are held, a stronghold goes by its number.
+      {"50-BO2345678-7", ChatContentType::Notification_FinishStronghold, bo + " captured the stronghold 7!"},
+      {"50-BO2345678-seven", ChatContentType::Notification_FinishStronghold, "50-BO2345678-seven"},
       {"0-NOBODY123", ChatContentType::Notification_GoodThing,
        texts.GetTextByKey("GuildChatroomUnknownMember") + " joined the guild."},
       // Too few fields, or a role that is not a number: the content as it came, escaped.

@@ -96,10 +96,6 @@ void GuildChatRoomPresenter::RegisterOnClickOpenInputFieldButton(Callback<> acti
   guildChatRoomView_->RegisterOnClickOpenInputFieldButton(std::move(action));
 }
 
-void GuildChatRoomPresenter::RegisterOnClickBulletinButtonEvent(Callback<> action) {
-  guildChatRoomView_->RegisterOnClickBulletinButtonEvent(std::move(action));
-}
-
 void GuildChatRoomPresenter::RegisterOnClickSpeakerAvatarEvent(Callback<const std::string&> action) {
   guildChatRoomView_->RegisterOnClickSpeakerAvatarEvent(std::move(action));
 }
@@ -187,7 +183,6 @@ void GuildChatRoomFacade::SetUp() {
   guildChatRoomPresenter_->RegisterOnClickExitButton({this, &GuildChatRoomFacade::OnClickExitButton_});
   guildChatRoomPresenter_->RegisterOnClickSelectEmoticonButton({this, &GuildChatRoomFacade::OpenSelectEmoticonPanel_});
   guildChatRoomPresenter_->RegisterOnClickOpenInputFieldButton([this] { guildChatInputFieldPresenter_->OpenPanel(); });
-  guildChatRoomPresenter_->RegisterOnClickBulletinButtonEvent({});
   guildChatInputFieldPresenter_->RegisterOnEnteredMessageEvent(
       [this](const std::string& text) { OnEnteredMessageEvent_(text); });
   guildChatRoomNewMsgDetectHandler_->RegisterOnReceivedNewMsgEvent(
@@ -213,10 +208,6 @@ void GuildChatRoomFacade::OnUpdate(float deltaTime) { preventNoiseHandler_->OnUp
 
 void GuildChatRoomFacade::RegisterOnNeedOpenPlayerIdentityEvent(Callback<const std::string&> action) {
   guildChatRoomPresenter_->RegisterOnClickSpeakerAvatarEvent(std::move(action));
-}
-
-void GuildChatRoomFacade::RegisterOnClickBulletinButtonEvent(Callback<> action) {
-  guildChatRoomPresenter_->RegisterOnClickBulletinButtonEvent(std::move(action));
 }
 
 void GuildChatRoomFacade::OnClickExitButton_() {

@@ -60,7 +60,6 @@ class GuildChatRoomPresenter {
   void RegisterOnClickExitButton(Callback<> action);
   void RegisterOnClickSelectEmoticonButton(Callback<> action);
   void RegisterOnClickOpenInputFieldButton(Callback<> action);
-  void RegisterOnClickBulletinButtonEvent(Callback<> action);
   void RegisterOnClickSpeakerAvatarEvent(Callback<const std::string&> action);
 
  private:
@@ -142,7 +141,6 @@ class GuildChatRoomFacade {
   void RegisterOnBulletinHasBeenModified(Callback<> action) { onBulletinHasBeenModified_ = std::move(action); }
   void RegisterOnGetAnyNotificationEvent(Callback<> action) { onGetAnyNotificationEvent_ = std::move(action); }
   void RegisterOnNeedOpenPlayerIdentityEvent(Callback<const std::string&> action);
-  void RegisterOnClickBulletinButtonEvent(Callback<> action);
 
  private:
   void OnClickExitButton_();

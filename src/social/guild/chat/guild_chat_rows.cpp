@@ -15,6 +15,7 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
+#include "social/guild_war/model/war_define_tables.h"
 #include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
@@ -91,9 +92,13 @@ std::string NotificationContentParser::GetNotificationContent(const GuildMessage
       return texts_->GetTextByKey(promotion ? "GuildChatroomPromotion_1" : "GuildChatroomDowngrade_1", name(1), name(2),
                                   guildBuilder_->GetMemberRoleText(newRole));
     }
-    case NotificationType::OccupyStronghold:
-      // TODO(social): guild war: the stronghold's name from GetGuildWarStrongholdMsgDefineProtocolModel
-      return texts_->GetTextByKey("GuildBattleStrongholdCapturedInfo_1", name(1), fields[2]);
+    case NotificationType::OccupyStronghold: {
+      // The stronghold by its name once the guild war's defines are held, else by its number.
+      const std::string& stronghold = fields[2];
+      return texts_->GetTextByKey(
+          "GuildBattleStrongholdCapturedInfo_1", name(1),
+          strongholds_->IsAlreadyRecord() ? strongholds_->GetStrongholdName(*TryParseInt(stronghold)) : stronghold);
+    }
   }
   return EscapeMarkup(message.Content);
 }

@@ -12,6 +12,7 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
+#include "social/guild_war/model/war_define_tables.h"
 
 namespace zandrel {
 
@@ -77,6 +78,7 @@ class NotificationContentParser {
   Inject<SeenPlayerTxtModel> seenPlayers_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GuildBuilder> guildBuilder_;
+  Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholds_;
 };
 
 class GuildChatDisplayContentDataBuilder {

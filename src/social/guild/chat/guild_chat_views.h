@@ -57,7 +57,6 @@ class GuildChatRoomView : public UIViewBase {
 
   void RegisterOnClickSelectEmoticonButton(Callback<> action) { selectEmoticon_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickOpenInputFieldButton(Callback<> action) { openInputField_->RegisterOnClick(std::move(action)); }
-  void RegisterOnClickBulletinButtonEvent(Callback<> action) { openBulletin_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickExitButton(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickSpeakerAvatarEvent(Callback<const std::string&> action) {
     onClickSpeakerAvatarEvent_ = std::move(action);
@@ -70,7 +69,6 @@ class GuildChatRoomView : public UIViewBase {
   Child<UITextView> chatRoomTitle_{this, "title"};
   Child<UIButtonView> selectEmoticon_{this, "emoticon_button"};
   Child<UIButtonView> openInputField_{this, "write"};
-  Child<UIButtonView> openBulletin_{this, "bulletin_button"};
   Child<UIButtonView> exit_{this, "close"};
   Child<ScrollView> scroll_{this, "rows"};
   Handle<Object> contentParent_;
