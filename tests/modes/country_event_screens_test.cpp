@@ -90,11 +90,15 @@ wait register
 expect no season_end
 server refuse ClaimCountryEventPendingReward 5
 tap banner/pending_reward
+wait claim_reward
+tap claim_reward/claim
 wait simple_dialog
 expect simple_dialog/content @GetFailed ": 5"
 tap simple_dialog/confirm
 wait banner/pending_reward
 tap banner/pending_reward
+wait claim_reward
+tap claim_reward/claim
 wait item_reward
 tap skip_rewards
 tap reward_list/confirm
@@ -115,6 +119,8 @@ expect season_end/global/place/label @RankingNotOnTheListInfo
 expect no season_end/global/reward/award_tile
 tap season_end/claim
 tap banner/pending_reward
+wait claim_reward
+tap claim_reward/claim
 wait simple_dialog
 expect simple_dialog/content @GetFailed ": 1"
 tap simple_dialog/confirm

@@ -384,6 +384,28 @@ void CountryEventRankingRewardListPresenter::ClosePanel() {
   if (view_->IsViewInstantiated()) view_->View().Hide();
 }
 
+ContestBattleRuleLanguageData CountryEventRuleBuilder::BuildLanguageData() const {
+  return {texts_->GetTextByKey("LobbyGamePlay")};
+}
+
+void CountryEventRulePresenter::OpenPanel() {
+  countryEventRuleView_->Load([this] {
+    CountryEventRuleView& view = countryEventRuleView_->View();
+    view.RegisterOnClosePanelButtonClick([this] { ClosePanel(); });
+    view.RegisterOnNeedSetContentData(
+        [this](ContestBattleRuleContentView& row, int index) { row.SetRule(builder_->GetRule(index)); });
+    view.Show();
+    view.SetLanguageData(builder_->BuildLanguageData());
+    view.SetData(builder_->BuildViewData());
+  });
+}
+
+void CountryEventRulePresenter::ClosePanel() {
+  if (!IsPanelShown(*countryEventRuleView_)) return;
+  countryEventRuleView_->View().DestroyAllRules();
+  countryEventRuleView_->View().Hide();
+}
+
 CountryEventSeasonEndResultViewData CountryEventSeasonEndResultViewDataBuilder::Build() const {
   return {.Title = texts_->GetTextByKey("CountryMatchFinishTitle"),
           .CountryScore = global_->BuildCountryScore(
@@ -422,8 +444,10 @@ void CountryEventSeasonEndResultHandler::CheckHasSeasonEndReward() {
 }
 
 void CountryEventSeasonEndResultHandler::OpenPendingRewardPanel() {
-  // TODO(modes): contest: the season-reward panel with every pending award, which asks for the claim
-  Claim_();
+  seasonReward_->RegisterOnNeedClaimReward([this] { Claim_(); });
+  seasonReward_->SetEndTime(define_->GetSeasonEndTime());
+  seasonReward_->SetAwardDefines(pending_->GetAllRewards());
+  seasonReward_->OpenPanel();
 }
 
 void CountryEventSeasonEndResultHandler::Claim_() {
@@ -527,7 +551,7 @@ void CountryEventFacade::SelectOpenPanel_() {
   if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredReloads_ = 0;
   if (define_->IsSeasonEnd(clock_->GetAccuracyServerTime())) {
     Close_();
-    // TODO(modes): contest: the calculating-result panel
+    calculating_->OpenPanel();
   } else {
     Open_();
   }
@@ -551,10 +575,6 @@ void CountryEventFacade::OpenBanner_() {
 }
 
 void CountryEventFacade::OpenStore_() { store_->OpenCoolingStore(CoolingStoreType::CountryEvent); }
-
-void CountryEventFacade::OpenRule_() {
-  // TODO(modes): contest: the rule panel of the contest, with the country event's rules
-}
 
 void CountryEventFacade::OpenPendingRewardPanel_() {
   seasonEnd_->RegisterOnNeedRefreshRedDot([this] { RefreshLobbyButtonDirectly_(); });
@@ -584,7 +604,8 @@ void CountryEventFacade::CloseScreens_() {
   boards_->ClosePanel();
   prevSeason_->ClosePanel();
   rewardList_->ClosePanel();
-  // TODO(modes): contest: the calculating-result panel and the rule panel
+  calculating_->ClosePanel();
+  rule_->ClosePanel();
   register_->Close();
   seasonEnd_->CloseCountryEventSeasonEndResultPanel();
   isOpening_ = false;
@@ -616,6 +637,8 @@ void CountryEventFacade::ReloadExpired_() {
   calculateResultEnd_->OnCalculateResultEnd();
 }
 
+REGISTER_VIEW(CountryEventRuleView)
+
 void CountryEventSetter::SetUp() {
   countryEventFacade_->SetUp();
   countryEventFacade_->RegisterOnNeedOpenPlayerIdentity(
@@ -633,6 +656,7 @@ void CountryEventModule(Kernel& kernel) {
                                                                                        "modes/country/reward_list");
   BindToAssetKeyViewFactory<CountryEventSeasonEndResultView, CountryEventCanvasAttr>(kernel,
                                                                                      "modes/country/season_end");
+  BindToAssetKeyViewFactory<CountryEventRuleView, CountryEventCanvasAttr>(kernel, "modes/country/rules");
 }
 
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
+#include "modes/contest/widgets/contest_panels.h"
 #include "modes/country/country_event_views.h"
 #include "modes/country/model/country_event_steps.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -317,6 +318,35 @@ class CountryEventRankingRewardListPresenter {
   Inject<CommonAwardObserver> awards_;
 };
 
+// The contest's rule view with the country event's rules.
+class CountryEventRuleView : public ContestBattleRuleView {};
+
+class CountryEventRuleBuilder {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  ContestBattleRuleLanguageData BuildLanguageData() const;
+  ContestBattleRuleViewData BuildViewData() const { return {rules_->Count()}; }
+  std::string GetRule(int index) const { return rules_->GetRule(index); }
+
+ private:
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<LocalizationCountryEventRuleTable> rules_;
+};
+
+class CountryEventRulePresenter {
+ public:
+  static constexpr bool kAutoBind = true;
+
+  void OpenPanel();
+  // Its rows go with it, so that the next opening builds them afresh.
+  void ClosePanel();
+
+ private:
+  Inject<IAssetKeyViewFactory<CountryEventRuleView>> countryEventRuleView_;
+  Inject<CountryEventRuleBuilder> builder_;
+};
+
 class CountryEventSeasonEndResultViewDataBuilder {
  public:
   static constexpr bool kAutoBind = true;
@@ -359,6 +389,7 @@ class CountryEventSeasonEndResultHandler {
 
   Inject<CountryEventBannerPresenter> banner_;
   Inject<CountryEventSeasonEndResultPresenter> result_;
+  Inject<ContestBattleClaimSeasonRewardPresenter> seasonReward_;
   Inject<HasCountryEventPendingRewardProtocolModel> pending_;
   Inject<ClaimCountryEventPendingRewardCommand> claim_;
   Inject<HasCountryEventPendingRewardQueueCommand> getPendingReward_;
@@ -399,6 +430,7 @@ class CountryEventUILoader {
   Inject<IAssetKeyViewFactory<CountryEventPrevSeasonGlobalRankingBoardView>> prevSeason_;
   Inject<IAssetKeyViewFactory<CountryEventRankingRewardListView>> rewards_;
   Inject<IAssetKeyViewFactory<CountryEventSeasonEndResultView>> seasonEnd_;
+  Inject<IAssetKeyViewFactory<CountryEventRuleView>> rule_;
 };
 
 class CountryEventFacade {
@@ -429,7 +461,7 @@ class CountryEventFacade {
   void OpenStore_();
   void OpenPrevSeasonRankingBoard_() { prevSeason_->OpenPanel(); }
   void OpenRankingReward_() { rewardList_->OpenPanel(); }
-  void OpenRule_();
+  void OpenRule_() { rule_->OpenPanel(); }
   void OpenPendingRewardPanel_();
   void OpenMainPanel_();
   void Close_();
@@ -448,6 +480,8 @@ class CountryEventFacade {
   Inject<CountryEventRankingBoardsPresenter> boards_;
   Inject<CountryEventPrevSeasonGlobalRankingBoardPresenter> prevSeason_;
   Inject<CountryEventRankingRewardListPresenter> rewardList_;
+  Inject<ContestBattleCalculatingResultPresenter> calculating_;
+  Inject<CountryEventRulePresenter> rule_;
   Inject<CountryEventRegisterHandler> register_;
   Inject<CountryEventSeasonEndResultHandler> seasonEnd_;
   Inject<CountryCalculateResultEndHandler> calculateResultEnd_;
