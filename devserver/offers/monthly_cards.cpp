@@ -25,11 +25,12 @@ const std::vector<MonthlyCardDefine> kCards = {
 const std::vector<MonthlyCardAwardDefine> kAwards = {
     {11, {Diamonds(300)}}, {12, {Diamonds(60)}}, {21, {Diamonds(100)}}};
 
-// The last day whose daily award a card has mailed.
+// The daily awards that a card still owes, and the last day that was mailed.
 struct DailyAwardsMailed {
   int CardID = 0;
   DateTime Through;
-  RECORD(CardID, Through)
+  int DaysLeft = 0;
+  RECORD(CardID, Through, DaysLeft)
 };
 
 struct MonthlyCards {
@@ -51,18 +52,18 @@ DailyAwardsMailed& MailedOf(Account& account, int cardId) {
   return mailed.emplace_back(cardId, account.Now().Date().AddDays(-1));
 }
 
-// Each day of an active card, from the day it was bought to the day before it runs out, mails its daily award once;
-// days that passed while the player was away are mailed when they come back.
+// Each of a card's days, from the day it was bought, mails its daily award once; days that passed while the player was
+// away are mailed when they come back.
 void MailDailyAwards(Account& account) {
   const DateTime today = account.Now().Date();
   for (const MonthlyCardDefine& card : kCards) {
     if (!card.HasDailyAward) continue;
-    const DateTime expiry = DateTime::Parse(StateOf(account, card.CardID).ExpiredDate).Date();
     DailyAwardsMailed& mailed = MailedOf(account, card.CardID);
     const MonthlyCardAwardDefine* awards = FindBy(kAwards, &MonthlyCardAwardDefine::AwardID, card.DailyAwardID);
-    for (DateTime day = mailed.Through.AddDays(1); day <= today && day < expiry; day = day.AddDays(1)) {
+    for (DateTime day = mailed.Through.AddDays(1); day <= today && mailed.DaysLeft > 0; day = day.AddDays(1)) {
       for (const AwardDefine& award : awards->AwardDefines) PutMail(account, "monthly-card", award);
       mailed.Through = day;
+      --mailed.DaysLeft;
     }
   }
 }
@@ -74,7 +75,9 @@ CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
             MonthlyCardState& state = StateOf(account, card.CardID);
             const DateTime today = account.Now().Date();
             const DateTime expiry = DateTime::Parse(state.ExpiredDate).Date();
-            if (expiry < today) MailedOf(account, card.CardID).Through = today.AddDays(-1);
+            DailyAwardsMailed& mailed = MailedOf(account, card.CardID);
+            if (mailed.DaysLeft == 0) mailed.Through = today.AddDays(-1);
+            if (card.HasDailyAward) mailed.DaysLeft += card.ActiveDays;
             state.ExpiredDate = TimeText((expiry >= today ? expiry : today).AddDays(card.ActiveDays));
             MailDailyAwards(account);
             return GrantAwards(

@@ -60,14 +60,14 @@ const std::map<std::string, std::map<std::string, MailText>, std::less<>> kMailT
       {"JP", {"累計チャージ報酬", "ご支援ありがとうございます！\\n今期の累計チャージ報酬です。"}},
       {"TH", {"รางวัลเติมเงินสะสม", "ขอบคุณที่สนับสนุน!\\nนี่คือรางวัลเติมเงินสะสมรอบนี้"}}}},
     {"monthly-card",
-     {{"TW", {"月卡每日獎勵", "你的鑽石月卡今日的獎勵到了。"}},
-      {"EN", {"Diamond Card: today's reward", "Here is today's reward of your Diamond Card."}},
-      {"CN", {"月卡每日奖励", "你的钻石月卡今日的奖励到了。"}},
-      {"VN", {"Thẻ kim cương: thưởng hôm nay", "Đây là phần thưởng hôm nay của Thẻ kim cương của bạn."}},
-      {"MY", {"Kad Berlian: ganjaran hari ini", "Ini ganjaran hari ini daripada Kad Berlian anda."}},
-      {"ID", {"Kartu Berlian: hadiah hari ini", "Ini hadiah hari ini dari Kartu Berlian-mu."}},
-      {"JP", {"ダイヤカード：本日の報酬", "ダイヤカードの本日分の報酬です。"}},
-      {"TH", {"บัตรเพชร: รางวัลวันนี้", "นี่คือรางวัลวันนี้จากบัตรเพชรของคุณ"}}}},
+     {{"TW", {"月卡每日獎勵", "你的鑽石月卡每日獎勵到了。"}},
+      {"EN", {"Diamond Card: daily reward", "Here is a daily reward of your Diamond Card."}},
+      {"CN", {"月卡每日奖励", "你的钻石月卡每日奖励到了。"}},
+      {"VN", {"Thẻ kim cương: thưởng mỗi ngày", "Đây là phần thưởng mỗi ngày của Thẻ kim cương của bạn."}},
+      {"MY", {"Kad Berlian: ganjaran harian", "Ini ganjaran harian daripada Kad Berlian anda."}},
+      {"ID", {"Kartu Berlian: hadiah harian", "Ini hadiah harian dari Kartu Berlian-mu."}},
+      {"JP", {"ダイヤカード：毎日の報酬", "ダイヤカードの毎日の報酬です。"}},
+      {"TH", {"บัตรเพชร: รางวัลประจำวัน", "นี่คือรางวัลประจำวันจากบัตรเพชรของคุณ"}}}},
 };
 
 struct ServerMail {
