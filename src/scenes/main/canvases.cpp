@@ -304,9 +304,18 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneDetailView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<ArcaneLevelUpView>>());
   pages.AppendCanvasObject(Get<GuildChatRoomView>());
+  pages.AppendCanvasObject(Get<GuildChatInputFieldView>());
+  pages.AppendCanvasObject(Get<GuildChatSelectChatContentView>());
+  pages.AppendCanvasObject(Get<GuildSearchConditionView>());
+  pages.AppendCanvasObject(Get<GuildFormView>());
+  pages.AppendCanvasObject(Get<GuildDetailView>());
+  pages.AppendCanvasObject(Get<GuildMemberMenuView>());
+  pages.AppendCanvasObject(Get<GuildChangeMemberRoleView>());
+  pages.AppendCanvasObject(Get<GuildJoinApplicationView>());
   pages.AppendCanvasObject(Get<BulletinView>());
+  pages.AppendCanvasObject(Get<BulletinModifyView>());
   pages.AppendCanvasObject(Get<GuildLoginView>());
-  // TODO(social): the guild's other panels and the guild war's
+  // TODO(social): the guild war's panels
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
