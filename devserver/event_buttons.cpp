@@ -54,6 +54,7 @@ EventButtons& ButtonsOf(Realm& realm) {
   };
   game("lucky-wheel", "icon-wheel", "ToCoinCollectionEvent");
   game("bet-wheel", "icon-bet-wheel", "ToBetWheel");
+  game("box-lottery", "icon-boxes", "ToLittleMary");
   return buttons;
 }
 

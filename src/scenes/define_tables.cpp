@@ -7,6 +7,7 @@
 #include "lobby/model/player_levels.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_tables.h"
+#include "modes/coin_event/model/box_lottery.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/country/model/country_event.h"
 #include "rewards/model/event_quests.h"
@@ -43,7 +44,8 @@ void LoadCoreTables() {
                                                             "/CountryEvent/LocalizationCountryEventRule.csv");
   Get<EventQuestDefineLocalizationTable>().LoadShipped();
   Get<EventQuestTitleLocalizationTable>().LoadShipped();
-  // TODO(modes): lotteries: the box lottery's titles
+  Get<BoxLotteryTitleLocalizationTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
+                                                           "/BoxLottery/LocalizationBoxLotteryDefine.csv");
   Get<SpecialSignTable>().Load();
 }
 

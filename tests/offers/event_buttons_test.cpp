@@ -71,7 +71,7 @@ class EventButtonsInLobby : public LobbyTest {};
 TEST_F(EventButtonsInLobby, AKindWithoutADefineGivesABlankOne) {
   driver_.AllowError("GetDefine Failed");
   driver_.AllowError("GetEventID Failed");
-  const EventButtonDefine blank = Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToLittleMary);
+  const EventButtonDefine blank = Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToSeasonBattleRanking);
   EXPECT_FALSE(blank.IsActive);
   EXPECT_TRUE(blank.Redirect.empty());
   EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest"), 0);
@@ -85,6 +85,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           server event-button pass end
           server event-button lucky-wheel end
           server event-button bet-wheel end
+          server event-button box-lottery end
           server event-button odd icon-stars GamePage Nowhere 600)");
   Restart();
   Play(R"(wait event_buttons/page

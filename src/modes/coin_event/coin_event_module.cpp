@@ -2,6 +2,7 @@
 
 #include "framework/inject/kernel.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/model/wheel_spin.h"
 
@@ -11,6 +12,7 @@ void CoinCollectionEventModule(Kernel& kernel) {
   kernel.BindConstant(WheelEasingDataTable::Load());
   LuckyWheelModule(kernel);
   BetWheelModule(kernel);
+  BoxLotteryModule(kernel);
 }
 
 }  // namespace zandrel

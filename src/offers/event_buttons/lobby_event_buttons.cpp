@@ -158,7 +158,10 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       case ObtainWayType::ToBetWheel:
         hint = betWheel_->IsHintActive();
         break;
-      // TODO(modes): lotteries: the dots of the poking lottery and the box lottery
+      case ObtainWayType::ToLittleMary:
+        hint = boxLottery_->IsHintActive();
+        break;
+      // TODO(modes): lotteries: the dot of the poking lottery
       case ObtainWayType::ToTieredTopUp:
         hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
         break;
@@ -302,8 +305,13 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
     case ObtainWayType::ToBetWheel:
       getBetWheelDefine_->RegisterOnEndOfExecuted([this, run] { OnDefineUpdated_(run); });
       return getBetWheelDefine_->Execute();
-    // TODO(modes): lotteries: the poking lottery's award define and draw info; the box lottery's award define and draw
-    // state
+    case ObtainWayType::ToLittleMary:
+      getBoxLotteryDefine_->RegisterOnReceive([this, run] {
+        getBoxLotteryState_->RegisterOnReceive([this, run] { OnDefineUpdated_(run); });
+        getBoxLotteryState_->Execute();
+      });
+      return getBoxLotteryDefine_->Execute();
+    // TODO(modes): lotteries: the poking lottery's award define and draw info
     case ObtainWayType::ToTieredTopUp:
       getTieredTopUpDefine_->RegisterOnEndOfExecuted(
           [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {

@@ -15,6 +15,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "modes/coin_event/model/bet_wheel.h"
+#include "modes/coin_event/model/box_lottery.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "offers/model/event_buttons.h"
 #include "offers/model/tiered_top_up.h"
@@ -121,6 +122,7 @@ class LobbyEventsButtonBuilder {
   Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
   Inject<LuckyWheelModel> luckyWheel_;
   Inject<BetWheelModel> betWheel_;
+  Inject<BoxLotteryParser> boxLottery_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -192,6 +194,8 @@ class LobbyEventButtonFacade {
   Inject<GetPlayerTieredTopUpStateQueueCommand> getTieredTopUpState_;
   Inject<GetCoinDrawInfoQueueCommand> getCoinDrawInfo_;
   Inject<GetBetWheelDefineQueueCommand> getBetWheelDefine_;
+  Inject<GetLittleMaryAwardDefineQueueCommand> getBoxLotteryDefine_;
+  Inject<GetLittleMaryDrawStateQueueCommand> getBoxLotteryState_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;

@@ -18,6 +18,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/season/start_new_season_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
@@ -52,6 +53,7 @@ void OnStartNewDay() {
   Get<PiggyBankFacade>().RefreshPiggyBank();
   Get<RuneFacade>().RefreshPayment();
   Get<RefreshCoinEventInfoFacade>().Refresh();
+  Get<BoxLotteryFacade>().OnStartNewDay();
   EventQuestSetter::RefreshButtons();
   Get<NoviceLoginAwardFacade>().RefreshOnStartTheDay();
   Get<MonthlyCardFacade>().StartNewDay();

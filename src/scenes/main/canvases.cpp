@@ -20,6 +20,7 @@
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
+#include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
@@ -214,7 +215,8 @@ void BuildPanels(Object& canvas) {
   Place<BetWheelView>(canvas);
   Place<LuckyWheelView>(canvas);
   Place<LuckyWheelDetailView>(canvas);
-  // TODO(modes): lotteries: PokingLotteryView, BoxLotteryView
+  Place<BoxLotteryView>(canvas);
+  // TODO(modes): lotteries: PokingLotteryView
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
   Place<TieredTopUpEventView>(canvas);
@@ -336,7 +338,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
   pages.AppendCanvasObject(Get<BetWheelView>());
   pages.AppendCanvasObject(Get<LuckyWheelView>());
-  // TODO(modes): lotteries: PokingLotteryView, BoxLotteryView
+  pages.AppendCanvasObject(Get<BoxLotteryView>());
+  // TODO(modes): lotteries: PokingLotteryView
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());

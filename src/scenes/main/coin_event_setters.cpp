@@ -1,6 +1,7 @@
 #include "scenes/main/coin_event_setters.h"
 
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
@@ -21,11 +22,13 @@ void CoinCollectionEventSetter::SetUp() {
   bets.SetUp();
   bets.RegisterOnNeedRefreshEventButton(RefreshLobbyEventButton);
   bets.RegisterOnOpenWebPage([](const std::string& url) { Get<WebEventsPresenter>().OpenPanel(url); });
+  Get<BoxLotteryFacade>().SetUp();
 }
 
 void CoinCollectionEventSetter::OnUpdate(float deltaTime) {
   Get<LuckyWheelFacade>().OnUpdate(deltaTime);
   Get<BetWheelFacade>().OnUpdate(deltaTime);
+  Get<BoxLotteryFacade>().OnUpdate(deltaTime);
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include "decks/player_bag_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
@@ -45,6 +46,8 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       return Get<LuckyWheelFacade>().OpenPanel();
     case ObtainWayType::ToBetWheel:
       return Get<BetWheelFacade>().OpenPanel();
+    case ObtainWayType::ToLittleMary:
+      return Get<BoxLotteryFacade>().OpenPanel();
     // TODO(modes): lotteries and the draw event: their panels
     default:
       return;

@@ -1,0 +1,206 @@
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "app/model/time_unit_parser.h"
+#include "engine/base/checked.h"
+#include "engine/base/log.h"
+#include "framework/audio/game_audio.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "framework/view/view_bindings.h"
+#include "store/chests/mini_chest_info_facade.h"
+#include "store/model/currencies.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+namespace {
+
+constexpr float kTimeRefreshSeconds = 1;
+
+}  // namespace
+
+std::vector<BoxLotteryRewardViewData> BoxLotteryRewardDataBuilder::BuildBoxLotteryRewardViewData(
+    bool isReplacedAward, const std::vector<AwardSet>& awardSets, const std::vector<int>& drawnSlots) {
+  std::vector<BoxLotteryRewardViewData> boxes;
+  for (const AwardSet& set : BoardSets(isReplacedAward, awardSets)) boxes.push_back({set.AwardDefine, false});
+  for (const int slot : drawnSlots) {
+    if (!HasIndex(boxes, slot - 1)) {
+      LogError(Format("The board has no slot {0}", slot));
+      continue;
+    }
+    boxes[slot - 1].isClaimed = true;
+  }
+  return boxes;
+}
+
+void BoxLotteryPresenter::SetUp() {
+  view_->SetUpPerformer(*sounds_);
+  view_->RegisterCloseBtn({this, &BoxLotteryPresenter::ClosePanel});
+  view_->RegisterCloseMiniChest([this] { miniChest_->Hide(); });
+}
+
+void BoxLotteryPresenter::SetSprites(const Sprite& background) {
+  view_->SetBackgroundSprite(background);
+  view_->SetCurrencySprite(currencies_->GetCurrencyIcon(CommonAwardType::EventCoin));
+}
+
+void BoxLotteryPresenter::OpenPanel(int eventId) {
+  const GetLittleMaryDrawStateResultPackage& state = state_->GetPackage();
+  RefreshCurrency();
+  view_->SetTitle(titles_->GetBoxLotteryTitle(eventId));
+  view_->SetText({.BarTitle = texts_->GetTextByKey("PokingLotteryNumberDraws"),
+                  .TimeTitle = texts_->GetTextByKey("ActivityTimeLeft"),
+                  .EventRule = texts_->GetTextByKey("BoxLotteryRule"),
+                  .CloseBtnText = texts_->GetTextByKey("ActivityLeaveButton")});
+  RefreshTime_();
+  view_->SetCurrencyCost(state.DrawSpentCoins);
+  view_->BuildBox(BoxLotteryRewardDataBuilder::BuildBoxLotteryRewardViewData(
+      state.ReplacedAward, define_->GetAwardSets(), state.DrawnSlots));
+}
+
+void BoxLotteryPresenter::RefreshCurrency() {
+  const int coins = account_->CurrentEventCoins;
+  view_->SetCurrency(coins);
+  const bool affordable = coins >= state_->GetPackage().DrawSpentCoins;
+  view_->SetCurrencyCostColor(1, affordable ? 1.f : 0.f, affordable ? 1.f : 0.f, 1);
+}
+
+void BoxLotteryPresenter::RefreshTime_() {
+  view_->SetTimer(units_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(state_->GetPackage().EndTime)));
+  eventInvoker_.CancelAllInvoke();
+  eventInvoker_.Invoke(this, &BoxLotteryPresenter::RefreshTime_, kTimeRefreshSeconds);
+}
+
+void BoxLotteryPresenter::BuildProgress(const Callback<int>& onClaim) {
+  const GetLittleMaryDrawStateResultPackage& state = state_->GetPackage();
+  std::vector<int> targets;
+  for (const DrawCountAwardDefine& milestone : define_->GetDrawCountAwardDefines())
+    targets.push_back(milestone.DrawCount);
+  const std::vector<NoviceLoginAwardClaimState> states =
+      MilestoneStates(targets, state.ClaimedDrawCountAwardID, state.DrawCount);
+  std::vector<BoxLotteryMilestoneData> slots;
+  bool firstClaimable = true;
+  for (int i = 0; i < Count(targets); ++i) {
+    BoxLotteryMilestoneData& slot = slots.emplace_back(
+        BoxLotteryMilestoneData{targets[i], states[i], define_->GetDrawCountAwardDefines()[i].AwardDefine, {}});
+    if (states[i] != NoviceLoginAwardClaimState::CanClaim) continue;
+    if (std::exchange(firstClaimable, false)) {
+      slot.OnClaim = [this, onClaim, target = targets[i]] {
+        if (!view_->IsPerforming()) onClaim(target);
+      };
+    } else {
+      slot.OnClaim = [this] {
+        if (!view_->IsPerforming()) dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PleaseClaimByOrder"});
+      };
+    }
+  }
+  view_->BuildProgressBar(state.DrawCount, targets);
+  view_->BuildProgressSlots(slots);
+}
+
+// The replacement board, every box closed.
+void BoxLotteryPresenter::PerformChangeBox() {
+  view_->PerformChangeBox(
+      BoxLotteryRewardDataBuilder::BuildBoxLotteryRewardViewData(true, define_->GetAwardSets(), {}));
+}
+
+void BoxLotteryPresenter::ClosePanel() {
+  eventInvoker_.CancelAllInvoke();
+  view_->Hide();
+}
+
+void BoxLotteryPresenter::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  view_->OnUpdate(deltaTime);
+}
+
+void BoxLotteryFacade::SetUp() {
+  presenter_->SetUp();
+  presenter_->RegisterOnClickLotteryBtn({this, &BoxLotteryFacade::PlayLottery_});
+}
+
+void BoxLotteryFacade::OpenPanel() {
+  if (!parser_->IsCoinEventActive()) {
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+  }
+  getDefine_->RegisterOnReceive([this] {
+    getState_->RegisterOnReceive([this] {
+      const std::string url = event_->GetEventBackgroundURL();
+      if (url.empty()) {
+        presenter_->SetSprites({});
+        return Open_();
+      }
+      getSprite_->RegisterRequest(
+          url,
+          [this](const Sprite& background) {
+            presenter_->SetSprites(background);
+            Open_();
+          },
+          [this](const std::exception&) {
+            presenter_->SetSprites({});
+            Open_();
+          });
+      getSprite_->Execute();
+    });
+    getState_->Execute();
+  });
+  getDefine_->Execute();
+}
+
+void BoxLotteryFacade::Open_() {
+  presenter_->OpenPanel(event_->GetEventDefine().EventID);
+  presenter_->BuildProgress({this, &BoxLotteryFacade::ClaimProgressReward_});
+  presenter_->ShowPanel();
+}
+
+void BoxLotteryFacade::PlayLottery_() {
+  if (account_->CurrentEventCoins < state_->GetPackage().DrawSpentCoins) {
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ActivityNotEnoughActivityCoins"});
+  }
+  const bool endsBoard = EndsBoard(state_->GetPackage().DrawCount);
+  draw_->RegisterOnReceive([this, endsBoard](int result, const DrawLittleMaryAwardResultPackage& answer) {
+    if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+    OnDrawn_(answer, endsBoard);
+  });
+  draw_->Execute();
+}
+
+void BoxLotteryFacade::OnDrawn_(const DrawLittleMaryAwardResultPackage& answer, bool endsBoard) {
+  currency_->RegisterOnEndOfExecuted([this] { presenter_->RefreshCurrency(); });
+  currency_->Execute();
+  presenter_->PerformLottery(answer.SlotID - 1, [this, awards = answer.AppliedAwards, endsBoard] {
+    performance_->RegisterOnFlowEndOnce([this, endsBoard] {
+      RefreshProgress_();
+      if (endsBoard) presenter_->PerformChangeBox();
+    });
+    performance_->StartFlow(awards);
+  });
+}
+
+void BoxLotteryFacade::RefreshProgress_() {
+  getState_->RegisterOnReceive([this] { presenter_->BuildProgress({this, &BoxLotteryFacade::ClaimProgressReward_}); });
+  getState_->Execute();
+}
+
+void BoxLotteryFacade::ClaimProgressReward_(int drawCount) {
+  claim_->RegisterOnReceive([this](int result, const ClaimLittleMaryDrawCountAwardResultPackage& answer) {
+    if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+    RefreshProgress_();
+    performance_->StartFlow(answer.AppliedAwards);
+  });
+  claim_->Execute(drawCount);
+}
+
+void BoxLotteryFacade::OnStartNewDay() {
+  getDefine_->RegisterOnReceive({});
+  getDefine_->Execute();
+}
+
+void BoxLotteryModule(Kernel& kernel) {
+  kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
+  BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
+}
+
+}  // namespace zandrel
