@@ -71,6 +71,27 @@ TEST_F(CountryEventScreens, ReopensFromItsFiles) {
 expect country_board/self_row/own)");
 }
 
+// The open event follows the season: at its end it closes onto the calculating panel, and when the results are final
+// it opens again on the next season.
+TEST_F(CountryEventScreens, FollowsTheSeasonWhileOpen) {
+  Play(R"(server country join Arthur
+server country score 100
+tap lobby_button
+wait boards
+server clock 6390m
+wait calculating
+expect no banner
+expect calculating/calculating @RankedMatchCalculatingResult
+server clock 90m
+wait 6
+tap calculating/close
+wait no calculating
+tap lobby_button
+wait register
+wait season_end
+expect season_end/accumulated/score "100")");
+}
+
 TEST_F(CountryEventScreens, ShowsTheSeasonsResultOnceAndPaysItsRewardOnce) {
   Play(R"(server country join Odin
 server country score 3200
