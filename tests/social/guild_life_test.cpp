@@ -7,6 +7,7 @@
 #include "app/model/server_dates.h"
 #include "driver/screen.h"
 #include "engine/text/markup.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/localization/localization.h"
 #include "net/polling.h"
 #include "social/guild/chat/guild_chat_room.h"
@@ -196,6 +197,24 @@ TEST_F(GuildLifeTest, ABubbleFitsItsTextWithinItsLimits) {
   EXPECT_GT(heights[2], heights[1] + 40);
 }
 
+TEST_F(GuildLifeTest, ANewRowMovesTheListOnlyForTheReaderAtItsBottomOrForThePlayersOwn) {
+  std::vector<GuildMessage> messages;
+  for (int index = 20; index > 0; --index)
+    messages.push_back(Text("LEA234567", "line " + std::to_string(index), index));
+  Receive(At(-60), messages);
+  Rows();
+  ScrollView& rows = *driver_.WaitFor("guild_chat/rows").Get<ScrollView>();
+  ASSERT_GT(rows.MaxOffset().y, 0);
+  EXPECT_FLOAT_EQ(rows.Offset().y, rows.MaxOffset().y);
+  rows.SetOffset({0, 0});
+  Receive(At(-60), {Text("LEA234567", "while reading", 30)});
+  driver_.Frame();
+  EXPECT_FLOAT_EQ(rows.Offset().y, 0);
+  Receive(At(-60), {Text(Own(), "mine", 31)});
+  driver_.Frame();
+  EXPECT_FLOAT_EQ(rows.Offset().y, rows.MaxOffset().y);
+}
+
 TEST_F(GuildLifeTest, TheDotLightsForAMessageMoreThanASecondNewerThanTheLastSeen) {
   const auto dotFor = [&](double seconds) {
     Get<LastSeenChatRoomMsgTxtModel>().RecordLastSeenMsgTime(At(100));
@@ -250,6 +269,11 @@ TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
           tap @ButtonConfirm
           wait no @GuildLoginUpdated
           expect guild_login/tick[1])");
+  // The two weekly awards stand 138 apart, about the row's middle.
+  std::vector<float> xs;
+  for (Object* award : driver_.WaitFor("guild_login/weekly").Children())
+    if (!award->IsDestroyed()) xs.push_back(award->Rect().AnchoredPosition().x);
+  EXPECT_EQ(xs, (std::vector<float>{-69, 69}));
 }
 
 }  // namespace
