@@ -25,7 +25,7 @@ void AutoChallengeBattleRunner::StartNext_(const std::vector<ChallengeSetting>& 
     if (progress_.CurrentChallengeBattleCount < setting.BattleCount) {
       ++progress_.CurrentChallengeBattleCount;
       ++progress_.CurrentBattleCount;
-      // TODO(modes): challenges: make it the challenge feature's current challenge
+      currentChallenge_->SetCurrentChallengeID(setting.ChallengeID);
       return battles_->StartChallengeBattle(setting.ChallengeID);
     }
     if (&setting == &settings.back()) break;

@@ -4,6 +4,7 @@
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/prepare_battle_observer.h"
+#include "modes/challenges/model/challenges.h"
 #include "tools/auto_battle_observer.h"
 
 namespace zandrel {
@@ -23,6 +24,7 @@ class AutoChallengeBattleRunner {
   void StartNext_(const std::vector<ChallengeSetting>& settings);
 
   Inject<PrepareBattleObserver> battles_;
+  Inject<ChallengeLocalModel> currentChallenge_;
   ChallengeProgress progress_;
 };
 

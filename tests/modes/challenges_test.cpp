@@ -5,6 +5,7 @@
 #include "app/model/game_clock.h"
 #include "devserver/wallet.h"
 #include "framework/localization/localization.h"
+#include "modes/challenges/dialogs/challenge_dialogs.h"
 #include "modes/challenges/model/challenges.h"
 #include "tests/support/server_test.h"
 
@@ -26,6 +27,56 @@ TEST(ChallengeModel, MergesDefinesByIdAndFallsBackToAnEmptyOne) {
   model.RecordChallengeDefine({.ChallengeID = 7, .GoodsPayment = {CurrencyType::Diamond, 30}});
   EXPECT_TRUE(model.IsCurrencyNotEnough(7, 29.5f));
   EXPECT_FALSE(model.IsCurrencyNotEnough(7, 30));
+}
+
+TEST(ChallengeRules, SlotDetailAndAwardStates) {
+  using enum ChallengePlayingState;
+  struct Case {
+    EventDurationType Duration;
+    ChallengeInfo Info;
+    bool HasTicket;
+    ChallengePlayingState Slot;
+    ChallengeDetailState Detail;
+  };
+  const auto inProgress = EventDurationType::InProgress;
+  const Case cases[] = {
+      {EventDurationType::Upcoming, {}, false, Upcoming, ChallengeDetailState::ChallengeOption},
+      {inProgress,
+       {.FirstJoin = true, .LoseCount = 3, .WinCount = 3},
+       false,
+       FirstJoin,
+       ChallengeDetailState::FinishOption},
+      {inProgress, {.LoseCount = 2}, false, Playing, ChallengeDetailState::ChallengeOption},
+      {inProgress, {.LoseCount = 3}, false, CostContinue, ChallengeDetailState::FullLoseOption},
+      {inProgress, {.LoseCount = 3}, true, SeasonPassContinue, ChallengeDetailState::SeasonPassOption},
+      {inProgress, {.LoseCount = 3, .WinCount = 3}, false, Finish, ChallengeDetailState::FinishOption},
+  };
+  for (const Case& each : cases) {
+    ChallengeMainContent content{
+        .Define = {.AwardDefines = std::vector<AwardDefine>(3), .MaxLose = 3, .ChallengeInfo = each.Info},
+        .eventDurationType = each.Duration};
+    EXPECT_EQ(ChallengePlayingStateOf(content, each.HasTicket), each.Slot) << EnumName(each.Slot);
+    EXPECT_EQ(ChallengeDetailStateOf(content.Define, each.HasTicket), each.Detail) << EnumName(each.Slot);
+  }
+
+  // Three awards, two won: the first to claim, then the next; never past the wins.
+  using enum RewardButtonState;
+  const auto states = [](ChallengeInfo info) {
+    std::vector<RewardButtonState> all;
+    for (int index = 0; index < 3; ++index) all.push_back(RewardButtonStateOf(index, info));
+    return all;
+  };
+  EXPECT_EQ(states({.WinCount = 2, .ClaimIndex = 0}), (std::vector{CanGet, CanNotGet, CanNotGet}));
+  EXPECT_EQ(states({.WinCount = 2, .ClaimIndex = 1}), (std::vector{GetOver, CanGet, CanNotGet}));
+  EXPECT_EQ(states({.WinCount = 2, .ClaimIndex = 2}), (std::vector{GetOver, GetOver, CanNotGet}));
+}
+
+TEST(ChallengeRules, ADeckIsLegalWithAllowedHeroesAndArcane) {
+  const ChallengeDeck define{.HeroList = {1001}, .ArcaneList = {ArcaneIDType::Heal}};
+  EXPECT_TRUE(DeckIsLegalWithChallengeTool::CheckDeckIsLegal({1001, -1, 0}, ArcaneIDType::Heal, define));
+  EXPECT_FALSE(DeckIsLegalWithChallengeTool::CheckDeckIsLegal({1001, 1002}, ArcaneIDType::Heal, define));
+  EXPECT_FALSE(DeckIsLegalWithChallengeTool::CheckDeckIsLegal({1001}, ArcaneIDType::None, define));
+  EXPECT_FALSE(DeckIsLegalWithChallengeTool::CheckDeckIsLegal({1001}, ArcaneIDType::Heal, ChallengeDeck{}));
 }
 
 class ChallengeTest : public ServerTest {

@@ -3,16 +3,32 @@
 #include "app/model/account_default_data.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/model/challenges.h"
+#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
 void ChallengeModule(Kernel& kernel) {
+  kernel.BindEach<ChallengePresenter, ChallengeDetailPresenter, ConfirmChallengePresenter, ChallengeInfoDialogPresenter,
+                  ChallengeLockedPresenter, ChallengeExpiredDialogPresenter>();
+  kernel.BindEach<ChallengeHandler, ChallengeFacade, ChallengeSetter, ChallengeHeroBagHandler,
+                  ChallengeOpenHeroBagDataBuilder>();
+  BindToTemplate<ChallengeView>(kernel, "modes/challenges/page");
+  BindToTemplate<ChallengeLockedView>(kernel, "modes/challenges/locked");
+  BindToLazyViewFactory<ChallengeDetailView, ChallengeCanvasAttr>(kernel, "modes/challenges/detail");
+  BindToLazyViewFactory<ConfirmChallengeView, ChallengeCanvasAttr>(kernel, "modes/challenges/confirm");
+  BindToLazyViewFactory<ChallengeInfoDialogView, ChallengeCanvasAttr>(kernel, "modes/challenges/info");
+  BindToLazyViewFactory<ChallengeExpiredDialogView, ChallengeCanvasAttr>(kernel, "modes/challenges/expired");
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<ChallengeLocalTxtModel>().WriteDefaultData(); });
   BattleModeHooks& hooks = kernel.Get<BattleModeHooks>();
+  // The battle asks of any battle; one that is no known challenge's reads as none.
   const auto define = [&kernel](int challengeId) {
-    return kernel.Get<ChallengeLocalModel>().GetChallengeDefine(challengeId);
+    const ChallengeLocalModel& challenges = kernel.Get<ChallengeLocalModel>();
+    return challenges.HasChallengeDefine(challengeId) ? challenges.GetChallengeDefine(challengeId)
+                                                      : ChallengeDefine{.ChallengeID = -1, .AreaID = -1};
   };
   hooks.IsChallengeAgainstAI = [define](int challengeId) { return define(challengeId).ForceMatchAI; };
   hooks.ChallengeTitle = [define](int challengeId) { return define(challengeId).Content.Title; };

@@ -18,6 +18,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "lobby/transit_battle_room_observer.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/season/start_new_season_facade.h"
@@ -45,7 +46,7 @@ namespace {
 void OnStartNewDay() {
   Get<QuestFacade>().OnStartNewDayEvent();
   Get<StoreFacade>().SetNewDay();
-  // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
+  Get<ChallengeFacade>().RefreshPanelFromServer();
   Get<EventQuestFacade>().OnStartNewDay([] { Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true); });
   Get<PokerSkinBagFacade>().SetNewDay();
   Get<SkillBoardSkinBagFacade>().SetNewDay();

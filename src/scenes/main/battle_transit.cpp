@@ -16,6 +16,7 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/arena/model/arena_standing.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -87,7 +88,7 @@ void ShowGuildWarGains() {
 
 void ShowChallengeGains() {
   GoToPage(ScrollScreenSlotType::Challenge);
-  // TODO(modes): challenges: ChallengeFacade::RefreshChallengeResultAfterBattleOver
+  Get<ChallengeFacade>().RefreshChallengeResultAfterBattleOver();
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
   Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonDirectly();
   Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
@@ -106,7 +107,7 @@ void WakeLobby() {
   Get<ILobbyFacade>().UpdateLobbyInfo();
   Get<ILobbyFacade>().RefreshPortrait();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
-  // TODO(modes): challenges: ChallengeFacade::CheckChallengeUnLocked
+  Get<ChallengeFacade>().CheckChallengeUnLocked();
   Get<GuildPageFacade>().RefreshGuildPage();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();

@@ -19,6 +19,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
@@ -189,8 +190,8 @@ void BuildCommunityPage(Object& page) {
 
 void BuildChallengePage(Object& page) {
   Instantiate("lobby/backdrops/challenge", &page);
-  // TODO(modes): challenges: ChallengeView, ChallengeDetailView, ConfirmChallengeView, ChallengeInfoDialogView,
-  // ChallengeLockedView
+  Place<ChallengeView>(page);
+  Place<ChallengeLockedView>(page);
 }
 
 void BuildPanels(Object& canvas) {

@@ -1,4 +1,5 @@
 #include "scenes/main/deck_setters.h"
+#include "modes/challenges/challenge_facade.h"
 
 #include "app/naming/modify_name_facade.h"
 #include "boosts/arcane_facade.h"
@@ -47,7 +48,7 @@ void PlayerBagSetter::SetUp() {
                                   .Close = [] { Get<SkinTagsFacade>().ClosePanel(); },
                                   .Rebuild = [] { Get<SkinTagsFacade>().OpenPanel(); },
                                   .HasHint = [] { return Get<SkinTagsFacade>().HasAnyHint(); }});
-  // TODO(modes): challenges: MainHeroBagFacade::RegisterOnDeckSelected, to ChallengeFacade::RefreshContent
+  Get<MainHeroBagFacade>().RegisterOnDeckSelected([] { Get<ChallengeFacade>().RefreshContent(); });
 }
 
 void PlayerModifyNameSetter::SetUp() {

@@ -14,6 +14,7 @@
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -71,7 +72,7 @@ void RefreshLobby() {
   Get<AdsFacade>().Initialize();
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   EventQuestSetter::RefreshButtons();
-  // TODO(modes): challenges: ChallengeFacade::RefreshPanelFromServer
+  Get<ChallengeFacade>().RefreshPanelFromServer();
   Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true);
   Get<InvitePlayerFacade>().RefreshHintActive();
   Get<ServerGiftFacade>().InitializeSystem();
@@ -139,9 +140,13 @@ void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
 
 void NetworkRecoveryBattleSetter::EnterBattle_(const TransitToBattleRoomData& data) {
   Get<TransitBattleRoomFacade>().HideLobbyRoom();
-  // TODO(modes): challenges: a Challenge battle waits for "GetChallengeDefine", through ChallengeFacade
   auto& battleRoom = Get<TransitBattleRoomObserver>();
   battleRoom.RegisterOnEnterLobbyRoomEvent({this, &NetworkRecoveryBattleSetter::ReturnToLobby_});
+  // A challenge battle reads its challenge's define, which must be there first.
+  if (data.GameMode == GameMode::Challenge) {
+    return Get<ChallengeFacade>().SynchroChallengeDefineFromServer(
+        [data] { Get<TransitBattleRoomObserver>().InvokeEnterBattleRoom(data); });
+  }
   battleRoom.InvokeEnterBattleRoom(data);
 }
 

@@ -23,6 +23,7 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
@@ -119,7 +120,9 @@ void LobbyProcedure::SetUp() {
   LobbySetter::SetUp();
   Get<LowerBarMenuFacade>().SetUp();
   ChestSetter::SetUp();
-  // TODO(modes): challenges: ChallengeSetter
+  Get<ChallengeSetter>().SetUp();
+  Get<ChallengeHandler>().RegisterOnNeedRefreshLobbyEventButton(
+      [] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
   Get<TransitBattleRoomSetter>().SetUp();
   PlayerModifyNameSetter::SetUp();
   Get<NoviceLoginAwardFacade>().SetUp();
@@ -191,7 +194,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<DialogSetter>().OnUpdate(deltaTime);
   Get<ChestFacade>().OnUpdate(deltaTime);
   Get<SpecificHeroChestFacade>().OnUpdate(deltaTime);
-  // TODO(modes): challenges: ChallengeSetter
+  Get<ChallengeSetter>().OnUpdate(deltaTime);
   Get<ILobbyFacade>().OnUpdate(deltaTime);
   Get<PlaygroundModeHandler>().OnUpdate(deltaTime);
   Get<ScreenSetter>().OnUpdate(deltaTime);

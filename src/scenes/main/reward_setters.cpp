@@ -8,6 +8,7 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "modes/challenges/challenge_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
@@ -119,7 +120,7 @@ void SeasonPassSetter::SetUp() {
   pass.RegisterOnExitSeasonPassPanelEvent([] { Get<ILobbyFacade>().UpdateQuestInfo(); });
   pass.RegisterOnPurchaseSuccess([] {
     Get<StoreRefreshObserver>().OnPurchaseSeasonPass();
-    // TODO(modes): challenges: ChallengeFacade::RefreshContent
+    Get<ChallengeFacade>().RefreshContent();
     Get<ChargeCashFacade>().RefreshLobbyButton();
   });
   pass.RegisterRefreshCurrencyWithFlyAnim([] { Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim(); });
