@@ -2,6 +2,7 @@
 // lasting group and in one on sale until a time that a script moves. A hero skin sold in no other way stands in a
 // group of its own, which the store never lists.
 #include <algorithm>
+#include <utility>
 
 #include "devserver/core/routes.h"
 #include "devserver/decks/battle_skins.h"
@@ -25,7 +26,8 @@ constexpr int kSaleDays = 3;
 
 struct SkinSale {
   DateTime Ends;
-  RECORD(Ends)
+  bool AnswersEmpty = false;  // The next define is empty, as a store that isn't stocked yet answers.
+  RECORD(Ends, AnswersEmpty)
 };
 
 DateTime SaleEnds(Account& account) {
@@ -55,7 +57,9 @@ std::vector<SkinStoreDefine> Goods(Account& account) {
   return goods;
 }
 
+// It carries no result: an empty answer is all the client hears of a store that isn't ready.
 GetSkinStoreDefineResultPackage GetSkinStoreDefine(Account& account) {
+  if (std::exchange(account.State<SkinSale>().AnswersEmpty, false)) return {};
   return {.Defines = Goods(account), .TimeLimitedGroups = {{kSaleGroup, TimeText(SaleEnds(account))}}};
 }
 
@@ -134,6 +138,7 @@ const Feature kSkinStore([](Routes& routes) {
   routes.On<GetSkinStoreDefineCommand>(GetSkinStoreDefine);
   routes.On<PurchaseSkinCommand>(PurchaseSkin);
   routes.ScriptCommand("skin-sale-ends", MoveSaleEnd);
+  routes.AccountState("skin-store-empty", [](Account& account) { account.State<SkinSale>().AnswersEmpty = true; });
   AddCashProduct({IAPProductType::Skin, 201, "skins.card.2"});
   AddCashProduct({IAPProductType::Skin, 302, "skins.hero.20031.1"});
   AddResumableGoods(ServerStoreType::Skin, ResumableSkin);

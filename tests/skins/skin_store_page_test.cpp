@@ -1,6 +1,10 @@
 // The Skin tab as a player taps through it in the lobby.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "devserver/decks/battle_skins.h"
+#include "devserver/wallet.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
 #include "tests/support/lobby_test.h"
@@ -34,6 +38,65 @@ TEST_F(SkinStorePageTest, ATapRebuildsAPageOfThirtyGoodsWithinAFrame) {
   RecordProperty("RebuildMilliseconds", std::to_string(took));
   EXPECT_LT(took, 16.0);
   Play("reveal skin_store/section[2]/goods[9]");
+}
+
+// A card skin bought for skin coins whose answer is lost is never sent again: what the player owns and has left is
+// read back, and the page shows it. A refusal says that the purchase may be restored, and changes nothing.
+TEST_F(SkinStorePageTest, ALostOrRefusedCoinPurchaseIsReadBackNotSentAgain) {
+  Play("server balance SkinCoin 500");
+  Restart();
+  Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\ntap skin_store/skin_kinds/tab[1]");
+  const auto purchases = [this] { return std::ranges::count(Server().RequestedPaths(), "PurchaseSkin"); };
+  const auto buy = [this] {
+    Play("wait skin_store/section[1]/goods[0]\ntap skin_store/section[1]/goods[0]\nwait purchase_skin");
+    Play("tap purchase_skin/purchase");
+  };
+
+  Play("server refuse PurchaseSkin");
+  buy();
+  Play("wait simple_dialog/@PurchaseFailedResumeApp\ntap simple_dialog/confirm\nwait no simple_dialog");
+  Play("tap purchase_skin/close\nwait no purchase_skin");
+
+  Play("server fail PurchaseSkin");
+  const std::vector<std::string> calls = CallsDuring([&] {
+    buy();
+    Play("wait connection_failed\ntap connection_failed/confirm\nwait no connection_failed\nwait 0.5");
+  });
+  EXPECT_NE(std::ranges::find(calls, "GetBattleSkinInfo"), calls.end());
+  Play("expect no purchase_skin\nexpect skin_store/section[1]/goods[0]/price");
+  EXPECT_EQ(purchases(), 2);
+
+  buy();
+  Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
+  Play("wait skin_store/section[1]/goods[0]/owned");
+  EXPECT_EQ(purchases(), 3);
+  EXPECT_TRUE(devserver::OwnsPokerSkin(Server().Player(), 1));
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::SkinCoin), 401);
+}
+
+// The store's goods carry no result, so an empty answer is kept as any other: the tab stays bare after a restart, and
+// asks again only once the defines' version has changed.
+TEST_F(SkinStorePageTest, AnEmptyStockIsKeptUntilTheDefinesChange) {
+  const auto openCardSkins = [this] {
+    Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\nwait skin_store/skin_kinds");
+    Play("tap skin_store/skin_kinds/tab[1]\nwait 0.5");
+  };
+  Play("server state skin-store-empty\nserver state old-defines");
+  Restart();
+  openCardSkins();
+  Play("expect no skin_store/section");
+
+  const std::vector<std::string> calls = CallsDuring([&] {
+    Restart();
+    openCardSkins();
+  });
+  EXPECT_EQ(std::ranges::find(calls, "GetSkinStoreDefine"), calls.end());
+  Play("expect no skin_store/section");
+
+  Play("server state old-defines");
+  Restart();
+  openCardSkins();
+  Play("expect skin_store/section[1]/goods[0]");
 }
 
 }  // namespace

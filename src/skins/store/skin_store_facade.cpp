@@ -113,7 +113,9 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
     return PurchaseSkinPackage{.SkinType = define.SkinType, .SkinGoodsID = define.SkinGoodsID, .Payload = payload};
   };
   const auto onAnswer = [this, define](const PurchaseSkinResultPackage& answer) { OnAnswer_(define, answer); };
-  if (payment.PaymentType != CurrencyType::USD) return purchase_->Send(request(""), onAnswer);
+  if (payment.PaymentType != CurrencyType::USD) {
+    return purchase_->Send(request(""), onAnswer, [this, define](const std::exception&) { OnLost_(define); });
+  }
   cash_->StartFlow<PurchaseSkinCommand>({.IAPGoodsType = IAPProductType::Skin,
                                          .IAPGoodsID = define.SkinGoodsID,
                                          .Price = Format("{0:0.00}", payment.Price),
@@ -124,17 +126,32 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
 }
 
 void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != 0) {
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  }
   onBought_();
-  rewards_->RegisterOnFlowEndOnce([this, define] { Refresh_(define); });
+  RecordBagTip_(define);
+  rewards_->RegisterOnFlowEndOnce([this] { Refresh_({}); });
   rewards_->StartFlow(answer.AppliedAwards);
 }
 
+// The server may have sold it: what the player owns and has left is read back, and nothing is sent again.
+void SkinPurchaseHandler::OnLost_(const SkinStoreDefine& define) {
+  onBought_();
+  Refresh_([this, define] {
+    if (parser_->HasPurchasedSkin(define)) RecordBagTip_(define);
+  });
+}
+
 // A card skin or board bought is new in the bag until it is looked at.
-void SkinPurchaseHandler::Refresh_(const SkinStoreDefine& define) {
+void SkinPurchaseHandler::RecordBagTip_(const SkinStoreDefine& define) {
   if (define.SkinType == SkinStoreType::PokerSkin) pokerTips_->RecordNeedTipSkinID(define.SkinID);
   if (define.SkinType == SkinStoreType::SkillBoard) boardTips_->RecordNeedTipSkinID(define.SkinID);
-  chain_.Run({getBattleSkins_, getHeroSkins_, updateCurrency_}, [this] {
+}
+
+void SkinPurchaseHandler::Refresh_(Callback<> onRead) {
+  chain_.Run({getBattleSkins_, getHeroSkins_, updateCurrency_}, [this, onRead] {
+    onRead();
     remainCoins_->RefreshPanel();
     onPurchased_();
   });

@@ -130,12 +130,16 @@ class SkinPurchaseHandler {
 
  private:
   void OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer);
-  void Refresh_(const SkinStoreDefine& define);
+  void OnLost_(const SkinStoreDefine& define);
+  void RecordBagTip_(const SkinStoreDefine& define);
+  // The owned skins and the purses again; `onRead` runs once they are in.
+  void Refresh_(Callback<> onRead);
 
   Inject<PurchaseSkinCommand> purchase_;
   Inject<PurchaseByCashObserver> cash_;
   Inject<VoucherParser> vouchers_;
   Inject<StoreObserver> store_;
+  Inject<SkinStoreParser> parser_;
   Inject<DialogObserver> dialogs_;
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<GetBattleSkinInfoQueueCommand> getBattleSkins_;
