@@ -1,9 +1,10 @@
 // The event server of the live-stream draw event: lives that follow the clock, a story that writes itself while a live
 // runs, other viewers who comment, the player's free and paid comments, and one free gift a live.
 //
-// Script steps: `server live start [SECONDS]` starts a live now, `server live end` ends the one running, `server live
-// none` leaves no live scheduled at all (the answer's `SessionID` is then -1), `server live broken` makes the story's
-// next record one whose content does not parse.
+// Script steps: `server live start [IN] [FOR]` announces a live that starts in IN seconds (now, unless given) and
+// lasts FOR (an hour), `server live end` ends the one running, `server live none` leaves no live scheduled at all (the
+// answer's `SessionID` is then -1), `server live broken` makes the story's next record one whose content does not
+// parse.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ constexpr int kNotCommented = -2;
 constexpr double kLiveSeconds = 3600;
 constexpr double kFirstLiveInSeconds = 2 * 3600;
 constexpr double kBetweenLivesSeconds = 24 * 3600;
-constexpr double kStoryStepSeconds = 12;
+constexpr double kStoryStepSeconds = 25;
 constexpr double kViewerCommentSeconds = 3;
 constexpr double kGiftSeconds = 1800;
 constexpr int kCommentsShown = 20;
@@ -294,7 +295,8 @@ void SteerLive(Realm& realm, const Words& words) {
   const DateTime now = realm.Now();
   if (step == "start") {
     schedule.NoLive = false;
-    ScheduleLive(schedule, now, words.size() > 1 ? ParseInt(At(words, 1)) : kLiveSeconds);
+    const int in = words.size() > 1 ? ParseInt(At(words, 1)) : 0;
+    ScheduleLive(schedule, now.AddSeconds(in), words.size() > 2 ? ParseInt(At(words, 2)) : kLiveSeconds);
   } else if (step == "end") {
     if (!IsStreaming(schedule, now)) throw std::runtime_error("No live is running");
     schedule.Current.End = now;

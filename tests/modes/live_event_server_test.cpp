@@ -45,7 +45,7 @@ TEST_F(LiveEventServerTest, ALiveIsAnnouncedStartsByTheClockAndEnds) {
   Wait(2 * 3600 + 1);  // The first live is announced two hours ahead.
   EXPECT_TRUE(Info().IsStreaming());
   const int session = info.GetSessionID();
-  Wait(60);
+  Wait(100);
   const UpdateStateProtocolModel& state = State();
   EXPECT_GE(state.GetStoryHistory().size(), 4u);
   EXPECT_FALSE(state.GetComments().empty());
@@ -98,7 +98,7 @@ TEST_F(LiveEventServerTest, CommentsCostTheirCoinOrTheirTiersDiamondsAndTheHostA
   EXPECT_EQ(Balance(CurrencyType::Diamond), diamonds - 20);
   EXPECT_EQ(answered.back().Type, CommentType::Normal);  // The paid answer went to its own step's callback.
 
-  Wait(40);
+  Wait(60);
   const std::vector<StoryRecord>& story = State().GetStoryHistory();
   int feedbacks = 0;
   for (const StoryRecord& record : story) {

@@ -43,6 +43,7 @@ enum class Key {
   B,
   C,
   H,
+  I,
   L,
   R,
   V,

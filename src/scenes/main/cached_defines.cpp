@@ -12,6 +12,7 @@
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
 #include "modes/country/model/country_event_steps.h"
+#include "modes/live/model/live_models.h"
 #include "offers/model/gift_packs.h"
 #include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
@@ -103,8 +104,8 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
-  // TODO(modes): draw event: AIDrawEventCanClaimGiftLocalTxtModel
-  // TODO(modes): draw event: AIDrawEventGiftLocalTxtModel
+  Get<AIDrawEventCanClaimGiftLocalTxtModel>().DeleteFile();
+  Get<AIDrawEventGiftLocalTxtModel>().DeleteFile();
   Get<GetCountryEventDefineQueueCommand>().ForceUpdate();
   Get<GetCountryEventRankingResultQueueCommand>().ForceUpdate();
   Get<GetPlayerLastSeasonRankingResultQueueCommand>().ForceUpdate();

@@ -25,6 +25,7 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
+#include "modes/live/host/host_views.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "net/connection/network_panel_view.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
@@ -371,7 +372,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
-  // TODO(modes): draw event: CharacterView, the drawing event's views
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CharacterView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventBannerView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRegisterPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRankingBoardsView>>());

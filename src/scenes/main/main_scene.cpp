@@ -27,6 +27,7 @@
 #include "modes/contest/contest_module.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
+#include "modes/live/live_event_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -145,6 +146,7 @@ constexpr SceneInjectModule kModules[] = {
     ChallengeModule,
     CoinCollectionEventModule,
     CountryEventModule,
+    AIDrawEventModule,
     // TODO(modes): the other events: their modules
 
     LobbyBarsModule,

@@ -27,6 +27,7 @@
 #include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
+#include "modes/live/live_event_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/connection/network_procedure.h"
@@ -180,7 +181,7 @@ void LobbyProcedure::SetUp() {
   // EvoIntroSetter: nothing to wire.
   ClaimRewardPerformanceSetter::SetUp();
   // ObtainWaySetter: nothing more to wire; the carousel's setter hands each tapped page to its obtain way.
-  // TODO(modes): draw event: AIDrawEventSetter
+  Get<AIDrawEventSetter>().SetUp();
   Get<CountryEventSetter>().SetUp();
 }
 
@@ -231,7 +232,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<TieredTopUpEventFacade>().OnUpdate(deltaTime);
   Get<EvoIntroFacade>().OnUpdate(deltaTime);
   Get<ControlClaimRewardPerformanceFlowFacade>().OnUpdate(deltaTime);
-  // TODO(modes): draw event: AIDrawEventSetter
+  Get<AIDrawEventSetter>().OnUpdate(deltaTime);
   // HeroBagSetter: nothing to advance; the bag has no timer.
   Get<CountryEventSetter>().OnUpdate(deltaTime);
 }

@@ -20,7 +20,9 @@ class AccountInfo;
 
 class AIDrawEventDefine {
  public:
+  // The host is hero 30044, whom no player can own: the hero tables leave it out, and its name is a text of its own.
   static constexpr int kHeroID = 30044;
+  static constexpr std::string_view kHeroNameKey = "AIDrawEventHostName";
   static constexpr CurrencyType kDonateCurrencyType = CurrencyType::Diamond;
   // What a player's comment may not hold, since it would read as markup, a name or a cut in the story.
   static constexpr std::string_view kReplyBlockTexts = "<>|{}";

@@ -1,0 +1,262 @@
+#include "modes/live/live_event_facade.h"
+
+#include "app/model/game_clock.h"
+#include "engine/input/input.h"
+#include "engine/widgets/text_field.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
+#include "framework/view/view_bindings.h"
+#include "modes/live/dock/comment_dock.h"
+#include "modes/live/history/story_history.h"
+#include "modes/live/host/host_views.h"
+#include "modes/live/panels/live_panels.h"
+#include "modes/live/reply/reply_panels.h"
+#include "modes/live/story/story_player.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void AIDrawEventStateUpdater::Start() {
+  prevIsStreaming_ = eventInfo_->IsStreaming();
+  SetNextLiveStateTime_();
+  StartKeepUpdatingState_();
+}
+
+void AIDrawEventStateUpdater::SetNextLiveStateTime_() {
+  const DateTime now = clock_->GetAccuracyServerTime();
+  define_->SetNextLiveStateTime(eventInfo_->IsStreaming() ? eventInfo_->GetLiveEndTime()
+                                                          : eventInfo_->GetNextLiveStartTime(now));
+}
+
+void AIDrawEventStateUpdater::StartKeepUpdatingState_() {
+  if (IsNeedCheckLiveState_()) {
+    // A change that the times say is due, but that the last answer didn't show, is asked about again after a poll.
+    if (std::exchange(waitsForNextPoll_, false)) {
+      eventInvoker_.Invoke(this, &AIDrawEventStateUpdater::KeepCheckingLiveState_, kUpdateEventStateCDSec);
+    } else {
+      KeepCheckingLiveState_();
+    }
+  }
+  KeepUpdatingEventState_();
+}
+
+bool AIDrawEventStateUpdater::IsNeedCheckLiveState_() const {
+  const DateTime now = clock_->GetAccuracyServerTime();
+  return eventInfo_->IsStreaming() || eventInfo_->HasNextLive() || eventInfo_->GetLiveStartTime() >= now ||
+         eventInfo_->GetLiveEndTime() >= now;
+}
+
+void AIDrawEventStateUpdater::KeepCheckingLiveState_() {
+  if (clock_->GetAccuracyServerTime() >= define_->GetNextLiveStateTime()) return OnCurrLiveStateEnd_();
+  eventInvoker_.Invoke(this, &AIDrawEventStateUpdater::KeepCheckingLiveState_, kCheckLiveStateCDSec);
+}
+
+void AIDrawEventStateUpdater::OnCurrLiveStateEnd_() {
+  eventInvoker_.CancelAllInvoke();
+  onNeedRefreshSendReplyStateEvent_();
+  getEventInfo_->RegisterOnReceived([this] { CheckLiveStateChanged_(); });
+  getEventInfo_->Send();
+}
+
+void AIDrawEventStateUpdater::CheckLiveStateChanged_() {
+  const bool streaming = eventInfo_->IsStreaming();
+  if (streaming != prevIsStreaming_) {
+    prevIsStreaming_ ? onNeedSayGoodbyeEvent_() : onNeedSayHelloEvent_();
+  } else {
+    const DateTime now = clock_->GetAccuracyServerTime();
+    const DateTime next = streaming ? eventInfo_->GetLiveEndTime() : eventInfo_->GetNextLiveStartTime(now);
+    waitsForNextPoll_ = next <= now;
+  }
+  Start();
+}
+
+// The next poll is counted from the send, not the answer; the step sends one at a time.
+void AIDrawEventStateUpdater::KeepUpdatingEventState_() {
+  updateState_->RegisterOnReceived([this] { onNeedUpdateEventStateEvent_(state_->GetComments()); });
+  updateState_->Send();
+  eventInvoker_.Invoke(this, &AIDrawEventStateUpdater::KeepUpdatingEventState_, kUpdateEventStateCDSec);
+}
+
+void AIDrawEventCanvasActiveSwitcher::SetActive(bool active) {
+  for (GameCanvas* canvas : {&*store_, &*bag_, &*guild_, &*challenge_}) canvas->GetObject().SetActive(active);
+}
+
+std::vector<ILoadable*> AIDrawEventUILoader::Factories_() {
+  return {&*character_, &*dock_,    &*response_,  &*voiceover_,    &*customReply_,   &*history_, &*mainButtons_,
+          &*tutorial_,  &*liveMsg_, &*recommend_, &*donateDialog_, &*donateComment_, &*reward_};
+}
+
+void AIDrawEventUILoader::Load(Callback<> onLoadedEvent) {
+  onLoadedEvent_ = std::move(onLoadedEvent);
+  loadEndCount_ = 0;
+  const std::vector<ILoadable*> factories = Factories_();
+  expected_ = static_cast<int>(factories.size());
+  if (factories.empty()) return onLoadedEvent_();
+  for (ILoadable* factory : factories) factory->Load([this] { OnLoadSingleEnd_(); });
+}
+
+void AIDrawEventUILoader::OnLoadSingleEnd_() {
+  if (++loadEndCount_ == expected_) onLoadedEvent_();
+}
+
+void AIDrawEventFacade::Open(int storyID) {
+  storyID_ = storyID;
+  getEventInfo_->RegisterOnReceived([this] { OnReceivedEventInfo_(); });
+  getEventInfo_->Send();
+}
+
+void AIDrawEventFacade::OnReceivedEventInfo_() {
+  define_->SetHeroName(texts_->GetTextByKey(AIDrawEventDefine::kHeroNameKey));
+  uiLoader_->Load([this] { OnUILoadEnd_(); });
+}
+
+void AIDrawEventFacade::OnUILoadEnd_() {
+  mainButtons_->RegisterOnNeedClose([this] { Close_(); });
+  mainButtons_->RegisterOnNeedOpenDrawEvent([this] { OpenDrawEvent_(); });
+  mainButtons_->RegisterOnNeedOpenStoryHistory([this] { history_->OpenPanel(state_->GetStoryHistory()); });
+  reply_->RegisterOnNeedSetComments([this](const std::vector<Comment>& comments) { dock_->SetComments(comments); });
+  mainButtons_->RegisterOnNeedOpenTutorial([this] {
+    tutorial_->RegisterOnClosePanel({});
+    tutorial_->OpenPanel();
+  });
+  story_->RegisterOnStoryPlayEnd({});
+  reply_->Open();
+  character_->OpenPanel(storyID_);
+  dock_->OpenPanel();
+  mainButtons_->OpenPanel();
+  liveMsg_->OpenPanel();
+  CheckOpenTutorial_([this] { StartKeepUpdatingState_(); });
+  isOpening_ = true;
+  canvases_->SetActive(false);
+}
+
+void AIDrawEventFacade::CheckOpenTutorial_(Callback<> onEnd) {
+  if (tutorialSeen_->AlreadySeen()) return onEnd();
+  character_->PlayAnim(CharacterViewAnimType::HideIdle, {});
+  tutorial_->RegisterOnClosePanel([this, onEnd] {
+    tutorial_->RegisterOnClosePanel({});
+    if (!eventInfo_->IsStreaming()) return onEnd();
+    character_->PlayAnim(CharacterViewAnimType::Show, onEnd);
+  });
+  tutorial_->OpenPanel();
+}
+
+void AIDrawEventFacade::StartKeepUpdatingState_() {
+  stateUpdater_->RegisterOnNeedUpdateEventState(
+      [this](const std::vector<Comment>& comments) { UpdateEventState_(comments); });
+  stateUpdater_->RegisterOnNeedSayHello([this] { SayHello_(); });
+  stateUpdater_->RegisterOnNeedSayGoodbye([this] { SayGoodbye_(); });
+  stateUpdater_->RegisterOnNeedRefreshSendReplyState([this] { reply_->RefreshCustomReplyDirectly(); });
+  stateUpdater_->Start();
+}
+
+// A late answer after the panel has closed changes nothing.
+void AIDrawEventFacade::UpdateEventState_(const std::vector<Comment>& comments) {
+  if (!isOpening_) return;
+  story_->PlayStory();
+  story_->SetCurrPlayingRecordID();
+  dock_->SetComments(comments);
+  gift_->CheckHasGift();
+  liveMsg_->RefreshLivePlayer();
+}
+
+void AIDrawEventFacade::SayHello_() {
+  CloseDialog_();
+  reply_->RefreshCustomReplyDirectly();
+  story_->SetPausePlayStoryState(true);
+  story_->ClosePanel();
+  liveMsg_->RefreshLiveState();
+  dock_->Reset();
+  character_->PlayAnim(CharacterViewAnimType::Show, [this] {
+    story_->SetPausePlayStoryState(false);
+    character_->PlayAnim(CharacterViewAnimType::ShowIdle, {});
+  });
+}
+
+// The goodbye waits for the records that are still queued.
+void AIDrawEventFacade::SayGoodbye_() {
+  CloseDialog_();
+  reply_->RefreshCustomReplyDirectly();
+  if (!story_->HasStoryToPlay() && !story_->IsPlaying()) return PlaySayGoodbyeAnim_();
+  story_->RegisterOnStoryPlayEnd([this] {
+    story_->RegisterOnStoryPlayEnd({});
+    PlaySayGoodbyeAnim_();
+  });
+}
+
+void AIDrawEventFacade::PlaySayGoodbyeAnim_() {
+  story_->ClosePanel();
+  character_->PlayAnim(CharacterViewAnimType::Hide, [this] {
+    liveMsg_->RefreshLiveState();
+    character_->PlayAnim(CharacterViewAnimType::HideIdle, {});
+  });
+}
+
+void AIDrawEventFacade::CloseDialog_() {
+  history_->ClosePanel();
+  reply_->CloseDialog();
+  tutorial_->ClosePanel();
+  gift_->Close();
+}
+
+void AIDrawEventFacade::Close_() {
+  isOpening_ = false;
+  stateUpdater_->Stop();
+  story_->ClosePanel();
+  dock_->ClosePanel();
+  character_->ClosePanel();
+  mainButtons_->ClosePanel();
+  liveMsg_->ClosePanel();
+  reply_->Close();
+  state_->Clear();
+  CloseDialog_();
+  canvases_->SetActive(true);
+}
+
+void AIDrawEventFacade::OpenDrawEvent_() {
+  Close_();
+  onNeedOpenDrawEventEvent_();
+}
+
+void AIDrawEventFacade::OnUpdate(float deltaTime) {
+  const Input& input = Input::Current();
+  const bool isTyping = dynamic_cast<const TextField*>(input.Focus()) != nullptr;
+  if (!isTyping && input.IsKeyHeld(Key::A) && input.WasKeyPressed(Key::I)) Open(0);
+  if (!isOpening_) return;
+  stateUpdater_->OnUpdate(deltaTime);
+  reply_->OnUpdate(deltaTime);
+  giftPresenter_->OnUpdate(deltaTime);
+  liveMsg_->OnUpdate(deltaTime);
+}
+
+void AIDrawEventSetter::SetUp() {
+  // TODO(modes): lucky wheel: the draw-event button leads to LuckyWheelFacade::OpenPanel
+  facade_->RegisterOnNeedOpenDrawEvent({});
+}
+
+// In the order in which they stack on the event's canvas.
+void AIDrawEventModule(Kernel& kernel) {
+  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventCanvasActiveSwitcher, AIDrawEventDefine,
+                  AIDrawEventFacade, AIDrawEventStateUpdater, AIDrawEventReplyHandler, AIDrawEventGiftHandler,
+                  StoryPresenter, AIDrawEventCustomReplyPresenter, CharacterPresenter, AIDrawEventStoryHistoryPresenter,
+                  AIDrawEventScrollingCommentDockPresenter, AIDrawEventMainButtonsPresenter,
+                  AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter, AIDrawEventRecommendPresenter,
+                  AIDrawEventDonateDialogPresenter, AIDrawEventGiftPresenter>();
+  BindToAssetKeyViewFactory<CharacterView, AIDrawEventCanvasAttr>(kernel, "live/character");
+  BindToAssetKeyViewFactory<AIDrawEventScrollingCommentDockView, AIDrawEventCanvasAttr>(kernel, "live/comment_dock");
+  BindToAssetKeyViewFactory<AIDrawEventPlayerDonateCommentView, AIDrawEventCanvasAttr>(kernel,
+                                                                                       "live/player_donate_comment");
+  BindToAssetKeyViewFactory<AIDrawEventCharacterResponseView, AIDrawEventCanvasAttr>(kernel, "live/character_response");
+  BindToAssetKeyViewFactory<AIDrawEventVoiceoverView, AIDrawEventCanvasAttr>(kernel, "live/voiceover");
+  BindToAssetKeyViewFactory<AIDrawEventCustomReplyView, AIDrawEventCanvasAttr>(kernel, "live/custom_reply");
+  BindToAssetKeyViewFactory<AIDrawEventRecommendView, AIDrawEventCanvasAttr>(kernel, "live/recommend");
+  BindToAssetKeyViewFactory<AIDrawEventLiveMsgView, AIDrawEventCanvasAttr>(kernel, "live/live_msg");
+  BindToAssetKeyViewFactory<AIDrawEventRewardView, AIDrawEventCanvasAttr>(kernel, "live/reward");
+  BindToAssetKeyViewFactory<AIDrawEventMainButtonsView, AIDrawEventCanvasAttr>(kernel, "live/main_buttons");
+  BindToAssetKeyViewFactory<AIDrawEventDonateDialogView, AIDrawEventCanvasAttr>(kernel, "live/donate_dialog");
+  BindToAssetKeyViewFactory<AIDrawEventStoryHistoryView, AIDrawEventCanvasAttr>(kernel, "live/story_history");
+  BindToAssetKeyViewFactory<AIDrawEventTutorialView, AIDrawEventCanvasAttr>(kernel, "live/tutorial");
+}
+
+}  // namespace zandrel

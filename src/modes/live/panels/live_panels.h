@@ -1,0 +1,220 @@
+// The small panels of the live-stream event: the status bar with its marquee and countdowns, the free gift, the four
+// tips and the bar of main buttons.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "framework/time/event_invoker.h"
+#include "framework/view/view.h"
+#include "framework/view/view_factory.h"
+#include "modes/live/model/live_models.h"
+#include "offers/widgets/gift_pack_content_builder.h"
+#include "rewards/claim_reward_performance_observer.h"
+#include "ui/tweens/easing_move_tool.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/input_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class GameDateTimeRegulator;
+class LocalizationTextDefineModel;
+class TimeUnitParser;
+
+// Template live/live_msg.
+class AIDrawEventLiveMsgView : public UIViewBase {
+ public:
+  void SetLiveTitle(const std::string& text);
+  void SetLiveActive(bool active) { liveRoot_->SetActive(active); }
+  void SetLiveStartRemainTimeActive(bool active) { liveStartRemainTimeRoot_->SetActive(active); }
+  void SetLiveStartRemainTimeTitle(const std::string& text);
+  void SetHeroName(const std::string& text);
+  void SetLiveEnd(const std::string& text);
+  void SetLiveStartRemainTime(const std::string& text);
+  void SetMsgActive(bool active) { msgRoot_->SetActive(active); }
+  // The marquee: each line enters from the right edge and leaves past the left, one after another, for ever.
+  void SetMsgs(std::vector<std::string> lines);
+  void ShowLivePlayer(bool shown);
+  void SetLivePlayerCount(const std::string& text);
+
+ private:
+  void SetUpHook_() override { Hide(); }
+  void OnEnable_() override { SetUpdating_(true); }
+  void OnUpdate_(float deltaTime) override { easingMoveTool_.OnUpdate(deltaTime); }
+  void OnDisable_() override { easingMoveTool_.Stop(); }
+  void PlayNextMsg_();
+
+  Child<Object> liveRoot_{this, "live"};
+  Child<Object> msgRoot_{this, "marquee"};
+  Child<UITextView> msg_{this, "marquee/line"};
+  Child<Object> liveStartRemainTimeRoot_{this, "next_live"};
+  Child<UITextView> liveStartRemainTimeTitle_{this, "next_live/title"};
+  Child<UITextView> liveStartRemainTime_{this, "next_live/time"};
+  Child<UITextView> heroName_{this, "live/host"};
+  Child<UITextView> liveEnd_{this, "live_end"};
+  Child<UITextView> liveTitle_{this, "live/title"};
+  Child<Object> livePlayerObj_{this, "live/viewers"};
+  Child<UITextView> livePlayerCount_{this, "live/viewers/count"};
+  int currMsgIndex_ = -1;
+  std::vector<std::string> msgs_;
+  EasingMoveTool easingMoveTool_;
+};
+
+class AIDrawEventLiveMsgPresenter {
+ public:
+  void OpenPanel();
+  void ClosePanel();
+  void RefreshLiveState();
+  void RefreshLivePlayer();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void KeepUpdatingLiveStartRemainTime_();
+
+  Inject<IAssetKeyViewFactory<AIDrawEventLiveMsgView>> view_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<GetEventInfoProtocolModel> eventInfo_;
+  Inject<UpdateStateProtocolModel> state_;
+  Inject<AIDrawEventDefine> define_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<TimeUnitParser> timeUnits_;
+  EventInvoker eventInvoker_;
+};
+
+// Template live/reward: the free gift, locked until the player has commented in this live.
+class AIDrawEventRewardView : public UIViewBase {
+ public:
+  void RegisterOnLockedButtonClick(Callback<> action);
+  void RegisterOnClaimButtonClick(Callback<> action);
+  void SetTitle(const std::string& text);
+  void SetReward(Handle<Object> reward);
+  void SetRewardClaimState(bool canClaim);
+  void UpdateRemainTime(const std::string& text);
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UITextView> title_{this, "title"};
+  Child<Object> lockedState_{this, "locked"};
+  Child<Object> canClaimState_{this, "claimable"};
+  Child<Object> lockedSlot_{this, "locked/slot"};
+  Child<Object> canClaimSlot_{this, "claimable/slot"};
+  Child<UITextView> remainTime_{this, "remain_time"};
+  Child<UIButtonView> claim_{this, "claimable/claim"};
+  Child<UIButtonView> locked_{this, "locked/button"};
+  Handle<Object> reward_;
+};
+
+class AIDrawEventGiftPresenter {
+ public:
+  void RegisterOnNeedClaimFreeGift(Callback<> action);
+  void CheckHasGift();
+  void ClosePanel();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // The gift on show, which a later poll may have taken away from the state.
+  const std::optional<AIDrawEventFreeGift>& CurrentGift() const { return currFreeGift_; }
+  bool IsShown() const;
+
+ private:
+  void ShowFreeGift_();
+  void KeepUpdatingRemainTime_();
+  bool GetRewardClaimState_() const;
+
+  Inject<IAssetKeyViewFactory<AIDrawEventRewardView>> view_;
+  Inject<UpdateStateProtocolModel> state_;
+  Inject<GetEventInfoProtocolModel> eventInfo_;
+  Inject<GameDateTimeRegulator> clock_;
+  Inject<GiftPackContentBuilder> contents_;
+  Inject<TimeUnitParser> timeUnits_;
+  Inject<AIDrawEventGiftLocalTxtModel> gifts_;
+  Inject<AIDrawEventCanClaimGiftLocalTxtModel> canClaim_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<DialogObserver> dialogs_;
+  EventInvoker eventInvoker_;
+  std::optional<AIDrawEventFreeGift> currFreeGift_;
+};
+
+class AIDrawEventGiftHandler {
+ public:
+  void CheckHasGift();
+  void Close() { presenter_->ClosePanel(); }
+
+ private:
+  void ClaimFreeGift_();
+  void OnFreeGiftClaimed_(const AIDrawEventFreeGift& gift);
+
+  Inject<AIDrawEventGiftPresenter> presenter_;
+  Inject<ClaimFreeGiftQueueCommand> claim_;
+  Inject<ClaimRewardPerformanceObserver> performance_;
+  Inject<AIDrawEventGiftLocalTxtModel> gifts_;
+  Inject<DialogObserver> dialogs_;
+  bool isClaiming_ = false;
+};
+
+// Template live/tutorial: four tips.
+class AIDrawEventTutorialView : public UIViewBase {
+ public:
+  void RegisterOnCloseButtonClick(Callback<> action);
+  void SetContents(const std::vector<std::string>& texts);
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UIButtonView> close_{this, "close"};
+  Children<UITextView> tips_{this, "tip"};
+};
+
+class AIDrawEventTutorialPresenter {
+ public:
+  void OpenPanel();
+  // Also runs the close callback, which stays.
+  void ClosePanel();
+  void RegisterOnClosePanel(Callback<> action) { onClosePanelEvent_ = std::move(action); }
+
+ private:
+  Inject<IAssetKeyViewFactory<AIDrawEventTutorialView>> view_;
+  Inject<AIDrawEventTutorialLocalTxtModel> seen_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Callback<> onClosePanelEvent_;
+};
+
+// Template live/main_buttons: close, the lucky wheel, the story history and the tips.
+class AIDrawEventMainButtonsView : public UIViewBase {
+ public:
+  void RegisterOnCloseButtonClick(Callback<> action);
+  void RegisterOnOpenDrawEventButtonClick(Callback<> action);
+  void RegisterOnOpenStoryHistoryButtonClick(Callback<> action);
+  void RegisterOnOpenTutorialButtonClick(Callback<> action);
+  void SetDrawEventRedDotActive(bool active) { drawEventRedDot_->SetActive(active); }
+  // Hidden while no lucky wheel leads anywhere.
+  void SetDrawEventButtonActive(bool active);
+
+ private:
+  void SetUpHook_() override;
+
+  Child<UIButtonView> close_{this, "close"};
+  Child<UIButtonView> openDrawEvent_{this, "open_wheel"};
+  Child<UIButtonView> openStoryHistory_{this, "open_history"};
+  Child<UIButtonView> openTutorial_{this, "open_tips"};
+  Child<Object> drawEventRedDot_{this, "open_wheel/dot"};
+};
+
+class AIDrawEventMainButtonsPresenter {
+ public:
+  void RegisterOnNeedClose(Callback<> action);
+  void RegisterOnNeedOpenDrawEvent(Callback<> action);
+  void RegisterOnNeedOpenStoryHistory(Callback<> action);
+  void RegisterOnNeedOpenTutorial(Callback<> action);
+  void OpenPanel();
+  void ClosePanel() { view_->View().Hide(); }
+
+ private:
+  Inject<IAssetKeyViewFactory<AIDrawEventMainButtonsView>> view_;
+};
+
+}  // namespace zandrel

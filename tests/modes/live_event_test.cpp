@@ -1,0 +1,306 @@
+// The live-stream event's rules: typing, names and what players typed, the reply's filter and cool-downs, the heights
+// of flying comments, the small files, and, in the running game, the story's intake, the dock and the history.
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/assets/templates.h"
+#include "engine/scene/object.h"
+#include "framework/random/random.h"
+#include "framework/text/format.h"
+#include "modes/live/dock/comment_dock.h"
+#include "modes/live/history/story_history.h"
+#include "modes/live/live_event_facade.h"
+#include "modes/live/model/live_models.h"
+#include "modes/live/reply/reply_panels.h"
+#include "modes/live/story/content_tool.h"
+#include "modes/live/story/story_player.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/temp_data_folder.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kNbsp = "\u00a0";
+
+std::string Nbsp(std::string text) {
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at)) text.replace(at, 1, kNbsp);
+  return text;
+}
+
+TEST(ContentToolText, NamesAreColouredAndEverythingElseReadsAsWritten) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"", ""},
+      {"  Hello {Mia}  ", Nbsp("Hello <color=#509BF3>Mia</color>")},
+      {"{Mia} waves", Nbsp("<color=#509BF3>Mia</color> waves")},
+      {"{<b>Rook}", "<color=#509BF3><\u2060b>Rook</color>"},  // A name's '<' opens no tag.
+      {"I <3 {", "I\u00a0<\u20603\u00a0{"},                   // Nor a player's, nor an open brace.
+      {"no names", Nbsp("no names")},
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(ContentTool::HighlightName(input), expected) << input;
+  EXPECT_EQ(ContentTool::LiteralText(" {Odo} <b> "), "{Odo}\u00a0<\u2060b>");
+  EXPECT_EQ(ContentTool::RemoveWhiteSpace(" \u00a0a b\u00a0 "), Nbsp("a b"));
+}
+
+TEST(ContentToolText, StoryTextsAreCutAtBarsOutsideNames) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(ContentTool::SplitContent("one||two| |three"), (Parts{"one", "", "two", " ", "three"}));
+  EXPECT_EQ(ContentTool::SplitContent("Thanks {Fox|Hound}!|Bye"), (Parts{"Thanks {Fox|Hound}!", "Bye"}));
+  EXPECT_EQ(ContentTool::SplitContent("no sign"), (Parts{"no sign"}));
+  EXPECT_EQ(AIDrawEventStoryHistoryPresenter::SplitToParagraph("a| |b||"), (Parts{"a", "b"}));
+}
+
+class ContentToolTyping : public ::testing::Test {
+ protected:
+  ContentToolTyping() : label_(detail::Adopt<UITextView>(InstantiateXml("<Text/>"))) { label_.SetUp(); }
+
+  // Steps that floats hold exactly.
+  void Pass(float seconds) {
+    for (; seconds > 0.0001f; seconds -= 0.0625f) tool_.OnUpdate(0.0625f);
+  }
+
+  App app_;
+  UITextView& label_;
+  ContentTool tool_;
+  int callbacks_ = 0;
+};
+
+TEST_F(ContentToolTyping, CharactersFollowTheScheduleUnderTagsThatStandFromTheStart) {
+  tool_.SetTypingDelaySec(0.125f);
+  tool_.SetTypingCompleteStopSec(1);
+  const std::string text = ContentTool::HighlightName("{Mia} ok");  // 6 characters.
+  tool_.TypeText(label_, text, [this] { ++callbacks_; });
+  Pass(0.0625f);
+  EXPECT_EQ(label_.GetText(), "<color=#509BF3>M</color>");
+  Pass(0.25f);
+  EXPECT_EQ(label_.GetText(), "<color=#509BF3>Mia</color>");
+  Pass(0.3125f);  // The sixth is due at 5 × 0.125.
+  EXPECT_EQ(label_.GetText(), "<color=#509BF3>Mia</color> ok");
+  Pass(1.0625f);  // The callback at 1 + 6 × 0.125.
+  EXPECT_EQ(callbacks_, 0);
+  Pass(0.0625f);
+  EXPECT_EQ(callbacks_, 1);
+}
+
+TEST_F(ContentToolTyping, ANewTextReplacesTheOldAndBlanksCallBackAtOnce) {
+  tool_.TypeText(label_, "first", [this] { callbacks_ += 10; });
+  Pass(0.125f);
+  tool_.TypeText(label_, ContentTool::LiteralText("<b>"), [this] { ++callbacks_; });
+  Pass(0.0625f);
+  EXPECT_EQ(label_.GetText(), "<\u2060b");  // A player's '<' is one character, typed with the next.
+  Pass(6);
+  EXPECT_EQ(label_.GetText(), "<\u2060b>");
+  EXPECT_EQ(callbacks_, 1);
+  tool_.TypeText(label_, "   ", [this] { ++callbacks_; });
+  EXPECT_EQ(callbacks_, 2);
+}
+
+TEST_F(ContentToolTyping, AnHourOfTypingLeavesNoFinishedStepsBehind) {
+  for (int text = 0; text < 600; ++text) {
+    tool_.TypeText(label_, "A line of the story, typed out.", [] {});
+    Pass(6.5f);
+    ASSERT_LE(tool_.ScheduledSteps(), 1) << text;
+  }
+}
+
+TEST(LiveReply, TheFilterDropsMarkupCharactersAndCutsWholeCharacters) {
+  const std::string latin(60, 'a');
+  std::string ideographs;
+  for (int i = 0; i < 60; ++i) ideographs += "字";
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {"a<b>{c}|d", 100, "abcd"},
+      {latin, 100, latin},
+      {latin, 40, std::string(40, 'a')},
+      {ideographs, 100, ideographs.substr(0, 50 * 3)},
+      {ideographs, 40, ideographs.substr(0, 20 * 3)},
+      {"ab😀", 5, "ab"},  // A character of two UTF-16 units goes whole.
+      {"ab😀", 6, "ab😀"},
+  };
+  for (const auto& [text, limit, expected] : cases) EXPECT_EQ(FilterReplyText(text, limit), expected) << limit;
+}
+
+TEST(LiveReply, ASendCoolsDownForTenSecondsByTheDevicesClock) {
+  const DateTime sent = DateTime::UnixEpoch();
+  const std::pair<double, float> cases[] = {{0, 1}, {5, 0.5f}, {10, 0}, {11, 0}, {-5, 1.5f}};
+  for (const auto& [seconds, ratio] : cases) EXPECT_FLOAT_EQ(SendCoolDownRatio(sent, sent.AddSeconds(seconds)), ratio);
+}
+
+TEST(LiveDock, HeightsKeepTheirDistanceAndADrawThatCannotEndsAfterTenTries) {
+  Random::Seed(7);
+  PosYCreator heights(250, -250);
+  std::vector<int> given;
+  for (int i = 0; i < 300; ++i) {
+    const int y = heights.GetRandomPosY();
+    ASSERT_GE(y, -250);
+    ASSERT_LE(y, 250);
+    given.push_back(y);
+  }
+  // Where some height was more than 100 from each of the last three, the one given is so, but for the rare case
+  // where ten draws all missed it.
+  const auto isClear = [&](size_t i, int y) {
+    return std::abs(y - given[i - 1]) > 100 && std::abs(y - given[i - 2]) > 100 && std::abs(y - given[i - 3]) > 100;
+  };
+  int couldBeClear = 0, crowded = 0;
+  for (size_t i = 3; i < given.size(); ++i) {
+    int clear = 0;
+    for (int y = -250; y <= 250; ++y) clear += isClear(i, y) ? 1 : 0;
+    if (clear < 150) continue;  // Ten draws in a row miss that much room less than once in thirty.
+    ++couldBeClear;
+    crowded += isClear(i, given[i]) ? 0 : 1;
+  }
+  EXPECT_GT(couldBeClear, 10);
+  EXPECT_LT(crowded, couldBeClear / 10);
+
+  PosYCreator low(5, -5);  // Every height is within reach of the last ones.
+  for (int i = 0; i < 50; ++i) EXPECT_LE(std::abs(low.GetRandomPosY()), 5);
+}
+
+class LiveFilesTest : public ::testing::Test {
+ protected:
+  TempDataFolder folder_;
+  AIDrawEventGiftLocalTxtModel gifts_;
+  AIDrawEventCanClaimGiftLocalTxtModel canClaim_;
+};
+
+TEST_F(LiveFilesTest, AGiftIsKnownByItsIdsAndEndAndACommentCountsForItsLiveAndGift) {
+  const AIDrawEventFreeGift gift{.EndTime = "2026-06-10T05:00:00+08:00", .RewardID = 101, .EventID = 11};
+  EXPECT_FALSE(gifts_.Claimed(gift));
+  gifts_.ClaimGift(gift);
+  gifts_.ClaimGift(gift);
+  EXPECT_EQ(gifts_.Load().Claimed.size(), 1u);
+  EXPECT_TRUE(gifts_.Claimed(gift));
+  EXPECT_FALSE(gifts_.Claimed(AIDrawEventFreeGift{.EndTime = gift.EndTime, .RewardID = 101, .EventID = 12}));
+  EXPECT_FALSE(gifts_.Claimed(std::nullopt));
+
+  canClaim_.SetSessionID(3);
+  canClaim_.SetEventID(31);
+  EXPECT_FALSE(canClaim_.CheckCanClaimAward(3, 31));
+  canClaim_.SetAlreadySendMsg(true);
+  EXPECT_TRUE(canClaim_.CheckCanClaimAward(3, 31));
+  canClaim_.SetSessionID(3);  // The same live changes nothing.
+  EXPECT_TRUE(canClaim_.CheckCanClaimAward(3, 31));
+  canClaim_.SetEventID(32);  // A new gift asks for a new comment.
+  EXPECT_FALSE(canClaim_.CheckCanClaimAward(3, 32));
+  canClaim_.SetAlreadySendMsg(true);
+  canClaim_.SetSessionID(4);  // So does a new live.
+  EXPECT_EQ(canClaim_.Load().EventID, AIDrawEventCanClaimGiftTxtData::kNone);
+  EXPECT_FALSE(canClaim_.Load().AlreadySendMsg);
+
+  canClaim_.WriteLines({"{not json"});
+  EXPECT_EQ(canClaim_.Load().SessionID, AIDrawEventCanClaimGiftTxtData::kNone);
+}
+
+TEST(LiveStoryBoard, AnEmptyBoardGivesAnEmptyRecord) {
+  StoryBoard board;
+  EXPECT_EQ(board.GetCurrPlayingRecordID(), StoryBoard::kBeforeAll);
+  EXPECT_EQ(board.PopNextRecord().ID, 0);
+  board.AddNewRecords({{.ID = 4}, {.ID = 5}});
+  EXPECT_EQ(board.PeekNextRecord().ID, 4);
+  board.ClearRecords();
+  EXPECT_FALSE(board.HasRecord());
+}
+
+TEST(LiveStoryRecords, AnUnreadableRecordIsPassedOn) {
+  StoryRecordAnalyzer analyzer;
+  std::vector<std::string> heard;
+  analyzer.RegisterOnDecisionPointAnalyzed([&](int, const DecisionPoint& point) { heard.push_back(point.Feel); });
+  analyzer.RegisterOnUnreadable([&](int id) { heard.push_back("unreadable " + std::to_string(id)); });
+  analyzer.Analyze({.ID = 1, .Type = StoryRecordType::DecisionPoint, .Content = R"({"Feel":"Hi","Mood":3})"});
+  analyzer.Analyze({.ID = 2, .Type = StoryRecordType::DecisionPoint, .Content = "{\"Mood\":"});
+  analyzer.Analyze({.ID = 3, .Type = static_cast<StoryRecordType>(9), .Content = "{}"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"Hi", "unreadable 2", "unreadable 3"}));
+}
+
+// The event in the running game, with a live on air.
+class LiveEventTest : public LobbyTest {
+ protected:
+  // After the live has run for `seconds`.
+  void OpenOnAir(int seconds = 0) {
+    Play("server live start\nserver balance EventCoin2 3");
+    if (seconds > 0) Play(Format("server clock {0}s", seconds));
+    Restart();
+    Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+    Get<AIDrawEventFacade>().Open(0);
+    Play("wait custom_reply/input\nwait 1");
+  }
+  AIDrawEventScrollingCommentDockView& Dock() {
+    return Get<IAssetKeyViewFactory<AIDrawEventScrollingCommentDockView>>().View();
+  }
+};
+
+TEST_F(LiveEventTest, ALateComerHearsTheNewestRecordAndThenEveryNewOne) {
+  OpenOnAir(120);  // Records are written before the event opens.
+  const std::vector<StoryRecord> history = Get<UpdateStateProtocolModel>().GetStoryHistory();
+  ASSERT_GE(history.size(), 3u);
+  StoryBoard& board = Get<StoryBoard>();
+  EXPECT_EQ(board.GetCurrPlayingRecordID(), history.back().ID);  // The older ones are never played.
+  Play("wait 60");
+  EXPECT_GT(board.GetCurrPlayingRecordID(), history.back().ID);
+}
+
+TEST_F(LiveEventTest, TheDockTakesEachCommentOnceInIdOrderAndKeepsAtMostAHundredFree) {
+  OpenOnAir();
+  auto& dock = Get<AIDrawEventScrollingCommentDockPresenter>();
+  dock.Reset();
+  std::vector<Comment> comments;
+  for (int id = 1000; id < 1150; ++id) comments.push_back({.ID = id, .Name = "<b>x</b>", .Content = "{y}|z"});
+  dock.SetComments(comments);
+  dock.SetComments(comments);  // The same answer again adds nothing.
+  dock.SetComments({{.ID = 1150, .Type = CommentType::DonateTier3, .Content = "paid"},
+                    {.ID = 1151, .Type = static_cast<CommentType>(7), .Content = "unknown"},
+                    {.ID = 1100, .Content = "old"}});
+  Play("wait 0.3");
+  EXPECT_EQ(Dock().OnScreenCount(CommentType::Normal), 100);
+  EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier3), 1);
+  EXPECT_EQ(Dock().QueuedCount(), 0);
+  Play("expect \"<b>x</b>\"");  // Drawn as typed.
+
+  Get<AIDrawEventFacade>().Open(0);  // Open again while open: the whole opening runs again.
+  Play("wait 1\ntap main_buttons/close\nwait no custom_reply/input");
+  EXPECT_EQ(Dock().OnScreenCount(CommentType::Normal), 0);
+  EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier3), 0);
+}
+
+TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) {
+  OpenOnAir();
+  std::vector<StoryRecord> records;
+  for (int id = 1; id <= 40; ++id) {
+    records.push_back(
+        {.ID = id,
+         .Type = StoryRecordType::PlayerComment,
+         .Content = ToJson(CommentRecord{.Name = "Fox|Hound", .Content = "comment {" + std::to_string(id)})});
+  }
+  records.push_back({.ID = 41, .Type = StoryRecordType::PlayerComment, .Content = ToJson(CommentRecord{.Name = "x"})});
+  records.push_back({.ID = 99,
+                     .Type = StoryRecordType::PlayerComment,
+                     .Content = ToJson(CommentRecord{.Name = "a", .Content = "ahead"})});
+  Get<StoryBoard>().SetCurrPlayingRecordID(50);
+  Get<AIDrawEventStoryHistoryPresenter>().OpenPanel(records);
+  Play("wait 0.5");
+  AIDrawEventStoryHistoryView& view = Get<IAssetKeyViewFactory<AIDrawEventStoryHistoryView>>().View();
+  const auto& reserved = view.ReservedRecords();
+  ASSERT_EQ(reserved.size(), 40u);  // Neither the empty one nor the one ahead of the story.
+  float top = 0;
+  for (const auto& [id, info] : reserved) {
+    EXPECT_FLOAT_EQ(info.PosY, top + AIDrawEventStoryHistoryView::kItemPadding) << id;
+    top = info.PosY + info.Height;
+  }
+  EXPECT_FLOAT_EQ(view.DockHeight(), top);
+  EXPECT_TRUE(view.IsShown(1));  // The newest, at the bottom.
+  EXPECT_FALSE(view.IsShown(40));
+  const int shown = view.ShownRecordCount();
+  EXPECT_LT(shown, 20);
+  Play("expect story_history \"*Fox|Hound*\"");
+
+  view.ScrollToTop();
+  Play("wait 0.2");
+  EXPECT_TRUE(view.IsShown(40));
+  EXPECT_FALSE(view.IsShown(1));
+  view.ScrollToBottom();
+  Play("wait 0.2");
+  EXPECT_TRUE(view.IsShown(1));
+  EXPECT_EQ(view.ShownRecordCount(), shown);
+}
+
+}  // namespace
+}  // namespace zandrel
