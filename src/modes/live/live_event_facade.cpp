@@ -7,6 +7,7 @@
 #include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_bindings.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/live/dock/comment_dock.h"
 #include "modes/live/history/story_history.h"
 #include "modes/live/host/host_views.h"
@@ -231,8 +232,7 @@ void AIDrawEventFacade::OnUpdate(float deltaTime) {
 }
 
 void AIDrawEventSetter::SetUp() {
-  // TODO(modes): lucky wheel: the draw-event button leads to LuckyWheelFacade::OpenPanel
-  facade_->RegisterOnNeedOpenDrawEvent({});
+  facade_->RegisterOnNeedOpenDrawEvent([this] { luckyWheel_->OpenPanel(); });
 }
 
 // In the order in which they stack on the event's canvas.

@@ -37,6 +37,7 @@ class CharacterPresenter;
 class GameCanvas;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
+class LuckyWheelFacade;
 class Kernel;
 class StoryPresenter;
 struct BagPageCanvasAttr;
@@ -176,6 +177,7 @@ class AIDrawEventSetter {
 
  private:
   Inject<AIDrawEventFacade> facade_;
+  Inject<LuckyWheelFacade> luckyWheel_;
 };
 
 void AIDrawEventModule(Kernel& kernel);

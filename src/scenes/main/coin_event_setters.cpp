@@ -3,6 +3,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/live/live_event_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
 
@@ -16,7 +17,10 @@ void RefreshLobbyEventButton() { Get<LobbyEventButtonFacade>().RefreshPanelDirec
 void CoinCollectionEventSetter::SetUp() {
   LuckyWheelFacade& wheel = Get<LuckyWheelFacade>();
   wheel.SetUp();
-  // TODO(modes): draw event: the other event's button closes the wheel and opens AIDrawEventFacade::Open(0)
+  wheel.RegisterOnClickOtherEventButton([] {
+    Get<LuckyWheelFacade>().ClosePanel();
+    Get<AIDrawEventFacade>().Open(0);
+  });
   wheel.RegisterOnNeedRefreshEventButtton(RefreshLobbyEventButton);
   BetWheelFacade& bets = Get<BetWheelFacade>();
   bets.SetUp();

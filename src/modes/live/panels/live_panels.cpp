@@ -240,9 +240,6 @@ void AIDrawEventMainButtonsView::RegisterOnOpenStoryHistoryButtonClick(Callback<
 void AIDrawEventMainButtonsView::RegisterOnOpenTutorialButtonClick(Callback<> action) {
   openTutorial_->RegisterOnClick(std::move(action));
 }
-void AIDrawEventMainButtonsView::SetDrawEventButtonActive(bool active) {
-  openDrawEvent_->GetObject().SetActive(active);
-}
 
 void AIDrawEventMainButtonsPresenter::RegisterOnNeedClose(Callback<> action) {
   view_->View().RegisterOnCloseButtonClick(std::move(action));
@@ -259,8 +256,7 @@ void AIDrawEventMainButtonsPresenter::RegisterOnNeedOpenTutorial(Callback<> acti
 
 void AIDrawEventMainButtonsPresenter::OpenPanel() {
   view_->View().Show();
-  // TODO(modes): lucky wheel: show the draw-event button, its dot lit by LuckyWheelModel::CanDraw
-  view_->View().SetDrawEventButtonActive(false);
+  view_->View().SetDrawEventRedDotActive(luckyWheel_->CanDraw());
 }
 
 }  // namespace zandrel

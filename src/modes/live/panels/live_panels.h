@@ -11,6 +11,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view.h"
 #include "framework/view/view_factory.h"
+#include "modes/coin_event/model/lucky_wheel.h"
 #include "modes/live/model/live_models.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -191,8 +192,6 @@ class AIDrawEventMainButtonsView : public UIViewBase {
   void RegisterOnOpenStoryHistoryButtonClick(Callback<> action);
   void RegisterOnOpenTutorialButtonClick(Callback<> action);
   void SetDrawEventRedDotActive(bool active) { drawEventRedDot_->SetActive(active); }
-  // Hidden while no lucky wheel leads anywhere.
-  void SetDrawEventButtonActive(bool active);
 
  private:
   void SetUpHook_() override;
@@ -215,6 +214,7 @@ class AIDrawEventMainButtonsPresenter {
 
  private:
   Inject<IAssetKeyViewFactory<AIDrawEventMainButtonsView>> view_;
+  Inject<LuckyWheelModel> luckyWheel_;
 };
 
 }  // namespace zandrel
