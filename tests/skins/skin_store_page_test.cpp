@@ -74,6 +74,22 @@ TEST_F(SkinStorePageTest, ALostOrRefusedCoinPurchaseIsReadBackNotSentAgain) {
   EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::SkinCoin), 401);
 }
 
+// Once the last new goods has been looked at, the store's Skin tab loses its dot too.
+TEST_F(SkinStorePageTest, TheLastNewGoodsLookedAtPutsOutTheStoresDots) {
+  Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\ntap skin_store/skin_kinds/tab[1]");
+  Play("wait skin_store/section[0]/goods[0]");
+  Get<GetSkinStoreDefineProtocolModel>().RecordDefines({.Defines = {{.GroupID = 1,
+                                                                     .SkinGoodsID = 1,
+                                                                     .SkinType = SkinStoreType::PokerSkin,
+                                                                     .SkinID = 2,
+                                                                     .Payment = {CurrencyType::SkinCoin, 99}}}});
+  Get<SkinStoreFacade>().OpenStore();
+  Play("tap lower_bar/tab[1]\nwait main_bag\ntap lower_bar/tab[0]\nwait skin_store/section[0]/goods[0]/new");
+  Play("expect store_tags/tab[2]/dot");
+  Play("tap skin_store/section[0]/goods[0]\nwait purchase_skin\ntap purchase_skin/close\nwait no purchase_skin");
+  Play("expect no skin_store/section[0]/goods[0]/new\nexpect no store_tags/tab[2]/dot");
+}
+
 // The store's goods carry no result, so an empty answer is kept as any other: the tab stays bare after a restart, and
 // asks again only once the defines' version has changed.
 TEST_F(SkinStorePageTest, AnEmptyStockIsKeptUntilTheDefinesChange) {

@@ -7,6 +7,7 @@
 #include "skins/battle/skin_bag.h"
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"
+#include "store/page/store_hint_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -81,6 +82,7 @@ void SkinStoreSetter::SetUp() {
     Get<SelectHeroSkinFacade>().OpenPanelFromStore(heroId, skinId);
   });
   store.RegisterOnPurchased(RefreshAfterHeroSkinsChanged);
+  store.RegisterOnSeen([] { Get<StoreHintFacade>().RefreshStoreHint(); });
 }
 
 }  // namespace zandrel

@@ -238,6 +238,7 @@ void SkinStoreFacade::OnClickGoods_(const SkinStoreDefine& define) {
   }
   seen_->RecordSeenSkin(define);
   OpenStore();
+  onSeen_();
 }
 
 // The same rule as the groups' listing decides when a group is gone, so the rebuild that drops it never lists it

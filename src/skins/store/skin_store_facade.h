@@ -162,6 +162,8 @@ class SkinStoreFacade {
   // A hero skin's goods opens the choice, which buys through `PurchaseHeroSkin`.
   void RegisterOnNeedOpenHeroSkinPanel(Callback<int, int> action) { onNeedOpenHeroSkinPanel_ = std::move(action); }
   void RegisterOnPurchased(Callback<> action) { onPurchased_ = std::move(action); }
+  // A goods has been looked at: the dots outside the page may go out.
+  void RegisterOnSeen(Callback<> action) { onSeen_ = std::move(action); }
   void PurchaseHeroSkin(int heroId, int skinId, Callback<> onPurchased);
   // The card of a restored purchase, as the page shows the goods; null for goods the store doesn't hold.
   Object* BuildRecordCard(const RecordPurchaseData& record);
@@ -203,6 +205,7 @@ class SkinStoreFacade {
   bool isOpen_ = false;
   Callback<int, int> onNeedOpenHeroSkinPanel_;
   Callback<> onPurchased_;
+  Callback<> onSeen_;
 };
 
 // Binds the page and the purchase; the scene must also carry `SkinStoreModelModule` and the store's modules.
