@@ -121,6 +121,18 @@ TEST_F(CoolingStoreScreenTest, APeriodPastOnTheDeviceOpensIntoTheTimeUpDialog) {
   Play("server skew 1h\ntap simple_dialog/confirm\nwait 1\nexpect no simple_dialog\nexpect cooling_store");
 }
 
+// A purchase made as the server's period turns over reopens the store with the new period's stock, which the next
+// purchase buys from by position.
+TEST_F(CoolingStoreScreenTest, APurchaseAcrossThePeriodsEndBringsTheNewStock) {
+  Play("expect cooling_store_goods[6]\nserver cooling-store-ends Event 30\nserver clock 31s");
+  const std::vector<std::string> calls = CallsDuring([&] {
+    Confirm(2);
+    Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward\nwait 0.5");
+  });
+  EXPECT_NE(std::ranges::find(calls, "GetEventStoreDefine"), calls.end());
+  Play("expect cooling_store\nexpect cooling_store_goods[5]\nexpect no cooling_store_goods[6]");
+}
+
 // The shown balance is the account's, capped, and the capped currencies show their cap.
 TEST_F(CoolingStoreScreenTest, BalancesShowWithinTheirCaps) {
   Play("server balance Materia 12000");

@@ -390,11 +390,14 @@ void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int resul
   Refresh_(type, [this, awards] { rewards_->StartFlow(awards); });
 }
 
+// A period that ended meanwhile brings its own stock, so that no slot is offered by the position of another's goods.
 void CoolingStorePurchaseItemHandler::Refresh_(CoolingStoreType type, Callback<> then) {
   getCurrency_->RegisterOnEndOfExecuted([this, type, then] {
-    sender_->RefreshStoreState(type, [this, then] {
-      onPurchaseFlowEnd_();
-      then();
+    sender_->RefreshStoreState(type, [this, type, then] {
+      sender_->RefreshStoreDefine(type, [this, then] {
+        onPurchaseFlowEnd_();
+        then();
+      });
     });
   });
   getCurrency_->Execute();

@@ -170,6 +170,13 @@ void CoolingStoreProtocolSender::RefreshStoreState(CoolingStoreType type, Callba
   steps->GetStateQueueCommand->Send(type);
 }
 
+void CoolingStoreProtocolSender::RefreshStoreDefine(CoolingStoreType type, Callback<> action) {
+  const CoolingStoreQueueCommands* steps = Find_(type, "RefreshStoreDefine");
+  if (!steps) return;
+  steps->GetDefineQueueCommand->RegisterOnReceiveProtocol(std::move(action));
+  steps->GetDefineQueueCommand->Send(type);
+}
+
 void CoolingStoreRefreshHandler::StartFlow(CoolingStoreType type) {
   sender_->SendGetCoolingStoreState(type, [this, type] {
     sender_->SendGetCoolingStoreDefine(

@@ -240,6 +240,8 @@ class CoolingStoreProtocolSender {
                             ICoolingStorePurchaseItemQueueCommand::OnPurchased action, Callback<> onLost);
   // The state again, whatever its result.
   void RefreshStoreState(CoolingStoreType type, Callback<> action);
+  // The stock again if the state has moved on to another period, whatever its result.
+  void RefreshStoreDefine(CoolingStoreType type, Callback<> action);
   void RegisterOnReceiveFailed(Callback<> action) { onReceiveFailedEvent_ = std::move(action); }
 
  private:
