@@ -55,6 +55,7 @@ EventButtons& ButtonsOf(Realm& realm) {
   game("lucky-wheel", "icon-wheel", "ToCoinCollectionEvent");
   game("bet-wheel", "icon-bet-wheel", "ToBetWheel");
   game("box-lottery", "icon-boxes", "ToLittleMary");
+  game("poking", "icon-cards", "ToPokingLottery");
   return buttons;
 }
 

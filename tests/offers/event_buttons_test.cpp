@@ -71,7 +71,8 @@ class EventButtonsInLobby : public LobbyTest {};
 TEST_F(EventButtonsInLobby, AKindWithoutADefineGivesABlankOne) {
   driver_.AllowError("GetDefine Failed");
   driver_.AllowError("GetEventID Failed");
-  const EventButtonDefine blank = Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToSeasonBattleRanking);
+  const EventButtonDefine blank =
+      Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToSeasonBattleRanking);
   EXPECT_FALSE(blank.IsActive);
   EXPECT_TRUE(blank.Redirect.empty());
   EXPECT_EQ(ObtainWayParser::GetEventID("ToEventQuest"), 0);
@@ -86,6 +87,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           server event-button lucky-wheel end
           server event-button bet-wheel end
           server event-button box-lottery end
+          server event-button poking end
           server event-button odd icon-stars GamePage Nowhere 600)");
   Restart();
   Play(R"(wait event_buttons/page

@@ -1,10 +1,12 @@
 #include "modes/coin_event/coin_event_module.h"
 
+#include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/model/wheel_spin.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 
 namespace zandrel {
 
@@ -13,6 +15,9 @@ void CoinCollectionEventModule(Kernel& kernel) {
   LuckyWheelModule(kernel);
   BetWheelModule(kernel);
   BoxLotteryModule(kernel);
+  PokingLotteryModule(kernel);
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
 }
 
 }  // namespace zandrel

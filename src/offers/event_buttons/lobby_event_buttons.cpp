@@ -161,7 +161,9 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       case ObtainWayType::ToLittleMary:
         hint = boxLottery_->IsHintActive();
         break;
-      // TODO(modes): lotteries: the dot of the poking lottery
+      case ObtainWayType::ToPokingLottery:
+        hint = pokingLottery_->HasReward();
+        break;
       case ObtainWayType::ToTieredTopUp:
         hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
         break;
@@ -188,7 +190,7 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   eventInvoker_.CancelAllInvoke();
   luckyWheel_->CheckIsDataValid();
   betWheel_->CheckIsDataValid();
-  // TODO(modes): lotteries: the data check of the poking lottery
+  pokingLottery_->CheckIsDataValid();
   contentViewDatas_ = builder_->BuildContentViewDatas();
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
@@ -311,7 +313,15 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
         getBoxLotteryState_->Execute();
       });
       return getBoxLotteryDefine_->Execute();
-    // TODO(modes): lotteries: the poking lottery's award define and draw info
+    case ObtainWayType::ToPokingLottery: {
+      const auto getDrawInfo = [this, run] {
+        getPokingDrawInfo_->RegisterOnEndOfExecuted([this, run] { OnDefineUpdated_(run); });
+        getPokingDrawInfo_->Execute();
+      };
+      if (!pokingRecord_->IsNeedGetDefine()) return getDrawInfo();
+      getPokingDefine_->RegisterOnEndOfExecuted(getDrawInfo);
+      return getPokingDefine_->Execute();
+    }
     case ObtainWayType::ToTieredTopUp:
       getTieredTopUpDefine_->RegisterOnEndOfExecuted(
           [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {

@@ -17,6 +17,7 @@
 #include "modes/coin_event/model/bet_wheel.h"
 #include "modes/coin_event/model/box_lottery.h"
 #include "modes/coin_event/model/lucky_wheel.h"
+#include "modes/coin_event/model/poking_lottery.h"
 #include "offers/model/event_buttons.h"
 #include "offers/model/tiered_top_up.h"
 #include "rewards/model/event_quests.h"
@@ -123,6 +124,7 @@ class LobbyEventsButtonBuilder {
   Inject<LuckyWheelModel> luckyWheel_;
   Inject<BetWheelModel> betWheel_;
   Inject<BoxLotteryParser> boxLottery_;
+  Inject<PokingLotteryBuilder> pokingLottery_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -158,6 +160,7 @@ class LobbyEventsButtonPresenter {
   Inject<WebObserver> web_;
   Inject<LuckyWheelModel> luckyWheel_;
   Inject<BetWheelModel> betWheel_;
+  Inject<PokingLotteryBuilder> pokingLottery_;
   std::vector<LobbyEventButtonContentViewData> contentViewDatas_;
   int currentDisplayContentIndex_ = 0;
   EventInvoker eventInvoker_;
@@ -196,6 +199,9 @@ class LobbyEventButtonFacade {
   Inject<GetBetWheelDefineQueueCommand> getBetWheelDefine_;
   Inject<GetLittleMaryAwardDefineQueueCommand> getBoxLotteryDefine_;
   Inject<GetLittleMaryDrawStateQueueCommand> getBoxLotteryState_;
+  Inject<GetPokingAwardDefineTxtModel> pokingRecord_;
+  Inject<GetPokingAwardDefineQueueCommand> getPokingDefine_;
+  Inject<GetPokingLotteryDrawInfoQueueCommand> getPokingDrawInfo_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;

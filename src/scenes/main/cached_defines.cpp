@@ -9,6 +9,7 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "modes/boards/model/ranking_steps.h"
+#include "modes/coin_event/model/poking_lottery.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
 #include "modes/country/model/country_event_steps.h"
@@ -90,7 +91,7 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<RecordGetMilestoneStoreStateTxtModel>().ForceUpdate();
   // TODO(social): GuildWarStateTxtModel
   // TODO(social): NeedGetGuildWarDefineTxtModel
-  // TODO(modes): lotteries: GetPokingAwardDefineTxtModel
+  Get<GetPokingAwardDefineTxtModel>().ForceUpdate();
   Get<GetGuildStoreDefineQueueCommand>().ForceUpdate();
   Get<GetContestBattleStoreDefineQueueCommand>().ForceUpdate();
   Get<GetEventStoreDefineQueueCommand>().ForceUpdate();

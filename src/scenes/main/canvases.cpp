@@ -23,6 +23,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_views.h"
 #include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
 #include "modes/live/host/host_views.h"
@@ -218,7 +219,7 @@ void BuildPanels(Object& canvas) {
   Place<LuckyWheelView>(canvas);
   Place<LuckyWheelDetailView>(canvas);
   Place<BoxLotteryView>(canvas);
-  // TODO(modes): lotteries: PokingLotteryView
+  Place<PokingLotteryView>(canvas);
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
   Place<TieredTopUpEventView>(canvas);
@@ -341,7 +342,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<BetWheelView>());
   pages.AppendCanvasObject(Get<LuckyWheelView>());
   pages.AppendCanvasObject(Get<BoxLotteryView>());
-  // TODO(modes): lotteries: PokingLotteryView
+  pages.AppendCanvasObject(Get<PokingLotteryView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());

@@ -3,6 +3,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "scenes/scene_services.h"
@@ -27,11 +28,15 @@ void CoinCollectionEventSetter::SetUp() {
   bets.RegisterOnNeedRefreshEventButton(RefreshLobbyEventButton);
   bets.RegisterOnOpenWebPage([](const std::string& url) { Get<WebEventsPresenter>().OpenPanel(url); });
   Get<BoxLotteryFacade>().SetUp();
+  PokingLotteryFacade& poking = Get<PokingLotteryFacade>();
+  poking.SetUp();
+  poking.RegisterOnNeedRefreshLobbyEventsButton(RefreshLobbyEventButton);
 }
 
 void CoinCollectionEventSetter::OnUpdate(float deltaTime) {
   Get<LuckyWheelFacade>().OnUpdate(deltaTime);
   Get<BetWheelFacade>().OnUpdate(deltaTime);
+  Get<PokingLotteryFacade>().OnUpdate(deltaTime);
   Get<BoxLotteryFacade>().OnUpdate(deltaTime);
 }
 

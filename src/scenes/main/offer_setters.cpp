@@ -6,6 +6,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
@@ -51,7 +52,8 @@ void DirectToObtainWay(const EventButtonDefine& define) {
       return Get<BoxLotteryFacade>().OpenPanel();
     case ObtainWayType::ToAILiveStreaming:
       return Get<AIDrawEventFacade>().Open(0);
-    // TODO(modes): lotteries: their panels
+    case ObtainWayType::ToPokingLottery:
+      return Get<PokingLotteryFacade>().OpenPanel();
     default:
       return;
   }

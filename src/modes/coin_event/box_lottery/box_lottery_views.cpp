@@ -12,20 +12,9 @@
 
 namespace zandrel {
 
-REGISTER_VIEW(BoxLotteryMilestoneView)
 REGISTER_VIEW(BoxLotteryRewardView)
 REGISTER_VIEW(BoxLotteryPerformer)
 REGISTER_VIEW(BoxLotteryView)
-
-void BoxLotteryMilestoneView::SetData(const BoxLotteryMilestoneData& data) {
-  using enum NoviceLoginAwardClaimState;
-  const ClaimAwardState look = data.ClaimState == AlreadyClaim ? ClaimAwardState::Claimed
-                               : data.ClaimState == CanClaim   ? ClaimAwardState::EnableClaim
-                                                               : ClaimAwardState::Unlocked;
-  target_->SetText(std::to_string(data.TargetCount));
-  award_->SetState({look, awards_->GetInteractiveAwardObject(
-                              data.AwardDefine, data.ClaimState == CanClaim ? data.OnClaim : Callback<>{})});
-}
 
 void BoxLotteryRewardView::SetData(const BoxLotteryRewardViewData& data) {
   slot_->DestroyChildren();
@@ -204,9 +193,8 @@ void BoxLotteryView::BuildProgressBar(int current, const std::vector<int>& targe
   expBar_->UpdateExp(current);
 }
 
-void BoxLotteryView::BuildProgressSlots(const std::vector<BoxLotteryMilestoneData>& data) {
-  progressIcons_.Show(data,
-                      [](BoxLotteryMilestoneView& slot, const BoxLotteryMilestoneData& datum) { slot.SetData(datum); });
+void BoxLotteryView::BuildProgressSlots(const std::vector<LotteryMilestoneData>& data) {
+  progressIcons_.Show(data, [](LotteryMilestoneView& slot, const LotteryMilestoneData& datum) { slot.SetData(datum); });
 }
 
 void BoxLotteryView::EnableBtns_(bool active) {

@@ -10,7 +10,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view.h"
 #include "modes/coin_event/model/box_lottery.h"
-#include "rewards/widgets/award_views.h"
+#include "modes/coin_event/widgets/milestone_views.h"
 #include "ui/lists/view_list.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
@@ -31,24 +31,6 @@ struct BoxLotteryTextData {
   std::string TimeTitle;
   std::string EventRule;
   std::string CloseBtnText;
-};
-
-struct BoxLotteryMilestoneData {
-  int TargetCount = 0;
-  NoviceLoginAwardClaimState ClaimState = NoviceLoginAwardClaimState::Locked;
-  zandrel::AwardDefine AwardDefine;
-  Callback<> OnClaim;  // Only a claimable one is tapped to claim; a locked chest tells what it holds.
-};
-
-// Template modes/box_lottery_milestone: the draws that reach a milestone, and its award in its state.
-class BoxLotteryMilestoneView : public UIViewBase {
- public:
-  void SetData(const BoxLotteryMilestoneData& data);
-
- private:
-  Inject<CommonAwardObserver> awards_;
-  Child<UITextView> target_{this, "target"};
-  Child<ClaimAwardStateContentView> award_{this, "award"};
 };
 
 // Template modes/box_lottery_box: one box, its award, the running light and the tick of a won box.
@@ -124,7 +106,7 @@ class BoxLotteryView : public UIViewBase {
   void SetCurrencyCostColor(float r, float g, float b, float a) { currencyCost_->SetColor(r, g, b, a); }
   void BuildBox(const std::vector<BoxLotteryRewardViewData>& data);
   void BuildProgressBar(int current, const std::vector<int>& targets);
-  void BuildProgressSlots(const std::vector<BoxLotteryMilestoneData>& data);
+  void BuildProgressSlots(const std::vector<LotteryMilestoneData>& data);
   void RegisterOnClickLotteryBtn(Callback<> action) { lotteryBtn_->RegisterOnClick(std::move(action)); }
   // The panel hides once the action has run.
   void RegisterCloseBtn(Callback<> action);
@@ -155,7 +137,7 @@ class BoxLotteryView : public UIViewBase {
   Child<UITextView> barTitle_{this, "progress/title"};
   Child<UITextView> barCounter_{this, "progress/count"};
   Children<BoxLotteryRewardView> boxIcons_{this, "box"};
-  ViewList<BoxLotteryMilestoneView> progressIcons_{this, "milestones", "modes/box_lottery_milestone"};
+  ViewList<LotteryMilestoneView> progressIcons_{this, "milestones", "modes/lottery_milestone"};
   Child<ExpBarView> expBar_{this, "progress/bar"};
   Child<BoxLotteryPerformer> performer_{this, "performer"};
   Sprite defaultBackground_;

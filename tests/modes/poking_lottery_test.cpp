@@ -1,0 +1,167 @@
+// The poking lottery: its bar and milestones, the cards' awards, the grid, the define kept on the device, and the local
+// server's rounds.
+#include <gmock/gmock.h>
+
+#include "app/model/server_dates.h"
+#include "devserver/coin_event.h"
+#include "devserver/wallet.h"
+#include "modes/coin_event/model/poking_lottery.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
+#include "offers/model/event_buttons.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+TEST(PokingLottery, EachMilestoneOwnsAnEqualShareOfTheBar) {
+  const std::vector<int> targets{10, 20, 30};
+  for (const auto& [draws, progress] :
+       {std::pair{0, 0.f}, {5, 1.f / 6}, {10, 1.f / 3}, {15, 0.5f}, {25, 5.f / 6}, {30, 1.f}, {99, 1.f}})
+    EXPECT_NEAR(PokingLotteryDrawCountParser::Progress(targets, draws), progress, 1e-6) << draws;
+  EXPECT_EQ(PokingLotteryDrawCountParser::Progress({}, 5), 0.f);
+}
+
+TEST(PokingLottery, TheGridRunsLeftToRightThenDownAndTheRowIsCentred) {
+  for (const auto& [index, x, y] :
+       {std::tuple{0, -165.f, 0.f}, {4, -165.f, -170.f}, {5, -55.f, -170.f}, {19, 165.f, -680.f}}) {
+    const Vec2 place = PokingLotteryLayout::CardPosition(index, 0, {100, 150}, {10, 20}, 4);
+    EXPECT_FLOAT_EQ(place.x, x) << index;
+    EXPECT_FLOAT_EQ(place.y, y) << index;
+  }
+  for (const auto& [index, x] : {std::pair{0, -90.f}, {1, 0.f}, {2, 90.f}})
+    EXPECT_FLOAT_EQ(PokingLotteryLayout::RewardX(index, 3, 0, 80, 10), x) << index;
+}
+
+TEST(PokingLottery, AFlippedCardShowsTheChestOrTheFirstAward) {
+  const AwardDefine chest =
+      PokingLotteryBuilder::ConverToFlipCardRewardData({.ChestID = 2001, .AwardType = CommonAwardType::Chest});
+  EXPECT_EQ(chest.AwardType, static_cast<int>(CommonAwardType::Chest));
+  EXPECT_EQ(chest.AwardItemID, 2001);
+  EXPECT_EQ(chest.AwardNumber, 1);
+  const AwardDefine hero = PokingLotteryBuilder::ConverToFlipCardRewardData(
+      {.AwardType = CommonAwardType::EpicHero,
+       .Awards = {{.AwardType = static_cast<int>(CommonAwardType::Hero), .AwardItemID = 9, .AwardNumber = 3}}});
+  EXPECT_EQ(hero.AwardType, static_cast<int>(CommonAwardType::EpicHero));
+  EXPECT_EQ(hero.AwardItemID, 0);
+  EXPECT_EQ(hero.AwardNumber, 3);
+  EXPECT_EQ(PokingLotteryBuilder::ConverToFlipCardRewardData({.Awards = {{.AwardNumber = 40}}}).AwardNumber, 40);
+}
+
+class PokingLotteryInLobby : public LobbyTest {
+ protected:
+  void SetDefine(std::vector<int> targets) {
+    GetPokingAwardDefineResultPackage define;
+    for (const int target : targets) define.DrawCountAwardDefines.push_back({target, {.AwardNumber = target}});
+    define.PokingAwardDefines = {{true, 7, false, {.AwardNumber = 70}},
+                                 {false, 7, false, {.AwardNumber = 71}},
+                                 {true, 8, false, {.AwardNumber = 80}},
+                                 {false, 8, false, {.AwardNumber = 81}}};
+    Get<GetPokingAwardDefineTxtModel>().SetPackage(define);
+  }
+};
+
+TEST_F(PokingLotteryInLobby, MilestonesAreClaimedInOrderUntilNoneIsLeft) {
+  using enum NoviceLoginAwardClaimState;
+  SetDefine({10, 20, 30});
+  auto& info = Get<GetPokingLotteryDrawInfoProtocolModel>();
+  const auto& parser = Get<PokingLotteryDrawCountParser>();
+  const auto states = [&] {
+    std::vector<NoviceLoginAwardClaimState> all;
+    for (const auto& reward : parser.BuildDrawCountData().Rewards) all.push_back(reward.ClaimState);
+    return all;
+  };
+  info.SetPackage({.DrawCount = 25, .ClaimedDrawCountAwardID = 0});
+  EXPECT_THAT(states(), testing::ElementsAre(CanClaim, CanClaim, Locked));
+  EXPECT_TRUE(parser.HasReward());
+  EXPECT_EQ(parser.GetCanClaimDrawCountIndex_(), 0);
+  info.SetPackage({.DrawCount = 25, .ClaimedDrawCountAwardID = 20});
+  EXPECT_THAT(states(), testing::ElementsAre(AlreadyClaim, AlreadyClaim, Locked));
+  EXPECT_FALSE(parser.HasReward());
+  EXPECT_EQ(parser.GetCanClaimDrawCountIndex_(), 2);
+  EXPECT_TRUE(parser.IsDrawCountRewardByOrder(2));
+  EXPECT_FALSE(parser.IsDrawCountRewardByOrder(1));
+  info.SetPackage({.DrawCount = 35, .ClaimedDrawCountAwardID = 30});
+  EXPECT_EQ(parser.GetCanClaimDrawCountIndex_(), std::nullopt) << "all claimed: no index, and no throw";
+  EXPECT_FALSE(parser.HasReward());
+}
+
+TEST_F(PokingLotteryInLobby, ACardOnceDrawnInTheEventShowsItsBetterAward) {
+  driver_.AllowError("Not Found PokingAwardDefine");
+  SetDefine({10});
+  Get<GetPokingLotteryDrawInfoProtocolModel>().SetPackage(
+      {.SpecialAwards = {7, 8, 9}, .DrawnAwards = {{.SlotID = 3, .PokingID = 7}}, .DrawnPokingIDs = {7}});
+  const auto& builder = Get<PokingLotteryBuilder>();
+  EXPECT_EQ(builder.GetReward_(7).AwardNumber, 71);
+  EXPECT_EQ(builder.GetReward_(8).AwardNumber, 80);
+  EXPECT_EQ(builder.GetReward_(9).AwardNumber, 70) << "an unknown id shows the first award";
+  EXPECT_EQ(builder.GetDrawnRewardCardDatas().at(0).CardIndex, 3);
+  EXPECT_EQ(std::ssize(builder.GetSpecialRewards()), 3);
+}
+
+TEST_F(PokingLotteryInLobby, TheDefineIsFetchedAgainOnlyWhenTheEventsDatesMove) {
+  auto& record = Get<GetPokingAwardDefineTxtModel>();
+  SetDefine({10});
+  EXPECT_TRUE(record.IsNeedGetDefine()) << "a define fetched in this scene is not one read from the file";
+  record.WriteDefaultData();
+  EXPECT_FALSE(record.IsNeedGetDefine());
+  Play("server event-button poking icon-cards GamePage ToPokingLottery 600");
+  Get<GetEventButtonDefineQueueCommand>().Execute();
+  Play("wait 0.5");
+  EXPECT_TRUE(record.IsNeedGetDefine());
+  record.ForceUpdate();
+  EXPECT_FALSE(LocalFile("GetPokingAwardDefineRecord.txt").CheckFileIsExist());
+}
+
+TEST_F(PokingLotteryInLobby, AnUnreadableRecordIsLoggedAndFetchedAgain) {
+  driver_.AllowError("Cannot analyze GetPokingAwardDefineRecord.txt file.");
+  driver_.AllowError("JSON: syntax error");
+  auto& record = Get<GetPokingAwardDefineTxtModel>();
+  SetDefine({10});
+  LocalFile("GetPokingAwardDefineRecord.txt").WriteLines({"{not json"});
+  record.WriteDefaultData();
+  EXPECT_TRUE(record.IsNeedGetDefine());
+  Play(R"(expect log "Cannot analyze GetPokingAwardDefineRecord.txt file.")");
+}
+
+// The draw info must be of the event that the carousel shows.
+TEST_F(PokingLotteryInLobby, ADrawInfoOfOtherDatesFailsTheCheck) {
+  const EventButtonDefine button = Get<GetEventButtonDefineProtocolModel>().GetDefine(ObtainWayType::ToPokingLottery);
+  auto& info = Get<GetPokingLotteryDrawInfoProtocolModel>();
+  info.SetPackage({.StartDate = button.StartDate, .EndDate = button.EndDate, .SpecialAwards = {1}});
+  EXPECT_NO_THROW(info.CheckIsDataValid());
+  info.SetPackage({.StartDate = button.StartDate, .EndDate = "2000-01-01T00:00:00", .SpecialAwards = {1}});
+  EXPECT_THROW(info.CheckIsDataValid(), std::exception);
+}
+
+class PokingLotteryServer : public ServerTest {
+ protected:
+  devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }
+};
+
+TEST_F(PokingLotteryServer, ASpecialRewardEndsTheRoundAndACardIsPokedOnce) {
+  const auto info = Call<GetPokingLotteryDrawInfoCommand>();
+  ASSERT_FALSE(info.SpecialAwards.empty());
+  Wallet().Add(CurrencyType::EventCoin, info.DrawSpentCoins * 3);
+  const auto first = Call<DrawPokingLotteryAwardCommand>({.SlotID = 4});
+  ASSERT_EQ(first.Result, DrawPokingLotteryAwardResult::Succeed);
+  ASSERT_FALSE(first.IsSpecialAward);
+  EXPECT_NE(Call<DrawPokingLotteryAwardCommand>({.SlotID = 4}).Result, DrawPokingLotteryAwardResult::Succeed);
+  EXPECT_NE(Call<DrawPokingLotteryAwardCommand>({.SlotID = 20}).Result, DrawPokingLotteryAwardResult::Succeed);
+  EXPECT_EQ(Call<GetPokingLotteryDrawInfoCommand>().DrawnAwards.at(0).SlotID, 4);
+
+  server_.RunScriptCommand("poking", {"special"});
+  const auto special = Call<DrawPokingLotteryAwardCommand>({.SlotID = 7});
+  ASSERT_EQ(special.Result, DrawPokingLotteryAwardResult::Succeed);
+  EXPECT_TRUE(special.IsSpecialAward);
+  const auto next = Call<GetPokingLotteryDrawInfoCommand>();
+  EXPECT_TRUE(next.DrawnAwards.empty());
+  EXPECT_EQ(next.DrawCount, 2);
+  EXPECT_EQ(Call<DrawPokingLotteryAwardCommand>({.SlotID = 0}).Result, DrawPokingLotteryAwardResult::Succeed);
+  EXPECT_EQ(Call<DrawPokingLotteryAwardCommand>({.SlotID = 1}).Result,
+            DrawPokingLotteryAwardResult::EventCoinNotEnough);
+}
+
+}  // namespace
+}  // namespace zandrel
