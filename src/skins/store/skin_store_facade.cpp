@@ -118,7 +118,7 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
   }
   cash_->StartFlow<PurchaseSkinCommand>({.IAPGoodsType = IAPProductType::Skin,
                                          .IAPGoodsID = define.SkinGoodsID,
-                                         .Price = Format("{0:0.00}", payment.Price),
+                                         .Price = ToText(payment.Price),
                                          .ResumePurchaseDefine = {.StoreType = ServerStoreType::Skin,
                                                                   .GoodsType = static_cast<int>(define.SkinType),
                                                                   .GoodsID = define.SkinGoodsID}},

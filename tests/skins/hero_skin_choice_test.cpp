@@ -1,0 +1,49 @@
+// The hero skin choice from the hero card: what each skin offers, by the way it is had and the store's time.
+#include <gtest/gtest.h>
+
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+class HeroSkinChoiceTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Play("server hero 10011 3 0\nserver hero 30021 3 0\nserver balance SkinCoin 100");
+    Restart();
+  }
+  void OpenSkins(int heroId) {
+    Play("hero-card " + std::to_string(heroId) + "\nwait hero_detail\ntap hero_detail/skins");
+    Play("wait select_hero_skin/hero_skin_button[1]\ntap select_hero_skin/hero_skin_button[1]/avatar\nwait 0.3");
+  }
+  void Close() {
+    Play("tap select_hero_skin/close\nwait no select_hero_skin\ntap hero_detail/close\nwait no hero_detail");
+  }
+};
+
+// A skin the store sells shows its price and a lock, and says so when the coins are short; once its sale has ended it
+// is "removed", free of price, and can't be bought. A skin of the season pass only says where it is had.
+TEST_F(HeroSkinChoiceTest, EachSkinOffersWhatItsWayAndTheStoresTimeAllow) {
+  OpenSkins(10011);
+  Play("expect select_hero_skin/hero_skin_button[1]/lock\nexpect select_hero_skin/hero_skin_button[0]/tick");
+  Play("expect select_hero_skin/purchase_part/price \"300\"\nexpect no select_hero_skin/obtain_way");
+  Play("tap select_hero_skin/purchase\nwait @CreditIsNotSufficient");
+  Play("expect no item_reward");
+  Close();
+
+  OpenSkins(30021);
+  Play("expect select_hero_skin/obtain_way @ToSeasonPass\nexpect no select_hero_skin/purchase_part");
+  Play("expect select_hero_skin/hero_skin_button[1]/lock\nexpect no select_hero_skin/use");
+  Close();
+
+  Play("server skin-sale-ends 1\nserver state old-defines");
+  Restart();
+  Play("wait 2");
+  OpenSkins(10011);
+  Play("expect select_hero_skin/obtain_way @StoreTagsHeroSkinRemoved\nexpect no select_hero_skin/purchase_part");
+  Play("expect select_hero_skin/hero_skin_button[1]/lock");
+}
+
+}  // namespace
+}  // namespace zandrel
