@@ -24,7 +24,7 @@ std::vector<Handle<Object>> GiftPackContentBuilder::BuildDialogProbabilityViews(
   std::vector<Handle<Object>> lines(packs_->GetShownAwards(awards).size());
   for (Handle<Object>& line : lines) {
     line = &Instantiate("offers/probability");
-    UITextView& label = line->Add<UITextView>();
+    UITextView& label = line->Find("chance")->Add<UITextView>();
     label.SetUp();
     label.SetText(Format("{0:N1}%", 100.f / static_cast<float>(lines.size())));
   }
