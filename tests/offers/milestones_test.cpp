@@ -226,5 +226,28 @@ TEST_F(Milestones, TheScreenOpensOnThePackageStillToFinish) {
   }
 }
 
+// A chest keeps its own tap, which tells what it holds, until it can be claimed; every other award takes the claim.
+TEST(MilestoneRewards, AChestIsLockedUntilItsPackageIsBoughtAndItsTargetReached) {
+  using enum CommonAwardType;
+  struct Case {
+    CommonAwardType Type;
+    bool Purchased;
+    RewardState State;
+    bool Locked;
+  };
+  for (const Case& test : std::vector<Case>{{Chest, false, TargetReached, true},
+                                            {Chest, true, TargetNotReached, true},
+                                            {AutoChest, true, TargetNotReached, true},
+                                            {Chest, true, TargetReached, false},
+                                            {Chest, true, Gotton, false},
+                                            {Diamond, false, TargetNotReached, false},
+                                            {Emoticon, true, TargetNotReached, false}}) {
+    const RewardData reward{.StateData = {.IsPackagePurchased = test.Purchased, .State = test.State},
+                            .Content = {.AwardType = static_cast<int>(test.Type)}};
+    EXPECT_EQ(GiftPackMilestonePresenter::IsLockedChest(reward), test.Locked)
+        << EnumName(test.Type) << " " << test.Purchased << " " << EnumName(test.State);
+  }
+}
+
 }  // namespace
 }  // namespace zandrel
