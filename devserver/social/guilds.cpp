@@ -834,6 +834,17 @@ std::optional<GuildSketch> GuildOfAccount(Account& account) {
   return GuildByTag(account.GetRealm(), StandingOf(account).GuildTag);
 }
 
+IdentityGuildInfo IdentityGuildOf(Account& account) {
+  Guild* guild = GuildOf(account);
+  const Member* member = guild ? MemberOf(*guild, account.Id()) : nullptr;
+  if (!member) return {};
+  return {.GuildTag = guild->Identity.GuildTag,
+          .PlayerRole = static_cast<int>(member->Role),
+          .GuildName = guild->Identity.Name,
+          .BadgeID = guild->Identity.BadgeID,
+          .GuildTrophies = GuildTrophies(account.GetRealm(), *guild)};
+}
+
 void NotifyGuild(Realm& realm, std::string_view tag, std::string content) {
   if (Guild* guild = FindGuild(realm, tag)) Notify(realm, *guild, std::move(content));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/core/realm.h"
+#include "net/protocols/account/profile.h"
 
 namespace zandrel::devserver {
 
@@ -19,6 +20,8 @@ struct GuildSketch {
 // None when the account is in no guild.
 std::optional<GuildSketch> GuildOfAccount(Account& account);
 std::optional<GuildSketch> GuildByTag(Realm& realm, std::string_view tag);
+// The guild on the account's identity card: an empty tag when he is in none.
+IdentityGuildInfo IdentityGuildOf(Account& account);
 // A notification in the guild's chat.
 void NotifyGuild(Realm& realm, std::string_view tag, std::string content);
 

@@ -11,6 +11,7 @@
 #include "devserver/decks/decks.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
+#include "devserver/social/guilds.h"
 #include "framework/records/enum_names.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
@@ -94,10 +95,10 @@ std::string PackIdentity(Account& account) {
 GetPlayerIdentityInfoResultPackage GetIdentity(Realm& realm, const GetPlayerIdentityInfoPackage& request) {
   Account* account = realm.FindAccountByTag(request.FriendCode);
   if (!account) return {.FriendCode = request.FriendCode};
-  // TODO(social): the guild's tag, name, badge and trophies, and the player's role in it
   return {.FriendCode = request.FriendCode,
           .PlayerName = account->State<Profile>().Name,
-          .IdentityPack = PackIdentity(*account)};
+          .IdentityPack = PackIdentity(*account),
+          .GuildInfo = IdentityGuildOf(*account)};
 }
 
 const Feature kIdentity([](Routes& routes) {
