@@ -552,7 +552,10 @@ SendGuildMessageResultPackage SendGuildMessage(Account& account, const SendGuild
   return MessagesAfter<SendGuildMessageResultPackage>(guild, request.LastMsgTime);
 }
 
-GetGuildEventResultPackage GetGuildEvent(Account& account) { return {std::exchange(StandingOf(account).Events, {})}; }
+GetGuildEventResultPackage GetGuildEvent(Account& account, const GetGuildEventPackage& request) {
+  CheckSender(account, request.PlayerTag, 1);
+  return {std::exchange(StandingOf(account).Events, {})};
+}
 
 UpdateLoginTimeResultPackage UpdateLoginTime(Account& account) {
   GuildStanding& standing = StandingOf(account);
@@ -811,7 +814,10 @@ const Feature kGuilds([](Routes& routes) {
   routes.On<UpdateGuildMessageCommand>(UpdateGuildMessage);
   routes.On<SendGuildMessageCommand>(SendGuildMessage);
   routes.On<GetGuildEventCommand>(GetGuildEvent);
-  routes.On<UpdateLoginTimeCommand>(UpdateLoginTime);
+  routes.On<UpdateLoginTimeCommand>([](Account& account, const UpdateLoginTimePackage& request) {
+    CheckSender(account, request.PlayerTag, 1);
+    return UpdateLoginTime(account);
+  });
   routes.On<GetGuildLoginAwardDefineCommand>([](Account&) { return LoginAwardDefine(); });
   routes.On<GetGuildLoginAwardStateCommand>(GetGuildLoginAwardState);
   routes.On<ClaimGuildDailyLoginAwardCommand>(ClaimGuildDailyLoginAward);

@@ -250,10 +250,14 @@ TEST_F(GuildServerTest, SenderAndRanksComeFromTheServersRecordsNotTheRequest) {
             0);
   EXPECT_EQ(RoleOf(tag, elder), GuildMemberRole::RoleLeader);
   EXPECT_EQ(RoleOf(tag, leader), GuildMemberRole::RoleCoLeader);
-  // Each change is an event of its member, handed out once.
-  const auto events = Call<GetGuildEventCommand>({.PlayerTag = leader.Tag()}).Events;
+  // Each change is an event of its member, handed out once, and only to him: the player asking in the leader's tag
+  // takes nothing, and cannot keep the leader's days of logging in counting.
+  EXPECT_ANY_THROW(Call<GetGuildEventCommand>({.PlayerTag = leader.Tag()}));
+  EXPECT_ANY_THROW(Call<UpdateLoginTimeCommand>({.PlayerTag = leader.Tag()}));
+  EXPECT_FALSE(Call<GetGuildIdentityCommand>({.GuildTag = tag}).Membership->Members.at(leader.Tag()).Online);
+  const auto events = Call<GetGuildEventCommand>({.PlayerID = leader.Id(), .PlayerTag = leader.Tag()}).Events;
   EXPECT_THAT(events, ElementsAre("10-" + leader.Tag() + "-0-1"));
-  EXPECT_THAT(Call<GetGuildEventCommand>({.PlayerTag = leader.Tag()}).Events, IsEmpty());
+  EXPECT_THAT(Call<GetGuildEventCommand>({.PlayerID = leader.Id(), .PlayerTag = leader.Tag()}).Events, IsEmpty());
 }
 
 TEST_F(GuildServerTest, FoundingCostsItsCreditsAndALeaderOfTwoCannotLeave) {

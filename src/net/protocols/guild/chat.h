@@ -57,7 +57,15 @@ using UpdateGuildMessageCommand = Command<"UpdateGuildMessage", Server::Guild, U
 
 // An event is a code and its arguments, joined by "-": 0 the player's application was accepted, 2 the player was kicked
 // out, "10-<player tag>-<old role>-<new role>" a role changed. Other codes are ignored.
-using GetGuildEventPackage = PlayerTagRequest;
+// The server takes the player from `PlayerID`: a tag alone is public, and would let anyone take a player's events or
+// keep his days of logging in counting.
+struct GuildPlayerRequest {
+  std::string PlayerID;
+  std::string PlayerTag;
+  RECORD(PlayerID, PlayerTag)
+};
+
+using GetGuildEventPackage = GuildPlayerRequest;
 struct GetGuildEventResultPackage {
   std::vector<std::string> Events;
   RECORD(Events)
@@ -65,7 +73,7 @@ struct GetGuildEventResultPackage {
 using GetGuildEventCommand =
     Command<"GetGuildEvent", Server::Guild, GetGuildEventPackage, GetGuildEventResultPackage, Lane::NoResponse>;
 
-using UpdateLoginTimePackage = PlayerTagRequest;
+using UpdateLoginTimePackage = GuildPlayerRequest;
 struct UpdateLoginTimeResultPackage {
   std::string PlayerTag;
   RECORD(PlayerTag)
