@@ -14,6 +14,8 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
+#include "rewards/event_quests/event_quest_facade.h"
+#include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
@@ -125,13 +127,17 @@ void GuildLobbySetter::SetUp() {
     Get<BulletinFacade>().ClosePanel();
     Get<GuildLoginFacade>().ClosePanel();
     Get<GuildLoginFacade>().RefreshGetGuildLoginAwardState();
+    // The player's own card shows the guild he is in now.
+    Get<PlayerIdentityFacade>().UpdateSelfIdentityFromRefreshGuildEnd();
   });
   page.RegisterOnOpenGuild([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
   page.RegisterOnCreateGuild([] { Get<GuildDetailFacade>().OpenCreateGuild(); });
   page.RegisterOnNeedRefreshGuildDetailPanel([] { Get<GuildDetailFacade>().RefreshSelfInfoDirectly(); });
+  // Joining may finish a quest of the novice's or the returning player's event.
   const auto joined = [] {
     Get<GuildDetailFacade>().ClearApplyJoinInfos();
     Get<GuildPageFacade>().RefreshGuildPage();
+    EventQuestSetter::RefreshButtons();
   };
   // TODO(social): guild war: a departure drops the guild war's cooling deck
   const auto left = [] {
@@ -153,10 +159,12 @@ void GuildLobbySetter::SetUp() {
   // Founding has cost its credits.
   detail.RegisterOnCreateGuildSuccess([] {
     Get<GuildPageFacade>().RefreshGuildPage();
+    Get<LobbyNoviceQuestButtonFacade>().Refresh();
     auto& getCurrency = Get<GetPlayerCurrencyQueueCommand>();
     getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
     getCurrency.Execute();
   });
+  detail.RegisterOnSelfGuildSettingChange([] { Get<PlayerIdentityFacade>().UpdateSelfIdentity(); });
   detail.RegisterOnCheckMemberInfoButtonClick(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
   detail.RegisterOnGuildNotExist([](bool isMyGuild) {

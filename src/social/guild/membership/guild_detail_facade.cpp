@@ -23,9 +23,10 @@
 namespace zandrel {
 
 void GuildApplyJoinTxtModel::RecordApplyJoinInfo(const std::string& guildTag, const std::string& recordTime) const {
+  // A guild applied to again (through a link) keeps the time of the first application.
   Update([&](std::vector<ApplyJoinInfo>& infos) {
-    std::erase_if(infos, [&](const ApplyJoinInfo& info) { return info.GuildTag == guildTag; });
-    infos.push_back({guildTag, recordTime});
+    if (std::ranges::find(infos, guildTag, &ApplyJoinInfo::GuildTag) == infos.end())
+      infos.push_back({guildTag, recordTime});
   });
 }
 
@@ -264,12 +265,13 @@ void GuildDetailFacade::Reject_(const std::string& guildTag, const std::string& 
 }
 
 void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
+  // Whatever the answer, the list empties until the next fetch brings back what the server still holds.
   rejectAll_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result) {
+    guilds_->ClearAllJoinApplication();
     if (!ok) {
-      return popUp_->PopUpMessageWithKey(
+      popUp_->PopUpMessageWithKey(
           GuildSendCommandResultMsgKeyModel::GetRejectAllJoinGuildApplicationResultMsgKey(result));
     }
-    guilds_->ClearAllJoinApplication();
     OpenApplications_(guildTag, false);
   });
   rejectAll_->Send(guildTag);
@@ -319,8 +321,8 @@ void GuildDetailFacade::OpenCreateGuild() {
 
 // The form founds a guild, or saves the settings of the own guild that the panel shows.
 void GuildDetailFacade::CreateGuild_() {
-  if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
   if (openSelfGuild_ && view_->IsActive()) {
+    if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
     const GuildIdentity identity = guilds_->GetGuild(openTag_).Identity;
     GuildSettingInfo setting{.GuildTag = identity.GuildTag,
                              .GuildName = identity.Name,
@@ -340,13 +342,16 @@ void GuildDetailFacade::CreateGuild_() {
       form_->Hide();
       Open_(setting.GuildTag, false);
       onRefreshRelated_(true);
+      onSettingChange_();
     });
     return modify_->Send(setting);
   }
-  if (!textChecker_->CheckCreateNameIsAvaliable(form_->Name())) return;
+  // The credits first, whatever the name; then the name, then the introduction.
   const int price = guilds_->GetGuildDefine().CreateGuildCredits;
   if (account_->GetCurrentCurrency(CurrencyType::Credit) < price)
     return popUp_->PopUpMessageWithKey("GuildNotEnoughGoldInfo");
+  if (!textChecker_->CheckCreateNameIsAvaliable(form_->Name())) return;
+  if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
   create_->RegisterOnReciveProtocol([this](bool ok, int result) {
     if (!ok) return popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetCreateGuildResultMsgKey(result));
     form_->Hide();

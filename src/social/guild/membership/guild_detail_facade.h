@@ -69,6 +69,8 @@ class GuildDetailFacade {
   void RegisterOnApplyJoinGuildSuccess(Callback<bool> action) { onApplyJoin_ = std::move(action); }
   void RegisterOnApplyQuitGuildSuccess(Callback<> action) { onQuit_ = std::move(action); }
   void RegisterOnCreateGuildSuccess(Callback<> action) { onCreated_ = std::move(action); }
+  // The own guild's settings were saved.
+  void RegisterOnSelfGuildSettingChange(Callback<> action) { onSettingChange_ = std::move(action); }
   void RegisterOnCheckMemberInfoButtonClick(Callback<const std::string&> action) {
     onOpenIdentity_ = std::move(action);
   }
@@ -140,6 +142,7 @@ class GuildDetailFacade {
   Callback<bool> onApplyJoin_;
   Callback<> onQuit_;
   Callback<> onCreated_;
+  Callback<> onSettingChange_;
   Callback<const std::string&> onOpenIdentity_;
   Callback<bool> onNotExist_;
   Callback<bool> onRefreshRelated_;
