@@ -40,38 +40,45 @@ TEST_F(SkinStorePageTest, ATapRebuildsAPageOfThirtyGoodsWithinAFrame) {
   Play("reveal skin_store/section[2]/goods[9]");
 }
 
-// A card skin bought for skin coins whose answer is lost is never sent again: what the player owns and has left is
-// read back, and the page shows it. A refusal says that the purchase may be restored, and changes nothing.
+// A card skin bought for skin coins whose answer is lost is never sent again, nor is the dollar purchase before it:
+// what the player owns and has left is read back, and the page shows it. A refusal says that the purchase may be
+// restored, and changes nothing.
 TEST_F(SkinStorePageTest, ALostOrRefusedCoinPurchaseIsReadBackNotSentAgain) {
-  Play("server balance SkinCoin 500");
+  Play("server balance SkinCoin 500\nserver balance Voucher 1000");
   Restart();
   Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\ntap skin_store/skin_kinds/tab[1]");
   const auto purchases = [this] { return std::ranges::count(Server().RequestedPaths(), "PurchaseSkin"); };
-  const auto buy = [this] {
-    Play("wait skin_store/section[1]/goods[0]\ntap skin_store/section[1]/goods[0]\nwait purchase_skin");
-    Play("tap purchase_skin/purchase");
+  const auto buy = [this](int section) {
+    const std::string goods = "skin_store/section[" + std::to_string(section) + "]/goods[0]";
+    Play("wait " + goods + "\ntap " + goods + "\nwait purchase_skin\ntap purchase_skin/purchase");
   };
+  const auto wallet = [this]() -> devserver::Wallet& { return Server().Player().State<devserver::Wallet>(); };
+
+  buy(0);  // 4.99 dollars, paid in vouchers
+  Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
+  EXPECT_EQ(wallet().Balance(CurrencyType::Voucher), 501);
 
   Play("server refuse PurchaseSkin");
-  buy();
+  buy(1);
   Play("wait simple_dialog/@PurchaseFailedResumeApp\ntap simple_dialog/confirm\nwait no simple_dialog");
   Play("tap purchase_skin/close\nwait no purchase_skin");
 
   Play("server fail PurchaseSkin");
   const std::vector<std::string> calls = CallsDuring([&] {
-    buy();
+    buy(1);
     Play("wait connection_failed\ntap connection_failed/confirm\nwait no connection_failed\nwait 0.5");
   });
   EXPECT_NE(std::ranges::find(calls, "GetBattleSkinInfo"), calls.end());
   Play("expect no purchase_skin\nexpect skin_store/section[1]/goods[0]/price");
-  EXPECT_EQ(purchases(), 2);
+  EXPECT_EQ(purchases(), 3);
 
-  buy();
+  buy(1);
   Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
   Play("wait skin_store/section[1]/goods[0]/owned");
-  EXPECT_EQ(purchases(), 3);
+  EXPECT_EQ(purchases(), 4);
   EXPECT_TRUE(devserver::OwnsPokerSkin(Server().Player(), 1));
-  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::SkinCoin), 401);
+  EXPECT_EQ(wallet().Balance(CurrencyType::SkinCoin), 401);
+  EXPECT_EQ(wallet().Balance(CurrencyType::Voucher), 501);
 }
 
 // Once the last new goods has been looked at, the store's Skin tab loses its dot too.
