@@ -268,6 +268,17 @@ void Rest(Account& account, const Words& words) {
   FindDeck(account, deckType, ParseInt(At(words, 1))).OpenTime = account.Now().AddSeconds(ParseInt(At(words, 2)));
 }
 
+// server cooling-fill guild|contest DECK: the deck's empty slots take available heroes, in their order.
+void Fill(Account& account, const Words& words) {
+  const CoolingDeckType deckType = At(words, 0) == "contest" ? CoolingDeckType::ContestBattle : CoolingDeckType::Guild;
+  CoolingDeck& deck = FindDeck(account, deckType, ParseInt(At(words, 1)));
+  for (int slot = 0; slot < Count(deck.Heroes); ++slot) {
+    const std::vector<int>& available = AvailableHeroes(account, deckType);
+    if (deck.Heroes[slot] == kNoHero && !available.empty())
+      Place(account, deckType, deck, available.front(), slot, HeroTransState::Normal);
+  }
+}
+
 const Feature kCoolingDecks([](Routes& routes) {
   routes.On<GetCoolingDeckInfoCommand>(GetCoolingDeckInfo);
   routes.On<IsDeckCoolingCommand>(IsDeckCooling);
@@ -282,6 +293,7 @@ const Feature kCoolingDecks([](Routes& routes) {
   routes.On<SetCoolingDeckSingleHeroEvoStateCommand>(SwitchForm);
   routes.On<SetCoolingDeckSetCommand>(SetDeck);
   routes.ScriptCommand("cooling-rest", Rest);
+  routes.ScriptCommand("cooling-fill", Fill);
 });
 
 }  // namespace

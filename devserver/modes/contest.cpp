@@ -11,6 +11,7 @@
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/cooling_decks.h"
+#include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
@@ -134,7 +135,7 @@ std::vector<ContestBattleRankingBoard> Board(Account& account, const ContestStan
   for (int index = 0; index < kContestants; ++index) {
     board.push_back({.PlayerName = kNames[index],
                      .PlayerTag = "CT" + std::to_string(seasonId * 100 + index),
-                     .AvatarID = 1 + index % 8,
+                     .AvatarID = At(kStartingHeroes, index % Count(kStartingHeroes)) * 100,
                      .Points = ContestantPoints(seasonId, index, checkPoints),
                      .BattleCount = checkPoints * (1 + index % 4)});
   }

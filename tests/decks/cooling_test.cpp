@@ -299,7 +299,8 @@ TEST_F(CoolingBagTest, TheTimeLeftRedrawsOnlyTheBagThatShowsTheCoolingDeck) {
   Get<GetCoolingDeckInfoLocalModel>().SetDeckOpeningTime(Guild, {{.DeckID = 0, .ResetTime = RestingFor(3)}});
   Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);
   Play("wait hero_bag/rest\ntap hero_bag/deck_button[1]\nwait no hero_bag/rest\nexpect no hero_bag/deck/lock\nwait 4");
-  Play("expect no hero_bag/rest\nexpect hero_bag/deck_button[1]/selected\nserver expect GetCoolingDeckInfo 0");
+  // Only the lobby's contest button has asked, once, for the contest's decks.
+  Play("expect no hero_bag/rest\nexpect hero_bag/deck_button[1]/selected\nserver expect GetCoolingDeckInfo 1");
 }
 
 }  // namespace

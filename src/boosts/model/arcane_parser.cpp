@@ -143,7 +143,8 @@ std::string ArcaneParser::GetMaximumCostPowerDescription(ArcaneIDType arcaneId) 
 }
 
 std::vector<BoostedArcane> ArcaneParser::GetBoostArcanes(CoolingDeckType deckType) const {
-  // TODO(modes): contest: a contest's boosts are those of the stored contest state's deck setting, not of its decks.
+  // A contest's boosts are those of its season, which the contest state carries, not of its decks.
+  if (deckType == CoolingDeckType::ContestBattle) return contestState_->GetDeckSetting().BoostArcanes;
   return coolingDecks_->GetBoostArcanes(deckType);
 }
 

@@ -8,6 +8,7 @@
 #include "boosts/model/player_arcanes.h"
 #include "decks/model/decks.h"
 #include "heroes/model/description.h"
+#include "modes/contest/model/contest_state.h"
 
 namespace zandrel {
 
@@ -99,6 +100,7 @@ class ArcaneParser {
   Inject<GetHeroDeckLocalModel> decks_;
   Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
   Inject<GetCoolingDeckInfoLocalModel> coolingDecks_;
+  Inject<ContestBattleStateTxtModel> contestState_;
 };
 
 }  // namespace zandrel

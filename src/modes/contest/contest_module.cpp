@@ -1,5 +1,6 @@
 #include "modes/contest/contest_module.h"
 
+#include "modes/contest/contest_facade.h"
 #include "modes/contest/contest_setter.h"
 
 #include "app/model/account_default_data.h"
@@ -16,7 +17,23 @@
 namespace zandrel {
 
 void ContestBattleModule(Kernel& kernel) {
-  kernel.BindEach<ContestBattleSetter>();
+  kernel.BindEach<ContestBattleSetter, ContestBattleEntranceFacade, LobbyContestBattleButtonFacade,
+                  LobbyContestBattleButtonPresenter, ContestBattleRankNotEnoughPresenter, ContestBattleMainFacade,
+                  ContestBattleMainHandler, ContestBattleMainPresenter>();
+  kernel.BindEach<ContestBattleBetDialogPresenter, ContestBattleSeasonAnimPresenter,
+                  ContestBattleFightRewardDialogPresenter, ContestBattleLastSeasonRankingPresenter>();
+  BindToTemplate<LobbyContestBattleButtonView>(kernel, "modes/contest/lobby_button");
+  BindToAssetKeyViewFactory<ContestBattleRankNotEnoughView, ContestBattleCanvasAttr>(kernel,
+                                                                                     "modes/contest/rank_not_enough");
+  BindToAssetKeyViewFactory<ContestBattleMainView, ContestBattleCanvasAttr>(kernel, "modes/contest/main");
+  BindToAssetKeyViewFactory<ContestBattleBetDialogView, ContestBattleCanvasAttr>(kernel, "modes/contest/bet");
+  BindToAssetKeyViewFactory<ContestBattleLastSeasonRankingView, ContestBattleCanvasAttr>(kernel,
+                                                                                         "modes/contest/last_season");
+  BindToAssetKeyViewFactory<ContestBattleFightRewardDialogView, ContestBattleDialogCanvasAttr>(
+      kernel, "modes/contest/fight_reward");
+  BindToAssetKeyViewFactory<ContestBattleStartView, ContestBattleDialogCanvasAttr>(kernel,
+                                                                                   "modes/contest/season_start");
+  BindToAssetKeyViewFactory<ContestBattleEndView, ContestBattleDialogCanvasAttr>(kernel, "modes/contest/season_end");
   kernel.BindEach<ContestBattleRulePresenter, ContestBattleLvRulePresenter, ContestBattleRewardRulePresenter,
                   ContestBattleTrophyRulePresenter, ContestBattleLvRuleHandler>();
   kernel.BindEach<ContestBattleClaimSeasonRewardPresenter, ContestBattleCalculatingResultPresenter>();

@@ -17,6 +17,7 @@
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/arena/model/arena_standing.h"
 #include "modes/challenges/challenge_facade.h"
+#include "modes/contest/contest_facade.h"
 #include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -75,7 +76,7 @@ void GoToPage(ScrollScreenSlotType page) {
 }
 
 void ShowContestGains(const TransitToLobbyRoomData& data) {
-  // TODO(modes): contest: ContestBattleEntranceFacade::OpenPanel
+  Get<ContestBattleEntranceFacade>().OpenPanel();
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
   Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonWithFlyAnim(data.SeasonPassExp);
 }

@@ -24,6 +24,7 @@
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
+#include "modes/contest/contest_facade.h"
 #include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
 #include "modes/live/host/host_views.h"
@@ -157,6 +158,7 @@ void BuildBagPage(Object& page) {
 // Each column from the top.
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
   columns.AddRightSlotChild(Get<LobbyCountryEventButtonView>());
+  columns.AddRightSlotChild(Get<LobbyContestBattleButtonView>());
   columns.AddRightSlotChild(Get<EnterQuestButtonView>());
   columns.AddRightSlotChild(Get<FriendPanelLobbyBtnView>());
   columns.AddRightSlotChild(Get<RankingButtonView>());
@@ -179,7 +181,6 @@ void BuildLobbyPage(Object& page) {
   Place<EnterArenaButtonView>(page);
   Place<EnterSeasonPassButtonView>(page);
   Place<ChestView>(page);
-  // TODO(modes): contest: LobbyContestBattleButtonView
   Place<LobbyMenuView>(page);
 }
 
@@ -368,7 +369,8 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
     pages.AppendCanvasObject(*panel);
   }
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
-  // TODO(modes): contest: ContestBattleRankNotEnoughView, ContestBattleMainView
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ContestBattleRankNotEnoughView>>());
+  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ContestBattleMainView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroFilterView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());

@@ -15,6 +15,7 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/challenges/challenge_facade.h"
+#include "modes/contest/contest_facade.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
@@ -79,7 +80,7 @@ void RefreshLobby() {
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
-  // TODO(modes): contest: LobbyContestBattleButtonFacade::RefreshLobbyButton
+  Get<LobbyContestBattleButtonFacade>().RefreshLobbyButton();
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::SkinCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin2);

@@ -24,6 +24,7 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/challenges/challenge_facade.h"
+#include "modes/contest/contest_facade.h"
 #include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/history/battle_history_facade.h"
@@ -174,6 +175,11 @@ void LobbyProcedure::SetUp() {
   Get<RuneSetter>().SetUp();
   SkinStoreSetter::SetUp();
   Get<ContestBattleSetter>().SetUp();
+  Get<ContestBattleMainPresenter>().RegisterOnNeedEditDeck([](int deckIndex) {
+    Get<CoolingHeroBagFacade>().RegisterOnPanelClosed([] { Get<ContestBattleMainHandler>().RefreshPanelDirectly(); });
+    Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::ContestBattle, deckIndex);
+  });
+  Get<ContestBattleMainHandler>().RegisterOnNeedCloseHeroBag([] { Get<CoolingHeroBagFacade>().ClosePanel(); });
   EventQuestSetter::SetUp();
   Get<TieredTopUpEventFacade>().RegisterOnNeedRefreshLobbyEventButton(
       [] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });

@@ -1,0 +1,343 @@
+#include "modes/contest/panel/contest_panel.h"
+
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "boosts/model/arcane_parser.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "rewards/common_award_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(ContestBattleRankingBoardsCardView)
+REGISTER_VIEW(ContestDeckSlotView)
+REGISTER_VIEW(ContestBoostArcaneView)
+REGISTER_VIEW(ContestBattleMainView)
+REGISTER_VIEW(ContestBattleBetButtonView)
+REGISTER_VIEW(ContestBattleBetDialogView)
+REGISTER_VIEW(ContestBattleFightRewardDialogView)
+REGISTER_VIEW(ContestBattleLastSeasonRankingView)
+REGISTER_VIEW(ContestBattleStartView)
+REGISTER_VIEW(ContestBattleEndView)
+REGISTER_VIEW(ContestBattleRankNotEnoughView)
+
+namespace {
+
+// The first three places have a medal of their own, the others their number.
+void ShowRank(Children<Object>& medals, Object& ordinary, UITextView& text, int rank) {
+  for (int index = 0; index < Count(medals); ++index) medals[index].SetActive(index == rank - 1);
+  const bool isTop = rank >= 1 && rank <= Count(medals);
+  ordinary.SetActive(!isTop);
+  text.SetText(ToText(rank));
+}
+
+std::string SignedText(int change) { return change >= 0 ? Format("+{0}", change) : ToText(change); }
+
+}  // namespace
+
+void ContestBattleRankingBoardsCardView::SetData(const ContestBattleRankingBoardsCardViewData& data) {
+  name_->SetLiteralText(data.PlayerName);
+  battles_->SetText(data.BattleCount);
+  points_->SetText(ToText(data.Points));
+  avatar_->SetSprite(data.Avatar);
+  frame_->SetSprite(data.AvatarFrame);
+  selfBackground_->SetActive(data.IsSelf);
+  otherBackground_->SetActive(!data.IsSelf);
+  ShowRank(topRanks_, rank_->GetObject(), *rank_, data.Rank);
+}
+
+void ContestDeckSlotView::SetData(const ContestBattleMainViewDeckData& data, const std::string& stateText) {
+  number_->SetText(ToText(data.Number));
+  const bool hasLeader = static_cast<bool>(data.Avatar);
+  avatar_->GetObject().SetActive(hasLeader);
+  frame_->GetObject().SetActive(hasLeader);
+  if (hasLeader) {
+    avatar_->SetSprite(data.Avatar);
+    frame_->SetSprite(data.Frame);
+  }
+  empty_->SetActive(!hasLeader);
+  state_->SetText(stateText);
+  state_->GetObject().SetActive(!stateText.empty());
+  cooling_->SetActive(data.State == TeamSlotState::Cooling);
+  masteryDot_->SetActive(data.MasteryUnfinished);
+}
+
+void ContestBattleMainView::UpdateBattleOpeningState(bool isOpening) {
+  StartBattle->GetObject().SetActive(isOpening);
+  CanNotBattle->GetObject().SetActive(!isOpening);
+}
+
+bool ContestBattleMainPresenter::IsPanelOpen() const { return view_->IsViewInstantiated() && view_->View().IsActive(); }
+
+void ContestBattleMainPresenter::OpenPanel() { view_->Load({this, &ContestBattleMainPresenter::OnViewLoaded_}); }
+
+void ContestBattleMainPresenter::OnViewLoaded_() {
+  ContestBattleMainView& view = view_->View();
+  view.OpenPendingReward->RegisterOnClick([this] { onNeedOpenPendingRewardEvent_(); });
+  view.OpenStore->RegisterOnClick([this] { onNeedOpenStoreEvent_(); });
+  view.OpenContestLvRule->RegisterOnClick([this] { onNeedOpenContestLvRuleEvent_(); });
+  view.OpenRule->RegisterOnClick([this] { onNeedOpenRuleEvent_(); });
+  view.OpenPreviousSeasonRankingBoard->RegisterOnClick([this] { onNeedOpenPreviousSeasonRankingBoardEvent_(); });
+  view.Register->RegisterOnClick([this] { onNeedRegisterEvent_(); });
+  view.EditDeck->RegisterOnClick([this] { onNeedEditDeckEvent_(currentSelectedDeckIndex_); });
+  view.CanNotBattle->RegisterOnClick({this, &ContestBattleMainPresenter::ShowOpeningTime_});
+  view.StartBattle->RegisterOnClick({this, &ContestBattleMainPresenter::StartBattle_});
+  view.Close->RegisterOnClick({this, &ContestBattleMainPresenter::ClosePanel});
+  view.SelfCard->RegisterOnOpenPlayerIdentityButtonClick(
+      [this] { onNeedOpenPlayerIdentityEvent_(account_->FriendInviteCode); });
+  view.Show();
+  RefreshPanel();
+}
+
+std::string ContestBattleMainPresenter::StateText_(TeamSlotState state) const {
+  switch (state) {
+    case TeamSlotState::Empty:
+    case TeamSlotState::HeroUnFinished:
+      return texts_->GetTextByKey("RankedMatchDeckUnfinished");
+    case TeamSlotState::ArcaneUnFinished:
+      return texts_->GetTextByKey("RankedMatchDeckNoArcane");
+    default:
+      return {};
+  }
+}
+
+void ContestBattleMainPresenter::RefreshPanel() {
+  if (!IsPanelOpen()) return;
+  const ContestBattleMainViewData data = builder_->BuildViewData();
+  eventInvoker_.CancelAllInvoke();
+  ContestBattleMainView& view = view_->View();
+  view.Trophies->SetText(ToText(data.Trophies));
+  view.SeasonState->SetText(data.SeasonState);
+  view.OpenPreviousSeasonRankingBoard->GetObject().SetActive(data.IsJoinedPreviousSeason);
+  view.ContestLvIcon->SetSprite(data.ContestLvData.Icon);
+  view.ContestLvText->SetText(data.ContestLvData.ContestLv);
+  view.CanNotBattleText->SetText(data.CanNotBattle);
+  view.SeasonRestState->SetActive(data.IsRest);
+  view.RegisterFrame->SetActive(data.IsRest && !data.IsRegistered);
+  view.RestNotRegisterState->SetActive(data.IsRest && !data.IsRegistered);
+  view.SeasonInBattleState->SetActive(!data.IsRest && data.IsRegistered);
+  view.InBattleNotRegisterState->SetActive(!data.IsRest && !data.IsRegistered);
+  view.RegisteredState->SetActive(data.IsRegistered);
+  view.OpenPendingReward->GetObject().SetActive(data.HasPendingReward);
+  view.Decks.Show(data.DeckDatas,
+                  [this](ContestDeckSlotView& slot, const ContestBattleMainViewDeckData& deck, int index) {
+                    slot.SetData(deck, StateText_(deck.State));
+                    slot.RegisterOnClick([this, index] { SelectDeck_(index); });
+                  });
+
+  view.SelfCard->SetData(rankings_->BuildSelfRankingBoardsCardData());
+  const std::vector<ContestBattleRankingBoardsCardViewData> cards =
+      data.IsRest ? std::vector<ContestBattleRankingBoardsCardViewData>{}
+                  : rankings_->BattleRankingBoardsCardViewDatas();
+  view.Cards.Show(cards,
+                  [this](ContestBattleRankingBoardsCardView& card, const ContestBattleRankingBoardsCardViewData& row) {
+                    card.SetData(row);
+                    card.RegisterOnOpenPlayerIdentityButtonClick(
+                        [this, code = row.FriendCode] { onNeedOpenPlayerIdentityEvent_(code); });
+                  });
+
+  const std::vector<BoostedArcane> boosts = arcanes_->GetBoostArcanes(CoolingDeckType::ContestBattle);
+  view.Boosts.Show(boosts, [this](ContestBoostArcaneView& row, const BoostedArcane& boost) {
+    const ArcaneInfo info = arcanes_->GetBoostArcaneInfo(CoolingDeckType::ContestBattle, boost.ID);
+    row.Icon->SetSprite(info.Icon);
+    row.Level->SetText(Format("Lv{0}", info.Level));
+    row.Button->RegisterOnClick(
+        [this, id = boost.ID, level = info.Level] { onNeedOpenArcaneDetailPanelEvent_(id, level); });
+  });
+
+  SelectDeck_(currentSelectedDeckIndex_);
+  CountDownDecks_(data.DeckDatas);
+  CountDownSeason_();
+  nextFightRewardCheckPointTime_ = fightRewards_->GetNextFightRewardCheckPointTime();
+  CheckFightReward_();
+  view.UpdateBattleOpeningState(states_->IsBattleOpening());
+}
+
+void ContestBattleMainPresenter::SelectDeck_(int index) {
+  currentSelectedDeckIndex_ = index;
+  ContestBattleMainView& view = view_->View();
+  for (int slot = 0; slot < Count(view.Decks); ++slot) view.Decks[slot].SetSelected(slot == index);
+}
+
+void ContestBattleMainPresenter::CountDownDecks_(std::vector<ContestBattleMainViewDeckData> decks) {
+  for (int index = 0; index < Count(decks); ++index) {
+    if (decks[index].State != TeamSlotState::Cooling) continue;
+    if (IsPanelOpen() && HasIndex(view_->View().Decks, index))
+      view_->View().Decks[index].SetCoolingTime(builder_->GetDeckCDTime(index));
+    if (builder_->IsDeckCDEnd(index)) return RefreshPanel();
+  }
+  eventInvoker_.Invoke([this, decks] { CountDownDecks_(decks); }, 1.f);
+}
+
+void ContestBattleMainPresenter::CountDownSeason_() {
+  if (!IsPanelOpen()) return;
+  if (states_->GetCurrentSeasonStateRemainSeconds_() <= 0) {
+    eventInvoker_.CancelAllInvoke();
+    return onSeasonStateChangedEvent_();
+  }
+  view_->View().SeasonRemainTime->SetText(states_->GetCurrentSeasonStateRemainTime());
+  eventInvoker_.Invoke(this, &ContestBattleMainPresenter::CountDownSeason_, 1.f);
+}
+
+void ContestBattleMainPresenter::CheckFightReward_() {
+  if (nextFightRewardCheckPointTime_ > clock_->GetAccuracyServerTime())
+    return eventInvoker_.Invoke(this, &ContestBattleMainPresenter::CheckFightReward_, 1.f);
+  eventInvoker_.Invoke(
+      [this] {
+        eventInvoker_.CancelAllInvoke();
+        onNeedCheckFightRewardFromProtocolEvent_();
+      },
+      1.f);
+}
+
+void ContestBattleMainPresenter::ShowOpeningTime_() {
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchBattleOpenTime"});
+}
+
+// A deck that can't fight says why; a ready one asks first.
+void ContestBattleMainPresenter::StartBattle_() {
+  const int index = currentSelectedDeckIndex_;
+  const TeamSlotState state = deckParser_->GetTeamSlotState(CoolingDeckType::ContestBattle, index);
+  switch (state) {
+    case TeamSlotState::Empty:
+    case TeamSlotState::HeroUnFinished:
+    case TeamSlotState::ArcaneUnFinished:
+      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SomeTeamSlotEmpty"});
+    case TeamSlotState::Cooling:
+      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "WarDeckCoolDowning"});
+    default:
+      dialogs_->ShowDoubleCheckDialog({.Content = texts_->GetTextByKey("RankedMatchStartConfirm", index + 1),
+                                       .OnClickConfirm = [this, index] { Bet_(index); }});
+  }
+}
+
+void ContestBattleMainPresenter::Bet_(int deckIndex) {
+  if (states_->IsBattleOpening()) return onNeedBetEvent_(builder_->GetDeckID(deckIndex));
+  ShowOpeningTime_();
+  if (IsPanelOpen()) view_->View().UpdateBattleOpeningState(false);
+}
+
+void ContestBattleMainPresenter::ClosePanel() {
+  if (!IsPanelOpen()) return;
+  eventInvoker_.CancelAllInvoke();
+  view_->View().Boosts.Clear();
+  view_->View().Cards.Clear();
+  view_->View().Hide();
+}
+
+void ContestBattleBetDialogPresenter::OpenPanel() {
+  view_->Load([this] {
+    ContestBattleBetDialogView& view = view_->View();
+    view.Close->RegisterOnClick({this, &ContestBattleBetDialogPresenter::ClosePanel});
+    const int contestLv = state_->GetRegisterInfo().ContestLv;
+    for (int index = 0; index < Count(view.BetButtons); ++index) {
+      ContestBattleBetButtonView& bet = view.BetButtons[index];
+      bet.UnlockBetMsg->SetText(texts_->GetTextByKey("RankedBetUnlock_1", levels_->GetContestLvText(index)));
+      bet.Button->RegisterOnClick([this, index] { onNeedStartBattleEvent_(index); });
+      const bool isLocked = index > contestLv;
+      bet.LockedObject->SetActive(isLocked);
+      bet.UnLockedObject->SetActive(!isLocked);
+      bet.Button->SetButtonEnabled(!isLocked);
+      for (const auto& points : bet.Points) points->SetText(ToText(bets_->GetBetPoint(index)));
+    }
+    view.Show();
+  });
+}
+
+void ContestBattleBetDialogPresenter::ClosePanel() {
+  if (view_->IsViewInstantiated() && view_->View().IsActive()) view_->View().Hide();
+}
+
+void ContestBattleFightRewardDialogPresenter::OpenPanel() {
+  view_->Load([this] {
+    ContestBattleFightRewardDialogView& view = view_->View();
+    view.Show();
+    view.Confirm->RegisterOnClick([this] {
+      view_->View().Hide();
+      onPanelClosed_();
+    });
+    view.RewardPoints->SetText(Format("+{0}", builder_->GetRewardPoints()));
+  });
+}
+
+void ContestBattleLastSeasonRankingPresenter::OpenPanel() {
+  view_->Load([this] {
+    ContestBattleLastSeasonRankingView& view = view_->View();
+    view.Close->RegisterOnClick({this, &ContestBattleLastSeasonRankingPresenter::ClosePanel});
+    view.SelfCard->SetData(rankings_->BuildSelfRankingBoardsCardData());
+    view.SelfCard->RegisterOnOpenPlayerIdentityButtonClick({});
+    view.Cards.Show(
+        rankings_->BattleRankingBoardsCardViewDatas(),
+        [this](ContestBattleRankingBoardsCardView& card, const ContestBattleRankingBoardsCardViewData& row) {
+          card.SetData(row);
+          card.RegisterOnOpenPlayerIdentityButtonClick(
+              [this, code = row.FriendCode] { onNeedOpenPlayerIdentity_(code); });
+        });
+    view.Show();
+  });
+}
+
+void ContestBattleLastSeasonRankingPresenter::ClosePanel() {
+  if (!view_->IsViewInstantiated() || !view_->View().IsActive()) return;
+  view_->View().Cards.Clear();
+  view_->View().Hide();
+}
+
+void ContestBattleEndView::SetData(const ContestBattleEndViewData& data, const CommonAwardObserver& awards) {
+  seasonInfo_->SetActive(data.ShowSeasonInfo);
+  ShowRank(topRanks_, *ordinaryRank_, *rank_, data.Rank);
+  trophies_->SetText(SignedText(data.ChangedTrophies));
+  previousIcon_->SetSprite(data.PreviousContestLvData.Icon);
+  previousLv_->SetText(data.PreviousContestLvData.ContestLv);
+  currentIcon_->SetSprite(data.CurrentContestLvData.Icon);
+  currentLv_->SetText(data.CurrentContestLvData.ContestLv);
+  rewards_->SetActive(data.HasReward);
+  if (!data.HasReward) return;
+  awards.FillTile(*rankReward_, data.RankReward);
+  awards.FillTile(*trophiesReward_, data.TrophiesReward);
+}
+
+void ContestBattleSeasonAnimPresenter::PlayStartAnim() {
+  startView_->Load([this] {
+    ContestBattleStartView& view = startView_->View();
+    view.Close->RegisterOnClick({this, &ContestBattleSeasonAnimPresenter::EndStart_});
+    view.Show();
+    eventInvoker_.Invoke(this, &ContestBattleSeasonAnimPresenter::EndStart_, ContestBattleStartView::kAnimSeconds);
+    sounds_->Play(SoundClip::ContestBattleStart);
+  });
+}
+
+void ContestBattleSeasonAnimPresenter::EndStart_() {
+  startView_->View().Hide();
+  eventInvoker_.CancelAllInvoke();
+  onPlayAnimEnd_();
+}
+
+void ContestBattleSeasonAnimPresenter::PlayEndAnim() {
+  endView_->Load([this] {
+    ContestBattleEndView& view = endView_->View();
+    view.Confirm->RegisterOnClick({this, &ContestBattleSeasonAnimPresenter::EndEnd_});
+    view.Show();
+    view.SetData(builder_->BuildEndViewData(), *awards_);
+    sounds_->Play(SoundClip::ContestBattleEnd);
+  });
+}
+
+void ContestBattleSeasonAnimPresenter::EndEnd_() {
+  endView_->View().Hide();
+  eventInvoker_.CancelAllInvoke();
+  onPlayAnimEnd_();
+}
+
+void ContestBattleRankNotEnoughPresenter::OpenPanel() {
+  view_->Load([this] {
+    ContestBattleRankNotEnoughView& view = view_->View();
+    view.UnlockRank->SetText(texts_->GetTextByKey("UnlockHeroArenaRank_1", limit_->GetMinCanRegisterArenaRank()));
+    view.Close->RegisterOnClick([this] { view_->View().Hide(); });
+    view.Show();
+  });
+}
+
+}  // namespace zandrel
