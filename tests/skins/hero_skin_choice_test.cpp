@@ -1,6 +1,7 @@
 // The hero skin choice from the hero card: what each skin offers, by the way it is had and the store's time.
 #include <gtest/gtest.h>
 
+#include "lobby/page/lobby_views.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -43,6 +44,27 @@ TEST_F(HeroSkinChoiceTest, EachSkinOffersWhatItsWayAndTheStoresTimeAllow) {
   OpenSkins(10011);
   Play("expect select_hero_skin/obtain_way @StoreTagsHeroSkinRemoved\nexpect no select_hero_skin/purchase_part");
   Play("expect select_hero_skin/hero_skin_button[1]/lock");
+}
+
+// Putting on another skin of the lobby's hero changes the lobby's portrait; another hero's skin leaves it.
+TEST_F(HeroSkinChoiceTest, TheLobbyPortraitFollowsTheLobbyHerosSkin) {
+  Play("server hero-skin 10011 1\nserver hero 10021 3 0\nserver hero-skin 10021 1");
+  Restart();
+  Play("hero-card 10011\nwait hero_detail\ntap hero_detail/favourite\nwait hero_detail/in_use");
+  Play("tap hero_detail/close\nwait no hero_detail\nwait 0.5");
+  const auto portrait = [this] { return Get<LobbyBackgroundView>().PortraitAvatarID(); };
+  EXPECT_EQ(portrait(), 1001101);
+
+  OpenSkins(10021);
+  Play("tap select_hero_skin/hero_skin_button[0]/avatar\nwait select_hero_skin/use\ntap select_hero_skin/use");
+  Play("wait select_hero_skin/already_used\nwait 0.5");
+  EXPECT_EQ(portrait(), 1001101);
+  Close();
+
+  OpenSkins(10011);
+  Play("tap select_hero_skin/hero_skin_button[0]/avatar\nwait select_hero_skin/use\ntap select_hero_skin/use");
+  Play("wait select_hero_skin/already_used\nwait 0.5");
+  EXPECT_EQ(portrait(), 1001100);
 }
 
 }  // namespace
