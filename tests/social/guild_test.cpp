@@ -8,6 +8,7 @@
 #include "devserver/wallet.h"
 #include "framework/inject/kernel.h"
 #include "modes/arena/model/arena_standing.h"
+#include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
@@ -387,6 +388,20 @@ TEST_F(GuildServerTest, GuildInfoKeepsTheFileAndEmptiesTheChatOfAnotherGuild) {
   server_.Settle();
   EXPECT_FALSE(Get<SelfGuildInfoTxtModel>().CheckGuildInfoExist());
   EXPECT_THAT(Call<GetGuildEventCommand>({.PlayerTag = player_.Tag()}).Events, ElementsAre("2"));
+}
+
+// Applied again (through a link) while the hour runs, a guild keeps the first application's time.
+TEST_F(GuildServerTest, AGuildAppliedToAgainKeepsItsFirstApplicationsTime) {
+  const GuildApplyJoinTxtModel applied;
+  applied.ClearApplyJoinInfos();
+  applied.RecordApplyJoinInfo("#A", "2026-06-10T04:00:00.0000000+08:00");
+  applied.RecordApplyJoinInfo("#B", "2026-06-10T04:10:00.0000000+08:00");
+  applied.RecordApplyJoinInfo("#A", "2026-06-10T04:20:00.0000000+08:00");
+  std::vector<std::string> kept;
+  for (const ApplyJoinInfo& info : applied.Load()) kept.push_back(info.GuildTag + " " + info.RecordTime);
+  EXPECT_THAT(kept, ElementsAre("#A 2026-06-10T04:00:00.0000000+08:00", "#B 2026-06-10T04:10:00.0000000+08:00"));
+  applied.RemoveApplyJoinInfo("#A");
+  EXPECT_EQ(applied.Load().size(), 1u);
 }
 
 TEST_F(GuildServerTest, ApplicationsAndMembershipAnswerRepeatsFromWhatIsHeld) {

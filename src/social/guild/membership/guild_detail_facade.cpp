@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/analytics.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
-#include "engine/app/device.h"
+#include "app/platform/gallery_facade.h"
 #include "engine/base/log.h"
 #include "engine/text/markup.h"
 #include "framework/localization/localization.h"
@@ -217,7 +218,9 @@ void GuildDetailFacade::Quit_(const std::string& guildTag, std::uint64_t guildId
 // A desktop has no share sheet: the invitation goes to the clipboard.
 void GuildDetailFacade::Invite_(const GuildIdentity& identity) {
   const std::string message = links_->BuildGuildMessage(identity.GuildTag, identity.Name);
-  IDevice::Current().SetClipboardText(message);
+  Log(LogLevelEnum::Debug, message);
+  AttributionService::SendEvent("af_share", {{"af_description", "1"}});
+  NativeShareManager::ShareText(message);
   Toast_("CommunityCopyTag");
 }
 
