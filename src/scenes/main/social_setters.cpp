@@ -121,8 +121,10 @@ void GuildLobbySetter::SetUp() {
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
   bulletin.RegisterOnNeedRefreshBulletinRedDot([] { Get<GuildPageFacade>().RefreshBulletinRedDot(); });
   login.RegisterOnNeedRefreshHint(RefreshGuildHint);
-  // Every refresh closes the guild's rooms, which belong to the page it replaces, and asks for the login awards.
+  // Every refresh closes the guild's panels and rooms, which belong to the page it replaces, and asks for the login
+  // awards.
   page.RegisterOnRefreshGuildPageEnd([] {
+    Get<GuildDetailFacade>().ClosePanel();
     Get<GuildChatRoomFacade>().ClosePanel();
     Get<BulletinFacade>().ClosePanel();
     Get<GuildLoginFacade>().ClosePanel();

@@ -18,6 +18,7 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
+#include "store/store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -65,6 +66,18 @@ void GuildDetailFacade::SetUp() {
     if (form_->Name().empty() && openSelfGuild_) return;
     CreateGuild_();
   });
+}
+
+void GuildDetailFacade::OnUpdate(float) {
+  if (!formIsFounding_ || !form_->IsActive()) return;
+  draft_ = {.GuildName = form_->Name(),
+            .Policy = form_->OptionValue(GuildFormData::Policy),
+            .Description = form_->Description(),
+            .BadgeID = form_->BadgeID(),
+            .InvitedOnly = form_->InvitedOnly(),
+            .RequiredTrophies = form_->OptionValue(GuildFormData::RequiredTrophies),
+            .RequiredPlayerLv = form_->OptionValue(GuildFormData::RequiredPlayerLv),
+            .Lang = form_->OptionValue(GuildFormData::Language)};
 }
 
 void GuildDetailFacade::OpenPanel(const std::string& guildTag) { Open_(guildTag, true); }
@@ -282,6 +295,7 @@ void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
 
 void GuildDetailFacade::OpenSettings_(const std::string& guildTag) {
   const GuildIdentity identity = guilds_->GetGuild(guildTag).Identity;
+  formIsFounding_ = false;
   form_->Open(
       {.IsFounding = false,
        .Name = identity.Name,
@@ -314,11 +328,19 @@ std::array<GuildFormOption, 4> GuildDetailFacade::FormOptions_(int policy, int r
   return options;
 }
 
+// The form opens as the player left it; the price is coloured by whether his credits reach it now.
 void GuildDetailFacade::OpenCreateGuild() {
   openSelfGuild_ = false;
+  formIsFounding_ = true;
+  const int price = guilds_->GetGuildDefine().CreateGuildCredits;
   form_->Open({.IsFounding = true,
-               .Price = std::to_string(guilds_->GetGuildDefine().CreateGuildCredits),
-               .Options = FormOptions_(1, 0, 1, 0)},
+               .Name = draft_.GuildName,
+               .Description = draft_.Description,
+               .BadgeID = draft_.BadgeID,
+               .InvitedOnly = draft_.InvitedOnly,
+               .Price = std::to_string(price),
+               .PriceColor = store_->GetCurrencyTextColor(CurrencyType::Credit, price),
+               .Options = FormOptions_(draft_.Policy, draft_.RequiredTrophies, draft_.RequiredPlayerLv, draft_.Lang)},
               Badges_());
 }
 

@@ -35,6 +35,7 @@ class GuildMemberMenuView;
 class HeroSkinParser;
 class LocalizationTextDefineModel;
 class PopUpMessagePresenter;
+class StoreObserver;
 
 // A successful application, kept an hour so that the panel shows it as applied.
 struct ApplyJoinInfo {
@@ -56,7 +57,8 @@ class GuildApplyJoinTxtModel : public TxtModel<std::vector<ApplyJoinInfo>> {
 class GuildDetailFacade {
  public:
   void SetUp();
-  void OnUpdate(float) {}
+  // While the founding form is open, it keeps what the player has typed and chosen, for its next opening.
+  void OnUpdate(float);
   void OpenPanel(const std::string& guildTag);
   void RefreshSelfInfoDirectly();
   void ClosePanel();
@@ -115,6 +117,7 @@ class GuildDetailFacade {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<DialogObserver> dialogs_;
   Inject<PopUpMessagePresenter> popUp_;
+  Inject<StoreObserver> store_;
   Inject<InvitationLinks> links_;
   Inject<SpectateBattleObserver> spectate_;
   Inject<GetPlayerBattleStatesParser> battleStates_;
@@ -139,6 +142,8 @@ class GuildDetailFacade {
   std::string openTag_;
   bool openSelfGuild_ = false;
   GuildMemberInfo menuMember_;
+  GuildCreateInfo draft_;
+  bool formIsFounding_ = false;
   Callback<bool> onApplyJoin_;
   Callback<> onQuit_;
   Callback<> onCreated_;

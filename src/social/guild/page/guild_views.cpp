@@ -207,6 +207,7 @@ void GuildFormView::Open(const GuildFormData& data, const std::vector<std::pair<
   description_->SetText(data.Description);
   priceRow_->SetActive(data.IsFounding);
   price_->SetText(data.Price);
+  price_->SetColor(data.PriceColor);
   confirmLabel_->SetTextByKey(data.IsFounding ? "GuildCreate" : "GuildSave");
   badges_.Show(badges, [this](GuildBadgeCellView& cell, const std::pair<int, Sprite>& badge) {
     cell.Set(badge.second, [this, badge] { SelectBadge_(badge.first, badge.second); });

@@ -349,6 +349,7 @@ struct GuildFormData {
   int BadgeID = 0;
   bool InvitedOnly = false;
   std::string Price;                       // Founding only.
+  Color PriceColor;                        // Whether the player's credits reach it.
   std::array<GuildFormOption, 4> Options;  // By Row, each at its current value.
 };
 
