@@ -1,4 +1,7 @@
 #include "offers/model/milestones.h"
+
+#include <algorithm>
+
 #include "app/model/account_info.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
@@ -224,6 +227,22 @@ TEST_F(Milestones, TheScreenOpensOnThePackageStillToFinish) {
     EXPECT_EQ(Get<GiftPackMilestonePresenter>().GetCurrentPackageIndex(), expected);
     Play("expect milestones/tags/tab[" + std::to_string(expected) + "]/selected");
   }
+}
+
+// A reward tapped before its target is reached is sent, refused and told; the screen shows the server's state again.
+TEST_F(Milestones, ARefusedClaimIsToldAndTheStateAskedFor) {
+  Get<GiftPackMilestoneFacade>().OpenPanel(PackageType::PlayerLevel);
+  const std::vector<std::string> calls = CallsDuring([this] {
+    Play(R"(wait milestones/rewards/milestone_reward[0]/locked
+            tap milestones/rewards/milestone_reward[0]/locked
+            wait toast
+            expect toast @GetFailed
+            wait 1
+            expect milestones/rewards/milestone_reward[0]/locked
+            expect milestones/tags/tab[0]/selected)");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "ClaimMilestoneAward"), 1);
+  EXPECT_EQ(std::ranges::count(calls, "GetMilestoneStoreState"), 1);
 }
 
 // A chest keeps its own tap, which tells what it holds, until it can be claimed; every other award takes the claim.

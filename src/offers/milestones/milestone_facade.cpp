@@ -270,10 +270,12 @@ void GiftPackMilestoneUIHandler::ClaimMilestoneReward_(int packageIndex, int mil
 void GiftPackMilestoneUIHandler::OnClaimAnswer_(const ClaimMilestoneAwardPackage& target,
                                                 const ClaimMilestoneAwardResultPackage& answer) {
   isClaiming_ = false;
+  // A refusal is an ordinary answer (a reward tapped before its target is reached, or taken on another device): the
+  // player is told and shown the server's state, and it is no fault of the game.
   if (answer.Result != MilestoneResult::Succeed) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GetFailed"});
-    LogError(Format("Claim Milestone Reward Failed, PackageType: {0}, PackageIndex: {1}, MilestoneIndex: {2}",
-                    EnumName(target.PackageType), target.PackageID, target.MilestoneIndex));
+    LogWarn(Format("Claim Milestone Reward Failed, PackageType: {0}, PackageIndex: {1}, MilestoneIndex: {2}",
+                   EnumName(target.PackageType), target.PackageID, target.MilestoneIndex));
     return RefreshMilestoneStoreState_(target.PackageID);
   }
   performance_->StartFlow(answer.AppliedAwards);
