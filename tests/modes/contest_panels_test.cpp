@@ -7,6 +7,7 @@
 #include "app/model/server_dates.h"
 #include "driver/screen.h"
 #include "modes/contest/model/contest_state.h"
+#include "modes/contest/panel/contest_builders.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/contest/widgets/contest_panels.h"
 #include "tests/support/lobby_test.h"
@@ -105,6 +106,53 @@ TEST_F(ContestPanels, TheClaimPanelCountsDownAndAsksBeforeAnOverflow) {
   claim.OpenPanel();
   Play("tap claim_reward/claim\ntap @ButtonConfirm\nwait no claim_reward");
   EXPECT_EQ(claims, 1);
+}
+
+TEST_F(ContestPanels, TheOwnCardIsTheRowThatCarriesThePlayersTag) {
+  const std::string own = Get<AccountInfo>().FriendInviteCode;
+  GetPlayerContestBattleStateResultPackage answer;
+  answer.RankingBoard = {{.PlayerName = "Tied", .PlayerTag = "OTHER", .Rank = 1, .Points = 40},
+                         {.PlayerName = "As the server knows me", .PlayerTag = own, .Rank = 1, .Points = 40}};
+  answer.SelfRank = 1;
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, false, false);
+  const auto& builder = Get<ContestBattleRankingBoardBuilder>();
+  const std::vector<ContestBattleRankingBoardsCardViewData> cards = builder.BattleRankingBoardsCardViewDatas();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_FALSE(cards[0].IsSelf);  // Of the same rank, yet another player.
+  EXPECT_EQ(cards[0].PlayerName, "Tied");
+  EXPECT_TRUE(cards[1].IsSelf);
+  EXPECT_EQ(cards[1].PlayerName, Get<AccountInfo>().Name);
+  EXPECT_EQ(builder.BuildSelfRankingBoardsCardData().FriendCode, own);
+
+  // Not on the board: an own card of rank 0.
+  answer.RankingBoard.pop_back();
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, false, false);
+  const ContestBattleRankingBoardsCardViewData self = builder.BuildSelfRankingBoardsCardData();
+  EXPECT_TRUE(self.IsSelf);
+  EXPECT_EQ(self.Rank, 0);
+  EXPECT_EQ(self.Points, 0);
+}
+
+TEST_F(ContestPanels, CheckPointsBeforeAndAfterNow) {
+  const DateTime now = Get<GameDateTimeRegulator>().GetAccuracyServerTime();
+  const auto text = [](DateTime time) { return DateTimeConverter::ConvertDateTimeToServerFormat(time); };
+  GetPlayerContestBattleStateResultPackage answer;
+  answer.SeasonInfo.CheckPoints = {text(now.AddHours(2.5)), text(now.AddHours(-5)), text(now.AddHours(-1.5))};
+  answer.LastCheckPointInfo = {.BattleCount = 2, .AddedPoints = 12};
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, true, false);
+  const auto& builder = Get<ContestBattleFightRewardBuilder>();
+  const auto near = [](DateTime a, DateTime b) { return std::abs((a - b).TotalSeconds()) < 1; };
+  EXPECT_TRUE(near(builder.GetCurrentCheckPointTime(), now.AddHours(-1.5)));
+  EXPECT_TRUE(near(builder.GetNextFightRewardCheckPointTime(), now.AddHours(2.5)));
+  EXPECT_TRUE(builder.IsNeedShowFightReward());
+  Get<ContestBattleLocalDataTxtModel>().RecordSeenFightRewardCheckPoint(builder.GetCurrentCheckPointTime());
+  EXPECT_FALSE(builder.IsNeedShowFightReward());  // Once a checkpoint.
+
+  // A season without checkpoints shows no points, and counts down to nothing.
+  answer.SeasonInfo.CheckPoints.clear();
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, true, false);
+  EXPECT_FALSE(builder.IsNeedShowFightReward());
+  EXPECT_EQ(builder.GetNextFightRewardCheckPointTime(), DateTime::MaxValue());
 }
 
 }  // namespace
