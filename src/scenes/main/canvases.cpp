@@ -5,6 +5,7 @@
 #include "boosts/runes/rune_panel.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/other_bag/hero_bag.h"
+#include "framework/launch_options.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/detail/card_views.h"
 #include "heroes/growth/card_level_up.h"
@@ -72,6 +73,7 @@
 #include "store/sections/daily_section.h"
 #include "store/sections/season_pass_section.h"
 #include "store/sections/shop_row.h"
+#include "tools/fps_displayer.h"
 #include "ui/dialogs/common_dialog_views.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -276,6 +278,7 @@ void BuildSystemCanvas(Object& canvas) {
   Place<WaitForDownloadADView>(canvas);
   Place<NetworkPanelView>(canvas);
   Place<TouchScreenEFXContainerView>(canvas);
+  if (LaunchOptions::Current().Developer) FPSDisplayer::Create(canvas);
 }
 
 // What keeps the pages from being swiped while it is open.

@@ -106,4 +106,13 @@ using SetAllowSpectateStateResultPackage = GetPlayerOptionsResultPackage;
 using SetAllowSpectateStateCommand =
     Command<"SetAllowSpectateState", Server::App, SetAllowSpectateStatePackage, SetAllowSpectateStateResultPackage>;
 
+// A developer's tool: erases the account on the server, whatever it holds.
+using DeleteAccountPackage = PlayerRequest;
+struct DeleteAccountResultPackage {
+  int Result = 0;
+  RECORD(Result)
+};
+using DeleteAccountCommand =
+    Command<"DeleteAccount", Server::App, DeleteAccountPackage, DeleteAccountResultPackage, Lane::NoResponse>;
+
 }  // namespace zandrel
