@@ -71,6 +71,10 @@ void GuildMemberView::SetUpHook_() {
 
 void GuildMemberView::SetData(const GuildMemberRowData& data) {
   avatar_->SetSprite(data.Avatar);
+  // The first three wear their medals; any other place shows its number.
+  const bool hasMedal = data.Rank >= 1 && data.Rank <= Count(medals_);
+  for (int index = 0; index < Count(medals_); ++index) medals_[index].SetActive(hasMedal && index + 1 == data.Rank);
+  rank_->GetObject().SetActive(!hasMedal);
   rank_->SetText(std::to_string(data.Rank));
   name_->SetLiteralText(data.Member.Name);
   role_->SetText(data.RoleText);
@@ -78,7 +82,8 @@ void GuildMemberView::SetData(const GuildMemberRowData& data) {
   seen_->SetText(data.LastLoginText);
   online_->SetActive(data.IsInGuildLook && data.IsOnline);
   own_->SetActive(data.IsSelf);
-  fighting_->SetActive(data.CanSpectate);
+  // Only the own guild's rows tell who is online and who can be watched.
+  fighting_->SetActive(data.IsInGuildLook && data.CanSpectate);
 }
 
 void GuildDetailView::SetGuildInfo(const GuildDetailData& data) {

@@ -167,6 +167,7 @@ class GuildMemberView : public UIViewBase {
   Child<UIButtonView> row_{this, "row"};
   Child<Object> own_{this, "own"};
   Child<Image> avatar_{this, "avatar"};
+  Children<Object> medals_{this, "medal"};
   Child<UITextView> rank_{this, "rank"};
   Child<UITextView> name_{this, "name"};
   Child<UITextView> role_{this, "role"};
