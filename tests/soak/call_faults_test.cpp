@@ -167,6 +167,39 @@ const Road kRoads[] = {
      "tap cooling_store/close\n"
      "wait no cooling_store",
      {"GetEventStoreState", "GetEventStoreDefine", "PurchaseEventStoreItem", "GetPlayerCurrency"}},
+    // The live-stream event on air: its tips, a free comment, the gift it unlocks, a paid comment, and close.
+    {"live event",
+     "server event-button live icon-live GamePage ToAILiveStreaming 86400\n"
+     "include parts/reach-lobby.drive\n"
+     "server balance EventCoin2 3\n"
+     "server balance Diamond 200\n"
+     "server live start 0 900\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "wait event_buttons/page\n"
+     "tap event_buttons/previous\n"
+     "wait 1\n"
+     "tap event_buttons/page\n"
+     "wait tutorial/tip[3]\n"
+     "tap tutorial/close\n"
+     "wait reward/locked\n"
+     "tap custom_reply/input\n"
+     "type \"Hello\"\n"
+     "tap custom_reply/send_normal\n"
+     "wait reward/claimable/claim\n"
+     "tap reward/claimable/claim\n"
+     "wait item_reward/continue\n"
+     "tap item_reward/continue\n"
+     "wait no item_reward\n"
+     "tap custom_reply/send_special\n"
+     "wait donate_dialog/tier[0]\n"
+     "tap donate_dialog/input\n"
+     "type \"Thanks\"\n"
+     "tap donate_dialog/tier[0]\n"
+     "wait no donate_dialog/tier\n"
+     "tap main_buttons/close\n"
+     "wait no custom_reply/input",
+     {"GetEventInfo", "UpdateState", "AddNormalComment", "ClaimFreeGift", "AddSpecialComment"}},
     // The offers: an event pack, a monthly card, a milestone package and its claim, the piggy bank and a tier.
     {"offers",
      "include parts/reach-lobby.drive\n"
