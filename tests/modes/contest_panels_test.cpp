@@ -155,5 +155,18 @@ TEST_F(ContestPanels, CheckPointsBeforeAndAfterNow) {
   EXPECT_EQ(builder.GetNextFightRewardCheckPointTime(), DateTime::MaxValue());
 }
 
+// A server whose season part has always just ended makes the panel ask again and again: the guard ends it.
+TEST_F(ContestPanels, APartThatEndsAtEveryAnswerClosesTheContest) {
+  Play("server trophies 1600\nserver state contest-stale");
+  LocalFile("ContestBattle/ContestBattleState.txt").DeleteFile();  // So that the next start asks for the season.
+  Restart();
+  Play(R"(allow "KeepSendingCountOverLimit"
+          tap contest_button/button
+          wait @UnknownFailed
+          tap @ButtonConfirm
+          wait no contest_button)");
+  EXPECT_LE(Server().RequestedPaths().size(), 400u);  // A few rounds, not a storm.
+}
+
 }  // namespace
 }  // namespace zandrel
