@@ -311,4 +311,16 @@ void RestCoolingDeck(Account& account, CoolingDeckType deckType, int deckId, Dat
   FindDeck(account, deckType, deckId).OpenTime = until;
 }
 
+void FillCoolingDeck(Account& account, CoolingDeckType deckType, int deckId, ArcaneIDType arcaneId) {
+  CoolingDeck& deck = FindDeck(account, deckType, deckId);
+  for (int slot = 0; slot < kDeckSlotCount; ++slot) {
+    if (deck.Heroes[slot] != kNoHero) continue;
+    const std::vector<int>& available = AvailableHeroes(account, deckType);
+    if (available.empty()) throw std::runtime_error("Not enough heroes for a full cooling deck");
+    Place(account, deckType, deck, available.front(), slot, HeroTransState::Normal);
+  }
+  CheckArcane(account, deckType, deck, arcaneId);
+  deck.ArcaneID = arcaneId;
+}
+
 }  // namespace zandrel::devserver

@@ -13,12 +13,17 @@
 #include "devserver/core/routes.h"
 #include "devserver/decks/cooling_decks.h"
 #include "devserver/decks/runes.h"
+#include "devserver/heroes/catalog.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/notices.h"
+#include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/social/guilds.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "heroes/model/hero_ids.h"
 #include "net/protocols/guild/war.h"
 #include "net/protocols/guild/war_defines.h"
 #include "net/protocols/guild/war_rankings.h"
@@ -426,14 +431,14 @@ void SettleEndedSeasons(Realm& realm, DateTime now) {
     if (season.IsSettled || now < when.End) continue;
     season.IsSettled = true;
     const int rank = RankInGroup(realm, season, when.End);
-    NotifyGuild(realm, season.GuildTag, Format("1-{0}-{1}", when.Id(), rank));
     const std::optional<GuildSketch> guild = GuildByTag(realm, season.GuildTag);
     if (!guild) continue;
     const int diamonds = rank == 1 ? 100 : rank <= 3 ? 50 : 20;
     for (const std::string& memberId : guild->MemberIds) {
-      if (Account* member = realm.FindAccount(memberId)) {
-        GrantAwards(*member, {{.AwardType = static_cast<int>(CommonAwardType::Diamond), .AwardNumber = diamonds}});
-      }
+      Account* member = realm.FindAccount(memberId);
+      if (!member) continue;
+      AddNotification(*member, NotifyType::Guild, Format("1-{0}-{1}", when.Id(), rank));
+      GrantAwards(*member, {{.AwardType = static_cast<int>(CommonAwardType::Diamond), .AwardNumber = diamonds}});
     }
   }
 }
@@ -770,6 +775,32 @@ void SteerWar(Account& player, const Words& words) {
   throw std::runtime_error("server guild-war damage|fight MEMBER STRONGHOLD [N], or result-season");
 }
 
+// A member of a guild at war, with two of the four guild teams ready and arcanes to spare: the guild "Iron Wolves",
+// led by "Captain", with "Scout" as a second mate.
+void BecomeWarMember(Account& player) {
+  Realm& realm = player.GetRealm();
+  AddTrophies(player, 400 - player.State<ArenaStanding>().Trophies);
+  for (const HeroInformationData& hero : realm.Memory<HeroCatalog>().Heroes.Rows()) {
+    if (HeroJudgeSetting::CheckIsHuman(hero.HeroId)) GrantHeroCards(player, hero.HeroId, 1);
+  }
+  for (const char* name : {"Captain", "Scout"}) {
+    Account& mate = realm.CreateAccount();
+    mate.State<Profile>().Name = name;
+    mate.State<Profile>().FeedStep = Profile::kTutorialDone;
+    AddTrophies(mate, 900);
+  }
+  std::vector<Account*> mates;
+  for (Account* account : realm.Accounts()) {
+    const std::string& name = account->State<Profile>().Name;
+    if (account != &player && (name == "Captain" || name == "Scout")) mates.push_back(account);
+  }
+  const std::string tag = FoundGuild(*mates.at(0), "Iron Wolves");
+  JoinGuild(*mates.at(1), tag);
+  JoinGuild(player, tag);
+  FillCoolingDeck(player, CoolingDeckType::Guild, 0, ArcaneIDType::Heal);
+  FillCoolingDeck(player, CoolingDeckType::Guild, 1, ArcaneIDType::AddShield);
+}
+
 const Feature kGuildWar([](Routes& routes) {
   routes.On<GetGuildWarStateCommand>(GetState);
   routes.On<GetCurrentSeasonAreaStateCommand>(GetCurrentArea);
@@ -805,6 +836,7 @@ const Feature kGuildWar([](Routes& routes) {
       [](Account& account, const WarAreaRequest& request) { return AreaGuildRanking(account, request, true); });
   routes.OnEvent<BattleFinished>(RecordBattle);
   routes.ScriptCommand("guild-war", SteerWar);
+  routes.AccountState("guild-war-member", BecomeWarMember);
 });
 
 }  // namespace

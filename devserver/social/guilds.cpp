@@ -851,6 +851,19 @@ IdentityGuildInfo IdentityGuildOf(Account& account) {
           .GuildTrophies = GuildTrophies(account.GetRealm(), *guild)};
 }
 
+std::string FoundGuild(Account& leader, const std::string& name) {
+  leader.State<Wallet>().Add(CurrencyType::Credit, kCreateGuildCredits);
+  Expect(Steer(CreateGuild, leader, CreateGuildPackage{.GuildName = name, .Policy = 1, .RequiredPlayerLv = 1}),
+         "CreateGuild");
+  return GuildNamed(leader.GetRealm(), name).Identity.GuildTag;
+}
+
+void JoinGuild(Account& account, std::string_view tag) {
+  Guild* guild = FindGuild(account.GetRealm(), tag);
+  if (!guild) throw std::runtime_error(Format("No guild has the tag {0}", tag));
+  Join(account, *guild);
+}
+
 void NotifyGuild(Realm& realm, std::string_view tag, std::string content) {
   if (Guild* guild = FindGuild(realm, tag)) Notify(realm, *guild, std::move(content));
 }

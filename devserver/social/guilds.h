@@ -22,6 +22,10 @@ std::optional<GuildSketch> GuildOfAccount(Account& account);
 std::optional<GuildSketch> GuildByTag(Realm& realm, std::string_view tag);
 // The guild on the account's identity card: an empty tag when he is in none.
 IdentityGuildInfo IdentityGuildOf(Account& account);
+// A guild open to all that `leader` founds, paying its price; its tag.
+std::string FoundGuild(Account& leader, const std::string& name);
+// The account joins the guild as a member.
+void JoinGuild(Account& account, std::string_view tag);
 // A notification in the guild's chat.
 void NotifyGuild(Realm& realm, std::string_view tag, std::string content);
 

@@ -13,6 +13,7 @@
 #include "framework/localization/localization.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
+#include "social/guild_war/area/area_facade.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 
@@ -193,6 +194,8 @@ class CoolingBagTest : public LobbyTest {
  protected:
   // A deck without a time has rested.
   void Store(CoolingDeckType deckType, std::vector<DeckSet> decks, std::vector<ArcaneIDType> usable = {}) {
+    // The war's tips, which the first guild team of a build brings, have been seen.
+    Get<SeenGuildWarHeroBagTutorialTxtModel>().HasSeen();
     for (DeckSet& deck : decks) {
       if (deck.OpenTime.empty()) deck.OpenTime = RestingFor(-60);
     }

@@ -40,7 +40,7 @@ class NetworkRecoveryFacade {
   void RegisterReturnGameOverState(Callback<bool /*canClaim*/> action) { returnGameOverState_ = std::move(action); }
   void RegisterOnBattleResultRequiredClaimAward(Callback<> action) { onClaimAward_ = std::move(action); }
 
-  // TODO(social): connect to GetStrongholdBattleResultLocalModel::CheckHasReceivedResultPacket
+  // The guild war tells whether the result of a stronghold battle has come.
   std::function<bool()> HasStrongholdResult = [] { return false; };
 
  private:

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "battle/model/battle_entry.h"
+#include "engine/base/callback.h"
+
 namespace zandrel {
 
 struct BattleModeHooks {
@@ -18,10 +21,19 @@ struct BattleModeHooks {
   // Filled by the contest from its bet table. An index beyond it gives nothing.
   std::function<std::optional<int>(int betIndex)> ContestBetPoints = [](int) { return std::nullopt; };
 
-  // TODO(social): fill from the guild war's defines
+  // The guild war fills these from its defines.
   std::function<std::string(int areaId)> GuildWarAreaName = [](int) { return ""; };
-  std::function<std::string(int strongholdId)> StrongholdName;  // While empty, the server's name is shown.
+  std::function<std::string(int strongholdId)> StrongholdName;  // While it or its answer is empty, the server's name.
   std::function<bool(int areaId, int strongholdId)> IsLegendaryStronghold = [](int, int) { return false; };
+  // The result of a stronghold's battle, which ends in one of these.
+  struct StrongholdResultEnds {
+    Callback<> Leave;
+    Callback<> LeaveWithLoadingPage;
+    Callback<const EnterGuildWarData&> PlayAgain;
+  };
+  std::function<void()> OnStrongholdBattleStart = [] {};
+  std::function<void(float deltaTime)> TickStrongholdResult = [](float) {};
+  std::function<void(StrongholdResultEnds)> OpenStrongholdResult = [](StrongholdResultEnds ends) { ends.Leave(); };
 };
 
 }  // namespace zandrel

@@ -51,8 +51,12 @@ void BattleMainProcessor::SetUpEnding_() {
   ending_->RegisterOnNeedCloseHeartBeatEvent({this, &BattleMainProcessor::OnBattleDecided_});
   ending_->RegisterOnClickExitBattleGameEvent([this] { Exit_(false); });
   spectating_->RegisterOnNeedExitEvent({this, &BattleMainProcessor::ExitWithLoadingPage_});
-  // TODO(social): GuildWarResultFacade, initialized and ticked here; it leaves by Exit_ or ExitWithLoadingPage_, and
-  // plays again by GameLoop::EnterBattleRoom
+  // After a stronghold battle: its result, which leaves, or fights the stronghold again.
+  ending_->RegisterOnNeedOpenGuildWarResult([this] {
+    modes_->OpenStrongholdResult({.Leave = [this] { Exit_(false); },
+                                  .LeaveWithLoadingPage = {this, &BattleMainProcessor::ExitWithLoadingPage_},
+                                  .PlayAgain = [this](const EnterGuildWarData& entry) { onPlayAgain_(entry); }});
+  });
 }
 
 void BattleMainProcessor::SetUpRecovery_() {
@@ -75,6 +79,7 @@ void BattleMainProcessor::SetUpRecovery_() {
 
 void BattleMainProcessor::Initialize() {
   recovery_->Initialize();
+  modes_->OnStrongholdBattleStart();
   intro_->Initialize();
   spectating_->Initialize();
   ending_->InitializeUI();
@@ -96,6 +101,7 @@ void BattleMainProcessor::OnUpdate(float deltaTime) {
   surrender_->OnUpdate(deltaTime);
   heartbeat_->OnUpdate(deltaTime);
   ending_->OnUpdate(deltaTime);
+  modes_->TickStrongholdResult(deltaTime);
   recovery_->OnUpdate(deltaTime);
   spectating_->OnUpdate(deltaTime);
 }

@@ -2,6 +2,8 @@
 // phase that ends and starts the next.
 #pragma once
 
+#include "battle/model/battle_entry.h"
+#include "battle/model/battle_mode_hooks.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 
@@ -37,6 +39,8 @@ class BattleMainProcessor {
   void OnFocusEvent();
 
   void RegisterOnExit(Callback<bool /*isCancelMatching*/> action) { onExit_ = std::move(action); }
+  // A stronghold fought again, with the same team.
+  void RegisterOnPlayAgain(Callback<const EnterGuildWarData&> action) { onPlayAgain_ = std::move(action); }
 
  private:
   void SetUpRounds_();
@@ -75,9 +79,11 @@ class BattleMainProcessor {
   Inject<DeployDeckCardFacade> deploy_;
   Inject<RoundBattleResultFacade> replay_;
   Inject<EndBattleGameFacade> ending_;
+  Inject<BattleModeHooks> modes_;
   Inject<SurrenderFacade> surrender_;
   Inject<StrengthenDetailFacade> strengthenDetail_;
   Callback<bool> onExit_;
+  Callback<const EnterGuildWarData&> onPlayAgain_;
 };
 
 }  // namespace zandrel

@@ -26,12 +26,22 @@ void GameLoop::EnterBattleRoom(const TransitToBattleRoomData& data) {
   award_->Clear();
   Open_(data);
   processor_->RegisterOnExit({this, &GameLoop::Exit_});
+  processor_->RegisterOnPlayAgain({this, &GameLoop::OnGuildWarPlayAgain_});
   processor_->StartMatching();
+}
+
+// The stronghold again, with the team that the held result names, in a room of its own.
+void GameLoop::OnGuildWarPlayAgain_(const EnterGuildWarData& entry) {
+  socket_->Disconnect();
+  socket_->ClearQueuePackets();
+  EnterBattleRoom(
+      {.GameMode = GameMode::GuildWarMode, .BattleRoomMode = BattleRoomMode::Undefined, .EnterGuildWarData = entry});
 }
 
 void GameLoop::StartNetworkRecovery(const TransitToBattleRoomData& data) {
   Open_(data);
   processor_->RegisterOnExit([this](bool) { Exit_(true); });
+  processor_->RegisterOnPlayAgain({this, &GameLoop::OnGuildWarPlayAgain_});
   processor_->StartNetworkRecovery();
 }
 

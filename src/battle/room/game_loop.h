@@ -31,6 +31,7 @@ class GameLoop final : public ISceneLoop {
 
  private:
   void Open_(const TransitToBattleRoomData& data);
+  void OnGuildWarPlayAgain_(const EnterGuildWarData& entry);
   void Exit_(bool isCancelMatching);
 
   Inject<SocketFacade> socket_;

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "framework/inject/kernel.h"
 #include "framework/text/format.h"
+#include "social/guild_war/area/area_facade.h"
 
 namespace zandrel {
 
@@ -103,7 +104,7 @@ HeroBagDeckArcaneData OpenCoolingHeroBagDataBuilder::BuildArcane_(const DeckSet&
 
 void CoolingHeroBagFacade::OpenPanel(CoolingDeckType deckType, int deckIndex) {
   coolingHeroBagLocalModel_->SetCurrentDeckInfo(deckType, deckIndex);
-  // TODO(social): guild war: GuildWarHeroBagTutorialPresenter::CheckNeedOpen(deckType), the bag's tutorial
+  heroBagTips_->CheckNeedOpen(deckType);
   const OpenHeroBagData data = openCoolingHeroBagDataBuilder_->Build();
   HeroBagObserver& bag = *heroBagObserver_;
   bag.OnNeedSelectDeck = {this, &CoolingHeroBagFacade::SelectDeck_};

@@ -13,6 +13,8 @@
 
 namespace zandrel {
 
+class GuildWarHeroBagTutorialPresenter;
+
 class AccountInfo;
 class ArcaneFacade;
 class CopyBagHeroObserver;
@@ -99,6 +101,7 @@ class CoolingHeroBagFacade {
   void Paste_(const CopyBagHeroData& copy);
   void OnPanelClosed_();
 
+  Inject<GuildWarHeroBagTutorialPresenter> heroBagTips_;
   Inject<HeroBagObserver> heroBagObserver_;
   Inject<OpenCoolingHeroBagDataBuilder> openCoolingHeroBagDataBuilder_;
   Inject<CoolingHeroBagLocalModel> coolingHeroBagLocalModel_;

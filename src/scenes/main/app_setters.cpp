@@ -33,6 +33,7 @@
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
 #include "social/guild/login_awards/guild_login_facade.h"
+#include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_observer.h"
@@ -81,7 +82,7 @@ void OnPause() {
   if (Get<PlayerGameSettingTxtModel>().IsNotifyMute()) return;
   Get<QuestFacade>().StartOnPauseProcess();
   Get<ChestFacade>().StartOnPauseProcess();
-  // TODO(social): GuildWarStrongholdFacade::StartOnPauseProcess
+  Get<GuildWarStrongholdFacade>().StartOnPauseProcess();
   Get<StartNewSeasonFacade>().StartOnPauseProcess();
 }
 

@@ -33,6 +33,7 @@
 #include "scenes/scene_services.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/page/guild_page_facade.h"
+#include "social/guild_war/guild_war_setter.h"
 #include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/currencies.h"
@@ -81,9 +82,9 @@ void ShowContestGains(const TransitToLobbyRoomData& data) {
   Get<SeasonPassFacade>().RefreshEnterSeasonPassButtonWithFlyAnim(data.SeasonPassExp);
 }
 
-void ShowGuildWarGains() {
+void ShowGuildWarGains(const TransitToLobbyRoomData& data) {
   GoToPage(ScrollScreenSlotType::Community);
-  // TODO(social): GuildWarBattleEndEventObserver::OnBattleEnd, with the EnterGuildWarData
+  Get<GuildWarBattleEndEventObserver>().OnBattleEnd(data.EnterGuildWarData);
   Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
 }
 
@@ -154,7 +155,7 @@ void BattleEndEnterLobbySetter::StartPerformance(const TransitToLobbyRoomData& d
   if (data.GameMode == GameMode::ContestMode) {
     ShowContestGains(data);
   } else if (data.GameMode == GameMode::GuildWarMode) {
-    ShowGuildWarGains();
+    ShowGuildWarGains(data);
   } else if (data.GameMode == GameMode::Challenge) {
     ShowChallengeGains();
   } else {

@@ -27,6 +27,8 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_store.h"
 #include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_define_tables.h"
+#include "social/guild_war/model/war_files.h"
 #include "social/model/invite_players.h"
 #include "store/model/cooling_store.h"
 #include "store/model/store_goods.h"
@@ -39,12 +41,12 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
   return {
       &Get<GetHeroAchievementDefinePersistentQueueCommand>(),
       &Get<GetHeroAchievementActiveDefinePersistentQueueCommand>(),
-      // TODO(social): GetGuildWarStrongholdDefine
-      // TODO(social): GetGuildWarMonsterDefine
-      // TODO(social): GetGuildWarAreaMsgDefine
-      // TODO(social): GetGuildWarStrongholdMsgDefine
-      // TODO(social): GetGuildWarRuleMsgDefine
-      // TODO(social): GetStrongholdMaxBattleDamageDefine
+      &Get<GetGuildWarStrongholdDefineQueueCommand>(),
+      &Get<GetGuildWarMonsterDefineQueueCommand>(),
+      &Get<GetGuildWarAreaMsgDefineQueueCommand>(),
+      &Get<GetGuildWarStrongholdMsgDefineQueueCommand>(),
+      &Get<GetGuildWarRuleMsgDefineQueueCommand>(),
+      &Get<GetStrongholdMaxBattleDamageDefineQueueCommand>(),
       &Get<GetModifierNameDefineQueueCommand>(),
       &Get<GetDrawingPacketDefineQueueCommand>(),
       &Get<GetGuildLoginAwardDefineQueueCommand>(),
@@ -89,8 +91,8 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
 void ForceUpdateHandler::ForceUpdate() {
   Get<ContestBattleStateTxtModel>().ForceUpdate();
   Get<RecordGetMilestoneStoreStateTxtModel>().ForceUpdate();
-  // TODO(social): GuildWarStateTxtModel
-  // TODO(social): NeedGetGuildWarDefineTxtModel
+  Get<GuildWarStateTxtModel>().ForceUpdate();
+  Get<NeedGetGuildWarDefineTxtModel>().ForceUpdate();
   Get<GetPokingAwardDefineTxtModel>().ForceUpdate();
   Get<GetGuildStoreDefineQueueCommand>().ForceUpdate();
   Get<GetContestBattleStoreDefineQueueCommand>().ForceUpdate();

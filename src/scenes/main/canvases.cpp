@@ -5,6 +5,7 @@
 #include "boosts/runes/rune_panel.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/other_bag/hero_bag.h"
+#include "decks/widgets/cooling_team_widgets.h"
 #include "framework/launch_options.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/detail/card_views.h"
@@ -58,6 +59,11 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/page/guild_views.h"
+#include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/infinite/infinite_facade.h"
+#include "social/guild_war/result/result_facade.h"
+#include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
@@ -199,6 +205,27 @@ void BuildChallengePage(Object& page) {
   Place<ChallengeLockedView>(page);
 }
 
+// Under the guild's detail and the cards, which its boards open.
+void BuildGuildWar(Object& canvas) {
+  for (GuildWarAreaView* area : Get<GuildWarAreaPresenter>().AreaViews()) PlaceView(*area, canvas);
+  Reserve<GuildWarAreaInfoView>(canvas);
+  Place<GuildWarStrongholdView>(canvas);
+  Place<GuildWarStrongholdRewardView>(canvas);
+  Place<GuildWarCombatantsView>(canvas);
+  Place<GuildWarMonsterArmyInfoView>(canvas);
+  Place<StrongholdRuneListView>(canvas);
+  Place<StrongholdRankingSwitchPageView>(canvas);
+  Place<InfiniteStrongHoldContentView>(canvas);
+  Reserve<InfiniteStrongHoldRankingRewardView>(canvas);
+  Place<GuildWarRankingSwitchPageView>(canvas);
+  Place<GuildWarLastSeasonRankingPageView>(canvas);
+  Reserve<GuildWarAreaRankingRewardView>(canvas);
+  Reserve<GuildWarStartRestView>(canvas);
+  Reserve<GuildWarStartBattleView>(canvas);
+  Reserve<GuildWarBattleCompleteView>(canvas);
+  Place<GuildWarSeasonResultView>(canvas);
+}
+
 void BuildPanels(Object& canvas) {
   Place<LowerMenuBarView>(canvas);
   Reserve<ArenaView>(canvas);
@@ -232,6 +259,7 @@ void BuildPanels(Object& canvas) {
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
   Reserve<FriendApproveView>(canvas);
+  BuildGuildWar(canvas);
   Place<GuildDetailView>(canvas);
   Place<GuildMemberMenuView>(canvas);
   Place<GuildChangeMemberRoleView>(canvas);
@@ -250,7 +278,6 @@ void BuildPanels(Object& canvas) {
   Place<GuildChatRoomView>(canvas);
   Place<GuildChatInputFieldView>(canvas);
   Place<GuildChatSelectChatContentView>(canvas);
-  // TODO(social): the guild war's views
 }
 
 void BuildStaticCanvas(Object& canvas) {
@@ -267,7 +294,8 @@ void BuildStaticCanvas(Object& canvas) {
 void BuildSystemCanvas(Object& canvas) {
   Place<ScrollingSystemScreenView>(canvas);
   // The emoticons' exchange panel opens on the lobby's dialog canvas.
-  // TODO(social): GuildWarGameResultView, SelectTeamDoubleCheckDialogView
+  Place<GuildWarGameResultView>(canvas);
+  Place<SelectTeamDoubleCheckDialogView>(canvas);
   // Under the dialogs: a flow that waits behind the loading page may need the player's answer.
   Place<CheckLoginDataPageView>(canvas);
   Get<DialogSetter>().SetUp(canvas);
@@ -298,7 +326,7 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<WebEventsView>>());
   pages.AppendCanvasObject(Get<InviteBattleModeDialogView>());
-  // TODO(social): GuildWarGameResultView
+  pages.AppendCanvasObject(Get<GuildWarGameResultView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerModifyNameDialogView>>());
   pages.AppendCanvasObject(Get<PopUpMessageView>());
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
@@ -324,7 +352,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<BulletinView>());
   pages.AppendCanvasObject(Get<BulletinModifyView>());
   pages.AppendCanvasObject(Get<GuildLoginView>());
-  // TODO(social): the guild war's panels
+  for (GuildWarAreaView* area : Get<GuildWarAreaPresenter>().AreaViews()) pages.AppendCanvasObject(*area);
+  pages.AppendCanvasObject(Get<GuildWarStrongholdView>());
+  pages.AppendCanvasObject(Get<GuildWarRankingSwitchPageView>());
+  pages.AppendCanvasObject(Get<InfiniteStrongHoldContentView>());
+  pages.AppendCanvasObject(Get<GuildWarSeasonResultView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());

@@ -36,6 +36,8 @@
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/guild/page/guild_page_facade.h"
+#include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/result/result_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -65,7 +67,7 @@ void RefreshLobby() {
   Get<SkillBoardSkinBagFacade>().FirstTimeEnterLobby();
   Get<GuildPageFacade>().RefreshGuildPage();
   Get<GuildPageFacade>().StartKeepChecking();
-  // TODO(social): GuildWarAreaFacade::ReadTxtFromFile
+  Get<GuildWarAreaFacade>().ReadTxtFromFile();
   Get<HyperLinkInvitationFacade>().CheckNeedJoinGuild();
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   Get<PlayerBagFacade>().RefreshBagHint();
@@ -130,8 +132,20 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
 
 void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
   Get<CheckLoginDataPagePresenter>().Hide();
-  // TODO(social): a stronghold result not yet shown comes first; fighting again forces a GuildWarMode match
-  if (Get<IsInBattleProtocolModel>().GetIsInBattle()) {
+  GuildWarResultFacade& guildWar = Get<GuildWarResultFacade>();
+  if (guildWar.CheckHasUnDisplayResult()) {
+    // A stronghold battle that the server still holds comes first; fighting again starts a new one.
+    const auto enterLobby = [] { Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime(); };
+    guildWar.RegisterOnCommitScoreOver(enterLobby);
+    guildWar.RegisterOnDealWithErrorResultOver(enterLobby);
+    guildWar.RegisterOnNeedPlayAgain([this, &guildWar] {
+      EnterBattle_({.ForceMatch = true,
+                    .GameMode = GameMode::GuildWarMode,
+                    .BattleRoomMode = BattleRoomMode::Undefined,
+                    .EnterGuildWarData = guildWar.PlayAgainEntry()});
+    });
+    guildWar.OpenPanel();
+  } else if (Get<IsInBattleProtocolModel>().GetIsInBattle()) {
     EnterBattle_(BuildRecoveryData(false));
   } else {
     Get<FirstTimeEnterLobbySetter>().EnterLobbyRoomInFirstTime();

@@ -11,6 +11,7 @@
 #include "decks/model/deck_steps.h"
 #include "decks/other_bag/hero_bag.h"
 #include "decks/player_bag_facade.h"
+#include "decks/widgets/cooling_team_widgets.h"
 #include "framework/framework_modules.h"
 #include "heroes/hero_module.h"
 #include "heroes/model/hero_model_module.h"
@@ -63,6 +64,7 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/model/guild_model_module.h"
 #include "social/guild/page/guild_module.h"
+#include "social/guild_war/guild_war_setter.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
@@ -113,6 +115,7 @@ constexpr SceneInjectModule kModules[] = {
     ArcaneModule,
     MasteryModule,
     CoolingDeckModule,
+    CoolingTeamWidgetsModule,
     RuneModule,
 
     SkinModelModule,
@@ -168,6 +171,7 @@ constexpr SceneInjectModule kModules[] = {
     GuildModelModule,
     GuildIntroModule,
     GuildModule,
+    GuildWarModule,
     PlayerIdentityModule,
     FriendPanelModule,
     MailModule,

@@ -31,6 +31,7 @@
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/damage_rank.h"
 #include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_steps.h"
 #include "social/model/emoticons.h"
 #include "social/model/friends.h"
 #include "social/model/invite_players.h"
@@ -78,7 +79,7 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetGiftBoxInfoQueueCommand>(),
       &Get<GetGuildSettingQueueCommand>(),
       &Get<IsInBattleQueueCommand>(),
-      // TODO(social): GetStrongholdBattleResult
+      &Get<GetStrongholdBattleResultQueueCommand>(),
       &Get<GetStrongholdDamageRankDefineQueueCommand>(),
       &Get<GetMilestoneStoreStateQueueCommand>(),
       &Get<GetPlayerHeroSkinQueueCommand>(),

@@ -62,6 +62,7 @@
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild_war/guild_war_setter.h"
 #include "social/mail/mail_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_facade.h"
@@ -169,7 +170,11 @@ void LobbyProcedure::SetUp() {
   SpecialStoreSetter::SetUp();
   Get<ServerGiftFacade>().SetUp();
   Get<CoolingHeroBagSetter>().SetUp();
-  // TODO(social): GuildWarSetter
+  Get<GuildWarSetter>().OpenGuildTeamBag = [](int team, Callback<> onClosed) {
+    Get<CoolingHeroBagFacade>().RegisterOnPanelClosed(std::move(onClosed));
+    Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::Guild, team);
+  };
+  Get<GuildWarSetter>().SetUp();
   // PollingSenderSetter: nothing to wire; the pollers start with the first entry.
   CoinCollectionEventSetter::SetUp();
   Get<RuneSetter>().SetUp();
@@ -228,7 +233,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   LobbyEventButtonSetter::OnUpdate(deltaTime);
   Get<ServerGiftFacade>().OnUpdate(deltaTime);
   Get<CoolingHeroBagSetter>().OnUpdate(deltaTime);
-  // TODO(social): GuildWarSetter
+  Get<GuildWarSetter>().OnUpdate(deltaTime);
   Get<PollingSenderFacade>().OnUpdate(deltaTime);
   CoinCollectionEventSetter::OnUpdate(deltaTime);
   Get<PiggyBankFacade>().OnUpdate(deltaTime);

@@ -1,4 +1,5 @@
 #include "scenes/main/social_setters.h"
+#include "decks/model/cooling_decks.h"
 
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
@@ -141,8 +142,9 @@ void GuildLobbySetter::SetUp() {
     Get<GuildPageFacade>().RefreshGuildPage();
     EventQuestSetter::RefreshButtons();
   };
-  // TODO(social): guild war: a departure drops the guild war's cooling deck
+  // A departure drops the guild's teams: another guild's war asks for them anew.
   const auto left = [] {
+    Get<GetCoolingDeckInfoLocalModel>().RemoveCoolingInfo(CoolingDeckType::Guild);
     Get<GuildChatRoomFacade>().ClearChatRoom();
     Get<BulletinTxtModel>().SetNeverSeenBeforeState();
     Get<GuildPageFacade>().RefreshGuildPage();

@@ -54,7 +54,8 @@ std::string PlayerNameParser::GetPlayerName(PlayerType side) const {
     return texts_->GetTextByKey("TrainingModeOpponentName");
   }
   if (playerInfo_->CheckPlayerIsMonster(side) && modes_->StrongholdName) {
-    return modes_->StrongholdName(playerInfo_->StrongholdState().StrongholdID);
+    std::string name = modes_->StrongholdName(playerInfo_->StrongholdState().StrongholdID);
+    if (!name.empty()) return name;
   }
   if (entry_->CheckIsChallengeMode() && modes_->IsChallengeAgainstAI(entry_->GetChallengeId())) {
     return texts_->GetTextByKey("HeroCountryDemon");

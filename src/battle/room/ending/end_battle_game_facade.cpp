@@ -5,11 +5,13 @@
 #include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
+#include "battle/model/state/player_info.h"
 #include "battle/replay/ending/announcements.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/widgets/game_result.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
+#include "social/guild_war/model/war_steps.h"
 #include "tools/auto_battle_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
@@ -102,7 +104,16 @@ void EndBattleGameFacade::Claim_(BattleResultType result) {
   if (role_->CheckSelfIsSpectate()) return;
   // The server pays once, and its empty second answer would wipe the award from what the lobby is handed.
   if (isAwardClaimed_ || std::exchange(isClaiming_, true)) return;
-  // TODO(social): against an immortal monster, request the stronghold's result instead
+  // A stronghold's battle pays nothing now: its result waits on the guild server, to be uploaded or fought again.
+  if (IsStrongholdBattle_()) {
+    strongholdResult_->RegisterOnEndOfExecuted([this] {
+      isClaiming_ = false;
+      isAwardClaimed_ = true;
+      isClaimAnswered_ = true;
+      ShowIfReady_();
+    });
+    return strongholdResult_->Execute();
+  }
   claim_->RegisterOnEndOfExecuted({this, &EndBattleGameFacade::OnClaimAnswered_});
   claim_->ExecuteWithResult(result);
 }
@@ -151,10 +162,17 @@ void EndBattleGameFacade::OpenPanel_() {
     panel_->SetResultData(builder_->GetDisplayData({}, true));
     return panel_->Show(exit);
   }
-  // TODO(social): against an immortal monster, hide the chat button and open the guild war's result instead
+  if (IsStrongholdBattle_()) {
+    chatButton_->Hide();
+    return onNeedOpenGuildWarResult_();
+  }
   if (unshownResult_->GetNotDisplayedYetData().ResultType != BattleResultType::NoResult) return panel_->Show(exit);
   dialogs_->ShowSimpleDialog(
       {.UseMsgKey = true, .Content = "BattleErrorInfo", .OnClickClose = exit, .OnClickConfirm = exit});
+}
+
+bool EndBattleGameFacade::IsStrongholdBattle_() const {
+  return entry_->CheckIsGuildWarMode() && playerInfo_->CheckIsImmortalMonster();
 }
 
 void EndBattleGameFacade::Exit_() {

@@ -4,7 +4,9 @@
 
 #include "battle/link/recv_commands.h"
 #include "battle/model/battle_award.h"
+#include "battle/model/state/player_info.h"
 #include "framework/time/event_invoker.h"
+#include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 
@@ -72,6 +74,8 @@ class EndBattleGameFacade {
 
   void RegisterOnClickExitBattleGameEvent(Callback<> action) { onClickExit_ = std::move(action); }
   void RegisterOnNeedCloseHeartBeatEvent(Callback<> action) { onNeedCloseHeartBeat_ = std::move(action); }
+  // In place of the result panel, after a battle against a stronghold.
+  void RegisterOnNeedOpenGuildWarResult(Callback<> action) { onNeedOpenGuildWarResult_ = std::move(action); }
 
  private:
   void Claim_(BattleResultType result);
@@ -80,6 +84,7 @@ class EndBattleGameFacade {
   void ClearTable_();
   void OpenPanel_();
   void Exit_();
+  bool IsStrongholdBattle_() const;
 
   Inject<GameResultPresenter> panel_;
   Inject<GameResultDisplayDataBuilder> builder_;
@@ -100,6 +105,9 @@ class EndBattleGameFacade {
   EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;
+  Callback<> onNeedOpenGuildWarResult_;
+  Inject<GetStrongholdBattleResultQueueCommand> strongholdResult_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
   bool isClaiming_ = false;
   bool isAwardClaimed_ = false;
   bool isLastRoundOver_ = false;

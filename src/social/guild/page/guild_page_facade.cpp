@@ -8,6 +8,7 @@
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
 #include "store/cooling/cooling_store_observer.h"
+#include "social/guild_war/area/area_facade.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -34,7 +35,7 @@ void GuildPageFacade::SetUp() {
   lobbyView_->RegisterOnClickSelfGuildButton([this] { onOpenGuild_(guilds_->SelfGuildTag()); });
   lobbyView_->RegisterOnClickGuildStoreButton(
       [this] { coolingStoreObserver_->OpenCoolingStore(CoolingStoreType::Guild); });
-  // TODO(social): guild war: the guild war button of the GuildLobby page
+  lobbyView_->RegisterOnClickGuildWarButton([this] { guildWar_->OpenPanel(); });
   pages_->AddRegisterOnSwitchPage(
       [this] {
         if (builder_->GuildIsUnLock() && guilds_->CheckSelfHaveGuild()) sounds_->Play(SoundClip::GuildWelcome);
@@ -107,6 +108,7 @@ void GuildPageFacade::OpenPage_(GuildPage page) {
   } else if (page == GuildPage::GuildLobby) {
     RefreshDetailCard_();
     RefreshBulletinRedDot();
+    guildWar_->OnlyGetGuildWarState();
   } else if (isFirstRecommend_ || guilds_->GetRecommendGuilds().empty()) {
     isFirstRecommend_ = false;
     SearchByRecommend_();

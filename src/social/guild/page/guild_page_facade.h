@@ -16,6 +16,7 @@
 namespace zandrel {
 
 class CoolingStoreObserver;
+class GuildWarAreaFacade;
 class GameSoundPlayer;
 class GuildEventCueView;
 class GuildIntroView;
@@ -104,6 +105,7 @@ class GuildPageFacade {
   Inject<GuildLockedView> lockedView_;
   Inject<GuildRecommendedView> recommendView_;
   Inject<GuildLobbyView> lobbyView_;
+  Inject<GuildWarAreaFacade> guildWar_;
   Inject<GuildEventCueView> cue_;
   Inject<GuildSearchConditionView> filter_;
   SearchCondition condition_;  // The last one searched for.

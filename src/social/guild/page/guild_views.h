@@ -117,9 +117,11 @@ class GuildLobbyView : public UIViewBase {
   void EnableBulletinRedDot(bool enable) { bulletinRedDotObject_->SetActive(enable); }
   void EnableLoginRedDot(bool enable) { loginRedDotObject_->SetActive(enable); }
   void EnableChatRoomRedDot(bool enable) { chatRoomDotObject_->SetActive(enable); }
+  void RegisterOnClickGuildWarButton(Callback<> action) { guildWar_->RegisterOnClick(std::move(action)); }
 
  private:
   void SetUpHook_() override;
+  Child<UIButtonView> guildWar_{this, "guild_war"};
   Child<Image> badge_{this, "badge"};
   Child<UITextView> guildName_{this, "guild_name"};
   Child<UITextView> onlinePlayers_{this, "online"};

@@ -122,12 +122,14 @@ void GetStrongholdBattleResultQueueCommand::Store_(const Result& result) {
 }
 
 template <class CommandType, bool kWithTag>
-void StrongholdResultWrite<CommandType, kWithTag>::Execute(Callback<int> onEnd) {
+void StrongholdResultWrite<CommandType, kWithTag>::Execute(Callback<int> onEnd, Callback<> onLost) {
   typename CommandType::Request request{};
   request.PlayerID = accountInfo_->PlayerId();
   if constexpr (kWithTag) request.PlayerTag = accountInfo_->FriendInviteCode;
-  command_->Send(std::move(request),
-                 [onEnd = std::move(onEnd)](const typename CommandType::Result& answer) { onEnd(answer.Result); });
+  command_->Send(
+      std::move(request),
+      [onEnd = std::move(onEnd)](const typename CommandType::Result& answer) { onEnd(answer.Result); },
+      [onLost = std::move(onLost)](const std::exception&) { onLost(); });
 }
 template class StrongholdResultWrite<UploadStrongholdBattleResultCommand, true>;
 template class StrongholdResultWrite<DeleteErrorStrongholdBattleResultCommand, false>;

@@ -155,11 +155,12 @@ class GetStrongholdBattleResultQueueCommand : public RequestStep<GetStrongholdBa
 };
 
 // The three writes on the held result: upload it, delete it, or fight again. Each answers its `Result`.
+// A write whose answer was lost tells `onLost`, never sends again; the caller reads what the server did.
 template <class CommandType, bool kWithTag>
 class StrongholdResultWrite {
  public:
   static constexpr bool kAutoBind = true;
-  void Execute(Callback<int> onEnd);
+  void Execute(Callback<int> onEnd, Callback<> onLost = {});
 
  private:
   Inject<CommandType> command_;

@@ -1,0 +1,553 @@
+#include "social/guild_war/area/area_facade.h"
+
+#include <algorithm>
+
+#include "app/model/game_version.h"
+#include "app/widgets/loading_page.h"
+#include "decks/model/cooling_decks.h"
+#include "framework/audio/game_audio.h"
+#include "framework/localization/localization.h"
+#include "framework/view/view_factory.h"
+#include "lobby/model/notifications.h"
+#include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/model/war_steps.h"
+#include "ui/dialogs/common_dialogs.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/touch/touch_screen.h"
+
+namespace zandrel {
+
+// The tables.
+
+void GuildWarDefineHandler::GetDefine() {
+  if (needDefine_->CheckNeedReloadDefine()) {
+    LogWarn("Reload GuildWar Define");
+    strongholdModel_->SetNeedReload();
+    monsterModel_->SetNeedReload();
+    areaMsgModel_->SetNeedReload();
+    strongholdMsgModel_->SetNeedReload();
+    ruleModel_->SetNeedReload();
+    maxDamageModel_->SetNeedReload();
+    seenAnims_->ClearInfo();
+  }
+  loadingPage_->Show();
+  RunStep_(0);
+}
+
+void GuildWarDefineHandler::RunStep_(size_t index) {
+  BasePersistentQueueCommand* const steps[] = {&*strongholds_,    &*monsters_, &*areaMsgs_,
+                                               &*strongholdMsgs_, &*rules_,    &*maxDamages_};
+  if (index == std::size(steps)) {
+    loadingPage_->Hide();
+    onGetDefineOver_();
+    needDefine_->SetAlreadyReloadDefine();
+    return;
+  }
+  steps[index]->RegisterOnEndOfExecuted([this, index] { RunStep_(index + 1); });
+  steps[index]->ExecuteWithTryLoadFileFirst();
+}
+
+// The season's state.
+
+void GuildWarStateHandler::GetWarStateWithCheckResult() {
+  getState_->Execute([this](int result) { CheckResult_(result); });
+}
+
+void GuildWarStateHandler::OnlyGetGuildWarState() { getState_->Execute(); }
+
+void GuildWarStateHandler::CheckResult_(int result) {
+  eventInvoker_.CancelAllInvoke();
+  if (result != 0) return Refuse_();
+  const bool isExpired = builder_->CheckTimeIsExpired(map_->GetCurrentNeedCheckExpiredTime());
+  if (isExpired) {
+    // The server has not moved on yet: ask again in a moment, a few times, rather than at once and for ever.
+    if (++expiredRetries_ > kMaxExpiredRetries) {
+      expiredRetries_ = 0;
+      return Refuse_();
+    }
+    return eventInvoker_.Invoke([this] { onNeedReloadDefine_(); }, kExpiredRetrySeconds);
+  }
+  expiredRetries_ = 0;
+  if (needDefine_->CheckNeedReloadDefine()) return onNeedReloadDefine_();
+  onGetWarStateSuccess_();
+}
+
+void GuildWarStateHandler::Refuse_() {
+  popUp_->PopUpMessageWithKey("WarStateGuildNotExist");
+  onGetWarStateFailed_();
+}
+
+// The map.
+
+std::vector<GuildWarAreaView*> GuildWarAreaPresenter::AreaViews() const {
+  return {&*area0_, &*area1_, &*area2_, &*area3_, &*area4_};
+}
+
+bool GuildWarAreaPresenter::OpenPanel(int areaId, bool isOpenFromCurrentSeason) {
+  eventInvoker_.CancelAllInvoke();
+  const std::vector<GuildWarAreaView*> views = AreaViews();
+  const auto found = std::ranges::find_if(views, [&](GuildWarAreaView* view) { return view->GetAreaID() == areaId; });
+  if (found == views.end()) {
+    onCannotFindAreaView_();
+    return false;
+  }
+  GuildWarAreaView& view = **found;
+  const GuildWarAreaViewInfo info =
+      builder_->BuildAreaViewInfo(map_->GetAreaInfo(areaId), isOpenFromCurrentSeason, view.GetDifficultyLevel());
+  currentAreaView_ = &view;
+  view.RegisterOnPlayOccupiedStrongholdAnim([this] { sounds_->Play(SoundClip::OccupiedStrongholdAnim); });
+  view.RegisterOnInfiniteStrongHoldButtonClick([this, info] { OnInfiniteButton_(info); });
+  view.Show();
+  view.SetContent(info);
+  view.SetInfiniteStrongHoldActive(info.IsInfiniteStrongHoldActive);
+  view.SetInfiniteStrongHoldHighlight(info.IsProgressRateFull);
+  view.SetInfiniteStrongHoldRedDotActive(isOpenFromCurrentSeason && info.IsProgressRateFull &&
+                                         !redDots_->IsEverSeen(map_->GetWarInfo().SeasonID));
+  canFindAreaView_ = true;
+  canCheckExpired_ = true;
+  endTime_ = map_->GetCurrentNeedCheckExpiredTime();
+  UpdateRemainTime_();
+  return true;
+}
+
+void GuildWarAreaPresenter::OnInfiniteButton_(const GuildWarAreaViewInfo& info) {
+  redDots_->RecordSeen(map_->GetWarInfo().SeasonID);
+  if (currentAreaView_) currentAreaView_->SetInfiniteStrongHoldRedDotActive(false);
+  onInfiniteStrongHoldButtonClick_({.AreaID = info.AreaID,
+                                    .StrongHoldID = 0,
+                                    .IsOpenFromCurrentSeason = info.IsOpenFromCurrentSeason,
+                                    .ReadyToFight = info.ReadyToFight,
+                                    .IsProgressRateFull = info.IsProgressRateFull});
+}
+
+void GuildWarAreaPresenter::RegisterOnInfiniteStrongHoldButtonClick(
+    Callback<const InfiniteStrongHoldClickData&> action) {
+  onInfiniteStrongHoldButtonClick_ = std::move(action);
+}
+
+void GuildWarAreaPresenter::ClosePanel() {
+  eventInvoker_.CancelAllInvoke();
+  canFindAreaView_ = false;
+  canCheckExpired_ = false;
+  for (GuildWarAreaView* view : AreaViews()) view->Hide();
+  currentAreaView_ = nullptr;
+}
+
+void GuildWarAreaPresenter::UpdateRemainTime_() {
+  if (!canFindAreaView_ || !canCheckExpired_ || !currentAreaView_) return;
+  currentAreaView_->UpdateRemainTime(builder_->GetRemainTime(endTime_));
+  if (builder_->CheckTimeIsExpired(endTime_)) {
+    canCheckExpired_ = false;
+    return onTimeIsExpired_();
+  }
+  eventInvoker_.Invoke(this, &GuildWarAreaPresenter::UpdateRemainTime_, 1.f);
+}
+
+void GuildWarAreaPresenter::OnUpdate(float deltaTime) {
+  if (canFindAreaView_ && currentAreaView_) currentAreaView_->OnUpdate(deltaTime);
+  if (canCheckExpired_) eventInvoker_.OnUpdate(deltaTime);
+  if (currentAreaView_ && touches_->IsPlayerTouchBegan()) currentAreaView_->SetRewardRuleActive(false);
+}
+
+// The cues.
+
+template <class View>
+void GuildWarPhaseCuePresenter<View>::OpenPanel() {
+  view_->Load([this] {
+    View& view = view_->View();
+    const bool isRest = std::is_same_v<View, GuildWarStartRestView>;
+    if (isRest) {
+      view.SetTexts(texts_->GetTextByKey("GuildBattleModeTruce"),
+                    texts_->GetTextByKey("GuildBattleModeWarTime") +
+                        builder_->GetRemainTime(map_->GetCurrentNeedCheckExpiredTime()));
+    } else {
+      view.SetTexts(texts_->GetTextByKey("GuildBattleModeWarBegins"),
+                    texts_->GetTextByKey("GuildBattleModeExpedition"));
+    }
+    showAnimTime_ = view.ShowAnimTime();
+    eventInvoker_.CancelAllInvoke();
+    view.RegisterOnClickClose([this] { ClosePanel(); });
+    view.Show();
+    eventInvoker_.Invoke([this] { ClosePanel(); }, showAnimTime_);
+    canUpdate_ = true;
+  });
+}
+
+template <class View>
+void GuildWarPhaseCuePresenter<View>::ClosePanel() {
+  canUpdate_ = false;
+  eventInvoker_.CancelAllInvoke();
+  if (view_->IsViewInstantiated()) view_->Destroy();
+}
+
+template class GuildWarPhaseCuePresenter<GuildWarStartRestView>;
+template class GuildWarPhaseCuePresenter<GuildWarStartBattleView>;
+
+void GuildWarBattleCompletePresenter::DelayOpenPanel() {
+  delayOpenInvoker_.CancelAllInvoke();
+  delayOpenInvoker_.Invoke(this, &GuildWarBattleCompletePresenter::Open_, kDelayOpenTime);
+}
+
+void GuildWarBattleCompletePresenter::Open_() {
+  view_->Load([this] {
+    GuildWarBattleCompleteView& view = view_->View();
+    view.SetTexts(texts_->GetTextByKey("GuildBattleStrongholdClear"),
+                  LocalizationRegulator::ParseRegulateContent(texts_->GetTextByKey("GuildBattleStrongholdClearInfo1")));
+    view.SetTip(LocalizationRegulator::ParseRegulateContent(texts_->GetTextByKey("GuildBattleStrongholdClearInfo2")));
+    view.RegisterOnClickClose([this] { ClosePanel_(); });
+    view.Show();
+    seenComplete_->SetAlreadySeen(map_->GetWarInfo().SeasonID);
+  });
+}
+
+void GuildWarBattleCompletePresenter::ClosePanel_() {
+  delayOpenInvoker_.CancelAllInvoke();
+  if (view_->IsViewInstantiated()) view_->Destroy();
+}
+
+void GuildWarSeasonResultPresenter::SetUp() {
+  view_->SetTexts({texts_->GetTextByKey("GuildBattleFinishTitle"), texts_->GetTextByKey("GuildBattleFinishWeekTop"),
+                   texts_->GetTextByKey("GuildBattleFinishYourGuild"),
+                   texts_->GetTextByKey("GuildBattleFinishNextWeekGroup")});
+  view_->RegisterOnClickClose([this] {
+    view_->Hide();
+    onClose_();
+  });
+}
+
+void GuildWarSeasonResultPresenter::Open() {
+  const std::vector<GuildWarRankingGuildPageContentData> top = contents_->GetLastSeasonTopContents(3);
+  const GuildWarAreaRankRewardDefine& frames = Inject<GuildWarRankingRewardContentViewDataBuilder>()->Define();
+  const auto frameOf = [&](int rank) {
+    return rank == 1   ? frames.Rank1Frame
+           : rank == 2 ? frames.Rank2Frame
+           : rank == 3 ? frames.Rank3Frame
+                       : frames.OtherRankFrame;
+  };
+  for (int index = 0; index < view_->TopCardCount(); ++index) {
+    GuildWarRankingGuildPageContentView& card = view_->TopCard(index);
+    card.GetObject().SetActive(index < static_cast<int>(top.size()));
+    if (index >= static_cast<int>(top.size())) continue;
+    card.SetContent(top[index]);
+    card.SetBackground(frameOf(top[index].Rank));
+  }
+  const GuildWarRankingGuildPageContentData self = contents_->GetSelfContent(true, true);
+  view_->SelfCard().SetContent(self);
+  view_->SelfCard().SetBackground(frameOf(self.Rank));
+  view_->SetNextSeasonGroup(contents_->GetGroupName(self));
+  view_->Show();
+}
+
+// The ranking's rewards.
+
+GuildWarRankingRewardContentViewDataBuilder::GuildWarRankingRewardContentViewDataBuilder() {
+  const Fields data = DataAsset("social/guild_war_rewards");
+  define_.LastTopRank = data.Int("lastTopRank", 3);
+  define_.Rank1Frame = data.Sprite("rank1Frame");
+  define_.Rank2Frame = data.Sprite("rank2Frame");
+  define_.Rank3Frame = data.Sprite("rank3Frame");
+  define_.OtherRankFrame = data.Sprite("otherRankFrame");
+  define_.Rank1Icon = data.Sprite("rank1Icon");
+  define_.Rank2Icon = data.Sprite("rank2Icon");
+  define_.Rank3Icon = data.Sprite("rank3Icon");
+}
+
+GuildWarRankingRewardContentViewData GuildWarRankingRewardContentViewDataBuilder::BuildData(
+    const GuildRankAwardDefine& define) const {
+  const int start = define.StartRank;
+  return {.IsTopRanking = start == define.EndRank && start <= define_.LastTopRank,
+          .TopRankFrame = start == 1   ? define_.Rank1Frame
+                          : start == 2 ? define_.Rank2Frame
+                          : start == 3 ? define_.Rank3Frame
+                                       : define_.OtherRankFrame,
+          .TopRankingIcon = start == 3   ? define_.Rank3Icon
+                            : start == 2 ? define_.Rank2Icon
+                                         : define_.Rank1Icon,
+          .RankingTitle = start == define.EndRank ? std::to_string(start)
+                                                  : std::to_string(start) + "~" + std::to_string(define.EndRank),
+          .RewardTitle = define.Title,
+          .RewardDescription = define.Description,
+          .AwardDefine = define.AwardDefine};
+}
+
+void GuildWarAreaRankingRewardPresenter::OpenPanel() {
+  view_->Load([this] {
+    GuildWarAreaRankingRewardView& view = view_->View();
+    view.SetLocalization(texts_->GetTextByKey("GuildBattleGuildRankRewardsTitle"),
+                         texts_->GetTextByKey("GuildWarRankingRewardRule"));
+    view.RegisterOnCloseButtonClick([this] { ClosePanel(); });
+    view.DestroyContentObjects();
+    view.BuildTotalRewardView(texts_->GetTextByKey("GuildWarGroupNameServer"),
+                              texts_->GetTextByKey("RankedRewardAllServers"));
+    std::vector<GroupLv> levels = awards_->GetDefine().Levels;
+    std::ranges::stable_sort(levels, std::greater<>{}, &GroupLv::Lv);
+    std::vector<GuildWarRankingRewardViewData> groups;
+    for (const GroupLv& level : levels) {
+      GuildWarRankingRewardViewData group{texts_->GetTextByKey("GuildWarGroupNameLv") + std::to_string(level.Lv), {}};
+      for (const GuildRankAwardDefine& award : level.Awards) group.ContentDatas.push_back(rows_->BuildData(award));
+      groups.push_back(std::move(group));
+    }
+    view.BuildGroupRewardView(groups);
+    view.Show();
+  });
+}
+
+void GuildWarAreaRankingRewardPresenter::ClosePanel() {
+  if (view_->IsViewInstantiated()) view_->Destroy();
+}
+
+void GuildWarAreaRankingRewardHandler::OpenPanel() {
+  getAwards_->Execute([this] { presenter_->OpenPanel(); });
+}
+
+// The tips.
+
+int GuildWarHeroBagTutorialDataBuilder::TeamHp_(StrongholdRankType rank) const {
+  return monsters_->GetMonsterTeamDefine(strongholds_->GetAnyStrongholdByRank(rank).MonsterTeamID).TeamHP;
+}
+
+GuildWarHeroBagTutorialData GuildWarHeroBagTutorialDataBuilder::GetData() const {
+  using enum StrongholdRankType;
+  return {texts_->GetTextByKey("GuildBattleGameTipsTitle"),
+          texts_->GetTextByKey("GuildBattleGameTipsExplain"),
+          texts_->GetTextByKey("GuildBattleGameTipsSkillWeakenHP"),
+          texts_->GetTextByKey("GuildBattleGameTipsSkillMaximumHP"),
+          texts_->GetTextByKey("GuildBattleGameTipsCommon_1", TeamHp_(Common)),
+          texts_->GetTextByKey("GuildBattleGameTipsRare_1", TeamHp_(Rare)),
+          texts_->GetTextByKey("GuildBattleGameTipsEpic_1", TeamHp_(Epic)),
+          texts_->GetTextByKey("GuildBattleGameTipsLeader_1", TeamHp_(Legendary))};
+}
+
+void SeenGuildWarHeroBagTutorialTxtModel::WriteDefaultData() {
+  if (std::optional<int> seen = file_.TryLoad()) {
+    seenBuild_ = *seen;
+    return;
+  }
+  seenBuild_ = 0;
+  file_.DeleteFile();
+  file_.Save(0);
+}
+
+bool SeenGuildWarHeroBagTutorialTxtModel::CheckHasSeen() const {
+  return seenBuild_ == GameVersionGetter::GetSVNNumber();
+}
+
+void SeenGuildWarHeroBagTutorialTxtModel::HasSeen() {
+  seenBuild_ = GameVersionGetter::GetSVNNumber();
+  file_.DeleteFile();
+  file_.Save(seenBuild_);
+}
+
+void GuildWarHeroBagTutorialPresenter::CheckNeedOpen(CoolingDeckType deckType) {
+  if (deckType != CoolingDeckType::Guild || seen_->CheckHasSeen()) return;
+  seen_->HasSeen();
+  view_->Load([this] {
+    GuildWarHeroBagTutorialView& view = view_->View();
+    view.RegisterOnClickExitButton([this] { view_->Destroy(); });
+    view.SetData(data_->GetData());
+    view.Show();
+  });
+}
+
+void GuildWarAreaInfoPresenter::OpenPanel(int areaId) {
+  view_->Load([this, areaId] {
+    GuildWarAreaInfoView& view = view_->View();
+    view.SetContent(builder_->BuildAreaInfoViewInfo(areaId));
+    view.SetHintPage(tips_->GetData());
+    view.Show();
+  });
+}
+
+void GuildWarAreaInfoPresenter::ClosePanel() {
+  if (view_->IsViewInstantiated()) view_->Destroy();
+}
+
+// The map's requests and cues.
+
+void GuildWarAreaHandler::SetUp() {
+  seasonResult_->SetUp();
+  seasonResult_->RegisterOnCloseAction([this] { CheckOpeningCue_(); });
+}
+
+void GuildWarAreaHandler::RequestSeason(bool isCurrentSeason) {
+  shownWarInfo_ = map_->GetWarInfo();
+  if (isCurrentSeason) {
+    currentArea_->Execute([this](int result) {
+      groupRanking_->Execute([this, result] { CheckResult_(result, shownWarInfo_.CurrentAreaID, true); });
+    });
+  } else {
+    lastArea_->Execute([this](int result) {
+      lastGroupRanking_->Execute([this, result] { CheckResult_(result, shownWarInfo_.LastAreaID, false); });
+    });
+  }
+}
+
+void GuildWarAreaHandler::CheckResult_(int result, int areaId, bool isOpenFromCurrentSeason) {
+  if (result != 0) {
+    dialogs_->ShowPopMsgDialog(
+        {.UseMsgKey = true, .Content = result == -1 ? "GuildYouNotInTheGuild" : "WarStateGuildNotExist"});
+    return onOpenFailed_();
+  }
+  CheckSeasonResult_(isOpenFromCurrentSeason);
+  CheckAreaCleared_(isOpenFromCurrentSeason);
+  OpenPanelDirectly_(areaId, isOpenFromCurrentSeason);
+}
+
+void GuildWarAreaHandler::CheckSeasonResult_(bool isOpenFromCurrentSeason) {
+  getNotifications_->RegisterOnEndOfExecuted([this, isOpenFromCurrentSeason] {
+    const std::vector<NotifyData> ends = notifications_->GetGuildSeasonEndNotifies();
+    if (ends.empty()) return CheckOpeningCue_();
+    dismissNotifications_->Send(EpochsOf(ends));
+    const int target = map_->GetWarInfo().SeasonID - (isOpenFromCurrentSeason ? 1 : 0);
+    const bool namesTarget = std::ranges::any_of(ends, [target](const NotifyData& notify) {
+      return notify.Messages.size() > 1 && notify.Messages[1] == std::to_string(target);
+    });
+    if (!namesTarget) return CheckOpeningCue_();
+    if (!isOpenFromCurrentSeason) return seasonResult_->Open();
+    lastGroupRanking_->Execute([this] { seasonResult_->Open(); });
+  });
+  getNotifications_->Execute();
+}
+
+void GuildWarAreaHandler::CheckOpeningCue_() {
+  const GuildWarInfo& war = map_->GetWarInfo();
+  if (seenOpening_->IsDifferentSeason(war.SeasonID)) seenOpening_->ClearInfo();
+  const bool isRest = war.WarState == WarStateType::Rest;
+  if (seenOpening_->IsEverSeenInfo(war.SeasonID, isRest)) return;
+  isRest ? restCue_->OpenPanel() : battleCue_->OpenPanel();
+  seenOpening_->RecordInfo(war.SeasonID, isRest);
+}
+
+void GuildWarAreaHandler::CheckAreaCleared_(bool isOpenFromCurrentSeason) {
+  if (!isOpenFromCurrentSeason || !builder_->IsCurrentSeasonBattleComplete()) return;
+  if (seenComplete_->IsEverSeenInfo(map_->GetWarInfo().SeasonID)) return;
+  completeCue_->DelayOpenPanel();
+}
+
+void GuildWarAreaHandler::OpenPanelDirectly_(int areaId, bool isOpenFromCurrentSeason) {
+  eventInvoker_.CancelAllInvoke();
+  presenter_->RegisterOnTimeIsExpired([this] {
+    dialogs_->ShowSimpleDialog(
+        {.UseMsgKey = true, .Content = "GuildBattleAreaRefresh", .OnClickConfirm = [this] { onTimeIsExpired_(); }});
+  });
+  presenter_->RegisterOnCannotFindAreaView([this] {
+    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "OnCannotFindAreaView"});
+    ClosePanel();
+  });
+  for (GuildWarAreaView* view : presenter_->AreaViews()) {
+    view->RegisterOnGoToCurrentSeasonButtonClick([this] { RequestSeason(true); });
+    view->RegisterOnGoToLastSeasonButtonClick([this] { RequestSeason(false); });
+  }
+  presenter_->ClosePanel();
+  isShowingCurrentSeason_ = isOpenFromCurrentSeason;
+  // No map of the area: the opening has failed, and nothing refreshes or plays.
+  if (!presenter_->OpenPanel(areaId, isOpenFromCurrentSeason)) return onOpenFailed_();
+  onOpenSuccess_();
+  canUpdate_ = true;
+  eventInvoker_.Invoke(this, &GuildWarAreaHandler::Refresh_, kRefreshAreaTime);
+}
+
+void GuildWarAreaHandler::Refresh_() {
+  if (!isShowingCurrentSeason_ || map_->GetWarInfo().WarState != WarStateType::InBattle) return;
+  RequestSeason(true);
+}
+
+void GuildWarAreaHandler::ClosePanel() {
+  canUpdate_ = false;
+  eventInvoker_.CancelAllInvoke();
+  presenter_->ClosePanel();
+  restCue_->ClosePanel();
+  battleCue_->ClosePanel();
+}
+
+void GuildWarAreaHandler::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  presenter_->OnUpdate(deltaTime);
+  restCue_->OnUpdate(deltaTime);
+  battleCue_->OnUpdate(deltaTime);
+  completeCue_->OnUpdate(deltaTime);
+}
+
+// The facade.
+
+void GuildWarAreaFacade::SetUp() { area_->SetUp(); }
+
+void GuildWarAreaFacade::OpenPanel() {
+  defines_->RegisterOnGetDefineOver([this] { GetWarState_(); });
+  defines_->GetDefine();
+}
+
+void GuildWarAreaFacade::GetWarState_() {
+  state_->RegisterOnGetWarStateSuccess([this] { OpenArea_(); });
+  state_->GetWarStateWithCheckResult();
+}
+
+void GuildWarAreaFacade::OpenArea_() {
+  for (GuildWarAreaView* view : area_->Presenter().AreaViews()) {
+    view->RegisterOnCloseButtonClick([this] {
+      music_->PlayBGM(BGMClip::Lobby);
+      ClosePanel();
+    });
+    view->RegisterOnRewardButtonClick([this](int) { rankingReward_->OpenPanel(); });
+    view->RegisterOnInfoButtonClick([this](int areaId) { info_->OpenPanel(areaId); });
+  }
+  area_->RegisterOnOpenSuccess([this] {
+    music_->PlayBGM(BGMClip::GuildWarArea);
+    onOpenSuccess_();
+  });
+  area_->RegisterOnOpenFailed([this] {
+    music_->PlayBGM(BGMClip::Lobby);
+    onOpenFailed_();
+  });
+  area_->RequestSeason(true);
+}
+
+void GuildWarAreaFacade::OnlyGetGuildWarState() { state_->OnlyGetGuildWarState(); }
+
+void GuildWarAreaFacade::ReadTxtFromFile() {
+  seenAnims_->ReadInfoFromFile();
+  seenComplete_->ReadInfoFromFile();
+  seenOpening_->ReadInfoFromFile();
+  redDots_->ReadInfoFromFile();
+}
+
+void GuildWarAreaFacade::RefreshAreaFromExitStronghold(const EnterStrongholdData& data) {
+  if (data.IsOpenFromCurrentSeason && !data.IsRest) area_->RequestSeason(true);
+}
+
+void GuildWarAreaFacade::ClosePanel() {
+  info_->ClosePanel();
+  area_->ClosePanel();
+  rankingReward_->ClosePanel();
+}
+
+void GuildWarAreaFacade::OnUpdate(float deltaTime) {
+  state_->OnUpdate(deltaTime);
+  if (area_->CanUpdate()) area_->OnUpdate(deltaTime);
+}
+
+void GuildWarAreaFacade::RegisterOnRankingButtonClick(Callback<int> action) {
+  for (GuildWarAreaView* view : area_->Presenter().AreaViews()) view->RegisterOnRankingButtonClick(action);
+}
+
+void GuildWarAreaFacade::RegisterOnEnterStrongholdButtonClick(Callback<const EnterStrongholdData&> action) {
+  for (GuildWarAreaView* view : area_->Presenter().AreaViews()) view->RegisterOnEnterStrongholdButtonClick(action);
+}
+
+void GuildWarAreaFacade::RegisterOnInfiniteStrongHoldButtonClick(Callback<const InfiniteStrongHoldClickData&> action) {
+  area_->Presenter().RegisterOnInfiniteStrongHoldButtonClick(std::move(action));
+}
+
+void GuildWarAreaFacade::RegisterOnGetWarStateFailed(Callback<> action) {
+  state_->RegisterOnGetWarStateFailed(std::move(action));
+}
+
+void GuildWarAreaFacade::RegisterOnNeedReloadDefine(Callback<> action) {
+  state_->RegisterOnNeedReloadDefine(std::move(action));
+}
+
+void GuildWarAreaFacade::RegisterOnTimeIsExpired(Callback<> action) {
+  area_->RegisterOnTimeIsExpired(std::move(action));
+}
+
+}  // namespace zandrel

@@ -1,0 +1,249 @@
+#include "social/guild_war/boards/ranking_facade.h"
+
+#include <algorithm>
+
+#include "app/model/account_info.h"
+#include "app/model/server_dates.h"
+#include "framework/localization/localization.h"
+#include "heroes/model/hero_skins.h"
+#include "social/guild/model/guild_badges.h"
+#include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_cache.h"
+#include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_steps.h"
+
+namespace zandrel {
+
+// Guild rows.
+
+const std::vector<GuildRankInfo>& GuildWarRankingGuildPageContentBuilder::Board_(bool isGroup,
+                                                                                 bool isLastSeason) const {
+  if (isGroup) return isLastSeason ? lastGroup_->GetRankingBoard() : group_->GetRankingBoard();
+  return isLastSeason ? lastTotal_->GetRankingBoard() : total_->GetRankingBoard();
+}
+
+GuildWarRankingGuildPageContentData GuildWarRankingGuildPageContentBuilder::Content_(const GuildRankInfo& info,
+                                                                                     bool isGroup) const {
+  const float percent = info.OccupancyRate * 100.f;
+  return {.OccupancyRateTitle = texts_->GetTextByKey("GuildBattleOccupiedState"),
+          .ClearTimeTitle = texts_->GetTextByKey("GuildBattleConquerTime"),
+          .GuildName = info.GuildName,
+          .OccupancyRate = FormatOccupancyPercent(percent / 100.f) + "%",
+          .ClearTime = info.Finished ? DateTimeConverter::ConvertDateTimeToString(
+                                           DateTimeConverter::ConvertTextToDateTime(info.FinishTime))
+                                     : "--",
+          .Rank = isGroup ? info.GroupRank : info.Rank,
+          .Badge = badges_->GetGuildBadge(info.BadgeID),
+          .IsSelfGuild = info.GuildTag == guilds_->SelfGuildTag(),
+          .GuildTag = info.GuildTag};
+}
+
+GuildWarRankingGuildPageContentData GuildWarRankingGuildPageContentBuilder::GetSelfContent(bool isGroup,
+                                                                                           bool isLastSeason) const {
+  const std::vector<GuildRankInfo>& board = Board_(isGroup, isLastSeason);
+  const auto own = std::ranges::find(board, guilds_->SelfGuildTag(), &GuildRankInfo::GuildTag);
+  if (own != board.end()) return Content_(*own, isGroup);
+  const GuildIdentity& identity = guilds_->GetSelfGuild().Identity;
+  GuildWarRankingGuildPageContentData self = Content_({.Rank = -1,
+                                                       .GroupRank = -1,
+                                                       .GuildTag = guilds_->SelfGuildTag(),
+                                                       .GuildName = identity.Name,
+                                                       .BadgeID = identity.BadgeID,
+                                                       .FinishTime = "--"},
+                                                      isGroup);
+  return self;
+}
+
+std::vector<GuildWarRankingGuildPageContentData> GuildWarRankingGuildPageContentBuilder::GetTopContents(
+    bool isGroup, bool isLastSeason) const {
+  std::vector<GuildWarRankingGuildPageContentData> rows;
+  for (const GuildRankInfo& info : Board_(isGroup, isLastSeason)) {
+    if (static_cast<int>(rows.size()) == kMaxRows) break;
+    rows.push_back(Content_(info, isGroup));
+  }
+  return rows;
+}
+
+std::vector<GuildWarRankingGuildPageContentData> GuildWarRankingGuildPageContentBuilder::GetLastSeasonTopContents(
+    int count) const {
+  std::vector<GuildWarRankingGuildPageContentData> rows = GetTopContents(true, true);
+  if (static_cast<int>(rows.size()) > count) rows.resize(count);
+  return rows;
+}
+
+std::string GuildWarRankingGuildPageContentBuilder::GetGroupName(const GuildWarRankingGuildPageContentData&) const {
+  const int level = group_->GetGroupLv() >= 0 ? group_->GetGroupLv() : lastGroup_->GetGroupLv();
+  return level < 0 ? "" : texts_->GetTextByKey("GuildWarGroupNameLv") + std::to_string(level);
+}
+
+// Member rows.
+
+std::vector<GuildWarRankingMemberPageContent> GuildWarRankingMemberPageContentBuilder::GetTopContents() const {
+  std::vector<GuildMemberInfo> members = guilds_->GetSelfGuild().Members;
+  std::ranges::stable_sort(members, std::greater<>{}, &GuildMemberInfo::WarTotalDamage);
+  std::vector<GuildWarRankingMemberPageContent> rows;
+  for (const GuildMemberInfo& member : members) {
+    rows.push_back({.Rank = static_cast<int>(rows.size()) + 1,
+                    .Avatar = skins_->GetHeroHeadIconByAvatarID(member.AvatarID),
+                    .Name = member.Name,
+                    .TotalDamage = member.WarTotalDamage,
+                    .BattleTimes = texts_->GetTextByKey("GuildBattleCount_1", member.WarBattleCount),
+                    .Role = guildTexts_->GetMemberRoleText(member.Role),
+                    .PlayerTag = member.PlayerTag,
+                    .IsSelf = member.PlayerTag == account_->FriendInviteCode});
+  }
+  return rows;
+}
+
+GuildWarRankingMemberPageContent GuildWarRankingMemberPageContentBuilder::GetSelfContent() const {
+  for (const GuildWarRankingMemberPageContent& row : GetTopContents()) {
+    if (row.IsSelf) return row;
+  }
+  return {};
+}
+
+// Player rows.
+
+GuildWarRankingPlayerPageContent GuildWarRankingPlayerPageContentBuilder::Content_(const PlayerRankInfo& info) const {
+  return {.Rank = info.Rank,
+          .Avatar = skins_->GetHeroHeadIconByAvatarID(info.AvatarID),
+          .Badge = badges_->GetGuildBadge(info.BadgeID),
+          .Name = info.PlayerName,
+          .GuildName = info.GuildName,
+          .Contrib = info.Contrib,
+          .PlayerTag = info.PlayerTag,
+          .IsSelf = info.PlayerTag == account_->FriendInviteCode};
+}
+
+std::vector<GuildWarRankingPlayerPageContent> GuildWarRankingPlayerPageContentBuilder::GetTopContents() const {
+  std::vector<GuildWarRankingPlayerPageContent> rows;
+  for (const PlayerRankInfo& info : board_->GetRankingBoard()) rows.push_back(Content_(info));
+  return rows;
+}
+
+GuildWarRankingPlayerPageContent GuildWarRankingPlayerPageContentBuilder::GetSelfContent() const {
+  const std::vector<PlayerRankInfo>& board = board_->GetRankingBoard();
+  const auto own = std::ranges::find(board, account_->FriendInviteCode, &PlayerRankInfo::PlayerTag);
+  if (own != board.end()) {
+    PlayerRankInfo self = *own;
+    self.AvatarID = lobbyHero_->GetCurrentAvatarId();
+    return Content_(self);
+  }
+  const GuildIdentity& guild = guilds_->GetSelfGuild().Identity;
+  return Content_({.Rank = -1,
+                   .AvatarID = lobbyHero_->GetCurrentAvatarId(),
+                   .PlayerName = account_->Name,
+                   .PlayerTag = account_->FriendInviteCode,
+                   .BadgeID = guild.BadgeID,
+                   .GuildName = guild.Name});
+}
+
+// The screen.
+
+void GuildWarRankingFacade::SetUp() {
+  for (UIViewBase* page : std::initializer_list<UIViewBase*>{&*guildPage_, &*memberPage_, &*playerPage_}) page->SetUp();
+  switcher_->SetLocalizationText(
+      texts_->GetTextByKey("GuildBattleCrusadeRankingTitle"),
+      {texts_->GetTextByKey("GuildBattleGuildGroupTab"), texts_->GetTextByKey("GuildBattleAllGuildsTab"),
+       texts_->GetTextByKey("GuildBattleInsideTheGuildTab"), texts_->GetTextByKey("GuildBattleAllPlayersTab")});
+  switcher_->RegisterOnClickTag([this](int tab) {
+    currentPage_ = static_cast<GuildWarRankingPage>(tab);
+    OpenPage_(currentPage_);
+  });
+  switcher_->RegisterOnClickExitButton([this] { ClosePanel(); });
+  guildPage_->SetLocalizationData(texts_->GetTextByKey("GuildBattleMyGuildTitle"),
+                                  texts_->GetTextByKey("GuildBattleGuildGroupRank"));
+  memberPage_->SetLocalizationData(texts_->GetTextByKey("GuildBattleMyRankingTitle"),
+                                   texts_->GetTextByKey("GuildBattleGuildMemberRankingTitle"));
+  playerPage_->SetLocalizationData(texts_->GetTextByKey("GuildBattleMyRankingTitle"),
+                                   texts_->GetTextByKey("GuildBattleGuildGroupRank"));
+  lastSeasonPage_->SetLocalizationData(texts_->GetTextByKey("RankLastSeasonRanking"),
+                                       texts_->GetTextByKey("GuildBattleNoGuildParticipatedInfo"));
+  guildPage_->RegisterOnClickLastSeasonButton([this] { OpenLastSeason_(isShowingGroup_); });
+  lastSeasonPage_->RegisterOnClickExitButton([this] {
+    lastSeasonPage_->Hide();
+    lastSeasonPage_->ClearAllSlot();
+  });
+}
+
+void GuildWarRankingFacade::OpenPanel(int areaId) {
+  areaId_ = areaId;
+  switcher_->Show();
+  switcher_->Select(static_cast<int>(currentPage_));
+  OpenPage_(currentPage_);
+}
+
+void GuildWarRankingFacade::ClosePages_() {
+  for (UIViewBase* page : std::initializer_list<UIViewBase*>{&*guildPage_, &*memberPage_, &*playerPage_}) page->Hide();
+  guildPage_->ClearAllSlot();
+  memberPage_->ClearAllSlot();
+  playerPage_->ClearAllSlot();
+}
+
+void GuildWarRankingFacade::OpenPage_(GuildWarRankingPage page) {
+  ClosePages_();
+  const bool isRest = map_->IsGuildWarRest();
+  switch (page) {
+    case GuildWarRankingPage::GuildGroup:
+    case GuildWarRankingPage::Guild: {
+      const bool isGroup = page == GuildWarRankingPage::GuildGroup;
+      const Callback<> open = [this, isGroup] { OpenGuildPage_(isGroup); };
+      if (isGroup) return isRest ? lastGroup_->Execute(open) : group_->Execute(open);
+      return isRest ? lastTotal_->Execute(open) : total_->Execute(open);
+    }
+    case GuildWarRankingPage::Member:
+      members_->RegisterOnReceivedProtocol([this] {
+        memberPage_->SetSelfContent(memberRows_->GetSelfContent());
+        memberPage_->SetTopContents(memberRows_->GetTopContents());
+        memberPage_->Show();
+      });
+      return members_->Send(guilds_->SelfGuildTag());
+    case GuildWarRankingPage::Player:
+      return players_->Execute(areaId_, [this] {
+        const GuildWarRankingPlayerPageContent self = playerRows_->GetSelfContent();
+        playerPage_->SetSelfContent(self);
+        playerPage_->SetNotInTop(texts_->GetTextByKey("GuildBattleNotOnTheList"), self.Rank == -1);
+        playerPage_->SetTopContents(playerRows_->GetTopContents());
+        playerPage_->Show();
+      });
+  }
+}
+
+void GuildWarRankingFacade::OpenGuildPage_(bool isGroup) {
+  const bool isLast = map_->IsGuildWarRest();
+  isShowingGroup_ = isGroup;
+  guildPage_->SetSelfContent(guildRows_->GetSelfContent(isGroup, isLast));
+  guildPage_->SetTopContents(guildRows_->GetTopContents(isGroup, isLast));
+  guildPage_->SetLastSeasonButtonActive(!isLast);
+  guildPage_->Show();
+}
+
+void GuildWarRankingFacade::OpenLastSeason_(bool isGroup) {
+  const Callback<> open = [this, isGroup] {
+    const std::vector<GuildWarRankingGuildPageContentData> rows = guildRows_->GetTopContents(isGroup, true);
+    lastSeasonPage_->SetContents(rows);
+    lastSeasonPage_->SetNoOneMsg(rows.empty());
+    lastSeasonPage_->Show();
+  };
+  isGroup ? lastGroup_->Execute(open) : lastTotal_->Execute(open);
+}
+
+void GuildWarRankingFacade::ClosePanel() {
+  switcher_->Hide();
+  ClosePages_();
+  lastSeasonPage_->Hide();
+  lastSeasonPage_->ClearAllSlot();
+}
+
+void GuildWarRankingFacade::RegisterOnNeedOpenPlayerInfo(Callback<const std::string&> action) {
+  memberPage_->RegisterOnNeedOpen(action);
+  playerPage_->RegisterOnNeedOpen(std::move(action));
+}
+
+void GuildWarRankingFacade::RegisterOnNeedOpenGuildDetail(Callback<const std::string&> action) {
+  guildPage_->RegisterOnNeedOpen(action);
+  lastSeasonPage_->RegisterOnNeedOpenGuildDetail(std::move(action));
+}
+
+}  // namespace zandrel

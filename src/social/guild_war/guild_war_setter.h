@@ -1,0 +1,84 @@
+// The lobby's way into the guild war: it sets up the war's screens, wires them to each other and to the identity
+// card, the guild's detail, the cooling hero bag and the arcane's detail, and after a war battle opens the war again at
+// the stronghold just fought.
+#pragma once
+
+#include <functional>
+
+#include "battle/model/battle_entry.h"
+#include "battle/model/battle_mode_hooks.h"
+#include "framework/inject/inject.h"
+#include "social/guild_war/area/area_facade.h"
+
+namespace zandrel {
+
+class ArcaneFacade;
+class NetworkRecoveryFacade;
+class GuildDetailFacade;
+class GuildWarRankingFacade;
+class GuildWarResultFacade;
+class GuildWarStrongholdFacade;
+class GuildWarMonsterArmyInfoHandler;
+class GuildWarMonsterArmyInfoPresenter;
+class InfiniteStrongHoldFacade;
+class Kernel;
+class PlayerIdentityFacade;
+class StrongholdRuneListPresenter;
+
+// Raised by the lobby on its return from a war battle.
+class GuildWarBattleEndEventObserver {
+ public:
+  static constexpr bool kAutoBind = true;
+  void RegisterOnBattleEndEvent(Callback<const EnterGuildWarData&> action) { onBattleEndEvent_ = std::move(action); }
+  void OnBattleEnd(const EnterGuildWarData& entry) { onBattleEndEvent_(entry); }
+
+ private:
+  Callback<const EnterGuildWarData&> onBattleEndEvent_;
+};
+
+class GuildWarSetter {
+ public:
+  void SetUp();
+  void OnUpdate(float deltaTime);
+
+  // The scene's way to the hero bag of a guild team, and back when it closes.
+  std::function<void(int team, Callback<> onClosed)> OpenGuildTeamBag = [](int, Callback<>) {};
+
+ private:
+  void OnNeedReloadDefine_();
+  void OnRankingButtonClick_(int areaId);
+  void OnEnterStrongholdButtonClick_(const EnterStrongholdData& data, bool openFromBattleEnd);
+  void OnInfiniteStrongHoldButtonClick_(const InfiniteStrongHoldClickData& data);
+  void OpenToStronghold_(const EnterGuildWarData& entry);
+  void ForceEnterStronghold_(const EnterGuildWarData& entry);
+  void OpenToStrongholdOver_();
+  void OpenToStrongholdFailed_();
+  void OpenHeroBagPanel_(int team);
+  void OnCloseAllGuildWarPanel_();
+  void ForceCloseAllSubSystemPanel_();
+  void OpenMonsterArmy_(int areaId, int strongholdId);
+
+  Inject<GuildWarAreaFacade> area_;
+  Inject<GuildWarStrongholdFacade> stronghold_;
+  Inject<GuildWarRankingFacade> ranking_;
+  Inject<ArcaneFacade> arcanes_;
+  Inject<GuildWarBattleEndEventObserver> battleEnd_;
+  Inject<GuildWarMapLocalModel> map_;
+  Inject<PlayerIdentityFacade> identity_;
+  Inject<GuildDetailFacade> guildDetail_;
+  Inject<InfiniteStrongHoldFacade> infinite_;
+  Inject<GuildWarMonsterArmyInfoHandler> monsterArmy_;
+  Inject<StrongholdRuneListPresenter> runeList_;
+  Inject<BattleModeHooks> battleHooks_;
+  Inject<NetworkRecoveryFacade> recovery_;
+  Inject<GetGuildWarAreaMsgDefineProtocolModel> areaNames_;
+  Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;
+  Inject<GuildWarStrongholdDefineProtocolModel> strongholds_;
+  Inject<GetStrongholdBattleResultLocalModel> results_;
+  Inject<GuildWarResultFacade> result_;
+};
+
+// Binds the war's classes and views. The scene places the views.
+void GuildWarModule(Kernel& kernel);
+
+}  // namespace zandrel
