@@ -349,7 +349,7 @@ void AddDamage(Account& member, GuildSeason& season, int strongholdId, int damag
   const StrongholdDefine define = DefineOf(strongholdId);
   GrantAwards(member,
               {{.AwardType = define.AwardType, .AwardItemID = define.AwardID, .AwardNumber = define.AwardNumber}});
-  NotifyGuild(member.GetRealm(), season.GuildTag, Format("3-{0}", strongholdId));
+  NotifyGuild(member.GetRealm(), season.GuildTag, Format("50-{0}-{1}", member.Tag(), strongholdId));
   for (int next : define.NextStrongholds) {
     Hold* opened = FindBy(season.Holds, &Hold::ID, next);
     if (opened && opened->State == StrongholdStateType::Lock) opened->State = StrongholdStateType::UnLock;

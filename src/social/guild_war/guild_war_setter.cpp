@@ -40,10 +40,7 @@ void GuildWarSetter::SetUp() {
     return found == names.end() ? std::string() : found->MsgDefine.Name;
   };
   battle.StrongholdName = [this](int strongholdId) {
-    const auto& names = strongholdNames_->GetDefines();
-    const auto found =
-        std::ranges::find(names, strongholdId, [](const StrongholdMsgDefineInfo& info) { return info.MsgDefine.ID; });
-    return found == names.end() ? std::string() : found->MsgDefine.Name;
+    return strongholdNames_->FindStrongholdName(strongholdId).value_or("");
   };
   battle.IsLegendaryStronghold = [this](int areaId, int strongholdId) {
     return std::ranges::any_of(strongholds_->GetDefines(), [&](const StrongholdDefine& define) {

@@ -93,11 +93,10 @@ std::string NotificationContentParser::GetNotificationContent(const GuildMessage
                                   guildBuilder_->GetMemberRoleText(newRole));
     }
     case NotificationType::OccupyStronghold: {
-      // The stronghold by its name once the guild war's defines are held, else by its number.
+      // The stronghold by its name when the guild war's defines hold it, else by its number.
       const std::string& stronghold = fields[2];
-      return texts_->GetTextByKey(
-          "GuildBattleStrongholdCapturedInfo_1", name(1),
-          strongholds_->IsAlreadyRecord() ? strongholds_->GetStrongholdName(*TryParseInt(stronghold)) : stronghold);
+      return texts_->GetTextByKey("GuildBattleStrongholdCapturedInfo_1", name(1),
+                                  strongholds_->FindStrongholdName(*TryParseInt(stronghold)).value_or(stronghold));
     }
   }
   return EscapeMarkup(message.Content);

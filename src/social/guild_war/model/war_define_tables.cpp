@@ -65,6 +65,13 @@ StrongholdMsgDefineInfo GetGuildWarStrongholdMsgDefineProtocolModel::GetStrongho
       [&] { LogFatal(Format("Can't find StrongholdMsgDefine StrongholdID : {0}", strongholdId)); });
 }
 
+std::optional<std::string> GetGuildWarStrongholdMsgDefineProtocolModel::FindStrongholdName(int strongholdId) const {
+  const auto found = std::ranges::find_if(
+      defines_, [&](const StrongholdMsgDefineInfo& info) { return info.MsgDefine.ID == strongholdId; });
+  if (found == defines_.end()) return std::nullopt;
+  return found->MsgDefine.Name;
+}
+
 WarRuleMsgDefineInfo GetGuildWarRuleMsgDefineProtocolModel::GetWarRuleMsgDefineInfo(int ruleId) const {
   return FindOrLog(
       defines_, [&](const WarRuleMsgDefineInfo& info) { return info.MsgDefine.ID == ruleId; },

@@ -3,6 +3,7 @@
 // a table marked for reloading is asked of the server at the next opening of the war.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ class GetGuildWarStrongholdMsgDefineProtocolModel : public GuildWarDefineTable<S
   std::string GetStrongholdName(int strongholdId) const {
     return GetStrongholdMsgDefineInfo(strongholdId).MsgDefine.Name;
   }
+  // Quietly none for a stronghold that the table lacks.
+  std::optional<std::string> FindStrongholdName(int strongholdId) const;
 };
 
 class GetGuildWarRuleMsgDefineProtocolModel : public GuildWarDefineTable<WarRuleMsgDefineInfo> {
