@@ -62,10 +62,7 @@ void GuildDetailFacade::SetUp() {
     menu_->Hide();
     Kick_(openTag_, menuMember_);
   });
-  form_->RegisterOnClickConfirm([this] {
-    if (form_->Name().empty() && openSelfGuild_) return;
-    CreateGuild_();
-  });
+  form_->RegisterOnClickConfirm([this] { CreateGuild_(); });
 }
 
 void GuildDetailFacade::OnUpdate(float) {
@@ -346,7 +343,7 @@ void GuildDetailFacade::OpenCreateGuild() {
 
 // The form founds a guild, or saves the settings of the own guild that the panel shows.
 void GuildDetailFacade::CreateGuild_() {
-  if (openSelfGuild_ && view_->IsActive()) {
+  if (!formIsFounding_) {
     if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
     const GuildIdentity identity = guilds_->GetGuild(openTag_).Identity;
     GuildSettingInfo setting{.GuildTag = identity.GuildTag,
