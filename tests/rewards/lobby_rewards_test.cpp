@@ -113,7 +113,7 @@ TEST_F(LobbyRewards, ADrawPackShowsAllThatItMayPayWithEqualChances) {
   EXPECT_EQ(Count(builder.BuildPackContent(awards)), 3);
   const auto chances = builder.BuildDialogProbabilityViews(awards);
   ASSERT_EQ(Count(chances), 3);
-  EXPECT_EQ(TextOf(*chances[2]), "33.3%");
+  EXPECT_EQ(TextOf(*chances[2]->Find("chance")), "33.3%");
   EXPECT_TRUE(builder.BuildDialogProbabilityViews({MakeAward(CommonAwardType::Credit, 0, 1)}).empty());
 
   driver_.AllowError("Cannot find EventPackDefine");

@@ -53,11 +53,13 @@ TEST_F(SkinStoreTest, AHeroSkinHasOneGoodsForItsPriceTimeAndPurchase) {
   EXPECT_EQ(goods->SkinGoodsID, 21);
   EXPECT_FALSE(Parser().IsHeroSkinExpired(kHero, 1));
   EXPECT_EQ(Parser().GetHasTimeLimitGroupIDs(HeroSkin), std::vector{2});
-  // The season pass's skin is never listed, yet it is new.
+  // The season pass's skin is never listed, so it lights no dot that no look could put out.
   EXPECT_EQ(Parser().GetNoTimeLimitGroupIDs(HeroSkin), std::vector{3});
+  EXPECT_TRUE(Parser().HasNewSkin(HeroSkin));
   kernel_->Get<SeenSkinTxtModel>().RecordSeenSkin(Defines().GetDefine(21));
   kernel_->Get<SeenSkinTxtModel>().RecordSeenSkin(Defines().GetDefine(31));
-  EXPECT_TRUE(Parser().HasNewSkin(HeroSkin));
+  EXPECT_FALSE(Parser().IsNewSkin(Defines().GetDefine(41)));
+  EXPECT_FALSE(Parser().HasNewSkin(HeroSkin));
 
   // The group's time is up at its end exactly, for the listing and the expiry alike.
   Wait(9.5);

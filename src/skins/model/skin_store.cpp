@@ -80,8 +80,10 @@ bool SkinStoreParser::HasPurchasedSkin(const SkinStoreDefine& define) const {
   }
 }
 
+// A goods that can't be sold is never listed, so it can never be seen: it lights no dot.
 bool SkinStoreParser::IsNewSkin(const SkinStoreDefine& define) const {
-  return !HasPurchasedSkin(define) && !seen_->HasSeen(define) && !IsSkinGroupExpired(define.GroupID);
+  return !HasPurchasedSkin(define) && !seen_->HasSeen(define) && !IsSkinGroupExpired(define.GroupID) &&
+         CanSellSkin_(define);
 }
 
 bool SkinStoreParser::HasNewSkin_(const std::vector<SkinStoreDefine>& defines) const {
