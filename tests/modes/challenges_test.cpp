@@ -3,10 +3,14 @@
 #include "app/account_modules.h"
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "boosts/model/arcane_tables.h"
 #include "devserver/wallet.h"
 #include "framework/localization/localization.h"
+#include "heroes/model/hero_ids.h"
+#include "heroes/model/hero_tables.h"
 #include "modes/challenges/dialogs/challenge_dialogs.h"
 #include "modes/challenges/model/challenges.h"
+#include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -185,6 +189,39 @@ TEST_F(ChallengeTest, WinsPayAwardsInOrderAndLossesNeedAContinue) {
   EXPECT_EQ(Run<PurchaseChallengeTimesQueueCommand>(), 0);
   EXPECT_EQ(wallet().Balance(CurrencyType::Diamond), 0);
   EXPECT_EQ(Run<IsEnableChallengeQueueCommand>(), 0);
+}
+
+class ChallengeDeckRules : public LobbyTest {};
+
+TEST_F(ChallengeDeckRules, AllowAndBlockListsOfHeroesAndArcanes) {
+  const auto& analyzer = Get<ChallengeDeckLocalAnalyzer>();
+  const auto& heroes = Get<HeroInformationTable>().GetHeroesInformation();
+  int monster = kNoHero;
+  for (const HeroInformationData& hero : heroes) {
+    if (HeroJudgeSetting::CheckIsMonster(hero.HeroId)) monster = hero.HeroId;
+  }
+  ASSERT_NE(monster, kNoHero);
+  const int human = heroes.front().HeroId;
+  const ArcaneIDType arcane = Get<ArcaneDefineTable>().GetAllIDs().front();
+
+  // An allow-list: exactly those, monsters too.
+  ChallengeDeck deck = analyzer.AnalyzeDeckInfo(
+      {.Define = {.IsHeroBlock = false, .HeroList = {human, monster}, .IsArcaneBlock = false, .ArcaneList = {arcane}}});
+  EXPECT_EQ(deck.HeroList, (std::vector{human, monster}));
+  EXPECT_EQ(deck.ArcaneList, std::vector{arcane});
+
+  // A block-list: every other human, and no monster or clone.
+  deck = analyzer.AnalyzeDeckInfo(
+      {.Define = {.IsHeroBlock = true, .HeroList = {human}, .IsArcaneBlock = true, .ArcaneList = {arcane}}});
+  EXPECT_FALSE(Contains(deck.HeroList, human));
+  EXPECT_FALSE(Contains(deck.HeroList, monster));
+  EXPECT_FALSE(deck.HeroList.empty());
+  EXPECT_TRUE(std::ranges::none_of(deck.HeroList, [](int id) { return HeroJudgeSetting::CheckIsClone(id); }));
+  EXPECT_FALSE(Contains(deck.ArcaneList, arcane));
+
+  // With the player's own levels, only what the player owns.
+  deck = analyzer.AnalyzeDeckInfo({.Define = {.IsHeroBlock = true, .IsArcaneBlock = true, .UseOwnedHeroLv = true}});
+  EXPECT_LT(deck.HeroList.size(), heroes.size());
 }
 
 }  // namespace
