@@ -254,6 +254,17 @@ void GuildChatFrames(benchmark::State& state) {
 }
 BENCHMARK(GuildChatFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The live-stream event on air: a hundred viewers' comments in flight at once while the host's words are typed.
+void LiveEventFrames(benchmark::State& state) {
+  const std::string setUp =
+      "server event-button live icon-live GamePage ToAILiveStreaming 86400\ninclude parts/reach-lobby.drive\n"
+      "server live start 0 3600\nserver clock 60s\nwait event_buttons/page\ntap event_buttons/previous\nwait 1\n"
+      "tap event_buttons/page\nwait tutorial/tip[3]\ntap tutorial/close\nwait character_response/content 60\n"
+      "server live crowd 100\nwait 6\n";
+  Run(state, "live event", setUp, [](Driver& driver, FrameCosts& costs) { MeasureFrames(driver, costs, kFrames); });
+}
+BENCHMARK(LiveEventFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
 server battle calm

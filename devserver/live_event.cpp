@@ -3,8 +3,8 @@
 //
 // Script steps: `server live start [IN] [FOR]` announces a live that starts in IN seconds (now, unless given) and
 // lasts FOR (an hour), `server live end` ends the one running, `server live none` leaves no live scheduled at all (the
-// answer's `SessionID` is then -1), `server live broken` makes the story's next record one whose content does not
-// parse.
+// answer's `SessionID` is then -1), `server live crowd N` has N viewers comment at once, `server live broken` makes the
+// story's next record one whose content does not parse.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ constexpr double kBetweenLivesSeconds = 24 * 3600;
 constexpr double kStoryStepSeconds = 25;
 constexpr double kViewerCommentSeconds = 3;
 constexpr double kGiftSeconds = 1800;
-constexpr int kCommentsShown = 20;
+constexpr int kCommentsShown = 100;
 constexpr int kGiftDiamonds = 10;
 constexpr int kViewers = 240;
 
@@ -302,6 +302,11 @@ void SteerLive(Realm& realm, const Words& words) {
     schedule.Current.End = now;
   } else if (step == "none") {
     schedule.NoLive = true;
+  } else if (step == "crowd") {
+    for (int i = 0; i < ParseInt(At(words, 1)); ++i) {
+      AddComment(schedule, std::string(kViewerNames[i % std::ssize(kViewerNames)]), CommentType::Normal,
+                 std::string(kViewerWords[i % std::ssize(kViewerWords)]));
+    }
   } else if (step == "broken") {
     schedule.BreakNextRecord = true;
   } else {
