@@ -56,6 +56,7 @@ EventButtons& ButtonsOf(Realm& realm) {
   game("bet-wheel", "icon-bet-wheel", "ToBetWheel");
   game("box-lottery", "icon-boxes", "ToLittleMary");
   game("poking", "icon-cards", "ToPokingLottery");
+  game("event-store", "coin", "ToEventStore");
   return buttons;
 }
 

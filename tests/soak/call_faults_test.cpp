@@ -263,6 +263,64 @@ const Road kRoads[] = {
       "PurchaseEventGiftPack", "PurchaseMonthlyCard", "GetMonthlyCardStates", "PurchaseMilestonePackage",
       "GetMilestoneStoreState", "ClaimMilestoneAward", "PurchasePiggyBankItem", "GetPiggyBankState",
       "GetPlayerTieredTopUpState", "PurchaseTieredTopUpGiftPack"}},
+    // The coin event's games from the carousel: a spin of each wheel, a box and a card drawn, two milestones claimed.
+    // Their defines are fetched once, by the carousel, before the road.
+    {"draw-games",
+     "include parts/reach-lobby.drive\n"
+     "server event-button harvest end\n"
+     "server event-button festival end\n"
+     "server event-button store end\n"
+     "server event-button pass end\n"
+     "server event-button event-store end\n"
+     "server country join 1\n"
+     "server balance EventCoin 300\n"
+     "server box-lottery draws 5\n"
+     "server poking draws 5\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "wait event_buttons/page\n"
+     "tap event_buttons/page\n"
+     "wait lucky_wheel/draw\n"
+     "tap lucky_wheel/draw\n"
+     "wait 9\n"
+     "include parts/play-awards.drive\n"
+     "tap lucky_wheel/exit\n"
+     "wait no lucky_wheel\n"
+     "tap event_buttons/next\n"
+     "wait 1\n"
+     "tap event_buttons/page\n"
+     "wait bet_wheel/draw\n"
+     "tap bet_wheel/draw\n"
+     "wait 9\n"
+     "include parts/play-awards.drive\n"
+     "tap bet_wheel/exit\n"
+     "wait no bet_wheel\n"
+     "tap event_buttons/next\n"
+     "wait 1\n"
+     "tap event_buttons/next\n"
+     "wait 1\n"
+     "tap event_buttons/page\n"
+     "wait box_lottery/draw\n"
+     "tap lottery_milestone[0]\n"
+     "include parts/play-awards.drive\n"
+     "tap box_lottery/draw\n"
+     "wait 6\n"
+     "include parts/play-awards.drive\n"
+     "tap box_lottery/exit\n"
+     "wait no box_lottery\n"
+     "tap event_buttons/previous\n"
+     "wait 1\n"
+     "tap event_buttons/page\n"
+     "wait poking_card[15]\n"
+     "tap poking_card[15]\n"
+     "include parts/play-awards.drive\n"
+     "tap lottery_milestone[0]\n"
+     "include parts/play-awards.drive\n"
+     "tap poking_lottery/exit\n"
+     "wait no poking_lottery",
+     {"GetCoinDrawInfo", "DrawEventCoinAward", "HasRegisteredCountryEvent", "DrawBetWheelAward",
+      "GetLittleMaryAwardDefine", "GetLittleMaryDrawState", "ClaimLittleMaryDrawCountAward", "DrawLittleMaryAward",
+      "GetPokingLotteryDrawInfo", "DrawPokingLotteryAward", "ClaimPokingDrawCountAward"}},
 };
 
 // How the call goes wrong, as a script's step.
