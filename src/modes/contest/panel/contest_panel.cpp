@@ -150,7 +150,9 @@ void ContestBattleMainPresenter::RefreshPanel() {
   SelectDeck_(currentSelectedDeckIndex_);
   CountDownDecks_(data.DeckDatas);
   CountDownSeason_();
-  nextFightRewardCheckPointTime_ = fightRewards_->GetNextFightRewardCheckPointTime();
+  // A checkpoint that passed since the last refresh, and whose points were not asked for yet, stays the one to wait on.
+  if (nextFightRewardCheckPointTime_ > clock_->GetAccuracyServerTime())
+    nextFightRewardCheckPointTime_ = fightRewards_->GetNextFightRewardCheckPointTime();
   CheckFightReward_();
   view.UpdateBattleOpeningState(states_->IsBattleOpening());
 }
@@ -187,6 +189,7 @@ void ContestBattleMainPresenter::CheckFightReward_() {
   eventInvoker_.Invoke(
       [this] {
         eventInvoker_.CancelAllInvoke();
+        nextFightRewardCheckPointTime_ = DateTime::MaxValue();  // Asked for; the refresh finds the next one.
         onNeedCheckFightRewardFromProtocolEvent_();
       },
       1.f);
