@@ -242,14 +242,15 @@ void GuildWarSeasonResultPresenter::Open() {
 
 GuildWarRankingRewardContentViewDataBuilder::GuildWarRankingRewardContentViewDataBuilder() {
   const Fields data = DataAsset("social/guild_war_rewards");
-  define_.LastTopRank = data.Int("lastTopRank", 3);
-  define_.Rank1Frame = data.Sprite("rank1Frame");
-  define_.Rank2Frame = data.Sprite("rank2Frame");
-  define_.Rank3Frame = data.Sprite("rank3Frame");
-  define_.OtherRankFrame = data.Sprite("otherRankFrame");
-  define_.Rank1Icon = data.Sprite("rank1Icon");
-  define_.Rank2Icon = data.Sprite("rank2Icon");
-  define_.Rank3Icon = data.Sprite("rank3Icon");
+  const auto sprite = [&data](std::string_view name) { return data.Has(name) ? data.Sprite(name) : Sprite(); };
+  define_ = {.LastTopRank = data.Int("lastTopRank", 3),
+             .Rank1Frame = sprite("rank1Frame"),
+             .Rank2Frame = sprite("rank2Frame"),
+             .Rank3Frame = sprite("rank3Frame"),
+             .OtherRankFrame = sprite("otherRankFrame"),
+             .Rank1Icon = sprite("rank1Icon"),
+             .Rank2Icon = sprite("rank2Icon"),
+             .Rank3Icon = sprite("rank3Icon")};
 }
 
 GuildWarRankingRewardContentViewData GuildWarRankingRewardContentViewDataBuilder::BuildData(

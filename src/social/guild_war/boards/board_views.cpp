@@ -42,6 +42,7 @@ void GuildWarRankingGuildPageContentView::SetContent(const GuildWarRankingGuildP
 }
 
 void GuildWarRankingGuildPageContentView::SetBackground(Sprite sprite) {
+  if (!sprite) return;
   special_->SetSprite(sprite);
   special_->GetObject().SetActive(true);
 }
