@@ -4,6 +4,7 @@
 
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "framework/random/random.h"
 #include "framework/text/format.h"
@@ -300,6 +301,39 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   Play("wait 0.2");
   EXPECT_TRUE(view.IsShown(1));
   EXPECT_EQ(view.ShownRecordCount(), shown);
+}
+
+// Holding A and pressing I opens the event, but not while the player types into a field.
+TEST_F(LiveEventTest, TheHotKeysOpenTheEventUnlessAFieldHasTheKeys) {
+  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+  const auto pressHotKeys = [this] {
+    Input::Current().Push(KeyEvent{Key::A, true});
+    driver_.PressKey(Key::I);
+    Input::Current().Push(KeyEvent{Key::A, false});
+    Play("wait 1");
+  };
+  pressHotKeys();
+  ASSERT_TRUE(Get<AIDrawEventFacade>().IsOpening());
+  const auto asked = [this] { return std::ranges::count(Server().RequestedPaths(), std::string("GetEventInfo")); };
+  const auto before = asked();
+  Play("tap custom_reply/input");
+  pressHotKeys();
+  EXPECT_EQ(asked(), before);
+}
+
+// A live that its times say has started, but that the server doesn't show yet, is asked about at the poll's pace.
+TEST_F(LiveEventTest, ALateLiveIsAskedAboutAgainNoSoonerThanThePoll) {
+  Play("server live start 10 600");
+  Restart();
+  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+  Get<AIDrawEventFacade>().Open(0);
+  Play("wait custom_reply/input\nserver skew -30s");  // The server's clock falls behind the game's.
+  const auto asked = [this] { return std::ranges::count(Server().RequestedPaths(), std::string("GetEventInfo")); };
+  const auto before = asked();
+  Play("wait 20");
+  EXPECT_GE(asked() - before, 2);
+  EXPECT_LE(asked() - before, 5);
+  EXPECT_FALSE(Get<GetEventInfoProtocolModel>().IsStreaming());
 }
 
 }  // namespace
