@@ -738,6 +738,8 @@ void RecordBattle(Account& account, const BattleFinished& finished) {
                                          .AwardType = static_cast<int>(CommonAwardType::Credit),
                                          .AwardNumber = 20 + 10 * rank};
   standing.MayFightAgain = false;
+  // The guild server holds this battle's result: the app server has no award of it to hand out.
+  account.State<BattleTally>().Unclaimed.clear();
   RestCoolingDeck(account, CoolingDeckType::Guild, battle.Setup.GuildWarDeckID,
                   account.Now().AddSeconds(kTeamRestSeconds));
 }
