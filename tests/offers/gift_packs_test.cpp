@@ -4,6 +4,7 @@
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "tests/support/lobby_test.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -145,6 +146,25 @@ TEST_F(GiftPacks, ThePopUpCountsDownAtLeastAMinute) {
   popUp.OnUpdate(1);
   EXPECT_TRUE(popUp.IsOpen());
   popUp.Hide();
+}
+
+// A notice's pack waits for the lobby's first pop-ups to close, then pops over nothing, and its buy leads to the store.
+TEST_F(GiftPacks, ANoticeAtTheFirstEntryPopsOnceTheLobbysOwnPopUpsHaveClosed) {
+  Play(R"(server gift-pack-notice 302
+          restart
+          wait login_awards
+          wait 1
+          expect no gift_pack_pop_up
+          tap login_awards/close
+          wait 0.2
+          if news tap hideToday/tickButton
+          if news tap news/close
+          wait gift_pack_pop_up/buy
+          server expect DismissNotification 1
+          tap gift_pack_pop_up/buy
+          wait purchase_dialog
+          expect no login_awards)");
+  EXPECT_TRUE(Get<ScrollingScreenPresenter>().IsAtPage(ScrollScreenSlotType::Store));
 }
 
 TEST_F(GiftPacks, SeenPacksAreRecordedOnce) {

@@ -77,11 +77,25 @@ void GiftPackFacade::OpenRecommendPackPanel() { popUp_->OpenRecommendPackPanel()
 
 void GiftPackFacade::PopRecommendPackIfNeed(Callback<> onPopped) {
   if (!notices_->HasNewGiftPackNeedPop()) return;
+  if (isHeld_) {
+    heldPop_ = std::move(onPopped);
+    return;
+  }
   getOffers_->RegisterOnEndOfExecuted([this, onPopped] {
     OpenRecommendPackPanel();
     onPopped();
   });
   getOffers_->Execute();
+}
+
+void GiftPackFacade::HoldNoticePopUps() { isHeld_ = true; }
+
+void GiftPackFacade::ReleaseNoticePopUps() {
+  isHeld_ = false;
+  if (!heldPop_) return;
+  Callback<> onPopped = std::move(*heldPop_);
+  heldPop_.reset();
+  PopRecommendPackIfNeed(std::move(onPopped));
 }
 
 // The pack of that id on any tier of the events kept; only its id without it.

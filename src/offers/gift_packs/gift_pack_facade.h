@@ -2,6 +2,8 @@
 // pack up, and the restore asks for the card of a paid record.
 #pragma once
 
+#include <optional>
+
 #include "app/model/purchase_records.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
@@ -39,6 +41,10 @@ class GiftPackFacade {
   void OpenRecommendPackPanel();
   // On a store notice that asks for it: asks for the offers, then pops the pack up.
   void PopRecommendPackIfNeed(Callback<> onPopped = {});
+  // While the lobby's first pop-ups follow one another, a notice's pack waits for the last to close: it would stand
+  // over them, and its buy leads to the store page, which the lobby keeps shut until then.
+  void HoldNoticePopUps();
+  void ReleaseNoticePopUps();
   // The card under Restore of a paid record of a pack; null for a record of another kind.
   Object* BuildRecordCard(const RecordPurchaseData& record) const;
 
@@ -60,6 +66,8 @@ class GiftPackFacade {
   Inject<HeroCardDetailObserver> heroDetail_;
   Inject<PurchaseDialogFacade> dialog_;
   Callback<> onGoToStore_;
+  bool isHeld_ = false;
+  std::optional<Callback<>> heldPop_;
 };
 
 void GiftPackModule(Kernel& kernel);

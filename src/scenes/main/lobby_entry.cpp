@@ -122,10 +122,12 @@ TransitToBattleRoomData BuildRecoveryData(bool forceMatch) {
 
 void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
   Get<CheckLoginDataPagePresenter>().Hide();
+  Get<GiftPackFacade>().HoldNoticePopUps();
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
     Get<GameTimeFacade>().StartUpdateServerTime();
     Get<ScrollingScreenPresenter>().OpenScroll();
+    Get<GiftPackFacade>().ReleaseNoticePopUps();
   });
   AutoBattleObserver::StartNextBattle();
 }
