@@ -38,8 +38,8 @@ ContestBattleMainViewData ContestBattleMainBuilder::BuildViewData() const {
                                                             mastery_->IsCoolingDeckNeedToTip(ContestBattle, index)};
     const int leader = deckParser_->FindFirstHeroInTeam(ContestBattle, index);
     if (leader != kNoHero) {
-      deck.Avatar = skins_->GetSelfHeroHeadIcon(leader);
-      deck.Frame = heroes_->GetHeroInfo(leader, HeroTransState::Normal).HeroFrame;
+      deck.AvatarData = {.Avatar = skins_->GetSelfHeroHeadIcon(leader),
+                         .Frame = heroes_->GetHeroInfo(leader, HeroTransState::Normal).HeroFrame};
     }
     data.DeckDatas.push_back(deck);
   }

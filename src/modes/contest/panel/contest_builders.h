@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decks/model/cooling_decks.h"
+#include "decks/widgets/cooling_team_widgets.h"
 #include "modes/contest/model/contest_state.h"
 #include "rewards/model/award_content.h"
 
@@ -23,8 +24,7 @@ struct ContestBattleMainViewDeckData {
   int Number = 0;
   TeamSlotState State = TeamSlotState::Empty;
   bool MasteryUnfinished = false;
-  Sprite Avatar;  // None for a deck without heroes.
-  Sprite Frame;
+  GuildWarSelectTeamAvatarData AvatarData;  // Empty for a deck without heroes.
 };
 
 struct ContestBattleMainViewData {

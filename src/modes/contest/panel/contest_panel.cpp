@@ -12,7 +12,6 @@
 namespace zandrel {
 
 REGISTER_VIEW(ContestBattleRankingBoardsCardView)
-REGISTER_VIEW(ContestDeckSlotView)
 REGISTER_VIEW(ContestBoostArcaneView)
 REGISTER_VIEW(ContestBattleMainView)
 REGISTER_VIEW(ContestBattleBetButtonView)
@@ -48,22 +47,6 @@ void ContestBattleRankingBoardsCardView::SetData(const ContestBattleRankingBoard
   ShowRank(topRanks_, rank_->GetObject(), *rank_, data.Rank);
 }
 
-void ContestDeckSlotView::SetData(const ContestBattleMainViewDeckData& data, const std::string& stateText) {
-  number_->SetText(ToText(data.Number));
-  const bool hasLeader = static_cast<bool>(data.Avatar);
-  avatar_->GetObject().SetActive(hasLeader);
-  frame_->GetObject().SetActive(hasLeader);
-  if (hasLeader) {
-    avatar_->SetSprite(data.Avatar);
-    frame_->SetSprite(data.Frame);
-  }
-  empty_->SetActive(!hasLeader);
-  state_->SetText(stateText);
-  state_->GetObject().SetActive(!stateText.empty());
-  cooling_->SetActive(data.State == TeamSlotState::Cooling);
-  masteryDot_->SetActive(data.MasteryUnfinished);
-}
-
 void ContestBattleMainView::UpdateBattleOpeningState(bool isOpening) {
   StartBattle->GetObject().SetActive(isOpening);
   CanNotBattle->GetObject().SetActive(!isOpening);
@@ -91,18 +74,6 @@ void ContestBattleMainPresenter::OnViewLoaded_() {
   RefreshPanel();
 }
 
-std::string ContestBattleMainPresenter::StateText_(TeamSlotState state) const {
-  switch (state) {
-    case TeamSlotState::Empty:
-    case TeamSlotState::HeroUnFinished:
-      return texts_->GetTextByKey("RankedMatchDeckUnfinished");
-    case TeamSlotState::ArcaneUnFinished:
-      return texts_->GetTextByKey("RankedMatchDeckNoArcane");
-    default:
-      return {};
-  }
-}
-
 void ContestBattleMainPresenter::RefreshPanel() {
   if (!IsPanelOpen()) return;
   const ContestBattleMainViewData data = builder_->BuildViewData();
@@ -122,9 +93,11 @@ void ContestBattleMainPresenter::RefreshPanel() {
   view.RegisteredState->SetActive(data.IsRegistered);
   view.OpenPendingReward->GetObject().SetActive(data.HasPendingReward);
   view.Decks.Show(data.DeckDatas,
-                  [this](ContestDeckSlotView& slot, const ContestBattleMainViewDeckData& deck, int index) {
-                    slot.SetData(deck, StateText_(deck.State));
-                    slot.RegisterOnClick([this, index] { SelectDeck_(index); });
+                  [this](GuildWarSelectTeamSlotView& slot, const ContestBattleMainViewDeckData& deck, int index) {
+                    slot.SetTeamNumber(deck.Number);
+                    slot.SetState(deck.State, deck.MasteryUnfinished);
+                    slot.SetTeamLeaderAvatar(deck.AvatarData);
+                    slot.RegisterOnClickSlotButton([this, index] { SelectDeck_(index); });
                   });
 
   view.SelfCard->SetData(rankings_->BuildSelfRankingBoardsCardData());
@@ -160,7 +133,8 @@ void ContestBattleMainPresenter::RefreshPanel() {
 void ContestBattleMainPresenter::SelectDeck_(int index) {
   currentSelectedDeckIndex_ = index;
   ContestBattleMainView& view = view_->View();
-  for (int slot = 0; slot < Count(view.Decks); ++slot) view.Decks[slot].SetSelected(slot == index);
+  for (int slot = 0; slot < Count(view.Decks); ++slot)
+    slot == index ? view.Decks[slot].Select() : view.Decks[slot].UnSelect();
 }
 
 void ContestBattleMainPresenter::CountDownDecks_(std::vector<ContestBattleMainViewDeckData> decks) {
@@ -199,21 +173,12 @@ void ContestBattleMainPresenter::ShowOpeningTime_() {
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchBattleOpenTime"});
 }
 
-// A deck that can't fight says why; a ready one asks first.
+// The cooling teams' check says why a team can't fight, or asks to confirm a ready one.
 void ContestBattleMainPresenter::StartBattle_() {
   const int index = currentSelectedDeckIndex_;
-  const TeamSlotState state = deckParser_->GetTeamSlotState(CoolingDeckType::ContestBattle, index);
-  switch (state) {
-    case TeamSlotState::Empty:
-    case TeamSlotState::HeroUnFinished:
-    case TeamSlotState::ArcaneUnFinished:
-      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SomeTeamSlotEmpty"});
-    case TeamSlotState::Cooling:
-      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "WarDeckCoolDowning"});
-    default:
-      dialogs_->ShowDoubleCheckDialog({.Content = texts_->GetTextByKey("RankedMatchStartConfirm", index + 1),
-                                       .OnClickConfirm = [this, index] { Bet_(index); }});
-  }
+  check_->RegisterOnCheckTeamStateEnd([this](int team) { Bet_(team); });
+  check_->CheckTeamState(CoolingDeckType::ContestBattle,
+                         deckParser_->GetTeamSlotState(CoolingDeckType::ContestBattle, index), index);
 }
 
 void ContestBattleMainPresenter::Bet_(int deckIndex) {

@@ -44,29 +44,6 @@ class ContestBattleRankingBoardsCardView : public UIViewBase {
   Child<UIButtonView> identity_{this, "identity"};
 };
 
-// One contest deck: its number, its leader, and whether it can fight.
-class ContestDeckSlotView : public UIViewBase {
- public:
-  static constexpr const char* kTemplate = "modes/contest/deck_slot";
-
-  void SetData(const ContestBattleMainViewDeckData& data, const std::string& stateText);
-  void SetCoolingTime(const std::string& text) { coolingTime_->SetText(text); }
-  void SetSelected(bool isSelected) { selected_->SetActive(isSelected); }
-  void RegisterOnClick(Callback<> action) { button_->RegisterOnClick(std::move(action)); }
-
- private:
-  Child<UITextView> number_{this, "number"};
-  Child<Image> avatar_{this, "avatar"};
-  Child<Image> frame_{this, "frame"};
-  Child<Object> empty_{this, "empty"};
-  Child<UITextView> state_{this, "state"};
-  Child<Object> cooling_{this, "cooling"};
-  Child<UITextView> coolingTime_{this, "cooling/time"};
-  Child<Object> masteryDot_{this, "dot"};
-  Child<Object> selected_{this, "selected"};
-  Child<UIButtonView> button_{this, "slot"};
-};
-
 class ContestBoostArcaneView : public UIViewBase {
  public:
   static constexpr const char* kTemplate = "modes/contest/boost_arcane";
@@ -99,7 +76,7 @@ class ContestBattleMainView : public UIViewBase {
   Child<ContestBattleRankingBoardsCardView> SelfCard{this, "selfCard"};
   ViewList<ContestBattleRankingBoardsCardView> Cards{this, "cards", ContestBattleRankingBoardsCardView::kTemplate};
   ViewList<ContestBoostArcaneView> Boosts{this, "boosts", ContestBoostArcaneView::kTemplate};
-  ViewList<ContestDeckSlotView> Decks{this, "decks", ContestDeckSlotView::kTemplate};
+  ViewList<GuildWarSelectTeamSlotView> Decks{this, "decks", "decks/team_slot"};
   Child<UIButtonView> EditDeck{this, "editDeck"};
   Child<UIButtonView> StartBattle{this, "startBattle"};
   Child<UIButtonView> CanNotBattle{this, "canNotBattle"};
@@ -149,7 +126,6 @@ class ContestBattleMainPresenter {
   void CountDownSeason_();
   void CheckFightReward_();
   void ShowOpeningTime_();
-  std::string StateText_(TeamSlotState state) const;
 
   Inject<IAssetKeyViewFactory<ContestBattleMainView>> view_;
   Inject<ContestBattleMainBuilder> builder_;
@@ -163,6 +139,7 @@ class ContestBattleMainPresenter {
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GameDateTimeRegulator> clock_;
+  Inject<CheckCoolingDeckStateBeforeStartBattleObserver> check_;
   EventInvoker eventInvoker_;
   int currentSelectedDeckIndex_ = 0;
   DateTime nextFightRewardCheckPointTime_ = DateTime::MaxValue();
