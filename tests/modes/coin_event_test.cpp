@@ -1,6 +1,7 @@
 // The coin event: its window, the draw info's checks, the texts both wheels show, and the local server's lucky wheel.
 #include <gmock/gmock.h>
 
+#include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
@@ -132,6 +133,36 @@ TEST_F(CoinEventInLobby, TheSpecialAwardBarCountsTowardsItsGuarantee) {
   info.SetPackage({.SpecialAwardGuarantee = 0});
   EXPECT_EQ(wheel.GetUntilBarData().BarValue, 0.f);
   EXPECT_EQ(wheel.GetUntilBarData().CountUntil, "3/0");
+}
+
+// The page's dot and the cost's colour agree: a balance equal to the cost pays a draw.
+TEST_F(CoinEventInLobby, TheDotShowsWhenTheBalanceCoversADraw) {
+  auto& info = Get<CoinDrawInfoProtocolModel>();
+  auto& wheel = Get<LuckyWheelModel>();
+  auto& account = Get<AccountInfo>();
+  info.SetPackage({.DrawSpentCoins = 10, .Slots = {{}}});
+  ASSERT_TRUE(wheel.IsInProgress()) << "the local server's coin event has its carousel page";
+  account.CurrentEventCoins = 10;
+  EXPECT_TRUE(wheel.CanDraw());
+  EXPECT_EQ(wheel.GetDrawButtonData().TextColor, (Colour{1, 1, 1, 1}));
+  account.CurrentEventCoins = 9;
+  EXPECT_FALSE(wheel.CanDraw());
+  EXPECT_EQ(wheel.GetDrawButtonData().TextColor, (Colour{1, 0, 0, 1}));
+}
+
+// Without an event the draw info still replaces the wheel, and says so.
+TEST_F(CoinEventInLobby, ADrawInfoWithoutAnEventStillReplacesTheWheel) {
+  auto& wheel = Get<LuckyWheelModel>();
+  wheel.SetAllSlotDefines({});
+  Play("server coin-event end");
+  std::optional<bool> running;
+  auto& step = Get<GetCoinDrawInfoQueueCommand>();
+  step.RegisterOnEndOfExecuted([&](bool event) { running = event; });
+  step.Execute();
+  Play("wait 0.5");
+  EXPECT_EQ(running, false);
+  EXPECT_EQ(std::ssize(wheel.GetLastTimeSlots()), 10);
+  EXPECT_EQ(wheel.GetNewestSlots().size(), wheel.GetLastTimeSlots().size());
 }
 
 // The wheel and its counter are the server's last good word: a refusal, which may carry no slots, leaves them.

@@ -127,22 +127,10 @@ void BoxLotteryFacade::OpenPanel() {
   }
   getDefine_->RegisterOnReceive([this] {
     getState_->RegisterOnReceive([this] {
-      const std::string url = event_->GetEventBackgroundURL();
-      if (url.empty()) {
-        presenter_->SetSprites({});
-        return Open_();
-      }
-      getSprite_->RegisterRequest(
-          url,
-          [this](const Sprite& background) {
-            presenter_->SetSprites(background);
-            Open_();
-          },
-          [this](const std::exception&) {
-            presenter_->SetSprites({});
-            Open_();
-          });
-      getSprite_->Execute();
+      FetchEventBackground(*getSprite_, event_->GetEventBackgroundURL(), [this](const Sprite& background) {
+        presenter_->SetSprites(background);
+        Open_();
+      });
     });
     getState_->Execute();
   });

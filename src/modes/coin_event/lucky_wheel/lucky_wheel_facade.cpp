@@ -162,17 +162,10 @@ void LuckyWheelFacade::OpenPanel() {
   if (!parser_->IsCoinEventActive()) {
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
   }
-  getSprite_->RegisterRequest(
-      event_->GetEventBackgroundURL(),
-      [this](const Sprite& background) {
-        presenter_->SetSprites(background);
-        Open_();
-      },
-      [this](const std::exception&) {
-        presenter_->SetSprites({});
-        Open_();
-      });
-  getSprite_->Execute();
+  FetchEventBackground(*getSprite_, event_->GetEventBackgroundURL(), [this](const Sprite& background) {
+    presenter_->SetSprites(background);
+    Open_();
+  });
 }
 
 void LuckyWheelFacade::Open_() {

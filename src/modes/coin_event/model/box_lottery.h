@@ -51,31 +51,27 @@ class GetLittleMaryDrawStateQueueCommand
   void RegisterOnReceive(Callback<> action) { RegisterOnEndOfExecuted(std::move(action)); }
 };
 
-class DrawLittleMaryAwardQueueCommand : public RequestStep<DrawLittleMaryAwardCommand> {
+// A write that hands its caller the answer's `Result` and the answer.
+template <class CommandType>
+class ResultAnswerStep : public RequestStep<CommandType> {
  public:
+  using Result = typename CommandType::Result;
   void RegisterOnReceive(Callback<int, const Result&> action) { onReceive_ = std::move(action); }
 
  private:
   void OnAnswer_(const Result& result) override {
-    RequestStep::OnAnswer_(result);
+    RequestStep<CommandType>::OnAnswer_(result);
     onReceive_(result.Result, result);
   }
 
   Callback<int, const Result&> onReceive_;
 };
 
-class ClaimLittleMaryDrawCountAwardQueueCommand : public RequestStep<ClaimLittleMaryDrawCountAwardCommand> {
+class DrawLittleMaryAwardQueueCommand : public ResultAnswerStep<DrawLittleMaryAwardCommand> {};
+
+class ClaimLittleMaryDrawCountAwardQueueCommand : public ResultAnswerStep<ClaimLittleMaryDrawCountAwardCommand> {
  public:
   void Execute(int drawCount) { Send({.DrawCount = drawCount}); }
-  void RegisterOnReceive(Callback<int, const Result&> action) { onReceive_ = std::move(action); }
-
- private:
-  void OnAnswer_(const Result& result) override {
-    RequestStep::OnAnswer_(result);
-    onReceive_(result.Result, result);
-  }
-
-  Callback<int, const Result&> onReceive_;
 };
 
 // The sets of the board in play, in slot order: the replacement board's or the default one's.

@@ -31,6 +31,12 @@ bool CoinEventInfoParser::IsCoinEventActive() const {
   return clock_->GetEventDurationType(define.StartTime, define.EndTime) == EventDurationType::InProgress;
 }
 
+void FetchEventBackground(GetSpriteQueueCommand& sprites, const std::string& url, Callback<const Sprite&> then) {
+  if (url.empty()) return then({});
+  sprites.RegisterRequest(url, then, [then](const std::exception&) { then({}); });
+  sprites.Execute();
+}
+
 void RefreshCoinEventInfoFacade::Refresh() { Refresh({}); }
 
 // A coin that can't be fetched leaves the icon that was there.

@@ -58,6 +58,9 @@ class CoinEventInfoParser {
   Inject<GameDateTimeRegulator> clock_;
 };
 
+// The event's background for a game's panel: `then` gets it, or no sprite when there is none or it can't be fetched.
+void FetchEventBackground(GetSpriteQueueCommand& sprites, const std::string& url, Callback<const Sprite&> then);
+
 // Fetches the event again and puts its own coin on every later view of the event coin.
 class RefreshCoinEventInfoFacade {
  public:
