@@ -3,8 +3,9 @@
 //
 // Script steps: `server live start [IN] [FOR]` announces a live that starts in IN seconds (now, unless given) and
 // lasts FOR (an hour), `server live end` ends the one running, `server live none` leaves no live scheduled at all (the
-// answer's `SessionID` is then -1), `server live crowd N` has N viewers comment at once, `server live broken` makes the
-// story's next record one whose content does not parse.
+// answer's `SessionID` is then -1), `server live crowd N` has N viewers comment at once, `server live hide-gift` stops
+// sending the gift, which can still be claimed, `server live broken` makes the story's next record one whose content
+// does not parse.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -57,8 +58,9 @@ struct LiveSchedule {
   DateTime CommentsUpTo;
   int NextLine = 0;
   bool BreakNextRecord = false;
+  bool HidesGift = false;  // Still paid, but no longer sent with the state.
   RECORD(Started, NoLive, LastSessionID, Current, Next, Story, Comments, Pending, StoryUpTo, CommentsUpTo, NextLine,
-         BreakNextRecord)
+         BreakNextRecord, HidesGift)
 };
 
 struct LiveViewer {
@@ -217,7 +219,7 @@ UpdateStateResultPacket UpdateState(Account& account) {
   const LiveSchedule& schedule = Advance(account.GetRealm());
   if (schedule.NoLive || !IsStreaming(schedule, account.Now())) return {};
   std::optional<AIDrawEventFreeGift> gift = GiftOf(schedule);
-  if (gift && GiftEnd(schedule) <= account.Now()) gift.reset();
+  if (gift && (schedule.HidesGift || GiftEnd(schedule) <= account.Now())) gift.reset();
   return {.Comments = Newest(schedule),
           .StoryHistory = schedule.Story,
           .Position = "bridge",
@@ -307,6 +309,8 @@ void SteerLive(Realm& realm, const Words& words) {
       AddComment(schedule, std::string(kViewerNames[i % std::ssize(kViewerNames)]), CommentType::Normal,
                  std::string(kViewerWords[i % std::ssize(kViewerWords)]));
     }
+  } else if (step == "hide-gift") {
+    schedule.HidesGift = true;
   } else if (step == "broken") {
     schedule.BreakNextRecord = true;
   } else {

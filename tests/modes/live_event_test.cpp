@@ -2,6 +2,9 @@
 // of flying comments, the small files, and, in the running game, the story's intake, the dock and the history.
 #include <gtest/gtest.h>
 
+#include "app/model/account_info.h"
+#include "app/model/game_clock.h"
+#include "devserver/wallet.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/input/input.h"
@@ -12,6 +15,7 @@
 #include "modes/live/history/story_history.h"
 #include "modes/live/live_event_facade.h"
 #include "modes/live/model/live_models.h"
+#include "modes/live/panels/live_panels.h"
 #include "modes/live/reply/reply_panels.h"
 #include "modes/live/story/content_tool.h"
 #include "modes/live/story/story_player.h"
@@ -301,6 +305,30 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   Play("wait 0.2");
   EXPECT_TRUE(view.IsShown(1));
   EXPECT_EQ(view.ShownRecordCount(), shown);
+}
+
+// A gift that a later answer no longer carries is still the one that is claimed, and paid once.
+TEST_F(LiveEventTest, TheGiftClaimedIsTheOneOnShow) {
+  OpenOnAir();
+  Play("tap custom_reply/input\ntype \"hi\"\ntap custom_reply/send_normal\nwait reward/claimable/claim");
+  const std::optional<AIDrawEventFreeGift> shown = Get<AIDrawEventGiftPresenter>().CurrentGift();
+  ASSERT_TRUE(shown);
+  Play("server live hide-gift\nwait 6");
+  ASSERT_FALSE(Get<UpdateStateProtocolModel>().HasFreeGift(Get<GameDateTimeRegulator>().GetAccuracyServerTime()));
+  const int diamonds = Server()
+                           .GetRealm()
+                           .FindAccount(Get<AccountInfo>().PlayerId())
+                           ->State<devserver::Wallet>()
+                           .Balance(CurrencyType::Diamond);
+  Play("tap reward/claimable/claim\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
+  EXPECT_TRUE(Get<AIDrawEventGiftLocalTxtModel>().Claimed(shown));
+  EXPECT_EQ(Server()
+                .GetRealm()
+                .FindAccount(Get<AccountInfo>().PlayerId())
+                ->State<devserver::Wallet>()
+                .Balance(CurrencyType::Diamond),
+            diamonds + 10);
+  Play("expect no reward/claimable/claim");
 }
 
 // Holding A and pressing I opens the event, but not while the player types into a field.
