@@ -132,6 +132,17 @@ const Road kRoads[] = {
      "tap purchase_dialog/buy\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward",
      {"GetPlayerGuildInfo", "GetGuildIdentity", "GetGuildLoginAwardState", "SendGuildMessage", "GetGuildBulletin",
       "ClaimGuildDailyLoginAward", "GetGuildStoreState", "GetGuildStoreDefine", "PurchaseGuildStoreItem"}},
+    {"guild war",
+     "server state guild-war-member\ninclude parts/reach-lobby.drive\nserver clock 1d\nrestart\n"
+     "include parts/settle-in-lobby.drive\nserver battle calm\nserver battle rounds 1",
+     "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait cue_war\n"
+     "tap cue_war/close\ntap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n"
+     "tap guild_war_stronghold/start\ntap team_double_check/confirm\ntap select_runes/rune_option[0]/confirm\n"
+     "wait intro 40\nserver battle rows win win win\ninclude parts/play-round.drive\n"
+     "wait guild_war_game_result/commit 120\ntap guild_war_game_result/commit\ntap @ButtonConfirm\n"
+     "wait guild_war_stronghold/team_slot[0]/cooling 60",
+     {"GetGuildWarState", "GetCurrentSeasonAreaState", "GetGuildWarGroupRanking", "GetStrongholdState",
+      "GetStrongholdBattleResult", "GetReChallengeCount", "UploadStrongholdBattleResult"}},
     {"contest",
      "include parts/reach-lobby.drive",
      "include contest.drive",

@@ -1,0 +1,209 @@
+// The guild war in the lobby: the map builder's rules, the reward rows, the season state's check, the boards' own row,
+// the rested team's notice and the hero bag's tips, on a member of a guild of the local server.
+#include <gmock/gmock.h>
+
+#include "app/model/account_info.h"
+#include "app/model/analytics.h"
+#include "app/model/game_clock.h"
+#include "decks/model/cooling_decks.h"
+#include "driver/journeys.h"
+#include "scenes/scene_services.h"
+#include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/stronghold/stronghold_facade.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
+
+namespace zandrel {
+namespace {
+
+class GuildWarLobbyTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    Play("server state guild-war-member");
+    driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+    Play("server clock 1d");
+  }
+
+  // Opens the war and waits for its map.
+  void OpenWar() {
+    Play("tap @LobbyMenuGuild\ntap @GuildWarMode\nwait cue_war\ntap cue_war/close\nwait guild_war_area_0/ranking");
+  }
+  GuildWarMapLocalModel& Map() { return Get<GuildWarMapLocalModel>(); }
+  GuildWarMapBuilder& Builder() { return Get<GuildWarMapBuilder>(); }
+};
+
+TEST_F(GuildWarLobbyTest, TheStartButtonFollowsSeasonPhaseReadinessAndTheStronghold) {
+  OpenWar();
+  using enum StartBattleButtonState;
+  const int area = Map().GetWarInfo().CurrentAreaID;
+  struct Case {
+    EnterStrongholdData Data;
+    StartBattleButtonState State;
+  };
+  const EnterStrongholdData ready{.ReadyToFight = true, .AreaID = area, .IsOpenFromCurrentSeason = true};
+  auto with = [&](int stronghold, auto change) {
+    EnterStrongholdData data = ready;
+    data.StrongholdID = stronghold;
+    change(data);
+    return data;
+  };
+  const auto same = [](EnterStrongholdData&) {};
+  const Case cases[] = {
+      {with(101, [](auto& data) { data.IsOpenFromCurrentSeason = false; }), Closed},
+      {with(101, [](auto& data) { data.IsRest = true; }), Locked},
+      {with(101, [](auto& data) { data.ReadyToFight = false; }), NotAllowed},
+      {with(101, same), StartBattle},
+      {with(102, same), Locked},
+      {with(199, same), Locked},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Builder().GetStartBattleButtonState(test.Data), test.State) << test.Data.StrongholdID;
+  }
+  // A gate taken is Clear; once the whole area is, every stronghold may be fought again.
+  Play("server guild-war damage Scout 101 99999");
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/clear_mark\ntap guild_war_stronghold/close");
+  EXPECT_EQ(Builder().GetStartBattleButtonState(with(101, same)), Clear);
+  for (int id = 102; id <= 105; ++id) Play(Format("server guild-war damage Scout {0} 99999", id));
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/clear_mark\ntap guild_war_stronghold/close");
+  Play("wait 1");
+  EXPECT_TRUE(Builder().IsCurrentSeasonBattleComplete());
+  EXPECT_EQ(Builder().GetStartBattleButtonState(with(105, same)), StartBattle);
+}
+
+TEST_F(GuildWarLobbyTest, AreaAndStrongholdViewsCountAndClampAsTheMapShowsThem) {
+  OpenWar();
+  const int area = Map().GetWarInfo().CurrentAreaID;
+  GuildWarAreaInfo info = Map().GetAreaInfo(area);
+  // Damage past the take score leaves nothing to take.
+  StrongholdState gate = info.StrongholdStates.front();
+  gate.Damage = 5000;
+  const StrongholdViewInfo stronghold = Builder().BuildStrongholdViewInfo(area, gate, false);
+  EXPECT_EQ(stronghold.ProgressRateValueText, "0/3000");
+  EXPECT_FLOAT_EQ(stronghold.ProgressRateValue, 1.f);
+  EXPECT_FALSE(stronghold.HasStrongholdRune);
+  EXPECT_TRUE(Builder().BuildStrongholdViewInfo(area, info.StrongholdStates[1], false).HasStrongholdRune);
+
+  // The count's threshold is the text's: 29 battles are not enough, 30 are, and a full area is whatever the count.
+  info.CurrentBattleCount = 29;
+  EXPECT_FALSE(Builder().BuildAreaViewInfo(info, true, AreaDifficultyLevel::Normal).IsRewardClaimable);
+  info.CurrentBattleCount = 30;
+  EXPECT_TRUE(Builder().BuildAreaViewInfo(info, true, AreaDifficultyLevel::Normal).IsRewardClaimable);
+  info.CurrentBattleCount = 0;
+  info.OccupancyRate = 1;
+  const GuildWarAreaViewInfo full = Builder().BuildAreaViewInfo(info, true, AreaDifficultyLevel::Hard);
+  EXPECT_TRUE(full.IsRewardClaimable && full.IsProgressRateFull);
+  EXPECT_FALSE(full.IsInfiniteStrongHoldActive);
+
+  // A stronghold first seen taken plays its animation once, and never on the last season's map.
+  info.StrongholdStates.front().State = StrongholdStateType::Clear;
+  EXPECT_TRUE(Builder().BuildAreaViewInfo(info, true, {}).StrongholdButtonViewInfos.front().NeedPlayClearAnim);
+  EXPECT_FALSE(Builder().BuildAreaViewInfo(info, true, {}).StrongholdButtonViewInfos.front().NeedPlayClearAnim);
+  info.StrongholdStates[1].State = StrongholdStateType::Clear;
+  EXPECT_FALSE(Builder().BuildAreaViewInfo(info, false, {}).StrongholdButtonViewInfos[1].NeedPlayClearAnim);
+}
+
+TEST_F(GuildWarLobbyTest, DuringATruceTheCurrentMapCountsNoBattlesAndIsClaimable) {
+  Play("server clock -1d");
+  Play("tap @LobbyMenuGuild\ntap @GuildWarMode\nwait cue_truce\ntap cue_truce/close\nwait guild_war_area_0/remain");
+  const GuildWarAreaInfo info = Map().GetAreaInfo(Map().GetWarInfo().CurrentAreaID);
+  EXPECT_EQ(Builder().GetBattleCount(info, true), GuildWarMapBuilder::kTruceBattleCount);
+  EXPECT_TRUE(Builder().BuildAreaViewInfo(info, true, {}).IsRewardClaimable);
+}
+
+TEST_F(GuildWarLobbyTest, RewardRowsTakeTheirLookFromTheirBand) {
+  const GuildWarRankingRewardContentViewDataBuilder& rows = Get<GuildWarRankingRewardContentViewDataBuilder>();
+  const GuildWarRankingRewardContentViewData band = rows.BuildData({.StartRank = 4, .EndRank = 10});
+  EXPECT_FALSE(band.IsTopRanking);
+  EXPECT_EQ(band.RankingTitle, "4~10");
+  const GuildWarRankingRewardContentViewData second = rows.BuildData({.StartRank = 2, .EndRank = 2});
+  EXPECT_TRUE(second.IsTopRanking);
+  EXPECT_EQ(second.RankingTitle, "2");
+  EXPECT_EQ(second.TopRankingIcon.Key(), rows.Define().Rank2Icon.Key());
+}
+
+// An answer whose phase is over reopens the war a second later, five times at most; then it is a refusal.
+TEST_F(GuildWarLobbyTest, AStateWhosePhaseIsOverIsAskedAgainAFewTimesThenRefused) {
+  GuildWarStateHandler& state = Get<GuildWarStateHandler>();
+  int reloads = 0, failures = 0, successes = 0;
+  state.RegisterOnNeedReloadDefine([&] {
+    ++reloads;
+    state.GetWarStateWithCheckResult();
+  });
+  state.RegisterOnGetWarStateFailed([&] { ++failures; });
+  state.RegisterOnGetWarStateSuccess([&] { ++successes; });
+  Get<NeedGetGuildWarDefineTxtModel>().SetAlreadyReloadDefine();
+  // The device's clock runs days ahead of the server's answers.
+  GameDateTimeRegulator& clock = Get<GameDateTimeRegulator>();
+  clock.SetServerFocusTime(clock.GetAccuracyServerTime().AddDays(10));
+  state.GetWarStateWithCheckResult();
+  Play("wait 0.5");
+  EXPECT_EQ(reloads, 0);
+  Play("wait 8");
+  Get<NeedGetGuildWarDefineTxtModel>().SetAlreadyReloadDefine();
+  EXPECT_EQ(reloads, GuildWarStateHandler::kMaxExpiredRetries);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(successes, 0);
+}
+
+TEST_F(GuildWarLobbyTest, AMapThatNoViewShowsFailsTheOpening) {
+  GuildWarAreaPresenter& presenter = Get<GuildWarAreaPresenter>();
+  bool missing = false;
+  presenter.RegisterOnCannotFindAreaView([&] { missing = true; });
+  EXPECT_FALSE(presenter.OpenPanel(7, true));
+  EXPECT_TRUE(missing);
+}
+
+// A namesake on the player board is someone else: the own row is the player's tag.
+TEST_F(GuildWarLobbyTest, TheOwnPlayerRowIsFoundByTagNotByName) {
+  const AccountInfo& account = Get<AccountInfo>();
+  Get<GetWarPlayerRankingProtocolModel>().SetRankingBoard(
+      {{.Rank = 1, .PlayerName = account.Name, .PlayerTag = "NAMESAKE1", .Contrib = 900},
+       {.Rank = 2, .PlayerName = account.Name, .PlayerTag = account.FriendInviteCode, .Contrib = 500}});
+  const GuildWarRankingPlayerPageContentBuilder& rows = Get<GuildWarRankingPlayerPageContentBuilder>();
+  EXPECT_EQ(rows.GetSelfContent().Rank, 2);
+  EXPECT_EQ(rows.GetSelfContent().Contrib, 500);
+  EXPECT_THAT(rows.GetTopContents(), testing::SizeIs(2));
+  EXPECT_FALSE(rows.GetTopContents().front().IsSelf);
+  Get<GetWarPlayerRankingProtocolModel>().SetRankingBoard({});
+  EXPECT_EQ(rows.GetSelfContent().Rank, -1);
+}
+
+// At a pause the rest is measured again, so that an old record does not set the notice too late.
+TEST_F(GuildWarLobbyTest, ThePauseNoticeCountsTheRestLeftNow) {
+  OpenWar();
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\ntap guild_war_stronghold/close");
+  Play("server cooling-rest guild 0 600");
+  Get<GetCoolingDeckInfoLocalModel>().RemoveCoolingInfo(CoolingDeckType::Guild);
+  Play(
+      "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]/cooling\n"
+      "tap guild_war_stronghold/close");
+  EXPECT_EQ(Get<GuildWarTeamCoolingTimeTxtModel>().GetClosestSeconds(), 600);
+  Play("wait 100");
+  DeviceServiceRecord::Current().Notifications.clear();
+  Get<GuildWarStrongholdFacade>().StartOnPauseProcess();
+  ASSERT_THAT(DeviceServiceRecord::Current().Notifications, testing::SizeIs(1));
+  EXPECT_NEAR(DeviceServiceRecord::Current().Notifications.front().Seconds, 500, 1);
+
+  // Nothing rests: no notice.
+  Play("server cooling-rest guild 0 0");
+  Get<GetCoolingDeckInfoLocalModel>().RemoveCoolingInfo(CoolingDeckType::Guild);
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]/ready");
+  DeviceServiceRecord::Current().Notifications.clear();
+  Get<GuildWarStrongholdFacade>().StartOnPauseProcess();
+  EXPECT_THAT(DeviceServiceRecord::Current().Notifications, testing::IsEmpty());
+}
+
+TEST_F(GuildWarLobbyTest, TheTipsShowOnceABuildForAGuildTeamAndNeverForAContestOne) {
+  GuildWarHeroBagTutorialPresenter& tips = Get<GuildWarHeroBagTutorialPresenter>();
+  tips.CheckNeedOpen(CoolingDeckType::ContestBattle);
+  Play("wait 0.5\nexpect no guild_war_tips");
+  tips.CheckNeedOpen(CoolingDeckType::Guild);
+  Play("wait guild_war_tips\ntap guild_war_tips/close\nwait no guild_war_tips");
+  tips.CheckNeedOpen(CoolingDeckType::Guild);
+  Play("wait 0.5\nexpect no guild_war_tips");
+  EXPECT_TRUE(Get<SeenGuildWarHeroBagTutorialTxtModel>().CheckHasSeen());
+}
+
+}  // namespace
+}  // namespace zandrel
