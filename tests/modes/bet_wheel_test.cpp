@@ -3,6 +3,7 @@
 
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/model/bet_wheel.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
@@ -100,6 +101,24 @@ TEST_F(BetWheelInLobby, AnUnregisteredAnswerStillEndsTheQuestion) {
     Play("wait 0.5");
   });
   EXPECT_THAT(calls, testing::Not(testing::Contains("HasRegisteredCountryEvent"))) << "a known player is not asked";
+}
+
+// A draw whose answer is lost leaves the wheel as it was before the press, its buttons live.
+TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
+  Play(R"(server country join 0
+          server balance EventCoin 50)");
+  Restart();
+  Get<BetWheelFacade>().OpenPanel();
+  Play(R"(wait bet_wheel/draw
+          server fail DrawBetWheelAward
+          tap bet_wheel/draw
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect bet_wheel/draw enabled
+          expect bet_wheel/exit enabled
+          tap bet_wheel/exit
+          wait no bet_wheel)");
 }
 
 class BetWheelServer : public ServerTest {

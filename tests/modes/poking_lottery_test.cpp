@@ -135,6 +135,30 @@ TEST_F(PokingLotteryInLobby, ADrawInfoOfOtherDatesFailsTheCheck) {
   EXPECT_THROW(info.CheckIsDataValid(), std::exception);
 }
 
+// A lost draw or claim leaves the cards and the milestones live.
+TEST_F(PokingLotteryInLobby, ALostDrawOrClaimGivesTheActionsBack) {
+  Play(R"(server poking draws 6
+          server balance EventCoin 50)");
+  Restart();
+  Get<PokingLotteryFacade>().OpenPanel();
+  Play(R"(wait poking_card[3]
+          server fail DrawPokingLotteryAward
+          tap poking_card[3]
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect poking_lottery/exit enabled
+          server fail ClaimPokingDrawCountAward
+          tap lottery_milestone[0]
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect poking_lottery/exit enabled
+          tap poking_card[3]
+          wait 3
+          expect poking_card[3]/uncovered)");
+}
+
 class PokingLotteryServer : public ServerTest {
  protected:
   devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }
