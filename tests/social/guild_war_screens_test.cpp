@@ -10,6 +10,7 @@
 #include "scenes/scene_services.h"
 #include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
@@ -203,6 +204,34 @@ TEST_F(GuildWarLobbyTest, TheTipsShowOnceABuildForAGuildTeamAndNeverForAContestO
   tips.CheckNeedOpen(CoolingDeckType::Guild);
   Play("wait 0.5\nexpect no guild_war_tips");
   EXPECT_TRUE(Get<SeenGuildWarHeroBagTutorialTxtModel>().CheckHasSeen());
+}
+
+// No map opens it: opened directly, its start only says so, and its lock follows the season and the area.
+TEST_F(GuildWarLobbyTest, TheInfiniteStrongholdShowsItsPlaceholdersAndStartsNothing) {
+  InfiniteStrongHoldFacade& infinite = Get<InfiniteStrongHoldFacade>();
+  const InfiniteStrongHoldContentDataBuilder& builder = Get<InfiniteStrongHoldContentDataBuilder>();
+  using enum InfiniteStrongHoldBattleButtonState;
+  EXPECT_EQ(builder.BuildViewInfo({.IsOpenFromCurrentSeason = false}).BattleButtonState, LockedByLastSeason);
+  EXPECT_EQ(builder.BuildViewInfo({.IsOpenFromCurrentSeason = true}).BattleButtonState, LockedByProgress);
+  EXPECT_EQ(builder.BuildViewInfo({.IsOpenFromCurrentSeason = true, .IsProgressRateFull = true}).BattleButtonState,
+            LockedByJoinedAfterStart);
+  EXPECT_EQ(builder.BuildViewInfo({.IsOpenFromCurrentSeason = true, .ReadyToFight = true, .IsProgressRateFull = true})
+                .BattleButtonState,
+            Available);
+  infinite.OpenInfiniteStrongHold({.AreaID = 0, .IsOpenFromCurrentSeason = true, .ReadyToFight = true});
+  Play("wait guild_war_infinite/lock_reason\nexpect guild_war_infinite/lock_reason @GuildWarUnlockAtFullSubjugation");
+  Play("expect guild_war_infinite/score \"333\"\nexpect guild_war_infinite/start_disabled");
+  infinite.ClosePanel();
+  infinite.OpenInfiniteStrongHold(
+      {.AreaID = 0, .IsOpenFromCurrentSeason = true, .ReadyToFight = true, .IsProgressRateFull = true});
+  LogCapture log(LogLevelEnum::Info);
+  Play("wait guild_war_infinite/start_enabled\ntap guild_war_infinite/start\nwait 0.5");
+  EXPECT_THAT(log.Lines(), testing::Contains("Start GuildWar Battle"));
+  Play("tap guild_war_infinite/awards\nwait guild_war_infinite_reward/rows/reward_row[2]");
+  Play("tap guild_war_infinite_reward/close\nwait no guild_war_infinite_reward");
+  Play("tap guild_war_infinite/ranking\nwait guild_war_infinite/board/tabs\ntap guild_war_infinite/board/close");
+  infinite.ClosePanel();
+  Play("wait no guild_war_infinite");
 }
 
 }  // namespace
