@@ -34,12 +34,13 @@ JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, Battle
   return Count(loadout.Deck.Heroes) < Count(kStartingHeroes) ? JoinError::DeckIncomplete : JoinError::None;
 }
 
-void MatchServer::Search(Socket& socket, BattleSetup setup) {
+void MatchServer::Search(Socket& socket, BattleSetup setup, std::optional<BattleDeck> deck) {
   for (const Ticket& ticket : tickets_) {
     const bool wantsTheSame = ticket.Setup.GameMode == setup.GameMode && ticket.Setup.RoomMode == setup.RoomMode;
-    if (wantsTheSame && !ticket.Link.expired()) return Pair_(ticket, socket);
+    if (wantsTheSame && !ticket.Link.expired()) return Pair_(ticket, socket, deck);
   }
   Ticket& ticket = Enqueue_(socket, std::move(setup));
+  ticket.Deck = std::move(deck);
   ticket.Patience->Start(realm_.Memory<BattleScript>().SearchSeconds, [this, &ticket] { PairWithComputer_(ticket); });
 }
 
@@ -155,20 +156,23 @@ Ticket& MatchServer::Enqueue_(Socket& socket, BattleSetup setup) {
   return tickets_.back();
 }
 
-Contender MatchServer::Player_(const std::string& playerId) {
+Contender MatchServer::Player_(const std::string& playerId, const std::optional<BattleDeck>& deck) {
   Account* account = realm_.FindAccount(playerId);
   if (!account) throw std::runtime_error("The player's account is gone");
-  return MakePlayer(*account);
+  Contender player = MakePlayer(*account);
+  if (deck) player.Loadout.Deck = *deck;
+  return player;
 }
 
-void MatchServer::Pair_(const Ticket& ticket, Socket& guest) {
+void MatchServer::Pair_(const Ticket& ticket, Socket& guest, const std::optional<BattleDeck>& guestDeck) {
   const std::string hostId = ticket.PlayerId;
-  OpenRoom(ticket.Setup, {Player_(hostId), Player_(guest.PlayerId)}, {ticket.Link, guest.weak_from_this()});
+  OpenRoom(ticket.Setup, {Player_(hostId, ticket.Deck), Player_(guest.PlayerId, guestDeck)},
+           {ticket.Link, guest.weak_from_this()});
   CancelSearch(hostId);
 }
 
 void MatchServer::PairWithComputer_(const Ticket& ticket) {
-  const Contender player = Player_(ticket.PlayerId);
+  const Contender player = Player_(ticket.PlayerId, ticket.Deck);
   OpenRoom(ticket.Setup, {player, MakeComputer(realm_, player.Loadout.Info.Trophies)}, {ticket.Link, {}});
   CancelSearch(player.PlayerId);
 }

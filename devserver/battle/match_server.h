@@ -30,6 +30,7 @@ struct Ticket {
   BattleSetup Setup;
   std::optional<std::int64_t> FriendRoomId;  // Only the invited friend is let in.
   std::unique_ptr<Timer> Patience;
+  std::optional<BattleDeck> Deck;  // A mode's own deck, in place of the current main deck.
 };
 
 class MatchServer {
@@ -40,7 +41,8 @@ class MatchServer {
   JoinError Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode = BattleRoomMode::NormalMode);
 
   // For a player who has been admitted.
-  void Search(Socket& socket, BattleSetup setup);
+  // A mode that fights with a deck of its own gives it.
+  void Search(Socket& socket, BattleSetup setup, std::optional<BattleDeck> deck = {});
   void StartAgainst(Socket& socket, BattleSetup setup, Contender computer);
   void WaitForFriend(Socket& socket, BattleSetup setup, std::int64_t roomId);
   JoinError JoinFriend(Socket& socket, std::int64_t roomId);
@@ -59,9 +61,9 @@ class MatchServer {
  private:
   Ticket* TicketOf_(const std::string& playerId) { return FindBy(tickets_, &Ticket::PlayerId, playerId); }
   Ticket& Enqueue_(Socket& socket, BattleSetup setup);
-  Contender Player_(const std::string& playerId);
+  Contender Player_(const std::string& playerId, const std::optional<BattleDeck>& deck = {});
   // Both end the ticket.
-  void Pair_(const Ticket& ticket, Socket& guest);
+  void Pair_(const Ticket& ticket, Socket& guest, const std::optional<BattleDeck>& guestDeck = {});
   void PairWithComputer_(const Ticket& ticket);
 
   Realm& realm_;

@@ -310,7 +310,10 @@ void JoinContest(Realm& realm, Socket& socket, const JoinContestBattleSendPacket
              .PlayerID = request.PlayerID, .Result = refusal, .Reason = Format("Contest join refused: {0}", refusal)});
     return;
   }
-  matches.Search(socket, {.GameMode = GameMode::ContestMode, .RoomMode = BattleRoomMode{-1}});
+  // With the contest team that the join names.
+  const BattleDeck deck =
+      GetBattleDeck(*account, GetCoolingDeck(*account, CoolingDeckType::ContestBattle, request.DeckID));
+  matches.Search(socket, {.GameMode = GameMode::ContestMode, .RoomMode = BattleRoomMode{-1}}, deck);
 }
 
 // A win banks the stake and a bonus, a loss takes the stake; either way the deck rests.
