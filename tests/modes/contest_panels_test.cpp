@@ -6,8 +6,10 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "driver/screen.h"
+#include "framework/text/format.h"
 #include "modes/contest/model/contest_state.h"
 #include "modes/contest/panel/contest_builders.h"
+#include "modes/contest/panel/contest_panel.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/contest/widgets/contest_panels.h"
 #include "tests/support/lobby_test.h"
@@ -166,6 +168,47 @@ TEST_F(ContestPanels, APartThatEndsAtEveryAnswerClosesTheContest) {
           tap @ButtonConfirm
           wait no contest_button)");
   EXPECT_LE(Server().RequestedPaths().size(), 400u);  // A few rounds, not a storm.
+}
+
+TEST_F(ContestPanels, TheBetsAboveTheLevelAreLocked) {
+  auto& state = Get<ContestBattleStateTxtModel>();
+  for (const int level : {0, 2, 4}) {
+    GetPlayerContestBattleStateResultPackage answer;
+    answer.RegisterInfo.ContestLv = level;
+    state.RecordPackage(answer, false, true);
+    Get<ContestBattleBetDialogPresenter>().OpenPanel();
+    Play("wait bet/bet[4]");
+    for (int bet = 0; bet < 5; ++bet) {
+      EXPECT_EQ(FindWidgets(Format("bet/bet[{0}]/locked", bet)).empty(), bet <= level) << level << " " << bet;
+    }
+    Get<ContestBattleBetDialogPresenter>().ClosePanel();
+  }
+}
+
+TEST_F(ContestPanels, TheSeasonsEndShowsForThoseWhoJoinedItOnce) {
+  auto& local = Get<ContestBattleLocalDataTxtModel>();
+  const auto& anims = Get<ContestBattleSeasonAnimBuilder>();
+  GetPlayerContestBattleStateResultPackage answer;
+  answer.RankingBoard.resize(3);
+  answer.RegisterInfo = {.ContestLv = 1, .Trophies = 120};
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, false, true);
+  local.RecordSeasonID(8);
+  for (const auto previous :
+       {ContestBattleRegisterState::NotRegisterYet, ContestBattleRegisterState::RegisteredButExpired}) {
+    local.RecordPreviousSeasonRegisterInfo({.RegisterState = previous});
+    EXPECT_FALSE(anims.IsNeedPlaySeasonEndAnim());
+  }
+  local.RecordPreviousSeasonRegisterInfo(
+      {.ContestLv = 0, .Trophies = 155, .RegisterState = ContestBattleRegisterState::RegisteredAndJoined});
+  EXPECT_TRUE(anims.IsNeedPlaySeasonEndAnim());
+  EXPECT_EQ(anims.BuildEndViewData().ChangedTrophies, -35);
+  EXPECT_FALSE(anims.BuildEndViewData().HasReward);
+  local.RecordSeenSeasonEndAnim();
+  EXPECT_FALSE(anims.IsNeedPlaySeasonEndAnim());
+  answer.RankingBoard.clear();
+  Get<ContestBattleStateTxtModel>().RecordPackage(answer, false, true);
+  local.RecordSeasonID(9);
+  EXPECT_FALSE(anims.IsNeedPlaySeasonEndAnim());  // Nothing ranked: nothing to tell.
 }
 
 }  // namespace
