@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "boosts/model/rune_tables.h"
 #include "devserver/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/core/routes.h"
@@ -841,6 +842,34 @@ const Feature kGuildWar([](Routes& routes) {
   routes.AccountState("guild-war-member", BecomeWarMember);
 });
 
+struct WarRunes : RuneDefineTable {
+  WarRunes() { LoadDefine(ShippedDataPath("Rune")); }
+};
+
+// The runes that raise a side's attack, life or shield for the whole battle act as talents do; those of the rounds are
+// shown to the client but not played here.
+void ApplyRunes(Realm& realm, Contender& side, const std::vector<RuneDefine>& runes) {
+  for (const RuneDefine& rune : runes) {
+    const RuneDefineInfo& define = realm.Memory<WarRunes>().GetRuneDefine(rune.ID);
+    if (define.RuneRuleType != RuneRuleType::AttributePromotion) continue;
+    auto& talents = side.Loadout.Deck.Mastery.Values;
+    if (define.RuneEffectType == RuneEffectType::AddTeamATK)
+      At(talents, MasteryEffectType::IncHeroBaseAtk) += define.EffectValue1;
+    if (define.RuneEffectType == RuneEffectType::AddTeamHP)
+      At(talents, MasteryEffectType::IncTeamHP) += define.EffectValue1;
+    if (define.RuneEffectType == RuneEffectType::AddTeamShield) {
+      At(talents, MasteryEffectType::IncTeamShield) += define.EffectValue1;
+    }
+  }
+  side.Loadout.Info.Runes = runes;
+}
+
+std::vector<RuneDefine> RunesOf(const std::vector<int>& ids) {
+  std::vector<RuneDefine> runes;
+  for (int id : ids) runes.push_back({id});
+  return runes;
+}
+
 }  // namespace
 
 StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request,
@@ -882,7 +911,9 @@ StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongho
   player.Loadout.Deck = GetBattleDeck(account, deck);
   player.Loadout.Info.GuildName = guild->Name;
   player.Loadout.Info.GuildBadgeID = guild->BadgeID;
-  player.Loadout.Info.Runes = GetChosenRunes(account, request.DeckID);
+  std::vector<RuneDefine> runes = GetChosenRunes(account, request.DeckID);
+  for (const RuneDefine& rune : RunesOf(define.StrongholdRuneDefine.SelfRunes)) runes.push_back(rune);
+  ApplyRunes(account.GetRealm(), player, runes);
 
   monster = MakeMonster(account.GetRealm());
   std::vector<int> heroIds;
@@ -892,6 +923,7 @@ StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongho
     level = hero.Lv;
   }
   monster.Loadout.Deck.Heroes = MakeTeam(account.GetRealm(), heroIds, level);
+  ApplyRunes(account.GetRealm(), monster, RunesOf(define.StrongholdRuneDefine.OpponentRunes));
   return None;
 }
 

@@ -4,6 +4,7 @@
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "devserver/accounts.h"
+#include "devserver/social/guild_war.h"
 #include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
@@ -327,6 +328,42 @@ TEST_F(GuildWarServerTest, LastSeasonBoardWithoutRowsHasNoGroupLevel) {
   const auto& board = Get<GetGuildWarGroupRankingProtocolModel>().GetRankingBoard();
   EXPECT_EQ(board.size(), 10u);
   EXPECT_EQ(Get<GetGuildWarGroupRankingProtocolModel>().GetGroupLv(), 1);
+}
+
+// A stronghold battle is the caller's own rested guild team against an open stronghold of the war; the runes that raise
+// a side for the whole battle act on it.
+TEST_F(GuildWarServerTest, JoinChecksThePhaseTheStrongholdAndTheTeamAndAppliesTheRunes) {
+  State();
+  const int area = Get<GuildWarMapLocalModel>().GetWarInfo().CurrentAreaID;
+  const int gate = (area + 1) * 100 + 1;
+  using enum devserver::StrongholdJoinError;
+  devserver::BattleSetup setup;
+  devserver::Contender side, army;
+  const auto join = [&](int stronghold, int deck) {
+    return devserver::PrepareStrongholdBattle(player_,
+                                              {.PlayerID = player_.Id(),
+                                               .AreaID = static_cast<std::uint8_t>(area),
+                                               .StrongholdID = stronghold,
+                                               .DeckID = deck,
+                                               .GuildTag = "FAKE"},
+                                              setup, side, army);
+  };
+  EXPECT_EQ(join(gate, 0), NoSuchStronghold);  // The truce.
+  Pass(86400);
+  EXPECT_EQ(join(gate + 1, 0), NoSuchStronghold);  // Still locked.
+  EXPECT_EQ(join(gate, 2), DeckNotReady);          // An empty team.
+  EXPECT_EQ(join(gate, 7), DeckNotReady);          // No such team.
+  ASSERT_EQ(join(gate, 0), None);
+  EXPECT_EQ(setup.GuildWarDeckID, 0);
+  EXPECT_EQ(setup.Stronghold.StrongholdRemainOccupancy, 3000 * (4 + area) / 4);
+  EXPECT_EQ(side.Loadout.Info.GuildName, "War Band");  // The account's guild, not the request's.
+  server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "99999"});
+  EXPECT_EQ(join(gate, 0), StrongholdTaken);
+  ASSERT_EQ(join(gate + 1, 0), None);
+  // The west tower lends its attackers a rune of attack, and its army one of shield.
+  EXPECT_FLOAT_EQ(side.Loadout.Deck.Mastery[MasteryEffectType::IncHeroBaseAtk], 0.1f);
+  EXPECT_FLOAT_EQ(army.Loadout.Deck.Mastery[MasteryEffectType::IncTeamShield], 0.3f);
+  EXPECT_THAT(army.Loadout.Info.Runes, testing::SizeIs(1));
 }
 
 }  // namespace
