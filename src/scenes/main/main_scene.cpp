@@ -150,7 +150,6 @@ constexpr SceneInjectModule kModules[] = {
     CoinCollectionEventModule,
     CountryEventModule,
     AIDrawEventModule,
-    // TODO(modes): the other events: their modules
 
     LobbyBarsModule,
     LobbyPageModule,
