@@ -25,7 +25,8 @@ devserver::ServerOptions OnPrivateAddress(devserver::ServerOptions options) {
 
 LockstepServer::LockstepServer(devserver::ServerOptions options)
     : LocalServer(OnPrivateAddress(std::move(options))), formerHosts_(HostDefine::Settings()) {
-  HostDefine::Configure({.HostName = PrivateAddress(), .CaFile = CaFile()});
+  // The game's web pages are served here too.
+  HostDefine::Configure({.HostName = PrivateAddress(), .CaFile = CaFile(), .WebSite = GetRealm().Url("")});
   RealTimeouts::SetEnabled(false);
   OnProblem = [](const std::string& problem) { LogError("Local server: " + problem); };
   RunScriptCommand("tutorial", {"done"});

@@ -18,6 +18,7 @@ struct HostSettings {
   std::string HostName = "127.0.0.1";
   std::string MatchHostName;  // Empty: the same as HostName.
   std::string CaFile;         // Empty: the system's certificate authorities.
+  std::string WebSite;        // Empty: the game's web pages where its web addresses say; else this origin serves them.
 };
 
 class HostDefine {

@@ -4,6 +4,7 @@
 #include "app/login/login_flow.h"
 #include "app/login/login_views.h"
 #include "app/platform/platform_services.h"
+#include "app/web/web_page_facade.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/world.h"
 #include "framework/inject/composition_root.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr SceneInjectModule kLoginModules[] = {
     CommonModules,        TouchScreenEFXModule, PlatformServicesModule, ThirdPartyLoginToolModule,
-    SelectLanguageModule, LoginSceneModule,
+    SelectLanguageModule, WebPageModule,        LoginSceneModule,
 };
 
 constexpr SceneInjectModule kBlockPlayerModules[] = {CommonModules, TouchScreenEFXModule};

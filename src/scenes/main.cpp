@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   cli.add_option("--match-host", hosts.MatchHostName, "The match server's host, if it is another");
   cli.add_option("--ca", hosts.CaFile, "Trust the certificates in this file besides the system's")
       ->check(CLI::ExistingFile);
+  cli.add_option("--site", hosts.WebSite, "The origin that serves the game's web pages, such as its terms of service");
   cli.add_option("--data-dir", options.DataFolder, "Where the player's files are kept");
   std::string link;
   cli.add_option("--link", link, "The invitation link that opens the game");

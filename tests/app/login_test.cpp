@@ -6,11 +6,14 @@
 #include "app/model/device_id.h"
 #include "app/model/player_game_setting.h"
 #include "app/model/player_name_validator.h"
+#include "app/model/web_addresses.h"
 #include "app/naming/create_name_facade.h"
 #include "driver/journeys.h"
+#include "driver/screen.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
+#include "net/host.h"
 #include "tests/app/main_scene_test.h"
 
 namespace zandrel {
@@ -76,11 +79,19 @@ TEST_F(LoginTest, ARefusedSignInLeavesTheDeviceItsAccount) {
   EXPECT_FALSE(Get<AccountInfo>().IsBindingThirdParty);
 }
 
-TEST_F(LoginTest, OpensTheTermsAndTheReportForm) {
-  Play("tap select_language/confirm\ntap terms\ntap problem_report\nexpect agree");
-  EXPECT_EQ(At(Device().OpenedUrls, 0), "https://example.com/en/terms");
-  EXPECT_TRUE(
-      At(Device().OpenedUrls, 1).starts_with("https://example.com/en/report?player=&version=1.0.0-100&device="));
+TEST_F(LoginTest, TheTermsOpenInTheGameAndSayWhereTheyAreWhenTheyCannotBeShown) {
+  Play("tap select_language/confirm\ntap terms\nwait web_page/page/heading\nexpect no problem_report");
+  const std::string terms = HostDefine::BaseUrl(Server::App) + "en/terms";
+  EXPECT_EQ(TextOf(driver_.WaitFor("web_page/address")), terms);
+  Play("tap web_page/copy\ntap web_page/header/close\nwait problem_report");
+  EXPECT_EQ(Device().Clipboard, terms);
+
+  Play("server fail en/privacy\ntap privacy\nwait web_page/failure\nexpect no web_page/page/heading");
+  EXPECT_EQ(TextOf(driver_.WaitFor("web_page/address")), HostDefine::BaseUrl(Server::App) + "en/privacy");
+  Play("tap web_page/header/close\ntap problem_report\nexpect agree");
+  ASSERT_EQ(Device().OpenedUrls.size(), 1);
+  EXPECT_TRUE(At(Device().OpenedUrls, 0)
+                  .starts_with(HostDefine::BaseUrl(Server::App) + "en/report?player=&version=1.0.0-100&device="));
   EXPECT_EQ(EscapeUrlValue("Ann's PC&x=é"), "Ann%27s%20PC%26x%3D%C3%A9");
 }
 

@@ -4,6 +4,7 @@
 #include "app/model/analytics.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/player_game_setting.h"
+#include "app/model/web_addresses.h"
 #include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
 #include "app/platform/gallery_facade.h"
@@ -174,6 +175,24 @@ TEST(WebPages, AreReadDownToTextAndLinks) {
                                                        {"open://x", "open://x"},
                                                        {"#top", "https://h/a/b#top"}};
   for (const auto& [link, target] : links) EXPECT_EQ(ResolveLink("https://h/a/b?player_id=1", link), target);
+}
+
+TEST(WebPages, MoveToTheDeploymentsSiteWithTheirPathAndQuery) {
+  WebAddressTable table;
+  table.Add({"Terms", "https://example.com/en/terms?x=1"});
+  table.Add({"Root", "https://example.com"});
+  table.Add({"Mail", "mailto:help@example.com"});
+  const HostSettings former = HostDefine::Settings();
+  const std::pair<const char*, std::vector<std::string>> sites[] = {
+      {"", {"https://example.com/en/terms?x=1", "https://example.com", "mailto:help@example.com"}},
+      {"https://127.0.0.1:9/", {"https://127.0.0.1:9/en/terms?x=1", "https://127.0.0.1:9/", "mailto:help@example.com"}},
+      {"https://h:9/site", {"https://h:9/site/en/terms?x=1", "https://h:9/site/", "mailto:help@example.com"}}};
+  for (const auto& [site, addresses] : sites) {
+    HostDefine::Configure({.WebSite = site});
+    EXPECT_EQ((Texts{table.GetWebURL("Terms"), table.GetWebURL("Root"), table.GetWebURL("Mail")}), addresses) << site;
+    EXPECT_EQ(table.GetWebURL("Missing"), "");
+  }
+  HostDefine::Configure(former);
 }
 
 TEST(Pictures, AreSavedInsideTheGalleryAndSharedByPath) {

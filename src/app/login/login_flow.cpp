@@ -6,6 +6,7 @@
 #include "app/model/analytics.h"
 #include "app/model/device_id.h"
 #include "app/model/game_version.h"
+#include "app/web/web_page_facade.h"
 #include "app/widgets/loading_page.h"
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
@@ -73,6 +74,8 @@ void LoginSceneFacade::SetUp() {
   buttons_->RegisterOnClickLanguageButton([this] { languagePanel_->OpenPanel(); });
   guestConfirm_->RegisterOnClickYes({this, &LoginSceneFacade::LogInAsGuest_});
   problemReport_->RegisterOnClickButton([this] { addresses_->OpenProblemReport(); });
+  // It stands where a page's header has its title.
+  pages_->RegisterOnOpenChanged([this](bool isOpen) { problemReport_->SetVisible(!isOpen); });
   firstLanguage_->StartFlow([this] { agreement_->CheckDialogActivation({this, &LoginSceneFacade::StartLoginFlow_}); });
 }
 

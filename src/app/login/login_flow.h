@@ -4,6 +4,7 @@
 #include "app/login/account_entry.h"
 #include "app/login/login_gates.h"
 #include "app/model/login_state.h"
+#include "app/model/web_addresses.h"
 #include "app/platform/sign_in_facade.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/account/tutorial.h"
@@ -18,6 +19,7 @@ class LoginButtonPanelView;
 class LoginPageView;
 class LoginProblemReportView;
 class RecordLoginAccountTool;
+class WebPageFacade;
 
 inline constexpr const char* kBlockPlayerSceneName = "BlockPlayerScene";
 
@@ -77,6 +79,7 @@ class LoginSceneFacade {
   Inject<EnterGameHandler> enterGame_;
   Inject<AccountInfo> account_;
   Inject<WebAddressParser> addresses_;
+  Inject<WebPageFacade> pages_;
   Inject<SignInPlatform> platform_;
   Inject<GameBGMPlayer> music_;
   LoginStateTxtModel loginState_;

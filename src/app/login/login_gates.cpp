@@ -3,6 +3,7 @@
 #include "app/language/select_language_facade.h"
 #include "app/login/login_views.h"
 #include "app/model/game_version.h"
+#include "app/web/web_page_facade.h"
 #include "engine/app/app.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -22,8 +23,8 @@ void ServiceAgreementFacade::CheckDialogActivation(Callback<> onAgree) {
     onAgree();
   };
   view_->RegisterOnClicks(
-      agree, [this] { addresses_->OpenInBrowser(WebAddressType::Terms); },
-      [this] { addresses_->OpenInBrowser(WebAddressType::Privacy); });
+      agree, [this] { pages_->OpenPage(WebAddressType::Terms, "ServicePageTermsButton"); },
+      [this] { pages_->OpenPage(WebAddressType::Privacy, "ServicePagePrivacyButton"); });
   view_->Show();
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/model/web_addresses.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/account/status.h"
@@ -16,6 +15,7 @@ class LanguageLocalTxtModel;
 class PlayerGameSettingSelectLanguagePresenter;
 class ServiceAgreementDialogView;
 class UpdateApplicationVersionView;
+class WebPageFacade;
 
 class SelectLanguageInGameStartFacade {
  public:
@@ -37,7 +37,7 @@ class ServiceAgreementFacade {
 
  private:
   Inject<ServiceAgreementDialogView> view_;
-  Inject<WebAddressParser> addresses_;
+  Inject<WebPageFacade> pages_;
   TxtModel<std::string> record_{"ServiceAgreementRecord.txt", FileForm::Bare, "none"};
 };
 

@@ -8,6 +8,7 @@
 #include "framework/localization/language.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "net/host.h"
 
 namespace zandrel {
 
@@ -26,6 +27,15 @@ bool IsUnreserved(char c) {
          c == '.' || c == '~';
 }
 
+// A deployment may serve the pages from another origin than the one that the shipped addresses name.
+std::string OnWebSite(const std::string& address) {
+  std::string site = HostDefine::Settings().WebSite;
+  if (site.empty() || !IsWebUrl(address)) return address;
+  if (!site.ends_with('/')) site += '/';
+  const std::size_t path = address.find('/', address.find("://") + 3);
+  return path == std::string::npos ? site : site + address.substr(path + 1);
+}
+
 }  // namespace
 
 void WebAddressTable::LoadLocalization() {
@@ -36,7 +46,7 @@ void WebAddressTable::LoadLocalization() {
 
 std::string WebAddressTable::GetWebURL(std::string_view key) const {
   const WebAddressData* row = Find(key);
-  return row ? row->WebAddress : "";
+  return row ? OnWebSite(row->WebAddress) : "";
 }
 
 std::string WebAddressParser::ParseWebAddress(WebAddressType type) const {

@@ -32,7 +32,7 @@ class WebAddressTable : public DefineTable<WebAddressData, &WebAddressData::WebS
 
   // Reads the current language's table.
   void LoadLocalization();
-  // Empty for an unknown key.
+  // Empty for an unknown key. On the deployment's web site, if it has one (`HostSettings::WebSite`).
   std::string GetWebURL(std::string_view key) const;
 };
 

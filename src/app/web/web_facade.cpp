@@ -6,6 +6,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/web_addresses.h"
+#include "app/web/web_page_facade.h"
 #include "app/web/web_view.h"
 #include "engine/app/device.h"
 #include "framework/text/strings.h"
@@ -117,6 +118,7 @@ void WebFacade::OnReceiveMessage(const std::string& message) {
 
 void WebModule(Kernel& kernel) {
   kernel.BindEach<WebFacade, WebLinkTriggerHandler>();
+  WebPageModule(kernel);
   BindToLazyViewFactory<WebView, DialogCanvasAttr>(kernel, "app/web_view");
 }
 

@@ -3,6 +3,7 @@
 #include "app/language/select_language_facade.h"
 #include "app/model/account_info.h"
 #include "app/model/game_version.h"
+#include "app/web/web_page_facade.h"
 #include "engine/app/device.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
@@ -91,8 +92,8 @@ void PlayerGameSettingFacade::SwitchAllowSpectate_(bool isAllowed) {
 }
 
 void PlayerGameSettingFacade::OpenService_(PlayerGameSettingServiceView& view) {
-  view.ServiceButton->RegisterOnClick([this] { webAddresses_->OpenInBrowser(WebAddressType::Terms); });
-  view.PrivacyButton->RegisterOnClick([this] { webAddresses_->OpenInBrowser(WebAddressType::Privacy); });
+  view.ServiceButton->RegisterOnClick([this] { pages_->OpenPage(WebAddressType::Terms, "SettingsTermsOfService"); });
+  view.PrivacyButton->RegisterOnClick([this] { pages_->OpenPage(WebAddressType::Privacy, "SettingsTermsOfPrivacy"); });
   view.ReportButton->RegisterOnClick([this] { webAddresses_->OpenProblemReport(); });
   view.ResumePurchaseButton->RegisterOnClick(onNeedResumePurchase_);
   view.ResumePurchaseButton->SetVisible(static_cast<bool>(onNeedResumePurchase_));

@@ -20,6 +20,7 @@ class PlayerGameSettingSelectLanguagePresenter;
 class PlayerGameSettingServiceView;
 class PlayerGameSettingView;
 class TouchScreenEFXTxtModel;
+class WebPageFacade;
 
 // Whether others may watch the player's battles.
 class PlayerOptionsProtocolModel {
@@ -58,6 +59,7 @@ class PlayerGameSettingFacade {
   Inject<GameSoundPlayer> sounds_;
   Inject<AccountInfo> account_;
   Inject<WebAddressParser> webAddresses_;
+  Inject<WebPageFacade> pages_;
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
   PlayerGameSettingTxtModel settings_;

@@ -1,0 +1,42 @@
+#include "app/web/web_page_facade.h"
+
+#include <string>
+
+#include "engine/app/device.h"
+#include "framework/view/view_bindings.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(WebPageDialogView)
+
+void WebPageFacade::OpenPage(WebAddressType type, std::string_view titleKey) {
+  const std::string address = addresses_->ParseWebAddress(type);
+  WebPageDialogView& view = view_->View();
+  view.Title->SetTextByKey(titleKey);
+  view.Address->SetLiteralText(address);
+  view.Close->RegisterOnClick({this, &WebPageFacade::Close_});
+  view.Copy->RegisterOnClick([this, address] {
+    IDevice::Current().SetClipboardText(address);
+    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CommunityCopyTag"});
+  });
+  view.Show();
+  view.Page->Show();
+  view.Page->Load(address);
+  onOpenChanged_(true);
+}
+
+void WebPageFacade::Close_() {
+  WebPageDialogView& view = view_->View();
+  view.Page->Hide();
+  view.Hide();
+  onOpenChanged_(false);
+}
+
+void WebPageModule(Kernel& kernel) {
+  kernel.Bind<WebPageFacade>();
+  BindToLazyViewFactory<WebPageDialogView, DialogCanvasAttr>(kernel, "app/web_page");
+}
+
+}  // namespace zandrel

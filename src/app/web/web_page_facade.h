@@ -1,0 +1,43 @@
+// Shows a page of the game's web site, such as the terms of service, in a screen of its own. Where the page can't be
+// fetched, the screen still says where it is, and the address can be copied to the clipboard.
+#pragma once
+
+#include <string_view>
+
+#include "app/model/web_addresses.h"
+#include "app/web/web_view.h"
+#include "framework/inject/inject.h"
+#include "framework/view/view_factory.h"
+
+namespace zandrel {
+
+class DialogObserver;
+class Kernel;
+
+class WebPageDialogView : public UIViewBase {
+ public:
+  Child<UITextView> Title{this, "header/title"};
+  Child<UIButtonView> Close{this, "header/close"};
+  Child<WebView> Page{this, "web_view"};
+  Child<UITextView> Address{this, "address"};
+  Child<UIButtonView> Copy{this, "copy"};
+};
+
+class WebPageFacade {
+ public:
+  void OpenPage(WebAddressType type, std::string_view titleKey);
+  // Hears true when a page opens and false when it closes, for what would stand over the page's header.
+  void RegisterOnOpenChanged(Callback<bool> action) { onOpenChanged_ = std::move(action); }
+
+ private:
+  void Close_();
+
+  Inject<WebAddressParser> addresses_;
+  Inject<ILazyViewFactory<WebPageDialogView>> view_;
+  Inject<DialogObserver> dialogs_;
+  Callback<bool> onOpenChanged_;
+};
+
+void WebPageModule(Kernel& kernel);
+
+}  // namespace zandrel
