@@ -231,10 +231,19 @@ void ChallengeHandler::SetUp() {
     confirm_->ClosePanel();
   });
   confirm.RegisterOnJoinChallengeButtonClick([this](int) {
-    join_->RegisterOnEndOfExecuted([this](int) { OnJoined_(); });
+    // A join whose answer was lost leaves the panel as it was, to be tapped again.
+    join_->RegisterOnEndOfExecuted([this](int result) {
+      if (result != kNotDelivered) OnJoined_();
+    });
     join_->Execute();
   });
   claim_->RegisterOnRecvResult([this](const ClaimChallengeAwardResultPackage& answer) { OnClaimed_(answer); });
+  // A claim whose answer was lost may have been paid: the progress as the server has it tells.
+  claim_->RegisterOnEndOfExecuted([this](int result) {
+    if (result != kNotDelivered) return;
+    getResult_->RegisterOnEndOfExecuted([this](int) { RefreshContent(); });
+    getResult_->Execute();
+  });
 }
 
 void ChallengeHandler::RefreshContent() {
