@@ -20,6 +20,8 @@ bool IsSellable(CurrencyType type) { return IsDefined(type) && type != CurrencyT
 
 }  // namespace
 
+bool StoreObserver::CanSellFor(CurrencyType currencyType) { return IsSellable(currencyType); }
+
 bool StoreObserver::IsCurrencyEnough(CurrencyType currencyType, float amount) const {
   if (!IsSellable(currencyType)) {
     LogError(Format("CheckPaymentIsEnough func not implement this type. Type : {0}", currencyType));

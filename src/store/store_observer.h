@@ -23,6 +23,8 @@ struct GoodsNameInfo {
 // Nothing is sold for paid diamonds: such a price, like one in an unknown currency, throws std::out_of_range.
 class StoreObserver {
  public:
+  // Whether goods can be priced in this currency at all.
+  static bool CanSellFor(CurrencyType currencyType);
   // Real money, an ad and nothing can always be paid.
   bool IsCurrencyEnough(CurrencyType currencyType, float amount) const;
   Color GetCurrencyTextColor(CurrencyType currencyType, int amount) const;

@@ -332,6 +332,211 @@ const Road kRoads[] = {
      {"GetCoinDrawInfo", "DrawEventCoinAward", "HasRegisteredCountryEvent", "DrawBetWheelAward",
       "GetLittleMaryAwardDefine", "GetLittleMaryDrawState", "ClaimLittleMaryDrawCountAward", "DrawLittleMaryAward",
       "GetPokingLotteryDrawInfo", "DrawPokingLotteryAward", "ClaimPokingDrawCountAward"}},
+    // The store: its tabs, the day's free special, a chest, diamonds on the sandbox sheet, and the restore.
+    {"store",
+     "include parts/reach-lobby.drive\n"
+     "server balance Diamond 400\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "tap @LobbyMenuStore\n"
+     "wait season_pass\n"
+     "reveal daily_specials/slot[0]/free_card\n"
+     "tap daily_specials/slot[0]/free_card\n"
+     "wait purchase_dialog\n"
+     "tap purchase_dialog/buy\n"
+     "wait no purchase_dialog\n"
+     "reveal chests/goods_card[0]\n"
+     "tap chests/goods_card[0]\n"
+     "wait chest_info\n"
+     "tap chest_info/pay\n"
+     "wait skip_rewards\n"
+     "tap skip_rewards\n"
+     "tap reward_list/confirm\n"
+     "wait no reward_list\n"
+     "tap store_tags/tab[1]\n"
+     "wait 1\n"
+     "tap store_tags/tab[0]\n"
+     "wait 1\n"
+     "reveal diamonds/goods_card[0]\n"
+     "tap diamonds/goods_card[0]\n"
+     "wait purchase_dialog/buy\n"
+     "tap purchase_dialog/buy\n"
+     "tap @ButtonConfirm\n"
+     "wait sandbox_sheet\n"
+     "tap sandbox_sheet/succeed\n"
+     "wait no purchase_dialog\n"
+     "tap @LobbyMenuLobby\n"
+     "tap menu/toggle\n"
+     "tap menu/Setting\n"
+     "tap restore\n"
+     "wait 2\n"
+     "tap close",
+     {"GetChestStore", "GetSpecificHeroChestStore", "GetDailyStoreInfo", "GetEmoticonStore", "GetEvolveStoreState",
+      "PurchaseDailyStoreGoods", "PurchaseChestGoods", "SandboxIssueReceipt", "PurchasePersistentGoods",
+      "GetFirstPurchaseState", "SandboxUnsettledReceipts"}},
+    // Skins: a card skin and a skill board put on in the bag, and a card skin bought in the store's skin tab.
+    {"skins",
+     "include parts/reach-lobby.drive\n"
+     "server card-skin 2 1\n"
+     "server board-skin 1\n"
+     "server balance SkinCoin 500\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "tap lower_bar/tab[1]\n"
+     "wait main_bag\n"
+     "tap main_bag/bag_tabs/tab[2]\n"
+     "wait poker_skin_bag/owned/slot[1]\n"
+     "tap poker_skin_bag/owned/slot[0]/preview\n"
+     "wait poker_skin_bag/owned/slot[0]/use\n"
+     "tap poker_skin_bag/owned/slot[0]/use\n"
+     "wait poker_skin_bag/owned/slot[0]/in_use\n"
+     "tap skin_tags_page/skin_tags/tab[1]\n"
+     "wait skill_board_skin_bag/owned/slot[0]\n"
+     "tap skill_board_skin_bag/owned/slot[0]/preview\n"
+     "wait skill_board_skin_bag/owned/slot[0]/use\n"
+     "tap skill_board_skin_bag/owned/slot[0]/use\n"
+     "wait skill_board_skin_bag/owned/slot[0]/in_use\n"
+     "tap @LobbyMenuStore\n"
+     "wait season_pass\n"
+     "tap store_tags/@StoreTagsSkin\n"
+     "wait skin_store/section[1]/goods[0]\n"
+     "tap skin_store/skin_kinds/tab[1]\n"
+     "wait skin_store/section[1]/goods[0]\n"
+     "tap skin_store/section[1]/goods[0]\n"
+     "wait purchase_skin\n"
+     "tap purchase_skin/purchase\n"
+     "wait no purchase_skin\n"
+     "wait item_reward/continue\n"
+     "tap item_reward/continue\n"
+     "wait no item_reward\n"
+     "wait skin_store/section[1]/goods[0]/owned",
+     {"SwitchPokerSkin", "SwitchSkillBoardSkin", "PurchaseSkin", "GetPokerSkinInfo", "GetBattleSkinInfo",
+      "GetPlayerHeroSkin"}},
+    // The ranking boards: each tab, a player's card, last season's board and the reward bands.
+    {"boards",
+     "include parts/reach-lobby.drive\n"
+     "server rival \"<b>Ann</b>\" trophies 990\n"
+     "server guilds 12",
+     "tap @LobbyRanking\n"
+     "wait personal_board/own_row\n"
+     "tap personal_board/top_list/name[0]\n"
+     "wait identity_card\n"
+     "tap identity_card/close\n"
+     "wait no identity_card\n"
+     "tap @RankingGlobalTab\n"
+     "wait 0.5\n"
+     "tap @RankingGuildTab\n"
+     "wait guild_board/rows/name[0]\n"
+     "tap @RankingRookieTab\n"
+     "wait personal_board/own_row\n"
+     "tap personal_board/last_season\n"
+     "wait last_season/close\n"
+     "tap last_season/close\n"
+     "tap personal_board/rewards\n"
+     "wait reward_list/bands/title[0]\n"
+     "tap reward_list/close\n"
+     "tap ranking_boards/close\n"
+     "wait no ranking_boards",
+     {"IsNovicePlayer", "GetArenaRankingBoard", "GetLastSeasonArenaRankingBoard", "GetPlayerIdentityInfo",
+      "GetGuildRankingBoard"}},
+    // The daily quests' first gift, then the season pass: a claim and a bought level.
+    {"quests and pass",
+     "include parts/reach-lobby.drive\n"
+     "server balance Diamond 400",
+     "tap quest_button\n"
+     "wait quests\n"
+     "tap slots/reward_slot[0]\n"
+     "tap item_reward/continue\n"
+     "wait quests/chest/progress/label/\"5/40\"\n"
+     "tap quests/close\n"
+     "wait no quests\n"
+     "tap season_pass\n"
+     "wait level_1/free\n"
+     "tap level_1/free/reward\n"
+     "tap item_reward/continue\n"
+     "wait level_1/free/claimed\n"
+     "tap level_1/strip/buy\n"
+     "wait next_level\n"
+     "tap next_level/buy\n"
+     "wait level_2/strip/buy\n"
+     "tap season_pass_panel/close\n"
+     "wait no season_pass_panel",
+     {"ClaimDailyGiftByOrder", "GetQuestInfo", "Player/GetSeasonPassInfo", "Player/ClaimPassAward",
+      "Player/PurchasePassLevel"}},
+    // Friends and mail: the list, a request by code, a friend's card, one mail claimed and then all.
+    {"friends and mail",
+     "include parts/reach-lobby.drive\n"
+     "server friend make Aria ARIA23456 1200\n"
+     "server friend make Bram BRAM23456 300\n"
+     "server friend befriend Aria\n"
+     "server mail gift Diamond:0:50\n"
+     "server mail compensation Credit:0:100\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "tap @CommunityFriend\n"
+     "tap friends/tabs/tab[1]\n"
+     "wait friends/friend_card[0]\n"
+     "tap friends/code\n"
+     "type \"BRAM23456\"\n"
+     "tap friends/join\n"
+     "wait @FriendApplicationSuccessful\n"
+     "tap friends/friend_card[0]/card\n"
+     "tap option_tip/profile\n"
+     "wait identity_card\n"
+     "tap identity_card/close\n"
+     "wait no identity_card\n"
+     "tap friends/close\n"
+     "wait no friends\n"
+     "tap menu/toggle\n"
+     "tap menu/Mail\n"
+     "wait mailbox/mail[1]\n"
+     "tap mailbox/mail[0]/claim\n"
+     "wait item_reward\n"
+     "tap item_reward/continue\n"
+     "wait no item_reward\n"
+     "tap mailbox/claim_all\n"
+     "wait item_reward\n"
+     "tap item_reward/continue\n"
+     "wait no item_reward\n"
+     "tap mailbox/close\n"
+     "wait no mailbox",
+     {"GetFriendList", "GetPlayerBattleStates", "SendFriendAllowRequest", "GetPlayerIdentityInfo", "GetMailState",
+      "ClaimMailAward", "ClaimAllMailAward"}},
+    // A guild war deck edited in its bag, and its runes offered, refreshed and taken.
+    {"cooling decks",
+     "include parts/reach-lobby.drive\n"
+     "server state rich\n"
+     "server level 4\n"
+     "server balance Diamond 10\n"
+     "restart\n"
+     "include parts/settle-in-lobby.drive",
+     "cooling-bag guild 0\n"
+     "wait hero_bag\n"
+     "wait guild_war_tips\n"
+     "tap guild_war_tips/close\n"
+     "wait no guild_war_tips\n"
+     "tap hero_bag/owned/hero_20042\n"
+     "tap hero_detail/swap\n"
+     "wait hero_bag/deck/slot[5]/hero_20042\n"
+     "tap hero_bag/arcane\n"
+     "wait arcane_list\n"
+     "tap arcane_list/owned/arcane_slot[2]\n"
+     "tap arcane_detail/use\n"
+     "tap arcane_list/close\n"
+     "tap hero_bag/mastery\n"
+     "tap talent_group[0]/talent[0]/add\n"
+     "tap mastery/close\n"
+     "wait no mastery/groups\n"
+     "tap hero_bag/close\n"
+     "wait no hero_bag\n"
+     "runes 3\n"
+     "wait select_runes/rune_option[2]\n"
+     "tap select_runes/refresh\n"
+     "wait select_runes/refresh/priced\n"
+     "tap select_runes/rune_option[1]/confirm\n"
+     "wait no select_runes",
+     {"GetCoolingDeckInfo", "PutHeroToCoolingDeck", "SwitchCoolingArcane", "SwitchCoolingMastery",
+      "GetStrongholdDeckRunes", "RefreshStrongholdDeckRunes", "SelectStrongholdDeckRune"}},
 };
 
 // How the call goes wrong, as a script's step.

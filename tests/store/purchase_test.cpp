@@ -79,6 +79,16 @@ TEST_F(PurchaseTest, TheFirstVisitLoadsInItsOrderOnceAndWithinASecond) {
     EXPECT_THAT(chain, testing::Not(testing::Contains(call)));
 }
 
+// Chests whose every value is out of range, their currency among them: the row leaves them out, and the store's
+// other sections still come.
+TEST_F(PurchaseTest, ChestsPricedInNoKnownCurrencyAreLeftOutOfAStoreThatStillOpens) {
+  Play("allow \"\"\nserver extreme GetChestStore negative");
+  OpenStore();
+  Play(
+      "expect no chests/goods_card\nreveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait "
+      "purchase_dialog/buy");
+}
+
 TEST_F(PurchaseTest, ATabRebuildsWithinAFrame) {
   OpenStore();
   const double start = ProcessorMilliseconds();

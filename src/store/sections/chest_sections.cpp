@@ -1,7 +1,9 @@
 #include "store/sections/chest_sections.h"
 
 #include "app/model/game_clock.h"
+#include "engine/base/log.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "rewards/common_award_observer.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
@@ -22,6 +24,12 @@ ShopCardData ShopChestCards::Lock(int requestArenaRank) const {
   return {.State = ShopContentState::Lock,
           .Lock = {.LockTitle = texts_->GetTextByKey("Unlock"),
                    .LockDescription = texts_->GetTextByKey("UnlockArenaRank_1", requestArenaRank)}};
+}
+
+bool ShopChestCards::IsSold(int goodsId, CurrencyType payment) const {
+  if (StoreObserver::CanSellFor(payment)) return true;
+  LogWarn(Format("The chest {0} of the store is priced in {1}, which nothing is sold for", goodsId, payment));
+  return false;
 }
 
 ShopCardData ShopChestCards::Item(const std::string& name, int chestType, CurrencyType payment, float price,
@@ -59,6 +67,7 @@ void ShopChestBuildHandler::BuildChestContent() {
       cards.push_back(cards_->Lock(define.RequestArenaRank));
       continue;
     }
+    if (!cards_->IsSold(define.GoodsID, static_cast<CurrencyType>(define.PaymentType))) continue;
     // The dialog's button checks diamonds first, whatever the chest's own price.
     const auto onPurchase = [this, define] {
       if (!store_->IsCurrencyEnough(CurrencyType::Diamond, define.Price)) return ShowNotSufficient(*dialogs_);
@@ -91,6 +100,7 @@ void ShopSpecialChestBuildHandler::BuildChestContent() {
   for (int index = 0; index < std::ssize(specific) && onClickSpecificHeroChest_; ++index) {
     const SpecificChestItemDefine& item = specific[index];
     if (clock_->GetRemainSecondWithServerTime(item.EndTime) <= 0) continue;
+    if (!cards_->IsSold(item.ChestDefine.ChestID, item.ChestDefine.Payment.PaymentType)) continue;
     cards.push_back(cards_->Item(texts_->GetTextByKey("ChestSpecificHero"), item.ChestDefine.ChestID,
                                  item.ChestDefine.Payment.PaymentType, item.ChestDefine.Payment.Price,
                                  [this, index] { onClickSpecificHeroChest_(index); }));
@@ -100,6 +110,7 @@ void ShopSpecialChestBuildHandler::BuildChestContent() {
       cards.push_back(cards_->Lock(define.RequestArenaRank));
       continue;
     }
+    if (!cards_->IsSold(define.ChestID, static_cast<CurrencyType>(define.PaymentType))) continue;
     const auto onPurchase = [this, chestId = define.ChestID, price = define.Price] {
       if (!store_->IsCurrencyEnough(CurrencyType::Diamond, price)) return ShowNotSufficient(*dialogs_);
       purchase_->Purchase(chestId);

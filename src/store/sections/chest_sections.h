@@ -28,6 +28,8 @@ class ShopChestCards {
   ShopCardData Item(const std::string& name, int chestType, CurrencyType payment, float price,
                     Callback<> onClick) const;
   bool IsLocked(int requestArenaRank) const { return arena_->GetRank() < requestArenaRank; }
+  // A chest priced in a currency that nothing is sold for is left out of its row, with a warning.
+  bool IsSold(int goodsId, CurrencyType payment) const;
 
  private:
   Inject<GetArenaRankProtocolModel> arena_;
