@@ -7,8 +7,8 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
-#include "store/cooling/cooling_store_observer.h"
 #include "social/guild_war/area/area_facade.h"
+#include "store/cooling/cooling_store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
