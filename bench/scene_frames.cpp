@@ -46,12 +46,7 @@ class ProcessorDrawing {
     const int width = ToInt(size.x);
     const int height = ToInt(size.y);
     const double start = ThreadProcessorSeconds();
-    const std::vector<PixelBox>& boxes = damage_.Compare(list, width, height);
-    if (renderer_.Picture().Width != width || renderer_.Picture().Height != height) {
-      renderer_.Render(list, width, height);
-    } else {
-      renderer_.Redraw(list, boxes);
-    }
+    const std::vector<PixelBox>& boxes = renderer_.Update(list, width, height);
     seconds_ += ThreadProcessorSeconds() - start;
     for (const PixelBox& box : boxes) pixels_ += static_cast<double>(box.Area());
     wholePixels_ += static_cast<double>(width) * height;
@@ -69,7 +64,6 @@ class ProcessorDrawing {
   }
 
  private:
-  Damage damage_;
   SoftwareRenderer renderer_;
   double seconds_ = 0;
   double pixels_ = 0;

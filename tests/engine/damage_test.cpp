@@ -61,12 +61,7 @@ class DamageTest : public testing::Test {
     const Vec2 size = app_.GetWorld().GetStage().ScreenSize();
     const int width = ToInt(size.x);
     const int height = ToInt(size.y);
-    std::vector<PixelBox> boxes = damage_.Compare(list, width, height);
-    if (window_.Picture().Width != width || window_.Picture().Height != height) {
-      window_.Render(list, width, height);
-    } else {
-      window_.Redraw(list, boxes);
-    }
+    std::vector<PixelBox> boxes = window_.Update(list, width, height);
     whole_.Render(list, width, height);
     const std::vector<Pixel>& drawn = window_.Picture().Pixels;
     const std::vector<Pixel>& expected = whole_.Picture().Pixels;
@@ -95,7 +90,6 @@ class DamageTest : public testing::Test {
   Object& first_ = canvas_.CreateChild("first");
   Object& second_ = canvas_.CreateChild("second");
   Object& clock_ = canvas_.CreateChild("clock");
-  Damage damage_;
   SoftwareRenderer window_;
   SoftwareRenderer whole_;
 };
@@ -106,7 +100,7 @@ TEST_F(DamageTest, AnUnchangedListDrawsNothing) {
   EXPECT_TRUE(Draw().empty());
   EXPECT_TRUE(Draw().empty());
 
-  damage_.Invalidate();
+  window_.Invalidate();
   EXPECT_EQ(Draw(), std::vector{screen});
   EXPECT_TRUE(Draw().empty());
 
@@ -176,6 +170,33 @@ TEST_F(DamageTest, RedrawnBoxesGiveTheWholeRedrawsPixels) {
     if (change.IsSmall) {
       EXPECT_LT(area, ToInt(kScreen.x * kScreen.y) / 2);
     }
+  }
+}
+
+// A large picture that turns in every frame is drawn over a kept picture of what lies under it; that must follow every
+// change under it as well, and a move of the lowest large change to another layer.
+TEST_F(DamageTest, ATurningPictureOverChangingLayersGivesTheWholeRedrawsPixels) {
+  Draw();
+  const std::vector<std::function<void()>> under{
+      [] {},
+      [&] { first_.Rect().SetAnchoredPosition({-118.5f, 101}); },
+      [&] { clock_.SetSiblingIndex(0); },
+      [&] { clock_.Get<Text>()->SetText("10:47"); },
+      [&] { first_.SetActive(false); },
+      [&] { first_.SetActive(true); },
+      [&] { first_.Rect().SetRotation(5); },
+      [] {},
+      [&] { second_.SetSiblingIndex(0); },
+      [&] { clock_.Get<Text>()->SetText("10:48"); },
+  };
+  float angle = 0;
+  for (const std::function<void()>& change : under) {
+    change();
+    angle += 7;
+    second_.Rect().SetRotation(angle);
+    Draw();
+    second_.Rect().SetRotation(angle + 3);
+    Draw();
   }
 }
 

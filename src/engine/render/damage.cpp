@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kMostBoxes = 64;
 // Past this share of the target, one box for the whole costs less than many.
 constexpr double kWholeShare = 0.9;
+// A quad whose box holds this share of the target or more is a large change.
+constexpr double kLargeShare = 0.125;
 
 template <typename Quad>
 std::uint64_t HashOf(const Quad& quad) {
@@ -86,15 +88,16 @@ bool Damage::Drawn::operator==(const Drawn& other) const {
   return Page == other.Page && std::memcmp(Corners.data(), other.Corners.data(), sizeof(Corners)) == 0;
 }
 
-const std::vector<PixelBox>& Damage::Compare(const DrawList& list, int width, int height) {
+const std::vector<PixelBox>& Damage::Compare(const DrawList& list, int width, int height, std::size_t quads) {
   const PixelBox target{0, 0, width, height};
   const std::uint32_t generation = Atlas::Shared().Generation();
   const bool isWhole = !valid_ || target != target_ || generation != atlasGeneration_;
   target_ = target;
   atlasGeneration_ = generation;
   valid_ = true;
-  Take_(list);
+  Take_(list, quads);
   boxes_.clear();
+  lowestLarge_ = kEveryQuad;
   if (isWhole) {
     boxes_.push_back(target_);
   } else {
@@ -107,11 +110,11 @@ const std::vector<PixelBox>& Damage::Compare(const DrawList& list, int width, in
   return boxes_;
 }
 
-void Damage::Take_(const DrawList& list) {
+void Damage::Take_(const DrawList& list, std::size_t quads) {
   now_.clear();
   const std::span<const Vertex> vertices = list.Vertices();
   for (const DrawList::Batch& batch : list.Batches()) {
-    for (std::size_t first = batch.First; first < batch.First + batch.Count; first += 4) {
+    for (std::size_t first = batch.First; first < batch.First + batch.Count && now_.size() < quads; first += 4) {
       Drawn& drawn = now_.emplace_back();
       std::copy_n(&vertices[first], 4, drawn.Corners.begin());
       drawn.Page = batch.Page;
@@ -144,16 +147,24 @@ void Damage::Match_() {
     const auto lastSkipped = static_cast<std::size_t>(inLast) - i;
     if (inNow < 0 && inLast < 0) {
       Add_(last_[i++].Corners);
-      Add_(now_[j++].Corners);
+      AddNow_(j++);
     } else if (inLast < 0 || (inNow >= 0 && nowSkipped <= lastSkipped)) {
       // The quads of this list up to the match are new, or moved from later.
-      Add_(now_[j++].Corners);
+      AddNow_(j++);
     } else {
       Add_(last_[i++].Corners);
     }
   }
   while (i < lastEnd) Add_(last_[i++].Corners);
-  while (j < nowEnd) Add_(now_[j++].Corners);
+  while (j < nowEnd) AddNow_(j++);
+}
+
+void Damage::AddNow_(std::size_t place) {
+  Add_(now_[place].Corners);
+  const long area = PixelsOf(now_[place].Corners, target_).Area();
+  if (lowestLarge_ == kEveryQuad && static_cast<double>(area) >= kLargeShare * static_cast<double>(target_.Area())) {
+    lowestLarge_ = place;
+  }
 }
 
 void Damage::Add_(std::span<const Vertex> corners) {

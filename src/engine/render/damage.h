@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -40,9 +41,16 @@ class Damage {
   // The boxes of the target in which `list` draws something else than the last list did: none when it draws the same,
   // the whole target the first time, at a new size, after `Invalidate` or once the atlas has been emptied. They don't
   // overlap one another.
-  const std::vector<PixelBox>& Compare(const DrawList& list, int width, int height);
+  // Only the first `quads` of each list are compared, in drawing order, where a picture holds the layers under the rest.
+  const std::vector<PixelBox>& Compare(const DrawList& list, int width, int height, std::size_t quads = kEveryQuad);
   // The pixels on the screen are lost: the next list is drawn whole.
   void Invalidate() { valid_ = false; }
+  // The place, in drawing order, of the lowest quad of the last list compared that is drawn anew over a large part of
+  // the target (a turning picture, a glow that breathes), or kEveryQuad when none is or the target was drawn whole.
+  // What lies under it is the same as before wherever nothing smaller moved.
+  std::size_t LowestLargeChange() const { return lowestLarge_; }
+
+  static constexpr std::size_t kEveryQuad = std::numeric_limits<std::size_t>::max();
 
  private:
   // A quad as drawn.
@@ -53,10 +61,12 @@ class Damage {
     bool operator==(const Drawn& other) const;
   };
 
-  void Take_(const DrawList& list);
+  void Take_(const DrawList& list, std::size_t quads);
   // Pairs the quads of the last list and this one in a shared sequence; the rest are damage.
   void Match_();
   void Add_(std::span<const Vertex> corners);
+  // The quad of this list at `place` is damage.
+  void AddNow_(std::size_t place);
 
   std::vector<Drawn> last_;
   std::vector<Drawn> now_;
@@ -66,6 +76,7 @@ class Damage {
   std::vector<PixelBox> boxes_;
   PixelBox target_;
   std::uint32_t atlasGeneration_ = 0;
+  std::size_t lowestLarge_ = kEveryQuad;
   bool valid_ = false;
 };
 

@@ -1,7 +1,6 @@
 // The processor's renderer, which turns a draw list into pixels for pictures and for windows without a graphics card.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -20,14 +19,22 @@ class SoftwareRenderer {
  public:
   // Clears a picture of that many pixels and draws the list on it, with the shared atlas.
   void Render(const DrawList& list, int width, int height);
-  // Clears `boxes` of the last picture and draws the list again within them; the other pixels stay as they were.
-  void Redraw(const DrawList& list, std::span<const PixelBox> boxes);
+  // Draws the list as a window keeps its picture: only where it differs from the last list given here. Answers those
+  // boxes, none when nothing changed.
+  const std::vector<PixelBox>& Update(const DrawList& list, int width, int height);
+  // The picture is lost: the next update draws it whole.
+  void Invalidate() { damage_.Invalidate(); }
   const Bitmap& Picture() const { return picture_; }
 
  private:
   void MeasureQuads_(const DrawList& list);
 
   Bitmap picture_;
+  Damage damage_;
+  // The quads drawn under the lowest large one that moves, kept drawn apart from the picture while it moves, so that
+  // its boxes start from them in place of drawing them again.
+  Bitmap under_;
+  Damage underDamage_;
   // For each quad of the list, the pixels that it may touch.
   std::vector<PixelBox> quadBoxes_;
 };

@@ -244,12 +244,16 @@ class UprightFill {
   AxisSamples rows_;
 };
 
-// Draws the quads of `list` whose boxes, in `boxes`, overlap `clip`, within it.
-void DrawWithin(Bitmap& target, const PixelBox& clip, const DrawList& list, const std::vector<PixelBox>& boxes) {
+// Draws the quads of `list` from the place `from` to `end` in drawing order whose boxes, in `boxes`, overlap `clip`,
+// within it.
+void DrawWithin(Bitmap& target, const PixelBox& clip, const DrawList& list, const std::vector<PixelBox>& boxes,
+                std::size_t from = 0, std::size_t end = Damage::kEveryQuad) {
   UprightFill upright;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Bitmap& page = Atlas::Shared().Pages().at(batch.Page).Image;
     for (std::size_t first = batch.First; first < batch.First + batch.Count; first += 4) {
+      if (first / 4 < from) continue;
+      if (first / 4 >= end) return;
       if (!boxes[first / 4].Overlaps(clip)) continue;
       const Vertex* corners = &list.Vertices()[first];
       if (IsUpright(corners)) {
@@ -270,17 +274,46 @@ void SoftwareRenderer::Render(const DrawList& list, int width, int height) {
   DrawWithin(picture_, {0, 0, width, height}, list, quadBoxes_);
 }
 
-void SoftwareRenderer::Redraw(const DrawList& list, std::span<const PixelBox> boxes) {
-  MeasureQuads_(list);
-  const PixelBox whole{0, 0, picture_.Width, picture_.Height};
+// Each box of `target` starts from the same box of `under` (or is cleared, without one), and the quads of `list` from
+// `from` on are drawn over it.
+void RedrawBoxes(Bitmap& target, const Bitmap* under, std::span<const PixelBox> boxes, const DrawList& list,
+                 const std::vector<PixelBox>& quadBoxes, std::size_t from, std::size_t end = Damage::kEveryQuad) {
+  const PixelBox whole{0, 0, target.Width, target.Height};
   for (const PixelBox& box : boxes) {
     const PixelBox clip = box.Intersect(whole);
     if (clip.IsEmpty()) continue;
     for (int y = clip.Top; y < clip.Bottom; ++y) {
-      std::fill_n(&picture_.At(clip.Left, y), clip.Right - clip.Left, kClearColor);
+      Pixel* row = &target.At(clip.Left, y);
+      if (under) {
+        std::copy_n(&under->At(clip.Left, y), clip.Right - clip.Left, row);
+      } else {
+        std::fill_n(row, clip.Right - clip.Left, kClearColor);
+      }
     }
-    DrawWithin(picture_, clip, list, quadBoxes_);
+    DrawWithin(target, clip, list, quadBoxes, from, end);
   }
+}
+
+const std::vector<PixelBox>& SoftwareRenderer::Update(const DrawList& list, int width, int height) {
+  const std::vector<PixelBox>& boxes = damage_.Compare(list, width, height);
+  if (picture_.Width != width || picture_.Height != height) {
+    Render(list, width, height);
+    return boxes;
+  }
+  if (boxes.empty()) return boxes;
+  MeasureQuads_(list);
+  // Where a large quad moves, the quads under it are drawn once into their own picture, kept as the rest moves over
+  // it; only what changes among them is drawn there again, and each box of the window starts from it. A pixel is
+  // blended from its quads in their order, so it comes out as when drawn from the bottom.
+  const std::size_t lowest = damage_.LowestLargeChange();
+  if (lowest == Damage::kEveryQuad || lowest == 0) {
+    RedrawBoxes(picture_, nullptr, boxes, list, quadBoxes_, 0);
+    return boxes;
+  }
+  if (under_.Width != width || under_.Height != height) under_ = Bitmap(width, height, kClearColor);
+  RedrawBoxes(under_, nullptr, underDamage_.Compare(list, width, height, lowest), list, quadBoxes_, 0, lowest);
+  RedrawBoxes(picture_, &under_, boxes, list, quadBoxes_, lowest);
+  return boxes;
 }
 
 void SoftwareRenderer::MeasureQuads_(const DrawList& list) {

@@ -102,18 +102,13 @@ class SurfaceRenderer final : public IWindowRenderer {
   bool Present(const DrawList& list, int width, int height) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window_);
     if (!surface || surface->w != width || surface->h != height) {
-      damage_.Invalidate();
+      software_.Invalidate();
       return false;
     }
-    if (std::exchange(surface_, surface) != surface) damage_.Invalidate();
-    const std::vector<PixelBox>& boxes = damage_.Compare(list, width, height);
+    if (std::exchange(surface_, surface) != surface) software_.Invalidate();
+    const std::vector<PixelBox>& boxes = software_.Update(list, width, height);
     if (boxes.empty()) return false;
     const Bitmap& picture = software_.Picture();
-    if (picture.Width != width || picture.Height != height) {
-      software_.Render(list, width, height);
-    } else {
-      software_.Redraw(list, boxes);
-    }
     rects_.clear();
     const int bytes = surface->format->BytesPerPixel;
     for (const PixelBox& box : boxes) {
@@ -127,13 +122,12 @@ class SurfaceRenderer final : public IWindowRenderer {
     return false;
   }
 
-  void Expose() override { damage_.Invalidate(); }
+  void Expose() override { software_.Invalidate(); }
 
  private:
   SDL_Window& window_;
   SDL_Surface* surface_ = nullptr;
   SoftwareRenderer software_;
-  Damage damage_;
   std::vector<SDL_Rect> rects_;
 };
 
