@@ -179,7 +179,9 @@ TEST_F(DamageTest, ATurningPictureOverChangingLayersGivesTheWholeRedrawsPixels) 
   Draw();
   const std::vector<std::function<void()>> under{
       [] {},
-      [&] { first_.Rect().SetAnchoredPosition({-118.5f, 101}); },
+      [&] {
+        first_.Rect().SetAnchoredPosition({-118.5f, 101});
+      },
       [&] { clock_.SetSiblingIndex(0); },
       [&] { clock_.Get<Text>()->SetText("10:47"); },
       [&] { first_.SetActive(false); },

@@ -41,7 +41,8 @@ class Damage {
   // The boxes of the target in which `list` draws something else than the last list did: none when it draws the same,
   // the whole target the first time, at a new size, after `Invalidate` or once the atlas has been emptied. They don't
   // overlap one another.
-  // Only the first `quads` of each list are compared, in drawing order, where a picture holds the layers under the rest.
+  // Only the first `quads` of each list are compared, in drawing order, where a picture holds the layers under the
+  // rest.
   const std::vector<PixelBox>& Compare(const DrawList& list, int width, int height, std::size_t quads = kEveryQuad);
   // The pixels on the screen are lost: the next list is drawn whole.
   void Invalidate() { valid_ = false; }

@@ -112,28 +112,26 @@ void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap& page, cons
 // The channels in 16-bit lanes, for arithmetic in integers.
 using Wide = std::uint16_t __attribute__((vector_size(16)));
 
-Wide Widen(Pixel pixel) {
-  std::uint64_t word = std::bit_cast<std::uint32_t>(pixel);
-  word = (word | word << 16) & 0x0000ffff0000ffff;
-  return std::bit_cast<Wide>(Words{(word | word << 8) & 0x00ff00ff00ff00ff, 0});
-}
-
-// Keeps the low byte of each channel.
-Pixel Narrow(Wide value) {
-  std::uint64_t word = std::bit_cast<Words>(value)[0] & 0x00ff00ff00ff00ff;
-  word = (word | word >> 8) & 0x0000ffff0000ffff;
-  return std::bit_cast<Pixel>(static_cast<std::uint32_t>(word | word >> 16));
-}
-
 // x * y / 255, rounded, for each channel.
 Wide Times(Wide x, Wide y) {
   const Wide product = x * y + 128;
   return (product + (product >> 8)) >> 8;
 }
 
-// From `a` towards `b` by `weight` / 256.
-Wide Towards(Wide a, Wide b, std::uint16_t weight) {
-  return (a * static_cast<std::uint16_t>(256 - weight) + b * weight + 128) >> 8;
+// From `a` towards `b` by `weight` / 256, for each lane.
+Wide Towards(Wide a, Wide b, Wide weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+
+// Two pixels' channels, the first's in the low four lanes.
+Wide WidenTwo(Pixel first, Pixel second) {
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  const auto word = std::bit_cast<std::uint32_t>(first) | std::uint64_t{std::bit_cast<std::uint32_t>(second)} << 32;
+  return __builtin_convertvector(std::bit_cast<Bytes>(word), Wide);
+}
+
+// Keeps the low byte of each channel.
+std::array<Pixel, 2> NarrowTwo(Wide value) {
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  return std::bit_cast<std::array<Pixel, 2>>(__builtin_convertvector(value, Bytes));
 }
 
 // Where the pixels along one axis of an upright rectangle sample its page: for each, the texel before its centre and
@@ -212,32 +210,44 @@ class UprightFill {
     return {mix(from.R, to.R), mix(from.G, to.G), mix(from.B, to.B), mix(from.A, to.A)};
   }
 
+  // Two pixels at a time, each channel in a 16-bit lane. The blend has no branch: a weight of 0 and an opacity of 0 or
+  // 255 give, in these roundings, exactly the sample, the pixel as it was and the colour drawn.
   void DrawRow_(Pixel* row, const Pixel* upper, int pageWidth, std::uint16_t down, Pixel tint) const {
     constexpr Pixel kNeutral{255, 255, 255, 255};
     const Pixel* lower = upper + pageWidth;
     const bool tinted = tint != kNeutral;
-    const Wide wideTint = Widen(tint);
-    const auto sample = [](const Pixel* texels, std::uint16_t across) {
-      return across == 0 || Same(texels[0], texels[1]) ? Widen(texels[0])
-                                                       : Towards(Widen(texels[0]), Widen(texels[1]), across);
-    };
-    for (int x = columns_.First; x < columns_.End; ++x) {
-      const std::size_t index = static_cast<std::size_t>(x - columns_.First);
-      const int texel = columns_.Texels[index];
-      const std::uint16_t across = columns_.Weights[index];
-      Wide color = sample(upper + texel, across);
-      if (down != 0) color = Towards(color, sample(lower + texel, across), down);
-      if (tinted) color = Times(color, wideTint);
-      const std::uint16_t alpha = color[3];
-      if (alpha == 255) {
-        row[x] = Narrow(color);
-      } else if ((color[0] | color[1] | color[2] | alpha) != 0) {
-        Wide blended = color + Times(Widen(row[x]), Wide{} + static_cast<std::uint16_t>(255 - alpha));
-        blended = blended > 255 ? Wide{} + 255 : blended;
-        blended[3] = 255;
-        row[x] = Narrow(blended);
+    const Wide tints = WidenTwo(tint, tint);
+    const Wide downs = Wide{} + down;
+    const auto draw = [&](int x, int next) {
+      const std::size_t first = static_cast<std::size_t>(x - columns_.First);
+      const std::size_t second = static_cast<std::size_t>(next - columns_.First);
+      const int a = columns_.Texels[first];
+      const int b = columns_.Texels[second];
+      const std::uint16_t acrossA = columns_.Weights[first];
+      const std::uint16_t acrossB = columns_.Weights[second];
+      // With no weight, the next texel isn't read: it may be past the page.
+      const int nextA = acrossA == 0 ? a : a + 1;
+      const int nextB = acrossB == 0 ? b : b + 1;
+      const Wide across{acrossA, acrossA, acrossA, acrossA, acrossB, acrossB, acrossB, acrossB};
+      Wide color = Towards(WidenTwo(upper[a], upper[b]), WidenTwo(upper[nextA], upper[nextB]), across);
+      if (down != 0) {
+        color =
+            Towards(color, Towards(WidenTwo(lower[a], lower[b]), WidenTwo(lower[nextA], lower[nextB]), across), downs);
       }
+      if (tinted) color = Times(color, tints);
+      const Wide opacity = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
+      Wide blended = color + Times(WidenTwo(row[x], row[next]), 255 - opacity);
+      blended = blended > 255 ? Wide{} + 255 : blended;
+      blended |= Wide{0, 0, 0, 255, 0, 0, 0, 255};
+      return NarrowTwo(blended);
+    };
+    int x = columns_.First;
+    for (; x + 1 < columns_.End; x += 2) {
+      const std::array<Pixel, 2> pixels = draw(x, x + 1);
+      row[x] = pixels[0];
+      row[x + 1] = pixels[1];
     }
+    if (x < columns_.End) row[x] = draw(x, x)[0];
   }
 
   AxisSamples columns_;
