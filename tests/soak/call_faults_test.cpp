@@ -146,8 +146,7 @@ const Road kRoads[] = {
     {"contest",
      "include parts/reach-lobby.drive",
      "include contest.drive",
-     // The state's own faults are its tests': a huge answer brings up the checkpoint's points over the road's next tap.
-     {"GetCoolingDeckInfo", "HasContestBattlePendingReward", "RegisterContestBattle"}},
+     {"GetPlayerContestBattleState", "GetCoolingDeckInfo", "HasContestBattlePendingReward", "RegisterContestBattle"}},
     {"contest-season",
      "include parts/reach-lobby.drive",
      "include contest-season.drive",
