@@ -872,6 +872,21 @@ std::vector<RuneDefine> RunesOf(const std::vector<int>& ids) {
 
 }  // namespace
 
+WarRecord WarRecordOf(Account& account) {
+  const std::optional<GuildSketch> guild = GuildOfAccount(account);
+  const GuildSeason* season =
+      guild ? FindSeason(account.GetRealm(), guild->Tag, SeasonAt(account.Now()).Index) : nullptr;
+  WarRecord record;
+  if (!season) return record;
+  for (const Hold& hold : season->Holds) {
+    if (const ContribRecord* contrib = FindBy(hold.Contribs, &ContribRecord::PlayerTag, account.Tag())) {
+      record.Battles += contrib->Count;
+      record.Damage += contrib->Contrib;
+    }
+  }
+  return record;
+}
+
 StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request,
                                             BattleSetup& setup, Contender& player, Contender& monster) {
   using enum StrongholdJoinError;

@@ -4,6 +4,7 @@
 #include "battle/model/records/client_packets.h"
 #include "devserver/battle/loadouts.h"
 #include "devserver/battle/match_server.h"
+#include "devserver/social/war_records.h"
 
 namespace zandrel::devserver {
 

@@ -12,6 +12,7 @@
 #include "devserver/rewards/awards.h"
 #include "devserver/social/friends.h"
 #include "devserver/social/guilds.h"
+#include "devserver/social/war_records.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "engine/text/unicode.h"
@@ -120,11 +121,14 @@ GuildMemberInfo InfoOf(Realm& realm, const Member& member) {
   if (!account) return {};
   const GuildStanding& standing = StandingOf(*account);
   const DateTime seen = standing.LastSeen == DateTime() ? account->State<Profile>().CreatedAt : standing.LastSeen;
+  const WarRecord war = WarRecordOf(*account);
   return {.Name = account->State<Profile>().Name,
           .AvatarID = LobbyAvatarId(*account),
           .PlayerTag = account->Tag(),
           .Role = member.Role,
           .Trophies = account->State<ArenaStanding>().Trophies,
+          .WarBattleCount = war.Battles,
+          .WarTotalDamage = war.Damage,
           .LastLoginTime = TimeText(seen),
           .Online = IsOnline(*account)};
 }

@@ -1,6 +1,8 @@
 // The guild war's files, tables, map builder and steps, against the local guild server's seasons.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "devserver/accounts.h"
@@ -9,6 +11,7 @@
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
+#include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_files.h"
@@ -364,6 +367,21 @@ TEST_F(GuildWarServerTest, JoinChecksThePhaseTheStrongholdAndTheTeamAndAppliesTh
   EXPECT_FLOAT_EQ(side.Loadout.Deck.Mastery[MasteryEffectType::IncHeroBaseAtk], 0.1f);
   EXPECT_FLOAT_EQ(army.Loadout.Deck.Mastery[MasteryEffectType::IncTeamShield], 0.3f);
   EXPECT_THAT(army.Loadout.Info.Runes, testing::SizeIs(1));
+}
+
+TEST_F(GuildWarServerTest, MembersCarryTheirSeasonBattlesAndDamageOnTheGuildRecords) {
+  State();
+  const int gate = (Get<GuildWarMapLocalModel>().GetWarInfo().CurrentAreaID + 1) * 100 + 1;
+  Pass(86400);
+  server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "500"});
+  server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "700"});
+  Get<GetGuildMembershipQueueCommand>().Send(Get<GuildLocalModel>().SelfGuildTag());
+  server_.Settle();
+  std::map<std::string, std::pair<int, int>> records;
+  for (const GuildMemberInfo& member : Get<GuildLocalModel>().GetSelfGuild().Members)
+    records[member.Name] = {member.WarBattleCount, member.WarTotalDamage};
+  EXPECT_EQ(records["Mate"], std::make_pair(2, 1200));
+  EXPECT_EQ(records[player_.State<devserver::Profile>().Name], std::make_pair(0, 0));
 }
 
 }  // namespace
