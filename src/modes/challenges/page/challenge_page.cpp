@@ -55,6 +55,7 @@ void MainChallengeContenSlotView::SwitchState_(ChallengePlayingState state) {
   lose_->SetActive(isPlaying);
   inChallengeState_->SetActive(state == Playing);
   finishState_->SetActive(state == Finish);
+  upcomingState_->SetActive(state == Upcoming);
 }
 
 void ChallengeView::Reset() {

@@ -97,6 +97,7 @@ class MainChallengeContenSlotView : public UIViewBase {
   Child<Object> lose_{this, "lose"};
   Child<Object> inChallengeState_{this, "inChallenge"};
   Child<Object> finishState_{this, "finishState"};
+  Child<Object> upcomingState_{this, "upcomingState"};  // What the button says before the start.
   ChallengeLossMarks marks_{this};
   ChallengePlayingState state_ = ChallengePlayingState::Upcoming;
 };
