@@ -75,17 +75,26 @@ void Swipe(Driver& driver, StepArguments& arguments) {
   driver.Swipe(from, to, NumberOr(arguments, kDragSeconds), kDragRestSeconds);
 }
 
-// Drags the widget's scroll view until the widget is in its middle, or as near as the content allows.
+// Drags the widget's scroll view until the widget is in its middle, or as near as the content allows. A page that
+// rebuilds its rows meanwhile, as after a refresh, is looked through again for the widget.
 void Reveal(Driver& driver, StepArguments& arguments) {
   constexpr float kReach = 0.4f;  // Of the viewport, in one drag.
   constexpr float kNearEnough = 30;
+  constexpr int kMostDrags = 40;
   const std::string target = arguments.Target();
-  if (!driver.WaitUntil([&] { return !FindWidgets(target, Sight::AlsoScrolledAway).empty(); }))
-    throw DriverError("there is no " + target);
-  const Handle<Object> widget = FindWidgets(target, Sight::AlsoScrolledAway).front();
-  const Handle<ScrollView> scroll = widget->GetInParents<ScrollView>();
-  if (!scroll) throw DriverError(widget->Path() + " is in no scroll view");
-  for (bool hasMoved = true; hasMoved;) {
+  Handle<Object> widget;
+  Handle<ScrollView> scroll;
+  const auto find = [&] {
+    if (widget && scroll) return;
+    if (!driver.WaitUntil([&] { return !FindWidgets(target, Sight::AlsoScrolledAway).empty(); }))
+      throw DriverError("there is no " + target);
+    widget = FindWidgets(target, Sight::AlsoScrolledAway).front();
+    scroll = widget->GetInParents<ScrollView>();
+    if (!scroll) throw DriverError(widget->Path() + " is in no scroll view");
+  };
+  bool hasMoved = true;
+  for (int drags = 0; hasMoved && drags < kMostDrags; ++drags) {
+    find();
     const Rect viewport = scroll->GetObject().Rect().WorldRect();
     const Vec2 wanted = viewport.Center() - widget->Rect().WorldRect().Center();
     const Vec2 reach = viewport.Size() * kReach;
@@ -94,9 +103,11 @@ void Reveal(Driver& driver, StepArguments& arguments) {
     if (way.Length() < kNearEnough) break;
     const Vec2 before = scroll->Offset();
     driver.Swipe(viewport.Center(), viewport.Center() + way, kSwipeSeconds, kDragRestSeconds);
-    driver.WaitUntil([&] { return !scroll->IsMoving(); });
-    hasMoved = (scroll->Offset() - before).Length() >= 1;
+    driver.WaitUntil([&] { return !scroll || !scroll->IsMoving(); });
+    // A rebuilt page starts again from where it now stands.
+    hasMoved = !widget || !scroll || (scroll->Offset() - before).Length() >= 1;
   }
+  find();
   if (!VisibleRect(*widget)) throw DriverError(widget->Path() + " cannot be scrolled into view");
 }
 

@@ -92,7 +92,116 @@ include parts/settle-in-lobby.drive)",
                          },
                          60 * 20};
 
-constexpr const Leg* kRoad[] = {&kBattle, &kChest, &kDeckChange};
+// A purchase that goes out only once the player asked; a guest is reminded to bind the account first.
+constexpr const char* kConfirmPurchase = R"(if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+wait sandbox_sheet
+tap sandbox_sheet/succeed)";
+
+// Diamonds on the sandbox sheet. A kill in the middle leaves a payment that the restore delivers.
+const Leg kStore = {[](Driver& driver) {
+                      RunBesideJourneys(driver, fmt::format(R"(tap @LobbyMenuStore
+wait store_page
+reveal diamonds/goods_card[0]
+tap diamonds/goods_card[0]
+wait purchase_dialog/buy
+tap purchase_dialog/buy
+{0}
+wait no purchase_dialog
+wait 3
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive)",
+                                                            kConfirmPurchase));
+                    },
+                    60 * 25};
+
+// The day's gift pack, on the sheet; it comes again the next day.
+const Leg kOffer = {[](Driver& driver) {
+                      RunBesideJourneys(driver, R"(server clock 1d
+restart
+include parts/settle-in-lobby.drive
+tap @LobbyMenuStore
+wait store_page
+reveal daily_pack/slot/gift_pack)");
+                      if (FindWidgets("daily_pack/slot/gift_pack/sold_out").empty()) {
+                        RunBesideJourneys(driver, fmt::format(R"(tap daily_pack/slot/gift_pack
+wait purchase_dialog/buy
+tap purchase_dialog/buy
+{0}
+wait no purchase_dialog
+wait skip_rewards
+tap skip_rewards
+tap reward_list/confirm
+wait no reward_list)",
+                                                              kConfirmPurchase));
+                      }
+                      RunBesideJourneys(driver, "tap @LobbyMenuLobby\ninclude parts/settle-in-lobby.drive");
+                    },
+                    60 * 30};
+
+// The first card skin of the store's skin tab that the player doesn't own, for skin coins.
+const Leg kSkin = {[](Driver& driver) {
+                     RunBesideJourneys(driver, R"(tap @LobbyMenuStore
+wait store_page
+tap store_tags/@StoreTagsSkin
+tap skin_store/skin_kinds/tab[1]
+wait skin_store/section[0]/goods[0])");
+                     bool bought = false;
+                     for (const std::string section : {"skin_store/section[0]", "skin_store/section[1]"}) {
+                       const std::size_t goods = FindWidgets(section + "/goods").size();
+                       for (std::size_t index = 0; index < goods && !bought; ++index) {
+                         const std::string card = fmt::format("{}/goods[{}]", section, index);
+                         if (!FindWidgets(card + "/owned").empty()) continue;
+                         RunBesideJourneys(driver, fmt::format(R"(reveal {0}
+tap {0}
+wait purchase_skin/purchase
+tap purchase_skin/purchase
+wait item_reward/continue
+tap item_reward/continue
+wait no item_reward
+wait {0}/owned)",
+                                                               card));
+                         bought = true;
+                       }
+                     }
+                     RunBesideJourneys(driver, "tap @LobbyMenuLobby\ninclude parts/settle-in-lobby.drive");
+                   },
+                   60 * 25};
+
+// A level of the season pass bought for diamonds, and the free rewards that can be claimed.
+const Leg kSeasonPass = {[](Driver& driver) {
+                           RunBesideJourneys(driver, "tap season_pass\nwait season_pass_panel/close\nwait 1");
+                           if (!FindWidgets("strip/buy").empty()) {
+                             RunBesideJourneys(driver, R"(tap strip/buy[0]
+wait next_level/buy
+tap next_level/buy
+wait no next_level
+wait 1)");
+                           }
+                           RunBesideJourneys(driver, R"(tap season_pass_panel/close
+wait no season_pass_panel
+include parts/settle-in-lobby.drive)");
+                         },
+                         60 * 15};
+
+// A present from the team, claimed from the mailbox.
+const Leg kMail = {[](Driver& driver) {
+                     RunBesideJourneys(driver, R"(server mail gift Diamond:0:50
+restart
+include parts/settle-in-lobby.drive
+tap menu/toggle
+tap menu/Mail
+wait mailbox/mail[0]/claim
+tap mailbox/mail[0]/claim
+wait item_reward/continue
+tap item_reward/continue
+wait no item_reward
+tap mailbox/close
+wait no mailbox
+include parts/settle-in-lobby.drive)");
+                   },
+                   60 * 25};
+
+constexpr const Leg* kRoad[] = {&kBattle, &kChest, &kDeckChange, &kStore, &kOffer, &kSkin, &kSeasonPass, &kMail};
 
 class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsigned> {
  protected:
@@ -168,6 +277,18 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     Play(AimAt("battle_result/exit").Point ? "tap battle_result/exit" : "tap simple_dialog/confirm");
   }
 
+  // The player restores his purchases from the settings: a payment that a kill left undelivered is delivered then,
+  // once, and none is left unsettled on the server's ledger.
+  void RestorePurchases() {
+    RunBesideJourneys(driver_, "tap menu/toggle\ntap menu/Setting\ntap restore\nwait 1");
+    if (!FindWidgets("record_purchased/claim").empty()) {
+      ++restored_;
+      RunBesideJourneys(driver_,
+                        "tap record_purchased/claim\nwait no record_purchased\ninclude parts/play-awards.drive");
+    }
+    RunBesideJourneys(driver_, "tap close\ninclude parts/settle-in-lobby.drive\nserver unsettled-receipts 0");
+  }
+
   // What the lobby holds against what the server has paid.
   void ExpectTheServersRecord() {
     LockstepServer& server = driver_.Service<LockstepServer>();
@@ -204,6 +325,7 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
   std::mt19937 random_{GetParam()};
   int killsBetweenFrames_ = 0;
   int killsBeforeAnAnswer_ = 0;
+  int restored_ = 0;
 };
 
 // Every other seed begins as a new player, in the tutorials; a kill there is checked, and the tutorials are then put
@@ -223,20 +345,26 @@ TEST_P(KillsTest, NextStartReachesTheLobbyWithNothingLostOrPaidTwice) {
   } else {
     driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
   }
+  // Enough to pay for what the legs buy, for as long as they run.
+  RunBesideJourneys(driver_, R"(server balance Diamond 20000
+server balance SkinCoin 20000
+restart
+include parts/settle-in-lobby.drive)");
   ExpectTheServersRecord();
-  for (int leg = 0; done < kills; ++leg) {
+  for (int leg = static_cast<int>(GetParam()); done < kills; ++leg) {
     SCOPED_TRACE(fmt::format("Leg {}, after {} kills", leg, done));
     if (!PlayKilling(*kRoad[leg % std::size(kRoad)])) continue;
     ++done;
     ReachLobby();
+    RestorePurchases();
     ExpectTheServersRecord();
     if (HasFatalFailure()) return;
   }
-  std::printf("%d kills between frames and %d before an answer, in %.0f s of play\n", killsBetweenFrames_,
-              killsBeforeAnAnswer_, driver_.Seconds());
+  std::printf("%d kills between frames and %d before an answer, %d payments restored, in %.0f s of play\n",
+              killsBetweenFrames_, killsBeforeAnAnswer_, restored_, driver_.Seconds());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KillsTest, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, KillsTest, SoakSeeds(1, 60), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zandrel
