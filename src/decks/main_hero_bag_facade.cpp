@@ -38,6 +38,8 @@ void MainHeroBagFacade::RefreshPanel() {
 
 void MainHeroBagFacade::ClosePanel() { presenter_->ClosePanel(); }
 
+void MainHeroBagFacade::RevealFirstMark() { presenter_->RevealFirstMark(); }
+
 void MainHeroBagFacade::RegisterOnPanelRefreshed(Callback<> action) {
   presenter_->RegisterOnPanelRefreshed(std::move(action));
 }

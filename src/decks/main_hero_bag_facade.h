@@ -34,6 +34,8 @@ class MainHeroBagFacade {
   // Does nothing before the page was first opened, when the deck may not be known yet.
   void RefreshPanel();
   void ClosePanel();
+  // Glides to the first card or button whose red dot is lit.
+  void RevealFirstMark();
 
   void RegisterOnNeedSelectArcane(Callback<> action) { onSelectArcane_ = std::move(action); }
   void RegisterOnNeedOpenMastery(Callback<> action) { onOpenMastery_ = std::move(action); }

@@ -22,12 +22,14 @@ void PlayerBagFacade::SetUp() {
                                      .Open = [this] { heroBag_->OpenPanel(); },
                                      .Close = [this] { heroBag_->ClosePanel(); },
                                      .Rebuild = [this] { heroBag_->RefreshPanel(); },
-                                     .HasHint = [this] { return HasHeroHint_(); }});
+                                     .HasHint = [this] { return HasHeroHint_(); },
+                                     .RevealHint = [this] { heroBag_->RevealFirstMark(); }});
 }
 
 void PlayerBagFacade::AddPage(PlayerBagPageState state, PlayerBagPage page) {
   page.Tabs->Select(TabOf(state));
   page.Tabs->RegisterOnSelect([this](int tab) { OnClickTab_(static_cast<PlayerBagPageState>(tab)); });
+  page.Tabs->RegisterOnReselect([this](int tab) { OnClickTab_(static_cast<PlayerBagPageState>(tab)); });
   pages_[state] = std::move(page);
   for (const auto& [owner, each] : pages_) {
     for (const auto& entry : pages_) each.Tabs->Tab(TabOf(entry.first)).Show();
@@ -48,7 +50,11 @@ void PlayerBagFacade::RefreshBagHint() {
 }
 
 void PlayerBagFacade::OnClickTab_(PlayerBagPageState state) {
-  if (IsCurrentPage(state)) return;
+  if (IsCurrentPage(state)) {
+    const PlayerBagPage& page = pages_.at(state);
+    if (page.HasHint()) page.RevealHint();
+    return;
+  }
   const PlayerBagPage& left = pages_.at(std::exchange(pageState_, state));
   pages_.at(state).Tabs->Select(TabOf(state));
   pages_.at(state).Open();

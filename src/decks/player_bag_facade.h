@@ -24,6 +24,8 @@ struct PlayerBagPage {
   Callback<> Close;
   Callback<> Rebuild;
   std::function<bool()> HasHint;
+  // Its tab, tapped in front while its dot is lit, leads to what lit it.
+  Callback<> RevealHint;
 };
 
 class PlayerBagFacade {

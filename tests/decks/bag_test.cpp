@@ -266,6 +266,29 @@ TEST_F(BagTest, RedDotsLeadToEachPageOfTheBag) {
   EXPECT_FALSE(tabs.IsActive());
 }
 
+TEST_F(BagTest, TheHeroesTabInFrontLeadsToWhatLitItsDot) {
+  constexpr int kOrrin = 30011;  // Won after the starting heroes, so he waits in the pool below the deck.
+  OpenBag(Format("server hero {0} 1 0", kOrrin));
+  const auto offset = [this] { return driver_.WaitFor("main_bag/bag").Get<ScrollView>()->Offset().y; };
+  auto& screen = Get<PlayerBagFacade>();
+  Get<AccountInfo>().PlayerLv = 0;  // No talent point to spend: only a new hero down in the pool lights the tab.
+  Get<HintNewHeroLocalTxtModel>().WriteNewHeroData(kOrrin);
+  screen.RebuildCurrentBag();
+  Play("expect bag_tabs/tab[0]/dot\ntap bag_tabs/tab[0]\nwait 1");
+  const float atNewHero = offset();
+  EXPECT_GT(atNewHero, 0);
+  Play("tap hero_30011/hint\ntap hero_detail/close\nexpect no bag_tabs/tab[0]/dot");
+
+  // With its dot out, the tab in front does nothing.
+  Play("tap bag_tabs/tab[0]\nwait 1");
+  EXPECT_EQ(offset(), atNewHero);
+  // A dot in the deck's part, the talents', leads back up to it.
+  Get<AccountInfo>().PlayerLv = 5;
+  screen.RebuildCurrentBag();
+  Play("tap bag_tabs/tab[0]\nwait 1\nexpect deck/mastery/dot");
+  EXPECT_EQ(offset(), 0);
+}
+
 TEST_F(BagTest, ThePlayersNameCostsMoreWithEachChange) {
   Play("server balance Diamond 150");
   Restart();

@@ -1,5 +1,7 @@
 #include "decks/bag/hero_bag_views.h"
 
+#include <algorithm>
+
 namespace zandrel {
 
 void LockedHeroContentView::SetContent(const HeroBagNotOwnedHeroViewData& data) {
@@ -28,6 +30,10 @@ void HeroBagPoolView::SetData(HeroBagPoolViewData data) {
   notOwned_->SetCards(std::move(data.NotOwned));
 }
 
+std::optional<float> HeroBagPoolView::DistanceToFirstMark(const RectTransform& viewport) const {
+  return owned_->DistanceToFirst(viewport, [](const CharacterContentData& card) { return card.IsNewHero; });
+}
+
 void HeroBagPoolView::Follow(const RectTransform& viewport) {
   owned_->Follow(viewport);
   notOwned_->Follow(viewport);
@@ -46,8 +52,17 @@ void HeroBagViewBase::SetActions(const HeroBagActions& actions) {
 
 void HeroBagViewBase::SetData(const HeroBagDeckViewData& deck, HeroBagPoolViewData pool) {
   deck_->SetData(deck);
+  deckHasMark_ = deck.ArcaneData.EnableRedDot || deck.MasteryState == HeroBagMasteryState::Hint ||
+                 std::ranges::any_of(deck.Heroes, [](const auto& card) { return card && card->IsNewHero; });
   pool_->SetData(std::move(pool));
   ShowCardsInSight_();
+}
+
+void HeroBagViewBase::RevealFirstMark() {
+  // The room left above the card: for its dot, and for the pool's title when it is in the first row.
+  static constexpr float kMargin = 140;
+  const std::optional<float> distance = deckHasMark_ ? std::nullopt : pool_->DistanceToFirstMark(GetRect());
+  scroll_->GlideTo({0, distance ? scroll_->Offset().y + *distance - kMargin : 0});
 }
 
 void HeroBagViewBase::SetSwapping(bool isSwapping) {

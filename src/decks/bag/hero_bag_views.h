@@ -1,6 +1,7 @@
 // The body that every hero bag shares (template "decks/bag"): the deck panel above the pool, in one scroll view.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "decks/bag/deck_views.h"
@@ -26,6 +27,8 @@ class HeroBagPoolView : public UIViewBase {
   void SetActions(const HeroBagActions& actions);
   void SetData(HeroBagPoolViewData data);
   void Follow(const RectTransform& viewport);
+  // How far the viewport has to move down to show the first owned hero with a red dot at its top, if any.
+  std::optional<float> DistanceToFirstMark(const RectTransform& viewport) const;
   // What an empty pool says when no filter hides a hero: the bag's own heroes are all on show.
   void SetEmptyPoolKey(std::string key) { emptyPoolKey_ = std::move(key); }
 
@@ -51,6 +54,8 @@ class HeroBagViewBase : public UIViewBase {
   void UpdateDeckRemainTime(std::string_view text) { deck_->UpdateRemainTime(text); }
   void SetEmptyPoolKey(std::string key) { pool_->SetEmptyPoolKey(std::move(key)); }
   void ScrollToTop() { scroll_->SetOffset({}); }
+  // Glides to the first red dot: up to the deck's when it has one, else down to the pool's first.
+  void RevealFirstMark();
   // While the swap panel lays its own cards over the deck, the bag is at its top and shows no heroes.
   void SetSwapping(bool isSwapping);
 
@@ -61,6 +66,7 @@ class HeroBagViewBase : public UIViewBase {
   Child<ScrollView> scroll_{this, ""};
   Child<HeroBagDeckView> deck_{this, "deck"};
   Child<HeroBagPoolView> pool_{this, "pool"};
+  bool deckHasMark_ = false;
 };
 
 }  // namespace zandrel

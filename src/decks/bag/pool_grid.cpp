@@ -27,10 +27,24 @@ void PoolGridBase::SetUpHook_() {
   cardTemplate_ = fields.Template("cardTemplate");
 }
 
+namespace {
+
+Vec2 TopOf(const RectTransform& rect) { return {0, rect.Size().y * (1 - rect.Pivot().y)}; }
+
+// How far below the grid's top edge the viewport's is.
+float ViewportTopIn(const RectTransform& grid, const RectTransform& viewport) {
+  return TopOf(grid).y - grid.ToLocal(viewport.ToWorld(TopOf(viewport))).y;
+}
+
+}  // namespace
+
 PoolGridShape::Range PoolGridBase::InSightOf_(const RectTransform& viewport, int amount) const {
-  const auto topOf = [](const RectTransform& rect) { return Vec2{0, rect.Size().y * (1 - rect.Pivot().y)}; };
-  const float viewportTop = topOf(GetRect()).y - GetRect().ToLocal(viewport.ToWorld(topOf(viewport))).y;
-  return shape_.InSight(amount, viewportTop, viewport.Size().y);
+  return shape_.InSight(amount, ViewportTopIn(GetRect(), viewport), viewport.Size().y);
+}
+
+float PoolGridBase::DistanceTo_(const RectTransform& viewport, int index) const {
+  const float rowTop = static_cast<float>(index / std::max(shape_.AmountPerRow, 1)) * shape_.Cell.y;
+  return rowTop - ViewportTopIn(GetRect(), viewport);
 }
 
 void PoolGridBase::Place_(UIViewBase& card, int index) const {

@@ -1,7 +1,10 @@
 // A grid of any number of cards inside a scroll view, of which only the rows in sight have views.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "decks/bag/deck_views.h"
@@ -32,6 +35,8 @@ class PoolGridBase : public UIViewBase {
  protected:
   void SetUpHook_() override;
   PoolGridShape::Range InSightOf_(const RectTransform& viewport, int amount) const;
+  // How far the viewport has to move down for the card's row to stand at its top edge.
+  float DistanceTo_(const RectTransform& viewport, int index) const;
   void Place_(UIViewBase& card, int index) const;
 
   PoolGridShape shape_;
@@ -47,6 +52,14 @@ class PoolGrid : public PoolGridBase {
     pool_.PutAll();
     shown_.clear();
     GetRect().SetHeight(shape_.Height(Count(cards_)));
+  }
+
+  // Of the first card that `isWanted` picks, if any; see DistanceTo_.
+  std::optional<float> DistanceToFirst(const RectTransform& viewport,
+                                       const std::function<bool(const CardData&)>& isWanted) const {
+    const auto found = std::ranges::find_if(cards_, isWanted);
+    if (found == cards_.end()) return std::nullopt;
+    return DistanceTo_(viewport, static_cast<int>(found - cards_.begin()));
   }
 
   // Moves the views of the cards that have left the viewport to those that have entered it.

@@ -54,6 +54,7 @@ class MainHeroBagPresenter {
   // Both hear a deck's index.
   void OpenDropList(Callback<int> onSelect, Callback<int> onUnlock);
   void SetSwapping(bool isSwapping) { view_->Bag().SetSwapping(isSwapping); }
+  void RevealFirstMark() { view_->Bag().RevealFirstMark(); }
 
  private:
   Inject<MainHeroBagView> view_;

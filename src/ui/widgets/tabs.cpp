@@ -76,7 +76,7 @@ void TabStripView::Select(int index) {
 }
 
 void TabStripView::OnClickTab_(int index) {
-  if (index == currentSelectIndex_) return;
+  if (index == currentSelectIndex_) return onReselect_(index);
   Select(index);
   onSelect_(index);
 }

@@ -35,6 +35,8 @@ class UITabView : public RectGUIViewBase {
 class TabStripView : public UIViewBase {
  public:
   void RegisterOnSelect(Callback<int> action) { onSelect_ = std::move(action); }
+  // Hears a tap on the tab that is already selected.
+  void RegisterOnReselect(Callback<int> action) { onReselect_ = std::move(action); }
   void Select(int index);
   int GetSelectedIndex() const { return currentSelectIndex_; }
 
@@ -56,6 +58,7 @@ class TabStripView : public UIViewBase {
   std::vector<Handle<UITabView>> tabs_;
   int currentSelectIndex_ = 0;
   Callback<int> onSelect_;
+  Callback<int> onReselect_;
 };
 
 // A strip of a feature's own kind of tab.
