@@ -846,8 +846,8 @@ struct WarRunes : RuneDefineTable {
   WarRunes() { LoadDefine(ShippedDataPath("Rune")); }
 };
 
-// The runes that raise a side's attack, life or shield for the whole battle act as talents do; those of the rounds are
-// shown to the client but not played here.
+// The runes that raise a side's attack, life or shield for the whole battle act as talents do; those of the rounds act
+// at each round's opening.
 void ApplyRunes(Realm& realm, Contender& side, const std::vector<RuneDefine>& runes) {
   for (const RuneDefine& rune : runes) {
     const RuneDefineInfo& define = realm.Memory<WarRunes>().GetRuneDefine(rune.ID);

@@ -67,6 +67,42 @@ TEST_F(MatchRulesTest, TalentsRaiseTheTeamAndFireAtTheirMoments) {
   EXPECT_EQ(Enemy().State.CurrentPokerMana, 3 - 2 + 3 + 3);
 }
 
+TEST_F(MatchRulesTest, RunesOfTheRoundsActInTheirRoundsForTheirSideOrOnTheOther) {
+  // Mana in the first round, life every round, a switch card in even ones, magic on a row every round; the enemy's
+  // rune paralyses one of the own heroes in even rounds.
+  setup_.Loadouts[0].Info.Runes = {{4}, {5}, {7}, {18}};
+  setup_.Loadouts[1].Info.Runes = {{8}};
+  const auto gains = [this] {
+    std::vector<std::pair<Category, float>> gains;
+    for (const ActivatedEffect& effect : Own().State.ActivatedMasteryEffects)
+      gains.emplace_back(effect.Category, effect.Value);
+    return gains;
+  };
+  const auto paralysed = [this](const Side& side) {
+    return std::ranges::count_if(side.State.HeroSlots, [](const HeroSlot& slot) {
+      return HeroSlotParseTool::IsHeroHasBuff(slot, SlotBuffType::BuffParalysis);
+    });
+  };
+  const auto magicRows = [this] {
+    return std::ranges::count_if(kRowTypes, [&](RowType row) {
+      const PositionBuff* buff =
+          FindBy(Own().State.PosBuffInfo.RowState(row), &PositionBuff::EffectType, PosBuffType::MagicAttackEnhance);
+      return buff && buff->Value == 1.2f;
+    });
+  };
+  Start({});
+  using enum Category;
+  EXPECT_THAT(gains(), ElementsAre(std::pair{CategoryMana, 5.0f}, std::pair{CategoryHP, 80.0f}));
+  EXPECT_EQ(Own().State.CurrentPokerMana, 5 + 3);
+  EXPECT_EQ(magicRows(), 1);
+  EXPECT_EQ(paralysed(Own()), 0);
+  Fight({Draw, Draw, Draw});
+  Open();
+  EXPECT_THAT(gains(), ElementsAre(std::pair{CategoryHP, 80.0f}, std::pair{CategorySwitchCard, 1.0f}));
+  EXPECT_EQ(paralysed(Own()), 1);
+  EXPECT_EQ(paralysed(Enemy()), 0);
+}
+
 TEST_F(MatchRulesTest, EachArcaneIsPaidForAndDoesItsWorkOnceInARound) {
   using enum ArcaneIDType;
   const auto extra = [this](int index) { return At(Own().Round.Cards, kDeckCardCount + index); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/model/rules/buff_rules.h"
+#include "framework/files/files.h"
 #include "framework/text/strings.h"
 
 namespace zandrel::devserver {
@@ -108,7 +109,10 @@ bool Side::HasTeamBuff(TeamBuffType type) const {
   return TeamBuffParseTool::CheckTeamBuffActiveByType(State.TeamBuffs, type);
 }
 
-Rulebook::Rulebook(const HeroCatalog& heroes) : Heroes(heroes) { additions_.Load(); }
+Rulebook::Rulebook(const HeroCatalog& heroes) : Heroes(heroes) {
+  additions_.Load();
+  runes_.LoadDefine(ShippedDataPath("Rune"));
+}
 
 float Rulebook::RankClassMulti(RowType row, RankClass rankClass) const {
   return ParseFloat(additions_.GetAddition(row, rankClass));

@@ -11,6 +11,7 @@
 #include "battle/model/battle_settings.h"
 #include "battle/model/poker/rank_class.h"
 #include "battle/model/records/round_result.h"
+#include "boosts/model/rune_tables.h"
 #include "devserver/decks/decks.h"
 #include "devserver/heroes/catalog.h"
 #include "net/protocols/heroes/achievements.h"
@@ -131,6 +132,7 @@ class Rulebook {
   // The effects of one branch of the skill in force, at the hero's level.
   std::vector<SkillEffectRule> EffectsOf(const HeroCard& hero, SkillGroup group) const;
   static float ValueOf(const SkillEffectRule& effect, const HeroCard& hero);
+  const RuneDefineInfo& Rune(int runeId) const { return runes_.GetRuneDefine(runeId); }
 
   const HeroCatalog& Heroes;
 
@@ -138,6 +140,7 @@ class Rulebook {
   Skill MakeSkill_(int skillId) const;
 
   PokerRankClassAdditionTable additions_;
+  RuneDefineTable runes_;
 };
 
 struct Battle {

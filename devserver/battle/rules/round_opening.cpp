@@ -37,6 +37,48 @@ constexpr std::pair<Talent, BuffType> kGuildWarAfflictions[] = {
     {Talent::RandomCurseHeroEachRoundInGuildWar, BuffType::CurseHero},
 };
 
+// What the runes of the rounds do: a gain for their own side, a row buff on one of its rows (a share that makes a
+// factor, as the talents' are), or an affliction of a hero of the other side. The rest are not played here.
+constexpr std::pair<RuneEffectType, Category> kRuneGains[] = {
+    {RuneEffectType::AddMana, Category::CategoryMana},
+    {RuneEffectType::RecoverHP, Category::CategoryHP},
+    {RuneEffectType::AddShield, Category::CategoryShield},
+    {RuneEffectType::AddSwitchCard, Category::CategorySwitchCard},
+};
+
+struct RuneRowBuff {
+  RuneEffectType Effect;
+  PosBuffType Buff;
+  int ShareSign;
+};
+
+constexpr RuneRowBuff kRuneRowBuffs[] = {
+    {RuneEffectType::AddMagicAttackEnhancePosBuff, PosBuffType::MagicAttackEnhance, 1},
+    {RuneEffectType::AddReflectEnhancePosBuff, PosBuffType::ReflectEnhance, 1},
+    {RuneEffectType::AddLifeStealEnhancePosBuff, PosBuffType::LifeStealEnhance, 1},
+    {RuneEffectType::AddSearingEnhancePosBuff, PosBuffType::SearingEnhance, 1},
+    {RuneEffectType::AddReduceMagicDamagePosBuff, PosBuffType::ReduceMagicDamage, -1},
+};
+
+constexpr std::pair<RuneEffectType, BuffType> kRuneAfflictions[] = {
+    {RuneEffectType::ParalyzeRandomHero, BuffType::Paralysis},
+    {RuneEffectType::LockRandomHero, BuffType::LockHero},
+    {RuneEffectType::CurseRandomHero, BuffType::CurseHero},
+};
+
+bool RuneActsIn(RuneRuleType rule, int round) {
+  switch (rule) {
+    case RuneRuleType::FirstRound:
+      return round == 1;
+    case RuneRuleType::EveryRound:
+      return true;
+    case RuneRuleType::DoubleRound:
+      return round % 2 == 0;
+    default:
+      return false;  // None, and those of the whole battle, which act as talents from its start.
+  }
+}
+
 // One side's opening. Life, shield and mana change in the order in which the client animates them.
 class Opening {
  public:
@@ -51,6 +93,7 @@ class Opening {
     SufferHits_();
     GainFromTalents_();
     LayTalentBuffs_();
+    ActOnRunes_();
     GainFromRound_();
     TickTeamBuffs_();
   }
@@ -149,6 +192,33 @@ class Opening {
     for (const auto& [talent, buff] : kGuildWarAfflictions) {
       if (enemy_.Talents[talent] > 0) ApplyGrant(battle_, side_, {.Type = buff, .Value = enemy_.Talents[talent]});
     }
+  }
+
+  void ActOnRunes_() {
+    for (const RuneDefineInfo& rune : RunesOfRound_(side_)) {
+      for (const auto& [effect, category] : kRuneGains) {
+        if (effect == rune.RuneEffectType) Gain_(category, RoundToInt(rune.EffectValue1));
+      }
+      for (const RuneRowBuff& row : kRuneRowBuffs) {
+        if (row.Effect != rune.RuneEffectType) continue;
+        state_.PosBuffInfo.RowState(battle_.RandomRows(1).front())
+            .push_back({1, row.Buff, 1 + row.ShareSign * rune.EffectValue1});
+      }
+    }
+    for (const RuneDefineInfo& rune : RunesOfRound_(enemy_)) {
+      for (const auto& [effect, buff] : kRuneAfflictions) {
+        if (effect == rune.RuneEffectType) ApplyGrant(battle_, side_, {.Type = buff, .Value = rune.EffectValue1});
+      }
+    }
+  }
+
+  std::vector<RuneDefineInfo> RunesOfRound_(const Side& side) const {
+    std::vector<RuneDefineInfo> runes;
+    for (const RuneDefine& rune : side.Info.Runes) {
+      const RuneDefineInfo& define = battle_.Rules.Rune(rune.ID);
+      if (RuneActsIn(define.RuneRuleType, battle_.Round)) runes.push_back(define);
+    }
+    return runes;
   }
 
   void GainFromRound_() {
