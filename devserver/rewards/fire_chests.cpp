@@ -113,8 +113,12 @@ GetFireChestProbDefineResultPackage GetFireChestProbDefine(Realm& realm) {
   GetFireChestProbDefineResultPackage answer;
   for (const ChestName kind : {FireChestNormal, FireChestLegend, FireChestArcane, FireChestLucky}) {
     FireChestProbDefine& define = answer.FireChestProbDefines.emplace_back(FireChestProbDefine{.ChestType = kind});
-    for (int rank = 1; rank <= SystemDefine().ChestDefine.MaximumChestRank; ++rank)
-      define.RankProbDefines.push_back(OddsOf(catalog, catalog.Chest(kind, rank)));
+    // From the qualifying grounds, rank 0, whose page of odds the game shows too, with the first rank's chests.
+    for (int rank = 0; rank <= SystemDefine().ChestDefine.MaximumChestRank; ++rank) {
+      FireChestRankProbDefine& odds =
+          define.RankProbDefines.emplace_back(OddsOf(catalog, catalog.Chest(kind, std::max(rank, 1))));
+      odds.RequestArenaRank = rank;
+    }
   }
   return answer;
 }

@@ -65,5 +65,21 @@ TEST_F(SectionsTest, AHeroPoolChestsOddsShareEachGroupAmongItsHeroes) {
       "expect chest_odds/rank @ArenaRankNovicenQualifying");
 }
 
+// The qualifying grounds have a page of their own, whose fire chests show their odds as the others do.
+TEST_F(SectionsTest, EveryChestOfTheQualifyingGroundsShowsItsOdds) {
+  OpenStore();
+  Play(
+      "reveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds\ntap chest_odds/previous\n"
+      "expect chest_odds/rank @ArenaRankNovicenQualifying");
+  const std::size_t chests = FindWidgets("chest_odds/chests/chest_button").size();
+  ASSERT_GE(chests, 4u);
+  for (std::size_t chest = 0; chest < chests; ++chest) {
+    Play(
+        Format("tap chest_odds/chests/chest_button[{0}]\nwait chest_odds_detail\ntap chest_odds_detail/close\n"
+               "wait no chest_odds_detail",
+               chest));
+  }
+}
+
 }  // namespace
 }  // namespace zandrel
