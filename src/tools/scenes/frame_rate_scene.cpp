@@ -1,6 +1,5 @@
 // The scene "frame-rate": the readout over a field of spinning stars, with the game's time scale at 1, 0.5 or 0,
-// which leaves the readout alone.
-#include "engine/scene/world.h"
+// which leaves the readout alone and lasts until the scene is left.
 #include "framework/framework_modules.h"
 #include "tools/fps_displayer.h"
 #include "tools/scenes/tool_screen.h"
@@ -32,12 +31,15 @@ class FrameRateSceneLoop : public ISceneLoop {
  public:
   void SetUp() override {
     FrameRateScreenView& view = BuildToolScreen<FrameRateScreenView>(kScreen);
-    view.Normal->RegisterOnClick([] { World::Current().SetTimeScale(1); });
-    view.Half->RegisterOnClick([] { World::Current().SetTimeScale(0.5f); });
-    view.Paused->RegisterOnClick([] { World::Current().SetTimeScale(0); });
+    view.Normal->RegisterOnClick([this] { timeScale_.Set(1); });
+    view.Half->RegisterOnClick([this] { timeScale_.Set(0.5f); });
+    view.Paused->RegisterOnClick([this] { timeScale_.Set(0); });
     FPSDisplayer::Create(view.GetObject(), 20, 20);
   }
   void OnUpdate(float) override {}
+
+ private:
+  ToolTimeScale timeScale_;
 };
 
 }  // namespace

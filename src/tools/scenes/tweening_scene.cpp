@@ -1,5 +1,6 @@
 // The scene "tweened-number": a tweened value with its settings and state. R resets it from the settings, Space
-// tweens it to its target; the two buttons set the game's time scale to 1 or to the scene's own.
+// tweens it to its target; the two buttons set the game's time scale to 1 or to the scene's own, until the scene is
+// left.
 #include "battle/model/values/tweening_float.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -42,8 +43,8 @@ class TestTweeningFloat : public ISceneLoop {
     view_ = Handle<TweeningScreenView>(BuildToolScreen<TweeningScreenView>(kScreen));
     view_->Reset->RegisterOnClick([this] { Reset_(); });
     view_->Tween->RegisterOnClick([this] { Tween_(); });
-    view_->NormalTime->RegisterOnClick([] { World::Current().SetTimeScale(1); });
-    view_->ScaledTime->RegisterOnClick([this] { World::Current().SetTimeScale(timeScale_); });
+    view_->NormalTime->RegisterOnClick([this] { sceneTimeScale_.Set(1); });
+    view_->ScaledTime->RegisterOnClick([this] { sceneTimeScale_.Set(timeScale_); });
     Reset_();
   }
 
@@ -90,6 +91,7 @@ class TestTweeningFloat : public ISceneLoop {
   float deltaTime_ = 0;
   TweeningFloat value_;
   Handle<TweeningScreenView> view_;
+  ToolTimeScale sceneTimeScale_;
 };
 
 }  // namespace
