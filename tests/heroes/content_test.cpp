@@ -71,6 +71,30 @@ TEST_F(HeroContentTest, EveryHeroHasItsStatsSkillsAndTextsInEveryLanguage) {
   EXPECT_EQ(Join(warnings_.Lines(), "\n"), "");
 }
 
+// The live stream's host only tells stories: the lookups name it in every language, while the lists that make the
+// collection, the chests' pools and the decks' choices leave it out.
+TEST_F(HeroContentTest, AStorytellerIsNamedInEveryLanguageAndOwnedByNoOne) {
+  constexpr int kLiveHost = 30044;
+  std::set<std::string> names;
+  for (const Language language : EnumValues<Language>()) {
+    if (language == Language::None) continue;
+    Load(language);
+    SCOPED_TRACE(Format("{0}", language));
+    const HeroInformationTable& table = Get<HeroInformationTable>();
+    const HeroInformationData& host = table.GetInformationDataByHeroId(kLiveHost);
+    EXPECT_EQ(host.HeroId, kLiveHost);
+    EXPECT_FALSE(host.HeroName.empty() || host.Story.empty() || ContainsText(host.Story, "\\"));
+    EXPECT_EQ(table.GetHeroName(kLiveHost), host.HeroName);
+    names.insert(host.HeroName);
+    EXPECT_EQ(table.Find(kLiveHost), nullptr);
+    const std::vector<HeroInformationData> pool = table.GetInformationDataByRarity(host.HeroRarity);
+    EXPECT_EQ(FindBy(pool, &HeroInformationData::HeroId, kLiveHost), nullptr);
+    EXPECT_EQ(Get<GetPlayerAllHeroesInfoLocalModel>().FindHeroState(kLiveHost), nullptr);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"Sella", "瑟菈", "セラ", "เซลล่า"}));
+  EXPECT_EQ(Join(warnings_.Lines(), "\n"), "");
+}
+
 TEST_F(HeroContentTest, EveryLevelMakesAHeroStronger) {
   for (const HeroAbility& hero : Get<HeroAbilityTable>().Rows()) {
     for (const std::vector<int>& stat : {hero.Attack, hero.Hp}) {

@@ -61,25 +61,37 @@ TeamAbilityData HeroAbilityTable::CalculateTeamAbility(const std::vector<int>& h
 }
 
 void HeroInformationTable::Load(const std::string& folderPath, const std::string& localizationFolderPath) {
-  const CsvTable texts = CsvTableLoader::Load(localizationFolderPath + "/LocalizationHeroDefinition.csv");
-  DefineTable::Load(folderPath + "/HeroCardDefine.csv", [&](const CsvRow& row) {
-    const CsvRow text = texts.GetRow(Count(Rows()));
-    return HeroInformationData{.HeroId = row.Int(0),
-                               .HeroRarity = row.Get<HeroRarity>(2),
-                               .DefaultHeroLevel = row.Int(3),
-                               .SkillID = row.Int(4),
-                               .EvoSkillID = row.Int(5),
-                               .MinimumArenaRank = row.Int(6),
-                               .LvMaxConvertToCoin = row.Int(7),
-                               .ExpMaxConvertToCoin = row.Int(8),
-                               .Country = row.Get<HeroCountry>(10),
-                               .HeroName = text.Text(1),
-                               .Story = text.Text(2)};
-  });
+  const auto load = [&](std::string_view defines, std::string_view localization) {
+    const CsvTable texts = CsvTableLoader::Load(Format("{0}/{1}", localizationFolderPath, localization));
+    std::vector<HeroInformationData> heroes;
+    CsvTableLoader::ParseFile(Format("{0}/{1}", folderPath, defines), [&](const CsvRow& row) {
+      const CsvRow text = texts.GetRow(Count(heroes));
+      heroes.push_back({.HeroId = row.Int(0),
+                        .HeroRarity = row.Get<HeroRarity>(2),
+                        .DefaultHeroLevel = row.Int(3),
+                        .SkillID = row.Int(4),
+                        .EvoSkillID = row.Int(5),
+                        .MinimumArenaRank = row.Int(6),
+                        .LvMaxConvertToCoin = row.Int(7),
+                        .ExpMaxConvertToCoin = row.Int(8),
+                        .Country = row.Get<HeroCountry>(10),
+                        .HeroName = text.Text(1),
+                        .Story = text.Text(2)});
+    });
+    return heroes;
+  };
+  SetRows(load("HeroCardDefine.csv", "LocalizationHeroDefinition.csv"));
+  storytellers_ = load("StoryHeroDefine.csv", "LocalizationStoryHeroDefinition.csv");
+}
+
+const HeroInformationData& HeroInformationTable::GetOrBlank_(int heroId, std::string_view notFound) const {
+  if (const HeroInformationData* hero = Find(heroId)) return *hero;
+  if (const HeroInformationData* hero = FindBy(storytellers_, &HeroInformationData::HeroId, heroId)) return *hero;
+  return GetOrBlank(heroId, notFound, kFatal);
 }
 
 const HeroInformationData& HeroInformationTable::GetInformationDataByHeroId(int heroId) const {
-  return GetOrBlank(heroId, "Not found HeroInformation: {0}", kFatal);
+  return GetOrBlank_(heroId, "Not found HeroInformation: {0}");
 }
 
 std::vector<HeroInformationData> HeroInformationTable::GetInformationDataByRarity(HeroRarity rarity) const {
@@ -89,15 +101,15 @@ std::vector<HeroInformationData> HeroInformationTable::GetInformationDataByRarit
 }
 
 HeroRarity HeroInformationTable::GetHeroRarityById(int heroId) const {
-  return GetOrBlank(heroId, "Not found HeroRarity: {0}", kFatal).HeroRarity;
+  return GetOrBlank_(heroId, "Not found HeroRarity: {0}").HeroRarity;
 }
 
 HeroCountry HeroInformationTable::GetHeroCountryById(int heroId) const {
-  return GetOrBlank(heroId, "Not found HeroCountry: {0}", kFatal).Country;
+  return GetOrBlank_(heroId, "Not found HeroCountry: {0}").Country;
 }
 
 const std::string& HeroInformationTable::GetHeroName(int heroId) const {
-  return GetOrBlank(heroId, "Not found GetHeroName: {0}", kFatal).HeroName;
+  return GetOrBlank_(heroId, "Not found GetHeroName: {0}").HeroName;
 }
 
 int HeroInformationTable::GetSkillIDById(int heroId, HeroTransState heroTransState) const {

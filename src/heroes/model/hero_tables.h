@@ -60,10 +60,12 @@ struct HeroInformationData {
   int SkillOf(HeroTransState form) const { return form == HeroTransState::Evolve ? EvoSkillID : SkillID; }
 };
 
-// An unknown hero is logged and answered with a blank.
+// The heroes that players own and collect, in the rows (`Rows`, `Find`, `GetHeroesInformation`), and the heroes that
+// only tell the events' stories, such as a live stream's host: the lookups by id know both, but no list holds a
+// storyteller, so no collection, pool, deck or chest does. An unknown hero is logged and answered with a blank.
 class HeroInformationTable : public DefineTable<HeroInformationData, &HeroInformationData::HeroId> {
  public:
-  // The two files are joined by row position.
+  // Each kind's two files are joined by row position.
   void Load(const std::string& folderPath, const std::string& localizationFolderPath);
 
   const std::vector<HeroInformationData>& GetHeroesInformation() const { return Rows(); }
@@ -73,6 +75,11 @@ class HeroInformationTable : public DefineTable<HeroInformationData, &HeroInform
   HeroCountry GetHeroCountryById(int heroId) const;
   const std::string& GetHeroName(int heroId) const;
   int GetSkillIDById(int heroId, HeroTransState heroTransState) const;
+
+ private:
+  const HeroInformationData& GetOrBlank_(int heroId, std::string_view notFound) const;
+
+  std::vector<HeroInformationData> storytellers_;
 };
 
 // The step that reaches `TransLevel`.

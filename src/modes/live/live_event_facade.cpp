@@ -4,9 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/widgets/text_field.h"
 #include "framework/inject/kernel.h"
-#include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/hero_tables.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/live/dock/comment_dock.h"
 #include "modes/live/history/story_history.h"
@@ -108,7 +108,7 @@ void AIDrawEventFacade::Open(int storyID) {
 }
 
 void AIDrawEventFacade::OnReceivedEventInfo_() {
-  define_->SetHeroName(texts_->GetTextByKey(AIDrawEventDefine::kHeroNameKey));
+  define_->SetHeroName(heroes_->GetHeroName(define_->GetHeroID()));
   uiLoader_->Load([this] { OnUILoadEnd_(); });
 }
 

@@ -36,7 +36,7 @@ class AIDrawEventTutorialPresenter;
 class CharacterPresenter;
 class GameCanvas;
 class GameDateTimeRegulator;
-class LocalizationTextDefineModel;
+class HeroInformationTable;
 class LuckyWheelFacade;
 class Kernel;
 class StoryPresenter;
@@ -163,7 +163,7 @@ class AIDrawEventFacade {
   Inject<GetEventInfoProtocolModel> eventInfo_;
   Inject<UpdateStateProtocolModel> state_;
   Inject<AIDrawEventDefine> define_;
-  Inject<LocalizationTextDefineModel> texts_;
+  Inject<HeroInformationTable> heroes_;
   Inject<AIDrawEventTutorialLocalTxtModel> tutorialSeen_;
   int storyID_ = 0;
   bool isOpening_ = false;

@@ -20,9 +20,8 @@ class AccountInfo;
 
 class AIDrawEventDefine {
  public:
-  // The host is hero 30044, whom no player can own: the hero tables leave it out, and its name is a text of its own.
+  // The host is hero 30044, one of the heroes who only tell stories: no player owns it.
   static constexpr int kHeroID = 30044;
-  static constexpr std::string_view kHeroNameKey = "AIDrawEventHostName";
   static constexpr CurrencyType kDonateCurrencyType = CurrencyType::Diamond;
   // What a player's comment may not hold, since it would read as markup, a name or a cut in the story.
   static constexpr std::string_view kReplyBlockTexts = "<>|{}";
