@@ -68,39 +68,42 @@ TEST_F(MatchRulesTest, TalentsRaiseTheTeamAndFireAtTheirMoments) {
 }
 
 TEST_F(MatchRulesTest, RunesOfTheRoundsActInTheirRoundsForTheirSideOrOnTheOther) {
-  // Mana in the first round, life every round, a switch card in even ones, magic on a row every round; the enemy's
-  // rune paralyses one of the own heroes in even rounds.
-  setup_.Loadouts[0].Info.Runes = {{4}, {5}, {7}, {18}};
-  setup_.Loadouts[1].Info.Runes = {{8}};
+  // Own: mana and attack in the first round, life every round, a switch card in even ones, magic on a row every round.
+  // The enemy's: a lower attack on one of the own rows every round, and a paralysed own hero in even rounds.
+  setup_.Loadouts[0].Info.Runes = {{4}, {24}, {5}, {7}, {18}};
+  setup_.Loadouts[1].Info.Runes = {{16}, {8}};
   const auto gains = [this] {
     std::vector<std::pair<Category, float>> gains;
     for (const ActivatedEffect& effect : Own().State.ActivatedMasteryEffects)
       gains.emplace_back(effect.Category, effect.Value);
     return gains;
   };
-  const auto paralysed = [this](const Side& side) {
-    return std::ranges::count_if(side.State.HeroSlots, [](const HeroSlot& slot) {
-      return HeroSlotParseTool::IsHeroHasBuff(slot, SlotBuffType::BuffParalysis);
-    });
+  const auto heroesWith = [](const Side& side, SlotBuffType type) {
+    return std::ranges::count_if(side.State.HeroSlots,
+                                 [&](const HeroSlot& slot) { return HeroSlotParseTool::IsHeroHasBuff(slot, type); });
   };
-  const auto magicRows = [this] {
+  const auto rowsWith = [](const Side& side, PosBuffType type, float value) {
     return std::ranges::count_if(kRowTypes, [&](RowType row) {
-      const PositionBuff* buff =
-          FindBy(Own().State.PosBuffInfo.RowState(row), &PositionBuff::EffectType, PosBuffType::MagicAttackEnhance);
-      return buff && buff->Value == 1.2f;
+      const PositionBuff* buff = FindBy(side.State.PosBuffInfo.RowState(row), &PositionBuff::EffectType, type);
+      return buff && buff->Value == value;
     });
   };
   Start({});
   using enum Category;
   EXPECT_THAT(gains(), ElementsAre(std::pair{CategoryMana, 5.0f}, std::pair{CategoryHP, 80.0f}));
   EXPECT_EQ(Own().State.CurrentPokerMana, 5 + 3);
-  EXPECT_EQ(magicRows(), 1);
-  EXPECT_EQ(paralysed(Own()), 0);
+  EXPECT_EQ(heroesWith(Own(), SlotBuffType::BuffIncAtk), kHandHeroCount);
+  EXPECT_EQ(rowsWith(Own(), PosBuffType::MagicAttackEnhance, 1.2f), 1);
+  EXPECT_EQ(rowsWith(Own(), PosBuffType::DecAtk, 0.85f), 1);
+  EXPECT_EQ(heroesWith(Own(), SlotBuffType::BuffParalysis), 0);
+  EXPECT_EQ(rowsWith(Enemy(), PosBuffType::MagicAttackEnhance, 1.2f) + rowsWith(Enemy(), PosBuffType::DecAtk, 0.85f),
+            0);
+  EXPECT_EQ(heroesWith(Enemy(), SlotBuffType::BuffIncAtk), 0);
   Fight({Draw, Draw, Draw});
   Open();
   EXPECT_THAT(gains(), ElementsAre(std::pair{CategoryHP, 80.0f}, std::pair{CategorySwitchCard, 1.0f}));
-  EXPECT_EQ(paralysed(Own()), 1);
-  EXPECT_EQ(paralysed(Enemy()), 0);
+  EXPECT_EQ(heroesWith(Own(), SlotBuffType::BuffParalysis), 1);
+  EXPECT_EQ(heroesWith(Enemy(), SlotBuffType::BuffParalysis), 0);
 }
 
 TEST_F(MatchRulesTest, EachArcaneIsPaidForAndDoesItsWorkOnceInARound) {

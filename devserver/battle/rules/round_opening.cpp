@@ -37,8 +37,9 @@ constexpr std::pair<Talent, BuffType> kGuildWarAfflictions[] = {
     {Talent::RandomCurseHeroEachRoundInGuildWar, BuffType::CurseHero},
 };
 
-// What the runes of the rounds do: a gain for their own side, a row buff on one of its rows (a share that makes a
-// factor, as the talents' are), or an affliction of a hero of the other side. The rest are not played here.
+// What the runes of the rounds do: a gain for their own side, or a buff on rows or heroes of one side, helpful ones on
+// their own side and harmful ones on the other. A share makes a factor, as the talents' do. Burn, charm and the curse
+// changes are not played here.
 constexpr std::pair<RuneEffectType, Category> kRuneGains[] = {
     {RuneEffectType::AddMana, Category::CategoryMana},
     {RuneEffectType::RecoverHP, Category::CategoryHP},
@@ -46,24 +47,39 @@ constexpr std::pair<RuneEffectType, Category> kRuneGains[] = {
     {RuneEffectType::AddSwitchCard, Category::CategorySwitchCard},
 };
 
-struct RuneRowBuff {
+template <class Buff>
+struct RuneBuff {
   RuneEffectType Effect;
-  PosBuffType Buff;
-  int ShareSign;
+  Buff Type;
+  int ShareSign;  // 1 or -1 for a share that makes a factor; 0 for a plain amount.
+  bool OnOtherSide;
+
+  float ValueOf(const RuneDefineInfo& rune) const {
+    return ShareSign == 0 ? rune.EffectValue1 : 1 + static_cast<float>(ShareSign) * rune.EffectValue1;
+  }
 };
 
-constexpr RuneRowBuff kRuneRowBuffs[] = {
-    {RuneEffectType::AddMagicAttackEnhancePosBuff, PosBuffType::MagicAttackEnhance, 1},
-    {RuneEffectType::AddReflectEnhancePosBuff, PosBuffType::ReflectEnhance, 1},
-    {RuneEffectType::AddLifeStealEnhancePosBuff, PosBuffType::LifeStealEnhance, 1},
-    {RuneEffectType::AddSearingEnhancePosBuff, PosBuffType::SearingEnhance, 1},
-    {RuneEffectType::AddReduceMagicDamagePosBuff, PosBuffType::ReduceMagicDamage, -1},
+// On as many random rows as the rune's second value, at least one.
+constexpr RuneBuff<PosBuffType> kRuneRowBuffs[] = {
+    {RuneEffectType::AddParalysisPosBuff, PosBuffType::Paralysis, 0, true},
+    {RuneEffectType::AddATKDownPosBuff, PosBuffType::DecAtk, -1, true},
+    {RuneEffectType::AddATKUpPosBuff, PosBuffType::IncAtk, 1, false},
+    {RuneEffectType::AddMagicAttackEnhancePosBuff, PosBuffType::MagicAttackEnhance, 1, false},
+    {RuneEffectType::AddReflectEnhancePosBuff, PosBuffType::ReflectEnhance, 1, false},
+    {RuneEffectType::AddLifeStealEnhancePosBuff, PosBuffType::LifeStealEnhance, 1, false},
+    {RuneEffectType::AddTriggerSkillPosBuff, PosBuffType::TriggerSkill, 0, false},
+    {RuneEffectType::AddBarrierPosBuff, PosBuffType::Barrier, 0, false},
+    {RuneEffectType::AddReduceMagicDamagePosBuff, PosBuffType::ReduceMagicDamage, -1, false},
+    {RuneEffectType::AddBurnEnhancePosBuff, PosBuffType::BurnEnhance, 1, false},
+    {RuneEffectType::AddSearingEnhancePosBuff, PosBuffType::SearingEnhance, 1, false},
 };
 
-constexpr std::pair<RuneEffectType, BuffType> kRuneAfflictions[] = {
-    {RuneEffectType::ParalyzeRandomHero, BuffType::Paralysis},
-    {RuneEffectType::LockRandomHero, BuffType::LockHero},
-    {RuneEffectType::CurseRandomHero, BuffType::CurseHero},
+constexpr RuneBuff<BuffType> kRuneHeroBuffs[] = {
+    {RuneEffectType::ParalyzeRandomHero, BuffType::Paralysis, 0, true},
+    {RuneEffectType::LockRandomHero, BuffType::LockHero, 0, true},
+    {RuneEffectType::CurseRandomHero, BuffType::CurseHero, 0, true},
+    {RuneEffectType::AddHeroAtkBuff, BuffType::IncAtk, 1, false},
+    {RuneEffectType::AddWeakenHeroAtkBuff, BuffType::DecAtk, -1, true},
 };
 
 bool RuneActsIn(RuneRuleType rule, int round) {
@@ -199,15 +215,22 @@ class Opening {
       for (const auto& [effect, category] : kRuneGains) {
         if (effect == rune.RuneEffectType) Gain_(category, RoundToInt(rune.EffectValue1));
       }
-      for (const RuneRowBuff& row : kRuneRowBuffs) {
-        if (row.Effect != rune.RuneEffectType) continue;
-        state_.PosBuffInfo.RowState(battle_.RandomRows(1).front())
-            .push_back({1, row.Buff, 1 + row.ShareSign * rune.EffectValue1});
-      }
     }
-    for (const RuneDefineInfo& rune : RunesOfRound_(enemy_)) {
-      for (const auto& [effect, buff] : kRuneAfflictions) {
-        if (effect == rune.RuneEffectType) ApplyGrant(battle_, side_, {.Type = buff, .Value = rune.EffectValue1});
+    for (const Side* owner : std::array<const Side*, 2>{&side_, &enemy_}) {
+      const bool isOther = owner == &enemy_;
+      for (const RuneDefineInfo& rune : RunesOfRound_(*owner)) {
+        for (const auto& buff : kRuneRowBuffs) {
+          if (buff.Effect != rune.RuneEffectType || buff.OnOtherSide != isOther) continue;
+          for (const RowType row : battle_.RandomRows(std::max(1, RoundToInt(rune.EffectValue2)))) {
+            state_.PosBuffInfo.RowState(row).push_back(
+                {.Round = 1, .EffectType = buff.Type, .Value = buff.ValueOf(rune)});
+          }
+        }
+        for (const auto& buff : kRuneHeroBuffs) {
+          if (buff.Effect == rune.RuneEffectType && buff.OnOtherSide == isOther) {
+            ApplyGrant(battle_, side_, {.Type = buff.Type, .Value = buff.ValueOf(rune)});
+          }
+        }
       }
     }
   }
