@@ -12,20 +12,67 @@
 #include "engine/scene/object.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
+#include "net/protocols/account/ads.h"
+#include "net/protocols/account/balances.h"
+#include "net/protocols/account/defines.h"
 #include "net/protocols/account/login.h"
 #include "net/protocols/account/profile.h"
 #include "net/protocols/account/status.h"
+#include "net/protocols/account/tutorial.h"
 #include "net/protocols/decks/arcanes.h"
+#include "net/protocols/decks/battle_skins.h"
+#include "net/protocols/decks/cooling_decks.h"
 #include "net/protocols/decks/deck_states.h"
 #include "net/protocols/decks/decks.h"
+#include "net/protocols/decks/runes.h"
+#include "net/protocols/guild/benefits.h"
+#include "net/protocols/guild/chat.h"
+#include "net/protocols/guild/lookup.h"
+#include "net/protocols/guild/management.h"
+#include "net/protocols/guild/war.h"
+#include "net/protocols/guild/war_defines.h"
+#include "net/protocols/guild/war_rankings.h"
 #include "net/protocols/heroes/achievements.h"
+#include "net/protocols/heroes/drawing_packets.h"
+#include "net/protocols/heroes/hero_skins.h"
 #include "net/protocols/heroes/heroes.h"
 #include "net/protocols/heroes/skills.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/lobby/login_data.h"
+#include "net/protocols/lobby/notifications.h"
+#include "net/protocols/modes/arena.h"
+#include "net/protocols/modes/battle_records.h"
+#include "net/protocols/modes/challenges.h"
+#include "net/protocols/modes/coin_event.h"
+#include "net/protocols/modes/contest.h"
+#include "net/protocols/modes/country_event.h"
+#include "net/protocols/modes/live_event.h"
+#include "net/protocols/modes/lotteries.h"
+#include "net/protocols/modes/ranking_boards.h"
+#include "net/protocols/offers/gift_packs.h"
+#include "net/protocols/offers/milestones.h"
+#include "net/protocols/offers/monthly_cards.h"
+#include "net/protocols/offers/piggy_bank.h"
+#include "net/protocols/offers/top_up.h"
+#include "net/protocols/rewards/battle_award.h"
+#include "net/protocols/rewards/daily_quests.h"
+#include "net/protocols/rewards/event_quests.h"
+#include "net/protocols/rewards/fire_chests.h"
+#include "net/protocols/rewards/gifts.h"
 #include "net/protocols/rewards/holiday_doubles.h"
 #include "net/protocols/rewards/novice_login.h"
+#include "net/protocols/rewards/season_pass.h"
+#include "net/protocols/social/emoticons.h"
+#include "net/protocols/social/friends.h"
+#include "net/protocols/social/invitations.h"
+#include "net/protocols/social/mail.h"
+#include "net/protocols/store/cash.h"
 #include "net/protocols/store/chest_slots.h"
+#include "net/protocols/store/chest_store.h"
+#include "net/protocols/store/daily_store.h"
+#include "net/protocols/store/emoticon_store.h"
+#include "net/protocols/store/evolve_store.h"
+#include "net/protocols/store/skin_store.h"
 #include "tests/battle/link_test.h"
 #include "tests/soak/corpus.h"
 #include "tests/soak/soak.h"
@@ -74,35 +121,294 @@ void DecodeAnswer(const std::string& json) {
 }
 
 const std::map<std::string, Decode> kAnswers = {
+    {"AcceptFriendAllowRequest", DecodeAnswer<AcceptFriendAllowRequestCommand>},
+    {"AcceptJoinGuildApplication", DecodeAnswer<AcceptJoinGuildApplicationCommand>},
+    {"AddNormalComment", DecodeAnswer<AddNormalCommentCommand>},
+    {"AddSpecialComment", DecodeAnswer<AddDonateCommentCommand>},
+    {"ApplyForJoinGuild", DecodeAnswer<ApplyForJoinGuildCommand>},
+    {"ClaimAllMailAward", DecodeAnswer<ClaimAllMailAwardCommand>},
+    {"ClaimBattleAward", DecodeAnswer<ClaimBattleAwardCommand>},
+    {"ClaimChallengeAward", DecodeAnswer<ClaimChallengeAwardCommand>},
+    {"ClaimChargeCashMail", DecodeAnswer<ClaimChargeCashMailCommand>},
     {"ClaimChest", DecodeAnswer<ClaimChestCommand>},
+    {"ClaimContestBattlePendingReward", DecodeAnswer<ClaimContestBattlePendingRewardCommand>},
+    {"ClaimCountryEventPendingReward", DecodeAnswer<ClaimCountryEventPendingRewardCommand>},
+    {"ClaimDailyGiftByOrder", DecodeAnswer<ClaimDailyGiftByOrderCommand>},
+    {"ClaimEventQuestAward", DecodeAnswer<ClaimEventQuestAwardCommand>},
+    {"ClaimEventQuestProgressAward", DecodeAnswer<ClaimEventQuestProgressAwardCommand>},
+    {"ClaimFirstPurchaseReward", DecodeAnswer<ClaimFirstPurchaseRewardCommand>},
+    {"ClaimFreeGift", DecodeAnswer<ClaimFreeGiftCommand>},
+    {"ClaimGuildConsecutiveLoginAward", DecodeAnswer<ClaimGuildConsecutiveLoginAwardCommand>},
+    {"ClaimGuildDailyLoginAward", DecodeAnswer<ClaimGuildDailyLoginAwardCommand>},
+    {"ClaimInvitePlayerArenaAward", DecodeAnswer<ClaimInvitePlayerArenaAwardCommand>},
+    {"ClaimInvitePlayerCountAward", DecodeAnswer<ClaimInvitePlayerCountAwardCommand>},
+    {"ClaimInvitePlayerDailyAward", DecodeAnswer<ClaimInvitePlayerDailyAwardCommand>},
+    {"ClaimLittleMaryDrawCountAward", DecodeAnswer<ClaimLittleMaryDrawCountAwardCommand>},
+    {"ClaimMailAward", DecodeAnswer<ClaimMailAwardCommand>},
+    {"ClaimMilestoneAward", DecodeAnswer<ClaimMilestoneAwardCommand>},
+    {"ClaimPokingDrawCountAward", DecodeAnswer<ClaimPokingDrawCountAwardCommand>},
+    {"ClaimQuestChest", DecodeAnswer<ClaimQuestChestCommand>},
+    {"ClaimQuestTask", DecodeAnswer<ClaimQuestTaskCommand>},
+    {"ClearChallengeDeck", DecodeAnswer<ClearChallengeDeckCommand>},
+    {"ClearCoolingDeck", DecodeAnswer<ClearCoolingDeckCommand>},
     {"ClearDeckHero", DecodeAnswer<ClearDeckHeroCommand>},
     {"CreateAccount", DecodeAnswer<CreateAccountCommand>},
+    {"CreateGuild", DecodeAnswer<CreateGuildCommand>},
+    {"DeleteFriend", DecodeAnswer<DeleteFriendCommand>},
+    {"DismissNotification", DecodeAnswer<DismissNotificationCommand>},
+    {"DrawBetWheelAward", DecodeAnswer<DrawBetWheelAwardCommand>},
+    {"DrawEventCoinAward", DecodeAnswer<DrawEventCoinAwardCommand>},
+    {"DrawLittleMaryAward", DecodeAnswer<DrawLittleMaryAwardCommand>},
+    {"DrawPokingLotteryAward", DecodeAnswer<DrawPokingLotteryAwardCommand>},
+    {"GetAdsEnableDownload", DecodeAnswer<GetAdsEnableDownloadCommand>},
+    {"GetAllGiftPackDefine", DecodeAnswer<GetAllGiftPackDefineCommand>},
+    {"GetAllJoinApplications", DecodeAnswer<GetAllJoinApplicationsCommand>},
+    {"GetAllRankingAwardDefine", DecodeAnswer<GetAllRankingAwardDefineCommand>},
+    {"GetArcaneEffectDefine", DecodeAnswer<GetArcaneEffectDefineCommand>},
+    {"GetArenaRankingBoard", DecodeAnswer<GetArenaRankingBoardCommand>},
+    {"GetArenaRankingRecord", DecodeAnswer<GetArenaRankingRecordCommand>},
+    {"GetAvailableNoviceEventQuestState", DecodeAnswer<GetAvailableNoviceEventQuestStateCommand>},
+    {"GetBattleSkinInfo", DecodeAnswer<GetBattleSkinInfoCommand>},
+    {"GetBetWheelDefine", DecodeAnswer<GetBetWheelDefineCommand>},
+    {"GetCashProductIDDefine", DecodeAnswer<GetCashProductIDDefineCommand>},
+    {"GetChallengeDeckDefine", DecodeAnswer<GetChallengeDeckDefineCommand>},
+    {"GetChallengeDefine", DecodeAnswer<GetChallengeDefineCommand>},
+    {"GetChallengeResult", DecodeAnswer<GetChallengeResultCommand>},
+    {"GetChargeCashDefine", DecodeAnswer<GetChargeCashDefineCommand>},
+    {"GetChargeCashInfo", DecodeAnswer<GetChargeCashInfoCommand>},
     {"GetChestAcceleratorDate", DecodeAnswer<GetChestAcceleratorDateCommand>},
+    {"GetChestSlotInfo", DecodeAnswer<GetChestSlotInfoCommand>},
+    {"GetChestStore", DecodeAnswer<GetChestStoreCommand>},
+    {"GetClientDefineState", DecodeAnswer<GetClientDefineStateCommand>},
+    {"GetCoinDrawInfo", DecodeAnswer<GetCoinDrawInfoCommand>},
+    {"GetCoinEventInfo", DecodeAnswer<GetCoinEventInfoCommand>},
     {"GetCommunityButtonDefine", DecodeAnswer<GetCommunityButtonDefineCommand>},
+    {"GetContestBattleBetDefine", DecodeAnswer<GetContestBattleBetDefineCommand>},
+    {"GetContestBattleGroupRankPointDefine", DecodeAnswer<GetContestBattleGroupRankPointDefineCommand>},
+    {"GetContestBattleOpeningDefine", DecodeAnswer<GetContestBattleOpeningDefineCommand>},
+    {"GetContestBattleRankingAwardDefine", DecodeAnswer<GetContestBattleRankingAwardDefineCommand>},
+    {"GetContestBattleStoreDefine", DecodeAnswer<GetContestBattleStoreDefineCommand>},
+    {"GetContestBattleStoreState", DecodeAnswer<GetContestBattleStoreStateCommand>},
+    {"GetCoolingDeckInfo", DecodeAnswer<GetCoolingDeckInfoCommand>},
+    {"GetCountryEventDefine", DecodeAnswer<GetCountryEventDefineCommand>},
+    {"GetCountryEventRankingResult", DecodeAnswer<GetCountryEventRankingResultCommand>},
+    {"GetCountryEventState", DecodeAnswer<GetCountryEventStateCommand>},
+    {"GetCountryEventStoreDefine", DecodeAnswer<GetCountryEventStoreDefineCommand>},
+    {"GetCountryEventStoreState", DecodeAnswer<GetCountryEventStoreStateCommand>},
+    {"GetCurrencyDefine", DecodeAnswer<GetCurrencyDefineCommand>},
+    {"GetCurrentDeckInfo", DecodeAnswer<GetCurrentDeckInfoCommand>},
+    {"GetCurrentSeasonAreaState", DecodeAnswer<GetCurrentSeasonAreaStateCommand>},
+    {"GetCurrentSeasonPassInfo", DecodeAnswer<GetCurrentSeasonPassInfoCommand>},
+    {"GetDailyGiftInfo", DecodeAnswer<GetDailyGiftInfoCommand>},
+    {"GetDailyGiftPackDefine", DecodeAnswer<GetDailyGiftPackDefineCommand>},
+    {"GetDailyGiftPackInfo", DecodeAnswer<GetDailyGiftPackInfoCommand>},
+    {"GetDailySlotDefine", DecodeAnswer<GetDailySlotDefineCommand>},
+    {"GetDailyStoreDefine", DecodeAnswer<GetDailyStoreDefineCommand>},
+    {"GetDailyStoreInfo", DecodeAnswer<GetDailyStoreInfoCommand>},
     {"GetDeck", DecodeAnswer<GetDeckCommand>},
+    {"GetDrawingPacketDefine", DecodeAnswer<GetDrawingPacketDefineCommand>},
+    {"GetEmoticonInfo", DecodeAnswer<GetEmoticonInfoCommand>},
+    {"GetEmoticonStore", DecodeAnswer<GetEmoticonStoreCommand>},
+    {"GetEmoticonStoreDefine", DecodeAnswer<GetEmoticonStoreDefineCommand>},
+    {"GetEventButtonDefine", DecodeAnswer<GetEventButtonDefineCommand>},
+    {"GetEventGiftPackDefine", DecodeAnswer<GetEventGiftPackDefineCommand>},
+    {"GetEventGiftPackPurchaseInfo", DecodeAnswer<GetEventGiftPackPurchaseInfoCommand>},
+    {"GetEventInfo", DecodeAnswer<GetEventInfoCommand>},
+    {"GetEventStoreDefine", DecodeAnswer<GetEventStoreDefineCommand>},
+    {"GetEventStoreState", DecodeAnswer<GetEventStoreStateCommand>},
+    {"GetEvolveStoreDefine", DecodeAnswer<GetEvolveStoreDefineCommand>},
+    {"GetEvolveStoreState", DecodeAnswer<GetEvolveStoreStateCommand>},
+    {"GetFireChestProbDefine", DecodeAnswer<GetFireChestProbDefineCommand>},
+    {"GetFireChestState", DecodeAnswer<GetFireChestStateCommand>},
+    {"GetFirstPurchaseRewardDefine", DecodeAnswer<GetFirstPurchaseRewardDefineCommand>},
+    {"GetFirstPurchaseState", DecodeAnswer<GetFirstPurchaseStateCommand>},
+    {"GetFixedEventQuestDefine", DecodeAnswer<GetFixedEventQuestDefineCommand>},
+    {"GetFriendAllowRequestList", DecodeAnswer<GetFriendAllowRequestListCommand>},
+    {"GetFriendBattleInvitation", DecodeAnswer<GetFriendBattleInvitationCommand>},
+    {"GetFriendList", DecodeAnswer<GetFriendListCommand>},
+    {"GetFriendSetting", DecodeAnswer<GetFriendSettingCommand>},
+    {"GetGameSystemDefine", DecodeAnswer<GetGameSystemDefineCommand>},
+    {"GetGiftBoxInfo", DecodeAnswer<GetGiftBoxInfoCommand>},
+    {"GetGuildBulletin", DecodeAnswer<GetGuildBulletinCommand>},
+    {"GetGuildEvent", DecodeAnswer<GetGuildEventCommand>},
+    {"GetGuildIdentity", DecodeAnswer<GetGuildIdentityCommand>},
+    {"GetGuildLoginAwardDefine", DecodeAnswer<GetGuildLoginAwardDefineCommand>},
+    {"GetGuildLoginAwardState", DecodeAnswer<GetGuildLoginAwardStateCommand>},
+    {"GetGuildMembership", DecodeAnswer<GetGuildMembershipCommand>},
+    {"GetGuildRankingBoard", DecodeAnswer<GetGuildRankingBoardCommand>},
+    {"GetGuildSetting", DecodeAnswer<GetGuildSettingCommand>},
+    {"GetGuildStoreDefine", DecodeAnswer<GetGuildStoreDefineCommand>},
+    {"GetGuildStoreState", DecodeAnswer<GetGuildStoreStateCommand>},
+    {"GetGuildWarAreaMsgDefine", DecodeAnswer<GetGuildWarAreaMsgDefineCommand>},
+    {"GetGuildWarGroupRanking", DecodeAnswer<GetGuildWarGroupRankingCommand>},
+    {"GetGuildWarGroupRankingAwardDefine", DecodeAnswer<GetGuildWarGroupRankingAwardDefineCommand>},
+    {"GetGuildWarMonsterDefine", DecodeAnswer<GetGuildWarMonsterDefineCommand>},
+    {"GetGuildWarRuleMsgDefine", DecodeAnswer<GetGuildWarRuleMsgDefineCommand>},
+    {"GetGuildWarState", DecodeAnswer<GetGuildWarStateCommand>},
+    {"GetGuildWarStrongholdDefine", DecodeAnswer<GetGuildWarStrongholdDefineCommand>},
+    {"GetGuildWarStrongholdMsgDefine", DecodeAnswer<GetGuildWarStrongholdMsgDefineCommand>},
+    {"GetGuildWarTotalRanking", DecodeAnswer<GetGuildWarTotalRankingCommand>},
+    {"GetHeroAchievementActiveDefine", DecodeAnswer<GetHeroAchievementActiveDefineCommand>},
     {"GetHeroAchievementDefine", DecodeAnswer<GetHeroAchievementDefineCommand>},
+    {"GetHeroAchievementInfo", DecodeAnswer<GetHeroAchievementInfoCommand>},
+    {"GetHeroPoolChestStore", DecodeAnswer<GetHeroPoolChestStoreCommand>},
+    {"GetHeroSkillDefine", DecodeAnswer<GetHeroSkillDefineCommand>},
     {"GetHeroSkillEffectDefine", DecodeAnswer<GetHeroSkillEffectDefineCommand>},
+    {"GetHeroSkinDefine", DecodeAnswer<GetHeroSkinDefineCommand>},
+    {"GetHolidayDoubleDefine", DecodeAnswer<GetHolidayDoubleDefineCommand>},
+    {"GetHolidayDoubleInfo", DecodeAnswer<GetHolidayDoubleInfoCommand>},
     {"GetHolidayDoubleSchedule", DecodeAnswer<GetHolidayDoubleScheduleCommand>},
+    {"GetInvitePlayerAwardDefine", DecodeAnswer<GetInvitePlayerAwardDefineCommand>},
+    {"GetInvitePlayerInfo", DecodeAnswer<GetInvitePlayerInfoCommand>},
+    {"GetLastSeasonAreaState", DecodeAnswer<GetLastSeasonAreaStateCommand>},
+    {"GetLastSeasonArenaRankingBoard", DecodeAnswer<GetLastSeasonArenaRankingBoardCommand>},
+    {"GetLastSeasonGuildWarGroupRanking", DecodeAnswer<GetLastSeasonGuildWarGroupRankingCommand>},
+    {"GetLittleMaryAwardDefine", DecodeAnswer<GetLittleMaryAwardDefineCommand>},
+    {"GetLittleMaryDrawState", DecodeAnswer<GetLittleMaryDrawStateCommand>},
     {"GetLobbyHero", DecodeAnswer<GetLobbyHeroCommand>},
     {"GetLoginData", DecodeAnswer<GetLoginDataCommand>},
+    {"GetMailContent", DecodeAnswer<GetMailContentCommand>},
+    {"GetMailState", DecodeAnswer<GetMailStateCommand>},
+    {"GetMaintenanceStatus", DecodeAnswer<GetMaintenanceStatusCommand>},
     {"GetMasterInfo", DecodeAnswer<GetMasterInfoCommand>},
+    {"GetMilestoneStoreDefine", DecodeAnswer<GetMilestoneStoreDefineCommand>},
+    {"GetMilestoneStoreState", DecodeAnswer<GetMilestoneStoreStateCommand>},
+    {"GetModifierNameDefine", DecodeAnswer<GetModifierNameDefineCommand>},
+    {"GetMonthlyCardAwardDefine", DecodeAnswer<GetMonthlyCardAwardDefineCommand>},
+    {"GetMonthlyCardDefine", DecodeAnswer<GetMonthlyCardDefineCommand>},
+    {"GetMonthlyCardStates", DecodeAnswer<GetMonthlyCardStatesCommand>},
+    {"GetNewsSetting", DecodeAnswer<GetNewsSettingCommand>},
+    {"GetNotification", DecodeAnswer<GetNotificationCommand>},
+    {"GetNoviceLoginAwardDefine", DecodeAnswer<GetNoviceLoginAwardDefineCommand>},
     {"GetNoviceLoginAwardState", DecodeAnswer<GetNoviceLoginAwardStateCommand>},
+    {"GetPeriodEventQuestDefine", DecodeAnswer<GetPeriodEventQuestDefineCommand>},
+    {"GetPersistentStore", DecodeAnswer<GetPersistentStoreCommand>},
+    {"GetPiggyBankState", DecodeAnswer<GetPiggyBankStateCommand>},
+    {"GetPlayerAdsInfo", DecodeAnswer<GetPlayerAdsInfoCommand>},
+    {"GetPlayerAllArcaneInfo", DecodeAnswer<GetPlayerAllArcaneInfoCommand>},
+    {"GetPlayerAllHeroesInfo", DecodeAnswer<GetPlayerAllHeroesInfoCommand>},
+    {"GetPlayerBattleStates", DecodeAnswer<GetPlayerBattleStatesCommand>},
+    {"GetPlayerContestBattleState", DecodeAnswer<GetPlayerContestBattleStateCommand>},
+    {"GetPlayerCurrency", DecodeAnswer<GetPlayerCurrencyCommand>},
+    {"GetPlayerDeckStates", DecodeAnswer<GetPlayerDeckStatesCommand>},
+    {"GetPlayerGuildInfo", DecodeAnswer<GetPlayerGuildInfoCommand>},
+    {"GetPlayerHeroSkin", DecodeAnswer<GetPlayerHeroSkinCommand>},
     {"GetPlayerID", DecodeAnswer<GetPlayerIDCommand>},
+    {"GetPlayerIdentityInfo", DecodeAnswer<GetPlayerIdentityInfoCommand>},
+    {"GetPlayerLastSeasonRankingResult", DecodeAnswer<GetPlayerLastSeasonRankingResultCommand>},
+    {"GetPlayerOptions", DecodeAnswer<PlayerOptionsCommand>},
+    {"GetPlayerTieredTopUpState", DecodeAnswer<GetPlayerTieredTopUpStateCommand>},
+    {"GetPokerSkinInfo", DecodeAnswer<GetPokerSkinInfoCommand>},
+    {"GetPokerSkinObtainWayDefine", DecodeAnswer<GetPokerSkinObtainWayDefineCommand>},
+    {"GetPokingAwardDefine", DecodeAnswer<GetPokingAwardDefineCommand>},
+    {"GetPokingLotteryDrawInfo", DecodeAnswer<GetPokingLotteryDrawInfoCommand>},
+    {"GetQuestInfo", DecodeAnswer<GetQuestInfoCommand>},
+    {"GetReChallengeCount", DecodeAnswer<GetReChallengeCountCommand>},
+    {"GetRecommendPackDefine", DecodeAnswer<GetRecommendPackDefineCommand>},
+    {"GetRecommendPackInfo", DecodeAnswer<GetRecommendPackInfoCommand>},
+    {"GetRecommendedGuild", DecodeAnswer<GetRecommendedGuildCommand>},
     {"GetSeasonInfo", DecodeAnswer<GetSeasonInfoCommand>},
+    {"GetSeasonPassDefine", DecodeAnswer<GetSeasonPassDefineCommand>},
+    {"GetSeasonPassPremiumDefine", DecodeAnswer<GetSeasonPassPremiumDefineCommand>},
+    {"GetSeasonRankingAwardDefine", DecodeAnswer<GetSeasonRankingAwardDefineCommand>},
+    {"GetServerStatus", DecodeAnswer<GetServerStatusCommand>},
     {"GetServerTime", DecodeAnswer<GetServerTimeCommand>},
+    {"GetSkillBoardSkinInfo", DecodeAnswer<GetSkillBoardSkinInfoCommand>},
+    {"GetSkillBoardSkinObtainWayDefine", DecodeAnswer<GetSkillBoardSkinObtainWayDefineCommand>},
+    {"GetSkinStoreDefine", DecodeAnswer<GetSkinStoreDefineCommand>},
+    {"GetSpecificEventQuestState", DecodeAnswer<GetSpecificEventQuestStateCommand>},
+    {"GetSpecificHeroChestStore", DecodeAnswer<GetSpecificHeroChestStoreCommand>},
+    {"GetStrongholdBattleResult", DecodeAnswer<GetStrongholdBattleResultCommand>},
+    {"GetStrongholdDamageRankDefine", DecodeAnswer<GetStrongholdDamageRankDefineCommand>},
+    {"GetStrongholdDeckRunes", DecodeAnswer<GetStrongholdDeckRunesCommand>},
+    {"GetStrongholdDeckRunesPayment", DecodeAnswer<GetStrongholdDeckRunesPaymentCommand>},
+    {"GetStrongholdMaxBattleDamageDefine", DecodeAnswer<GetStrongholdMaxBattleDamageDefineCommand>},
+    {"GetStrongholdState", DecodeAnswer<GetStrongholdStateCommand>},
+    {"GetTieredTopUpEventDefine", DecodeAnswer<GetTieredTopUpEventDefineCommand>},
+    {"GetTutorialProgress", DecodeAnswer<GetTutorialProgressCommand>},
     {"GetUnlockDeckPriceDefine", DecodeAnswer<GetUnlockDeckPriceDefineCommand>},
+    {"GetWarPlayerRanking", DecodeAnswer<GetWarPlayerRankingCommand>},
+    {"HasContestBattlePendingReward", DecodeAnswer<HasContestBattlePendingRewardCommand>},
+    {"HasCountryEventPendingReward", DecodeAnswer<HasCountryEventPendingRewardCommand>},
+    {"HasRegisteredCountryEvent", DecodeAnswer<HasRegisteredCountryEventCommand>},
+    {"IsDeckCooling", DecodeAnswer<IsDeckCoolingCommand>},
+    {"IsEnableChallenge", DecodeAnswer<IsEnableChallengeCommand>},
     {"IsInBattle", DecodeAnswer<IsInBattleCommand>},
+    {"IsNovicePlayer", DecodeAnswer<IsNovicePlayerCommand>},
+    {"IsPlayerInGuild", DecodeAnswer<IsPlayerInGuildCommand>},
+    {"JoinChallenge", DecodeAnswer<JoinChallengeCommand>},
+    {"KickGuildMember", DecodeAnswer<KickGuildMemberCommand>},
+    {"LeaveGuild", DecodeAnswer<LeaveGuildCommand>},
     {"LevelUpArcane", DecodeAnswer<LevelUpArcaneCommand>},
     {"LevelUpHero", DecodeAnswer<LevelUpHeroCommand>},
+    {"ModifyGuildIdentity", DecodeAnswer<ModifyGuildIdentityCommand>},
     {"OpenChest", DecodeAnswer<OpenChestCommand>},
+    {"Player/ClaimPassAward", DecodeAnswer<ClaimPassAwardCommand>},
+    {"Player/ClaimPremiumPassAward", DecodeAnswer<ClaimPremiumPassAwardCommand>},
+    {"Player/ClaimSeasonPassOverflowCurrency", DecodeAnswer<ClaimSeasonPassOverflowCurrencyCommand>},
+    {"Player/GetArenaRank", DecodeAnswer<GetArenaRankCommand>},
+    {"Player/GetSeasonPassInfo", DecodeAnswer<GetSeasonPassInfoCommand>},
+    {"Player/PurchasePassLevel", DecodeAnswer<PurchasePassLevelCommand>},
+    {"Player/PurchasePassTicket", DecodeAnswer<PurchasePassTicketCommand>},
+    {"PurchaseChallengeTimes", DecodeAnswer<PurchaseChallengeTimesCommand>},
+    {"PurchaseChestGoods", DecodeAnswer<PurchaseChestGoodsCommand>},
+    {"PurchaseDailyGiftPack", DecodeAnswer<PurchaseDailyGiftPackCommand>},
+    {"PurchaseDailyStoreGoods", DecodeAnswer<PurchaseDailyStoreGoodsCommand>},
+    {"PurchaseEmoticonGoods", DecodeAnswer<PurchaseEmoticonGoodsCommand>},
+    {"PurchaseEventGiftPack", DecodeAnswer<PurchaseEventGiftPackCommand>},
+    {"PurchaseEventStoreItem", DecodeAnswer<PurchaseEventStoreItemCommand>},
+    {"PurchaseEvolveStoreItem", DecodeAnswer<PurchaseEvolveStoreItemCommand>},
+    {"PurchaseGuildStoreItem", DecodeAnswer<PurchaseGuildStoreItemCommand>},
+    {"PurchaseMilestonePackage", DecodeAnswer<PurchaseMilestonePackageCommand>},
+    {"PurchaseMonthlyCard", DecodeAnswer<PurchaseMonthlyCardCommand>},
+    {"PurchasePersistentGoods", DecodeAnswer<PurchasePersistentGoodsCommand>},
+    {"PurchasePiggyBankItem", DecodeAnswer<PurchasePiggyBankItemCommand>},
+    {"PurchaseRecommendPack", DecodeAnswer<PurchaseRecommendPackCommand>},
+    {"PurchaseSkin", DecodeAnswer<PurchaseSkinCommand>},
+    {"PurchaseSpecificHeroChest", DecodeAnswer<PurchaseSpecificHeroChestCommand>},
+    {"PurchaseTieredTopUpGiftPack", DecodeAnswer<PurchaseTieredTopUpGiftPackCommand>},
+    {"PutHeroToCoolingDeck", DecodeAnswer<PutHeroToCoolingDeckCommand>},
     {"PutHeroToDeck", DecodeAnswer<PutHeroToDeckCommand>},
+    {"ReJoinStrongholdBattle", DecodeAnswer<ReJoinStrongholdBattleCommand>},
+    {"RefreshDailyGift", DecodeAnswer<RefreshDailyGiftCommand>},
+    {"RefreshDailyStore", DecodeAnswer<RefreshDailyStoreCommand>},
+    {"RefreshStrongholdDeckRunes", DecodeAnswer<RefreshStrongholdDeckRunesCommand>},
+    {"RegisterContestBattle", DecodeAnswer<RegisterContestBattleCommand>},
+    {"RejectAllFriendAllowRequest", DecodeAnswer<RejectAllFriendAllowRequestCommand>},
+    {"RejectJoinGuildApplication", DecodeAnswer<RejectJoinGuildApplicationCommand>},
+    {"RemoveCoolingDeckHero", DecodeAnswer<RemoveCoolingDeckHeroCommand>},
+    {"ReplaceQuest", DecodeAnswer<ReplaceQuestCommand>},
     {"ReserveChest", DecodeAnswer<ReserveChestCommand>},
+    {"ResumePurchase", DecodeAnswer<ResumePurchaseCommand>},
+    {"SearchGuild", DecodeAnswer<SearchGuildCommand>},
+    {"SelectCountry", DecodeAnswer<SelectCountryCommand>},
+    {"SelectStrongholdDeckRune", DecodeAnswer<SelectStrongholdDeckRuneCommand>},
+    {"SendFriendAllowRequest", DecodeAnswer<SendFriendAllowRequestCommand>},
+    {"SendGuildMessage", DecodeAnswer<SendGuildMessageCommand>},
+    {"SetClientDefineState", DecodeAnswer<SetClientDefineStateCommand>},
+    {"SetCoolingDeckSet", DecodeAnswer<SetCoolingDeckSetCommand>},
+    {"SetCoolingDeckSingleHeroEvoState", DecodeAnswer<SetCoolingDeckSingleHeroEvoStateCommand>},
     {"SetDeckSet", DecodeAnswer<SetDeckSetCommand>},
+    {"SetGuildBulletin", DecodeAnswer<SetGuildBulletinCommand>},
     {"SetMasterySet", DecodeAnswer<SetMasterySetCommand>},
+    {"SignUpPeriodEventQuest", DecodeAnswer<SignUpPeriodEventQuestCommand>},
+    {"SwapCoolingDeckHero", DecodeAnswer<SwapCoolingDeckHeroCommand>},
+    {"SwitchCoolingArcane", DecodeAnswer<SwitchCoolingArcaneCommand>},
+    {"SwitchCoolingMastery", DecodeAnswer<SwitchCoolingMasteryCommand>},
+    {"SwitchHeroSkin", DecodeAnswer<SwitchHeroSkinCommand>},
+    {"SwitchPokerSkin", DecodeAnswer<SwitchPokerSkinCommand>},
+    {"SwitchSkillBoardSkin", DecodeAnswer<SwitchSkillBoardSkinCommand>},
     {"UnlockEvoHero", DecodeAnswer<UnlockEvoHeroCommand>},
+    {"UpdateGuildMessage", DecodeAnswer<UpdateGuildMessageCommand>},
+    {"UpdateLoginTime", DecodeAnswer<UpdateLoginTimeCommand>},
+    {"UpdatePlayerClientVersion", DecodeAnswer<UpdatePlayerClientVersionProtocolCommand>},
+    {"UpdatePlayerLang", DecodeAnswer<UpdatePlayerLangCommand>},
+    {"UpdateState", DecodeAnswer<UpdateStateCommand>},
+    {"UploadStrongholdBattleResult", DecodeAnswer<UploadStrongholdBattleResultCommand>},
 };
 
-// The answers of the main road that the server's log recorded, each read as its own call's result.
+// The answers of the main road and of the lobby's features that the server's log recorded, each read as its own
+// call's result.
 TEST(AnswerMutation, NeverReadsOutOfBounds) {
   std::vector<std::pair<std::string, std::string>> answers;
   for (const std::string& line : CorpusLines("answers.txt")) answers.push_back(SplitAtTab(line));
