@@ -202,5 +202,29 @@ TEST_F(DamageTest, ATurningPictureOverChangingLayersGivesTheWholeRedrawsPixels) 
   }
 }
 
+// A large turned picture redraws the bands of rows that it crosses, each as wide as it is there, not its whole box.
+TEST_F(DamageTest, ATurnedPictureRedrawsTheRowsItCrossesAsWideAsItIs) {
+  first_.SetActive(false);
+  clock_.SetActive(false);
+  second_.Rect().SetSize({800, 800});
+  second_.Rect().SetAnchoredPosition({0, 0});
+  second_.Rect().SetRotation(40);
+  Draw();
+  second_.Rect().SetRotation(45);
+  long area = 0;
+  PixelBox around;
+  for (const PixelBox& box : Draw()) {
+    area += box.Area();
+    around = around.Union(box);
+  }
+  // Two diamonds of 160 pixels on a side, against their box of 226 or so.
+  EXPECT_GT(around.Area(), 220L * 220);
+  EXPECT_LT(area, around.Area() * 85 / 100);
+  second_.Rect().SetRotation(50);
+  Draw();
+  second_.Rect().SetRotation(0);
+  Draw();
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -48,6 +48,45 @@ std::ptrdiff_t Next(const std::vector<std::pair<std::uint64_t, std::size_t>>& in
   return -1;
 }
 
+// Turned quads at least this large, and this many rows high, are taken in bands of this many rows.
+constexpr int kBandRows = 32;
+constexpr double kBandedShare = 1.0 / 32;
+
+// True if the quad's sides are level and upright, so that its box is its shape.
+bool IsLevel(std::span<const Vertex> corners) {
+  for (int side = 0; side < 4; ++side) {
+    const Vec2 from = corners[side].Position;
+    const Vec2 to = corners[(side + 1) % 4].Position;
+    if (from.x != to.x && from.y != to.y) return false;
+  }
+  return true;
+}
+
+// The pixels from the row `top` to before `bottom` that the quad's two triangles may touch: within that band, every
+// point of them lies on one of their sides (the quad's four and the diagonal that they share), between the band's
+// edges. Points where a side crosses an edge are worked out, so a pixel more is taken on each side.
+PixelBox BandOf(std::span<const Vertex> corners, int top, int bottom) {
+  const auto low = static_cast<float>(top);
+  const auto high = static_cast<float>(bottom);
+  float left = std::numeric_limits<float>::infinity();
+  float right = -left;
+  const auto take = [&](float x) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+  };
+  constexpr std::array<std::array<int, 2>, 5> kSides{{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}};
+  for (const auto [from, to] : kSides) {
+    const Vec2 a = corners[static_cast<std::size_t>(from)].Position;
+    const Vec2 b = corners[static_cast<std::size_t>(to)].Position;
+    if (a.y >= low && a.y <= high) take(a.x);
+    for (const float edge : {low, high}) {
+      if ((a.y - edge) * (b.y - edge) < 0) take(a.x + (b.x - a.x) * ((edge - a.y) / (b.y - a.y)));
+    }
+  }
+  if (!(left <= right)) return {};
+  return {static_cast<int>(std::floor(left)) - 1, top, static_cast<int>(std::ceil(right)) + 1, bottom};
+}
+
 }  // namespace
 
 PixelBox PixelBox::Union(const PixelBox& other) const {
@@ -168,12 +207,30 @@ void Damage::AddNow_(std::size_t place) {
 }
 
 void Damage::Add_(std::span<const Vertex> corners) {
-  PixelBox box = PixelsOf(corners, target_);
+  const PixelBox box = PixelsOf(corners, target_);
+  if (box.IsEmpty()) return;
+  const Vec2 sum = corners[0].Position + corners[1].Position + corners[2].Position + corners[3].Position;
+  if (!std::isfinite(sum.x + sum.y) || IsLevel(corners) || box.Bottom - box.Top < 2 * kBandRows ||
+      static_cast<double>(box.Area()) < kBandedShare * static_cast<double>(target_.Area())) {
+    return AddBox_(box);
+  }
+  // A large turned quad is taken a band of rows at a time, each as wide as the quad is there, as its box's corners
+  // may be far from it.
+  // The bands are the same rows for every quad, so that those of two quads join where they overlap, and only there.
+  for (int top = box.Top - box.Top % kBandRows; top < box.Bottom; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, box.Bottom);
+    AddBox_(BandOf(corners, top, bottom).Intersect(box));
+  }
+}
+
+void Damage::AddBox_(PixelBox box) {
   if (box.IsEmpty()) return;
   for (;;) {
-    // Boxes that overlap or touch become one.
+    // Boxes that overlap become one, and so do boxes side by side whose union wastes nothing.
     const PixelBox grown{box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1};
-    const auto joined = std::ranges::find_if(boxes_, [&](const PixelBox& other) { return grown.Overlaps(other); });
+    const auto joined = std::ranges::find_if(boxes_, [&](const PixelBox& other) {
+      return box.Overlaps(other) || (grown.Overlaps(other) && box.Union(other).Area() == box.Area() + other.Area());
+    });
     if (joined != boxes_.end()) {
       box = box.Union(*joined);
       boxes_.erase(joined);

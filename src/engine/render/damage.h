@@ -66,6 +66,7 @@ class Damage {
   // Pairs the quads of the last list and this one in a shared sequence; the rest are damage.
   void Match_();
   void Add_(std::span<const Vertex> corners);
+  void AddBox_(PixelBox box);
   // The quad of this list at `place` is damage.
   void AddNow_(std::size_t place);
 
