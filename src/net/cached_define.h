@@ -71,7 +71,7 @@ class DefineOfItems : public BasePersistentQueueCommand {
     command_->Send(BuildRequest_(), [this](const Result& result) {
       const std::vector<Item> items = ItemsOf_(result);
       bool isRefusal = false;
-      if constexpr (requires { result.Result; }) isRefusal = IsRefusal_(result.Result);
+      if constexpr (requires { result.Result; }) isRefusal = !KeepsRefusals_() && IsRefusal_(result.Result);
       WriteFile_(items, isRefusal);
       StoreItems_(items);
       onEnd_();
@@ -83,6 +83,8 @@ class DefineOfItems : public BasePersistentQueueCommand {
   virtual Request BuildRequest_() { return {}; }
   // Override it to turn down a file that has expired. `items` is never empty.
   virtual bool IsUsable_(const std::vector<Item>& /*items*/) { return true; }
+  // Override it where a refusal is itself the answer to keep (a "no" that holds as long as the file does).
+  virtual bool KeepsRefusals_() const { return false; }
 
   bool TryLoad_() override {
     std::vector<Item> items;

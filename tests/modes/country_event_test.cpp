@@ -141,6 +141,24 @@ TEST_F(CountrySeasons, AskForTheRankingsOncePerCoolingTime) {
 }
 
 // The scheduler's turning points, each found by the first check at or after its time.
+TEST_F(CountrySeasons, KeepALastSeasonRefusalUntilTheResultsAreFinal) {
+  ASSERT_TRUE(RunStep<DefineStep<GetCountryEventDefineQueueCommand>>());
+  const auto refresh = [this] { return RunStep<DefineStep<GetPlayerLastSeasonRankingResultQueueCommand>>(); };
+  const auto& define = kernel_->Get<GetCountryEventDefineProtocolModel>();
+  ASSERT_TRUE(refresh());
+  EXPECT_NE(define.GetSelfLastSeasonRankingResult().Result, 0);  // This account had no part in it.
+  ASSERT_TRUE(refresh());
+  NewScene();
+  Sync();
+  ASSERT_TRUE(RunStep<DefineStep<GetCountryEventDefineQueueCommand>>());
+  ASSERT_TRUE(refresh());  // From the file, refusal and all.
+  EXPECT_EQ(CountRequests("GetPlayerLastSeasonRankingResult"), 1);
+  EXPECT_NE(kernel_->Get<GetCountryEventDefineProtocolModel>().GetSelfLastSeasonRankingResult().Result, 0);
+  WaitUntil(Season().CalculateResultEnd);
+  ASSERT_TRUE(refresh());
+  EXPECT_EQ(CountRequests("GetPlayerLastSeasonRankingResult"), 2);
+}
+
 TEST_F(CountrySeasons, SchedulerReportsEachTurningPointOnce) {
   auto& model = kernel_->Get<GetCountryEventDefineProtocolModel>();
   auto& scheduler = kernel_->Get<CountryEventScheduler>();

@@ -551,7 +551,7 @@ void CountryEventFacade::SelectOpenPanel_() {
   if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredReloads_ = 0;
   if (define_->IsSeasonEnd(clock_->GetAccuracyServerTime())) {
     Close_();
-    calculating_->OpenPanel();
+    calculating_->OpenPanel("CountryEventTitle");
   } else {
     Open_();
   }

@@ -67,9 +67,10 @@ void ContestBattleClaimSeasonRewardPresenter::Claim_() {
   onNeedClaimReward_();
 }
 
-void ContestBattleCalculatingResultPresenter::OpenPanel() {
-  view_->Load([this] {
+void ContestBattleCalculatingResultPresenter::OpenPanel(std::string_view titleKey) {
+  view_->Load([this, title = texts_->GetTextByKey(titleKey)] {
     ContestBattleCalculatingResultView& view = view_->View();
+    view.SetTitle(title);
     view.SetCalculating(texts_->GetTextByKey("RankedMatchCalculatingResult"));
     view.RegisterOnClosePanelButtonClick({this, &ContestBattleCalculatingResultPresenter::ClosePanel});
     view.Show();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/time/date_time.h"
@@ -120,19 +121,22 @@ class ContestBattleClaimSeasonRewardPresenter {
 
 class ContestBattleCalculatingResultView : public UIViewBase {
  public:
+  void SetTitle(const std::string& text) { title_->SetText(text); }
   void SetCalculating(const std::string& text) { calculating_->SetText(text); }
   void RegisterOnClosePanelButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
 
  private:
   void SetUpHook_() override { Hide(); }
 
+  Child<UITextView> title_{this, "title"};
   Child<UITextView> calculating_{this, "calculating"};
   Child<UIButtonView> close_{this, "close"};
 };
 
+// The notice that a season's results are being worked out, under the title of the event whose season it is.
 class ContestBattleCalculatingResultPresenter {
  public:
-  void OpenPanel();
+  void OpenPanel(std::string_view titleKey = "RankedMatchTitle");
   void ClosePanel();
   bool IsPanelOpen() const { return view_->IsViewActive(); }
 

@@ -54,10 +54,11 @@ class GetCountryEventRankingResultQueueCommand
   Inject<GameDateTimeRegulator> clock_;
 };
 
-// A player who had no part in the last season is asked again at each opening, since a refusal is not kept.
+// A player who had no part in the last season is told so by a refusal, which is kept like any other answer.
 class GetPlayerLastSeasonRankingResultQueueCommand : public CachedDefine<GetPlayerLastSeasonRankingResultCommand> {
  protected:
   bool IsUsable_(const std::vector<Result>& items) override;
+  bool KeepsRefusals_() const override { return true; }
   void Store_(const Result& result) override { define_->SetPlayerLastSeasonRankingResultPackage(result); }
 
  private:
