@@ -259,6 +259,19 @@ TEST_F(LiveEventTest, TheDockTakesEachCommentOnceInIdOrderAndKeepsAtMostAHundred
   EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier3), 1);
   EXPECT_EQ(Dock().QueuedCount(), 0);
   Play("expect \"<b>x</b>\"");  // Drawn as typed.
+  // Each flies whole within the band's clipping edges, at its highest and lowest heights too.
+  const Rect band = Dock().GetObject().Rect().WorldRect();
+  ASSERT_TRUE(Dock().GetObject().ClipsChildren());
+  int flying = 0;
+  for (const ScrollingComment* comment : Dock().GetObject().GetAllInChildren<ScrollingComment>()) {
+    if (!comment->GetObject().IsActiveInHierarchy()) continue;
+    ++flying;
+    for (const char* text : {"name", "content"}) {
+      const Rect box = comment->GetObject().Find(text)->Rect().WorldRect();
+      EXPECT_TRUE(box.min.y >= band.min.y && box.max.y <= band.max.y) << box.min.y << " " << box.max.y;
+    }
+  }
+  EXPECT_EQ(flying, 101);
 
   Get<AIDrawEventFacade>().Open(0);  // Open again while open: the whole opening runs again.
   Play("wait 1\ntap main_buttons/close\nwait no custom_reply/input");
