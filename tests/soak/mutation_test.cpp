@@ -495,7 +495,20 @@ class LocalFileMutation : public DriverTest, public ::testing::WithParamInterfac
 
 TEST_P(LocalFileMutation, NeverReadsOutOfBounds) {
   driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
-  driver_.Run("server state rich\nserver chest Gold Silver\nrestart\ninclude parts/settle-in-lobby.drive",
+  // The store and a store of the events write files of their own, and the pictures that they download.
+  driver_.Run(R"(server state rich
+server chest Gold Silver
+restart
+include parts/settle-in-lobby.drive
+tap @LobbyMenuStore
+wait store_page
+wait 2
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive
+cooling-store Event
+wait cooling_store/goods/cooling_store_goods[0]
+tap cooling_store/close
+wait no cooling_store)",
               JourneyPath("files"));
   std::map<std::string, std::string> originals;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(AccountDataPath(""))) {
