@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "modes/country/country_event_facade.h"
+#include "modes/country/country_event_views.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -49,8 +50,8 @@ expect banner/country
 server expect SelectCountry 2)");
 }
 
-// Within its files' time an opening asks only for what changes: the state, the pending reward, and the last season of a
-// player who had none. The 0.1 s checks of the open event send nothing.
+// Within its files' time an opening asks only for what changes: the state and the pending reward; a player who had no
+// part in the last season is not asked about it again. The 0.1 s checks of the open event send nothing.
 TEST_F(CountryEventScreens, ReopensFromItsFiles) {
   Play("tap lobby_button\nwait register\ntap register/close\nwait no banner");
   std::vector<std::string> calls = CallsDuring([&] { Play("tap lobby_button\nwait register"); });
@@ -58,6 +59,7 @@ TEST_F(CountryEventScreens, ReopensFromItsFiles) {
   EXPECT_EQ(CountOf(calls, "GetCountryEventRankingResult"), 0);
   EXPECT_EQ(CountOf(calls, "GetCountryEventState"), 1);
   EXPECT_EQ(CountOf(calls, "HasCountryEventPendingReward"), 1);
+  EXPECT_EQ(CountOf(calls, "GetPlayerLastSeasonRankingResult"), 0);
   EXPECT_EQ(CountryCalls(CallsDuring([&] { Play("wait 5"); })), 0);
 
   // A country joined: the event opens again, on the boards, with rankings that know the player's country.
@@ -69,6 +71,28 @@ TEST_F(CountryEventScreens, ReopensFromItsFiles) {
   EXPECT_EQ(CountOf(calls, "GetCountryEventRankingResult"), 1);
   Play(R"(expect no country_board/self_row/@RankingNotOnTheListInfo
 expect country_board/self_row/own)");
+}
+
+// The milestones' column beside the rows is a row's height to a level, filled as far as the score reaches: 2250 lies
+// half way from the second level (1500) to the third (3000) of five.
+TEST_F(CountryEventScreens, FillsTheMilestoneColumnAsFarAsTheScoreReaches) {
+  Play(R"(tap lobby_button
+wait register
+tap register/country[0]
+tap @ButtonConfirm
+wait boards
+server country score 2250
+tap boards/close
+wait no banner
+tap lobby_button
+wait boards
+tap tabs/tab[2]
+wait accumulated
+expect accumulated/score "2.250K")");
+  const float full = driver_.WaitFor("accumulated/score_bar").Rect().Size().y;
+  const float filled = driver_.WaitFor("accumulated/score_bar/fill").Rect().Size().y;
+  EXPECT_FLOAT_EQ(full, 5 * CountryEventAccumulatedRewardContentView::kHeight);
+  EXPECT_FLOAT_EQ(filled, full / 2);
 }
 
 // The open event follows the season: at its end it closes onto the calculating panel, and when the results are final

@@ -147,7 +147,9 @@ void CountryEventAccumulatedRewardView::SetData(const CountryEventAccumulatedRew
   targetRewardTitle_->SetText(data.TargetRewardTitle);
   hint_->SetText(data.Hint);
   list_->Activate<CountryEventAccumulatedRewardContentView>(data.ContentAmount);
-  scoreBar_->SetFillAmount(data.CurrEventScoreProgress);
+  const float length = kScoreBarIntervalLength * static_cast<float>(data.ContentAmount);
+  fullScoreBar_->Rect().SetHeight(length);
+  filledScoreBar_->Rect().SetHeight(length * data.CurrEventScoreProgress);
 }
 
 void CountryEventRankingBoardsView::SetLocalizationText(const std::vector<std::string>& names) {

@@ -355,7 +355,10 @@ class CountryEventAccumulatedRewardView : public UIViewBase {
 
   Child<UITextView> currEventScoreTitle_{this, "score_title"};
   Child<UITextView> currEventScore_{this, "score"};
-  Child<Box> scoreBar_{this, "bar/fill"};
+  // A level's length of the column beside the rows: a row's height, so that each level's share ends with its row.
+  static constexpr float kScoreBarIntervalLength = CountryEventAccumulatedRewardContentView::kHeight;
+  Child<Object> fullScoreBar_{this, "score_bar"};
+  Child<Object> filledScoreBar_{this, "score_bar/fill"};
   Child<UITextView> targetScoreTitle_{this, "target_title"};
   Child<UITextView> targetRewardTitle_{this, "reward_title"};
   Child<UITextView> hint_{this, "hint"};
