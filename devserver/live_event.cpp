@@ -82,12 +82,12 @@ struct StoryLine {
 };
 constexpr StoryLine kStory[] = {
     {HeroPortraitMoodType::Normal,
-     "The lantern flickers as the caravan reaches the old bridge.|Rain drums on the planks.",
+     "The lantern flickers as the caravan reaches the old bridge. |Rain drums on the planks.",
      "Stay close, everyone. {Quill} says the bridge holds, and I trust {Quill}."},
-    {HeroPortraitMoodType::Confuse, "A map falls from a traveller's pack.|Half of it is blank.",
+    {HeroPortraitMoodType::Confuse, "A map falls from a traveller's pack. |Half of it is blank.",
      "Blank? Who sells a map with no roads on it?"},
     {HeroPortraitMoodType::Shocked, "The bridge groans.| |A plank splits under the cart.",
-     "Hold the horses!|Nobody move!"},
+     "Hold the horses! |Nobody move!"},
     {HeroPortraitMoodType::Happy, "The cart rolls onto solid stone at last.",
      "We made it! Drinks on me at the next inn."},
     {HeroPortraitMoodType::Sad, "The inn by the road is dark and shuttered.", "Closed. Of course it is closed."},

@@ -9,8 +9,10 @@
 #include "engine/assets/templates.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/text.h"
 #include "framework/random/random.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "modes/live/dock/comment_dock.h"
 #include "modes/live/history/story_history.h"
 #include "modes/live/live_event_facade.h"
@@ -309,6 +311,11 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   const int shown = view.ShownRecordCount();
   EXPECT_LT(shown, 20);
   Play("expect story_history \"*Fox|Hound*\"");
+  // The text layout breaks a line only at a plain space, so the records hold no no-break ones between words.
+  for (const ChatRecord* record : view.GetObject().GetAllInChildren<ChatRecord>()) {
+    const std::string& shown = record->GetObject().Find("text")->Get<Text>()->GetText();
+    EXPECT_FALSE(ContainsText(shown, kNbsp)) << shown;
+  }
 
   view.ScrollToTop();
   Play("wait 0.2");

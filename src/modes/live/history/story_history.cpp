@@ -52,7 +52,8 @@ void ChatRecord::SetName(const std::string& talkerName) {
 }
 
 void ChatRecord::SetContent(const std::string& content, bool isPlayersText) {
-  chatText_->SetText(isPlayersText ? ContentTool::LiteralText(content) : ContentTool::HighlightName(content));
+  chatText_->SetText(
+      ContentTool::Breakable(isPlayersText ? ContentTool::LiteralText(content) : ContentTool::HighlightName(content)));
   UpdateElementHeight_();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/markup.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -62,6 +63,8 @@ std::string ContentTool::HighlightName(std::string_view input, std::string_view 
 
 std::string ContentTool::LiteralText(std::string_view input) { return RemoveWhiteSpace(EscapeMarkup(input)); }
 
+std::string ContentTool::Breakable(std::string_view markup) { return Replace(markup, kNoBreakSpace, kSpace); }
+
 std::vector<std::string> ContentTool::SplitContent(std::string_view text) {
   std::vector<std::string> parts(1);
   bool inName = false;
@@ -95,8 +98,7 @@ void ContentTool::TypeText(UITextView& textComponent, std::string_view inputText
     }
     const size_t length = isLiteralBracket ? 1 + kWordJoiner.size() : CharacterLength(text, at);
     // Lines still break between words; the no-break spaces only keep a text's ends from being trimmed.
-    const std::string character = text.substr(at, length);
-    segments_.back().Characters.push_back(character == kNoBreakSpace ? std::string(kSpace) : character);
+    segments_.back().Characters.push_back(Breakable(text.substr(at, length)));
     ++characters;
     at += length;
   }

@@ -27,6 +27,9 @@ class ContentTool {
   static std::string LiteralText(std::string_view input);
   // Trims, and turns spaces into no-break spaces so that a line does not break between words.
   static std::string RemoveWhiteSpace(std::string_view text);
+  // What a label shows of markup made by HighlightName or LiteralText: its no-break spaces are spaces again, so that
+  // its lines break between words, as typing writes them.
+  static std::string Breakable(std::string_view markup);
   // The parts of a story text, cut at each '|' that stands outside a name; empty parts kept.
   static std::vector<std::string> SplitContent(std::string_view text);
 

@@ -43,7 +43,7 @@ void StoryTextViewBase::NextPart_() {
   while (currentPart_ < std::ssize(parts_) && IsBlank(parts_[currentPart_])) ++currentPart_;
   if (currentPart_ >= std::ssize(parts_)) return std::exchange(onComplete_, {})();
   const std::string part = ContentTool::HighlightName(parts_[currentPart_++]);
-  content_->SetText(part);
+  content_->SetText(ContentTool::Breakable(part));  // Measured as it will be typed.
   if (box_) {
     const Vec2 size = box_->Rect().SizeDelta();
     box_->Rect().SetSizeDelta({size.x, std::max(content_->GetPreferredSize().y + margin_, minHeight_)});
@@ -68,7 +68,7 @@ void AIDrawEventPlayerDonateCommentView::ShowComment(CommentType donateLv, const
                                                      const std::string& comment, Callback<> onEndEvent) {
   playerName_->SetLiteralText(playerName);
   const std::string text = ContentTool::LiteralText(comment);
-  content_->SetText(text);
+  content_->SetText(ContentTool::Breakable(text));
   const Vec2 size = frame_->Rect().SizeDelta();
   frame_->Rect().SetSizeDelta({size.x, content_->GetPreferredSize().y + kCommentMargin});
   contentTool_.TypeText(*content_, text, std::move(onEndEvent));
