@@ -92,10 +92,12 @@ include parts/settle-in-lobby.drive)",
                          },
                          60 * 20};
 
-// A purchase that goes out only once the player asked; a guest is reminded to bind the account first.
-constexpr const char* kConfirmPurchase = R"(if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
-wait sandbox_sheet
-tap sandbox_sheet/succeed)";
+// A purchase that goes out once the player has asked: a guest is reminded to bind the account first, and a dollar price
+// that the vouchers don't cover goes to the sheet.
+constexpr const char* kConfirmPurchase = R"(wait 1
+if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+wait 1
+if sandbox_sheet/succeed tap sandbox_sheet/succeed)";
 
 // Diamonds on the sandbox sheet. A kill in the middle leaves a payment that the restore delivers.
 const Leg kStore = {[](Driver& driver) {
@@ -107,7 +109,7 @@ wait purchase_dialog/buy
 tap purchase_dialog/buy
 {0}
 wait no purchase_dialog
-wait 3
+include parts/play-awards.drive
 tap @LobbyMenuLobby
 include parts/settle-in-lobby.drive)",
                                                             kConfirmPurchase));
@@ -155,11 +157,10 @@ wait skin_store/section[0]/goods[0])");
 tap {0}
 wait purchase_skin/purchase
 tap purchase_skin/purchase
-wait item_reward/continue
-tap item_reward/continue
-wait no item_reward
+{1}
+include parts/play-awards.drive
 wait {0}/owned)",
-                                                               card));
+                                                               card, kConfirmPurchase));
                          bought = true;
                        }
                      }
