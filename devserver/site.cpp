@@ -1,5 +1,5 @@
-// The game's web site: the terms of service and the privacy policy, at the addresses that the game's web-address
-// table gives them in each language.
+// The game's web site: the terms of service, the privacy policy and the problem report, at the addresses that the
+// game's web-address table gives them in each language.
 #include <map>
 
 #include "devserver/core/routes.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSymbolColumn = 2;
 constexpr int kAddressColumn = 3;
-constexpr std::string_view kPages[] = {"TermsOfService", "PrivacyPolicy"};
+constexpr std::string_view kPages[] = {"TermsOfService", "PrivacyPolicy", "GoogleForm_Report"};
 
 // By the address's first folder, then its name: "https://example.com/en/terms" is "en", then "terms".
 using SitePages = std::map<std::string, std::map<std::string, std::string>>;
@@ -29,7 +29,9 @@ SitePages ReadSitePages() {
       const std::string address = row.Text(kAddressColumn);
       const std::size_t origin = address.find("://");
       if (std::ranges::find(kPages, key) == std::end(kPages) || origin == std::string::npos) return;
-      const std::vector<std::string> path = Split(address.substr(address.find('/', origin + 3) + 1), '/');
+      // The report's address carries the player's details in its query, which names no other page.
+      const std::string where = address.substr(0, address.find('?'));
+      const std::vector<std::string> path = Split(where.substr(where.find('/', origin + 3) + 1), '/');
       if (path.size() != 2) throw std::runtime_error("The site serves no address as deep as " + address);
       pages[path[0]][path[1]] = ShippedDataPath("server/site/" + code + "/" + key + ".html");
     });

@@ -79,7 +79,7 @@ TEST_F(LoginTest, ARefusedSignInLeavesTheDeviceItsAccount) {
   EXPECT_FALSE(Get<AccountInfo>().IsBindingThirdParty);
 }
 
-TEST_F(LoginTest, TheTermsOpenInTheGameAndSayWhereTheyAreWhenTheyCannotBeShown) {
+TEST_F(LoginTest, TheTermsAndTheReportOpenInTheGameAndSayWhereTheyAreWhenTheyCannotBeShown) {
   Play("tap select_language/confirm\ntap terms\nwait web_page/page/heading\nexpect no problem_report");
   const std::string terms = HostDefine::BaseUrl(Server::App) + "en/terms";
   EXPECT_EQ(TextOf(driver_.WaitFor("web_page/address")), terms);
@@ -88,10 +88,12 @@ TEST_F(LoginTest, TheTermsOpenInTheGameAndSayWhereTheyAreWhenTheyCannotBeShown) 
 
   Play("server fail en/privacy\ntap privacy\nwait web_page/failure\nexpect no web_page/page/heading");
   EXPECT_EQ(TextOf(driver_.WaitFor("web_page/address")), HostDefine::BaseUrl(Server::App) + "en/privacy");
-  Play("tap web_page/header/close\ntap problem_report\nexpect agree");
-  ASSERT_EQ(Device().OpenedUrls.size(), 1);
-  EXPECT_TRUE(At(Device().OpenedUrls, 0)
+  // The report form opens in the game too, with what it carries in its address, and no browser is asked.
+  Play("tap web_page/header/close\ntap problem_report\nwait web_page/page/heading\nexpect no problem_report");
+  EXPECT_TRUE(TextOf(driver_.WaitFor("web_page/address"))
                   .starts_with(HostDefine::BaseUrl(Server::App) + "en/report?player=&version=1.0.0-100&device="));
+  EXPECT_TRUE(Device().OpenedUrls.empty());
+  Play("expect web_page/header/title @LoginProblemReportButton\ntap web_page/header/close\nwait problem_report");
   EXPECT_EQ(EscapeUrlValue("Ann's PC&x=é"), "Ann%27s%20PC%26x%3D%C3%A9");
 }
 

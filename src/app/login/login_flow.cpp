@@ -73,7 +73,7 @@ void LoginSceneFacade::SetUp() {
   buttons_->RegisterOnClickLogin({this, &LoginSceneFacade::OnClickLoginEvent_});
   buttons_->RegisterOnClickLanguageButton([this] { languagePanel_->OpenPanel(); });
   guestConfirm_->RegisterOnClickYes({this, &LoginSceneFacade::LogInAsGuest_});
-  problemReport_->RegisterOnClickButton([this] { addresses_->OpenProblemReport(); });
+  problemReport_->RegisterOnClickButton([this] { pages_->OpenProblemReport("LoginProblemReportButton"); });
   // It stands where a page's header has its title.
   pages_->RegisterOnOpenChanged([this](bool isOpen) { problemReport_->SetVisible(!isOpen); });
   firstLanguage_->StartFlow([this] { agreement_->CheckDialogActivation({this, &LoginSceneFacade::StartLoginFlow_}); });

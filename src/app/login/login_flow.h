@@ -4,7 +4,6 @@
 #include "app/login/account_entry.h"
 #include "app/login/login_gates.h"
 #include "app/model/login_state.h"
-#include "app/model/web_addresses.h"
 #include "app/platform/sign_in_facade.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/account/tutorial.h"
@@ -78,7 +77,6 @@ class LoginSceneFacade {
   Inject<ThirdPartyLoginFlowHandler> thirdParty_;
   Inject<EnterGameHandler> enterGame_;
   Inject<AccountInfo> account_;
-  Inject<WebAddressParser> addresses_;
   Inject<WebPageFacade> pages_;
   Inject<SignInPlatform> platform_;
   Inject<GameBGMPlayer> music_;

@@ -55,13 +55,12 @@ std::string WebAddressParser::ParseWebAddress(WebAddressType type) const {
 
 void WebAddressParser::OpenInBrowser(WebAddressType type) const { IDevice::Current().OpenUrl(ParseWebAddress(type)); }
 
-void WebAddressParser::OpenProblemReport() const {
+std::string WebAddressParser::ProblemReportAddress() const {
   const std::string form = ParseWebAddress(WebAddressType::GoogleReportAndroid);
   // The id is enough to take the account, so it never travels in the clear.
   const std::string playerId = form.starts_with("https://") ? account_->PlayerId() : "";
-  IDevice& device = IDevice::Current();
-  device.OpenUrl(Format(form, EscapeUrlValue(playerId), EscapeUrlValue(GameVersionGetter::GetGameVersionNumber()),
-                        EscapeUrlValue(device.Describe().Name)));
+  return Format(form, EscapeUrlValue(playerId), EscapeUrlValue(GameVersionGetter::GetGameVersionNumber()),
+                EscapeUrlValue(IDevice::Current().Describe().Name));
 }
 
 bool WebURLRegulator::IsURLNotValid(std::string_view url) {

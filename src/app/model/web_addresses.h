@@ -42,8 +42,8 @@ class WebAddressParser {
 
   std::string ParseWebAddress(WebAddressType type) const;
   void OpenInBrowser(WebAddressType type) const;
-  // Opens the report form with the player's id, the version and the device's name filled in.
-  void OpenProblemReport() const;
+  // The report form's address, with the player's id, the version and the device's name filled in.
+  std::string ProblemReportAddress() const;
 
  private:
   Inject<WebAddressTable> table_;

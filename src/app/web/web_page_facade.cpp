@@ -12,7 +12,14 @@ namespace zandrel {
 REGISTER_VIEW(WebPageDialogView)
 
 void WebPageFacade::OpenPage(WebAddressType type, std::string_view titleKey) {
-  const std::string address = addresses_->ParseWebAddress(type);
+  Open_(addresses_->ParseWebAddress(type), titleKey);
+}
+
+void WebPageFacade::OpenProblemReport(std::string_view titleKey) {
+  Open_(addresses_->ProblemReportAddress(), titleKey);
+}
+
+void WebPageFacade::Open_(const std::string& address, std::string_view titleKey) {
   WebPageDialogView& view = view_->View();
   view.Title->SetTextByKey(titleKey);
   view.Address->SetLiteralText(address);

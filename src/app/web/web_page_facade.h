@@ -26,10 +26,13 @@ class WebPageDialogView : public UIViewBase {
 class WebPageFacade {
  public:
   void OpenPage(WebAddressType type, std::string_view titleKey);
+  // The report form, which already carries the player's id, the version and the device's name.
+  void OpenProblemReport(std::string_view titleKey);
   // Hears true when a page opens and false when it closes, for what would stand over the page's header.
   void RegisterOnOpenChanged(Callback<bool> action) { onOpenChanged_ = std::move(action); }
 
  private:
+  void Open_(const std::string& address, std::string_view titleKey);
   void Close_();
 
   Inject<WebAddressParser> addresses_;

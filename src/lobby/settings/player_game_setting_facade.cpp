@@ -94,7 +94,7 @@ void PlayerGameSettingFacade::SwitchAllowSpectate_(bool isAllowed) {
 void PlayerGameSettingFacade::OpenService_(PlayerGameSettingServiceView& view) {
   view.ServiceButton->RegisterOnClick([this] { pages_->OpenPage(WebAddressType::Terms, "SettingsTermsOfService"); });
   view.PrivacyButton->RegisterOnClick([this] { pages_->OpenPage(WebAddressType::Privacy, "SettingsTermsOfPrivacy"); });
-  view.ReportButton->RegisterOnClick([this] { webAddresses_->OpenProblemReport(); });
+  view.ReportButton->RegisterOnClick([this] { pages_->OpenProblemReport("SettingsReportProblem"); });
   view.ResumePurchaseButton->RegisterOnClick(onNeedResumePurchase_);
   view.ResumePurchaseButton->SetVisible(static_cast<bool>(onNeedResumePurchase_));
   view.CopyPlayerIDButton->RegisterOnClick([this] {

@@ -58,7 +58,6 @@ class PlayerGameSettingFacade {
   Inject<GameBGMPlayer> music_;
   Inject<GameSoundPlayer> sounds_;
   Inject<AccountInfo> account_;
-  Inject<WebAddressParser> webAddresses_;
   Inject<WebPageFacade> pages_;
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
