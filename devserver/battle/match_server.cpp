@@ -36,7 +36,8 @@ JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, Battle
 
 void MatchServer::Search(Socket& socket, BattleSetup setup, std::optional<BattleDeck> deck) {
   for (const Ticket& ticket : tickets_) {
-    const bool wantsTheSame = ticket.Setup.GameMode == setup.GameMode && ticket.Setup.RoomMode == setup.RoomMode;
+    const bool wantsTheSame = ticket.Setup.GameMode == setup.GameMode && ticket.Setup.RoomMode == setup.RoomMode &&
+                              ticket.Setup.ChallengeID == setup.ChallengeID;
     if (wantsTheSame && !ticket.Link.expired()) return Pair_(ticket, socket, deck);
   }
   Ticket& ticket = Enqueue_(socket, std::move(setup));

@@ -275,7 +275,8 @@ void JoinBattle(Realm& realm, Socket& socket, const JoinChallengePacket& request
     return;
   }
   account->State<ChallengeStates>().BattleChallengeID = request.ChallengeID;
-  const BattleSetup setup{.GameMode = GameMode::Challenge, .RoomMode = BattleRoomMode{-1}};
+  const BattleSetup setup{
+      .GameMode = GameMode::Challenge, .RoomMode = BattleRoomMode{-1}, .ChallengeID = request.ChallengeID};
   if (DefineOf(*account, request.ChallengeID).ForceMatchAI)
     return matches.StartAgainst(socket, setup, MakeMonster(realm));
   matches.Search(socket, setup);

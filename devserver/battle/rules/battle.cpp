@@ -186,6 +186,7 @@ StartBattlePacket Battle::StartPacket(int playerIndex) const {
   return {.SelfPlayerIndex = playerIndex,
           .GameMode = Setup.GameMode,
           .BattleModeID = Setup.RoomMode,
+          .ChallengeID = Setup.ChallengeID,
           .StrongholdState = Setup.Stronghold,
           .MaxRound = Setup.MaxRound,
           .RoundSeconds = Setup.RoundSeconds,

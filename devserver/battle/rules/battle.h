@@ -36,6 +36,7 @@ struct BattleSetup {
   BattleRoomMode RoomMode = BattleRoomMode::NormalMode;
   int MaxRound = 5;
   int RoundSeconds = 90;
+  int ChallengeID = 0;  // The challenge that the battle is fought for, in a challenge battle.
   BattleStrongholdState Stronghold;
   int MonsterIndex = 1;     // Matters only in a stronghold.
   int GuildWarDeckID = -1;  // The guild deck that fights it, which rests after the battle; -1 for none.

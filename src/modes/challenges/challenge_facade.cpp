@@ -329,7 +329,8 @@ void ChallengeHandler::CheckDeck_(const GetChallengeDeckDefineResultPackage& ans
                                                        decks_->GetArcaneIdByDeckId(deckId), define)) {
       return OpenDetail_();
     }
-    Log(LogLevelEnum::Fatal, "ServerDeck is not legal with challenge define. It will clear serverDeck.");
+    // A deck the challenge no longer allows (or one never set up for it) is cleared, as every entry may find.
+    LogInfo("ServerDeck is not legal with challenge define. It will clear serverDeck.");
     clearDeck_->RegisterOnEndOfExecuted([this, deckId](int result) {
       if (result != 0) return;
       getDeck_->RegisterOnEndOfExecuted({this, &ChallengeHandler::OpenDetail_});
