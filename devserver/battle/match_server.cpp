@@ -17,7 +17,8 @@ struct RoomCounter {
 
 }  // namespace
 
-JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode) {
+JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode,
+                             const std::optional<BattleDeck>& deck) {
   Account* account = realm_.FindAccount(playerId);
   if (!account) return JoinError::Unexpected;
   socket.PlayerId = playerId;
@@ -30,6 +31,7 @@ JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, Battle
   }
   CancelSearch(playerId);
   Loadout loadout = MakePlayer(*account).Loadout;
+  if (deck) loadout.Deck = *deck;
   FitToMode(realm_, loadout, mode);
   return Count(loadout.Deck.Heroes) < Count(kStartingHeroes) ? JoinError::DeckIncomplete : JoinError::None;
 }

@@ -38,7 +38,9 @@ class MatchServer {
   explicit MatchServer(Realm& realm) : realm_(realm) {}
 
   // Whether the player may start a battle. The socket is theirs from then on.
-  JoinError Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode = BattleRoomMode::NormalMode);
+  // Checks the deck that will fight: a mode's own, else the current main deck.
+  JoinError Admit(Socket& socket, const std::string& playerId, BattleRoomMode mode = BattleRoomMode::NormalMode,
+                  const std::optional<BattleDeck>& deck = {});
 
   // For a player who has been admitted.
   // A mode that fights with a deck of its own gives it.

@@ -265,7 +265,11 @@ ResultAnswer SetDeck(Account& account, const SetChallengeDeckSetPackage& request
 void JoinBattle(Realm& realm, Socket& socket, const JoinChallengePacket& request) {
   MatchServer& matches = realm.Memory<MatchServer>();
   Account* account = realm.FindAccount(request.PlayerID);
-  const JoinError error = matches.Admit(socket, request.PlayerID);
+  // The restricted challenge is fought with its own deck, the others with the main one.
+  std::optional<BattleDeck> deck;
+  if (account && DefineOf(*account, request.ChallengeID).PlayerDeckID == kChallengeDeckId)
+    deck = GetBattleDeck(*account, ChallengeDeck(*account));
+  const JoinError error = matches.Admit(socket, request.PlayerID, BattleRoomMode::NormalMode, deck);
   int refusal = static_cast<int>(error);
   if (error == JoinError::None) refusal = account ? ReasonNotToFight(*account, request.ChallengeID) : kNotAllowed;
   if (refusal != 0) {
@@ -279,7 +283,7 @@ void JoinBattle(Realm& realm, Socket& socket, const JoinChallengePacket& request
       .GameMode = GameMode::Challenge, .RoomMode = BattleRoomMode{-1}, .ChallengeID = request.ChallengeID};
   if (DefineOf(*account, request.ChallengeID).ForceMatchAI)
     return matches.StartAgainst(socket, setup, MakeMonster(realm));
-  matches.Search(socket, setup);
+  matches.Search(socket, setup, deck);
 }
 
 void OnBattleFinished(Account& account, const BattleFinished& finished) {

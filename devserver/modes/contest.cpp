@@ -301,18 +301,19 @@ int CheckJoin(Account& account, const JoinContestBattleSendPacket& request) {
 void JoinContest(Realm& realm, Socket& socket, const JoinContestBattleSendPacket& request) {
   MatchServer& matches = realm.Memory<MatchServer>();
   Account* account = realm.FindAccount(request.PlayerID);
-  JoinError error = matches.Admit(socket, request.PlayerID);
-  int refusal = static_cast<int>(error);
-  if (error == JoinError::None) refusal = account ? CheckJoin(*account, request) : kUnexpected;
+  int refusal = account ? CheckJoin(*account, request) : kUnexpected;
+  std::optional<BattleDeck> deck;
+  // With the contest team that the join names, which is also the deck whose slots must be full.
+  if (refusal == 0)
+    deck = GetBattleDeck(*account, GetCoolingDeck(*account, CoolingDeckType::ContestBattle, request.DeckID));
+  if (refusal == 0)
+    refusal = static_cast<int>(matches.Admit(socket, request.PlayerID, BattleRoomMode::NormalMode, deck));
   if (refusal != 0) {
     Send(socket,
          JoinMatchResultPacket{
              .PlayerID = request.PlayerID, .Result = refusal, .Reason = Format("Contest join refused: {0}", refusal)});
     return;
   }
-  // With the contest team that the join names.
-  const BattleDeck deck =
-      GetBattleDeck(*account, GetCoolingDeck(*account, CoolingDeckType::ContestBattle, request.DeckID));
   matches.Search(socket, {.GameMode = GameMode::ContestMode, .RoomMode = BattleRoomMode{-1}}, deck);
 }
 

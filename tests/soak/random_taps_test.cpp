@@ -31,9 +31,6 @@ TEST_P(RandomTapsTest, NeverRaiseAnErrorOrLeadToADeadEnd) {
   driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
   Play(kAccounts[(GetParam() - 1) % std::size(kAccounts)]);
   driver_.Restart();
-  // The restricted challenge's deck starts with an arcane that it doesn't allow: the game logs that at its highest
-  // level, clears the deck on the server and goes on.
-  Play("allow \"ServerDeck is not legal with challenge define\"");
 
   Wanderer wanderer(driver_, GetParam());
   try {

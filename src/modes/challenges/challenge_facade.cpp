@@ -350,8 +350,10 @@ void ChallengeHandler::OpenDetail_() {
 
 void ChallengeHandler::StartBattle_(int challengeId) {
   const ChallengeDefine define = challenges_->GetChallengeDefine(challengeId);
-  if (define.PlayerDeckID != -1 && bags_->HasEmptySlotInDeck(define.PlayerDeckID))
-    return toasts_->PopUpMessageWithKey("SomeTeamSlotEmpty");
+  // A challenge without a deck of its own is fought with the current one, which the server refuses with a slot empty.
+  const bool hasEmptySlot =
+      define.PlayerDeckID == -1 ? bags_->HasEmptySlotInCurrentDeck() : bags_->HasEmptySlotInDeck(define.PlayerDeckID);
+  if (hasEmptySlot) return toasts_->PopUpMessageWithKey("SomeTeamSlotEmpty");
   isEnable_->RegisterOnEndOfExecuted([this](int result) {
     if (result != 0) return onStartChallengeFailed_();
     page_->UpdateContent();
