@@ -123,28 +123,51 @@ TEST_F(GuildWarLobbyTest, RewardRowsTakeTheirLookFromTheirBand) {
   EXPECT_EQ(second.TopRankingIcon.Key(), rows.Define().Rank2Icon.Key());
 }
 
+// The runs of the war's state, counted, while the device's clock runs days ahead of the server's answers: every
+// answer reads as a phase that is over.
+struct ExpiredStateRuns {
+  int reloads = 0, failures = 0, successes = 0;
+
+  void Start(GuildWarStateHandler& state, NeedGetGuildWarDefineTxtModel& needDefine, GameDateTimeRegulator& clock) {
+    state.RegisterOnNeedReloadDefine([this, &state] {
+      ++reloads;
+      state.GetWarStateWithCheckResult();
+    });
+    state.RegisterOnGetWarStateFailed([this] { ++failures; });
+    state.RegisterOnGetWarStateSuccess([this] { ++successes; });
+    needDefine.SetAlreadyReloadDefine();
+    clock.SetServerFocusTime(clock.GetAccuracyServerTime().AddDays(10));
+    state.GetWarStateWithCheckResult();
+  }
+};
+
 // An answer whose phase is over reopens the war a second later, five times at most; then it is a refusal.
 TEST_F(GuildWarLobbyTest, AStateWhosePhaseIsOverIsAskedAgainAFewTimesThenRefused) {
-  GuildWarStateHandler& state = Get<GuildWarStateHandler>();
-  int reloads = 0, failures = 0, successes = 0;
-  state.RegisterOnNeedReloadDefine([&] {
-    ++reloads;
-    state.GetWarStateWithCheckResult();
-  });
-  state.RegisterOnGetWarStateFailed([&] { ++failures; });
-  state.RegisterOnGetWarStateSuccess([&] { ++successes; });
-  Get<NeedGetGuildWarDefineTxtModel>().SetAlreadyReloadDefine();
-  // The device's clock runs days ahead of the server's answers.
-  GameDateTimeRegulator& clock = Get<GameDateTimeRegulator>();
-  clock.SetServerFocusTime(clock.GetAccuracyServerTime().AddDays(10));
-  state.GetWarStateWithCheckResult();
+  ExpiredStateRuns runs;
+  runs.Start(Get<GuildWarStateHandler>(), Get<NeedGetGuildWarDefineTxtModel>(), Get<GameDateTimeRegulator>());
   Play("wait 0.5");
-  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(runs.reloads, 0);
   Play("wait 8");
   Get<NeedGetGuildWarDefineTxtModel>().SetAlreadyReloadDefine();
-  EXPECT_EQ(reloads, GuildWarStateHandler::kMaxExpiredRetries);
-  EXPECT_EQ(failures, 1);
-  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(runs.reloads, GuildWarStateHandler::kMaxExpiredRetries);
+  EXPECT_EQ(runs.failures, 1);
+  EXPECT_EQ(runs.successes, 0);
+}
+
+// A refusal in the middle of the retries ends that opening: the next one is asked again as many times.
+TEST_F(GuildWarLobbyTest, ARefusalBetweenRetriesLeavesTheNextOpeningAllItsRetries) {
+  ExpiredStateRuns runs;
+  runs.Start(Get<GuildWarStateHandler>(), Get<NeedGetGuildWarDefineTxtModel>(), Get<GameDateTimeRegulator>());
+  Play("wait 1.5");
+  ASSERT_EQ(runs.reloads, 1);
+  Play("server refuse GetGuildWarState");
+  Play("wait 1.2");
+  ASSERT_EQ(runs.failures, 1);
+  runs.reloads = 0;
+  Get<GuildWarStateHandler>().GetWarStateWithCheckResult();
+  Play("wait 6");
+  EXPECT_EQ(runs.reloads, GuildWarStateHandler::kMaxExpiredRetries);
+  EXPECT_EQ(runs.failures, 2);
 }
 
 TEST_F(GuildWarLobbyTest, AMapThatNoViewShowsFailsTheOpening) {

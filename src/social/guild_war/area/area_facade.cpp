@@ -61,10 +61,7 @@ void GuildWarStateHandler::CheckResult_(int result) {
   const bool isExpired = builder_->CheckTimeIsExpired(map_->GetCurrentNeedCheckExpiredTime());
   if (isExpired) {
     // The server has not moved on yet: ask again in a moment, a few times, rather than at once and for ever.
-    if (++expiredRetries_ > kMaxExpiredRetries) {
-      expiredRetries_ = 0;
-      return Refuse_();
-    }
+    if (++expiredRetries_ > kMaxExpiredRetries) return Refuse_();
     return eventInvoker_.Invoke([this] { onNeedReloadDefine_(); }, kExpiredRetrySeconds);
   }
   expiredRetries_ = 0;
@@ -73,6 +70,8 @@ void GuildWarStateHandler::CheckResult_(int result) {
 }
 
 void GuildWarStateHandler::Refuse_() {
+  // The opening ends here: the next one gets its own retries.
+  expiredRetries_ = 0;
   popUp_->PopUpMessageWithKey("WarStateGuildNotExist");
   onGetWarStateFailed_();
 }
