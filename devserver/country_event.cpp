@@ -1,7 +1,8 @@
 // The country event: a season a week, from Monday 00:00 of the server's zone. Until Thursday any of the four countries
-// can be joined, afterwards only a random one, which pays diamonds. Battles score for the player until the season's
-// end; two hours later the results are final, the season is ranked over every account that joined and a standing
-// crowd of computer players in each country, and each account that took part finds its season reward pending.
+// can be joined, afterwards only a random one, which pays diamonds. Battles score for the player by the season's
+// criterion until the season's end; two hours later the results are final, the season is ranked over every account
+// that joined and a standing crowd of computer players in each country, and each account that took part finds its
+// season reward pending.
 //
 //   server country score N        the player's score in this season
 //   server country join Odin      the player joins a country, as SelectCountry would
@@ -13,11 +14,13 @@
 #include "devserver/country_event.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
 #include "devserver/accounts.h"
 #include "devserver/battle/battle_awards.h"
+#include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
@@ -415,12 +418,36 @@ ClaimCountryEventPendingRewardResultPackage ClaimPendingReward(Account& account)
   return {.Result = 0, .Awards = GrantAwards(account, awards)};
 }
 
+CountryBattleMeasures MeasuresOf(const BattleFinished& finished) {
+  const Battle& battle = finished.Battle;
+  const Side& side = battle[finished.PlayerIndex];
+  CountryBattleMeasures measures{.Won = finished.Award.BattleResult == static_cast<int>(BattleResultType::Win),
+                                 .Rounds = battle.Round,
+                                 .MaxRound = battle.Setup.MaxRound,
+                                 .DamageDealt = battle[1 - finished.PlayerIndex].State.TotalDamage,
+                                 .HP = side.State.CurrentHP,
+                                 .MaxHP = side.State.MaxHP};
+  std::map<int, int64_t> damageByHero;
+  for (const auto& [key, amount] : side.Deeds) {
+    const auto& [heroId, deed] = key;
+    if (deed == HeroAchievementType::Damage) damageByHero[heroId] += amount;
+    if (deed == HeroAchievementType::Shield) measures.Shield += amount;
+    if (deed == HeroAchievementType::SkillActiveTimes) measures.Skills += amount;
+  }
+  for (const auto& [heroId, damage] : damageByHero) {
+    measures.HeroDamage += damage;
+    measures.HighestHeroDamage = std::max(measures.HighestHeroDamage, damage);
+  }
+  return measures;
+}
+
 void ScoreBattle(Account& account, const BattleFinished& finished) {
   const CountrySeason season = CountrySeasonAt(account.Now());
   CountryEntry& entry = account.State<CountryEntry>();
   if (entry.SeasonID != season.Id || !entry.Chosen || account.Now() >= season.End) return;
-  const bool won = finished.Award.BattleResult == static_cast<int>(BattleResultType::Win);
-  entry.Score += won ? kWinScore : kOtherScore;
+  const uint64_t score = CountryBattleScore(static_cast<int>(RankTypeOf(season.Id)), MeasuresOf(finished));
+  entry.Score = entry.Score > std::numeric_limits<uint64_t>::max() - score ? std::numeric_limits<uint64_t>::max()
+                                                                           : entry.Score + score;
 }
 
 // server country score N | join COUNTRY | crowd N
@@ -482,6 +509,31 @@ CountrySeason CountrySeasonAt(DateTime time) {
           .ForcedAssignment = start.AddDays(kFreeChoiceDays),
           .End = next.AddSeconds(-kCalculateResultSeconds),
           .CalculateResultEnd = next};
+}
+
+uint64_t CountryBattleScore(int rankType, const CountryBattleMeasures& battle) {
+  const auto positive = [](int64_t value) { return static_cast<uint64_t>(std::max<int64_t>(value, 0)); };
+  const uint64_t winOrNot = battle.Won ? kWinScore : kOtherScore;
+  switch (static_cast<CountryEventRankType>(rankType)) {
+    case CountryEventRankType::TotalATK:
+      return positive(battle.HeroDamage);
+    case CountryEventRankType::TotalDamage:
+      return positive(battle.DamageDealt);
+    case CountryEventRankType::TotalShield:
+      return positive(battle.Shield);
+    case CountryEventRankType::SkillCount:
+      return positive(battle.Skills) * kOtherScore;
+    case CountryEventRankType::BattleWin:
+      return battle.Won ? kWinScore : 0;
+    case CountryEventRankType::HighestATK:
+      return positive(battle.HighestHeroDamage);
+    case CountryEventRankType::SpeedWin:  // The fewer rounds a win takes, the more it scores.
+      return battle.Won ? positive(battle.MaxRound + 1 - battle.Rounds) * kOtherScore : 0;
+    case CountryEventRankType::HPRate:  // The life kept by a win, in thousandths.
+      return battle.Won && battle.MaxHP > 0 ? positive(int64_t{battle.HP} * 1000 / battle.MaxHP) : 0;
+    default:
+      return winOrNot;
+  }
 }
 
 bool IsInCountryEvent(Account& account) {

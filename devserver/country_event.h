@@ -22,4 +22,22 @@ CountrySeason CountrySeasonAt(DateTime time);
 // Whether the account has joined a country in the season that runs now.
 bool IsInCountryEvent(Account& account);
 
+// What one battle leaves of the measures that seasons score by.
+struct CountryBattleMeasures {
+  bool Won = false;
+  int Rounds = 0;  // Played, the last included.
+  int MaxRound = 0;
+  int64_t HeroDamage = 0;         // Every hero's hits together.
+  int64_t HighestHeroDamage = 0;  // The hardest-hitting hero's.
+  int64_t DamageDealt = 0;        // All that the opponent lost, bleeding included.
+  int64_t Shield = 0;
+  int64_t Skills = 0;
+  int HP = 0;
+  int MaxHP = 0;
+};
+
+// A battle's score by the season's criterion. What no battle here keeps count of (rows all won, switches, comebacks,
+// poker classes) scores a win above the rest.
+uint64_t CountryBattleScore(int rankType, const CountryBattleMeasures& battle);
+
 }  // namespace zandrel::devserver

@@ -211,6 +211,43 @@ TEST_F(CountrySeasons, SchedulerReportsEachTurningPointOnce) {
   EXPECT_FALSE(model.CanSelectCountry(now.AddSeconds(-90)));  // Exactly at the deadline the choice is over.
 }
 
+TEST(CountryBattleScores, FollowTheSeasonsCriterion) {
+  const devserver::CountryBattleMeasures won{.Won = true,
+                                             .Rounds = 2,
+                                             .MaxRound = 5,
+                                             .HeroDamage = 900,
+                                             .HighestHeroDamage = 400,
+                                             .DamageDealt = 1200,
+                                             .Shield = 150,
+                                             .Skills = 3,
+                                             .HP = 30,
+                                             .MaxHP = 40};
+  devserver::CountryBattleMeasures lost = won;
+  lost.Won = false;
+  struct Case {
+    CountryEventRankType Type;
+    uint64_t Won;
+    uint64_t Lost;
+  };
+  for (const Case& c : std::vector<Case>{{CountryEventRankType::TotalATK, 900, 900},
+                                         {CountryEventRankType::TotalDamage, 1200, 1200},
+                                         {CountryEventRankType::TotalShield, 150, 150},
+                                         {CountryEventRankType::SkillCount, 300, 300},
+                                         {CountryEventRankType::BattleWin, 300, 0},
+                                         {CountryEventRankType::HighestATK, 400, 400},
+                                         {CountryEventRankType::SpeedWin, 400, 0},
+                                         {CountryEventRankType::HPRate, 750, 0},
+                                         {CountryEventRankType::AllWinCount, 300, 100},
+                                         {CountryEventRankType::PokerClass, 300, 100}}) {
+    EXPECT_EQ(devserver::CountryBattleScore(static_cast<int>(c.Type), won), c.Won) << EnumName(c.Type);
+    EXPECT_EQ(devserver::CountryBattleScore(static_cast<int>(c.Type), lost), c.Lost) << EnumName(c.Type);
+  }
+  EXPECT_EQ(devserver::CountryBattleScore(static_cast<int>(CountryEventRankType::HPRate), {.Won = true}), 0u);
+  EXPECT_EQ(devserver::CountryBattleScore(static_cast<int>(CountryEventRankType::SpeedWin),
+                                          {.Won = true, .Rounds = 9, .MaxRound = 5}),
+            0u);
+}
+
 TEST(CountryEventBar, SharesTheBarEquallyAmongTheLevels) {
   const auto levels = [](std::vector<int> required) {
     std::vector<CountryEventAccumulationReward> list;
