@@ -10,6 +10,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/box.h"
 
 namespace zandrel {
 namespace {
@@ -202,6 +203,28 @@ TEST_F(DrawingTest, PagesTakeABatchEachWhereOnlyWhatDoesntOverlapIsReordered) {
   EXPECT_EQ(app_.BuildDrawList().Batches().size(), 3u);
   EXPECT_EQ(PixelAt({-100, 0}), kRed);
   EXPECT_EQ(PixelAt({100, 0}), kGreen);
+}
+
+// As the store's award tiles: a radial face, a shadow and a border, with a small picture over each, side by side.
+TEST_F(DrawingTest, TilesOfRadialBoxesWithPicturesOverThemTakeOneBatch) {
+  for (const float x : {-110.f, 0.f, 110.f}) {
+    Object& tile = canvas_.CreateChild("tile");
+    tile.Rect().SetSize({90, 120});
+    tile.Rect().SetAnchoredPosition({x, 0});
+    tile.Add<Box>().SetStyle({.Color = {0.3f, 0.3f, 0.6f, 1},
+                              .Color2 = Color{0.1f, 0.1f, 0.2f, 1},
+                              .Gradient = Gradient::Radial,
+                              .Radius = 8,
+                              .Border = 2,
+                              .BorderColor = {1, 0.8f, 0.3f, 1},
+                              .Shadow = 4,
+                              .ShadowOffset = {0, -4}});
+    Object& icon = tile.CreateChild("icon");
+    icon.Rect().SetSize({40, 40});
+    icon.Add<Patch>().SetColor(Color::FromRgb(0x00ff00));
+  }
+  EXPECT_EQ(app_.BuildDrawList().Batches().size(), 1u);
+  EXPECT_EQ(PixelAt({110, 0}), kGreen);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kLargestCorner = 400;  // Pixels; a larger corner is drawn magnified.
 constexpr float kBlurPixels = 8;       // A blur gains nothing from more.
-constexpr int kSpotSize = 256;
+// Below the atlas's large size, so that a radial face shares the page of the glyphs and frames drawn over it: the
+// falloff is smooth, and magnifying it loses nothing.
+constexpr int kSpotSize = 128;
 constexpr float kGlossHeight = 0.44f;
 constexpr float kGlossInset = 0.07f;
 
