@@ -259,6 +259,35 @@ void LiveEventFrames(benchmark::State& state) {
 }
 BENCHMARK(LiveEventFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The store, from the tap on the lower bar that opens it, while its sections load and fill, then swiped down its
+// whole length and back.
+void StoreFrames(benchmark::State& state) {
+  const std::string setUp = "include parts/reach-lobby.drive\nserver balance Diamond 400\nwait @LobbyMenuStore\n";
+  Run(state, "store", setUp, [](Driver& driver, FrameCosts& costs) {
+    driver.RunStep("tap @LobbyMenuStore");
+    MeasureFrames(driver, costs, 120);
+    for (const char* direction : {"up", "up", "up", "up", "up", "down", "down", "down"}) {
+      driver.RunStep(std::string("swipe 360 1000 ") + direction + " 600 0.2");
+      MeasureFrames(driver, costs, 30);
+    }
+  });
+}
+BENCHMARK(StoreFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A guild war's area map in the war, from the tap that opens it: its cue, then the map with its five strongholds.
+void GuildWarMapFrames(benchmark::State& state) {
+  const std::string setUp =
+      "server state guild-war-member\ninclude parts/reach-lobby.drive\nserver clock 1d\ntap @LobbyMenuGuild\n"
+      "wait @GuildWarMode\n";
+  Run(state, "guild war map", setUp, [](Driver& driver, FrameCosts& costs) {
+    driver.RunStep("tap @GuildWarMode");
+    MeasureFrames(driver, costs, 120);
+    driver.RunStep("tap cue_war/close");
+    MeasureFrames(driver, costs, kFrames);
+  });
+}
+BENCHMARK(GuildWarMapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
 server battle calm

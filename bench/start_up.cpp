@@ -2,6 +2,9 @@
 // exit included, so it errs on the long side. The local server runs here, in a thread.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "bench/returning_player.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr double kFirstFrameBudgetSeconds = 0.3;
 constexpr double kMostResidentMegabytes = 150;
+constexpr double kStoresFirstVisitBudgetSeconds = 1;
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
 // the other programs take much of the wait.
@@ -91,12 +95,61 @@ void ReturningPlayersLobby(benchmark::State& state) {
   state.counters["calls_s"] = calls / runs;
   state.counters["replay_s"] = replay / runs;
   state.counters["budget_s"] = budget;
+  // Printed as well, since a failed benchmark shows no counters.
+  std::printf(
+      "returning player's lobby: %.3f s on the wall, %.3f s on the processor, %.3f s waiting for the beat, "
+      "%.3f s waiting with a call out, %.3f s for the calls replayed\n",
+      wall / runs, processor / runs, beat / runs, calls / runs, replay / runs);
   if (wall / runs > budget) {
     state.SkipWithError(
         ("over the budget of " + std::to_string(budget) + " s: " + std::to_string(wall / runs) + " s").c_str());
   }
 }
 BENCHMARK(ReturningPlayersLobby)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// From the tap on the store's button in a returning player's lobby to its sections filled and its spinner gone: the
+// same start run with and without the visit, and the difference taken, so that the start and the exit cancel out.
+// Before each run the player's folder is put back as it was before the store was ever opened, so that every visit is
+// a first one, with the store's pictures not yet in the picture cache.
+void StoresFirstVisit(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const ReturningPlayer player;
+  const std::string folder = DataFolder() + "/player";
+  const std::string kept = DataFolder() + "/player-before-the-store";
+  fs::copy(folder, kept, fs::copy_options::recursive);
+  const auto runFromTheLobby = [&](const std::string& script) {
+    fs::remove_all(folder);
+    fs::copy(kept, folder, fs::copy_options::recursive);
+    return player.Run("zandrel-drive", {script});
+  };
+  const std::string lobby = DataFolder() + "/lobby.drive";
+  const std::string store = DataFolder() + "/store.drive";
+  const std::string reachLobby =
+      "include " + JourneyPath("parts/settle-in-lobby.drive") + "\nwait no loading_page\nwait @LobbyMenuStore\n";
+  std::ofstream(lobby) << reachLobby;
+  std::ofstream(store) << reachLobby << "tap @LobbyMenuStore\nwait season_pass\nwait no store_page/loading\n";
+  double total = 0;
+  double totalOnProcessor = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    const ProcessCost without = runFromTheLobby(lobby);
+    const ProcessCost withVisit = runFromTheLobby(store);
+    const double visit = std::max(0.0, withVisit.Seconds - without.Seconds);
+    state.SetIterationTime(visit);
+    total += visit;
+    totalOnProcessor += withVisit.ProcessorSeconds - without.ProcessorSeconds;
+    slowest = std::max(slowest, visit);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  std::printf("store's first visit: %.3f s on the wall (slowest %.3f s), %.3f s of it on the processor\n", total / runs,
+              slowest, totalOnProcessor / runs);
+  state.counters["processor_s"] = totalOnProcessor / runs;
+  state.counters["slowest_s"] = slowest;
+  if (total / runs > kStoresFirstVisitBudgetSeconds) {
+    state.SkipWithError(("over the budget: " + std::to_string(total / runs) + " s").c_str());
+  }
+}
+BENCHMARK(StoresFirstVisit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The peak resident size of a game that plays into a battle, places its heroes and takes a picture, drawn on the
 // processor as where there is no graphics driver.
