@@ -79,7 +79,6 @@ class RecordGetMilestoneStoreStateTxtModel {
   // Empty for a pack without states.
   const std::vector<MilestoneStoreState>& GetGiftPackStates(PackageType type) const;
   void RecordGiftPack(PackageType type, std::vector<MilestoneStoreState> states);
-  bool HasStatePackageData() const { return hasStatePackageData_; }
   // The files go, and so the next check asks; what is held stays until the next `WriteDefaultData`.
   void DeleteFiles();
   // The loading's refresh of everything kept.

@@ -69,7 +69,6 @@ class ChallengeLocalTxtModel {
   bool IsNeedToTip() const;
   bool IsChallengeExist(int challengeID) const;
   ChallengeTipInfo GetChallengeTipInfo(int challengeID) const;
-  const std::vector<ChallengeTipInfo>& GetChallengeTipInfos() const { return tipInfos_; }
 
  private:
   void SaveFile_() const { file_.Save(tipInfos_); }

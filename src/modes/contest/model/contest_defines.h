@@ -79,7 +79,6 @@ class HasContestBattlePendingRewardProtocolModel {
 
   void SetHasPendingReward(bool hasPendingReward) { hasPendingReward_ = hasPendingReward; }
   void SetRewards(AwardDefine rankReward, AwardDefine trophiesReward);
-  void AlreadyGetRewards() { hasPendingReward_ = false; }
 
  private:
   bool hasPendingReward_ = false;

@@ -77,7 +77,6 @@ class ContestBattleRankingBoardBuilder {
  public:
   static constexpr bool kAutoBind = true;
 
-  int GetRankingBoardCardsAmount() const { return Count(state_->GetRankingBoards()); }
   std::vector<ContestBattleRankingBoardsCardViewData> BattleRankingBoardsCardViewDatas() const;
   ContestBattleRankingBoardsCardViewData BuildSelfRankingBoardsCardData() const;
 

@@ -44,8 +44,6 @@ class SkeletalHeroPortraitView : public UIViewBase {
   void PlayMood(HeroPortraitMoodType mood);
   void PlayVoice(VoiceType type);
 
-  HeroPortraitMoodType CurrentMood() const { return currMood_; }
-  SkeletonAnimation& Skeleton() const { return *skeleton_; }
 
  private:
   void SetUpHook_() override;

@@ -53,7 +53,6 @@ class GuildChatRoomView : public UIViewBase {
   void ClearAll();
   void ClearLastSpeakerContentTime();
   void AddContent(const GuildChatDisplayContentData& data);
-  int RowCount() const { return Count(currentContents_); }
 
   void RegisterOnClickSelectEmoticonButton(Callback<> action) { selectEmoticon_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickOpenInputFieldButton(Callback<> action) { openInputField_->RegisterOnClick(std::move(action)); }

@@ -21,7 +21,6 @@ class GuildWarDefineTable {
   bool IsAlreadyRecord() const { return alreadyRecord_; }
   bool NeedReload() const { return needReload_; }
   void SetNeedReload() { needReload_ = true; }
-  void SetCanRecord() { alreadyRecord_ = false; }
   void RecordDefine(std::vector<Define> defines) {
     defines_ = std::move(defines);
     alreadyRecord_ = true;

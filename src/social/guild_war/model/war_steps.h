@@ -37,7 +37,6 @@ class GetStrongholdBattleResultLocalModel {
 
   const StrongholdBattleResult& GetBattleResult() const { return result_; }
   int GetErrorCode() const { return result_.ErrorCode; }
-  int GetAreaId() const { return result_.AreaID; }
   int GetStrongholdId() const { return result_.StrongholdID; }
   int GetDeckId() const { return result_.DeckID; }
   int GetDamage() const { return result_.TotalDamage; }
