@@ -287,8 +287,9 @@ void BuildStaticCanvas(Object& canvas) {
   BuildLobbyPage(Page(ScrollScreenSlotType::Lobby));
   BuildCommunityPage(Page(ScrollScreenSlotType::Community));
   BuildChallengePage(Page(ScrollScreenSlotType::Challenge));
+  // The guild's detail, member menu and forms come after the boards and the guild war among the panels, so they
+  // stand over what opens them; the identity card, placed on the dialog canvas when it opens, stands over them.
   BuildPanels(canvas);
-  // TODO(social): on LobbyDialogCanvasAttr, the guild's dialogs, under the identity card, which is placed when it opens
 }
 
 void BuildSystemCanvas(Object& canvas) {

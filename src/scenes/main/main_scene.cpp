@@ -175,7 +175,6 @@ constexpr SceneInjectModule kModules[] = {
     FriendPanelModule,
     MailModule,
     EmoticonBagModule,
-    // TODO(social): friends, mail and the guild
 
     BattleModules,
     PlaygroundModule,
