@@ -44,7 +44,6 @@ class SkeletalHeroPortraitView : public UIViewBase {
   void PlayMood(HeroPortraitMoodType mood);
   void PlayVoice(VoiceType type);
 
-
  private:
   void SetUpHook_() override;
   void OnEnable_() override { SetUpdating_(true); }
