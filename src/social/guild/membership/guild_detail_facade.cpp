@@ -23,6 +23,22 @@
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
+namespace {
+
+// What the form says, into a new guild's draft or a guild's setting alike.
+template <class Settings>
+Settings& ReadForm(const GuildFormView& form, Settings& settings) {
+  settings.Policy = form.OptionValue(GuildFormData::Policy);
+  settings.Description = form.Description();
+  settings.BadgeID = form.BadgeID();
+  settings.InvitedOnly = form.InvitedOnly();
+  settings.RequiredTrophies = form.OptionValue(GuildFormData::RequiredTrophies);
+  settings.RequiredPlayerLv = form.OptionValue(GuildFormData::RequiredPlayerLv);
+  settings.Lang = form.OptionValue(GuildFormData::Language);
+  return settings;
+}
+
+}  // namespace
 
 void GuildApplyJoinTxtModel::RecordApplyJoinInfo(const std::string& guildTag, const std::string& recordTime) const {
   // A guild applied to again (through a link) keeps the time of the first application.
@@ -67,14 +83,8 @@ void GuildDetailFacade::SetUp() {
 
 void GuildDetailFacade::OnUpdate(float) {
   if (!formIsFounding_ || !form_->IsActive()) return;
-  draft_ = {.GuildName = form_->Name(),
-            .Policy = form_->OptionValue(GuildFormData::Policy),
-            .Description = form_->Description(),
-            .BadgeID = form_->BadgeID(),
-            .InvitedOnly = form_->InvitedOnly(),
-            .RequiredTrophies = form_->OptionValue(GuildFormData::RequiredTrophies),
-            .RequiredPlayerLv = form_->OptionValue(GuildFormData::RequiredPlayerLv),
-            .Lang = form_->OptionValue(GuildFormData::Language)};
+  draft_.GuildName = form_->Name();
+  ReadForm(*form_, draft_);
 }
 
 void GuildDetailFacade::OpenPanel(const std::string& guildTag) { Open_(guildTag, true); }
@@ -346,15 +356,8 @@ void GuildDetailFacade::CreateGuild_() {
   if (!formIsFounding_) {
     if (!textChecker_->CheckDescriptionIsAvaliable(form_->Description())) return;
     const GuildIdentity identity = guilds_->GetGuild(openTag_).Identity;
-    GuildSettingInfo setting{.GuildTag = identity.GuildTag,
-                             .GuildName = identity.Name,
-                             .Policy = form_->OptionValue(GuildFormData::Policy),
-                             .Description = form_->Description(),
-                             .BadgeID = form_->BadgeID(),
-                             .InvitedOnly = form_->InvitedOnly(),
-                             .RequiredTrophies = form_->OptionValue(GuildFormData::RequiredTrophies),
-                             .RequiredPlayerLv = form_->OptionValue(GuildFormData::RequiredPlayerLv),
-                             .Lang = form_->OptionValue(GuildFormData::Language)};
+    GuildSettingInfo setting{.GuildTag = identity.GuildTag, .GuildName = identity.Name};
+    ReadForm(*form_, setting);
     modify_->RegisterOnReciveProtocol([this, setting, wasInviteOnly = identity.InvitedOnly](bool ok, int result) {
       if (!ok) {
         return popUp_->PopUpMessageWithKey(
