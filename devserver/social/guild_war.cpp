@@ -46,7 +46,7 @@ constexpr int kBattlesForReward = 30;  // As "GuildWarAttacksReaches_1" writes i
 
 // Refusals of the calls, as the client reads them.
 enum WarRefusal { kNoGuild = 1, kNoResult = 1, kNoArea = -1, kNotWar = -2, kNoFreeCount = -3, kNoDiamonds = -4 };
-enum UploadRefusal { kUploadNothing = -1, kUploadSeasonOver = -5 };
+enum UploadRefusal { kUploadNothing = -1, kUploadNoSeason = -5, kUploadNotMember = -7 };
 
 // Seasons start on Tuesdays at midnight; the truce takes the first two days.
 DateTime SeasonsEpoch() { return DateTime(2026, 6, 9); }
@@ -244,13 +244,21 @@ struct GuildWarRealm {
   RECORD(Seasons)
 };
 
-// The player's own battle, held until it is uploaded or deleted.
+// The player's own battle, held until it is uploaded or deleted, and the season whose war it was fought in (none for
+// one held before the season was kept with it, which counts for the running season).
 struct WarStanding {
   std::optional<StrongholdBattleResult> Held;
+  std::optional<int> HeldSeason;
   int FreeReChallengesUsed = 0;
   int FreeReChallengeSeason = -1;
   bool MayFightAgain = false;  // A re-join has lifted the rest of the held battle's team.
-  RECORD(Held, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain)
+  RECORD(Held, HeldSeason, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain)
+
+  void Drop() {
+    Held.reset();
+    HeldSeason.reset();
+    MayFightAgain = false;
+  }
 };
 
 GuildWarRealm& WarOf(Realm& realm) { return realm.State<GuildWarRealm>(); }
@@ -534,50 +542,56 @@ GetStrongholdBattleResultResultPackage GetBattleResult(Account& account) {
   return {.BattleResult = *held};
 }
 
-// The damage counts for the guild only while the season that it was fought in runs.
+// A battle that this server started counts for the season whose war it was fought in, even when that season has
+// ended by the time it is uploaded. A result that no season of the player's guild matches can never count: it is
+// dropped, and the answer refuses it (a thrown refusal would keep it, undoing the call's changes).
 ResultAnswer Upload(Account& account, const UploadStrongholdBattleResultPackage&) {
   WarStanding& standing = account.State<WarStanding>();
   if (!standing.Held) throw Refusal(kUploadNothing);
   const StrongholdBattleResult result = *standing.Held;
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
-  const Season season = SeasonAt(account.Now());
-  GuildSeason* held = guild ? FindSeason(account.GetRealm(), guild->Tag, season.Index) : nullptr;
-  if (!held || held->AreaID != result.AreaID || !season.IsWar(account.Now())) {
-    standing.Held.reset();
-    standing.MayFightAgain = false;
-    throw Refusal(kUploadSeasonOver);
+  if (!guild || guild->Tag != result.GuildTag) {
+    standing.Drop();
+    return {.Result = kUploadNotMember};
   }
-  AddDamage(account, *held, result.StrongholdID, result.FinalDamage);
+  const Season now = SeasonAt(account.Now());
+  GuildSeason* fought = FindSeason(account.GetRealm(), guild->Tag, standing.HeldSeason.value_or(now.Index));
+  const bool isFoughtInWar = standing.HeldSeason || now.IsWar(account.Now());
+  if (!fought || fought->AreaID != result.AreaID || !isFoughtInWar) {
+    standing.Drop();
+    return {.Result = kUploadNoSeason};
+  }
+  AddDamage(account, *fought, result.StrongholdID, result.FinalDamage);
   GrantAwards(account,
               {{.AwardType = result.AwardType, .AwardItemID = result.AwardID, .AwardNumber = result.AwardNumber}});
-  standing.Held.reset();
-  standing.MayFightAgain = false;
+  standing.Drop();
   return {};
 }
 
 ResultAnswer DeleteHeld(Account& account) {
-  WarStanding& standing = account.State<WarStanding>();
-  standing.Held.reset();
-  standing.MayFightAgain = false;
+  account.State<WarStanding>().Drop();
   return {};
 }
 
-// Fighting again drops the held result and lifts the rest of its team: free first, then for diamonds.
+// Fighting again drops the held result and lifts the rest of its team: free first, then for diamonds. Only a battle of
+// the running war can be fought again; one of a season that has ended is uploaded.
 ResultAnswer ReJoin(Account& account) {
   WarStanding& standing = account.State<WarStanding>();
   if (!standing.Held) throw Refusal(kNoFreeCount);
-  if (!SeasonAt(account.Now()).IsWar(account.Now())) throw Refusal(kNotWar);
+  const Season season = SeasonAt(account.Now());
+  if (!season.IsWar(account.Now()) || standing.HeldSeason.value_or(season.Index) != season.Index) {
+    throw Refusal(kNotWar);
+  }
   if (FreeReChallengesLeft(account) > 0) {
-    const int season = SeasonAt(account.Now()).Index;
-    if (standing.FreeReChallengeSeason != season) standing.FreeReChallengesUsed = 0;
-    standing.FreeReChallengeSeason = season;
+    if (standing.FreeReChallengeSeason != season.Index) standing.FreeReChallengesUsed = 0;
+    standing.FreeReChallengeSeason = season.Index;
     standing.FreeReChallengesUsed += 1;
   } else {
     if (account.State<Wallet>().Balance(CurrencyType::Diamond) < kReChallengeDiamonds) throw Refusal(kNoDiamonds);
     account.State<Wallet>().Spend(CurrencyType::Diamond, kReChallengeDiamonds);
   }
   RestCoolingDeck(account, CoolingDeckType::Guild, standing.Held->DeckID, account.Now());
-  standing.Held.reset();
+  standing.Drop();
   standing.MayFightAgain = true;
   return {};
 }
@@ -738,6 +752,7 @@ void RecordBattle(Account& account, const BattleFinished& finished) {
                                          .GainEndTime = TimeText(SeasonAt(account.Now()).End),
                                          .AwardType = static_cast<int>(CommonAwardType::Credit),
                                          .AwardNumber = 20 + 10 * rank};
+  standing.HeldSeason = battle.Setup.GuildWarSeason;
   standing.MayFightAgain = false;
   // The guild server holds this battle's result: the app server has no award of it to hand out.
   account.State<BattleTally>().Unclaimed.clear();
@@ -747,11 +762,11 @@ void RecordBattle(Account& account, const BattleFinished& finished) {
 
 // server guild-war damage MEMBER STRONGHOLD N: a guild mate uploads a battle of N damage.
 // server guild-war fight MEMBER STRONGHOLD: a guild mate fights there, a room of two computers, until it ends.
-// server guild-war result-season: the held result belongs to a season that has ended.
+// server guild-war result-unmatched: the held result names an area that its season did not fight.
 void SteerWar(Account& player, const Words& words) {
   Realm& realm = player.GetRealm();
   const std::string& step = At(words, 0);
-  if (step == "result-season") {
+  if (step == "result-unmatched") {
     if (auto& held = player.State<WarStanding>().Held)
       held->AreaID = static_cast<uint8_t>((held->AreaID + 1) % kAreaCount);
     return;
@@ -775,7 +790,7 @@ void SteerWar(Account& player, const Words& words) {
     realm.Memory<MatchServer>().OpenRoom(std::move(setup), {std::move(host), MakeMonster(realm)});
     return;
   }
-  throw std::runtime_error("server guild-war damage|fight MEMBER STRONGHOLD [N], or result-season");
+  throw std::runtime_error("server guild-war damage|fight MEMBER STRONGHOLD [N], or result-unmatched");
 }
 
 // A member of a guild at war, with two of the four guild teams ready and arcanes to spare: the guild "Iron Wolves",
@@ -921,6 +936,7 @@ StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongho
   setup.Stronghold.StrongholdOccupancy = define.TakeScore;
   setup.Stronghold.StrongholdRemainOccupancy = std::max(0, define.TakeScore - hold->Damage);
   setup.GuildWarDeckID = request.DeckID;
+  setup.GuildWarSeason = season.Index;
 
   player = MakePlayer(account);
   player.Loadout.Deck = GetBattleDeck(account, deck);

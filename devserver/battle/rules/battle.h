@@ -40,6 +40,7 @@ struct BattleSetup {
   BattleStrongholdState Stronghold;
   int MonsterIndex = 1;     // Matters only in a stronghold.
   int GuildWarDeckID = -1;  // The guild deck that fights it, which rests after the battle; -1 for none.
+  int GuildWarSeason = 0;   // The index of the war's season that the stronghold belongs to.
   std::array<Loadout, kPlayerCount> Loadouts;
 };
 

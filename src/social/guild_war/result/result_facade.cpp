@@ -207,32 +207,39 @@ void GuildWarResultFacade::Commit_() {
                    });
 }
 
+// A refusal is final once the server holds the result no more: the player is told, and the commit ends. One that
+// leaves the result held is told too, and the panel stays with it, to be uploaded or fought again.
 void GuildWarResultFacade::OnCommitted_(int result) {
   const auto end = [this] {
     panel_->ClosePanel();
     onCommitScoreOver_();
   };
   if (result == 0) return end();
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true,
-                              .Content = KeyFor({{-8, "StrongholdBattleCannotUnableToRecordScore"},
-                                                 {-7, "StrongholdBattleCannotFindGuildMemberInfo"},
-                                                 {-6, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                                                 {-5, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                                                 {-4, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                                                 {-3, "StrongholdBattleUnableToGetAreaLastSeasonInfo"},
-                                                 {-2, "StrongholdBattleUnableToGetGuildLastSeasonInfo"},
-                                                 {-1, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
-                                                result),
-                              .OnClickClose = end,
-                              .OnClickConfirm = end});
+  const char* key = KeyFor({{-8, "StrongholdBattleCannotUnableToRecordScore"},
+                            {-7, "StrongholdBattleCannotFindGuildMemberInfo"},
+                            {-6, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {-5, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {-4, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {-3, "StrongholdBattleUnableToGetAreaLastSeasonInfo"},
+                            {-2, "StrongholdBattleUnableToGetGuildLastSeasonInfo"},
+                            {-1, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
+                           result);
+  readResult_->RegisterOnEndOfExecuted([this, key, end] {
+    const Callback<> next = result_->CheckHasUnDisplayResult() ? Callback<>() : Callback<>(end);
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key, .OnClickClose = next, .OnClickConfirm = next});
+  });
+  readResult_->Execute();
 }
 
+// Whatever the deletion answers, or if its answer is lost, the faulty result has been dealt with.
 void GuildWarResultFacade::DeleteErrorResult_() {
-  delete_->Execute([this](int result) {
-    if (result == -1) LogError(Format("errorCode:{0}   StrongholdBattleUnableToGetLastSeasonInfo", result));
-    if (result == -2) LogError(Format("errorCode:{0}   StrongholdBattleWasNotWrongState", result));
-    onDealWithErrorResultOver_();
-  });
+  delete_->Execute(
+      [this](int result) {
+        if (result == -1) LogError(Format("errorCode:{0}   StrongholdBattleUnableToGetLastSeasonInfo", result));
+        if (result == -2) LogError(Format("errorCode:{0}   StrongholdBattleWasNotWrongState", result));
+        onDealWithErrorResultOver_();
+      },
+      [this] { onDealWithErrorResultOver_(); });
 }
 
 }  // namespace zandrel

@@ -1,6 +1,6 @@
 // A stronghold battle's result: the damage, its rank and award, and what the player does with it: upload it, or
-// fight the stronghold again with the same team. A write whose answer is lost is never sent again: the held result is
-// read back, and tells whether the server did it.
+// fight the stronghold again with the same team. A write whose answer is lost is never sent again, and a refusal is
+// not taken for the end of what was won: the held result is read back, and tells what the server did.
 #pragma once
 
 #include <string>

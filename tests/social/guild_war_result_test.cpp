@@ -1,0 +1,125 @@
+// A stronghold battle's result as the server holds it until it is uploaded: what a refusal leaves of it, and a battle
+// that counts for its season after that season has ended.
+#include <gmock/gmock.h>
+
+#include "devserver/accounts.h"
+#include "devserver/wallet.h"
+#include "driver/journeys.h"
+#include "driver/lockstep_server.h"
+#include "driver/screen.h"
+#include "framework/text/format.h"
+#include "scenes/scene_services.h"
+#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_steps.h"
+#include "tests/support/driver_test.h"
+
+namespace zandrel {
+namespace {
+
+class GuildWarResultTest : public DriverTest {
+ protected:
+  void SetUp() override {
+    Play("server state guild-war-member");
+    driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+    Play("server clock 1d");
+  }
+
+  // The first stronghold of the area on the map, fought with the first team to its result panel.
+  void FightTheGate(int area) {
+    Play(Format(R"(server battle calm
+server battle rounds 1
+tap @LobbyMenuGuild
+tap @GuildWarMode
+wait cue_war
+tap cue_war/close
+wait no cue_war
+tap guild_war_area_{0}/stronghold[0]
+wait guild_war_stronghold/team_slot[0]
+tap guild_war_stronghold/start
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait select_runes/rune_option[0]
+tap select_runes/rune_option[0]/confirm
+wait intro 40
+server battle rows win win win
+include parts/play-round.drive
+wait guild_war_game_result/commit 120)",
+                area));
+    held_ = Get<GetStrongholdBattleResultLocalModel>().GetBattleResult();
+    ASSERT_EQ(held_.ErrorCode, 0);
+    ASSERT_GT(held_.FinalDamage, 0);
+  }
+
+  // Beside the journeys, whose parts the scripts include.
+  void Play(std::string_view script) {
+    try {
+      driver_.Run(script, JourneyPath("guild-war-result.drive"));
+    } catch (const DriverError& error) {
+      throw DriverError(error.what() + ("\n" + DescribeScreen()));
+    }
+  }
+
+  void Commit() { Play("tap guild_war_game_result/commit\nwait @GuildWarConfirmUpload\ntap @ButtonConfirm"); }
+
+  int Credits() {
+    LockstepServer& server = driver_.Service<LockstepServer>();
+    int credits = 0;
+    server.GetRealm().Transact(
+        [&] { credits = server.Player().State<devserver::Wallet>().Balance(CurrencyType::Credit); });
+    return credits;
+  }
+
+  StrongholdBattleResult held_;
+};
+
+// A refusal after which the server still holds the result leaves it on the panel; uploaded once its season is over,
+// it counts for that season and pays its award once.
+TEST_F(GuildWarResultTest, ARefusalThatLeavesTheResultHeldKeepsItAndItCountsForItsSeasonOnceItEnds) {
+  FightTheGate(0);
+  const int credits = Credits();
+  Play("server refuse UploadStrongholdBattleResult -8");
+  Commit();
+  Play("wait @StrongholdBattleCannotUnableToRecordScore\ntap @ButtonConfirm\nwait 1");
+  Play("expect guild_war_game_result/commit\nserver expect GetStrongholdBattleResult");
+  EXPECT_TRUE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
+  EXPECT_EQ(Credits(), credits);
+
+  Play("server clock 6d");  // The next season's truce.
+  Commit();
+  Play("wait no guild_war_game_result\nserver expect UploadStrongholdBattleResult 2");
+  EXPECT_EQ(Credits(), credits + held_.AwardNumber);
+
+  // The season that has ended shows the battle on its gate.
+  Play(R"(wait guild_war_season_result/close 20
+tap guild_war_season_result/close
+wait cue_truce
+tap cue_truce/close
+wait no cue_truce
+wait 1)");
+  if (FindWidgets("guild_war_area_1").empty()) Play("tap @GuildWarMode\nwait 1\nif cue_truce tap cue_truce/close");
+  Play(R"(wait guild_war_area_1/to_last
+tap guild_war_area_1/to_last
+wait guild_war_area_0/to_current)");
+  const StrongholdState gate = Get<GuildWarMapLocalModel>().GetStrongholdState(0, held_.StrongholdID);
+  EXPECT_EQ(gate.Damage, held_.FinalDamage);
+  ASSERT_EQ(gate.PlayerContrib.size(), 1u);
+  EXPECT_EQ(gate.PlayerContrib[0].Count, 1);
+  EXPECT_EQ(Credits(), credits + held_.AwardNumber);
+}
+
+// A result that no season matches can never count: the refusal drops it, and the player is told.
+TEST_F(GuildWarResultTest, AResultThatNoSeasonMatchesIsRefusedDroppedAndTold) {
+  FightTheGate(0);
+  const int credits = Credits();
+  Play("server guild-war result-unmatched");
+  Commit();
+  Play("wait @StrongholdBattleUnableToGetStrongholdLastSeasonInfo\ntap @ButtonConfirm");
+  Play("wait no guild_war_game_result\nwait guild_war_stronghold/team_slot[0]/cooling 60");
+  EXPECT_FALSE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
+  EXPECT_EQ(Credits(), credits);
+  // Nothing is held any more: the next start goes to the lobby.
+  Play("restart\ninclude parts/settle-in-lobby.drive\nexpect no guild_war_game_result");
+}
+
+}  // namespace
+}  // namespace zandrel
