@@ -16,6 +16,7 @@
 #include "ui/widgets/options.h"
 #include "ui/widgets/red_dot.h"
 #include "ui/widgets/tabs.h"
+#include "ui/widgets/tap_outside_tip.h"
 
 namespace zandrel {
 namespace {
@@ -107,6 +108,23 @@ TEST_F(Widgets, FiltersCutLooselyWhileTypingAndStrictlyAtTheEnd) {
     EXPECT_EQ(ended, test.AtEnd);
   }
   EXPECT_EQ(CalculateTextByteLengthTool::GetByteAmount("aé牌😀"), 1 + 2 + 2 + 4);
+}
+
+TEST_F(Widgets, ATipStandsWhereItIsPutUntilATapBesideIt) {
+  auto& tip = Make<TapOutsideTipView>(R"(
+    <Panel size="600"> <Button name="outside" fill="true"/> <Box name="frame" x="100" size="80"/> </Panel>)");
+  Object& frame = *tip.GetObject().Find("frame");
+  EXPECT_FALSE(tip.IsActive());
+  tip.ShowAtWorldPoint({-120, 45});
+  EXPECT_TRUE(tip.IsActive());
+  EXPECT_NEAR(frame.Rect().WorldPosition().x, -120, 0.01);
+  EXPECT_NEAR(frame.Rect().WorldPosition().y, 45, 0.01);
+  Click(*tip.GetObject().Find("outside"));
+  EXPECT_FALSE(tip.IsActive());
+  tip.ShowAtAnchoredPosition({0, 30});
+  EXPECT_TRUE(tip.IsActive());
+  EXPECT_EQ(frame.Rect().AnchoredPosition().x, 0);
+  EXPECT_EQ(frame.Rect().AnchoredPosition().y, 30);
 }
 
 TEST_F(Widgets, OneTabIsSelectedAndOnlyATapOnAnotherCallsBack) {

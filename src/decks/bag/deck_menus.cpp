@@ -7,11 +7,6 @@ namespace zandrel {
 REGISTER_VIEW(HeroBagSelectDeckDropListView)
 REGISTER_VIEW(CardSetOperatorMenuView)
 
-void DeckMenuViewBase::ShowAt(float offsetY) {
-  root_->Rect().SetAnchoredPosition({0, offsetY});
-  Show();
-}
-
 void HeroBagSelectDeckDropListItemView::SetData(std::string_view name, bool isLocked, bool isCurrent,
                                                 Callback<> onClick) {
   select_->SetVisible(!isLocked);
@@ -47,7 +42,7 @@ void CardSetOperatorMenuView::SetActions(const CardSetOperatorMenuActions& actio
 void CardSetOperatorMenuPresenter::OpenPanel(float offsetY, CardSetOperatorMenuActions actions) {
   if (!clipboard_->IsCopied()) actions.Paste = nullptr;
   view_->View().SetActions(actions);
-  view_->View().ShowAt(offsetY);
+  view_->View().ShowAtAnchoredPosition({0, offsetY});
 }
 
 void CardSetOperatorMenuPresenter::ClosePanel() {

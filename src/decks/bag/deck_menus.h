@@ -1,4 +1,5 @@
-// The two menus that drop from the top of a deck panel: the list of decks, and clear, copy and paste.
+// The two menus that drop from the top of a deck panel, shown where its bag begins: the list of decks, and clear,
+// copy and paste. A tap beside either closes it.
 #pragma once
 
 #include "decks/model/hero_bag_data.h"
@@ -6,24 +7,12 @@
 #include "framework/view/view_factory.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
+#include "ui/widgets/tap_outside_tip.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
 class CopyBagHeroObserver;
-
-// A tap beside it closes it.
-class DeckMenuViewBase : public UIViewBase {
- public:
-  // `offsetY` is where its bag begins, from the top of the stage.
-  void ShowAt(float offsetY);
-
- private:
-  void SetUpHook_() override { close_->RegisterOnClick({this, &DeckMenuViewBase::Hide}); }
-
-  Child<UIButtonView> close_{this, "close"};
-  Child<Object> root_{this, "root"};
-};
 
 class HeroBagSelectDeckDropListItemView : public UIViewBase {
  public:
@@ -37,7 +26,7 @@ class HeroBagSelectDeckDropListItemView : public UIViewBase {
   Child<UIButtonView> unlock_{this, "unlock"};
 };
 
-class HeroBagSelectDeckDropListView : public DeckMenuViewBase {
+class HeroBagSelectDeckDropListView : public TapOutsideTipView {
  public:
   // Both actions hear the deck's index, and close the list.
   void SetData(const HeroBagDeckSelectorData& selector, Callback<int> onSelect, Callback<int> onUnlock);
@@ -53,7 +42,7 @@ struct CardSetOperatorMenuActions {
   Callback<> Paste;
 };
 
-class CardSetOperatorMenuView : public DeckMenuViewBase {
+class CardSetOperatorMenuView : public TapOutsideTipView {
  public:
   void SetActions(const CardSetOperatorMenuActions& actions);
 

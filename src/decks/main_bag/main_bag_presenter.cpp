@@ -42,7 +42,7 @@ void MainHeroBagPresenter::OpenFilter() {
 
 void MainHeroBagPresenter::OpenDropList(Callback<int> onSelect, Callback<int> onUnlock) {
   dropList_->View().SetData(deck_->BuildSelectorData(), std::move(onSelect), std::move(onUnlock));
-  dropList_->View().ShowAt(MainHeroBagView::kBagOffsetY);
+  dropList_->View().ShowAtAnchoredPosition({0, MainHeroBagView::kBagOffsetY});
 }
 
 }  // namespace zandrel

@@ -45,7 +45,7 @@ void HeroBagPresenter::OpenFilter() {
 
 void HeroBagPresenter::OpenDropList(Callback<int> onSelect, Callback<int> onUnlock) {
   dropList_->View().SetData(deck_->BuildViewData().SelectorData, std::move(onSelect), std::move(onUnlock));
-  dropList_->View().ShowAt(kHeroBagOffsetY);
+  dropList_->View().ShowAtAnchoredPosition({0, kHeroBagOffsetY});
 }
 
 void HeroBagFacade::SetUp() {

@@ -70,12 +70,9 @@ void FriendPanelView::SetFriendListHintActive(bool active) {
   tabs_->Tab(static_cast<int>(FriendPanelTag::FriendListPage)).SetRedDot(active);
 }
 
-void FriendOptionTipView::SetUpHook_() { outside_->RegisterOnClick({this, &FriendOptionTipView::Hide}); }
-
 void FriendOptionTipView::Open(Vec2 worldPoint, bool canSpectate) {
   watch_->SetVisible(canSpectate);
-  Show();
-  frame_->Rect().SetWorldPosition(worldPoint);
+  ShowAtWorldPoint(worldPoint);
 }
 
 void FriendApplicantsCardView::SetData(const FriendApplicantsCardData& data, Callback<> onAgree, Callback<> onDecline,

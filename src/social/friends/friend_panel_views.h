@@ -14,6 +14,7 @@
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/input_view.h"
+#include "ui/widgets/tap_outside_tip.h"
 
 namespace zandrel {
 
@@ -139,7 +140,7 @@ class FriendPanelView : public UIViewBase {
 };
 
 // A friend's actions, beside the row that was tapped. Watch only while the friend's battle can be watched.
-class FriendOptionTipView : public UIViewBase {
+class FriendOptionTipView : public TapOutsideTipView {
  public:
   void Open(Vec2 worldPoint, bool canSpectate);
 
@@ -149,10 +150,6 @@ class FriendOptionTipView : public UIViewBase {
   void RegisterOnClickRemove(Callback<> action) { remove_->RegisterOnClick(std::move(action)); }
 
  private:
-  void SetUpHook_() override;
-
-  Child<UIButtonView> outside_{this, "outside"};
-  Child<Object> frame_{this, "frame"};
   Child<UIButtonView> inviteBattle_{this, "invite_battle"};
   Child<UIButtonView> profile_{this, "profile"};
   Child<UIButtonView> watch_{this, "watch"};

@@ -118,17 +118,11 @@ void GuildDetailView::SetMembers(const std::vector<GuildMemberRowData>& rows,
   });
 }
 
-void GuildMemberMenuView::SetUpHook_() {
-  outside_->RegisterOnClick([this] { Hide(); });
-  Hide();
-}
-
 void GuildMemberMenuView::Open(Vec2 worldPoint, bool canSpectate, bool canChangeRole, bool canKick) {
   watch_->SetVisible(canSpectate);
   changeRole_->SetVisible(canChangeRole);
   kick_->SetVisible(canKick);
-  Show();
-  frame_->Rect().SetWorldPosition(worldPoint);
+  ShowAtWorldPoint(worldPoint);
 }
 
 void GuildRoleButtonView::Set(const std::string& text, Callback<> action) {

@@ -15,6 +15,7 @@
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
 #include "ui/widgets/options.h"
+#include "ui/widgets/tap_outside_tip.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -245,7 +246,7 @@ class GuildDetailView : public UIViewBase {
 };
 
 // A member's options beside the row: the card, watching, the roles and the kick.
-class GuildMemberMenuView : public UIViewBase {
+class GuildMemberMenuView : public TapOutsideTipView {
  public:
   void Open(Vec2 worldPoint, bool canSpectate, bool canChangeRole, bool canKick);
   void RegisterOnClickIdentity(Callback<> action) { identity_->RegisterOnClick(std::move(action)); }
@@ -254,9 +255,6 @@ class GuildMemberMenuView : public UIViewBase {
   void RegisterOnClickKick(Callback<> action) { kick_->RegisterOnClick(std::move(action)); }
 
  private:
-  void SetUpHook_() override;
-  Child<UIButtonView> outside_{this, "outside"};
-  Child<Object> frame_{this, "frame"};
   Child<UIButtonView> identity_{this, "identity"};
   Child<UIButtonView> watch_{this, "watch"};
   Child<UIButtonView> changeRole_{this, "change_role"};
