@@ -4,7 +4,6 @@
 
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
-#include "rewards/common_award_observer.h"
 
 namespace zandrel {
 namespace {
@@ -18,17 +17,7 @@ void FillSlot(NoviceLoginAwardSlotView& slot, const NoviceLoginAwardData& data) 
 }  // namespace
 
 REGISTER_VIEW(EnterNoviceDailyRewardButtonView)
-REGISTER_VIEW(NoviceLoginAwardSlotView)
 REGISTER_VIEW(NoviceLoginAwardPanelView)
-
-void NoviceLoginAwardSlotView::SetData(const NoviceLoginAwardData& data) {
-  constexpr ClaimAwardState kLooks[] = {ClaimAwardState::Claimed, ClaimAwardState::EnableClaim,
-                                        ClaimAwardState::Unlocked};
-  const bool canClaim = data.ClaimState == NoviceLoginAwardClaimState::CanClaim;
-  day_->SetText(ToText(data.TargetCount));
-  award_->SetState({At(kLooks, data.ClaimState),
-                    awards_->GetInteractiveAwardObject(data.AwardDefine, canClaim ? data.OnClaim : nullptr)});
-}
 
 float NoviceLoginAwardPanelView::GetConsecutiveFillAmount(int days) {
   return At(kStreakFills, std::clamp(days, 0, Count(kStreakFills) - 1));

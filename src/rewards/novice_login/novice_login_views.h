@@ -7,32 +7,12 @@
 #include "framework/inject/inject.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "rewards/model/novice_login.h"
-#include "rewards/widgets/award_views.h"
+#include "rewards/widgets/milestone_slot.h"
 #include "ui/lists/view_list.h"
 
 namespace zandrel {
 
-class CommonAwardObserver;
-
-struct NoviceLoginAwardData {
-  int TargetCount = 0;
-  NoviceLoginAwardClaimState ClaimState = NoviceLoginAwardClaimState::Locked;
-  zandrel::AwardDefine AwardDefine;
-  Callback<> OnClaim;
-};
-
 class EnterNoviceDailyRewardButtonView : public LobbySideButtonView {};
-
-// A tap claims the award if it is due; at other times a chest tells what it holds.
-class NoviceLoginAwardSlotView : public UIViewBase {
- public:
-  void SetData(const NoviceLoginAwardData& data);
-
- private:
-  Inject<CommonAwardObserver> awards_;
-  Child<UITextView> day_{this, "day"};
-  Child<ClaimAwardStateContentView> award_{this, "award"};
-};
 
 class NoviceLoginAwardPanelView : public UIViewBase {
  public:

@@ -80,11 +80,11 @@ void BoxLotteryPresenter::BuildProgress(const Callback<int>& onClaim) {
     targets.push_back(milestone.DrawCount);
   const std::vector<NoviceLoginAwardClaimState> states =
       MilestoneStates(targets, state.ClaimedDrawCountAwardID, state.DrawCount);
-  std::vector<LotteryMilestoneData> slots;
+  std::vector<NoviceLoginAwardData> slots;
   bool firstClaimable = true;
   for (int i = 0; i < Count(targets); ++i) {
-    LotteryMilestoneData& slot = slots.emplace_back(
-        LotteryMilestoneData{targets[i], states[i], define_->GetDrawCountAwardDefines()[i].AwardDefine, {}});
+    NoviceLoginAwardData& slot = slots.emplace_back(
+        NoviceLoginAwardData{targets[i], states[i], define_->GetDrawCountAwardDefines()[i].AwardDefine, {}});
     if (states[i] != NoviceLoginAwardClaimState::CanClaim) continue;
     if (std::exchange(firstClaimable, false)) {
       slot.OnClaim = [this, onClaim, target = targets[i]] {

@@ -193,8 +193,9 @@ void BoxLotteryView::BuildProgressBar(int current, const std::vector<int>& targe
   expBar_->UpdateExp(current);
 }
 
-void BoxLotteryView::BuildProgressSlots(const std::vector<LotteryMilestoneData>& data) {
-  progressIcons_.Show(data, [](LotteryMilestoneView& slot, const LotteryMilestoneData& datum) { slot.SetData(datum); });
+void BoxLotteryView::BuildProgressSlots(const std::vector<NoviceLoginAwardData>& data) {
+  progressIcons_.Show(data,
+                      [](NoviceLoginAwardSlotView& slot, const NoviceLoginAwardData& datum) { slot.SetData(datum); });
 }
 
 void BoxLotteryView::EnableBtns_(bool active) {

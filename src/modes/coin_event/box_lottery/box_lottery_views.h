@@ -10,7 +10,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view.h"
 #include "modes/coin_event/model/box_lottery.h"
-#include "modes/coin_event/widgets/milestone_views.h"
+#include "rewards/widgets/milestone_slot.h"
 #include "ui/lists/view_list.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
@@ -106,7 +106,7 @@ class BoxLotteryView : public UIViewBase {
   void SetCurrencyCostColor(float r, float g, float b, float a) { currencyCost_->SetColor(r, g, b, a); }
   void BuildBox(const std::vector<BoxLotteryRewardViewData>& data);
   void BuildProgressBar(int current, const std::vector<int>& targets);
-  void BuildProgressSlots(const std::vector<LotteryMilestoneData>& data);
+  void BuildProgressSlots(const std::vector<NoviceLoginAwardData>& data);
   void RegisterOnClickLotteryBtn(Callback<> action) { lotteryBtn_->RegisterOnClick(std::move(action)); }
   // The panel hides once the action has run.
   void RegisterCloseBtn(Callback<> action);
@@ -137,7 +137,7 @@ class BoxLotteryView : public UIViewBase {
   Child<UITextView> barTitle_{this, "progress/title"};
   Child<UITextView> barCounter_{this, "progress/count"};
   Children<BoxLotteryRewardView> boxIcons_{this, "box"};
-  ViewList<LotteryMilestoneView> progressIcons_{this, "milestones", "modes/lottery_milestone"};
+  ViewList<NoviceLoginAwardSlotView> progressIcons_{this, "milestones", "modes/lottery_milestone"};
   Child<ExpBarView> expBar_{this, "progress/bar"};
   Child<BoxLotteryPerformer> performer_{this, "performer"};
   Sprite defaultBackground_;

@@ -84,8 +84,8 @@ void PokingLotteryView::SetData(const PokingLotteryViewData& data) {
   drawCountTitle_->SetText(data.DrawCountTitle);
   drawCount_->SetText(std::to_string(data.DrawCount));
   drawCountProgress_->SetFillAmount(data.Progress);
-  drawCountRewards_.Show(data.Rewards,
-                         [](LotteryMilestoneView& slot, const LotteryMilestoneData& datum) { slot.SetData(datum); });
+  drawCountRewards_.Show(
+      data.Rewards, [](NoviceLoginAwardSlotView& slot, const NoviceLoginAwardData& datum) { slot.SetData(datum); });
   specialRewardTitle_->SetText(data.SpecialRewardTitle);
   changeRewardsAfterGotSpecialReward_->SetText(data.ChangeRewardsAfterGotSpecialReward);
   drawSpentCoinTitle_->SetText(data.DrawSpentCoinTitle);

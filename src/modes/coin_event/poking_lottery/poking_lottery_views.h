@@ -9,7 +9,7 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
 #include "framework/view/view.h"
-#include "modes/coin_event/widgets/milestone_views.h"
+#include "rewards/widgets/milestone_slot.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 
@@ -21,7 +21,7 @@ struct PokingLotteryViewData {
   std::string DrawCountTitle;
   int DrawCount = 0;
   float Progress = 0;
-  std::vector<LotteryMilestoneData> Rewards;
+  std::vector<NoviceLoginAwardData> Rewards;
   std::string SpecialRewardTitle;
   std::string ChangeRewardsAfterGotSpecialReward;
   std::string DrawSpentCoinTitle;
@@ -107,7 +107,7 @@ class PokingLotteryView : public UIViewBase {
   Child<UITextView> drawCountTitle_{this, "progress/title"};
   Child<UITextView> drawCount_{this, "progress/count"};
   Child<Box> drawCountProgress_{this, "progress/bar/fill"};
-  ViewList<LotteryMilestoneView> drawCountRewards_{this, "milestones", "modes/lottery_milestone"};
+  ViewList<NoviceLoginAwardSlotView> drawCountRewards_{this, "milestones", "modes/lottery_milestone"};
   Child<UITextView> specialRewardTitle_{this, "specials/title"};
   Child<Object> specialRewardsSlot_{this, "specials/rewards"};
   Child<UITextView> changeRewardsAfterGotSpecialReward_{this, "specials/note"};
