@@ -5,15 +5,21 @@
 
 #include "app/model/account_info.h"
 #include "devserver/accounts.h"
+#include "devserver/core/routes.h"
+#include "devserver/decks/cooling_decks.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/chest_slots.h"
+#include "devserver/social/guilds.h"
+#include "devserver/social/war_records.h"
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "heroes/model/player_heroes.h"
 #include "modes/arena/model/arena_standing.h"
+#include "net/protocols/guild/war.h"
 #include "scenes/scene_services.h"
+#include "social/guild_war/model/war_map.h"
 #include "store/model/chest_slots.h"
 #include "tests/soak/soak.h"
 #include "tests/support/driver_test.h"
@@ -24,10 +30,12 @@ namespace {
 // Runs a script as the journeys do, beside them.
 void RunBesideJourneys(Driver& driver, std::string_view script) { driver.Run(script, JourneyPath("kills.drive")); }
 
-// A part of the main road, from the lobby back to it, and about how many frames it plays.
+// A part of the main road, from the lobby back to it, and about how many frames it plays. What it needs of the player
+// is made ready before, where no kill strikes.
 struct Leg {
   void (*Play)(Driver& driver);
   int Frames;
+  void (*Prepare)(Driver& driver) = nullptr;
 };
 
 const Leg kTutorials = {[](Driver& driver) {
@@ -99,10 +107,16 @@ if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
 wait 1
 if sandbox_sheet/succeed tap sandbox_sheet/succeed)";
 
+// The store; once the player's heroes have unlocked the evolution store, it says so first.
+constexpr const char* kOpenStore = R"(tap @LobbyMenuStore
+wait store_page
+wait 1
+if evolve_store_unlock/confirm tap evolve_store_unlock/confirm
+wait no evolve_store_unlock)";
+
 // Diamonds on the sandbox sheet. A kill in the middle leaves a payment that the restore delivers.
 const Leg kStore = {[](Driver& driver) {
-                      RunBesideJourneys(driver, fmt::format(R"(tap @LobbyMenuStore
-wait store_page
+                      RunBesideJourneys(driver, fmt::format(R"({1}
 reveal diamonds/goods_card[0]
 tap diamonds/goods_card[0]
 wait purchase_dialog/buy
@@ -112,7 +126,7 @@ wait no purchase_dialog
 include parts/play-awards.drive
 tap @LobbyMenuLobby
 include parts/settle-in-lobby.drive)",
-                                                            kConfirmPurchase));
+                                                            kConfirmPurchase, kOpenStore));
                     },
                     60 * 25};
 
@@ -120,10 +134,9 @@ include parts/settle-in-lobby.drive)",
 const Leg kOffer = {[](Driver& driver) {
                       RunBesideJourneys(driver, R"(server clock 1d
 restart
-include parts/settle-in-lobby.drive
-tap @LobbyMenuStore
-wait store_page
-reveal daily_pack/slot/gift_pack)");
+include parts/settle-in-lobby.drive)");
+                      RunBesideJourneys(driver, kOpenStore);
+                      RunBesideJourneys(driver, "reveal daily_pack/slot/gift_pack");
                       if (FindWidgets("daily_pack/slot/gift_pack/sold_out").empty()) {
                         RunBesideJourneys(driver, fmt::format(R"(tap daily_pack/slot/gift_pack
 wait purchase_dialog/buy
@@ -142,9 +155,8 @@ wait no reward_list)",
 
 // The first card skin of the store's skin tab that the player doesn't own, for skin coins.
 const Leg kSkin = {[](Driver& driver) {
-                     RunBesideJourneys(driver, R"(tap @LobbyMenuStore
-wait store_page
-tap store_tags/@StoreTagsSkin
+                     RunBesideJourneys(driver, kOpenStore);
+                     RunBesideJourneys(driver, R"(tap store_tags/@StoreTagsSkin
 tap skin_store/skin_kinds/tab[1]
 wait skin_store/section[0]/goods[0])");
                      bool bought = false;
@@ -202,7 +214,67 @@ include parts/settle-in-lobby.drive)");
                    },
                    60 * 25};
 
-constexpr const Leg* kRoad[] = {&kBattle, &kChest, &kDeckChange, &kStore, &kOffer, &kSkin, &kSeasonPass, &kMail};
+// The guild war's map, open at its current area; during a truce the clock goes on to the war.
+int OpenWarMap(Driver& driver) {
+  RunBesideJourneys(driver, R"(tap @LobbyMenuGuild
+tap @GuildWarMode
+wait 2
+if cue_war tap cue_war/close
+if cue_truce tap cue_truce/close
+wait 1)");
+  const GuildWarInfo& war = Get<GuildWarMapLocalModel>().GetWarInfo();
+  const std::string map = fmt::format("guild_war_area_{}", war.CurrentAreaID);
+  RunBesideJourneys(driver, fmt::format("wait {0}/close\nwait no cue_war\nwait no cue_truce", map));
+  return war.CurrentAreaID;
+}
+
+// A member of a guild at war, with ready teams, whose war is on.
+void JoinTheWar(Driver& driver) {
+  LockstepServer& server = driver.Service<LockstepServer>();
+  bool isMember = false;
+  server.GetRealm().Transact([&] { isMember = devserver::GuildOfAccount(server.Player()).has_value(); });
+  if (!isMember)
+    RunBesideJourneys(driver, "server state guild-war-member\nrestart\ninclude parts/settle-in-lobby.drive");
+  const int area = OpenWarMap(driver);
+  const bool isTruce = Get<GuildWarMapLocalModel>().GetWarInfo().WarState == WarStateType::Rest;
+  RunBesideJourneys(driver,
+                    fmt::format("tap guild_war_area_{0}/close\nwait no guild_war_area_{0}\ntap @LobbyMenuLobby\n"
+                                "include parts/settle-in-lobby.drive",
+                                area));
+  if (isTruce) RunBesideJourneys(driver, "server clock 2d\ninclude parts/settle-in-lobby.drive");
+}
+
+// The first open stronghold of the area, fought with the first rested team; its result uploaded.
+const Leg kGuildWar = {
+    [](Driver& driver) {
+      const int area = OpenWarMap(driver);
+      const GuildWarAreaInfo info = Get<GuildWarMapLocalModel>().GetAreaInfo(area);
+      const auto open = std::ranges::find(info.StrongholdStates, StrongholdStateType::UnLock, &StrongholdState::State);
+      const auto place = open == info.StrongholdStates.end() ? 0 : open - info.StrongholdStates.begin();
+      RunBesideJourneys(driver, fmt::format(R"(tap guild_war_area_{0}/stronghold[{1}]
+wait guild_war_stronghold/team_slot[0]
+wait 1)",
+                                            area, place));
+      const int team = FindWidgets("guild_war_stronghold/team_slot[0]/ready").empty() ? 1 : 0;
+      RunBesideJourneys(driver, fmt::format(R"(server battle calm
+server battle rounds 1
+tap guild_war_stronghold/team_slot[{1}]
+include parts/fight-stronghold.drive
+tap guild_war_game_result/commit
+wait @GuildWarConfirmUpload
+tap @ButtonConfirm
+wait guild_war_stronghold/team_slot[{1}]/cooling 60
+tap guild_war_stronghold/close
+tap guild_war_area_{0}/close
+wait no guild_war_area_{0}
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive)",
+                                            area, team));
+    },
+    60 * 40, JoinTheWar};
+
+constexpr const Leg* kRoad[] = {&kBattle, &kChest,      &kDeckChange, &kStore,   &kOffer,
+                                &kSkin,   &kSeasonPass, &kMail,       &kGuildWar};
 
 class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsigned> {
  protected:
@@ -210,6 +282,8 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
 
   // Plays `leg`, most of the time killing the game somewhere in it. Answers whether it did.
   bool PlayKilling(const Leg& leg) {
+    if (leg.Prepare) leg.Prepare(driver_);
+    war_ = ReadWarLedger();
     const auto moment = random_() % 2 ? KillMoment::BetweenFrames : KillMoment::BeforeAnAnswer;
     driver_.KillAfter(1 + static_cast<int>(random_() % leg.Frames), moment);
     try {
@@ -229,10 +303,14 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
   void ReachLobby() {
     const auto isSomewhere = [] {
       return !FindWidgets("lobby_hero").empty() || !FindWidgets("battle").empty() ||
-             !FindWidgets("select_language").empty() || !FindWidgets("touch_to_start").empty();
+             !FindWidgets("select_language").empty() || !FindWidgets("touch_to_start").empty() ||
+             !FindWidgets("guild_war_game_result").empty();
     };
     ASSERT_TRUE(driver_.WaitUntil(isSomewhere, 60)) << DescribeScreen();
+    // A stronghold battle that the server holds comes in place of the lobby, to be uploaded.
+    if (!FindWidgets("guild_war_game_result").empty()) CommitStrongholdResult();
     if (!FindWidgets("battle").empty() && FindWidgets("lobby_hero").empty()) FinishBattle();
+    LeaveTheWar();
     // A rise that the battle brought comes before the lobby; a performance that was cut short after it.
     const auto isInLobby = [] { return !FindWidgets("lobby_hero").empty() || FindRise(); };
     ASSERT_TRUE(driver_.WaitUntil(isInLobby)) << DescribeScreen();
@@ -269,13 +347,86 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     driver_.Restart();
   }
 
-  // A battle that the server had decided shows its result, or says that it can't; any other is given up.
+  // A battle that the server had decided shows its result, or says that it can't; any other is given up. A stronghold
+  // battle's result is uploaded.
   void FinishBattle() {
-    const auto isOver = [] { return AimAt("battle_result/exit").Point || AimAt("simple_dialog/confirm").Point; };
+    const auto isOver = [] {
+      return AimAt("battle_result/exit").Point || AimAt("simple_dialog/confirm").Point ||
+             !FindWidgets("guild_war_game_result").empty();
+    };
     Play("wait no loading_page");
     if (!driver_.WaitUntil(isOver, 5)) Play("server battle surrender opponent");
     ASSERT_TRUE(driver_.WaitUntil(isOver, 60)) << DescribeScreen();
+    if (!FindWidgets("guild_war_game_result").empty()) return CommitStrongholdResult();
     Play(AimAt("battle_result/exit").Point ? "tap battle_result/exit" : "tap simple_dialog/confirm");
+  }
+
+  void CommitStrongholdResult() {
+    ++resultsShown_;
+    Play(R"(wait guild_war_game_result/commit 30
+tap guild_war_game_result/commit
+wait @GuildWarConfirmUpload
+tap @ButtonConfirm
+wait no guild_war_game_result 30)");
+  }
+
+  // From a stronghold or the war's map, where the end of a stronghold battle leads, back to the lobby.
+  void LeaveTheWar() {
+    Play("wait 1\nif guild_war_stronghold tap guild_war_stronghold/close\nwait 1");
+    const int area = Get<GuildWarMapLocalModel>().GetWarInfo().CurrentAreaID;
+    const std::string map = fmt::format("guild_war_area_{}", area);
+    if (!FindWidgets(map).empty()) Play(fmt::format("tap {0}/close\nwait no {0}", map));
+    if (!FindWidgets("@LobbyMenuLobby").empty() && FindWidgets("lobby_hero").empty()) Play("tap @LobbyMenuLobby");
+  }
+
+  // What the guild war has counted of the player, and until when each of the guild's teams rests: a team that rests
+  // longer has fought a battle whose end the server recorded.
+  struct WarLedger {
+    devserver::WarRecord Record;
+    std::vector<DateTime> Rests;
+  };
+  WarLedger ReadWarLedger() {
+    LockstepServer& server = driver_.Service<LockstepServer>();
+    WarLedger ledger;
+    server.GetRealm().Transact([&] {
+      devserver::Account& player = server.Player();
+      if (!devserver::GuildOfAccount(player)) return;
+      ledger.Record = devserver::WarRecordOf(player);
+      for (int deck = 0; deck < kGuildTeams; ++deck) {
+        try {
+          ledger.Rests.push_back(devserver::CoolingDeckOpenTime(player, CoolingDeckType::Guild, deck));
+        } catch (const devserver::Refusal&) {
+          ledger.Rests.emplace_back();  // A team that the player has not made.
+        }
+      }
+    });
+    return ledger;
+  }
+
+  // Whether the server still holds a stronghold battle's result, as the game would ask it.
+  bool IsAResultHeld() {
+    const auto held = std::make_shared<std::optional<bool>>();
+    Get<GetStrongholdBattleResultCommand>().Send(
+        {}, [held](const GetStrongholdBattleResultResultPackage& answer) { *held = answer.Result == 0; });
+    EXPECT_TRUE(driver_.WaitUntil([held] { return held->has_value(); }, 10));
+    return held->value_or(true);
+  }
+
+  // Each stronghold battle whose end the server recorded during the leg is uploaded once, and none is left held: its
+  // damage counts once for the guild, and its award, paid with it, once.
+  void ExpectTheWarsRecord() {
+    const WarLedger now = ReadWarLedger();
+    if (now.Rests.empty()) return;
+    int fought = 0;
+    for (std::size_t deck = 0; deck < now.Rests.size(); ++deck) {
+      if (deck < war_.Rests.size() && now.Rests[deck] > war_.Rests[deck]) ++fought;
+    }
+    EXPECT_FALSE(IsAResultHeld());
+    EXPECT_EQ(now.Record.Battles - war_.Record.Battles, fought);
+    if (fought == 0) {
+      EXPECT_EQ(now.Record.Damage, war_.Record.Damage);
+    }
+    if (fought > 0) ++warBattles_;
   }
 
   // The player restores his purchases from the settings: a payment that a kill left undelivered is delivered then,
@@ -323,7 +474,11 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     });
   }
 
+  static constexpr int kGuildTeams = 4;
   std::mt19937 random_{GetParam()};
+  WarLedger war_;
+  int resultsShown_ = 0;
+  int warBattles_ = 0;
   int killsBetweenFrames_ = 0;
   int killsBeforeAnAnswer_ = 0;
   int restored_ = 0;
@@ -359,10 +514,32 @@ include parts/settle-in-lobby.drive)");
     ReachLobby();
     RestorePurchases();
     ExpectTheServersRecord();
+    ExpectTheWarsRecord();
     if (HasFatalFailure()) return;
   }
-  std::printf("%d kills between frames and %d before an answer, %d payments restored, in %.0f s of play\n",
-              killsBetweenFrames_, killsBeforeAnAnswer_, restored_, driver_.Seconds());
+  std::printf(
+      "%d kills between frames and %d before an answer, %d payments restored, %d stronghold battles counted once (%d "
+      "results shown at a new start), in %.0f s of play\n",
+      killsBetweenFrames_, killsBeforeAnAnswer_, restored_, warBattles_, resultsShown_, driver_.Seconds());
+}
+
+// The short form's kills over the guild war's result; the long form kills it among the road's legs.
+TEST_P(KillsTest, AStrongholdBattlesResultIsUploadedOnceWhereverTheGameIsKilled) {
+  if (SoakSize(0, 1) == 1) GTEST_SKIP() << "the road's legs kill it";
+  driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
+  for (int done = 0; done < 2;) {
+    SCOPED_TRACE(fmt::format("After {} kills", done));
+    if (!PlayKilling(kGuildWar)) continue;
+    ++done;
+    ReachLobby();
+    ExpectTheServersRecord();
+    ExpectTheWarsRecord();
+    if (HasFatalFailure()) return;
+  }
+  std::printf(
+      "%d kills between frames and %d before an answer, %d stronghold battles counted once (%d results shown at "
+      "a new start)\n",
+      killsBetweenFrames_, killsBeforeAnAnswer_, warBattles_, resultsShown_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KillsTest, SoakSeeds(1, 60), ::testing::PrintToStringParamName());

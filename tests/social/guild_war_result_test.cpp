@@ -35,15 +35,7 @@ tap cue_war/close
 wait no cue_war
 tap guild_war_area_{0}/stronghold[0]
 wait guild_war_stronghold/team_slot[0]
-tap guild_war_stronghold/start
-wait team_double_check/confirm
-tap team_double_check/confirm
-wait select_runes/rune_option[0]
-tap select_runes/rune_option[0]/confirm
-wait intro 40
-server battle rows win win win
-include parts/play-round.drive
-wait guild_war_game_result/commit 120)",
+include parts/fight-stronghold.drive)",
                 area));
     held_ = Get<GetStrongholdBattleResultLocalModel>().GetBattleResult();
     ASSERT_EQ(held_.ErrorCode, 0);
