@@ -656,64 +656,50 @@ void RankGuilds(Realm& realm, GetGuildRankingBoardResultPackage& answer) {
   for (int index = 0; index < Count(board); ++index) board[index].Rank = index + 1;
 }
 
-// server guild WHAT ...: another account acts by the clients' rules; "player" names the player.
-//   found MEMBER "NAME" [open|invite] [TROPHIES]    apply MEMBER GUILD      join: the same for an open guild
-//   accept MEMBER WHO, reject MEMBER WHO, promote|demote|role MEMBER WHO [ROLE], kick MEMBER WHO, leave MEMBER
-//   speak MEMBER "TEXT", emote MEMBER ID (one it owns), post MEMBER "TEXT", online|offline MEMBER, level MEMBER N,
-//   many "NAME" COUNT, chatter "NAME" COUNT (its members speak in turn)
-void SteerGuild(Account& player, const Words& words) {
-  Realm& realm = player.GetRealm();
-  const std::string& step = At(words, 0);
-  if (step == "many") {
-    // A full guild of steered members, led by the first.
-    const std::string& name = At(words, 1);
-    const int count = ParseInt(At(words, 2));
-    for (int index = 0; index < count; ++index) {
-      Account& member = realm.CreateAccount();
-      member.State<Profile>().Name = Format("Member{0}", index + 1);
-      member.State<Profile>().FeedStep = Profile::kTutorialDone;
-      AddTrophies(member, 100 + (index * 53) % 1900);
-      member.State<Wallet>().Add(CurrencyType::Credit, kCreateGuildCredits);
-      if (index == 0) {
-        Expect(Steer(CreateGuild, member, CreateGuildPackage{.GuildName = name, .Policy = 1, .RequiredPlayerLv = 1}),
-               "CreateGuild");
-      } else {
-        Join(member, GuildNamed(realm, name));
-      }
+// A full guild of steered members, led by the first.
+void FillGuild(Realm& realm, const std::string& name, int count) {
+  for (int index = 0; index < count; ++index) {
+    Account& member = realm.CreateAccount();
+    member.State<Profile>().Name = Format("Member{0}", index + 1);
+    member.State<Profile>().FeedStep = Profile::kTutorialDone;
+    AddTrophies(member, 100 + (index * 53) % 1900);
+    member.State<Wallet>().Add(CurrencyType::Credit, kCreateGuildCredits);
+    if (index == 0) {
+      Expect(Steer(CreateGuild, member, CreateGuildPackage{.GuildName = name, .Policy = 1, .RequiredPlayerLv = 1}),
+             "CreateGuild");
+    } else {
+      Join(member, GuildNamed(realm, name));
     }
-    return;
   }
-  if (step == "chatter") {
-    // The guild's members other than the player speak in turn, a text or now and then an emoticon each time.
-    Guild& guild = GuildNamed(realm, At(words, 1));
-    std::vector<Account*> speakers;
-    for (const Member& member : guild.Members) {
-      Account* account = realm.FindAccount(member.AccountId);
-      if (account && account != &player) speakers.push_back(account);
-    }
-    if (speakers.empty()) throw std::runtime_error("Nobody to speak");
-    for (int index = 0; index < ParseInt(At(words, 2)); ++index) {
-      const bool emoticon = index % 7 == 3;
-      Expect(Steer(SendGuildMessage, *speakers[index % Count(speakers)],
-                   SendGuildMessagePackage{
-                       .GuildTag = guild.Identity.GuildTag,
-                       .GuildID = guild.Identity.GuildID,
-                       .Type = static_cast<int>(emoticon ? GuildMessageType::Emoticon : GuildMessageType::Text),
-                       .Content = emoticon ? "2" : Format("Message {0}: who is ready for tonight's war?", index + 1)}),
-             "chatter");
-    }
-    return;
+}
+
+// The guild's members other than the player speak in turn, a text or now and then an emoticon each time.
+void Chatter(Account& player, Guild& guild, int count) {
+  std::vector<Account*> speakers;
+  for (const Member& member : guild.Members) {
+    Account* account = player.GetRealm().FindAccount(member.AccountId);
+    if (account && account != &player) speakers.push_back(account);
   }
-  Account& actor = Target(realm, player, At(words, 1));
+  if (speakers.empty()) throw std::runtime_error("Nobody to speak");
+  for (int index = 0; index < count; ++index) {
+    const bool emoticon = index % 7 == 3;
+    Expect(Steer(SendGuildMessage, *speakers[index % Count(speakers)],
+                 SendGuildMessagePackage{
+                     .GuildTag = guild.Identity.GuildTag,
+                     .GuildID = guild.Identity.GuildID,
+                     .Type = static_cast<int>(emoticon ? GuildMessageType::Emoticon : GuildMessageType::Text),
+                     .Content = emoticon ? "2" : Format("Message {0}: who is ready for tonight's war?", index + 1)}),
+           "chatter");
+  }
+}
+
+// The steps of an account in a guild or not: false for another step.
+bool SteerAnyone(Account& actor, const std::string& step, const Words& words) {
   if (step == "online" || step == "offline") {
     StandingOf(actor).LastSeen = step == "online" ? actor.Now() : actor.Now().AddHours(-3);
-    return;
-  }
-  if (step == "level") {
+  } else if (step == "level") {
     actor.State<Profile>().Lv = ParseInt(At(words, 2));
-    return;
-  }
-  if (step == "found") {
+  } else if (step == "found") {
     const bool invite = Count(words) > 3 && At(words, 3) == "invite";
     actor.State<Wallet>().Add(CurrencyType::Credit, kCreateGuildCredits);
     Expect(Steer(CreateGuild, actor,
@@ -723,60 +709,56 @@ void SteerGuild(Account& player, const Words& words) {
                                     .RequiredTrophies = Count(words) > 4 ? ParseInt(At(words, 4)) : 0,
                                     .RequiredPlayerLv = 1}),
            "CreateGuild");
-    return;
-  }
-  if (step == "apply" || step == "join") {
+  } else if (step == "apply" || step == "join") {
     Expect(Steer(ApplyForJoinGuild, actor,
-                 ApplyForJoinGuildPackage{.GuildTag = GuildNamed(realm, At(words, 2)).Identity.GuildTag}),
+                 ApplyForJoinGuildPackage{.GuildTag = GuildNamed(actor.GetRealm(), At(words, 2)).Identity.GuildTag}),
            "ApplyForJoinGuild");
-    return;
+  } else {
+    return false;
   }
-  Guild* guild = GuildOf(actor);
+  return true;
+}
+
+// A member's steps in its own guild that name nobody else: false for another step.
+bool SteerMember(Account& actor, const Guild& guild, const std::string& step, const Words& words) {
+  const std::string& tag = guild.Identity.GuildTag;
   if (step == "leave") {
-    if (!guild) throw std::runtime_error("Not in a guild");
-    Expect(Steer(LeaveGuild, actor, LeaveGuildPackage{.GuildTag = guild->Identity.GuildTag}), "LeaveGuild");
-    return;
-  }
-  if (!guild) throw std::runtime_error(Format("{0} is in no guild", At(words, 1)));
-  const std::string tag = guild->Identity.GuildTag;
-  if (step == "emote") {
+    Expect(Steer(LeaveGuild, actor, LeaveGuildPackage{.GuildTag = tag}), "LeaveGuild");
+  } else if (step == "emote") {
     Expect(Steer(SendGuildMessage, actor,
                  SendGuildMessagePackage{.GuildTag = tag,
-                                         .GuildID = guild->Identity.GuildID,
+                                         .GuildID = guild.Identity.GuildID,
                                          .Type = static_cast<int>(GuildMessageType::Emoticon),
                                          .Content = At(words, 2)}),
            step);
-    return;
-  }
-  if (step == "speak" || step == "post") {
-    Expect(step == "speak"
-               ? Steer(SendGuildMessage, actor,
-                       SendGuildMessagePackage{
-                           .GuildTag = tag, .GuildID = guild->Identity.GuildID, .Content = At(words, 2)})
-               : Steer(SetGuildBulletin, actor, SetGuildBulletinPackage{.GuildTag = tag, .Bulletin = At(words, 2)}),
+  } else if (step == "speak") {
+    Expect(Steer(SendGuildMessage, actor,
+                 SendGuildMessagePackage{.GuildTag = tag, .GuildID = guild.Identity.GuildID, .Content = At(words, 2)}),
            step);
-    return;
+  } else if (step == "post") {
+    Expect(Steer(SetGuildBulletin, actor, SetGuildBulletinPackage{.GuildTag = tag, .Bulletin = At(words, 2)}), step);
+  } else {
+    return false;
   }
-  Account& other = Target(realm, player, At(words, 2));
+  return true;
+}
+
+// A member's steps over another player: an applicant or a fellow member. False for another step.
+bool SteerOver(Account& actor, Guild& guild, Account& other, const std::string& step, const Words& words) {
+  const std::string tag = guild.Identity.GuildTag;
   if (step == "accept") {
     Expect(Steer(AcceptJoinGuildApplication, actor,
                  AcceptJoinGuildApplicationPackage{.GuildTag = tag, .TargetPlayerTag = other.Tag()}),
            "AcceptJoinGuildApplication");
-    return;
-  }
-  if (step == "reject") {
+  } else if (step == "reject") {
     Expect(Steer(RejectJoinGuildApplication, actor,
                  RejectJoinGuildApplicationPackage{.GuildTag = tag, .TargetPlayerTag = other.Tag()}),
            "RejectJoinGuildApplication");
-    return;
-  }
-  if (step == "kick") {
+  } else if (step == "kick") {
     Expect(Steer(KickGuildMember, actor, KickGuildMemberPackage{.GuildTag = tag, .TargetPlayerTag = other.Tag()}),
            "KickGuildMember");
-    return;
-  }
-  if (step == "promote" || step == "demote" || step == "role") {
-    Member* member = MemberOf(*guild, other.Id());
+  } else if (step == "promote" || step == "demote" || step == "role") {
+    Member* member = MemberOf(guild, other.Id());
     if (!member) throw std::runtime_error("Not a member");
     GuildMemberRole role = member->Role;
     if (step == "role") role = ParseEnum<GuildMemberRole>(At(words, 3));
@@ -785,8 +767,28 @@ void SteerGuild(Account& player, const Words& words) {
     Expect(Steer(ModifyMemberRole, actor,
                  ModifyMemberRolePackage{.GuildTag = tag, .TargetPlayerTag = other.Tag(), .TargetRole = role}),
            "ModifyMemberRole");
-    return;
+  } else {
+    return false;
   }
+  return true;
+}
+
+// server guild WHAT ...: another account acts by the clients' rules; "player" names the player.
+//   found MEMBER "NAME" [open|invite] [TROPHIES]    apply MEMBER GUILD      join: the same for an open guild
+//   accept MEMBER WHO, reject MEMBER WHO, promote|demote|role MEMBER WHO [ROLE], kick MEMBER WHO, leave MEMBER
+//   speak MEMBER "TEXT", emote MEMBER ID (one it owns), post MEMBER "TEXT", online|offline MEMBER, level MEMBER N,
+//   many "NAME" COUNT, chatter "NAME" COUNT (its members speak in turn)
+void SteerGuild(Account& player, const Words& words) {
+  Realm& realm = player.GetRealm();
+  const std::string& step = At(words, 0);
+  if (step == "many") return FillGuild(realm, At(words, 1), ParseInt(At(words, 2)));
+  if (step == "chatter") return Chatter(player, GuildNamed(realm, At(words, 1)), ParseInt(At(words, 2)));
+  Account& actor = Target(realm, player, At(words, 1));
+  if (SteerAnyone(actor, step, words)) return;
+  Guild* guild = GuildOf(actor);
+  if (!guild) throw std::runtime_error(step == "leave" ? "Not in a guild" : Format("{0} is in no guild", At(words, 1)));
+  if (SteerMember(actor, *guild, step, words)) return;
+  if (SteerOver(actor, *guild, Target(realm, player, At(words, 2)), step, words)) return;
   throw std::runtime_error(
       "server guild "
       "found|apply|join|accept|reject|promote|demote|role|kick|leave|speak|emote|post|online|offline|level|many|"

@@ -1,5 +1,4 @@
 #include "scenes/main/social_setters.h"
-#include "decks/model/cooling_decks.h"
 
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
@@ -7,6 +6,7 @@
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
 #include "decks/copy_bag_hero_observer.h"
+#include "decks/model/cooling_decks.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
@@ -93,23 +93,11 @@ void FriendPanelSetter::SetUp() {
 
 void FriendPanelSetter::OnUpdate(float deltaTime) { Get<FriendPanelFacade>().OnUpdate(deltaTime); }
 
-}  // namespace zandrel
+namespace {
 
-namespace zandrel {
-
-void GuildLobbySetter::SetUp() {
-  Get<CoolingStoreFacade>().SetUp();
-  Get<CurrencyBarPresenter>().RegisterOnStoreCurrencyShown(
-      [](CurrencyType type, int amount) { Get<CoolingStorePresenter>().SetCurrency(type, amount); });
-  auto& page = Get<GuildPageFacade>();
-  auto& detail = Get<GuildDetailFacade>();
-  auto& chat = Get<GuildChatRoomFacade>();
-  auto& bulletin = Get<BulletinFacade>();
-  auto& login = Get<GuildLoginFacade>();
-  page.SetUp();
-  chat.SetUp();
-  detail.SetUp();
-  bulletin.SetUp();
+// The page's rooms: the chat, the bulletin and the login awards.
+void WireGuildRooms(GuildPageFacade& page, GuildChatRoomFacade& chat, BulletinFacade& bulletin,
+                    GuildLoginFacade& login) {
   page.RegisterOnClickChatRoomButton([] { Get<GuildChatRoomFacade>().OpenPanel(); });
   page.RegisterOnClickBulletinButton([] { Get<BulletinFacade>().OpenPanel(); });
   page.RegisterOnClickGuildLoginAwardButton([] { Get<GuildLoginFacade>().OpenPanel(); });
@@ -121,7 +109,7 @@ void GuildLobbySetter::SetUp() {
   chat.RegisterOnNeedOpenPlayerIdentityEvent(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
   bulletin.RegisterOnNeedRefreshBulletinRedDot([] { Get<GuildPageFacade>().RefreshBulletinRedDot(); });
-  login.RegisterOnNeedRefreshHint(RefreshGuildHint);
+  login.RegisterOnNeedRefreshHint(GuildLobbySetter::RefreshGuildHint);
   // Every refresh closes the guild's panels and rooms, which belong to the page it replaces, and asks for the login
   // awards.
   page.RegisterOnRefreshGuildPageEnd([] {
@@ -133,6 +121,10 @@ void GuildLobbySetter::SetUp() {
     // The player's own card shows the guild he is in now.
     Get<PlayerIdentityFacade>().UpdateSelfIdentityFromRefreshGuildEnd();
   });
+}
+
+// Founding, joining and leaving a guild, and what they change beyond it.
+void WireGuildMembership(GuildPageFacade& page, GuildDetailFacade& detail) {
   page.RegisterOnOpenGuild([](const std::string& guildTag) { Get<GuildDetailFacade>().OpenPanel(guildTag); });
   page.RegisterOnCreateGuild([] { Get<GuildDetailFacade>().OpenCreateGuild(); });
   page.RegisterOnNeedRefreshGuildDetailPanel([] { Get<GuildDetailFacade>().RefreshSelfInfoDirectly(); });
@@ -168,6 +160,10 @@ void GuildLobbySetter::SetUp() {
     getCurrency.RegisterOnEndOfExecuted([] { Get<CurrencyBarFacade>().RefreshCurrencyDirectly(); });
     getCurrency.Execute();
   });
+}
+
+// What a guild's detail panel asks of the rest of the lobby.
+void WireGuildDetail(GuildDetailFacade& detail) {
   detail.RegisterOnSelfGuildSettingChange([] { Get<PlayerIdentityFacade>().UpdateSelfIdentity(); });
   detail.RegisterOnCheckMemberInfoButtonClick(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
@@ -179,6 +175,26 @@ void GuildLobbySetter::SetUp() {
     if (isMyGuild) return Get<GuildPageFacade>().RefreshDetailCardBeforeGetSelfIdentity();
     Get<GuildPageFacade>().RefreshRecommendDirectly();
   });
+}
+
+}  // namespace
+
+void GuildLobbySetter::SetUp() {
+  Get<CoolingStoreFacade>().SetUp();
+  Get<CurrencyBarPresenter>().RegisterOnStoreCurrencyShown(
+      [](CurrencyType type, int amount) { Get<CoolingStorePresenter>().SetCurrency(type, amount); });
+  auto& page = Get<GuildPageFacade>();
+  auto& detail = Get<GuildDetailFacade>();
+  auto& chat = Get<GuildChatRoomFacade>();
+  auto& bulletin = Get<BulletinFacade>();
+  auto& login = Get<GuildLoginFacade>();
+  page.SetUp();
+  chat.SetUp();
+  detail.SetUp();
+  bulletin.SetUp();
+  WireGuildRooms(page, chat, bulletin, login);
+  WireGuildMembership(page, detail);
+  WireGuildDetail(detail);
 }
 
 void GuildLobbySetter::OnUpdate(float deltaTime) {
