@@ -1,7 +1,6 @@
 #include "offers/gift_packs/gift_pack_facade.h"
 
 #include "framework/view/view_bindings.h"
-#include "heroes/hero_card_detail_observer.h"
 #include "lobby/model/notifications.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
@@ -66,12 +65,7 @@ void GiftPackFacade::OnUpdate(float deltaTime) {
   popUp_->OnUpdate(deltaTime);
 }
 
-void GiftPackFacade::OpenHeroDetail(int heroId) {
-  heroDetail_->OpenPanel(
-      {.HeroID = heroId, .Type = HeroBagGroupType::Demo},
-      {.EnableOwnedRelatedInfo = true, .EventsData = {.OnPanelClosedEvent = [this] { dialog_->Reopen(); }}});
-  dialog_->Hide();
-}
+void GiftPackFacade::OpenHeroDetail(int heroId) { dialog_->OpenHeroDetail(heroId); }
 
 void GiftPackFacade::OpenRecommendPackPanel() { popUp_->OpenRecommendPackPanel(); }
 

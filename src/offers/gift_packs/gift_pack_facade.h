@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/model/purchase_records.h"
-#include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/model/tiered_top_up.h"
 
@@ -63,7 +62,6 @@ class GiftPackFacade {
   Inject<RecordTieredTopUpEventDefineTxtModel> tieredEvents_;
   Inject<StoreNotifyParser> notices_;
   Inject<GetRecommendPackInfoQueueCommand> getOffers_;
-  Inject<HeroCardDetailObserver> heroDetail_;
   Inject<PurchaseDialogFacade> dialog_;
   Callback<> onGoToStore_;
   bool isHeld_ = false;

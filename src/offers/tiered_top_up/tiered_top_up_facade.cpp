@@ -121,14 +121,8 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
        .PanelTitle = localization_->GetTextByKey("StoreConfirmTitle"),
        .PriceData = store_->GetGoodsPriceContent(shown.PaymentType, shown.Price),
        .FreeText = localization_->GetTextByKey("Free"),
-       .GoodsContent = contents_->BuildPackContent(
-           pack.Awards,
-           [this](int heroId) {
-             heroDetail_->OpenPanel(
-                 {.HeroID = heroId, .Type = HeroBagGroupType::Demo},
-                 {.EnableOwnedRelatedInfo = true, .EventsData = {.OnPanelClosedEvent = [this] { dialog_->Reopen(); }}});
-             dialog_->Hide();
-           }),
+       .GoodsContent =
+           contents_->BuildPackContent(pack.Awards, [this](int heroId) { dialog_->OpenHeroDetail(heroId); }),
        .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
       [this, pack, eventId, tierIndex] {
         dialog_->Hide();

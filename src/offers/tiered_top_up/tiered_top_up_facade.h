@@ -9,7 +9,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/time/event_invoker.h"
-#include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/model/tiered_top_up.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -121,7 +120,6 @@ class TieredTopUpEventFacade {
   Inject<PurchaseDialogFacade> dialog_;
   Inject<PurchaseByCashObserver> cash_;
   Inject<ClaimRewardPerformanceObserver> performance_;
-  Inject<HeroCardDetailObserver> heroDetail_;
   Inject<DialogObserver> dialogs_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<TimeUnitParser> units_;

@@ -1,8 +1,7 @@
 #include "offers/widgets/gift_pack_content_builder.h"
 
-#include "framework/text/format.h"
 #include "rewards/common_award_observer.h"
-#include "ui/widgets/text_view.h"
+#include "store/widgets/purchase_probability.h"
 
 namespace zandrel {
 
@@ -22,12 +21,8 @@ std::vector<Handle<Object>> GiftPackContentBuilder::BuildDialogProbabilityViews(
     const std::vector<AwardDefine>& awards) const {
   if (!GiftPackAwardParser::IsDrawHero(awards)) return {};
   std::vector<Handle<Object>> lines(packs_->GetShownAwards(awards).size());
-  for (Handle<Object>& line : lines) {
-    line = &Instantiate("offers/probability");
-    UITextView& label = line->Find("chance")->Add<UITextView>();
-    label.SetUp();
-    label.SetText(Format("{0:N1}%", 100.f / static_cast<float>(lines.size())));
-  }
+  for (Handle<Object>& line : lines)
+    line = PurchaseDialogProbabilityView::Build(1.f / static_cast<float>(lines.size()));
   return lines;
 }
 

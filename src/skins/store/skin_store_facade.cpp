@@ -20,6 +20,7 @@
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
 #include "store/model/currencies.h"
+#include "store/model/store_goods.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
@@ -116,13 +117,12 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
   if (payment.PaymentType != CurrencyType::USD) {
     return purchase_->Send(request(""), onAnswer, [this, define](const std::exception&) { OnLost_(define); });
   }
-  cash_->StartFlow<PurchaseSkinCommand>({.IAPGoodsType = IAPProductType::Skin,
-                                         .IAPGoodsID = define.SkinGoodsID,
-                                         .Price = ToText(payment.Price),
-                                         .ResumePurchaseDefine = {.StoreType = ServerStoreType::Skin,
-                                                                  .GoodsType = static_cast<int>(define.SkinType),
-                                                                  .GoodsID = define.SkinGoodsID}},
-                                        *purchase_, request, onAnswer);
+  cash_->StartFlow<PurchaseSkinCommand>(
+      {.IAPGoodsType = IAPProductType::Skin,
+       .IAPGoodsID = define.SkinGoodsID,
+       .Price = ToText(payment.Price),
+       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSkinStoreDefine(define.SkinGoodsID)},
+      *purchase_, request, onAnswer);
 }
 
 void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {

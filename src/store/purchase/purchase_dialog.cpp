@@ -1,16 +1,10 @@
 #include "store/purchase/purchase_dialog.h"
 
-#include "framework/text/format.h"
 #include "store/model/store_page_state.h"
 
 namespace zandrel {
 
-REGISTER_VIEW(PurchaseDialogProbabilityView)
 REGISTER_VIEW(PurchaseDialogView)
-
-void PurchaseDialogProbabilityView::SetProbability(float probability) {
-  probability_->SetLiteralText(Format("{0:N1}%", probability * 100));
-}
 
 void PurchaseDialogView::SetUpHook_() { Hide(); }
 

@@ -27,17 +27,6 @@ struct PurchaseDialogData {
   bool IsHidePurchaseButton = false;
 };
 
-// A probability line beside a goods. Template store/purchase_probability.
-class PurchaseDialogProbabilityView : public RectGUIViewBase {
- public:
-  static constexpr const char* kTemplate = "store/purchase_probability";
-
-  void SetProbability(float probability);
-
- private:
-  Child<UITextView> probability_{this, ""};
-};
-
 class PurchaseDialogView : public UIViewBase {
  public:
   void RegisterOnClickCancelButtonEvent(Callback<> action);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/inject/inject.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "store/purchase/purchase_dialog.h"
 #include "store/purchase/store_info.h"
 
@@ -19,6 +20,8 @@ class PurchaseDialogFacade {
   }
   // As it was, after a panel opened from it has closed.
   void Reopen() { dialog_->Show(); }
+  // A hero of the goods: its card takes the dialog's place, which comes back when the card closes.
+  void OpenHeroDetail(int heroId);
   void Hide() { dialog_->Hide(); }
   // Its rewards are about to play.
   void HideAfterSuccess() { dialog_->HideAfterSuccess(); }
@@ -29,6 +32,7 @@ class PurchaseDialogFacade {
  private:
   Inject<PurchaseDialogPresenter> dialog_;
   Inject<StoreInfoHandler> info_;
+  Inject<HeroCardDetailObserver> heroDetail_;
 };
 
 }  // namespace zandrel
