@@ -43,10 +43,6 @@ void FillProgress(ArcaneInfo& info) {
 
 }  // namespace
 
-std::string ArcaneEnCoder::BuildMaximumDescription(const std::string& description, float maxValue) {
-  return BuildCompleteSkillDes(description, {GetMaximumTextFormat(maxValue, FormatOf(description))});
-}
-
 std::string ArcaneEnCoder::BuildUnMaximumDescription(const std::string& description, float current, float next,
                                                      SkillDesType style) {
   return BuildCompleteSkillDes(description, {BuildSkillEffect(current, next, style, FormatOf(description))});
@@ -122,12 +118,6 @@ std::string ArcaneParser::GetBattleDescription(ArcaneIDType arcaneId, int level)
   return Describe_(arcaneId, level, SkillDesType::Battle);
 }
 
-std::string ArcaneParser::GetMaximumDescription(ArcaneIDType arcaneId) const {
-  const ArcaneDefine& define = GetArcaneDefine(arcaneId);
-  return ArcaneEnCoder::BuildMaximumDescription(define.Description,
-                                                GetEffectDefine(arcaneId, define.MaxLevel).EffectValue);
-}
-
 std::string ArcaneParser::GetDetailCostPowerDescription(ArcaneIDType arcaneId, int level,
                                                         ArcaneOpenMode openMode) const {
   return DescribeCost_(arcaneId, level, DetailStyle(openMode));
@@ -135,11 +125,6 @@ std::string ArcaneParser::GetDetailCostPowerDescription(ArcaneIDType arcaneId, i
 
 std::string ArcaneParser::GetLevelUpCostPowerDescription(ArcaneIDType arcaneId, int level) const {
   return DescribeCost_(arcaneId, level, SkillDesType::LevelUp);
-}
-
-std::string ArcaneParser::GetMaximumCostPowerDescription(ArcaneIDType arcaneId) const {
-  const int cost = GetEffectDefine(arcaneId, GetArcaneDefine(arcaneId).MaxLevel).CostPower;
-  return ArcaneEnCoder::GetMaximumTextFormat(static_cast<float>(cost), SkillDesFormatType::Normal);
 }
 
 std::vector<BoostedArcane> ArcaneParser::GetBoostArcanes(CoolingDeckType deckType) const {

@@ -42,7 +42,6 @@ struct ArcaneInfo : BasicArcaneInfo {
 
 // An arcane's description has one effect.
 struct ArcaneEnCoder : DescriptionBase {
-  static std::string BuildMaximumDescription(const std::string& description, float maxValue);
   static std::string BuildUnMaximumDescription(const std::string& description, float current, float next,
                                                SkillDesType style);
 };
@@ -76,10 +75,8 @@ class ArcaneParser {
   std::string GetDetailDescription(ArcaneIDType arcaneId, int level, ArcaneOpenMode openMode) const;
   std::string GetLevelUpDescription(ArcaneIDType arcaneId, int level) const;
   std::string GetBattleDescription(ArcaneIDType arcaneId, int level) const;
-  std::string GetMaximumDescription(ArcaneIDType arcaneId) const;
   std::string GetDetailCostPowerDescription(ArcaneIDType arcaneId, int level, ArcaneOpenMode openMode) const;
   std::string GetLevelUpCostPowerDescription(ArcaneIDType arcaneId, int level) const;
-  std::string GetMaximumCostPowerDescription(ArcaneIDType arcaneId) const;
 
   // The guild war and the contest lend arcanes; a loan above the player's own level is a boost.
   std::vector<BoostedArcane> GetBoostArcanes(CoolingDeckType deckType) const;

@@ -156,16 +156,6 @@ std::string MasteryParser::BuildMasteryTableToStringFormat(const MasteryTableDat
   return ToMasterySet(points);
 }
 
-void MasteryParser::PrintMasteryTable(const MasteryTableData& table) {
-  const LogLevelEnum level = table.RemainPoint < 0 ? LogLevelEnum::Warn : LogLevelEnum::Debug;
-  Log(level, Format(" MasteryTable TotalPoint : {0} beUsedPoint {1} RemainPoint : {2}", table.TotalPoint,
-                    table.BeUsedPoint, table.RemainPoint));
-  for (const MasteryGroupData& group : table.GroupDatas) {
-    Log(level, Format(" MasteryGroup {0} :  GroupPoint : {1} CanBeSet : {2} Member's Point : {3}", group.GroupID,
-                      group.GroupPoint, group.CanBeSet, Join(PointsOf(group), "-")));
-  }
-}
-
 bool MasteryParser::CheckMasteryFormatIsCorrect(std::string_view set) const {
   return IsValidMasterySet(ParseMasterySet(set), *table_);
 }

@@ -103,7 +103,6 @@ class MasteryParser {
   std::vector<MasterySummaryData> Summarize(std::string_view set, int playerLv) const;
 
   static std::string BuildMasteryTableToStringFormat(const MasteryTableData& table);
-  static void PrintMasteryTable(const MasteryTableData& table);
   bool CheckMasteryFormatIsCorrect(std::string_view set) const;
   static std::string ParseMasterySetToPlayerLevel(std::string_view set, int playerLv);
   std::string ParseMasterySetToPlayerLevel(std::string_view set) const;

@@ -79,10 +79,6 @@ void GetHeroDeckLocalModel::ClearHeroDeck(int deckId) {
   }
 }
 
-void GetHeroDeckLocalModel::ClearArcane(int deckId) {
-  if (Deck* deck = FindOrWarn(protocolData_, deckId)) deck->ArcaneID = ArcaneIDType::None;
-}
-
 void GetHeroDeckLocalModel::PasteHeroDeck(int deckId, const CopyBagHeroData& copy) {
   if (Deck* deck = FindOrWarn(protocolData_, deckId)) {
     *deck = {.ArcaneID = copy.ArcaneID, .DeckId = deckId, .MasterySet = copy.MasterySet};

@@ -49,7 +49,6 @@ class GetHeroDeckLocalModel {
   void SetHeroTransState(int deckId, int slot, HeroTransState state);
   // The arcane and the mastery set stay.
   void ClearHeroDeck(int deckId);
-  void ClearArcane(int deckId);
   void PasteHeroDeck(int deckId, const CopyBagHeroData& copy);
 
   // These three pass over a missing deck in silence.

@@ -150,7 +150,6 @@ class GetDailyGiftInfoProtocolModel {
 
   int GetClaimIndex() const { return claimIndex_; }
   DateTime GetNextOpenDate() const { return nextOpenDate_; }
-  const std::array<int, kSlots>& GetAwardIDs() const { return awardID_; }
   int GetAwardIDByIndex(int index) const;
 
  private:

@@ -58,8 +58,6 @@ class GetSeasonPassDefineProtocolModel {
 
   void SetPackage(const GetSeasonPassDefineResultPackage& answer);
   void SetPackage(const GetSeasonPassPremiumDefineResultPackage& answer);
-  void SetDefineData(const GetSeasonPassDefineResultPackage& answer) { SetPackage(answer); }
-  void SetPremiumData(const GetSeasonPassPremiumDefineResultPackage& answer) { SetPackage(answer); }
 
   const std::vector<SeasonPassLevel>& GetSeasonPassData() const { return seasonPassList_; }
   const std::vector<SeasonPassPremiumLevel>& GetSeasonPassPremiumData() const { return seasonPassPremiumList_; }

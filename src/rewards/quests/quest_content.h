@@ -72,7 +72,6 @@ class QuestLocalModel {
   const auto& GetDailyQuestState() const { return data_.dailyGiftAward.RewardStates; }
   void UpdateDailyQuestStateOnTimerUp(const std::array<QuestRewardState, 3>& states);
   bool IsAllDailyGiftClaimed() const { return data_.dailyGiftAward.allClaimed; }
-  int GetTaskCount() const { return static_cast<int>(data_.QuestTask.size()); }
 
  private:
   QuestContentData data_;

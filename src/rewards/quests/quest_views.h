@@ -78,7 +78,6 @@ class QuestView : public UIViewBase {
   void SetUpMainChest(const MainChestAward& bigChest);
   void SetMainChestExp(float progress);
   void SetMainChestExpText(std::string_view text) { progressText_->SetText(text); }
-  Image& GetMainChestIcon() { return *mainChestIcon_; }
 
   void SetUpDailyGift(const DailyGiftAward& dailyGiftAward);
   void SetCountDownTimer(std::string_view time);

@@ -59,8 +59,6 @@ class BattleSkinBagPresenter {
   void RegisterOnOwnedSkinChange(Callback<> action) { onOwnedSkinChange_ = std::move(action); }
   void RegisterOnCanGetSkinChange(Callback<> action) { onCanGetSkinChange_ = std::move(action); }
   void RegisterOnRefreshTips(Callback<> action) { onRefreshTips_ = std::move(action); }
-  // The skin being previewed.
-  int PreviewSkinID() const { return previewId_; }
 
  protected:
   using Preview = std::vector<Handle<Object>>;

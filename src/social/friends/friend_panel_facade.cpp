@@ -171,7 +171,6 @@ void InviteBattleHandler::Show_(Invitation invitation) {
   panel_->SetFriendListHintActive(true);
   button_->SetArrowActive(true);
   shown_ = std::move(invitation);
-  onCueChanged_(true);
 }
 
 void InviteBattleHandler::CloseTopCue_() {
@@ -188,7 +187,6 @@ void InviteBattleHandler::End_() {
   panel_->InviteCard().Hide();
   panel_->SetFriendListHintActive(false);
   button_->SetArrowActive(false);
-  onCueChanged_(false);
 }
 
 void InviteBattleHandler::Accept_() {

@@ -88,7 +88,6 @@ class InviteBattleHandler {
   bool IsInviting() const { return shown_.has_value(); }
   // Asks the server for a room, and waits there for the friend.
   void BuildBattleRoom(const std::string& friendCode, BattleRoomMode mode);
-  void RegisterOnCueChanged(Callback<bool> action) { onCueChanged_ = std::move(action); }
 
  private:
   struct Invitation {
@@ -125,7 +124,6 @@ class InviteBattleHandler {
   EventInvoker eventInvoker_;
   std::optional<Invitation> shown_;
   std::vector<std::int64_t> answeredRooms_;
-  Callback<bool> onCueChanged_;
 };
 
 class FriendPanelFacade {

@@ -42,7 +42,6 @@ class MailStateModel {
  public:
   static constexpr bool kAutoBind = true;
 
-  const std::vector<MailStateInfo>& GetStates() const { return states_; }
   // Empty when the last answer didn't list it.
   std::string GetMailExpiredTime(int mailId) const;
   const std::vector<int>& GetNeedReceiveMailIDs() const { return needReceive_; }

@@ -80,7 +80,6 @@ class PlayerIdentityLocalModel {
   // An empty record when there is none.
   PlayerIdentityData GetIdentityDataByFriendCode(std::string_view friendCode) const;
   const PlayerIdentityData* FindIdentityData(std::string_view friendCode) const;
-  PlayerIdentityData GetCurrentIdentityData() const { return GetIdentityDataByFriendCode(currentFriendCode_); }
   const std::string& GetCurrentFriendCode() const { return currentFriendCode_; }
   void AddIdentityDataFromProtocol(PlayerIdentityData data);
   void SetCurrentFriendCodeFromProtocol(std::string friendCode) { currentFriendCode_ = std::move(friendCode); }

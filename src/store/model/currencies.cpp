@@ -69,16 +69,8 @@ int CurrencyInfoParser::GetCurrencyLimit(CurrencyType type) const {
   return Contains(kCapped, type) ? caps_->GetMaxCurrency(type) : 0;
 }
 
-void CurrentDisplayVoucherLocalModel::RefreshCurrentDisplayVoucher() {
-  currentDisplayVoucher_ = account_->CurrentVouchers;
-}
-
 void CurrentDisplaySkinCoinLocalModel::RefreshCurrentDisplaySkinCoin() {
   currentDisplaySkinCoin_ = account_->GetCurrentCurrency(CurrencyType::SkinCoin);
-}
-
-void CurrentDisplayEvoCoinLocalModel::RefreshCurrentDisplayEvoCoin() {
-  currentDisplayEvoCoin_ = account_->CurrentEvoCoins;
 }
 
 void UpdateCurrencyDisplayQueueCommand::Execute() {

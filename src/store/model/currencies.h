@@ -76,12 +76,10 @@ class CurrencyInfoParser {
 // The two balances as the screen shows them, which trail the real ones while coins are in flight.
 class CurrentDisplayVoucherLocalModel {
  public:
-  void RefreshCurrentDisplayVoucher();
   void SetCurrentDisplayVoucher(int amount) { currentDisplayVoucher_ = amount; }
   int GetCurrentDisplayVoucher() const { return currentDisplayVoucher_; }
 
  private:
-  Inject<AccountInfo> account_;
   int currentDisplayVoucher_ = 0;
 };
 
@@ -99,12 +97,10 @@ class CurrentDisplaySkinCoinLocalModel {
 
 class CurrentDisplayEvoCoinLocalModel {
  public:
-  void RefreshCurrentDisplayEvoCoin();
   void SetCurrentDisplayEvoCoin(int amount) { currentDisplayEvoCoin_ = amount; }
   int GetCurrentDisplayEvoCoin() const { return currentDisplayEvoCoin_; }
 
  private:
-  Inject<AccountInfo> account_;
   int currentDisplayEvoCoin_ = 0;
 };
 

@@ -105,7 +105,6 @@ class EvolveStoreModel {
   DateTime GetResetTime() const { return resetTime_; }
   int GetStateResult() const { return stateResult_; }
   const EvolveStoreState& GetState() const { return state_; }
-  GoodsPayment GetRefreshPrice() const { return state_.ManualRefreshState.Price; }
 
  private:
   std::map<int, SellSlotDefine> sellDict_;

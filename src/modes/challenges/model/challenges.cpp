@@ -96,11 +96,6 @@ void ChallengeLocalTxtModel::SetChallengeTipOver(int challengeID) {
   SaveFile_();
 }
 
-void ChallengeLocalTxtModel::ClearChallenge() {
-  tipInfos_.clear();
-  SaveFile_();
-}
-
 bool ChallengeLocalTxtModel::IsChallengeNeedTips(int challengeID) const {
   return GetChallengeTipInfo(challengeID).NeedTips;
 }

@@ -63,7 +63,6 @@ class ChallengeLocalTxtModel {
   void RecordNeedTipsChallenge(int challengeID);
   void RemoveChallenge(int challengeID);
   void SetChallengeTipOver(int challengeID);
-  void ClearChallenge();
 
   bool IsChallengeNeedTips(int challengeID) const;
   bool IsNeedToTip() const;

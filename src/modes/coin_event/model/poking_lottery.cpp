@@ -155,10 +155,6 @@ PokingLotteryDrawCountData PokingLotteryDrawCountParser::BuildDrawCountData() co
   return data;
 }
 
-AwardDefine PokingLotteryDrawCountParser::GetDrawCountRewardDefine(int index) const {
-  return At(record_->GetDrawCountAwardDefines(), index).AwardDefine;
-}
-
 int PokingLotteryDrawCountParser::GetRewardDrawCount(int index) const {
   return At(record_->GetDrawCountAwardDefines(), index).DrawCount;
 }

@@ -118,7 +118,6 @@ class PokingLotteryDrawCountParser {
 
   bool HasReward() const;
   PokingLotteryDrawCountData BuildDrawCountData() const;
-  AwardDefine GetDrawCountRewardDefine(int index) const;
   int GetRewardDrawCount(int index) const;
   // None once the last milestone is claimed.
   std::optional<int> GetCanClaimDrawCountIndex_() const;

@@ -103,12 +103,6 @@ void AIDrawEventCustomReplyView::SetSendSpecialEnableAction(bool enabled) {
 }
 void AIDrawEventCustomReplyView::SetSendSpecialEnable(bool enabled) { disableSendSpecial_->SetActive(!enabled); }
 void AIDrawEventCustomReplyView::SetSendSpecialCDRatio(float ratio) { sendSpecialCD_->SetFillAmount(ratio); }
-void AIDrawEventCustomReplyView::SetInputEnable(bool enabled) {
-  blockInputField_->SetActive(!enabled);
-  TextField& field = inputField_->GetField();
-  if (!enabled && field.IsFocused()) field.EndEdit();
-  field.SetInteractable(enabled);
-}
 void AIDrawEventCustomReplyView::SetLiveEndRemainTimeActive(bool active) { liveEndRemainTimeRoot_->SetActive(active); }
 void AIDrawEventCustomReplyView::SetLiveEndRemainTimeTitle(const std::string& text) {
   liveEndRemainTimeTitle_->SetText(text);

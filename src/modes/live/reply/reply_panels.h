@@ -54,7 +54,6 @@ class AIDrawEventCustomReplyView : public UIViewBase {
   void SetSendSpecialEnableAction(bool enabled);
   void SetSendSpecialEnable(bool enabled);
   void SetSendSpecialCDRatio(float ratio);
-  void SetInputEnable(bool enabled);
   void SetLiveEndRemainTimeActive(bool active);
   void SetLiveEndRemainTimeTitle(const std::string& text);
   void SetLiveEndRemainTime(const std::string& text);
@@ -62,7 +61,6 @@ class AIDrawEventCustomReplyView : public UIViewBase {
  private:
   void SetUpHook_() override;
 
-  Child<Object> blockInputField_{this, "block_input"};
   Child<UIInputView> inputField_{this, "input"};
   Child<UITextView> remainSendNormalCount_{this, "send_normal/count"};
   Child<UIButtonView> sendNormal_{this, "send_normal"};

@@ -129,10 +129,6 @@ bool GuildChatMsgParser::CheckLastUpdateMsgHasAnyNotification() const {
   return HasType(lastTimeUpdateMessages_, GuildMessageType::Notification);
 }
 
-bool GuildChatMsgParser::CheckLastUpdateMsgHasAnyBulletinMsg() const {
-  return HasType(lastTimeUpdateMessages_, GuildMessageType::UpdateBulletin);
-}
-
 std::vector<std::string> GuildChatMsgParser::GetLastTimeUpdateMsgSpeakers() const {
   std::vector<std::string> speakers;
   for (const GuildMessage& message : lastTimeUpdateMessages_) speakers.push_back(SpeakerOf(message));

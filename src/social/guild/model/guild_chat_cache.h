@@ -58,7 +58,6 @@ class GuildChatMsgParser {
 
   // Of the batch recorded last.
   bool CheckLastUpdateMsgHasAnyNotification() const;
-  bool CheckLastUpdateMsgHasAnyBulletinMsg() const;
   std::vector<std::string> GetLastTimeUpdateMsgSpeakers() const;
   const std::vector<GuildMessage>& GetLastTimeUpdateMessages() const { return lastTimeUpdateMessages_; }
 

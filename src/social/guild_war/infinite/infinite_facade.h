@@ -35,7 +35,6 @@ class InfiniteStrongHoldContentView : public UIViewBase {
   void RegisterOnRankingBoardButtonClick(Callback<> action) { ranking_->RegisterOnClick(std::move(action)); }
   void RegisterOnAwardsButtonClick(Callback<> action) { awards_->RegisterOnClick(std::move(action)); }
   void RegisterOnRuneButtonClick(Callback<> action) { rune_->RegisterOnClick(std::move(action)); }
-  void RegisterOnEditTeamButtonClick(Callback<> action) { edit_->RegisterOnClick(std::move(action)); }
   void RegisterOnStartBattleButtonClick(Callback<> action) { start_->RegisterOnClick(std::move(action)); }
   void RegisterOnCloseButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
 

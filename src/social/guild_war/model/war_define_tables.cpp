@@ -39,13 +39,6 @@ StrongholdDefine GuildWarStrongholdDefineProtocolModel::GetAnyStrongholdByRank(S
       [&] { LogFatal("Can't find StrongholdDefine by rank. Rank: " + std::string(EnumName(rank))); });
 }
 
-std::vector<StrongholdDefine> GuildWarStrongholdDefineProtocolModel::GetAreaStrongholds(int areaId) const {
-  std::vector<StrongholdDefine> area;
-  std::ranges::copy_if(defines_, std::back_inserter(area),
-                       [&](const StrongholdDefine& define) { return define.AreaID == areaId; });
-  return area;
-}
-
 MonsterTeamListDefine GuildWarMonsterDefineProtocolModel::GetMonsterTeamDefine(int monsterTeamId) const {
   return FindOrLog(
       defines_, [&](const MonsterTeamListDefine& define) { return define.MonsterTeamID == monsterTeamId; },

@@ -42,8 +42,6 @@ class GuildWarStrongholdDefineProtocolModel : public GuildWarDefineTable<Strongh
   // An unknown pair is logged, and gives a new define.
   StrongholdDefine GetStrongholdDefine(int areaId, int strongholdId) const;
   StrongholdDefine GetAnyStrongholdByRank(StrongholdRankType rank) const;
-  // The area's strongholds, in table order.
-  std::vector<StrongholdDefine> GetAreaStrongholds(int areaId) const;
 };
 
 class GuildWarMonsterDefineProtocolModel : public GuildWarDefineTable<MonsterTeamListDefine> {

@@ -30,8 +30,6 @@ class GetStrongholdBattleResultLocalModel {
 
   void SetBattleResultFromServer(StrongholdBattleResult result, bool hasResult);
   void ClearHasReceivedResultFlag() { hasReceivedResultPacket_ = false; }
-  // Once shown, the result is no longer waiting to be.
-  void SetResultDisplayed() { hasUnDisplayResult_ = false; }
   bool CheckHasReceivedResultPacket() const { return hasReceivedResultPacket_; }
   bool CheckHasUnDisplayResult() const { return hasUnDisplayResult_; }
 
