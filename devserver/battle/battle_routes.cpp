@@ -116,12 +116,6 @@ void LeaveSpectating(Realm& realm, Socket& socket, const LeaveSpectatingSendPack
   Reply<LeaveSpectateRecvPacket>(socket, isPlaying ? JoinError::AlreadyInBattle : JoinError::None);
 }
 
-// TODO(modes): events: the join messages of their battles
-template <class Packet>
-void RefuseJoin(Realm&, Socket& socket, const Packet&) {
-  Reply<JoinMatchResultPacket>(socket, JoinError::Unexpected);
-}
-
 // Only a member's latest connection speaks for them.
 template <class Packet>
 void PassToRoom(Realm& realm, Socket& socket, const Packet& packet) {
@@ -157,7 +151,6 @@ const Feature kBattles([](Routes& routes) {
   Serve(routes, CloseFriendRoom);
   Serve(routes, Spectate);
   Serve(routes, LeaveSpectating);
-  Serve(routes, RefuseJoin<JoinEventBattlePacket>);
   ServeInRooms<IntroAnimEndSendPacket, GetRemainTimeSendPacket, SetPickCardsSendPacket, SetUpBattleRoundPacket,
                UsePokerSkillSendPacket, UseNormalSkillSendPacket, ReturnPokerCardSendPacket, EvolveHeroPacket,
                UnEvolveHeroPacket, BattleEmoticonSendPacket, SurrenderPacket, RowBattleAnimStatePacket,

@@ -18,14 +18,6 @@ class FriendlyBattleTest : public LobbyTest {
     ASSERT_TRUE(driver_.WaitUntil([&] { return rival_.IsOpen(); }));
   }
 
-  template <class Packet>
-  Packet WaitFor(Rival& rival) {
-    std::optional<Packet> packet;
-    EXPECT_TRUE(driver_.WaitUntil([&] { return (packet = rival.Take<Packet>()).has_value(); }))
-        << "No frame " << int{Packet::kHeader};
-    return packet.value_or(Packet{});
-  }
-
   const devserver::FriendBattleInvitations::Invitation* InvitationFor(const devserver::Account& account) {
     return Server().GetRealm().Memory<devserver::FriendBattleInvitations>().For(account.Id());
   }
@@ -52,10 +44,10 @@ TEST_F(FriendlyBattleTest, TheInvitedFriendAloneEntersTheRoom) {
   Rival stranger(Server().GetRealm().CreateAccount());
   ASSERT_TRUE(driver_.WaitUntil([&] { return stranger.IsOpen(); }));
   stranger.Send(JoinFriendBattleRoomPacket{stranger.Id, room});
-  EXPECT_NE(WaitFor<JoinFriendBattleRoomResultPacket>(stranger).Result, 0);
+  EXPECT_NE(stranger.WaitFor<JoinFriendBattleRoomResultPacket>(driver_).Result, 0);
 
   rival_.Send(JoinFriendBattleRoomPacket{rival_.Id, room});
-  EXPECT_EQ(WaitFor<StartBattlePacket>(rival_).GameMode, GameMode::FriendInvitedGame);
+  EXPECT_EQ(rival_.WaitFor<StartBattlePacket>(driver_).GameMode, GameMode::FriendInvitedGame);
   Play("wait intro 20");
 }
 
@@ -116,7 +108,7 @@ TEST_F(FriendlyBattleTest, AnAcceptedInvitationJoinsItsOwnRoomAndADeclinedOneNev
   Play("server friend invite Aria");
   const std::int64_t first = InvitationFor(Server().Player())->RoomID;
   rival_.Send(CreateFriendBattleRoomPacket{rival_.Id, first, 0});
-  EXPECT_EQ(WaitFor<CreateFriendBattleRoomResultPacket>(rival_).Result, 0);
+  EXPECT_EQ(rival_.WaitFor<CreateFriendBattleRoomResultPacket>(driver_).Result, 0);
   Play(R"(wait invite_banner 10
           tap @CommunityFriend
           wait friends/invite_card
@@ -133,7 +125,7 @@ TEST_F(FriendlyBattleTest, AnAcceptedInvitationJoinsItsOwnRoomAndADeclinedOneNev
   Play("wait friends/invite_card 10");
   EXPECT_EQ(InvitationFor(Server().Player())->RoomID, second);
   Play("tap friends/invite_card/accept\nwait intro 20");
-  EXPECT_EQ(WaitFor<StartBattlePacket>(rival_).GameMode, GameMode::FriendInvitedGame);
+  EXPECT_EQ(rival_.WaitFor<StartBattlePacket>(driver_).GameMode, GameMode::FriendInvitedGame);
 }
 
 }  // namespace

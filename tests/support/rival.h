@@ -1,6 +1,8 @@
 // A second player, who speaks to the match server over a socket of its own, beside the game under test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "battle/model/records/frame.h"
 #include "devserver/core/realm.h"
+#include "driver/driver.h"
 #include "engine/net/web_socket_client.h"
 #include "net/host.h"
 
@@ -37,6 +40,15 @@ class Rival {
     const Packet packet = frame->template As<Packet>();
     frames_.erase(frame);
     return packet;
+  }
+
+  // Waits for a frame of this kind while the game plays on; an empty one, and a failure, if none comes.
+  template <class Packet>
+  Packet WaitFor(Driver& driver) {
+    std::optional<Packet> packet;
+    EXPECT_TRUE(driver.WaitUntil([&] { return (packet = Take<Packet>()).has_value(); }))
+        << "No frame " << int{Packet::kHeader};
+    return packet.value_or(Packet{});
   }
 
   const std::string Id;

@@ -18,16 +18,7 @@
 namespace zandrel {
 namespace {
 
-class ServedRoomTest : public LobbyTest {
- protected:
-  template <class Packet>
-  Packet WaitFor(Rival& rival) {
-    std::optional<Packet> packet;
-    EXPECT_TRUE(driver_.WaitUntil([&] { return (packet = rival.Take<Packet>()).has_value(); }))
-        << "No frame " << int{Packet::kHeader};
-    return packet.value();
-  }
-};
+using ServedRoomTest = LobbyTest;
 
 TEST_F(ServedRoomTest, TwoPlayersWhoSearchMeetAndWaitForEachOther) {
   devserver::Account& account = Server().GetRealm().CreateAccount();
@@ -38,13 +29,13 @@ TEST_F(ServedRoomTest, TwoPlayersWhoSearchMeetAndWaitForEachOther) {
   rival.Send(JoinMatchPacket{rival.Id, static_cast<int>(BattleRoomMode::NormalMode)});
   Play("tap lobby/battle\nwait intro 10\nexpect intro/opponent/name \"Rival\"");
 
-  const StartBattlePacket start = WaitFor<StartBattlePacket>(rival);
+  const StartBattlePacket start = rival.WaitFor<StartBattlePacket>(driver_);
   EXPECT_EQ(start.PlayerNameInfos.at(start.SelfPlayerIndex).PlayerName, "Rival");
   rival.Send(IntroAnimEndSendPacket{});
-  const NewBattleRoundPacket round = WaitFor<NewBattleRoundPacket>(rival);
+  const NewBattleRoundPacket round = rival.WaitFor<NewBattleRoundPacket>(driver_);
   rival.Send(SetUpBattleRoundPacket{round.Round, devserver::ArrangeGreedily(round.DrawnPokerCards), {0, 1, 2}});
   driver_.RunFile(JourneyPath("parts/play-round.drive"));
-  EXPECT_EQ(WaitFor<RoundBattleResultPacket>(rival).CurrentRound, 1);
+  EXPECT_EQ(rival.WaitFor<RoundBattleResultPacket>(driver_).CurrentRound, 1);
 
   // The next round waits until both have seen the result.
   Play("wait no incomplete 120\nwait 20\nexpect no incomplete");
