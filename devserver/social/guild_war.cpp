@@ -332,10 +332,12 @@ GuildSketch GuildOrRefuse(Account& account, int refusal) {
   return *guild;
 }
 
-// Takes the damage: the stronghold's points, the member's contribution and best battle, and what taking it opens.
+// Takes the damage: the stronghold's points, the member's contribution and best battle, and what taking it opens. A
+// battle that dealt none still counts as one of the member's and the guild's.
 void AddDamage(Account& member, GuildSeason& season, int strongholdId, int damage) {
   Hold* hold = FindBy(season.Holds, &Hold::ID, strongholdId);
-  if (!hold || damage <= 0) return;
+  if (!hold) return;
+  damage = std::max(damage, 0);
   const int take = TakeScoreOf(strongholdId);
   const bool wasTaken = hold->State == StrongholdStateType::Clear;
   const int counted = wasTaken ? 0 : std::min(damage, take - hold->Damage);
@@ -345,8 +347,8 @@ void AddDamage(Account& member, GuildSeason& season, int strongholdId, int damag
   contrib->Contrib += counted;
   contrib->Count += 1;
   PlayerDamage* best = FindBy(hold->Top, &PlayerDamage::PlayerTag, member.Tag());
-  if (!best) best = &hold->Top.emplace_back(PlayerDamage{.PlayerTag = member.Tag()});
-  best->Damage = std::max(best->Damage, damage);
+  if (!best && damage > 0) best = &hold->Top.emplace_back(PlayerDamage{.PlayerTag = member.Tag()});
+  if (best) best->Damage = std::max(best->Damage, damage);
   std::ranges::stable_sort(hold->Top, std::greater<>{}, &PlayerDamage::Damage);
   if (Count(hold->Top) > kTopDamages) hold->Top.resize(kTopDamages);
   for (int index = 0; index < Count(hold->Top); ++index) hold->Top[index].Rank = index + 1;

@@ -214,21 +214,23 @@ include parts/settle-in-lobby.drive)");
                    },
                    60 * 25};
 
-// The guild war's map, open at its current area; during a truce the clock goes on to the war.
+// The guild war's map, open at its current area, once the last season's result and the phase's cue have been seen.
 int OpenWarMap(Driver& driver) {
-  RunBesideJourneys(driver, R"(tap @LobbyMenuGuild
-tap @GuildWarMode
-wait 2
-if cue_war tap cue_war/close
-if cue_truce tap cue_truce/close
+  RunBesideJourneys(driver, "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait 2");
+  for (int shown = 0; shown < 3; ++shown) {
+    RunBesideJourneys(driver, R"(if guild_war_season_result/close tap guild_war_season_result/close
+if cue_war/close tap cue_war/close
+if cue_truce/close tap cue_truce/close
 wait 1)");
+  }
   const GuildWarInfo& war = Get<GuildWarMapLocalModel>().GetWarInfo();
   const std::string map = fmt::format("guild_war_area_{}", war.CurrentAreaID);
-  RunBesideJourneys(driver, fmt::format("wait {0}/close\nwait no cue_war\nwait no cue_truce", map));
+  RunBesideJourneys(
+      driver, fmt::format("wait {0}/close\nwait no cue_war\nwait no cue_truce\nwait no guild_war_season_result", map));
   return war.CurrentAreaID;
 }
 
-// A member of a guild at war, with ready teams, whose war is on.
+// A member of a guild at war, with ready teams, whose war is on and who may fight in it.
 void JoinTheWar(Driver& driver) {
   LockstepServer& server = driver.Service<LockstepServer>();
   bool isMember = false;
@@ -237,11 +239,16 @@ void JoinTheWar(Driver& driver) {
     RunBesideJourneys(driver, "server state guild-war-member\nrestart\ninclude parts/settle-in-lobby.drive");
   const int area = OpenWarMap(driver);
   const bool isTruce = Get<GuildWarMapLocalModel>().GetWarInfo().WarState == WarStateType::Rest;
+  // A guild that comes to a war already begun fights from the next season on.
+  const bool isReady = Get<GuildWarMapLocalModel>().GetAreaInfo(area).ReadyToFight;
   RunBesideJourneys(driver,
                     fmt::format("tap guild_war_area_{0}/close\nwait no guild_war_area_{0}\ntap @LobbyMenuLobby\n"
                                 "include parts/settle-in-lobby.drive",
                                 area));
-  if (isTruce) RunBesideJourneys(driver, "server clock 2d\ninclude parts/settle-in-lobby.drive");
+  if (isTruce || !isReady) {
+    RunBesideJourneys(driver, isTruce ? "server clock 2d" : "server clock 7d");
+    RunBesideJourneys(driver, "include parts/settle-in-lobby.drive");
+  }
 }
 
 // The first open stronghold of the area, fought with the first rested team; its result uploaded.

@@ -375,12 +375,13 @@ TEST_F(GuildWarServerTest, MembersCarryTheirSeasonBattlesAndDamageOnTheGuildReco
   Pass(86400);
   server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "500"});
   server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "700"});
+  server_.RunScriptCommand("guild-war", {"damage", "Mate", std::to_string(gate), "0"});  // Still a battle.
   Get<GetGuildMembershipQueueCommand>().Send(Get<GuildLocalModel>().SelfGuildTag());
   server_.Settle();
   std::map<std::string, std::pair<int, int>> records;
   for (const GuildMemberInfo& member : Get<GuildLocalModel>().GetSelfGuild().Members)
     records[member.Name] = {member.WarBattleCount, member.WarTotalDamage};
-  EXPECT_EQ(records["Mate"], std::make_pair(2, 1200));
+  EXPECT_EQ(records["Mate"], std::make_pair(3, 1200));
   EXPECT_EQ(records[player_.State<devserver::Profile>().Name], std::make_pair(0, 0));
 }
 
