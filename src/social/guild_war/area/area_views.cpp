@@ -1,6 +1,7 @@
 #include "social/guild_war/area/area_views.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -266,15 +267,15 @@ void GuildWarAreaRankingRewardView::BuildGroupRewardView(const std::vector<Guild
 }
 
 void GuildWarHeroBagTutorialView::SetData(const GuildWarHeroBagTutorialData& data) {
-  const std::string texts[] = {data.Title,
-                               data.MainContent,
+  title_->SetText(data.Title);
+  const std::string texts[] = {data.MainContent,
                                data.WeekHpContent,
                                data.CalculateHpContent,
                                data.CommonStrongholdHpContent,
                                data.RareStrongholdHpContent,
                                data.EpicStrongholdHpContent,
                                data.LegendaryStrongholdHpContent};
-  for (int index = 0; index < static_cast<int>(texts_.size()) && index < 8; ++index)
+  for (int index = 0; index < static_cast<int>(texts_.size()) && index < std::ssize(texts); ++index)
     texts_[index].SetText(texts[index]);
 }
 

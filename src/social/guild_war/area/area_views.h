@@ -291,6 +291,7 @@ class GuildWarHeroBagTutorialView : public UIViewBase {
   void RegisterOnClickExitButton(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
 
  private:
+  Child<UITextView> title_{this, "title"};
   Children<UITextView> texts_{this, "tip"};
   Child<UIButtonView> exit_{this, "close"};
 };
