@@ -2,6 +2,10 @@
 // of flying comments, the small files, and, in the running game, the story's intake, the dock and the history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "devserver/wallet.h"
@@ -132,34 +136,40 @@ TEST(LiveReply, ASendCoolsDownForTenSecondsByTheDevicesClock) {
   for (const auto& [seconds, ratio] : cases) EXPECT_FLOAT_EQ(SendCoolDownRatio(sent, sent.AddSeconds(seconds)), ratio);
 }
 
-TEST(LiveDock, HeightsKeepTheirDistanceAndADrawThatCannotEndsAfterTenTries) {
+TEST(LiveDock, HeightsKeepTheirDistanceFromTheLastThreeAndWhereNoneCanTheFarthestIsGiven) {
   Random::Seed(7);
-  PosYCreator heights(250, -250);
-  std::vector<int> given;
-  for (int i = 0; i < 300; ++i) {
-    const int y = heights.GetRandomPosY();
-    ASSERT_GE(y, -250);
-    ASSERT_LE(y, 250);
-    given.push_back(y);
-  }
-  // Where some height was more than 100 from each of the last three, the one given is so, but for the rare case
-  // where ten draws all missed it.
-  const auto isClear = [&](size_t i, int y) {
-    return std::abs(y - given[i - 1]) > 100 && std::abs(y - given[i - 2]) > 100 && std::abs(y - given[i - 3]) > 100;
+  // More than a fifth of the dock from each of the last three wherever some height is; otherwise as far as any
+  // height can be. Returns how often no height was clear.
+  const auto check = [](int half, int draws) {
+    PosYCreator heights(half, -half);
+    const int interval = 2 * half / 5;
+    std::vector<int> given;
+    for (int i = 0; i < draws; ++i) {
+      const int y = heights.GetRandomPosY();
+      EXPECT_GE(y, -half);
+      EXPECT_LE(y, half);
+      given.push_back(y);
+    }
+    const auto nearest = [&](size_t i, int y) {
+      return std::min({std::abs(y - given[i - 1]), std::abs(y - given[i - 2]), std::abs(y - given[i - 3])});
+    };
+    int crowded = 0;  // No height is clear: as far as any can be.
+    for (size_t i = 3; i < given.size(); ++i) {
+      int room = 0;
+      for (int y = -half; y <= half; ++y) room = std::max(room, nearest(i, y));
+      if (room > interval) {
+        EXPECT_GT(nearest(i, given[i]), interval) << half << " " << i;
+      } else {
+        ++crowded;
+        EXPECT_EQ(nearest(i, given[i]), room) << half << " " << i;
+        EXPECT_GE(room, 2 * half / 6) << half << " " << i;
+      }
+    }
+    return crowded;
   };
-  int couldBeClear = 0, crowded = 0;
-  for (size_t i = 3; i < given.size(); ++i) {
-    int clear = 0;
-    for (int y = -250; y <= 250; ++y) clear += isClear(i, y) ? 1 : 0;
-    if (clear < 150) continue;  // Ten draws in a row miss that much room less than once in thirty.
-    ++couldBeClear;
-    crowded += isClear(i, given[i]) ? 0 : 1;
-  }
-  EXPECT_GT(couldBeClear, 10);
-  EXPECT_LT(crowded, couldBeClear / 10);
-
-  PosYCreator low(5, -5);  // Every height is within reach of the last ones.
-  for (int i = 0; i < 50; ++i) EXPECT_LE(std::abs(low.GetRandomPosY()), 5);
+  // Ten random draws alone missed narrow room now and then, and two comments flew on one line.
+  EXPECT_EQ(check(250, 3000), 0);
+  EXPECT_EQ(check(5, 3000), 0);
 }
 
 class LiveFilesTest : public ::testing::Test {

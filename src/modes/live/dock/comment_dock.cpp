@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "engine/assets/fields.h"
 #include "engine/base/checked.h"
@@ -32,11 +34,28 @@ int PosYCreator::GetRandomPosY() {
   const int low = std::min(min_, max_);
   const int high = std::max(min_, max_);
   const int distance = std::abs(interval_);
+  const auto nearest = [this](int y) {
+    int closest = std::numeric_limits<int>::max();
+    for (const int previous : previousResults_) closest = std::min(closest, std::abs(y - previous));
+    return closest;
+  };
   int drawn = low;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
+  bool isClear = false;
+  for (int draw = 0; draw < kMostDraws && !isClear; ++draw) {
     drawn = Random::Range(low, high + 1);
-    const bool isClear = std::ranges::none_of(previousResults_, [&](int p) { return std::abs(drawn - p) <= distance; });
-    if (isClear) break;
+    isClear = nearest(drawn) > distance;
+  }
+  if (!isClear) {
+    // What room is left is narrow: one of its heights, or where there is none, the height farthest from the nearest
+    // of the last ones, which for a dock of any height leaves a sixth of it between them.
+    std::vector<int> clear;
+    int farthest = drawn;
+    for (int y = low; y <= high; ++y) {
+      const int room = nearest(y);
+      if (room > distance) clear.push_back(y);
+      if (room > nearest(farthest)) farthest = y;
+    }
+    drawn = clear.empty() ? farthest : clear[Random::Range(0, static_cast<int>(clear.size()))];
   }
   if (previousResults_.size() > 2) previousResults_.pop_front();
   previousResults_.push_back(drawn);

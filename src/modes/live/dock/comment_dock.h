@@ -27,7 +27,8 @@ class PosYCreator {
   PosYCreator() = default;
   PosYCreator(int min, int max) : min_(min), max_(max), interval_((max - min) / 5) {}
 
-  // After `kMostDraws` draws that all come too close, the last one is taken.
+  // After `kMostDraws` draws that all come too close, one of the few clear heights is taken, or where none is left,
+  // the one farthest from the nearest of the three.
   int GetRandomPosY();
 
  private:
