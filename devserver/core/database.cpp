@@ -15,12 +15,16 @@ Database::Database(const std::string& path) {
     Run_("PRAGMA synchronous = NORMAL");
     Run_("CREATE TABLE IF NOT EXISTS state (owner TEXT, kind TEXT, json TEXT NOT NULL, PRIMARY KEY (owner, kind))");
   } catch (...) {
+    for (const auto& entry : statements_) sqlite3_finalize(entry.second);
     sqlite3_close(connection_);
     throw;
   }
 }
 
-Database::~Database() { sqlite3_close(connection_); }
+Database::~Database() {
+  for (const auto& entry : statements_) sqlite3_finalize(entry.second);
+  sqlite3_close(connection_);
+}
 
 void Database::Begin() { Run_("BEGIN"); }
 
@@ -48,9 +52,13 @@ std::vector<std::string> Database::OwnersOf(std::string_view kind) {
 
 std::vector<std::string> Database::Run_(const char* sql, std::initializer_list<std::string_view> parameters) {
   const auto failure = [&] { return std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(connection_)); };
-  sqlite3_stmt* prepared = nullptr;
-  if (sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr) != SQLITE_OK) throw failure();
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  sqlite3_stmt* prepared = &Prepared_(sql);
+  // Ready for the next use however this one ends, and holding none of these parameters' texts.
+  const auto reset = [](sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(reset)> statement(prepared, reset);
 
   int position = 0;
   for (const std::string_view text : parameters) {
@@ -66,6 +74,16 @@ std::vector<std::string> Database::Run_(const char* sql, std::initializer_list<s
   }
   if (status != SQLITE_DONE) throw failure();
   return rows;
+}
+
+sqlite3_stmt& Database::Prepared_(const char* sql) {
+  if (const auto found = statements_.find(std::string_view(sql)); found != statements_.end()) return *found->second;
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(connection_));
+  }
+  statements_.emplace(sql, prepared);
+  return *prepared;
 }
 
 }  // namespace zandrel::devserver

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zandrel::devserver {
 
@@ -31,8 +33,10 @@ class Database {
  private:
   // The first column of every row.
   std::vector<std::string> Run_(const char* sql, std::initializer_list<std::string_view> parameters = {});
+  sqlite3_stmt& Prepared_(const char* sql);
 
   sqlite3* connection_ = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements_;  // Each text prepared once, finalised on closing.
 };
 
 }  // namespace zandrel::devserver

@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/net/key_exchange.h"
+
 namespace zandrel::devserver {
 namespace {
 
@@ -194,6 +196,9 @@ Transport::Transport(TransportOptions options) : state_(std::make_unique<State>(
   const auto address = asio::ip::make_address(state.Options.Host);
 
   SSL_CTX_set_min_proto_version(state.Tls.native_handle(), TLS1_2_VERSION);
+  if (SSL_CTX_set1_groups_list(state.Tls.native_handle(), kKeyExchangeGroups) != 1) {
+    throw std::runtime_error("Cannot set the key exchanges");
+  }
   state.Tls.use_certificate_chain_file(state.Options.Certificate.Certificate);
   state.Tls.use_private_key_file(state.Options.Certificate.Key, asio::ssl::context::pem);
   for (const int port : state.Options.Ports) {

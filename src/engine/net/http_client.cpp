@@ -12,6 +12,7 @@
 
 #include "engine/app/main_thread.h"
 #include "engine/base/checked.h"
+#include "engine/net/key_exchange.h"
 #include "engine/net/real_timeouts.h"
 
 namespace zandrel {
@@ -33,6 +34,7 @@ class Transfer {
     Set_(CURLOPT_REDIR_PROTOCOLS_STR, request_.Url.starts_with("http://") ? kAllowedSchemes : "https");
     Set_(CURLOPT_NOSIGNAL, 1L);
     Set_(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    Set_(CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     if (RealTimeouts::AreEnabled())
       Set_(CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request_.TimeoutSeconds * 1000)));
     Set_(CURLOPT_ERRORBUFFER, errorText_);

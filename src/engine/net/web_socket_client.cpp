@@ -8,9 +8,11 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/app/main_thread.h"
+#include "engine/net/key_exchange.h"
 #include "engine/net/real_timeouts.h"
 
 namespace zandrel {
@@ -126,6 +128,9 @@ class WebSocketClient::Connection : public std::enable_shared_from_this<Connecti
   void SetUpTls_() {
     asio::ssl::context tls(asio::ssl::context::tls_client);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    if (SSL_CTX_set1_groups_list(tls.native_handle(), kKeyExchangeGroups) != 1) {
+      throw std::runtime_error("Cannot set the key exchanges");
+    }
     tls.set_verify_mode(asio::ssl::verify_peer);
     if (address_.CaFile.empty()) {
       tls.set_default_verify_paths();
