@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/assets/asset_catalogue.h"
+#include "engine/assets/element.h"
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -14,6 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::ThrowsMessage;
 
 constexpr Color kRed{1, 0, 0, 1};
@@ -145,6 +149,20 @@ TEST_F(TemplateTest, FaultsAreNamedAndBuildNothing) {
     EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<TemplateError>(HasSubstr(fault.second))) << fault.first;
   }
   EXPECT_TRUE(canvas_.Children().empty());
+}
+
+TEST_F(TemplateTest, AnUnknownAttributeIsToldWithEachNameThatTheWidgetTakesOnce) {
+  std::string message;
+  try {
+    Build("<Panel gap='10'/>");
+  } catch (const TemplateError& error) {
+    message = error.what();
+  }
+  const std::string_view list = "here it takes: ";
+  ASSERT_NE(message.find(list), std::string::npos) << message;
+  const std::vector<std::string> names = SplitWords(message.substr(message.find(list) + list.size()));
+  EXPECT_THAT(names, IsSupersetOf({"name", "width", "active", "view"}));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << message;
 }
 
 struct Witness : Component {

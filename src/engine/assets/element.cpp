@@ -21,6 +21,12 @@ std::string_view Intern(std::string_view text) {
   return *texts.emplace(text).first;
 }
 
+// An element is asked for each of its attributes by many names: most differ in their length or their first letter.
+bool IsNamed(const Attribute& attribute, std::string_view name) {
+  const std::string& own = attribute.Name;
+  return own.size() == name.size() && (name.empty() || (own.front() == name.front() && own == name));
+}
+
 class XmlReader {
  public:
   XmlReader(std::string_view xml, std::string_view fileName) : file_(Intern(fileName)) {
@@ -108,7 +114,8 @@ class Arithmetic {
 }  // namespace
 
 const Attribute* Element::Find(std::string_view name) const {
-  const auto found = std::ranges::find(Attributes, name, &Attribute::Name);
+  const auto found =
+      std::ranges::find_if(Attributes, [name](const Attribute& attribute) { return IsNamed(attribute, name); });
   return found == Attributes.end() ? nullptr : &*found;
 }
 
@@ -124,7 +131,8 @@ void Element::Set(Attribute attribute) {
 }
 
 std::optional<Attribute> Element::Take(std::string_view name) {
-  const auto found = std::ranges::find(Attributes, name, &Attribute::Name);
+  const auto found =
+      std::ranges::find_if(Attributes, [name](const Attribute& attribute) { return IsNamed(attribute, name); });
   if (found == Attributes.end()) return std::nullopt;
   Attribute attribute = std::move(*found);
   Attributes.erase(found);
@@ -225,9 +233,12 @@ void Value::Fail(std::string_view problem) const {
 }
 
 std::optional<Value> AttributeReader::operator[](std::string_view name) {
-  if (std::ranges::find(known_, name) == known_.end()) known_.push_back(name);
+  known_.push_back(name);
   const Attribute* attribute = element_.Find(name);
   if (!attribute) return std::nullopt;
+  const auto index = static_cast<size_t>(attribute - element_.Attributes.data());
+  if (index >= isRead_.size()) isRead_.resize(element_.Attributes.size());
+  isRead_[index] = true;
   return Value(element_, *attribute);
 }
 
@@ -238,9 +249,14 @@ Value AttributeReader::Required(std::string_view name) {
 }
 
 void AttributeReader::RejectUnread() const {
-  for (const Attribute& attribute : element_.Attributes) {
-    if (std::ranges::find(known_, attribute.Name) != known_.end()) continue;
-    element_.Fail(fmt::format("unknown attribute '{}'; here it takes: {}", attribute.Name, fmt::join(known_, " ")),
+  for (size_t i = 0; i < element_.Attributes.size(); ++i) {
+    if (i < isRead_.size() && isRead_[i]) continue;
+    std::vector<std::string_view> names;
+    for (const std::string_view name : known_) {
+      if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    const Attribute& attribute = element_.Attributes[i];
+    element_.Fail(fmt::format("unknown attribute '{}'; here it takes: {}", attribute.Name, fmt::join(names, " ")),
                   &attribute);
   }
 }

@@ -93,7 +93,8 @@ class Value {
 // Hands out an element's attributes and remembers which were asked for, so that the rest can be reported as unknown.
 class AttributeReader {
  public:
-  explicit AttributeReader(const Element& element) : element_(element) {}
+  // The element stays as it is while it is read.
+  explicit AttributeReader(const Element& element) : element_(element), isRead_(element.Attributes.size()) {}
 
   // `name` must outlive the reader.
   std::optional<Value> operator[](std::string_view name);
@@ -104,7 +105,8 @@ class AttributeReader {
 
  private:
   const Element& element_;
-  std::vector<std::string_view> known_;
+  std::vector<std::string_view> known_;  // As asked, repeats and all.
+  std::vector<bool> isRead_;             // By the element's attributes.
 };
 
 }  // namespace zandrel
