@@ -1,11 +1,14 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/app/app.h"
 #include "engine/base/paths.h"
 #include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/box.h"
@@ -156,6 +159,30 @@ TEST_F(ArtTest, ImageModesAndFills) {
     Shoot();
     EXPECT_EQ(At(c.X, c.Y), c.Expected) << c.Name;
   }
+}
+
+TEST(PngTest, APictureReadsBackAsItWasWritten) {
+  Bitmap picture(37, 5);
+  for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
+    const auto byte = [i](std::size_t salt) { return static_cast<std::uint8_t>((i * 37 + salt * 101) % 256); };
+    picture.Pixels[i] = {byte(1), byte(2), byte(3), byte(4)};
+  }
+  const std::string bytes = EncodePng(picture);
+  SDL_Surface* read = IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  ASSERT_NE(read, nullptr) << IMG_GetError();
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(read);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->w, 37);
+  EXPECT_EQ(pixels->h, 5);
+  Bitmap back(pixels->w, pixels->h);
+  for (int y = 0; y < pixels->h; ++y) {
+    std::memcpy(&back.At(0, y), static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                static_cast<std::size_t>(pixels->w) * sizeof(Pixel));
+  }
+  SDL_FreeSurface(pixels);
+  EXPECT_TRUE(back.Pixels == picture.Pixels);
+  EXPECT_THROW(EncodePng(Bitmap()), std::runtime_error);
 }
 
 TEST_F(ArtTest, ADownloadedPngIsShrunkByAveraging) {
