@@ -5,6 +5,8 @@
 
 #include "app/model/account_info.h"
 #include "devserver/accounts.h"
+#include "devserver/battle/match_server.h"
+#include "devserver/battle/room.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/cooling_decks.h"
 #include "devserver/heroes/heroes.h"
@@ -298,6 +300,7 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
       leg.Play(driver_);
     } catch (const GameKilled&) {
       ++(moment == KillMoment::BetweenFrames ? killsBetweenFrames_ : killsBeforeAnAnswer_);
+      if (&leg == &kGuildWar) CountWhereTheWarWasKilled();
       return true;
     } catch (const DriverError& error) {
       throw DriverError(error.what() + ("\n" + DescribeScreen()));
@@ -410,6 +413,26 @@ wait no guild_war_game_result 30)");
     return ledger;
   }
 
+  // Where the server stood when the game was killed over a stronghold: in its battle, with its result held, or with it
+  // uploaded.
+  void CountWhereTheWarWasKilled() {
+    const WarLedger now = ReadWarLedger();
+    LockstepServer& server = driver_.Service<LockstepServer>();
+    bool isInBattle = false;
+    server.GetRealm().Transact([&] {
+      devserver::Room* room = server.GetRealm().Memory<devserver::MatchServer>().RoomOf(server.Player().Id());
+      isInBattle = room && !room->GetBattle().IsOver();
+    });
+    bool hasEnded = false;
+    for (std::size_t deck = 0; deck < now.Rests.size() && deck < war_.Rests.size(); ++deck)
+      hasEnded = hasEnded || now.Rests[deck] > war_.Rests[deck];
+    if (isInBattle) {
+      ++killedInStrongholdBattle_;
+    } else if (hasEnded) {
+      ++(now.Record.Battles == war_.Record.Battles ? killedWithResultHeld_ : killedAfterUpload_);
+    }
+  }
+
   // Whether the server still holds a stronghold battle's result, as the game would ask it.
   bool IsAResultHeld() {
     const auto held = std::make_shared<std::optional<bool>>();
@@ -420,15 +443,17 @@ wait no guild_war_game_result 30)");
   }
 
   // Each stronghold battle whose end the server recorded during the leg is uploaded once, and none is left held: its
-  // damage counts once for the guild, and its award, paid with it, once.
-  void ExpectTheWarsRecord() {
+  // damage counts once for the guild, and its award, paid with it, once. The record is the running season's, which
+  // only the other legs' clock may change.
+  void ExpectTheWarsRecord(const Leg& leg) {
     const WarLedger now = ReadWarLedger();
     if (now.Rests.empty()) return;
+    EXPECT_FALSE(IsAResultHeld());
+    if (&leg != &kGuildWar) return;
     int fought = 0;
     for (std::size_t deck = 0; deck < now.Rests.size(); ++deck) {
       if (deck < war_.Rests.size() && now.Rests[deck] > war_.Rests[deck]) ++fought;
     }
-    EXPECT_FALSE(IsAResultHeld());
     EXPECT_EQ(now.Record.Battles - war_.Record.Battles, fought);
     if (fought == 0) {
       EXPECT_EQ(now.Record.Damage, war_.Record.Damage);
@@ -481,10 +506,20 @@ wait no guild_war_game_result 30)");
     });
   }
 
+  void PrintTheWarsKills() const {
+    std::printf(
+        "WAR %d stronghold battles counted once, %d results shown at a new start; kills over a stronghold: %d in its "
+        "battle, %d with its result held, %d after its upload\n",
+        warBattles_, resultsShown_, killedInStrongholdBattle_, killedWithResultHeld_, killedAfterUpload_);
+  }
+
   static constexpr int kGuildTeams = 4;
   std::mt19937 random_{GetParam()};
   WarLedger war_;
   int resultsShown_ = 0;
+  int killedInStrongholdBattle_ = 0;
+  int killedWithResultHeld_ = 0;
+  int killedAfterUpload_ = 0;
   int warBattles_ = 0;
   int killsBetweenFrames_ = 0;
   int killsBeforeAnAnswer_ = 0;
@@ -516,18 +551,18 @@ include parts/settle-in-lobby.drive)");
   ExpectTheServersRecord();
   for (int leg = static_cast<int>(GetParam()); done < kills; ++leg) {
     SCOPED_TRACE(fmt::format("Leg {}, after {} kills", leg, done));
-    if (!PlayKilling(*kRoad[leg % std::size(kRoad)])) continue;
+    const Leg& road = *kRoad[leg % std::size(kRoad)];
+    if (!PlayKilling(road)) continue;
     ++done;
     ReachLobby();
     RestorePurchases();
     ExpectTheServersRecord();
-    ExpectTheWarsRecord();
+    ExpectTheWarsRecord(road);
     if (HasFatalFailure()) return;
   }
-  std::printf(
-      "%d kills between frames and %d before an answer, %d payments restored, %d stronghold battles counted once (%d "
-      "results shown at a new start), in %.0f s of play\n",
-      killsBetweenFrames_, killsBeforeAnAnswer_, restored_, warBattles_, resultsShown_, driver_.Seconds());
+  std::printf("%d kills between frames and %d before an answer, %d payments restored, in %.0f s of play\n",
+              killsBetweenFrames_, killsBeforeAnAnswer_, restored_, driver_.Seconds());
+  PrintTheWarsKills();
 }
 
 // The short form's kills over the guild war's result; the long form kills it among the road's legs.
@@ -540,13 +575,11 @@ TEST_P(KillsTest, AStrongholdBattlesResultIsUploadedOnceWhereverTheGameIsKilled)
     ++done;
     ReachLobby();
     ExpectTheServersRecord();
-    ExpectTheWarsRecord();
+    ExpectTheWarsRecord(kGuildWar);
     if (HasFatalFailure()) return;
   }
-  std::printf(
-      "%d kills between frames and %d before an answer, %d stronghold battles counted once (%d results shown at "
-      "a new start)\n",
-      killsBetweenFrames_, killsBeforeAnAnswer_, warBattles_, resultsShown_);
+  std::printf("%d kills between frames and %d before an answer\n", killsBetweenFrames_, killsBeforeAnAnswer_);
+  PrintTheWarsKills();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KillsTest, SoakSeeds(1, 60), ::testing::PrintToStringParamName());
