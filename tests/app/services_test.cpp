@@ -39,7 +39,10 @@ class ServicesTest : public MainSceneTest {
   }
 
   static void PlayAd() { Get<CompositeAdsPlayer>().PlayAds(false); }
-  static void Buy() { Get<StoreIAPHandler>().PurchaseProductEvent(IAPProductType::Diamond, 0); }
+  static void Buy() {
+    Get<StoreIAPHandler>().PurchaseProductEvent(IAPProductType::Diamond, 0,
+                                                {.Title = "<b>Gems</b> & {Odo}", .Price = "USD 4.99"});
+  }
 
   Texts heard_;
 };
@@ -112,6 +115,7 @@ TEST_F(ServicesTest, AGuestIsRemindedBeforeTheFirstPurchaseOnly) {
 expect simple_dialog/@RemainBindAccountWhenPurchase
 tap simple_dialog/confirm
 shot purchase
+expect sandbox_sheet/request "Buy <b>Gems</b> & {Odo} for USD 4.99"
 tap sandbox_sheet/cancel
 expect simple_dialog/content "Purchase failed : Cancelled"
 tap simple_dialog/confirm)");

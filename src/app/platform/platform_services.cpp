@@ -78,11 +78,12 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
   }
 
   // The sheet's success is the payment, and the server's receipt its proof.
-  void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
+  void Purchase(const std::string& productId, const StoreListing& listing, Callback<const std::string&> onReceipt,
                 Callback<const std::string&> onFailed) override {
     if (std::ranges::find(products_, productId) == products_.end())
       throw std::invalid_argument("No product " + productId);
-    sheet_->View().Ask(texts_->GetTextByKey("SandboxPurchase", productId), false, [=, this](Outcome outcome) {
+    const std::string request = texts_->GetTextByKey("SandboxPurchase", listing.Title, listing.Price);
+    sheet_->View().Ask(request, false, [=, this](Outcome outcome) {
       if (outcome != Outcome::Succeed)
         return onFailed(outcome == Outcome::Cancel ? "UserCancelled" : "PaymentDeclined");
       issueReceipt_->Send(
@@ -130,7 +131,8 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
     return false;
   }
   void RestorePurchases(Callback<const std::string&, const std::string&>, Callback<> onEnd) override { onEnd(); }
-  void Purchase(const std::string&, Callback<const std::string&>, Callback<const std::string&> onFailed) override {
+  void Purchase(const std::string&, const StoreListing&, Callback<const std::string&>,
+                Callback<const std::string&> onFailed) override {
     onFailed("PurchasingUnavailable");
   }
 

@@ -20,6 +20,13 @@ class ISignInService {
   virtual void Authenticate(BindAccountType service, Callback<const std::string&> onUserId) = 0;
 };
 
+// What the player buys and what it costs, as the game's screen showed them: a platform store's own sheet shows its
+// listing of the product instead.
+struct StoreListing {
+  std::string Title;
+  std::string Price;  // With its currency: "USD 4.99".
+};
+
 class IStoreService {
  public:
   virtual ~IStoreService() = default;
@@ -30,8 +37,8 @@ class IStoreService {
   // Asks again for those receipts, as the player's restore does, and then calls `onEnd`.
   virtual void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished, Callback<> onEnd) = 0;
   // A failure's reason is a text key, such as "UserCancelled". Throws for a product that the store doesn't offer.
-  virtual void Purchase(const std::string& productId, Callback<const std::string&> onReceipt,
-                        Callback<const std::string&> onFailed) = 0;
+  virtual void Purchase(const std::string& productId, const StoreListing& listing,
+                        Callback<const std::string&> onReceipt, Callback<const std::string&> onFailed) = 0;
 };
 
 struct AdListener {

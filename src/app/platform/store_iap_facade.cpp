@@ -2,7 +2,6 @@
 
 #include "app/model/account_default_data.h"
 #include "app/model/account_info.h"
-#include "app/platform/platform_services.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/view/view_bindings.h"
@@ -41,17 +40,17 @@ bool StoreIAPHandler::HasProduct(IAPProductType goodsType, int goodsId) {
   return false;
 }
 
-void StoreIAPHandler::PurchaseProductEvent(IAPProductType goodsType, int goodsId) {
+void StoreIAPHandler::PurchaseProductEvent(IAPProductType goodsType, int goodsId, const StoreListing& listing) {
   if (!HasProduct(goodsType, goodsId)) return;
-  const auto buy = [this, productId = GetProductID(goodsType, goodsId)] {
+  const auto buy = [this, productId = GetProductID(goodsType, goodsId), listing] {
     isAlreadyRemindBindAccount_ = true;
-    BuyProduct_(productId);
+    BuyProduct_(productId, listing);
   };
   if (isAlreadyRemindBindAccount_ || account_->IsBindingThirdParty) return buy();
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RemainBindAccountWhenPurchase", .OnClickConfirm = buy});
 }
 
-void StoreIAPHandler::BuyProduct_(const std::string& productId) {
+void StoreIAPHandler::BuyProduct_(const std::string& productId, const StoreListing& listing) {
   const auto onReceipt = [this, productId](const std::string& receipt) {
     Guarded([&] { onPurchaseCompletedEvent_({productId}, receipt); });
     waitPanel_->Hide();
@@ -65,7 +64,7 @@ void StoreIAPHandler::BuyProduct_(const std::string& productId) {
     LogInfo("Failed buy product in IAP.");
   };
   waitPanel_->Show();
-  if (!Guarded([&] { store_->Purchase(productId, onReceipt, onFailed); })) OnPurchaseFailed_("IAP Error");
+  if (!Guarded([&] { store_->Purchase(productId, listing, onReceipt, onFailed); })) OnPurchaseFailed_("IAP Error");
 }
 
 void StoreIAPHandler::OnPurchaseFailed_(const std::string& errorCode) {

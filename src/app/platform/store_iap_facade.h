@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/model/purchase_records.h"
+#include "app/platform/platform_services.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
@@ -12,7 +13,6 @@
 namespace zandrel {
 
 class DialogObserver;
-class IStoreService;
 class Kernel;
 class LocalizationTextDefineModel;
 class StoreWaitForPurchaseView;
@@ -46,11 +46,11 @@ class StoreIAPHandler {
   std::string GetProductID(IAPProductType goodsType, int goodsId) const {
     return defines_->GetIAPProductID(goodsType, goodsId);
   }
-  // A guest is first reminded, once in a scene, to bind the account.
-  void PurchaseProductEvent(IAPProductType goodsType, int goodsId);
+  // A guest is first reminded, once in a scene, to bind the account. The store's sheet shows the listing.
+  void PurchaseProductEvent(IAPProductType goodsType, int goodsId, const StoreListing& listing);
 
  private:
-  void BuyProduct_(const std::string& productId);
+  void BuyProduct_(const std::string& productId, const StoreListing& listing);
   void OnPurchaseFailed_(const std::string& errorCode);
 
   Inject<IStoreService> store_;

@@ -27,10 +27,11 @@ bool IsCurrencyPayable(CurrencyType type) {
   return Contains(kPayable, type);
 }
 
-PurchaseByCashData CashData(const PackDefine& pack, ResumePurchaseDefine resume, int arg1 = -1) {
+PurchaseByCashData CashData(const PackDefine& pack, std::string name, ResumePurchaseDefine resume, int arg1 = -1) {
   return {.IAPGoodsType = IAPProductType::GiftPack,
           .IAPGoodsID = pack.ID,
           .Price = ToText(pack.Payment.Price),
+          .Name = std::move(name),
           .ResumePurchaseDefine = resume,
           .ResumePurchaseArg1 = arg1};
 }
@@ -63,8 +64,8 @@ void GiftPackPurchaseHandler::PurchaseDaily() {
   OpenDialog_(pack, [this, pack] {
     if (!CheckEnough_(pack.Payment)) return;
     cash_->StartFlow<PurchaseDailyGiftPackCommand>(
-        CashData(pack, ResumePurchaseDefineModel::BuildDailyGiftPackDefine(pack.ID)), *purchaseDaily_,
-        [](const std::string& payload) { return PurchaseDailyGiftPackPackage{.Payload = payload}; },
+        CashData(pack, texts_->GetData(pack.ID).Title, ResumePurchaseDefineModel::BuildDailyGiftPackDefine(pack.ID)),
+        *purchaseDaily_, [](const std::string& payload) { return PurchaseDailyGiftPackPackage{.Payload = payload}; },
         {this, &GiftPackPurchaseHandler::OnDailyAnswer_});
   });
 }
@@ -84,8 +85,9 @@ void GiftPackPurchaseHandler::PurchaseEvent(const EventGiftPackSchedule& schedul
     if (define.Payment.PaymentType != CurrencyType::USD)
       return purchaseEvent_->Send(request(kCurrencyPayload), onAnswer);
     cash_->StartFlow<PurchaseEventGiftPackCommand>(
-        CashData(define, ResumePurchaseDefineModel::BuildEventGiftPackDefine(define.ID), scheduleId), *purchaseEvent_,
-        request, onAnswer);
+        CashData(define, texts_->GetData(define.ID).Title,
+                 ResumePurchaseDefineModel::BuildEventGiftPackDefine(define.ID), scheduleId),
+        *purchaseEvent_, request, onAnswer);
   });
 }
 
@@ -101,8 +103,9 @@ void GiftPackPurchaseHandler::PurchaseRecommend(int giftPackId) {
     };
     if (pack.Payment.PaymentType == CurrencyType::USD) {
       return cash_->StartFlow<PurchaseRecommendPackCommand>(
-          CashData(pack, ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(pack.ID)), *purchaseRecommend_,
-          request, onAnswer);
+          CashData(pack, texts_->GetData(pack.ID).Title,
+                   ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(pack.ID)),
+          *purchaseRecommend_, request, onAnswer);
     }
     if (!IsCurrencyPayable(pack.Payment.PaymentType) || !CheckEnough_(pack.Payment)) return;
     purchaseRecommend_->Send(request(""), onAnswer);

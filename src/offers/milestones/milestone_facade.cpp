@@ -183,6 +183,7 @@ void GiftPackMilestonePurchaseHandler::PurchasePackageByIAP(const PurchasePackag
       {.IAPGoodsType = IAPProductType::MilestoneGiftPack,
        .IAPGoodsID = goodsId,
        .Price = target.Price,
+       .Name = texts_->GetTagTitle(target.Type, target.Index),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(goodsId)},
       *purchase_,
       [target](const std::string& payload) {

@@ -141,6 +141,7 @@ class GiftPackMilestonePurchaseHandler {
   Inject<PurchaseByCashObserver> cash_;
   Inject<PurchaseMilestonePackageCommand> purchase_;
   Inject<DialogObserver> dialogs_;
+  Inject<GiftPackMilestoneLocalizationTextParser> texts_;
   PurchasePackageTarget currentPurchaseTarget_;
   Callback<const PurchasePackageTarget&, const std::vector<PurchasePackDefine>&> onPurchasePackageSucceed_;
 };

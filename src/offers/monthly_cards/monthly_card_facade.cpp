@@ -70,6 +70,7 @@ void MonthlyCardPurchaseHandler::PurchaseCard(int cardId) {
       {.IAPGoodsType = IAPProductType::MonthlyCard,
        .IAPGoodsID = cardId,
        .Price = ToText(define.GoodsPayment.Price),
+       .Name = texts_->GetTextByKey(Format("MonthlyCardTitle{0}", cardId)),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildMonthlyCardDefine(cardId)},
       *purchase_,
       [cardId](const std::string& payload) { return PurchaseMonthlyCardPackage{.CardID = cardId, .Payload = payload}; },

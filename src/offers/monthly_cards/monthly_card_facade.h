@@ -112,6 +112,7 @@ class MonthlyCardPurchaseHandler {
   Inject<PurchaseMonthlyCardCommand> purchase_;
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<DialogObserver> dialogs_;
+  Inject<LocalizationTextDefineModel> texts_;
   Callback<> onPurchaseSucceed_;
   Callback<> onAwardFlowEnd_;
 };

@@ -112,6 +112,7 @@ void PiggyBankFacade::OnClickPurchase_() {
       {.IAPGoodsType = IAPProductType::PiggyBank,
        .IAPGoodsID = 0,
        .Price = ToText(price_),
+       .Name = texts_->GetTextByKey("PiggyBank"),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPiggyBankDefine()},
       *purchase_, [](const std::string& payload) { return PurchasePiggyBankItemPackage{.Payload = payload}; },
       {this, &PiggyBankFacade::OnAnswer_});

@@ -135,6 +135,7 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
             {.IAPGoodsType = IAPProductType::GiftPack,
              .IAPGoodsID = pack.ID,
              .Price = ToText(pack.Payment.Price),
+             .Name = texts_->GetData(pack.ID).Title,
              .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildTieredTopUpEventDefine(pack.ID),
              .ResumePurchaseArg1 = 0},
             *purchase_, request, onAnswer);

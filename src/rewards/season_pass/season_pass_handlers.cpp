@@ -301,6 +301,8 @@ void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const
       {.IAPGoodsType = IAPProductType::Ticket,
        .IAPGoodsID = goodsId,
        .Price = price,
+       // Tier 1 is the pass; tier 2, bought outright or as an upgrade, the Monarch Pass.
+       .Name = localizationTextDefineModel_->GetTextByKey(ticketType == 1 ? "SeasonLuxuryTitle" : "SeasonMonarchTitle"),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSeasonPassDefine(ticketType, goodsId)},
       *purchasePassTicketCommand_,
       [ticketType](const std::string& payload) {

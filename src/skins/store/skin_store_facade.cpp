@@ -121,6 +121,7 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
       {.IAPGoodsType = IAPProductType::Skin,
        .IAPGoodsID = define.SkinGoodsID,
        .Price = ToText(payment.Price),
+       .Name = texts_->GetTextByKey(TextsOf(define.SkinType).TagTitle),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSkinStoreDefine(define.SkinGoodsID)},
       *purchase_, request, onAnswer);
 }

@@ -148,6 +148,7 @@ class SkinPurchaseHandler {
   Inject<PokerSkinTipsTxtModel> pokerTips_;
   Inject<SkillBoardSkinTipsTxtModel> boardTips_;
   Inject<RemainSkinCoinPresenter> remainCoins_;
+  Inject<LocalizationTextDefineModel> texts_;
   QueuedCommandSequenceTrigger chain_;
   Callback<> onBought_;
   Callback<> onPurchased_;

@@ -56,7 +56,8 @@ void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurcha
     if (reason == "UserCancelled" || reason == "PaymentDeclined") history_->RemoveUnpaidPurchase(flow_->ProductID);
     EndFlow_();
   });
-  iap_->PurchaseProductEvent(data.IAPGoodsType, data.IAPGoodsID);
+  iap_->PurchaseProductEvent(data.IAPGoodsType, data.IAPGoodsID,
+                             {.Title = data.Name, .Price = "USD " + ToText(ParseFloat(data.Price), "N2")});
 }
 
 void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::string>& productIds,

@@ -14,6 +14,7 @@ struct PurchaseByCashData {
   IAPProductType IAPGoodsType = IAPProductType::Diamond;
   int IAPGoodsID = 0;
   std::string Price;  // In dollars, as the feature writes its float: "4.99".
+  std::string Name;   // What the player buys, as the feature's screen names it.
   zandrel::ResumePurchaseDefine ResumePurchaseDefine;
   int ResumePurchaseArg1 = -1;
 };

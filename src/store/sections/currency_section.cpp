@@ -79,6 +79,7 @@ void ShopCurrencyPurchaseHandler::CheckPurchaseEnough_() {
       {.IAPGoodsType = IAPProductType::Diamond,
        .IAPGoodsID = goodsId,
        .Price = ToText(define.Price),
+       .Name = store_->GetStoreGoodsName(StoreType::Currency, goodsId),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPersistentGoodsDefine(goodsId)},
       *purchase_, request, onAnswer);
 }
