@@ -82,6 +82,8 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
   CashReceipt* receipt = FindReceipt(account, request.Payload);
   if (!goods || !receipt || receipt->ProductID != goods->ProductID) throw Refusal(ResumePurchaseResult::ResumeFailed);
   if (receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
+  // The payment counts once, as the purchase's own delivery would have counted it.
+  account.Raise(PaidInCash{RoundToInt(goods->Price * 100)});
   const ResumePurchaseResultPackage answer{.Awards = goods->Deliver(account)};
   receipt->IsSettled = true;
   receipt->Answer = ToJson(answer);
