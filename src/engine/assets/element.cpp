@@ -27,6 +27,13 @@ bool IsNamed(const Attribute& attribute, std::string_view name) {
   return own.size() == name.size() && (name.empty() || (own.front() == name.front() && own == name));
 }
 
+std::uint64_t LengthAndLettersBit(std::string_view name) {
+  const std::size_t mix = name.empty() ? 0
+                                       : name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
+                                             static_cast<unsigned char>(name.back());
+  return std::uint64_t{1} << (mix % 64);
+}
+
 class XmlReader {
  public:
   XmlReader(std::string_view xml, std::string_view fileName) : file_(Intern(fileName)) {
@@ -232,8 +239,13 @@ void Value::Fail(std::string_view problem) const {
   element_->Fail(fmt::format("{}=\"{}\": {}", attribute_->Name, attribute_->Value, problem), attribute_);
 }
 
+AttributeReader::AttributeReader(const Element& element) : element_(element), isRead_(element.Attributes.size()) {
+  for (const Attribute& attribute : element.Attributes) lengthsAndLetters_ |= LengthAndLettersBit(attribute.Name);
+}
+
 std::optional<Value> AttributeReader::operator[](std::string_view name) {
   known_.push_back(name);
+  if (!(lengthsAndLetters_ & LengthAndLettersBit(name))) return std::nullopt;
   const Attribute* attribute = element_.Find(name);
   if (!attribute) return std::nullopt;
   const auto index = static_cast<size_t>(attribute - element_.Attributes.data());

@@ -1,6 +1,7 @@
 // The XML of templates, themes and data assets as a plain tree, and the reading of its attributes as typed values.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -94,7 +95,7 @@ class Value {
 class AttributeReader {
  public:
   // The element stays as it is while it is read.
-  explicit AttributeReader(const Element& element) : element_(element), isRead_(element.Attributes.size()) {}
+  explicit AttributeReader(const Element& element);
 
   // `name` must outlive the reader.
   std::optional<Value> operator[](std::string_view name);
@@ -107,6 +108,8 @@ class AttributeReader {
   const Element& element_;
   std::vector<std::string_view> known_;  // As asked, repeats and all.
   std::vector<bool> isRead_;             // By the element's attributes.
+  // A bit for each attribute's length and letters: most names asked for are not there, and most of those miss it.
+  std::uint64_t lengthsAndLetters_ = 0;
 };
 
 }  // namespace zandrel
