@@ -3,9 +3,7 @@
 #include "app/model/game_clock.h"
 #include "engine/input/input.h"
 #include "engine/widgets/text_field.h"
-#include "framework/inject/kernel.h"
 #include "framework/view/game_canvas.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_tables.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/live/dock/comment_dock.h"
@@ -233,30 +231,6 @@ void AIDrawEventFacade::OnUpdate(float deltaTime) {
 
 void AIDrawEventSetter::SetUp() {
   facade_->RegisterOnNeedOpenDrawEvent([this] { luckyWheel_->OpenPanel(); });
-}
-
-// In the order in which they stack on the event's canvas.
-void AIDrawEventModule(Kernel& kernel) {
-  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventCanvasActiveSwitcher, AIDrawEventDefine,
-                  AIDrawEventFacade, AIDrawEventStateUpdater, AIDrawEventReplyHandler, AIDrawEventGiftHandler,
-                  StoryPresenter, AIDrawEventCustomReplyPresenter, CharacterPresenter, AIDrawEventStoryHistoryPresenter,
-                  AIDrawEventScrollingCommentDockPresenter, AIDrawEventMainButtonsPresenter,
-                  AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter, AIDrawEventRecommendPresenter,
-                  AIDrawEventDonateDialogPresenter, AIDrawEventGiftPresenter>();
-  BindToAssetKeyViewFactory<CharacterView, AIDrawEventCanvasAttr>(kernel, "live/character");
-  BindToAssetKeyViewFactory<AIDrawEventScrollingCommentDockView, AIDrawEventCanvasAttr>(kernel, "live/comment_dock");
-  BindToAssetKeyViewFactory<AIDrawEventPlayerDonateCommentView, AIDrawEventCanvasAttr>(kernel,
-                                                                                       "live/player_donate_comment");
-  BindToAssetKeyViewFactory<AIDrawEventCharacterResponseView, AIDrawEventCanvasAttr>(kernel, "live/character_response");
-  BindToAssetKeyViewFactory<AIDrawEventVoiceoverView, AIDrawEventCanvasAttr>(kernel, "live/voiceover");
-  BindToAssetKeyViewFactory<AIDrawEventCustomReplyView, AIDrawEventCanvasAttr>(kernel, "live/custom_reply");
-  BindToAssetKeyViewFactory<AIDrawEventRecommendView, AIDrawEventCanvasAttr>(kernel, "live/recommend");
-  BindToAssetKeyViewFactory<AIDrawEventLiveMsgView, AIDrawEventCanvasAttr>(kernel, "live/live_msg");
-  BindToAssetKeyViewFactory<AIDrawEventRewardView, AIDrawEventCanvasAttr>(kernel, "live/reward");
-  BindToAssetKeyViewFactory<AIDrawEventMainButtonsView, AIDrawEventCanvasAttr>(kernel, "live/main_buttons");
-  BindToAssetKeyViewFactory<AIDrawEventDonateDialogView, AIDrawEventCanvasAttr>(kernel, "live/donate_dialog");
-  BindToAssetKeyViewFactory<AIDrawEventStoryHistoryView, AIDrawEventCanvasAttr>(kernel, "live/story_history");
-  BindToAssetKeyViewFactory<AIDrawEventTutorialView, AIDrawEventCanvasAttr>(kernel, "live/tutorial");
 }
 
 }  // namespace zandrel

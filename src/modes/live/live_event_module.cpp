@@ -1,0 +1,39 @@
+// The live-stream event's bindings, kept apart from its facade, whose edits then compile in half the time.
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "modes/live/dock/comment_dock.h"
+#include "modes/live/history/story_history.h"
+#include "modes/live/host/host_views.h"
+#include "modes/live/live_event_facade.h"
+#include "modes/live/panels/live_panels.h"
+#include "modes/live/reply/reply_panels.h"
+#include "modes/live/story/story_player.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+// In the order in which they stack on the event's canvas.
+void AIDrawEventModule(Kernel& kernel) {
+  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventCanvasActiveSwitcher, AIDrawEventDefine,
+                  AIDrawEventFacade, AIDrawEventStateUpdater, AIDrawEventReplyHandler, AIDrawEventGiftHandler,
+                  StoryPresenter, AIDrawEventCustomReplyPresenter, CharacterPresenter, AIDrawEventStoryHistoryPresenter,
+                  AIDrawEventScrollingCommentDockPresenter, AIDrawEventMainButtonsPresenter,
+                  AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter, AIDrawEventRecommendPresenter,
+                  AIDrawEventDonateDialogPresenter, AIDrawEventGiftPresenter>();
+  BindToAssetKeyViewFactory<CharacterView, AIDrawEventCanvasAttr>(kernel, "live/character");
+  BindToAssetKeyViewFactory<AIDrawEventScrollingCommentDockView, AIDrawEventCanvasAttr>(kernel, "live/comment_dock");
+  BindToAssetKeyViewFactory<AIDrawEventPlayerDonateCommentView, AIDrawEventCanvasAttr>(kernel,
+                                                                                       "live/player_donate_comment");
+  BindToAssetKeyViewFactory<AIDrawEventCharacterResponseView, AIDrawEventCanvasAttr>(kernel, "live/character_response");
+  BindToAssetKeyViewFactory<AIDrawEventVoiceoverView, AIDrawEventCanvasAttr>(kernel, "live/voiceover");
+  BindToAssetKeyViewFactory<AIDrawEventCustomReplyView, AIDrawEventCanvasAttr>(kernel, "live/custom_reply");
+  BindToAssetKeyViewFactory<AIDrawEventRecommendView, AIDrawEventCanvasAttr>(kernel, "live/recommend");
+  BindToAssetKeyViewFactory<AIDrawEventLiveMsgView, AIDrawEventCanvasAttr>(kernel, "live/live_msg");
+  BindToAssetKeyViewFactory<AIDrawEventRewardView, AIDrawEventCanvasAttr>(kernel, "live/reward");
+  BindToAssetKeyViewFactory<AIDrawEventMainButtonsView, AIDrawEventCanvasAttr>(kernel, "live/main_buttons");
+  BindToAssetKeyViewFactory<AIDrawEventDonateDialogView, AIDrawEventCanvasAttr>(kernel, "live/donate_dialog");
+  BindToAssetKeyViewFactory<AIDrawEventStoryHistoryView, AIDrawEventCanvasAttr>(kernel, "live/story_history");
+  BindToAssetKeyViewFactory<AIDrawEventTutorialView, AIDrawEventCanvasAttr>(kernel, "live/tutorial");
+}
+
+}  // namespace zandrel
