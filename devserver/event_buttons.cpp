@@ -57,6 +57,9 @@ EventButtons& ButtonsOf(Realm& realm) {
   game("box-lottery", "icon-boxes", "ToLittleMary");
   game("poking", "icon-cards", "ToPokingLottery");
   game("event-store", "coin", "ToEventStore");
+  // The live stream, whose lives follow the clock (`live_event.cpp`).
+  buttons.Buttons.push_back({"live", MakeButton(realm, "icon-live", RedirectType::GamePage, "ToAILiveStreaming", today,
+                                                today.AddDays(kStandingDays))});
   return buttons;
 }
 

@@ -89,6 +89,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           server event-button box-lottery end
           server event-button poking end
           server event-button event-store end
+          server event-button live end
           server event-button odd icon-stars GamePage Nowhere 600)");
   Restart();
   Play(R"(wait event_buttons/page
