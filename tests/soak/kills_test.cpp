@@ -253,34 +253,46 @@ void JoinTheWar(Driver& driver) {
   }
 }
 
-// The first open stronghold of the area, fought with the first rested team; its result uploaded.
-const Leg kGuildWar = {
-    [](Driver& driver) {
-      const int area = OpenWarMap(driver);
-      const GuildWarAreaInfo info = Get<GuildWarMapLocalModel>().GetAreaInfo(area);
-      const auto open = std::ranges::find(info.StrongholdStates, StrongholdStateType::UnLock, &StrongholdState::State);
-      const auto place = open == info.StrongholdStates.end() ? 0 : open - info.StrongholdStates.begin();
-      RunBesideJourneys(driver, fmt::format(R"(tap guild_war_area_{0}/stronghold[{1}]
+// Where a stronghold's battle was fought: the area, and the team's slot.
+struct StrongholdFight {
+  int Area = 0;
+  int Team = 0;
+};
+
+// The first open stronghold of the area, fought with the first rested team, to the result's confirmation of the upload.
+StrongholdFight FightToTheUpload(Driver& driver) {
+  const int area = OpenWarMap(driver);
+  const GuildWarAreaInfo info = Get<GuildWarMapLocalModel>().GetAreaInfo(area);
+  const auto open = std::ranges::find(info.StrongholdStates, StrongholdStateType::UnLock, &StrongholdState::State);
+  const auto place = open == info.StrongholdStates.end() ? 0 : open - info.StrongholdStates.begin();
+  RunBesideJourneys(driver, fmt::format(R"(tap guild_war_area_{0}/stronghold[{1}]
 wait guild_war_stronghold/team_slot[0]
 wait 1)",
-                                            area, place));
-      const int team = FindWidgets("guild_war_stronghold/team_slot[0]/ready").empty() ? 1 : 0;
-      RunBesideJourneys(driver, fmt::format(R"(server battle calm
+                                        area, place));
+  const int team = FindWidgets("guild_war_stronghold/team_slot[0]/ready").empty() ? 1 : 0;
+  RunBesideJourneys(driver, fmt::format(R"(server battle calm
 server battle rounds 1
-tap guild_war_stronghold/team_slot[{1}]
+tap guild_war_stronghold/team_slot[{0}]
 include parts/fight-stronghold.drive
 tap guild_war_game_result/commit
-wait @GuildWarConfirmUpload
-tap @ButtonConfirm
+wait @GuildWarConfirmUpload)",
+                                        team));
+  return {area, team};
+}
+
+// Confirmed, the upload leads back to the stronghold, whose team rests; then to the lobby.
+void Upload(Driver& driver, StrongholdFight fight) {
+  RunBesideJourneys(driver, fmt::format(R"(tap @ButtonConfirm
 wait guild_war_stronghold/team_slot[{1}]/cooling 60
 tap guild_war_stronghold/close
 tap guild_war_area_{0}/close
 wait no guild_war_area_{0}
 tap @LobbyMenuLobby
 include parts/settle-in-lobby.drive)",
-                                            area, team));
-    },
-    60 * 40, JoinTheWar};
+                                        fight.Area, fight.Team));
+}
+
+const Leg kGuildWar = {[](Driver& driver) { Upload(driver, FightToTheUpload(driver)); }, 60 * 40, JoinTheWar};
 
 constexpr const Leg* kRoad[] = {&kBattle, &kChest,      &kDeckChange, &kStore,   &kOffer,
                                 &kSkin,   &kSeasonPass, &kMail,       &kGuildWar};
@@ -565,7 +577,8 @@ include parts/settle-in-lobby.drive)");
   PrintTheWarsKills();
 }
 
-// The short form's kills over the guild war's result; the long form kills it among the road's legs.
+// The short form's kills over the guild war's result, two at random moments and one after the upload's work; the long
+// form kills it among the road's legs.
 TEST_P(KillsTest, AStrongholdBattlesResultIsUploadedOnceWhereverTheGameIsKilled) {
   if (SoakSize(0, 1) == 1) GTEST_SKIP() << "the road's legs kill it";
   driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
@@ -578,6 +591,25 @@ TEST_P(KillsTest, AStrongholdBattlesResultIsUploadedOnceWhereverTheGameIsKilled)
     ExpectTheWarsRecord(kGuildWar);
     if (HasFatalFailure()) return;
   }
+  // And once the server has done the upload's work, before its answer: the next start finds nothing held, and the
+  // game has not sent it again. The teams have rested first.
+  RunBesideJourneys(driver_, "server clock 4h\ninclude parts/settle-in-lobby.drive");
+  JoinTheWar(driver_);
+  war_ = ReadWarLedger();
+  FightToTheUpload(driver_);
+  const auto uploads = [this] {
+    return std::ranges::count(driver_.Service<LockstepServer>().RequestedPaths(), "UploadStrongholdBattleResult");
+  };
+  const auto uploadsBefore = uploads();
+  driver_.KillAfter(1, KillMoment::BeforeAnAnswer);
+  EXPECT_THROW(RunBesideJourneys(driver_, "tap @ButtonConfirm\nwait 10"), GameKilled);
+  ++killsBeforeAnAnswer_;
+  CountWhereTheWarWasKilled();
+  EXPECT_EQ(killedAfterUpload_, 1);
+  ReachLobby();
+  ExpectTheServersRecord();
+  ExpectTheWarsRecord(kGuildWar);
+  EXPECT_EQ(uploads() - uploadsBefore, 1);
   std::printf("%d kills between frames and %d before an answer\n", killsBetweenFrames_, killsBeforeAnAnswer_);
   PrintTheWarsKills();
 }
