@@ -35,6 +35,13 @@ class Picture : public Graphic {
   }
 };
 
+// A plain colour, opaque unless its colour isn't.
+class Panel : public Graphic {
+  void BuildMesh_(Mesh& mesh, const MeshContext& context) override {
+    mesh.AddRect(context.Rect, Atlas::Shared().White());
+  }
+};
+
 class DamageTest : public testing::Test {
  protected:
   DamageTest() {
@@ -224,6 +231,60 @@ TEST_F(DamageTest, ATurnedPictureRedrawsTheRowsItCrossesAsWideAsItIs) {
   Draw();
   second_.Rect().SetRotation(0);
   Draw();
+}
+
+// What an unchanged opaque quad drawn later covers can't show, so a page over moving pictures draws nothing while they
+// move, unless something of it lets them through: its own opacity, or its picture's.
+TEST_F(DamageTest, WhatAnOpaquePageHidesIsNotDrawn) {
+  Object& page = canvas_.CreateChild("page");
+  page.Rect().SetSize({720, 1280});
+  // Its edges between pixels' centres.
+  page.Rect().SetAnchoredPosition({1.3f, 2.7f});
+  page.SetSiblingIndex(2);
+  Panel& panel = page.Add<Panel>();
+  panel.SetColor({0.2f, 0.3f, 0.4f, 1});
+  Draw();
+  auto turnedPicture = [&, angle = 0.f]() mutable {
+    second_.Rect().SetRotation(angle += 9);
+    return Draw();
+  };
+  EXPECT_TRUE(turnedPicture().empty());
+  first_.Rect().SetAnchoredPosition({-100, 90});
+  EXPECT_TRUE(Draw().empty());
+
+  // The clock over the page is drawn; the pictures under it still aren't.
+  clock_.Get<Text>()->SetText("10:46");
+  long area = 0;
+  for (const PixelBox& box : turnedPicture()) area += box.Area();
+  EXPECT_GT(area, 0);
+  EXPECT_LT(area, ToInt(kScreen.x * kScreen.y) / 4);
+
+  const auto drawnArea = [](const std::vector<PixelBox>& boxes) {
+    long drawn = 0;
+    for (const PixelBox& box : boxes) drawn += box.Area();
+    return drawn;
+  };
+  panel.SetColor({0.2f, 0.3f, 0.4f, 0.9f});
+  Draw();
+  const long throughTranslucent = drawnArea(turnedPicture());
+  EXPECT_GT(throughTranslucent, 0) << "a translucent page";
+  panel.SetColor({0.2f, 0.3f, 0.4f, 1});
+  page.Rect().SetSize({720, 200});
+  Draw();
+  const long aroundBand = drawnArea(turnedPicture());
+  EXPECT_GT(aroundBand, 0) << "a page that covers part of it";
+  EXPECT_LT(aroundBand, throughTranslucent * 3 / 4);
+  page.Rect().SetSize({720, 1280});
+  page.SetSiblingIndex(0);
+  Draw();
+  EXPECT_FALSE(turnedPicture().empty()) << "a page under it";
+  page.SetActive(false);
+  Object& picturePage = canvas_.CreateChild("picture page");
+  picturePage.Rect().SetSize({720, 1280});
+  picturePage.SetSiblingIndex(2);
+  picturePage.Add<Picture>();
+  Draw();
+  EXPECT_FALSE(turnedPicture().empty()) << "a page whose picture lets it through";
 }
 
 }  // namespace

@@ -48,9 +48,32 @@ std::ptrdiff_t Next(const std::vector<std::pair<std::uint64_t, std::size_t>>& in
   return -1;
 }
 
+// Quads smaller than this share of the target are not worth taking as covers, and a changed quad is cut by this many
+// of those over it at most, as each may cut a box in four.
+constexpr double kLeastCoverShare = 1.0 / 64;
+constexpr std::size_t kMostCoversOver = 8;
+
 // Turned quads at least this large, and this many rows high, are taken in bands of this many rows.
 constexpr int kBandRows = 32;
 constexpr double kBandedShare = 1.0 / 32;
+
+bool IsFinite(std::span<const Vertex> corners) {
+  return std::ranges::all_of(corners, [](const Vertex& corner) {
+    return std::isfinite(corner.Position.x + corner.Position.y + corner.Uv.x + corner.Uv.y);
+  });
+}
+
+// The least and the greatest of one point of the corners: their places, or their texture coordinates.
+std::pair<Vec2, Vec2> Extent(std::span<const Vertex> corners, Vec2 Vertex::*point) {
+  Vec2 low = corners[0].*point;
+  Vec2 high = low;
+  for (const Vertex& corner : corners) {
+    const Vec2 at = corner.*point;
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  return {low, high};
+}
 
 // True if the quad's sides are level and upright, so that its box is its shape.
 bool IsLevel(std::span<const Vertex> corners) {
@@ -131,6 +154,7 @@ const std::vector<PixelBox>& Damage::Compare(const DrawList& list, int width, in
   const PixelBox target{0, 0, width, height};
   const std::uint32_t generation = Atlas::Shared().Generation();
   const bool isWhole = !valid_ || target != target_ || generation != atlasGeneration_;
+  if (generation != atlasGeneration_) opaqueTexels_.clear();
   target_ = target;
   atlasGeneration_ = generation;
   valid_ = true;
@@ -159,6 +183,18 @@ void Damage::Take_(const DrawList& list, std::size_t quads) {
       drawn.Page = batch.Page;
     }
   }
+  hiders_.clear();
+  for (std::size_t place = 0; place < now_.size(); ++place) {
+    const PixelBox hidden = HiddenBy_(now_[place]);
+    if (!hidden.IsEmpty()) hiders_.emplace_back(place, hidden);
+  }
+}
+
+std::optional<std::size_t> Damage::HiddenUnder(const PixelBox& box, std::size_t end) const {
+  for (auto hider = hiders_.rbegin(); hider != hiders_.rend(); ++hider) {
+    if (hider->first < end && box.Intersect(hider->second) == box) return hider->first;
+  }
+  return std::nullopt;
 }
 
 void Damage::Match_() {
@@ -171,13 +207,15 @@ void Damage::Match_() {
 
   // Between the two, the next quad of each list is matched with its next equal in the other, whichever is nearer; a
   // quad with none is damage. The pairs keep their order in both lists, as a shared sequence must.
+  changed_.clear();
+  covers_.clear();
   Fill(lastIndex_, last_, begin, lastEnd);
   Fill(nowIndex_, now_, begin, nowEnd);
   std::size_t i = begin;
   std::size_t j = begin;
   while (i < lastEnd && j < nowEnd) {
     if (last_[i] == now_[j]) {
-      ++i, ++j;
+      Share_(i++, j++);
       continue;
     }
     const std::ptrdiff_t inNow = Next(nowIndex_, now_, last_[i], j);
@@ -185,25 +223,103 @@ void Damage::Match_() {
     const auto nowSkipped = static_cast<std::size_t>(inNow) - j;
     const auto lastSkipped = static_cast<std::size_t>(inLast) - i;
     if (inNow < 0 && inLast < 0) {
-      Add_(last_[i++].Corners);
-      AddNow_(j++);
+      changed_.push_back({false, i++});
+      changed_.push_back({true, j++});
     } else if (inLast < 0 || (inNow >= 0 && nowSkipped <= lastSkipped)) {
       // The quads of this list up to the match are new, or moved from later.
-      AddNow_(j++);
+      changed_.push_back({true, j++});
     } else {
-      Add_(last_[i++].Corners);
+      changed_.push_back({false, i++});
     }
   }
-  while (i < lastEnd) Add_(last_[i++].Corners);
-  while (j < nowEnd) AddNow_(j++);
+  while (i < lastEnd) changed_.push_back({false, i++});
+  while (j < nowEnd) changed_.push_back({true, j++});
+  for (std::size_t k = 0; lastEnd + k < last_.size(); ++k) Share_(lastEnd + k, nowEnd + k);
+
+  for (const Changed& changed : changed_) {
+    const std::span<const Vertex> corners = (changed.IsNow ? now_ : last_)[changed.Place].Corners;
+    const PixelBox box = PixelsOf(corners, target_);
+    if (box.IsEmpty()) continue;
+    // The covers drawn after it that hide part of it.
+    over_.clear();
+    for (const Cover& cover : covers_) {
+      if ((changed.IsNow ? cover.NowPlace : cover.LastPlace) > changed.Place && cover.Box.Overlaps(box)) {
+        over_.push_back(cover.Box);
+      }
+      if (over_.size() == kMostCoversOver) break;
+    }
+    shows_ = false;
+    Add_(corners);
+    if (changed.IsNow && lowestLarge_ == kEveryQuad && shows_ &&
+        static_cast<double>(box.Area()) >= kLargeShare * static_cast<double>(target_.Area())) {
+      lowestLarge_ = changed.Place;
+    }
+  }
 }
 
-void Damage::AddNow_(std::size_t place) {
-  Add_(now_[place].Corners);
-  const long area = PixelsOf(now_[place].Corners, target_).Area();
-  if (lowestLarge_ == kEveryQuad && static_cast<double>(area) >= kLargeShare * static_cast<double>(target_.Area())) {
-    lowestLarge_ = place;
+void Damage::Share_(std::size_t lastPlace, std::size_t nowPlace) {
+  const auto hider = std::ranges::lower_bound(hiders_, nowPlace, {}, &std::pair<std::size_t, PixelBox>::first);
+  if (hider != hiders_.end() && hider->first == nowPlace) covers_.push_back({lastPlace, nowPlace, hider->second});
+}
+
+// A level quad with its four corners opaque, none additive (whose alpha is 0), over texels that are all opaque, gives
+// every pixel whose centre it holds its own colour, whatever was there: both fills blend the pixel as it was by
+// exactly nothing at an opacity of 255. Both fill the pixels from the first whose centre is not before an edge to the
+// last before the other.
+PixelBox Damage::HiddenBy_(const Drawn& quad) {
+  const std::span<const Vertex> corners = quad.Corners;
+  for (const Vertex& corner : corners) {
+    if (corner.Color.A != 255) return {};
   }
+  if (!IsLevel(corners) || !IsFinite(corners)) return {};
+  const auto [topLeft, bottomRight] = Extent(corners, &Vertex::Position);
+  const auto firstPixel = [](float edge, int low, int high) {
+    return static_cast<int>(std::ceil(std::clamp(edge - 0.5f, static_cast<float>(low), static_cast<float>(high))));
+  };
+  const PixelBox inner{
+      firstPixel(topLeft.x, target_.Left, target_.Right), firstPixel(topLeft.y, target_.Top, target_.Bottom),
+      firstPixel(bottomRight.x, target_.Left, target_.Right), firstPixel(bottomRight.y, target_.Top, target_.Bottom)};
+  if (static_cast<double>(inner.Area()) < kLeastCoverShare * static_cast<double>(target_.Area())) return {};
+
+  const Bitmap& page = Atlas::Shared().Pages().at(static_cast<std::size_t>(quad.Page)).Image;
+  const auto [uvLow, uvHigh] = Extent(corners, &Vertex::Uv);
+  // A pixel samples the texel at or before its place and the next one, and its place is within the edges.
+  const auto texels = [](float low, float high, int size) {
+    const auto before = [size](float uv) { return std::floor(uv * static_cast<float>(size) - 0.5f); };
+    const int first = static_cast<int>(std::clamp(before(low), 0.f, size - 1.f));
+    const int last = static_cast<int>(std::clamp(before(high) + 1, 0.f, size - 1.f));
+    return std::pair{first, last};
+  };
+  const auto [firstColumn, lastColumn] = texels(uvLow.x, uvHigh.x, page.Width);
+  const auto [firstRow, lastRow] = texels(uvLow.y, uvHigh.y, page.Height);
+  auto [known, isNew] = opaqueTexels_.try_emplace({quad.Page, firstColumn, firstRow, lastColumn, lastRow}, true);
+  if (isNew) {
+    for (int y = firstRow; y <= lastRow && known->second; ++y) {
+      for (int x = firstColumn; x <= lastColumn; ++x) {
+        if (page.At(x, y).A != 255) {
+          known->second = false;
+          break;
+        }
+      }
+    }
+  }
+  return known->second ? inner : PixelBox{};
+}
+
+void Damage::AddUncovered_(const PixelBox& box, std::size_t firstCover) {
+  if (box.IsEmpty()) return;
+  if (firstCover == over_.size()) {
+    shows_ = true;
+    return AddBox_(box);
+  }
+  const PixelBox cover = over_[firstCover];
+  const PixelBox hidden = box.Intersect(cover);
+  if (hidden.IsEmpty()) return AddUncovered_(box, firstCover + 1);
+  // What lies above, below, left and right of the hidden part.
+  AddUncovered_({box.Left, box.Top, box.Right, hidden.Top}, firstCover + 1);
+  AddUncovered_({box.Left, hidden.Bottom, box.Right, box.Bottom}, firstCover + 1);
+  AddUncovered_({box.Left, hidden.Top, hidden.Left, hidden.Bottom}, firstCover + 1);
+  AddUncovered_({hidden.Right, hidden.Top, box.Right, hidden.Bottom}, firstCover + 1);
 }
 
 void Damage::Add_(std::span<const Vertex> corners) {
@@ -212,14 +328,14 @@ void Damage::Add_(std::span<const Vertex> corners) {
   const Vec2 sum = corners[0].Position + corners[1].Position + corners[2].Position + corners[3].Position;
   if (!std::isfinite(sum.x + sum.y) || IsLevel(corners) || box.Bottom - box.Top < 2 * kBandRows ||
       static_cast<double>(box.Area()) < kBandedShare * static_cast<double>(target_.Area())) {
-    return AddBox_(box);
+    return AddUncovered_(box, 0);
   }
   // A large turned quad is taken a band of rows at a time, each as wide as the quad is there, as its box's corners
   // may be far from it.
   // The bands are the same rows for every quad, so that those of two quads join where they overlap, and only there.
   for (int top = box.Top - box.Top % kBandRows; top < box.Bottom; top += kBandRows) {
     const int bottom = std::min(top + kBandRows, box.Bottom);
-    AddBox_(BandOf(corners, top, bottom).Intersect(box));
+    AddUncovered_(BandOf(corners, top, bottom).Intersect(box), 0);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,7 +37,8 @@ PixelBox PixelsOf(std::span<const Vertex> corners, const PixelBox& bounds);
 
 // Compares each draw list with the one before. A pixel's colour follows from the quads that cover it, in their order,
 // so where the two lists share a sequence of quads, only the pixels of the others can differ: the quads drawn before
-// and not now, and those drawn now and not before.
+// and not now, and those drawn now and not before. Nor can those that a shared opaque quad drawn later covers in both
+// lists, as a page over the lobby covers its turning rays.
 class Damage {
  public:
   // The boxes of the target in which `list` draws something else than the last list did: none when it draws the same,
@@ -51,6 +54,10 @@ class Damage {
   // What lies under it is the same as before wherever nothing smaller moved.
   std::size_t LowestLargeChange() const { return lowestLarge_; }
 
+  // The place of the last quad before `end` of the list last compared that hides all of `box`, being opaque: drawn
+  // from there, the box has the pixels that it has when drawn from the bottom.
+  std::optional<std::size_t> HiddenUnder(const PixelBox& box, std::size_t end) const;
+
   static constexpr std::size_t kEveryQuad = std::numeric_limits<std::size_t>::max();
 
  private:
@@ -61,20 +68,44 @@ class Damage {
 
     bool operator==(const Drawn& other) const;
   };
+  // A quad of the last list (`IsNow` false) or of this one, at its place in drawing order.
+  struct Changed {
+    bool IsNow;
+    std::size_t Place;
+  };
+  // A quad of both lists that hides whatever is drawn before it in `Box`, at its places in each.
+  struct Cover {
+    std::size_t LastPlace;
+    std::size_t NowPlace;
+    PixelBox Box;
+  };
 
   void Take_(const DrawList& list, std::size_t quads);
   // Pairs the quads of the last list and this one in a shared sequence; the rest are damage.
   void Match_();
+  // Takes the shared quad at these places as a cover if it is one.
+  void Share_(std::size_t lastPlace, std::size_t nowPlace);
+  // The pixels that `quad` hides whatever lies under, or none.
+  PixelBox HiddenBy_(const Drawn& quad);
+  // The boxes of a changed quad, but for what the covers in `over_` hide.
   void Add_(std::span<const Vertex> corners);
+  void AddUncovered_(const PixelBox& box, std::size_t firstCover);
   void AddBox_(PixelBox box);
-  // The quad of this list at `place` is damage.
-  void AddNow_(std::size_t place);
 
   std::vector<Drawn> last_;
   std::vector<Drawn> now_;
   // Hashes of the quads that Match_ pairs, with their places.
   std::vector<std::pair<std::uint64_t, std::size_t>> lastIndex_;
   std::vector<std::pair<std::uint64_t, std::size_t>> nowIndex_;
+  std::vector<Changed> changed_;
+  std::vector<Cover> covers_;
+  // The quads of this list that hide what is under them, by place, with what they hide.
+  std::vector<std::pair<std::size_t, PixelBox>> hiders_;
+  std::vector<PixelBox> over_;
+  // Whether some of the quad being added is not hidden.
+  bool shows_ = false;
+  // Whether each texel rectangle of a page that upright quads have drawn is opaque, for this atlas generation.
+  std::map<std::array<int, 5>, bool> opaqueTexels_;
   std::vector<PixelBox> boxes_;
   PixelBox target_;
   std::uint32_t atlasGeneration_ = 0;

@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -285,13 +286,18 @@ void SoftwareRenderer::Render(const DrawList& list, int width, int height) {
 }
 
 // Each box of `target` starts from the same box of `under` (or is cleared, without one), and the quads of `list` from
-// `from` on are drawn over it.
+// `from` on are drawn over it; or, where a quad from there on hides the whole box, only that and those over it.
 void RedrawBoxes(Bitmap& target, const Bitmap* under, std::span<const PixelBox> boxes, const DrawList& list,
-                 const std::vector<PixelBox>& quadBoxes, std::size_t from, std::size_t end = Damage::kEveryQuad) {
+                 const std::vector<PixelBox>& quadBoxes, const Damage& damage, std::size_t from,
+                 std::size_t end = Damage::kEveryQuad) {
   const PixelBox whole{0, 0, target.Width, target.Height};
   for (const PixelBox& box : boxes) {
     const PixelBox clip = box.Intersect(whole);
     if (clip.IsEmpty()) continue;
+    if (const std::optional<std::size_t> hider = damage.HiddenUnder(clip, end); hider && *hider >= from) {
+      DrawWithin(target, clip, list, quadBoxes, *hider, end);
+      continue;
+    }
     for (int y = clip.Top; y < clip.Bottom; ++y) {
       Pixel* row = &target.At(clip.Left, y);
       if (under) {
@@ -317,12 +323,13 @@ const std::vector<PixelBox>& SoftwareRenderer::Update(const DrawList& list, int 
   // blended from its quads in their order, so it comes out as when drawn from the bottom.
   const std::size_t lowest = damage_.LowestLargeChange();
   if (lowest == Damage::kEveryQuad || lowest == 0) {
-    RedrawBoxes(picture_, nullptr, boxes, list, quadBoxes_, 0);
+    RedrawBoxes(picture_, nullptr, boxes, list, quadBoxes_, damage_, 0);
     return boxes;
   }
   if (under_.Width != width || under_.Height != height) under_ = Bitmap(width, height, kClearColor);
-  RedrawBoxes(under_, nullptr, underDamage_.Compare(list, width, height, lowest), list, quadBoxes_, 0, lowest);
-  RedrawBoxes(picture_, &under_, boxes, list, quadBoxes_, lowest);
+  RedrawBoxes(under_, nullptr, underDamage_.Compare(list, width, height, lowest), list, quadBoxes_, underDamage_, 0,
+              lowest);
+  RedrawBoxes(picture_, &under_, boxes, list, quadBoxes_, damage_, lowest);
   return boxes;
 }
 
