@@ -1,7 +1,11 @@
+#include "engine/animation/ambient_motion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/damage.h"
+#include "engine/render/draw_list.h"
 #include "tests/engine/template_fixture.h"
 
 namespace zandrel {
@@ -118,6 +122,87 @@ TEST_F(AnimationTest, StatesFollowEachOtherAndPutBackWhatTheLastOneChanged) {
   animator.Play("Show", 0.5f);
   EXPECT_EQ(root.Rect().Scale().x, 0.5f);
   EXPECT_EQ(glow.Rect().AnchoredPosition().y, 0);
+}
+
+// Turning rays, a bobbing glyph and drifting motes, all marked as decoration, over a light that blinks to say
+// something.
+class AmbientMotionTest : public AnimationTest {
+ protected:
+  AmbientMotionTest() {
+    Object& root = Build(R"(
+      <Panel size="300">
+        <Box name="rays" color="white" size="200" enter="Turn">
+          <Clip name="Turn" loop="true" ambient="true"> <Key t="0" rotation="0"/> <Key t="4" rotation="-360"/> </Clip>
+        </Box>
+        <Box name="glyph" color="white" y="20" size="50" enter="Drift">
+          <Clip name="Drift" loop="true" ambient="true"> <Key t="0" y="0"/> <Key t="1" y="10"/> <Key t="2" y="0"/> </Clip>
+        </Box>
+        <Particles name="motes" sprite="ui/sparkle" rate="20" life="1 1" speed="40 40" ambient="true" fill="true"/>
+        <Box name="light" color="red" x="100" size="20" enter="Blink">
+          <Clip name="Blink" loop="true"> <Key t="0" alpha="1"/> <Key t="1" alpha="0"/> </Clip>
+        </Box>
+      </Panel>)");
+    rays_ = root.Find("rays");
+    glyph_ = root.Find("glyph");
+    light_ = root.Find("light");
+  }
+
+  float Turned() const { return rays_->Rect().Rotation(); }
+  // Whether this frame's draw list draws something else than the last one's.
+  bool Redraws() {
+    const std::size_t boxes = damage_.Compare(app_.BuildDrawList(), 720, 1280).size();
+    return boxes > 0;
+  }
+
+  static constexpr float kUntilRest = AmbientMotion::kRestAfter + AmbientMotion::kSettling;
+  Object* rays_;
+  Object* glyph_;
+  Object* light_;
+  Damage damage_;
+};
+
+TEST_F(AmbientMotionTest, DecorationRestsWhenLeftAloneAndWakesAtInput) {
+  AmbientMotion::Current().SetRestsWhenIdle(true);
+  Pass(AmbientMotion::kRestAfter - 0.5f);
+  const float turning = Turned();
+  Pass(0.25f);
+  EXPECT_NE(Turned(), turning);
+  EXPECT_NE(glyph_->Rect().AnchoredPosition().y, 20);
+
+  // At rest: the turn stops where it is, the glyph is back where it rests, the motes are gone, and the light that says
+  // something still blinks.
+  Pass(kUntilRest - AmbientMotion::kRestAfter + 0.5f);
+  const float stopped = Turned();
+  EXPECT_NE(std::fmod(stopped, 360.f), 0);
+  const float blinking = light_->Alpha();
+  Pass(0.25f);
+  EXPECT_NE(light_->Alpha(), blinking);
+  light_->SetActive(false);
+  Redraws();
+  Pass(2);
+  EXPECT_EQ(Turned(), stopped);
+  EXPECT_EQ(glyph_->Rect().AnchoredPosition().y, 20);
+  EXPECT_FALSE(Redraws()) << "a still screen draws nothing";
+  const std::size_t stillQuads = app_.BuildDrawList().Vertices().size() / 4;
+
+  // A touch wakes it, and after a while without input it rests again.
+  Input::Current().Push(TouchEvent{TouchPhase::Moved, {10, 10}});
+  Pass(AmbientMotion::kSettling);
+  EXPECT_NE(Turned(), stopped);
+  EXPECT_GT(glyph_->Rect().AnchoredPosition().y, 20);
+  EXPECT_GT(app_.BuildDrawList().Vertices().size() / 4, stillQuads + 1) << "the motes are back";
+  Pass(kUntilRest);
+  const float stoppedAgain = Turned();
+  Pass(1);
+  EXPECT_EQ(Turned(), stoppedAgain);
+}
+
+TEST_F(AmbientMotionTest, DecorationNeverRestsWhereTheGraphicsCardDraws) {
+  Pass(kUntilRest + 1);
+  const float turning = Turned();
+  Pass(0.25f);
+  EXPECT_NE(Turned(), turning);
+  EXPECT_TRUE(Redraws());
 }
 
 TEST_F(AnimationTest, AClipThatHidesItsObjectStillReportsItsEndAndLeavesItWhole) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/world.h"
 #include "framework/inject/composition_root.h"
 #include "framework/view/slot_view_arranger.h"
@@ -139,6 +141,27 @@ struct FailingLoop : ISceneLoop {
   }
   int ticks = 0;
 };
+
+// A panel of its own opening wakes the decorations that rest; one of its widgets shown doesn't.
+TEST_F(Views, APanelShownOnACanvasWakesTheDecorations) {
+  AmbientMotion& ambient = AmbientMotion::Current();
+  ambient.SetRestsWhenIdle(true);
+  Object& canvas = Object::Create("canvas");
+  canvas.Add<Canvas>();
+  ShelfView& shelf = BuildView<ShelfView>("test/shelf", canvas);
+  shelf.SetUp();
+  shelf.Hide();
+  shelf.sparks[1].Hide();
+  const auto restAfter = [&](float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) app_.Step();
+    return ambient.Rest();
+  };
+  EXPECT_EQ(restAfter(AmbientMotion::kRestAfter + AmbientMotion::kSettling + 0.5f), 1);
+  shelf.sparks[1].Show();
+  EXPECT_EQ(restAfter(0.5f), 1) << "a widget of a panel";
+  shelf.Show();
+  EXPECT_LT(restAfter(0.5f), 1);
+}
 
 TEST(CompositionRoot, ABadFrameCostsOnlyItselfAndTheKernelGoesWithItsScene) {
   App app;

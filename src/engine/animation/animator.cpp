@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/animation/channels.h"
 #include "engine/assets/clip_reader.h"
 #include "engine/base/log.h"
@@ -14,6 +15,25 @@
 #include "engine/widgets/image.h"
 
 namespace zandrel {
+namespace {
+
+constexpr float kWholeTurn = 360;
+
+// A turn that ends where it began comes to rest anywhere; other motion has a resting pose to go back to.
+bool IsWholeTurn(const ClipCurve& curve) {
+  if (curve.Channel != Channel::Rotation || curve.Keys.size() < 2) return false;
+  const float turned = std::get<float>(curve.Keys.back().Value) - std::get<float>(curve.Keys.front().Value);
+  return turned != 0 && std::fmod(turned, kWholeTurn) == 0;
+}
+
+// `pose` taken `rest` of the way back to `resting`.
+ChannelValue Settled(const ChannelValue& pose, const ChannelValue& resting, float rest) {
+  if (const auto* number = std::get_if<float>(&pose)) return Lerp(*number, std::get<float>(resting), rest);
+  if (const auto* color = std::get_if<Color>(&pose)) return Lerp(*color, std::get<Color>(resting), rest);
+  return pose;
+}
+
+}  // namespace
 
 ChannelValue ClipCurve::Sample(float time, const ChannelValue& start) const {
   const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);
@@ -95,7 +115,11 @@ void Animator::OnDisable_() { Stop(); }
 void Animator::OnUpdate_(float deltaTime) {
   if (!isPlaying_) return;
   const AnimationClip& clip = *clip_;
-  time_ += deltaTime * speed_;
+  const float rest = clip.Ambient ? AmbientMotion::Current().Rest() : 0;
+  // At rest, and posed so: nothing changes.
+  if (rest == 1 && rest_ == 1) return;
+  rest_ = rest;
+  time_ += deltaTime * speed_ * (1 - rest);
   if (time_ < clip.Length) return Apply_();
 
   // Taken first: a clip that ends by switching its own object off stops this animator.
@@ -133,6 +157,7 @@ const AnimationClip* Animator::Require_(std::string_view state) const {
 void Animator::Start_(const AnimationClip& clip, float time) {
   clip_ = &clip;
   time_ = time;
+  rest_ = clip.Ambient ? AmbientMotion::Current().Rest() : 0;
   if (!IsRunning()) return;
   isPlaying_ = true;
   SetUpdating_(true);
@@ -172,7 +197,8 @@ void Animator::Apply_() {
     const Channel channel = binding.Curve->Channel;
     const ChannelValue current = ReadChannel(*binding.Target, channel);
     if (current != binding.Written) binding.Rest = current;
-    const ChannelValue pose = PoseOf(*binding.Curve, time_, binding.Rest);
+    ChannelValue pose = PoseOf(*binding.Curve, time_, binding.Rest);
+    if (rest_ > 0 && !IsWholeTurn(*binding.Curve)) pose = Settled(pose, binding.Rest, rest_);
     binding.Written = pose;
     if (pose == current) continue;
     WriteChannel(*binding.Target, channel, pose);

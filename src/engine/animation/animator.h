@@ -75,6 +75,8 @@ class Animator : public Component {
   Callback<> onEnd_;
   float time_ = 0;
   float speed_ = 1;
+  // How far an ambient clip has come to rest (AmbientMotion).
+  float rest_ = 0;
   bool isPlaying_ = false;
 };
 

@@ -42,6 +42,9 @@ struct AnimationClip {
   std::string Next;
   float Length = 0;
   bool Loops = false;
+  // Decoration that may come to rest (AmbientMotion): a whole turn slows to a stop where it is, the rest eases back
+  // to the resting pose.
+  bool Ambient = false;
   std::vector<ClipCurve> Curves;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/app/device.h"
 #include "engine/app/main_thread.h"
 #include "engine/app/window.h"
@@ -55,6 +56,8 @@ App::App(const AppOptions& options)
     SetDataFolder(temporaryFolder_);
   }
   world_->SetScreenSize(window_ ? window_->PixelSize() : options.ScreenSize);
+  // Pictures that the processor draws are paid for in every moving pixel.
+  if (window_ && window_->DrawsOnProcessor()) AmbientMotion::Current().SetRestsWhenIdle(true);
   current = this;
 }
 
@@ -78,8 +81,14 @@ World& App::GetWorld() { return World::Current(); }
 
 void App::Step(float deltaTime) {
   MainThread::RunPosted();
+  const SceneToken scene = world_->CurrentScene();
   world_->BeginFrame(deltaTime);
-  Input::Current().Dispatch();
+  Input& input = Input::Current();
+  AmbientMotion& ambient = AmbientMotion::Current();
+  // A finger still down is input too; a new scene is a screen opened.
+  if (!scene || input.HasQueuedEvents() || !input.Touches().empty()) ambient.Wake();
+  input.Dispatch();
+  ambient.Advance(deltaTime);
   world_->FinishFrame();
 }
 

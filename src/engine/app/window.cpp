@@ -211,6 +211,8 @@ void Window::FollowFocus_() {
   SDL_SetTextInputRect(&area);
 }
 
+bool Window::DrawsOnProcessor() const { return renderer_->DrawsOnProcessor(); }
+
 bool Window::Present(const DrawList& list) {
   const Vec2 size = PixelSize();
   return renderer_->Present(list, ToInt(size.x), ToInt(size.y));

@@ -32,6 +32,9 @@ class Window {
   // Seconds between two pictures of the display.
   float RefreshInterval() const;
 
+  // Whether its pictures are drawn by the processor, not by a graphics card.
+  bool DrawsOnProcessor() const;
+
   // Hands what has happened to the app and its input.
   void PumpEvents(App& app);
   // Draws what changed since the last list, if anything. Answers whether it waited for the display's next picture.

@@ -103,6 +103,7 @@ AnimationClip ReadClip(const Element& element) {
   clip.Trigger = attributes["trigger"] ? element.Get("trigger") : clip.Name;
   if (const auto next = attributes["next"]) clip.Next = next->String();
   if (const auto loop = attributes["loop"]) clip.Loops = loop->Bool();
+  if (const auto ambient = attributes["ambient"]) clip.Ambient = ambient->Bool();
   attributes.RejectUnread();
   return clip;
 }

@@ -175,6 +175,7 @@ BuildStep ReadParticles(AttributeReader& attributes) {
   Read(attributes, "duration", style.Duration);
   Read(attributes, "playOnEnable", style.PlayOnEnable);
   Read(attributes, "prewarm", style.Prewarm);
+  Read(attributes, "ambient", style.Ambient);
   Read(attributes, "life", style.LifeRange);
   Read(attributes, "speed", style.SpeedRange);
   Read(attributes, "particleSize", style.SizeRange);

@@ -50,6 +50,7 @@ class GpuRenderer final : public IWindowRenderer {
   }
 
   void Expose() override { damage_.Invalidate(); }
+  bool DrawsOnProcessor() const override { return false; }
 
  private:
   void UploadAtlas_() {
@@ -123,6 +124,7 @@ class SurfaceRenderer final : public IWindowRenderer {
   }
 
   void Expose() override { software_.Invalidate(); }
+  bool DrawsOnProcessor() const override { return true; }
 
  private:
   SDL_Window& window_;

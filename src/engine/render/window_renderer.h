@@ -18,6 +18,7 @@ class IWindowRenderer {
   virtual bool Present(const DrawList& list, int width, int height) = 0;
   // The window's pixels are lost: the next list is drawn whole.
   virtual void Expose() = 0;
+  virtual bool DrawsOnProcessor() const = 0;
 };
 
 // The graphics card's, if there is one that blends premultiplied colours and draws on the card; else the software

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/base/checked.h"
 #include "engine/sprites/picture.h"
 
@@ -27,7 +28,7 @@ void ParticleEmitter::Play() {
   owed_ = 0;
   SetUpdating_(true);
   Emit_(style_.Burst);
-  for (float time = 0; style_.Prewarm && time < style_.LifeRange.y; time += kPrewarmStep) OnUpdate_(kPrewarmStep);
+  for (float time = 0; style_.Prewarm && time < style_.LifeRange.y; time += kPrewarmStep) Advance_(kPrewarmStep);
 }
 
 void ParticleEmitter::Clear() {
@@ -45,6 +46,14 @@ void ParticleEmitter::OnDisable_() {
 }
 
 void ParticleEmitter::OnUpdate_(float deltaTime) {
+  const float rest = style_.Ambient ? AmbientMotion::Current().Rest() : 0;
+  // At rest, and drawn so: nothing changes.
+  if (rest == 1 && rest_ == 1) return;
+  rest_ = rest;
+  Advance_(deltaTime * (1 - rest));
+}
+
+void ParticleEmitter::Advance_(float deltaTime) {
   Move_(deltaTime);
   elapsed_ += deltaTime;
   if (style_.Rate <= 0 || (style_.Duration > 0 && elapsed_ > style_.Duration)) Stop();
@@ -83,7 +92,7 @@ void ParticleEmitter::Move_(float deltaTime) {
 
 void ParticleEmitter::BuildMesh_(Mesh& mesh, const MeshContext& context) {
   const Picture* picture = style_.Sprite.GetPicture();
-  if (!picture || particles_.empty()) return;
+  if (!picture || particles_.empty() || rest_ == 1) return;
   const Vec2 shape = picture->Size() / std::max(picture->Size().x, picture->Size().y);
   const Picture::Look look = context.Greyed ? Picture::Look::Grey : Picture::Look::Plain;
   const AtlasRegion& region = picture->RegionFor(shape * style_.SizeRange.y * context.PixelScale, look);
@@ -92,7 +101,8 @@ void ParticleEmitter::BuildMesh_(Mesh& mesh, const MeshContext& context) {
 
   for (const Particle& particle : particles_) {
     const float spent = Fraction(particle.Age, particle.Life);
-    const Color color = particle.Color * Color{}.WithAlpha(Clamp01(std::min(spent / kFadeIn, (1 - spent) / kFadeOut)));
+    const Color color =
+        particle.Color * Color{}.WithAlpha(Clamp01(std::min(spent / kFadeIn, (1 - spent) / kFadeOut)) * (1 - rest_));
     const Affine place = Affine::From(context.Rect.min + context.Rect.Size() * particle.Birthplace + particle.Travelled,
                                       particle.Rotation + particle.Spin * particle.Age,
                                       shape * particle.Size * Lerp(1.f, style_.EndScale, spent));

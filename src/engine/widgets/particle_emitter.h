@@ -19,6 +19,8 @@ struct ParticleStyle {
   bool PlayOnEnable = true;
   // Starts as if it had been running for a while, for ambient effects.
   bool Prewarm = false;
+  // Decoration that may come to rest (AmbientMotion): it stops where it is and fades out.
+  bool Ambient = false;
 
   Vec2 LifeRange{1, 1};
   Vec2 SpeedRange{100, 100};
@@ -67,6 +69,7 @@ class ParticleEmitter : public Graphic {
   void OnUpdate_(float deltaTime) override;
   void BuildMesh_(Mesh& mesh, const MeshContext& context) override;
 
+  void Advance_(float deltaTime);
   void Emit_(int count);
   void Move_(float deltaTime);
 
@@ -74,6 +77,7 @@ class ParticleEmitter : public Graphic {
   std::vector<Particle> particles_;
   float elapsed_ = 0;
   float owed_ = 0;
+  float rest_ = 0;
   bool emitting_ = false;
 };
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/ambient_motion.h"
+#include "engine/scene/canvas.h"
+
 namespace zandrel {
 namespace {
 
@@ -29,7 +32,12 @@ void SceneObjectViewBase::SetUp() {
   SetUpHook_();
 }
 
-void SceneObjectViewBase::Show() { GetObject().SetActive(true); }
+void SceneObjectViewBase::Show() {
+  // A screen or a panel of its own opens: the decorations move again.
+  const Object* parent = GetObject().Parent();
+  if (!GetObject().IsActive() && (!parent || parent->Get<Canvas>())) AmbientMotion::Current().Wake();
+  GetObject().SetActive(true);
+}
 
 void SceneObjectViewBase::Hide() { GetObject().SetActive(false); }
 
