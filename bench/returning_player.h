@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -67,9 +69,22 @@ class ReturningPlayer {
     server_.RunScriptCommand("tutorial", {"done"});
     for (const auto& words : battle) server_.RunScriptCommand("battle", words);
     serving_ = std::jthread([this](std::stop_token stop) {
-      while (!stop.stop_requested()) server_.Poll(std::chrono::milliseconds(10));
+      while (!stop.stop_requested()) {
+        server_.Poll(std::chrono::milliseconds(10));
+        RunQueuedCommands_();
+      }
     });
     Run("zandrel-drive", {JourneyPath("parts/reach-lobby.drive")});
+  }
+
+  // A command of the server's script, as a journey's `server NAME WORDS...` gives it, run between two of its polls.
+  // Throws what the command threw.
+  void RunServerCommand(std::string name, devserver::Words words) {
+    std::unique_lock lock(commandsMutex_);
+    commands_.push_back({std::move(name), std::move(words)});
+    const std::size_t number = ++commandsQueued_;
+    commandRun_.wait(lock, [&] { return commandsRun_ >= number; });
+    if (!commandError_.empty()) throw std::runtime_error(std::exchange(commandError_, {}));
   }
 
   // Where the next call will be logged.
@@ -143,7 +158,26 @@ class ReturningPlayer {
  private:
   App app_;  // For its temporary folder.
   std::string host_ = devserver::LocalServer::PrivateAddress();
+  void RunQueuedCommands_() {
+    const std::lock_guard lock(commandsMutex_);
+    for (const auto& [name, words] : std::exchange(commands_, {})) {
+      try {
+        server_.RunScriptCommand(name, words);
+      } catch (const std::exception& error) {
+        commandError_ = name + ": " + error.what();
+      }
+      ++commandsRun_;
+    }
+    commandRun_.notify_all();
+  }
+
   devserver::LocalServer server_;
+  std::mutex commandsMutex_;
+  std::condition_variable commandRun_;
+  std::vector<std::pair<std::string, devserver::Words>> commands_;
+  std::size_t commandsQueued_ = 0;
+  std::size_t commandsRun_ = 0;
+  std::string commandError_;
   std::jthread serving_;
 };
 

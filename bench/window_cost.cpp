@@ -1,15 +1,20 @@
 // What the game costs the processor in a real window: `zandrel` itself, in a virtual display (Xvfb, whose only graphics
 // driver draws on the processor), played by mouse (xdotool) and measured from /proc, every thread of the process and
 // of its graphics library included. Where the window tools aren't installed (`scripts/setup --window-tools`), each
-// benchmark says so and is skipped.
+// benchmark says so and is skipped. Where the game draws on the processor, the screen's decorations come to rest when
+// it is left alone: a place that then stands still is measured twice, while they move (the mouse nudged every second,
+// as a player's hand on it would) and once they have come to rest, which its budget is for.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "bench/returning_player.h"
 #include "engine/base/checked.h"
@@ -18,6 +23,9 @@ namespace zandrel {
 namespace {
 
 constexpr double kMeasuredSeconds = 10;
+// The game's decorations rest five seconds after the last input and take a second to settle.
+constexpr double kUntilRested = 8;
+constexpr double kNudgeSeconds = 1;
 constexpr double kStillBudgetCores = 0.05;
 constexpr double kMovingBudgetCores = 1;
 
@@ -29,41 +37,62 @@ struct Shape {
 constexpr Shape kShapes[] = {{"stage", 720, 1280}, {"tall", 720, 1600}, {"wide", 1600, 900}};
 
 // The place to be measured, set up on the server and reached by steps of the driver's: `tap TARGET`, which the window
-// gets as a click, and `wait SECONDS` or `wait TARGET SECONDS`, for which it waits that many seconds.
+// gets as a click, `wait SECONDS` or `wait TARGET SECONDS`, for which it waits that many seconds, and `server ...`.
 struct Place {
   const char* Name;
-  double BudgetCores;
-  std::vector<std::string> Battle;  // Words of `server battle`, given before the server serves.
+  // Whether it stands still once its decorations rest. Otherwise something goes on moving (a countdown, a replay,
+  // comments in flight), and the budget is for its cost with the decorations moving.
+  bool StandsStill;
+  // `server` steps, run once the player has been in the lobby, before the game starts.
+  std::vector<std::string> Server;
   std::vector<std::string> Steps;
+
+  double BudgetCores() const { return StandsStill ? kStillBudgetCores : kMovingBudgetCores; }
 };
 
 // A returning player's start opens the welcome rewards again.
 const std::vector<std::string> kIntoLobby{"wait lobby_hero 5", "wait 2", "tap login_awards/close", "wait 2"};
-const std::vector<std::string> kArrangingBattle{"search 0", "calm", "rounds 2",
-                                                "deck player 10011 10012 10013 30042 30032 10014",
-                                                "deck opponent 10021 10022 10013 10011 10012 10014"};
+const std::vector<std::string> kArrangingBattle{"battle search 0", "battle calm", "battle rounds 2",
+                                                "battle deck player 10011 10012 10013 30042 30032 10014",
+                                                "battle deck opponent 10021 10022 10013 10011 10012 10014"};
 
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-// As the scene frames benchmark plays them: the lobby, the arranging of a round, and the busiest replay.
-const Place kLobby{"lobby", kStillBudgetCores, {}, kIntoLobby};
-const Place kArranging{"arranging", kMovingBudgetCores, kArrangingBattle,
+// As the scene frames benchmark plays them: the lobby, the arranging of a round, the busiest replay, the store, the
+// guild's page of a member, and the live-stream event with a hundred viewers' comments in flight.
+const Place kLobby{"lobby", true, {}, kIntoLobby};
+const Place kArranging{"arranging", false, kArrangingBattle,
                        Joined(kIntoLobby, {"tap lobby/battle", "wait finish/incomplete 8"})};
 const Place kReplay{
-    "replay", kMovingBudgetCores,
+    "replay", false,
     Joined(kArrangingBattle,
-           {"life player 2000", "mana opponent 12", "hero-buff opponent 5 BuffCurse 2", "row-buff player 0 Burn 0.5",
-            "row-buff player 0 PokerSumEnhance 2", "row-buff opponent 1 Barrier 1", "row-buff player 2 DecAtk 0.8",
-            "rows win lose draw", "effect player 0 AddRowRelayAtk 1.5", "effect player 0 CloneHeroToSelfDeck 2",
-            "effect player 0 TeamAtkToSelfHP 0.1", "effect opponent 0 NextRowSwapHand 1",
-            "effect player 1 NextRowPokerSumEnhance 4"}),
+           {"battle life player 2000", "battle mana opponent 12", "battle hero-buff opponent 5 BuffCurse 2",
+            "battle row-buff player 0 Burn 0.5", "battle row-buff player 0 PokerSumEnhance 2",
+            "battle row-buff opponent 1 Barrier 1", "battle row-buff player 2 DecAtk 0.8", "battle rows win lose draw",
+            "battle effect player 0 AddRowRelayAtk 1.5", "battle effect player 0 CloneHeroToSelfDeck 2",
+            "battle effect player 0 TeamAtkToSelfHP 0.1", "battle effect opponent 0 NextRowSwapHand 1",
+            "battle effect player 1 NextRowPokerSumEnhance 4"}),
     Joined(kIntoLobby,
            {"tap lobby/battle", "wait finish/incomplete 12", "tap hand_hero[0]/touch", "wait 2",
             "tap row_hero[0]/place", "wait 2", "tap hand_hero[1]/touch", "wait 2", "tap row_hero[1]/place", "wait 2",
             "tap hand_hero[2]/touch", "wait 2", "tap row_hero[2]/place", "wait 2", "tap finish/ready", "wait 2"})};
+const Place kStore{"store", true, {}, Joined(kIntoLobby, {"tap @LobbyMenuStore", "wait 4"})};
+const Place kGuild{"guild",
+                   true,
+                   {"trophies 300", "guild many Chatters 40", "guild join player Chatters"},
+                   Joined(kIntoLobby, {"tap @LobbyMenuGuild", "wait 4"})};
+// The only event on the lobby's carousel, so that it stands on its page.
+const Place kLive{"live",
+                  false,
+                  {"event-button live icon-live GamePage ToAILiveStreaming 86400", "event-button harvest end",
+                   "event-button festival end", "event-button store end", "event-button pass end",
+                   "event-button lucky-wheel end", "event-button bet-wheel end", "event-button box-lottery end",
+                   "event-button poking end", "event-button event-store end", "live start 0 3600"},
+                  Joined(kIntoLobby, {"tap event_buttons/page", "wait 4", "tap tutorial/close", "wait 6",
+                                      "server live crowd 100", "wait 3"})};
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -143,8 +172,9 @@ std::vector<Vec2> Aims(const Place& place, const Shape& shape, const std::string
   std::size_t taps = 0;
   {
     std::ofstream out(script);
-    out << "include " << JourneyPath("parts/reach-lobby.drive") << "\nrestart\n";
-    for (const std::string& line : place.Battle) out << "server battle " << line << '\n';
+    out << "include " << JourneyPath("parts/reach-lobby.drive") << '\n';
+    for (const std::string& line : place.Server) out << "server " << line << '\n';
+    out << "restart\n";
     for (const std::string& step : place.Steps) {
       if (step.starts_with("tap ")) {
         // Once what moves in has come to rest.
@@ -207,6 +237,35 @@ ProcessorTime ReadProcessorTime(pid_t process, const std::string& prefix) {
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+// A command of the server's script, `server NAME WORDS...` without its first word.
+void RunServerCommand(ReturningPlayer& player, const std::string& line) {
+  std::vector<std::string> words = Words(line);
+  const std::string name = words.at(0);
+  words.erase(words.begin());
+  player.RunServerCommand(name, words);
+}
+
+// The whole process's share of a core over the measured seconds, and that of the graphics library's threads.
+struct Cost {
+  double Cores = 0;
+  double LibraryCores = 0;
+  int LibraryThreads = 0;
+};
+
+// Measures `game` for kMeasuredSeconds, calling `meanwhile` every kNudgeSeconds.
+Cost Measure(pid_t game, const std::function<void()>& meanwhile) {
+  const ProcessorTime before = ReadProcessorTime(game, "llvmpipe");
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= RoundToInt(kMeasuredSeconds / kNudgeSeconds); ++i) {
+    if (meanwhile) meanwhile();
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(i * kNudgeSeconds));
+  }
+  const ProcessorTime after = ReadProcessorTime(game, "llvmpipe");
+  return {.Cores = (after.Seconds - before.Seconds) / kMeasuredSeconds,
+          .LibraryCores = (after.PrefixSeconds - before.PrefixSeconds) / kMeasuredSeconds,
+          .LibraryThreads = after.PrefixThreads};
+}
+
 // `renderer` empty: the one that the game chooses; else the SDL render driver that it is made to take.
 void WindowCost(benchmark::State& state, const Place& place, const Shape& shape, const std::string& renderer) {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
@@ -216,11 +275,10 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
     }
   }
   for (auto _ : state) {
-    std::vector<devserver::Words> battle;
-    for (const std::string& line : place.Battle) battle.push_back(Words(line));
-    const ReturningPlayer player(battle);
+    ReturningPlayer player;
     std::vector<Vec2> aims;
     try {
+      for (const std::string& line : place.Server) RunServerCommand(player, line);
       aims = Aims(place, shape, DataFolder());
     } catch (const std::exception& error) {
       return state.SkipWithError(error.what());
@@ -238,21 +296,39 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       Output({"xdotool", "windowmove", "--sync", window, "0", "0", "windowsize", "--sync", window,
               std::to_string(shape.Width), std::to_string(shape.Height)},
              onDisplay);
+      const auto moveTo = [&](Vec2 aim) {
+        return std::vector<std::string>{"xdotool",
+                                        "mousemove",
+                                        "--window",
+                                        window,
+                                        std::to_string(RoundToInt(aim.x)),
+                                        std::to_string(RoundToInt(aim.y))};
+      };
       std::size_t aim = 0;
       for (const std::string& step : place.Steps) {
         const std::vector<std::string> words = Words(step);
         if (words[0] == "wait") {
           Sleep(std::stod(words.back()));
+        } else if (words[0] == "server") {
+          RunServerCommand(player, step.substr(step.find(' ') + 1));
         } else {
-          Output({"xdotool", "mousemove", "--window", window, std::to_string(RoundToInt(aims.at(aim).x)),
-                  std::to_string(RoundToInt(aims.at(aim).y)), "sleep", "0.2", "click", "1"},
-                 onDisplay);
+          std::vector<std::string> click = moveTo(aims.at(aim));
+          click.insert(click.end(), {"sleep", "0.2", "click", "1"});
+          Output(click, onDisplay);
           ++aim;
         }
       }
-      const ProcessorTime before = ReadProcessorTime(game, "llvmpipe");
-      Sleep(kMeasuredSeconds);
-      const ProcessorTime after = ReadProcessorTime(game, "llvmpipe");
+      // A pixel to and fro where the last click was, which wakes the decorations as any input does.
+      const Vec2 rest = aims.empty() ? Vec2{shape.Width / 2.f, shape.Height / 2.f} : aims.back();
+      int nudges = 0;
+      const Cost moving = Measure(game, [&] {
+        Output(moveTo(rest + Vec2{static_cast<float>(++nudges % 2), 0}), onDisplay);
+      });
+      Cost still;
+      if (place.StandsStill) {
+        Sleep(kUntilRested);
+        still = Measure(game, nullptr);
+      }
       const std::string pictures = ContentFolder() + "/../window-shots";
       std::filesystem::create_directories(pictures);
       const std::string picture =
@@ -261,20 +337,25 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       kill(game, SIGTERM);
       waitpid(game, nullptr, 0);
 
-      const double cores = (after.Seconds - before.Seconds) / kMeasuredSeconds;
-      const double libraryCores = (after.PrefixSeconds - before.PrefixSeconds) / kMeasuredSeconds;
-      state.counters["cores"] = cores;
-      state.counters["graphics_library_cores"] = libraryCores;
-      const std::string drawnBy = renderer.empty()
-                                      ? (libraryCores > 0 ? "the graphics library" : "the game's software renderer")
-                                      : "SDL's " + renderer + " renderer";
+      const Cost& budgeted = place.StandsStill ? still : moving;
+      state.counters["cores"] = budgeted.Cores;
+      state.counters["graphics_library_cores"] = budgeted.LibraryCores;
+      state.counters["moving_cores"] = moving.Cores;
+      const std::string drawnBy =
+          renderer.empty() ? (moving.LibraryCores > 0 ? "the graphics library" : "the game's software renderer")
+                           : "SDL's " + renderer + " renderer";
       std::printf(
-          "%s in a %s window (%dx%d), drawn by %s: %.3f cores over %.0f s, %.3f of them in %d llvmpipe threads; "
-          "the window as it was: %s\n",
-          place.Name, shape.Name, shape.Width, shape.Height, drawnBy.c_str(), cores, kMeasuredSeconds, libraryCores,
-          after.PrefixThreads, picture.c_str());
-      if (cores > place.BudgetCores) {
-        state.SkipWithError(("over the budget: " + std::to_string(cores) + " cores").c_str());
+          "%s in a %s window (%dx%d), drawn by %s, over %.0f s: decorations moving, %.3f cores (%.3f in %d "
+          "llvmpipe threads)",
+          place.Name, shape.Name, shape.Width, shape.Height, drawnBy.c_str(), kMeasuredSeconds, moving.Cores,
+          moving.LibraryCores, moving.LibraryThreads);
+      if (place.StandsStill) {
+        std::printf("; %.0f s later, at rest, %.3f cores (%.3f in llvmpipe threads)", kUntilRested, still.Cores,
+                    still.LibraryCores);
+      }
+      std::printf("; the window as it was: %s\n", picture.c_str());
+      if (budgeted.Cores > place.BudgetCores()) {
+        state.SkipWithError(("over the budget: " + std::to_string(budgeted.Cores) + " cores").c_str());
       }
     } catch (const std::exception& error) {
       kill(game, SIGTERM);
@@ -287,7 +368,7 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
 // Each place in each shape with the renderer that the game chooses, and once more with the accelerated one that SDL
 // offers: under Xvfb, llvmpipe, which the game declines, as it draws on the processor too.
 const bool kRegistered = [] {
-  for (const Place* place : {&kLobby, &kArranging, &kReplay}) {
+  for (const Place* place : {&kLobby, &kArranging, &kReplay, &kStore, &kGuild, &kLive}) {
     for (const Shape& shape : kShapes) {
       for (const std::string renderer : {"", "opengl"}) {
         const std::string name =
