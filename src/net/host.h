@@ -28,7 +28,6 @@ class HostDefine {
 
   // Base URLs end with a slash.
   static std::string BaseUrl(Server server);
-  static std::string GuildServerHost() { return BaseUrl(Server::Guild); }
   static std::string InvitationServerHost();
   static std::string MatchServerHostWs();
 };

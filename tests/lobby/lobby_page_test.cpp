@@ -177,12 +177,7 @@ TEST_F(LobbyPageTest, AnEmptySeasonRecordReadsAsNoneAnnounced) {
   EXPECT_EQ(record.GetCurrentSeason(), "DefaultSeason");
 }
 
-TEST_F(LobbyPageTest, ATagStartsOffAndAProgressBarPlaysItsState) {
-  auto& tag = detail::Adopt<HintTagsUIButtonView>(Instantiate("lobby/lower_tab"));
-  EXPECT_FALSE(tag.GetObject().Find("selected")->IsActive());
-  tag.SwitchButton(true);
-  EXPECT_FALSE(tag.GetObject().Find("idle")->IsActive());
-
+TEST_F(LobbyPageTest, AProgressBarPlaysItsState) {
   Object& bar = InstantiateXml(R"(<Box style="bar" clips="Idle=fade-in Full=pulse"/>)");
   detail::Adopt<ProgressDataView>(bar).SetProgressBarData({.Message = "4/4", .Progress = 1, .AnimClipName = "Full"});
   EXPECT_EQ(bar.Get<Animator>()->CurrentState(), "Full");

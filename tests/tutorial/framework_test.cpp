@@ -197,12 +197,9 @@ TEST_F(TutorialFrameworkTest, TheHintsGoWhereTheyAreTold) {
   Play("tap spotlight/screen");
   EXPECT_EQ(clicks, 1);
 
-  auto& touch = BuildView<TouchUIView>("tutorial/hints/touch", Canvas());
-  touch.SetHand(TouchType::TouchDown, HorizontalPosition::Right);
-  touch.Show();
   BuildView<IntroducedUIView>("tutorial/hints/arrow_box", Canvas())
       .DisplayByData({true, {0, -300}, IntroducedUIData::Direction::Left});
-  Play("expect bottom_hand count 1\nexpect no top_hand\nexpect arrow_box/arrow count 1\nshot tutorial-hints");
+  Play("expect arrow_box/arrow count 1\nshot tutorial-hints");
   EXPECT_EQ(driver_.WaitFor("arrow_box/arrow").Rect().WorldPosition(), (Vec2{124, -300}));
 }
 

@@ -151,16 +151,4 @@ void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& prod
   file_.Save(records);
 }
 
-void RecordPurchaseHistoryTxtModel::RemoveFirstPurchasedProduct() const {
-  Records records = GetRecordPurchasedArray();
-  if (!records.empty()) records.erase(records.begin());
-  file_.Save(records);
-}
-
-void RecordPurchaseHistoryTxtModel::RemoveLastPurchasedProduct() const {
-  Records records = GetRecordPurchasedArray();
-  if (!records.empty()) records.pop_back();
-  file_.Save(records);
-}
-
 }  // namespace zandrel

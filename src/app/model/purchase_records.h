@@ -74,8 +74,6 @@ class RecordPurchaseHistoryTxtModel {
   void RemoveUnpaidPurchase(const std::string& productId) const;
   // What another player paid waits in a file of that player's, as at a logout.
   void SetAsideOtherPlayersPurchases() const;
-  void RemoveFirstPurchasedProduct() const;
-  void RemoveLastPurchasedProduct() const;
 
  private:
   Inject<AccountInfo> account_;

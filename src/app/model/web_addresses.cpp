@@ -63,10 +63,6 @@ std::string WebAddressParser::ProblemReportAddress() const {
                 EscapeUrlValue(IDevice::Current().Describe().Name));
 }
 
-bool WebURLRegulator::IsURLNotValid(std::string_view url) {
-  return ContainsText(url, "http//") || ContainsText(url, "https//");
-}
-
 std::string WebURLRegulator::RegulateWebUrl(std::string_view url) {
   return Replace(Replace(url, "http//", "http://"), "https//", "https://");
 }

@@ -52,7 +52,6 @@ class WebAddressParser {
 
 struct WebURLRegulator {
   // An address that a page nests in one of our schemes arrives without its colon: "https//".
-  static bool IsURLNotValid(std::string_view url);
   static std::string RegulateWebUrl(std::string_view url);
 };
 

@@ -10,21 +10,14 @@ class Kernel;
 
 // Hidden until it is asked for.
 class CheckLoginDataPageView : public UIViewBase {
- public:
-  void SetHintVisible(bool visible) { hint_->SetActive(visible); }
-
  private:
   void SetUpHook_() override { Hide(); }
-
-  Child<Object> hint_{this, "hint"};
 };
 
 class CheckLoginDataPagePresenter {
  public:
   void Show() { view_->Show(); }
   void Hide() { view_->Hide(); }
-  void ShowHintObject() { view_->SetHintVisible(true); }
-  void HideHintObject() { view_->SetHintVisible(false); }
 
  private:
   Inject<CheckLoginDataPageView> view_;

@@ -112,10 +112,6 @@ void GetHeroAchievementInfoLocalModel::AppendNewHeroFromClaimAwardProtocol(int h
   if (!IsInfoExist(heroId)) infos_.push_back({.HeroID = heroId});
 }
 
-void GetHeroAchievementInfoLocalModel::SetHeroCompleteFirstAchievement(int heroId) {
-  if (Info* info = FindBy(infos_, &Info::HeroID, heroId)) info->StartQuestCompleted = true;
-}
-
 void GetHeroAchievementInfoLocalModel::SetHeroCompleteAchievementState(const HeroAchievementInfo& info) {
   if (Info* known = FindBy(infos_, &Info::HeroID, info.HeroID)) *known = info;
 }

@@ -77,7 +77,6 @@ class GetHeroAchievementInfoLocalModel {
   HeroAchievementInfo GetInfo(int heroId) const;
 
   void AppendNewHeroFromClaimAwardProtocol(int heroId);
-  void SetHeroCompleteFirstAchievement(int heroId);
   void SetHeroCompleteAchievementState(const HeroAchievementInfo& info);
 
  private:

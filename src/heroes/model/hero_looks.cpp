@@ -74,8 +74,6 @@ Color HeroRarityColorSetting::GetColor(HeroRarity rarity) {
 Color HeroUpgradeColorSetting::GetUpgradeColor() { return ThemeColor("good"); }
 Color HeroUpgradeColorSetting::GetDisabledUpgradeColor() { return ThemeColor("faint"); }
 std::string HeroUpgradeColorSetting::GetUpgradeColorString() { return ColorString(GetUpgradeColor()); }
-std::string HeroUpgradeColorSetting::GetDisabledUpgradeColorString() { return ColorString(GetDisabledUpgradeColor()); }
-
 std::string HeroUpgradeColorSetting::WithUpgradeColor(const std::string& text) {
   return Format("<color={0}>{1}</color>", GetUpgradeColorString(), text);
 }

@@ -70,8 +70,7 @@ struct HeroRarityColorSetting {
 struct HeroUpgradeColorSetting {
   static Color GetUpgradeColor();
   static Color GetDisabledUpgradeColor();
-  static std::string GetUpgradeColorString();  // "#RRGGBBAA"
-  static std::string GetDisabledUpgradeColorString();
+  static std::string GetUpgradeColorString();                    // "#RRGGBBAA"
   static std::string WithUpgradeColor(const std::string& text);  // As markup.
 };
 

@@ -21,10 +21,6 @@ HeroContentInformation HeroParser::GetHeroInfo(int heroId, int level, int exp, H
   return contents_->BuildHeroContentInfo(heroId, level, exp, true, form);
 }
 
-HeroContentInformation HeroParser::GetDefaultHeroInfo(int heroId, HeroTransState form) const {
-  return GetHeroInfo(heroId, GetHeroDefaultLevel(heroId), form);
-}
-
 HeroStatusInformation HeroParser::GetHeroDetail(int heroId, HeroTransState form) const {
   return GetHeroDetail({heroId, GetHeroCurrentLevel(heroId), NextLevel::HasColorTag, form});
 }
@@ -37,14 +33,6 @@ HeroStatusInformation HeroParser::GetNormalTransStateHeroDetail(int heroId, int 
   return GetHeroDetail({heroId, heroLevel});
 }
 
-HeroStatusInformation HeroParser::GetHeroMaxDetail(int heroId, HeroTransState form) const {
-  return GetHeroDetail({heroId, GetHeroMaxLevel(), NextLevel::HasColorTag, form});
-}
-
-HeroStatusInformation HeroParser::GetDefaultHeroDetail(int heroId, HeroTransState form) const {
-  return GetHeroDetail({heroId, GetHeroDefaultLevel(heroId), NextLevel::None, form});
-}
-
 HeroSkillData HeroParser::GetHeroSkillData(int heroId) const {
   return GetHeroSkillData(heroId, GetHeroCurrentLevel(heroId));
 }
@@ -55,11 +43,6 @@ HeroSkillData HeroParser::GetHeroSkillData(int heroId, int level) const {
 
 HeroSkillData HeroParser::GetHeroSkillDataBySkillId(int level, int skillId) const {
   return statuses_->BuildSkillData(level, skillId);
-}
-
-HeroSkillData HeroParser::GetHeroSkillDataByCustomEffect(int level, int skillId,
-                                                         const std::vector<int>& skillEffectIds) const {
-  return statuses_->BuildSkillData(level, skillId, skillEffectIds);
 }
 
 CharacterContentData HeroParser::GetCharacterContentData(int heroId, HeroTransState form) const {
@@ -79,10 +62,6 @@ CharacterContentData HeroParser::GetCharacterContentData(const OpenCharacterCont
   return cards_->GetData(need);
 }
 
-HeroSkillSimpleData HeroParser::GetCurrentLevelSkillDetailDescription(int heroId, HeroTransState form) const {
-  return GetSkillDetailDescriptionWithNextLevelInfo(heroId, GetHeroCurrentLevel(heroId), form);
-}
-
 HeroSkillSimpleData HeroParser::GetSkillDetailDescriptionWithNextLevelInfo(int heroId, int heroLevel,
                                                                            HeroTransState form) const {
   return skillTexts_->GetSkillDescription(heroId, heroLevel, form, SkillDesType::Detail);
@@ -94,10 +73,6 @@ HeroSkillSimpleData HeroParser::GetSkillDetailDescription(int heroId, int level,
 
 HeroSkillSimpleData HeroParser::GetMaxLevelSkillDetailDescription(int heroId, HeroTransState form) const {
   return skillTexts_->GetMaxLevelSkillDetailDescription(heroId, form);
-}
-
-HeroSkillSimpleData HeroParser::GetDefaultSkillDetailDescription(int heroId, HeroTransState form) const {
-  return GetSkillDetailDescription(heroId, GetHeroDefaultLevel(heroId), form);
 }
 
 std::string HeroParser::GetSkillLevelUpDescription(int heroId) const {
@@ -122,19 +97,8 @@ std::string HeroParser::GetSkillEffectDescriptionWithoutValue(int heroId) const 
 }
 
 int HeroParser::GetHeroMaxLevel() const { return levels_->GetMaxTransLevel(HeroTransState::Normal); }
-int HeroParser::GetHeroMaxEvolveLevel() const { return levels_->GetMaxTransLevel(HeroTransState::Evolve); }
 int HeroParser::GetHeroCurrentLevel(int heroId) const { return heroes_->GetHeroStateById(heroId).Lv; }
-int HeroParser::GetHeroCurrentEvoLevel(int heroId) const { return heroes_->GetHeroStateById(heroId).EvoLv; }
-
-int HeroParser::GetHeroDefaultLevel(int heroId) const {
-  return table_->GetInformationDataByHeroId(heroId).DefaultHeroLevel;
-}
-
 bool HeroParser::CheckHeroOwned(int heroId) const { return heroes_->CheckOwnedHeroById(heroId); }
-
-bool HeroParser::CheckAllHeroesAreOwned(const std::vector<int>& heroTeam) const {
-  return heroes_->CheckOwnedAllHeroes(heroTeam);
-}
 
 OpenCharacterContentNeedData HeroParser::OwnCard_(int heroId) const {
   const HeroState state = heroes_->GetHeroStateById(heroId);
@@ -144,10 +108,6 @@ OpenCharacterContentNeedData HeroParser::OwnCard_(int heroId) const {
 int HeroParser::CurrentExp_(int heroId) const { return heroes_->GetHeroStateById(heroId).CurrentExp; }
 
 bool HeroUnitParser::IsHeroNew(int heroId) const { return !heroes_->CheckOwnedHeroById(heroId); }
-
-Sprite HeroUnitParser::GetHeroRarityIcon(int heroId) const {
-  return rarities_->GetHeroArenaHintIcon(GetHeroRarity(heroId));
-}
 
 HeroRarity HeroUnitParser::GetHeroRarity(int heroId) const { return table_->GetHeroRarityById(heroId); }
 const std::string& HeroUnitParser::GetHeroName(int heroId) const { return table_->GetHeroName(heroId); }

@@ -24,30 +24,24 @@ class HeroParser {
   HeroContentInformation GetHeroInfo(int heroId, HeroTransState form) const;
   HeroContentInformation GetHeroInfo(int heroId, int level, HeroTransState form) const;  // Without experience.
   HeroContentInformation GetHeroInfo(int heroId, int level, int exp, HeroTransState form) const;
-  HeroContentInformation GetDefaultHeroInfo(int heroId, HeroTransState form) const;
 
   HeroStatusInformation GetHeroDetail(int heroId, HeroTransState form) const;
   HeroStatusInformation GetHeroDetail(const BuildHeroDetailRequiredData& requiredData) const;
   HeroStatusInformation GetNormalTransStateHeroDetail(int heroId, int heroLevel) const;
-  HeroStatusInformation GetHeroMaxDetail(int heroId, HeroTransState form) const;
-  HeroStatusInformation GetDefaultHeroDetail(int heroId, HeroTransState form) const;
 
   HeroSkillData GetHeroSkillData(int heroId) const;
   HeroSkillData GetHeroSkillData(int heroId, int level) const;
   HeroSkillData GetHeroSkillDataBySkillId(int level, int skillId) const;
-  HeroSkillData GetHeroSkillDataByCustomEffect(int level, int skillId, const std::vector<int>& skillEffectIds) const;
 
   CharacterContentData GetCharacterContentData(int heroId, HeroTransState form) const;
   CharacterContentData GetCharacterContentData(int heroId, int level, bool needDisplayExp) const;
   CharacterContentData GetCharacterContentData(const OpenCharacterContentNeedData& need) const;
 
   // With the gain of the next level.
-  HeroSkillSimpleData GetCurrentLevelSkillDetailDescription(int heroId, HeroTransState form) const;
   HeroSkillSimpleData GetSkillDetailDescriptionWithNextLevelInfo(int heroId, int heroLevel, HeroTransState form) const;
   // The values alone.
   HeroSkillSimpleData GetSkillDetailDescription(int heroId, int level, HeroTransState form) const;
   HeroSkillSimpleData GetMaxLevelSkillDetailDescription(int heroId, HeroTransState form) const;
-  HeroSkillSimpleData GetDefaultSkillDetailDescription(int heroId, HeroTransState form) const;
   // What the level that the hero has just reached changed.
   std::string GetSkillLevelUpDescription(int heroId) const;
 
@@ -57,12 +51,8 @@ class HeroParser {
   std::string GetSkillEffectDescriptionWithoutValue(int heroId) const;
 
   int GetHeroMaxLevel() const;
-  int GetHeroMaxEvolveLevel() const;
   int GetHeroCurrentLevel(int heroId) const;
-  int GetHeroCurrentEvoLevel(int heroId) const;
-  int GetHeroDefaultLevel(int heroId) const;
   bool CheckHeroOwned(int heroId) const;
-  bool CheckAllHeroesAreOwned(const std::vector<int>& heroTeam) const;
 
  private:
   OpenCharacterContentNeedData OwnCard_(int heroId) const;
@@ -81,7 +71,6 @@ class HeroParser {
 class HeroUnitParser {
  public:
   bool IsHeroNew(int heroId) const;  // Not owned.
-  Sprite GetHeroRarityIcon(int heroId) const;
   HeroRarity GetHeroRarity(int heroId) const;
   const std::string& GetHeroName(int heroId) const;
 

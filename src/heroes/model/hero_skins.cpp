@@ -44,10 +44,6 @@ bool GetPlayerHeroSkinProtocolModel::IsEquippingSkin(int heroId, int skinId) con
   return HoldsSkin(equippedSkins_, heroId, skinId);
 }
 
-int HeroSkinParser::GetSelfSkinID(int heroId) const {
-  return HeroSkinIDConverter::GetEquippedSkinID(heroId, playerSkins_->GetEquippedSkins());
-}
-
 int HeroSkinParser::GetSelfAvatarID(int heroId) const {
   return HeroSkinIDConverter::GetHeroAvatarID(heroId, playerSkins_->GetEquippedSkins());
 }

@@ -53,7 +53,6 @@ class GetLobbyHeroProtocolModel {
 class HeroSkinParser {
  public:
   int GetSelfUsingHeroID() const { return lobbyHero_->GetCurrentHeroId(); }
-  int GetSelfSkinID(int heroId) const;
   int GetSelfAvatarID(int heroId) const;
   Sprite GetSelfHeroHeadIcon(int heroId) const { return GetHeroHeadIcon(heroId, playerSkins_->GetEquippedSkins()); }
 

@@ -104,10 +104,6 @@ HeroRarity HeroInformationTable::GetHeroRarityById(int heroId) const {
   return GetOrBlank_(heroId, "Not found HeroRarity: {0}").HeroRarity;
 }
 
-HeroCountry HeroInformationTable::GetHeroCountryById(int heroId) const {
-  return GetOrBlank_(heroId, "Not found HeroCountry: {0}").Country;
-}
-
 const std::string& HeroInformationTable::GetHeroName(int heroId) const {
   return GetOrBlank_(heroId, "Not found GetHeroName: {0}").HeroName;
 }

@@ -72,7 +72,6 @@ class HeroInformationTable : public DefineTable<HeroInformationData, &HeroInform
   const HeroInformationData& GetInformationDataByHeroId(int heroId) const;
   std::vector<HeroInformationData> GetInformationDataByRarity(HeroRarity rarity) const;
   HeroRarity GetHeroRarityById(int heroId) const;
-  HeroCountry GetHeroCountryById(int heroId) const;
   const std::string& GetHeroName(int heroId) const;
   int GetSkillIDById(int heroId, HeroTransState heroTransState) const;
 

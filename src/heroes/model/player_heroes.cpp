@@ -41,12 +41,6 @@ std::vector<HeroState> GetPlayerAllHeroesInfoLocalModel::GetAllHumanStates() con
   return states;
 }
 
-std::vector<HeroState> GetPlayerAllHeroesInfoLocalModel::GetAllMonsterStates() const {
-  std::vector<HeroState> states = heroes_;
-  std::erase_if(states, [](const HeroState& state) { return !HeroJudgeSetting::CheckIsMonster(state.HeroID); });
-  return states;
-}
-
 void GetPlayerAllHeroesInfoQueueCommand::Store_(const Result& result) {
   model_->SetPackage(result);
   for (const HeroState& state : result.HeroStates) {

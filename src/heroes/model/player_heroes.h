@@ -25,7 +25,6 @@ class GetPlayerAllHeroesInfoLocalModel {
 
   const std::vector<HeroState>& GetAllHeroStates() const { return heroes_; }
   std::vector<HeroState> GetAllHumanStates() const;
-  std::vector<HeroState> GetAllMonsterStates() const;
 
  private:
   Inject<HeroInformationTable> table_;

@@ -22,7 +22,6 @@ class CharacterContentView : public UIViewBase {
   // In place of the content's. Without an action the card takes no taps.
   void RegisterOnClick(const Callback<>& onClick);
   void HideHint() { hint_->SetActive(false); }
-  void HideSkillIcon() { skill_->SetActive(false); }
 
   // The card wiggles to ask for a tap, until it is told to idle.
   void PlayCueAnim() { animator_->Play("Cue"); }

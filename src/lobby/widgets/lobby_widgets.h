@@ -7,7 +7,6 @@
 #include "engine/widgets/box.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/red_dot.h"
-#include "ui/widgets/tabs.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -25,30 +24,6 @@ class LobbySideButtonView : public UIViewBase {
 
   Child<UIButtonView> button_{this, ""};
   Child<RedDotView> dot_{this, "dot"};
-};
-
-// A tab that its owner switches by hand; it starts off. Its captions, "selected/label" and "idle/label", may differ.
-class TagsUIButtonView : public UITabView {
- public:
-  void RegisterOnButtonClick(Callback<> action) { RegisterOnClick(std::move(action)); }
-  void SwitchButton(bool on) { on ? Select() : Deselect(); }
-  void SetOnOffText(std::string_view text) { SetText(text); }
-  void SetOnText(std::string_view text) { onText_->SetText(text); }
-  void SetOffText(std::string_view text) { offText_->SetText(text); }
-
- private:
-  void SetUpHook_() override { Deselect(); }
-
-  Child<UITextView> onText_{this, "selected/label"};
-  Child<UITextView> offText_{this, "idle/label"};
-};
-
-class HintTagsUIButtonView : public TagsUIButtonView {
- public:
-  void EnableHint(bool enable) { hint_->SetActive(enable); }
-
- private:
-  Child<Object> hint_{this, "dot"};
 };
 
 // On a <Box style="bar"> that has a clip for each state of the progress.

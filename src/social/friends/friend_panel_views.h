@@ -14,6 +14,7 @@
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/input_view.h"
+#include "ui/widgets/tabs.h"
 #include "ui/widgets/tap_outside_tip.h"
 
 namespace zandrel {

@@ -3,7 +3,6 @@
 namespace zandrel {
 
 REGISTER_VIEW(SpotLightHintView)
-REGISTER_VIEW(TouchUIView)
 REGISTER_VIEW(IntroducedUIView)
 
 namespace {
@@ -31,16 +30,6 @@ void SpotLightHintView::SetContent(const SpotLightUIData& data) {
 void SpotLightHintPresenter::ShowSpotLightAndMask(const SpotLightUIData& data) {
   view_->SetContent(data);
   view_->Show();
-}
-
-void TouchUIView::SetHand(TouchType touchType, HorizontalPosition horizontal) {
-  ShowOnly(hands_, touchType);
-  ShowOnly(touchType == TouchType::TouchDown ? bottomHands_ : topHands_, horizontal);
-}
-
-void TouchUIView::SetAlignType(AlignScreenType align) {
-  Align(display_->Rect(), align);
-  Align(touchBtn_->GetRect(), align);
 }
 
 void IntroducedUIView::DisplayByData(const IntroducedUIData& data) {

@@ -5,7 +5,6 @@
 #include "framework/files/sprite_table.h"
 #include "tutorial/framework/overlays.h"
 #include "ui/widgets/button_view.h"
-#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
@@ -36,7 +35,6 @@ class SpotLightHintView : public TutorialOverlayView {
 class SpotLightHintPresenter {
  public:
   void ShowSpotLightAndMask(const SpotLightUIData& data);
-  void CloseSpotLightAndMask() { view_->Hide(); }
   void SetSpotLightSprite(SpotLightSpriteType type) { view_->ChangeSpotLightSprite(sprites_.Get(type)); }
   void RegisterOnClickFullScreen(Callback<> action) { view_->RegisterOnClickFullScreen(std::move(action)); }
   void UnRegisterPreviousClickEvent() { RegisterOnClickFullScreen({}); }
@@ -44,28 +42,6 @@ class SpotLightHintPresenter {
  private:
   Inject<SpotLightHintView> view_;
   SpriteTable sprites_{"tutorial/spotlights"};
-};
-
-enum class TouchType { TouchUp, TouchDown };
-enum class HorizontalPosition { Left, Center, Right };
-
-class TouchUIView : public TutorialOverlayView {
- public:
-  void RegisterOnClick(Callback<> action) { touchBtn_->RegisterOnClick(std::move(action)); }
-  void SetHand(TouchType touchType, HorizontalPosition horizontal);
-  void SetDescription(std::string_view text) { caption_->SetText(text); }
-  void SetAlignType(AlignScreenType align);
-  void SetAnchoredPos(Vec2 position) { display_->Rect().SetAnchoredPosition(position); }
-  void SetButtonPosition(Vec2 position) { touchBtn_->GetRect().SetAnchoredPosition(position); }
-  void SetButtonSize(Vec2 scale) { touchBtn_->GetRect().SetScale(scale); }
-
- private:
-  Child<Object> display_{this, "display"};
-  Children<Object> hands_{this, "hands"};
-  Children<Object> topHands_{this, "top_hand"};
-  Children<Object> bottomHands_{this, "bottom_hand"};
-  Child<UITextView> caption_{this, "caption"};
-  Child<UIButtonView> touchBtn_{this, "touch"};
 };
 
 struct IntroducedUIData {
