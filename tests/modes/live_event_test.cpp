@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "app/model/account_info.h"
@@ -243,6 +244,32 @@ class LiveEventTest : public LobbyTest {
   AIDrawEventScrollingCommentDockView& Dock() {
     return Get<IAssetKeyViewFactory<AIDrawEventScrollingCommentDockView>>().View();
   }
+
+  // Pairs of flying comments of the given layers whose boxes (their texts, and a paid one's pill) share some area.
+  int OverlapsAmongFlying(std::initializer_list<int> layers) {
+    std::vector<Rect> boxes;
+    const std::vector<Object*>& levels = Dock().GetObject().Find("dock")->Children();
+    for (const int layer : layers) {
+      for (const ScrollingComment* comment : levels.at(layer)->GetAllInChildren<ScrollingComment>()) {
+        if (!comment->IsPlaying()) continue;
+        Rect box = comment->GetObject().Find("content")->Rect().WorldRect();
+        for (const Object* part : comment->GetObject().Children()) {
+          const Rect rect = part->Rect().WorldRect();
+          box = {{std::min(box.min.x, rect.min.x), std::min(box.min.y, rect.min.y)},
+                 {std::max(box.max.x, rect.max.x), std::max(box.max.y, rect.max.y)}};
+        }
+        boxes.push_back(box);
+      }
+    }
+    int overlaps = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const Vec2 shared = boxes[i].Intersect(boxes[j]).Size();
+        overlaps += shared.x > 0 && shared.y > 0 ? 1 : 0;
+      }
+    }
+    return overlaps;
+  }
 };
 
 TEST_F(LiveEventTest, ALateComerHearsTheNewestRecordAndThenEveryNewOne) {
@@ -284,11 +311,34 @@ TEST_F(LiveEventTest, TheDockTakesEachCommentOnceInIdOrderAndKeepsAtMostAHundred
     }
   }
   EXPECT_EQ(flying, 101);
+  // The hundred that a viewer finds on opening queue up on their lines instead of landing on one another, and stay so.
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_EQ(OverlapsAmongFlying({0}), 0) << "after " << 2 * step << " s";
+    Play("wait 2");
+  }
 
   Get<AIDrawEventFacade>().Open(0);  // Open again while open: the whole opening runs again.
   Play("wait 1\ntap main_buttons/close\nwait no custom_reply/input");
   EXPECT_EQ(Dock().OnScreenCount(CommentType::Normal), 0);
   EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier3), 0);
+}
+
+TEST_F(LiveEventTest, PaidCommentsOfEveryTierQueueUpOnTheirLinesToo) {
+  OpenOnAir();
+  auto& dock = Get<AIDrawEventScrollingCommentDockPresenter>();
+  dock.Reset();
+  std::vector<Comment> comments;
+  for (int id = 2000; id < 2030; ++id)
+    comments.push_back({.ID = id, .Name = "Mia", .Type = static_cast<CommentType>(1 + id % 3), .Content = "paid"});
+  dock.SetComments(comments);
+  Play("wait 0.3");
+  EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier1) + Dock().OnScreenCount(CommentType::DonateTier2) +
+                Dock().OnScreenCount(CommentType::DonateTier3),
+            30);
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_EQ(OverlapsAmongFlying({1, 2, 3}), 0) << "after " << step << " s";
+    Play("wait 1");
+  }
 }
 
 TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) {

@@ -21,6 +21,8 @@ constexpr const char* kCommentTemplates[] = {"live/comment", "live/comment_tier1
                                              "live/comment_tier3"};
 constexpr int kPoolCapacity = 10;
 constexpr int kPosXRange = 200;
+constexpr float kCommentGap = 40;
+constexpr float kLineMargin = 12;
 
 // A kind of comment by its type: 0 free, 1 to 3 the paid tiers; -1 for a type that is not shown.
 int KindOf(CommentType type) {
@@ -66,6 +68,7 @@ void ScrollingComment::SetUpHook_() {
   const Fields fields = Fields::Of(GetObject());
   moveSpeed_ = fields.Float("moveSpeed", moveSpeed_);
   enterDuration_ = fields.Float("enterDuration", enterDuration_);
+  pillEnd_ = fields.Float("pillEnd", pillEnd_);
 }
 
 // A player's name and words are drawn as typed.
@@ -78,6 +81,7 @@ void ScrollingComment::Show(const std::string& playerName, const std::string& co
   nameText_->SetLiteralText(playerName);
   contentText_->SetLiteralText(content);
   const float width = std::max(nameText_->GetPreferredSize().x, contentText_->GetPreferredSize().x);
+  width_ = std::max(pillEnd_, contentText_->GetRect().AnchoredPosition().x + width);
   timer_ = {};
   timer_.SetIntervalTime((width + moveLength_ + posX) / moveSpeed_);
   timer_.SetIntervalEvent([this] { OnShowAnimEnd_(); });
@@ -85,6 +89,8 @@ void ScrollingComment::Show(const std::string& playerName, const std::string& co
   GetRect().SetAnchoredPosition({posX, static_cast<float>(posY)});
   SetUpdating_(true);
 }
+
+float ScrollingComment::LineHeight() const { return GetRect().Size().y + kLineMargin; }
 
 void ScrollingComment::OnUpdate_(float deltaTime) {
   if (!isPlaying_) return;
@@ -162,8 +168,24 @@ void AIDrawEventScrollingCommentDockView::ShowComment_(const Comment& comment, i
   flying.RegisterOnShowAnimEnd([this, kind, handle = Handle<ScrollingComment>(flying)] {
     if (handle) RemoveComment_(kind, *handle);
   });
-  flying.Show(comment.Name, comment.Content, static_cast<float>(Random::Range(0, kPosXRange)), posY,
+  flying.Show(comment.Name, comment.Content, StartOf_(kind, posY), posY,
               kind == 0 ? kNormalEnterSpeed : kDonateEnterSpeed);
+}
+
+// Off the band's right edge, and past the back of every comment of its speed that flies on the same line: a free one
+// behind the free, a paid one behind the paid of every tier. None catches up with the one ahead, which entered as
+// slowly and sped up earlier.
+float AIDrawEventScrollingCommentDockView::StartOf_(int kind, int posY) const {
+  float start = static_cast<float>(Random::Range(0, kPosXRange));
+  for (int layer = kind == 0 ? 0 : 1; layer <= (kind == 0 ? 0 : 3); ++layer) {
+    for (const ScrollingComment* other : levels_[layer].GetAllInChildren<ScrollingComment>()) {
+      if (!other->IsPlaying()) continue;
+      const Vec2 at = other->GetRect().AnchoredPosition();
+      if (std::abs(at.y - static_cast<float>(posY)) >= other->LineHeight()) continue;
+      start = std::max(start, at.x + other->Width() + kCommentGap);
+    }
+  }
+  return start;
 }
 
 void AIDrawEventScrollingCommentDockView::RemoveComment_(int kind, ScrollingComment& comment) {

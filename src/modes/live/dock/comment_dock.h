@@ -1,5 +1,7 @@
 // Viewers' comments flying across the host from right to left, each once, in the order of their ids: free ones in
-// the back layer and at most 100 at a time, paid ones faster in their own layers and never dropped.
+// the back layer and at most 100 at a time, paid ones faster in their own layers and never dropped. A comment starts
+// behind those of its kind still entering on its line, so that a batch larger than the band has lines for (the
+// hundred a viewer finds on opening) queues up instead of landing in one heap.
 #pragma once
 
 #include <deque>
@@ -45,6 +47,10 @@ class ScrollingComment : public PooledView {
   void RegisterOnShowAnimEnd(Callback<> action) { onShowAnimEndEvent_ = std::move(action); }
   void SetMoveLength(float length) { moveLength_ = length; }
   bool IsPlaying() const { return isPlaying_; }
+  // How far it reaches behind its left edge (its longer text, or its pill where that is longer), and the height of
+  // the line it takes, with room for a neighbour's letters.
+  float Width() const { return width_; }
+  float LineHeight() const;
 
  private:
   void SetUpHook_() override;
@@ -62,6 +68,8 @@ class ScrollingComment : public PooledView {
   SimpleTimer timer_;
   Callback<> onShowAnimEndEvent_;
   float moveLength_ = 0;
+  float pillEnd_ = 0;
+  float width_ = 0;
 };
 
 // Template live/comment_dock.
@@ -85,6 +93,7 @@ class AIDrawEventScrollingCommentDockView : public UIViewBase {
   void OnUpdate_(float deltaTime) override { timer_.OnUpdate(deltaTime); }
   void ShowAllComments_();
   void ShowComment_(const Comment& comment, int posY);
+  float StartOf_(int kind, int posY) const;
   void RemoveComment_(int kind, ScrollingComment& comment);
 
   Child<Object> dock_{this, "dock"};
