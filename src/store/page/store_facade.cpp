@@ -29,7 +29,6 @@ void StoreView::ScrollingRectToTop() { scroll_->SetVerticalPosition(1); }
 void StoreFacade::SetUp() {
   firstVisit_->SetUp();
   dailyRefresh_->SetUp();
-  info_->SetUp();
   stay_->SetUp();
   evolveStore_->SetUp();
   WireSections_();

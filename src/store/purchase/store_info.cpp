@@ -55,13 +55,6 @@ void StoreInfoPresenter::OnUpdate() {
   view_->Hide();
 }
 
-}  // namespace zandrel
-
-namespace zandrel {
-
-// The gift packs' sections take their info buttons' actions from InfoAction.
-void StoreInfoHandler::SetUp() {}
-
 Callback<Object&> StoreInfoHandler::InfoAction(StoreContentType contentType) {
   return [this, contentType](Object& parent) {
     panel_->SetParent(parent);

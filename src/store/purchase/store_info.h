@@ -66,14 +66,9 @@ class StoreInfoPresenter {
   bool isOpenedThisFrame_ = false;
 };
 
-}  // namespace zandrel
-
-namespace zandrel {
-
-// Opens the panel from the info buttons of the page's sections.
+// Opens the panel from the info buttons of the page's sections, the gift packs' among them.
 class StoreInfoHandler {
  public:
-  void SetUp();
   void OnUpdate() { panel_->OnUpdate(); }
   // What a section's info button does.
   Callback<Object&> InfoAction(StoreContentType contentType);

@@ -44,8 +44,6 @@ HistoryEntryKind CommentKindOf(CommentType tier) {
 
 }  // namespace
 
-void ChatRecord::SetUpHook_() {}
-
 void ChatRecord::SetName(const std::string& talkerName) {
   talkerName_->SetLiteralText(talkerName);
   talkerName_->GetObject().SetActive(!talkerName.empty());

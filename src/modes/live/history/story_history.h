@@ -50,7 +50,6 @@ class ChatRecord : public PooledView {
   void SetPosY(float y);
 
  private:
-  void SetUpHook_() override;
   void UpdateElementHeight_();
 
   Child<UITextView> chatText_{this, "text"};
