@@ -101,11 +101,19 @@ void PlayerGameSettingFacade::OpenService_(PlayerGameSettingServiceView& view) {
     IDevice::Current().SetClipboardText(account_->PlayerId());
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CommunityCopyTag"});
   });
-  view.SetData({.PlayerID = texts_->GetTextByKey("SettingsPlayerIDCode") + account_->PlayerId(),
-                .GameVersion = texts_->GetTextByKey("SettingsVersionCode") + GameVersionGetter::GetGameVersionNumber(),
-                .PaidDiamond = account_->CurrentPaidDiamonds,
-                .FreeDiamond = ToInt(static_cast<double>(account_->CurrentDiamonds) - account_->CurrentPaidDiamonds),
-                .Voucher = account_->CurrentVouchers});
+  view.SetData(ServiceData_());
+}
+
+void PlayerGameSettingFacade::RefreshBalances() {
+  if (view_->IsViewActive()) view_->View().Service->SetData(ServiceData_());
+}
+
+PlayerGameSettingServiceViewData PlayerGameSettingFacade::ServiceData_() const {
+  return {.PlayerID = texts_->GetTextByKey("SettingsPlayerIDCode") + account_->PlayerId(),
+          .GameVersion = texts_->GetTextByKey("SettingsVersionCode") + GameVersionGetter::GetGameVersionNumber(),
+          .PaidDiamond = account_->CurrentPaidDiamonds,
+          .FreeDiamond = ToInt(static_cast<double>(account_->CurrentDiamonds) - account_->CurrentPaidDiamonds),
+          .Voucher = account_->CurrentVouchers};
 }
 
 void PlayerGameSettingModule(Kernel& kernel) {

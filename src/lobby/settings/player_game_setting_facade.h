@@ -18,6 +18,7 @@ class PlayerGameSettingAccountPresenter;
 class PlayerGameSettingOptionView;
 class PlayerGameSettingSelectLanguagePresenter;
 class PlayerGameSettingServiceView;
+struct PlayerGameSettingServiceViewData;
 class PlayerGameSettingView;
 class TouchScreenEFXTxtModel;
 class WebPageFacade;
@@ -42,12 +43,15 @@ class PlayerGameSettingFacade {
   void OpenPanel();
   // Its button shows once it has been given its action.
   void RegisterOnNeedResumePurchase(Callback<> action) { onNeedResumePurchase_ = std::move(action); }
+  // An open panel shows the balances as they are now, such as after the restore's rewards.
+  void RefreshBalances();
 
  private:
   void OpenOptions_(PlayerGameSettingOptionView& view);
   void RefreshOptionSetting_();
   void SwitchAllowSpectate_(bool isAllowed);
   void OpenService_(PlayerGameSettingServiceView& view);
+  PlayerGameSettingServiceViewData ServiceData_() const;
 
   Inject<IAssetKeyViewFactory<PlayerGameSettingView>> view_;
   Inject<PlayerGameSettingAccountPresenter> accountSection_;

@@ -156,6 +156,7 @@ void LobbyProcedure::SetUp() {
   ArcaneSetter::SetUp();
   Get<PlayerGameSettingFacade>().RegisterOnNeedResumePurchase(
       [] { Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow(); });
+  Get<RecoverPurchasedFacade>().RegisterOnRewardsPlayed([] { Get<PlayerGameSettingFacade>().RefreshBalances(); });
   Get<AccountLogoutFacade>().SetUp();
   // BattleEndEnterLobbySetter: nothing to wire; the battle transit calls it on each return.
   BattleHistorySetter::SetUp();

@@ -188,7 +188,10 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   const bool isDeliveredUnheard = answer.Result == ResumePurchaseResult::HasPurchased &&
                                   lostClaims_.contains({record.IAPProductID, record.Payload});
   if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
-    if (!answer.Awards.empty()) rewards_->StartFlow(answer.Awards);
+    if (!answer.Awards.empty()) {
+      rewards_->RegisterOnFlowEndOnce([this] { onRewardsPlayed_(); });
+      rewards_->StartFlow(answer.Awards);
+    }
     // Its rewards went with the lost answer: the balances are read again.
     if (isDeliveredUnheard) updateCurrency_->Execute();
     return Next_();

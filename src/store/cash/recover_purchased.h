@@ -87,6 +87,8 @@ class RecordPurchasedDialogPresenter {
 class RecoverPurchasedFacade {
  public:
   void RegisterOnFlowEndEvent(Callback<> action) { onFlowEndEvent_ = std::move(action); }
+  // Once a claim's rewards have played and the balances have been read again.
+  void RegisterOnRewardsPlayed(Callback<> action) { onRewardsPlayed_ = std::move(action); }
   // A run started while another is open starts over from the oldest record.
   void StartRecoverPurchasedFlow();
 
@@ -119,6 +121,7 @@ class RecoverPurchasedFacade {
   int recoverCount_ = 0;
   int run_ = 0;
   Callback<> onFlowEndEvent_;
+  Callback<> onRewardsPlayed_;
 };
 
 }  // namespace zandrel
