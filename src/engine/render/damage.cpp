@@ -12,7 +12,7 @@ namespace zandrel {
 namespace {
 
 // More boxes than this are joined, the two that waste the fewest pixels together first.
-constexpr std::size_t kMostBoxes = 64;
+constexpr std::size_t kMostBoxes = 128;
 // Past this share of the target, one box for the whole costs less than many.
 constexpr double kWholeShare = 0.9;
 // A quad whose box holds this share of the target or more is a large change.
