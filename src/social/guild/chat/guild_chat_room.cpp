@@ -164,6 +164,7 @@ void GuildChatInputFieldPresenter::SetUp() {
 void GuildChatInputFieldPresenter::OpenPanel() {
   guildChatInputFieldView_->ClearText();
   guildChatInputFieldView_->Show();
+  guildChatInputFieldView_->FocusInput();
 }
 
 void GuildChatInputFieldPresenter::ClosePanel() { guildChatInputFieldView_->Hide(); }

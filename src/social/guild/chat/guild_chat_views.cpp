@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/templates.h"
+#include "engine/widgets/text_field.h"
 
 namespace zandrel {
 namespace {
@@ -145,6 +146,8 @@ void GuildChatRoomView::ClearAll() {
 void GuildChatRoomView::ClearLastSpeakerContentTime() {
   if (!currentContents_.empty() && currentContents_.back()) currentContents_.back()->ClearTime();
 }
+
+void GuildChatInputFieldView::FocusInput() { inputMessage_->GetField().Focus(); }
 
 void GuildChatInputFieldView::SetUpHook_() {
   for (const Handle<UIButtonView>& exit : exitButton_) exit->RegisterOnClick([this] { onClickExit_(); });

@@ -82,6 +82,8 @@ class GuildChatInputFieldView : public UIViewBase {
  public:
   void SetInputHint(const std::string& text) { inputMessage_->SetPlaceHolder(text); }
   void ClearText() { inputMessage_->SetText(""); }
+  // The player asked to write: the field takes the typing, and a phone raises its keyboard.
+  void FocusInput();
   const std::string& GetEnteredMessage() const { return inputMessage_->GetText(); }
   void RegisterOnClickSendMessageButton(Callback<> action) { sendMsgButton_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickExitButton(Callback<> action) { onClickExit_ = std::move(action); }
