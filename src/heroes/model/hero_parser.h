@@ -14,7 +14,6 @@ class GetPlayerAllHeroesInfoLocalModel;
 class HeroContentInformationBuilder;
 class HeroInformationTable;
 class HeroLevelUpRegulator;
-class HeroRaritySettingTable;
 class HeroSkillSimpleDataBuilder;
 class HeroStatusInformationBuilder;
 
@@ -76,7 +75,6 @@ class HeroUnitParser {
 
  private:
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
-  Inject<HeroRaritySettingTable> rarities_;
   Inject<HeroInformationTable> table_;
 };
 

@@ -20,7 +20,6 @@
 
 namespace zandrel {
 
-class AccountInfo;
 class ChestParser;
 class CommonAwardObserver;
 class DelayQueueEventTrigger;
@@ -104,7 +103,6 @@ class PressSeasonPassContentEventHandler {
   Inject<GetSeasonPassInfoProtocolModel> info_;
   Inject<DialogObserver> dialogObserver_;
   Inject<ChestParser> chestParser_;
-  Inject<AccountInfo> accountInfo_;
   Inject<PopUpMessagePresenter> popUpMessagePresenter_;
   Inject<MiniChestInfoPresenter> miniChestInfoPresenter_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;

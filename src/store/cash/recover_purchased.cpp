@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"

@@ -20,7 +20,6 @@
 
 namespace zandrel {
 
-class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class OpenStoreProtocolSender;
@@ -105,7 +104,6 @@ class RecoverPurchasedFacade {
   Inject<RecordPurchaseHistoryTxtModel> history_;
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<StoreIAPHandler> iap_;
-  Inject<AccountInfo> account_;
   Inject<OpenStoreProtocolSender> sender_;
   Inject<RecordPurchasedDialogPresenter> dialog_;
   Inject<ResumePurchaseCommand> resume_;

@@ -50,7 +50,6 @@ class InfiniteStrongHoldContentView : public UIViewBase {
   Child<UIButtonView> ranking_{this, "ranking"};
   Child<UIButtonView> awards_{this, "awards"};
   Child<UIButtonView> rune_{this, "rune"};
-  Child<UIButtonView> edit_{this, "edit"};
   Child<UIButtonView> start_{this, "start"};
   Child<UIButtonView> close_{this, "close"};
   Child<Object> startEnabled_{this, "start_enabled"};
