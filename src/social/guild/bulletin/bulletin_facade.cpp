@@ -16,6 +16,7 @@ REGISTER_VIEW(BulletinModifyView)
 
 void BulletinView::SetContent(const std::string& content, bool canModify) {
   content_->SetLiteralText(content);
+  empty_->SetActive(content.empty());
   contentTransform_->SetOffset({0, 0});
   modifyButton_->SetVisible(canModify);
 }

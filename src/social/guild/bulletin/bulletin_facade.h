@@ -31,6 +31,7 @@ class BulletinView : public UIViewBase {
 
   Child<UITextView> title_{this, "title"};
   Child<UITextView> content_{this, "content"};
+  Child<Object> empty_{this, "empty"};
   Child<ScrollView> contentTransform_{this, "scroll"};
   Child<UIButtonView> closeButton_{this, "close"};
   Child<UIButtonView> modifyButton_{this, "modify"};
