@@ -1,8 +1,11 @@
 // The arena's ranking boards: every account and a standing population of computer players, on the boards into which
 // the season's end ranks them (elite or novice, and the local board of their area). Last season's boards are a
-// snapshot taken when it ended. The guild board holds the guilds that a script seeds, until guilds exist.
+// snapshot taken when it ended, and its end mails each account the awards of its bands. The guild board holds the
+// guilds that a script seeds, until guilds exist.
 //
 //   server guilds 12              twelve guilds on the guild board
+#include "devserver/ranking_boards.h"
+
 #include <algorithm>
 
 #include "devserver/accounts.h"
@@ -11,6 +14,7 @@
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/seasons.h"
+#include "devserver/social/mail.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
@@ -120,8 +124,7 @@ struct LastSeasonBoards {
   RECORD(SeasonId, Boards)
 };
 
-void TakeSnapshot(Account& account, const SeasonEnded& ended) {
-  Realm& realm = account.GetRealm();
+void TakeSnapshot(Realm& realm, const SeasonEnded& ended) {
   LastSeasonBoards& last = realm.State<LastSeasonBoards>();
   if (last.SeasonId == ended.SeasonId) return;
   last = {.SeasonId = ended.SeasonId};
@@ -159,15 +162,22 @@ RankingBoardAwardDefine RewardsOf(Realm& realm, const std::string& name, const s
   return board;
 }
 
+// Each board's bands: the elite's, the novices' and the local boards'.
+RankingBoardAwardDefine RewardsOf(Realm& realm, const std::string& name) {
+  if (name == "Elite") return RewardsOf(realm, name, {1, 2, 3, 10, 50, 100});
+  if (name == "Novice") return RewardsOf(realm, name, {1, 2, 3, 10, 100});
+  return RewardsOf(realm, name, {1, 2, 3, 20});
+}
+
 GetAllRankingAwardDefineResultPackage GetAllRewards(Account& account, const GetAllRankingAwardDefinePackage& request) {
   Realm& realm = account.GetRealm();
-  return {.Boards = {RewardsOf(realm, "Elite", {1, 2, 3, 10, 50, 100}), RewardsOf(realm, "Novice", {1, 2, 3, 10, 100}),
-                     RewardsOf(realm, Format("Area{0}", request.Area), {1, 2, 3, 20})},
+  return {.Boards = {RewardsOf(realm, "Elite"), RewardsOf(realm, "Novice"),
+                     RewardsOf(realm, Format("Area{0}", request.Area))},
           .EndTime = TimeText(SeasonAt(account.Now()).End)};
 }
 
 GetSeasonRankingAwardDefineResultPackage GetSeasonRewards(Account& account) {
-  RankingBoardAwardDefine elite = RewardsOf(account.GetRealm(), "Elite", {1, 2, 3, 10, 50, 100});
+  RankingBoardAwardDefine elite = RewardsOf(account.GetRealm(), "Elite");
   return {.Awards = elite.Awards, .Description = elite.Description, .EndTime = TimeText(SeasonAt(account.Now()).End)};
 }
 
@@ -190,6 +200,30 @@ void SeedGuilds(Realm& realm, const Words& words) {
   }
 }
 
+// The last season an account was paid for, so that its end pays once.
+struct SeasonAwardsPaid {
+  int SeasonId = 0;
+  RECORD(SeasonId)
+};
+
+// A season's end mails the account the awards of its band on each board that it ended on.
+void EndSeason(Account& account, const SeasonEnded& ended) {
+  Realm& realm = account.GetRealm();
+  TakeSnapshot(realm, ended);
+  SeasonAwardsPaid& paid = account.State<SeasonAwardsPaid>();
+  if (paid.SeasonId >= ended.SeasonId) return;
+  paid.SeasonId = ended.SeasonId;
+  for (const SnapshotBoard& board : realm.State<LastSeasonBoards>().Boards) {
+    const TopPlayers* self = FindBy(board.Players, &TopPlayers::PlayerTag, account.Tag());
+    if (!self) continue;
+    const RankingBoardAwardDefine rewards = RewardsOf(realm, board.Name);
+    for (const RankingAwardDefine& band : rewards.Awards) {
+      if (self->Rank < band.StartRank || self->Rank > band.EndRank) continue;
+      for (const AwardDefine& award : band.Awards) PutMail(account, "season", award);
+    }
+  }
+}
+
 const Feature kRankingBoards([](Routes& routes) {
   routes.On<GetArenaRankingBoardCommand>(GetBoard);
   routes.On<GetLastSeasonArenaRankingBoardCommand>(GetLastSeasonBoard);
@@ -200,9 +234,17 @@ const Feature kRankingBoards([](Routes& routes) {
       [](Realm& realm) { return GetGuildRankingBoardResultPackage{realm.State<SeededGuilds>().Board}; });
   routes.Extend<GetLoginDataCommand>(
       [](Account&, GetLoginDataResultPackage& answer) { answer.ArenaInfo.Area = kPlayerArea; });
-  routes.OnEvent<SeasonEnded>(TakeSnapshot);
+  routes.OnEvent<SeasonEnded>(EndSeason);
   routes.ScriptCommand("guilds", SeedGuilds);
 });
 
 }  // namespace
+
+int LastSeasonPlace(Account& account, const std::string& boardName) {
+  const SnapshotBoard* board =
+      FindBy(account.GetRealm().State<LastSeasonBoards>().Boards, &SnapshotBoard::Name, boardName);
+  const TopPlayers* self = board ? FindBy(board->Players, &TopPlayers::PlayerTag, account.Tag()) : nullptr;
+  return self ? self->Rank : kNotOnBoard;
+}
+
 }  // namespace zandrel::devserver

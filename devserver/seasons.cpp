@@ -3,6 +3,7 @@
 
 #include "devserver/core/routes.h"
 #include "devserver/notices.h"
+#include "devserver/ranking_boards.h"
 #include "devserver/rewards/arena.h"
 #include "framework/text/format.h"
 #include "net/protocols/lobby/lobby.h"
@@ -24,17 +25,13 @@ struct Seasons {
   RECORD(Current, Ended, Result)
 };
 
+// The places are those of last season's boards, which the season's end has just taken.
 void EndSeason(Account& account, Seasons& seasons) {
   const int trophies = account.State<ArenaStanding>().Trophies;
-  const bool isNovice = IsNovice(account);
-  int place = 1;
-  for (Account* other : account.GetRealm().Accounts()) {
-    if (IsNovice(*other) == isNovice && other->State<ArenaStanding>().Trophies > trophies) ++place;
-  }
   account.Raise(SeasonEnded{seasons.Current});
   seasons.Ended = seasons.Current;
-  seasons.Result = {.Elite = isNovice ? kNoEntry : place,
-                    .Novice = isNovice ? place : kNoEntry,
+  seasons.Result = {.Elite = LastSeasonPlace(account, "Elite"),
+                    .Novice = LastSeasonPlace(account, "Novice"),
                     .Area = kNoEntry,
                     .LastTrophies = trophies};
   AddTrophies(account, std::min(kMostTrophiesKept - trophies, 0));

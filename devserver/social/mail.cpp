@@ -1,4 +1,5 @@
-// The mailbox: mails of one award each, in eight languages, that expire. Scripts send them, and the top-ups' tiers:
+// The mailbox: mails of one award each, in eight languages, that expire. The top-ups' tiers, the monthly cards and
+// the seasons' ranking boards send them, and so do scripts:
 //
 //   server mail gift Diamond:0:50 [SECONDS]     a present from the team, for a week unless told
 //   server mail compensation Materia:0:20 60    for a maintenance, gone in a minute
@@ -59,6 +60,15 @@ const std::map<std::string, std::map<std::string, MailText>, std::less<>> kMailT
       {"ID", {"Hadiah isi ulang", "Terima kasih atas dukunganmu!\\nIni hadiah isi ulang periode ini."}},
       {"JP", {"累計チャージ報酬", "ご支援ありがとうございます！\\n今期の累計チャージ報酬です。"}},
       {"TH", {"รางวัลเติมเงินสะสม", "ขอบคุณที่สนับสนุน!\\nนี่คือรางวัลเติมเงินสะสมรอบนี้"}}}},
+    {"season",
+     {{"TW", {"賽季排名獎勵", "賽季結束了！\\n這是你在排行榜上的名次獎勵。"}},
+      {"EN", {"Season ranking reward", "The season has ended!\\nHere is the reward of your place on the board."}},
+      {"CN", {"赛季排名奖励", "赛季结束了！\\n这是你在排行榜上的名次奖励。"}},
+      {"VN", {"Thưởng xếp hạng mùa", "Mùa giải đã kết thúc!\\nĐây là phần thưởng cho thứ hạng của bạn."}},
+      {"MY", {"Ganjaran kedudukan musim", "Musim telah tamat!\\nIni ganjaran kedudukan anda di papan."}},
+      {"ID", {"Hadiah peringkat musim", "Musim telah berakhir!\\nIni hadiah peringkatmu di papan."}},
+      {"JP", {"シーズンランキング報酬", "シーズンが終了しました！\\nランキングの順位に応じた報酬です。"}},
+      {"TH", {"รางวัลอันดับประจำฤดูกาล", "ฤดูกาลจบลงแล้ว!\\nนี่คือรางวัลตามอันดับของคุณบนกระดาน"}}}},
     {"monthly-card",
      {{"TW", {"月卡每日獎勵", "你的鑽石月卡每日獎勵到了。"}},
       {"EN", {"Diamond Card: daily reward", "Here is a daily reward of your Diamond Card."}},
