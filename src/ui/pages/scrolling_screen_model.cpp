@@ -103,7 +103,9 @@ void ScrollingScreenModel::DecidePage_() {
 }
 
 void ScrollingScreenModel::SwitchPage(ScrollScreenSlotType page) {
-  if (static_cast<int>(page) == currentPage_ || isAutoMove_) return;
+  // A glide that has no way to go, such as the one that a touch beside a panel starts, doesn't hold the switch up.
+  const bool isGliding = isAutoMove_ && currentPosition_ != TargetPosition_();
+  if (static_cast<int>(page) == currentPage_ || isGliding) return;
   if (!HasIndex(onSwitchTargetPagesEvent_, page)) throw std::out_of_range("There is no such page");
   OnBlockActivation(true);
   isDrag_ = isNeedCalculatePage_ = false;
