@@ -36,9 +36,6 @@ constexpr std::string_view kScreen = R"(
     <Panel name="claims" left="0" right="0" top="400" height="150" layout="row" gap="50"/>
     <Panel name="tips" left="16" right="16" top="570" layout="column"/>
   </Panel>
-  <Panel name="page" fill="40 16 100 16">
-    <Repeat count="3"><Panel name="row" left="0" right="0" top="$i*80" height="46"/></Repeat>
-  </Panel>
   <Panel name="page" left="16" right="16" top="60" layout="grid" columns="3" cell="216 330" gap="16 30"/>
   <Panel name="page" left="16" right="16" top="40" layout="column" gap="36" align="top"/>
   <Button name="next" style="secondary" bottom="12" text="Next"/>
@@ -71,7 +68,6 @@ struct EconomyGalleryView : UIViewBase {
   Child<Object> Balances{this, "balances"};
   Child<Object> Claims{this, "claims"};
   Child<Object> Tips{this, "tips"};
-  Children<CurrencyInfoView> Rows{this, "row"};
   Child<UIButtonView> Next{this, "next"};
 };
 
@@ -92,12 +88,8 @@ class EconomySceneLoop : public ISceneLoop {
     AddTiles_(view_->Pages[2]);
     AddStoreItems_(view_->Pages[3]);
     AddSmallWidgets_();
-    AddStoreCards_(view_->Pages[6]);
-    AddGiftPacks_(view_->Pages[7]);
-    for (int i = 0; i < Count(view_->Rows); ++i) {
-      view_->Rows[i].OpenPanel(
-          {1.2f, AlignmentType{i}, {CurrencyType::Credit, CurrencyType::Materia, CurrencyType::Credit}});
-    }
+    AddStoreCards_(view_->Pages[5]);
+    AddGiftPacks_(view_->Pages[6]);
     view_->Next->RegisterOnClick([this] { ShowPage_(page_ + 1); });
     ShowPage_(0);
   }

@@ -47,22 +47,6 @@ using GetMonthlyCardAwardDefineCommand =
     Command<"GetMonthlyCardAwardDefine", Server::App, GetMonthlyCardAwardDefinePackage,
             GetMonthlyCardAwardDefineResultPackage>;
 
-struct MonthlyCardInfo {
-  int CardID = 0;
-  int ClaimDay = 0;
-  bool Expired = false;
-  RECORD(CardID, ClaimDay, Expired)
-};
-
-using GetMonthlyCardInfoPackage = PlayerRequest;
-struct GetMonthlyCardInfoResultPackage {
-  int Result = 0;
-  std::vector<zandrel::MonthlyCardInfo> MonthlyCardInfo;
-  RECORD(Result, MonthlyCardInfo)
-};
-using GetMonthlyCardInfoCommand =
-    Command<"GetMonthlyCardInfo", Server::App, GetMonthlyCardInfoPackage, GetMonthlyCardInfoResultPackage>;
-
 // When each card that the player holds runs out.
 struct MonthlyCardState {
   int CardID = 0;

@@ -86,16 +86,6 @@ struct DeleteFriendResultPackage {
 };
 using DeleteFriendCommand = Command<"DeleteFriend", Server::App, DeleteFriendPackage, DeleteFriendResultPackage>;
 
-// Not in use: requests are accepted with AcceptFriendAllowRequest.
-using AcceptFriendRequestPackage = FriendCodeRequest;
-struct AcceptFriendRequestResultPackage {
-  std::string FriendCode;
-  int Result = 0;
-  RECORD(FriendCode, Result)
-};
-using AcceptFriendRequestCommand =
-    Command<"AcceptFriendRequest", Server::App, AcceptFriendRequestPackage, AcceptFriendRequestResultPackage>;
-
 struct InviteFriendBattlePackage {
   std::string PlayerID;
   std::string InviterFriendCode;
