@@ -102,6 +102,15 @@ std::vector<ServerMail>& MailsOf(Account& account) {
   return mails;
 }
 
+}  // namespace
+
+int CountMails(Account& account, std::string_view kind) {
+  return static_cast<int>(std::ranges::count_if(
+      MailsOf(account), [&](const ServerMail& mail) { return !mail.IsClaimed && mail.Kind == kind; }));
+}
+
+namespace {
+
 GetMailStateResultPackage GetMailState(Account& account) {
   GetMailStateResultPackage answer;
   for (const ServerMail& mail : MailsOf(account)) {

@@ -11,4 +11,7 @@ namespace zandrel::devserver {
 // A mail of one award, of a kind whose words the mailbox knows, that expires in a week.
 void PutMail(Account& account, std::string_view kind, AwardDefine award);
 
+// How many mails of that kind wait in the box, unclaimed and unexpired.
+int CountMails(Account& account, std::string_view kind);
+
 }  // namespace zandrel::devserver

@@ -1,6 +1,7 @@
 #include "offers/model/top_ups.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "devserver/social/mail.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "tests/support/lobby_test.h"
 
@@ -100,8 +101,10 @@ TEST_F(TopUpTiers, AnEndedMonthKeepsItsReachedTiersUntilClaimedOrMailed) {
   const auto& next = Get<ChargeCashInfoProtocolModel>();
   EXPECT_EQ(next.GetChargeAmount(), 100);
   EXPECT_EQ(next.GetClaimMailIndex(), -1);
-  // Both tiers that the ended month reached, three awards, are in the mailbox (the first month's mail has expired).
-  Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]\nreveal mailbox/mail[2]\nexpect no mailbox/mail[3]");
+  // Both tiers that the ended month reached, three awards, are in the mailbox (the first month's mail has expired),
+  // beside what the seasons' boards have mailed meanwhile.
+  EXPECT_EQ(devserver::CountMails(Server().Player(), "top-up"), 3);
+  Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]\nreveal mailbox/mail[2]");
 }
 
 using FirstTopUp = LobbyTest;
