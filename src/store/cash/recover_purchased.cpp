@@ -206,6 +206,8 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
 
 void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
+  // The player who asked hears that nothing was waiting.
+  if (handled_.empty()) dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
   if (recoverCount_ > 0) {
     sender_->RegisterOnAllProtocolReceived([this] {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
