@@ -71,11 +71,17 @@ const Road kRoads[] = {
       "GetPlayerDeckStates", "ClaimBattleAward", "GetFireChestState", "GetSeasonInfo",
       // The lobby's features.
       "GetCurrentSeasonPassInfo", "GetQuestInfo", "GetDailyStoreInfo", "GetDailyGiftInfo", "GetMonthlyCardStates",
-      "GetChargeCashInfo", "GetMailState", "GetInvitePlayerInfo", "GetStrongholdBattleResult", "GetMilestoneStoreState",
-      "GetFriendSetting", "HasContestBattlePendingReward", "GetCoinEventInfo", "GetFriendBattleInvitation",
-      "SandboxUnsettledReceipts", "GetPlayerGuildInfo", "GetAvailableNoviceEventQuestState", "GetChallengeDefine",
-      "GetEventButtonDefine", "GetCoolingDeckInfo", "GetFriendList", "GetCountryEventState", "GetGuildLoginAwardState",
+      "GetChargeCashInfo", "GetMailState", "GetInvitePlayerInfo", "GetStrongholdBattleResult", "GetFriendSetting",
+      "HasContestBattlePendingReward", "GetCoinEventInfo", "GetFriendBattleInvitation", "SandboxUnsettledReceipts",
+      "GetPlayerGuildInfo", "GetAvailableNoviceEventQuestState", "GetChallengeDefine", "GetEventButtonDefine",
+      "GetCoolingDeckInfo", "GetFriendList", "GetCountryEventState", "GetGuildLoginAwardState",
       "GetSpecificEventQuestState", "GetPiggyBankState", "GetFirstPurchaseState"}},
+    // The milestone packs' state is kept, and asked again at a start only once the player has passed a pack's first
+    // target since it was kept.
+    {"returning-past-a-milestone",
+     "include parts/reach-lobby.drive\nserver level 5",
+     "restart\ninclude parts/settle-in-lobby.drive",
+     {"GetMilestoneStoreState"}},
     {"battle",
      "include parts/reach-lobby.drive",
      "include battle.drive",
