@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
@@ -133,6 +134,28 @@ TEST_F(ContestPanels, TheOwnCardIsTheRowThatCarriesThePlayersTag) {
   EXPECT_TRUE(self.IsSelf);
   EXPECT_EQ(self.Rank, 0);
   EXPECT_EQ(self.Points, 0);
+}
+
+// A rank as the server sends it, however far out of the board's range.
+TEST_F(ContestPanels, ARankingCardShowsAMedalForTheFirstThreeAndTheNumberOtherwise) {
+  auto& card = BuildView<ContestBattleRankingBoardsCardView>(ContestBattleRankingBoardsCardView::kTemplate,
+                                                             Object::Create("board"));
+  const Object& root = card.GetObject();
+  for (const int rank : {1, 3, 4, 0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    card.SetData({.Rank = rank});
+    std::vector<bool> medals;
+    for (const Object* widget : root.Find("rank")->Parent()->Children()) {
+      if (widget->Name() == "top") medals.push_back(widget->IsActive());
+    }
+    std::vector<bool> expected(3, false);
+    if (rank >= 1 && rank <= 3) expected[rank - 1] = true;
+    EXPECT_EQ(medals, expected) << rank;
+    const Object& number = *root.Find("rank");
+    EXPECT_EQ(number.IsActive(), rank > 3 || rank < 1) << rank;
+    if (number.IsActive()) {
+      EXPECT_EQ(TextOf(number), std::to_string(rank));
+    }
+  }
 }
 
 TEST_F(ContestPanels, CheckPointsBeforeAndAfterNow) {

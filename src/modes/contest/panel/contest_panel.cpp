@@ -26,7 +26,7 @@ namespace {
 
 // The first three places have a medal of their own, the others their number.
 void ShowRank(Children<Object>& medals, Object& ordinary, UITextView& text, int rank) {
-  for (int index = 0; index < Count(medals); ++index) medals[index].SetActive(index == rank - 1);
+  for (int index = 0; index < Count(medals); ++index) medals[index].SetActive(index + 1 == rank);
   const bool isTop = rank >= 1 && rank <= Count(medals);
   ordinary.SetActive(!isTop);
   text.SetText(ToText(rank));
