@@ -1,6 +1,7 @@
 #include "offers/model/gift_packs.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "framework/text/format.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "tests/support/lobby_test.h"
@@ -125,6 +126,19 @@ TEST_F(GiftPacks, AnUnknownDailyPackCostsAFortuneAndHoldsNothing) {
 }
 
 // An offer about to end still gives the player a minute to read it.
+// The server's count of the day's swaps, however far out, leaves the player between none and all of them.
+TEST_F(GiftPacks, TheDailyPacksSwapsLeftStayWithinTheDaysAllowance) {
+  driver_.AllowError("");  // What the game can't use of an extreme answer it logs.
+  for (const auto& [extreme, left] : {std::pair{"negative", "3/3 left"}, std::pair{"huge", "0/3 left"}}) {
+    // The store asks for the day's pack at its first visit.
+    Restart();
+    Play(
+        Format("server extreme GetDailyGiftPackInfo {0}\ntap @LobbyMenuStore\nwait 1\nreveal daily_pack/limit\n"
+               "expect daily_pack/limit \"{1}\"",
+               extreme, left));
+  }
+}
+
 TEST_F(GiftPacks, ThePopUpCountsDownAtLeastAMinute) {
   GiftPackPopUpDialogPresenter& popUp = Get<GiftPackPopUpDialogPresenter>();
   const DateTime now = Get<GameDateTimeRegulator>().GetAccuracyServerTime();

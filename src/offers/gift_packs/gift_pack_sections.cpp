@@ -1,5 +1,7 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 
+#include <algorithm>
+
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
@@ -150,8 +152,9 @@ void GiftPackDailyPanelHandler::Build_() {
   card.OnClickInfoEvent = [this, id = info.GiftPackID] { onClickInfo_(packs_->GetDailyPack(id).Awards); };
   view_->BuildGiftPack(card);
   const int allowed = system_->GetPackage().Defines.StoreDefine.GiftPackDailyRefreshTimes;
-  view_->SetViewContent(texts_->GetTextByKey("GiftPackDailyTitle"),
-                        texts_->GetTextByKey("LimitUse_2", allowed - info.RefreshCount, allowed),
+  // Whatever the server counts, between none and all of the day's swaps are left.
+  const int left = allowed - std::clamp(info.RefreshCount, 0, std::max(allowed, 0));
+  view_->SetViewContent(texts_->GetTextByKey("GiftPackDailyTitle"), texts_->GetTextByKey("LimitUse_2", left, allowed),
                         info.RefreshCount < allowed && !info.Purchased);
   Tick_();
 }
