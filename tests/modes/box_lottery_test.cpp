@@ -4,6 +4,7 @@
 
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
+#include "driver/journeys.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/model/box_lottery.h"
 #include "tests/support/lobby_test.h"
@@ -79,6 +80,17 @@ TEST_F(BoxLotteryInLobby, ADrawThatTheBoardCantShowStillEnds) {
   view.PerformLottery(4, [&] { ++ended; });
   EXPECT_EQ(ended, 2);
   EXPECT_FALSE(view.IsPerforming());
+}
+
+// The server's answer names a slot far below the first: the draw ends, and the player can draw again.
+TEST_F(BoxLotteryInLobby, ADrawAnsweredWithASlotBelowTheFirstEnds) {
+  driver_.AllowError("");  // What the game can't use of an extreme answer it logs.
+  Play("server balance EventCoin 300");
+  Restart();
+  Get<BoxLotteryFacade>().OpenPanel();
+  Play("wait box_lottery/draw\nserver extreme DrawLittleMaryAward negative\ntap box_lottery/draw\nwait 6");
+  driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+  Play("wait box_lottery/draw\ntap box_lottery/exit\nwait no box_lottery");
 }
 
 class BoxLotteryServer : public ServerTest {

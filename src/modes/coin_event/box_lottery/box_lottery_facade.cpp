@@ -158,7 +158,9 @@ void BoxLotteryFacade::PlayLottery_() {
 void BoxLotteryFacade::OnDrawn_(const DrawLittleMaryAwardResultPackage& answer, bool endsBoard) {
   currency_->RegisterOnEndOfExecuted([this] { presenter_->RefreshCurrency(); });
   currency_->Execute();
-  presenter_->PerformLottery(answer.SlotID - 1, [this, awards = answer.AppliedAwards, endsBoard] {
+  // Slots count from 1; one below names no box.
+  const int box = answer.SlotID >= 1 ? answer.SlotID - 1 : -1;
+  presenter_->PerformLottery(box, [this, awards = answer.AppliedAwards, endsBoard] {
     performance_->RegisterOnFlowEndOnce([this, endsBoard] {
       RefreshProgress_();
       if (endsBoard) presenter_->PerformChangeBox();
