@@ -1,8 +1,10 @@
 // The bet wheel: eight slots at a stake of 1, stakes of 1, 2, 5 and 10 at 5 event coins a unit, a stake multiplying
 // every award. Only players of the country event may draw; the others are shown its ranking page.
+#include "devserver/accounts.h"
 #include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "devserver/country_event.h"
+#include "devserver/event_pages.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
@@ -37,13 +39,14 @@ const std::vector<BetDefine> kBets{{1, 1}, {2, 2}, {3, 5}, {4, 10}};
 GetBetWheelDefineResultPackage GetBetWheelDefine(Account& account) {
   Realm& realm = account.GetRealm();
   const EventDefine& event = CoinEventOf(realm);
-  GetBetWheelDefineResultPackage answer{.NeedToCheckIfRegistered = true,
-                                        .NoEvent = !IsCoinEventRunning(realm),
-                                        .StartDate = event.StartTime,
-                                        .EndDate = event.EndTime,
-                                        .OneBetSpentCoins = kOneBetCoins,
-                                        .Bets = kBets,
-                                        .RankingBoardURL = realm.Url("events/country-ranking.html")};
+  GetBetWheelDefineResultPackage answer{
+      .NeedToCheckIfRegistered = true,
+      .NoEvent = !IsCoinEventRunning(realm),
+      .StartDate = event.StartTime,
+      .EndDate = event.EndTime,
+      .OneBetSpentCoins = kOneBetCoins,
+      .Bets = kBets,
+      .RankingBoardURL = EventPageUrl(realm, "country-ranking", account.State<Profile>().Lang)};
   for (int i = 0; i < Count(kSlots); ++i) answer.Slots.push_back({.SlotID = i, .AwardDefines = kSlots[i].Awards});
   return answer;
 }

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
+#include "devserver/accounts.h"
 #include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
+#include "devserver/event_pages.h"
 #include "engine/base/checked.h"
 #include "net/protocols/lobby/lobby.h"
 
@@ -85,9 +87,15 @@ void SetButton(Realm& realm, const Words& words) {
 }
 
 const Feature kEventButtons([](Routes& routes) {
-  routes.On<GetEventButtonDefineCommand>([](Realm& realm) {
+  routes.On<GetEventButtonDefineCommand>([](Account& account) {
+    Realm& realm = account.GetRealm();
     GetEventButtonDefineResultPackage answer;
-    for (const EventButton& button : ButtonsOf(realm).Buttons) answer.ButtonDefine.push_back(button.Define);
+    for (const EventButton& button : ButtonsOf(realm).Buttons) {
+      EventButtonDefine& define = answer.ButtonDefine.emplace_back(button.Define);
+      // The festival's page comes in the player's language.
+      if (button.Name == "festival" && define.Redirect == realm.Url("events/festival.html"))
+        define.Redirect = EventPageUrl(realm, "festival", account.State<Profile>().Lang);
+    }
     return answer;
   });
   routes.ScriptCommand("event-button", SetButton);

@@ -1,10 +1,12 @@
 // The bet wheel: its stakes, the awards at a stake, its checks, the registration question and the local server's wheel.
 #include <gmock/gmock.h>
 
+#include "devserver/accounts.h"
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/model/bet_wheel.h"
+#include "net/protocols/lobby/lobby.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/server_test.h"
@@ -125,6 +127,20 @@ class BetWheelServer : public ServerTest {
  protected:
   devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }
 };
+
+TEST_F(BetWheelServer, TheRankingPageAndTheFestivalsComeInThePlayersLanguage) {
+  const auto pageOf = [this] { return Call<GetBetWheelDefineCommand>().RankingBoardURL; };
+  const auto festivalOf = [this] {
+    for (const EventButtonDefine& button : Call<GetEventButtonDefineCommand>().ButtonDefine)
+      if (button.IconURL.ends_with("icon-festival.svg")) return button.Redirect;
+    return std::string();
+  };
+  EXPECT_TRUE(pageOf().ends_with("/events/country-ranking.html")) << pageOf();
+  EXPECT_TRUE(festivalOf().ends_with("/events/festival.html")) << festivalOf();
+  player_.State<devserver::Profile>().Lang = "TH";
+  EXPECT_TRUE(pageOf().ends_with("/events/country-ranking.TH.html")) << pageOf();
+  EXPECT_TRUE(festivalOf().ends_with("/events/festival.TH.html")) << festivalOf();
+}
 
 TEST_F(BetWheelServer, OnlyPlayersOfTheCountryEventDrawAndTheStakeMultipliesCostAndAwards) {
   const auto define = Call<GetBetWheelDefineCommand>();
