@@ -718,14 +718,6 @@ GetWarPlayerRankingResultPackage PlayerRanking(Account& account, const GetWarPla
   return answer;
 }
 
-GetWarGuildRankingResultPackage AreaGuildRanking(Account& account, const WarAreaRequest& request, bool isLast) {
-  const std::optional<GuildSketch> guild = GuildOfAccount(account);
-  if (!guild) return {};
-  GuildSeason* season = isLast ? LastSeasonOf(account, *guild) : &CurrentSeasonOf(account, *guild);
-  if (!season || season->AreaID != request.AreaID) return {};
-  return {GroupBoard(account.GetRealm(), *season, account.Now())};
-}
-
 // The battle.
 
 void RecordBattle(Account& account, const BattleFinished& finished) {
@@ -850,10 +842,6 @@ const Feature kGuildWar([](Routes& routes) {
   routes.On<GetLastSeasonGuildWarTotalRankingCommand>(
       [](Account& account) { return GroupRanking(account, true, true); });
   routes.On<GetWarPlayerRankingCommand>(PlayerRanking);
-  routes.On<GetWarGuildRankingCommand>(
-      [](Account& account, const WarAreaRequest& request) { return AreaGuildRanking(account, request, false); });
-  routes.On<GetLastSeasonWarGuildRankingCommand>(
-      [](Account& account, const WarAreaRequest& request) { return AreaGuildRanking(account, request, true); });
   routes.OnEvent<BattleFinished>(RecordBattle);
   routes.ScriptCommand("guild-war", SteerWar);
   routes.AccountState("guild-war-member", BecomeWarMember);

@@ -104,7 +104,6 @@ class AIDrawEventCustomReplyPresenter {
   bool IsShowLiveEndRemainTime_() const;
   void UpdateSendState_();
   void OnSendNormalComment_();
-  void PopMessage_(const char* key);
 
   Inject<IAssetKeyViewFactory<AIDrawEventCustomReplyView>> view_;
   Inject<AccountInfo> accountInfo_;

@@ -29,20 +29,6 @@ struct GuildRankInfo {
   RECORD(Rank, GroupRank, GuildTag, GuildName, BadgeID, OccupancyRate, Finished, FinishTime, BattleCount)
 };
 
-using GetWarGuildRankingPackage = WarAreaRequest;
-struct GetWarGuildRankingResultPackage {
-  std::vector<GuildRankInfo> RankingBoard;
-  RECORD(RankingBoard)
-};
-using GetWarGuildRankingCommand =
-    Command<"GetWarGuildRanking", Server::Guild, GetWarGuildRankingPackage, GetWarGuildRankingResultPackage>;
-
-using GetLastSeasonWarGuildRankingPackage = WarAreaRequest;
-using GetLastSeasonWarGuildRankingResultPackage = GetWarGuildRankingResultPackage;
-using GetLastSeasonWarGuildRankingCommand =
-    Command<"GetLastSeasonWarGuildRanking", Server::Guild, GetLastSeasonWarGuildRankingPackage,
-            GetLastSeasonWarGuildRankingResultPackage>;
-
 struct PlayerRankInfo {
   int Rank = 0;
   int AvatarID = 0;

@@ -47,8 +47,6 @@ class RankingBoardModel {
   std::vector<Row> board_;
 };
 class GetWarPlayerRankingProtocolModel : public RankingBoardModel<PlayerRankInfo> {};
-class GetWarGuildRankingProtocolModel : public RankingBoardModel<GuildRankInfo> {};
-class GetLastSeasonWarGuildRankingProtocolModel : public RankingBoardModel<GuildRankInfo> {};
 
 class GetGuildWarGroupRankingAwardDefineProtocolModel {
  public:

@@ -167,7 +167,5 @@ void AreaBoardStep<CommandType, Model>::Execute(int areaId, Callback<> onEnd) {
   });
 }
 template class AreaBoardStep<GetWarPlayerRankingCommand, GetWarPlayerRankingProtocolModel>;
-template class AreaBoardStep<GetWarGuildRankingCommand, GetWarGuildRankingProtocolModel>;
-template class AreaBoardStep<GetLastSeasonWarGuildRankingCommand, GetLastSeasonWarGuildRankingProtocolModel>;
 
 }  // namespace zandrel

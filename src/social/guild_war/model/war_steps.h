@@ -216,9 +216,5 @@ class AreaBoardStep {
 };
 class GetWarPlayerRankingQueueCommand
     : public AreaBoardStep<GetWarPlayerRankingCommand, GetWarPlayerRankingProtocolModel> {};
-class GetWarGuildRankingQueueCommand
-    : public AreaBoardStep<GetWarGuildRankingCommand, GetWarGuildRankingProtocolModel> {};
-class GetLastSeasonWarGuildRankingQueueCommand
-    : public AreaBoardStep<GetLastSeasonWarGuildRankingCommand, GetLastSeasonWarGuildRankingProtocolModel> {};
 
 }  // namespace zandrel
