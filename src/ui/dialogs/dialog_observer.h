@@ -1,6 +1,6 @@
 // How any feature shows a message box, a confirmation or a toast:
 //
-//   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "DiamondNotEnough"});
+//   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NotEnoughDiamond"});
 //
 // There is no queue: a request replaces the text and the callbacks of the showing dialog of its kind.
 #pragma once
