@@ -205,6 +205,56 @@ TEST_F(AmbientMotionTest, DecorationNeverRestsWhereTheGraphicsCardDraws) {
   EXPECT_TRUE(Redraws());
 }
 
+// A looping cue rests too, but held where it shows most, so that the still picture still says it: a pulse at its peak
+// (also when stretched), a blink fully shown. Decoration built on the same pulse goes back to its resting pose.
+TEST_F(AnimationTest, ALoopingCueRestsAtItsMostVisiblePoseAndMovesAgainWhenWoken) {
+  Object& root = Build(R"(
+    <Panel size="400">
+      <Box name="claim" color="white" size="100" rotation="10" enter="t-pulse"/>
+      <Box name="slow" color="white" size="50" x="150" enter="Slow">
+        <Clip name="Slow" base="t-pulse" length="4" loop="true"/>
+      </Box>
+      <Box name="glow" color="white" size="50" y="150" enter="t-swell"/>
+      <Box name="light" color="red" size="20" x="-150" enter="Blink">
+        <Clip name="Blink" loop="true" restsAt="0"> <Key t="0" alpha="1"/> <Key t="1" alpha="0.2"/> <Key t="2" alpha="1"/> </Clip>
+      </Box>
+    </Panel>)");
+  Object& claim = *root.Find("claim");
+  Object& slow = *root.Find("slow");
+  Object& glow = *root.Find("glow");
+  Object& light = *root.Find("light");
+  Damage damage;
+  const auto redraws = [&] { return !damage.Compare(app_.BuildDrawList(), 720, 1280).empty(); };
+  AmbientMotion::Current().SetRestsWhenIdle(true);
+  Pass(AmbientMotion::kRestAfter + AmbientMotion::kSettling - 0.5f);
+  EXPECT_GT(AmbientMotion::Current().Rest(), 0);
+  EXPECT_LT(AmbientMotion::Current().Rest(), 1);
+
+  Pass(0.5f);
+  redraws();
+  Pass(0.125f);
+  EXPECT_FLOAT_EQ(claim.Rect().Scale().x, 2);
+  EXPECT_FLOAT_EQ(slow.Rect().Scale().x, 2);
+  EXPECT_FLOAT_EQ(glow.Rect().Scale().x, 1);
+  EXPECT_FLOAT_EQ(light.Alpha(), 1);
+  for (int frame = 0; frame < 24; ++frame) {
+    Pass(0.125f);
+    EXPECT_FALSE(redraws()) << "frame " << frame << ": a cue at rest stops changing the picture";
+  }
+  EXPECT_FLOAT_EQ(claim.Rect().Scale().x, 2);
+
+  // Woken, it pulses again from where it was held, and holds its peak again at the next rest.
+  Input::Current().Push(TouchEvent{TouchPhase::Moved, {10, 10}});
+  Pass(AmbientMotion::kSettling + 0.25f);
+  const float pulsing = claim.Rect().Scale().x;
+  Pass(0.25f);
+  EXPECT_NE(claim.Rect().Scale().x, pulsing);
+  EXPECT_TRUE(redraws());
+  Pass(AmbientMotion::kRestAfter + AmbientMotion::kSettling);
+  EXPECT_FLOAT_EQ(claim.Rect().Scale().x, 2);
+  EXPECT_FLOAT_EQ(light.Alpha(), 1);
+}
+
 TEST_F(AnimationTest, AClipThatHidesItsObjectStillReportsItsEndAndLeavesItWhole) {
   Object& root = Build("<Panel active='false'><Clip name='Hide'><Key t='1' alpha='0' active='false'/></Clip></Panel>");
   int ends = 0;

@@ -63,6 +63,8 @@ class TemplateTest : public ::testing::Test {
         <Style name="t-cover" fill="10"/>
         <Style name="t-circle" base="t-circle"/>
         <Clip name="t-rise"> <Key t="1" y="100"/> </Clip>
+        <Clip name="t-pulse" loop="true" restsAt="1"> <Key t="0" scale="1"/> <Key t="1" scale="2"/> <Key t="2" scale="1"/> </Clip>
+        <Clip name="t-swell" base="t-pulse" ambient="true"/>
         <Clip name="t-egg" base="t-hen"/> <Clip name="t-hen" base="t-egg"/>
       </Theme>)"},
       {"templates/t/card.xml", R"(<Panel size="100">

@@ -1,5 +1,5 @@
-// Where the processor draws the window, a lobby left alone comes to rest: its rays, glyph, glow and motes stop, and
-// only the cues that tell the player something go on moving, over a small part of the screen.
+// Where the processor draws the window, a lobby left alone comes to rest: its rays, glyph, glow and motes stop, its
+// cues hold their most visible pose and its carousel its page; only a countdown's changed digit is drawn again.
 #include <gtest/gtest.h>
 
 #include "engine/animation/ambient_motion.h"
@@ -14,7 +14,7 @@ namespace {
 
 using LobbyAtRestTest = LobbyTest;
 
-TEST_F(LobbyAtRestTest, TheLobbyLeftAloneRedrawsOnlyItsCues) {
+TEST_F(LobbyAtRestTest, TheLobbyLeftAloneStandsStillButForItsCountdowns) {
   const Vec2 size = World::Current().GetStage().ScreenSize();
   const int width = ToInt(size.x);
   const int height = ToInt(size.y);
@@ -32,7 +32,7 @@ TEST_F(LobbyAtRestTest, TheLobbyLeftAloneRedrawsOnlyItsCues) {
   EXPECT_GT(drawnShare(), 0.3) << "the turning rays, while the decorations move";
   AmbientMotion::Current().SetRestsWhenIdle(true);
   driver_.Wait(AmbientMotion::kRestAfter + AmbientMotion::kSettling + 1);
-  EXPECT_LT(drawnShare(), 0.05);
+  EXPECT_LT(drawnShare(), 0.005) << "no more than a countdown's changed digit";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "app/model/server_dates.h"
+#include "engine/animation/ambient_motion.h"
 #include "engine/base/checked.h"
+#include "engine/scene/object.h"
 #include "offers/model/event_buttons.h"
 #include "tests/support/lobby_test.h"
 
@@ -108,6 +110,34 @@ TEST_F(EventButtonsInLobby, TheSeasonPassIsAPageOfTheGame) {
   Play(R"(wait event_buttons/page
           tap event_buttons/page
           wait season_pass_panel)");
+}
+
+// Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is
+// back it turns again.
+TEST_F(EventButtonsInLobby, TheCarouselHoldsItsPageAtRestAndTurnsOnWhenWoken) {
+  Object& frame = *driver_.WaitFor("event_buttons").Find("frame");
+  // The carousel's two pages take turns, the incoming one shown and the other hidden once it has slid in.
+  const auto shown = [&]() -> const Object* {
+    const Object* page = nullptr;
+    for (const Object* child : frame.Children()) {
+      if (child->Name() != "page" || !child->IsActive()) continue;
+      if (page) return nullptr;
+      page = child;
+    }
+    return page;
+  };
+  const auto turnsWithin = [&](double seconds) {
+    const Object* before = shown();
+    return driver_.WaitUntil([&] { return shown() && shown() != before; }, seconds);
+  };
+  ASSERT_TRUE(turnsWithin(6)) << "the carousel turns every five seconds";
+
+  AmbientMotion::Current().SetRestsWhenIdle(true);
+  driver_.Wait(AmbientMotion::kRestAfter + 1);
+  EXPECT_FALSE(turnsWithin(12)) << "held at rest";
+
+  driver_.Touch(TouchPhase::Moved, {10, 10});
+  EXPECT_TRUE(turnsWithin(AmbientMotion::kSettling + 2));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kWholeTurn = 360;
 
-// A turn that ends where it began comes to rest anywhere; other motion has a resting pose to go back to.
+// A turn that ends where it began comes to rest anywhere; other decoration has a resting pose to go back to, and a cue
+// the pose that it holds at rest.
 bool IsWholeTurn(const ClipCurve& curve) {
   if (curve.Channel != Channel::Rotation || curve.Keys.size() < 2) return false;
   const float turned = std::get<float>(curve.Keys.back().Value) - std::get<float>(curve.Keys.front().Value);
@@ -28,6 +29,7 @@ bool IsWholeTurn(const ClipCurve& curve) {
 
 // `pose` taken `rest` of the way back to `resting`.
 ChannelValue Settled(const ChannelValue& pose, const ChannelValue& resting, float rest) {
+  if (rest >= 1) return resting;
   if (const auto* number = std::get_if<float>(&pose)) return Lerp(*number, std::get<float>(resting), rest);
   if (const auto* color = std::get_if<Color>(&pose)) return Lerp(*color, std::get<Color>(resting), rest);
   return pose;
@@ -198,7 +200,13 @@ void Animator::Apply_() {
     const ChannelValue current = ReadChannel(*binding.Target, channel);
     if (current != binding.Written) binding.Rest = current;
     ChannelValue pose = PoseOf(*binding.Curve, time_, binding.Rest);
-    if (rest_ > 0 && !IsWholeTurn(*binding.Curve)) pose = Settled(pose, binding.Rest, rest_);
+    if (rest_ > 0) {
+      if (clip_->RestsAt) {
+        pose = Settled(pose, PoseOf(*binding.Curve, *clip_->RestsAt, binding.Rest), rest_);
+      } else if (!IsWholeTurn(*binding.Curve)) {
+        pose = Settled(pose, binding.Rest, rest_);
+      }
+    }
     binding.Written = pose;
     if (pose == current) continue;
     WriteChannel(*binding.Target, channel, pose);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,9 +43,12 @@ struct AnimationClip {
   std::string Next;
   float Length = 0;
   bool Loops = false;
-  // Decoration that may come to rest (AmbientMotion): a whole turn slows to a stop where it is, the rest eases back
-  // to the resting pose.
+  // Motion that may come to rest (AmbientMotion): decoration, where a whole turn slows to a stop where it is and the
+  // rest eases back to the resting pose; or a looping cue, held at `RestsAt`.
   bool Ambient = false;
+  // A cue's pose at rest, as a time in the clip: its most visible pose (the peak of a pulse, a blink fully shown), so
+  // that the still picture goes on saying what the cue says.
+  std::optional<float> RestsAt;
   std::vector<ClipCurve> Curves;
 };
 

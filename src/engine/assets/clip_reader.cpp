@@ -81,6 +81,7 @@ void Stretch(AnimationClip& clip, float length) {
   for (ClipCurve& curve : clip.Curves) {
     for (Keyframe& key : curve.Keys) key.Time = clip.Length > 0 ? key.Time / clip.Length * length : 0;
   }
+  if (clip.RestsAt) *clip.RestsAt = clip.Length > 0 ? *clip.RestsAt / clip.Length * length : 0;
   clip.Length = length;
 }
 
@@ -103,7 +104,17 @@ AnimationClip ReadClip(const Element& element) {
   clip.Trigger = attributes["trigger"] ? element.Get("trigger") : clip.Name;
   if (const auto next = attributes["next"]) clip.Next = next->String();
   if (const auto loop = attributes["loop"]) clip.Loops = loop->Bool();
-  if (const auto ambient = attributes["ambient"]) clip.Ambient = ambient->Bool();
+  // Either mark is the clip's own, over its base's: decoration rests at the resting pose, a cue where it says.
+  if (const auto ambient = attributes["ambient"]) {
+    clip.Ambient = ambient->Bool();
+    clip.RestsAt.reset();
+  }
+  if (const auto restsAt = attributes["restsAt"]) {
+    const float time = ReadSeconds(*restsAt);
+    if (time < 0 || time > clip.Length) restsAt->Fail("it lies outside the clip");
+    clip.Ambient = true;
+    clip.RestsAt = time;
+  }
   attributes.RejectUnread();
   return clip;
 }

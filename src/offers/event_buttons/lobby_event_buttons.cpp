@@ -5,6 +5,7 @@
 #include "app/model/downloaded_sprites.h"
 #include "app/model/game_clock.h"
 #include "app/web/web_observer.h"
+#include "engine/animation/ambient_motion.h"
 #include "engine/animation/animator.h"
 #include "framework/inject/kernel.h"
 #include "framework/inject/switch_scene_observer.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kExpiryCheckSeconds = 1;
 constexpr float kAutoSwitchSeconds = 5;
+// How often a carousel held at rest looks whether the player is back.
+constexpr float kHeldCheckSeconds = 0.5f;
 
 bool IsSameDefine(const EventButtonDefine& a, const EventButtonDefine& b) {
   return a.IconURL == b.IconURL && a.RedirectType == b.RedirectType && a.Redirect == b.Redirect &&
@@ -230,6 +233,10 @@ void LobbyEventsButtonPresenter::StartAutoSwitchEvent_() {
 }
 
 void LobbyEventsButtonPresenter::AutoSwitch_() {
+  // While the decorations rest the page holds, and the carousel turns on soon after they wake.
+  if (AmbientMotion::Current().Rest() > 0) {
+    return eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::AutoSwitch_, kHeldCheckSeconds);
+  }
   SwitchToNext_();
   StartAutoSwitchEvent_();
 }

@@ -1,5 +1,6 @@
-// The lobby's carousel of running events: one page at a time, sliding on every 5 seconds and at the arrows; a touch
-// opens the event's page of the game, a web page inside the game, or a web action. And the web panel that it opens.
+// The lobby's carousel of running events: one page at a time, sliding on every 5 seconds (holding its page while the
+// decorations rest, AmbientMotion) and at the arrows; a touch opens the event's page of the game, a web page inside the
+// game, or a web action. And the web panel that it opens.
 #pragma once
 
 #include <string>
