@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/canvas.h"
@@ -85,6 +88,51 @@ TEST(WindowTest, AnUnchangedFrameLeavesTheWindowAsItIsUntilItIsExposed) {
   SDL_PushEvent(&exposed);
   frame();
   EXPECT_EQ(middle(), white) << "an exposed window is drawn again";
+}
+
+// Where the decorations rest, any key or button wakes them, even one that does nothing in the game.
+TEST(WindowTest, EveryKindOfInputWakesTheDecorations) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  App app;
+  Window window("Test");
+  AmbientMotion& ambient = AmbientMotion::Current();
+  ambient.SetRestsWhenIdle(true);
+  const Uint32 windowId = SDL_GetWindowID(SDL_GetWindowFromID(1));
+  const auto step = [&] {
+    window.PumpEvents(app);
+    app.Step();
+  };
+  const auto keyDown = [&](SDL_Keycode key, Uint16 modifiers) {
+    return SDL_Event{.key = {.type = SDL_KEYDOWN,
+                             .windowID = windowId,
+                             .state = SDL_PRESSED,
+                             .keysym = {.scancode = SDL_GetScancodeFromKey(key), .sym = key, .mod = modifiers}}};
+  };
+  SDL_Event text{.text = {.type = SDL_TEXTINPUT, .windowID = windowId}};
+  std::strcpy(text.text.text, "q");
+  const std::pair<const char*, SDL_Event> inputs[] = {
+      {"an unused key", keyDown(SDLK_F5, KMOD_NONE)},
+      {"shift alone", keyDown(SDLK_LSHIFT, KMOD_LSHIFT)},
+      {"the right button", SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                                .windowID = windowId,
+                                                .button = SDL_BUTTON_RIGHT,
+                                                .state = SDL_PRESSED,
+                                                .x = 10,
+                                                .y = 10}}},
+      {"the mouse moved", SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .windowID = windowId, .x = 11, .y = 10}}},
+      {"the wheel", SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .windowID = windowId, .y = 1, .preciseY = 1}}},
+      {"text typed", text},
+  };
+  for (const auto& [name, input] : inputs) {
+    const int restFrames = static_cast<int>((AmbientMotion::kRestAfter + AmbientMotion::kSettling) * 60) + 2;
+    for (int frame = 0; frame < restFrames; ++frame) step();
+    ASSERT_EQ(ambient.Rest(), 1) << name;
+    SDL_Event event = input;
+    SDL_PushEvent(&event);
+    step();
+    step();
+    EXPECT_LT(ambient.Rest(), 1) << name << " wakes the decorations";
+  }
 }
 
 }  // namespace

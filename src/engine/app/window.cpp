@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/base/checked.h"
@@ -48,6 +50,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
 constexpr SDL_WindowEventID kRedrawnWhole[] = {
     SDL_WINDOWEVENT_SHOWN,     SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_RESIZED,        SDL_WINDOWEVENT_SIZE_CHANGED,
     SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
+
+// What the player does with the mouse, the keys or a finger.
+constexpr Uint32 kPlayersHand[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+                                   SDL_FINGERDOWN,  SDL_FINGERMOTION,    SDL_FINGERUP,      SDL_KEYDOWN,
+                                   SDL_KEYUP,       SDL_TEXTINPUT,       SDL_TEXTEDITING};
 
 template <typename T>
 using SdlPointer = std::unique_ptr<T, decltype(&SDL_free)>;
@@ -147,6 +154,8 @@ void Window::PumpEvents(App& app) {
 
 void Window::Handle_(const SDL_Event& event, App& app) {
   Input& input = Input::Current();
+  // Any key or button is the player's hand, even one that the game gives no meaning.
+  if (std::ranges::find(kPlayersHand, event.type) != std::end(kPlayersHand)) AmbientMotion::Current().Wake();
   switch (event.type) {
     case SDL_QUIT:
       return app.Quit();
