@@ -125,13 +125,14 @@ class ReturningPlayer {
   // Throws unless the program succeeds. Its peak resident size is sampled only if asked, every millisecond, from the
   // kernel's high-water mark of its own memory: the one that `wait4` reports also holds that of this process, whose
   // memory a spawned process shares until it starts its program.
-  // Starts one of the game's programs as the player, with `environment` (`NAME=value`) added to this one's; answers
-  // its id, or 0 if it couldn't start.
+  // Starts one of the game's programs as the player, with `environment` (`NAME=value`) added to this one's and its
+  // streams as `actions` set them; answers its id, or 0 if it couldn't start.
   pid_t Start(const std::string& program, std::vector<std::string> words,
-              const std::vector<std::string>& environment = {}) const {
+              const std::vector<std::string>& environment = {},
+              const posix_spawn_file_actions_t* actions = nullptr) const {
     words.insert(words.begin(), {ContentFolder() + "/../bin/" + program, "--host", host_, "--ca", server_.CaFile(),
                                  "--data-dir", DataFolder() + "/player"});
-    return Spawn(std::move(words), environment);
+    return Spawn(std::move(words), environment, actions);
   }
 
   ProcessCost Run(const std::string& program, std::vector<std::string> words, bool samplesMemory = false) const {

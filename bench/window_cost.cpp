@@ -235,6 +235,15 @@ ProcessorTime ReadProcessorTime(pid_t process, const std::string& prefix) {
   return time;
 }
 
+// The line of the game's log that says what draws its window, "Drawing with ..." or "Drawing on the processor: ...".
+std::string DrawingLine(const std::string& log) {
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (const std::size_t at = line.find("Drawing "); at != std::string::npos) return line.substr(at);
+  }
+  throw std::runtime_error("the game did not say what draws its window");
+}
+
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 // A command of the server's script, `server NAME WORDS...` without its first word.
@@ -286,12 +295,20 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
     const VirtualDisplay display;
     std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
     if (!renderer.empty()) environment.push_back("SDL_RENDER_DRIVER=" + renderer);
-    const pid_t game = player.Start("zandrel", {}, environment);
+    // The game says what draws its window in its log.
+    const std::string log = DataFolder() + "/game.log";
+    posix_spawn_file_actions_t toLog;
+    posix_spawn_file_actions_init(&toLog);
+    posix_spawn_file_actions_addopen(&toLog, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t game = player.Start("zandrel", {"--verbose"}, environment, &toLog);
+    posix_spawn_file_actions_destroy(&toLog);
     if (game == 0) return state.SkipWithError("zandrel did not start");
     const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name()};
     try {
       const std::string window =
           Words(Output({"xdotool", "search", "--sync", "--pid", std::to_string(game)}, onDisplay)).at(0);
+      // Logged as the window opened.
+      const std::string drawnBy = DrawingLine(log);
       // In the screen's corner, wholly on it.
       Output({"xdotool", "windowmove", "--sync", window, "0", "0", "windowsize", "--sync", window,
               std::to_string(shape.Width), std::to_string(shape.Height)},
@@ -341,11 +358,8 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       state.counters["cores"] = budgeted.Cores;
       state.counters["graphics_library_cores"] = budgeted.LibraryCores;
       state.counters["moving_cores"] = moving.Cores;
-      const std::string drawnBy =
-          renderer.empty() ? (moving.LibraryCores > 0 ? "the graphics library" : "the game's software renderer")
-                           : "SDL's " + renderer + " renderer";
       std::printf(
-          "%s in a %s window (%dx%d), drawn by %s, over %.0f s: decorations moving, %.3f cores (%.3f in %d "
+          "%s in a %s window (%dx%d), \"%s\", over %.0f s: decorations moving, %.3f cores (%.3f in %d "
           "llvmpipe threads)",
           place.Name, shape.Name, shape.Width, shape.Height, drawnBy.c_str(), kMeasuredSeconds, moving.Cores,
           moving.LibraryCores, moving.LibraryThreads);

@@ -14,12 +14,16 @@ using namespace zandrel;
 namespace {
 
 // Returns the exit code: a run without a window is a smoke test, and fails if the game logged an error.
-int RunGame(const AppOptions& options, int headlessFrames) {
+// With `verbose`, every line from Info up is printed, warnings and worse to the standard error stream.
+int RunGame(const AppOptions& options, int headlessFrames, bool verbose) {
   bool hasLoggedError = false;
   const LogListener console([&](LogLevelEnum level, std::string_view line) {
-    if (level < LogLevelEnum::Error) return;
-    hasLoggedError = true;
-    std::cerr << line << '\n';
+    hasLoggedError = hasLoggedError || level >= LogLevelEnum::Error;
+    if (level >= LogLevelEnum::Warn && (verbose || level >= LogLevelEnum::Error)) {
+      std::cerr << line << '\n';
+    } else if (verbose && level >= LogLevelEnum::Info) {
+      std::cout << line << std::endl;
+    }
   });
 
   App app(options);
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--developer", LaunchOptions::Current().Developer, "Turn on the developer's keys");
   cli.add_option("--headless", headlessFrames, "Run this many frames without a window, then exit")
       ->check(CLI::PositiveNumber);
+  bool verbose = false;
+  cli.add_flag("-v,--verbose", verbose, "Print the game's log as it goes, such as what draws the window");
   cli.footer("The environment variable ZANDREL_DES_KEY holds the eight-digit key shared with the servers.");
   CLI11_PARSE(cli, argc, argv);
 
@@ -65,7 +71,7 @@ int main(int argc, char** argv) {
   options.Headless = headlessFrames > 0;
 
   try {
-    return RunGame(options, headlessFrames);
+    return RunGame(options, headlessFrames, verbose);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
