@@ -168,7 +168,9 @@ TEST(PngTest, APictureReadsBackAsItWasWritten) {
     picture.Pixels[i] = {byte(1), byte(2), byte(3), byte(4)};
   }
   const std::string bytes = EncodePng(picture);
-  SDL_Surface* read = IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* read = IMG_LoadPNG_RW(source);  // Leaves the source open.
+  SDL_RWclose(source);
   ASSERT_NE(read, nullptr) << IMG_GetError();
   SDL_Surface* pixels = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(read);
