@@ -347,7 +347,7 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   driver_.Kill();
   SettleInLobby();
   Play("allow \"ResumePurchase Failed\"");
-  RestoreOnce("wait simple_dialog/@GetFailed\ntap simple_dialog/confirm");
+  RestoreOnce("wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
 }

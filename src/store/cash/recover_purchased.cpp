@@ -197,7 +197,10 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   }
   if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
     LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
-    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed", .OnClickConfirm = [this] { Next_(); }});
+    // Goods the server delivered before are not a failure to try again: the player hears that they arrived.
+    const char* content =
+        answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { Next_(); }});
     return;
   }
   LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
