@@ -1,5 +1,7 @@
 #include "offers/widgets/gift_pack_card.h"
 
+#include "engine/scene/layout.h"
+#include "engine/scene/object.h"
 #include "framework/text/format.h"
 
 namespace zandrel {
@@ -21,6 +23,13 @@ void GiftPackContentView::SetContent(const GiftPackContentData& data) {
 
 void GiftPackContentView::SetOffer_(const GiftPackContentData& data) {
   offer_->SetActive(!data.IsResumePurchase);
+  // A paid pack's card has no price band under its awards: it ends as it begins.
+  if (data.IsResumePurchase) {
+    Layout& layout = *GetObject().Get<Layout>();
+    LayoutStyle style = layout.Style();
+    style.Padding.Bottom = style.Padding.Top;
+    layout.SetStyle(style);
+  }
   worth_->SetActive(!data.Price.IsFree);
   value_->SetText(data.Value);
   valueRate_->SetText(Format("<size=20>{0}</size>{1}", "X", data.ValueRate));
