@@ -9,6 +9,7 @@
 #include "framework/time/refresh_cool_down.h"
 #include "heroes/model/hero_details.h"
 #include "heroes/model/lobby_hero_handler.h"
+#include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/model/battle_button_mode.h"
@@ -19,6 +20,9 @@
 #include "lobby/widgets/lobby_widgets.h"
 #include "tests/support/lobby_test.h"
 #include "tools/ai_setting_observer.h"
+#include "ui/dialogs/dialog_observer.h"
+#include "ui/pages/scrolling_screen_model.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -54,6 +58,29 @@ TEST_F(LobbyPageTest, ExperienceFliesInAndANewLevelIsCelebratedOnce) {
   Get<PlayerInfoBarFacade>().RefreshInfo();
   Get<PlayerInfoBarFacade>().UpdatePlayerInfoWithAnim();
   Play("expect player_bar/exp \"Max\"\nexpect no flight");
+}
+
+// A note that comes up in the middle of a short swipe leaves the row a little off its page, and the next touch puts
+// it straight. Every glide that a finger can meet holds the taps off, so a tab never lights for a switch that the
+// glide refuses: the tab tapped at once after that touch opens its page.
+TEST_F(LobbyPageTest, ATabTappedAsTheRowIsPutStraightOpensItsPage) {
+  const auto& pages = Get<ScrollingScreenPresenter>();
+  const auto& bar = Get<LowerMenuBarView>();
+  const auto& row = Get<ScrollingScreenModel>();
+  const float atRest = row.CurrentPosition();
+  const Vec2 bag = *AimAt("@LobbyMenuBag").Point;
+  driver_.Touch(TouchPhase::Began, {0, 100});
+  for (const float x : {10.f, 20.f, 30.f, 40.f}) driver_.Touch(TouchPhase::Moved, {x, 100});
+  Get<DialogObserver>().ShowPopMsgDialog({.Content = "A note"});
+  driver_.Frame();
+  driver_.Touch(TouchPhase::Ended, {40, 100});
+  ASSERT_NE(row.CurrentPosition(), atRest);
+  driver_.Touch(TouchPhase::Began, {0, 100});
+  driver_.Touch(TouchPhase::Ended, {0, 100});
+  driver_.PressAt(bag);
+  driver_.Wait(1);
+  EXPECT_EQ(pages.GetCurrentPage(), ScrollScreenSlotType::Bag);
+  EXPECT_EQ(bar.GetSelectedIndex(), static_cast<int>(ScrollScreenSlotType::Bag));
 }
 
 // What the server says may be anything: nothing overflows, and a fall is not celebrated.
