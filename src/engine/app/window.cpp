@@ -51,6 +51,9 @@ constexpr SDL_WindowEventID kRedrawnWhole[] = {
     SDL_WINDOWEVENT_SHOWN,     SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_RESIZED,        SDL_WINDOWEVENT_SIZE_CHANGED,
     SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
 
+// Where a mouse that has left the window is: far from anything that a pointer can be over.
+constexpr Vec2 kOutsideTheWindow{-1e6f, -1e6f};
+
 // What the player does with the mouse, the keys or a finger.
 constexpr Uint32 kPlayersHand[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
                                    SDL_FINGERDOWN,  SDL_FINGERMOTION,    SDL_FINGERUP,      SDL_KEYDOWN,
@@ -163,6 +166,10 @@ void Window::Handle_(const SDL_Event& event, App& app) {
       return app.NotifyLowMemory();
     case SDL_WINDOWEVENT:
       if (std::ranges::find(kRedrawnWhole, event.window.event) != std::end(kRedrawnWhole)) renderer_->Expose();
+      // A mouse that leaves the window, with no button held, is over nothing of the game any more.
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
+        input.Push(TouchEvent{TouchPhase::Moved, kOutsideTheWindow});
+      }
       return app.SetPaused((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0);
     case SDL_MOUSEMOTION:
       mouse_ = ToScreen_(event.motion.x, event.motion.y);
