@@ -4,6 +4,7 @@
 #include "app/model/server_dates.h"
 #include "engine/animation/ambient_motion.h"
 #include "engine/base/checked.h"
+#include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
 #include "offers/model/event_buttons.h"
 #include "tests/support/lobby_test.h"
@@ -102,14 +103,16 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           expect no event_quests)");
 }
 
-TEST_F(EventButtonsInLobby, TheSeasonPassIsAPageOfTheGame) {
+// A finger that stays on the page past its turn opens that page, not the lucky wheel that would have slid in under it.
+TEST_F(EventButtonsInLobby, TheSeasonPassIsAPageOfTheGameThatAFingerHeldOnItOpens) {
   Play(R"(server event-button harvest end
           server event-button festival end
           server event-button store end)");
   Restart();
   Play(R"(wait event_buttons/page
-          tap event_buttons/page
-          wait season_pass_panel)");
+          hold event_buttons/page 7
+          wait season_pass_panel
+          expect no lucky_wheel)");
 }
 
 // Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is
@@ -138,6 +141,14 @@ TEST_F(EventButtonsInLobby, TheCarouselHoldsItsPageAtRestAndTurnsOnWhenWoken) {
 
   driver_.Touch(TouchPhase::Moved, {10, 10});
   EXPECT_TRUE(turnsWithin(AmbientMotion::kSettling + 2));
+
+  // A pointer over the pages holds them too, whether or not the decorations rest, until a moment after it has left.
+  AmbientMotion::Current().SetRestsWhenIdle(false);
+  driver_.Touch(TouchPhase::Moved, VisibleRect(frame)->Center());
+  EXPECT_FALSE(turnsWithin(12)) << "held under the pointer";
+  driver_.Touch(TouchPhase::Moved, {10, 10});
+  EXPECT_FALSE(turnsWithin(1.5)) << "held a moment after the pointer left";
+  EXPECT_TRUE(turnsWithin(2));
 }
 
 }  // namespace

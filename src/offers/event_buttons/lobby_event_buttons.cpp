@@ -19,8 +19,10 @@ namespace {
 
 constexpr float kExpiryCheckSeconds = 1;
 constexpr float kAutoSwitchSeconds = 5;
-// How often a carousel held at rest looks whether the player is back.
+// How often a held carousel looks whether it may turn again.
 constexpr float kHeldCheckSeconds = 0.5f;
+// How long a page stays put once the pointer has left it, moved onto it or pressed on it.
+constexpr float kPointerHoldSeconds = 2;
 
 bool IsSameDefine(const EventButtonDefine& a, const EventButtonDefine& b) {
   return a.IconURL == b.IconURL && a.RedirectType == b.RedirectType && a.Redirect == b.Redirect &&
@@ -36,12 +38,34 @@ REGISTER_VIEW(LobbyEventsButtonView)
 REGISTER_VIEW(WebEventsView)
 
 void LobbyEventsButtonContentView::SetData(const LobbyEventButtonContentViewData& data) {
+  define_ = data.Define;
   icon_->SetSprite(data.Icon);
   redDotObj_->SetActive(data.HintActive);
 }
 
+void PointerPresence::OnPointerEnter_(const PointerEvent& event) {
+  if (std::ranges::find(fingers_, event.Finger) == fingers_.end()) fingers_.push_back(event.Finger);
+  OnStir();
+}
+
+void PointerPresence::OnPointerExit_(const PointerEvent& event) {
+  std::erase(fingers_, event.Finger);
+  OnStir();
+}
+
+void PointerPresence::OnPressWithin_(const PointerEvent&) {
+  OnStir();
+  OnPress();
+}
+
 void LobbyEventsButtonView::SetUpHook_() {
   if (contentViews_.size() < 2) throw std::runtime_error("The carousel needs two pages or more");
+  presence_ = frame_->Add<PointerPresence>();
+  presence_->OnStir = [this] { secondsSincePointerStirred_ = 0; };
+  presence_->OnPress = {this, &LobbyEventsButtonView::OnPagePressed_};
+  for (const Handle<LobbyEventsButtonContentView>& page : contentViews_) {
+    page->OpenButton().RegisterOnClick({this, &LobbyEventsButtonView::OnPageClicked_});
+  }
   easingMoveTools_.resize(contentViews_.size());
   for (std::size_t page = 0; page < contentViews_.size(); ++page) {
     easingMoveTools_[page].SetRectTransform(contentViews_[page].GetRect());
@@ -53,11 +77,21 @@ void LobbyEventsButtonView::SetUpHook_() {
 }
 
 void LobbyEventsButtonView::OnUpdate_(float deltaTime) {
+  secondsSincePointerStirred_ += deltaTime;
   for (EasingMoveTool& tool : easingMoveTools_) tool.OnUpdate(deltaTime);
 }
 
-void LobbyEventsButtonView::RegisterOnOpenEventButtonClick(Callback<> action) {
-  for (const Handle<LobbyEventsButtonContentView>& page : contentViews_) page->OpenButton().RegisterOnClick(action);
+bool LobbyEventsButtonView::IsHeldByPointer() const {
+  return presence_->IsPointerOver() || secondsSincePointerStirred_ < kPointerHoldSeconds;
+}
+
+void LobbyEventsButtonView::OnPagePressed_() {
+  pressedDefine_.reset();
+  if (!isSliding_) pressedDefine_ = contentViews_[currentDisplayContentIndex_].Define();
+}
+
+void LobbyEventsButtonView::OnPageClicked_() {
+  if (const std::optional<EventButtonDefine> define = std::exchange(pressedDefine_, std::nullopt)) onOpen_(*define);
 }
 
 void LobbyEventsButtonView::SetSwitchButtonsActive(bool active) {
@@ -78,6 +112,7 @@ void LobbyEventsButtonView::Place_(LobbyEventsButtonContentView& view, Object& s
 
 void LobbyEventsButtonView::SetCurrentData(const LobbyEventButtonContentViewData& data) {
   for (EasingMoveTool& tool : easingMoveTools_) tool.Stop();
+  isSliding_ = false;
   SetButtonsEnabled_(true);
   for (int page = 0; page < Count(contentViews_); ++page) {
     contentViews_[page].SetVisible(page == currentDisplayContentIndex_);
@@ -91,6 +126,8 @@ void LobbyEventsButtonView::Slide_(const LobbyEventButtonContentViewData& data, 
   const int count = Count(contentViews_);
   const int outgoing = currentDisplayContentIndex_;
   const int incoming = (outgoing + (step > 0 ? 1 : count - 1)) % count;
+  isSliding_ = true;
+  pressedDefine_.reset();
   SetButtonsEnabled_(false);
   LobbyEventsButtonContentView& view = contentViews_[incoming];
   view.Show();
@@ -107,6 +144,7 @@ void LobbyEventsButtonView::Slide_(const LobbyEventButtonContentViewData& data, 
   }
   At(easingMoveTools_, incoming).RegisterOnMoveEnd([this, incoming] {
     currentDisplayContentIndex_ = incoming;
+    isSliding_ = false;
     SetButtonsEnabled_(true);
     for (int page = 0; page < Count(contentViews_); ++page) {
       if (page != incoming) contentViews_[page].Hide();
@@ -200,7 +238,7 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   view.Show();
   view.RegisterOnSwitchToPreviousButtonClick({this, &LobbyEventsButtonPresenter::SwitchToPrevious_});
   view.RegisterOnSwitchToNextButtonClick({this, &LobbyEventsButtonPresenter::SwitchToNext_});
-  view.RegisterOnOpenEventButtonClick({this, &LobbyEventsButtonPresenter::OpenShownEvent_});
+  view.RegisterOnOpenEventButtonClick({this, &LobbyEventsButtonPresenter::OpenEvent_});
   view.SetSwitchButtonsActive(Count(contentViewDatas_) >= 2);
   view.SetCurrentData(At(contentViewDatas_, 0));
   eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
@@ -233,8 +271,9 @@ void LobbyEventsButtonPresenter::StartAutoSwitchEvent_() {
 }
 
 void LobbyEventsButtonPresenter::AutoSwitch_() {
-  // While the decorations rest the page holds, and the carousel turns on soon after they wake.
-  if (AmbientMotion::Current().Rest() > 0) {
+  // While the decorations rest the page holds, and the carousel turns on soon after they wake. Nor does it turn away
+  // the page that a pointer is on.
+  if (AmbientMotion::Current().Rest() > 0 || view_->IsHeldByPointer()) {
     return eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::AutoSwitch_, kHeldCheckSeconds);
   }
   SwitchToNext_();
@@ -252,9 +291,7 @@ void LobbyEventsButtonPresenter::CheckExpired_() {
   eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
 }
 
-void LobbyEventsButtonPresenter::OpenShownEvent_() {
-  if (!HasIndex(contentViewDatas_, currentDisplayContentIndex_)) return;
-  const EventButtonDefine define = At(contentViewDatas_, currentDisplayContentIndex_).Define;
+void LobbyEventsButtonPresenter::OpenEvent_(const EventButtonDefine& define) {
   switch (define.RedirectType) {
     case RedirectType::OpenWebFromWebView:
       return onDirectToWebFromWebView_(define.Redirect);

@@ -1,14 +1,16 @@
 // The lobby's carousel of running events: one page at a time, sliding on every 5 seconds (holding its page while the
-// decorations rest, AmbientMotion) and at the arrows; a touch opens the event's page of the game, a web page inside the
-// game, or a web action. And the web panel that it opens.
+// decorations rest, AmbientMotion, and while a pointer is on it or has just been) and at the arrows; a touch opens the
+// event's page of the game, a web page inside the game, or a web action. And the web panel that it opens.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/model/downloaded_sprites.h"
 #include "app/web/web_observer.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input_handler.h"
 #include "engine/sprites/sprite.h"
 #include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
@@ -41,23 +43,47 @@ struct LobbyEventButtonContentViewData {
 class LobbyEventsButtonContentView : public UIViewBase {
  public:
   void SetData(const LobbyEventButtonContentViewData& data);
+  const EventButtonDefine& Define() const { return define_; }
   UIButtonView& OpenButton() { return *openEvent_; }
 
  private:
+  EventButtonDefine define_;
   Child<UIButtonView> openEvent_{this, ""};
   Child<Image> icon_{this, "icon"};
   Child<Object> redDotObj_{this, "dot"};
 };
 
-// Its content views take turns in a ring; the page shown stands on the centre slot.
+// Follows the pointers over its object and what lies in it, without taking their presses: those go on to the buttons.
+class PointerPresence : public InputHandler {
+ public:
+  bool IsPointerOver() const { return !fingers_.empty(); }
+  // Each time a pointer comes, leaves or presses.
+  Callback<> OnStir;
+  Callback<> OnPress;
+
+ protected:
+  bool TakesPresses_() const override { return false; }
+  void OnPointerEnter_(const PointerEvent& event) override;
+  void OnPointerExit_(const PointerEvent& event) override;
+  void OnPressWithin_(const PointerEvent& event) override;
+
+ private:
+  std::vector<int> fingers_;
+};
+
+// Its content views take turns in a ring; the page shown stands on the centre slot. A touch opens the page that was
+// shown when the finger went down, and none that went down while the pages slid.
 class LobbyEventsButtonView : public UIViewBase {
  public:
   void RegisterOnSwitchToPreviousButtonClick(Callback<> action) {
     switchToPrevious_->RegisterOnClick(std::move(action));
   }
   void RegisterOnSwitchToNextButtonClick(Callback<> action) { switchToNext_->RegisterOnClick(std::move(action)); }
-  void RegisterOnOpenEventButtonClick(Callback<> action);
+  void RegisterOnOpenEventButtonClick(Callback<const EventButtonDefine&> action) { onOpen_ = std::move(action); }
   void SetSwitchButtonsActive(bool active);
+  // While a pointer is over the pages, and for a moment after it left, moved onto them or pressed there, the page
+  // looked at is not to be turned away under it.
+  bool IsHeldByPointer() const;
   void SetCurrentData(const LobbyEventButtonContentViewData& data);
   // The previous page comes in from the right, the next from the left.
   void SwitchToPrevious(const LobbyEventButtonContentViewData& data) { Slide_(data, 1, *rightLocationSlot_); }
@@ -69,9 +95,12 @@ class LobbyEventsButtonView : public UIViewBase {
   void Slide_(const LobbyEventButtonContentViewData& data, int step, Object& from);
   void SetButtonsEnabled_(bool enabled);
   void Place_(LobbyEventsButtonContentView& view, Object& slot);
+  void OnPagePressed_();
+  void OnPageClicked_();
 
   Child<UIButtonView> switchToPrevious_{this, "previous"};
   Child<UIButtonView> switchToNext_{this, "next"};
+  Child<Object> frame_{this, "frame"};
   Children<LobbyEventsButtonContentView> contentViews_{this, "page"};
   Child<Object> leftLocationSlot_{this, "slot_left"};
   Child<Object> centerLocationSlot_{this, "slot_center"};
@@ -80,6 +109,11 @@ class LobbyEventsButtonView : public UIViewBase {
   float switchDurationSeconds_ = 0.5f;
   int currentDisplayContentIndex_ = 0;
   bool areArrowsShown_ = false;
+  bool isSliding_ = false;
+  Handle<PointerPresence> presence_;
+  float secondsSincePointerStirred_ = 0;
+  std::optional<EventButtonDefine> pressedDefine_;
+  Callback<const EventButtonDefine&> onOpen_;
 };
 
 class WebEventsView : public UIViewBase {
@@ -151,7 +185,7 @@ class LobbyEventsButtonPresenter {
   void StartAutoSwitchEvent_();
   void AutoSwitch_();
   void CheckExpired_();
-  void OpenShownEvent_();
+  void OpenEvent_(const EventButtonDefine& define);
 
   Inject<LobbyEventsButtonView> view_;
   Inject<LobbyEventsButtonBuilder> builder_;
