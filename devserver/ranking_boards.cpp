@@ -7,6 +7,8 @@
 #include "devserver/ranking_boards.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
@@ -142,13 +144,25 @@ GetLastSeasonArenaRankingBoardResultPackage GetLastSeasonBoard(Account& account,
   return board ? TopOf(board->Players, account.Tag()) : GetArenaRankingBoardResultPackage{.CurrentRank = kNotOnBoard};
 }
 
-// What each band of a board earns when the season ends, and the note below them.
+// The note below a board's bands, by the language code that the client sends; English where it sends another.
+std::string RewardNote(std::string_view lang) {
+  static const std::map<std::string, std::string, std::less<>> kNotes{
+      {"EN", "Rewards reach your mailbox when the season ends.\\nTrophies above 5000 go back to 5000."},
+      {"TW", "賽季結束時，獎勵將寄到你的信箱。\\n超過 5000 的獎盃將回到 5000。"},
+      {"CN", "赛季结束时，奖励将寄到你的邮箱。\\n超过 5000 的奖杯将回到 5000。"},
+      {"VN", "Phần thưởng được gửi vào hộp thư khi mùa kết thúc.\\nCúp trên 5000 sẽ trở về 5000."},
+      {"MY", "Ganjaran dihantar ke peti mel anda apabila musim tamat.\\nTrofi melebihi 5000 kembali ke 5000."},
+      {"ID", "Hadiah dikirim ke kotak suratmu saat musim berakhir.\\nTrofi di atas 5000 kembali ke 5000."},
+      {"JP", "報酬はシーズン終了時にメールボックスに届きます。\\n5000を超えたトロフィーは5000に戻ります。"},
+      {"TH", "รางวัลจะส่งถึงกล่องจดหมายเมื่อจบฤดูกาล\\nถ้วยรางวัลที่เกิน 5000 จะกลับเป็น 5000"}};
+  const auto note = kNotes.find(lang);
+  return note != kNotes.end() ? note->second : kNotes.at("EN");
+}
+
+// What each band of a board earns when the season ends.
 RankingBoardAwardDefine RewardsOf(Realm& realm, const std::string& name, const std::vector<int>& bandEnds) {
   const int goldChest = realm.Memory<ChestCatalog>().Chest(ChestName::Gold, 1).Id;
-  RankingBoardAwardDefine board{.Name = name,
-                                .Description =
-                                    "Rewards reach your mailbox when the season ends.\\n"
-                                    "Trophies above 5000 go back to 5000."};
+  RankingBoardAwardDefine board{.Name = name};
   int start = 1;
   for (const int end : bandEnds) {
     const int weight = Count(bandEnds) - Count(board.Awards);
@@ -171,14 +185,19 @@ RankingBoardAwardDefine RewardsOf(Realm& realm, const std::string& name) {
 
 GetAllRankingAwardDefineResultPackage GetAllRewards(Account& account, const GetAllRankingAwardDefinePackage& request) {
   Realm& realm = account.GetRealm();
-  return {.Boards = {RewardsOf(realm, "Elite"), RewardsOf(realm, "Novice"),
-                     RewardsOf(realm, Format("Area{0}", request.Area))},
-          .EndTime = TimeText(SeasonAt(account.Now()).End)};
+  GetAllRankingAwardDefineResultPackage answer{.Boards = {RewardsOf(realm, "Elite"), RewardsOf(realm, "Novice"),
+                                                          RewardsOf(realm, Format("Area{0}", request.Area))},
+                                               .EndTime = TimeText(SeasonAt(account.Now()).End)};
+  for (RankingBoardAwardDefine& board : answer.Boards) board.Description = RewardNote(request.Lang);
+  return answer;
 }
 
-GetSeasonRankingAwardDefineResultPackage GetSeasonRewards(Account& account) {
+GetSeasonRankingAwardDefineResultPackage GetSeasonRewards(Account& account,
+                                                          const GetSeasonRankingAwardDefinePackage& request) {
   RankingBoardAwardDefine elite = RewardsOf(account.GetRealm(), "Elite");
-  return {.Awards = elite.Awards, .Description = elite.Description, .EndTime = TimeText(SeasonAt(account.Now()).End)};
+  return {.Awards = elite.Awards,
+          .Description = RewardNote(request.Lang),
+          .EndTime = TimeText(SeasonAt(account.Now()).End)};
 }
 
 struct SeededGuilds {

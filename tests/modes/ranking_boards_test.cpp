@@ -2,7 +2,9 @@
 #include "app/model/account_info.h"
 #include "modes/arena/model/arena_standing.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "net/protocols/modes/ranking_boards.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
 
 namespace zandrel {
 namespace {
@@ -164,6 +166,30 @@ TEST_F(RankingBoards, AnAnswerWithoutABoardKeepsTheOneHeld) {
   ASSERT_FALSE(before.empty());
   Play("server refuse GetArenaRankingBoard -1\ntap ranking_boards/close\nwait 200\ntap @LobbyRanking\nwait 1");
   EXPECT_EQ(Get<RankingBoardsProtocolModel>().GetCurrentSeasonTopPlayers(BoardType::Rookie).size(), before.size());
+}
+
+class RankingRewardsServer : public ServerTest {};
+
+TEST_F(RankingRewardsServer, TheNoteBelowTheBandsComesInTheRequestsLanguage) {
+  const auto notesOf = [this](const std::string& lang) {
+    std::vector<std::string> notes;
+    for (const auto& board : Call<GetAllRankingAwardDefineCommand>({.Lang = lang, .Area = 1}).Boards)
+      notes.push_back(board.Description);
+    notes.push_back(Call<GetSeasonRankingAwardDefineCommand>({.Lang = lang}).Description);
+    return notes;
+  };
+  const std::vector<std::string> english = notesOf("EN");
+  ASSERT_EQ(english.size(), 4u);
+  EXPECT_EQ(notesOf("XX"), english);
+  for (const std::string lang : {"TW", "CN", "VN", "MY", "ID", "JP", "TH"}) {
+    const std::vector<std::string> notes = notesOf(lang);
+    ASSERT_EQ(notes.size(), english.size()) << lang;
+    for (size_t index = 0; index < notes.size(); ++index) {
+      EXPECT_NE(notes[index], english[index]) << lang;
+      EXPECT_EQ(notes[index], notes[0]) << lang;
+      EXPECT_NE(notes[index].find("5000"), std::string::npos) << lang;
+    }
+  }
 }
 
 }  // namespace
