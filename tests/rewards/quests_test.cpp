@@ -2,6 +2,8 @@
 // side of the claims and replacements.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/model/analytics.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
@@ -11,6 +13,7 @@
 #include "rewards/model/quests.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_facade.h"
+#include "rewards/quests/quest_handlers.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 
@@ -119,6 +122,25 @@ TEST_F(Quests, WhatHasNoRowOrNoSlotIsLeftOutWithAnError) {
 }
 
 // The quests' countdown runs two seconds past midnight; a waiting gift opens once its whole seconds are spent.
+// Counts far out of range, as a damaged answer may hold them: the gifts' row and the chest's points still show.
+TEST_F(Quests, AGiftIndexFarPastTheRowShowsEveryGiftClaimed) {
+  driver_.AllowError("which the row lacks");
+  SetGifts(std::numeric_limits<int>::max(), -5);
+  EXPECT_EQ(Build().dailyGiftAward.RewardStates, (States{AlreadyClaimed, AlreadyClaimed, AlreadyClaimed}));
+  SetGifts(std::numeric_limits<int>::max(), 60);
+  const DailyGiftAward& waiting = Build().dailyGiftAward;
+  EXPECT_EQ(waiting.RewardStates, (States{AlreadyClaimed, AlreadyClaimed, AlreadyClaimed}));
+  EXPECT_EQ(waiting.TimerIndex, -1);
+}
+
+TEST_F(Quests, PointsAddedToAChestFarBelowZeroFlyInWithoutOverflowing) {
+  Build();
+  Get<GetQuestInfoProtocolModel>().SetPackage(
+      {.ChestType = static_cast<int>(ChestName::Silver), .ChestProgress = std::numeric_limits<int>::min()}, Now());
+  Get<PerformAddQuestPointHandler>().UpdateChestPoint(5);
+  Play("wait 3\ntap quests/close\nwait no quests");
+}
+
 TEST_F(Quests, TheCountdownsCountWholeSecondsAndTheWaitingGiftOpensByItself) {
   Play("server clock 43190s");  // 23:59:50
   Get<GetQuestInfoQueueCommand>().Execute();

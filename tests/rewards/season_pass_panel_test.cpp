@@ -1,5 +1,6 @@
 
 #include <algorithm>
+#include <limits>
 
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_content.h"
@@ -101,6 +102,17 @@ TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {
   }
   Stand({.Tier = 1, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1});
   EXPECT_EQ(Build().PremiumRows[0].RewardContentData.State, Lock);
+}
+
+// A premium slot far past the road, as a damaged answer may hold it, leaves the first slot to claim past it too.
+TEST_F(SeasonPassPanel, APremiumSlotFarPastTheRoadLeavesNothingOnItToClaim) {
+  Road(kNormal, kPremium);
+  Stand({.Tier = 2,
+         .Level = kNormal + 2,
+         .Normal = kNormal - 1,
+         .Ticket = kNormal - 1,
+         .Premium = std::numeric_limits<int>::max()});
+  EXPECT_GT(Get<SeasonPassPanelHandler>().GetMinimumAwardClaimSlot(), kNormal);
 }
 
 // A premium slot that its face shows locked or waiting says so when pressed, and asks nothing of the server.

@@ -127,8 +127,10 @@ DailyGiftAward QuestContentBuilderHandler::BuildDailyGift_() const {
   } else {
     for (int slot = 0; slot <= claimed && slot < Count(gift.RewardStates); ++slot)
       At(gift.RewardStates, slot) = AlreadyClaimed;
-    if (isOpen && HasIndex(gift.RewardStates, claimed + 1)) At(gift.RewardStates, claimed + 1) = EnableClaim;
-    if (!isOpen) gift.TimerIndex = claimed + 1;
+    // Past the row, however far, the next slot is one past it.
+    const int next = std::min(claimed, Count(gift.RewardStates)) + 1;
+    if (isOpen && HasIndex(gift.RewardStates, next)) At(gift.RewardStates, next) = EnableClaim;
+    if (!isOpen) gift.TimerIndex = next;
   }
   // After the third gift the server answers -1; a waiting fourth slot is no slot of the row.
   if (gift.TimerIndex >= Count(gift.Awards)) {

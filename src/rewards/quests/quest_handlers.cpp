@@ -1,5 +1,9 @@
 #include "rewards/quests/quest_handlers.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "app/platform/ads_facade.h"
@@ -175,9 +179,11 @@ void PerformAddQuestPointHandler::UpdateChestPoint(int addedPoint) {
 
 void PerformAddQuestPointHandler::StartSlowlyChangingQuestPoint_(int addedPoint) {
   const int target = quests_->GetMainChestProgress();
+  // From the progress before the points came, within what a number holds.
+  const auto start = static_cast<int>(std::clamp<int64_t>(int64_t{target} - addedPoint, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
   numbers_.RegisterOnNumberAddition({this, &PerformAddQuestPointHandler::OnPointNumberChangedEvent_});
-  numbers_.SetStartNumber(target - addedPoint,
-                          flights_->View().GetAddingPerformDuration(FlyingResourceType::QuestPoint));
+  numbers_.SetStartNumber(start, flights_->View().GetAddingPerformDuration(FlyingResourceType::QuestPoint));
   numbers_.StartPlayNumber(target);
 }
 

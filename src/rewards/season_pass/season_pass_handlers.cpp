@@ -96,7 +96,8 @@ int SeasonPassPanelHandler::GetPurchaseLv() const {
 int SeasonPassPanelHandler::GetMinimumAwardClaimSlot() const {
   const int normal = info_->GetNormalAwardClaimSlot();
   if (!info_->HasTicket()) return normal;
-  const int nextPremium = info_->GetPremiumAwardClaimSlot() + 1;
+  // A slot past the road, however far, leaves the next one past it too.
+  const int nextPremium = std::min(info_->GetPremiumAwardClaimSlot(), road_->GetNormalAwardAmount()) + 1;
   if (info_->IsPremiumUser() && normal == road_->GetNormalAwardAmount() - 1 &&
       nextPremium >= road_->GetNormalAwardAmount())
     return nextPremium;
