@@ -5,6 +5,7 @@
 // on the road is its `Level`, shown as `Level + 1`.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 namespace zandrel {
 
 class GameDateTimeRegulator;
+
+// The slot after the last claimed; none after the last that a number holds, as a damaged answer may name.
+constexpr int SlotAfter(int claimed) { return claimed < std::numeric_limits<int>::max() ? claimed + 1 : claimed; }
 struct StandardCommonAwardData;
 
 enum class SeasonPassTierType { None, NormalTicket, PremiumTicket };

@@ -105,7 +105,7 @@ void QuestActionHandler::ClaimMainChest_() {
 
 void QuestActionHandler::ClaimDailyAwardChest_(int index) {
   const bool isOpen = clock_->GetAccuracyServerTime() >= gifts_->GetNextOpenDate();
-  if (!isOpen || index != parser_->GetCurrentDailyClaimIndex() + 1) {
+  if (!isOpen || index - 1 != parser_->GetCurrentDailyClaimIndex()) {
     return Fail_("GetFailed", {this, &QuestActionHandler::ReloadGifts_});
   }
   if (!Begin_()) return;

@@ -14,7 +14,6 @@
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
 int SeasonPassPurchaseLevelBuilder::GetMaxClaim() const {
   if (info_->HasTicket()) return info_->GetLevel();
   return std::min(info_->GetLevel(), season_->GetOpenSlot());
@@ -89,7 +88,7 @@ SeasonRewardState SeasonPassContentBuilder::GetSlotState(int index, int next, bo
 SeasonRewardState SeasonPassContentBuilder::GetPremiumState(int level, bool isAllUpperClaimed) const {
   using enum SeasonRewardState;
   const int reached = info_->GetLevel();
-  const int next = info_->GetPremiumAwardClaimSlot() + 1;
+  const int next = SlotAfter(info_->GetPremiumAwardClaimSlot());
   if (!info_->IsPremiumUser()) return Lock;
   if (!isAllUpperClaimed) return reached >= level ? PleaseOrderClaim : Lock;
   if (level < next) return AlreadyClaimed;
@@ -119,10 +118,10 @@ std::vector<SeasonPassData> SeasonPassContentBuilder::BuildContentData() {
                         .IsArriveLevel = i < reachedOpen};
     data.NormalRewardContentData =
         Slot_(i, road_->GetContent(i, false), false, defaultAwardFrameSetting_->SeasonPassFreeFrame);
-    data.NormalRewardContentData.State = GetSlotState(i, info_->GetNormalAwardClaimSlot() + 1, false);
+    data.NormalRewardContentData.State = GetSlotState(i, SlotAfter(info_->GetNormalAwardClaimSlot()), false);
     data.PaidRewardContentData =
         Slot_(i, road_->GetContent(i, true), true, defaultAwardFrameSetting_->SeasonPassPaidFrame);
-    data.PaidRewardContentData.State = GetSlotState(i, info_->GetPaidAwardClaimSlot() + 1, true);
+    data.PaidRewardContentData.State = GetSlotState(i, SlotAfter(info_->GetPaidAwardClaimSlot()), true);
     data.PaidRewardContentData.IsPaidUser = info_->HasTicket();
     data.SeasonPassLevelContentData = purchaseLevelBuilder_->GetPurchaseData(row.UnlockLvPrice, row.Level);
     resultData_.push_back(std::move(data));

@@ -96,8 +96,7 @@ int SeasonPassPanelHandler::GetPurchaseLv() const {
 int SeasonPassPanelHandler::GetMinimumAwardClaimSlot() const {
   const int normal = info_->GetNormalAwardClaimSlot();
   if (!info_->HasTicket()) return normal;
-  // A slot past the road, however far, leaves the next one past it too.
-  const int nextPremium = std::min(info_->GetPremiumAwardClaimSlot(), road_->GetNormalAwardAmount()) + 1;
+  const int nextPremium = SlotAfter(info_->GetPremiumAwardClaimSlot());
   if (info_->IsPremiumUser() && normal == road_->GetNormalAwardAmount() - 1 &&
       nextPremium >= road_->GetNormalAwardAmount())
     return nextPremium;
@@ -145,10 +144,10 @@ void SeasonPassPanelHandler::UpdateContentAnim_() {
   for (int u = 0; u < normal; ++u) {
     if ((u > season_->GetOpenSlot() && !hasTicket) || u > level) {
       view.UpdateAnimation(u, Idle);
-    } else if (u == claimedFree + 1 || (hasTicket && u == claimedTicket + 1)) {
+    } else if (u == SlotAfter(claimedFree) || (hasTicket && u == SlotAfter(claimedTicket))) {
       view.UpdateAnimation(u, Claim);
-      if (u == claimedFree + 1) view.ShowClaimRewardAnim(u, false);
-      if (hasTicket && u == claimedTicket + 1) view.ShowClaimRewardAnim(u, true);
+      if (u == SlotAfter(claimedFree)) view.ShowClaimRewardAnim(u, false);
+      if (hasTicket && u == SlotAfter(claimedTicket)) view.ShowClaimRewardAnim(u, true);
     } else {
       view.UpdateAnimation(u, ReachLevel);
     }
@@ -157,7 +156,7 @@ void SeasonPassPanelHandler::UpdateContentAnim_() {
   for (int u = 0; u < road_->GetPremiumAwardAmount(); ++u) {
     if (normal + u > level || !info_->IsPremiumUser()) {
       view.UpdatePremiumAnimation(u, Idle);
-    } else if (isAllUpperClaimed && hasTicket && normal + u == claimedPremium + 1) {
+    } else if (isAllUpperClaimed && hasTicket && normal + u == SlotAfter(claimedPremium)) {
       view.UpdatePremiumAnimation(u, Claim);
       view.ShowClaimRewardAnim(claimedPremium + 1, true);
     } else {
@@ -202,7 +201,7 @@ void PressSeasonPassContentEventHandler::TriggerSeasonContentPressEvent(int inde
   const int claimed = index > normal - 1 ? info_->GetPremiumAwardClaimSlot()
                       : isPaid           ? info_->GetPaidAwardClaimSlot()
                                          : info_->GetNormalAwardClaimSlot();
-  const int next = std::min(claimed + 1, level);
+  const int next = std::min(SlotAfter(claimed), level);
   if (index < next || index == claimed) return gameSoundPlayer_->Play(SoundClip::NormalButton);
   if (!info_->HasTicket() && index > season_->GetOpenSlot() && !isPaid) return Locked_();
   // A premium slot is the premium ticket's alone, and waits for every free and ticket reward, as its face says.
