@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/ambient_motion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
@@ -140,6 +142,7 @@ class AmbientMotionTest : public AnimationTest {
         <Particles name="motes" sprite="ui/sparkle" rate="20" life="1 1" speed="40 40" ambient="true" fill="true"/>
         <Box name="light" color="red" x="100" size="20" enter="Blink">
           <Clip name="Blink" loop="true"> <Key t="0" alpha="1"/> <Key t="1" alpha="0"/> </Clip>
+          <Clip name="Punch"> <Key t="0" scale="1.2"/> <Key t="0.2" scale="1"/> </Clip>
         </Box>
       </Panel>)");
     rays_ = root.Find("rays");
@@ -195,6 +198,28 @@ TEST_F(AmbientMotionTest, DecorationRestsWhenLeftAloneAndWakesAtInput) {
   const float stoppedAgain = Turned();
   Pass(1);
   EXPECT_EQ(Turned(), stoppedAgain);
+}
+
+// Motion that the code starts is news on the screen, a hit or coins flying, as in a battle's replay that the player
+// watches without a touch: a tween or a clip played once wakes the decorations; a loop started doesn't.
+TEST_F(AmbientMotionTest, MotionThatTheCodeStartsWakesTheDecorations) {
+  AmbientMotion& ambient = AmbientMotion::Current();
+  ambient.SetRestsWhenIdle(true);
+  const std::pair<const char*, std::function<void()>> starts[] = {
+      {"a tween", [&] { Tween::Scale(*light_, 2, {.Seconds = 0.5f}); }},
+      {"a clip played once", [&] { light_->Get<Animator>()->Play("Punch"); }},
+  };
+  for (const auto& [name, start] : starts) {
+    Pass(kUntilRest + 0.5f);
+    ASSERT_EQ(ambient.Rest(), 1) << name;
+    start();
+    Pass(0.5f);
+    EXPECT_LT(ambient.Rest(), 1) << name << " wakes them";
+  }
+  Pass(kUntilRest + 0.5f);
+  light_->Get<Animator>()->Play("Blink");
+  Pass(0.5f);
+  EXPECT_EQ(ambient.Rest(), 1) << "a loop started keeps them at rest";
 }
 
 TEST_F(AmbientMotionTest, DecorationNeverRestsWhereTheGraphicsCardDraws) {

@@ -161,6 +161,8 @@ void Animator::Start_(const AnimationClip& clip, float time) {
   time_ = time;
   rest_ = clip.Ambient ? AmbientMotion::Current().Rest() : 0;
   if (!IsRunning()) return;
+  // A clip played once is the screen changing (a card flipped, a punch on a hit), and the decorations wake to it.
+  if (!clip.Loops && !clip.Ambient && clip.Length > 0) AmbientMotion::Current().Wake();
   isPlaying_ = true;
   SetUpdating_(true);
   Bind_();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/ambient_motion.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -91,6 +92,8 @@ struct CurrentRunner {
 Handle<TweenRunner>& Runner() { return World::Current().Service<CurrentRunner>().Runner; }
 
 void Start(Object& object, const Property& property, Vec2 to, TweenOptions options) {
+  // What the code moves is news on the screen (a hit, coins flying), which the decorations wake to.
+  AmbientMotion::Current().Wake();
   if (!Runner()) Runner() = Object::Create("Tweens").Add<TweenRunner>();
   std::vector<Flight>& flights = Runner()->Flights;
   std::erase_if(flights,
