@@ -2,6 +2,9 @@
 // once, and one each evening from 15:00 to 23:00, upcoming within hours every morning. Each win pays the
 // next award when claimed; after the last allowed loss a continue costs diamonds, or nothing with a season-pass ticket.
 #include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
 
 #include "decks/model/evolution_set.h"
 #include "devserver/battle/battle_awards.h"
@@ -124,19 +127,60 @@ ChallengeDefine DefineOf(Account& account, int challengeId) {
                          .PlayerDeckID = challengeId == kDeckChallengeId ? kChallengeDeckId : -1,
                          .ForceMatchAI = challengeId == kMonsterChallengeId,
                          .AreaID = challengeId % 5};
-  // The titles come in the player's language, since the request names it.
-  define.Content = {.IconID = challengeId == kDeckChallengeId      ? 1
-                              : challengeId == kMonsterChallengeId ? 2
-                                                                   : 3,
-                    .Title = challengeId == kDeckChallengeId      ? "Trial of the Founders"
-                             : challengeId == kMonsterChallengeId ? "The Warden's Lair"
-                                                                  : "Evening Gauntlet",
-                    .Content = challengeId == kDeckChallengeId
-                                   ? "Fight with the founders alone.\nOnly Heal and Shield may be carried."
-                               : challengeId == kMonsterChallengeId
-                                   ? "A monster waits below.\nNo opponent is searched for."
-                                   : "Three wins before the night.\nAny deck will do."};
+  define.Content.IconID = challengeId == kDeckChallengeId ? 1 : challengeId == kMonsterChallengeId ? 2 : 3;
   return define;
+}
+
+struct ChallengeText {
+  std::string_view Title;
+  std::string_view Content;
+};
+
+// The restricted deck's, the monster's and the evening's title and rules, by the language code that the client sends.
+const std::map<std::string_view, std::array<ChallengeText, 3>> kChallengeTexts{
+    {"EN",
+     {{{"Trial of the Founders",
+        "Fight with the founders alone.\nOnly Elixir of Life and Frost Bulwark may be carried."},
+       {"The Warden's Lair", "A monster waits below.\nNo opponent is searched for."},
+       {"Evening Gauntlet", "Three wins before the night.\nAny deck will do."}}}},
+    {"TW",
+     {{{"開拓者的試煉", "只能派出開拓者們出戰。\n只可攜帶生命靈藥與霜之壁壘。"},
+       {"守望者的巢穴", "怪物在下方等著你。\n不會搜尋對手。"},
+       {"黃昏連戰", "入夜前拿下三勝。\n任何牌組皆可。"}}}},
+    {"CN",
+     {{{"开拓者的试炼", "只能派出开拓者们出战。\n只可携带生命灵药与霜之壁垒。"},
+       {"守望者的巢穴", "怪物在下方等着你。\n不会搜寻对手。"},
+       {"黄昏连战", "入夜前拿下三胜。\n任何牌组皆可。"}}}},
+    {"VN",
+     {{{"Thử thách Khai Quốc", "Chỉ chiến đấu với các tướng khai quốc.\nChỉ được mang Tiên Dược và Thành Băng."},
+       {"Hang ổ Người Gác", "Một quái vật chờ bên dưới.\nKhông tìm đối thủ."},
+       {"Chuỗi trận Hoàng Hôn", "Ba trận thắng trước khi đêm xuống.\nBộ bài nào cũng được."}}}},
+    {"MY",
+     {{{"Ujian Para Pengasas",
+        "Berlawan dengan para pengasas sahaja.\nHanya Eliksir Hayat dan Benteng Fros boleh dibawa."},
+       {"Sarang Penjaga", "Raksasa menunggu di bawah.\nTiada lawan dicari."},
+       {"Cabaran Senja", "Tiga kemenangan sebelum malam.\nSebarang dek boleh."}}}},
+    {"ID",
+     {{{"Ujian Para Pendiri",
+        "Bertarung hanya dengan para pendiri.\nHanya Eliksir Hayat dan Benteng Beku yang boleh dibawa."},
+       {"Sarang Sang Penjaga", "Monster menunggu di bawah.\nTidak mencari lawan."},
+       {"Tantangan Senja", "Tiga kemenangan sebelum malam.\nDek apa pun boleh."}}}},
+    {"JP",
+     {{{"創設者の試練", "創設者たちだけで戦おう。\n持ち込めるのは命の霊薬と氷の防壁のみ。"},
+       {"番人のねぐら", "地下で魔物が待っている。\n対戦相手は探さない。"},
+       {"夕闇の連戦", "夜までに3勝しよう。\nどのデッキでもOK。"}}}},
+    {"TH",
+     {{{"บททดสอบผู้บุกเบิก", "สู้ด้วยเหล่าผู้บุกเบิกเท่านั้น\nพกได้เพียงน้ำอมฤตและปราการน้ำแข็ง"},
+       {"รังของผู้เฝ้า", "อสูรรออยู่เบื้องล่าง\nไม่มีการค้นหาคู่ต่อสู้"},
+       {"ศึกต่อเนื่องยามเย็น", "ชนะสามครั้งก่อนค่ำ\nใช้เด็คใดก็ได้"}}}}};
+
+// The title and rules of a challenge, in that language, or in English where the server has none in it.
+void PutText(ChallengeContent& content, const std::string& lang) {
+  const auto texts = kChallengeTexts.find(lang);
+  const ChallengeText& text = (texts != kChallengeTexts.end() ? texts : kChallengeTexts.find("EN"))
+                                  ->second.at(static_cast<size_t>(content.IconID - 1));
+  content.Title = text.Title;
+  content.Content = text.Content;
 }
 
 // A challenge that may be fought now, or the refusal that says why not.
@@ -161,11 +205,13 @@ SavedDeck& ChallengeDeck(Account& account) {
   return decks.back();
 }
 
-GetChallengeDefineResultPackage GetDefines(Account& account) {
+GetChallengeDefineResultPackage GetDefines(Account& account, const GetChallengeDefinePackage& request) {
   ChallengeDeck(account);
   GetChallengeDefineResultPackage answer;
-  for (const int id : {kDeckChallengeId, kMonsterChallengeId, EveningChallengeId(account.Now())})
+  for (const int id : {kDeckChallengeId, kMonsterChallengeId, EveningChallengeId(account.Now())}) {
     answer.ChallengeDefines.push_back(DefineOf(account, id));
+    PutText(answer.ChallengeDefines.back().Content, request.Language);
+  }
   return answer;
 }
 

@@ -156,6 +156,27 @@ TEST_F(ChallengeTest, TipsFollowTheClockAndAnEnteredOneStaysSeen) {
   EXPECT_FALSE(Tips().IsChallengeExist(ids[3]));
 }
 
+TEST_F(ChallengeTest, TitlesAndRulesComeInTheRequestsLanguage) {
+  const auto textsOf = [this](const std::string& language) {
+    std::vector<std::string> texts;
+    for (const ChallengeDefine& define : Call<GetChallengeDefineCommand>({.Language = language}).ChallengeDefines) {
+      texts.push_back(define.Content.Title);
+      texts.push_back(define.Content.Content);
+    }
+    return texts;
+  };
+  const std::vector<std::string> english = textsOf("EN");
+  ASSERT_EQ(english.size(), 6u);
+  EXPECT_EQ(english[0], "Trial of the Founders");
+  EXPECT_NE(english[1].find("Elixir of Life and Frost Bulwark"), std::string::npos) << english[1];
+  EXPECT_EQ(textsOf("XX"), english);
+  for (const std::string language : {"TW", "CN", "VN", "MY", "ID", "JP", "TH"}) {
+    const std::vector<std::string> texts = textsOf(language);
+    ASSERT_EQ(texts.size(), english.size()) << language;
+    for (size_t index = 0; index < texts.size(); ++index) EXPECT_NE(texts[index], english[index]) << language;
+  }
+}
+
 TEST_F(ChallengeTest, WinsPayAwardsInOrderAndLossesNeedAContinue) {
   const int monster = Fetch()[1];
   Model().SetCurrentChallengeID(monster);
