@@ -172,31 +172,31 @@ const Texts kPlaceNames{{"TW", {"前哨", "西塔", "東塔", "要塞", "王城"
 const Texts kRules{
     {"TW",
      {"休戰期間可整備四支公會隊伍。#開戰後\\c以冷卻隊伍挑戰據點的怪物軍團。#"
-      "上傳的傷害會削減據點的剩餘分數\\n分數歸零即占領據點。",
+      "上傳的傷害會削減據點的剩餘分數。\\n分數歸零即占領據點。",
       "每場戰鬥的傷害有上限。#戰鬥後隊伍需要休息。"}},
     {"EN",
      {"During the truce\\c get your four guild teams ready.#In the war\\c each rested team fights a stronghold's "
-      "monster army.#Uploaded damage lowers the stronghold's points\\nat zero the stronghold is taken.",
+      "monster army.#Uploaded damage lowers the stronghold's points.\\nAt zero the stronghold is taken.",
       "Each battle counts up to the area's damage cap.#A team rests after its battle."}},
     {"CN",
      {"休战期间可整备四支公会队伍。#开战后\\c以冷却队伍挑战据点的怪物军团。#"
-      "上传的伤害会削减据点的剩余分数\\n分数归零即占领据点。",
+      "上传的伤害会削减据点的剩余分数。\\n分数归零即占领据点。",
       "每场战斗的伤害有上限。#战斗后队伍需要休息。"}},
     {"VN",
      {"Trong thời gian đình chiến\\c hãy chuẩn bị bốn đội bang hội.#Khi chiến tranh\\c mỗi đội đã nghỉ đánh đạo "
-      "quân quái vật của cứ điểm.#Sát thương tải lên làm giảm điểm cứ điểm\\nvề không là chiếm được.",
+      "quân quái vật của cứ điểm.#Sát thương tải lên làm giảm điểm cứ điểm.\\nVề không là chiếm được.",
       "Mỗi trận chỉ tính đến giới hạn sát thương.#Đội phải nghỉ sau trận đấu."}},
     {"MY",
      {"Semasa gencatan senjata\\c sediakan empat pasukan persatuan.#Semasa perang\\c setiap pasukan yang berehat "
-      "melawan tentera raksasa kubu.#Kerosakan yang dimuat naik menurunkan mata kubu\\npada sifar kubu ditawan.",
+      "melawan tentera raksasa kubu.#Kerosakan yang dimuat naik menurunkan mata kubu.\\nPada sifar kubu ditawan.",
       "Setiap pertempuran dikira hingga had kerosakan.#Pasukan berehat selepas bertempur."}},
     {"ID",
      {"Selama gencatan senjata\\c siapkan empat tim guild.#Saat perang\\c setiap tim yang sudah istirahat melawan "
-      "pasukan monster benteng.#Kerusakan yang diunggah mengurangi poin benteng\\npada nol benteng direbut.",
+      "pasukan monster benteng.#Kerusakan yang diunggah mengurangi poin benteng.\\nPada nol benteng direbut.",
       "Setiap pertarungan dihitung hingga batas kerusakan.#Tim beristirahat setelah bertarung."}},
     {"JP",
      {"休戦中に四つのギルドチームを準備しよう。#開戦後\\c休息したチームで拠点のモンスター軍団に挑む。#"
-      "アップロードしたダメージが拠点の残りポイントを減らす\\n0になると拠点を占領。",
+      "アップロードしたダメージが拠点の残りポイントを減らす。\\n0になると拠点を占領。",
       "一戦のダメージには上限がある。#戦闘後チームは休息が必要。"}},
     {"TH",
      {"ช่วงสงบศึก\\c เตรียมทีมกิลด์ทั้งสี่ให้พร้อม#เมื่อเปิดศึก\\c "
