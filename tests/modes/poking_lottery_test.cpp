@@ -2,9 +2,12 @@
 // server's rounds.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/model/server_dates.h"
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
+#include "driver/journeys.h"
 #include "modes/coin_event/model/poking_lottery.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "offers/model/event_buttons.h"
@@ -157,6 +160,19 @@ TEST_F(PokingLotteryInLobby, ALostDrawOrClaimGivesTheActionsBack) {
           tap poking_card[3]
           wait 3
           expect poking_card[3]/uncovered)");
+}
+
+// A card that shows its award is drawn for the round: a tap on it sends nothing.
+TEST_F(PokingLotteryInLobby, ACardDrawnThisRoundCannotBePokedAgain) {
+  Play(R"(server poking draws 6
+          server balance EventCoin 50)");
+  Restart();
+  Get<PokingLotteryFacade>().OpenPanel();
+  Play("wait poking_card[3]\ntap poking_card[3]\nwait 3\nexpect poking_card[3]/uncovered");
+  driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+  const std::vector<std::string> calls = CallsDuring([&] { Play("tap at poking_card[3]\nwait 1"); });
+  EXPECT_EQ(std::ranges::count(calls, "DrawPokingLotteryAward"), 0);
+  Play("expect poking_card[3]/uncovered\nexpect poking_card[4]/draw");
 }
 
 class PokingLotteryServer : public ServerTest {

@@ -21,9 +21,11 @@ float PokingLotteryLayout::RewardX(int index, int count, float slotX, float widt
   return firstX + (width + spacing) * static_cast<float>(index);
 }
 
+// Only a covered card can be poked: the server refuses a card of the round that is drawn already.
 void PokingLotteryRewardCardView::Clear_() {
   flippingRewardSlot_->DestroyChildren();
   uncoveredRewardSlot_->DestroyChildren();
+  draw_->GetObject().SetActive(false);
   coveredState_->SetActive(false);
   flippingState_->SetActive(false);
   uncoveredState_->SetActive(false);
@@ -31,6 +33,7 @@ void PokingLotteryRewardCardView::Clear_() {
 
 void PokingLotteryRewardCardView::ShowCoveredCard() {
   Clear_();
+  draw_->GetObject().SetActive(true);
   coveredState_->SetActive(true);
 }
 
