@@ -266,6 +266,7 @@ const Road kRoads[] = {
      "server event-button store end\n"
      "server event-button pass end\n"
      "server event-button event-store end\n"
+     "server event-button live end\n"
      "server country join 1\n"
      "server balance EventCoin 300\n"
      "server box-lottery draws 5\n"
