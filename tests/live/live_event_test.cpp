@@ -387,6 +387,18 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   EXPECT_EQ(view.ShownRecordCount(), shown);
 }
 
+// Once the live has ended, a ready phrase is not sent: the server takes no comment off air.
+TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
+  Play("server live start 0 20\nserver balance EventCoin2 3");
+  Restart();
+  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+  Get<AIDrawEventFacade>().Open(0);
+  Play("wait custom_reply/input\nwait 25");
+  ASSERT_FALSE(Get<AIDrawEventCustomReplyPresenter>().IsStreaming_());
+  Play("tap custom_reply/open_recommend\nwait recommend/phrase[0]\ntap recommend/phrase[0]\nwait 1");
+  EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
+}
+
 // A gift that a later answer no longer carries is still the one that is claimed, and paid once.
 TEST_F(LiveEventTest, TheGiftClaimedIsTheOneOnShow) {
   OpenOnAir();

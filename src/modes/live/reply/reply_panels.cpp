@@ -284,7 +284,9 @@ void AIDrawEventReplyHandler::CloseDialog() {
   donateDialog_->ClosePanel();
 }
 
+// Off air a send is ignored, like the bar's covered buttons: the server takes no comment then.
 void AIDrawEventReplyHandler::SendNormalComment_(const std::string& content) {
+  if (!customReply_->IsStreaming_()) return;
   recommend_->ClosePanel();
   customReply_->CoolDownSendNormal();
   customReply_->ClearInput();
@@ -300,6 +302,7 @@ void AIDrawEventReplyHandler::OpenSpecialCommentPanel_(const std::string& text) 
 }
 
 void AIDrawEventReplyHandler::SendSpecialComment_(const std::string& content, CommentType tier) {
+  if (!customReply_->IsStreaming_()) return;
   donateDialog_->ClosePanel();
   customReply_->CoolDownSendSpecial();
   customReply_->ClearInput();

@@ -96,11 +96,12 @@ class AIDrawEventCustomReplyPresenter {
   }
   void RegisterOnNeedOpenRecommend(Callback<> action);
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // Whether the live runs by the game's clock: comments are taken only then.
+  bool IsStreaming_() const;
 
  private:
   void KeepUpdatingSendState_();
   void KeepUpdatingLiveEndRemainTime_();
-  bool IsStreaming_() const;
   bool IsShowLiveEndRemainTime_() const;
   void UpdateSendState_();
   void OnSendNormalComment_();
