@@ -1,5 +1,5 @@
-// The decks of the guild war and of the contest, which rest after a fight. Each kind has three, whose ids overlap the
-// main decks', and a hero may stand in only one deck of a kind.
+// The decks of the guild war (four) and of the contest (three), which rest after a fight. Their ids overlap the main
+// decks', and a hero may stand in only one deck of a kind.
 #include <algorithm>
 
 #include "decks/model/evolution_set.h"
@@ -63,6 +63,7 @@ std::vector<CoolingDeck> NewDecks(Account& account, CoolingDeckType deckType) {
                                  {0, rested, mastery, None, empty, evoSet},
                                  {1, rested, mastery, None, empty, evoSet}};
   if (deckType == CoolingDeckType::Guild) {
+    decks.push_back({3, rested, mastery, None, empty, evoSet});
     std::copy_n(kStartingHeroes.begin(), 5, decks[1].Heroes.begin());
   } else {
     decks[1].ArcaneID = Heal;
@@ -75,6 +76,9 @@ CoolingDeckKind& KindOf(Account& account, CoolingDeckType deckType) {
   CoolingDecks& all = account.State<CoolingDecks>();
   CoolingDeckKind& kind = deckType == CoolingDeckType::Guild ? all.Guild : all.Contest;
   if (kind.Decks.empty()) kind.Decks = NewDecks(account, deckType);
+  // An account kept from when the war had three teams gains the fourth, empty.
+  if (deckType == CoolingDeckType::Guild && kind.Decks.size() == 3 && !FindBy(kind.Decks, &CoolingDeck::DeckID, 3))
+    kind.Decks.push_back(NewDecks(account, deckType).back());
   return kind;
 }
 

@@ -118,7 +118,7 @@ TEST_F(CoolingServerTest, EditsAppliedLocallyAgreeWithTheNextFetch) {
   ASSERT_EQ(Fetch(Guild), 0);
   EXPECT_EQ(CountRequests("GetCoolingDeckInfo"), 1);
   const GetCoolingDeckInfoResultPackage& guild = Model().GetPackage(Guild);
-  ASSERT_EQ(Model().GetCoolingDeckAmount(Guild), 3);
+  ASSERT_EQ(Model().GetCoolingDeckAmount(Guild), 4);
   EXPECT_TRUE(guild.IsMasteryActive);
   const int leader = devserver::kStartingHeroes.front();
   EXPECT_EQ(Model().GetHeroIDInDeck(Guild, 0, 0), leader);
