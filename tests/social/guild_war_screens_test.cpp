@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "app/model/game_clock.h"
+#include "decks/cooling/cooling_hero_bag.h"
 #include "decks/model/cooling_decks.h"
 #include "driver/journeys.h"
 #include "scenes/scene_services.h"
@@ -227,6 +228,34 @@ TEST_F(GuildWarLobbyTest, TheTipsShowOnceABuildForAGuildTeamAndNeverForAContestO
   tips.CheckNeedOpen(CoolingDeckType::Guild);
   Play("wait 0.5\nexpect no guild_war_tips");
   EXPECT_TRUE(Get<SeenGuildWarHeroBagTutorialTxtModel>().CheckHasSeen());
+}
+
+// The war keeps four teams, and the edit button opens the bag on the selected one; a slot that an answer of fewer
+// teams leaves empty has no deck to edit, and its edit opens nothing.
+TEST_F(GuildWarLobbyTest, TheEditButtonOpensTheBagOnlyOnATeamTheServerHolds) {
+  OpenWar();
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[3]");
+  GetCoolingDeckInfoLocalModel& decks = Get<GetCoolingDeckInfoLocalModel>();
+  ASSERT_EQ(decks.GetPackage(CoolingDeckType::Guild).DeckSets.size(), 4u);
+  Play(
+      "tap guild_war_stronghold/team_slot[3]\ntap guild_war_stronghold/edit\nwait guild_war_tips\n"
+      "tap guild_war_tips/close\nwait no guild_war_tips");
+  EXPECT_EQ(Get<CoolingHeroBagLocalModel>().GetCurrentDeckIndex(), 3);
+  Get<CoolingHeroBagFacade>().ClosePanel();
+  Play("wait 0.5");
+
+  GetCoolingDeckInfoResultPackage three = decks.GetPackage(CoolingDeckType::Guild);
+  three.DeckSets.pop_back();
+  decks.SetPackage(CoolingDeckType::Guild, three);
+  Get<GuildWarSelectTeamHandler>().RefreshTeamSlots();
+  Get<GuildWarSelectTeamHandler>().SelectTeam(0);
+  Play("tap guild_war_stronghold/edit\nwait 0.5");
+  EXPECT_EQ(Get<CoolingHeroBagLocalModel>().GetCurrentDeckIndex(), 0);
+  Get<CoolingHeroBagFacade>().ClosePanel();
+  LogCapture log(LogLevelEnum::Error);
+  Play("wait 0.5\ntap guild_war_stronghold/team_slot[3]\ntap guild_war_stronghold/edit\nwait 0.5");
+  EXPECT_EQ(Get<CoolingHeroBagLocalModel>().GetCurrentDeckIndex(), 0);
+  EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
 // No map opens it: opened directly, its start only says so, and its lock follows the season and the area.

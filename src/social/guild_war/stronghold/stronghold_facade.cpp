@@ -198,8 +198,11 @@ void GuildWarSelectTeamPresenter::SelectTeam(int team) {
 void GuildWarSelectTeamHandler::SetUp() {
   presenter_->SetUp();
   doubleCheck_->SetUp();
+  // The bag edits a team the server holds: a slot past the answer's teams shows empty and has nothing to edit.
   view_->RegisterOnEditorTeamButtonClick([this] {
-    if (presenter_->SelectingTeam() != -1) onNeedOpenHeroBagEvent_(presenter_->SelectingTeam());
+    const int team = presenter_->SelectingTeam();
+    if (team >= 0 && team < std::ssize(decks_->GetPackage(CoolingDeckType::Guild).DeckSets))
+      onNeedOpenHeroBagEvent_(team);
   });
   presenter_->RegisterOnClickBattleButton([this](TeamSlotState state, int team) {
     checkObserver_->RegisterOnCheckTeamStateEnd([this](int checked) { StartBattle_(checked); });
