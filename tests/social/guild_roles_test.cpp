@@ -1,0 +1,101 @@
+// The role dialog of the guild's detail panel: the roles that a leader and a co-leader may give, its confirmation, the
+// request it sends, the toast of its answer and the refresh after it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "devserver/social/guilds.h"
+#include "engine/base/checked.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/object.h"
+#include "framework/text/format.h"
+#include "net/protocols/guild/lookup.h"
+#include "tests/support/lobby_test.h"
+
+namespace zandrel {
+namespace {
+
+// The player leads "Sweepers": Bo is its co-leader, Cy an elder and Di a member.
+class GuildRoleDialogTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Play(R"(server trophies 300
+            server friend make Bo BO2345678 500
+            server friend make Cy CY2345678 400
+            server friend make Di DI2345678 200
+            server guild found player "Sweepers"
+            server guild join Bo "Sweepers"
+            server guild join Cy "Sweepers"
+            server guild join Di "Sweepers"
+            server guild role player Bo RoleCoLeader
+            server guild role player Cy RoleElder)");
+    Restart();
+    Play("tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]");
+  }
+
+  // The labels of the role buttons that the dialog offers for a member, from the top; the dialog stays open.
+  std::vector<std::string> RolesOffered(const std::string& name) {
+    Play(Format("tap {0}/row\ntap change_role\nwait guild_roles/role_button/button", Row(name)));
+    std::vector<std::string> labels;
+    for (const Object* button : FindWidgets("guild_roles/role_button/button")) labels.push_back(TextOf(*button));
+    return labels;
+  }
+
+  void CloseRoles() { Play("tap guild_roles/close\nwait no guild_roles"); }
+
+  // The detail panel's row of a member, as a target.
+  static std::string Row(const std::string& name) {
+    const std::vector<Object*> rows = FindWidgets("guild_detail/member");
+    for (int index = 0; index < Count(rows); ++index) {
+      if (TextOf(*At(rows, index)->Find("name")) == name) return Format("guild_detail/member[{0}]", index);
+    }
+    throw DriverError(name + " has no row");
+  }
+  static std::string RoleOf(const std::string& name) { return TextOf(*FindWidgets(Row(name) + "/role").front()); }
+};
+
+TEST_F(GuildRoleDialogTest, ALeaderMayGiveEveryOtherRoleAndACoLeaderOnlyTheTwoBelow) {
+  using Roles = std::vector<std::string>;
+  EXPECT_EQ(RolesOffered("Bo"), (Roles{"Leader", "Elder", "Member"}));
+  CloseRoles();
+  EXPECT_EQ(RolesOffered("Cy"), (Roles{"Leader", "Co-leader", "Member"}));
+  CloseRoles();
+  EXPECT_EQ(RolesOffered("Di"), (Roles{"Leader", "Co-leader", "Elder"}));
+  // The buttons are drawn inside the dialog's frame, not cut off by it.
+  const Rect frame = *VisibleRect(*FindWidgets("guild_roles/frame").front());
+  for (const Object* button : FindWidgets("guild_roles/role_button/button")) {
+    const std::optional<Rect> shown = VisibleRect(*button);
+    ASSERT_TRUE(shown) << button->Path();
+    EXPECT_TRUE(frame.Contains(shown->min) && frame.Contains(shown->max)) << button->Path();
+  }
+  CloseRoles();
+
+  // Handed over, the leadership makes the player a co-leader, who may move an elder down and a member up only.
+  RolesOffered("Bo");
+  Play(R"(tap guild_roles/role_button[0]/button
+          wait no guild_roles
+          expect double_check_dialog "*Make Bo Leader?*")");
+  const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait \"Bo is now Leader\""); });
+  EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
+  EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("GetGuildIdentity")));
+  EXPECT_EQ(devserver::IdentityGuildOf(Server().Player()).PlayerRole, static_cast<int>(GuildMemberRole::RoleCoLeader));
+  ASSERT_TRUE(driver_.WaitUntil([&] { return RoleOf("Bo") == "Leader"; })) << RoleOf("Bo");
+  EXPECT_EQ(RolesOffered("Cy"), (Roles{"Member"}));
+  CloseRoles();
+  EXPECT_EQ(RolesOffered("Di"), (Roles{"Elder"}));
+}
+
+TEST_F(GuildRoleDialogTest, ARefusedPromotionSaysWhyAndChangesNothing) {
+  Play(R"(server refuse ModifyMemberRole -6
+          tap guild_detail/member[1]/row
+          tap change_role
+          tap guild_roles/role_button[1]/button
+          expect double_check_dialog "*Cy*Co-leader*")");
+  const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait @GuildCoLeaderFull\nwait 2"); });
+  EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
+  EXPECT_THAT(calls, testing::Not(testing::Contains(testing::HasSubstr("GetGuildIdentity"))));
+  EXPECT_EQ(RoleOf("Cy"), "Elder");
+}
+
+}  // namespace
+}  // namespace zandrel
