@@ -1,6 +1,6 @@
 // The lobby's carousel of events: each button an icon, a window and a redirect; the files are the event quests'
-// (events/). The realm starts with the period event quest, a festival page, a way to the store and the season pass;
-// scripts add and end buttons.
+// (events/). The realm starts with the period event quest, a festival page, a way to the store, the season pass and
+// the tiered top-up; scripts add and end buttons.
 #include <algorithm>
 
 #include "app/model/server_dates.h"
@@ -8,7 +8,9 @@
 #include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "devserver/event_pages.h"
+#include "devserver/offers/gift_packs.h"
 #include "engine/base/checked.h"
+#include "framework/text/format.h"
 #include "net/protocols/lobby/lobby.h"
 
 namespace zandrel::devserver {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kFirstPeriodEventDays = 5;  // Its quests and then its claims.
 constexpr int kStandingDays = 60;
 constexpr double kClockLeeway = 2;
+constexpr const char* kTieredTopUp = "tiered-top-up";
 
 struct EventButton {
   std::string Name;
@@ -46,7 +49,9 @@ EventButtons& ButtonsOf(Realm& realm) {
                      {"store", MakeButton(realm, "icon-store", RedirectType::OpenWebFromBrowser, "Redirect;Store",
                                           today, today.AddDays(kStandingDays))},
                      {"pass", MakeButton(realm, "icon-pass", RedirectType::GamePage, "ToSeasonPass", today,
-                                         today.AddDays(kStandingDays))}};
+                                         today.AddDays(kStandingDays))},
+                     {kTieredTopUp, MakeButton(realm, "icon-tiered", RedirectType::GamePage, "ToTieredTopUp", today,
+                                               today.AddDays(kStandingDays))}};
   // The coin event's games, open while it runs.
   const EventDefine& coins = CoinEventOf(realm);
   const auto game = [&](const char* name, const char* icon, const char* redirect) {
@@ -95,6 +100,14 @@ const Feature kEventButtons([](Routes& routes) {
       // The festival's page comes in the player's language.
       if (button.Name == "festival" && define.Redirect == realm.Url("events/festival.html"))
         define.Redirect = EventPageUrl(realm, "festival", account.State<Profile>().Lang);
+      // The tiered top-up's page names the player's event and shows only while it runs.
+      if (button.Name == kTieredTopUp && define.Redirect == "ToTieredTopUp") {
+        const TieredTopUpEventDefine event = TieredTopUpEventOf(account);
+        define.Redirect = Format("ToTieredTopUp:{0}", event.EventID);
+        const auto time = &DateTimeConverter::ConvertTextToDateTime;
+        define.StartDate = TimeText(std::max(time(define.StartDate), time(event.StartTime)));
+        define.EndDate = TimeText(std::min(time(define.EndDate), time(event.CloseTime)));
+      }
     }
     return answer;
   });

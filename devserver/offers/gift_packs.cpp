@@ -8,6 +8,7 @@
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/notices.h"
+#include "devserver/offers/gift_packs.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"
 #include "devserver/system_define.h"
@@ -329,17 +330,11 @@ struct TieredTopUp {
   RECORD(Tier)
 };
 
-TieredTopUpEventDefine TieredEvent(Account& account) {
-  const DateTime start = EventsOf(account).FirstSeen.Date().AddDays(-1);
-  return {kTieredEventId, TimeText(start), TimeText(start.AddDays(8)), account.GetRealm().Url("events/tiered.svg"),
-          Tiers()};
-}
-
 // The tier is checked when it is delivered, so that a settled receipt still gives its answer.
 std::vector<PurchasePackDefine> DeliverTier(Account& account, int tierIndex) {
   int& tier = account.State<TieredTopUp>().Tier;
   if (tierIndex != tier || !HasIndex(Tiers(), tierIndex) ||
-      account.Now() >= DateTime::Parse(TieredEvent(account).CloseTime))
+      account.Now() >= DateTime::Parse(TieredTopUpEventOf(account).CloseTime))
     throw Refusal(kRefused);
   ++tier;
   return GrantAwards(account, Tiers()[tierIndex].GiftPack.Awards);
@@ -428,7 +423,7 @@ const Feature kGiftPacks([](Routes& routes) {
       [](Account& account) { return GetRecommendPackInfoResultPackage{OffersOf(account)}; });
   routes.On<PurchaseRecommendPackCommand>(PurchaseRecommendPack);
   routes.On<GetTieredTopUpEventDefineCommand>(
-      [](Account& account) { return GetTieredTopUpEventDefineResultPackage{{TieredEvent(account)}}; });
+      [](Account& account) { return GetTieredTopUpEventDefineResultPackage{{TieredTopUpEventOf(account)}}; });
   routes.On<GetPlayerTieredTopUpStateCommand>([](Account& account, const GetPlayerTieredTopUpStatePackage& request) {
     if (request.EventID != kTieredEventId) return GetPlayerTieredTopUpStateResultPackage{kRefused, 0};
     return GetPlayerTieredTopUpStateResultPackage{0, account.State<TieredTopUp>().Tier};
@@ -452,4 +447,11 @@ const Feature kGiftPacks([](Routes& routes) {
 });
 
 }  // namespace
+
+TieredTopUpEventDefine TieredTopUpEventOf(Account& account) {
+  const DateTime start = EventsOf(account).FirstSeen.Date().AddDays(-1);
+  return {kTieredEventId, TimeText(start), TimeText(start.AddDays(8)), account.GetRealm().Url("events/tiered.svg"),
+          Tiers()};
+}
+
 }  // namespace zandrel::devserver

@@ -87,6 +87,7 @@ TEST_F(EventButtonsInLobby, OnePageHasNoArrowsAndAGamePageOfNoKindOpensNothing) 
           server event-button festival end
           server event-button store end
           server event-button pass end
+          server event-button tiered-top-up end
           server event-button lucky-wheel end
           server event-button bet-wheel end
           server event-button box-lottery end
@@ -113,6 +114,21 @@ TEST_F(EventButtonsInLobby, TheSeasonPassIsAPageOfTheGameThatAFingerHeldOnItOpen
           hold event_buttons/page 7
           wait season_pass_panel
           expect no lucky_wheel)");
+}
+
+// The realm offers its tiered top-up on a page of its own, whose dot tells of the free tier, and which leads to it.
+TEST_F(EventButtonsInLobby, TheRealmsTieredTopUpIsAPageThatLeadsToIt) {
+  Play(R"(server event-button harvest end
+          server event-button festival end
+          server event-button store end
+          server event-button pass end)");
+  Restart();
+  Play(R"(wait event_buttons/page
+          expect event_buttons/dot
+          tap event_buttons/page
+          wait tiered_top_up/tiers/tiered_top_up_tier[0]/dot
+          tap tiered_top_up/close
+          wait no tiered_top_up)");
 }
 
 // Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is

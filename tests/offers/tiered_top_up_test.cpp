@@ -1,7 +1,9 @@
 #include "offers/model/tiered_top_up.h"
 #include "app/model/game_clock.h"
 #include "framework/text/format.h"
+#include "net/protocols/lobby/lobby.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
 
 namespace zandrel {
 namespace {
@@ -50,6 +52,22 @@ TEST_F(TieredTopUps, TheDefinesAreFetchedAgainAfterTheGameClocksMidnight) {
   Play(Format("server clock {0}s", static_cast<int>((now.AddDays(1).Date() - now).TotalSeconds()) + 2));
   EXPECT_EQ(fetches(), 1);
   EXPECT_EQ(ends, 3);
+}
+
+class TieredTopUpServer : public ServerTest {};
+
+// The local server's carousel names the player's event on its page, which shows no longer than the event runs.
+TEST_F(TieredTopUpServer, TheCarouselsPageNamesThePlayersEventAndEndsWithIt) {
+  const TieredTopUpEventDefine event = Call<GetTieredTopUpEventDefineCommand>().Defines.at(0);
+  std::vector<EventButtonDefine> pages;
+  for (const EventButtonDefine& define : Call<GetEventButtonDefineCommand>().ButtonDefine) {
+    if (define.Redirect.starts_with("ToTieredTopUp")) pages.push_back(define);
+  }
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].RedirectType, RedirectType::GamePage);
+  EXPECT_EQ(pages[0].Redirect, Format("ToTieredTopUp:{0}", event.EventID));
+  EXPECT_GE(DateTime::Parse(pages[0].StartDate), DateTime::Parse(event.StartTime));
+  EXPECT_EQ(DateTime::Parse(pages[0].EndDate), DateTime::Parse(event.CloseTime));
 }
 
 }  // namespace

@@ -265,6 +265,7 @@ const Road kRoads[] = {
      "server event-button festival end\n"
      "server event-button store end\n"
      "server event-button pass end\n"
+     "server event-button tiered-top-up end\n"
      "server event-button event-store end\n"
      "server event-button live end\n"
      "server country join 1\n"
