@@ -1,7 +1,10 @@
 #include "offers/model/tiered_top_up.h"
 #include "app/model/game_clock.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "net/protocols/lobby/lobby.h"
+#include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 
@@ -52,6 +55,21 @@ TEST_F(TieredTopUps, TheDefinesAreFetchedAgainAfterTheGameClocksMidnight) {
   Play(Format("server clock {0}s", static_cast<int>((now.AddDays(1).Date() - now).TotalSeconds()) + 2));
   EXPECT_EQ(fetches(), 1);
   EXPECT_EQ(ends, 3);
+}
+
+// A locked tier shows its price, which its lock plate leaves uncovered; the tier below it is sold out.
+TEST_F(TieredTopUps, ALockedTierShowsItsPriceBesideItsLock) {
+  Get<TieredTopUpEventFacade>().OpenPanel(1);
+  Play(R"(wait tiered_top_up/tiers/tiered_top_up_tier[1]/lock
+          expect tiered_top_up/tiers/tiered_top_up_tier[0]/free
+          expect no tiered_top_up/tiers/tiered_top_up_tier[0]/lock)");
+  for (const char* tier : {"tiered_top_up/tiers/tiered_top_up_tier[1]", "tiered_top_up/tiers/tiered_top_up_tier[2]"}) {
+    const Object& view = driver_.WaitFor(tier);
+    const std::optional<Rect> lock = VisibleRect(*view.Find("lock"));
+    const std::optional<Rect> price = VisibleRect(*view.Find("price"));
+    ASSERT_TRUE(lock && price) << tier;
+    EXPECT_TRUE(lock->Intersect(*price).IsEmpty()) << tier;
+  }
 }
 
 class TieredTopUpServer : public ServerTest {};

@@ -23,6 +23,7 @@ void TieredTopUpGiftPackView::SetData(const TieredTopUpGiftPackViewData& data) {
   worthMagnification_->SetText(Format("<size=20>X</size>{0}", data.WorthMagnification));
   worthText_->SetText(data.Worth);
   priceRoot_->SetActive(data.PriceState == HasPrice);
+  priceRoot_->SetGreyed(data.IsLocked);  // Shown, but not for sale yet.
   soldOut_->SetActive(data.PriceState == SoldOut);
   freeRoot_->SetActive(data.PriceState == Free);
   free_->SetText(data.Free);
