@@ -149,6 +149,26 @@ wait level_1/free/claimed
 expect level_2/free/reward)");
 }
 
+// A claim lights the next reward of its track, which the panel built as one to wait its turn, and no other.
+TEST_F(SeasonPassPanel, AClaimLightsTheNextRewardOfItsTrack) {
+  Play("server state season-ticket\nserver season-pass 2");
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_1/paid/reward/claimable
+expect no level_2/paid/reward/claimable
+tap level_1/paid/reward
+tap item_reward/continue
+wait level_1/paid/claimed
+expect level_2/paid/reward/claimable
+expect level_1/free/reward/claimable
+expect no level_2/free/reward/claimable
+tap level_1/free/reward
+tap item_reward/continue
+wait level_1/free/claimed
+expect level_2/free/reward/claimable
+expect no level_3/paid/reward/claimable
+expect no level_3/free/reward/claimable)");
+}
+
 // A level bought while its answer was lost: once the player has been told, the panel stands at the level bought.
 TEST_F(SeasonPassPanel, ALevelWhoseAnswerWasLostIsShownBought) {
   Get<SeasonPassFacade>().ShowSeasonPassPanel();

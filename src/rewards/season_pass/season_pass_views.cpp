@@ -32,6 +32,8 @@ void SeasonPassRewardSlotView::SetData(const SeasonPassContentData& data, SlotCu
   reward_->SetRewardContents(
       {{.AwardIcon = data.RewardSprite, .FrameIcon = data.RewardFrame, .AwardMessage = data.RewardAmountMessage}});
   reward_->SetRewardType(static_cast<ArenaRewardState>(data.State));
+  // The slot after a claim has kept the state of the panel's build; its glow says that it is now the next.
+  if (cue == SlotCue::Glow) reward_->ShowGlowAnim();
   reward_->RegisterOnClickReward([this, click = data.ClickAction] { click(GetRect().WorldRect().Center()); });
   lockImage_->SetActive(isPaidTrack && !data.IsPaidUser);
   animator_->Play(EnumName(cue));

@@ -25,4 +25,9 @@ void ArenaRewardTypeView::SetRewardType(ArenaRewardState state) {
   claimAnimator_->Play(state == ArenaRewardState::EnableClaim ? "CueReceive" : "Idle");
 }
 
+void ArenaRewardTypeView::ShowGlowAnim() {
+  claimAnimator_->Play("CueReceive");
+  canReceivedObj_->SetActive(true);
+}
+
 }  // namespace zandrel

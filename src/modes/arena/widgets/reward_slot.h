@@ -18,6 +18,8 @@ class ArenaRewardTypeView : public UIViewBase {
   // Two contents are offered as a choice.
   void SetRewardContents(const std::vector<AwardContentData>& contents);
   void SetRewardType(ArenaRewardState state);
+  // Marks the reward as the next to claim, whatever the state it was set in.
+  void ShowGlowAnim();
 
  private:
   Child<UIButtonView> button_{this, ""};
