@@ -32,12 +32,6 @@ void CollectActive(Object& object, std::vector<Object*>& out) {
   for (Object* child : object.Children()) CollectActive(*child, out);
 }
 
-std::vector<Object*> ActiveObjects() {
-  std::vector<Object*> objects;
-  for (Object* root : World::Current().Roots()) CollectActive(*root, objects);
-  return objects;
-}
-
 bool IsVisible(const Object& object) { return VisibleRect(object).has_value(); }
 
 // A holder without a size of its own counts as shown while anything in it is.
@@ -193,6 +187,12 @@ std::string TableText(std::string_view table, std::string_view keyAndColumn) {
 }
 
 }  // namespace
+
+std::vector<Object*> ActiveObjects() {
+  std::vector<Object*> objects;
+  for (Object* root : World::Current().Roots()) CollectActive(*root, objects);
+  return objects;
+}
 
 std::vector<Object*> FindWidgets(std::string_view target, Sight sight) {
   const std::vector<Object*> objects = ActiveObjects();

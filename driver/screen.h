@@ -14,6 +14,9 @@ class Object;
 
 enum class Sight { Visible, AlsoScrolledAway };
 
+// Every active object of the scene, back to front.
+std::vector<Object*> ActiveObjects();
+
 // The widgets that `target` names, back to front.
 std::vector<Object*> FindWidgets(std::string_view target, Sight sight = Sight::Visible);
 

@@ -19,16 +19,7 @@ class GuildRoleDialogTest : public LobbyTest {
  protected:
   void SetUp() override {
     LobbyTest::SetUp();
-    Play(R"(server trophies 300
-            server friend make Bo BO2345678 500
-            server friend make Cy CY2345678 400
-            server friend make Di DI2345678 200
-            server guild found player "Sweepers"
-            server guild join Bo "Sweepers"
-            server guild join Cy "Sweepers"
-            server guild join Di "Sweepers"
-            server guild role player Bo RoleCoLeader
-            server guild role player Cy RoleElder)");
+    driver_.RunFile(JourneyPath("parts/lead-guild.drive"));
     Restart();
     Play("tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]");
   }

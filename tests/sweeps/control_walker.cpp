@@ -1,0 +1,410 @@
+#include "tests/sweeps/control_walker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "driver/journeys.h"
+#include "driver/lockstep_server.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/app/device.h"
+#include "engine/base/checked.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
+#include "framework/text/strings.h"
+
+namespace zandrel {
+namespace {
+
+// Long enough for a countdown to tick, so that what changes by itself is known before the tap.
+constexpr double kStillness = 1.1;
+// Long enough for a panel to pop in and for the answers that a tap asks for.
+constexpr double kSettling = 1;
+// Of a long list, the first rows are tapped; the others are alike.
+constexpr int kMostAlike = 4;
+constexpr int kMostWaysOut = 4;
+
+// The buttons that leave a panel without doing its work, best first; then those of a message with one button.
+constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "outside", "no", "later"};
+constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
+// Parts of a panel that every panel has, which say nothing of what it holds.
+constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
+
+using ControlKey = ControlWalker::Key;
+
+bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
+
+// Keys for objects taken in the order of the scene, each counted among those of its path.
+class Keying {
+ public:
+  ControlKey Of(const Object& object) {
+    std::string path = object.Path();
+    const int nth = seen_[path]++;
+    return {std::move(path), nth};
+  }
+
+ private:
+  std::map<std::string, int> seen_;
+};
+
+// What a widget shows and, roughly, where: a panel that slides or a portrait that greets has done something.
+std::string Traits(const Object& object) {
+  constexpr float kGrain = 4;
+  const Rect box = VisibleRect(object).value_or(Rect{});
+  std::string traits = fmt::format("{},{} {}x{}", RoundToInt(box.min.x / kGrain), RoundToInt(box.min.y / kGrain),
+                                   RoundToInt(box.Width() / kGrain), RoundToInt(box.Height() / kGrain));
+  if (const auto* label = object.Get<Text>(); label && label->IsRunning()) traits += "\"" + label->VisibleText() + "\"";
+  if (const auto* image = object.Get<Image>(); image && image->IsRunning())
+    traits += "<" + image->GetSprite().Key() + ">";
+  if (const auto* toggle = object.Get<Toggle>()) traits += toggle->IsOn() ? "[on]" : "[off]";
+  if (const auto* button = object.Get<Button>(); button && !button->IsInteractable()) traits += "[disabled]";
+  return traits;
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \n\t") == std::string_view::npos; }
+
+bool IsNamedOneOf(const Object& object, std::span<const std::string_view> names) {
+  return std::ranges::find(names, object.Name()) != names.end();
+}
+
+bool IsWithinFramePart(const Object& object, const Object& panel) {
+  for (const Object* at = &object; at && at != &panel; at = at->Parent()) {
+    if (IsNamedOneOf(*at, kFrameParts)) return true;
+  }
+  return false;
+}
+
+// A panel or dialog, rather than a row, a toast or a page: it has a title or a close button.
+bool IsPanel(const Object& object) {
+  const auto isShownPart = [&](const char* name) {
+    const Object* part = object.Find(name);
+    return part && IsShown(*part);
+  };
+  return isShownPart("title") || isShownPart("close");
+}
+
+// What a panel shows besides its frame: labels that read something, and controls.
+int ContentOf(const Object& panel) {
+  int content = 0;
+  for (const Object* object : ActiveObjects()) {
+    if (object == &panel || !object->IsWithin(panel) || !IsShown(*object) || IsWithinFramePart(*object, panel))
+      continue;
+    const auto* label = object->Get<Text>();
+    if (label && label->IsRunning() && !IsBlank(label->VisibleText())) ++content;
+    if (object->Get<Button>() || object->Get<TextField>()) ++content;
+  }
+  return content;
+}
+
+std::string Slug(std::string_view text) {
+  std::string slug;
+  for (const char c : text) {
+    const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (isPlain) {
+      slug += c;
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  while (!slug.empty() && slug.back() == '-') slug.pop_back();
+  return slug;
+}
+
+std::string ShortName(std::string_view path) {
+  const size_t last = path.rfind('/');
+  if (last == std::string_view::npos || last == 0) return std::string(path);
+  const size_t before = path.rfind('/', last - 1);
+  return std::string(path.substr(before == std::string_view::npos ? 0 : before + 1));
+}
+
+// And which of its kind it is.
+std::string ShortName(const ControlKey& key) {
+  return ShortName(key.Path) + (key.Nth > 0 ? fmt::format("[{}]", key.Nth) : "");
+}
+
+HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
+
+}  // namespace
+
+void SweepRecord::Fault(const SweepScreen& at, const std::string& control, const std::string& what) {
+  const std::string fault = fmt::format("{} ({}), {}: {}", at.Screen, at.State, control, what);
+  if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  fmt::print("FAULT {}\n", fault);
+}
+
+std::string SweepRecord::Report() const {
+  std::string report;
+  int tapped = 0;
+  int unreached = 0;
+  for (const auto& [screen, controls] : screens_) {
+    std::vector<std::string> tappedNames;
+    std::vector<std::string> unreachedNames;
+    for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
+    for (const std::string& path : controls.Seen) {
+      if (!controls.Tapped.contains(path)) unreachedNames.push_back(ShortName(path));
+    }
+    tapped += Count(controls.Tapped);
+    unreached += Count(unreachedNames);
+    report += fmt::format("SCREEN {}: {} tapped: {}\n", screen, tappedNames.size(), fmt::join(tappedNames, ", "));
+    if (!unreachedNames.empty())
+      report += fmt::format("  {} that no state reached: {}\n", unreachedNames.size(), fmt::join(unreachedNames, ", "));
+  }
+  report += fmt::format("SWEPT {} screens in {} states: {} taps on {} controls, {} controls never reached, {} faults\n",
+                        screens_.size(), states_, taps_, tapped, unreached, faults_.size());
+  return report;
+}
+
+void ControlWalker::Walk() {
+  record_.CountState();
+  fmt::print("STATE {} ({})\n", screen_.Screen, screen_.State);
+  std::vector<Key> controls;
+  try {
+    if (!screen_.Setup.empty()) {
+      driver_.Run(screen_.Setup, ScriptName_("setup"));
+      driver_.Restart();
+      driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+    }
+    Reach_();
+    NoteEveryControl_();
+    CheckShown_(nullptr, "(as reached)");
+    Shot_("reached");
+    controls = Controls_();
+  } catch (const DriverError& error) {
+    return record_.Fault(screen_, "(reaching it)", error.what() + ("\n" + DescribeScreen()));
+  }
+  if (controls.empty()) record_.Fault(screen_, "(as reached)", "no control can be tapped");
+  try {
+    TapEach_(controls);
+  } catch (const DriverError& error) {
+    record_.Fault(screen_, "(coming back)", error.what());
+  }
+}
+
+void ControlWalker::Reach_() {
+  driver_.Run(screen_.Reach, ScriptName_("reach"));
+  driver_.Wait(kSettling);
+}
+
+void ControlWalker::TapEach_(const std::vector<Key>& controls) {
+  for (const Key& control : controls) {
+    try {
+      TapOne_(control);
+      Return_(controls);
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      record_.Fault(screen_, ShortName(control), error.what());
+      // Whatever the fault left on the screen, the next control is tapped on the screen as reached.
+      driver_.Restart();
+      driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+      Reach_();
+    }
+  }
+}
+
+void ControlWalker::TapOne_(const Key& control) {
+  const std::string name = ShortName(control);
+  const Snapshot first = Take_();
+  driver_.Wait(kStillness);
+  const Snapshot before = Take_();
+  std::set<Key> restless;
+  for (const auto& [key, shown] : before.Shown) {
+    const auto earlier = first.Shown.find(key);
+    if (earlier == first.Shown.end() || earlier->second != shown) restless.insert(key);
+  }
+  for (const auto& [key, shown] : first.Shown) {
+    if (!before.Shown.contains(key)) restless.insert(key);
+  }
+
+  // Found again now, as it may have moved.
+  Keying keying;
+  std::optional<Vec2> point;
+  for (const Tappable& each : FindTappables()) {
+    if (keying.Of(*each.Widget) == control) point = each.Point;
+  }
+  if (!point) {
+    fmt::print("  {}: no longer there to tap\n", name);
+    return;
+  }
+  driver_.PressAt(*point);
+  record_.Tapped(screen_.Screen, control.Path);
+  // What a tap plays may be over before the panels that it asks for have settled.
+  driver_.Wait(kSettling / 4);
+  const Snapshot soon = Take_();
+  driver_.Wait(kSettling * 3 / 4);
+  const Snapshot after = Take_();
+
+  std::vector<std::string> changes;
+  for (const auto& [key, shown] : after.Shown) {
+    const auto earlier = before.Shown.find(key);
+    if (!restless.contains(key) && (earlier == before.Shown.end() || earlier->second != shown))
+      changes.push_back(ShortName(key.Path));
+  }
+  for (const auto& [key, shown] : before.Shown) {
+    if (!restless.contains(key) && !after.Shown.contains(key)) changes.push_back("-" + ShortName(key.Path));
+  }
+  std::vector<std::string> calls;
+  const auto& paths = driver_.Service<LockstepServer>().RequestedPaths();
+  for (std::size_t call = before.Calls; call < after.Calls && call < paths.size(); ++call) calls.push_back(paths[call]);
+  const bool hasMoved = std::ranges::any_of(soon.Shown, [&](const auto& shown) {
+    const auto earlier = before.Shown.find(shown.first);
+    return !restless.contains(shown.first) && (earlier == before.Shown.end() || earlier->second != shown.second);
+  });
+  const bool happened = !changes.empty() || hasMoved || !calls.empty() || after.Urls != before.Urls ||
+                        after.Clipboard != before.Clipboard || after.Focus != before.Focus;
+  const std::vector<std::string> opened = CheckShown_(&before, name);
+  fmt::print("  {}: {} changed{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
+             fmt::join(opened, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "));
+  const bool isInert = std::ranges::any_of(SplitNonEmpty(screen_.Inert, ' '), [&](std::string_view inert) {
+    return (control.Path == inert || control.Path.ends_with("/" + std::string(inert)));
+  });
+  if (!happened && !isInert) record_.Fault(screen_, name, "a tap on it does nothing");
+  Shot_(name);
+}
+
+std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
+  std::vector<std::string> opened;
+  Keying keying;
+  std::set<const Object*> fresh;
+  for (Object* object : ActiveObjects()) {
+    if (!IsShown(*object)) continue;
+    const Key key = keying.Of(*object);
+    if (!before || before->Shown.contains(key)) continue;
+    fresh.insert(object);
+    // The outermost of what the tap brought: a panel that opened.
+    if (fresh.contains(object->Parent()) || !IsPanel(*object)) continue;
+    opened.push_back(object->Name());
+    if (ContentOf(*object) == 0)
+      record_.Fault(screen_, control, object->Path() + " opened with nothing but its title and close button");
+  }
+  for (Object* object : ActiveObjects()) {
+    const auto* scroll = object->Get<ScrollView>();
+    if (!scroll || !scroll->IsRunning() || !object->Parent() || !IsShown(*object->Parent())) continue;
+    const std::vector<Object*>& rows = scroll->Content().Children();
+    const auto active = std::ranges::count_if(rows, [](const Object* row) { return row->IsActive(); });
+    if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return IsShown(*row); }))
+      record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
+  }
+  return opened;
+}
+
+void ControlWalker::Return_(const std::vector<Key>& screenControls) {
+  if (Input::Current().Focus()) driver_.PressKey(zandrel::Key::Escape);
+  const std::set<Key> own(screenControls.begin(), screenControls.end());
+  for (int attempt = 0; attempt < kMostWaysOut && !IsBack_(screenControls); ++attempt) {
+    std::optional<Vec2> way;
+    std::size_t rank = std::size(kWaysOut) + std::size(kLastWaysOut);
+    Keying keying;
+    for (const Tappable& each : FindTappables()) {
+      if (own.contains(keying.Of(*each.Widget))) continue;
+      const std::string& name = each.Widget->Name();
+      for (std::size_t index = 0; index < rank; ++index) {
+        const std::string_view wanted =
+            index < std::size(kWaysOut) ? kWaysOut[index] : kLastWaysOut[index - std::size(kWaysOut)];
+        if (name == wanted) {
+          rank = index;
+          way = each.Point;
+        }
+      }
+    }
+    if (!way) break;
+    driver_.PressAt(*way);
+    driver_.Wait(kSettling);
+  }
+  if (IsBack_(screenControls)) return;
+  // Led elsewhere: the lobby again, and the screen from there.
+  driver_.Restart();
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  Reach_();
+  if (!IsBack_(screenControls)) throw DriverError("the screen can't be reached again\n" + DescribeScreen());
+}
+
+bool ControlWalker::IsBack_(const std::vector<Key>& screenControls) const {
+  std::set<Key> reachable;
+  Keying tappableKeys;
+  for (const Tappable& each : FindTappables()) reachable.insert(tappableKeys.Of(*each.Widget));
+  std::set<Key> shown;
+  Keying shownKeys;
+  for (Object* object : ActiveObjects()) {
+    if (PressTarget(object) == object && IsEnabled(*object) && IsShown(*object)) shown.insert(shownKeys.Of(*object));
+  }
+  int back = 0;
+  for (const Key& control : screenControls) {
+    if (reachable.contains(control)) {
+      ++back;
+    } else if (shown.contains(control)) {
+      return false;  // Covered.
+    }
+  }
+  return back > 0;
+}
+
+bool ControlWalker::IsInScope_(const std::string& path) const {
+  if (screen_.Scope.empty()) return true;
+  const std::string inner = "/" + path + "/";
+  return std::ranges::any_of(SplitNonEmpty(screen_.Scope, ' '), [&](std::string_view name) {
+    return inner.find("/" + std::string(name) + "/") != std::string::npos;
+  });
+}
+
+std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
+  std::vector<Key> controls;
+  Keying keying;
+  for (const Tappable& each : FindTappables()) {
+    const Key key = keying.Of(*each.Widget);
+    // A backdrop or a scrim that stops presses, or the area that closes a tip, is no control of the screen.
+    const Rect box = VisibleRect(*each.Widget).value_or(Rect{});
+    const bool isGround = box.Width() * box.Height() >= kStageSize.x * kStageSize.y * 0.9f;
+    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !isGround) controls.push_back(key);
+  }
+  return controls;
+}
+
+void ControlWalker::NoteEveryControl_() {
+  const auto note = [this](Object& object, const auto& recurse) -> void {
+    if (object.IsDestroyed()) return;
+    const bool isGround = object.Name().ends_with("backdrop") || object.Name() == "outside" || object.Name() == "scrim";
+    if ((object.Get<Button>() || object.Get<TextField>()) && !isGround && IsInScope_(object.Path()))
+      record_.Saw(screen_.Screen, object.Path());
+    for (Object* child : object.Children()) recurse(*child, recurse);
+  };
+  for (Object* root : World::Current().Roots()) note(*root, note);
+}
+
+ControlWalker::Snapshot ControlWalker::Take_() const {
+  Snapshot snapshot;
+  Keying keying;
+  for (const Object* object : ActiveObjects()) {
+    if (IsShown(*object)) snapshot.Shown[keying.Of(*object)] = Traits(*object);
+  }
+  snapshot.Calls = driver_.Service<LockstepServer>().RequestedPaths().size();
+  snapshot.Urls = Device().OpenedUrls.size();
+  snapshot.Clipboard = Device().Clipboard;
+  snapshot.Focus = Input::Current().Focus();
+  return snapshot;
+}
+
+// Named as if it lay among the journeys, so that it can include their parts.
+std::string ControlWalker::ScriptName_(std::string_view part) const {
+  return JourneyPath(fmt::format("{}.{}.{}", Slug(screen_.Screen), Slug(screen_.State), part));
+}
+
+void ControlWalker::Shot_(const std::string& control) {
+  const std::string name =
+      fmt::format("{}-{}-{:02}-{}", Slug(screen_.Screen), Slug(screen_.State), shots_++, Slug(control));
+  try {
+    driver_.Shot(name);
+  } catch (const DriverError& error) {
+    record_.Fault(screen_, control, error.what());
+  }
+}
+
+}  // namespace zandrel

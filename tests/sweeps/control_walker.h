@@ -1,0 +1,103 @@
+// Taps every enabled control of a screen once, in turn, and checks what each tap did: something happened, a panel
+// that opened shows more than its title and close button, a list shows its rows, nothing logs an Error and the picture
+// has no blemish. Then it comes back to the screen, by the opened panel's way out or from the lobby again.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace zandrel {
+
+// A screen in one state, and the way to it from a lobby with nothing in front of it.
+struct SweepScreen {
+  std::string_view Screen;  // What the report counts by, over all of its states.
+  std::string_view State;
+  // Script steps in the lobby that make the state; the game starts again after them. Empty for none.
+  std::string_view Setup;
+  // Taps from the settled lobby; it waits for the screen.
+  std::string_view Reach;
+  // The widgets, by name and space separated, that hold the screen's controls. A control of the bars or panels behind
+  // the screen belongs to their own screen.
+  std::string_view Scope;
+  // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`.
+  std::string_view Inert = "";
+};
+
+// What the sweep did, screen by screen, and what it found.
+class SweepRecord {
+ public:
+  void Saw(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Seen.insert(control); }
+  void Tapped(std::string_view screen, const std::string& control) {
+    screens_[std::string(screen)].Tapped.insert(control);
+    ++taps_;
+  }
+  void Fault(const SweepScreen& at, const std::string& control, const std::string& what);
+  void CountState() { ++states_; }
+
+  const std::vector<std::string>& Faults() const { return faults_; }
+  int Taps() const { return taps_; }
+  // Per screen, the controls tapped and those that no state reached; then the totals.
+  std::string Report() const;
+
+ private:
+  struct Controls {
+    std::set<std::string> Seen;
+    std::set<std::string> Tapped;
+  };
+  std::map<std::string, Controls> screens_;
+  std::vector<std::string> faults_;
+  int taps_ = 0;
+  int states_ = 0;
+};
+
+class ControlWalker {
+ public:
+  ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
+      : driver_(driver), screen_(screen), record_(record) {}
+
+  // From the lobby: makes the state, reaches the screen and taps through it. Faults go to the record.
+  void Walk();
+
+  // The widgets that a screen's snapshot tells apart: a path, and which of the widgets of that path it is.
+  struct Key {
+    std::string Path;
+    int Nth = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+
+ private:
+  struct Snapshot {
+    std::map<Key, std::string> Shown;  // What each visible widget shows, but not where.
+    std::size_t Calls = 0;
+    std::size_t Urls = 0;
+    std::string Clipboard;
+    const void* Focus = nullptr;
+  };
+
+  void Reach_();
+  void TapEach_(const std::vector<Key>& controls);
+  void TapOne_(const Key& control);
+  // What the tap opened, against what was shown before it; the screen's lists, with or without one.
+  // Answers the names of the panels that opened.
+  std::vector<std::string> CheckShown_(const Snapshot* before, const std::string& control);
+  void Return_(const std::vector<Key>& screenControls);
+  bool IsBack_(const std::vector<Key>& screenControls) const;
+  bool IsInScope_(const std::string& path) const;
+  std::vector<Key> Controls_() const;
+  void NoteEveryControl_();
+  Snapshot Take_() const;
+  std::string ScriptName_(std::string_view part) const;
+  void Shot_(const std::string& control);
+
+  Driver& driver_;
+  const SweepScreen& screen_;
+  SweepRecord& record_;
+  int shots_ = 0;
+};
+
+}  // namespace zandrel
