@@ -2,6 +2,8 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "devserver/social/mail.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/object.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "tests/support/lobby_test.h"
 
@@ -59,6 +61,32 @@ TEST_F(TopUpTiers, TiersAreReachedInOrderAndClaimedOneAfterAnother) {
   EXPECT_EQ(parser.GetHasArrivedAwards(), (std::vector<bool>{false, true}));
   EXPECT_EQ(parser.GetLastArrivedAwardIndex(), -1);
   EXPECT_FALSE(parser.CheckHasUnReceivedAward());
+}
+
+// The panel as it lays its rows out: each row's awards in a line centred on the row, 132 apart, and the rule's tip
+// around the whole of its text.
+TEST_F(TopUpTiers, ARowsAwardsAreCentredAndTheTipHoldsItsRule) {
+  Play(R"(tap charge_cash_button
+          wait charge_cash/tiers/tier[2]/awards/award_tile[2]
+          wait 1)");
+  for (const auto& [row, expected] : {std::pair{"charge_cash/tiers/tier[0]", std::vector<float>{0}},
+                                      {"charge_cash/tiers/tier[1]", {-66, 66}},
+                                      {"charge_cash/tiers/tier[2]", {-132, 0, 132}}}) {
+    const Object& awards = *driver_.WaitFor(row).Find("awards");
+    const float middle = VisibleRect(driver_.WaitFor(row))->Center().x;
+    std::vector<float> placed;
+    for (const Object* tile : awards.Children()) {
+      if (tile->IsActive()) placed.push_back(VisibleRect(*tile)->Center().x - middle);
+    }
+    EXPECT_EQ(placed, expected) << row;
+  }
+  Play(R"(tap charge_cash/info
+          wait charge_cash/info_tip
+          wait 1)");
+  const std::optional<Rect> tip = VisibleRect(driver_.WaitFor("charge_cash/info_tip"));
+  const std::optional<Rect> text = VisibleRect(driver_.WaitFor("charge_cash/info_tip/text"));
+  ASSERT_TRUE(tip && text);
+  EXPECT_EQ(tip->Intersect(*text), *text) << "the rule spills out of its tip";
 }
 
 // Once a period has run out with a tier unclaimed, a new one counts down again in the same scene.
