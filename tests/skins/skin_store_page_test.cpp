@@ -5,6 +5,9 @@
 
 #include "devserver/decks/battle_skins.h"
 #include "devserver/wallet.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/object.h"
+#include "framework/text/format.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
 #include "tests/support/lobby_test.h"
@@ -95,6 +98,30 @@ TEST_F(SkinStorePageTest, TheLastNewGoodsLookedAtPutsOutTheStoresDots) {
   Play("expect store_tags/tab[2]/dot");
   Play("tap skin_store/section[0]/goods[0]\nwait purchase_skin\ntap purchase_skin/close\nwait no purchase_skin");
   Play("expect no skin_store/section[0]/goods[0]/new\nexpect no store_tags/tab[2]/dot");
+}
+
+// A card skin's dialog shows its five cards, and a skill board's the board on its own wide place; the skin coins left
+// stand beside the dialog, not over the store's tabs behind it.
+TEST_F(SkinStorePageTest, EachKindOfSkinShowsItsOwnPreviewAndTheCoinsClearOfTheTabs) {
+  const auto rectOf = [this](const std::string& path) { return *VisibleRect(driver_.WaitFor(path)); };
+  Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin");
+  for (const auto& [tab, shown, hidden] :
+       {std::tuple{"1", "poker_preview", "board_preview"}, std::tuple{"2", "board_preview", "poker_preview"}}) {
+    Play(Format("tap skin_store/skin_kinds/tab[{0}]\ntap skin_store/section[0]/goods[0]\nwait purchase_skin", tab));
+    Play(Format("wait purchase_skin/{0}\nexpect no purchase_skin/{1}\nwait remain_skin_coin\nwait 1", shown, hidden));
+    const Rect coins = rectOf("remain_skin_coin");
+    for (int tag = 0; tag < 3; ++tag) {
+      EXPECT_TRUE(coins.Intersect(rectOf(Format("store_tags/tab[{0}]", tag))).IsEmpty()) << tab << " over tab " << tag;
+    }
+    EXPECT_TRUE(coins.Intersect(rectOf("purchase_skin/frame")).IsEmpty()) << tab;
+    if (std::string(tab) == "2") {
+      const Object& place = driver_.WaitFor("purchase_skin/board_preview/board_place");
+      ASSERT_EQ(Count(place.Children()), 1);
+      EXPECT_EQ(*VisibleRect(*place.Children().front()), *VisibleRect(place)) << "the board fills its place";
+      EXPECT_GT(VisibleRect(place)->Size().x, 3 * VisibleRect(place)->Size().y / 2) << "a board is wide";
+    }
+    Play("tap purchase_skin/close\nwait no purchase_skin\nexpect no remain_skin_coin");
+  }
 }
 
 // The store's goods carry no result, so an empty answer is kept as any other: the tab stays bare after a restart, and

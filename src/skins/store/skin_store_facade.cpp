@@ -81,8 +81,28 @@ void PurchaseSkinDialogView::SetContent(std::string_view title, const GoodsPrice
   price_->SetData(price);
 }
 
-void RemainSkinCoinPresenter::OpenPanel() {
-  view_->View().Show();
+void RemainSkinCoinView::SetUpHook_() {
+  ownPosition_ = GetRect().AnchoredPosition();
+  SetUpdating_(true);
+  Hide();
+}
+
+void RemainSkinCoinView::Follow(const Object* place) {
+  place_ = place;
+  if (!place_) GetRect().SetAnchoredPosition(ownPosition_);
+  OnUpdate_(0);
+}
+
+void RemainSkinCoinView::OnUpdate_(float) {
+  if (!place_) return;
+  const Vec2 offset = place_->Rect().WorldRect().Center() - GetRect().WorldRect().Center();
+  GetRect().SetWorldPosition(GetRect().WorldPosition() + offset);
+}
+
+void RemainSkinCoinPresenter::OpenPanel(const Object* beside) {
+  RemainSkinCoinView& view = view_->View();
+  view.Show();
+  view.Follow(beside);
   RefreshPanel();
 }
 
@@ -97,8 +117,14 @@ void RemainSkinCoinPresenter::RefreshPanel() {
 
 Object& PurchaseSkinDialogView::PreviewPlace(int index) const { return At(previewPlaces_, index); }
 
+void PurchaseSkinDialogView::ShowPreviewOf(SkinStoreType kind) {
+  pokerPreview_->SetActive(kind == SkinStoreType::PokerSkin);
+  boardPreview_->SetActive(kind == SkinStoreType::SkillBoard);
+}
+
 void PurchaseSkinDialogView::ClearPreview() {
   for (const Handle<Object>& place : previewPlaces_) place->DestroyChildren();
+  boardPlace_->DestroyChildren();
 }
 
 // A price in dollars goes the road of real money, which pays in vouchers when they cover it; the voucher payload
@@ -263,6 +289,7 @@ void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
   dialog.SetContent(texts_->GetTextByKey(TextsOf(define.SkinType).TagTitle),
                     store_->GetGoodsPriceContent(payment.PaymentType, payment.Price));
   dialog.ClearPreview();
+  dialog.ShowPreviewOf(define.SkinType);
   const Handle<PurchaseSkinDialogView> shown(dialog);
   if (define.SkinType == SkinStoreType::PokerSkin) {
     cards_->GetPokerPreviewInfo(this, define.SkinID, [shown](const PokerPreviewInfo& cards) {
@@ -279,7 +306,7 @@ void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
   } else {
     boards_->GetSkillBoardSkinPreviewInfo(this, define.SkinID, [shown](const SkillBoardSkinPreviewInfo& board) {
       if (!board.SelfSkin) return;
-      if (shown) board.SelfSkin->SetParent(&shown->PreviewPlace(0));
+      if (shown) board.SelfSkin->SetParent(&shown->BoardPlace());
     });
   }
   dialog.RegisterOnClose([this] { ClosePurchaseDialog_(); });
@@ -289,7 +316,7 @@ void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
         bought, [this] { ClosePurchaseDialog_(); }, [this] { onPurchased_(); });
   });
   dialog.Show();
-  remainCoins_->OpenPanel();
+  remainCoins_->OpenPanel(&dialog.CoinsPlace());
 }
 
 void SkinStoreFacade::ClosePurchaseDialog_() {

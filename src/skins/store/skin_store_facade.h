@@ -86,13 +86,22 @@ class PurchaseSkinDialogView : public UIViewBase {
   void RegisterOnPurchase(Callback<> action) { purchase_->RegisterOnClick(std::move(action)); }
   void RegisterOnClose(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
   void SetContent(std::string_view title, const GoodsPriceContentData& price);
+  // Shows the preview of that kind alone: five cards, or a skill board on its own wide place.
+  void ShowPreviewOf(SkinStoreType kind);
   Object& PreviewPlace(int index) const;
   int PreviewPlaceCount() const { return Count(previewPlaces_); }
+  Object& BoardPlace() const { return *boardPlace_; }
+  // Where the skin coins left are shown, beside the dialog.
+  Object& CoinsPlace() const { return *coinsPlace_; }
   void ClearPreview();
 
  private:
   Child<UITextView> title_{this, "title"};
-  Children<Object> previewPlaces_{this, "preview_place"};
+  Child<Object> pokerPreview_{this, "poker_preview"};
+  Children<Object> previewPlaces_{this, "poker_preview/preview_place"};
+  Child<Object> boardPreview_{this, "board_preview"};
+  Child<Object> boardPlace_{this, "board_preview/board_place"};
+  Child<Object> coinsPlace_{this, "coins_place"};
   Child<UIButtonView> purchase_{this, "purchase"};
   Child<PriceTagView> price_{this, "purchase/price"};
   Child<UIButtonView> close_{this, "close"};
@@ -102,16 +111,22 @@ class PurchaseSkinDialogView : public UIViewBase {
 class RemainSkinCoinView : public UIViewBase {
  public:
   void SetCoinAmount(int amount) { coinAmount_->SetText(ToText(amount)); }
+  // Keeps the view centred on a place of another view, as that view moves or pops; none puts it back.
+  void Follow(const Object* place);
 
  private:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override;
+  void OnUpdate_(float deltaTime) override;
 
   Child<UITextView> coinAmount_{this, "amount"};
+  Handle<const Object> place_;
+  Vec2 ownPosition_;
 };
 
 class RemainSkinCoinPresenter {
  public:
-  void OpenPanel();
+  // Beside a place of the caller's view, or at the view's own place under the screen's header.
+  void OpenPanel(const Object* beside = nullptr);
   void ClosePanel();
   // The account's balance, as the screens show it from now on.
   void RefreshPanel();
