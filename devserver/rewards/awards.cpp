@@ -87,8 +87,7 @@ AwardDefine GrantItem(Account& account, AwardDefine award) {
   return award;
 }
 
-std::vector<AwardDefine> GrantContent(Account& account, const ChestDefineData& chest) {
-  std::vector<AwardDefine> content = DrawChest(account.GetRealm(), chest);
+std::vector<AwardDefine> GrantContent(Account& account, std::vector<AwardDefine> content) {
   for (AwardDefine& award : content) award = GrantItem(account, award);
   account.Raise(ChestOpened{content});
   return content;
@@ -103,7 +102,7 @@ PurchasePackDefine GrantAutoChest(Account& account, int number) {
     account.State<Belongings>().FireChests.push_back(chest.Id);
     group.Awards = {MakeAward(AutoChest, number, 1)};
   } else {
-    group.Awards = GrantContent(account, chest);
+    group.Awards = GrantContent(account, DrawChest(account.GetRealm(), chest));
   }
   return group;
 }
@@ -129,7 +128,14 @@ std::vector<PurchasePackDefine> GrantAwards(Account& account, const std::vector<
 
 PurchasePackDefine GrantChest(Account& account, int chestId) {
   const ChestDefineData& chest = account.GetRealm().Memory<ChestCatalog>().Chest(chestId);
-  return {.ChestID = chestId, .AwardType = Chest, .Awards = GrantContent(account, chest)};
+  return {
+      .ChestID = chestId, .AwardType = Chest, .Awards = GrantContent(account, DrawChest(account.GetRealm(), chest))};
+}
+
+PurchasePackDefine GrantDefinedChest(Account& account, ChestName kind, const DefinedChest& chest) {
+  return {.ChestID = static_cast<int>(kind),
+          .AwardType = AutoChest,
+          .Awards = GrantContent(account, DrawChest(account.GetRealm(), chest))};
 }
 
 }  // namespace zandrel::devserver

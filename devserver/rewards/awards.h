@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devserver/core/realm.h"
+#include "devserver/rewards/chests.h"
 #include "rewards/model/award_types.h"
 
 namespace zandrel::devserver {
@@ -28,5 +29,8 @@ std::vector<PurchasePackDefine> GrantAwards(Account& account, const std::vector<
 
 // Opens one chest of the chest table.
 PurchasePackDefine GrantChest(Account& account, int chestId);
+
+// Opens one chest that a store define fills, as a group of that chest kind.
+PurchasePackDefine GrantDefinedChest(Account& account, ChestName kind, const DefinedChest& chest);
 
 }  // namespace zandrel::devserver

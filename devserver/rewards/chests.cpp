@@ -16,21 +16,6 @@ namespace {
 constexpr int kCardsForEachFurtherStack = 8;
 constexpr int kMostStacks = 3;
 
-std::optional<HeroCountry> CountryOf(ChestName kind) {
-  switch (kind) {
-    case ChestName::ZeusHeroes:
-      return HeroCountry::Zeus;
-    case ChestName::EastHeroes:
-      return HeroCountry::Xuantian;
-    case ChestName::ArthurHeroes:
-      return HeroCountry::Arthur;
-    case ChestName::OdinHeroes:
-      return HeroCountry::Odin;
-    default:
-      return {};
-  }
-}
-
 template <class Table>
 const auto& RowOf(const Table& table, int id) {
   const auto* row = table.Find(id);
@@ -50,27 +35,45 @@ void AddStacks(Realm& realm, std::vector<AwardDefine>& content, CommonAwardType 
   for (const auto& [item, count] : cardsOfItem) content.push_back(MakeAward(type, item, count));
 }
 
-void AddHeroes(Realm& realm, std::vector<AwardDefine>& content, const ChestDefineData& chest,
-               const ChestHeroAwardDefineData& odds) {
-  int cardsLeft = odds.TotalHeroReward;
-  const auto take = [&](int guaranteed, float percent) {
-    const int cards = std::min(guaranteed + (realm.Chance(percent / 100) ? 1 : 0), cardsLeft);
+// Some cards for sure, and perhaps one more.
+struct CardOdds {
+  int Guaranteed = 0;
+  double Chance = 0;
+};
+
+// A store define's number: 1 or more is that many cards, less the chance of one.
+CardOdds OddsOf(float number) { return number >= 1 ? CardOdds{ToInt(number), 0} : CardOdds{0, std::max(number, 0.f)}; }
+
+// Shares `total` cards out, the most precious rarity first, and draws each card's hero of its rarity.
+template <class DrawOfRarity>
+void AddHeroes(Realm& realm, std::vector<AwardDefine>& content, int total, CardOdds legend, CardOdds epic,
+               CardOdds rare, DrawOfRarity draw) {
+  int cardsLeft = total;
+  const auto take = [&](CardOdds odds) {
+    const int cards = std::min(odds.Guaranteed + (realm.Chance(odds.Chance) ? 1 : 0), cardsLeft);
     cardsLeft -= cards;
     return cards;
   };
-  const int legends = take(odds.LegendChance, odds.ChancesLegend);
-  const int epics = take(odds.EpicChance, odds.ChancesEpic);
-  const int rares = take(odds.RarityChance, odds.ChancesRarity);
+  const int legends = take(legend);
+  const int epics = take(epic);
+  const int rares = take(rare);
   const std::array cardsOfRarity = {cardsLeft, rares, epics, legends};
   for (const HeroRarity rarity : EnumValues<HeroRarity>()) {
-    AddStacks(realm, content, CommonAwardType::Hero, At(cardsOfRarity, rarity),
-              [&] { return DrawHero(realm, rarity, chest.ArenaRank, CountryOf(chest.Type)); });
+    AddStacks(realm, content, CommonAwardType::Hero, At(cardsOfRarity, rarity), [&] { return draw(rarity); });
   }
 }
 
-void AddArcanes(Realm& realm, std::vector<AwardDefine>& content, const ChestArcaneAwardDefineData& odds) {
+void AddHeroes(Realm& realm, std::vector<AwardDefine>& content, const ChestDefineData& chest,
+               const ChestHeroAwardDefineData& odds) {
+  const auto percent = [](float value) -> double { return value / 100; };
+  AddHeroes(realm, content, odds.TotalHeroReward, {odds.LegendChance, percent(odds.ChancesLegend)},
+            {odds.EpicChance, percent(odds.ChancesEpic)}, {odds.RarityChance, percent(odds.ChancesRarity)},
+            [&](HeroRarity rarity) { return DrawHero(realm, rarity, chest.ArenaRank, CountryOf(chest.Type)); });
+}
+
+void AddArcanes(Realm& realm, std::vector<AwardDefine>& content, CardOdds odds) {
   const std::vector<ArcaneIDType> ids = realm.Memory<BoostCatalog>().Arcanes.GetAllIDs();
-  AddStacks(realm, content, CommonAwardType::Arcane, odds.Amount + (realm.Chance(odds.Chance) ? 1 : 0),
+  AddStacks(realm, content, CommonAwardType::Arcane, odds.Guaranteed + (realm.Chance(odds.Chance) ? 1 : 0),
             [&] { return static_cast<int>(At(ids, realm.Random(0, Count(ids)))); });
 }
 
@@ -94,10 +97,45 @@ std::vector<AwardDefine> DrawChest(Realm& realm, const ChestDefineData& chest) {
     } else if (pool.Type == CommonAwardType::Hero) {
       AddHeroes(realm, content, chest, RowOf(catalog.Heroes, pool.Id));
     } else if (pool.Type == CommonAwardType::Arcane) {
-      AddArcanes(realm, content, RowOf(catalog.Arcanes, pool.Id));
+      const ChestArcaneAwardDefineData& arcanes = RowOf(catalog.Arcanes, pool.Id);
+      AddArcanes(realm, content, {arcanes.Amount, arcanes.Chance});
     }
   }
   return content;
+}
+
+std::vector<AwardDefine> DrawChest(Realm& realm, const DefinedChest& chest) {
+  std::vector<AwardDefine> content;
+  if (chest.Credits.Max >= 1) {
+    content.push_back(MakeAward(CommonAwardType::Credit, 0, realm.Random(chest.Credits.Min, chest.Credits.Max + 1)));
+  }
+  const auto odds = [&](HeroRarity rarity) {
+    return OddsOf(HasIndex(chest.HeroProb, rarity) ? At(chest.HeroProb, rarity) : 0);
+  };
+  AddHeroes(realm, content, chest.HeroNum, odds(HeroRarity::Legend), odds(HeroRarity::Epic), odds(HeroRarity::Rarity),
+            [&](HeroRarity rarity) {
+              if (rarity == HeroRarity::Legend && !chest.Legends.empty()) {
+                return At(chest.Legends, realm.Random(0, Count(chest.Legends)));
+              }
+              return DrawHero(realm, rarity, chest.ArenaRank, chest.Country);
+            });
+  AddArcanes(realm, content, OddsOf(chest.ArcaneProb));
+  return content;
+}
+
+std::optional<HeroCountry> CountryOf(ChestName kind) {
+  switch (kind) {
+    case ChestName::ZeusHeroes:
+      return HeroCountry::Zeus;
+    case ChestName::EastHeroes:
+      return HeroCountry::Xuantian;
+    case ChestName::ArthurHeroes:
+      return HeroCountry::Arthur;
+    case ChestName::OdinHeroes:
+      return HeroCountry::Odin;
+    default:
+      return {};
+  }
 }
 
 int DrawHero(Realm& realm, HeroRarity rarity, int arenaRank, std::optional<HeroCountry> country) {

@@ -1,6 +1,7 @@
 // The store page's goods: the packs that are always on sale, the daily specials, the emoticons, the chests, and the
 // evolution store. Chests are priced in diamonds, and the store page checks diamonds first.
 #include <algorithm>
+#include <limits>
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
@@ -8,6 +9,7 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
+#include "devserver/rewards/chests.h"
 #include "devserver/store/cash.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
@@ -27,6 +29,7 @@ constexpr int kRefused = 1;
 constexpr int kNotEnoughDiamonds = -2;
 constexpr int kDailyRefreshDiamonds = 20;
 constexpr double kHoursBetweenRolls = 4;
+constexpr int kEveryRank = std::numeric_limits<int>::max();
 
 int Of(auto value) { return static_cast<int>(value); }
 
@@ -96,23 +99,20 @@ PurchaseChestGoodsResultPackage PurchaseChestGoods(Account& account, const Purch
               GrantAwards(account, {{.AwardType = Of(AutoChest), .AwardItemID = chest->AwardType, .AwardNumber = 1}})};
 }
 
+// A hero-pool chest's legendary cards are of its `Heroes`, which are its country's; its other cards of that country.
 std::vector<HeroPoolChestStoreDefine> HeroPoolChests(Realm& realm) {
   const HeroCatalog& heroes = realm.Memory<HeroCatalog>();
-  const auto pick = [&](HeroRarity rarity, int count) {
-    std::vector<int> ids = heroes.CollectibleHeroes(rarity, 99);
-    ids.resize(std::min<std::size_t>(ids.size(), count));
-    return ids;
-  };
-  std::vector<int> zeus = pick(HeroRarity::Legend, 2);
-  for (const int id : pick(HeroRarity::Epic, 2)) zeus.push_back(id);
+  constexpr ChestName kKind = ChestName::ZeusHeroes;
+  std::vector<int> legends = heroes.CollectibleHeroes(HeroRarity::Legend, kEveryRank);
+  std::erase_if(legends, [&](int id) { return heroes.Hero(id).Country != CountryOf(kKind); });
   return {{.SlotID = 0,
-           .ChestID = Of(ChestName::ZeusHeroes),
+           .ChestID = Of(kKind),
            .RequestArenaRank = 2,
            .PaymentType = Of(CurrencyType::Diamond),
            .Price = 160,
-           .Heroes = zeus,
+           .Heroes = legends,
            .HeroNum = 12,
-           .HeroProb = std::vector<float>(zeus.size(), 0.05f),
+           .HeroProb = {0.05f, 0.05f, 0.05f, 0.05f},
            .CreditProb = {200, 600},
            .ArcaneProb = 0.3f}};
 }
@@ -123,8 +123,15 @@ PurchaseHeroPoolChestGoodsResultPackage PurchaseHeroPoolChest(Account& account,
   const auto chest = std::ranges::find(chests, request.ChestID, &HeroPoolChestStoreDefine::ChestID);
   if (chest == chests.end() || account.State<ArenaStanding>().Rank < chest->RequestArenaRank) throw Refusal(kRefused);
   account.State<Wallet>().Spend({static_cast<CurrencyType>(chest->PaymentType), chest->Price});
-  return {.AppliedAwards =
-              GrantAwards(account, {{.AwardType = Of(AutoChest), .AwardItemID = chest->ChestID, .AwardNumber = 1}})};
+  const auto kind = static_cast<ChestName>(chest->ChestID);
+  return {.AppliedAwards = {GrantDefinedChest(account, kind,
+                                              {.HeroNum = chest->HeroNum,
+                                               .HeroProb = chest->HeroProb,
+                                               .Legends = chest->Heroes,
+                                               .Credits = chest->CreditProb,
+                                               .ArcaneProb = chest->ArcaneProb,
+                                               .Country = CountryOf(kind),
+                                               .ArenaRank = kEveryRank})}};
 }
 
 struct SpecificHeroChestSale {
@@ -147,6 +154,7 @@ SpecificChestItemDefine SpecificHeroChest(Account& account) {
           .EndTime = TimeText(end)};
 }
 
+// The named heroes are its legendary cards; its other cards are of heroes that the player's rank has unlocked.
 PurchaseSpecificHeroChestResultPackage PurchaseSpecificHeroChest(Account& account,
                                                                  const PurchaseSpecificHeroChestPackage& request) {
   const SpecificChestDefine chest = SpecificHeroChest(account).ChestDefine;
@@ -154,10 +162,18 @@ PurchaseSpecificHeroChestResultPackage PurchaseSpecificHeroChest(Account& accoun
   const int count = request.PurchaseMode == PurchaseSpecificHeroChestMode::Ten ? 10 : 1;
   const GoodsPayment price{chest.Payment.PaymentType, chest.Payment.Price * static_cast<float>(count)};
   account.State<Wallet>().Spend(price, Of(PurchaseSpecificHeroChestResult::CreditIsNotSufficient));
-  return {.SpendPayment = price,
-          .AppliedAwards = GrantAwards(
-              account, std::vector<AwardDefine>(
-                           count, {.AwardType = Of(AutoChest), .AwardItemID = chest.ChestID, .AwardNumber = 1}))};
+  const DefinedChest content{.HeroNum = chest.HeroNum,
+                             .HeroProb = chest.HeroProb,
+                             .Legends = chest.Heroes,
+                             .Credits = chest.CreditProb,
+                             .ArcaneProb = chest.ArcaneProb,
+                             .ArenaRank = account.State<ArenaStanding>().Rank};
+  PurchaseSpecificHeroChestResultPackage answer{.SpendPayment = price};
+  for (int slot = 0; slot < count; ++slot) {
+    answer.AppliedAwards.push_back(GrantDefinedChest(account, static_cast<ChestName>(chest.ChestID), content));
+    answer.AppliedAwards.back().SlotIndex = slot;
+  }
+  return answer;
 }
 
 // Daily specials: a row rolled for each player each day, one goods a slot, slot 0 free.

@@ -13,6 +13,7 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
+#include "net/protocols/store/chest_store.h"
 #include "store/model/currencies.h"
 
 namespace zandrel {
@@ -134,6 +135,87 @@ TEST_F(EconomyServerTest, TheBarHearsOfNewBalancesOnceTheyAreIn) {
       [&] { heard = kernel_->Get<AccountInfo>().CurrentVouchers; });
   EXPECT_TRUE(RunStep<UpdateCurrencyDisplayQueueCommand>());
   EXPECT_EQ(heard, 42);
+}
+
+// What a store chest's dialog reads from its define: how many cards, how many credits, and whose cards.
+struct ChestPromise {
+  int HeroNum = 0;
+  CreditPoolAward Credits;
+  std::vector<int> Legends;
+  std::optional<HeroCountry> Country;
+  int ArenaRank = 0;
+  int GuaranteedEpics = 0;
+};
+
+class StoreServerTest : public EconomyServerTest {
+ protected:
+  StoreServerTest() {
+    player_.State<Wallet>().Diamonds = 5000;
+    player_.State<ArenaStanding>().Rank = 3;
+  }
+
+  void ExpectKept(const PurchasePackDefine& group, int chestId, const ChestPromise& promise) {
+    EXPECT_EQ(group.ChestID, chestId);
+    std::map<Award, int> total;
+    int epics = 0;
+    for (const AwardDefine& award : group.Awards) {
+      total[award.Type()] += award.AwardNumber;
+      if (award.Type() != Award::Hero) continue;
+      const HeroInformationData& hero = realm_.Memory<HeroCatalog>().Hero(award.AwardItemID);
+      SCOPED_TRACE(hero.HeroId);
+      const bool isLegend = hero.HeroRarity == HeroRarity::Legend;
+      EXPECT_TRUE(!isLegend || Contains(promise.Legends, hero.HeroId));
+      EXPECT_TRUE(!promise.Country || hero.Country == *promise.Country);
+      EXPECT_TRUE(isLegend || hero.MinimumArenaRank <= promise.ArenaRank);
+      epics += hero.HeroRarity == HeroRarity::Epic ? award.AwardNumber : 0;
+    }
+    EXPECT_EQ(total[Award::Hero], promise.HeroNum);
+    EXPECT_GE(total[Award::Credit], promise.Credits.Min);
+    EXPECT_LE(total[Award::Credit], promise.Credits.Max);
+    EXPECT_GE(epics, promise.GuaranteedEpics);
+    for (const auto& [type, number] : total) {
+      EXPECT_TRUE(type == Award::Hero || type == Award::Credit || type == Award::Arcane) << EnumName(type);
+    }
+  }
+};
+
+TEST_F(StoreServerTest, AHeroPoolChestHoldsWhatItsDefineShows) {
+  const HeroPoolChestStoreDefine define = At(Call<GetHeroPoolChestStoreCommand>().Defines, 0);
+  ASSERT_FALSE(define.Heroes.empty());
+  const auto country = CountryOf(static_cast<ChestName>(define.ChestID));
+  for (const int id : define.Heroes) {
+    EXPECT_EQ(realm_.Memory<HeroCatalog>().Hero(id).HeroRarity, HeroRarity::Legend) << id;
+    EXPECT_EQ(realm_.Memory<HeroCatalog>().Hero(id).Country, country) << id;
+  }
+  for (int purchase = 0; purchase < 12; ++purchase) {
+    const auto answer = Call<PurchaseHeroPoolChestGoodsCommand>({.ChestID = define.ChestID});
+    ASSERT_EQ(answer.Result, 0);
+    ASSERT_EQ(Count(answer.AppliedAwards), 1);
+    ExpectKept(answer.AppliedAwards[0], define.ChestID,
+               {define.HeroNum, define.CreditProb, define.Heroes, country, std::numeric_limits<int>::max()});
+  }
+}
+
+TEST_F(StoreServerTest, ASpecificHeroChestHoldsWhatItsDefineShowsOnceOrTenTimes) {
+  const SpecificChestDefine define = At(Call<GetSpecificHeroChestStoreCommand>().Defines, 0).ChestDefine;
+  const ChestPromise promise{define.HeroNum,
+                             define.CreditProb,
+                             define.Heroes,
+                             {},
+                             player_.State<ArenaStanding>().Rank,
+                             ToInt(At(define.HeroProb, HeroRarity::Epic))};
+  const auto one = Call<PurchaseSpecificHeroChestCommand>({.ChestID = define.ChestID});
+  ASSERT_EQ(Count(one.AppliedAwards), 1);
+  ExpectKept(one.AppliedAwards[0], define.ChestID, promise);
+  const int diamonds = player_.State<Wallet>().Diamonds;
+  const auto ten = Call<PurchaseSpecificHeroChestCommand>(
+      {.ChestID = define.ChestID, .PurchaseMode = PurchaseSpecificHeroChestMode::Ten});
+  EXPECT_EQ(diamonds - player_.State<Wallet>().Diamonds, ToInt(define.Payment.Price * 10));
+  ASSERT_EQ(Count(ten.AppliedAwards), 10);
+  for (int slot = 0; slot < 10; ++slot) {
+    EXPECT_EQ(ten.AppliedAwards[slot].SlotIndex, slot);
+    ExpectKept(ten.AppliedAwards[slot], define.ChestID, promise);
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct HeroPoolChestStoreDefine {
   float Price = 0.0f;
   std::vector<int> Heroes;
   int HeroNum = 0;
-  std::vector<float> HeroProb;  // one for each of Heroes
+  std::vector<float> HeroProb;  // by HeroRarity: common, rare, epic, legendary
   CreditPoolAward CreditProb;
   float ArcaneProb = 0.0f;
   RECORD(SlotID, ChestID, RequestArenaRank, PaymentType, Price, Heroes, HeroNum, HeroProb, CreditProb, ArcaneProb)
