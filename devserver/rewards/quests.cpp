@@ -75,13 +75,15 @@ const QuestDefineData& DefineOf(Account& account, int questId) {
   return *define;
 }
 
-// A quest of that type, or of any other when `type` is empty, that is not among `taken`.
-int DrawQuest(Account& account, std::optional<QuestTaskType> type, const std::vector<QuestInfo>& taken) {
+// A quest of that type, or of any other when `type` is empty, of a type that none of `taken` has, and not `replaced`.
+int DrawQuest(Account& account, std::optional<QuestTaskType> type, const std::vector<QuestInfo>& taken,
+              int replaced = 0) {
   std::vector<int> ids;
   for (const QuestDefineData& row : CatalogOf(account).Quests.Rows()) {
-    const bool isTaken = std::ranges::any_of(taken, [&](const QuestInfo& quest) {
-      return quest.QuestID == row.Id || DefineOf(account, quest.QuestID).QuestType == row.QuestType;
-    });
+    const bool isTaken =
+        row.Id == replaced || std::ranges::any_of(taken, [&](const QuestInfo& quest) {
+          return quest.QuestID == row.Id || DefineOf(account, quest.QuestID).QuestType == row.QuestType;
+        });
     if (!isTaken && (!type || row.QuestType == *type)) ids.push_back(row.Id);
   }
   if (ids.empty()) throw Refusal(kRefused);
@@ -211,7 +213,7 @@ ReplaceQuestResultPackage ReplaceQuest(Account& account, const ReplaceQuestPacka
   }
   std::vector<QuestInfo> others = daily.Quests;
   others.erase(others.begin() + request.QuestIndex);
-  quest = {DrawQuest(account, {}, others)};
+  quest = {DrawQuest(account, {}, others, quest.QuestID)};
   return {account.Id(), 0, quest.QuestID};
 }
 

@@ -192,6 +192,38 @@ TEST_F(QuestServer, ReplacementsAreFreeOnceThenPaidByTheRowOrByOneAdADay) {
   EXPECT_NE(Call<ReplaceQuestCommand>({.QuestIndex = 3}).Result, 0);
 }
 
+// A swap always brings a quest that the player hasn't got, of a type that the other two haven't; one that is refused,
+// as a finished quest's is, spends neither the ad nor the diamonds.
+TEST_F(QuestServer, AReplacementIsANewQuestAndARefusedOneSpendsNothing) {
+  player_.State<devserver::Wallet>().Diamonds = 10'000;
+  QuestDefineTable table;
+  table.LoadShipped();
+  const auto typeOf = [&](int questId) { return table.GetQuestDataById(questId)->QuestType; };
+  for (int swap = 0; swap < 24; ++swap) {
+    const auto before = Call<GetQuestInfoCommand>().Defines;
+    const int slot = swap % 3;
+    const auto answer = Call<ReplaceQuestCommand>({.IsAD = swap == 0, .QuestIndex = slot});
+    ASSERT_EQ(answer.Result, 0);
+    const auto after = Call<GetQuestInfoCommand>().Defines;
+    EXPECT_EQ(At(after, slot).QuestID, answer.QuestID);
+    EXPECT_NE(answer.QuestID, At(before, slot).QuestID) << "swap " << swap;
+    for (int other = 0; other < 3; ++other) {
+      EXPECT_TRUE(other == slot || typeOf(At(after, other).QuestID) != typeOf(answer.QuestID)) << "swap " << swap;
+    }
+    Wait(1);
+  }
+  Wait(24 * 3600);
+  server_.RunScriptCommand("quest-progress", {"1", "100000"});
+  const int diamonds = player_.State<devserver::Wallet>().Diamonds;
+  EXPECT_NE(Call<ReplaceQuestCommand>({.IsAD = true, .QuestIndex = 1}).Result, 0);
+  EXPECT_NE(Call<ReplaceQuestCommand>({.QuestIndex = 1}).Result, 0);
+  const auto quests = Call<GetQuestInfoCommand>();
+  EXPECT_EQ(quests.WatchAdCount, 0);
+  EXPECT_EQ(quests.ReplaceCount, 0);
+  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, diamonds);
+  EXPECT_EQ(Call<ReplaceQuestCommand>({.IsAD = true, .QuestIndex = 2}).Result, 0);
+}
+
 TEST_F(QuestServer, ClaimsAreCheckedAndTheGiftsEndTheirCycleAtMinusOne) {
   EXPECT_NE(Call<ClaimQuestTaskCommand>({.ClaimIndex = 0}).Result, 0);
   EXPECT_NE(Call<ClaimQuestChestCommand>().Result, 0);
