@@ -208,20 +208,27 @@ const DailyStoreDefine& DailyGoods(int goodsId) {
   return *found;
 }
 
-void Roll(Account& account, DailyStoreState& state) {
+// A roll within the day keeps a free slot claimed: what is free is claimed once a day, whatever the goods.
+void Roll(Account& account, DailyStoreState& state, bool isSameDay) {
   Realm& realm = account.GetRealm();
   const std::vector<int> heroes =
       realm.Memory<HeroCatalog>().CollectibleHeroes(HeroRarity::Rarity, account.State<ArenaStanding>().Rank);
   const auto pickHero = [&] {
     return heroes.empty() ? 10011 : heroes[realm.Random(0, static_cast<int>(heroes.size()))];
   };
+  const bool isFreeClaimed = isSameDay && std::ranges::any_of(state.Slots, [](const DailyStoreInfo& slot) {
+                               const DailyStoreDefine* goods =
+                                   FindBy(kDailyGoods, &DailyStoreDefine::GoodsID, slot.SlotGoods);
+                               return slot.SoldOut && goods && goods->Payment == Of(CurrencyType::Free);
+                             });
   state.Slots.clear();
   for (std::size_t slot = 0; slot < kDailySlots.size(); ++slot) {
     const DailyStoreDefine& goods = kDailyGoods.at(slot);
     int item = goods.ItemID;
     if (goods.StoreGoodsType == Of(Hero)) item = pickHero();
     if (goods.StoreGoodsType == Of(Arcane)) item = realm.Random(1, 6);
-    state.Slots.push_back({.SlotGoods = goods.GoodsID, .ItemID = item});
+    const bool isSoldOut = isFreeClaimed && goods.Payment == Of(CurrencyType::Free);
+    state.Slots.push_back({.SlotGoods = goods.GoodsID, .ItemID = item, .SoldOut = isSoldOut});
   }
 }
 
@@ -230,7 +237,7 @@ DailyStoreState& Today(Account& account) {
   if (state.Slots.empty() || state.RolledOn != account.Now().Date()) {
     state.RolledOn = account.Now().Date();
     state.RefreshDate = account.Now();
-    Roll(account, state);
+    Roll(account, state, false);
   }
   return state;
 }
@@ -265,7 +272,7 @@ RefreshDailyStoreResultPackage RefreshDailyStore(Account& account, const Refresh
   if (account.Now() < state.RefreshDate) throw Refusal(kRefused);
   if (request.SpendDiamond)
     account.State<Wallet>().Spend(CurrencyType::Diamond, kDailyRefreshDiamonds, kNotEnoughDiamonds);
-  Roll(account, state);
+  Roll(account, state, true);
   ++state.RefreshTimes;
   state.RefreshDate = account.Now().AddHours(kHoursBetweenRolls);
   return {.PlayerID = account.Id(), .RefreshDate = TimeText(state.RefreshDate), .DailyStoreInfos = state.Slots};

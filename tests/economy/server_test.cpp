@@ -14,6 +14,7 @@
 #include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/store/chest_store.h"
+#include "net/protocols/store/daily_store.h"
 #include "store/model/currencies.h"
 
 namespace zandrel {
@@ -216,6 +217,29 @@ TEST_F(StoreServerTest, ASpecificHeroChestHoldsWhatItsDefineShowsOnceOrTenTimes)
     EXPECT_EQ(ten.AppliedAwards[slot].SlotIndex, slot);
     ExpectKept(ten.AppliedAwards[slot], define.ChestID, promise);
   }
+}
+
+// The free goods are claimed once a day: a roll brings new goods, but not the free ones again until the next day.
+TEST_F(StoreServerTest, ARollKeepsTheDaysFreeGoodsClaimed) {
+  constexpr int kFreeSlot = 0;
+  const auto isFreeSoldOut = [](const std::vector<DailyStoreInfo>& slots) { return At(slots, kFreeSlot).SoldOut; };
+  ASSERT_FALSE(isFreeSoldOut(Call<GetDailyStoreInfoCommand>().DailyStoreInfos));
+  const auto rolledFirst = Call<RefreshDailyStoreCommand>({.SpendDiamond = true});
+  ASSERT_EQ(rolledFirst.Result, 0);
+  EXPECT_FALSE(isFreeSoldOut(rolledFirst.DailyStoreInfos)) << "not claimed yet";
+
+  ASSERT_EQ(Call<PurchaseDailyStoreGoodsCommand>({.PurchaseSlot = kFreeSlot}).Result, 0);
+  const int credits = player_.State<Wallet>().Credits;
+  Wait(4 * 3600);
+  const auto rolled = Call<RefreshDailyStoreCommand>({.SpendDiamond = true});
+  ASSERT_EQ(rolled.Result, 0);
+  EXPECT_TRUE(isFreeSoldOut(rolled.DailyStoreInfos));
+  EXPECT_TRUE(isFreeSoldOut(Call<GetDailyStoreInfoCommand>().DailyStoreInfos));
+  EXPECT_NE(Call<PurchaseDailyStoreGoodsCommand>({.PurchaseSlot = kFreeSlot}).Result, 0);
+  EXPECT_EQ(player_.State<Wallet>().Credits, credits);
+
+  Wait(24 * 3600);
+  EXPECT_FALSE(isFreeSoldOut(Call<GetDailyStoreInfoCommand>().DailyStoreInfos)) << "a new day";
 }
 
 }  // namespace
