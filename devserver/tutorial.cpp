@@ -3,11 +3,13 @@
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
+#include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/chest_slots.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
+#include "devserver/system_define.h"
 #include "framework/text/strings.h"
 #include "tutorial/model/tutorial_progress.h"
 
@@ -28,14 +30,18 @@ struct TutorialRecord {
   RECORD(PaidAwards, LastStep)
 };
 
-// What the card tutorial showed: the chest's content, less the two cards and the credits that the level took.
+// What the card tutorial showed: the chest's content, less the two cards and the credits that the level took, and the
+// player's experience that the leader's level gives, as a level bought in the lobby does.
 Awards PayFirstLevel(Account& account) {
   constexpr int kSpareCardHero = 10023;
   constexpr int kSpareCredits = 4;
-  constexpr int kPlayerExp = 4;
+  constexpr int kShownLevel = 2;
   HeroState& leader = *account.State<HeroCollection>().Find(kStartingHeroes.front());
-  leader.Lv = std::max(leader.Lv, 2);
-  AddPlayerExp(account, kPlayerExp);
+  const HeroCatalog& heroes = account.GetRealm().Memory<HeroCatalog>();
+  const HeroLevelUpInformation step = heroes.LevelUps.GetCurrentHeroInformation(
+      {heroes.Hero(leader.HeroID).HeroRarity, HeroTransState::Normal, kShownLevel - 1}, SystemDefine().HeroDefine);
+  leader.Lv = std::max(leader.Lv, kShownLevel);
+  AddPlayerExp(account, step.PlayerGainedExp);
   return GrantAwards(account, {MakeAward(CommonAwardType::Hero, kSpareCardHero, 1),
                                MakeAward(CommonAwardType::Credit, 0, kSpareCredits)});
 }

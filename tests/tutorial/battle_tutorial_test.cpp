@@ -206,7 +206,9 @@ TEST_F(TutorialServerTest, PaysEachAwardOnceAndOnlyWhenItIsDue) {
     EXPECT_NE(Apply(type), 0) << EnumName(type);
   }
   EXPECT_EQ(player_.State<devserver::HeroCollection>().Find(10011)->Lv, 2);
-  EXPECT_EQ(player_.State<Profile>().Exp, 4);
+  // The level's 20 experience, which its page shows, are the 20 that the player's first level needs.
+  EXPECT_EQ(player_.State<Profile>().Lv, 2);
+  EXPECT_EQ(player_.State<Profile>().Exp, 0);
   for (const int progress : {6, 7, 7}) EXPECT_EQ(Call<SetTutorialProgressCommand>().FeedStep, progress);
 }
 
