@@ -1,6 +1,7 @@
 #include "offers/model/gift_packs.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
@@ -73,6 +74,35 @@ class GiftPacks : public LobbyTest {
     Get<GetEventGiftPackPurchaseInfoProtocolModel>().SetPackage({std::move(purchases)});
   }
 };
+
+// The offer sections lay their cards edge to edge, card i at half its height and i heights under the head: an event
+// schedule's block under a head of 150, the recommended packs under one of 86, the monthly cards under one of 50, each
+// section as high as its head and its cards.
+TEST_F(GiftPacks, TheOfferSectionsStackTheirCardsEdgeToEdgeUnderTheirHeads) {
+  const auto check = [this](const std::string& section, float head, int leastCards) {
+    Play("reveal " + section);
+    const Object& outer = driver_.WaitFor(section);
+    std::vector<const Object*> cards;
+    for (const Object* card : outer.Find("cards")->Children()) {
+      if (card->IsActive()) cards.push_back(card);
+    }
+    ASSERT_GE(Count(cards), leastCards) << section;
+    const Rect bounds = outer.Rect().WorldRect();
+    float below = head;  // Y points up: the cards run down from the section's top.
+    for (const Object* card : cards) {
+      const Rect rect = card->Rect().WorldRect();
+      EXPECT_FLOAT_EQ(bounds.max.y - rect.Center().y, below + rect.Size().y / 2) << section;
+      below += rect.Size().y;
+    }
+    EXPECT_FLOAT_EQ(bounds.Size().y, below) << section;
+  };
+  Play("tap @LobbyMenuStore\nwait recommended_packs/cards/gift_pack");
+  check("recommended_packs", 86, 1);
+  check("event_packs/blocks/gift_pack_event_block[0]", 150, 2);
+  Play("tap store_tags/tab[1]\nwait monthly_cards/cards/monthly_card[1]");
+  check("monthly_cards", 50, 2);
+  EXPECT_FLOAT_EQ(driver_.WaitFor("monthly_cards").Rect().WorldRect().Size().y, 650);
+}
 
 TEST_F(GiftPacks, SchedulesShowWhileRunningAndNotBoughtUp) {
   Schedules({Schedule(1, 600, {1, 2}), Schedule(2, 600, {1}), Schedule(3, -1, {1}), Schedule(4, 600, {})},
