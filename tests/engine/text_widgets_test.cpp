@@ -162,6 +162,19 @@ TEST_F(TextWidgets, ACompositionShowsButIsNoTextUntilItIsCommitted) {
   EXPECT_EQ(field.GetText(), "a戦");
 }
 
+// An input method may let the Enter that commits its composition through before the committed text.
+TEST_F(TextWidgets, AnEnterLetThroughWhileComposingEndsTheLineAfterTheCommittedText) {
+  TextField& field = Make<TextField>({400, 200});
+  field.SetMultiline(true);
+  field.Focus();
+  Send(CompositionEvent{"war", 3});
+  Press(Key::Enter);
+  EXPECT_EQ(field.GetText(), "");
+  Type("war");
+  Type("Line two.");
+  EXPECT_EQ(field.GetText(), "war\nLine two.");
+}
+
 TEST_F(TextWidgets, PastedTextIsCleanedAndLimited) {
   TextField& field = Make<TextField>({400, 72});
   field.SetCharacterLimit(5);

@@ -140,6 +140,7 @@ void TextField::EndEdit() {
 
 void TextField::OnFocusLost_() {
   focused_ = false;
+  enterAfterComposition_ = false;
   SetUpdating_(false);
   if (!composition_.empty()) editor_.Insert(std::exchange(composition_, {}), characterLimit_);
   Commit_();
@@ -173,8 +174,13 @@ void TextField::OnDrag_(const PointerEvent& event) { editor_.MoveTo(CharacterAt_
 
 void TextField::OnKey_(const KeyEvent& event) {
   using enum TextEditor::Direction;
-  // While an input method composes, the keys are its own.
-  if (!event.Down || !composition_.empty()) return;
+  if (!event.Down) return;
+  // While an input method composes, the keys are its own; but an Enter that it let through, as one that commits the
+  // composition may come before the committed text, ends the line once that text is in.
+  if (!composition_.empty()) {
+    if (event.Key == Key::Enter) enterAfterComposition_ = true;
+    return;
+  }
   const TextLayout::Line& line = label_->GetLayout().LineOf(editor_.Caret());
   // clang-format off
   switch (event.Key) {
@@ -220,6 +226,7 @@ void TextField::OnText_(const TextEvent& event) {
   composition_.clear();
   Type_(event.Text);
   Commit_();
+  if (std::exchange(enterAfterComposition_, false)) OnEnter_();
 }
 
 void TextField::OnComposition_(const CompositionEvent& event) {

@@ -77,6 +77,7 @@ class TextField : public InputHandler {
   Filter atEndOfEdit_;
   size_t characterLimit_ = kDefaultCharacterLimit;
   bool multiline_ = false;
+  bool enterAfterComposition_ = false;
   bool interactable_ = true;
   bool focused_ = false;
   float blinkTime_ = 0;
