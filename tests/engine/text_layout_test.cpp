@@ -106,6 +106,16 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(LinesOf("ที่ที่", {.Width = 1}), (Lines{"ที่", "ที่"}));
 }
 
+TEST(TextLayout, ALastLineTakesAlongWhatWouldLeaveItALoneFragment) {
+  const float width = WidthOf("知っています");
+  EXPECT_EQ(LinesOf("知っていますか？", {.Width = width}), (Lines{"知っていま", "すか？"}));
+  EXPECT_EQ(LinesOf("We go on to the end of it", {.Width = WidthOf("We go on to the end of")}),
+            (Lines{"We go on to the end", "of it"}));
+  // A line that the text itself ends before, and a fragment that fits nowhere else, stay as they are.
+  EXPECT_EQ(LinesOf("知っています\nか？", {.Width = width}), (Lines{"知っています", "か？"}));
+  EXPECT_EQ(LinesOf("ab cd", {.Width = WidthOf("ab")}), (Lines{"ab", "cd"}));
+}
+
 TEST(TextLayout, ABoxOfThePreferredSizeHoldsTheText) {
   const std::string text = "Win <size=50>three</size> rows to take the round";
   const Vec2 size = Shaped(text).Measure(200, 1.3f);

@@ -174,8 +174,36 @@ ShapedText::Row ShapedText::NextRow_(size_t begin, float width) const {
 std::vector<ShapedText::Row> ShapedText::Wrap_(float width) const {
   std::vector<Row> rows;
   for (size_t begin = 0; begin < glyphs_.size(); begin = rows.back().End) rows.push_back(NextRow_(begin, width));
+  AvoidLoneFragment_(rows, width);
   if (rows.empty() || characters_.back() == U'\n') rows.push_back(MakeRow_(glyphs_.size(), glyphs_.size()));
   return rows;
+}
+
+int ShapedText::VisibleClusters_(size_t begin, size_t end) const {
+  int count = 0;
+  for (size_t i = begin; i < end; ++i) count += StartsCluster_(i) && !IsWhiteSpace(CharacterOf_(i)) ? 1 : 0;
+  return count;
+}
+
+// A paragraph's last line of one or two characters, such as a question's closing 「か？」, takes along the end of the
+// line above, from the latest place where that may break, while the two still fit the width.
+void ShapedText::AvoidLoneFragment_(std::vector<Row>& rows, float width) const {
+  constexpr int kLoneFragment = 2;
+  if (rows.size() < 2 || width == kUnbounded) return;
+  Row& above = rows[rows.size() - 2];
+  Row& last = rows.back();
+  if (above.SplitsWord || CharacterOf_(above.End - 1) == U'\n') return;
+  if (VisibleClusters_(last.Begin, last.End) > kLoneFragment) return;
+  for (size_t i = above.End - 1; i > above.Begin; --i) {
+    if (!MayBreakBefore_(i)) continue;
+    const Row moved = MakeRow_(i, last.End);
+    if (moved.Width > width + kSlack || VisibleClusters_(above.Begin, i) == 0) return;
+    if (VisibleClusters_(i, last.End) > kLoneFragment) {
+      above = MakeRow_(above.Begin, i);
+      last = moved;
+      return;
+    }
+  }
 }
 
 std::vector<ShapedText::Row> ShapedText::WrapInto_(const TextBox& box, float scale) const {

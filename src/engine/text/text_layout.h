@@ -97,6 +97,8 @@ class ShapedText {
   Row MakeRow_(size_t begin, size_t end) const;
   Row NextRow_(size_t begin, float width) const;
   std::vector<Row> Wrap_(float width) const;
+  void AvoidLoneFragment_(std::vector<Row>& rows, float width) const;
+  int VisibleClusters_(size_t begin, size_t end) const;
   std::vector<Row> WrapInto_(const TextBox& box, float scale) const;
   float ChooseScale_(const TextBox& box) const;
   Row Shorten_(Row row, float width) const;
