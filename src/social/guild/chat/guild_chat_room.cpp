@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "app/model/server_dates.h"
 #include "framework/localization/localization.h"
+#include "framework/text/strings.h"
 #include "net/polling.h"
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
@@ -170,7 +171,8 @@ void GuildChatInputFieldPresenter::OpenPanel() {
 void GuildChatInputFieldPresenter::ClosePanel() { guildChatInputFieldView_->Hide(); }
 
 void GuildChatInputFieldPresenter::OnClickSend_() {
-  const std::string text = guildChatInputFieldView_->GetEnteredMessage();
+  // The Enter that ends a line, and blanks around the words, are not part of what the player says.
+  const std::string text = Trim(guildChatInputFieldView_->GetEnteredMessage());
   if (text.empty()) return;
   guildChatInputFieldView_->Hide();
   onEnteredMessageEvent_(text);
