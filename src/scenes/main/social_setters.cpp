@@ -110,6 +110,10 @@ void WireGuildRooms(GuildPageFacade& page, GuildChatRoomFacade& chat, BulletinFa
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
   bulletin.RegisterOnNeedRefreshBulletinRedDot([] { Get<GuildPageFacade>().RefreshBulletinRedDot(); });
   login.RegisterOnNeedRefreshHint(GuildLobbySetter::RefreshGuildHint);
+  page.RegisterOnApplicationsHint([](int count) {
+    Get<GuildDetailFacade>().SetApplicationCount(count);
+    GuildLobbySetter::RefreshGuildHint();
+  });
   // Every refresh closes the guild's panels and rooms, which belong to the page it replaces, and asks for the login
   // awards.
   page.RegisterOnRefreshGuildPageEnd([] {
@@ -164,6 +168,7 @@ void WireGuildMembership(GuildPageFacade& page, GuildDetailFacade& detail) {
 
 // What a guild's detail panel asks of the rest of the lobby.
 void WireGuildDetail(GuildDetailFacade& detail) {
+  detail.RegisterOnApplicationsChanged([] { Get<GuildPageFacade>().RefreshApplicationsHint(); });
   detail.RegisterOnSelfGuildSettingChange([] { Get<PlayerIdentityFacade>().UpdateSelfIdentity(); });
   detail.RegisterOnCheckMemberInfoButtonClick(
       [](const std::string& playerTag) { Get<PlayerIdentityFacade>().OpenPanel(playerTag); });
@@ -205,12 +210,14 @@ void GuildLobbySetter::OnUpdate(float deltaTime) {
   Get<GuildLoginFacade>().OnUpdate(deltaTime);
 }
 
-// The login awards' hint, on the guild page and on the lower bar, only for a member of a guild.
+// The login awards' hint, on the guild page and on the lower bar, only for a member of a guild; the lower bar's also
+// for the applications that wait for a leader or co-leader.
 void GuildLobbySetter::RefreshGuildHint() {
-  const bool active = Get<GuildBuilder>().GuildIsUnLock() && Get<GuildLocalModel>().CheckSelfHaveGuild() &&
-                      Get<GuildLoginFacade>().IsNeedToTip();
-  Get<LowerBarMenuFacade>().SetGuildHintActive(active);
-  Get<GuildPageFacade>().EnableLoginRedDot(active);
+  const bool member = Get<GuildBuilder>().GuildIsUnLock() && Get<GuildLocalModel>().CheckSelfHaveGuild();
+  const bool login = member && Get<GuildLoginFacade>().IsNeedToTip();
+  Get<LowerBarMenuFacade>().SetGuildHintActive(login ||
+                                               (member && Get<GuildPageFacade>().WaitingApplicationCount() > 0));
+  Get<GuildPageFacade>().EnableLoginRedDot(login);
 }
 
 }  // namespace zandrel

@@ -88,6 +88,8 @@ void FriendApplicantsCardView::SetData(const FriendApplicantsCardData& data, Cal
 
 void FriendApproveView::SetCardContents(const std::vector<FriendApplicantsCardData>& cards) {
   empty_->SetActive(cards.empty());
+  // Nothing to decline: the button would promise a change that cannot happen.
+  actions_->SetActive(!cards.empty());
   cards_.Show(cards, [this](FriendApplicantsCardView& row, const FriendApplicantsCardData& card) {
     row.SetData(
         card, [this, code = card.FriendCode] { onAccept_(code); }, [this, code = card.FriendCode] { onDecline_(code); },

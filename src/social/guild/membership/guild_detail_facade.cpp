@@ -244,6 +244,8 @@ void GuildDetailFacade::Invite_(const GuildIdentity& identity) {
   Toast_("CommunityCopyTag");
 }
 
+void GuildDetailFacade::SetApplicationCount(int count) { view_->SetApplicationCount(count); }
+
 void GuildDetailFacade::OpenApplications_(const std::string& guildTag, bool fromServer) {
   const auto show = [this, guildTag] {
     std::vector<JoinApplicationRowData> rows;
@@ -258,6 +260,7 @@ void GuildDetailFacade::OpenApplications_(const std::string& guildTag, bool from
                                     .Reject = [this, guildTag](const std::string& tag) { Reject_(guildTag, tag); }});
     applications_->RegisterOnClickRejectAll([this, guildTag] { RejectAll_(guildTag); });
     applications_->Show();
+    onApplicationsChanged_();
   };
   if (!fromServer) return show();
   getApplications_->RegisterOnEndOfExecuted(show);

@@ -66,6 +66,10 @@ class GuildDetailFacade {
   void ClearApplyJoinInfos() { applyJoin_.ClearApplyJoinInfos(); }
   // From an invitation link that the player agreed to: the unlock is checked here, the rest by the server.
   void JoinGuildWithHyperLink(const std::string& guildTag);
+  // The dot on the applications button: how many wait for an answer.
+  void SetApplicationCount(int count);
+  // Whenever the applications list is shown anew: fetched, or changed by an answer.
+  void RegisterOnApplicationsChanged(Callback<> action) { onApplicationsChanged_ = std::move(action); }
 
   // (the guild takes applications only, so the player has not joined yet)
   void RegisterOnApplyJoinGuildSuccess(Callback<bool> action) { onApplyJoin_ = std::move(action); }
@@ -151,6 +155,7 @@ class GuildDetailFacade {
   Callback<const std::string&> onOpenIdentity_;
   Callback<bool> onNotExist_;
   Callback<bool> onRefreshRelated_;
+  Callback<> onApplicationsChanged_;
 };
 
 }  // namespace zandrel

@@ -108,11 +108,20 @@ void GetAllJoinApplicationsQueueCommand::Send(const std::string& guildTag) {
     onEndOfExecutionEvent_();
     return;
   }
+  Ask_(guildTag, onEndOfExecutionEvent_, true);
+}
+
+void GetAllJoinApplicationsQueueCommand::Check(const std::string& guildTag, Callback<> onEnd) {
+  Ask_(guildTag, std::move(onEnd), false);
+}
+
+// The answer goes to whoever asked for it.
+void GetAllJoinApplicationsQueueCommand::Ask_(const std::string& guildTag, Callback<> onEnd, bool startsPause) {
   command_->Send({.PlayerID = accountInfo_->PlayerId(), .GuildTag = guildTag},
-                 [this](const GetAllJoinApplicationsResultPackage& result) {
-                   recordDate_ = DateTime::Now();
+                 [this, onEnd, startsPause](const GetAllJoinApplicationsResultPackage& result) {
+                   if (startsPause) recordDate_ = DateTime::Now();
                    guilds_->RecordAllJoinApplicationFromServer(result.JoinApplications);
-                   onEndOfExecutionEvent_();
+                   onEnd();
                  });
 }
 

@@ -192,8 +192,13 @@ class GetAllJoinApplicationsQueueCommand {
   static constexpr int kCoolDownProtocolSeconds = 30;
   void Send(const std::string& guildTag);
   void RegisterOnEndOfExecuted(Callback<> onEnd) { onEndOfExecutionEvent_ = std::move(onEnd); }
+  // Asks in any case, and leaves the pause of Send alone: the guild page's look for a sign to show, which should not
+  // make the list's own button answer from what it held.
+  void Check(const std::string& guildTag, Callback<> onEnd);
 
  private:
+  void Ask_(const std::string& guildTag, Callback<> onEnd, bool startsPause);
+
   Inject<GetAllJoinApplicationsCommand> command_;
   Inject<AccountInfo> accountInfo_;
   Inject<GuildLocalModel> guilds_;

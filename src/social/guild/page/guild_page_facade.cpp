@@ -1,5 +1,6 @@
 #include "social/guild/page/guild_page_facade.h"
 
+#include "engine/base/checked.h"
 #include "engine/text/markup.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
@@ -39,12 +40,14 @@ void GuildPageFacade::SetUp() {
   pages_->AddRegisterOnSwitchPage(
       [this] {
         if (builder_->GuildIsUnLock() && guilds_->CheckSelfHaveGuild()) sounds_->Play(SoundClip::GuildWelcome);
+        if (page_ == GuildPage::GuildLobby) CheckApplications_(false);
       },
       ScrollScreenSlotType::Community);
   intro_->HasGuild = [this] { return guilds_->CheckSelfHaveGuild(); };
   intro_->SetUp();
   pollers_->RegisterOnReceivedProtocolEvent({this, &GuildPageFacade::OnEvents_}, PollingSendType::GuildEvent);
   detailCardCoolDown_.SetCoolDownDuration(kDetailCardSeconds);
+  applicationsCoolDown_.SetCoolDownDuration(kApplicationsSeconds);
 }
 
 void GuildPageFacade::OnUpdate(float deltaTime) {
@@ -54,6 +57,7 @@ void GuildPageFacade::OnUpdate(float deltaTime) {
     recommendView_->SetCoolDownBar(recommendCoolDown_ / kRecommendCoolDownSeconds);
   }
   detailCardCoolDown_.OnUpdate(deltaTime);
+  applicationsCoolDown_.OnUpdate(deltaTime);
   eventInvoker_.OnUpdate(deltaTime);
   cueInvoker_.OnUpdate(deltaTime);
 }
@@ -109,12 +113,14 @@ void GuildPageFacade::OpenPage_(GuildPage page) {
     RefreshDetailCard_();
     RefreshBulletinRedDot();
     guildWar_->OnlyGetGuildWarState();
+    CheckApplications_();
   } else if (isFirstRecommend_ || guilds_->GetRecommendGuilds().empty()) {
     isFirstRecommend_ = false;
     SearchByRecommend_();
   } else {
     ShowRecommend_(isRecommend_);
   }
+  if (page != GuildPage::GuildLobby) RefreshApplicationsHint();
 }
 
 void GuildPageFacade::RefreshDetailCard_() {
@@ -129,10 +135,36 @@ void GuildPageFacade::RefreshDetailCard_() {
 void GuildPageFacade::RefreshDetailCardBeforeGetSelfIdentity() {
   getIdentity_->RegisterOnReceiveResult([this](bool exists, bool) {
     if (!exists) return;
-    if (page_ == GuildPage::GuildLobby) RefreshDetailCard_();
+    if (page_ == GuildPage::GuildLobby) {
+      RefreshDetailCard_();
+      CheckApplications_();
+    }
     onRefreshDetailPanel_();
   });
   getIdentity_->SendSelfWithoutCooling();
+}
+
+// Only the leader and the co-leaders see the applications.
+void GuildPageFacade::CheckApplications_(bool always) {
+  if (!SeesApplications_() || (!always && applicationsCoolDown_.IsCoolDowning())) return RefreshApplicationsHint();
+  applicationsCoolDown_.StartCoolDown();
+  getApplications_->Check(guilds_->SelfGuildTag(), {this, &GuildPageFacade::RefreshApplicationsHint});
+}
+
+bool GuildPageFacade::SeesApplications_() const {
+  if (!guilds_->CheckSelfHaveGuild()) return false;
+  const OpenGuildIdentity standing = parser_->GetOpenGuildIdentity(guilds_->GetSelfGuild().Identity);
+  return standing == OpenGuildIdentity::CoLeader || standing == OpenGuildIdentity::Leader;
+}
+
+int GuildPageFacade::WaitingApplicationCount() const {
+  return SeesApplications_() ? Count(guilds_->ApplicantsList()) : 0;
+}
+
+void GuildPageFacade::RefreshApplicationsHint() {
+  const int count = WaitingApplicationCount();
+  lobbyView_->SetApplicationCount(count, count > 0 ? texts_->GetTextByKey("GuildApplicationsWaiting_1", count) : "");
+  onApplicationsHint_(count);
 }
 
 void GuildPageFacade::RegisterOnClickChatRoomButton(Callback<> action) {

@@ -1,7 +1,8 @@
 // The guild on the Community page: the refresh that asks the server which guild the player is in and opens one of
 // three pages (locked below arena rank 3, the recommended guilds without a guild, the own guild's card in one), the
-// welcome sound, the card's refresh every 600 s while the page shows, the cue of the player's guild events, and the
-// GuildLobby page's rooms: the chat, the bulletin, the login awards and the guild's store.
+// welcome sound, the card's refresh every 600 s while the page shows, the cue of the player's guild events, the
+// GuildLobby page's rooms: the chat, the bulletin, the login awards and the guild's store; and, for a leader or
+// co-leader, the sign that players have asked to join.
 #pragma once
 
 #include <string>
@@ -37,6 +38,7 @@ class GuildPageFacade {
   static constexpr float kRecommendCoolDownSeconds = 20;
   static constexpr float kDetailCardSeconds = 600;
   static constexpr float kCueSeconds = 3;
+  static constexpr float kApplicationsSeconds = 30;
 
   void SetUp();
   void OnUpdate(float deltaTime);
@@ -63,6 +65,12 @@ class GuildPageFacade {
   void RegisterOnClickGuildLoginAwardButton(Callback<> action);
   void RefreshBulletinRedDot();
   void EnableLoginRedDot(bool enable);
+  // The applications that wait for a leader or co-leader, as last fetched or changed: on the card, and to the action
+  // (0 for anyone else). The list is asked for when the page opens or is swiped to, at most every 30 s, and with the
+  // card's refresh.
+  void RefreshApplicationsHint();
+  void RegisterOnApplicationsHint(Callback<int> action) { onApplicationsHint_ = std::move(action); }
+  int WaitingApplicationCount() const;
 
  private:
   void StartFlow_();
@@ -81,6 +89,9 @@ class GuildPageFacade {
   void KeepChecking_();
   void OnEvents_();
   void CloseCue_();
+  // A swipe to the page looks again only when the last look is 30 s old.
+  void CheckApplications_(bool always = true);
+  bool SeesApplications_() const;
 
   Inject<GuildLocalModel> guilds_;
   Inject<GuildBuilder> builder_;
@@ -90,6 +101,8 @@ class GuildPageFacade {
   Inject<GetPlayerGuildInfoQueueCommand> getPlayerGuildInfo_;
   Inject<GetGuildIdentityQueueCommand> getIdentity_;
   Inject<GetRecommendedGuildQueueCommand> getRecommended_;
+  Inject<GetAllJoinApplicationsQueueCommand> getApplications_;
+  Inject<GuildParser> parser_;
   Inject<SearchGuildQueueCommand> search_;
   Inject<GuildEventProtocolModel> events_;
   Inject<SeenPlayerTxtModel> seenPlayers_;
@@ -114,6 +127,7 @@ class GuildPageFacade {
   bool isFirstRecommend_ = true;
   float recommendCoolDown_ = 0;  // Seconds left.
   RefreshCoolDownTool detailCardCoolDown_;
+  RefreshCoolDownTool applicationsCoolDown_;
   EventInvoker eventInvoker_;  // The card's check, once a second.
   EventInvoker cueInvoker_;
   Callback<const std::string&> onOpenGuild_;
@@ -122,6 +136,7 @@ class GuildPageFacade {
   Callback<> onKickOut_;
   Callback<> onRefreshDetailPanel_;
   Callback<> onRefreshEnd_;
+  Callback<int> onApplicationsHint_;
 };
 
 }  // namespace zandrel

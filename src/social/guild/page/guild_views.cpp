@@ -58,6 +58,13 @@ void GuildLobbyView::SetDetailCard(const GuildDetailCardData& data) {
   trophies_->SetText(std::to_string(data.Trophies));
 }
 
+void GuildLobbyView::SetApplicationCount(int count, const std::string& text) {
+  applicationsDot_->SetCount(count);
+  applications_->SetText(text);
+  applications_->SetVisible(count > 0);
+  hint_->SetVisible(count <= 0);
+}
+
 void GuildEventCueView::Open(const std::string& content, bool isGoodThing) {
   content_->SetText(content);
   good_->SetActive(isGoodThing);
@@ -166,7 +173,8 @@ void GuildJoinApplicationView::SetApplications(const std::vector<JoinApplication
     row.RegisterOnClickReject([reject = actions.Reject, tag] { reject(tag); });
   });
   empty_->SetActive(rows.empty());
-  rejectAll_->SetButtonEnabled(!rows.empty());
+  // Reject-all, the list's one action, shows only over applications.
+  actions_->SetActive(!rows.empty());
 }
 
 void GuildBadgeCellView::Set(const Sprite& badge, Callback<> action) {

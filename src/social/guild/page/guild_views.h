@@ -15,6 +15,7 @@
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
 #include "ui/widgets/options.h"
+#include "ui/widgets/red_dot.h"
 #include "ui/widgets/tap_outside_tip.h"
 #include "ui/widgets/text_view.h"
 
@@ -118,6 +119,9 @@ class GuildLobbyView : public UIViewBase {
   void EnableBulletinRedDot(bool enable) { bulletinRedDotObject_->SetActive(enable); }
   void EnableLoginRedDot(bool enable) { loginRedDotObject_->SetActive(enable); }
   void EnableChatRoomRedDot(bool enable) { chatRoomDotObject_->SetActive(enable); }
+  // The players waiting for an answer to their applications, and the line that says so; none shows the card's usual
+  // hint.
+  void SetApplicationCount(int count, const std::string& text);
   void RegisterOnClickGuildWarButton(Callback<> action) { guildWar_->RegisterOnClick(std::move(action)); }
 
  private:
@@ -135,6 +139,9 @@ class GuildLobbyView : public UIViewBase {
   Child<Object> bulletinRedDotObject_{this, "bulletin/dot"};
   Child<Object> loginRedDotObject_{this, "login_award/dot"};
   Child<Object> chatRoomDotObject_{this, "chat_room/dot"};
+  Child<UITextView> hint_{this, "hint"};
+  Child<UITextView> applications_{this, "applications"};
+  Child<RedDotView> applicationsDot_{this, "applications_dot"};
 };
 
 class GuildEventCueView : public UIViewBase {
@@ -220,6 +227,7 @@ class GuildDetailView : public UIViewBase {
   void RegisterOnClickInvite(Callback<> action) { invite_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickApplications(Callback<> action) { applications_->RegisterOnClick(std::move(action)); }
   void RegisterOnClickSettings(Callback<> action) { settings_->RegisterOnClick(std::move(action)); }
+  void SetApplicationCount(int count) { applicationsDot_->SetCount(count); }
 
  private:
   void SetUpHook_() override { Hide(); }
@@ -242,6 +250,7 @@ class GuildDetailView : public UIViewBase {
   Child<UIButtonView> invite_{this, "invite"};
   Child<UIButtonView> applications_{this, "applications"};
   Child<UIButtonView> settings_{this, "settings"};
+  Child<RedDotView> applicationsDot_{this, "applications/dot"};
   ViewList<GuildMemberView> members_{this, "members", "social/guild/member"};
 };
 
@@ -318,6 +327,7 @@ class GuildJoinApplicationView : public UIViewBase {
   void SetUpHook_() override;
   Child<UIButtonView> close_{this, "close"};
   Child<UIButtonView> rejectAll_{this, "reject_all"};
+  Child<Object> actions_{this, "actions"};
   ViewList<JoinApplicationView> applications_{this, "applications", "social/guild/application"};
   Child<Object> empty_{this, "no_application"};
 };
