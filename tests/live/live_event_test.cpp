@@ -387,6 +387,18 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   EXPECT_EQ(view.ShownRecordCount(), shown);
 }
 
+// While a live runs, the countdown is to the live announced after it; one announced for the running live's own time
+// shows none, rather than a next live due now beside the live itself.
+TEST_F(LiveEventTest, OnAirTheCountdownIsToTheLiveAfterThisOne) {
+  OpenOnAir(30);
+  Play("expect next_live\nexpect next_live/time \"*h*\"");
+  GetEventInfoCommandResultPacket answer = Get<GetEventInfoProtocolModel>().GetPackage();
+  answer.NextLiveInfo = NextLiveInfo{answer.LiveStartTime, answer.LiveEndTime};
+  Get<GetEventInfoProtocolModel>().SetPackage(answer);
+  Get<AIDrawEventLiveMsgPresenter>().RefreshLiveState();
+  Play("wait 1.5\nexpect no next_live");
+}
+
 // Once the live has ended, a ready phrase is not sent: the server takes no comment off air.
 TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
   Play("server live start 0 20\nserver balance EventCoin2 3");

@@ -36,6 +36,11 @@ DateTime GetEventInfoProtocolModel::GetLiveEndTime() const {
 DateTime GetEventInfoProtocolModel::GetNextLiveStartTime(DateTime currTime) const {
   if (!package_.NextLiveInfo) return DateTime::MaxValue();
   if (currTime < GetLiveEndTime()) return GetLiveStartTime();
+  return GetAnnouncedLiveStartTime();
+}
+
+DateTime GetEventInfoProtocolModel::GetAnnouncedLiveStartTime() const {
+  if (!package_.NextLiveInfo) return DateTime::MaxValue();
   return DateTimeConverter::ConvertTextToDateTime(package_.NextLiveInfo->StartTime);
 }
 

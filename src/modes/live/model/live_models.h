@@ -57,6 +57,8 @@ class GetEventInfoProtocolModel {
   DateTime GetLiveEndTime() const;
   // The current live's start until it ends, then the next one's; the end of time when none is announced.
   DateTime GetNextLiveStartTime(DateTime currTime) const;
+  // The start of the live announced after the current one; the end of time when none is announced.
+  DateTime GetAnnouncedLiveStartTime() const;
 
  private:
   GetEventInfoCommandResultPacket package_;

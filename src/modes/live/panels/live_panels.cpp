@@ -85,15 +85,28 @@ void AIDrawEventLiveMsgPresenter::RefreshLiveState() {
   AIDrawEventLiveMsgView& view = view_->View();
   view.SetLiveTitle(eventInfo_->LiveTitle());
   view.SetLiveActive(eventInfo_->IsStreaming());
-  view.SetLiveStartRemainTimeActive(eventInfo_->HasNextLive());
+  const bool hasCountdown = NextLiveStart_().has_value();
+  view.SetLiveStartRemainTimeActive(hasCountdown);
   view.SetMsgActive(!eventInfo_->IsStreaming());
   view.SetMsgs({texts_->GetTextByKey("AIChatMarquee")});
-  if (eventInfo_->HasNextLive()) KeepUpdatingLiveStartRemainTime_();
+  if (hasCountdown) KeepUpdatingLiveStartRemainTime_();
+}
+
+// While a live runs, the countdown is to the live announced after it, and only while that lies ahead: the current
+// live's start, long passed, would read as a next live due now beside the live itself.
+std::optional<DateTime> AIDrawEventLiveMsgPresenter::NextLiveStart_() const {
+  if (!eventInfo_->HasNextLive()) return std::nullopt;
+  const DateTime now = clock_->GetAccuracyServerTime();
+  if (!eventInfo_->IsStreaming()) return eventInfo_->GetNextLiveStartTime(now);
+  const DateTime announced = eventInfo_->GetAnnouncedLiveStartTime();
+  if (announced <= now) return std::nullopt;
+  return announced;
 }
 
 void AIDrawEventLiveMsgPresenter::KeepUpdatingLiveStartRemainTime_() {
-  if (!eventInfo_->HasNextLive()) return view_->View().SetLiveStartRemainTimeActive(false);
-  const DateTime start = eventInfo_->GetNextLiveStartTime(clock_->GetAccuracyServerTime());
+  const std::optional<DateTime> next = NextLiveStart_();
+  if (!next) return view_->View().SetLiveStartRemainTimeActive(false);
+  const DateTime start = *next;
   view_->View().SetLiveStartRemainTime(
       timeUnits_->ParseDefaultTime(std::max(0, clock_->GetRemainSecondWithServerTime(start))));
   eventInvoker_.Invoke(this, &AIDrawEventLiveMsgPresenter::KeepUpdatingLiveStartRemainTime_, 1);

@@ -76,6 +76,7 @@ class AIDrawEventLiveMsgPresenter {
 
  private:
   void KeepUpdatingLiveStartRemainTime_();
+  std::optional<DateTime> NextLiveStart_() const;
 
   Inject<IAssetKeyViewFactory<AIDrawEventLiveMsgView>> view_;
   Inject<LocalizationTextDefineModel> texts_;
