@@ -6,6 +6,7 @@
 #include "app/model/account_steps.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
@@ -65,14 +66,27 @@ float SendCoolDownRatio(DateTime sentAt, DateTime now) {
   return static_cast<float>((kCoolDown - seconds) / kCoolDown);
 }
 
-void SetReplyFilters(TextField& field) {
+void SetReplyFilters(TextField& field, Callback<> onBlocked) {
   field.SetFilters(
-      [](const std::string& text) { return FilterReplyText(text, AIDrawEventDefine::kInputLimitByteAmountWithExtra); },
+      [onBlocked](const std::string& text) {
+        if (text.find_first_of(AIDrawEventDefine::kReplyBlockTexts) != std::string::npos) onBlocked();
+        return FilterReplyText(text, AIDrawEventDefine::kInputLimitByteAmountWithExtra);
+      },
       [](const std::string& text) { return FilterReplyText(text, AIDrawEventDefine::kInputLimitByteAmount); });
 }
 
+void TellBlockedReplyCharacters(DialogObserver& dialogs, const LocalizationTextDefineModel& texts) {
+  // Kept on one line by no-break spaces: a lone '<' at a line's end would read as no character at all.
+  std::string characters;
+  for (const char character : AIDrawEventDefine::kReplyBlockTexts) {
+    if (!characters.empty()) characters += "\u00a0";
+    characters += character;
+  }
+  dialogs.ShowPopMsgDialog({.Content = texts.GetTextByKey("AIChatBlockedCharacters", EscapeMarkup(characters))});
+}
+
 void AIDrawEventCustomReplyView::SetUpHook_() {
-  SetReplyFilters(inputField_->GetField());
+  SetReplyFilters(inputField_->GetField(), [this] { onBlockedCharacter_(); });
   inputField_->RegisterOnValueChanged([this](const std::string&) { onTextChanged_(); });
   Hide();
 }
@@ -113,6 +127,7 @@ void AIDrawEventCustomReplyPresenter::OpenPanel() {
   AIDrawEventCustomReplyView& view = view_->View();
   view.RegisterOnSendNormalComment([this] { OnSendNormalComment_(); });
   view.RegisterOnInputCommentTextChanged([this] { UpdateSendState_(); });
+  view.RegisterOnBlockedCharacter([this] { TellBlockedReplyCharacters(*dialogs_, *texts_); });
   view.RegisterOnSendSpecialComment([this] { onSendSpecialCommentEvent_(view_->View().GetCustomText()); });
   view.SetCustomTextHint(texts_->GetTextByKey("AIChatSaySomething"));
   view.SetLiveEndRemainTimeTitle(texts_->GetTextByKey("AIChatRemainingLivestream"));
@@ -195,7 +210,7 @@ void AIDrawEventCustomReplyPresenter::OnSendNormalComment_() {
 }
 
 void AIDrawEventDonateDialogView::SetUpHook_() {
-  SetReplyFilters(inputField_->GetField());
+  SetReplyFilters(inputField_->GetField(), [this] { onBlockedCharacter_(); });
   if (std::ssize(sendBtn_) != std::ssize(kTiers) || std::ssize(sendPrice_) != std::ssize(kTiers)) {
     LogError("DonateButtons length is not same as DonatePrice.");
   } else {
@@ -226,6 +241,7 @@ void AIDrawEventDonateDialogPresenter::OpenPanel(const std::string& text) {
   AIDrawEventDonateDialogView& view = view_->View();
   view.RegisterOnCloseButtonClick([this] { ClosePanel(); });
   view.RegisterOnSendButtonClick([this](CommentType tier) { OnSendButtonClick_(tier); });
+  view.RegisterOnBlockedCharacter([this] { TellBlockedReplyCharacters(*dialogs_, *texts_); });
   view.Show();
   view.SetTitle(texts_->GetTextByKey("AIChatSuperChat"));
   view.SetInputTextHint(texts_->GetTextByKey("AIChatSaySomething"));

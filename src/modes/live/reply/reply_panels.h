@@ -35,7 +35,12 @@ std::string FilterReplyText(std::string_view text, int byteLimit);
 float SendCoolDownRatio(DateTime sentAt, DateTime now);
 
 // A text field that filters what is typed: the block list and the long limit while typing, the short one at the end.
-void SetReplyFilters(TextField& field);
+// `onBlocked` hears of each change that brought a character of the block list, so that the player is told why it
+// did not stay.
+void SetReplyFilters(TextField& field, Callback<> onBlocked);
+
+// What the player is told then: which characters a comment can't hold.
+void TellBlockedReplyCharacters(DialogObserver& dialogs, const LocalizationTextDefineModel& texts);
 
 // Template live/custom_reply.
 class AIDrawEventCustomReplyView : public UIViewBase {
@@ -44,6 +49,7 @@ class AIDrawEventCustomReplyView : public UIViewBase {
   void RegisterOnInputCommentTextChanged(Callback<> action);
   void RegisterOnSendSpecialComment(Callback<> action);
   void RegisterOnOpenRecommendButtonClick(Callback<> action);
+  void RegisterOnBlockedCharacter(Callback<> action) { onBlockedCharacter_ = std::move(action); }
   void SetCustomTextHint(const std::string& text);
   void SetCustomText(const std::string& text);
   std::string GetCustomText() const;
@@ -74,6 +80,7 @@ class AIDrawEventCustomReplyView : public UIViewBase {
   Child<UITextView> liveEndRemainTimeTitle_{this, "live_end/title"};
   Child<UITextView> liveEndRemainTime_{this, "live_end/time"};
   Callback<> onTextChanged_;
+  Callback<> onBlockedCharacter_;
 };
 
 class AIDrawEventCustomReplyPresenter {
@@ -125,6 +132,7 @@ class AIDrawEventDonateDialogView : public UIViewBase {
  public:
   void RegisterOnCloseButtonClick(Callback<> action);
   void RegisterOnSendButtonClick(Callback<CommentType> action) { onSendButtonClick_ = std::move(action); }
+  void RegisterOnBlockedCharacter(Callback<> action) { onBlockedCharacter_ = std::move(action); }
   void SetTitle(const std::string& text);
   void SetInputTextHint(const std::string& text);
   void SetSendHint(const std::string& text);
@@ -142,6 +150,7 @@ class AIDrawEventDonateDialogView : public UIViewBase {
   Children<UIButtonView> sendBtn_{this, "tier"};
   Children<UITextView> sendPrice_{this, "price"};
   Callback<CommentType> onSendButtonClick_;
+  Callback<> onBlockedCharacter_;
 };
 
 class AIDrawEventDonateDialogPresenter {
