@@ -125,6 +125,8 @@ void IntroPlayersView::Open(const IntroPlayersDisplayData& data) {
   arenaRank_->SetVisible(!data.ArenaRank.empty());
   arenaRankLogo_->SetSprite(data.ArenaRankLogo);
   arenaRankLogo_->GetObject().SetActive(data.NeedShowArenaRankLogo);
+  // A mode without a title (an event's battle) shows no empty band across the screen.
+  header_->SetActive(!data.BattleMode.empty() || !data.ArenaRank.empty() || data.NeedShowArenaRankLogo);
   OpenSide(selfSkinViews_, data.SelfData);
   OpenSide(opponentSkinViews_, data.OpponentData);
   Show();

@@ -97,6 +97,7 @@ class IntroPlayersView : public UIViewBase {
   Child<UITextView> battleMode_{this, "mode"};
   Child<UITextView> arenaRank_{this, "rank"};
   Child<Image> arenaRankLogo_{this, "rank_logo"};
+  Child<Object> header_{this, "header"};
   Children<IntroPlayersSkinView> selfSkinViews_{this, "self"};
   Children<IntroPlayersSkinView> opponentSkinViews_{this, "opponent"};
 };
