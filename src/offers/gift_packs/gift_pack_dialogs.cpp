@@ -153,6 +153,8 @@ void GiftPackPopUpDialogView::SetContent(const GiftPackPopUpDialogData& data) {
   purchase_->RegisterOnClick(data.OnClickPurchaseEvent);
   tiles_->DestroyChildren();
   for (const Handle<Object>& tile : data.AwardObjects) tile->SetParent(&*tiles_);
+  drawNote_->SetText(data.DrawNoteText);
+  drawNote_->SetVisible(!data.DrawNoteText.empty());
 }
 
 // Always at least a minute on the clock, so that an offer about to end can still be read.
@@ -184,12 +186,22 @@ void GiftPackRecommendPanelHandler::OpenRecommendPackPanel() {
   const PackDefine pack = packs_->GetRecommendPack(info.GiftPackID);
   const GiftPackDefine texts = texts_->GetData(pack.ID);
   popUp_->SetGiftPackExpiredDate(clock_->ConvertTextToDateTime(info.LimitDate));
+  // A draw's tiles are what may come of it, one of them, each as likely: the player reads so before buying.
+  std::string drawNote;
+  if (GiftPackAwardParser::IsDrawHero(pack.Awards)) {
+    const auto count = awards_->GetShownAwards(pack.Awards).size();
+    if (count > 0) {
+      drawNote =
+          localization_->GetTextByKey("GiftPackDrawOneOf_1", Format("{0:N1}%", 100.f / static_cast<float>(count)));
+    }
+  }
   popUp_->Show();
   popUp_->SetContent({.TitleText = texts.Title,
                       .SubtitleText = texts.SubTitle,
                       .ValueText = localization_->GetTextByKey("StoreChestValueTitle"),
                       .ValueRateText = ToText(texts.Value),
                       .AwardObjects = contents_->BuildPackContent(pack.Awards),
+                      .DrawNoteText = drawNote,
                       .PriceData = store_->GetGoodsPriceContent(pack.Payment.PaymentType, pack.Payment.Price),
                       .BgIcon = backgrounds_->GetPopUpBgIcon(pack.ID),
                       .OnClickPurchaseEvent = [this, id = pack.ID] {

@@ -70,6 +70,7 @@ struct GiftPackPopUpDialogData {
   std::string ValueText;
   std::string ValueRateText;
   std::vector<Handle<Object>> AwardObjects;  // The dialog takes them over.
+  std::string DrawNoteText;                  // A draw pays one of the awards: this says so, with the chance.
   GoodsPriceContentData PriceData;
   Sprite BgIcon;
   Callback<> OnClickPurchaseEvent;
@@ -94,6 +95,7 @@ class GiftPackPopUpDialogView : public UIViewBase {
   Child<UITextView> value_{this, "value/word"};
   Child<UITextView> valueRate_{this, "value/rate"};
   Child<Object> tiles_{this, "tiles"};
+  Child<UITextView> drawNote_{this, "draw_note"};
   Child<PriceTagView> price_{this, "buy/price"};
   Child<Image> background_{this, "background"};
 };
@@ -135,6 +137,7 @@ class GiftPackRecommendPanelHandler {
   Inject<GiftPackDefineParser> packs_;
   Inject<GetAllGiftPackDefineProtocolModel> texts_;
   Inject<GiftPackContentBuilder> contents_;
+  Inject<GiftPackAwardParser> awards_;
   Inject<StoreObserver> store_;
   Inject<StoreNotifyParser> notices_;
   Inject<DismissNotificationQueueCommand> dismiss_;
