@@ -5,6 +5,7 @@
 //   server rival Ann battle       fighting the computer, watchable; also `training`, `tutorial`, `guild-war`
 //   server rival Ann offline
 //   server rival Ann trophies 900
+#include <map>
 #include <set>
 
 #include "devserver/accounts.h"
@@ -13,16 +14,26 @@
 #include "devserver/rewards/arena.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
-#include "net/protocols/lobby/login_data.h"
 #include "net/protocols/modes/battle_records.h"
 
 namespace zandrel::devserver {
 namespace {
 
-// The accounts that have logged in since the server started, and not left. Not saved: a restart logs all out.
+// Who is there: a client that has called within the last minute (in the lobby it asks for invitations every 5 s), and
+// an account that a script put online. Not saved: after a restart, each client is known again by its next call.
 struct Presence {
-  std::set<std::string> LoggedIn;
+  std::map<std::string, DateTime> LastCall;
+  std::set<std::string> Steered;
 };
+
+constexpr double kPresentSeconds = 60;
+
+bool IsPresent(Realm& realm, const Account& account) {
+  Presence& presence = realm.Memory<Presence>();
+  if (presence.Steered.contains(account.Id())) return true;
+  const auto call = presence.LastCall.find(account.Id());
+  return call != presence.LastCall.end() && (realm.Now() - call->second).TotalSeconds() < kPresentSeconds;
+}
 
 constexpr const char* kNoBattle = "-1:-1:-1";
 
@@ -38,7 +49,7 @@ std::string StateOf(Realm& realm, const std::string& askedTag) {
                     room->Id(), member.Index);
     }
   }
-  if (realm.Memory<Presence>().LoggedIn.contains(account->Id())) {
+  if (IsPresent(realm, *account)) {
     return Format("{0}{1}#{2}", kOnlineStatePrefix, tag, kNoBattle);
   }
   return "Offline:" + tag;
@@ -72,17 +83,17 @@ void SteerRival(Realm& realm, const Words& words) {
   if (words.empty()) throw std::invalid_argument("server rival NAME [online|offline|battle|training|...]");
   Account& rival = Rival(realm, words[0]);
   const std::string what = words.size() > 1 ? words[1] : "";
-  auto& loggedIn = realm.Memory<Presence>().LoggedIn;
+  auto& steered = realm.Memory<Presence>().Steered;
   if (what.empty()) return;
   if (what == "trophies") {
     AddTrophies(rival, ParseInt(At(words, 2)) - rival.State<ArenaStanding>().Trophies);
     return;
   }
   if (what == "offline") {
-    loggedIn.erase(rival.Id());
+    steered.erase(rival.Id());
     return;
   }
-  loggedIn.insert(rival.Id());
+  steered.insert(rival.Id());
   if (what == "online") return;
   const Contender player = MakePlayer(rival);
   realm.Memory<MatchServer>().OpenRoom({.GameMode = ModeOf(what)},
@@ -91,8 +102,8 @@ void SteerRival(Realm& realm, const Words& words) {
 
 const Feature kBattleStates([](Routes& routes) {
   routes.On<GetPlayerBattleStatesCommand>(GetPlayerBattleStates);
-  routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage&) {
-    account.GetRealm().Memory<Presence>().LoggedIn.insert(account.Id());
+  routes.OnEvent<AccountCalled>([](Account& account, const AccountCalled&) {
+    account.GetRealm().Memory<Presence>().LastCall[account.Id()] = account.Now();
   });
   routes.ScriptCommand("rival", SteerRival);
 });

@@ -57,6 +57,8 @@ class Account {
 // Raised on an account that has just been made, and on one that is about to be erased.
 struct AccountCreated {};
 struct AccountDeleted {};
+// Raised on the account whose player id a call carries, before the call is handled: its client is there.
+struct AccountCalled {};
 
 class Realm {
  public:

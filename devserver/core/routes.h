@@ -127,7 +127,9 @@ class Routes {
   template <class Request>
   Account& CallerOf_(Realm& realm, const Request& request) {
     if constexpr (requires { request.PlayerID; }) {
-      return Admit_(realm.FindAccount(request.PlayerID));
+      Account& caller = Admit_(realm.FindAccount(request.PlayerID));
+      caller.Raise(AccountCalled{});
+      return caller;
     } else if constexpr (requires { request.PlayerTag; }) {
       return Admit_(realm.FindAccountByTag(request.PlayerTag));
     } else {

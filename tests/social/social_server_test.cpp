@@ -1,10 +1,13 @@
 // The local server's side of the mailbox and the invitations' rewards: whatever the client sends twice, or out of
-// turn, each award is granted once.
+// turn, each award is granted once. And who the server says is there, as a friend's card shows it.
 #include "tests/support/server_test.h"
 
 #include "devserver/accounts.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/wallet.h"
+#include "framework/text/format.h"
+#include "net/protocols/modes/battle_records.h"
+#include "net/protocols/social/friends.h"
 #include "net/protocols/social/invitations.h"
 #include "net/protocols/social/mail.h"
 
@@ -96,6 +99,23 @@ TEST_F(SocialServerTest, AnInviterIsNamedOnceAndNeverOneself) {
   EXPECT_NE(Call<EnterInvitePlayerCommand>({.FriendCode = aria.Tag()}).Result, 0);
   EXPECT_EQ(Diamonds(), diamonds + 50);
   EXPECT_TRUE(Call<GetInvitePlayerInfoCommand>().AlreadyEnterCode);
+}
+
+// A client is there while it calls, whether or not this server saw it log in (it may have been restarted since), and
+// no longer a minute after its last call.
+TEST_F(SocialServerTest, AFriendIsOnlineWhileItsClientCallsAndNotOnceItHasStopped) {
+  Account& ann = player_.GetRealm().CreateAccount();
+  const auto state = [&] {
+    return Call<GetPlayerBattleStatesCommand>({.Tags = {std::string(kOnlineStatePrefix) + ann.Tag()}}).States.at(0);
+  };
+  const std::string online = Format("{0}{1}#-1:-1:-1", kOnlineStatePrefix, ann.Tag());
+  EXPECT_NE(state(), online);
+  Call<GetFriendBattleInvitationCommand>({.PlayerID = ann.Id()});
+  EXPECT_EQ(state(), online);
+  Wait(50);
+  EXPECT_EQ(state(), online);
+  Wait(20);
+  EXPECT_NE(state(), online);
 }
 
 }  // namespace
