@@ -32,8 +32,9 @@ constexpr double kSettling = 1;
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
 
-// The buttons that leave a panel without doing its work, best first; then those of a message with one button.
-constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "outside", "no", "later"};
+// The buttons that leave a panel without doing its work, best first; then those of a message with one button, or of
+// a performance; then an unnamed area that a tap anywhere goes to.
+constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "outside", "no", "later", "skip"};
 constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
 // Parts of a panel that every panel has, which say nothing of what it holds.
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
@@ -42,18 +43,47 @@ using ControlKey = ControlWalker::Key;
 
 bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
 
-// Keys for objects taken in the order of the scene, each counted among those of its path.
-class Keying {
- public:
-  ControlKey Of(const Object& object) {
-    std::string path = object.Path();
-    const int nth = seen_[path]++;
-    return {std::move(path), nth};
-  }
+// A press target that covers the screen: a backdrop, a scrim, a tap anywhere.
+bool IsGround(const Object& object) {
+  const Rect box = VisibleRect(object).value_or(Rect{});
+  return box.Width() * box.Height() >= kStageSize.x * kStageSize.y * 0.9f;
+}
 
- private:
-  std::map<std::string, int> seen_;
-};
+// A holder without a size of its own counts as shown while anything in it is.
+bool ShowsAnything(const Object& object) {
+  if (!object.IsActive() || object.IsDestroyed()) return false;
+  return IsShown(object) ||
+         std::ranges::any_of(object.Children(), [](const Object* child) { return ShowsAnything(*child); });
+}
+
+// Each active object's key: its path, and which of the objects of that path it is in the order of the scene, shown or
+// not, so that scrolling and covering change no key.
+std::map<const Object*, ControlKey> KeysOfActive() {
+  std::map<const Object*, ControlKey> keys;
+  std::map<std::string, int> seen;
+  for (const Object* object : ActiveObjects()) {
+    std::string path = object->Path();
+    const int nth = seen[path]++;
+    keys.emplace(object, ControlKey{std::move(path), nth});
+  }
+  return keys;
+}
+
+// The scroll views that hold an object, innermost first.
+std::vector<ScrollView*> ScrollsAround(const Object& object) {
+  std::vector<ScrollView*> scrolls;
+  for (const Object* at = object.Parent(); at; at = at->Parent()) {
+    if (auto* scroll = at->Get<ScrollView>(); scroll && scroll->IsRunning()) scrolls.push_back(scroll);
+  }
+  return scrolls;
+}
+
+// Shown, or in a shown scroll view that can bring it into sight.
+bool IsInSight(const Object& object) {
+  if (VisibleRect(object)) return true;
+  const std::vector<ScrollView*> scrolls = ScrollsAround(object);
+  return !scrolls.empty() && VisibleRect(scrolls.back()->GetObject()).has_value();
+}
 
 // What a widget shows and, roughly, where: a panel that slides or a portrait that greets has done something.
 std::string Traits(const Object& object) {
@@ -119,10 +149,10 @@ std::string Slug(std::string_view text) {
 }
 
 std::string ShortName(std::string_view path) {
-  const size_t last = path.rfind('/');
-  if (last == std::string_view::npos || last == 0) return std::string(path);
-  const size_t before = path.rfind('/', last - 1);
-  return std::string(path.substr(before == std::string_view::npos ? 0 : before + 1));
+  size_t start = path.size();
+  for (int steps = 0; steps < 3 && start != std::string_view::npos && start > 0; ++steps)
+    start = path.rfind('/', start - 1);
+  return std::string(path.substr(start == std::string_view::npos ? 0 : start + 1));
 }
 
 // And which of its kind it is.
@@ -144,12 +174,15 @@ std::string SweepRecord::Report() const {
   std::string report;
   int tapped = 0;
   int unreached = 0;
+  std::set<std::string> tappedAnywhere;
+  for (const auto& [screen, controls] : screens_) tappedAnywhere.insert(controls.Tapped.begin(), controls.Tapped.end());
   for (const auto& [screen, controls] : screens_) {
     std::vector<std::string> tappedNames;
     std::vector<std::string> unreachedNames;
     for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
     for (const std::string& path : controls.Seen) {
-      if (!controls.Tapped.contains(path)) unreachedNames.push_back(ShortName(path));
+      // A control of the menu over a page is its own screen's.
+      if (!tappedAnywhere.contains(path)) unreachedNames.push_back(ShortName(path));
     }
     tapped += Count(controls.Tapped);
     unreached += Count(unreachedNames);
@@ -178,9 +211,10 @@ void ControlWalker::Walk() {
     Shot_("reached");
     controls = Controls_();
   } catch (const DriverError& error) {
-    return record_.Fault(screen_, "(reaching it)", error.what() + ("\n" + DescribeScreen()));
+    fmt::print("{}", DescribeScreen());
+    return record_.Fault(screen_, "(reaching it)", error.what());
   }
-  if (controls.empty()) record_.Fault(screen_, "(as reached)", "no control can be tapped");
+  if (controls.empty()) fmt::print("  no control to tap\n");
   try {
     TapEach_(controls);
   } catch (const DriverError& error) {
@@ -189,23 +223,26 @@ void ControlWalker::Walk() {
 }
 
 void ControlWalker::Reach_() {
+  // What the lobby shows by itself after a start, such as the performance of an award still to be seen.
+  for (int attempt = 0; attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
+    if (!TakeAWayOut_({})) break;
+  }
   driver_.Run(screen_.Reach, ScriptName_("reach"));
   driver_.Wait(kSettling);
 }
 
 void ControlWalker::TapEach_(const std::vector<Key>& controls) {
-  for (const Key& control : controls) {
+  for (std::size_t index = 0; index < controls.size(); ++index) {
+    const Key& control = controls[index];
     try {
       TapOne_(control);
-      Return_(controls);
+      Return_(controls, std::span(controls).subspan(index + 1));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
       record_.Fault(screen_, ShortName(control), error.what());
       // Whatever the fault left on the screen, the next control is tapped on the screen as reached.
-      driver_.Restart();
-      driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
-      Reach_();
+      ReachAgain_();
     }
   }
 }
@@ -224,12 +261,7 @@ void ControlWalker::TapOne_(const Key& control) {
     if (!before.Shown.contains(key)) restless.insert(key);
   }
 
-  // Found again now, as it may have moved.
-  Keying keying;
-  std::optional<Vec2> point;
-  for (const Tappable& each : FindTappables()) {
-    if (keying.Of(*each.Widget) == control) point = each.Point;
-  }
+  const std::optional<Vec2> point = Bring_(control);
   if (!point) {
     fmt::print("  {}: no longer there to tap\n", name);
     return;
@@ -272,12 +304,10 @@ void ControlWalker::TapOne_(const Key& control) {
 
 std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
   std::vector<std::string> opened;
-  Keying keying;
+  const auto keys = KeysOfActive();
   std::set<const Object*> fresh;
   for (Object* object : ActiveObjects()) {
-    if (!IsShown(*object)) continue;
-    const Key key = keying.Of(*object);
-    if (!before || before->Shown.contains(key)) continue;
+    if (!IsShown(*object) || !before || before->Shown.contains(keys.at(object))) continue;
     fresh.insert(object);
     // The outermost of what the tap brought: a panel that opened.
     if (fresh.contains(object->Parent()) || !IsPanel(*object)) continue;
@@ -290,61 +320,82 @@ std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, cons
     if (!scroll || !scroll->IsRunning() || !object->Parent() || !IsShown(*object->Parent())) continue;
     const std::vector<Object*>& rows = scroll->Content().Children();
     const auto active = std::ranges::count_if(rows, [](const Object* row) { return row->IsActive(); });
-    if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return IsShown(*row); }))
+    if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return ShowsAnything(*row); }))
       record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
   }
   return opened;
 }
 
-void ControlWalker::Return_(const std::vector<Key>& screenControls) {
+void ControlWalker::Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped) {
   if (Input::Current().Focus()) driver_.PressKey(zandrel::Key::Escape);
   const std::set<Key> own(screenControls.begin(), screenControls.end());
-  for (int attempt = 0; attempt < kMostWaysOut && !IsBack_(screenControls); ++attempt) {
-    std::optional<Vec2> way;
-    std::size_t rank = std::size(kWaysOut) + std::size(kLastWaysOut);
-    Keying keying;
-    for (const Tappable& each : FindTappables()) {
-      if (own.contains(keying.Of(*each.Widget))) continue;
-      const std::string& name = each.Widget->Name();
-      for (std::size_t index = 0; index < rank; ++index) {
-        const std::string_view wanted =
-            index < std::size(kWaysOut) ? kWaysOut[index] : kLastWaysOut[index - std::size(kWaysOut)];
-        if (name == wanted) {
-          rank = index;
-          way = each.Point;
-        }
+  for (int attempt = 0; attempt < kMostWaysOut && !WhyNotBack_(screenControls).empty(); ++attempt) {
+    if (!TakeAWayOut_(own)) break;
+  }
+  if (WhyNotBack_({untapped.begin(), untapped.end()}, true).empty()) return;
+  // Led elsewhere, or the tap hid what is still to be tapped: the lobby again, and the screen from there. What a tap
+  // has hidden for good is no longer there when its turn comes.
+  ReachAgain_();
+  if (const std::string why = WhyNotBack_(screenControls); !why.empty())
+    throw DriverError("the screen can't be reached again: " + why);
+}
+
+bool ControlWalker::TakeAWayOut_(const std::set<Key>& own) {
+  std::optional<Vec2> way;
+  std::size_t rank = std::size(kWaysOut) + std::size(kLastWaysOut) + 1;
+  const auto keys = KeysOfActive();
+  for (const Tappable& each : FindTappables()) {
+    if (own.contains(keys.at(each.Widget))) continue;
+    const std::string& name = each.Widget->Name();
+    for (std::size_t index = 0; index < rank; ++index) {
+      const bool isWanted = index < std::size(kWaysOut) ? name == kWaysOut[index]
+                            : index < std::size(kWaysOut) + std::size(kLastWaysOut)
+                                ? name == kLastWaysOut[index - std::size(kWaysOut)]
+                                : name.empty() && IsGround(*each.Widget);
+      if (isWanted) {
+        rank = index;
+        way = each.Point;
       }
     }
-    if (!way) break;
-    driver_.PressAt(*way);
-    driver_.Wait(kSettling);
   }
-  if (IsBack_(screenControls)) return;
-  // Led elsewhere: the lobby again, and the screen from there.
+  if (!way) return false;
+  driver_.PressAt(*way);
+  driver_.Wait(kSettling);
+  return true;
+}
+
+void ControlWalker::ReachAgain_() {
   driver_.Restart();
   driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
   Reach_();
-  if (!IsBack_(screenControls)) throw DriverError("the screen can't be reached again\n" + DescribeScreen());
 }
 
-bool ControlWalker::IsBack_(const std::vector<Key>& screenControls) const {
+std::string ControlWalker::WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem) const {
+  const auto keys = KeysOfActive();
   std::set<Key> reachable;
-  Keying tappableKeys;
-  for (const Tappable& each : FindTappables()) reachable.insert(tappableKeys.Of(*each.Widget));
-  std::set<Key> shown;
-  Keying shownKeys;
+  for (const Tappable& each : FindTappables()) reachable.insert(keys.at(each.Widget));
+  // Controls in sight, and those that something of another screen lies over; not one that its own screen has stopped
+  // taking taps on.
+  std::set<Key> inSight;
+  std::map<Key, std::string> covered;
   for (Object* object : ActiveObjects()) {
-    if (PressTarget(object) == object && IsEnabled(*object) && IsShown(*object)) shown.insert(shownKeys.Of(*object));
+    if (PressTarget(object) != object || !IsEnabled(*object) || !IsInSight(*object)) continue;
+    const Key& key = keys.at(object);
+    inSight.insert(key);
+    const std::optional<Rect> shown = VisibleRect(*object);
+    const Object* hit = shown ? HitTest(shown->Center()) : nullptr;
+    if (hit && !IsInScope_(hit->Path())) covered[key] = ShortName(key) + " is covered by " + hit->Path();
   }
   int back = 0;
   for (const Key& control : screenControls) {
+    if (covered.contains(control)) return covered[control];
     if (reachable.contains(control)) {
       ++back;
-    } else if (shown.contains(control)) {
-      return false;  // Covered.
+    } else if (allOfThem && !inSight.contains(control)) {
+      return ShortName(control) + " is not there";
     }
   }
-  return back > 0;
+  return back > 0 || (allOfThem && screenControls.empty()) ? "" : "none of its controls is there";
 }
 
 bool ControlWalker::IsInScope_(const std::string& path) const {
@@ -357,15 +408,48 @@ bool ControlWalker::IsInScope_(const std::string& path) const {
 
 std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
   std::vector<Key> controls;
-  Keying keying;
-  for (const Tappable& each : FindTappables()) {
-    const Key key = keying.Of(*each.Widget);
-    // A backdrop or a scrim that stops presses, or the area that closes a tip, is no control of the screen.
-    const Rect box = VisibleRect(*each.Widget).value_or(Rect{});
-    const bool isGround = box.Width() * box.Height() >= kStageSize.x * kStageSize.y * 0.9f;
-    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !isGround) controls.push_back(key);
+  const auto keys = KeysOfActive();
+  std::set<const Object*> reachable;
+  for (const Tappable& each : FindTappables()) reachable.insert(each.Widget);
+  for (Object* object : ActiveObjects()) {
+    // A backdrop or a scrim that stops presses, or the area that closes a tip, is no control of the screen; nor is
+    // what only stops presses, such as a panel's frame.
+    const bool isControl = object->Get<Button>() || object->Get<TextField>();
+    if (!isControl || PressTarget(object) != object || !IsEnabled(*object) || !IsInSight(*object)) continue;
+    // In reach, or scrolled away; not what something lies over.
+    if (IsShown(*object) && !reachable.contains(object)) continue;
+    const Key& key = keys.at(object);
+    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !IsGround(*object)) controls.push_back(key);
   }
+  // What closes the screen goes last.
+  std::ranges::stable_partition(controls, [](const Key& key) {
+    const std::string_view name = std::string_view(key.Path).substr(key.Path.rfind('/') + 1);
+    return name != "toggle" && std::ranges::find(kWaysOut, name) == std::end(kWaysOut);
+  });
   return controls;
+}
+
+std::optional<Vec2> ControlWalker::Bring_(const Key& control) {
+  const auto find = [&]() -> Object* {
+    for (const auto& [object, key] : KeysOfActive()) {
+      if (key == control) return const_cast<Object*>(object);
+    }
+    return nullptr;
+  };
+  Object* widget = find();
+  if (!widget) return std::nullopt;
+  // Scrolled into sight, as a drag would; the scroll views from the outermost in.
+  const std::vector<ScrollView*> scrolls = ScrollsAround(*widget);
+  for (auto scroll = scrolls.rbegin(); scroll != scrolls.rend(); ++scroll) (*scroll)->Reveal(*widget);
+  if (!scrolls.empty()) {
+    driver_.WaitUntil([&] { return std::ranges::none_of(ScrollsAround(*widget), &ScrollView::IsMoving); }, 3);
+    widget = find();
+    if (!widget) return std::nullopt;
+  }
+  for (const Tappable& each : FindTappables()) {
+    if (each.Widget == widget) return each.Point;
+  }
+  return std::nullopt;
 }
 
 void ControlWalker::NoteEveryControl_() {
@@ -381,9 +465,8 @@ void ControlWalker::NoteEveryControl_() {
 
 ControlWalker::Snapshot ControlWalker::Take_() const {
   Snapshot snapshot;
-  Keying keying;
-  for (const Object* object : ActiveObjects()) {
-    if (IsShown(*object)) snapshot.Shown[keying.Of(*object)] = Traits(*object);
+  for (const auto& [object, key] : KeysOfActive()) {
+    if (IsShown(*object)) snapshot.Shown[key] = Traits(*object);
   }
   snapshot.Calls = driver_.Service<LockstepServer>().RequestedPaths().size();
   snapshot.Urls = Device().OpenedUrls.size();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
+#include "engine/base/math.h"
 
 namespace zandrel {
 
@@ -85,10 +88,17 @@ class ControlWalker {
   // What the tap opened, against what was shown before it; the screen's lists, with or without one.
   // Answers the names of the panels that opened.
   std::vector<std::string> CheckShown_(const Snapshot* before, const std::string& control);
-  void Return_(const std::vector<Key>& screenControls);
-  bool IsBack_(const std::vector<Key>& screenControls) const;
+  // Back to the screen with the controls still to be tapped in reach.
+  void Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
+  // Taps the best way out of what covers the screen; false if there is none.
+  bool TakeAWayOut_(const std::set<Key>& own);
+  void ReachAgain_();
+  // Empty once the screen is shown again, with none of its controls covered and some, or all of them, in reach.
+  std::string WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem = false) const;
   bool IsInScope_(const std::string& path) const;
   std::vector<Key> Controls_() const;
+  // Scrolls a control into sight, and answers where to tap it; nothing if it is gone or out of reach.
+  std::optional<Vec2> Bring_(const Key& control);
   void NoteEveryControl_();
   Snapshot Take_() const;
   std::string ScriptName_(std::string_view part) const;
