@@ -109,6 +109,9 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
 TEST(TextLayout, ALastLineTakesAlongWhatWouldLeaveItALoneFragment) {
   const float width = WidthOf("知っています");
   EXPECT_EQ(LinesOf("知っていますか？", {.Width = width}), (Lines{"知っていま", "すか？"}));
+  // A sentence that fits on the last line whole goes there whole.
+  EXPECT_EQ(LinesOf("残っています。出撃しますか？", {.Width = WidthOf("残っています。出撃します")}),
+            (Lines{"残っています。", "出撃しますか？"}));
   EXPECT_EQ(LinesOf("We go on to the end of it", {.Width = WidthOf("We go on to the end of")}),
             (Lines{"We go on to the end", "of it"}));
   // A line that the text itself ends before, and a fragment that fits nowhere else, stay as they are.

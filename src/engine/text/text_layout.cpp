@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/text/font_face.h"
@@ -186,24 +187,32 @@ int ShapedText::VisibleClusters_(size_t begin, size_t end) const {
 }
 
 // A paragraph's last line of one or two characters, such as a question's closing 「か？」, takes along the end of the
-// line above, from the latest place where that may break, while the two still fit the width.
+// line above: from just after the latest full-width stop or comma where that fits, so that a sentence stays whole,
+// else from the latest place where the line may break, while the two still fit the width.
 void ShapedText::AvoidLoneFragment_(std::vector<Row>& rows, float width) const {
   constexpr int kLoneFragment = 2;
+  constexpr std::u32string_view kClauseEnds = U"。、！？";
   if (rows.size() < 2 || width == kUnbounded) return;
   Row& above = rows[rows.size() - 2];
   Row& last = rows.back();
   if (above.SplitsWord || CharacterOf_(above.End - 1) == U'\n') return;
   if (VisibleClusters_(last.Begin, last.End) > kLoneFragment) return;
-  for (size_t i = above.End - 1; i > above.Begin; --i) {
-    if (!MayBreakBefore_(i)) continue;
-    const Row moved = MakeRow_(i, last.End);
-    if (moved.Width > width + kSlack || VisibleClusters_(above.Begin, i) == 0) return;
-    if (VisibleClusters_(i, last.End) > kLoneFragment) {
-      above = MakeRow_(above.Begin, i);
-      last = moved;
-      return;
+  const auto fits = [&](size_t i) { return MakeRow_(i, last.End).Width <= width + kSlack; };
+  const auto takes = [&](size_t i) {
+    return MayBreakBefore_(i) && VisibleClusters_(above.Begin, i) > 0 && VisibleClusters_(i, last.End) > kLoneFragment;
+  };
+  std::optional<size_t> from;
+  for (size_t i = above.End - 1; i > above.Begin && fits(i); --i) {
+    if (!takes(i)) continue;
+    if (!from) from = i;
+    if (kClauseEnds.find(CharacterOf_(i - 1)) != std::u32string_view::npos) {
+      from = i;
+      break;
     }
   }
+  if (!from) return;
+  above = MakeRow_(above.Begin, *from);
+  last = MakeRow_(*from, last.End);
 }
 
 std::vector<ShapedText::Row> ShapedText::WrapInto_(const TextBox& box, float scale) const {
