@@ -25,6 +25,12 @@ struct ClockState {
 
 std::string TimeText(DateTime time) { return time.ToIsoString(kServerZone); }
 
+DateTime ParseTimeText(std::string_view text) {
+  const std::optional<DateTime> time = DateTime::TryParseAtOffset(text, kServerZone);
+  if (!time) throw std::invalid_argument("Not a time: " + std::string(text));
+  return *time;
+}
+
 DateTime Account::Now() const { return realm_.Now(); }
 
 void Account::Raise_(TypeKey type, const void* event) { realm_.routes_.Raise(*this, type, event); }

@@ -24,6 +24,8 @@ class Realm;
 
 // A time of the server's zone, as answers carry it.
 std::string TimeText(DateTime time);
+// The time of the server's zone that such a text names, whatever its offset. Throws std::invalid_argument.
+DateTime ParseTimeText(std::string_view text);
 
 class Account {
  public:

@@ -63,8 +63,8 @@ const PackTexts kTexts[] = {
       "ของขวัญรายวัน"}},
     {201,
      5,
-     {"節慶鑽石", "Festival Diamonds", "节庆钻石", "Kim cương lễ hội", "Berlian Perayaan", "Berlian Festival",
-      "祭りのダイヤ", "เพชรเทศกาล"}},
+     {"節慶金幣與進化石", "Festival Coins & Stones", "节庆金币与进化石", "Vàng và đá lễ hội", "Syiling & Batu Perayaan",
+      "Koin & Batu Festival", "祭りのコインと進化石", "เหรียญและหินเทศกาล"}},
     {202,
      12,
      {"節慶寶庫", "Festival Hoard", "节庆宝库", "Kho báu lễ hội", "Harta Perayaan", "Harta Festival", "祭りの宝物庫",
@@ -235,7 +235,7 @@ std::vector<PurchasePackDefine> DeliverEventPack(Account& account, int scheduleI
   for (const EventGiftPackSchedule& schedule : Schedules(account)) {
     if (schedule.Schedule.ScheduleID != scheduleId) continue;
     const DateTime now = account.Now();
-    if (now < DateTime::Parse(schedule.Schedule.StartDate) || now > DateTime::Parse(schedule.Schedule.EndDate)) break;
+    if (now < ParseTimeText(schedule.Schedule.StartDate) || now > ParseTimeText(schedule.Schedule.EndDate)) break;
     const EventPackDefine* pack = nullptr;
     for (const EventPackDefine& offered : schedule.EventPackDefines) {
       if (offered.PackDefine.ID == giftPackId) pack = &offered;
@@ -278,7 +278,7 @@ struct RecommendOffers {
 std::vector<RecommendPackInfo>& OffersOf(Account& account) {
   std::vector<RecommendPackInfo>& offers = account.State<RecommendOffers>().Offers;
   std::erase_if(offers,
-                [&](const RecommendPackInfo& offer) { return DateTime::Parse(offer.LimitDate) <= account.Now(); });
+                [&](const RecommendPackInfo& offer) { return ParseTimeText(offer.LimitDate) <= account.Now(); });
   return offers;
 }
 
@@ -334,7 +334,7 @@ struct TieredTopUp {
 std::vector<PurchasePackDefine> DeliverTier(Account& account, int tierIndex) {
   int& tier = account.State<TieredTopUp>().Tier;
   if (tierIndex != tier || !HasIndex(Tiers(), tierIndex) ||
-      account.Now() >= DateTime::Parse(TieredTopUpEventOf(account).CloseTime))
+      account.Now() >= ParseTimeText(TieredTopUpEventOf(account).CloseTime))
     throw Refusal(kRefused);
   ++tier;
   return GrantAwards(account, Tiers()[tierIndex].GiftPack.Awards);

@@ -1,11 +1,13 @@
 #include "offers/model/gift_packs.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "devserver/wallet.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/server_test.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -218,6 +220,36 @@ TEST_F(GiftPacks, SeenPacksAreRecordedOnce) {
   seen.RecordSeenGiftPack(IAPProductType::GiftPack, 7);
   EXPECT_TRUE(seen.HasSeen(IAPProductType::GiftPack, 7));
   EXPECT_FALSE(seen.HasSeen(IAPProductType::MonthlyCard, 7));
+}
+
+class EventPackServer : public ServerTest {
+ protected:
+  int Buy(int scheduleId, int packId) {
+    return Call<PurchaseEventGiftPackCommand>(
+               {.ScheduleID = scheduleId, .GiftPackID = packId, .Payload = "Purchase EventGiftPack with diamond"})
+        .Result;
+  }
+};
+
+// Each schedule counts its own purchases, so that a pack that two of them sell is bought once in each.
+TEST_F(EventPackServer, APackOfTwoSchedulesIsBoughtOnceInEach) {
+  player_.State<devserver::Wallet>().Diamonds = 1000;
+  const auto schedules = Call<GetEventGiftPackDefineCommand>().EventSchedule;
+  std::vector<int> sellers;
+  for (const EventGiftPackSchedule& schedule : schedules) {
+    for (const EventPackDefine& pack : schedule.EventPackDefines) {
+      if (pack.PackDefine.ID == 201 && pack.PurchaseCount == 1) sellers.push_back(schedule.Schedule.ScheduleID);
+    }
+  }
+  ASSERT_EQ(sellers, (std::vector{1, 2}));
+  for (const int schedule : sellers) {
+    EXPECT_EQ(Buy(schedule, 201), 0) << schedule;
+    EXPECT_NE(Buy(schedule, 201), 0) << schedule;
+  }
+  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, 1000 - 2 * 60);
+  const auto counts = Call<GetEventGiftPackPurchaseInfoCommand>().PurchaseInfo;
+  EXPECT_EQ(Count(counts), 2);
+  for (const EventPurchaseInfo& count : counts) EXPECT_EQ(count.PurchaseCount, 1);
 }
 
 }  // namespace
