@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "devserver/heroes/heroes.h"
 #include "devserver/wallet.h"
 #include "store/cooling/cooling_store_facade.h"
 #include "tests/support/lobby_test.h"
@@ -77,6 +78,25 @@ TEST_F(CoolingStoreScreenTest, NothingIsSentForWhatCantBeBought) {
   Play("expect no cooling_store_goods[0]/goods/exp");
   Play("tap cooling_store_goods[0]/goods\nwait @GoodsSoldOutMsg\nexpect no purchase_dialog");
   EXPECT_EQ(Purchases(), 3);
+}
+
+// Once the rewards are in, a hero's tile counts the cards that were just bought; a store closed meanwhile stays closed.
+TEST_F(CoolingStoreScreenTest, AHerosTileCountsTheCardsJustBought) {
+  constexpr int kHero = 10012;
+  const auto cardsShown = [&] { return TextOf(driver_.WaitFor("cooling_store_goods[0]/goods/exp")); };
+  const auto cardsOwned = [&] { return Server().Player().State<devserver::HeroCollection>().Find(kHero)->CurrentExp; };
+  const std::string before = cardsShown();
+  EXPECT_EQ(before.substr(0, before.find('/')), std::to_string(cardsOwned()));
+  Confirm(0);
+  Play("wait card_reward/continue\ntap card_reward/continue\nwait no card_reward\nwait 0.5");
+  const std::string after = cardsShown();
+  EXPECT_EQ(after.substr(0, after.find('/')), std::to_string(cardsOwned())) << before;
+  EXPECT_NE(after, before);
+
+  Confirm(0);
+  Play("wait card_reward/continue");
+  Get<CoolingStorePresenter>().ClosePanel();  // As a failed refresh at the period's end closes it.
+  Play("tap card_reward/continue\nwait no card_reward\nwait 0.5\nexpect no cooling_store");
 }
 
 // A purchase whose answer is lost is never sent again: the screen reads what the server did.

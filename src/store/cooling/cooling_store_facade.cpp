@@ -387,7 +387,11 @@ void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int resul
         {.UseMsgKey = true,
          .Content = result == kAlreadyOwned ? "PurchasingUnavailableAlreadyOwned" : "PurchaseFailed"});
   }
-  Refresh_(type, [this, awards] { rewards_->StartFlow(awards); });
+  // What the rewards change, a hero's cards among them, shows on the goods once they are in.
+  Refresh_(type, [this, awards] {
+    rewards_->RegisterOnFlowEndOnce([this] { onPurchaseFlowEnd_(); });
+    rewards_->StartFlow(awards);
+  });
 }
 
 // A period that ended meanwhile brings its own stock, so that no slot is offered by the position of another's goods.

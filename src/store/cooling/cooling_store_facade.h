@@ -288,7 +288,10 @@ class CoolingStoreFacade {
  private:
   void RefreshData_(CoolingStoreType type);
   void OpenPanel_(CoolingStoreType type);
-  void ReopenPanel_(CoolingStoreType type) { presenter_->OpenPanel(type, false); }
+  // Not a panel that the player has closed meanwhile.
+  void ReopenPanel_(CoolingStoreType type) {
+    if (presenter_->IsActive()) presenter_->OpenPanel(type, false);
+  }
   void ClosePanel_() { presenter_->ClosePanel(); }
   void OnClickPurchaseButton_(CoolingStoreType type, int slotIndex);
   void OnStoreTimesUp_(CoolingStoreType type);
