@@ -7,6 +7,7 @@
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/notices/ratings_app_facade.h"
+#include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/page/lobby_page.h"
 #include "lobby/page/lobby_presenters.h"
@@ -40,7 +41,7 @@ void LobbyPageModule(Kernel& kernel) {
 }
 
 void LobbyNoticesModule(Kernel& kernel) {
-  kernel.BindEach<MaintenanceFacade, NotificationGoodsFacade, RatingsAppFacade>();
+  kernel.BindEach<MaintenanceFacade, NotificationGoodsFacade, RatingsAppFacade, SetAsideFilesFacade>();
   WebAnnouncementModule(kernel);
 }
 

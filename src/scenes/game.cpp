@@ -3,6 +3,7 @@
 #include "app/model/analytics.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "framework/files/files.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
 #include "framework/tools/device_tools.h"
@@ -31,6 +32,7 @@ void BuildLaunchScene() {
 }  // namespace
 
 void StartGame(World& world) {
+  SetAsideFiles::TakeUntold();  // A start tells of what it set aside itself.
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
   world.RegisterScene(SceneNameOf(SceneType::CardTutorial), BuildCardTutorialScene);

@@ -17,6 +17,7 @@
 namespace zandrel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -105,6 +106,43 @@ TEST_F(FilesTest, AMissingFileGivesTheDefaultsQuietlyAndADamagedOneIsRepaired) {
     EXPECT_TRUE(model.TryLoad());
     EXPECT_THAT(log.Lines(), ElementsAre("Cannot analyze Offer.txt file.", testing::_));
   }
+}
+
+// Tests run as root, whom no file mode stops: a folder is what stands unreadable in a file's place.
+TEST_F(FilesTest, AFolderInAFilesPlaceIsSetAsideWithWhatItHoldsAndTheFileIsMadeAnew) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> model("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  const LocalFile list("List.txt");
+  const auto occupy = [](const LocalFile& file, const std::string& inside) {
+    fs::remove(file.GetFilePath());
+    WriteWholeFile(file.GetFilePath() + "/" + inside, "kept");
+  };
+  SetAsideFiles::TakeUntold();
+  const LogCapture log;
+
+  occupy(model, "a");
+  EXPECT_FALSE(model.CheckFileIsExist());
+  EXPECT_EQ(model.Load().Id, 5);
+  EXPECT_EQ(model.TryLoad()->Id, 5);
+  occupy(model, "b");
+  model.Update([](Offer& offer) { offer.Id = 7; });
+  EXPECT_EQ(model.Load().Id, 7);
+  EXPECT_EQ(folder_.Read("AccountData/Sub/Offer.txt.unreadable-1/a"), "kept");
+  EXPECT_EQ(folder_.Read("AccountData/Sub/Offer.txt.unreadable-2/b"), "kept");
+  EXPECT_THAT(UnreadableCopiesOf(model.GetFilePath()),
+              ElementsAre(model.GetFilePath() + ".unreadable-1", model.GetFilePath() + ".unreadable-2"));
+
+  occupy(list, "c");
+  list.AppendLine("one");
+  EXPECT_THAT(list.ReadLines(), ElementsAre("one"));
+  occupy(model, "d");
+  model.DeleteFile();
+  EXPECT_FALSE(fs::exists(model.GetFilePath()));
+  EXPECT_TRUE(fs::exists(model.GetFilePath() + ".unreadable-3/d"));
+
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Sub/Offer.txt", "List.txt"));
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("Cannot read Sub/Offer.txt (not a file); it is kept as ")));
 }
 
 TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {

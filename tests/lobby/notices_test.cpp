@@ -4,6 +4,7 @@
 #include "app/model/player_game_setting.h"
 #include "boosts/model/player_arcanes.h"
 #include "engine/app/device.h"
+#include "framework/files/files.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/model/notifications.h"
 #include "lobby/notices/ratings_app_facade.h"
@@ -11,12 +12,14 @@
 #include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
 #include "skins/model/player_skins.h"
+#include "social/model/mail.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Notices : public LobbyTest {};
@@ -92,6 +95,35 @@ TEST_F(Notices, ARatingIsAskedForOnReachingAListedRankUntilThePlayerGivesOne) {
   climb(5, 6);
   Play("expect no @AskRatingsAppMsg");
   EXPECT_EQ(ends, 5);
+}
+
+// Saved files that stand unreadable where they should be are named, in words of what they kept, the start goes on with
+// them made anew and their contents kept aside; one found later in the lobby is named at once.
+TEST_F(Notices, SavedFilesThatCantBeReadAreNamedAndTheStartGoesOn) {
+  Play("allow \"Cannot read\"");
+  const auto occupy = [](const std::string& name) {
+    DeleteFileIfExist(AccountDataPath(name));
+    WriteWholeFile(AccountDataPath(name) + "/kept", "kept");
+  };
+  for (const char* name : {"Mail.txt", "PlayerGameSetting.txt", "HeroHintNew.txt"}) occupy(name);
+  driver_.Restart();
+  const std::string told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
+  EXPECT_THAT(told, HasSubstr("• Mail (Mail.txt)"));
+  EXPECT_THAT(told, HasSubstr("• Settings (PlayerGameSetting.txt)"));
+  EXPECT_THAT(told, HasSubstr("• Hints and notices already seen (HeroHintNew.txt)"));
+  Play("wait 0.6");
+  std::printf("%s\n", driver_.SavePicture("set-aside-files").c_str());
+  Play("tap simple_dialog/confirm\nexpect no connection_failed");
+  SettleInLobby();
+  EXPECT_EQ(ReadWholeFile(AccountDataPath("Mail.txt.unreadable-1/kept")), "kept");
+  EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
+
+  occupy("Mail.txt");
+  MailTxtModel().Load();
+  Play("wait @SetAsideFilesInfo\nexpect no simple_dialog\nwait 0.4");
+  std::printf("%s\n", driver_.SavePicture("set-aside-later").c_str());
+  driver_.Restart();
+  Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
 }
 
 TEST_F(Notices, AVolumeIsKeptAndEndsWithItsBar) {

@@ -487,7 +487,8 @@ TEST_F(TemplateMutation, NeverReadsOutOfBounds) {
   std::printf("%d templates from %zu\n", cases, sources.size());
 }
 
-// Every file that a player's folder holds once in the lobby, damaged all at once, and read by a new start.
+// Every file that a player's folder holds once in the lobby, damaged all at once, or a folder in its place, and read by
+// a new start.
 class LocalFileMutation : public DriverTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   LocalFileMutation() : DriverTest({.Seed = GetParam()}) {}
@@ -520,7 +521,13 @@ wait no cooling_store)",
   std::mt19937 random(GetParam());
   for (int start = 0; start < SoakSize(3, 75); ++start) {
     for (const auto& [path, text] : originals) {
-      std::ofstream(path, std::ios::binary) << Mutator(random(), {text}).Next();
+      // Now and then a folder stands in the file's place, as a file that can't be read does: tests run as root.
+      std::filesystem::remove_all(path);
+      if (random() % 20 == 0) {
+        std::filesystem::create_directories(path + "/kept");
+      } else {
+        std::ofstream(path, std::ios::binary) << Mutator(random(), {text}).Next();
+      }
       ++files;
     }
     driver_.Restart();

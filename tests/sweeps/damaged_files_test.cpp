@@ -1,4 +1,6 @@
-// A start on a data folder with any one of its files emptied, cut short or garbled.
+// A start on a data folder with any one of its files emptied, cut short, garbled, or a folder in its place.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -42,8 +44,15 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
       {"garbled", [](const fs::path& file) { std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f"; }},
+      // As a file that can't be read: tests run as root, whom no file mode stops.
+      {"a folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "kept");
+       }},
   };
   int files = 0;
+  int setAside = 0;
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
     if (!entry.is_regular_file()) continue;
     ++files;
@@ -54,12 +63,29 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       damage(folder / name);
       driver_.Restart();
       AnswerTheLogin();
+      // What was set aside is named to the player, and kept.
+      const bool isFolder = std::string_view(what) == "a folder";
+      std::string told;
+      if (isFolder && driver_.WaitUntil([] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); }, 3))
+        told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
       ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
       ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
       ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name << " " << what;
+      if (!isFolder) continue;
+      // Named at the start, or as the lobby read it later.
+      EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty()) << name;
+      if (fs::exists(folder / (name.string() + ".unreadable-1") / "kept")) {
+        ++setAside;
+        if (!told.empty()) {
+          EXPECT_THAT(told, testing::HasSubstr(name.generic_string())) << name;
+        }
+      } else {
+        EXPECT_TRUE(fs::exists(folder / name / "kept")) << name;
+      }
     }
   }
   EXPECT_GE(files, 15);
+  std::printf("%d files, %d of them set aside when a folder stood in their place\n", files, setAside);
 }
 
 }  // namespace

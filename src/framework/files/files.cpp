@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
+#include "framework/text/format.h"
 #include "framework/text/strings.h"
 
 namespace zandrel {
@@ -121,6 +124,55 @@ void DeleteFolderIfExist(const std::string& path) {
   fs::remove_all(path, error);
   if (error) Fail(path, error);
 }
+
+std::string FreeUnreadablePath(const std::string& path) {
+  for (int copy = 1;; ++copy) {
+    std::string free = Format("{0}.unreadable-{1}", path, copy);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(free, error))) return free;
+  }
+}
+
+std::string SetAsideAsUnreadable(const std::string& path) {
+  std::string copy = FreeUnreadablePath(path);
+  if (std::rename(path.c_str(), copy.c_str()) != 0) Fail(path);
+  return copy;
+}
+
+std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  const std::string prefix = fs::path(path).filename().string() + ".unreadable-";
+  std::vector<std::pair<int, std::string>> copies;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view number = std::string_view(name).substr(prefix.size());
+    int copy = 0;
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), copy);
+    if (fault == std::errc() && end == number.data() + number.size()) copies.emplace_back(copy, entry.path().string());
+  }
+  std::ranges::sort(copies);
+  std::vector<std::string> paths;
+  for (auto& [copy, each] : copies) paths.push_back(std::move(each));
+  return paths;
+}
+
+namespace {
+
+std::vector<std::string>& UntoldNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+}  // namespace
+
+void SetAsideFiles::Add(std::string_view name) {
+  std::vector<std::string>& names = UntoldNames();
+  if (std::ranges::find(names, name) == names.end()) names.emplace_back(name);
+}
+
+std::vector<std::string> SetAsideFiles::TakeUntold() { return std::exchange(UntoldNames(), {}); }
 
 std::vector<std::string> FileLoader::LoadFile(const std::string& path) {
   return IsShippedData(path) ? ShippedLines(path) : LocalLines(path);

@@ -26,6 +26,21 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 void DeleteFileIfExist(const std::string& path);
 void DeleteFolderIfExist(const std::string& path);  // With everything in it.
 
+// Whatever cannot be read where a file should be, a folder or a file without read rights, is moved aside to the first
+// free "<path>.unreadable-N", and kept there for the player. Answers that name.
+std::string SetAsideAsUnreadable(const std::string& path);
+std::string FreeUnreadablePath(const std::string& path);
+// What was set aside from `path`, in the order it was set aside.
+std::vector<std::string> UnreadableCopiesOf(const std::string& path);
+
+// The names of the player's files that were set aside since the game started, for the game to tell the player.
+class SetAsideFiles {
+ public:
+  static void Add(std::string_view name);
+  // Each name once, in the order found, and forgets them.
+  static std::vector<std::string> TakeUntold();
+};
+
 struct FileLoader {
   // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as
   // one empty line when it is missing; any other missing file is a FileError.

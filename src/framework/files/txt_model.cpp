@@ -1,8 +1,11 @@
 #include "framework/files/txt_model.h"
 
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 namespace {
@@ -36,34 +39,64 @@ class ItemsWrapper {
 
 std::string LocalFile::GetFilePath() const { return AccountDataPath(name_); }
 bool LocalFile::CheckFileIsExist() const { return FileExists(GetFilePath()); }
-void LocalFile::DeleteFile() const { DeleteFileIfExist(GetFilePath()); }
 
-std::vector<std::string> LocalFile::ReadLines() const {
-  return CheckFileIsExist() ? FileLoader::LoadFile(GetFilePath()) : std::vector<std::string>();
+void LocalFile::DeleteFile() const {
+  if (ClearPlace_()) DeleteFileIfExist(GetFilePath());
 }
+
+std::vector<std::string> LocalFile::ReadLines() const { return TryReadLines_().value_or(std::vector<std::string>()); }
 
 void LocalFile::WriteLines(const std::vector<std::string>& lines) const {
   std::string text;
   for (const std::string& line : lines) text.append(line).push_back('\n');
+  ClearPlace_();
   WriteWholeFile(GetFilePath(), text);
 }
 
 void LocalFile::AppendLine(std::string_view line) const {
+  ClearPlace_();
   LocalDataSaver saver;
   saver.SetFilePath(GetFilePath());
   saver.AppendLine(line);
 }
 
 bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) const {
-  if (!CheckFileIsExist()) return false;
+  const std::optional<std::vector<std::string>> lines = TryReadLines_();
+  if (!lines) return false;
   try {
-    parse(LocalDataLoader::LoadFirstLine(GetFilePath()));
+    if (lines->empty()) throw FileError(GetFilePath() + " has no line");
+    parse(lines->front());
     return true;
   } catch (const std::exception& error) {
     LogError("Cannot analyze " + name_ + " file.");
     LogError(error.what());
     return false;
   }
+}
+
+bool LocalFile::ClearPlace_() const {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(GetFilePath(), error);
+  if (!std::filesystem::exists(status)) return false;
+  if (std::filesystem::is_regular_file(status)) return true;
+  SetAside_("not a file");
+  return false;
+}
+
+std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
+  if (!ClearPlace_()) return std::nullopt;
+  try {
+    return FileLoader::LoadFile(GetFilePath());
+  } catch (const FileError& error) {
+    SetAside_(error.what());
+    return std::nullopt;
+  }
+}
+
+void LocalFile::SetAside_(std::string_view reason) const {
+  const std::string copy = SetAsideAsUnreadable(GetFilePath());
+  LogError(Format("Cannot read {0} ({1}); it is kept as {2}.", name_, reason, copy));
+  SetAsideFiles::Add(name_);
 }
 
 std::string detail::EncodeLine(ValueRef value, FileForm form) {

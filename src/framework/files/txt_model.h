@@ -15,7 +15,9 @@
 
 namespace zandrel {
 
-// A file of text lines. Nothing is cached: every read goes to the disk.
+// A file of text lines. Nothing is cached: every read goes to the disk. Whatever stands unreadable in the file's place,
+// a folder or a file that can't be opened, is set aside for the player to hear of (SetAsideFiles), and the file is then
+// missing, so that its defaults can be written.
 class LocalFile {
  public:
   explicit LocalFile(std::string name) : name_(std::move(name)) {}
@@ -32,6 +34,11 @@ class LocalFile {
   bool TryParseFirstLine(const Callback<const std::string&>& parse) const;
 
  private:
+  // False when there is no file, once whatever else stood in its place has been set aside.
+  bool ClearPlace_() const;
+  std::optional<std::vector<std::string>> TryReadLines_() const;
+  void SetAside_(std::string_view reason) const;
+
   std::string name_;
 };
 

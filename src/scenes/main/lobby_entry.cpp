@@ -9,6 +9,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
@@ -97,6 +98,7 @@ void RefreshLobby() {
 std::vector<ResumableChain::Step> PopUps() {
   // clang-format off
   return {
+      ResumableChain::Read([](Callback<> next) { Get<SetAsideFilesFacade>().TellFromEnterGame(next); }),
       ResumableChain::Claim(ReissueBattleResultSetter::StartFlow),
       ResumableChain::Read([](auto next) {
         Get<ControlClaimRewardPerformanceFlowFacade>().StartReplayNotSeenRewardPerformanceFlow(next);

@@ -18,6 +18,7 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
 #include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
@@ -201,6 +202,7 @@ void LobbyProcedure::OnUpdate(float deltaTime) {
   Get<MaintenanceFacade>().OnUpdate(deltaTime);
   // NoviceLoginAwardSetter: nothing to advance; its panel has no timer.
   Get<WebAnnouncementFacade>().OnUpdate(deltaTime);
+  Get<SetAsideFilesFacade>().OnUpdate();
   Get<HeroCardDetailFacade>().OnUpdate(deltaTime);
   Get<HeroPortraitTestFacade>().OnUpdate();
   Get<DelayQueueEventTrigger>().OnUpdate(deltaTime);
