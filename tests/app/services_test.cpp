@@ -14,6 +14,7 @@
 #include "app/web/web_page.h"
 #include "driver/journeys.h"
 #include "engine/render/bitmap.h"
+#include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "net/host.h"
 #include "tests/app/main_scene_test.h"
@@ -24,6 +25,7 @@ namespace zandrel {
 namespace {
 
 using Texts = std::vector<std::string>;
+using Records = RecordPurchaseHistoryTxtModel::Records;
 
 class ServicesTest : public MainSceneTest {
  protected:
@@ -325,8 +327,77 @@ TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {
     WriteWholeFile(path, content);
     EXPECT_TRUE(HistoryOf("ann").GetRecordPurchasedArray().empty());
   }
-  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged");
-  EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), "damaged again");
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), "damaged again\n");
+  EXPECT_TRUE(HistoryOf("ann").HasUnreadableRecords());
+}
+
+// Each record that the file holds is read, from every line, and one bit flipped anywhere never passes for another.
+TEST_F(LocalRecordsTest, EveryRecordLineIsKeptAndDamageIsNeverReadAsAnotherRecord) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  const auto productsOf = [](const Records& records) {
+    Texts products;
+    for (const RecordPurchaseData& record : records) products.push_back(record.IAPProductID);
+    return products;
+  };
+  const auto& history = HistoryOf("ann");
+  history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 1});
+  history.RecordFirstPurchaseProductIAPSuccess({"gems"}, "receipt");
+  // A line of the history as it was written before it had a check, after it.
+  const TxtModel<Records> earlier("Earlier.txt", FileForm::EncryptedItems);
+  earlier.Save({{.PlayerID = "ann", .IAPProductID = "pass", .Arg1 = 2}});
+  WriteWholeFile(path, ReadWholeFile(path) + ReadWholeFile(earlier.GetFilePath()));
+  EXPECT_EQ(productsOf(history.GetRecordPurchasedArray()), (Texts{"gems", "pass"}));
+  EXPECT_EQ(FileLoader::LoadFile(path).size(), 1u);
+  EXPECT_FALSE(history.HasUnreadableRecords());
+
+  const Records original = history.GetRecordPurchasedArray();
+  const std::string line = FileLoader::LoadFile(path).at(0);
+  int damaged = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    std::string flipped = line;
+    flipped[at] = flipped[at] == 'A' ? 'B' : 'A';
+    WriteWholeFile(path, flipped);
+    const Records read = history.GetRecordPurchasedArray();
+    if (read.empty()) {
+      ++damaged;
+      EXPECT_TRUE(history.HasUnreadableRecords()) << at;
+      EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), flipped + "\n") << at;
+    } else {
+      EXPECT_EQ(ToJson(JsonHelper::Wrapper<RecordPurchaseData>{read}),
+                ToJson(JsonHelper::Wrapper<RecordPurchaseData>{original}))
+          << at;
+    }
+    for (const std::string& copy : UnreadableCopiesOf(path)) DeleteFileIfExist(copy);
+  }
+  EXPECT_GT(damaged, static_cast<int>(line.size()) * 9 / 10);
+
+  // An earlier line whose name was garbled: its record has no product, and is not taken for one.
+  std::string garbled = JsonHelper::ToJson(original);
+  garbled.replace(garbled.find("IAPProductID"), 12, "IAPProductIE");
+  WriteWholeFile(path, EncryptionTool::Encrypt(garbled));
+  EXPECT_TRUE(history.GetRecordPurchasedArray().empty());
+
+  // What was set aside comes back once it reads, line by line: the copy keeps only what still doesn't.
+  WriteWholeFile(path + ".unreadable-5", line + "\nstill damaged\n");
+  EXPECT_EQ(productsOf(history.GetRecordPurchasedArray()), (Texts{"gems", "pass"}));
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-5"), "still damaged\n");
+  EXPECT_EQ(UnreadableCopiesOf(path), (Texts{path + ".unreadable-1", path + ".unreadable-5"}));
+  EXPECT_TRUE(history.HasUnreadableRecords());
+}
+
+// A folder where the history should be is set aside with what it holds, and told; the history starts anew.
+TEST_F(LocalRecordsTest, AFolderInTheHistorysPlaceStopsNothing) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  WriteWholeFile(path + "/inside", "kept");
+  SetAsideFiles::TakeUntold();
+  const auto& history = HistoryOf("ann");
+  EXPECT_TRUE(history.GetRecordPurchasedArray().empty());
+  history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems"});
+  EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u);
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1/inside"), "kept");
+  EXPECT_FALSE(history.HasUnreadableRecords());
+  EXPECT_EQ(SetAsideFiles::TakeUntold(), Texts{"RecordPurchaseHistory.txt"});
 }
 
 TEST_F(LocalRecordsTest, OldMuteSwitchesBecomeVolumes) {

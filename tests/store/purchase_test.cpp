@@ -8,6 +8,7 @@
 #include "app/model/purchase_records.h"
 #include "devserver/store/cash.h"
 #include "devserver/wallet.h"
+#include "framework/files/files.h"
 #include "store/cash/recover_purchased.h"
 #include "store/page/store_refresh_observer.h"
 #include "store/store_observer.h"
@@ -349,6 +350,42 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   Play("allow \"ResumePurchase Failed\"");
   RestoreOnce("wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm");
   EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// Records that can't be read are kept aside and told, in place of a failure; once they read, the restore offers them.
+TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRead) {
+  Play("allow \"\"");
+  OpenStore();
+  const int diamonds = Diamonds();
+  PayButRefused();
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  WriteWholeFile(path, "damaged\n" + ReadWholeFile(path));
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+      "wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\ntap simple_dialog/confirm\n"
+      "tap item_reward/continue\nwait no item_reward");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
+
+  // A folder in the history's place is set aside, and the restore stops at nothing.
+  DeleteFileIfExist(path);
+  WriteWholeFile(path + "/kept", "kept");
+  Restore();
+  Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\ntap simple_dialog/confirm");
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-2/kept"), "kept");
+
+  // A record that was set aside, as an earlier version did with a whole file, is offered again; the damaged line is
+  // still told.
+  PayButRefused();
+  ASSERT_EQ(std::rename(path.c_str(), (path + ".unreadable-3").c_str()), 0);
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+      "server unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 160);
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 

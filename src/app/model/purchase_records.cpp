@@ -5,6 +5,7 @@
 
 #include "app/model/account_info.h"
 #include "engine/base/log.h"
+#include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "framework/text/format.h"
 
@@ -14,30 +15,42 @@ namespace {
 
 using Records = RecordPurchaseHistoryTxtModel::Records;
 
-// A player's id is a secret and comes from a server, so it is no file name; its FNV-1a hash is.
-TxtModel<Records> UnsettledFileOf(std::string_view playerId) {
+// Early versions left an empty history unenciphered.
+constexpr std::string_view kPlainEmptyHistory = R"({"Items":[]})";
+// A line is the enciphered {"Items":[...],"Check":"..."}, whose check is the hash of {"Items":[...]}. Readers that know
+// no check pass over the member.
+constexpr std::string_view kCheckMember = R"(,"Check":")";
+
+// FNV-1a, of 64 bits.
+std::uint64_t HashOf(std::string_view text) {
   std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : playerId) hash = (hash ^ byte) * 0x100000001b3;
-  return TxtModel<Records>(Format("UnsettledPurchases/{0}.txt", hash), FileForm::EncryptedItems);
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
 }
 
-void SetAside(const LocalFile& file) {
-  std::string path;
-  for (int copy = 1; path.empty() || FileExists(path); ++copy)
-    path = Format("{0}.unreadable-{1}", file.GetFilePath(), copy);
-  WriteWholeFile(path, ReadWholeFile(file.GetFilePath()));
+std::string CheckOf(std::string_view json) { return Format("{0:x16}", HashOf(json)); }
+
+std::string EncodeLine(const Records& records) {
+  std::string json = JsonHelper::ToJson(records);
+  json.insert(json.size() - 1, std::string(kCheckMember) + CheckOf(json) + '"');
+  return EncryptionTool::Encrypt(json);
 }
 
-Records Read(const TxtModel<Records>& file) {
-  if (!file.CheckFileIsExist()) return {};
-  // Early versions left an empty history unenciphered.
-  if (file.ReadLines() != std::vector<std::string>{R"({"Items":[]})"}) {
-    if (std::optional<Records> records = file.TryLoad()) return std::move(*records);
-    Log(LogLevelEnum::Fatal, "Phone write purchase error, please connect to company.");
-    SetAside(file);
+// Throws for a damaged line: one bit flipped may still be JSON, but never passes for another record.
+Records DecodeLine(std::string_view line) {
+  if (line == kPlainEmptyHistory) return {};
+  const std::string json = EncryptionTool::Decrypt(line);
+  const std::size_t check = json.rfind(kCheckMember);
+  if (check == std::string::npos) {
+    // Written before the check: taken only as it would be written, so that a garbled name is no empty field.
+    Records records = JsonHelper::FromJson<RecordPurchaseData>(json);
+    if (JsonHelper::ToJson(records) != json) throw JsonError("The purchase history holds what it never writes");
+    return records;
   }
-  file.Save({});
-  return {};
+  const std::string items = json.substr(0, check) + '}';
+  if (std::string_view(json).substr(check + kCheckMember.size()) != CheckOf(items) + "\"}")
+    throw JsonError("The purchase history fails its check");
+  return JsonHelper::FromJson<RecordPurchaseData>(items);
 }
 
 // A move between two files that a crash cut short leaves a record in both. One receipt may pay for several products.
@@ -48,18 +61,96 @@ void AppendOnce(Records& records, const RecordPurchaseData& record) {
   if (!record.IsIAPSuccess || std::ranges::none_of(records, isSame)) records.push_back(record);
 }
 
+// The records of the lines that read, in their order, and the lines that don't.
+struct Reading {
+  Records Kept;
+  std::vector<std::string> Unreadable;
+  std::vector<std::string> Faults;  // Why each of them doesn't read.
+};
+
+Reading Decode(const std::vector<std::string>& lines) {
+  Reading reading;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    try {
+      for (const RecordPurchaseData& record : DecodeLine(line)) AppendOnce(reading.Kept, record);
+    } catch (const std::exception& error) {
+      reading.Unreadable.push_back(line);
+      reading.Faults.emplace_back(error.what());
+    }
+  }
+  return reading;
+}
+
+void Save(const LocalFile& file, const Records& records) { file.WriteLines({EncodeLine(records)}); }
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).push_back('\n');
+  return text;
+}
+
+// The file's own lines: those that don't read are set aside, those that do are kept in one line.
+Records ReadLines(const LocalFile& file, std::string_view name) {
+  const std::vector<std::string> lines = file.ReadLines();
+  Reading reading = Decode(lines);
+  if (!reading.Unreadable.empty()) {
+    Log(LogLevelEnum::Fatal, "Phone write purchase error, please connect to company.");
+    for (const std::string& fault : reading.Faults) LogError(fault);
+    WriteWholeFile(FreeUnreadablePath(file.GetFilePath()), JoinLines(reading.Unreadable));
+    SetAsideFiles::Add(name);
+  }
+  if (file.CheckFileIsExist() && lines != std::vector<std::string>{EncodeLine(reading.Kept)}) Save(file, reading.Kept);
+  return std::move(reading.Kept);
+}
+
+// The file, and what was set aside from it and reads now: those records are kept in the file, and only what still
+// can't be read stays aside.
+Records Read(const LocalFile& file, std::string_view name) {
+  Records records = ReadLines(file, name);
+  for (const std::string& copy : UnreadableCopiesOf(file.GetFilePath())) {
+    // A folder, or a file that can't be opened, waits as it is.
+    if (!FileExists(copy)) continue;
+    std::vector<std::string> lines;
+    try {
+      lines = FileLoader::LoadFile(copy);
+    } catch (const FileError&) {
+      continue;
+    }
+    Reading reading = Decode(lines);
+    if (!reading.Kept.empty()) {
+      for (const RecordPurchaseData& record : reading.Kept) AppendOnce(records, record);
+      Save(file, records);
+    }
+    if (reading.Unreadable.empty()) {
+      DeleteFileIfExist(copy);
+    } else if (reading.Unreadable.size() < lines.size()) {
+      WriteWholeFile(copy, JoinLines(reading.Unreadable));
+    }
+  }
+  return records;
+}
+
+// A player's id is a secret and comes from a server, so it is no file name; its hash is.
+std::string UnsettledFileNameOf(std::string_view playerId) {
+  return Format("UnsettledPurchases/{0}.txt", HashOf(playerId));
+}
+
 // Moves the records among `records` that `isMoved` picks into their players' files: the unpaid ones too, since the
 // store may yet hand over their receipts when their players return.
 template <class Picks>
 void MoveToPlayersFiles(const Records& records, Picks isMoved) {
   for (const RecordPurchaseData& record : records) {
     if (!isMoved(record)) continue;
-    const TxtModel<Records> unsettled = UnsettledFileOf(record.PlayerID);
-    Records kept = Read(unsettled);
+    const std::string name = UnsettledFileNameOf(record.PlayerID);
+    const LocalFile unsettled(name);
+    Records kept = ReadLines(unsettled, name);
     AppendOnce(kept, record);
-    unsettled.Save(kept);
+    Save(unsettled, kept);
   }
 }
+
+constexpr std::string_view kHistoryName = "RecordPurchaseHistory.txt";
 
 }  // namespace
 
@@ -81,8 +172,12 @@ std::vector<std::string> GetCashProductIDDefineProtocolModel::GetIAPProductIDs()
   return productIds;
 }
 
+void RecordPurchaseHistoryTxtModel::WriteDefaultData() const {
+  if (!file_.CheckFileIsExist()) Save(file_, {});
+}
+
 void RecordPurchaseHistoryTxtModel::DeleteFile() const {
-  MoveToPlayersFiles(Read(file_), [](const RecordPurchaseData&) { return true; });
+  MoveToPlayersFiles(ReadLines(file_, kHistoryName), [](const RecordPurchaseData&) { return true; });
   file_.DeleteFile();
 }
 
@@ -92,24 +187,37 @@ void RecordPurchaseHistoryTxtModel::SetAsideOtherPlayersPurchases() const {
   Records records = GetRecordPurchasedArray();
   MoveToPlayersFiles(records, isOthers);
   std::erase_if(records, isOthers);
-  file_.Save(records);
+  Save(file_, records);
 }
 
 Records RecordPurchaseHistoryTxtModel::GetRecordPurchasedArray() const {
-  Records records = Read(file_);
-  const TxtModel<Records> unsettled = UnsettledFileOf(account_->PlayerId());
+  Records records = Read(file_, kHistoryName);
+  const std::string name = UnsettledFileNameOf(account_->PlayerId());
+  const LocalFile unsettled(name);
+  const Records waiting = Read(unsettled, name);
   if (unsettled.CheckFileIsExist()) {
-    for (const RecordPurchaseData& record : Read(unsettled)) AppendOnce(records, record);
-    file_.Save(records);
+    for (const RecordPurchaseData& record : waiting) AppendOnce(records, record);
+    Save(file_, records);
     unsettled.DeleteFile();
   }
   return records;
 }
 
+// What reads has been taken back from the copies: a file among them holds what doesn't. A folder held no record of
+// the history's, and was named to the player when it was set aside.
+bool RecordPurchaseHistoryTxtModel::HasUnreadableRecords() const {
+  GetRecordPurchasedArray();
+  const auto holdsAFile = [](const std::string& path) {
+    return std::ranges::any_of(UnreadableCopiesOf(path), FileExists);
+  };
+  return holdsAFile(file_.GetFilePath()) ||
+         holdsAFile(LocalFile(UnsettledFileNameOf(account_->PlayerId())).GetFilePath());
+}
+
 void RecordPurchaseHistoryTxtModel::RecordPurchaseProduct(const RecordPurchaseData& record) const {
   Records records = GetRecordPurchasedArray();
   records.insert(records.begin(), record);
-  file_.Save(records);
+  Save(file_, records);
 }
 
 void RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
@@ -126,7 +234,7 @@ void RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(const s
     record->IsIAPSuccess = true;
     record->Payload = payload;
   }
-  file_.Save(records);
+  Save(file_, records);
 }
 
 void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& productId,
@@ -137,7 +245,7 @@ void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& pr
   });
   if (record == records.end()) return;
   records.erase(record);
-  file_.Save(records);
+  Save(file_, records);
 }
 
 void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& productId) const {
@@ -148,7 +256,7 @@ void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& prod
   });
   if (record == records.end()) return;
   records.erase(record);
-  file_.Save(records);
+  Save(file_, records);
 }
 
 }  // namespace zandrel

@@ -51,14 +51,16 @@ struct RecordPurchaseData {
   RECORD(PlayerID, IsIAPSuccess, IAPProductID, PurchaseDefine, Payload, Arg1)
 };
 
-// Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one.
+// Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one. Each line
+// of the file carries a check of its records, and every line that reads is kept; one that doesn't is set aside, and
+// read again with each reading, so that its records come back once it can be read.
 class RecordPurchaseHistoryTxtModel {
  public:
   using Records = std::vector<RecordPurchaseData>;
 
   static constexpr bool kAutoBind = true;
 
-  void WriteDefaultData() const { file_.WriteDefaultData(); }
+  void WriteDefaultData() const;
   // For a logout: what was paid for, or may yet be, waits in a file of its player's until they return.
   void DeleteFile() const;
 
@@ -74,10 +76,12 @@ class RecordPurchaseHistoryTxtModel {
   void RemoveUnpaidPurchase(const std::string& productId) const;
   // What another player paid waits in a file of that player's, as at a logout.
   void SetAsideOtherPlayersPurchases() const;
+  // Whether records of the signed-in player's, or of nobody known, lie set aside and can't be read yet.
+  bool HasUnreadableRecords() const;
 
  private:
   Inject<AccountInfo> account_;
-  TxtModel<Records> file_{"RecordPurchaseHistory.txt", FileForm::EncryptedItems};
+  LocalFile file_{"RecordPurchaseHistory.txt"};
 };
 
 }  // namespace zandrel

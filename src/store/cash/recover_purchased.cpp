@@ -209,8 +209,13 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
 
 void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
-  // The player who asked hears that nothing was waiting.
-  if (handled_.empty()) dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
+  // Records that can't be read are kept aside, and offered once they read: the player hears of them. Otherwise the
+  // player who asked hears that nothing was waiting.
+  if (history_->HasUnreadableRecords()) {
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReplenishmentUnreadable"});
+  } else if (handled_.empty()) {
+    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
+  }
   if (recoverCount_ > 0) {
     sender_->RegisterOnAllProtocolReceived([this] {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
