@@ -70,9 +70,8 @@ IssueSandboxReceiptResultPackage IssueReceipt(Account& account, const IssueSandb
 
 GetSandboxReceiptsResultPackage UnsettledReceipts(Account& account) {
   GetSandboxReceiptsResultPackage answer;
-  for (const CashReceipt& receipt : account.State<CashLedger>().Receipts) {
-    if (!receipt.IsSettled) answer.Receipts.push_back({.ProductID = receipt.ProductID, .Receipt = receipt.Receipt});
-  }
+  for (const CashReceipt& receipt : account.State<CashLedger>().Receipts)
+    (receipt.IsSettled ? answer.Settled : answer.Receipts).push_back({receipt.ProductID, receipt.Receipt});
   return answer;
 }
 

@@ -330,7 +330,8 @@ TEST_F(PurchaseKillTest, AfterTheReceiptWasIssued) {
 }
 
 // A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The
-// driver can't aim a kill there, behind the polls: the record is put back as that kill leaves it.
+// driver can't aim a kill there, behind the polls: the record is put back as that kill leaves it. The store no longer
+// holds the receipt, so the restore offers nothing, and says so.
 TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   OpenStore();
   const int diamonds = Diamonds();
@@ -347,8 +348,8 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, receipt);
   driver_.Kill();
   SettleInLobby();
-  Play("allow \"ResumePurchase Failed\"");
-  RestoreOnce("wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm");
+  Restore();
+  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased\nexpect no simple_dialog");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
 }

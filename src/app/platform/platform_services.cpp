@@ -66,14 +66,17 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
   bool Initialize(const std::vector<std::string>& productIds,
                   Callback<const std::string&, const std::string&> onUnfinished) override {
     products_ = productIds;
-    RestorePurchases(std::move(onUnfinished), [] {});
+    RestorePurchases(std::move(onUnfinished), [](const std::vector<std::string>&) {});
     return true;
   }
 
-  void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished, Callback<> onEnd) override {
+  void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
+                        Callback<const std::vector<std::string>&> onEnd) override {
     getReceipts_->Send({}, [onUnfinished, onEnd](const GetSandboxReceiptsResultPackage& answer) {
       for (const SandboxReceipt& receipt : answer.Receipts) onUnfinished(receipt.ProductID, receipt.Receipt);
-      onEnd();
+      std::vector<std::string> finished;
+      for (const SandboxReceipt& receipt : answer.Settled) finished.push_back(receipt.Receipt);
+      onEnd(finished);
     });
   }
 
@@ -130,7 +133,10 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
   bool Initialize(const std::vector<std::string>&, Callback<const std::string&, const std::string&>) override {
     return false;
   }
-  void RestorePurchases(Callback<const std::string&, const std::string&>, Callback<> onEnd) override { onEnd(); }
+  void RestorePurchases(Callback<const std::string&, const std::string&>,
+                        Callback<const std::vector<std::string>&> onEnd) override {
+    onEnd({});
+  }
   void Purchase(const std::string&, const StoreListing&, Callback<const std::string&>,
                 Callback<const std::string&> onFailed) override {
     onFailed("PurchasingUnavailable");

@@ -34,8 +34,10 @@ class IStoreService {
   // purchases that were paid but never finished.
   virtual bool Initialize(const std::vector<std::string>& productIds,
                           Callback<const std::string&, const std::string&> onUnfinished) = 0;
-  // Asks again for those receipts, as the player's restore does, and then calls `onEnd`.
-  virtual void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished, Callback<> onEnd) = 0;
+  // Asks again for those receipts, as the player's restore does, and then calls `onEnd` with the receipts of the
+  // purchases that the store knows to be finished: the app server has settled them.
+  virtual void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
+                                Callback<const std::vector<std::string>&> onEnd) = 0;
   // A failure's reason is a text key, such as "UserCancelled". Throws for a product that the store doesn't offer.
   virtual void Purchase(const std::string& productId, const StoreListing& listing,
                         Callback<const std::string&> onReceipt, Callback<const std::string&> onFailed) = 0;

@@ -34,7 +34,8 @@ struct GetSandboxReceiptsPackage {
 };
 struct GetSandboxReceiptsResultPackage {
   std::vector<SandboxReceipt> Receipts;  // Paid and not settled, oldest first.
-  RECORD(Receipts)
+  std::vector<SandboxReceipt> Settled;   // Oldest first.
+  RECORD(Receipts, Settled)
 };
 using GetSandboxReceiptsCommand =
     Command<"SandboxUnsettledReceipts", Server::App, GetSandboxReceiptsPackage, GetSandboxReceiptsResultPackage>;

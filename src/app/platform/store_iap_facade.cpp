@@ -28,7 +28,7 @@ void StoreIAPHandler::InitIAP() {
     Log(LogLevelEnum::Warn, "OnInitializeFailed, error: PurchasingUnavailable");  // As on a desktop without a store.
 }
 
-void StoreIAPHandler::RestorePurchases(Callback<> onEnd) {
+void StoreIAPHandler::RestorePurchases(Callback<const std::vector<std::string>&> onEnd) {
   store_->RestorePurchases([this](const std::string& productId,
                                   const std::string& receipt) { onPurchaseCompletedEvent_({productId}, receipt); },
                            std::move(onEnd));

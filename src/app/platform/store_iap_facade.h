@@ -32,8 +32,9 @@ class StoreIAPHandler {
 
   // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback.
   void InitIAP();
-  // Hands the store's unfinished purchases to the completion callback again, then calls `onEnd`.
-  void RestorePurchases(Callback<> onEnd);
+  // Hands the store's unfinished purchases to the completion callback again, then calls `onEnd` with the receipts that
+  // the store knows to be settled.
+  void RestorePurchases(Callback<const std::vector<std::string>&> onEnd);
   // With the product ids and the receipt.
   void RegisterOnPurchaseCompletedEvent(CompletedCallback action) { onPurchaseCompletedEvent_ = std::move(action); }
   // After the failure's dialog, with its reason: "UserCancelled" and "PaymentDeclined" took no money.

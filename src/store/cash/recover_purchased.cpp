@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
@@ -131,9 +132,25 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   handled_.clear();
   lostClaims_.clear();
   // A payment whose receipt never reached the game is marked first, as the store hands it over again.
-  iap_->RestorePurchases([this, run = run_] {
-    if (run == run_) Next_();
+  iap_->RestorePurchases([this, run = run_](const std::vector<std::string>& settled) {
+    if (run != run_) return;
+    DropSettled_(settled);
+    Next_();
   });
+}
+
+// A paid record whose receipt the store knows to be settled was delivered, and only the answer was lost, as to a kill:
+// it is not offered as undelivered.
+void RecoverPurchasedFacade::DropSettled_(const std::vector<std::string>& settled) {
+  const std::string playerId = account_->PlayerId();
+  for (const RecordPurchaseData& record : history_->GetRecordPurchasedArray()) {
+    if (!record.IsIAPSuccess || record.PlayerID != playerId ||
+        std::ranges::find(settled, record.Payload) == settled.end())
+      continue;
+    LogInfo("Settled before its answer came: " + record.IAPProductID);
+    history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
+    ++recoverCount_;
+  }
 }
 
 void RecoverPurchasedFacade::Next_() {

@@ -20,6 +20,7 @@
 
 namespace zandrel {
 
+class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class OpenStoreProtocolSender;
@@ -95,6 +96,7 @@ class RecoverPurchasedFacade {
   // A record's identity: its product and its receipt.
   using Identity = std::pair<std::string, std::string>;
 
+  void DropSettled_(const std::vector<std::string>& settled);
   void Next_();
   void Open_(const Identity& identity);
   void Claim_(const RecordPurchaseData& record);
@@ -102,6 +104,7 @@ class RecoverPurchasedFacade {
   void End_();
 
   Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<AccountInfo> account_;
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<StoreIAPHandler> iap_;
   Inject<OpenStoreProtocolSender> sender_;
