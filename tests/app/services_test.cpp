@@ -119,7 +119,7 @@ tap simple_dialog/confirm
 shot purchase
 expect sandbox_sheet/request "Buy <b>Gems</b> & {Odo} for USD 4.99"
 tap sandbox_sheet/cancel
-expect simple_dialog/content "Purchase failed : Cancelled"
+expect simple_dialog/content @PurchaseFailed " : " @UserCancelled
 tap simple_dialog/confirm)");
   EXPECT_TRUE(heard_.empty());
   Buy();
