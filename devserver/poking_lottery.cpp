@@ -1,8 +1,8 @@
 // The poking lottery: 20 covered cards a round, 8 event coins a draw. A poked card shows an award drawn at random
 // among the round's 17 common awards and 3 special ones; a special one ends the round, and the cards are covered
-// again. An award once drawn in the event is replaced by its better form. Milestones of the event's draws are claimed
-// in order, once each. `server poking draws N` makes N draws for the player; `server poking special` makes the next
-// draw a special one.
+// again. An award drawn in a round that has ended is replaced by its better form from the next round on, so that a card
+// drawn this round shows what it paid. Milestones of the event's draws are claimed in order, once each. `server poking
+// draws N` makes N draws for the player; `server poking special` makes the next draw a special one.
 #include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
@@ -28,7 +28,7 @@ struct PokingState {
   int DrawCount = 0;
   int ClaimedDrawCountAwardID = 0;
   std::vector<DrawnAward> DrawnAwards;  // This round's.
-  std::vector<int> DrawnPokingIDs;      // The event's.
+  std::vector<int> DrawnPokingIDs;      // Those of the event's rounds that have ended: their better form is due.
   bool NextIsSpecial = false;
   RECORD(DrawCount, ClaimedDrawCountAwardID, DrawnAwards, DrawnPokingIDs, NextIsSpecial)
 };
@@ -105,10 +105,12 @@ int Poke(Account& account, PokingState& state, int card) {
   }
   const int id = left.at(account.GetRealm().Random(0, Count(left)));
   ++state.DrawCount;
+  state.DrawnAwards.push_back({card, id});
   if (IsSpecial(id)) {
+    for (const DrawnAward& drawn : state.DrawnAwards) {
+      if (!Contains(state.DrawnPokingIDs, drawn.PokingID)) state.DrawnPokingIDs.push_back(drawn.PokingID);
+    }
     state.DrawnAwards.clear();
-  } else {
-    state.DrawnAwards.push_back({card, id});
   }
   return id;
 }
@@ -122,10 +124,12 @@ DrawPokingLotteryAwardResultPackage Draw(Account& account, const DrawPokingLotte
     throw Refusal(static_cast<int>(DrawPokingLotteryAwardResult::ReadDrawStateFailed));
   }
   account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, kEventCoinsShort);
+  // The form that the board shows for the card: its better one once a past round drew it.
+  const std::vector<int> due = state.DrawnPokingIDs;
   const int id = Poke(account, state, request.SlotID);
-  const bool better = Contains(state.DrawnPokingIDs, id);
-  if (!better) state.DrawnPokingIDs.push_back(id);
-  return {.PokingID = id, .IsSpecialAward = IsSpecial(id), .Awards = GrantAwards(account, {PokingAward(id, better)})};
+  return {.PokingID = id,
+          .IsSpecialAward = IsSpecial(id),
+          .Awards = GrantAwards(account, {PokingAward(id, Contains(due, id))})};
 }
 
 ClaimPokingDrawCountAwardResultPackage Claim(Account& account, const DrawCountRequest& request) {
@@ -153,8 +157,7 @@ void Script(Account& account, const Words& words) {
     int card = 0;
     while (std::ranges::any_of(state.DrawnAwards, [&](const DrawnAward& award) { return award.SlotID == card; }))
       ++card;
-    const int id = Poke(account, state, card);
-    if (!Contains(state.DrawnPokingIDs, id)) state.DrawnPokingIDs.push_back(id);
+    Poke(account, state, card);
   }
 }
 

@@ -203,5 +203,56 @@ TEST_F(PokingLotteryServer, ASpecialRewardEndsTheRoundAndACardIsPokedOnce) {
             DrawPokingLotteryAwardResult::EventCoinNotEnough);
 }
 
+// The board reads a card's award from the define by the draw info's ids; that must be the award that the draw paid, in
+// the round it is drawn and after an earlier round drew it, and a special reward pays what its row showed.
+TEST_F(PokingLotteryInLobby, TheBoardShowsWhatEachDrawPaid) {
+  const auto same = [](const AwardDefine& a, const AwardDefine& b) {
+    return a.AwardType == b.AwardType && a.AwardItemID == b.AwardItemID && a.AwardNumber == b.AwardNumber;
+  };
+  const auto draw = [this](int card) {
+    DrawPokingLotteryAwardResultPackage answer{.Result = DrawPokingLotteryAwardResult::SendRewardFailed};
+    Get<DrawPokingLotteryAwardCommand>().Send({.SlotID = card}, [&](const auto& result) { answer = result; });
+    Play("wait 0.2");
+    return answer;
+  };
+  const auto refresh = [this] {
+    Get<GetPokingLotteryDrawInfoQueueCommand>().Execute();
+    Play("wait 0.2");
+  };
+  Get<GetPokingAwardDefineQueueCommand>().Execute();
+  Play("server balance EventCoin 10000\nwait 0.2");
+  const auto& builder = Get<PokingLotteryBuilder>();
+  const auto& defines = Get<GetPokingAwardDefineTxtModel>().GetPokingAwardDefines();
+  int betterPaid = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (int card = 0; card < 12; ++card) {
+      const auto answer = draw(card);
+      ASSERT_EQ(answer.Result, DrawPokingLotteryAwardResult::Succeed);
+      if (answer.IsSpecialAward) break;
+      refresh();
+      const AwardDefine paid = PokingLotteryBuilder::ConverToFlipCardRewardData(answer.Awards.at(0));
+      const auto cards = builder.GetDrawnRewardCardDatas();
+      const auto shown = std::ranges::find(cards, card, &PokingLotteryDrawnRewardData::CardIndex);
+      ASSERT_NE(shown, cards.end()) << card;
+      EXPECT_TRUE(same(shown->Reward, paid)) << "round " << round << " card " << card << ": shown x"
+                                             << shown->Reward.AwardNumber << ", paid x" << paid.AwardNumber;
+      betterPaid += std::ranges::count_if(defines, [&](const PokingAwardDefine& define) {
+        return !define.IsDefault && define.PokingID == answer.PokingID && same(define.AwardDefine, paid);
+      });
+    }
+    refresh();
+    const std::vector<AwardDefine> row = builder.GetSpecialRewards();
+    const std::vector<int> ids = Get<GetPokingLotteryDrawInfoProtocolModel>().GetSpecialRewardPokingIDs();
+    Play("server poking special");
+    const auto special = draw(19);
+    ASSERT_TRUE(special.IsSpecialAward);
+    const auto index = std::ranges::find(ids, special.PokingID) - ids.begin();
+    EXPECT_TRUE(
+        same(At(row, static_cast<int>(index)), PokingLotteryBuilder::ConverToFlipCardRewardData(special.Awards.at(0))))
+        << "special " << special.PokingID << " in round " << round;
+  }
+  EXPECT_GT(betterPaid, 0) << "some card of a later round paid its better form";
+}
+
 }  // namespace
 }  // namespace zandrel
