@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "driver/journeys.h"
 #include "engine/base/paths.h"
@@ -18,91 +19,166 @@ namespace zandrel {
 namespace {
 
 enum class Form { Short, Long };
-
-struct Row {
-  const char* Group;
-  Form In;
-  SweepScreen Screen;
-};
-
 constexpr Form S = Form::Short;
 constexpr Form L = Form::Long;
 
-// The states that the rows share, written as literals so that a state can add to another.
-#define RICH "server state rich\nserver state all-heroes\nserver chest Gold Silver Legend"
-#define GUILD_LED "include parts/lead-guild.drive"
-#define GUILD_JOINED "include parts/join-guild.drive\n"
-#define CO_LEADER GUILD_JOINED "server guild role Lea player RoleCoLeader"
-#define ELDER GUILD_JOINED "server guild role Lea player RoleElder"
-#define GUILDS                                                                                                         \
-  "server trophies 300\nserver friend make Lea LEA234567 900\nserver friend make Bo BO2345678 500\n"                   \
-  "server friend make Cy CY2345678 400\nserver friend make Di DI2345678 300\nserver guild found Lea \"Iron Wolves\"\n" \
-  "server guild found Bo \"Bold Co\" invite\nserver guild found Cy \"Cy's\"\nserver guild found Di \"Dawn\" open 200"
-#define FRIENDS "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann"
-#define MAIL "server mail gift Diamond:0:50\nserver mail compensation Credit:0:500\nserver mail gift Credit:0:100 3600"
+// A screen in a state, as SweepScreen names it, and the group that it is swept in.
+struct Row {
+  const char* Group;
+  Form In;
+  std::string Screen, State, Setup, Reach, Scope, Inert = "", Last = "";
+};
 
-#define GUILD_DETAIL "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n"
+// The states that the rows share.
+const std::string kRich = "server state rich\nserver state all-heroes\nserver chest Gold Silver Legend";
+const std::string kGuildLed = "include parts/lead-guild.drive";
+const std::string kGuildJoined = "include parts/join-guild.drive";
+const std::string kCoLeader = kGuildJoined + "\nserver guild role Lea player RoleCoLeader";
+const std::string kElder = kGuildJoined + "\nserver guild role Lea player RoleElder";
+const std::string kGuilds = R"(server trophies 300
+server friend make Lea LEA234567 900
+server friend make Bo BO2345678 500
+server friend make Cy CY2345678 400
+server friend make Di DI2345678 300
+server guild found Lea "Iron Wolves"
+server guild found Bo "Bold Co" invite
+server guild found Cy "Cy's"
+server guild found Di "Dawn" open 200)";
+const std::string kFriends = "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann";
+const std::string kMail =
+    "server mail gift Diamond:0:50\nserver mail compensation Credit:0:500\nserver mail gift Credit:0:100 3600";
+
+// The carousel's event buttons, all closed but one, whose page is then the only one.
+std::string OnlyEvent(std::string_view kept) {
+  constexpr std::string_view kEvents[] = {"harvest",       "festival",  "store",       "pass",
+                                          "tiered-top-up", "bet-wheel", "box-lottery", "poking",
+                                          "event-store",   "live",      "lucky-wheel"};
+  std::string steps;
+  for (const std::string_view event : kEvents) {
+    if (event != kept) steps += fmt::format("server event-button {} end\n", event);
+  }
+  return steps;
+}
+std::string EventPage(std::string_view panel) {
+  return fmt::format("wait event_buttons/page\ntap event_buttons/page\nwait {}", panel);
+}
+// The live-stream event's button, with some coins to comment with; and its page once its tips are read.
+const std::string kLive = OnlyEvent("live") +
+                          "server event-button live icon-live GamePage ToAILiveStreaming 86400\n"
+                          "server balance EventCoin2 3\nserver balance Diamond 200\n";
+const std::string kLiveTipsSeen =
+    EventPage("main_buttons") + "\nwait 1\nif tutorial/close tap tutorial/close\nwait no tutorial/tip";
+
+// The coin event's days over, and with them the buttons of its games.
+const std::string kCoinEventOver =
+    "server coin-event end\nserver event-button lucky-wheel end\nserver event-button bet-wheel end\n"
+    "server event-button box-lottery end\nserver event-button poking end";
+
+const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
+const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
+const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
+const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
+const std::string kMenu = "tap menu/toggle\n";
 
 // clang-format off
 const Row kRows[] = {
     // The lobby's middle page and what lies over every page.
-    {"lobby", S, {"lobby page", "new player", "", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"}},
-    {"lobby", L, {"lobby page", "rich, with chests", RICH, "wait lobby/battle", "LobbyPageCanvas", ""}},
-    {"lobby", L, {"lobby page", "pass holder", "server state season-ticket", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"}},
-    {"lobby", S, {"lower bar", "new player", "", "wait lower_bar", "lower_bar", ""}},
-    {"lobby", S, {"lobby menu", "new player", "", "tap menu/toggle\nwait menu/entries", "menu", ""}},
-    {"lobby", S, {"top bars", "new player", "", "wait player_bar", "player_bar currency_bar", ""}},
+    {"lobby", S, "lobby page", "new player", "", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", L, "lobby page", "rich, with chests", kRich, "wait lobby/battle", "LobbyPageCanvas"},
+    {"lobby", L, "lobby page", "pass holder", "server state season-ticket", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", L, "lobby page", "coin event over", kCoinEventOver, "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", S, "lower bar", "new player", "", "wait lower_bar", "lower_bar"},
+    {"lobby", S, "lobby menu", "new player", "", kMenu + "wait menu/entries", "menu"},
+    {"lobby", S, "top bars", "new player", "", "wait player_bar", "player_bar currency_bar"},
+    {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
+    {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
     // The other pages.
-    {"pages", S, {"store page", "new player", "", "tap lower_bar/tab[0]\nwait store_page", "StorePageCanvas", ""}},
-    {"pages", L, {"store page", "rich", RICH, "tap lower_bar/tab[0]\nwait store_page", "StorePageCanvas", ""}},
-    {"pages", S, {"bag page", "new player", "", "tap lower_bar/tab[1]\nwait main_bag", "BagPageCanvas", ""}},
-    {"pages", L, {"bag page", "every hero", RICH, "tap lower_bar/tab[1]\nwait main_bag", "BagPageCanvas", ""}},
-    {"pages", S, {"guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas", ""}},
-    {"pages", S, {"guild page", "no guild, none to join", "server trophies 300", "tap lower_bar/tab[3]\nwait keyword", "GuildPageCanvas", ""}},
-    {"pages", L, {"guild page", "no guild, four to join", GUILDS, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas", ""}},
-    {"pages", S, {"guild page", "leader", GUILD_LED, "tap lower_bar/tab[3]\nwait self_guild", "GuildPageCanvas", ""}},
-    {"pages", L, {"guild page", "member", GUILD_JOINED, "tap lower_bar/tab[3]\nwait self_guild", "GuildPageCanvas", ""}},
-    {"pages", S, {"challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", ""}},
-    {"pages", L, {"challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", ""}},
+    {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas"},
+    {"pages", L, "store page", "rich", kRich, kStore, "StorePageCanvas"},
+    {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas"},
+    {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store"},
+    {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas"},
+    {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas"},
+    {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas"},
+    {"pages", S, "guild page", "no guild, none to join", "server trophies 300", "tap lower_bar/tab[3]\nwait keyword", "GuildPageCanvas"},
+    {"pages", L, "guild page", "no guild, four to join", kGuilds, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas"},
+    {"pages", S, "guild page", "leader", kGuildLed, kGuildPage, "GuildPageCanvas"},
+    {"pages", L, "guild page", "member", kGuildJoined, kGuildPage, "GuildPageCanvas"},
+    {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
+    {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
+    {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "confirm", "", "join"},
+    // The store's dialogs.
+    {"store", L, "purchase dialog", "diamonds for money", "", kStore + "reveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait purchase_dialog", "purchase_dialog"},
+    {"store", L, "purchase dialog", "credits, rich", kRich, kStore + "reveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog", "purchase_dialog"},
+    {"store", L, "purchase dialog", "credits, broke", "server state broke", kStore + "reveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog", "purchase_dialog"},
+    {"store", L, "store chest", "rich", kRich, kStore + "reveal chests/goods_card[0]\ntap chests/goods_card[0]\nwait chests", "ChestDialogCanvas"},
+    {"store", L, "chest odds", "new player", "", kStore + "wait 2\nreveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds", "chest_odds"},
+    {"store", L, "daily specials", "new player", "", kStore + "reveal daily_specials/info\ntap daily_specials/info\nwait daily_specials", "daily_specials"},
+    {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas"},
     // The panels of the lobby's side buttons and bars.
-    {"panels", S, {"first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up", ""}},
-    {"panels", S, {"login awards", "new player", "", "tap left/login_award_button\nwait login_awards", "login_awards", ""}},
-    {"panels", L, {"piggy bank", "new player", "", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank", ""}},
-    {"panels", L, {"piggy bank", "full", "server piggy-bank 5000", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank", ""}},
-    {"panels", S, {"top-ups", "new player", "", "tap left/charge_cash_button\nwait charge_cash", "charge_cash", ""}},
-    {"panels", L, {"newcomer quests", "new player", "", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas", ""}},
-    {"panels", L, {"country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", ""}},
-    {"panels", L, {"contest", "new player", "", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas", ""}},
-    {"panels", S, {"quests", "new player", "", "tap right/quest_button\nwait quests", "quests", ""}},
-    {"panels", S, {"friends", "none", "", "tap right/friend_button\nwait friends", "friends", ""}},
-    {"panels", L, {"friends", "thirty and a request", FRIENDS, "tap right/friend_button\nwait friends", "friends", ""}},
-    {"panels", S, {"ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards", ""}},
-    {"panels", S, {"trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road", ""}},
-    {"panels", L, {"trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road", ""}},
-    {"panels", S, {"season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ""}},
-    {"panels", L, {"season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ""}},
-    {"panels", S, {"identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card", ""}},
+    {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up"},
+    {"panels", S, "login awards", "new player", "", "tap left/login_award_button\nwait login_awards", "login_awards"},
+    {"panels", L, "piggy bank", "new player", "", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
+    {"panels", L, "piggy bank", "full", "server piggy-bank 5000", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
+    {"panels", S, "top-ups", "new player", "", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
+    {"panels", L, "top-ups", "paid 20 USD", "server top-up 2000", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
+    {"panels", L, "newcomer quests", "new player", "", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas"},
+    {"panels", L, "country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas"},
+    {"panels", L, "country event", "joined", "server country join 1", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas"},
+    {"panels", L, "contest", "new player", "", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
+    {"panels", L, "contest", "open", "server trophies 2000", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
+    {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests"},
+    {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests"},
+    {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
+    {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends"},
+    {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
+    {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
+    {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
+    {"panels", S, "season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", S, "identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card"},
     // The panels of the menu.
-    {"menu", S, {"settings", "new player", "", "tap menu/toggle\ntap menu/Setting\nwait settings", "settings", ""}},
-    {"menu", S, {"mailbox", "empty", "", "tap menu/toggle\ntap menu/Mail\nwait mailbox", "mailbox", ""}},
-    {"menu", L, {"mailbox", "three mails", MAIL, "tap menu/toggle\ntap menu/Mail\nwait mailbox/mails", "mailbox", ""}},
-    {"menu", S, {"community links", "new player", "", "tap menu/toggle\ntap menu/Forum\nwait forum", "forum", ""}},
-    {"menu", L, {"manual", "new player", "", "tap menu/toggle\ntap menu/GameManual\nwait manual", "manual", ""}},
-    {"menu", L, {"news", "new player", "", "tap menu/toggle\ntap menu/WebAnnouncement\nwait news", "news", ""}},
-    {"menu", L, {"battle records", "new player", "", "tap menu/toggle\ntap menu/BattleHistory\nwait history", "history", ""}},
-    // The guild's detail panel and what its rows open, for each role.
-    {"guild", S, {"guild detail", "leader", GUILD_LED, GUILD_DETAIL, "guild_detail", ""}},
-    {"guild", L, {"guild detail", "co-leader", CO_LEADER, GUILD_DETAIL, "guild_detail", ""}},
-    {"guild", S, {"member menu", "leader on a co-leader", GUILD_LED, GUILD_DETAIL "tap guild_detail/member[0]/row\nwait change_role", "member_menu", ""}},
-    {"guild", L, {"member menu", "leader on an elder", GUILD_LED, GUILD_DETAIL "tap guild_detail/member[1]/row\nwait change_role", "member_menu", ""}},
-    {"guild", S, {"role dialog", "leader on a co-leader", GUILD_LED, GUILD_DETAIL "tap guild_detail/member[0]/row\ntap change_role\nwait guild_roles", "guild_roles", ""}},
-    {"guild", L, {"guild detail", "elder", ELDER, GUILD_DETAIL, "guild_detail", ""}},
-    {"guild", L, {"guild detail", "member", GUILD_JOINED, GUILD_DETAIL, "guild_detail", ""}},
-    {"guild", L, {"member menu", "co-leader on an elder", CO_LEADER, GUILD_DETAIL "tap guild_detail/member[2]/row\nwait change_role", "member_menu", ""}},
-    {"guild", L, {"member menu", "elder on a member", ELDER, GUILD_DETAIL "tap guild_detail/member[4]/row\nwait kick", "member_menu", ""}},
-    {"guild", L, {"member menu", "member on the leader", GUILD_JOINED, GUILD_DETAIL "tap guild_detail/member[0]/row\nwait identity", "member_menu", ""}},
-    {"guild", S, {"role dialog", "co-leader on an elder", CO_LEADER, GUILD_DETAIL "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles", ""}},
-    {"guild", L, {"role dialog", "leader on a member", GUILD_LED, GUILD_DETAIL "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles", ""}},
+    {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings"},
+    {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language", "select_language"},
+    {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox"},
+    {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox"},
+    {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
+    {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual"},
+    {"menu", L, "news", "new player", "", kMenu + "tap menu/WebAnnouncement\nwait news", "news"},
+    {"menu", L, "battle records", "new player", "", kMenu + "tap menu/BattleHistory\nwait history", "history"},
+    // The guild's page, its detail panel and what its rows open, for each role.
+    {"guild", S, "guild detail", "leader", kGuildLed, kGuildDetail, "guild_detail"},
+    {"guild", L, "guild detail", "co-leader", kCoLeader, kGuildDetail, "guild_detail"},
+    {"guild", L, "guild detail", "elder", kElder, kGuildDetail, "guild_detail"},
+    {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail"},
+    {"guild", L, "guild detail", "another guild's, open", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join", "guild_detail", "", "join"},
+    {"guild", S, "member menu", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\nwait change_role", "member_menu"},
+    {"guild", L, "member menu", "leader on an elder", kGuildLed, kGuildDetail + "tap guild_detail/member[1]/row\nwait change_role", "member_menu"},
+    {"guild", L, "member menu", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\nwait change_role", "member_menu"},
+    {"guild", L, "member menu", "elder on a member", kElder, kGuildDetail + "tap guild_detail/member[4]/row\nwait kick", "member_menu"},
+    {"guild", L, "member menu", "member on the leader", kGuildJoined, kGuildDetail + "tap guild_detail/member[0]/row\nwait identity", "member_menu"},
+    {"guild", S, "role dialog", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\nwait guild_roles", "guild_roles"},
+    {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles"},
+    {"guild", S, "role dialog", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles"},
+    {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
+    {"guild", L, "guild settings", "leader", kGuildLed, kGuildDetail + "tap guild_detail/settings\nwait guild_form", "guild_form"},
+    {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat"},
+    {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
+    {"guild", L, "guild bulletin", "member", kGuildJoined, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
+    {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
+    {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas"},
+    {"guild", L, "guild war", "member", kGuildJoined, kGuildPage + "tap lobby/guild_war\nwait 2", "GuildWarCanvas"},
+    {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
+    {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form"},
+    // The coin event's games and the other pages of the carousel, each while it runs.
+    {"events", L, "lucky wheel", "running", OnlyEvent("lucky-wheel"), EventPage("lucky_wheel"), "lucky_wheel"},
+    {"events", L, "bet wheel", "running, in a country", OnlyEvent("bet-wheel") + "server country join 1\nserver balance EventCoin 100", EventPage("bet_wheel"), "bet_wheel"},
+    {"events", L, "box lottery", "running", OnlyEvent("box-lottery") + "server balance EventCoin 100", EventPage("box_lottery"), "box_lottery"},
+    {"events", L, "poking lottery", "running", OnlyEvent("poking") + "server balance EventCoin 100", EventPage("poking_lottery"), "poking_lottery"},
+    {"events", L, "event store", "running", OnlyEvent("event-store"), EventPage("CoolingStoreCanvas"), "CoolingStoreCanvas"},
+    {"events", L, "live stream", "tips", kLive + "server live start 30 600", EventPage("tutorial/tip[3]"), "AIDrawEventCanvas"},
+    {"events", L, "live stream", "on air", kLive + "server live start 0 600", kLiveTipsSeen, "AIDrawEventCanvas"},
+    {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
 };
 // clang-format on
 
@@ -121,14 +197,16 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
     if (row.Group != GetParam() || (row.In == Form::Long && !isLong)) continue;
     Driver driver({.ShotsDir = ShotsFolder()});
     driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
-    ControlWalker(driver, row.Screen, record).Walk();
+    const SweepScreen screen{row.Screen, row.State, row.Setup, row.Reach, row.Scope, row.Inert, row.Last};
+    ControlWalker(driver, screen, record).Walk();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());
   EXPECT_THAT(record.Faults(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep, testing::Values("lobby", "pages", "panels", "menu", "guild"),
+INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep,
+                         testing::Values("lobby", "pages", "store", "panels", "menu", "guild", "events"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -121,12 +121,17 @@ bool IsPanel(const Object& object) {
   return isShownPart("title") || isShownPart("close");
 }
 
-// What a panel shows besides its frame: labels that read something, and controls.
-int ContentOf(const Object& panel) {
+// What a panel shows besides its frame: labels that read something, and controls. Also what came with it and lies over
+// it from elsewhere, as a web page does over the panel that frames it.
+int ContentOf(const Object& panel, const std::set<const Object*>& fresh) {
+  const Rect area = VisibleRect(panel).value_or(Rect{});
   int content = 0;
   for (const Object* object : ActiveObjects()) {
-    if (object == &panel || !object->IsWithin(panel) || !IsShown(*object) || IsWithinFramePart(*object, panel))
-      continue;
+    const std::optional<Rect> shown = VisibleRect(*object);
+    if (object == &panel || !shown) continue;
+    const bool isInside = object->IsWithin(panel) ? !IsWithinFramePart(*object, panel)
+                                                  : fresh.contains(object) && area.Contains(shown->Center());
+    if (!isInside) continue;
     const auto* label = object->Get<Text>();
     if (label && label->IsRunning() && !IsBlank(label->VisibleText())) ++content;
     if (object->Get<Button>() || object->Get<TextField>()) ++content;
@@ -158,6 +163,13 @@ std::string ShortName(std::string_view path) {
 // And which of its kind it is.
 std::string ShortName(const ControlKey& key) {
   return ShortName(key.Path) + (key.Nth > 0 ? fmt::format("[{}]", key.Nth) : "");
+}
+
+// Whether a list of `name` and `parent/name`, space separated, names the control.
+bool IsNamed(const ControlKey& control, std::string_view names) {
+  return std::ranges::any_of(SplitNonEmpty(names, ' '), [&](std::string_view name) {
+    return control.Path == name || control.Path.ends_with("/" + std::string(name));
+  });
 }
 
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
@@ -236,7 +248,7 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
     const Key& control = controls[index];
     try {
       TapOne_(control);
-      Return_(controls, std::span(controls).subspan(index + 1));
+      if (index + 1 < controls.size()) Return_(controls, std::span(controls).subspan(index + 1));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
@@ -295,10 +307,7 @@ void ControlWalker::TapOne_(const Key& control) {
   const std::vector<std::string> opened = CheckShown_(&before, name);
   fmt::print("  {}: {} changed{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
              fmt::join(opened, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "));
-  const bool isInert = std::ranges::any_of(SplitNonEmpty(screen_.Inert, ' '), [&](std::string_view inert) {
-    return (control.Path == inert || control.Path.ends_with("/" + std::string(inert)));
-  });
-  if (!happened && !isInert) record_.Fault(screen_, name, "a tap on it does nothing");
+  if (!happened && !IsNamed(control, screen_.Inert)) record_.Fault(screen_, name, "a tap on it does nothing");
   Shot_(name);
 }
 
@@ -307,12 +316,13 @@ std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, cons
   const auto keys = KeysOfActive();
   std::set<const Object*> fresh;
   for (Object* object : ActiveObjects()) {
-    if (!IsShown(*object) || !before || before->Shown.contains(keys.at(object))) continue;
-    fresh.insert(object);
+    if (before && IsShown(*object) && !before->Shown.contains(keys.at(object))) fresh.insert(object);
+  }
+  for (const Object* object : fresh) {
     // The outermost of what the tap brought: a panel that opened.
     if (fresh.contains(object->Parent()) || !IsPanel(*object)) continue;
     opened.push_back(object->Name());
-    if (ContentOf(*object) == 0)
+    if (ContentOf(*object, fresh) == 0)
       record_.Fault(screen_, control, object->Path() + " opened with nothing but its title and close button");
   }
   for (Object* object : ActiveObjects()) {
@@ -421,11 +431,12 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
     const Key& key = keys.at(object);
     if (IsInScope_(key.Path) && key.Nth < kMostAlike && !IsGround(*object)) controls.push_back(key);
   }
-  // What closes the screen goes last.
+  // What closes the screen goes last but for what changes it for good.
   std::ranges::stable_partition(controls, [](const Key& key) {
     const std::string_view name = std::string_view(key.Path).substr(key.Path.rfind('/') + 1);
     return name != "toggle" && std::ranges::find(kWaysOut, name) == std::end(kWaysOut);
   });
+  std::ranges::stable_partition(controls, [this](const Key& key) { return !IsNamed(key, screen_.Last); });
   return controls;
 }
 

@@ -29,6 +29,8 @@ struct SweepScreen {
   std::string_view Scope;
   // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`.
   std::string_view Inert = "";
+  // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
+  std::string_view Last = "";
 };
 
 // What the sweep did, screen by screen, and what it found.
