@@ -80,6 +80,7 @@ std::vector<ScrollView*> ScrollsAround(const Object& object) {
 
 // Shown, or in a shown scroll view that can bring it into sight.
 bool IsInSight(const Object& object) {
+  if (!object.IsActiveInHierarchy()) return false;
   if (VisibleRect(object)) return true;
   const std::vector<ScrollView*> scrolls = ScrollsAround(object);
   return !scrolls.empty() && VisibleRect(scrolls.back()->GetObject()).has_value();
@@ -155,7 +156,7 @@ std::string Slug(std::string_view text) {
 
 std::string ShortName(std::string_view path) {
   size_t start = path.size();
-  for (int steps = 0; steps < 3 && start != std::string_view::npos && start > 0; ++steps)
+  for (int steps = 0; steps < 4 && start != std::string_view::npos && start > 0; ++steps)
     start = path.rfind('/', start - 1);
   return std::string(path.substr(start == std::string_view::npos ? 0 : start + 1));
 }
@@ -190,17 +191,23 @@ std::string SweepRecord::Report() const {
   for (const auto& [screen, controls] : screens_) tappedAnywhere.insert(controls.Tapped.begin(), controls.Tapped.end());
   for (const auto& [screen, controls] : screens_) {
     std::vector<std::string> tappedNames;
-    std::vector<std::string> unreachedNames;
+    std::vector<std::string> hidden;
+    std::vector<std::string> outOfReach;
     for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
-      if (!tappedAnywhere.contains(path)) unreachedNames.push_back(ShortName(path));
+      if (tappedAnywhere.contains(path)) continue;
+      (controls.Enabled.contains(path) ? outOfReach : hidden).push_back(ShortName(path));
     }
     tapped += Count(controls.Tapped);
-    unreached += Count(unreachedNames);
+    unreached += Count(hidden) + Count(outOfReach);
     report += fmt::format("SCREEN {}: {} tapped: {}\n", screen, tappedNames.size(), fmt::join(tappedNames, ", "));
-    if (!unreachedNames.empty())
-      report += fmt::format("  {} that no state reached: {}\n", unreachedNames.size(), fmt::join(unreachedNames, ", "));
+    if (!hidden.empty())
+      report += fmt::format("  {} that no state reached, hidden in each: {}\n", hidden.size(), fmt::join(hidden, ", "));
+    if (!outOfReach.empty()) {
+      report += fmt::format("  {} that no state reached, shown but disabled or covered: {}\n", outOfReach.size(),
+                            fmt::join(outOfReach, ", "));
+    }
   }
   report += fmt::format("SWEPT {} screens in {} states: {} taps on {} controls, {} controls never reached, {} faults\n",
                         screens_.size(), states_, taps_, tapped, unreached, faults_.size());
@@ -467,8 +474,10 @@ void ControlWalker::NoteEveryControl_() {
   const auto note = [this](Object& object, const auto& recurse) -> void {
     if (object.IsDestroyed()) return;
     const bool isGround = object.Name().ends_with("backdrop") || object.Name() == "outside" || object.Name() == "scrim";
-    if ((object.Get<Button>() || object.Get<TextField>()) && !isGround && IsInScope_(object.Path()))
+    if ((object.Get<Button>() || object.Get<TextField>()) && !isGround && IsInScope_(object.Path())) {
       record_.Saw(screen_.Screen, object.Path());
+      if (IsInSight(object) && IsEnabled(object)) record_.SawEnabled(screen_.Screen, object.Path());
+    }
     for (Object* child : object.Children()) recurse(*child, recurse);
   };
   for (Object* root : World::Current().Roots()) note(*root, note);

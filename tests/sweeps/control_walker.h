@@ -36,7 +36,11 @@ struct SweepScreen {
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {
  public:
+  // A control of the screen, shown or hidden, and one shown there enabled.
   void Saw(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Seen.insert(control); }
+  void SawEnabled(std::string_view screen, const std::string& control) {
+    screens_[std::string(screen)].Enabled.insert(control);
+  }
   void Tapped(std::string_view screen, const std::string& control) {
     screens_[std::string(screen)].Tapped.insert(control);
     ++taps_;
@@ -46,12 +50,13 @@ class SweepRecord {
 
   const std::vector<std::string>& Faults() const { return faults_; }
   int Taps() const { return taps_; }
-  // Per screen, the controls tapped and those that no state reached; then the totals.
+  // Per screen, the controls tapped and those that no state reached, hidden or disabled; then the totals.
   std::string Report() const;
 
  private:
   struct Controls {
     std::set<std::string> Seen;
+    std::set<std::string> Enabled;
     std::set<std::string> Tapped;
   };
   std::map<std::string, Controls> screens_;
