@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
@@ -216,6 +217,17 @@ std::string SweepRecord::Report() const {
 
 void ControlWalker::Walk() {
   record_.CountState();
+  // The pictures of this state's last sweep, which may have tapped other controls.
+  const std::string prefix = fmt::format("{}-{}-", Slug(screen_.Screen), Slug(screen_.State));
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(driver_.Options().ShotsDir, ignored)) {
+    // Named PREFIX, the picture's number, a dash and the control.
+    const std::string name = entry.path().filename().string();
+    const size_t digits = name.find_first_not_of("0123456789", prefix.size());
+    const bool isOurs =
+        name.starts_with(prefix) && digits > prefix.size() && digits != std::string::npos && name[digits] == '-';
+    if (isOurs) std::filesystem::remove(entry.path(), ignored);
+  }
   fmt::print("STATE {} ({})\n", screen_.Screen, screen_.State);
   std::vector<Key> controls;
   try {
