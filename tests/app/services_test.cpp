@@ -75,7 +75,11 @@ TEST_F(ServicesTest, ComingBackWithdrawsTheRemindersAndSetsTheClock) {
   Play("minimise");
   Get<ApplicationAlertPresenter>().LaunchAlert(60, "Your chest is open");
   const auto& planned = DeviceServiceRecord::Current().Notifications;
-  EXPECT_TRUE(std::ranges::any_of(planned, [](const PlannedNotification& note) { return note.Seconds == 60; }));
+  const auto chest = std::ranges::find(planned, "Your chest is open", &PlannedNotification::Text);
+  ASSERT_NE(chest, planned.end());
+  EXPECT_EQ(chest->Seconds, 60);
+  // A reminder without a title of its own takes the game's.
+  EXPECT_EQ(chest->Title, "Zandrel");
   Play("restore\nwait 0.1\nserver expect GetServerTime 2");
   EXPECT_TRUE(planned.empty());
 }

@@ -208,7 +208,11 @@ TEST_F(GuildWarLobbyTest, ThePauseNoticeCountsTheRestLeftNow) {
   DeviceServiceRecord::Current().Notifications.clear();
   Get<GuildWarStrongholdFacade>().StartOnPauseProcess();
   ASSERT_THAT(DeviceServiceRecord::Current().Notifications, testing::SizeIs(1));
-  EXPECT_NEAR(DeviceServiceRecord::Current().Notifications.front().Seconds, 500, 1);
+  const PlannedNotification& notice = DeviceServiceRecord::Current().Notifications.front();
+  EXPECT_NEAR(notice.Seconds, 500, 1);
+  // Its title and its text each in its own place.
+  EXPECT_EQ(notice.Title, "Guild war");
+  EXPECT_EQ(notice.Text, "Your guild war team has rested: come back and fight!");
 
   // Nothing rests: no notice.
   Play("server cooling-rest guild 0 0");

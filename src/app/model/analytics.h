@@ -19,6 +19,7 @@ struct TrackedEvent {
 struct PlannedNotification {
   std::string Id;
   int Seconds = 0;
+  std::string Title;
   std::string Text;
 };
 

@@ -263,8 +263,8 @@ void GuildWarTeamCoolingAlertHandler::ExecuteNextCoolingTeamAlert() {
   const int seconds = file_->GetClosestSeconds();
   if (seconds <= 0) return;
   if (clock_->GetRemainSecondWithServerTime(map_->GetCurrentNeedCheckExpiredTime()) < seconds) return;
-  alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationGuildCrusade") + "\n" +
-                                    texts_->GetTextByKey("MobileNotificationDeckCoolingDown"));
+  alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationDeckCoolingDown"),
+                       texts_->GetTextByKey("MobileNotificationGuildCrusade"));
 }
 
 // The members fighting there.
