@@ -28,6 +28,8 @@ void GuildWarSelectTeamSlotView::SetState(TeamSlotState state, bool masteryUnfin
       state == HeroUnFinished || state == ArcaneUnFinished || state == AllSlotAlreadySet || state == Cooling;
   empty_->SetActive(!isKnown);
   unfinished_->SetActive(state == HeroUnFinished || state == ArcaneUnFinished);
+  heroesMissing_->SetActive(state == HeroUnFinished);
+  noArcane_->SetActive(state == ArcaneUnFinished);
   ready_->SetActive(state == AllSlotAlreadySet);
   redPoint_->SetActive(state == AllSlotAlreadySet && masteryUnfinished);
   cooling_->SetActive(state == Cooling);

@@ -45,6 +45,8 @@ class GuildWarSelectTeamSlotView : public UIViewBase {
   Children<UITextView> numbers_{this, "number"};
   Child<Object> empty_{this, "empty"};
   Child<Object> unfinished_{this, "unfinished"};
+  Child<Object> heroesMissing_{this, "unfinished/heroes_missing"};
+  Child<Object> noArcane_{this, "unfinished/no_arcane"};
   Child<Object> redPoint_{this, "red_point"};
   Child<Object> ready_{this, "ready"};
   Child<Object> cooling_{this, "cooling"};
