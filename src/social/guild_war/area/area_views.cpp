@@ -7,6 +7,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "framework/random/random.h"
+#include "heroes/model/hero_looks.h"
 #include "rewards/common_award_observer.h"
 
 namespace zandrel {
@@ -123,7 +124,8 @@ void GuildWarAreaView::SetContent(const GuildWarAreaViewInfo& info) {
   remainTimeTitle_->SetText(info.RemainTimeTitle);
   remainTime_->SetText(info.RemainTime);
   infiniteText_->SetText(info.InfiniteStrongHoldText);
-  bossHead_->SetSprite(info.BossIcon);
+  // The boss's medallion is round: its head is the round cut of the same icon.
+  bossHead_->SetSprite(RoundHeadIcon(info.BossIcon));
   badge_->SetSprite(info.GuildBadge);
   progressBar_->SetFillAmount(info.ProgressRateValue);
 
