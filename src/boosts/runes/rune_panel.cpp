@@ -26,6 +26,8 @@ SelectRunesData RunesBuilder::GetSelectRunesData(const std::vector<RuneDefine>& 
                        .PriceColor = isCounted ? storeObserver_->GetCurrencyTextColor(currency, ToInt(payment.Price))
                                                : Color{1, 1, 1, 1},
                        .CurrencyIcon = playerCurrencySettingTable_->GetCurrencyIcon(currency)};
+  if (currency == CurrencyType::Diamond) data.Balance = accountInfo_->CurrentDiamonds;
+  if (currency == CurrencyType::Credit) data.Balance = accountInfo_->CurrentCredits;
   for (int slot = 0; slot < Count(runes); ++slot) {
     data.RunesOptions.push_back({.SlotID = slot,
                                  .ViewData = runesParser_->GetRuneViewData(runes[slot].ID),
@@ -54,6 +56,10 @@ void SelectRunesView::SetData(const SelectRunesData& data) {
   priceText_->SetText(ToText(data.Price));
   priceText_->SetColor(data.PriceColor);
   currencyIcon_->SetSprite(data.CurrencyIcon);
+  // The screens that open this panel may cover the currency bar, and a new offer may cost what the player holds.
+  balance_->SetActive(data.Balance >= 0);
+  balanceIcon_->SetSprite(data.CurrencyIcon);
+  balanceAmount_->SetText(ToText(data.Balance));
   freeRefreshObj_->SetActive(data.IsFree);
   paymentRefreshObj_->SetActive(!data.IsFree);
   options_.Clear();

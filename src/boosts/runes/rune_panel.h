@@ -38,6 +38,8 @@ struct SelectRunesData {
   float Price = 0;
   Color PriceColor;
   Sprite CurrencyIcon;
+  // What the player holds of the price's currency, shown beside the price; -1 for a currency that is not counted.
+  int Balance = -1;
   std::vector<RunesOptionData> RunesOptions;
 };
 
@@ -88,6 +90,9 @@ class SelectRunesView : public UIViewBase {
   Child<Object> paymentRefreshObj_{this, "refresh/priced"};
   Child<UITextView> priceText_{this, "price"};
   Child<Image> currencyIcon_{this, "currency"};
+  Child<Object> balance_{this, "balance"};
+  Child<Image> balanceIcon_{this, "balance/icon"};
+  Child<UITextView> balanceAmount_{this, "balance/amount"};
   Child<UIButtonView> refreshButton_{this, "refresh"};
   Child<UIButtonView> closeButton_{this, "close"};
   Callback<int> onSelectRuneButtonClick_;
