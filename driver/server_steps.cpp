@@ -87,9 +87,14 @@ void ExpectCall(Driver& driver, StepArguments& arguments) {
   }
 }
 
-// These two reach the game outside a frame. Unless it is waited for, chance decides in which frame that is noticed.
+// These reach the game outside a frame. Unless it is waited for, chance decides in which frame that is noticed.
 void DropSockets(Driver& driver, StepArguments&) {
   ServerOf(driver).DropSockets();
+  ServerOf(driver).Settle();
+}
+
+void RestartServer(Driver& driver, StepArguments&) {
+  ServerOf(driver).Restart();
   ServerOf(driver).Settle();
 }
 
@@ -112,6 +117,7 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server damage", SetFault<Fault::Kind::Damage>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
+    RegisterDriverStep("server restart", RestartServer),
     RegisterDriverStep("server clock", MoveBothClocks),
     RegisterDriverStep("server skew", MoveServerClock),
     RegisterDriverStep("server state",

@@ -30,6 +30,12 @@ struct BattleFinished {
   const ClaimBattleAwardResultPackage& Award;
 };
 
+// Raised on each player's account once a round is resolved that did not end the battle.
+struct RoundResolved {
+  const devserver::Battle& Battle;
+  int PlayerIndex = 0;
+};
+
 void PayBattleAward(Account& account, const Battle& battle, int playerIndex, std::int64_t roomId);
 
 }  // namespace zandrel::devserver

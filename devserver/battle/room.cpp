@@ -313,7 +313,11 @@ void Room::Resolve_() {
   replayedRow_ = 0;
   for (Member& member : members_) member.HasSeenReplay = false;
   WaitForReplay_();
-  if (battle_.IsOver()) PayAwards_();
+  if (battle_.IsOver()) {
+    PayAwards_();
+  } else {
+    TellPlayersOfRound_();
+  }
   TellFollowers_([this](const Member&) -> const auto& { return lastResult_; });
   if (battle_.IsOver()) {
     TellFollowers_([this](const Member& member) { return GameResultPacket{battle_.ResultOf(member.Index)}; });
@@ -340,6 +344,13 @@ void Room::PayAwards_() {
   for (const Member& member : members_) {
     Account* account = member.IsPlayer() ? realm_.FindAccount(member.PlayerId) : nullptr;
     if (account) PayBattleAward(*account, battle_, member.Index, id_);
+  }
+}
+
+void Room::TellPlayersOfRound_() {
+  for (const Member& member : members_) {
+    Account* account = member.IsPlayer() ? realm_.FindAccount(member.PlayerId) : nullptr;
+    if (account) account->Raise(RoundResolved{battle_, member.Index});
   }
 }
 

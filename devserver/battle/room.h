@@ -116,6 +116,7 @@ class Room {
   void WaitForReplay_();
   void AdvanceIfReplaySeen_();
   void PayAwards_();
+  void TellPlayersOfRound_();
   void Close_();
   void Dismiss_(const Member& member);
 

@@ -102,8 +102,11 @@ LocalServer::LocalServer(const ServerOptions& options) {
   for (const Server server : kServers) transport.Ports.push_back(PortOf(server));
   caFile_ = transport.Certificate.Certificate;
   transport_ = std::make_unique<Transport>(std::move(transport));
-  realm_ = std::make_unique<Realm>(routes_, options.DataDir + "/server.db", options.Seed,
-                                   Format("https://{0}:{1}/", options.Host, PortOf(Server::App)));
+  makeRealm_ = [this, database = options.DataDir + "/server.db", seed = options.Seed,
+                url = Format("https://{0}:{1}/", options.Host, PortOf(Server::App))] {
+    return std::make_unique<Realm>(routes_, database, seed, url);
+  };
+  realm_ = makeRealm_();
 }
 
 LocalServer::~LocalServer() {
@@ -169,6 +172,12 @@ void LocalServer::DropSockets() {
     entry.second->Closing = true;
     entry.second->Link->Drop();
   }
+}
+
+void LocalServer::Restart() {
+  DropSockets();
+  realm_.reset();  // Its database closes before it opens again.
+  realm_ = makeRealm_();
 }
 
 int LocalServer::UnansweredRequests() const {

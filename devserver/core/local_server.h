@@ -69,6 +69,9 @@ class LocalServer {
   void RunScriptCommand(const std::string& name, const Words& words);
   void ClearFaults() { faults_.clear(); }
   void DropSockets();
+  // An outage: as if the process ended and began again on its saved data. Its sockets drop, and all that it kept only
+  // in memory is gone, the running battles and the timers among them.
+  void Restart();
 
   // The path of every request so far, in order of arrival.
   const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
@@ -111,6 +114,7 @@ class LocalServer {
   std::map<std::string, Fault> faults_;
   std::vector<std::string> waitingStates_;
   std::vector<std::string> requestedPaths_;
+  std::function<std::unique_ptr<Realm>()> makeRealm_;
   std::unique_ptr<Realm> realm_;
 };
 

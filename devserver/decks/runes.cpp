@@ -19,7 +19,8 @@ struct RuneOffer {
   int DeckID = 0;
   std::vector<RuneDefine> Options;
   std::vector<RuneDefine> Chosen;
-  RECORD(DeckID, Options, Chosen)
+  std::vector<RuneDefine> TakenFrom;  // The options that the chosen rune was one of.
+  RECORD(DeckID, Options, Chosen, TakenFrom)
 };
 
 struct RuneOffers {
@@ -68,7 +69,7 @@ ResultAnswer Select(Account& account, const SelectStrongholdDeckRunePackage& req
   RuneOffer& offer = OfferOf(account, request.DeckID);
   if (!HasIndex(offer.Options, request.SlotID)) throw Refusal();
   offer.Chosen = {At(offer.Options, request.SlotID)};
-  offer.Options.clear();
+  offer.TakenFrom = std::exchange(offer.Options, {});
   account.State<RuneOffers>().HasFreeRefresh = true;
   return {};
 }
@@ -84,5 +85,10 @@ const Feature kRunes([](Routes& routes) {
 }  // namespace
 
 std::vector<RuneDefine> GetChosenRunes(Account& account, int deckId) { return OfferOf(account, deckId).Chosen; }
+
+void OfferTakenRunesAgain(Account& account, int deckId) {
+  RuneOffer& offer = OfferOf(account, deckId);
+  if (offer.Options.empty()) offer.Options = offer.TakenFrom;
+}
 
 }  // namespace zandrel::devserver

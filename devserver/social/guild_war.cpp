@@ -246,13 +246,25 @@ struct GuildWarRealm {
 
 // The player's own battle, held until it is uploaded or deleted, and the season whose war it was fought in (none for
 // one held before the season was kept with it, which counts for the running season).
+// A stronghold battle that has begun and not ended, with the damage of the rounds resolved so far. Saved, unlike the
+// battle itself, so that a battle lost with the server's memory still counts.
+struct BattleUnderway {
+  int AreaID = 0;
+  int StrongholdID = 0;
+  int DeckID = 0;
+  int Season = 0;
+  int Damage = 0;
+  RECORD(AreaID, StrongholdID, DeckID, Season, Damage)
+};
+
 struct WarStanding {
   std::optional<StrongholdBattleResult> Held;
   std::optional<int> HeldSeason;
   int FreeReChallengesUsed = 0;
   int FreeReChallengeSeason = -1;
   bool MayFightAgain = false;  // A re-join has lifted the rest of the held battle's team.
-  RECORD(Held, HeldSeason, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain)
+  std::optional<BattleUnderway> Underway;
+  RECORD(Held, HeldSeason, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain, Underway)
 
   void Drop() {
     Held.reset();
@@ -720,12 +732,15 @@ GetWarPlayerRankingResultPackage PlayerRanking(Account& account, const GetWarPla
 
 // The battle.
 
-void RecordBattle(Account& account, const BattleFinished& finished) {
-  const Battle& battle = finished.Battle;
-  if (battle.Setup.GuildWarDeckID < 0 || battle.Setup.Stronghold.IsInfiniteStrongHold) return;
-  const BattleStrongholdState& stronghold = battle.Setup.Stronghold;
-  const int total = finished.Award.OtherInfo.TotalDamage;
-  const int counted = std::min(total, MaxBattleDamageOf(stronghold.AreaID));
+bool IsWarBattle(const Battle& battle) {
+  return battle.Setup.GameMode == GameMode::GuildWarMode && battle.Setup.GuildWarDeckID >= 0 &&
+         !battle.Setup.Stronghold.IsInfiniteStrongHold;
+}
+
+// The battle's result, held until it is uploaded or fought again; its team rests.
+void HoldResult(Account& account, const BattleUnderway& battle) {
+  const int total = battle.Damage;
+  const int counted = std::min(total, MaxBattleDamageOf(battle.AreaID));
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
   WarStanding& standing = account.State<WarStanding>();
   // The damage rank's award.
@@ -736,9 +751,9 @@ void RecordBattle(Account& account, const BattleFinished& finished) {
   standing.Held = StrongholdBattleResult{.ErrorCode = 0,
                                          .PlayerID = account.Id(),
                                          .GuildTag = guild ? guild->Tag : "",
-                                         .AreaID = stronghold.AreaID,
-                                         .StrongholdID = stronghold.StrongholdID,
-                                         .DeckID = battle.Setup.GuildWarDeckID,
+                                         .AreaID = static_cast<uint8_t>(battle.AreaID),
+                                         .StrongholdID = battle.StrongholdID,
+                                         .DeckID = battle.DeckID,
                                          .TotalDamage = total,
                                          .DamageGain = 0,
                                          .FinalDamage = counted,
@@ -746,12 +761,44 @@ void RecordBattle(Account& account, const BattleFinished& finished) {
                                          .GainEndTime = TimeText(SeasonAt(account.Now()).End),
                                          .AwardType = static_cast<int>(CommonAwardType::Credit),
                                          .AwardNumber = 20 + 10 * rank};
-  standing.HeldSeason = battle.Setup.GuildWarSeason;
+  standing.HeldSeason = battle.Season;
   standing.MayFightAgain = false;
+  standing.Underway.reset();
+  RestCoolingDeck(account, CoolingDeckType::Guild, battle.DeckID, account.Now().AddSeconds(kTeamRestSeconds));
+}
+
+BattleUnderway UnderwayOf(const Battle& battle, int damage) {
+  const BattleStrongholdState& stronghold = battle.Setup.Stronghold;
+  return {.AreaID = stronghold.AreaID,
+          .StrongholdID = stronghold.StrongholdID,
+          .DeckID = battle.Setup.GuildWarDeckID,
+          .Season = battle.Setup.GuildWarSeason,
+          .Damage = damage};
+}
+
+void RecordBattle(Account& account, const BattleFinished& finished) {
+  if (!IsWarBattle(finished.Battle)) return;
+  HoldResult(account, UnderwayOf(finished.Battle, finished.Award.OtherInfo.TotalDamage));
   // The guild server holds this battle's result: the app server has no award of it to hand out.
   account.State<BattleTally>().Unclaimed.clear();
-  RestCoolingDeck(account, CoolingDeckType::Guild, battle.Setup.GuildWarDeckID,
-                  account.Now().AddSeconds(kTeamRestSeconds));
+}
+
+void RecordRound(Account& account, const RoundResolved& round) {
+  WarStanding& standing = account.State<WarStanding>();
+  if (!IsWarBattle(round.Battle) || !standing.Underway) return;
+  standing.Underway = UnderwayOf(round.Battle, round.Battle[OtherIndex(round.PlayerIndex)].State.TotalDamage);
+}
+
+// A battle that the server lost before its end, its room gone with the server's memory, counts with the damage of its
+// resolved rounds, as if it had ended there, to be uploaded or fought again. Its team does not rest for it, and is
+// offered its runes again as they were bought. A result already held waits to be dealt with first.
+void SettleLostBattle(Account& account) {
+  WarStanding& standing = account.State<WarStanding>();
+  if (!standing.Underway || standing.Held || account.GetRealm().Memory<MatchServer>().RoomOf(account.Id())) return;
+  const BattleUnderway lost = *standing.Underway;
+  HoldResult(account, lost);
+  RestCoolingDeck(account, CoolingDeckType::Guild, lost.DeckID, account.Now());
+  OfferTakenRunesAgain(account, lost.DeckID);
 }
 
 // server guild-war damage MEMBER STRONGHOLD N: a guild mate uploads a battle of N damage.
@@ -843,6 +890,8 @@ const Feature kGuildWar([](Routes& routes) {
       [](Account& account) { return GroupRanking(account, true, true); });
   routes.On<GetWarPlayerRankingCommand>(PlayerRanking);
   routes.OnEvent<BattleFinished>(RecordBattle);
+  routes.OnEvent<RoundResolved>(RecordRound);
+  routes.OnEvent<AccountCalled>([](Account& account, const AccountCalled&) { SettleLostBattle(account); });
   routes.ScriptCommand("guild-war", SteerWar);
   routes.AccountState("guild-war-member", BecomeWarMember);
 });
@@ -945,6 +994,8 @@ StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongho
   }
   monster.Loadout.Deck.Heroes = MakeTeam(account.GetRealm(), heroIds, level);
   ApplyRunes(account.GetRealm(), monster, RunesOf(define.StrongholdRuneDefine.OpponentRunes));
+  account.State<WarStanding>().Underway = BattleUnderway{
+      .AreaID = held.AreaID, .StrongholdID = request.StrongholdID, .DeckID = request.DeckID, .Season = season.Index};
   return None;
 }
 
