@@ -264,14 +264,22 @@ struct WarStanding {
   int FreeReChallengeSeason = -1;
   bool MayFightAgain = false;  // A re-join has lifted the rest of the held battle's team.
   std::optional<BattleUnderway> Underway;
-  RECORD(Held, HeldSeason, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain, Underway)
+  bool IsHeldLost = false;  // The held battle was lost to the server before its end.
+  RECORD(Held, HeldSeason, FreeReChallengesUsed, FreeReChallengeSeason, MayFightAgain, Underway, IsHeldLost)
 
   void Drop() {
     Held.reset();
     HeldSeason.reset();
     MayFightAgain = false;
+    IsHeldLost = false;
   }
 };
+
+// A battle lost to the server that ends without being fought again leaves its team the runes that it paid for; one
+// fought again takes its rune along.
+void KeepLostBattlesRunes(Account& account, const WarStanding& standing) {
+  if (standing.IsHeldLost && standing.Held) OfferTakenRunesAgain(account, standing.Held->DeckID);
+}
 
 GuildWarRealm& WarOf(Realm& realm) { return realm.State<GuildWarRealm>(); }
 
@@ -563,6 +571,7 @@ ResultAnswer Upload(Account& account, const UploadStrongholdBattleResultPackage&
   WarStanding& standing = account.State<WarStanding>();
   if (!standing.Held) throw Refusal(kUploadNothing);
   const StrongholdBattleResult result = *standing.Held;
+  KeepLostBattlesRunes(account, standing);
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
   if (!guild || guild->Tag != result.GuildTag) {
     standing.Drop();
@@ -583,6 +592,7 @@ ResultAnswer Upload(Account& account, const UploadStrongholdBattleResultPackage&
 }
 
 ResultAnswer DeleteHeld(Account& account) {
+  KeepLostBattlesRunes(account, account.State<WarStanding>());
   account.State<WarStanding>().Drop();
   return {};
 }
@@ -763,6 +773,7 @@ void HoldResult(Account& account, const BattleUnderway& battle) {
                                          .AwardNumber = 20 + 10 * rank};
   standing.HeldSeason = battle.Season;
   standing.MayFightAgain = false;
+  standing.IsHeldLost = false;
   standing.Underway.reset();
   RestCoolingDeck(account, CoolingDeckType::Guild, battle.DeckID, account.Now().AddSeconds(kTeamRestSeconds));
 }
@@ -790,15 +801,15 @@ void RecordRound(Account& account, const RoundResolved& round) {
 }
 
 // A battle that the server lost before its end, its room gone with the server's memory, counts with the damage of its
-// resolved rounds, as if it had ended there, to be uploaded or fought again. Its team does not rest for it, and is
-// offered its runes again as they were bought. A result already held waits to be dealt with first.
+// resolved rounds, as if it had ended there, to be uploaded or fought again. Its team does not rest for it. A result
+// already held waits to be dealt with first.
 void SettleLostBattle(Account& account) {
   WarStanding& standing = account.State<WarStanding>();
   if (!standing.Underway || standing.Held || account.GetRealm().Memory<MatchServer>().RoomOf(account.Id())) return;
   const BattleUnderway lost = *standing.Underway;
   HoldResult(account, lost);
+  standing.IsHeldLost = true;
   RestCoolingDeck(account, CoolingDeckType::Guild, lost.DeckID, account.Now());
-  OfferTakenRunesAgain(account, lost.DeckID);
 }
 
 // server guild-war damage MEMBER STRONGHOLD N: a guild mate uploads a battle of N damage.

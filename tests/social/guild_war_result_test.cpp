@@ -2,6 +2,8 @@
 // that counts for its season after that season has ended.
 #include <gmock/gmock.h>
 
+#include "boosts/model/rune_offers.h"
+#include "decks/model/cooling_decks.h"
 #include "devserver/accounts.h"
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
@@ -111,6 +113,60 @@ TEST_F(GuildWarResultTest, AResultThatNoSeasonMatchesIsRefusedDroppedAndTold) {
   EXPECT_EQ(Credits(), credits);
   // Nothing is held any more: the next start goes to the lobby.
   Play("restart\ninclude parts/settle-in-lobby.drive\nexpect no guild_war_game_result");
+}
+
+// A battle that the server loses in an outage counts its resolved rounds. Fought again, it takes its rune along, and
+// the offer that the rune was bought from is not kept for a further battle: the rune serves once.
+TEST_F(GuildWarResultTest, ABattleLostToTheServerAndFoughtAgainUsesItsRuneOnce) {
+  Play(R"(server battle calm
+server battle rounds 2
+tap @LobbyMenuGuild
+tap @GuildWarMode
+wait cue_war
+tap cue_war/close
+wait no cue_war
+tap guild_war_area_0/stronghold[0]
+wait guild_war_stronghold/team_slot[0]
+tap guild_war_stronghold/start
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait select_runes/rune_option[0])");
+  const int deck = Get<GetCoolingDeckInfoLocalModel>().GetPackage(CoolingDeckType::Guild).DeckSets.at(0).DeckID;
+  const auto idsOf = [](const std::vector<RuneDefine>& runes) {
+    std::vector<int> ids;
+    for (const RuneDefine& rune : runes) ids.push_back(rune.ID);
+    return ids;
+  };
+  const std::vector<int> bought = idsOf(Get<GuildWarRunesProtocolModel>().GetRunes(deck));
+  Play(R"(tap select_runes/rune_option[0]/confirm
+wait intro 40
+server battle rows win win win
+include parts/play-round.drive
+wait incomplete 120
+allow "Battle message"
+server restart
+wait guild_war_game_result/play_again 60)");
+  EXPECT_GT(Get<GetStrongholdBattleResultLocalModel>().GetBattleResult().FinalDamage, 0);
+
+  Play(R"(server battle calm
+server battle rounds 1
+tap guild_war_game_result/play_again
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait intro 40
+server expect ReJoinStrongholdBattle 1
+server battle rows win win win
+include parts/play-round.drive
+wait guild_war_game_result/commit 120)");
+  Commit();
+  Play(R"(wait guild_war_stronghold/team_slot[0]/cooling 60
+server clock 4h
+wait guild_war_stronghold/team_slot[0]/ready 2
+tap guild_war_stronghold/start
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait select_runes/rune_option[0])");
+  EXPECT_NE(idsOf(Get<GuildWarRunesProtocolModel>().GetRunes(deck)), bought);
 }
 
 }  // namespace
