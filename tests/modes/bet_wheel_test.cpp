@@ -4,6 +4,9 @@
 #include "devserver/accounts.h"
 #include "devserver/coin_event.h"
 #include "devserver/wallet.h"
+#include "engine/app/app.h"
+#include "engine/widgets/image.h"
+#include "framework/random/random.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/model/bet_wheel.h"
 #include "net/protocols/lobby/lobby.h"
@@ -52,6 +55,51 @@ TEST(BetWheel, ARegistrationOnceSeenStays) {
   model.SetPackage({.Registered = true});
   model.SetPackage({.Registered = false});
   EXPECT_TRUE(model.AlreadyRegister());
+}
+
+// However many slots the define holds, the wheel has as many slices, and a spin to any of them comes to rest with the
+// pointer (at the top) well inside that slice as it is drawn, clear of both its lines.
+TEST(BetWheel, EachSlotIsASliceAndASpinRestsInsideTheDrawnOne) {
+  App app;
+  auto& view = detail::Adopt<BetWheelView>(Instantiate("modes/bet_wheel"));
+  auto& wheel = *view.GetObject().Find("wheel")->Get<BetWheelControlView>();
+  const WheelEasingDataTable table = WheelEasingDataTable::Load();
+  wheel.SetEasingTable(table);
+  Random::Seed(7);
+  for (const int count : {1, 2, 3, 5, 7, 8, 10, 11, 12, 16}) {
+    std::vector<BetWheelDisplayInfo> infos(count);
+    for (int i = 0; i < count; ++i) infos[i].RewardInfos.resize(i % 3 == 2 ? 2 : 1);
+    wheel.SetBetWheelDisplayInfo(infos);
+    app.Step();
+    const auto slices = view.GetObject().Find("slices")->GetAllInChildren<BetWheelRewardSlotView>();
+    ASSERT_EQ(std::ssize(slices), count);
+    float filled = 0;
+    for (const BetWheelRewardSlotView* slice : slices) {
+      for (const Image* ground : slice->GetObject().GetAllInChildren<Image>())
+        if (ground->GetObject().IsActive() && ground->GetObject().Name() == "ground") filled += ground->FillAmount();
+    }
+    EXPECT_NEAR(filled, 1, 1e-4) << count << " slices fill the disc once";
+    const float half = 180.f / static_cast<float>(count);
+    for (int slot = 0; slot < count; ++slot) {
+      EXPECT_EQ(slices[slot]->GetObject().Find("two")->IsActive(), slot % 3 == 2) << count << " slots, slot " << slot;
+      // The middle of the slice's coloured wedge, which is filled clockwise from its own twelve o'clock.
+      const Image& wedge = *slices[slot]->GetObject().GetInChildren<Image>();
+      const float middle =
+          slices[slot]->GetRect().Rotation() + wedge.GetObject().Rect().Rotation() - wedge.FillAmount() * 180;
+      const float tiled = NormalisedAngle(middle + static_cast<float>(slot) * wedge.FillAmount() * 360 + 180) - 180;
+      EXPECT_NEAR(tiled, 0, 0.01f) << count << " slots: slice " << slot << " starts where the one before it ends";
+      for (int spin = 0; spin < 3; ++spin) {
+        bool stopped = false;
+        wheel.RegisterOnDrawEndWheelStopEvent([&] { stopped = true; });
+        wheel.StartDrawFlow(slot);
+        for (int tick = 0; tick < 200 && !stopped; ++tick) wheel.OnUpdate(0.05f);
+        ASSERT_TRUE(stopped);
+        // Seen from the pointer: 0 is straight under it.
+        const float off = NormalisedAngle(wheel.GetAngle() + middle + 180) - 180;
+        EXPECT_LT(std::abs(off), half * 0.75f) << count << " slots, slot " << slot << ": " << off << " off its middle";
+      }
+    }
+  }
 }
 
 class BetWheelInLobby : public LobbyTest {};

@@ -76,7 +76,7 @@ TEST(WheelSpin, AWheelStopsInsideItsSlotAfterItsTurns) {
   EXPECT_FLOAT_EQ(kLuckyWheelStop.TargetAngle(2, 3, 5), -1003);
   EXPECT_FLOAT_EQ(kLuckyWheelStop.MaxOffset(), 13);
   for (const auto& [slots, angle, offset] :
-       {std::tuple{8, 45.f, 15.75f}, {7, 51.f, 17.85f}, {0, 0.f, 0.f}, {10, 36.f, 12.6f}}) {
+       {std::tuple{8, 45.f, 15.75f}, {7, 360.f / 7, 18.f}, {0, 0.f, 0.f}, {10, 36.f, 12.6f}}) {
     EXPECT_FLOAT_EQ(BetWheelStop(slots).SlotAngle, angle) << slots;
     EXPECT_FLOAT_EQ(BetWheelStop(slots).MaxOffset(), offset) << slots;
   }

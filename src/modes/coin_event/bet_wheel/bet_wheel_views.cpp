@@ -1,8 +1,24 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/base/checked.h"
 
 namespace zandrel {
+namespace {
+
+constexpr int kSlicesOfTheTemplate = 8;
+
+// The slot's template fits a slice of an eighth of the circle; narrower slices shrink its awards to their width.
+float AwardScale(int count) {
+  if (count <= kSlicesOfTheTemplate) return 1;
+  const auto halfWidth = [](int slices) { return std::tan(std::numbers::pi_v<float> / static_cast<float>(slices)); };
+  return std::clamp(halfWidth(count) / halfWidth(kSlicesOfTheTemplate), 0.f, 1.f);
+}
+
+}  // namespace
 
 REGISTER_VIEW(BetWheelRewardView)
 REGISTER_VIEW(BetWheelRewardSlotView)
@@ -12,6 +28,20 @@ REGISTER_VIEW(BetWheelView)
 void BetWheelRewardView::SetReward(const Sprite& sprite, std::string_view content) {
   icon_->SetSprite(sprite);
   text_->SetText(content);
+}
+
+void BetWheelRewardSlotView::SetSlice(int index, int count) {
+  const float angle = BetWheelStop(count).SlotAngle;
+  GetRect().SetRotation(-static_cast<float>(index) * angle);
+  // Odd wheels give their last slice a colour of its own, so that it does not match the first.
+  const int colour = count % 2 == 1 && index == count - 1 && count > 1 ? 2 : index % 2;
+  for (int i = 0; i < Count(grounds_); ++i) {
+    Image& ground = grounds_[i];
+    ground.GetObject().SetActive(i == colour);
+    ground.SetFillAmount(1.f / static_cast<float>(count));
+    ground.GetObject().Rect().SetRotation(angle / 2);
+  }
+  awards_->Rect().SetScale(AwardScale(count));
 }
 
 void BetWheelRewardSlotView::SetInfo(const BetWheelDisplayInfo& info) {
@@ -33,7 +63,22 @@ void BetWheelRewardSlotView::PlayDrawnAnim() {
 }
 
 void BetWheelControlView::SetBetWheelDisplayInfo(const std::vector<BetWheelDisplayInfo>& infos) {
-  for (int i = 0; i < Count(infos) && i < SlotCount_(); ++i) slots_[i].SetInfo(infos[i]);
+  if (Count(infos) != SlotCount_()) BuildSlices_(Count(infos));
+  for (int i = 0; i < Count(infos); ++i) slots_[i]->SetInfo(infos[i]);
+}
+
+// The lines go over every slice, so that none of them hides its neighbour's.
+void BetWheelControlView::BuildSlices_(int count) {
+  slices_->DestroyChildren();
+  edges_->DestroyChildren();
+  slots_.clear();
+  const float angle = BetWheelStop(count).SlotAngle;
+  for (int i = 0; i < count; ++i) {
+    BetWheelRewardSlotView& slot = BuildView<BetWheelRewardSlotView>("modes/bet_wheel_slot", *slices_);
+    slot.SetSlice(i, count);
+    slots_.emplace_back(slot);
+    if (count > 1) Instantiate("modes/bet_wheel_edge", &*edges_).Rect().SetRotation(angle / 2 - i * angle);
+  }
 }
 
 void BetWheelView::SetUpWheel(const WheelEasingDataTable& table, GameSoundPlayer& sounds) {

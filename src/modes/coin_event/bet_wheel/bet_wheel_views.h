@@ -24,30 +24,40 @@ class BetWheelRewardView : public UIViewBase {
   Child<UITextView> text_{this, "text"};
 };
 
-// A slot shows its one award, or its two side by side; any other number, nothing.
+// Template modes/bet_wheel_slot: a slice of the wheel. It shows its one award, or its two, outer and inner; any other
+// number, nothing.
 class BetWheelRewardSlotView : public UIViewBase {
  public:
+  // Slot `index` of `count` round the disc, clockwise from the top; no two neighbours share a colour.
+  void SetSlice(int index, int count);
   void SetInfo(const BetWheelDisplayInfo& info);
   void PlayDrawnAnim();
 
  private:
+  Children<Image> grounds_{this, "ground"};
+  Child<Object> awards_{this, "awards"};
   Child<Object> oneGroup_{this, "one"};
   Child<BetWheelRewardView> one_{this, "one/reward"};
   Child<Object> twoGroup_{this, "two"};
   Children<BetWheelRewardView> two_{this, "two/reward"};
 };
 
-// The bet wheel's spinning part: as many slots as the template holds.
+// The bet wheel's spinning part: a slice for each slot that it is given, and the lines between them.
 class BetWheelControlView final : public SpinningWheelView {
  public:
+  // Builds the slices anew when the number of slots changes.
   void SetBetWheelDisplayInfo(const std::vector<BetWheelDisplayInfo>& infos);
 
  private:
   int SlotCount_() const override { return static_cast<int>(slots_.size()); }
   WheelStop Stop_() const override { return BetWheelStop(SlotCount_()); }
-  void PlayWin_(int slotId) override { slots_[slotId].PlayDrawnAnim(); }
+  void PlayWin_(int slotId) override { At(slots_, slotId)->PlayDrawnAnim(); }
 
-  Children<BetWheelRewardSlotView> slots_{this, "slot"};
+  void BuildSlices_(int count);
+
+  Child<Object> slices_{this, "disc/slices"};
+  Child<Object> edges_{this, "disc/edges"};
+  std::vector<Handle<BetWheelRewardSlotView>> slots_;
 };
 
 // Template modes/bet_wheel.

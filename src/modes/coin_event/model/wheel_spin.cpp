@@ -61,7 +61,7 @@ float WheelStop::TargetAngle(int slotId, int turnRounds, float offset) const {
 }
 
 WheelStop BetWheelStop(int slotCount) {
-  return {.SlotAngle = slotCount > 0 ? static_cast<float>(360 / slotCount) : 0.f, .OffsetShare = 0.35f};
+  return {.SlotAngle = slotCount > 0 ? 360.f / static_cast<float>(slotCount) : 0.f, .OffsetShare = 0.35f};
 }
 
 float NormalisedAngle(float degrees) {

@@ -55,7 +55,8 @@ struct WheelStop {
   float TargetAngle(int slotId, int turnRounds, float offset) const;
 };
 
-// The lucky wheel's ten slots, and a bet wheel's as many as it has, in whole degrees.
+// The lucky wheel's ten slots, and a bet wheel's as many as it has: the slices share the circle evenly, and a spin
+// stops on the slice as it is drawn, however many there are.
 constexpr WheelStop kLuckyWheelStop{36, 13.f / 36};
 WheelStop BetWheelStop(int slotCount);
 
