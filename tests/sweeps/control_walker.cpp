@@ -347,8 +347,16 @@ std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, cons
   for (Object* object : ActiveObjects()) {
     const auto* scroll = object->Get<ScrollView>();
     if (!scroll || !scroll->IsRunning() || !object->Parent() || !IsShown(*object->Parent())) continue;
-    const std::vector<Object*>& rows = scroll->Content().Children();
-    const auto active = std::ranges::count_if(rows, [](const Object* row) { return row->IsActive(); });
+    // Its rows: not the views that a list keeps aside, far from its content, to measure or reuse.
+    const Rect content = scroll->Content().Rect().WorldRect();
+    std::vector<const Object*> rows;
+    for (const Object* row : scroll->Content().Children()) {
+      const Rect box = row->Rect().WorldRect();
+      const bool isAside = box.max.x < content.min.x || box.min.x > content.max.x || box.max.y < content.min.y ||
+                           box.min.y > content.max.y;
+      if (row->IsActive() && !isAside) rows.push_back(row);
+    }
+    const auto active = std::ssize(rows);
     if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return ShowsAnything(*row); }))
       record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
   }
