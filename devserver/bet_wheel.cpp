@@ -1,13 +1,19 @@
 // The bet wheel: eight slots at a stake of 1, stakes of 1, 2, 5 and 10 at 5 event coins a unit, a stake multiplying
-// every award. Only players of the country event may draw; the others are shown its ranking page.
+// every award. Only players of the country event may draw; the others are shown its ranking page, which gives each
+// realm's standing this season and says where in the lobby a realm is joined.
 #include "devserver/accounts.h"
 #include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "devserver/country_event.h"
-#include "devserver/event_pages.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
+#include "framework/files/csv_table.h"
+#include "framework/files/files.h"
+#include "framework/localization/language.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+#include "heroes/model/hero_ids.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/award_types.h"
 
@@ -17,6 +23,7 @@ namespace {
 constexpr int kOneBetCoins = 5;
 constexpr int kNotInCountryEvent = -2;
 constexpr int kNoSuchBet = -4;
+constexpr std::string_view kStandingsFolder = "realm-standings";
 
 struct BetSlot {
   int Weight = 0;
@@ -46,7 +53,7 @@ GetBetWheelDefineResultPackage GetBetWheelDefine(Account& account) {
       .EndDate = event.EndTime,
       .OneBetSpentCoins = kOneBetCoins,
       .Bets = kBets,
-      .RankingBoardURL = EventPageUrl(realm, "country-ranking", account.State<Profile>().Lang)};
+      .RankingBoardURL = realm.Url(std::string(kStandingsFolder) + "/" + account.State<Profile>().Lang)};
   for (int i = 0; i < Count(kSlots); ++i) answer.Slots.push_back({.SlotID = i, .AwardDefines = kSlots[i].Awards});
   return answer;
 }
@@ -75,11 +82,62 @@ DrawBetWheelAwardResultPackage DrawBetWheelAward(Account& account, const DrawBet
   return {.DrawnSlotID = drawn, .AppliedAwards = GrantAwards(account, awards)};
 }
 
+// The texts of these keys in a table of the game's, `row 0` the key and `row 1` the text.
+std::map<std::string, std::string> TextsOf(const std::string& table, const std::vector<std::string>& keys) {
+  std::map<std::string, std::string> texts;
+  CsvTableLoader::ParseFile(ShippedDataPath(table), [&](const CsvRow& row) {
+    if (Contains(keys, row.Text(0))) texts[row.Text(0)] = row.EscapedText(1);
+  });
+  for (const std::string& key : keys) {
+    if (!texts.contains(key)) throw std::runtime_error("The table " + table + " has no text " + key);
+  }
+  return texts;
+}
+
+std::string HtmlText(std::string text) {
+  for (const auto& [character, entity] : {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}})
+    text = Replace(text, character, entity);
+  return text;
+}
+
+std::string CountryNameKey(CountryEventCountryID country) {
+  return "HeroCountry" + EnumName(static_cast<HeroCountry>(country));
+}
+
+// The ranking page in the language of that text folder ("TH"), English for one that the game lacks. The realms' names
+// and the lobby's button are named as the game names them.
+std::string StandingsPage(Realm& realm, const std::string& code) {
+  const bool isKnown = std::ranges::any_of(EnumValues<Language>(), [&](Language language) {
+    return LanguageSetting::GetLanguageAbbreviation(language) == code;
+  });
+  const std::string folder = "LocalizationText/" + (isKnown ? code : std::string("EN"));
+  std::vector<CountryEventCountryPoint> standings = CountryStandings(realm);
+  std::ranges::stable_sort(standings, {}, &CountryEventCountryPoint::Rank);
+  std::vector<std::string> names{"CountryEventButton"};
+  for (const CountryEventCountryPoint& point : standings) names.push_back(CountryNameKey(point.CountryID));
+  const auto game = TextsOf(folder + "/LocalizationText.csv", names);
+  const auto page =
+      TextsOf(folder + "/server/events/realm_standings.csv",
+              {"RealmStandingsTitle", "RealmStandingsJoin_1", "RealmStandingsSeason", "RealmStandingsRow_3"});
+  const std::string title = HtmlText(page.at("RealmStandingsTitle"));
+  std::string html = Format("<html><head><title>{0}</title></head><body>\n<h1>{0}</h1>\n<p>{1}</p>\n<h2>{2}</h2>\n",
+                            title, HtmlText(Format(page.at("RealmStandingsJoin_1"), game.at("CountryEventButton"))),
+                            HtmlText(page.at("RealmStandingsSeason")));
+  for (const CountryEventCountryPoint& point : standings) {
+    html += "<p>" +
+            HtmlText(Format(page.at("RealmStandingsRow_3"), point.Rank, game.at(CountryNameKey(point.CountryID)),
+                            point.Points)) +
+            "</p>\n";
+  }
+  return html + "</body></html>\n";
+}
+
 const Feature kBetWheel([](Routes& routes) {
   routes.On<GetBetWheelDefineCommand>(GetBetWheelDefine);
   routes.On<HasRegisteredCountryEventCommand>(
       [](Account& account) { return HasRegisteredCountryEventResultPackage{.Registered = IsInCountryEvent(account)}; });
   routes.On<DrawBetWheelAwardCommand>(DrawBetWheelAward);
+  routes.OnDownload(std::string(kStandingsFolder), StandingsPage);
 });
 
 }  // namespace

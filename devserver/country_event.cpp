@@ -541,4 +541,9 @@ bool IsInCountryEvent(Account& account) {
   return entry.Chosen && entry.SeasonID == CountrySeasonAt(account.Now()).Id;
 }
 
+std::vector<CountryEventCountryPoint> CountryStandings(Realm& realm) {
+  const DateTime now = realm.Now();
+  return CountryPointsOf(Entrants(realm, CountrySeasonAt(now), now));
+}
+
 }  // namespace zandrel::devserver

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "devserver/core/realm.h"
 #include "framework/time/date_time.h"
+#include "net/protocols/modes/country_event.h"
 
 namespace zandrel::devserver {
 
@@ -21,6 +23,9 @@ CountrySeason CountrySeasonAt(DateTime time);
 
 // Whether the account has joined a country in the season that runs now.
 bool IsInCountryEvent(Account& account);
+
+// The countries' points and ranks in the season that runs now, in country order, as its ranking answer gives them.
+std::vector<CountryEventCountryPoint> CountryStandings(Realm& realm);
 
 // What one battle leaves of the measures that seasons score by.
 struct CountryBattleMeasures {

@@ -3,10 +3,14 @@
 
 #include "devserver/accounts.h"
 #include "devserver/coin_event.h"
+#include "devserver/country_event.h"
 #include "devserver/wallet.h"
 #include "engine/app/app.h"
 #include "engine/widgets/image.h"
+#include "framework/localization/localization.h"
 #include "framework/random/random.h"
+#include "framework/text/format.h"
+#include "heroes/model/hero_ids.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/model/bet_wheel.h"
 #include "net/protocols/lobby/lobby.h"
@@ -153,6 +157,24 @@ TEST_F(BetWheelInLobby, AnUnregisteredAnswerStillEndsTheQuestion) {
   EXPECT_THAT(calls, testing::Not(testing::Contains("HasRegisteredCountryEvent"))) << "a known player is not asked";
 }
 
+// The page that a player of no realm gets in place of the wheel says where a realm is joined and ranks the four.
+TEST_F(BetWheelInLobby, APlayerOfNoRealmIsShownEachRealmsStandingAndWhereToJoin) {
+  Get<BetWheelFacade>().OpenPanel();
+  Play(R"(wait web_view/"The Four Realms"
+          expect web_view/"Join a realm in the Realm War to spin the bet wheel: tap Realms in the lobby and choose yours."
+          expect web_view/"This season's standing"
+          expect no bet_wheel)");
+  std::vector<CountryEventCountryPoint> standings = devserver::CountryStandings(Server().GetRealm());
+  std::ranges::stable_sort(standings, {}, &CountryEventCountryPoint::Rank);
+  ASSERT_EQ(std::ssize(standings), 4);
+  EXPECT_GT(standings[0].Points, standings[3].Points);
+  for (const CountryEventCountryPoint& point : standings) {
+    const std::string name = Get<LocalizationTextDefineModel>().GetTextByKey(
+        "HeroCountry" + EnumName(static_cast<HeroCountry>(point.CountryID)));
+    Play(Format(R"(expect web_view/"{0}. {1}: {2} points")", point.Rank, name, point.Points));
+  }
+}
+
 // A draw whose answer is lost leaves the wheel as it was before the press, its buttons live.
 TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
   Play(R"(server country join 0
@@ -183,10 +205,9 @@ TEST_F(BetWheelServer, TheRankingPageAndTheFestivalsComeInThePlayersLanguage) {
       if (button.IconURL.ends_with("icon-festival.svg")) return button.Redirect;
     return std::string();
   };
-  EXPECT_TRUE(pageOf().ends_with("/events/country-ranking.html")) << pageOf();
   EXPECT_TRUE(festivalOf().ends_with("/events/festival.html")) << festivalOf();
   player_.State<devserver::Profile>().Lang = "TH";
-  EXPECT_TRUE(pageOf().ends_with("/events/country-ranking.TH.html")) << pageOf();
+  EXPECT_TRUE(pageOf().ends_with("/realm-standings/TH")) << pageOf();
   EXPECT_TRUE(festivalOf().ends_with("/events/festival.TH.html")) << festivalOf();
 }
 
