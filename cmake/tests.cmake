@@ -29,6 +29,7 @@ endforeach()
 
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/journeys ${CMAKE_BINARY_DIR}/journeys SYMBOLIC)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/soak/corpus ${CMAKE_BINARY_DIR}/soak-corpus SYMBOLIC)
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/engine/pictures ${CMAKE_BINARY_DIR}/test-pictures SYMBOLIC)
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
 foreach(script IN LISTS journeys)
   get_filename_component(name ${script} NAME_WE)

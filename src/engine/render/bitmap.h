@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zandrel {
@@ -32,6 +33,9 @@ struct Bitmap {
 };
 
 std::string EncodePng(const Bitmap& bitmap);
+// Any kind of PNG, as straight RGBA. Empty for a file that is damaged anywhere before the end of its pixels, or that
+// holds more than `mostPixels`: downloaded and cached files come here.
+Bitmap DecodePng(std::string_view bytes, std::uint64_t mostPixels);
 // Throws if the file can't be written.
 void SavePng(const Bitmap& bitmap, const std::string& path);
 

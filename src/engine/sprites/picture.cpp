@@ -6,11 +6,11 @@
 #include <bit>
 #include <cstring>
 #include <list>
-#include <pugixml.hpp>
 
 #include "engine/base/checked.h"
 #include "engine/render/atlas.h"
 #include "engine/sprites/picture_cache.h"
+#include "engine/sprites/svg_bounds.h"
 
 namespace zandrel {
 namespace {
@@ -44,13 +44,8 @@ std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
   return value;
 }
 
-// The number of pixels that the header announces, or 0 without a header.
-std::uint64_t PngPixels(std::string_view png) {
-  constexpr std::uint64_t kHeaderChunk = 0x49484452;  // "IHDR"
-  return BigEndian(png, 12, 4) == kHeaderChunk ? BigEndian(png, 16, 4) * BigEndian(png, 20, 4) : 0;
-}
-
-// Likewise. A segment is 0xff, its kind and its length; the kinds 0xc0 to 0xcf, but for three, start the frame.
+// The number of pixels that the header announces, or 0 without a header. A segment is 0xff, its kind and its length;
+// the kinds 0xc0 to 0xcf, but for three, start the frame.
 std::uint64_t JpegPixels(std::string_view jpeg) {
   for (std::size_t at = 2; BigEndian(jpeg, at, 1) == 0xff;) {
     const std::uint64_t kind = BigEndian(jpeg, at + 1, 1);
@@ -61,15 +56,6 @@ std::uint64_t JpegPixels(std::string_view jpeg) {
     at += kind == 0xff ? 1 : 2 + BigEndian(jpeg, at + 2, 2);  // A further 0xff is padding.
   }
   return 0;
-}
-
-Vec2 SvgSize(std::string_view svg) {
-  pugi::xml_document document;
-  if (!document.load_buffer(svg.data(), svg.size())) return {};
-  const pugi::xml_node root = document.child("svg");
-  Vec2 box;
-  SDL_sscanf(root.attribute("viewBox").value(), "%*f %*f %f %f", &box.x, &box.y);
-  return {root.attribute("width").as_float(box.x), root.attribute("height").as_float(box.y)};
 }
 
 // Sizes within a sixteenth of each other share a copy, so that a growing widget doesn't flood the atlas.
@@ -183,14 +169,17 @@ std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
   auto picture = std::make_shared<Picture>();
   picture->id_ = ++lastId;
-  if (const Stream stream = StreamOf(bytes); IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) {
-    const std::uint64_t pixels = IMG_isPNG(stream.get()) ? PngPixels(bytes) : JpegPixels(bytes);
+  if (const Stream stream = StreamOf(bytes); IMG_isPNG(stream.get())) {
+    picture->pixels_ = DecodePng(bytes, kMostPixels);
+    picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
+  } else if (IMG_isJPG(stream.get())) {
+    const std::uint64_t pixels = JpegPixels(bytes);
     if (pixels == 0 || pixels > kMostPixels) return nullptr;
     picture->pixels_ = ToBitmap(IMG_Load_RW(stream.get(), 0));
     picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
   } else {
     picture->svg_ = bytes;
-    picture->size_ = SvgSize(bytes);
+    picture->size_ = BoundedSvgSize(bytes, kLongestSide);
   }
   const Vec2 size = picture->size_;
   return size.x >= 1 && size.y >= 1 && std::isfinite(size.x * size.y) ? picture : nullptr;
