@@ -13,10 +13,12 @@
 #include "app/web/web_facade.h"
 #include "app/web/web_page.h"
 #include "driver/journeys.h"
+#include "engine/base/paths.h"
 #include "engine/render/bitmap.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "net/host.h"
+#include "net/lanes.h"
 #include "tests/app/main_scene_test.h"
 #include "tests/support/server_test.h"
 
@@ -248,8 +250,10 @@ class LocalRecordsTest : public ServerTest {
  protected:
   LocalRecordsTest()
       : ServerTest([this](devserver::Routes& routes) {
-          routes.OnDownload("pictures", [this](devserver::Realm&, const std::string&) {
+          routes.OnDownload("pictures", [this](devserver::Realm&, const std::string& name) {
             ++downloads_;
+            // A PNG cut inside a chunk, which once kept its reader going round.
+            if (name.starts_with("damaged")) return ReadWholeFile(ContentFolder() + "/../test-pictures/cut-chunk.png");
             return std::string(
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
           });
@@ -284,6 +288,30 @@ TEST_F(LocalRecordsTest, PicturesComeInOrderAndAFailedSaveStallsNothing) {
   EXPECT_TRUE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
   cache.ForceUpdate();
   EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
+}
+
+// A cached picture that can't be read safely is shown as none, removed, and downloaded again; a download of one is a
+// failure that leaves nothing in the cache.
+TEST_F(LocalRecordsTest, ADamagedPictureIsRefusedRemovedAndDownloadedAgain) {
+  const std::string cached = AccountDataPath("DownloadSprites/a.svg");
+  WriteWholeFile(cached, ReadWholeFile(ContentFolder() + "/../test-pictures/radial-far.svg"));
+  auto& cache = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_FALSE(cache.TryLoadByFileName("a.svg"));
+  EXPECT_FALSE(FileExists(cached));
+
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  Texts outcomes;
+  for (const std::string name : {"a.svg", "damaged.png"}) {
+    queue.RegisterRequest(
+        HostDefine::BaseUrl(Server::App) + "pictures/" + name, [&, name](const Sprite&) { outcomes.push_back(name); },
+        [&](const std::exception&) { outcomes.push_back("error"); });
+    queue.Execute();
+  }
+  server_.Settle();
+  EXPECT_EQ(outcomes, (Texts{"a.svg", "error"}));
+  EXPECT_TRUE(cache.TryLoadByFileName("a.svg"));
+  EXPECT_FALSE(FileExists(AccountDataPath("DownloadSprites/damaged.png")));
+  EXPECT_EQ(downloads_, 1 + ProtocolLanes::kImageAttempts);
 }
 
 // A payment, or one that the store may yet hand over, waits through a logout for its player, whose receipts mark

@@ -1,10 +1,12 @@
 #include "app/model/downloaded_sprites.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/log.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
+#include "net/lanes.h"
 
 namespace zandrel {
 
@@ -37,7 +39,17 @@ Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName) {
   const std::string path = CacheFolder() + "/" + fileName;
   if (!IsSafeFileName(fileName) || !FileExists(path)) return {};
   Sprite sprite;
-  Guarded([&] { sprite = Sprite::FromBytes(ReadWholeFile(path)); });
+  Guarded([&] {
+    // No download is larger. A picture that can't be read safely goes, to be downloaded again.
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) <= ProtocolLanes::kMaxImageBytes) {
+      sprite = Sprite::FromBytes(ReadWholeFile(path));
+    }
+    if (!sprite) {
+      LogWarn("A damaged picture is removed from the cache: " + fileName);
+      DeleteFileIfExist(path);
+    }
+  });
   if (sprite) dictionary_[fileName] = sprite;
   return sprite;
 }

@@ -30,6 +30,7 @@ class GetSpriteProtocolModel {
   SpriteData LoadByUrl(std::string_view url);
   // No picture for a miss.
   Sprite TryLoadByUrl(std::string_view url) { return TryLoadByFileName(FileNameOf(url)); }
+  // A file that can't be read as a picture is removed.
   Sprite TryLoadByFileName(const std::string& fileName);
   // Throws a FileError for an unsafe name or a failed write.
   void Save(const std::string& fileName, const DownloadedSprite& downloaded);
