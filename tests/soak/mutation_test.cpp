@@ -1,17 +1,25 @@
 // Damaged battle frames, server answers and templates, from seeds: whatever they hold, nothing reads out of bounds.
 // The sanitizers are the check; what the game logs of them is expected.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
+#include "app/model/downloaded_sprites.h"
 #include "devserver/core/mutator.h"
 #include "driver/lockstep_server.h"
 #include "engine/assets/templates.h"
 #include "engine/base/paths.h"
+#include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
+#include "engine/sprites/picture.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
+#include "net/host.h"
 #include "net/protocols/account/ads.h"
 #include "net/protocols/account/balances.h"
 #include "net/protocols/account/defines.h"
@@ -78,6 +86,7 @@
 #include "tests/soak/soak.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/server_test.h"
 
 namespace zandrel {
 namespace {
@@ -537,6 +546,266 @@ wait no cooling_store)",
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LocalFileMutation, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
+
+// Pictures as a server or a player's folder may hold them: every shipped drawing but most icons, which are alike, and
+// PNGs of every kind. Each case is decoded and, if taken, drawn at a size up to the largest; none may take long.
+class PictureMutation : public ServerTest {
+ protected:
+  static constexpr auto kSlowest = std::chrono::seconds(5);
+  static constexpr auto kHung = std::chrono::seconds(60);
+
+  PictureMutation()
+      : ServerTest([this](devserver::Routes& routes) {
+          routes.OnDownload("soak", [this](devserver::Realm&, const std::string&) { return served_; });
+        }),
+        samples_(Samples()),
+        mutator_(15, samples_),
+        watchdog_([this] {
+          // A hang would stall the soak rather than fail it.
+          while (!isOver_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto since = caseStart_.load();
+            if (since.time_since_epoch().count() != 0 && std::chrono::steady_clock::now() - since > kHung) {
+              std::fprintf(stderr, "Case %d hung\n", cases_.load());
+              std::abort();
+            }
+          }
+        }) {}
+
+  ~PictureMutation() override {
+    isOver_ = true;
+    watchdog_.join();
+  }
+
+  std::chrono::steady_clock::time_point Begin() {
+    caseStart_ = std::chrono::steady_clock::now();
+    return caseStart_;
+  }
+
+  static std::vector<std::string> Samples() {
+    std::vector<std::string> samples;
+    int icon = 0;
+    for (const std::string folder : {"/art", "/icon", "/server", "/../test-pictures"}) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder() + folder)) {
+        const bool isIcon = folder == "/icon" && icon++ % 20 != 0;
+        if (entry.is_regular_file() && !isIcon) samples.push_back(ReadWholeFile(entry.path()));
+      }
+    }
+    for (const auto& [width, height] : {std::pair{64, 64}, {300, 200}, {1, 900}}) {
+      Bitmap bitmap(width, height);
+      for (std::size_t i = 0; i < bitmap.Pixels.size(); ++i) {
+        bitmap.Pixels[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 7), 90,
+                            static_cast<std::uint8_t>(255 - i % 3)};
+      }
+      samples.push_back(EncodePng(bitmap));
+    }
+    return samples;
+  }
+
+  // One sample damaged as anything may be, or as only one who knows the format would.
+  std::string NextDamaged() {
+    auto& random = mutator_.Random();
+    std::string bytes = samples_[random() % samples_.size()];
+    const bool isPng = bytes.starts_with("\x89PNG");
+    switch (random() % 3) {
+      case 0:
+        bytes = mutator_.Damage(std::move(bytes));
+        break;
+      case 1:
+        isPng ? DamagePngFields(bytes) : DamageNumbers(bytes);
+        break;
+      default:
+        isPng ? (void)(bytes = mutator_.Damage(std::move(bytes))) : AddHostileAttributes(bytes);
+    }
+    if (isPng && random() % 2 == 0) MendChecksums(bytes);
+    return bytes;
+  }
+
+  // Decodes as the caller does, then draws what is taken; a case that takes long is printed and fails.
+  void Draw(const Sprite& sprite, const std::chrono::steady_clock::time_point& start) {
+    auto& random = mutator_.Random();
+    if (sprite) {
+      ++drawn_;
+      const float pixels = static_cast<float>(1 + random() % (random() % 20 == 0 ? 1536 : 512));
+      sprite.GetPicture()->RegionFor({pixels, pixels * (0.5f + random() % 3 / 2.f)},
+                                     static_cast<Picture::Look>(random() % 3));
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    caseStart_ = std::chrono::steady_clock::time_point();
+    slowest_ = std::max(slowest_, took);
+    EXPECT_LT(took, kSlowest) << "case " << cases_;
+    if (++cases_ % 200 == 0) Atlas::Shared().Clear();
+  }
+
+  void Report(const char* road) const {
+    std::printf("%d pictures %s, %d drawn, %d refused, slowest %.1f ms\n", cases_.load(), road, drawn_,
+                cases_.load() - drawn_, std::chrono::duration<double, std::milli>(slowest_).count());
+  }
+
+  std::vector<std::string> samples_;
+  Mutator mutator_;
+  std::string served_;
+  std::atomic<int> cases_ = 0;
+  int drawn_ = 0;
+  std::chrono::steady_clock::duration slowest_{};
+  std::atomic<std::chrono::steady_clock::time_point> caseStart_{};
+  std::atomic<bool> isOver_ = false;
+  std::thread watchdog_;
+
+ private:
+  // Numbers of a drawing made far, tiny, huge or no numbers at all.
+  void DamageNumbers(std::string& svg) {
+    static constexpr const char* kNumbers[] = {"1e26", "-1e26", "3e7", "-3e7", "2.7e6", "1e-30", "0",
+                                               "-0",   "1e400", "1e9", "NaN",  "00",    ".",     "9e37"};
+    auto& random = mutator_.Random();
+    for (int count = 1 + static_cast<int>(random() % 4); count > 0; --count) {
+      const std::size_t at = svg.find_first_of("0123456789", random() % (svg.size() + 1));
+      if (at == std::string::npos) continue;
+      const std::size_t end = svg.find_first_not_of("0123456789.eE-", at);
+      svg.replace(at, (end == std::string::npos ? svg.size() : end) - at, kNumbers[random() % std::size(kNumbers)]);
+    }
+  }
+
+  // Scales, skews, fine dashes and gradients, on any element.
+  void AddHostileAttributes(std::string& svg) {
+    static constexpr const char* kAttributes[] = {
+        R"~( transform="scale(4000)")~",
+        R"~( transform="rotate(90) skewX(89.99)")~",
+        R"~( transform="matrix(0 0 0 0 1e6 1e6)")~",
+        R"~( stroke="red" stroke-dasharray="0.05")~",
+        R"~( stroke="red" stroke-dasharray="3 0 0")~",
+        R"~( stroke="#0f0" stroke-width="1e6" stroke-linejoin="round")~",
+        R"~( style="stroke:red;stroke-dasharray:0.5;stroke-width:40")~",
+        R"~( fill="url(#soak)")~",
+        R"~( fill="url(#soak)" stroke="url(#soak)" x="2e6" r="2e6")~",
+    };
+    static constexpr const char* kGradients[] = {
+        R"~(<radialGradient id="soak"><stop/><stop offset="1" stop-color="#fff"/></radialGradient>)~",
+        R"~(<radialGradient id="soak" r="0" fx="1e5"><stop/><stop offset="1"/></radialGradient>)~",
+        R"~(<linearGradient id="soak" x1="1" x2="1" gradientTransform="scale(0)"><stop/><stop/></linearGradient>)~",
+        R"~(<linearGradient id="soak" xlink:href="#soak" gradientUnits="userSpaceOnUse" x2="3e5"><stop/></linearGradient>)~",
+    };
+    auto& random = mutator_.Random();
+    for (int count = 1 + static_cast<int>(random() % 3); count > 0; --count) {
+      const std::size_t open = svg.find('<', random() % (svg.size() + 1));
+      if (open == std::string::npos) continue;
+      const std::size_t nameEnd = svg.find_first_of(" />", open + 1);
+      if (nameEnd != std::string::npos) svg.insert(nameEnd, kAttributes[random() % std::size(kAttributes)]);
+    }
+    if (const std::size_t rootEnd = svg.find('>', svg.find("<svg")); rootEnd != std::string::npos) {
+      svg.insert(rootEnd + 1, kGradients[random() % std::size(kGradients)]);
+    }
+  }
+
+  // The header's sizes, depth, kind and interlacing, or a chunk cut, repeated or made up.
+  void DamagePngFields(std::string& png) {
+    auto& random = mutator_.Random();
+    const auto word = [&] {
+      static constexpr std::uint32_t kWords[] = {0, 1, 2, 4096, 4097, 65535, 1u << 24, 0x7fffffff, 0xffffffff};
+      return random() % 2 ? kWords[random() % std::size(kWords)] : static_cast<std::uint32_t>(random());
+    };
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+      for (int i = 0; i < 4 && at + i < png.size(); ++i) png[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    switch (random() % 5) {
+      case 0:
+        put(16 + 4 * (random() % 2), word());
+        break;
+      case 1:
+        if (png.size() > 28) png[24 + random() % 5] = static_cast<char>(random() % 2 ? random() % 17 : random());
+        break;
+      case 2:  // Cut inside a chunk.
+        png.resize(8 + random() % (png.size() - 7));
+        break;
+      case 3: {  // A chunk again, or one that says it is longer than the file.
+        const std::size_t at = ChunkStart(png, random() % 4);
+        const std::size_t length = at + 8 <= png.size() ? Length(png, at) + 12 : 0;
+        if (at + length <= png.size()) png.insert(at, png.substr(at, length));
+        if (random() % 2) put(at, word());
+        break;
+      }
+      default: {
+        static constexpr const char* kChunks[] = {"tRNS", "PLTE", "IDAT", "IEND", "gAMA", "iCCP", "zTXt", "IHDR"};
+        std::string chunk(4, '\0');
+        const std::uint32_t length = random() % 40;
+        for (int i = 0; i < 4; ++i) chunk[i] = static_cast<char>(length >> (24 - 8 * i));
+        chunk += kChunks[random() % std::size(kChunks)];
+        for (std::uint32_t i = 0; i < length + 4; ++i) chunk += static_cast<char>(random());
+        png.insert(ChunkStart(png, 1 + random() % 3), chunk);
+      }
+    }
+  }
+
+  static std::uint32_t Length(const std::string& png, std::size_t at) {
+    std::uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) length = length << 8 | static_cast<unsigned char>(png[at + i]);
+    return length;
+  }
+
+  // Where the chunk of this index starts, or the end.
+  static std::size_t ChunkStart(const std::string& png, std::size_t index) {
+    std::size_t at = 8;
+    for (; index > 0 && at + 8 <= png.size(); --index) at += 12 + std::size_t{Length(png, at)};
+    return std::min(at, png.size());
+  }
+
+  // So that the damage gets past the checksums to what reads the chunks.
+  static void MendChecksums(std::string& png) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+      const std::size_t length = Length(png, at);
+      if (length > png.size() - at - 12) break;
+      std::uint32_t crc = 0xffffffff;
+      for (std::size_t i = at + 4; i < at + 8 + length; ++i) {
+        crc ^= static_cast<unsigned char>(png[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xedb88320 & (0u - (crc & 1)));
+      }
+      crc ^= 0xffffffff;
+      for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+      at += 12 + length;
+    }
+  }
+};
+
+// Through the picture cache, as a new start reads it: what is refused is removed.
+TEST_F(PictureMutation, FromTheCacheNeverReadsOutOfBoundsOrHangs) {
+  const LogCapture quiet(LogLevelEnum::Error);
+  for (int count = 0, cases = SoakSize(300, 100000); count < cases; ++count) {
+    const std::string name = "soak-" + std::to_string(count % 50) + ".png";
+    WriteWholeFile(AccountDataPath("DownloadSprites/" + name), NextDamaged());
+    const auto start = Begin();
+    GetSpriteProtocolModel cache;
+    const Sprite sprite = cache.TryLoadByFileName(name);
+    Draw(sprite, start);
+    ASSERT_EQ(FileExists(AccountDataPath("DownloadSprites/" + name)), static_cast<bool>(sprite)) << "case " << count;
+  }
+  Report("from the cache");
+}
+
+// Downloaded and kept, or refused, reported and not kept.
+TEST_F(PictureMutation, DownloadedNeverReadOutOfBoundsOrHang) {
+  const LogCapture quiet(LogLevelEnum::Error);
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  for (int count = 0, cases = SoakSize(30, 3000); count < cases; ++count) {
+    served_ = NextDamaged();
+    const std::string name = "soak-" + std::to_string(count) + ".png";
+    Sprite downloaded;
+    bool isAnswered = false;
+    const auto start = Begin();
+    queue.RegisterRequest(
+        HostDefine::BaseUrl(Server::App) + "soak/" + name,
+        [&](const Sprite& sprite) {
+          downloaded = sprite;
+          isAnswered = true;
+        },
+        [&](const std::exception&) { isAnswered = true; });
+    queue.Execute();
+    server_.Settle();
+    ASSERT_TRUE(isAnswered) << "case " << count;
+    Draw(downloaded, start);
+    ASSERT_EQ(FileExists(AccountDataPath("DownloadSprites/" + name)), static_cast<bool>(downloaded));
+  }
+  Report("downloaded");
+}
 
 }  // namespace
 }  // namespace zandrel
