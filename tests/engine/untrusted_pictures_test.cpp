@@ -154,6 +154,7 @@ TEST(SvgBoundsTest, FarReachesFineDashesAndUnclearMarkupAreRefused) {
       {"an escape in a value", Svg(R"~(<path d="M0 0H1&#101;26V64z"/>)~")},
       {"a second picture", Svg("") + Svg(R"~(<path d="M0 0H1e26V64z"/>)~")},
       {"too deep", Svg(Repeat("<g>", 200) + Repeat("</g>", 200))},
+      {"nearly a megabyte deep", Svg(Repeat("<g>", 140000) + Repeat("</g>", 140000))},
       {"no size", Svg(R"~(<rect width="9" height="9"/>)~", "")},
   };
   for (const Case& c : refused) EXPECT_FALSE(Sprite::FromBytes(c.Svg)) << c.Name;
