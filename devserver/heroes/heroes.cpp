@@ -5,7 +5,7 @@
 
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
-#include "devserver/notices.h"
+#include "devserver/lobby/notices.h"
 #include "devserver/request_code.h"
 #include "devserver/system_define.h"
 #include "devserver/wallet.h"

@@ -7,7 +7,7 @@
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
-#include "devserver/notices.h"
+#include "devserver/lobby/notices.h"
 #include "devserver/offers/gift_packs.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"

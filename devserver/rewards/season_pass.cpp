@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "devserver/core/routes.h"
+#include "devserver/modes/seasons.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/seasons.h"
 #include "devserver/store/cash.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"

@@ -16,7 +16,7 @@
 #include "devserver/decks/runes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/notices.h"
+#include "devserver/lobby/notices.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/social/guilds.h"

@@ -1,4 +1,4 @@
-#include "devserver/notices.h"
+#include "devserver/lobby/notices.h"
 #include "social/guild/model/guild_badges.h"
 #include "tests/support/lobby_test.h"
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "devserver/accounts.h"
-#include "devserver/coin_event.h"
-#include "devserver/country_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
+#include "devserver/modes/country_event.h"
 #include "devserver/wallet.h"
 #include "engine/app/app.h"
 #include "engine/widgets/image.h"

@@ -2,7 +2,7 @@
 // board can't show.
 #include <gmock/gmock.h>
 
-#include "devserver/coin_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"

@@ -3,7 +3,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
-#include "devserver/coin_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/model/coin_event.h"

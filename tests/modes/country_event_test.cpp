@@ -4,7 +4,7 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
-#include "devserver/country_event.h"
+#include "devserver/modes/country_event.h"
 #include "devserver/wallet.h"
 #include "framework/files/txt_model.h"
 #include "modes/country/model/country_event_steps.h"

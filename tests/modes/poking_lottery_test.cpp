@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
-#include "devserver/coin_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "modes/coin_event/model/poking_lottery.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "devserver/core/routes.h"
+#include "devserver/modes/seasons.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/chests.h"
-#include "devserver/seasons.h"
 #include "devserver/social/mail.h"
 #include "devserver/store/cash.h"
 #include "framework/text/strings.h"

@@ -1,5 +1,5 @@
 // Notifications, the news page, the rating flag and the player's options.
-#include "devserver/notices.h"
+#include "devserver/lobby/notices.h"
 
 #include "devserver/core/routes.h"
 #include "devserver/player_options.h"

@@ -3,8 +3,8 @@
 // draws are claimed in order, once each. `server box-lottery draws N` makes N draws for the player, paid for nothing.
 #include <numeric>
 
-#include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
+#include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"

@@ -5,9 +5,9 @@
 
 #include "app/model/server_dates.h"
 #include "devserver/accounts.h"
-#include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
 #include "devserver/event_pages.h"
+#include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/offers/gift_packs.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"

@@ -2,9 +2,9 @@
 // every award. Only players of the country event may draw; the others are shown its ranking page, which gives each
 // realm's standing this season and says where in the lobby a realm is joined.
 #include "devserver/accounts.h"
-#include "devserver/coin_event.h"
 #include "devserver/core/routes.h"
-#include "devserver/country_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
+#include "devserver/modes/country_event.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"

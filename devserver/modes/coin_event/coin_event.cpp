@@ -1,7 +1,7 @@
 // The coin event and its lucky wheel. Ten slots, drawn by their chances; slot 0 holds the special award, which the
 // tenth draw without it brings for sure. The prize drawn is restocked with the other prize of its slot, and every third
 // draw from the first brings live-stream coins besides. `server coin-event end` closes the event, `start` opens it.
-#include "devserver/coin_event.h"
+#include "devserver/modes/coin_event/coin_event.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // guilds that a script seeds, until guilds exist.
 //
 //   server guilds 12              twelve guilds on the guild board
-#include "devserver/ranking_boards.h"
+#include "devserver/modes/ranking_boards.h"
 
 #include <algorithm>
 #include <map>
@@ -13,9 +13,9 @@
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
+#include "devserver/modes/seasons.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/chests.h"
-#include "devserver/seasons.h"
 #include "devserver/social/mail.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"

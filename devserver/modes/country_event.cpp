@@ -11,7 +11,7 @@
 //   server country lag            the define answers the season before, whose results are long final
 //   server country top N          the four-country board's length (100 unless told)
 //   server country hollow         the next pending-reward answer is an empty record, which reads as a reward waiting
-#include "devserver/country_event.h"
+#include "devserver/modes/country_event.h"
 
 #include <algorithm>
 #include <limits>

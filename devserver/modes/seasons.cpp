@@ -1,9 +1,9 @@
 // Arena seasons: one for each calendar month. An account's season ends when it first asks about a later one.
-#include "devserver/seasons.h"
+#include "devserver/modes/seasons.h"
 
 #include "devserver/core/routes.h"
-#include "devserver/notices.h"
-#include "devserver/ranking_boards.h"
+#include "devserver/lobby/notices.h"
+#include "devserver/modes/ranking_boards.h"
 #include "devserver/rewards/arena.h"
 #include "framework/text/format.h"
 #include "net/protocols/lobby/lobby.h"
