@@ -74,7 +74,7 @@ CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
           .Deliver = [card](Account& account) {
             MonthlyCardState& state = StateOf(account, card.CardID);
             const DateTime today = account.Now().Date();
-            const DateTime expiry = DateTime::Parse(state.ExpiredDate).Date();
+            const DateTime expiry = ParseTimeText(state.ExpiredDate).Date();
             DailyAwardsMailed& mailed = MailedOf(account, card.CardID);
             if (mailed.DaysLeft == 0) mailed.Through = today.AddDays(-1);
             if (card.HasDailyAward) mailed.DaysLeft += card.ActiveDays;

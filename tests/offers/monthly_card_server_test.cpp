@@ -1,3 +1,4 @@
+#include "devserver/core/realm.h"
 #include "devserver/wallet.h"
 #include "net/protocols/offers/monthly_cards.h"
 #include "net/protocols/social/mail.h"
@@ -12,6 +13,12 @@ class MonthlyCardServerTest : public ServerTest {
   void Buy(int cardId) {
     player_.State<devserver::Wallet>().Add(CurrencyType::Voucher, 1000);
     ASSERT_EQ(Call<PurchaseMonthlyCardCommand>({.CardID = cardId, .Payload = "Voucher"}).Result, 0);
+  }
+  DateTime Expiry(int cardId) {
+    for (const MonthlyCardState& state : Call<GetMonthlyCardStatesCommand>().MonthlyCardStates)
+      if (state.CardID == cardId) return devserver::ParseTimeText(state.ExpiredDate);
+    ADD_FAILURE() << "no state for card " << cardId;
+    return {};
   }
 };
 
@@ -32,6 +39,19 @@ TEST_F(MonthlyCardServerTest, TheDiamondCardMailsEachOfItsDaysOnce) {
   Wait(86400);
   Buy(1);
   EXPECT_EQ(Mails(), 27) << "bought again";
+}
+
+// A card bought while it runs adds its thirty days to the end of its time, wherever the device's zone lies: the expiry
+// is a midnight of the server's zone, which falls on the day before in a zone behind it.
+TEST_F(MonthlyCardServerTest, BuyingARunningCardAddsItsDaysInAnyZone) {
+  for (const int hours : {-5, 0, 8, 12}) {
+    SystemClock::SetUtcOffset(TimeSpan::FromHours(hours));
+    Buy(2);
+    const DateTime running = Expiry(2);
+    Buy(2);
+    EXPECT_EQ((Expiry(2) - running).TotalDays(), 30) << "a device at UTC" << hours;
+  }
+  SystemClock::SetUtcOffset({});
 }
 
 }  // namespace
