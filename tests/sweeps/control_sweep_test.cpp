@@ -35,6 +35,18 @@ const std::string kGuildLed = "include parts/lead-guild.drive";
 const std::string kGuildJoined = "include parts/join-guild.drive";
 const std::string kCoLeader = kGuildJoined + "\nserver guild role Lea player RoleCoLeader";
 const std::string kElder = kGuildJoined + "\nserver guild role Lea player RoleElder";
+// The player is a co-leader of "Hall", which takes requests, and Ed and Flo have asked to join it.
+const std::string kHallCoLeader = R"(server trophies 300
+server friend make Lea LEA234567 900
+server guild found Lea "Hall" invite
+server guild apply player "Hall"
+server guild accept Lea player
+server guild role Lea player RoleCoLeader)";
+const std::string kApplicants = kHallCoLeader + R"(
+server friend make Ed ED2345678 250
+server friend make Flo FL2345678 150
+server guild apply Ed "Hall"
+server guild apply Flo "Hall")";
 const std::string kGuilds = R"(server trophies 300
 server friend make Lea LEA234567 900
 server friend make Bo BO2345678 500
@@ -168,6 +180,8 @@ const Row kRows[] = {
     {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", S, "role dialog", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
+    {"guild", L, "join requests", "none", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications", "guild_applications"},
+    {"guild", L, "join requests", "two", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject reject_all"},
     {"guild", L, "guild settings", "leader", kGuildLed, kGuildDetail + "tap guild_detail/settings\nwait guild_form", "guild_form"},
     {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat"},
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
