@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "modes/country/country_event_facade.h"
+#include "modes/country/country_event_board_presenters.h"
 #include "modes/country/country_event_views.h"
 #include "tests/support/lobby_test.h"
 

@@ -214,4 +214,6 @@ REGISTER_VIEW(CountryEventRankingRewardListView)
 REGISTER_VIEW(CountryEventSeasonEndRankView)
 REGISTER_VIEW(CountryEventSeasonEndResultView)
 
+REGISTER_VIEW(CountryEventRuleView)
+
 }  // namespace zandrel

@@ -10,6 +10,7 @@
 #include "engine/widgets/image.h"
 #include "framework/files/sprite_table.h"
 #include "modes/boards/widgets/ranking_reward_list.h"
+#include "modes/contest/widgets/contest_panels.h"
 #include "net/protocols/modes/country_event.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
@@ -478,5 +479,8 @@ class CountryEventSeasonEndResultView : public UIViewBase {
   Child<UIButtonView> claim_{this, "claim"};
   Child<UITextView> claimText_{this, "claim/label"};
 };
+
+// The contest's rule view with the country event's rules.
+class CountryEventRuleView : public ContestBattleRuleView {};
 
 }  // namespace zandrel

@@ -26,7 +26,7 @@
 #include "modes/challenges/challenge_module.h"
 #include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
-#include "modes/country/country_event_facade.h"
+#include "modes/country/country_event_module.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "modes/playground/playground_facade.h"

@@ -27,7 +27,7 @@
 #include "modes/challenges/challenge_facade.h"
 #include "modes/contest/contest_facade.h"
 #include "modes/contest/contest_setter.h"
-#include "modes/country/country_event_facade.h"
+#include "modes/country/country_event_setter.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "modes/playground/playground_facade.h"

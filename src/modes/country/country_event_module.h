@@ -1,0 +1,11 @@
+// The country event's bindings.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+// Binds the lobby button and the event's views, which lie on the event's canvas in this order.
+void CountryEventModule(Kernel& kernel);
+
+}  // namespace zandrel
