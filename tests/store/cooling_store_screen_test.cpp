@@ -7,7 +7,8 @@
 
 #include "devserver/heroes/heroes.h"
 #include "devserver/wallet.h"
-#include "store/cooling/cooling_store_facade.h"
+#include "store/cooling/cooling_store_observer.h"
+#include "store/cooling/cooling_store_presenters.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"
 

@@ -68,7 +68,7 @@
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
 #include "store/chests/specific_hero_chest.h"
-#include "store/cooling/cooling_store_facade.h"
+#include "store/cooling/cooling_store_views.h"
 #include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/odds/chest_probability.h"

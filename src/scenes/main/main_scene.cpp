@@ -68,7 +68,7 @@
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
-#include "store/cooling/cooling_store_facade.h"
+#include "store/cooling/cooling_store_module.h"
 #include "store/store_model_module.h"
 #include "store/store_module.h"
 #include "tools/auto_battle_facade.h"

@@ -30,6 +30,7 @@
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/cooling/cooling_store_facade.h"
+#include "store/cooling/cooling_store_presenters.h"
 
 namespace zandrel {
 

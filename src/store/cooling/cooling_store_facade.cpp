@@ -21,6 +21,9 @@
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
+#include "store/cooling/cooling_store_observer.h"
+#include "store/cooling/cooling_store_presenters.h"
+#include "store/cooling/cooling_store_purchase.h"
 #include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
 #include "store/store_observer.h"
@@ -29,388 +32,13 @@
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
-namespace {
-
-constexpr int kColumns = 3;
-constexpr int kAlreadyOwned = -4;
-constexpr const char* kCurrencyTemplate = "store/cooling_store_currency";
-constexpr const char* kGoodsTemplate = "store/cooling_store_goods";
-
-struct KindSetting {
-  CoolingStoreType Type;
-  const char* TitleKey;
-  const char* RemainTimeTitleKey;
-  std::array<SoundClip, 2> OpenSounds;
-  std::array<SoundClip, 2> CloseSounds;
-};
-
-constexpr std::array<KindSetting, 4> kKinds{{
-    {CoolingStoreType::Guild,
-     "GuildStoreTitle",
-     "StoreRemainRefresh",
-     {SoundClip::GuildShop_1, SoundClip::GuildShop_2},
-     {SoundClip::GuildShopBuy_1, SoundClip::GuildShopBuy_2}},
-    {CoolingStoreType::ContestBattle,
-     "HonorStoreTitle",
-     "StoreRemainRefresh",
-     {SoundClip::HonorShop_1, SoundClip::HonorShop_2},
-     {SoundClip::HonorShopBuy_1, SoundClip::HonorShopBuy_2}},
-    {CoolingStoreType::Event,
-     "EventStoreTitle",
-     "ActivityTimeLeft",
-     {SoundClip::EventShop_1, SoundClip::EventShop_2},
-     {SoundClip::EventShopBuy_1, SoundClip::EventShopBuy_2}},
-    {CoolingStoreType::CountryEvent,
-     "CountryStoreTitle",
-     "StoreRemainRefresh",
-     {SoundClip::CountryEventShop_1, SoundClip::CountryEventShop_2},
-     {SoundClip::CountryEventShopBuy_1, SoundClip::CountryEventShopBuy_2}},
-}};
-
-const KindSetting* SettingOf(CoolingStoreType type) { return FindBy(kKinds, &KindSetting::Type, type); }
-
-bool IsHeroGoods(const AwardDefine& award) {
-  return HeroAwardTypeChecker::IsHero(award.Type()) && award.AwardItemID != 0;
-}
-
-}  // namespace
-
-REGISTER_VIEW(CoolingStoreCurrencyView)
-REGISTER_VIEW(CoolingStoreContentView)
-REGISTER_VIEW(CoolingStoreView)
-
-void CoolingStoreCurrencyView::SetIcon(const Sprite& icon) {
-  for (const Handle<Image>& image : currencyIcons_) image->SetSprite(icon);
-}
-
-void CoolingStoreCurrencyView::SetCurrency(int current, int limit) {
-  const bool isUnlimited = limit == INT_MAX;
-  unlimitedCurrencyRoot_->SetActive(isUnlimited);
-  limitedCurrencyRoot_->SetActive(!isUnlimited);
-  for (const Handle<UITextView>& text : currentCurrencies_) text->SetText(ToText(current));
-  limitCurrency_->SetText(ToText(limit));
-}
-
-void CoolingStoreContentView::SetContent(const CoolingStoreContentData& data, Callback<int> onClick) {
-  shopItemContentView_->SetContent(
-      {.GoodsName = data.GoodsName,
-       .GoodsObject = data.GoodsObject,
-       .Price = data.GoodsPriceContentData,
-       .State = data.IsSoldOut ? ShopItemContentState::SoldOut : ShopItemContentState::Price,
-       .OnClickAction = [onClick, slot = data.SlotIndex] { onClick(slot); },
-       .Clip = data.IsChest ? SoundClip::None : SoundClip::NormalButton});
-  purchaseLimitMsg_->SetText(data.PurchaseLimitMsg);
-}
-
-void CoolingStoreView::SetUpHook_() {
-  const Fields fields = Fields::Of(GetObject());
-  startHeight_ = fields.Float("startHeight", startHeight_);
-  leftPointX_ = fields.Float("leftPointX", leftPointX_);
-  middlePointX_ = fields.Float("middlePointX", middlePointX_);
-  rightPointX_ = fields.Float("rightPointX", rightPointX_);
-  heightSpace_ = fields.Float("heightSpace", heightSpace_);
-  currencyViewPool_.SetUp(kCurrencyTemplate, *currencyViewSlot_);
-  Hide();
-}
-
-void CoolingStoreView::ClearAllSlot() { viewPortRange_->DestroyChildren(); }
-
-void CoolingStoreView::SetCurrency(CurrencyType type, int current, int limit) {
-  const auto found = displayingCurrencyViews_.find(type);
-  if (found == displayingCurrencyViews_.end() || !found->second) {
-    return LogWarn("SetCurrency failed: " + EnumName(type));
-  }
-  found->second->SetCurrency(current, limit);
-}
-
-Vec2 CoolingStoreView::SlotPoint(int slotIndex) const {
-  const std::array columns{leftPointX_, middlePointX_, rightPointX_};
-  return {At(columns, slotIndex % kColumns), startHeight_ + heightSpace_ * static_cast<float>(slotIndex / kColumns)};
-}
-
-float CoolingStoreView::ContentHeight(int goodsCount) const {
-  return static_cast<float>((goodsCount + kColumns - 1) / kColumns) * -heightSpace_;
-}
-
-void CoolingStoreView::SetDisplayData(const CoolingStoreDisplayData& data, bool needResetScrollingValue) {
-  for (int index = 0; index < Count(banners_); ++index) {
-    const bool isActive = index == static_cast<int>(data.StoreType);
-    banners_[index].SetActive(isActive);
-    if (isActive && data.RemoteBannerIcon && index < Count(bannerIcons_))
-      bannerIcons_[index].SetSprite(data.RemoteBannerIcon);
-  }
-
-  currencyViewPool_.PutAll();
-  displayingCurrencyViews_.clear();
-  for (const CoolingStoreDisplayCurrencyInfo& info : data.CurrencyInfos) {
-    CoolingStoreCurrencyView& view = currencyViewPool_.Get();
-    view.SetIcon(info.CurrencyIcon);
-    view.SetCurrency(info.CurrentCurrency, info.CurrencyLimit);
-    displayingCurrencyViews_[info.CurrencyType] = Handle(view);
-  }
-  for (const auto& [type, view] : displayingCurrencyViews_) view->GetObject().MoveToFront();
-
-  title_->SetText(data.Title);
-  remainTimeTitle_->SetText(data.RemainTimeTitle);
-
-  for (const CoolingStoreContentData& content : data.ContentData) {
-    CoolingStoreContentView& goods = BuildView<CoolingStoreContentView>(kGoodsTemplate, *viewPortRange_);
-    goods.SetContent(content, [this](int slot) { onClickPurchaseSlot_(slot); });
-    goods.GetRect().SetAnchoredPosition(SlotPoint(content.SlotIndex));
-  }
-  viewPortRange_->Rect().SetHeight(ContentHeight(Count(data.ContentData)));
-  // Once the grid has its height, so that the top is where the list starts.
-  if (needResetScrollingValue) scrollRect_->SetOffset({0, 0});
-}
-
-SoundClip CycleSoundData::Next() {
-  if (clips_.empty()) return SoundClip::None;
-  const SoundClip clip = clips_[std::min(soundIndex_, Count(clips_) - 1)];
-  soundIndex_ = (soundIndex_ + 1) % Count(clips_);
-  return clip;
-}
-
-void CoolingStoreActiveSoundPlayer::SetUp() {
-  storeSounds_.clear();
-  for (const KindSetting& kind : kKinds) {
-    storeSounds_[kind.Type] = {.OpenSound = CycleSoundData({kind.OpenSounds.begin(), kind.OpenSounds.end()}),
-                               .CloseSound = CycleSoundData({kind.CloseSounds.begin(), kind.CloseSounds.end()})};
-  }
-}
-
-void CoolingStoreActiveSoundPlayer::PlayOpenPanelSound(CoolingStoreType type) {
-  const auto found = storeSounds_.find(type);
-  if (found != storeSounds_.end()) sounds_->Play(found->second.OpenSound.Next());
-}
-
-void CoolingStoreActiveSoundPlayer::PlayClosePanelSound(CoolingStoreType type) {
-  const auto found = storeSounds_.find(type);
-  if (found != storeSounds_.end()) sounds_->Play(found->second.CloseSound.Next());
-}
-
-Sprite CoolingStoreCurrencyParser::GetCurrencyIcon(CurrencyType type) const { return icons_->GetCurrencyIcon(type); }
-
-int CoolingStoreCurrencyParser::GetCurrentCurrency(CurrencyType type) const {
-  return account_->GetCurrentCurrency(type);
-}
-
-std::string CoolingStoreDisplayDataBuilder::GetStoreTitle_(CoolingStoreType type) const {
-  if (const KindSetting* kind = SettingOf(type)) return texts_->GetTextByKey(kind->TitleKey);
-  LogWarn("GetStoreTitle Failed, Can Not Find CoolingStoreType : " + EnumName(type));
-  return {};
-}
-
-std::string CoolingStoreDisplayDataBuilder::GetRemainTimeTitle_(CoolingStoreType type) const {
-  if (const KindSetting* kind = SettingOf(type)) return texts_->GetTextByKey(kind->RemainTimeTitleKey);
-  LogWarn("GetRemainTimeTitle Failed, Can Not Find CoolingStoreType : " + EnumName(type));
-  return {};
-}
-
-bool CoolingStoreDisplayDataBuilder::CheckIsSoldOut(CoolingStoreType type, int slotIndex) const {
-  return states_->GetPurchaseTimes(type, slotIndex) >= defines_->GetSlotDefine(type, slotIndex).Limit;
-}
-
-std::string CoolingStoreDisplayDataBuilder::GetGoodsName(CoolingStoreType type, int slotIndex) const {
-  const AwardDefine goods = defines_->GetSlotDefine(type, slotIndex).AwardDefine;
-  return store_->GetGoodsName({goods.Type(), goods.AwardItemID});
-}
-
-CoolingStoreContentData CoolingStoreDisplayDataBuilder::ContentOf_(CoolingStoreType type,
-                                                                   const StoreSlotDefine& define) const {
-  const AwardDefine& goods = define.AwardDefine;
-  const bool isSoldOut = CheckIsSoldOut(type, define.SlotIndex);
-  Object& object = awards_->GetAwardStoreObject(goods);
-  if (ShopItemView* item = object.GetInChildren<ShopItemView>();
-      item && isSoldOut && (goods.Type() == CommonAwardType::Arcane || IsHeroGoods(goods)))
-    item->CloseExpInfo();
-  const int left = define.Limit - states_->GetPurchaseTimes(type, define.SlotIndex);
-  return {.GoodsName = GetGoodsName(type, define.SlotIndex),
-          .GoodsObject = Handle(object),
-          .GoodsPriceContentData = store_->GetGoodsPriceContent(define.PaymentType, define.Price),
-          .IsSoldOut = isSoldOut,
-          .SlotIndex = define.SlotIndex,
-          .PurchaseLimitMsg = texts_->GetTextByKey("EnablePurchase_1", Format("{0}/{1}", left, define.Limit)),
-          .IsChest = goods.Type() == CommonAwardType::AutoChest};
-}
-
-CoolingStoreDisplayData CoolingStoreDisplayDataBuilder::GetDisplayData(CoolingStoreType type) const {
-  CoolingStoreDisplayData data{.StoreType = type,
-                               .Title = GetStoreTitle_(type),
-                               .RemainTimeTitle = GetRemainTimeTitle_(type),
-                               .RefreshTime = states_->GetRefreshTime(type)};
-  for (const StoreSlotDefine& define : defines_->GetAllSlotDefine(type))
-    data.ContentData.push_back(ContentOf_(type, define));
-  // A banner that could not be downloaded leaves the kind's own picture.
-  if (const std::string url = defines_->GetBannerURL(type); !url.empty())
-    data.RemoteBannerIcon = sprites_->TryLoadByUrl(url);
-  for (const CurrencyType currency : defines_->GetAllCurrencyTypes(type)) {
-    const int limit = caps_->GetMaxCurrency(currency);
-    data.CurrencyInfos.push_back({.CurrencyIcon = currencies_->GetCurrencyIcon(currency),
-                                  .CurrentCurrency = std::min(currencies_->GetCurrentCurrency(currency), limit),
-                                  .CurrencyLimit = limit,
-                                  .CurrencyType = currency});
-  }
-  return data;
-}
-
-void CoolingStoreRemainTimeDotTimer::StartUpdatePerSecond(DateTime refreshTime) {
-  eventInvoker_.CancelAllInvoke();
-  refreshTime_ = refreshTime;
-  Tick_();
-}
-
-void CoolingStoreRemainTimeDotTimer::Tick_() {
-  const auto seconds = static_cast<int64_t>((refreshTime_ - clock_->GetAccuracyServerTime()).TotalSeconds());
-  if (seconds < 1) {
-    onNeedRefreshRemainTime_(units_->ParseDefaultTime(0));
-    return onRemainTimesUp_();
-  }
-  onNeedRefreshRemainTime_(units_->ParseDefaultTime(static_cast<int>(std::min<int64_t>(seconds, INT_MAX))));
-  eventInvoker_.Invoke(this, &CoolingStoreRemainTimeDotTimer::Tick_, 1.f);
-}
-
-void CoolingStorePresenter::OpenPanel(CoolingStoreType type, bool needResetScrollingValue) {
-  const CoolingStoreDisplayData data = builder_->GetDisplayData(type);
-  CoolingStoreView& view = view_->View();
-  view.RegisterOnClickExitButton([this, type] { ClosePanel_(type); });
-  view.RegisterOnClickPurchaseSlot([this](int slot) { onClickPurchaseButton_(slot); });
-  view.ClearAllSlot();
-  view.SetDisplayData(data, needResetScrollingValue);
-  view.Show();
-  for (const CoolingStoreDisplayCurrencyInfo& info : data.CurrencyInfos)
-    SetCurrency(info.CurrencyType, info.CurrentCurrency);
-  timer_->RegisterOnRemainTimesUp([this] { OnRemainTimesUp_(); });
-  timer_->RegisterOnNeedRefreshRemainTime([this](const std::string& text) {
-    if (view_->IsViewInstantiated()) view_->View().RefreshRemainTime(text);
-  });
-  timer_->StartUpdatePerSecond(data.RefreshTime);
-}
-
-void CoolingStorePresenter::ClosePanel_(CoolingStoreType type) {
-  sounds_->PlayClosePanelSound(type);
-  ClosePanel();
-}
-
-void CoolingStorePresenter::ClosePanel() {
-  timer_->StopUpdate();
-  if (view_->IsViewInstantiated()) view_->View().Hide();
-}
-
-void CoolingStorePresenter::SetCurrency(CurrencyType type, int currentCurrency) {
-  const int limit = caps_->GetMaxCurrency(type);
-  const int shown = std::min(currentCurrency, limit);
-  currentDisplayCurrency_[type] = shown;
-  if (IsActive()) view_->View().SetCurrency(type, shown, limit);
-}
-
-int CoolingStorePresenter::GetCurrentDisplayCurrency(CurrencyType type) const {
-  const auto found = currentDisplayCurrency_.find(type);
-  return found == currentDisplayCurrency_.end() ? 0 : found->second;
-}
-
-void CoolingStorePresenter::OnRemainTimesUp_() {
-  dialogs_->ShowSimpleDialog(
-      {.UseMsgKey = true, .Content = "GuildStoreRemainTimesUpMsg", .OnClickConfirm = [this] { onStoreTimesUp_(); }});
-}
-
-PurchaseDialogData CoolingStorePurchaseDialogDataBuilder::GetData(CoolingStoreType type, int slotIndex) const {
-  const StoreSlotDefine define = defines_->GetSlotDefine(type, slotIndex);
-  const AwardDefine& goods = define.AwardDefine;
-  std::string warning;
-  if (IsHeroGoods(goods)) {
-    switch (levels_->GetHeroExpState(goods.AwardItemID)) {
-      case HeroExpState::MaxLevel:
-        warning = texts_->GetTextByKey("StoreHeroLevelMaxInfo");
-        break;
-      case HeroExpState::EnoughExpToMaxLevel:
-        warning = texts_->GetTextByKey("StoreHeroExpMaxInfo");
-        break;
-      default:
-        break;
-    }
-  }
-  return {.IsFreePayment = false,
-          .PanelTitle = texts_->GetTextByKey("StoreConfirmTitle"),
-          .PriceData = store_->GetGoodsPriceContent(define.PaymentType, define.Price),
-          .GoodsTitle = display_->GetGoodsName(type, slotIndex),
-          .WarningText = std::move(warning),
-          .GoodsContent = {Handle(awards_->GetInteractiveAwardObject(goods))},
-          .IsHidePurchaseButton = false};
-}
-
-void CoolingStorePurchaseItemHandler::StartPurchaseFlow(CoolingStoreType type, int slotIndex) {
-  if (isSending_) return;
-  if (display_->CheckIsSoldOut(type, slotIndex)) {
-    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
-  }
-  const StoreSlotDefine define = defines_->GetSlotDefine(type, slotIndex);
-  if (define.AwardDefine.Type() == CommonAwardType::AutoChest) {
-    const ChestDefineData& chest =
-        chestParser_->GetChestWithRank(static_cast<ChestName>(define.AwardDefine.AwardItemID));
-    return chests_->SetUpStoreChestInfo(chest.Id, ToInt(define.Price), define.PaymentType, ChestInfoType::Purchase,
-                                        [this, type, slotIndex] { Confirm_(type, slotIndex); });
-  }
-  purchaseDialog_->RegisterOnClickPurchaseButtonEvent([this, type, slotIndex] {
-    Confirm_(type, slotIndex);
-    purchaseDialog_->Hide();
-  });
-  purchaseDialog_->Show();
-  purchaseDialog_->SetContent(dialogData_->GetData(type, slotIndex));
-}
-
-void CoolingStorePurchaseItemHandler::ForceClosePurchaseDialogs() {
-  chests_->CloseChestInfo();
-  purchaseDialog_->Hide();
-}
-
-// The price counts in whole units, as the server charges it.
-void CoolingStorePurchaseItemHandler::Confirm_(CoolingStoreType type, int slotIndex) {
-  const StoreSlotDefine define = defines_->GetSlotDefine(type, slotIndex);
-  if (currencies_->GetCurrentCurrency(define.PaymentType) < ToInt(define.Price)) {
-    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
-  }
-  if (std::exchange(isSending_, true)) return;
-  sender_->SendPurchaseProtocol(
-      type, slotIndex,
-      [this, type](int result, const std::vector<PurchasePackDefine>& awards) { OnAnswer_(type, result, awards); },
-      [this, type] {
-        isSending_ = false;
-        Refresh_(type, {});
-      });
-}
-
-void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int result,
-                                                const std::vector<PurchasePackDefine>& awards) {
-  isSending_ = false;
-  if (result != 0) {
-    return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true,
-         .Content = result == kAlreadyOwned ? "PurchasingUnavailableAlreadyOwned" : "PurchaseFailed"});
-  }
-  // What the rewards change, a hero's cards among them, shows on the goods once they are in.
-  Refresh_(type, [this, awards] {
-    rewards_->RegisterOnFlowEndOnce([this] { onPurchaseFlowEnd_(); });
-    rewards_->StartFlow(awards);
-  });
-}
-
-// A period that ended meanwhile brings its own stock, so that no slot is offered by the position of another's goods.
-void CoolingStorePurchaseItemHandler::Refresh_(CoolingStoreType type, Callback<> then) {
-  getCurrency_->RegisterOnEndOfExecuted([this, type, then] {
-    sender_->RefreshStoreState(type, [this, type, then] {
-      sender_->RefreshStoreDefine(type, [this, then] {
-        onPurchaseFlowEnd_();
-        then();
-      });
-    });
-  });
-  getCurrency_->Execute();
-}
 
 void CoolingStoreFacade::SetUp() {
   presenter_->SetUp();
   observer_->RegisterOnOpenCoolingStore([this](CoolingStoreType type) { RefreshData_(type); });
 }
+
+void CoolingStoreFacade::OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
 
 void CoolingStoreFacade::RefreshData_(CoolingStoreType type) {
   refresh_->RegisterOnRefreshFlowEnd([this, type] { OpenPanel_(type); });
@@ -425,6 +53,12 @@ void CoolingStoreFacade::OpenPanel_(CoolingStoreType type) {
   presenter_->PlayOpenStoreSound(type);
 }
 
+void CoolingStoreFacade::ReopenPanel_(CoolingStoreType type) {
+  if (presenter_->IsActive()) presenter_->OpenPanel(type, false);
+}
+
+void CoolingStoreFacade::ClosePanel_() { presenter_->ClosePanel(); }
+
 void CoolingStoreFacade::OnClickPurchaseButton_(CoolingStoreType type, int slotIndex) {
   purchase_->RegisterOnPurchaseFlowEnd([this, type] { ReopenPanel_(type); });
   purchase_->StartPurchaseFlow(type, slotIndex);
@@ -435,14 +69,6 @@ void CoolingStoreFacade::OnStoreTimesUp_(CoolingStoreType type) {
   refresh_->RegisterOnRefreshFlowEnd([this, type] { ReopenPanel_(type); });
   refresh_->RegisterOnReceiveFailed([this] { ClosePanel_(); });
   refresh_->StartFlow(type);
-}
-
-void CoolingStoreModule(Kernel& kernel) {
-  kernel.BindEach<CoolingStoreObserver, CoolingStoreProtocolSender, CoolingStoreRefreshHandler, CoolingStoreFacade,
-                  CoolingStorePresenter, CoolingStoreRemainTimeDotTimer, CoolingStoreActiveSoundPlayer,
-                  CoolingStoreCurrencyParser, CoolingStoreDisplayDataBuilder, CoolingStorePurchaseItemHandler,
-                  CoolingStorePurchaseDialogDataBuilder>();
-  BindToLazyViewFactory<CoolingStoreView, CoolingStoreCanvasAttr>(kernel, "store/cooling_store");
 }
 
 }  // namespace zandrel
