@@ -5,6 +5,7 @@
 
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "offers/model/milestones.h"
-#include "store/store_observer.h"
 #include "ui/widgets/price_tag.h"
 
 namespace zandrel {
 
 class LocalizationTextDefineModel;
+class StoreObserver;
+class VoucherParser;
 
 struct PackageTagData {
   std::string Title;

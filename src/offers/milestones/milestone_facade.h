@@ -13,7 +13,6 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/cash/purchase_by_cash_observer.h"
 #include "store/purchase/purchase_dialog_facade.h"
-#include "store/store_observer.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/tabs.h"

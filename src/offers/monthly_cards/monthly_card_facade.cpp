@@ -4,6 +4,7 @@
 #include "framework/text/format.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/model/store_goods.h"
+#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -11,7 +11,6 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/cash/purchase_by_cash_observer.h"
 #include "store/purchase/purchase_dialog_facade.h"
-#include "store/store_observer.h"
 #include "ui/widgets/price_tag.h"
 
 namespace zandrel {
@@ -19,6 +18,8 @@ namespace zandrel {
 class DialogObserver;
 class Kernel;
 class LocalizationTextDefineModel;
+class StoreObserver;
+class VoucherParser;
 
 struct MonthlyCardContentData {
   int CardID = 0;

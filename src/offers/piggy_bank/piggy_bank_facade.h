@@ -13,7 +13,6 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "store/cash/purchase_by_cash_observer.h"
-#include "store/store_observer.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/red_dot.h"
@@ -23,7 +22,9 @@ namespace zandrel {
 class DialogObserver;
 class Kernel;
 class LocalizationTextDefineModel;
+class StoreObserver;
 class TimeUnitParser;
+class VoucherParser;
 
 class LobbyPiggyBankButtonView : public LobbyCountdownButtonView {};
 

@@ -7,6 +7,7 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "store/model/store_goods.h"
+#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

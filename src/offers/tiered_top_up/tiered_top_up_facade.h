@@ -14,7 +14,7 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/cash/purchase_by_cash_observer.h"
 #include "store/purchase/purchase_dialog_facade.h"
-#include "store/store_observer.h"
+#include "ui/widgets/price_tag.h"
 #include "ui/widgets/red_dot.h"
 
 namespace zandrel {
@@ -23,7 +23,9 @@ class DialogObserver;
 class GameDateTimeRegulator;
 class Kernel;
 class LocalizationTextDefineModel;
+class StoreObserver;
 class TimeUnitParser;
+class VoucherParser;
 
 struct TieredTopUpGiftPackViewData {
   Sprite Background;

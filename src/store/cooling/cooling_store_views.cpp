@@ -23,7 +23,6 @@
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "store/widgets/shop_item_view.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
