@@ -9,7 +9,7 @@
 #include "decks/model/cooling_decks.h"
 #include "driver/journeys.h"
 #include "scenes/scene_services.h"
-#include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"

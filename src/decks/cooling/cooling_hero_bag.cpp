@@ -104,7 +104,7 @@ HeroBagDeckArcaneData OpenCoolingHeroBagDataBuilder::BuildArcane_(const DeckSet&
 
 void CoolingHeroBagFacade::OpenPanel(CoolingDeckType deckType, int deckIndex) {
   coolingHeroBagLocalModel_->SetCurrentDeckInfo(deckType, deckIndex);
-  heroBagTips_->CheckNeedOpen(deckType);
+  guildWar_->CheckHeroBagTutorial(deckType);
   const OpenHeroBagData data = openCoolingHeroBagDataBuilder_->Build();
   HeroBagObserver& bag = *heroBagObserver_;
   bag.OnNeedSelectDeck = {this, &CoolingHeroBagFacade::SelectDeck_};

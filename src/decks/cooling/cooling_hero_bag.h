@@ -13,14 +13,13 @@
 
 namespace zandrel {
 
-class GuildWarHeroBagTutorialPresenter;
-
 class AccountInfo;
 class ArcaneFacade;
 class CopyBagHeroObserver;
 class CoolingHeroBagEditHeroHandler;
 class CoolingHeroBagSwitchArcaneHandler;
 class CoolingHeroBagSwitchMasteryHandler;
+class GuildWarAreaFacade;
 class MasteryFacade;
 class MasteryParser;
 
@@ -101,7 +100,7 @@ class CoolingHeroBagFacade {
   void Paste_(const CopyBagHeroData& copy);
   void OnPanelClosed_();
 
-  Inject<GuildWarHeroBagTutorialPresenter> heroBagTips_;
+  Inject<GuildWarAreaFacade> guildWar_;
   Inject<HeroBagObserver> heroBagObserver_;
   Inject<OpenCoolingHeroBagDataBuilder> openCoolingHeroBagDataBuilder_;
   Inject<CoolingHeroBagLocalModel> coolingHeroBagLocalModel_;

@@ -59,7 +59,7 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/page/guild_views.h"
-#include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/area/area_presenters.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/result/result_facade.h"

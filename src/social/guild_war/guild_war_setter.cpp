@@ -7,6 +7,7 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/guild/membership/guild_detail_facade.h"
+#include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/result/result_facade.h"

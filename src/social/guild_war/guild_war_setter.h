@@ -9,6 +9,7 @@
 #include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/inject.h"
 #include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 

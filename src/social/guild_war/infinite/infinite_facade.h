@@ -6,6 +6,7 @@
 
 #include "framework/inject/inject.h"
 #include "social/guild_war/area/area_facade.h"
+#include "social/guild_war/area/area_presenters.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
