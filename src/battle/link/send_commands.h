@@ -95,23 +95,12 @@ class StartBattleSendCmd {
  public:
   static constexpr bool kAutoBind = true;
 
-  void SendMatchingWithStrangerPacket() { sender_->Send(JoinMatchPacket{}); }
   void SendStartWaitingFriendAgreePacket() { sender_->Send(CreateFriendBattleRoomPacket{}); }
-  void SendAgreeInviteBattlePacket() { sender_->Send(JoinFriendBattleRoomPacket{}); }
-  void SendJoinChallengePacket() { sender_->Send(JoinChallengePacket{}); }
 
  private:
   Inject<PacketSender> sender_;
 };
-using CancelMatchSendCmd = SendCmd<CancelMatchPacket>;
-using CloseFriendBattleRoomSendCmd = SendCmd<CloseFriendBattleRoomSendPacket>;
-using JoinTutorialBattleRoomSendCmd = SendCmd<JoinTutorialBattleRoomPacket>;  // Give IsTrainingMode.
-using JoinStrongholdBattleSendCmd = SendCmd<JoinStrongholdBattlePacket>;
-using JoinContestBattleSendCmd = SendCmd<JoinContestBattleSendPacket>;
-using JoinEventBattleSendCmd = SendCmd<JoinEventBattlePacket>;
-using JoinDebugBattleSendCmd = SendCmd<JoinDebugBattlePacket>;
 using SetAIHandSendCmd = SendCmd<SetAIHandPacket>;  // Give Rows.
-using SpectateBattleSendCmd = SendCmd<SpectateBattleSendPacket>;
 using LeaveSpectatingSendCmd = SendCmd<LeaveSpectatingSendPacket>;
 using PlayerSurrenderedSendCmd = SendCmd<SurrenderPacket>;
 

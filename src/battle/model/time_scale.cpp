@@ -61,7 +61,6 @@ void TimeScaleModel::SetTimeScale_() {
   const float scale = battleSpeed_->GetCurrentSpeed() * replaySpeed_->GetCurrentSpeed();
   Log(LogLevelEnum::Debug, Format("SetTimeScale_ : {0}", scale));
   World::Current().SetTimeScale(scale);
-  onTimeScaleChange_(scale);
 }
 
 }  // namespace zandrel

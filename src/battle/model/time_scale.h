@@ -62,14 +62,11 @@ class TimeScaleModel {
   void ReplaySpeedUp(bool canSetTimeScale);
   float GetReplaySpeed() const { return replaySpeed_->GetCurrentSpeed(); }
 
-  void RegisterOnTimeScaleChange(Callback<float> action) { onTimeScaleChange_ = std::move(action); }
-
  private:
   void SetTimeScale_();
 
   Inject<ReplaySpeedInfo> replaySpeed_;
   Inject<BattleSpeedInfo> battleSpeed_;
-  Callback<float> onTimeScaleChange_;
 };
 
 }  // namespace zandrel

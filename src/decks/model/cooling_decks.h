@@ -120,7 +120,6 @@ using SwitchCoolingArcaneQueueCommand = CoolingDeckEdit<SwitchCoolingArcaneComma
 using SwitchCoolingMasteryQueueCommand = CoolingDeckEdit<SwitchCoolingMasteryCommand>;
 // Applied with `SwapHeroWithPackage`; the leader's switch as a package of slot 0.
 using SwapCoolingHeroQueueCommand = CoolingDeckEdit<SwapCoolingHeroCommand>;
-using SwitchCoolingDeckLeaderQueueCommand = CoolingDeckEdit<SwitchCoolingDeckLeaderCommand>;
 using ClearCoolingDeckQueueCommand = CoolingDeckEdit<ClearCoolingDeckCommand>;
 using RemoveCoolingDeckHeroQueueCommand = CoolingDeckEdit<RemoveCoolingDeckHeroCommand>;
 using SwapCoolingDeckHeroQueueCommand = CoolingDeckEdit<SwapCoolingDeckHeroCommand>;

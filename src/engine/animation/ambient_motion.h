@@ -19,7 +19,6 @@ class AmbientMotion {
 
   // Off at first: the motion never rests.
   void SetRestsWhenIdle(bool rests);
-  bool RestsWhenIdle() const { return restsWhenIdle_; }
 
   // Input, or a screen opened.
   void Wake() { idle_ = 0; }

@@ -21,7 +21,6 @@ class SkeletonAnimation : public Component {
 
   explicit SkeletonAnimation(std::shared_ptr<const ClipList> animations);
 
-  bool HasAnimation(std::string_view name) const { return Find_(name) != nullptr; }
   // In seconds; 0 for an animation that doesn't exist.
   float Duration(std::string_view name) const;
 

@@ -27,7 +27,6 @@ class Graphic : public Component {
 
   // Whether the object's rectangle stops pointers. Off at first; an InputHandler catches them without this.
   bool IsRaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
   // The cached mesh, rebuilt first if it was invalidated or the context or the atlas's generation has changed.
   const Mesh& MeshFor(const MeshContext& context);

@@ -82,7 +82,6 @@ void World::BeginFrame(float unscaledDeltaTime) {
   ++frameCount_;
   unscaledDeltaTime_ = unscaledDeltaTime;
   deltaTime_ = unscaledDeltaTime * timeScale_;
-  unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
 
   if (nextScene_) {

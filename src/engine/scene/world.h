@@ -75,7 +75,6 @@ class World {
   float DeltaTime() const { return deltaTime_; }
   float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
   double Time() const { return time_; }
-  double UnscaledTime() const { return unscaledTime_; }
   std::int64_t FrameCount() const { return frameCount_; }
   float TimeScale() const { return timeScale_; }
   // Clamped to 0..10.
@@ -128,7 +127,6 @@ class World {
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
   double time_ = 0;
-  double unscaledTime_ = 0;
   std::int64_t frameCount_ = 0;
 };
 

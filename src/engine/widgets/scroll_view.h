@@ -47,7 +47,6 @@ class ScrollView : public InputHandler {
   void Reveal(const Object& item);
 
   void StopMovement();
-  bool IsDragging() const { return dragging_; }
   bool IsMoving() const;
 
  private:

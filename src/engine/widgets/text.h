@@ -30,7 +30,6 @@ class Text : public Graphic {
 
   const std::string& GetText() const;
   // Empty unless the text comes from a key.
-  const std::string& GetKey() const { return key_; }
   // The text as it is read, without its tags.
   std::string VisibleText() const;
   // Off, it takes every text literally.

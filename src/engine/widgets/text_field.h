@@ -39,7 +39,6 @@ class TextField : public InputHandler {
 
   bool IsInteractable() const { return interactable_; }
   void SetInteractable(bool interactable);
-  bool IsFocused() const { return focused_; }
   void Focus();
   void EndEdit();
 

@@ -36,7 +36,6 @@ class AnimatorBase {
  public:
   virtual ~AnimatorBase() = default;
 
-  void SetOrigin(Vec3 origin) { origin_ = origin; }
   void SetDestination(Vec3 destination) { destination_ = destination; }
   void SetSpeed(float speed) { moveSpeed_ = speed; }
   void SetMoveTransform(Object& object);
@@ -44,11 +43,9 @@ class AnimatorBase {
 
   void StartAnim();
   void StopAnim() { isStartAnimation_ = false; }
-  bool IsAnimStart() const { return isStartAnimation_; }
   bool IsAnimEnd() const { return isAnimationEnd_; }
   void OnAnimEnd() const { animationEndEvent_(); }
   // The value as far as it has been animated.
-  Vec3 GetTargetPosition() const { return origin_; }
   void OnUpdate(float deltaTime);
 
  protected:

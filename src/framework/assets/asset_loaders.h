@@ -112,31 +112,4 @@ class AssetContainer : public Trackable {
   Callback<const T&> onLoadCompleted_;
 };
 
-// A sheet is the sprites "<path>/0", "<path>/1" and so on. An unknown one never calls back.
-class SpriteSheepAssetRepository : public Trackable {
- public:
-  using OnLoaded = Callback<const std::vector<Sprite>&>;
-
-  void GetAssets(const std::string& path, OnLoaded onAssetLoaded) {
-    const auto known = map_.find(path);
-    if (known == map_.end()) return LoadAssets(path, std::move(onAssetLoaded));
-    onAssetLoaded(known->second);
-  }
-
-  void LoadAssets(const std::string& path, OnLoaded onAssetLoaded) {
-    detail::LoadAssetFor<Sprite>(*this, path + "/0", [=, this](const Sprite& first) {
-      if (!first) return;
-      std::vector<Sprite> frames;
-      for (Sprite frame = first; !frame.IsMissing(); frame = Sprite(path + "/" + std::to_string(frames.size()))) {
-        frames.push_back(frame);
-      }
-      AssetCatalogue::Release(AssetKind::Sprite, first.Key());
-      onAssetLoaded(map_[path] = std::move(frames));
-    });
-  }
-
- private:
-  std::map<std::string, std::vector<Sprite>> map_;
-};
-
 }  // namespace zandrel

@@ -14,7 +14,6 @@ class AudioPlayer : public Trackable {
 
   // Clamped to 0..1.
   void SetVolume(float volume);
-  float GetCurrentVolume() const { return currentVolume_; }
   void SetLoop(bool loop) { source_.SetLoop(loop); }
   void Mute() { source_.SetMuted(true); }
   void UnMute() { source_.SetMuted(false); }
@@ -47,7 +46,6 @@ class BGMPlayer : public AudioPlayer {
   void StopBGMWithDelay(float delay);
   void Pause();
   void Stop();
-  const AudioClip& GetCurrentPlayingBGM() const { return currentBGMClip_; }
 
  private:
   void StartFade_();

@@ -215,9 +215,4 @@ void LocalDataSaver::CheckFilePath_() const {
   if (filePath_.empty()) throw FileError("filePath is null");
 }
 
-void RowRecorder::Setup() {
-  saver_.CreateFile(directory_ + fileName_);
-  saver_.WriteTotalBlank();
-}
-
 }  // namespace zandrel

@@ -70,19 +70,4 @@ class LocalDataSaver {
   bool replacesFile_ = false;
 };
 
-// Writes a fresh file row by row. The directory and the name are joined as they are, without a separator.
-class RowRecorder {
- public:
-  void SetDirectory(std::string directory) { directory_ = std::move(directory); }
-  void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
-  void Setup();
-  void WriteContent(std::string_view content) { saver_.AppendLine(content); }
-  void Close() { saver_ = {}; }
-
- private:
-  std::string directory_;
-  std::string fileName_;
-  LocalDataSaver saver_;
-};
-
 }  // namespace zandrel

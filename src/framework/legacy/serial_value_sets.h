@@ -32,7 +32,6 @@ class BasicSerialValueSetTable {
 };
 
 using SerialValueSet = BasicSerialValueSet<float>;
-using RawSerialValueSet = BasicSerialValueSet<std::string>;
 class SerialValueSetTable : public BasicSerialValueSetTable<float> {};
 class RawSerialValueSetTable : public BasicSerialValueSetTable<std::string> {};
 

@@ -39,7 +39,6 @@ class LotContainer {
 
   float GetPercentage(int index) const;
   int GetTotalNumberOfLots() const;
-  float GetTotalPercentage() const { return totalPercentage_; }
   bool CheckPercentageSum() const;
 
  private:

@@ -37,9 +37,7 @@ class TimeSpan {
 
   double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
-  double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
   int WholeSeconds() const;  // Truncated toward zero; saturates.
 
   std::string ToString() const;                         // [-][d.]hh:mm:ss[.fffffff]
@@ -85,12 +83,10 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   zandrel::DayOfWeek DayOfWeek() const;
   DateTime Date() const { return *this - TimeOfDay(); }
   TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % TimeSpan::kTicksPerDay); }
 
-  [[nodiscard]] DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
   [[nodiscard]] DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   [[nodiscard]] DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   [[nodiscard]] DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

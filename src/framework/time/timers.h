@@ -34,7 +34,6 @@ class SimpleTimer : public TimerBase {
   void Initial() override;
   void SetIntervalTime(float time) { intervalTime_ = time; }
   void SetIntervalEvent(Callback<> action) { intervalEvent_ = std::move(action); }
-  bool ReachTargetTime() const { return reachTargetTime_; }
 
  private:
   void CheckForTriggerEvent_() override;
@@ -49,8 +48,6 @@ class TimerEvent {
  public:
   TimerEvent(Callback<> callback, float triggerTime) : triggerEvent_(std::move(callback)), triggerTime_(triggerTime) {}
 
-  void SetTriggerEvent(Callback<> callback) { triggerEvent_ = std::move(callback); }
-  void SetTriggerTime(float time) { triggerTime_ = time; }
   float GetTriggerTime() const { return triggerTime_; }
   bool IsTriggered() const { return triggered_; }
   void Initial() { triggered_ = false; }
@@ -67,7 +64,6 @@ class TimeEventHandler : public TimerBase {
   void Initial() override;
   void RegisterAllEventTriggeredEvent(Callback<> callback) { allEventTriggeredEvent_ = std::move(callback); }
   void AddTimeEvent(TimerEvent timeEvent) { timeEventList_.push_back(std::move(timeEvent)); }
-  void RemoveAllTimeEvent() { timeEventList_.clear(); }
 
  protected:
   void ResetEvents_();
@@ -95,20 +91,6 @@ class TimeEventScheduler : public TimeEventHandler {
   bool RunDueEvents_();
 };
 
-class Stopwatch {
- public:
-  void Start() { isRunning_ = true; }
-  void Stop() { isRunning_ = false; }
-  void Reset() { *this = {}; }
-  void AddTime(float deltaTime) { elapsed_ += isRunning_ ? deltaTime : 0; }
-  float Elapsed() const { return elapsed_; }
-  bool IsRunning() const { return isRunning_; }
-
- private:
-  float elapsed_ = 0;
-  bool isRunning_ = false;
-};
-
 // Reports every step down, and the end once, when the count falls below 1.
 class CountDownTrigger {
  public:
@@ -117,7 +99,6 @@ class CountDownTrigger {
   void RegisterOnCountDownEvent(Callback<int> callback) { onCountDownEvent_ = std::move(callback); }
   void RegisterOnCountDownEndEvent(Callback<> callback) { onCountDownEndEvent_ = std::move(callback); }
   void CountDown();
-  int GetCurrentCount() const { return currentCount_; }
 
  private:
   int triggerCount_ = 1;

@@ -36,7 +36,6 @@ class SceneObjectViewBase : public Component {
 
   void SetParentStayWorldPosition(Object& parent);
   void SetParentKeepLocalPosition(Object& parent);
-  void AddChild(SceneObjectViewBase& child) { child.SetParentKeepLocalPosition(GetObject()); }
 
   void RegisterOnDestroyed(Action action);
 

@@ -131,15 +131,4 @@ void BindToAssetKeyViewFactory(Kernel& kernel, std::string templateKey) {
   kernel.BindTo<IAssetKeyViewFactory<T>, AssetKeyViewFactory<T>>();
 }
 
-// A second view of the instance that the factory of `Root` makes.
-template <class T, class Root>
-void BindToSameLazyViewFactory(Kernel& kernel) {
-  kernel.BindTo<ILazyViewFactory<T>, LazyViewFactory<T, Root>>();
-}
-
-template <class T, class Root>
-void BindToSameAssetKeyViewFactory(Kernel& kernel) {
-  kernel.BindTo<IAssetKeyViewFactory<T>, AssetKeyViewFactory<T, Root>>();
-}
-
 }  // namespace zandrel

@@ -32,7 +32,6 @@ class ViewPoolBase : public Trackable {
   void PutAll();
   void DestroyAll();
   bool IsFree(const SceneObjectViewBase& view) const { return Contains(free_, &view); }
-  int FreeCount() const { return Count(free_); }
 
  protected:
   using Build = SceneObjectViewBase& (*)(std::string_view templateKey, Object& parent);
@@ -64,12 +63,6 @@ class ViewPool : public ViewPoolBase {
     std::vector<Handle<T>> views;
     for (int i = 0; i < count; ++i) views.emplace_back(Get());
     return views;
-  }
-
-  void PutMultiple(const std::vector<Handle<T>>& views) {
-    for (const Handle<T>& view : views) {
-      if (view) Put(*view);
-    }
   }
 };
 

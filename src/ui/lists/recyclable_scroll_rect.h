@@ -29,7 +29,6 @@ class RecyclableScrollRect : public UIViewBase {
   }
   void RegisterOnNeedGetItemHeight(GetItemHeightEvent getHeight) { getItemHeight_ = std::move(getHeight); }
   void RegisterOnContentNormalizedPositionChanged(Callback<Vec2> action) { onPositionChanged_ = std::move(action); }
-  void SetItemTemplate(std::string templateKey) { itemTemplate_ = std::move(templateKey); }
 
   // Builds the list anew and scrolls to its top. Each row's height is asked for once, here.
   template <class ItemType>

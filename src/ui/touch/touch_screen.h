@@ -69,21 +69,4 @@ class TouchBoundaryChecker {
   TouchBoundaryAreaData currentArea_;
 };
 
-// The way from one point to another as a fraction of the screen.
-class TouchDisplacementCalculator {
- public:
-  void SetFirstPoint(Vec2 point) { firstPoint_ = point; }
-  void SetSecondPoint(Vec2 point) { secondPoint_ = point; }
-  void SetScreenWidth(float width) { screenSize_.x = width; }
-  void SetScreenHeight(float height) { screenSize_.y = height; }
-
-  float GetXAxisDisplacement() const { return (secondPoint_.x - firstPoint_.x) / screenSize_.x; }
-  float GetYAxisDisplacement() const { return (secondPoint_.y - firstPoint_.y) / screenSize_.y; }
-
- private:
-  Vec2 screenSize_{1, 1};
-  Vec2 firstPoint_;
-  Vec2 secondPoint_;
-};
-
 }  // namespace zandrel

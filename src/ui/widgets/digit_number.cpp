@@ -40,13 +40,11 @@ void DigitNumber::SetUpHook_() {
   numberSpacing_ = std::max(0.f, fields.Float("spacing", kDefaultSpacing));
   if (fields.Has("align")) positionType_ = ParseEnum<AlignType>(fields.String("align"));
   SetNumber(fields.Int("number", 0));
-  setupEvent_();
 }
 
 void DigitNumber::SetNumber(int number) {
   number_ = std::clamp(number, 0, limitNumber_);
   UpdateDisplay_();
-  setNumberEvent_();
 }
 
 void DigitNumber::SetNumberSprite(std::vector<Sprite> sprites) {

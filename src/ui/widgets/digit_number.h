@@ -32,9 +32,6 @@ class DigitNumber : public SceneObjectViewBase {
   Object& FirstVisibleDigit() const;
   Object& UnitsDigit() const;
 
-  void RegisterSetupEvent(Callback<> action) { setupEvent_ = std::move(action); }
-  void RegisterSetNumberEvent(Callback<> action) { setNumberEvent_ = std::move(action); }
-
  protected:
   // The digit images are those whose name contains `digitName`.
   explicit DigitNumber(std::string_view digitName) : digitName_(digitName) {}
@@ -53,8 +50,6 @@ class DigitNumber : public SceneObjectViewBase {
   AlignType positionType_ = AlignType::CENTER;
   std::vector<Sprite> numberSprites_;
   std::vector<Handle<Image>> images_;
-  Callback<> setupEvent_;
-  Callback<> setNumberEvent_;
 };
 
 class SpriteNumber : public DigitNumber {

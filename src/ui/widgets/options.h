@@ -72,7 +72,6 @@ class SearchFieldView : public UIViewBase {
   void RegisterOnSearchButtonClick(Callback<const std::string&> action) { onSearchButtonClick_ = std::move(action); }
   void RegisterOnClearSearchButtonClick(Callback<> action) { onClearSearchButtonClick_ = std::move(action); }
   void SetSearchText(std::string_view text) { inputSearch_->SetText(text); }
-  void SetSearButtonText(std::string_view text) { searchButtonText_->SetText(text); }
   void SetPleaseInputSearchText(std::string_view text) { inputSearch_->SetPlaceHolder(text); }
   // Greys the search button out while there is nothing to search for. The view also does so as the player types.
   void SwitchSearchButton() { searchButton_->SetButtonEnabled(CanSearch_()); }
@@ -85,7 +84,6 @@ class SearchFieldView : public UIViewBase {
 
   Child<UIButtonView> clearSearchButton_{this, "clear"};
   Child<UIButtonView> searchButton_{this, "search"};
-  Child<UITextView> searchButtonText_{this, "search/label"};
   Child<UIInputView> inputSearch_{this, "input"};
   bool alwaysCanSearch_ = false;
   Callback<const std::string&> onSearchButtonClick_;

@@ -20,7 +20,6 @@ class UITabView : public RectGUIViewBase {
   void SetTextByKey(std::string_view key);
   void SetRedDot(bool shown) { SetPartsActive_("dot", shown); }
 
-  int GetIndex() const { return index_; }
   void SetIndex(int index) { index_ = index; }
 
  private:

@@ -26,7 +26,6 @@ class UITextView : public SceneObjectViewBase {
   Vec2 GetPreferredSize();
   Vec2 GetSize() const;
   void SetSize(float x, float y) { GetRect().SetSizeDelta({x, y}); }
-  Vec2 GetAnchoredPosition() const { return GetRect().AnchoredPosition(); }
 
   Text& GetLabel();
 

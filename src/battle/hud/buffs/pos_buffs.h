@@ -16,7 +16,6 @@ class PlayerInfoProtocolModel;
 // The template "battle/hud/pos_buff_icon".
 class PosBuffIconView : public UIViewBase {
  public:
-  void SetEnable(bool enable) { SetVisible(enable); }
   void SetRowType(RowType row) { rowType_ = row; }
   void SetIcon(const Sprite& icon) { icon_->SetSprite(icon); }
   void EnableMultipleObj(bool isMultiple) { multiple_->SetActive(isMultiple); }

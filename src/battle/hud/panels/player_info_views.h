@@ -31,8 +31,6 @@ class PlayerInfoViewBase : public UIViewBase {
   void PlayDieOverAnim() { animator_->SetTrigger("DieOver"); }
 
   void SetBloodMutationEfxActive(bool active) { bloodMutation_->GetObject().SetActive(active); }
-  void PlayBloodMutationFlashAnim() { bloodMutation_->SetTrigger("Flash"); }
-  void PlayBloodMutationIdleAnim() { bloodMutation_->SetTrigger("Idle"); }
   void SetFortifiedShieldEfxActive(bool active) { fortifiedShield_->SetActive(active); }
 
   void RegisterOnClickStrengthenDetailBtn(Callback<> action) { strengthenDetail_->RegisterOnClick(std::move(action)); }

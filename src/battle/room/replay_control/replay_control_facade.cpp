@@ -118,10 +118,7 @@ void ReplayControlFacade::StartRound_() {
 }
 
 void ReplayControlFacade::AskToQuit_() {
-  const auto quit = [this] {
-    ClosePanel();
-    onQuitReplay_();
-  };
+  const auto quit = [this] { ClosePanel(); };
   dialogs_->ShowDoubleCheckDialog({.UseMsgKey = true, .Content = "BattleRecordsLeaveReplay", .OnClickConfirm = quit});
 }
 

@@ -49,7 +49,6 @@ class ReplayControlFacade {
 
   // Rounds count from 1.
   void RegisterOnChangePlayRound(Callback<int> action) { onChangePlayRound_ = std::move(action); }
-  void RegisterOnQuitReplay(Callback<> action) { onQuitReplay_ = std::move(action); }
 
  private:
   void OnClick_(ReplayButton button);
@@ -68,7 +67,6 @@ class ReplayControlFacade {
   Inject<DialogObserver> dialogs_;
   EventInvoker eventInvoker_;
   Callback<int> onChangePlayRound_;
-  Callback<> onQuitReplay_;
   int round_ = 1;
   int lastRound_ = 1;
   bool isPlaying_ = false;
