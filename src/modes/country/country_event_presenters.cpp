@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "battle/model/poker/rank_class.h"
@@ -13,16 +12,8 @@
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_looks.h"
-#include "heroes/model/hero_skins.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
-#include "rewards/model/award_types.h"
 #include "social/identity/player_identity_facade.h"
-#include "store/cooling/cooling_store_observer.h"
-#include "store/model/cooling_store.h"
-#include "store/model/currencies.h"
-#include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 

@@ -12,12 +12,10 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_levels.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
@@ -26,7 +24,6 @@
 #include "store/store_observer.h"
 #include "store/widgets/shop_item_view.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/model/game_version.h"
 #include "app/widgets/loading_page.h"
 #include "decks/model/cooling_decks.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_factory.h"
 #include "lobby/model/notifications.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/model/war_steps.h"

@@ -8,11 +8,8 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/view/view_factory.h"
-#include "lobby/model/notifications.h"
 #include "social/guild_war/boards/ranking_facade.h"
-#include "social/guild_war/model/war_steps.h"
 #include "ui/dialogs/common_dialogs.h"
-#include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
