@@ -62,7 +62,7 @@ TEST(BetWheel, ARegistrationOnceSeenStays) {
 }
 
 // However many slots the define holds, the wheel has as many slices, and a spin to any of them comes to rest with the
-// pointer (at the top) well inside that slice as it is drawn, clear of both its lines.
+// pointer (at the top) well inside that slice as it is drawn, clear of both its lines, and every award readable.
 TEST(BetWheel, EachSlotIsASliceAndASpinRestsInsideTheDrawnOne) {
   App app;
   auto& view = detail::Adopt<BetWheelView>(Instantiate("modes/bet_wheel"));
@@ -101,6 +101,16 @@ TEST(BetWheel, EachSlotIsASliceAndASpinRestsInsideTheDrawnOne) {
         // Seen from the pointer: 0 is straight under it.
         const float off = NormalisedAngle(wheel.GetAngle() + middle + 180) - 180;
         EXPECT_LT(std::abs(off), half * 0.75f) << count << " slots, slot " << slot << ": " << off << " off its middle";
+        // Wherever the wheel rests, no award's text is turned more than a quarter turn from upright.
+        for (const BetWheelRewardSlotView* slice : slices) {
+          for (const BetWheelRewardView* award : slice->GetObject().GetAllInChildren<BetWheelRewardView>()) {
+            const float upright =
+                NormalisedAngle(wheel.GetAngle() + slice->GetRect().Rotation() + award->GetRect().Rotation() + 180) -
+                180;
+            EXPECT_LE(std::abs(upright), 90.01f)
+                << count << " slots, resting on " << slot << ": an award at " << upright;
+          }
+        }
       }
     }
   }

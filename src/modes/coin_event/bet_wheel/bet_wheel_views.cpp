@@ -62,9 +62,22 @@ void BetWheelRewardSlotView::PlayDrawnAnim() {
   }
 }
 
+void BetWheelRewardSlotView::KeepAwardsReadable(float wheelAngle) {
+  // Seen from the hub, 0 is twelve o'clock; past a quarter turn either way the slice points down.
+  const float pointing = NormalisedAngle(wheelAngle + GetRect().Rotation() + 180) - 180;
+  const float turn = std::abs(pointing) > 90 ? 180.f : 0.f;
+  one_->GetRect().SetRotation(turn);
+  for (const Handle<BetWheelRewardView>& reward : two_) reward->GetRect().SetRotation(turn);
+}
+
 void BetWheelControlView::SetBetWheelDisplayInfo(const std::vector<BetWheelDisplayInfo>& infos) {
   if (Count(infos) != SlotCount_()) BuildSlices_(Count(infos));
   for (int i = 0; i < Count(infos); ++i) slots_[i]->SetInfo(infos[i]);
+  TickSlots_(0);
+}
+
+void BetWheelControlView::TickSlots_(float /*deltaTime*/) {
+  for (const Handle<BetWheelRewardSlotView>& slot : slots_) slot->KeepAwardsReadable(GetAngle());
 }
 
 // The lines go over every slice, so that none of them hides its neighbour's.

@@ -32,6 +32,9 @@ class BetWheelRewardSlotView : public UIViewBase {
   void SetSlice(int index, int count);
   void SetInfo(const BetWheelDisplayInfo& info);
   void PlayDrawnAnim();
+  // Turns each award half round while its slice points down on a wheel turned by `wheelAngle`, so that no text reads
+  // upside down.
+  void KeepAwardsReadable(float wheelAngle);
 
  private:
   Children<Image> grounds_{this, "ground"};
@@ -52,6 +55,7 @@ class BetWheelControlView final : public SpinningWheelView {
   int SlotCount_() const override { return static_cast<int>(slots_.size()); }
   WheelStop Stop_() const override { return BetWheelStop(SlotCount_()); }
   void PlayWin_(int slotId) override { At(slots_, slotId)->PlayDrawnAnim(); }
+  void TickSlots_(float deltaTime) override;
 
   void BuildSlices_(int count);
 
