@@ -1,5 +1,7 @@
 #include "battle/link/network_ui.h"
 
+#include "framework/inject/kernel.h"
+#include "net/connection/network_procedure.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -14,7 +16,12 @@ void NetworkUIHandler::CloseLoseHeartbeatPanel() {
   if (unstableView_->IsActive()) unstableView_->Hide();
 }
 
+NetworkUIHandler::NetworkUIHandler() : kernel_(Kernel::Current()) {}
+
 void NetworkUIHandler::OpenRebootPanel() {
+  if (kernel_ && kernel_->IsBound<NetworkConnectionPresenter>()) {
+    kernel_->Get<NetworkConnectionPresenter>().GiveWayToLeavingDialog();
+  }
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReconnectBattle", .OnClickConfirm = [this] {
                                 scenes_->SwitchScene(SceneType::Login);
                               }});

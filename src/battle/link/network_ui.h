@@ -8,6 +8,7 @@
 namespace zandrel {
 
 class DialogObserver;
+class Kernel;
 
 // The battle's scene places it in front of its other views.
 class NetworkUnstableView : public UIViewBase {
@@ -17,14 +18,17 @@ class NetworkUnstableView : public UIViewBase {
 
 class NetworkUIHandler {
  public:
+  NetworkUIHandler();
   void OpenLoseHeartbeatPanel();
   void CloseLoseHeartbeatPanel();
-  // Confirming it leads to the login scene.
+  // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it.
   void OpenRebootPanel();
 
  private:
   Inject<NetworkUnstableView> unstableView_;
   Inject<DialogObserver> dialogs_;
+  // For the connection panel, which a scene without the request layer's views lacks.
+  Handle<Kernel> kernel_;
   Inject<SwitchSceneObserver> scenes_;
 };
 

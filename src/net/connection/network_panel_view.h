@@ -18,6 +18,8 @@ class NetworkPanelView : public UIViewBase {
   void ShowConnectingUI();
   void HideBlockAndConnectingUI();
   void ShowMessageConfirmPanel(std::string_view textKey);
+  // Takes the failure panel away as if it had never shown: its close event does not run.
+  void DropMessageConfirmPanel() { failure_->SetActive(false); }
 
  private:
   void SetUpHook_() override;

@@ -28,7 +28,13 @@ void NetworkConnectionPresenter::OnRequestAnswered() {
 
 void NetworkConnectionPresenter::ShowConnectionError() {
   eventInvoker_.CancelAllInvoke();
+  if (givenWay_) return view_->HideBlockAndConnectingUI();
   view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
+}
+
+void NetworkConnectionPresenter::GiveWayToLeavingDialog() {
+  givenWay_ = true;
+  view_->DropMessageConfirmPanel();
 }
 
 void NetworkConnectionPresenter::ShowConnectingView_() { view_->ShowConnectingUI(); }

@@ -18,6 +18,10 @@ class NetworkConnectionPresenter {
   void OnRequestSent();
   void OnRequestAnswered();
   void ShowConnectionError();
+  // For a dialog whose only way on leaves the scene, so that it is the one message shown: the failure panel goes
+  // unconfirmed, and from then on a failure only lifts the block. The calls kept to be sent again on its confirm leave
+  // with the scene.
+  void GiveWayToLeavingDialog();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
  private:
@@ -25,6 +29,7 @@ class NetworkConnectionPresenter {
 
   Inject<NetworkPanelView> view_;
   EventInvoker eventInvoker_;
+  bool givenWay_ = false;
 };
 
 // In a scene whose loop leaves this out, the connecting view never shows; the block and the failure panel still do.
