@@ -5,6 +5,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/model/notifications.h"
+#include "lobby/widgets/flying_resources.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "store/model/store_goods.h"
@@ -181,6 +182,12 @@ void GiftPackPopUpDialogPresenter::Tick_() {
 }
 
 void GiftPackRecommendPanelHandler::OpenRecommendPackPanel() {
+  constexpr float kLookAgainSeconds = 0.2f;
+  // Each flight leaves once it has landed.
+  if (flights_->IsViewInstantiated() && !flights_->View().GetObject().Children().empty()) {
+    eventInvoker_.CancelAllInvoke();
+    return eventInvoker_.Invoke(this, &GiftPackRecommendPanelHandler::OpenRecommendPackPanel, kLookAgainSeconds);
+  }
   if (!appear_->NeedAppear()) return;
   const RecommendPackInfo info = appear_->GetNeedAppearPack();
   const PackDefine pack = packs_->GetRecommendPack(info.GiftPackID);

@@ -18,6 +18,7 @@ namespace zandrel {
 class DialogObserver;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
+class PerformFlyingResourceView;
 class StoreObserver;
 class TimeUnitParser;
 class VoucherParser;
@@ -125,8 +126,12 @@ class GiftPackPopUpDialogPresenter {
 // Shows the pack that waits to pop up, and dismisses the store notices that asked for it.
 class GiftPackRecommendPanelHandler {
  public:
+  // Once the gains of the battle have landed, so that none of them flies over the pack.
   void OpenRecommendPackPanel();
-  void OnUpdate(float deltaTime) { popUp_->OnUpdate(deltaTime); }
+  void OnUpdate(float deltaTime) {
+    eventInvoker_.OnUpdate(deltaTime);
+    popUp_->OnUpdate(deltaTime);
+  }
   // Its purchase button leads to the store page, where the pack's purchase opens.
   void RegisterOnGoToPurchaseEvent(Callback<int> action) { onGoToPurchase_ = std::move(action); }
 
@@ -143,6 +148,8 @@ class GiftPackRecommendPanelHandler {
   Inject<DismissNotificationQueueCommand> dismiss_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<LocalizationTextDefineModel> localization_;
+  Inject<ILazyViewFactory<PerformFlyingResourceView>> flights_;
+  EventInvoker eventInvoker_;
   Callback<int> onGoToPurchase_;
 };
 
