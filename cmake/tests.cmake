@@ -77,6 +77,12 @@ foreach(screen IN ITEMS 1600x900 720x1600)
     add_journey_variant(${name} ${screen} --screen ${screen})
   endforeach()
 endforeach()
+# The lobby's screens that tell the player most, in a window of the laptop's shape as well as the phone's.
+foreach(name IN ITEMS country-event event-battle event-store friends guild guild-roles guild-signs guild-war
+                      guild-war-outage guild-war-season live-event lotteries offers runes season-pass skin-store store
+                      store-recovery top-ups)
+  add_journey_variant(${name} 1280x720 --screen 1280x720)
+endforeach()
 
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
