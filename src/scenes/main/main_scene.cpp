@@ -1,7 +1,13 @@
 #include "scenes/main/main_scene.h"
 
+#include <array>
+#include <vector>
+
+#include "app/lifecycle/logout_facade.h"
 #include "app/naming/modify_name_facade.h"
+#include "app/platform/ads_facade.h"
 #include "battle/room/battle_modules.h"
+#include "battle/room/battle_room_facade.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
 #include "boosts/model/boost_model_module.h"
@@ -12,25 +18,43 @@
 #include "decks/other_bag/hero_bag.h"
 #include "decks/player_bag_facade.h"
 #include "decks/widgets/cooling_team_widgets.h"
+#include "framework/audio/game_audio.h"
 #include "framework/framework_modules.h"
+#include "framework/inject/composition_root.h"
+#include "framework/time/event_invoker.h"
+#include "heroes/evo_intro_facade.h"
+#include "heroes/hero_achievement_facade.h"
+#include "heroes/hero_card_detail_facade.h"
 #include "heroes/hero_module.h"
 #include "heroes/model/hero_model_module.h"
+#include "heroes/portrait_test_facade.h"
+#include "lobby/currency_bar_facade.h"
+#include "lobby/lobby_facade.h"
 #include "lobby/lobby_modules.h"
+#include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
 #include "lobby/model/trivia.h"
+#include "lobby/notices/maintenance_facade.h"
+#include "lobby/notices/set_aside_files_facade.h"
+#include "lobby/notices/web_announcement_facade.h"
+#include "lobby/player_info_bar_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_facade.h"
+#include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_module.h"
 #include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
+#include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_module.h"
+#include "modes/country/country_event_setter.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "modes/playground/playground_facade.h"
 #include "modes/season/start_new_season_facade.h"
+#include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
@@ -51,9 +75,21 @@
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
+#include "scenes/main/battle_test_setter.h"
 #include "scenes/main/battle_transit.h"
+#include "scenes/main/board_setters.h"
+#include "scenes/main/boost_setters.h"
+#include "scenes/main/coin_event_setters.h"
+#include "scenes/main/deck_setters.h"
+#include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
-#include "scenes/main/procedures.h"
+#include "scenes/main/lobby_setters.h"
+#include "scenes/main/offer_setters.h"
+#include "scenes/main/reward_setters.h"
+#include "scenes/main/skin_setters.h"
+#include "scenes/main/social_setters.h"
+#include "scenes/main/store_setters.h"
+#include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/model/skin_store.h"
@@ -68,10 +104,15 @@
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
+#include "store/chests/specific_hero_chest.h"
 #include "store/cooling/cooling_store_module.h"
+#include "store/page/store_facade.h"
+#include "store/page/store_tags.h"
 #include "store/store_model_module.h"
 #include "store/store_module.h"
 #include "tools/auto_battle_facade.h"
+#include "ui/dialogs/dialogs_module.h"
+#include "ui/screen/screen_animator.h"
 #include "ui/screen/screen_modules.h"
 
 namespace zandrel {
@@ -88,103 +129,168 @@ void TransitBattleRoomModule(Kernel& kernel) {
                   BattleEndEnterLobbySetter>();
 }
 
-// Views that share a canvas stack in this order.
+// What the whole scene reads: the common services, the touches, the screen's pages, the pollers, the loading and the
+// app's services, whose dialogs lie under every feature's.
+void MainSceneServicesModule(Kernel& kernel) {
+  CommonModules(kernel);
+  EventTriggerModule(kernel);
+  TouchModule(kernel);
+  ScreenModule(kernel);
+  PollingSenderModule(kernel);
+  LoadingModule(kernel);
+  AppServicesModule(kernel);
+}
+
+// A setter is a class with a static SetUp, or one that the kernel makes; either way its entry names the class.
+template <class T>
+void SetUpOf() {
+  if constexpr (requires { T::SetUp(); }) {
+    T::SetUp();
+  } else {
+    Get<T>().SetUp();
+  }
+}
+
+template <class T>
+void TickOf(float deltaTime) {
+  if constexpr (requires { T::OnUpdate(deltaTime); }) {
+    T::OnUpdate(deltaTime);
+  } else if constexpr (requires(T & ticked) { ticked.OnUpdate(deltaTime); }) {
+    Get<T>().OnUpdate(deltaTime);
+  } else {
+    Get<T>().OnUpdate();
+  }
+}
+
+struct MainSceneEntry {
+  std::array<SceneInjectModule, 3> modules{};
+  void (*setUp)() = nullptr;
+  void (*tick)(float deltaTime) = nullptr;
+};
+
+// Each feature of the main scene: its modules, its set-up and its tick. The scene loads the modules from the top
+// down, then runs the set-ups from the top down, and in each frame the ticks from the top down. A new feature is one
+// row at the end. Each column keeps the order that it has always had, where that order shows:
+// - modules: views that share a canvas stack in their modules' order, the later over the earlier (on the dialog
+//   canvas the common dialogs, the app's, the quests'; on the lobby's dialog canvas the identity card, the friends,
+//   the emoticon bag; the claims' performance under the lobby bars' flights; the hero detail under the guild war's;
+//   the arena's level-up under the lobby bars'; the chests under the store's dialogs; the skin choice under the skin
+//   store's), and a module may read at binding what the rows above it bound (the guild's pollers);
+// - set-ups: of two that register on one slot, the later wins; the loading comes first, since it loads the tables
+//   and places the canvases that every set-up reads;
+// - ticks: each sees, in the same frame, what the ticks above it did.
+// Where two columns' orders disagree, one has a row of its own in its place: the ticks of the arena, the lobby page,
+// the hero detail, the main bag, the season pass, the piggy bank and the battle room, and the modules of the awards
+// and of the emoticon bag.
 // clang-format off
-constexpr SceneInjectModule kModules[] = {
-    CommonModules,
-    EventTriggerModule,
-    TouchModule,
-    ScreenModule,
-    PollingSenderModule,
-    LoadingModule,
-    TransitBattleRoomModule,
-
-    AppServicesModule,
-
-    HeroModelModule,
-    HeroModule,
-    HeroAchievementModule,
-
-    DeckModule,
-    MainHeroBagModule,
-    HeroBagModule,
-    PlayerBagModule,
-    PlayerModifyNameModule,
-
-    BoostModelModule,
-    ArcaneModule,
-    MasteryModule,
-    CoolingDeckModule,
-    CoolingTeamWidgetsModule,
-    RuneModule,
-
-    SkinModelModule,
-    SkinBagModule,
-    SkinStoreModelModule,
-    SelectHeroSkinModule,
-    SkinStoreModule,
-
-    StoreModelModule,
-    ChestModule,
-    StoreModule,
-    CoolingStoreModule,
-
-    AwardModule,
-    ClaimRewardPerformanceModule,
-    NoviceLoginAwardModule,
-    ServerGiftModule,
-    ReissueBattleResultModule,
-    QuestModelModule,
-    QuestModule,
-    EventQuestModelModule,
-    EventQuestModule,
-    SeasonPassModule,
-
-    ArenaModelModule,
-    ArenaModule,
-    NewSeasonModule,
-    RankingBoardsModule,
-    BattleHistoryModule,
-    ContestBattleModule,
-    ChallengeModule,
-    CoinCollectionEventModule,
-    CountryEventModule,
-    AIDrawEventModule,
-
-    LobbyBarsModule,
-    LobbyPageModule,
-    TriviaModule,
-    SpecialSignModule,
-    PlayerGameSettingModule,
-    GameManualModule,
-    LobbyNoticesModule,
-
-    TopUpsModule,
-    GiftPackModule,
-    MonthlyCardModule,
-    GiftPackMilestoneModule,
-    PiggyBankModule,
-    TieredTopUpEventModule,
-    LobbyEventButtonModule,
-
-    GuildModelModule,
-    GuildIntroModule,
-    GuildModule,
-    GuildWarModule,
-    PlayerIdentityModule,
-    FriendPanelModule,
-    MailModule,
-    EmoticonBagModule,
-
-    BattleModules,
-    PlaygroundModule,
-
-    BattleTestModule,
+constexpr MainSceneEntry kEntries[] = {
+    {{MainSceneServicesModule},                         SetUpOf<LoadingLobbyRoomSetter>},
+    {{AwardModule, ClaimRewardPerformanceModule}},
+    {{ArenaModelModule, ArenaModule},                   SetUpOf<ArenaSetter>},
+    {{LobbyPageModule, TriviaModule, SpecialSignModule}, SetUpOf<LobbySetter>},
+    {{LobbyBarsModule},                                 SetUpOf<LowerBarMenuFacade>},
+    {{LobbyNoticesModule},                              nullptr,                            TickOf<MaintenanceFacade>},
+    {{},                                                nullptr,                            TickOf<WebAnnouncementFacade>},
+    {{},                                                nullptr,                            TickOf<SetAsideFilesFacade>},
+    {{},                                                nullptr,                            TickOf<HeroCardDetailFacade>},
+    {{},                                                nullptr,                            TickOf<HeroPortraitTestFacade>},
+    {{},                                                nullptr,                            TickOf<DelayQueueEventTrigger>},
+    {{},                                                nullptr,                            TickOf<DialogSetter>},
+    {{StoreModelModule, ChestModule},                   SetUpOf<ChestSetter>,               TickOf<ChestFacade>},
+    {{},                                                nullptr,                            TickOf<SpecificHeroChestFacade>},
+    {{ChallengeModule},                                 SetUpOf<ChallengeLobbySetter>,      TickOf<ChallengeSetter>},
+    {{TransitBattleRoomModule},                         SetUpOf<TransitBattleRoomSetter>},
+    {{PlayerModifyNameModule},                          SetUpOf<PlayerModifyNameSetter>},
+    {{NoviceLoginAwardModule},                          SetUpOf<NoviceLoginAwardFacade>},
+    {{GiftPackMilestoneModule},                         SetUpOf<GiftPackMilestoneSetter>},
+    {{DeckModule, MainHeroBagModule},                   SetUpOf<MainHeroBagSetter>},
+    {{HeroBagModule},                                   SetUpOf<HeroBagFacade>},
+    {{HeroModelModule, HeroModule},                     SetUpOf<HeroCardDetailSetter>},
+    {{},                                                nullptr,                            TickOf<ILobbyFacade>},
+    {{},                                                nullptr,                            TickOf<PlaygroundModeHandler>},
+    {{},                                                nullptr,                            TickOf<ScreenSetter>},
+    {{},                                                nullptr,                            TickOf<SeasonPassFacade>},
+    {{},                                                nullptr,                            TickOf<ArenaFacade>},
+    {{QuestModelModule, QuestModule},                   SetUpOf<QuestSetter>,               TickOf<QuestFacade>},
+    {{RankingBoardsModule},                             SetUpOf<RankingBoardsSetter>,       TickOf<RankingBoardsSetter>},
+    {{SeasonPassModule},                                SetUpOf<SeasonPassSetter>},
+    {{},                                                nullptr,                            TickOf<GameAudioSetter>},
+    {{StoreModule, CoolingStoreModule},                 SetUpOf<StoreSetter>,               TickOf<StoreFacade>},
+    {{},                                                SetUpOf<StoreTagsSetter>},
+    {{},                                                SetUpOf<EmoticonBagSetter>,         TickOf<EmoticonBagFacade>},
+    {{TopUpsModule},                                    SetUpOf<FirstTopUpFacade>},
+    {{PlayerBagModule},                                 SetUpOf<PlayerBagSetter>},
+    {{},                                                nullptr,                            TickOf<MainHeroBagFacade>},
+    {{GiftPackModule},                                  SetUpOf<GiftPackSetter>,            TickOf<GiftPackFacade>},
+    {{},                                                SetUpOf<CurrencyBarFacade>,         TickOf<CurrencyBarFacade>},
+    {{PiggyBankModule},                                 SetUpOf<PiggyBankSetter>},
+    {{PlayerIdentityModule},                            SetUpOf<PlayerIdentitySetter>},
+    {{BoostModelModule, ArcaneModule, MasteryModule},   SetUpOf<ArcaneSetter>},
+    {{PlayerGameSettingModule},                         SetUpOf<RecoverPurchasedSetter>},
+    {{},                                                SetUpOf<AccountLogoutFacade>},
+    {{BattleHistoryModule},                             SetUpOf<BattleHistorySetter>},
+    {{GameManualModule},                                SetUpOf<GameManualPresenter>},
+    {{MailModule},                                      SetUpOf<MailSetter>},
+    {{},                                                nullptr,                            TickOf<PlayerInfoBarFacade>},
+    {{},                                                nullptr,                            TickOf<AdsFacade>},
+    {{FriendPanelModule},                               SetUpOf<FriendPanelSetter>,         TickOf<FriendPanelSetter>},
+    {{EmoticonBagModule}},
+    {{GuildModelModule, GuildIntroModule, GuildModule}, SetUpOf<GuildLobbySetter>,          TickOf<GuildLobbySetter>},
+    {{},                                                SetUpOf<ChargeCashSetter>,          TickOf<ChargeCashFacade>},
+    {{HeroAchievementModule},                           SetUpOf<HeroAchievementSetter>,     TickOf<HeroAchievementFacade>},
+    {{SkinModelModule, SkinBagModule},                  SetUpOf<SkinSetter>,                TickOf<SkinSetter>},
+    {{LobbyEventButtonModule},                          SetUpOf<LobbyEventButtonSetter>,    TickOf<LobbyEventButtonSetter>},
+    {{MonthlyCardModule},                               SetUpOf<SpecialStoreSetter>},
+    {{ServerGiftModule, ReissueBattleResultModule},     SetUpOf<ServerGiftFacade>,          TickOf<ServerGiftFacade>},
+    {{CoolingDeckModule, CoolingTeamWidgetsModule},     SetUpOf<CoolingHeroBagSetter>,      TickOf<CoolingHeroBagSetter>},
+    {{GuildWarModule},                                  SetUpOf<GuildWarLobbySetter>,       TickOf<GuildWarSetter>},
+    {{},                                                nullptr,                            TickOf<PollingSenderFacade>},
+    {{CoinCollectionEventModule},                       SetUpOf<CoinCollectionEventSetter>, TickOf<CoinCollectionEventSetter>},
+    {{RuneModule},                                      SetUpOf<RuneSetter>},
+    {{},                                                nullptr,                            TickOf<PiggyBankFacade>},
+    {{SkinStoreModelModule, SelectHeroSkinModule, SkinStoreModule}, SetUpOf<SkinStoreSetter>, TickOf<SkinStoreFacade>},
+    {{ContestBattleModule},                             SetUpOf<ContestLobbySetter>,        TickOf<ContestBattleSetter>},
+    {{EventQuestModelModule, EventQuestModule},         SetUpOf<EventQuestSetter>,          TickOf<EventQuestSetter>},
+    {{TieredTopUpEventModule},                          SetUpOf<TieredTopUpSetter>,         TickOf<TieredTopUpEventFacade>},
+    {{},                                                SetUpOf<WebSetter>},
+    {{},                                                nullptr,                            TickOf<EvoIntroFacade>},
+    {{},                                                SetUpOf<ClaimRewardPerformanceSetter>, TickOf<ControlClaimRewardPerformanceFlowFacade>},
+    {{AIDrawEventModule},                               SetUpOf<AIDrawEventSetter>,         TickOf<AIDrawEventSetter>},
+    {{CountryEventModule},                              SetUpOf<CountryEventSetter>,        TickOf<CountryEventSetter>},
+    {{},                                                nullptr,                            TickOf<BattleRoomFacade>},
+    {{NewSeasonModule},                                 SetUpOf<StartTheDaySetter>,         TickOf<StartTheDaySetter>},
+    {{},                                                SetUpOf<ApplicationFocusSetter>},
+    {{},                                                SetUpOf<NetworkProcedure>,          TickOf<NetworkProcedure>},
+    {{BattleModules, PlaygroundModule},                 SetUpOf<BattleRoomFacade>},
+    {{BattleTestModule},                                SetUpOf<BattleTestSetter>,          TickOf<BattleTestSetter>},
 };
 // clang-format on
 
+class MainSceneLoop : public ISceneLoop {
+ public:
+  void SetUp() override {
+    for (const MainSceneEntry& entry : kEntries) {
+      if (entry.setUp) entry.setUp();
+    }
+  }
+
+  void OnUpdate(float deltaTime) override {
+    for (const MainSceneEntry& entry : kEntries) {
+      if (entry.tick) entry.tick(deltaTime);
+    }
+  }
+};
+
 }  // namespace
 
-void BuildMainScene() { ComposeScene<MainSceneLoop>(kModules); }
+void BuildMainScene() {
+  std::vector<SceneInjectModule> modules;
+  for (const MainSceneEntry& entry : kEntries) {
+    for (const SceneInjectModule module : entry.modules) {
+      if (module) modules.push_back(module);
+    }
+  }
+  ComposeScene<MainSceneLoop>(modules);
+}
 
 }  // namespace zandrel
