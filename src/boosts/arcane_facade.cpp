@@ -2,9 +2,7 @@
 
 #include "boosts/arcanes/arcane_presenters.h"
 #include "boosts/arcanes/arcane_views.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -102,14 +100,6 @@ void ArcaneFacade::OpenDetailFromOtherBag_(ArcaneIDType arcaneId) {
                       .CanUseRemove = true,
                       .OnUse = {this, &ArcaneFacade::OpenOtherBagList_},
                       .OnRemove = [this] { OpenOtherBagList_(ArcaneIDType::None); }});
-}
-
-void ArcaneModule(Kernel& kernel) {
-  kernel.BindEach<ArcaneFacade, ArcanePresenter, ArcaneDetailPresenter, ArcaneLevelUpPresenter,
-                  ArcaneUpgradeButtonPresenter>();
-  BindToAssetKeyViewFactory<ArcaneMainView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_list");
-  BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
-  BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
 }
 
 }  // namespace zandrel

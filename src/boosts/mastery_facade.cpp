@@ -5,9 +5,7 @@
 #include "app/model/account_info.h"
 #include "boosts/mastery/mastery_presenters.h"
 #include "boosts/mastery/mastery_views.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -53,12 +51,6 @@ void MasteryFacade::Close_(int deckId, const std::string& masterySet) {
   panel_->ClosePanel();
   onRefreshTip_();
   std::exchange(onModifyOver_, {})(deckId, masterySet);
-}
-
-void MasteryModule(Kernel& kernel) {
-  kernel.BindEach<MasteryFacade, MasteryPresenter, MasterySummaryPresenter>();
-  BindToAssetKeyViewFactory<MasteryView, MasteryDialogCanvasAttr>(kernel, "boosts/mastery");
-  BindToAssetKeyViewFactory<MasterySummaryView, MasteryDialogCanvasAttr>(kernel, "boosts/mastery_summary");
 }
 
 }  // namespace zandrel

@@ -1,9 +1,7 @@
 #include "boosts/rune_facade.h"
 
 #include "boosts/runes/rune_panel.h"
-#include "framework/view/view_bindings.h"
 #include "lobby/currency_bar_facade.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -20,11 +18,6 @@ void RuneSetter::SetUp() {
     runeFacade_->RegisterOnNeedRefreshCurrency([this] { currencyBarFacade_->RefreshCurrencyDirectly(); });
     runeFacade_->OpenFromGuildWar(deckId);
   });
-}
-
-void RuneModule(Kernel& kernel) {
-  kernel.BindEach<RuneSetter, RuneFacade, GuildWarRuneHandler, RunesBuilder, SelectRunesPresenter>();
-  BindToAssetKeyViewFactory<SelectRunesView, RuneDialogCanvasAttr>(kernel, "boosts/select_runes");
 }
 
 }  // namespace zandrel

@@ -1,0 +1,34 @@
+#include "boosts/arcane_facade.h"
+#include "boosts/arcanes/arcane_presenters.h"
+#include "boosts/arcanes/arcane_views.h"
+#include "boosts/mastery/mastery_presenters.h"
+#include "boosts/mastery/mastery_views.h"
+#include "boosts/mastery_facade.h"
+#include "boosts/rune_facade.h"
+#include "boosts/runes/rune_panel.h"
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void ArcaneModule(Kernel& kernel) {
+  kernel.BindEach<ArcaneFacade, ArcanePresenter, ArcaneDetailPresenter, ArcaneLevelUpPresenter,
+                  ArcaneUpgradeButtonPresenter>();
+  BindToAssetKeyViewFactory<ArcaneMainView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_list");
+  BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
+  BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
+}
+
+void MasteryModule(Kernel& kernel) {
+  kernel.BindEach<MasteryFacade, MasteryPresenter, MasterySummaryPresenter>();
+  BindToAssetKeyViewFactory<MasteryView, MasteryDialogCanvasAttr>(kernel, "boosts/mastery");
+  BindToAssetKeyViewFactory<MasterySummaryView, MasteryDialogCanvasAttr>(kernel, "boosts/mastery_summary");
+}
+
+void RuneModule(Kernel& kernel) {
+  kernel.BindEach<RuneSetter, RuneFacade, GuildWarRuneHandler, RunesBuilder, SelectRunesPresenter>();
+  BindToAssetKeyViewFactory<SelectRunesView, RuneDialogCanvasAttr>(kernel, "boosts/select_runes");
+}
+
+}  // namespace zandrel
