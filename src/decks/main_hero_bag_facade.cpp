@@ -10,9 +10,7 @@
 #include "decks/main_bag/main_bag_presenter.h"
 #include "decks/model/hero_bag_parser.h"
 #include "decks/other_bag/hero_bag.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/player_heroes.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -81,23 +79,6 @@ void MainHeroBagFacade::UnlockDeck_(int deckIndex) {
 
 void MainHeroBagFacade::RenameDeck_() {
   rename_->StartFlow(bag_->GetCurrentDeckId(), [this](const std::string&) { RefreshPanel(); });
-}
-
-void MainHeroBagModule(Kernel& kernel) {
-  // What any bag uses.
-  kernel.BindEach<HeroFilterHeroIDParser, HeroBagHeroDataSorter, CopyBagHeroObserver, CardSetOperatorMenuPresenter,
-                  SwapBagHeroPresenter, HeroBagModifyDeckNameHandler, HeroBagUnlockDeckHandler>();
-  // Another feature's deck lies under the panels that it shares with this one.
-  BindToLazyViewFactory<HeroBagView, HeroBagCanvasAttr>(kernel, "decks/hero_bag");
-  BindToLazyViewFactory<SwapBagHeroView, HeroBagCanvasAttr>(kernel, "decks/swap_hero");
-  BindToLazyViewFactory<HeroBagSelectDeckDropListView, HeroBagCanvasAttr>(kernel, "decks/deck_list");
-  BindToLazyViewFactory<CardSetOperatorMenuView, HeroBagCanvasAttr>(kernel, "decks/deck_actions");
-  BindToLazyViewFactory<HeroFilterView, HeroBagCanvasAttr>(kernel, "decks/hero_filter");
-
-  kernel.BindEach<MainHeroBagFacade, MainHeroBagPresenter, MainHeroBagLocalModel, MainHeroBagDeckDataBuilder,
-                  MainHeroBagPoolDataBuilder, MainHeroBagEditHeroHandler, MainHeroBagSelectDeckHandler,
-                  MainHeroBagDropDownMenuHandler, CaptainInfoPresenter>();
-  BindToTemplate<MainHeroBagView>(kernel, "decks/main_bag");
 }
 
 }  // namespace zandrel

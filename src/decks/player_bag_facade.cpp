@@ -4,7 +4,6 @@
 #include "boosts/model/mastery.h"
 #include "decks/main_bag/main_bag_presenter.h"
 #include "decks/main_hero_bag_facade.h"
-#include "framework/inject/kernel.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/lower_bar_menu_facade.h"
@@ -65,7 +64,5 @@ bool PlayerBagFacade::HasHeroHint_() const {
   return newHeroes_->IsAnyHeroNew() || arcanes_->IsAnyArcaneNeedToTip() || mastery_->IsCurrentBagNeedToTip() ||
          achievements_->IsAnyHeroEnableClaim();
 }
-
-void PlayerBagModule(Kernel& kernel) { kernel.Bind<PlayerBagFacade>(); }
 
 }  // namespace zandrel

@@ -8,7 +8,6 @@
 #include "decks/copy_bag_hero_observer.h"
 #include "decks/hero_bag_observer.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/text/format.h"
 #include "social/guild_war/area/area_facade.h"
 
@@ -219,12 +218,6 @@ void CoolingHeroBagSetter::SetUp() {
     masteryFacade_->OpenMainMasteryPanelFromOtherBag(MasteryDeckKind::Cooling, deckId, playerLevel,
                                                      std::move(masterySet));
   });
-}
-
-void CoolingDeckModule(Kernel& kernel) {
-  kernel.BindEach<CoolingHeroBagSetter, CoolingHeroBagFacade, OpenCoolingHeroBagDataBuilder, CoolingHeroBagLocalModel,
-                  CoolingHeroBagSwitchArcaneHandler, CoolingHeroBagSwitchMasteryHandler, CoolingHeroBagEditHeroHandler,
-                  CoolingHeroBagSwitchArcaneBuilder>();
 }
 
 }  // namespace zandrel

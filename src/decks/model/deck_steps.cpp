@@ -2,13 +2,8 @@
 
 #include "decks/model/cooling_decks.h"
 #include "decks/model/hero_bag_parser.h"
-#include "framework/inject/kernel.h"
 
 namespace zandrel {
-
-void DeckModule(Kernel& kernel) {
-  kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, CoolingDeckParser, HeroBagParser>();
-}
 
 void GetDeckQueueCommand::Execute(int deckId) {
   command_->Send({.DeckID = deckId}, [this, deckId](const GetDeckResultPackage& result) {

@@ -5,7 +5,6 @@
 #include "decks/bag/hero_filter_view.h"
 #include "decks/hero_bag_observer.h"
 #include "decks/other_bag/other_bag.h"
-#include "framework/inject/kernel.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -161,11 +160,6 @@ void HeroBagFacade::OnNeedRemoveDeckHero_(int slot) {
 void HeroBagPresenter::SetActions(const HeroBagActions& actions, Callback<> onClose) {
   view_->View().Bag().SetActions(actions);
   view_->View().RegisterOnClose(std::move(onClose));
-}
-
-void HeroBagModule(Kernel& kernel) {
-  kernel.BindEach<HeroBagFacade, HeroBagPresenter, HeroBagLocalModel, HeroBagOwnedInfoBuilder, HeroBagDeckDataBuilder,
-                  HeroBagPoolDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
 }
 
 }  // namespace zandrel

@@ -1,9 +1,7 @@
 #include "decks/widgets/cooling_team_widgets.h"
 
 #include "boosts/model/mastery.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -105,11 +103,6 @@ void CheckCoolingDeckStateBeforeStartBattleHandler::Check_(CoolingDeckType deckT
                       .TeamId = team,
                       .MessageKey = isWarning ? "GuildBattleTeamMasteryInfo" : "GuildBattleToFightInfo",
                       .IsWarning = isWarning});
-}
-
-void CoolingTeamWidgetsModule(Kernel& kernel) {
-  kernel.BindEach<SelectTeamDoubleCheckDialogPresenter, CheckCoolingDeckStateBeforeStartBattleHandler>();
-  BindToTemplate<SelectTeamDoubleCheckDialogView>(kernel, "decks/team_double_check");
 }
 
 }  // namespace zandrel

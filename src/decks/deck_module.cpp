@@ -1,0 +1,66 @@
+#include "decks/bag/deck_menus.h"
+#include "decks/bag/deck_state_handlers.h"
+#include "decks/bag/hero_filter_view.h"
+#include "decks/bag/swap_panel.h"
+#include "decks/cooling/cooling_bag_handlers.h"
+#include "decks/cooling/cooling_hero_bag.h"
+#include "decks/copy_bag_hero_observer.h"
+#include "decks/main_bag/main_bag_data.h"
+#include "decks/main_bag/main_bag_handlers.h"
+#include "decks/main_bag/main_bag_presenter.h"
+#include "decks/main_hero_bag_facade.h"
+#include "decks/model/cooling_decks.h"
+#include "decks/model/deck_steps.h"
+#include "decks/model/decks.h"
+#include "decks/model/hero_bag_parser.h"
+#include "decks/model/hero_filter.h"
+#include "decks/other_bag/hero_bag.h"
+#include "decks/other_bag/other_bag.h"
+#include "decks/player_bag_facade.h"
+#include "decks/widgets/cooling_team_widgets.h"
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void CoolingDeckModule(Kernel& kernel) {
+  kernel.BindEach<CoolingHeroBagSetter, CoolingHeroBagFacade, OpenCoolingHeroBagDataBuilder, CoolingHeroBagLocalModel,
+                  CoolingHeroBagSwitchArcaneHandler, CoolingHeroBagSwitchMasteryHandler, CoolingHeroBagEditHeroHandler,
+                  CoolingHeroBagSwitchArcaneBuilder>();
+}
+
+void MainHeroBagModule(Kernel& kernel) {
+  // What any bag uses.
+  kernel.BindEach<HeroFilterHeroIDParser, HeroBagHeroDataSorter, CopyBagHeroObserver, CardSetOperatorMenuPresenter,
+                  SwapBagHeroPresenter, HeroBagModifyDeckNameHandler, HeroBagUnlockDeckHandler>();
+  // Another feature's deck lies under the panels that it shares with this one.
+  BindToLazyViewFactory<HeroBagView, HeroBagCanvasAttr>(kernel, "decks/hero_bag");
+  BindToLazyViewFactory<SwapBagHeroView, HeroBagCanvasAttr>(kernel, "decks/swap_hero");
+  BindToLazyViewFactory<HeroBagSelectDeckDropListView, HeroBagCanvasAttr>(kernel, "decks/deck_list");
+  BindToLazyViewFactory<CardSetOperatorMenuView, HeroBagCanvasAttr>(kernel, "decks/deck_actions");
+  BindToLazyViewFactory<HeroFilterView, HeroBagCanvasAttr>(kernel, "decks/hero_filter");
+
+  kernel.BindEach<MainHeroBagFacade, MainHeroBagPresenter, MainHeroBagLocalModel, MainHeroBagDeckDataBuilder,
+                  MainHeroBagPoolDataBuilder, MainHeroBagEditHeroHandler, MainHeroBagSelectDeckHandler,
+                  MainHeroBagDropDownMenuHandler, CaptainInfoPresenter>();
+  BindToTemplate<MainHeroBagView>(kernel, "decks/main_bag");
+}
+
+void DeckModule(Kernel& kernel) {
+  kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, CoolingDeckParser, HeroBagParser>();
+}
+
+void HeroBagModule(Kernel& kernel) {
+  kernel.BindEach<HeroBagFacade, HeroBagPresenter, HeroBagLocalModel, HeroBagOwnedInfoBuilder, HeroBagDeckDataBuilder,
+                  HeroBagPoolDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
+}
+
+void PlayerBagModule(Kernel& kernel) { kernel.Bind<PlayerBagFacade>(); }
+
+void CoolingTeamWidgetsModule(Kernel& kernel) {
+  kernel.BindEach<SelectTeamDoubleCheckDialogPresenter, CheckCoolingDeckStateBeforeStartBattleHandler>();
+  BindToTemplate<SelectTeamDoubleCheckDialogView>(kernel, "decks/team_double_check");
+}
+
+}  // namespace zandrel
