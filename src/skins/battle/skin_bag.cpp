@@ -3,9 +3,7 @@
 #include "app/model/game_clock.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/widgets/poker_card_view.h"
@@ -247,13 +245,5 @@ void BattleSkinBagFacade<Kind>::UseSkin_(int skinId) {
 
 template class BattleSkinBagFacade<PokerSkinKind>;
 template class BattleSkinBagFacade<SkillBoardSkinKind>;
-
-void SkinBagModule(Kernel& kernel) {
-  kernel.BindEach<SkinTagsFacade, PokerSkinBagPresenter, SkillBoardSkinBagPresenter, PokerSkinBagFacade,
-                  SkillBoardSkinBagFacade>();
-  BindToTemplate<SkinTagsView>(kernel, "skins/bag/tags");
-  BindToTemplate<PokerSkinBagView>(kernel, "skins/bag/poker_page");
-  BindToTemplate<SkillBoardSkinBagView>(kernel, "skins/bag/board_page");
-}
 
 }  // namespace zandrel

@@ -2,22 +2,10 @@
 
 #include <algorithm>
 
-#include "app/model/account_default_data.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
-#include "framework/inject/kernel.h"
 
 namespace zandrel {
-
-void SkinModelModule(Kernel& kernel) {
-  kernel.BindEach<PokerSkinLocalModel, PokerSkinTipsTxtModel, PokerCardPreviewIconSettingTable, PokerSkinBuilder>();
-  kernel.BindEach<SkillBoardSkinLocalModel, SkillBoardSkinTipsTxtModel, SkillBoardSkinSettingTable,
-                  SkillBoardSkinParser>();
-  kernel.Get<AccountDefaultDataCreator>().Register([&kernel] {
-    kernel.Get<PokerSkinTipsTxtModel>().WriteDefaultData();
-    kernel.Get<SkillBoardSkinTipsTxtModel>().WriteDefaultData();
-  });
-}
 
 std::vector<SkinObtainWay> BattleSkinBuilder::GetInProgressNotOwnedSkinObtainWays() {
   skins_.ClassifyObtainWayDefines(*clock_);

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "app/model/account_default_data.h"
 #include "app/model/game_clock.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_skins.h"
 #include "skins/model/player_skins.h"
@@ -143,11 +141,6 @@ std::vector<int> SkinStoreParser::GetNoTimeLimitGroupIDs(SkinStoreType skinType)
   std::vector<int> groups = GetCanSellGroupIDs_(skinType);
   std::erase_if(groups, [this](int group) { return storeDefines_->HasTimeLimit(group); });
   return groups;
-}
-
-void SkinStoreModelModule(Kernel& kernel) {
-  kernel.BindEach<GetSkinStoreDefineProtocolModel, SeenSkinTxtModel, SkinStoreParser>();
-  kernel.Get<AccountDefaultDataCreator>().Register([&kernel] { kernel.Get<SeenSkinTxtModel>().WriteDefaultData(); });
 }
 
 }  // namespace zandrel

@@ -2,10 +2,8 @@
 
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_looks.h"
 #include "heroes/model/hero_parser.h"
@@ -15,7 +13,6 @@
 #include "skins/store/skin_store_facade.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -207,11 +204,6 @@ void SelectHeroSkinFacade::Close_() {
   SelectHeroSkinView& view = view_->View();
   view.ReleasePortrait();
   view.Hide();
-}
-
-void SelectHeroSkinModule(Kernel& kernel) {
-  kernel.BindEach<SelectHeroSkinBuilder, SelectHeroSkinFacade>();
-  BindToLazyViewFactory<SelectHeroSkinView, SkinStoreDialogCanvasAttr>(kernel, "skins/select_hero_skin");
 }
 
 }  // namespace zandrel

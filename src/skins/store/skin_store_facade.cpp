@@ -7,10 +7,8 @@
 #include "app/model/time_unit_parser.h"
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/widgets/hero_portraits.h"
@@ -23,7 +21,6 @@
 #include "store/model/store_goods.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
@@ -344,13 +341,6 @@ Object* SkinStoreFacade::BuildRecordCard(const RecordPurchaseData& record) {
   Object& card = Instantiate("skins/store/goods");
   FillGoods_(detail::Adopt<ShopSkinItemContentView>(card), *define);
   return &card;
-}
-
-void SkinStoreModule(Kernel& kernel) {
-  kernel.BindEach<SkinPurchaseHandler, SkinStoreFacade, RemainSkinCoinPresenter>();
-  BindToTemplate<SkinStoreContainerView>(kernel, "skins/store/container");
-  BindToLazyViewFactory<PurchaseSkinDialogView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/purchase_dialog");
-  BindToLazyViewFactory<RemainSkinCoinView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/remain_skin_coin");
 }
 
 }  // namespace zandrel

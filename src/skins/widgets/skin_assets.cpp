@@ -3,7 +3,6 @@
 #include <array>
 
 #include "battle/model/state/player_info.h"
-#include "framework/inject/kernel.h"
 #include "framework/text/strings.h"
 #include "skins/widgets/poker_card_view.h"
 
@@ -23,11 +22,6 @@ PokerCardSkinParser::Cards MakeCards(const TemplateAsset& card, int skinId, int 
 }
 
 }  // namespace
-
-void BattleSkinsModule(Kernel& kernel) {
-  kernel
-      .BindEach<PokerSkinAssetRepository, PokerCardSkinParser, SkillBoardSkinAssetRepository, SkillBoardSkinBuilder>();
-}
 
 std::string PokerSkinAssetRepository::KeyOf(int skinId) { return "PokerSkin_SceneObject_" + PaddedId(skinId); }
 
