@@ -1,9 +1,12 @@
 #include "lobby/lobby_modules.h"
 
+#include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
+#include "lobby/manual/game_manual.h"
+#include "lobby/model/trivia.h"
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/notices/ratings_app_facade.h"
@@ -13,6 +16,9 @@
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
 #include "lobby/player_info_bar_facade.h"
+#include "lobby/settings/account_section.h"
+#include "lobby/settings/player_game_setting_facade.h"
+#include "lobby/settings/settings_views.h"
 #include "lobby/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
 
@@ -43,6 +49,20 @@ void LobbyPageModule(Kernel& kernel) {
 void LobbyNoticesModule(Kernel& kernel) {
   kernel.BindEach<MaintenanceFacade, NotificationGoodsFacade, RatingsAppFacade, SetAsideFilesFacade>();
   WebAnnouncementModule(kernel);
+}
+
+void GameManualModule(Kernel& kernel) {
+  kernel.Bind<GameManualPresenter>();
+  BindToTemplate<GameManualView>(kernel, "lobby/manual");
+}
+
+void TriviaModule(Kernel& kernel) { kernel.BindEach<TriviaDefineTable, TriviaParser>(); }
+
+void SpecialSignModule(Kernel& kernel) { kernel.Bind<SpecialSignTable>(); }
+
+void PlayerGameSettingModule(Kernel& kernel) {
+  kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
+  BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
 }
 
 }  // namespace zandrel

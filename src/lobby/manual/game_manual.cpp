@@ -1,7 +1,6 @@
 #include "lobby/manual/game_manual.h"
 
 #include "battle/model/poker_rules.h"
-#include "framework/view/view_bindings.h"
 
 namespace zandrel {
 
@@ -18,10 +17,5 @@ void GameManualView::SetUpContent(const PokerRulesDefineData& rules) {
 }
 
 void GameManualPresenter::SetUp() { view_->SetUpContent(rules_->GetAllRules()); }
-
-void GameManualModule(Kernel& kernel) {
-  kernel.Bind<GameManualPresenter>();
-  BindToTemplate<GameManualView>(kernel, "lobby/manual");
-}
 
 }  // namespace zandrel

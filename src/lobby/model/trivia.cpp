@@ -1,6 +1,5 @@
 #include "lobby/model/trivia.h"
 
-#include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "framework/random/random.h"
 #include "framework/text/strings.h"
@@ -30,9 +29,5 @@ std::string SpecialSignTable::GetSpecialSign(const std::string& key) const {
   const SpecialSignData* sign = FindOrLog(key, "GetSpecialSign Failed: , not found by key: {0}", LogLevelEnum::Fatal);
   return sign ? sign->SpecialSign : "??";
 }
-
-void TriviaModule(Kernel& kernel) { kernel.BindEach<TriviaDefineTable, TriviaParser>(); }
-
-void SpecialSignModule(Kernel& kernel) { kernel.Bind<SpecialSignTable>(); }
 
 }  // namespace zandrel

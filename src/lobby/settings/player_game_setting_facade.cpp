@@ -7,7 +7,6 @@
 #include "engine/app/device.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/settings_views.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -114,11 +113,6 @@ PlayerGameSettingServiceViewData PlayerGameSettingFacade::ServiceData_() const {
           .PaidDiamond = account_->CurrentPaidDiamonds,
           .FreeDiamond = ToInt(static_cast<double>(account_->CurrentDiamonds) - account_->CurrentPaidDiamonds),
           .Voucher = account_->CurrentVouchers};
-}
-
-void PlayerGameSettingModule(Kernel& kernel) {
-  kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
-  BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
 }
 
 }  // namespace zandrel
