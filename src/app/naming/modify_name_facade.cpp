@@ -5,10 +5,8 @@
 #include "app/model/account_info.h"
 #include "app/model/player_name_validator.h"
 #include "app/widgets/modify_name_dialog.h"
-#include "framework/view/view_bindings.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -58,10 +56,5 @@ void PlayerModifyNameFacade::OnAnswer_(const NameAnswer& answer) {
 }
 
 void PlayerModifyNameFacade::Say_(const char* key) { dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key}); }
-
-void PlayerModifyNameModule(Kernel& kernel) {
-  kernel.BindEach<PlayerModifyNameCostSetting, PlayerModifyNameFacade>();
-  BindToLazyViewFactory<PlayerModifyNameDialogView, PlayerModifyNameCanvasAttr>(kernel, "app/modify_name");
-}
 
 }  // namespace zandrel

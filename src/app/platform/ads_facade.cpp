@@ -2,7 +2,6 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/ads_adapter.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 
@@ -72,11 +71,6 @@ void AdsFacade::Initialize() {
 void AdsFacade::TimeLoop_() {
   parser_->UpdateButtonState();
   eventInvoker_.Invoke(this, &AdsFacade::TimeLoop_, kRefreshSeconds);
-}
-
-void AdsModule(Kernel& kernel) {
-  kernel.BindEach<AdsFacade, CompositeAdsPlayer, LevelPlayAdapter>();
-  BindToTemplate<WaitForDownloadADView>(kernel, "app/wait_for_ad");
 }
 
 }  // namespace zandrel

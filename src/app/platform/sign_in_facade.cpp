@@ -2,7 +2,6 @@
 
 #include "app/platform/platform_services.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "ui/screen/screen_views.h"
 
 namespace zandrel {
@@ -26,10 +25,6 @@ void AppleIDLoginTool::Login() {
   service_->Authenticate(BindAccountType::Apple, [this](const std::string& userId) {
     userId.empty() ? Log(LogLevelEnum::Debug, "Sign in with Apple failed") : logInSuccessEvent_(userId);
   });
-}
-
-void ThirdPartyLoginToolModule(Kernel& kernel) {
-  kernel.BindEach<FaceBookLoginTool, GoogleLoginTool, AppleIDLoginTool>();
 }
 
 }  // namespace zandrel

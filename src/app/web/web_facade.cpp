@@ -10,8 +10,6 @@
 #include "app/web/web_view.h"
 #include "engine/app/device.h"
 #include "framework/text/strings.h"
-#include "framework/view/view_bindings.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -114,12 +112,6 @@ void WebFacade::OnReceiveMessage(const std::string& message) {
     actions_->ExecuteWebViewAction(action);
     Log(LogLevelEnum::Debug, "TriggerAction : " + action);
   }
-}
-
-void WebModule(Kernel& kernel) {
-  kernel.BindEach<WebFacade, WebLinkTriggerHandler>();
-  WebPageModule(kernel);
-  BindToLazyViewFactory<WebView, DialogCanvasAttr>(kernel, "app/web_view");
 }
 
 }  // namespace zandrel

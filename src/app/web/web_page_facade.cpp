@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/app/device.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -39,11 +37,6 @@ void WebPageFacade::Close_() {
   view.Page->Hide();
   view.Hide();
   onOpenChanged_(false);
-}
-
-void WebPageModule(Kernel& kernel) {
-  kernel.Bind<WebPageFacade>();
-  BindToLazyViewFactory<WebPageDialogView, DialogCanvasAttr>(kernel, "app/web_page");
 }
 
 }  // namespace zandrel
