@@ -1,6 +1,5 @@
 #include "modes/arena/arena_facade.h"
 
-#include "framework/view/view_bindings.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/arena/button/enter_arena_button.h"
 #include "modes/arena/road/arena_presenter.h"
@@ -40,17 +39,6 @@ void ArenaFacade::OnClaimAnswered_(const ClaimArenaAwardResultPackage& answer) {
     RefreshPanel();
     RefreshEnterArenaButtonDirectly();
   });
-}
-
-void ArenaModule(Kernel& kernel) {
-  kernel.BindEach<ArenaFacade, ArenaPresenter, ArenaInfoPresenter, ArenaSelectHeroPresenter, ArenaRewardParser,
-                  ArenaUnlockableHeroCardParser, ArenaTrophyProgressParser, EnterArenaButtonBuilder,
-                  PerformAddTrophiesHandler>();
-  BindToTemplate<EnterArenaButtonView>(kernel, "arena/arena_button");
-  BindToAssetKeyViewFactory<ArenaView>(kernel, "arena/trophy_road");
-  BindToAssetKeyViewFactory<ArenaInfoView>(kernel, "arena/rank_info");
-  BindToAssetKeyViewFactory<ArenaSelectHeroView>(kernel, "arena/hero_choice");
-  ArenaLevelUpModule(kernel);
 }
 
 }  // namespace zandrel

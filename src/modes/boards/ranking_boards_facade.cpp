@@ -5,9 +5,7 @@
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/season_info.h"
 #include "modes/arena/model/arena_standing.h"
@@ -254,16 +252,6 @@ void PersonalRankingBoardsFacade::OnUpdate(float deltaTime) {
 void PersonalRankingBoardsFacade::OpenAfterRefresh_(BoardType type) {
   currentSeason_->OpenRankingBoard(type);
   lastSeason_->ShowLastSeasonTop3(type);
-}
-
-void RankingBoardsModule(Kernel& kernel) {
-  kernel.BindConstant(RankingBoardCoolDownDefine{});
-  kernel.BindConstant(RankingRewardDefineSetting{});
-  BindToTemplate<RankingBoardTagView>(kernel, "modes/boards/ranking_boards");
-  BindToTemplate<RankingBoardsView>(kernel, "modes/boards/personal_board");
-  BindToTemplate<GuildRankingBoardView>(kernel, "modes/boards/guild_board");
-  BindToTemplate<LastRankingBoardsView>(kernel, "modes/boards/last_season");
-  BindToTemplate<RankingRewardListView>(kernel, "modes/boards/reward_list");
 }
 
 }  // namespace zandrel

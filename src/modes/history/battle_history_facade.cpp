@@ -3,10 +3,8 @@
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "decks/copy_bag_hero_observer.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_looks.h"
 #include "heroes/model/hero_parser.h"
@@ -126,11 +124,6 @@ void BattleHistoryContentBuilderHandler::CopyDeck_(const BattleHistoryDetail& de
   for (const HeroIdLvData& hero : deck.Heroes)
     copy.HeroIDs.push_back(HeroSkinIDConverter::ConvertToHeroID(hero.AvatarID));
   copiedDeck_->Copy(std::move(copy));
-}
-
-void BattleHistoryModule(Kernel& kernel) {
-  BindToTemplate<BattleHistoryView>(kernel, "modes/history/history");
-  BindToTemplate<BattleHistoryDetailView>(kernel, "modes/history/detail");
 }
 
 }  // namespace zandrel

@@ -2,7 +2,6 @@
 
 #include "app/model/game_clock.h"
 #include "decks/model/hero_bag_parser.h"
-#include "framework/view/view_bindings.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -32,11 +31,6 @@ void PlaygroundModeHandler::OnSelectedBattleModeEvent_(BattleRoomMode mode) {
   if (BattleRoomModeCheckTool::NeedCheckHeroIsEmpty(mode) && heroBag_->HasEmptySlotInCurrentDeck())
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "SomeTeamSlotEmpty"});
   battles_->StartStrangerBattle(GameMode::Playground, mode);
-}
-
-void PlaygroundModule(Kernel& kernel) {
-  kernel.Bind<PlaygroundModeHandler>();
-  BindToTemplate<PlaygroundModeView>(kernel, "modes/playground");
 }
 
 }  // namespace zandrel

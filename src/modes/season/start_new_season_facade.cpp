@@ -2,7 +2,6 @@
 
 #include "app/model/game_clock.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
 #include "ui/dialogs/new_season_dialog.h"
@@ -123,7 +122,5 @@ void StartNewSeasonFacade::ShowDialogWithRanking_() {
   });
   getRanking_->Send({.SeasonID = LatestSeasonIdOf(endedSeasons)});
 }
-
-void NewSeasonModule(Kernel& kernel) { kernel.Bind<StartNewSeasonFacade>(); }
 
 }  // namespace zandrel

@@ -1,9 +1,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -129,11 +127,6 @@ void BetWheelFacade::Close_() {
 void BetWheelFacade::OnUpdate(float deltaTime) {
   flow_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);
-}
-
-void BetWheelModule(Kernel& kernel) {
-  kernel.BindEach<BetWheelFacade, DrawBetWheelAwardFlowHandler, BetWheelPresenter, BetWheelDisplayInfoBuilder>();
-  BindToTemplate<BetWheelView>(kernel, "modes/bet_wheel");
 }
 
 }  // namespace zandrel

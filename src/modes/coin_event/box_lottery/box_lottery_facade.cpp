@@ -6,10 +6,8 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
 #include "store/chests/mini_chest_info_facade.h"
 #include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -186,11 +184,6 @@ void BoxLotteryFacade::ClaimProgressReward_(int drawCount) {
 void BoxLotteryFacade::OnStartNewDay() {
   getDefine_->RegisterOnReceive({});
   getDefine_->Execute();
-}
-
-void BoxLotteryModule(Kernel& kernel) {
-  kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
-  BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
 }
 
 }  // namespace zandrel

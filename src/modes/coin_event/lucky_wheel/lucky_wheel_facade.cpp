@@ -2,9 +2,7 @@
 
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "lobby/widgets/flying_resources.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
@@ -188,13 +186,6 @@ void LuckyWheelFacade::StartDraw_() {
 void LuckyWheelFacade::OnUpdate(float deltaTime) {
   flow_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);
-}
-
-void LuckyWheelModule(Kernel& kernel) {
-  kernel.BindEach<LuckyWheelFacade, DrawCoinEventAwardFlowHandler, LuckyWheelPresenter, WheelDisplayInfoBuilder,
-                  LuckyWheelDetailPresenter>();
-  BindToTemplate<LuckyWheelView>(kernel, "modes/lucky_wheel");
-  BindToTemplate<LuckyWheelDetailView>(kernel, "modes/lucky_wheel_detail");
 }
 
 }  // namespace zandrel

@@ -4,9 +4,7 @@
 #include "app/model/time_unit_parser.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -206,11 +204,6 @@ void PokingLotteryFacade::OnRewardPerformanceEnded_() {
   if (!std::exchange(isNeedPlaySwitchAllCardsAnimation_, false)) return;
   presenter_->RegisterOnSwitchAllCardsAnimationEnded_([this] { presenter_->EnableAction(); });
   presenter_->PlaySwitchAllCardsAnimation();
-}
-
-void PokingLotteryModule(Kernel& kernel) {
-  kernel.BindEach<PokingLotteryFacade, PokingLotteryPresenter>();
-  BindToTemplate<PokingLotteryView>(kernel, "modes/poking_lottery");
 }
 
 }  // namespace zandrel

@@ -1,6 +1,5 @@
 #include "modes/playground/model/playground_modes.h"
 
-#include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"
 
@@ -44,12 +43,6 @@ std::vector<PlaygroundModeInfo> PlaygroundModeInfoBuilder::GetDisplayInfo(
     card.Tint = look->Color("tint");
   }
   return cards;
-}
-
-void PlaygroundModelModule(Kernel& kernel) {
-  kernel.BindEach<PlaygroundModeSettingTable, PlaygroundModeInfoBuilder>();
-  kernel.Bind<PlaygroundModeLocalizationTable>().OnActivation<PlaygroundModeLocalizationTable>(
-      [](PlaygroundModeLocalizationTable& table) { table.LoadLocalization(); });
 }
 
 }  // namespace zandrel

@@ -1,0 +1,8 @@
+#include "framework/inject/kernel.h"
+#include "modes/season/start_new_season_facade.h"
+
+namespace zandrel {
+
+void NewSeasonModule(Kernel& kernel) { kernel.Bind<StartNewSeasonFacade>(); }
+
+}  // namespace zandrel
