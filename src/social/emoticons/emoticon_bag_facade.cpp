@@ -4,10 +4,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -145,12 +142,6 @@ void EmoticonBagFacade::Swap_(int slotIndex, int emoticonId) {
                 exchange_->View().Hide();
                 OpenPanel();
               });
-}
-
-void EmoticonBagModule(Kernel& kernel) {
-  kernel.BindEach<EmoticonBagFacade>();
-  BindToTemplate<EmoticonBagPanelView>(kernel, "social/emoticon_bag/bag");
-  BindToLazyViewFactory<ExchangeEmoticonView, LobbyDialogCanvasAttr>(kernel, "social/emoticon_bag/exchange");
 }
 
 }  // namespace zandrel

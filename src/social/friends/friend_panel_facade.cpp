@@ -12,9 +12,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "engine/text/unicode.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
@@ -24,7 +22,6 @@
 #include "net/polling.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -413,18 +410,6 @@ void FriendPanelFacade::OnSelectedInviteBattleMode_(const std::string& code, Bat
   if (!refusal) return invitations_->BuildBattleRoom(code, mode);
   modeDialog_->Show();
   Toast(*dialogs_, refusal);
-}
-
-void FriendPanelModule(Kernel& kernel) {
-  kernel.BindEach<FriendPanelFacade, FriendApproveHandler, InviteBattleHandler, InvitePlayerFacade>();
-  BindToLazyViewFactory<InvitePlayerEnterDialogView, LobbyDialogCanvasAttr>(kernel, "social/friends/enter_inviter");
-  BindToTemplate<FriendPanelLobbyBtnView>(kernel, "social/friends/friend_button");
-  BindToTemplate<FriendPanelView>(kernel, "social/friends/panel");
-  BindToTemplate<FriendOptionTipView>(kernel, "social/friends/option_tip");
-  BindToTemplate<InviteBattleModeDialogView>(kernel, "social/friends/invite_mode");
-  BindToTemplate<InviteBattleTopCueView>(kernel, "social/friends/invite_banner");
-  BindToTemplate<InviteBattleBottomCueView>(kernel, "social/friends/invite_strip");
-  BindToAssetKeyViewFactory<FriendApproveView>(kernel, "social/friends/applicants");
 }
 
 }  // namespace zandrel

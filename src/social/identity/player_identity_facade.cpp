@@ -9,10 +9,8 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "engine/text/markup.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
@@ -22,7 +20,6 @@
 #include "social/guild/model/guild_badges.h"
 #include "social/identity/player_identity_views.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
@@ -212,11 +209,6 @@ void PlayerIdentityFacade::UpdateSelfIdentity() { getIdentity_->SendGetSelfIdent
 void PlayerIdentityFacade::UpdateSelfIdentityFromRefreshGuildEnd() {
   if (std::exchange(isFirstGuildRefresh_, false)) return;
   UpdateSelfIdentity();
-}
-
-void PlayerIdentityModule(Kernel& kernel) {
-  kernel.BindEach<PlayerIdentityPresenter, PlayerIdentityFacade, PlayerIdentityFriendHandler>();
-  BindToLazyViewFactory<PlayerIdentityView, LobbyDialogCanvasAttr>(kernel, "social/identity/card");
 }
 
 }  // namespace zandrel

@@ -3,9 +3,7 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "app/model/time_unit_parser.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "social/mail/mail_views.h"
 
 namespace zandrel {
@@ -102,11 +100,6 @@ void MailFacade::PerformRewards_(const ClaimMailAwardResultPackage& answer, Call
     rewards_->StartFlow(answer.AppliedAwards);
   }
   OpenPanel();
-}
-
-void MailModule(Kernel& kernel) {
-  kernel.BindEach<MailFacade>();
-  BindToAssetKeyViewFactory<MailView>(kernel, "social/mail/mailbox");
 }
 
 }  // namespace zandrel

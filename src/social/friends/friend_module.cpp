@@ -1,0 +1,23 @@
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "social/friends/friend_panel_facade.h"
+#include "social/friends/friend_panel_views.h"
+#include "social/friends/invite_player_facade.h"
+#include "social/friends/invite_player_views.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void FriendPanelModule(Kernel& kernel) {
+  kernel.BindEach<FriendPanelFacade, FriendApproveHandler, InviteBattleHandler, InvitePlayerFacade>();
+  BindToLazyViewFactory<InvitePlayerEnterDialogView, LobbyDialogCanvasAttr>(kernel, "social/friends/enter_inviter");
+  BindToTemplate<FriendPanelLobbyBtnView>(kernel, "social/friends/friend_button");
+  BindToTemplate<FriendPanelView>(kernel, "social/friends/panel");
+  BindToTemplate<FriendOptionTipView>(kernel, "social/friends/option_tip");
+  BindToTemplate<InviteBattleModeDialogView>(kernel, "social/friends/invite_mode");
+  BindToTemplate<InviteBattleTopCueView>(kernel, "social/friends/invite_banner");
+  BindToTemplate<InviteBattleBottomCueView>(kernel, "social/friends/invite_strip");
+  BindToAssetKeyViewFactory<FriendApproveView>(kernel, "social/friends/applicants");
+}
+
+}  // namespace zandrel

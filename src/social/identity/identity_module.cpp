@@ -1,0 +1,14 @@
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "social/identity/player_identity_facade.h"
+#include "social/identity/player_identity_views.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void PlayerIdentityModule(Kernel& kernel) {
+  kernel.BindEach<PlayerIdentityPresenter, PlayerIdentityFacade, PlayerIdentityFriendHandler>();
+  BindToLazyViewFactory<PlayerIdentityView, LobbyDialogCanvasAttr>(kernel, "social/identity/card");
+}
+
+}  // namespace zandrel
