@@ -2,7 +2,6 @@
 
 #include "battle/room/ending/end_battle_game_facade.h"
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "tools/battle_log_facade.h"
 #include "tools/check_result_handler.h"
 #include "ui/dialogs/common_dialogs.h"
@@ -92,10 +91,6 @@ void AutoBattleFacade::ConfirmDialog_(const std::string& message) {
   if (!IsActive_()) return;
   LogError(message);
   eventInvoker_.Invoke(dialog_.Get(), &SimpleDialogPresenter::OnClickConfirmButtonEvent, 0);
-}
-
-void BattleTestModule(Kernel& kernel) {
-  kernel.BindEach<AutoBattleFacade, AutoChallengeBattleRunner, CheckResultHandler, BattleLogFacade>();
 }
 
 }  // namespace zandrel
