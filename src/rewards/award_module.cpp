@@ -1,10 +1,30 @@
 #include "rewards/award_module.h"
 
 #include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/event_quests/event_quest_views.h"
+#include "rewards/gifts/server_gift_facade.h"
+#include "rewards/gifts/server_gift_views.h"
 #include "rewards/model/award_content.h"
+#include "rewards/model/event_quests.h"
+#include "rewards/model/quests.h"
+#include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/novice_login/novice_login_views.h"
+#include "rewards/quests/quest_content.h"
+#include "rewards/quests/quest_facade.h"
+#include "rewards/quests/quest_handlers.h"
+#include "rewards/quests/quest_views.h"
+#include "rewards/season_pass/enter_season_pass_button.h"
+#include "rewards/season_pass/season_pass_content.h"
+#include "rewards/season_pass/season_pass_dialogs.h"
+#include "rewards/season_pass/season_pass_facade.h"
+#include "rewards/season_pass/season_pass_handlers.h"
+#include "rewards/season_pass/season_pass_views.h"
 #include "rewards/shop_item_builder.h"
 #include "social/model/emoticon_setting_table.h"
+#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -12,6 +32,58 @@ void AwardModule(Kernel& kernel) {
   kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
   kernel.BindEach<CommonAwardContentDataProcessor, CommonAwardStoreDataProcessor>();
   kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
+}
+
+void EventQuestModule(Kernel& kernel) {
+  kernel.BindEach<EventQuestFacade, EventQuestPresenter, LobbyNoviceQuestButtonFacade,
+                  LobbyReturningPlayerQuestButtonFacade>();
+  BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
+  BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
+  BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
+}
+
+void ServerGiftModule(Kernel& kernel) {
+  kernel.BindEach<ServerGiftFacade>();
+  BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
+  BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
+}
+
+void EventQuestModelModule(Kernel& kernel) {
+  kernel.BindEach<EventQuestParser, EventQuestDefineLocalizationTable, EventQuestTitleLocalizationTable>();
+}
+
+void QuestModelModule(Kernel& kernel) {
+  kernel.BindEach<QuestTablesLoader, QuestDefineTable, QuestChestTypeTable, RefreshQuestPriceTable,
+                  QuestAwardDefineTable, QuestDefineLocalizationTable, QuestParser>();
+}
+
+void NoviceLoginAwardModule(Kernel& kernel) {
+  kernel.BindEach<NoviceLoginAwardFacade>();
+  BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
+  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
+                                                                                   "rewards/novice_login/login_awards");
+}
+
+void QuestModule(Kernel& kernel) {
+  kernel.BindEach<QuestFacade, QuestContentBuilderHandler, QuestActionHandler, QuestTimerHandler,
+                  PerformAddQuestPointHandler, QuestLocalModel>();
+  BindToAssetKeyViewFactory<QuestView>(kernel, "rewards/quests/quests");
+  BindToLazyViewFactory<QuestFreeRefreshDialogView, DialogCanvasAttr>(kernel, "rewards/quests/free_refresh");
+}
+
+void SeasonPassModule(Kernel& kernel) {
+  kernel.BindEach<SeasonPassPresenter, SeasonPassPanelHandler, SeasonPassFooterHintHandler,
+                  SeasonPassPurchaseLevelBuilder, SeasonPassContentBuilder, PressSeasonPassContentEventHandler,
+                  DisplaySeasonPassPropertyHandler, SeasonPassFacade, PerformAddFlagHandler,
+                  SeasonPassClaimCollectGoldPresenter, SeasonPassPayNextSlotDialogPresenter,
+                  EnterSeasonPassButtonPresenter, PurchaseSeasonPassHandler, PurchaseSeasonPassDialogPresenter>();
+  BindToTemplate<EnterSeasonPassButtonView>(kernel, "rewards/season_pass/button");
+  BindToLazyViewFactory<SeasonPassView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/panel");
+  BindToLazyViewFactory<PurchaseSeasonPassDialogView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/purchase");
+  BindToLazyViewFactory<SeasonPassPayNextSlotDialogView, SeasonPassCanvasAttr>(kernel,
+                                                                               "rewards/season_pass/next_level");
+  BindToLazyViewFactory<SeasonPassClaimCollectGoldView, SeasonPassCanvasAttr>(kernel,
+                                                                              "rewards/season_pass/collect_gold");
 }
 
 }  // namespace zandrel

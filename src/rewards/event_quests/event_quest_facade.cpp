@@ -303,12 +303,4 @@ void LobbyReturningPlayerQuestButtonFacade::Refresh() {
   });
 }
 
-void EventQuestModule(Kernel& kernel) {
-  kernel.BindEach<EventQuestFacade, EventQuestPresenter, LobbyNoviceQuestButtonFacade,
-                  LobbyReturningPlayerQuestButtonFacade>();
-  BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
-  BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
-  BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
-}
-
 }  // namespace zandrel

@@ -55,10 +55,4 @@ void ServerGiftFacade::OnClaimed_(const std::vector<PurchasePackDefine>& rewards
   });
 }
 
-void ServerGiftModule(Kernel& kernel) {
-  kernel.BindEach<ServerGiftFacade>();
-  BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
-  BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
-}
-
 }  // namespace zandrel

@@ -188,8 +188,4 @@ std::string EventQuestTitleLocalizationTable::GetEventQuestTitle(int eventId) co
   return fallback ? fallback->Title : "";
 }
 
-void EventQuestModelModule(Kernel& kernel) {
-  kernel.BindEach<EventQuestParser, EventQuestDefineLocalizationTable, EventQuestTitleLocalizationTable>();
-}
-
 }  // namespace zandrel

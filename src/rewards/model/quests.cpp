@@ -134,9 +134,4 @@ bool QuestParser::CanRefreshWithAD() const { return quests_->GetWatchADCount() =
 
 int QuestParser::GetRefreshFee() const { return prices_->GetConsumePriceDataByCount(quests_->GetReplaceCount()); }
 
-void QuestModelModule(Kernel& kernel) {
-  kernel.BindEach<QuestTablesLoader, QuestDefineTable, QuestChestTypeTable, RefreshQuestPriceTable,
-                  QuestAwardDefineTable, QuestDefineLocalizationTable, QuestParser>();
-}
-
 }  // namespace zandrel

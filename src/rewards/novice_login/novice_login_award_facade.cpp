@@ -77,11 +77,4 @@ void NoviceLoginAwardFacade::RequestState_() {
   getState_->Execute();
 }
 
-void NoviceLoginAwardModule(Kernel& kernel) {
-  kernel.BindEach<NoviceLoginAwardFacade>();
-  BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
-  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
-                                                                                   "rewards/novice_login/login_awards");
-}
-
 }  // namespace zandrel

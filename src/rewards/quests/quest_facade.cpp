@@ -89,11 +89,4 @@ void QuestFacade::StartOnPauseProcess() {
   if (seconds > 0) alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationGift"));
 }
 
-void QuestModule(Kernel& kernel) {
-  kernel.BindEach<QuestFacade, QuestContentBuilderHandler, QuestActionHandler, QuestTimerHandler,
-                  PerformAddQuestPointHandler, QuestLocalModel>();
-  BindToAssetKeyViewFactory<QuestView>(kernel, "rewards/quests/quests");
-  BindToLazyViewFactory<QuestFreeRefreshDialogView, DialogCanvasAttr>(kernel, "rewards/quests/free_refresh");
-}
-
 }  // namespace zandrel

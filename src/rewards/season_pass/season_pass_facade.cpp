@@ -120,19 +120,4 @@ void SeasonPassFacade::Exit_() {
   onExitSeasonPassPanelEvent_();
 }
 
-void SeasonPassModule(Kernel& kernel) {
-  kernel.BindEach<SeasonPassPresenter, SeasonPassPanelHandler, SeasonPassFooterHintHandler,
-                  SeasonPassPurchaseLevelBuilder, SeasonPassContentBuilder, PressSeasonPassContentEventHandler,
-                  DisplaySeasonPassPropertyHandler, SeasonPassFacade, PerformAddFlagHandler,
-                  SeasonPassClaimCollectGoldPresenter, SeasonPassPayNextSlotDialogPresenter,
-                  EnterSeasonPassButtonPresenter, PurchaseSeasonPassHandler, PurchaseSeasonPassDialogPresenter>();
-  BindToTemplate<EnterSeasonPassButtonView>(kernel, "rewards/season_pass/button");
-  BindToLazyViewFactory<SeasonPassView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/panel");
-  BindToLazyViewFactory<PurchaseSeasonPassDialogView, SeasonPassCanvasAttr>(kernel, "rewards/season_pass/purchase");
-  BindToLazyViewFactory<SeasonPassPayNextSlotDialogView, SeasonPassCanvasAttr>(kernel,
-                                                                               "rewards/season_pass/next_level");
-  BindToLazyViewFactory<SeasonPassClaimCollectGoldView, SeasonPassCanvasAttr>(kernel,
-                                                                              "rewards/season_pass/collect_gold");
-}
-
 }  // namespace zandrel
