@@ -1,3 +1,7 @@
+#include "app/login/account_entry.h"
+#include "app/login/login_flow.h"
+#include "app/login/login_gates.h"
+#include "app/login/login_views.h"
 #include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
@@ -41,6 +45,18 @@ void WebPageModule(Kernel& kernel) {
 void LoadingPageModule(Kernel& kernel) {
   kernel.Bind<CheckLoginDataPagePresenter>();
   BindToTemplate<CheckLoginDataPageView>(kernel, "app/loading_page");
+}
+
+void LoginSceneModule(Kernel& kernel) {
+  kernel
+      .BindEach<LoginSceneFacade, SelectLanguageInGameStartFacade, ServiceAgreementFacade, ServerStatusUpdateHandler>();
+  kernel.BindEach<CreateAccountHandler, ThirdPartyLoginFlowHandler, FCMTokenHandler, EnterGameHandler>();
+  BindToTemplate<LoginPageView>(kernel, "app/login/login_page");
+  BindToTemplate<LoginButtonPanelView>(kernel, "app/login/login_buttons");
+  BindToTemplate<LocalLoginConfirmView>(kernel, "app/login/guest_confirm");
+  BindToTemplate<UpdateApplicationVersionView>(kernel, "app/login/update_panel");
+  BindToTemplate<ServiceAgreementDialogView>(kernel, "app/login/service_agreement");
+  BindToTemplate<LoginProblemReportView>(kernel, "app/login/problem_report");
 }
 
 }  // namespace zandrel

@@ -11,7 +11,6 @@
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"
-#include "framework/view/view_bindings.h"
 #include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -121,18 +120,6 @@ void LoginSceneFacade::EnterLoginFlow_() {
   page_->SetPlayerId(account_->PlayerId());
   if (!account_->IsBlocked) page_->SetState(LoginPageView::State::SigningIn);
   enterGame_->Enter();
-}
-
-void LoginSceneModule(Kernel& kernel) {
-  kernel
-      .BindEach<LoginSceneFacade, SelectLanguageInGameStartFacade, ServiceAgreementFacade, ServerStatusUpdateHandler>();
-  kernel.BindEach<CreateAccountHandler, ThirdPartyLoginFlowHandler, FCMTokenHandler, EnterGameHandler>();
-  BindToTemplate<LoginPageView>(kernel, "app/login/login_page");
-  BindToTemplate<LoginButtonPanelView>(kernel, "app/login/login_buttons");
-  BindToTemplate<LocalLoginConfirmView>(kernel, "app/login/guest_confirm");
-  BindToTemplate<UpdateApplicationVersionView>(kernel, "app/login/update_panel");
-  BindToTemplate<ServiceAgreementDialogView>(kernel, "app/login/service_agreement");
-  BindToTemplate<LoginProblemReportView>(kernel, "app/login/problem_report");
 }
 
 }  // namespace zandrel
