@@ -1,6 +1,5 @@
 #include "social/guild/intro/guild_intro_facade.h"
 
-#include "framework/view/view_bindings.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -38,11 +37,6 @@ void GuildSwitchPageActionHandler::OnNotificationsReceived_() {
   if (notices.empty()) return;
   dismissNotices_->Send(EpochsOf(notices));
   intro_->Show();
-}
-
-void GuildIntroModule(Kernel& kernel) {
-  kernel.Bind<GuildSwitchPageActionHandler>();
-  BindToTemplate<GuildIntroView>(kernel, "social/guild_intro");
 }
 
 }  // namespace zandrel
