@@ -699,20 +699,15 @@ GetGuildWarGroupRankingAwardDefineResultPackage RankingAwards(
   return answer;
 }
 
-// The boards.
+// The boards. The local server holds the group's guilds alone, so that they are all guilds too, ranked one by one.
 
-GetGuildWarGroupRankingResultPackage GroupRanking(Account& account, bool isLast, bool isTotal) {
+GetGuildWarGroupRankingResultPackage GroupRanking(Account& account, bool isLast) {
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
   if (!guild) return {};
   GuildSeason* season = isLast ? LastSeasonOf(account, *guild) : &CurrentSeasonOf(account, *guild);
   if (!season) return {};
   const DateTime when = isLast ? SeasonOfIndex(season->SeasonIndex).End : account.Now();
-  GetGuildWarGroupRankingResultPackage answer{GroupBoard(account.GetRealm(), *season, when), season->GroupLv};
-  if (isTotal) {
-    // All servers: the group's guilds among others from elsewhere, ranked by how far they got.
-    for (GuildRankInfo& row : answer.RankingBoard) row.Rank = row.GroupRank * 3 - 2;
-  }
-  return answer;
+  return {GroupBoard(account.GetRealm(), *season, when), season->GroupLv};
 }
 
 GetWarPlayerRankingResultPackage PlayerRanking(Account& account, const GetWarPlayerRankingPackage& request) {
@@ -893,12 +888,10 @@ const Feature kGuildWar([](Routes& routes) {
   routes.On<GetStrongholdMaxBattleDamageDefineCommand>([](Account&) { return MaxDamages(); });
   routes.On<GetGuildWarGroupRankingAwardDefineCommand>(
       [](Account&, const GetGuildWarGroupRankingAwardDefinePackage& request) { return RankingAwards(request); });
-  routes.On<GetGuildWarGroupRankingCommand>([](Account& account) { return GroupRanking(account, false, false); });
-  routes.On<GetGuildWarTotalRankingCommand>([](Account& account) { return GroupRanking(account, false, true); });
-  routes.On<GetLastSeasonGuildWarGroupRankingCommand>(
-      [](Account& account) { return GroupRanking(account, true, false); });
-  routes.On<GetLastSeasonGuildWarTotalRankingCommand>(
-      [](Account& account) { return GroupRanking(account, true, true); });
+  routes.On<GetGuildWarGroupRankingCommand>([](Account& account) { return GroupRanking(account, false); });
+  routes.On<GetGuildWarTotalRankingCommand>([](Account& account) { return GroupRanking(account, false); });
+  routes.On<GetLastSeasonGuildWarGroupRankingCommand>([](Account& account) { return GroupRanking(account, true); });
+  routes.On<GetLastSeasonGuildWarTotalRankingCommand>([](Account& account) { return GroupRanking(account, true); });
   routes.On<GetWarPlayerRankingCommand>(PlayerRanking);
   routes.OnEvent<BattleFinished>(RecordBattle);
   routes.OnEvent<RoundResolved>(RecordRound);

@@ -333,6 +333,21 @@ TEST_F(GuildWarServerTest, LastSeasonBoardWithoutRowsHasNoGroupLevel) {
   EXPECT_EQ(Get<GetGuildWarGroupRankingProtocolModel>().GetGroupLv(), 1);
 }
 
+// Both boards number their rows one by one, as the rows come.
+TEST_F(GuildWarServerTest, TheBoardsRankTheirGuildsOneByOne) {
+  State();
+  Get<GetGuildWarGroupRankingQueueCommand>().Execute({});
+  Get<GetGuildWarTotalRankingQueueCommand>().Execute({});
+  server_.Settle();
+  const auto& group = Get<GetGuildWarGroupRankingProtocolModel>().GetRankingBoard();
+  const auto& total = Get<GetGuildWarTotalRankingProtocolModel>().GetRankingBoard();
+  ASSERT_EQ(total.size(), group.size());
+  for (int index = 0; index < std::ssize(total); ++index) {
+    EXPECT_EQ(group[index].GroupRank, index + 1);
+    EXPECT_EQ(total[index].Rank, index + 1);
+  }
+}
+
 // A stronghold battle is the caller's own rested guild team against an open stronghold of the war; the runes that raise
 // a side for the whole battle act on it.
 TEST_F(GuildWarServerTest, JoinChecksThePhaseTheStrongholdAndTheTeamAndAppliesTheRunes) {
