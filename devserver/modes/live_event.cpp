@@ -44,13 +44,15 @@ struct LiveSlot {
   RECORD(SessionID, Start, End)
 };
 
-// The story and comments of the live that runs or ran last, written up to `WrittenUpTo`.
+// The story and comments of the live that runs or ran last, `ToldSessionID`, written up to `StoryUpTo` and
+// `CommentsUpTo`. They are kept once it has ended, until the next live begins.
 struct LiveSchedule {
   bool Started = false;  // The first live is announced when the event is first asked about.
   bool NoLive = false;
   int LastSessionID = 0;
   LiveSlot Current;
   std::optional<LiveSlot> Next;
+  int ToldSessionID = kNoLive;
   std::vector<StoryRecord> Story;
   std::vector<Comment> Comments;
   std::vector<NormalFeedback> Pending;  // Players' comments waiting for the host's answer.
@@ -59,8 +61,8 @@ struct LiveSchedule {
   int NextLine = 0;
   bool BreakNextRecord = false;
   bool HidesGift = false;  // Still paid, but no longer sent with the state.
-  RECORD(Started, NoLive, LastSessionID, Current, Next, Story, Comments, Pending, StoryUpTo, CommentsUpTo, NextLine,
-         BreakNextRecord, HidesGift)
+  RECORD(Started, NoLive, LastSessionID, Current, Next, ToldSessionID, Story, Comments, Pending, StoryUpTo,
+         CommentsUpTo, NextLine, BreakNextRecord, HidesGift)
 };
 
 struct LiveViewer {
@@ -105,9 +107,6 @@ void ScheduleLive(LiveSchedule& schedule, DateTime start, double seconds) {
   schedule.Current = {.SessionID = ++schedule.LastSessionID, .Start = start, .End = start.AddSeconds(seconds)};
   schedule.Next = LiveSlot{.Start = start.AddSeconds(kBetweenLivesSeconds),
                            .End = start.AddSeconds(kBetweenLivesSeconds + kLiveSeconds)};
-  schedule.Story.clear();
-  schedule.Comments.clear();
-  schedule.Pending.clear();
   schedule.StoryUpTo = start;
   schedule.CommentsUpTo = start;
 }
@@ -155,18 +154,16 @@ void AddComment(LiveSchedule& schedule, std::string name, CommentType type, std:
   if (std::ssize(schedule.Comments) > 4 * kCommentsShown) schedule.Comments.erase(schedule.Comments.begin());
 }
 
-// Writes what the live has said and the viewers have typed up to now, and starts and ends lives by the clock.
-LiveSchedule& Advance(Realm& realm) {
-  LiveSchedule& schedule = realm.State<LiveSchedule>();
-  const DateTime now = realm.Now();
-  if (!schedule.Started) {
-    schedule.Started = true;
-    ScheduleLive(schedule, now.AddSeconds(kFirstLiveInSeconds), kLiveSeconds);
-  }
-  if (schedule.NoLive) return schedule;
-  if (schedule.Current.End <= now && schedule.Next) {
-    ScheduleLive(schedule, std::max(schedule.Next->Start, now),
-                 (schedule.Next->End - schedule.Next->Start).TotalSeconds());
+// What the current live has said and its viewers have typed up to now, once it has begun; the live begins with its
+// first record, and with a story of its own.
+void Tell(Realm& realm, LiveSchedule& schedule, DateTime now) {
+  if (now < schedule.Current.Start) return;
+  if (schedule.ToldSessionID != schedule.Current.SessionID) {
+    schedule.ToldSessionID = schedule.Current.SessionID;
+    schedule.Story.clear();
+    schedule.Comments.clear();
+    schedule.Pending.clear();
+    WriteRecord(realm, schedule);
   }
   const DateTime until = Min(now, schedule.Current.End);
   while (schedule.StoryUpTo.AddSeconds(kStoryStepSeconds) <= until) {
@@ -178,6 +175,23 @@ LiveSchedule& Advance(Realm& realm) {
     const int tier = realm.Chance(0.1) ? realm.Random(1, 4) : 0;
     AddComment(schedule, std::string(kViewerNames[realm.Random(0, std::ssize(kViewerNames))]),
                static_cast<CommentType>(tier), std::string(kViewerWords[realm.Random(0, std::ssize(kViewerWords))]));
+  }
+}
+
+// Tells the lives up to now, and starts and ends them by the clock.
+LiveSchedule& Advance(Realm& realm) {
+  LiveSchedule& schedule = realm.State<LiveSchedule>();
+  const DateTime now = realm.Now();
+  if (!schedule.Started) {
+    schedule.Started = true;
+    ScheduleLive(schedule, now.AddSeconds(kFirstLiveInSeconds), kLiveSeconds);
+  }
+  if (schedule.NoLive) return schedule;
+  Tell(realm, schedule, now);
+  if (schedule.Current.End <= now && schedule.Next) {
+    ScheduleLive(schedule, std::max(schedule.Next->Start, now),
+                 (schedule.Next->End - schedule.Next->Start).TotalSeconds());
+    Tell(realm, schedule, now);
   }
   return schedule;
 }
@@ -214,10 +228,11 @@ GetEventInfoCommandResultPacket GetEventInfo(Account& account) {
   return answer;
 }
 
-// Off air the answer is empty, but for its `Result` 0.
+// Off air the answer holds the story of the live that ran last, and nothing else but its `Result` 0.
 UpdateStateResultPacket UpdateState(Account& account) {
   const LiveSchedule& schedule = Advance(account.GetRealm());
-  if (schedule.NoLive || !IsStreaming(schedule, account.Now())) return {};
+  if (schedule.NoLive) return {};
+  if (!IsStreaming(schedule, account.Now())) return {.StoryHistory = schedule.Story};
   std::optional<AIDrawEventFreeGift> gift = GiftOf(schedule);
   if (gift && (schedule.HidesGift || GiftEnd(schedule) <= account.Now())) gift.reset();
   return {.Comments = Newest(schedule),

@@ -62,6 +62,32 @@ TEST_F(LiveEventServerTest, ALiveIsAnnouncedStartsByTheClockAndEnds) {
   EXPECT_EQ(info.GetSessionID(), session + 2);
 }
 
+// A live opens with its first record, and its story can be read back once it has ended, until the next one begins
+// with a story of its own.
+TEST_F(LiveEventServerTest, TheStoryIsToldFromTheStartAndKeptAfterTheEnd) {
+  server_.RunScriptCommand("live", {"start", "0", "600"});
+  ASSERT_TRUE(Info().IsStreaming());
+  ASSERT_FALSE(State().GetStoryHistory().empty());
+  EXPECT_EQ(State().GetStoryHistory().front().ID, 1);
+  Wait(60);
+  const std::vector<StoryRecord> told = State().GetStoryHistory();
+  EXPECT_GE(told.size(), 3u);
+
+  server_.RunScriptCommand("live", {"end"});
+  Wait(60);
+  ASSERT_FALSE(Info().IsStreaming());
+  const UpdateStateProtocolModel& over = State();
+  ASSERT_EQ(over.GetStoryHistory().size(), told.size());
+  EXPECT_EQ(over.GetStoryHistory().back().Content, told.back().Content);
+  EXPECT_TRUE(over.GetComments().empty());
+  EXPECT_FALSE(over.GetFreeGift());
+  EXPECT_FALSE(over.ShowLivePlayer());
+
+  server_.RunScriptCommand("live", {"start"});
+  ASSERT_TRUE(Info().IsStreaming());
+  EXPECT_EQ(State().GetStoryHistory().size(), 1u);
+}
+
 TEST_F(LiveEventServerTest, NoLiveAtAllReadsAsNeverAndForgetsTheCommentOfTheLastLive) {
   server_.RunScriptCommand("live", {"start"});
   Info();

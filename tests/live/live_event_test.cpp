@@ -387,6 +387,27 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
   EXPECT_EQ(view.ShownRecordCount(), shown);
 }
 
+// The story so far is there from the live's first moment, and still there once it has ended.
+TEST_F(LiveEventTest, TheStorySoFarHoldsTheLiveFromItsStartToAfterItsEnd) {
+  Play("server live start 0 70");
+  Restart();
+  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+  Get<AIDrawEventFacade>().Open(0);
+  Play("wait custom_reply/input\nwait 1");
+  const auto entries = [this] {
+    Play("tap main_buttons/open_history\nwait story_history/records\nwait 0.5");
+    const auto count = Get<IAssetKeyViewFactory<AIDrawEventStoryHistoryView>>().View().ReservedRecords().size();
+    Play("tap story_history/close\nwait no story_history/records");
+    return count;
+  };
+  EXPECT_GE(entries(), 1u);
+  Play("wait 60");
+  const auto told = entries();
+  Play("wait 20");
+  ASSERT_FALSE(Get<GetEventInfoProtocolModel>().IsStreaming());
+  EXPECT_EQ(entries(), told);
+}
+
 // While a live runs, the countdown is to the live announced after it; one announced for the running live's own time
 // shows none, rather than a next live due now beside the live itself.
 TEST_F(LiveEventTest, OnAirTheCountdownIsToTheLiveAfterThisOne) {
