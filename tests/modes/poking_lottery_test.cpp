@@ -8,6 +8,8 @@
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
+#include "framework/view/view_factory.h"
+#include "lobby/widgets/flying_resources.h"
 #include "modes/coin_event/model/poking_lottery.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "offers/model/event_buttons.h"
@@ -173,6 +175,28 @@ TEST_F(PokingLotteryInLobby, ACardDrawnThisRoundCannotBePokedAgain) {
   const std::vector<std::string> calls = CallsDuring([&] { Play("tap at poking_card[3]\nwait 1"); });
   EXPECT_EQ(std::ranges::count(calls, "DrawPokingLotteryAward"), 0);
   Play("expect poking_card[3]/uncovered\nexpect poking_card[4]/draw");
+}
+
+// What a card brings flies to a counter of its own, which shows over the panel's top; none covers the time left.
+TEST_F(PokingLotteryInLobby, NoCounterOfAFlightCoversTheTimeLeft) {
+  Get<PokingLotteryFacade>().OpenPanel();
+  Play("wait poking_lottery/remain_time/time");
+  const Rect timer = driver_.WaitFor("poking_lottery/remain_time").Rect().WorldRect();
+  PerformFlyingResourceView& flights = Get<ILazyViewFactory<PerformFlyingResourceView>>().View();
+  using enum FlyingResourceType;
+  for (const FlyingResourceType type :
+       {Credit, Diamond, Materia, HonorCoin, SkinCoin, EventCoin, EventCoin2, Voucher, EvoCoin, CountryEventCoin}) {
+    flights.PlayFlyingResource(
+        {.NeedAppearSlotAnim = true, .ResourceType = type, .StartNumber = 1, .TargetNumber = 9, .FlyItemAmount = 8});
+    Play("wait 1");
+    for (const Object* flight : flights.GetObject().Children()) {
+      const Object* counter = flight->Find("target/counter");
+      ASSERT_TRUE(counter);
+      const Vec2 shared = counter->Rect().WorldRect().Intersect(timer).Size();
+      EXPECT_FALSE(counter->IsActiveInHierarchy() && shared.x > 0 && shared.y > 0) << EnumName(type);
+    }
+    Play("wait 2");
+  }
 }
 
 class PokingLotteryServer : public ServerTest {
