@@ -8,6 +8,8 @@
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "driver/screen.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/base/checked.h"
@@ -29,6 +31,10 @@ namespace {
 constexpr double kStillness = 1.1;
 // Long enough for a panel to pop in and for the answers that a tap asks for.
 constexpr double kSettling = 1;
+// The longest that a screen's entrance, or what a tap set going, such as a spin, may take to come to its end; and how
+// long what is shown must stay as it is to have come to it.
+constexpr double kLongestAnimation = 8;
+constexpr double kStillWhile = 0.2;
 // Of a long list, the first rows are tapped; the others are alike.
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
@@ -174,6 +180,32 @@ bool IsNamed(const ControlKey& control, std::string_view names) {
   });
 }
 
+// What the screen shows is still on its way: a clip that ends by itself, or a tween.
+bool IsAnimating() {
+  return std::ranges::any_of(ActiveObjects(), [](const Object* object) {
+    const auto* animator = object->Get<Animator>();
+    return (animator && animator->IsPlayingOnce()) || Tween::IsRunning(*object);
+  });
+}
+
+// With what a loop or decoration moves for good: the objects that play one, and all that they hold.
+std::set<ControlKey> WithLooping(std::set<ControlKey> keys) {
+  std::set<const Object*> looping;
+  for (const Object* object : ActiveObjects()) {
+    const auto* animator = object->Get<Animator>();
+    if (animator && animator->IsPlaying() && !animator->IsPlayingOnce()) looping.insert(object);
+  }
+  for (const auto& [object, key] : KeysOfActive()) {
+    for (const Object* at = object; at; at = at->Parent()) {
+      if (looping.contains(at)) {
+        keys.insert(key);
+        break;
+      }
+    }
+  }
+  return keys;
+}
+
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
 
 }  // namespace
@@ -237,6 +269,7 @@ void ControlWalker::Walk() {
       driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
     }
     Reach_();
+    Settle_(Take_(), {});
     NoteEveryControl_();
     CheckShown_(nullptr, "(as reached)");
     Shot_("reached");
@@ -303,7 +336,8 @@ void ControlWalker::TapOne_(const Key& control) {
   driver_.Wait(kSettling / 4);
   const Snapshot soon = Take_();
   driver_.Wait(kSettling * 3 / 4);
-  const Snapshot after = Take_();
+  Snapshot after = Take_();
+  if (IsAnimating() || !IsSameBut_(soon, after, WithLooping(restless))) after = Settle_(std::move(after), restless);
 
   std::vector<std::string> changes;
   for (const auto& [key, shown] : after.Shown) {
@@ -399,6 +433,29 @@ bool ControlWalker::TakeAWayOut_(const std::set<Key>& own) {
   driver_.PressAt(*way);
   driver_.Wait(kSettling);
   return true;
+}
+
+ControlWalker::Snapshot ControlWalker::Settle_(Snapshot latest, const std::set<Key>& restless) {
+  for (double waited = 0; waited < kLongestAnimation; waited += kStillWhile) {
+    driver_.Wait(kStillWhile);
+    Snapshot now = Take_();
+    const bool isStill = !IsAnimating() && IsSameBut_(latest, now, WithLooping(restless));
+    latest = std::move(now);
+    if (isStill) return latest;
+  }
+  fmt::print("  still moving after {} s\n", kLongestAnimation);
+  return latest;
+}
+
+bool ControlWalker::IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless) {
+  const auto settled = [&](const Snapshot& snapshot) {
+    std::map<Key, std::string> shown;
+    for (const auto& [key, traits] : snapshot.Shown) {
+      if (!restless.contains(key)) shown.emplace(key, traits);
+    }
+    return shown;
+  };
+  return settled(one) == settled(other);
 }
 
 void ControlWalker::ReachAgain_() {

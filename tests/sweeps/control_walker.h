@@ -1,6 +1,7 @@
-// Taps every enabled control of a screen once, in turn, and checks what each tap did: something happened, a panel
-// that opened shows more than its title and close button, a list shows its rows, nothing logs an Error and the picture
-// has no blemish. Then it comes back to the screen, by the opened panel's way out or from the lobby again.
+// Taps every enabled control of a screen once, in turn, and checks what each tap did, once what it set going has come
+// to its end: something happened, a panel that opened shows more than its title and close button, a list shows its
+// rows, nothing logs an Error and the picture has no blemish. Then it comes back to the screen, by the opened panel's
+// way out or from the lobby again.
 #pragma once
 
 #include <map>
@@ -99,6 +100,10 @@ class ControlWalker {
   void Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
   // Taps the best way out of what covers the screen; false if there is none.
   bool TakeAWayOut_(const std::set<Key>& own);
+  // Until what the screen shows has come to its end: no entrance or tween plays, and nothing but what changes by
+  // itself has changed for a while. Loops and decoration go on. Answers the screen as it then is.
+  Snapshot Settle_(Snapshot latest, const std::set<Key>& restless);
+  static bool IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless);
   void ReachAgain_();
   // Empty once the screen is shown again, with none of its controls covered and some, or all of them, in reach.
   std::string WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem = false) const;
