@@ -1,7 +1,11 @@
+#include "app/language/select_language_facade.h"
+#include "app/language/select_language_views.h"
 #include "app/login/account_entry.h"
 #include "app/login/login_flow.h"
 #include "app/login/login_gates.h"
 #include "app/login/login_views.h"
+#include "app/naming/create_name_dialog.h"
+#include "app/naming/create_name_facade.h"
 #include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
@@ -57,6 +61,16 @@ void LoginSceneModule(Kernel& kernel) {
   BindToTemplate<UpdateApplicationVersionView>(kernel, "app/login/update_panel");
   BindToTemplate<ServiceAgreementDialogView>(kernel, "app/login/service_agreement");
   BindToTemplate<LoginProblemReportView>(kernel, "app/login/problem_report");
+}
+
+void PlayerCreateNameModule(Kernel& kernel) {
+  kernel.Bind<PlayerCreateNameFacade>();
+  BindToLazyViewFactory<PlayerCreateNameDialogView, DialogCanvasAttr>(kernel, "app/create_name");
+}
+
+void SelectLanguageModule(Kernel& kernel) {
+  kernel.Bind<PlayerGameSettingSelectLanguagePresenter>();
+  BindToLazyViewFactory<PlayerGameSettingSelectLanguageView, DialogCanvasAttr>(kernel, "app/select_language");
 }
 
 }  // namespace zandrel

@@ -2,26 +2,12 @@
 
 #include "app/model/account_info.h"
 #include "app/model/player_name_validator.h"
+#include "app/naming/create_name_dialog.h"
 #include "framework/audio/game_audio.h"
-#include "framework/view/view_bindings.h"
 #include "net/answer_checks.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
-#include "ui/widgets/button_view.h"
-#include "ui/widgets/input_view.h"
 
 namespace zandrel {
-
-class PlayerCreateNameDialogView : public UIViewBase {
- public:
-  void RegisterOnNeedCreateName(Callback<const std::string&> onName) {
-    confirm_->RegisterOnClick([this, onName] { onName(name_->GetText()); });
-  }
-
- private:
-  Child<UIInputView> name_{this, "name"};
-  Child<UIButtonView> confirm_{this, "confirm"};
-};
 
 REGISTER_VIEW(PlayerCreateNameDialogView)
 
@@ -55,11 +41,6 @@ void PlayerCreateNameFacade::OnAnswer_(const NameAnswer& answer) {
   account_->Name = answer.Name;
   onEnd_();
   CloseDialog();
-}
-
-void PlayerCreateNameModule(Kernel& kernel) {
-  kernel.Bind<PlayerCreateNameFacade>();
-  BindToLazyViewFactory<PlayerCreateNameDialogView, DialogCanvasAttr>(kernel, "app/create_name");
 }
 
 }  // namespace zandrel
