@@ -1,5 +1,6 @@
 #include "lobby/lobby_modules.h"
 
+#include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
@@ -12,6 +13,7 @@
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
+#include "lobby/notices/web_announcement_view.h"
 #include "lobby/page/lobby_page.h"
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
@@ -63,6 +65,12 @@ void SpecialSignModule(Kernel& kernel) { kernel.Bind<SpecialSignTable>(); }
 void PlayerGameSettingModule(Kernel& kernel) {
   kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
   BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
+}
+
+void WebAnnouncementModule(Kernel& kernel) {
+  kernel.Bind<WebAnnouncementFacade>();
+  BindToLazyViewFactory<WebAnnouncementView, WebAnnouncementCanvasAttr>(kernel, "lobby/news");
+  kernel.Get<AccountDefaultDataCreator>().Register([] { WebAnnouncementAlreadySeenTxtModel().WriteDefaultData(); });
 }
 
 }  // namespace zandrel

@@ -1,14 +1,10 @@
 #include "lobby/notices/web_announcement_facade.h"
 
-#include "app/model/account_default_data.h"
 #include "app/model/game_clock.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "framework/launch_options.h"
-#include "framework/view/view_bindings.h"
-#include "ui/lobby_canvases.h"
-#include "ui/widgets/button_view.h"
-#include "ui/widgets/options.h"
+#include "lobby/notices/web_announcement_view.h"
 
 namespace zandrel {
 namespace {
@@ -20,26 +16,6 @@ constexpr float kHideDelay = 0.3f;
 
 }  // namespace
 
-// The frame around the web view, which the app draws over `page`.
-class WebAnnouncementView : public UIViewBase {
- public:
-  void RegisterOnClickExitButtonEvent(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
-  void RegisterOnClickToggle(Callback<> action) { toggle_->RegisterOnTickButtonClick(std::move(action)); }
-  void SetToggleState(bool isOn) { toggle_->SetTick(isOn); }
-  void SetExitButtonVisible(bool visible) { exit_->SetVisible(visible); }
-
-  Rect GetCanvasRect() {
-    GetRect().UpdateLayout();
-    return page_->Rect().WorldRect();
-  }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UIButtonView> exit_{this, "close"};
-  Child<TickOptionView> toggle_{this, "hideToday"};
-  Child<Object> page_{this, "page"};
-};
 REGISTER_VIEW(WebAnnouncementView)
 
 WebAnnouncementAlreadySeenTxtModel::WebAnnouncementAlreadySeenTxtModel()
@@ -106,11 +82,5 @@ void WebAnnouncementFacade::Close_() {
 }
 
 void WebAnnouncementFacade::HideView_() { view_->View().Hide(); }
-
-void WebAnnouncementModule(Kernel& kernel) {
-  kernel.Bind<WebAnnouncementFacade>();
-  BindToLazyViewFactory<WebAnnouncementView, WebAnnouncementCanvasAttr>(kernel, "lobby/news");
-  kernel.Get<AccountDefaultDataCreator>().Register([] { WebAnnouncementAlreadySeenTxtModel().WriteDefaultData(); });
-}
 
 }  // namespace zandrel
