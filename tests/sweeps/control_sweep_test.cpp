@@ -192,7 +192,7 @@ const Row kRows[] = {
     {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
     {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form"},
     // The coin event's games and the other pages of the carousel, each while it runs.
-    {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel"), EventPage("lucky_wheel"), "lucky_wheel"},
+    {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "bet wheel", "running, in a country", OnlyEvent("bet-wheel") + "server country join 1\nserver balance EventCoin 100", EventPage("bet_wheel"), "bet_wheel"},
     {"events", L, "box lottery", "running", OnlyEvent("box-lottery") + "server balance EventCoin 100", EventPage("box_lottery"), "box_lottery"},
     {"events", L, "poking lottery", "running", OnlyEvent("poking") + "server balance EventCoin 100", EventPage("poking_lottery"), "poking_lottery"},
