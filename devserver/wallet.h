@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/core/realm.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/common/currency.h"
 
 namespace zandrel::devserver {
@@ -15,8 +16,8 @@ struct Wallet : Currency {
   // False, with nothing taken, if the balance is short. `Free` and `Ad` cost nothing; real money is never there.
   [[nodiscard]] bool TrySpend(CurrencyType type, int amount);
   // The same, but refuses the call with `refusal` as its `Result`.
-  void Spend(CurrencyType type, int amount, int refusal = 1);
-  void Spend(const GoodsPayment& price, int refusal = 1);
+  void Spend(CurrencyType type, int amount, int refusal = CallResult::kRefused);
+  void Spend(const GoodsPayment& price, int refusal = CallResult::kRefused);
 };
 
 }  // namespace zandrel::devserver

@@ -16,6 +16,7 @@
 #include "devserver/core/realm.h"
 #include "devserver/core/socket.h"
 #include "net/host.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel::devserver {
 
@@ -23,7 +24,7 @@ namespace zandrel::devserver {
 class Refusal : public std::runtime_error {
  public:
   template <class Code = int>
-  explicit Refusal(Code code = 1) : std::runtime_error("Refused"), Result(static_cast<int>(code)) {}
+  explicit Refusal(Code code = CallResult::kRefused) : std::runtime_error("Refused"), Result(static_cast<int>(code)) {}
   int Result;
 };
 

@@ -15,6 +15,7 @@
 #include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/offers/gift_packs.h"
 #include "net/protocols/offers/top_up.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = 1;
 constexpr int kUnknownDailyPack = 199;  // What the "gift-pack-unknown" state offers: no define has it.
 
 int Of(auto value) { return static_cast<int>(value); }
@@ -161,8 +161,7 @@ DailyGiftPack& Today(Account& account) {
 
 RefreshDailyGiftResultPackage RefreshDailyGift(Account& account) {
   DailyGiftPack& daily = Today(account);
-  if (daily.Purchased || daily.RefreshCount >= SystemDefine().StoreDefine.GiftPackDailyRefreshTimes)
-    throw Refusal(kRefused);
+  if (daily.Purchased || daily.RefreshCount >= SystemDefine().StoreDefine.GiftPackDailyRefreshTimes) throw Refusal();
   const auto current = std::ranges::find(DailyPacks(), daily.GiftPackID, &PackDefine::ID);
   const std::size_t next =
       current == DailyPacks().end() ? 0 : (current - DailyPacks().begin() + 1) % DailyPacks().size();
@@ -180,7 +179,7 @@ CashGoods CashGoodsOf(const PackDefine& pack, std::function<std::vector<Purchase
 CashGoods DailyGoods(const PackDefine& pack) {
   return CashGoodsOf(pack, [pack](Account& account) {
     DailyGiftPack& daily = Today(account);
-    if (daily.GiftPackID != pack.ID || daily.Purchased) throw Refusal(kRefused);
+    if (daily.GiftPackID != pack.ID || daily.Purchased) throw Refusal();
     daily.Purchased = true;
     return GrantAwards(account, pack.Awards);
   });
@@ -189,7 +188,7 @@ CashGoods DailyGoods(const PackDefine& pack) {
 PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
                                                          const PurchaseDailyGiftPackPackage& request) {
   const PackDefine* pack = FindPack(DailyPacks(), Today(account).GiftPackID);
-  if (!pack) throw Refusal(kRefused);
+  if (!pack) throw Refusal();
   const CashGoods goods = DailyGoods(*pack);
   return PayInCash<PurchaseDailyGiftPackResultPackage>(account, request.Payload, goods, [&] {
     return PurchaseDailyGiftPackResultPackage{.DailyPacks = goods.Deliver(account)};
@@ -246,13 +245,13 @@ std::vector<PurchasePackDefine> DeliverEventPack(Account& account, int scheduleI
     ++count;
     return GrantAwards(account, pack->PackDefine.Awards);
   }
-  throw Refusal(kRefused);
+  throw Refusal();
 }
 
 PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
                                                          const PurchaseEventGiftPackPackage& request) {
   const PackDefine* pack = FindPack(EventPacks(), request.GiftPackID);
-  if (!pack) throw Refusal(kRefused);
+  if (!pack) throw Refusal();
   const auto deliver = [&] {
     return PurchaseEventGiftPackResultPackage{.EventPacks =
                                                   DeliverEventPack(account, request.ScheduleID, request.GiftPackID)};
@@ -291,7 +290,7 @@ void Offer(Account& account, int giftPackId, RecommendPackPopType type) {
 std::vector<PurchasePackDefine> DeliverRecommendPack(Account& account, int giftPackId) {
   RecommendPackInfo* offer = FindBy(OffersOf(account), &RecommendPackInfo::GiftPackID, giftPackId);
   const PackDefine* pack = FindRecommendPack(giftPackId);
-  if (!offer || !pack || offer->Purchased) throw Refusal(kRefused);
+  if (!offer || !pack || offer->Purchased) throw Refusal();
   offer->Purchased = true;
   return GrantAwards(account, pack->Awards);
 }
@@ -299,7 +298,7 @@ std::vector<PurchasePackDefine> DeliverRecommendPack(Account& account, int giftP
 PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
                                                          const PurchaseRecommendPackPackage& request) {
   const PackDefine* pack = FindRecommendPack(request.GiftPackID);
-  if (!pack) throw Refusal(kRefused);
+  if (!pack) throw Refusal();
   const auto deliver = [&] {
     return PurchaseRecommendPackResultPackage{.RecommendPacks = DeliverRecommendPack(account, request.GiftPackID)};
   };
@@ -335,7 +334,7 @@ std::vector<PurchasePackDefine> DeliverTier(Account& account, int tierIndex) {
   int& tier = account.State<TieredTopUp>().Tier;
   if (tierIndex != tier || !HasIndex(Tiers(), tierIndex) ||
       account.Now() >= ParseTimeText(TieredTopUpEventOf(account).CloseTime))
-    throw Refusal(kRefused);
+    throw Refusal();
   ++tier;
   return GrantAwards(account, Tiers()[tierIndex].GiftPack.Awards);
 }
@@ -347,7 +346,7 @@ CashGoods TierGoods(int tierIndex) {
 
 PurchaseTieredTopUpGiftPackResultPackage PurchaseTier(Account& account,
                                                       const PurchaseTieredTopUpGiftPackPackage& request) {
-  if (request.EventID != kTieredEventId || !HasIndex(Tiers(), request.Tier)) throw Refusal(kRefused);
+  if (request.EventID != kTieredEventId || !HasIndex(Tiers(), request.Tier)) throw Refusal();
   const PackDefine& pack = Tiers()[request.Tier].GiftPack;
   const auto deliver = [&] {
     PurchaseTieredTopUpGiftPackResultPackage answer{.AppliedAwards = DeliverTier(account, request.Tier)};
@@ -425,7 +424,7 @@ const Feature kGiftPacks([](Routes& routes) {
   routes.On<GetTieredTopUpEventDefineCommand>(
       [](Account& account) { return GetTieredTopUpEventDefineResultPackage{{TieredTopUpEventOf(account)}}; });
   routes.On<GetPlayerTieredTopUpStateCommand>([](Account& account, const GetPlayerTieredTopUpStatePackage& request) {
-    if (request.EventID != kTieredEventId) return GetPlayerTieredTopUpStateResultPackage{kRefused, 0};
+    if (request.EventID != kTieredEventId) return GetPlayerTieredTopUpStateResultPackage{CallResult::kRefused, 0};
     return GetPlayerTieredTopUpStateResultPackage{0, account.State<TieredTopUp>().Tier};
   });
   routes.On<PurchaseTieredTopUpGiftPackCommand>(PurchaseTier);

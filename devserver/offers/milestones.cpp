@@ -18,7 +18,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = 1;
 constexpr int kArenaGoodsIDShift = 10;
 
 AwardDefine Award(CommonAwardType type, int number, int itemId = 0) {
@@ -140,7 +139,7 @@ CashGoods GoodsOf(PackageType type, int index) {
   return {.ProductID = CashProductId(IAPProductType::MilestoneGiftPack, goodsId),
           .Price = At(SpecsOf(type), index).Price,
           .Deliver = [type, index](Account& account) {
-            if (PurchaseStateOf(account, type, index) != MilestonePurchaseState::CanPurchase) throw Refusal(kRefused);
+            if (PurchaseStateOf(account, type, index) != MilestonePurchaseState::CanPurchase) throw Refusal();
             PackageOf(account, type, index).Purchased = true;
             return GrantAwards(account, {SpecsOf(type)[index].Immediately});
           }};
@@ -148,7 +147,7 @@ CashGoods GoodsOf(PackageType type, int index) {
 
 PurchaseMilestonePackageResultPackage PurchasePackage(Account& account,
                                                       const PurchaseMilestonePackagePackage& request) {
-  if (!IsPackage(request.PackageType, request.PackageID)) throw Refusal(kRefused);
+  if (!IsPackage(request.PackageType, request.PackageID)) throw Refusal();
   const CashGoods goods = GoodsOf(request.PackageType, request.PackageID);
   return PayInCash<PurchaseMilestonePackageResultPackage>(account, request.Payload, goods, [&] {
     return PurchaseMilestonePackageResultPackage{.AppliedAwards = goods.Deliver(account)};
@@ -161,7 +160,7 @@ ClaimMilestoneAwardResultPackage ClaimAward(Account& account, const ClaimMilesto
       !HasIndex(SpecsOf(type)[request.PackageID].Milestones, request.MilestoneIndex) ||
       PurchaseStateOf(account, type, request.PackageID) != MilestonePurchaseState::Purchased ||
       RewardStateOf(account, type, request.PackageID, request.MilestoneIndex) != RewardState::TargetReached)
-    throw Refusal(kRefused);
+    throw Refusal();
   PackageOf(account, type, request.PackageID).Claimed[request.MilestoneIndex] = true;
   const AwardDefine& award = SpecsOf(type)[request.PackageID].Milestones[request.MilestoneIndex].second;
   return {.AppliedAwards = GrantAwards(account, {award})};

@@ -12,8 +12,6 @@
 namespace zandrel::devserver {
 namespace {
 
-constexpr int kRefused = 1;
-
 AwardDefine Diamonds(int number) {
   return {.AwardType = static_cast<int>(CommonAwardType::Diamond), .AwardNumber = number};
 }
@@ -87,7 +85,7 @@ CashGoods CashGoodsOf(const MonthlyCardDefine& card) {
 
 PurchaseMonthlyCardResultPackage PurchaseMonthlyCard(Account& account, const PurchaseMonthlyCardPackage& request) {
   const MonthlyCardDefine* card = FindBy(kCards, &MonthlyCardDefine::CardID, request.CardID);
-  if (!card) throw Refusal(kRefused);
+  if (!card) throw Refusal();
   const CashGoods goods = CashGoodsOf(*card);
   return PayInCash<PurchaseMonthlyCardResultPackage>(account, request.Payload, goods, [&] {
     return PurchaseMonthlyCardResultPackage{.AppliedAwards = goods.Deliver(account)};

@@ -13,7 +13,6 @@
 namespace zandrel::devserver {
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kFullAmount = 3000;
 constexpr int kPurchasableAmount = 1000;
 constexpr int kGainOfAWin = 150;
@@ -64,7 +63,7 @@ GetPiggyBankStateResultPackage StateOf(Account& account) {
 CashGoods Goods() {
   return {.ProductID = kProductId, .Price = kPrice, .Deliver = [](Account& account) {
             PiggyBank& bank = BankOf(account);
-            if (bank.IsPurchased || bank.Stored < kPurchasableAmount || !IsRunning(account)) throw Refusal(kRefused);
+            if (bank.IsPurchased || bank.Stored < kPurchasableAmount || !IsRunning(account)) throw Refusal();
             bank.IsPurchased = true;
             return GrantAwards(account, {Worth(bank.Stored)});
           }};

@@ -10,13 +10,12 @@
 #include "devserver/system_define.h"
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
+#include "net/protocols/store/chest_slots.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel::devserver {
 namespace {
 
-constexpr int kNotEnoughDiamonds = 2;
-constexpr int kUnknownFailure = 3;
 // Clients count whole seconds, so they may see a countdown end this much early.
 constexpr double kGraceSeconds = 1;
 
@@ -69,7 +68,7 @@ std::vector<ChestSlot>& CurrentSlots(Account& account) {
 
 ChestSlot& FilledSlot(Account& account, int slotId) {
   std::vector<ChestSlot>& slots = CurrentSlots(account);
-  if (!HasIndex(slots, slotId) || At(slots, slotId).ChestID == 0) throw Refusal(kUnknownFailure);
+  if (!HasIndex(slots, slotId) || At(slots, slotId).ChestID == 0) throw Refusal(ClaimChestResult::kUnknownFailure);
   return At(slots, slotId);
 }
 
@@ -123,7 +122,7 @@ ClaimChestResultPackage ClaimChest(Account& account, const ClaimChestPackage& re
     const ChestDefineData& chest = ChestOf(account, slot);
     const int fee = slot.IsStarted ? GetRemainingChestFee(secondsLeft, chest.WaitingSec, chest.Fee)
                                    : HalveIfAccelerated(account, account.Now(), chest.Fee);
-    account.State<Wallet>().Spend(CurrencyType::Diamond, fee, kNotEnoughDiamonds);
+    account.State<Wallet>().Spend(CurrencyType::Diamond, fee, ClaimChestResult::kNotEnoughDiamonds);
   }
   return {account.Id(), request.SlotID, PayOut(account, slot)};
 }

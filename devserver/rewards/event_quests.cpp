@@ -11,6 +11,7 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
 #include "framework/files/files.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/rewards/event_quests.h"
 #include "rewards/model/award_types.h"
@@ -20,7 +21,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = 1;
 constexpr int kNoSuchEvent = -1;
 constexpr int kNewbieEvent = 101;
 constexpr int kReturningEvent = 201;
@@ -239,8 +239,8 @@ bool IsClaimable(Account& account, const EventQuestState& state) {
 // A refusal carries the event's state as it stands, which the client keeps.
 ClaimEventQuestAwardResultPackage ClaimQuest(Account& account, const ClaimEventQuestAwardRequestPackage& request) {
   EventQuestState* state = FindState(account, request.EventID);
-  if (!state) throw Refusal(kRefused);
-  const ClaimEventQuestAwardResultPackage refused{.Result = kRefused, .EventQuestState = *state};
+  if (!state) throw Refusal();
+  const ClaimEventQuestAwardResultPackage refused{.Result = CallResult::kRefused, .EventQuestState = *state};
   if (!IsClaimable(account, *state) || request.Day < 1 || request.Day > std::min(state->Day, Count(state->QuestSets)))
     return refused;
   auto& quests = At(state->QuestSets, request.Day - 1).Quests;
@@ -256,8 +256,8 @@ ClaimEventQuestAwardResultPackage ClaimQuest(Account& account, const ClaimEventQ
 ClaimEventQuestProgressAwardResultPackage ClaimProgress(Account& account,
                                                         const ClaimEventQuestProgressAwardRequestPackage& request) {
   EventQuestState* state = FindState(account, request.EventID);
-  if (!state) throw Refusal(kRefused);
-  const ClaimEventQuestProgressAwardResultPackage refused{.Result = kRefused, .EventQuestState = *state};
+  if (!state) throw Refusal();
+  const ClaimEventQuestProgressAwardResultPackage refused{.Result = CallResult::kRefused, .EventQuestState = *state};
   const EventQuestDefine define = DefineOf(*state);
   if (!IsClaimable(account, *state) || !HasIndex(define.ProgressRewards, state->ProgressClaimID)) return refused;
   int claimed = 0;

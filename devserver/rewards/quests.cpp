@@ -19,7 +19,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = 1;
 constexpr int kNotEnoughDiamonds = 2;
 constexpr int kQuestsADay = 3;
 constexpr int kNoGiftClaimed = -1;
@@ -71,7 +70,7 @@ int Draw(Account& account, int count, int salt) {
 
 const QuestDefineData& DefineOf(Account& account, int questId) {
   const QuestDefineData* define = CatalogOf(account).Quests.Find(questId);
-  if (!define) throw Refusal(kRefused);
+  if (!define) throw Refusal();
   return *define;
 }
 
@@ -86,7 +85,7 @@ int DrawQuest(Account& account, std::optional<QuestTaskType> type, const std::ve
         });
     if (!isTaken && (!type || row.QuestType == *type)) ids.push_back(row.Id);
   }
-  if (ids.empty()) throw Refusal(kRefused);
+  if (ids.empty()) throw Refusal();
   return At(ids, Draw(account, Count(ids), Count(taken)));
 }
 
@@ -129,7 +128,7 @@ DailyGifts& GiftsOf(Account& account) {
 
 int PointsRequired(Account& account, int chestType) {
   const QuestChestTypeData* row = CatalogOf(account).Chests.Find(chestType);
-  if (!row) throw Refusal(kRefused);
+  if (!row) throw Refusal();
   return row->PointRequired;
 }
 
@@ -175,10 +174,10 @@ GetQuestInfoResultPackage GetQuestInfo(Account& account) {
 
 ClaimQuestTaskResultPackage ClaimQuestTask(Account& account, const ClaimQuestTaskPackage& request) {
   DailyQuests& daily = QuestsOf(account);
-  if (!HasIndex(daily.Quests, request.ClaimIndex)) throw Refusal(kRefused);
+  if (!HasIndex(daily.Quests, request.ClaimIndex)) throw Refusal();
   QuestInfo& quest = At(daily.Quests, request.ClaimIndex);
   const QuestDefineData& define = DefineOf(account, quest.QuestID);
-  if (quest.Claimed || quest.QuestProgress < define.ExpRequired) throw Refusal(kRefused);
+  if (quest.Claimed || quest.QuestProgress < define.ExpRequired) throw Refusal();
   quest.Claimed = true;
   daily.ChestProgress += define.PointGiven;
   return {.PlayerID = account.Id(),
@@ -189,7 +188,7 @@ ClaimQuestTaskResultPackage ClaimQuestTask(Account& account, const ClaimQuestTas
 ClaimQuestChestResultPackage ClaimQuestChest(Account& account) {
   DailyQuests& daily = QuestsOf(account);
   const int required = PointsRequired(account, daily.ChestType);
-  if (daily.ChestProgress < required) throw Refusal(kRefused);
+  if (daily.ChestProgress < required) throw Refusal();
   const auto awards = GrantAwards(account, {MakeAward(AutoChest, daily.ChestType, 1)});
   daily.ChestProgress -= required;
   const auto& chests = CatalogOf(account).Chests.Rows();
@@ -200,11 +199,11 @@ ClaimQuestChestResultPackage ClaimQuestChest(Account& account) {
 
 ReplaceQuestResultPackage ReplaceQuest(Account& account, const ReplaceQuestPackage& request) {
   DailyQuests& daily = QuestsOf(account);
-  if (!HasIndex(daily.Quests, request.QuestIndex)) throw Refusal(kRefused);
+  if (!HasIndex(daily.Quests, request.QuestIndex)) throw Refusal();
   QuestInfo& quest = At(daily.Quests, request.QuestIndex);
-  if (!quest.Claimed && quest.QuestProgress >= DefineOf(account, quest.QuestID).ExpRequired) throw Refusal(kRefused);
+  if (!quest.Claimed && quest.QuestProgress >= DefineOf(account, quest.QuestID).ExpRequired) throw Refusal();
   if (request.IsAD) {
-    if (daily.WatchAdCount > 0) throw Refusal(kRefused);
+    if (daily.WatchAdCount > 0) throw Refusal();
     ++daily.WatchAdCount;
   } else {
     const int fee = CatalogOf(account).Prices.GetConsumePriceDataByCount(daily.ReplaceCount);
@@ -226,10 +225,10 @@ GetDailyGiftInfoResultPackage GetDailyGiftInfo(Account& account) {
 // The third gift ends the cycle until the next day, which draws new gifts.
 ClaimDailyGiftByOrderResultPackage ClaimDailyGiftByOrder(Account& account) {
   DailyGifts& gifts = GiftsOf(account);
-  if (account.Now() < gifts.NextOpenDate) throw Refusal(kRefused);
+  if (account.Now() < gifts.NextOpenDate) throw Refusal();
   const int slot = gifts.ClaimIndex + 1;
   const QuestAwardDefineData* row = CatalogOf(account).Gifts.Find(At(gifts.AwardIds, slot));
-  if (!row) throw Refusal(kRefused);
+  if (!row) throw Refusal();
   DailyQuests& daily = QuestsOf(account);
   daily.ChestProgress += row->PointGiven;
   const auto awards = GrantAwards(account, {MakeAward(row->AwardType, row->AwardId, row->AwardNum)});

@@ -34,7 +34,6 @@ constexpr int kGoldSetExp = 20;
 constexpr int kGoldOfSet = 100;
 constexpr int kGoldLimit = 1000;
 
-constexpr int kRefused = 1;
 constexpr int kNotEnoughDiamonds = 2;
 constexpr int kNothingToClaim = 2;
 
@@ -158,7 +157,7 @@ ClaimPassAwardResultPackage ClaimPassAward(Account& account, const ClaimPassAwar
   const int slot = request.ClaimSlot;
   int& claimed = request.IsTicketAward ? pass.ClaimTicketSlot : pass.ClaimNormalSlot;
   const bool isOpen = request.IsTicketAward ? pass.Tier > 0 : pass.Tier > 0 || slot <= OpenSlot(account);
-  if (slot >= kNormalLevels || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal(kRefused);
+  if (slot >= kNormalLevels || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal();
   claimed = slot;
   const SeasonPassLevel row = NormalLevel(slot);
   const AwardDefine award = request.IsTicketAward
@@ -176,7 +175,7 @@ ClaimPremiumPassAwardResultPackage ClaimPremiumPassAward(Account& account,
   const bool isEarlierClaimed = pass.ClaimNormalSlot == road.Normal - 1 && pass.ClaimTicketSlot == road.Normal - 1;
   if (pass.Tier < 2 || slot < road.Normal || slot > std::min(pass.Level, road.Top()) ||
       slot != pass.PremiumAwardSlot + 1 || !isEarlierClaimed)
-    throw Refusal(kRefused);
+    throw Refusal();
   pass.PremiumAwardSlot = slot;
   const SeasonPassPremiumLevel row = PremiumLevel(slot, road);
   return {.PlayerID = account.Id(),
@@ -190,7 +189,7 @@ PurchasePassLevelResultPackage PurchasePassLevel(Account& account) {
   const RoadShape& road = RoadOf(account);
   const bool isBeyondFree = pass.Level >= road.Normal - 1;
   const bool isBeyondOpen = pass.Tier == 0 && pass.Level > OpenSlot(account);
-  if (pass.Level >= road.Top() || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal(kRefused);
+  if (pass.Level >= road.Top() || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal();
   account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level, road), kNotEnoughDiamonds);
   ++pass.Level;
   return {account.Id(), 0};
@@ -212,7 +211,7 @@ constexpr TicketGoods kTicketGoods[] = {
 CashGoods CashGoodsOf(const TicketGoods& goods) {
   return {.ProductID = goods.ProductID, .Price = goods.Price, .Deliver = [goods](Account& account) {
             SeasonPassState& pass = CurrentPass(account);
-            if (pass.Tier != goods.FromTier) throw Refusal(kRefused);
+            if (pass.Tier != goods.FromTier) throw Refusal();
             pass.Tier = goods.ToTier;
             return std::vector<PurchasePackDefine>{};
           }};
@@ -227,7 +226,7 @@ PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const Purch
   const int tier = CurrentPass(account).Tier;
   const int goodsId = request.TicketTier == 1 ? 1 : tier == 1 ? 3 : 2;
   const TicketGoods* goods = FindTicketGoods(goodsId);
-  if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal(kRefused);
+  if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal();
   const CashGoods cash = CashGoodsOf(*goods);
   return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash, [&] {
     cash.Deliver(account);

@@ -15,7 +15,6 @@
 namespace zandrel::devserver {
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kReceiptBytes = 16;
 
 struct CashReceipt {
@@ -62,7 +61,7 @@ CashReceipt* FindReceipt(Account& account, const std::string& receipt) {
 }
 
 IssueSandboxReceiptResultPackage IssueReceipt(Account& account, const IssueSandboxReceiptPackage& request) {
-  if (!IsProduct(request.ProductID)) throw Refusal(kRefused);
+  if (!IsProduct(request.ProductID)) throw Refusal();
   CashReceipt receipt{.Receipt = NewReceipt(), .ProductID = request.ProductID};
   account.State<CashLedger>().Receipts.push_back(receipt);
   return {.Receipt = receipt.Receipt};
@@ -118,7 +117,7 @@ void AddCashProduct(const CashProductIDDefine& product) {
 
 const std::string& CashProductId(IAPProductType type, int goodsId) {
   const auto found = Products().find({type, goodsId});
-  if (found == Products().end()) throw Refusal(kRefused);
+  if (found == Products().end()) throw Refusal();
   return found->second;
 }
 
@@ -134,11 +133,11 @@ namespace detail {
 
 std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods) {
   if (payload == kVoucherPayload) {
-    account.State<Wallet>().Spend(CurrencyType::Voucher, RoundToInt(goods.Price * 100), kRefused);
+    account.State<Wallet>().Spend(CurrencyType::Voucher, RoundToInt(goods.Price * 100));
     return std::nullopt;
   }
   const CashReceipt* receipt = FindReceipt(account, payload);
-  if (!receipt || receipt->ProductID != goods.ProductID) throw Refusal(kRefused);
+  if (!receipt || receipt->ProductID != goods.ProductID) throw Refusal();
   if (receipt->IsSettled) return receipt->Answer;
   account.Raise(PaidInCash{RoundToInt(goods.Price * 100)});
   return std::nullopt;

@@ -18,11 +18,6 @@
 namespace zandrel::devserver {
 namespace {
 
-constexpr int kNoSuchSlot = 2;
-constexpr int kSoldOut = 3;
-constexpr int kAlreadyOwned = -4;
-constexpr int kNotEnough = 5;
-
 enum class Kind { Guild, ContestBattle, Event, CountryEvent };
 ENUM_NAMES(Kind, Guild, ContestBattle, Event, CountryEvent)
 
@@ -125,13 +120,13 @@ bool IsOwned(Account& account, const AwardDefine& goods) {
 AwardsAnswer Purchase(Account& account, Kind kind, int slotId) {
   StorePeriod& period = PeriodOf(account, kind);
   const std::vector<StoreSlotDefine> stock = Stock(kind, period.Period);
-  if (slotId < 0 || slotId >= std::ssize(stock)) throw Refusal(kNoSuchSlot);
+  if (slotId < 0 || slotId >= std::ssize(stock)) throw Refusal(PurchaseStoreItemResult::kNoSuchSlot);
   const StoreSlotDefine& slot = stock[slotId];
   auto count = std::ranges::find(period.Counts, slotId, &SlotState::ID);
   if (count == period.Counts.end()) count = period.Counts.insert(period.Counts.end(), {.ID = slotId});
-  if (count->PurchaseCount >= slot.Limit) throw Refusal(kSoldOut);
-  if (IsOwned(account, slot.AwardDefine)) throw Refusal(kAlreadyOwned);
-  account.State<Wallet>().Spend(slot.PaymentType, ToInt(slot.Price), kNotEnough);
+  if (count->PurchaseCount >= slot.Limit) throw Refusal(PurchaseStoreItemResult::kSoldOut);
+  if (IsOwned(account, slot.AwardDefine)) throw Refusal(PurchaseStoreItemResult::kAlreadyOwned);
+  account.State<Wallet>().Spend(slot.PaymentType, ToInt(slot.Price), PurchaseStoreItemResult::kNotEnoughCurrency);
   ++count->PurchaseCount;
   return {.Result = 0, .Awards = GrantAwards(account, {slot.AwardDefine})};
 }

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kSlots = 3;
 constexpr int kRefreshes = 3;
-constexpr int kRefused = 1;
-constexpr int kNoRefreshLeft = -5;
-constexpr int kNotEnoughDiamonds = -4;
 constexpr GoodsPayment kRefreshPrice{CurrencyType::Diamond, 20};
 
 struct EvolveStock {
@@ -89,7 +86,7 @@ EvolveStoreState StateOf(Account& account) {
 }
 
 EvolveStoreSlotState& SlotOf(std::vector<EvolveStoreSlotState>& slots, int index) {
-  if (index < 0 || index >= std::ssize(slots) || !slots[index].IsAvailable) throw Refusal(kRefused);
+  if (index < 0 || index >= std::ssize(slots) || !slots[index].IsAvailable) throw Refusal();
   return slots[index];
 }
 
@@ -107,7 +104,7 @@ SellEvolveStoreItemResultPackage Sell(Account& account, const SellEvolveStoreIte
   const GetEvolveStoreDefineResultPackage defines = Defines(account.GetRealm());
   const SellSlotDefine& goods = At(defines.SellSlots, slot.GoodsID - 1);
   HeroState* hero = account.State<HeroCollection>().Find(goods.HeroID);
-  if (!hero || !hero->Owned || hero->CurrentExp < goods.HeroAmount) throw Refusal(kRefused);
+  if (!hero || !hero->Owned || hero->CurrentExp < goods.HeroAmount) throw Refusal();
   hero->CurrentExp -= goods.HeroAmount;
   slot.IsAvailable = false;
   const bool isMaxLevel = hero->Lv >= SystemDefine().HeroDefine.MaxHeroLevel;
@@ -117,9 +114,9 @@ SellEvolveStoreItemResultPackage Sell(Account& account, const SellEvolveStoreIte
 
 ManualRefreshEvolveStoreResultPackage ManualRefresh(Account& account, const ManualRefreshEvolveStorePackage& request) {
   EvolveStock& stock = Stock(account);
-  if (stock.RemainCount <= 0) throw Refusal(kNoRefreshLeft);
-  if (request.RefreshByAD) throw Refusal(kRefused);  // No advert pays for it here.
-  account.State<Wallet>().Spend(kRefreshPrice, kNotEnoughDiamonds);
+  if (stock.RemainCount <= 0) throw Refusal(ManualRefreshEvolveStoreResult::kNoRefreshLeft);
+  if (request.RefreshByAD) throw Refusal();  // No advert pays for it here.
+  account.State<Wallet>().Spend(kRefreshPrice, ManualRefreshEvolveStoreResult::kNotEnoughDiamonds);
   --stock.RemainCount;
   Restock(account, stock);
   return {.State = StateOf(account)};

@@ -25,8 +25,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = 1;
-constexpr int kNotEnoughDiamonds = -2;
 constexpr int kDailyRefreshDiamonds = 20;
 constexpr double kHoursBetweenRolls = 4;
 constexpr int kEveryRank = std::numeric_limits<int>::max();
@@ -44,7 +42,7 @@ const std::vector<PersistentStoreDefine> kPersistentGoods = {
 
 const PersistentStoreDefine& PersistentGoods(int goodsId) {
   const auto found = std::ranges::find(kPersistentGoods, goodsId, &PersistentStoreDefine::GoodsID);
-  if (found == kPersistentGoods.end()) throw Refusal(kRefused);
+  if (found == kPersistentGoods.end()) throw Refusal();
   return *found;
 }
 
@@ -92,7 +90,7 @@ const std::vector<ChestStoreDefine> kChests = {
 
 PurchaseChestGoodsResultPackage PurchaseChestGoods(Account& account, const PurchaseChestGoodsPackage& request) {
   const auto chest = std::ranges::find(kChests, request.GoodsID, &ChestStoreDefine::GoodsID);
-  if (chest == kChests.end() || account.State<ArenaStanding>().Rank < chest->RequestArenaRank) throw Refusal(kRefused);
+  if (chest == kChests.end() || account.State<ArenaStanding>().Rank < chest->RequestArenaRank) throw Refusal();
   account.State<Wallet>().Spend({static_cast<CurrencyType>(chest->PaymentType), chest->Price});
   return {.PlayerID = account.Id(),
           .AppliedAwards =
@@ -121,7 +119,7 @@ PurchaseHeroPoolChestGoodsResultPackage PurchaseHeroPoolChest(Account& account,
                                                               const PurchaseHeroPoolChestGoodsPackage& request) {
   const std::vector<HeroPoolChestStoreDefine> chests = HeroPoolChests(account.GetRealm());
   const auto chest = std::ranges::find(chests, request.ChestID, &HeroPoolChestStoreDefine::ChestID);
-  if (chest == chests.end() || account.State<ArenaStanding>().Rank < chest->RequestArenaRank) throw Refusal(kRefused);
+  if (chest == chests.end() || account.State<ArenaStanding>().Rank < chest->RequestArenaRank) throw Refusal();
   account.State<Wallet>().Spend({static_cast<CurrencyType>(chest->PaymentType), chest->Price});
   const auto kind = static_cast<ChestName>(chest->ChestID);
   return {.AppliedAwards = {GrantDefinedChest(account, kind,
@@ -204,7 +202,7 @@ struct DailyStoreState {
 
 const DailyStoreDefine& DailyGoods(int goodsId) {
   const auto found = std::ranges::find(kDailyGoods, goodsId, &DailyStoreDefine::GoodsID);
-  if (found == kDailyGoods.end()) throw Refusal(kRefused);
+  if (found == kDailyGoods.end()) throw Refusal();
   return *found;
 }
 
@@ -253,12 +251,12 @@ GetDailyStoreInfoResultPackage GetDailyStoreInfo(Account& account) {
 PurchaseDailyStoreGoodsResultPackage PurchaseDailyStoreGoods(Account& account,
                                                              const PurchaseDailyStoreGoodsPackage& request) {
   DailyStoreState& state = Today(account);
-  if (request.PurchaseSlot < 0 || request.PurchaseSlot >= std::ssize(state.Slots)) throw Refusal(kRefused);
+  if (request.PurchaseSlot < 0 || request.PurchaseSlot >= std::ssize(state.Slots)) throw Refusal();
   DailyStoreInfo& slot = state.Slots[request.PurchaseSlot];
   const DailyStoreDefine& goods = DailyGoods(slot.SlotGoods);
   const bool isLocked = goods.Payment != Of(CurrencyType::Free) &&
                         account.State<Profile>().Lv < kDailySlots.at(request.PurchaseSlot).PlayerRank;
-  if (slot.SoldOut || isLocked) throw Refusal(kRefused);
+  if (slot.SoldOut || isLocked) throw Refusal();
   account.State<Wallet>().Spend({static_cast<CurrencyType>(goods.Payment), goods.Price});
   slot.SoldOut = true;
   return {
@@ -269,9 +267,10 @@ PurchaseDailyStoreGoodsResultPackage PurchaseDailyStoreGoods(Account& account,
 
 RefreshDailyStoreResultPackage RefreshDailyStore(Account& account, const RefreshDailyStorePackage& request) {
   DailyStoreState& state = Today(account);
-  if (account.Now() < state.RefreshDate) throw Refusal(kRefused);
+  if (account.Now() < state.RefreshDate) throw Refusal();
   if (request.SpendDiamond)
-    account.State<Wallet>().Spend(CurrencyType::Diamond, kDailyRefreshDiamonds, kNotEnoughDiamonds);
+    account.State<Wallet>().Spend(CurrencyType::Diamond, kDailyRefreshDiamonds,
+                                  RefreshDailyStoreResult::kNotEnoughDiamonds);
   Roll(account, state, true);
   ++state.RefreshTimes;
   state.RefreshDate = account.Now().AddHours(kHoursBetweenRolls);
@@ -290,11 +289,11 @@ const std::vector<int> kEmoticonSlots = {1, 2, 3, 4};
 
 PurchaseEmoticonGoodsResultPackage PurchaseEmoticonGoods(Account& account,
                                                          const PurchaseEmoticonGoodsPackage& request) {
-  if (request.GoodsSlot < 0 || request.GoodsSlot >= std::ssize(kEmoticonSlots)) throw Refusal(kRefused);
+  if (request.GoodsSlot < 0 || request.GoodsSlot >= std::ssize(kEmoticonSlots)) throw Refusal();
   const auto goods = std::ranges::find(kEmoticons, kEmoticonSlots[request.GoodsSlot], &EmoticonStoreDefine::GoodsID);
   if (std::ranges::find(account.State<Belongings>().Emoticons, goods->ItemID) !=
       account.State<Belongings>().Emoticons.end())
-    throw Refusal(kRefused);
+    throw Refusal();
   account.State<Wallet>().Spend({static_cast<CurrencyType>(goods->PaymentType), goods->Price});
   return {.AppliedAwards =
               GrantAwards(account, {{.AwardType = Of(Emoticon), .AwardItemID = goods->ItemID, .AwardNumber = 1}})};

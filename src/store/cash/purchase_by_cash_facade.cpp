@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/text/strings.h"
+#include "net/protocols/common/call_result.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -86,9 +87,10 @@ void PurchaseByCashFacade::RequestReward_() {
 void PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
   if (!IsCurrent_(flowId)) return;
   // Only a delivery settles the payment; after a refusal the record is the proof that it was made.
-  if (result == 0 && !flow_->ProductID.empty()) history_->RemovePurchasedProduct(flow_->ProductID, flow_->Payload);
+  if (result == CallResult::kSuccess && !flow_->ProductID.empty())
+    history_->RemovePurchasedProduct(flow_->ProductID, flow_->Payload);
   EndFlow_();
-  if (result == 0) onPurchaseByCashSuccessEvent_();
+  if (result == CallResult::kSuccess) onPurchaseByCashSuccessEvent_();
 }
 
 void PurchaseByCashFacade::OnReceivedError_(int flowId) {

@@ -4,15 +4,12 @@
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 #include "net/answer_checks.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/store/chest_slots.h"
 #include "store/chests/chest_setting_handler.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-namespace {
-
-constexpr int kUnknownFailure = 3;
-
-}  // namespace
 
 void ChestActionHandler::SelectedChest(int slotId) {
   Log(LogLevelEnum::Debug, Format("ClickChest: {0}", slotId));
@@ -35,7 +32,7 @@ void ChestActionHandler::ReserveChest(int slotId) {
       {.SlotID = slotId},
       [this, slotId](const ReserveChestResultPackage& answer) {
         RequestSlots_();
-        if (answer.Result != 0) return ShowDialog_("GetFailed");
+        if (answer.Result != CallResult::kSuccess) return ShowDialog_("GetFailed");
         model_->UpdateReservedChest(slotId);
         slots_->RefreshAllChestSlotDirectly();
       },
@@ -47,7 +44,8 @@ void ChestActionHandler::ClaimChestWithAd(int slotId) {
       {.SlotID = slotId},
       [this, slotId](const ClaimChestWithAdResultPackage& answer) {
         const bool hasAwards = !answer.AppliedAwards.empty() && !answer.AppliedAwards.front().Awards.empty();
-        answer.Result == 0 || hasAwards ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("UnknownFailed");
+        answer.Result == CallResult::kSuccess || hasAwards ? PerformRewards_(slotId, answer.AppliedAwards)
+                                                           : ShowDialog_("UnknownFailed");
         RequestSlots_();
       },
       OnFailed_());
@@ -58,7 +56,7 @@ void ChestActionHandler::OpenChest_(int slotId) {
       {.SlotID = slotId},
       [this, slotId](const OpenChestResultPackage& answer) {
         CheckAnswer(answer.SlotID, slotId, slotId, "SlotID");
-        answer.Result == 0 ? RequestSlots_() : ShowDialog_("GetFailed");
+        answer.Result == CallResult::kSuccess ? RequestSlots_() : ShowDialog_("GetFailed");
       },
       OnFailed_());
 }
@@ -67,7 +65,8 @@ void ChestActionHandler::ClaimChest_(int slotId) {
   claim_->Send(
       {.SlotID = slotId},
       [this, slotId](const ClaimChestResultPackage& answer) {
-        answer.Result == 0 ? PerformRewards_(slotId, answer.AppliedAwards) : ShowDialog_("GetFailed");
+        answer.Result == CallResult::kSuccess ? PerformRewards_(slotId, answer.AppliedAwards)
+                                              : ShowDialog_("GetFailed");
         RequestSlots_();
       },
       OnFailed_());
@@ -78,8 +77,8 @@ void ChestActionHandler::ClaimChestWithDiamond_(int slotId, int fee) {
   claim_->Send(
       {.SlotID = slotId, .OpenLockedChest = true},
       [this, slotId](const ClaimChestResultPackage& answer) {
-        if (answer.Result != 0)
-          return ShowDialog_(answer.Result == kUnknownFailure ? "UnknownFailed" : "NotEnoughDiamond");
+        if (answer.Result != CallResult::kSuccess)
+          return ShowDialog_(answer.Result == ClaimChestResult::kUnknownFailure ? "UnknownFailed" : "NotEnoughDiamond");
         PerformRewards_(slotId, answer.AppliedAwards);
         RequestSlots_();
       },

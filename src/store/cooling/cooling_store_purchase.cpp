@@ -9,6 +9,8 @@
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_levels.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/common/store_slots.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
@@ -20,8 +22,6 @@
 
 namespace zandrel {
 namespace {
-
-constexpr int kAlreadyOwned = -4;
 
 bool IsHeroGoods(const AwardDefine& award) {
   return HeroAwardTypeChecker::IsHero(award.Type()) && award.AwardItemID != 0;
@@ -96,10 +96,11 @@ void CoolingStorePurchaseItemHandler::Confirm_(CoolingStoreType type, int slotIn
 void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int result,
                                                 const std::vector<PurchasePackDefine>& awards) {
   isSending_ = false;
-  if (result != 0) {
-    return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true,
-         .Content = result == kAlreadyOwned ? "PurchasingUnavailableAlreadyOwned" : "PurchaseFailed"});
+  if (result != CallResult::kSuccess) {
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true,
+                                       .Content = result == PurchaseStoreItemResult::kAlreadyOwned
+                                                      ? "PurchasingUnavailableAlreadyOwned"
+                                                      : "PurchaseFailed"});
   }
   // What the rewards change, a hero's cards among them, shows on the goods once they are in.
   Refresh_(type, [this, awards] {

@@ -4,6 +4,8 @@
 #include "app/platform/ads_facade.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/store/evolve_store.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/model/evolve_store_parser.h"
@@ -20,9 +22,6 @@ REGISTER_VIEW(DoubleCheckForSellView)
 REGISTER_VIEW(EvolveStoreButtonView)
 
 namespace {
-
-constexpr int kNoRefreshLeft = -5;
-constexpr int kNotEnoughDiamonds = -4;
 
 // A slot goes into its place, which is emptied first.
 void PutInto(Object& place, Object& content) {
@@ -237,7 +236,7 @@ void EvolveStoreHandler::OpenConfirmSellWindow_(int index) {
   }
   doubleCheck_->OpenPanel(true, hero, price, [this, index] {
     sell_->Send({.SlotID = index}, [this](const SellEvolveStoreItemResultPackage& answer) {
-      if (answer.Result != 0) {
+      if (answer.Result != CallResult::kSuccess) {
         dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreSellErrorMsg", answer.Result)});
         return RefreshFromServer();
       }
@@ -267,7 +266,7 @@ void EvolveStoreHandler::OpenConfirmBuyWindow_(int index) {
   }
   doubleCheck_->OpenPanel(false, define.Goods, price, [this, index] {
     buy_->Send({.SlotID = index}, [this](const PurchaseEvolveStoreItemResultPackage& answer) {
-      if (answer.Result != 0) {
+      if (answer.Result != CallResult::kSuccess) {
         dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreBuyErrorMsg", answer.Result)});
         return RefreshFromServer();
       }
@@ -314,11 +313,11 @@ void EvolveStoreManualRefreshHandler::SendRefresh_(bool refreshByAd) {
   ads_->RegisterOnPlayFailed({});
   if (parser_->IsOutOfDate()) return;
   refresh_->Send({.RefreshByAD = refreshByAd}, [this](const ManualRefreshEvolveStoreResultPackage& answer) {
-    if (answer.Result == 0) {
+    if (answer.Result == CallResult::kSuccess) {
       model_->SetState(0, answer.State);
-    } else if (answer.Result == kNoRefreshLeft) {
+    } else if (answer.Result == ManualRefreshEvolveStoreResult::kNoRefreshLeft) {
       dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EvolveStoreRefreshCountNotEnough"});
-    } else if (answer.Result == kNotEnoughDiamonds) {
+    } else if (answer.Result == ManualRefreshEvolveStoreResult::kNotEnoughDiamonds) {
       dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RefreshDailyStoreNotEnoughGemsInfo"});
     } else {
       dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("EvolveStoreRefreshFailed", answer.Result)});
@@ -347,7 +346,7 @@ void EvolveStoreButtonView::SetSlots(const std::vector<Handle<Object>>& heroes, 
 
 void EvolveStoreButtonHandler::CheckThenOpenPanel() {
   if (!parser_->IsStoreUnlocked()) return view_->Hide();
-  if (model_->GetStateResult() != 0) {
+  if (model_->GetStateResult() != CallResult::kSuccess) {
     LogError(Format("Open EvolveStoreButton failed, result = {0}", model_->GetStateResult()));
     return;
   }

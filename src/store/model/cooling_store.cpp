@@ -5,6 +5,7 @@
 #include "app/model/downloaded_sprites.h"
 #include "app/model/server_dates.h"
 #include "engine/base/log.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -53,7 +54,7 @@ DateTime CoolingStoreDefineProtocolModel::GetRefreshTime(CoolingStoreType type) 
 
 bool CoolingStoreDefineProtocolModel::IsReceiveSuccess(CoolingStoreType type) const {
   const CoolingStoreData* data = Find_(type);
-  return data && data->Result == 0;
+  return data && data->Result == CallResult::kSuccess;
 }
 
 std::string CoolingStoreDefineProtocolModel::GetBannerURL(CoolingStoreType type) const {
@@ -76,7 +77,7 @@ int CoolingStoreStateProtocolModel::GetPurchaseTimes(CoolingStoreType type, int 
 
 bool CoolingStoreStateProtocolModel::IsReceiveSuccess(CoolingStoreType type) const {
   const auto found = storeStates_.find(type);
-  return found != storeStates_.end() && found->second.Result == 0;
+  return found != storeStates_.end() && found->second.Result == CallResult::kSuccess;
 }
 
 CoolingStoreState detail::ToCoolingStoreState(const StoreStateAnswer& answer) {
@@ -100,7 +101,8 @@ bool CoolingStoreDefineCache::TryLoad_(CoolingStoreType type) const {
   const std::optional<std::vector<CoolingStoreData>> kept = file_.TryLoad();
   if (!kept || kept->empty()) return false;
   defines_->SetPackage(type, kept->front());
-  return states_->GetRefreshTime(type) == defines_->GetRefreshTime(type) && kept->front().Result == 0;
+  return states_->GetRefreshTime(type) == defines_->GetRefreshTime(type) &&
+         kept->front().Result == CallResult::kSuccess;
 }
 
 void CoolingStoreDefineCache::Keep_(CoolingStoreType type, CoolingStoreData data) const {

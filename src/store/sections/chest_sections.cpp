@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
@@ -48,7 +49,8 @@ bool ShopChestPurchase::CanPay_(int paymentType, float price) const {
 }
 
 void ShopChestPurchase::OnAnswer_(int result, const std::vector<PurchasePackDefine>& awards) const {
-  if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   onPlayAwards_(awards);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/store/cash.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/store_goods.h"
@@ -85,7 +86,7 @@ void ShopCurrencyPurchaseHandler::CheckPurchaseEnough_() {
 }
 
 void ShopCurrencyPurchaseHandler::OnReceivedPurchaseProtocol_(const PurchasePersistentGoodsResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
     return;
   }

@@ -7,6 +7,8 @@
 #include "boosts/model/arcane_parser.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_levels.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/store/daily_store.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
@@ -22,8 +24,6 @@ namespace zandrel {
 REGISTER_VIEW(ShopDailySpecialView)
 
 namespace {
-
-constexpr int kNotEnoughDiamonds = -2;
 
 bool IsHeroGoods(CommonAwardType type) {
   using enum CommonAwardType;
@@ -155,7 +155,8 @@ void ShopDailyPurchaseHandler::CheckPurchaseEnough_(int slot) {
 }
 
 void ShopDailyPurchaseHandler::OnAnswer_(int slot, const PurchaseDailyStoreGoodsResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   const auto type = static_cast<CommonAwardType>(goods_->GetDailyDefineBySlotIndex(slot).StoreGoodsType);
   info_->SetSoldOutFromProtocol(slot);
   if (CurrencyRewardTypeChecker::IsCurrencyReward(type)) {
@@ -196,9 +197,10 @@ void ShopDailyRefreshHandler::OnCanStartRefreshEvent_(bool spendDiamond) {
   ads_->RegisterOnPlayFailed({});
   if (clock_->GetAccuracyServerTime() < clock_->ConvertTextToDateTime(info_->GetPackage().RefreshDate)) return;
   refresh_->Send({.SpendDiamond = spendDiamond}, [this, spendDiamond](const RefreshDailyStoreResultPackage& answer) {
-    if (answer.Result != 0) {
-      const char* key =
-          answer.Result == kNotEnoughDiamonds ? "RefreshDailyStoreNotEnoughGemsInfo" : "RefreshDailyStoreErrorInfo";
+    if (answer.Result != CallResult::kSuccess) {
+      const char* key = answer.Result == RefreshDailyStoreResult::kNotEnoughDiamonds
+                            ? "RefreshDailyStoreNotEnoughGemsInfo"
+                            : "RefreshDailyStoreErrorInfo";
       return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = key});
     }
     info_->SetInfoFromProtocol(answer.DailyStoreInfos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "store/purchase/purchase_dialog.h"
 #include "store/store_observer.h"
@@ -51,7 +52,8 @@ void ShopEmoticonPurchaseHandler::Purchase_(int slotIndex) {
   if (!store_->IsCurrencyEnough(static_cast<CurrencyType>(define.PaymentType), define.Price))
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
   purchase_->Send({.GoodsSlot = slotIndex}, [this](const PurchaseEmoticonGoodsResultPackage& answer) {
-    if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+    if (answer.Result != CallResult::kSuccess)
+      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
     dialog_->Hide();
     rewards_->RegisterOnFlowEndOnce(onRebuild_);
     rewards_->StartFlow(answer.AppliedAwards);

@@ -6,6 +6,7 @@
 
 #include "framework/records/record.h"
 #include "net/protocols/common/awards.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -43,7 +44,7 @@ struct GuildRequest {
   RECORD(PlayerID, GuildTag)
 };
 
-// `Result` is 0 for success, here and in every answer that doesn't say otherwise.
+// `Result` is `CallResult::kSuccess` for success, here and in every answer that doesn't say otherwise.
 struct ResultAnswer {
   int Result = 0;
   RECORD(Result)

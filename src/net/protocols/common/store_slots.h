@@ -35,6 +35,14 @@ struct CoolingStoreData {
   RECORD(Result, RefreshTime, PaymentTypes, Defines, BannerURL)
 };
 
+// The `Result` of each kind's purchase ("PurchaseGuildStoreItem" and the like), whose answer is an `AwardsAnswer`.
+struct PurchaseStoreItemResult {
+  static constexpr int kNoSuchSlot = 2;
+  static constexpr int kSoldOut = 3;
+  static constexpr int kAlreadyOwned = -4;  // goods that can be owned only once
+  static constexpr int kNotEnoughCurrency = 5;
+};
+
 struct StoreSlotsAnswer {
   std::vector<StoreSlotDefine> Slots;
   RECORD(Slots)

@@ -68,11 +68,16 @@ struct ClaimChestPackage {
   bool OpenLockedChest = false;  // pay diamonds instead of waiting
   RECORD(PlayerID, SlotID, OpenLockedChest)
 };
+// With `OpenLockedChest`, any `Result` but these two is not enough diamonds.
+struct ClaimChestResult {
+  static constexpr int kNotEnoughDiamonds = 2;
+  static constexpr int kUnknownFailure = 3;
+};
 struct ClaimChestResultPackage {
   std::string PlayerID;
   int SlotID = 0;
   std::vector<PurchasePackDefine> AppliedAwards;
-  int Result = 0;  // with OpenLockedChest: 3 an unknown failure, any other but 0 not enough diamonds
+  int Result = 0;  // `ClaimChestResult`
   RECORD(PlayerID, SlotID, AppliedAwards, Result)
 };
 using ClaimChestCommand = Command<"ClaimChest", Server::App, ClaimChestPackage, ClaimChestResultPackage>;

@@ -72,9 +72,12 @@ struct RefreshDailyStorePackage {
   bool SpendDiamond = false;  // a paid, manual refresh
   RECORD(PlayerID, SpendDiamond)
 };
+struct RefreshDailyStoreResult {
+  static constexpr int kNotEnoughDiamonds = -2;
+};
 struct RefreshDailyStoreResultPackage {
   std::string PlayerID;
-  int Result = 0;  // -2 not enough diamonds
+  int Result = 0;  // `RefreshDailyStoreResult`
   std::string RefreshDate;
   std::vector<DailyStoreInfo> DailyStoreInfos;
   RECORD(PlayerID, Result, RefreshDate, DailyStoreInfos)

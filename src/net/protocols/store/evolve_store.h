@@ -76,6 +76,10 @@ struct ManualRefreshEvolveStorePackage {
   bool RefreshByAD = false;
   RECORD(PlayerID, RefreshByAD)
 };
+struct ManualRefreshEvolveStoreResult {
+  static constexpr int kNotEnoughDiamonds = -4;
+  static constexpr int kNoRefreshLeft = -5;
+};
 using ManualRefreshEvolveStoreResultPackage = GetEvolveStoreStateResultPackage;
 using ManualRefreshEvolveStoreCommand = Command<"ManualRefreshEvolveStore", Server::App,
                                                 ManualRefreshEvolveStorePackage, ManualRefreshEvolveStoreResultPackage>;
