@@ -21,7 +21,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kNoSuchEvent = -1;
 constexpr int kNewbieEvent = 101;
 constexpr int kReturningEvent = 201;
 constexpr int kFirstPeriodEvent = 301;
@@ -216,13 +215,13 @@ SignUpPeriodEventQuestResultPackage SignUp(Account& account) {
 GetSpecificEventQuestStateResultPackage GetState(Account& account,
                                                  const GetSpecificEventQuestStateRequestPackage& request) {
   const EventQuestState* state = FindState(account, request.EventID);
-  if (!state) return {.Result = kNoSuchEvent};
+  if (!state) return {.Result = GetSpecificEventQuestStateResult::kNoSuchEvent};
   return {.EventQuestState = *state};
 }
 
 GetAvailableNoviceEventQuestStateResultPackage GetNoviceState(Account& account) {
   const EventQuestState* state = FindState(account, kNewbieEvent);
-  if (!state) return {.Result = kNoSuchEvent};
+  if (!state) return {.Result = GetSpecificEventQuestStateResult::kNoSuchEvent};
   return {.EventQuestState = *state};
 }
 

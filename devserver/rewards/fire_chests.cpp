@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kReplacements = 3;
 constexpr int kTriesForAnotherItem = 20;
-constexpr int kAlreadyReplaced = -5;
 
 struct OpenedFireChests {
   std::vector<FireChestState> Chests;
@@ -76,7 +75,8 @@ ReplaceNextFireChestRewardResultPackage ReplaceNextFireChestReward(Account& acco
   FireChestState& chest = ChestNamed(account, request.UID);
   if (!HasIndex(chest.Rewards, request.RewardIndex)) throw Refusal();
   FireChestReward& slot = At(chest.Rewards, request.RewardIndex);
-  if (slot.Index != request.CurrentSelectedIndex) return {kAlreadyReplaced, ChoicesOf(chest), chest.RemainReplaceCount};
+  if (slot.Index != request.CurrentSelectedIndex)
+    return {ReplaceNextFireChestRewardResult::kAlreadyReplaced, ChoicesOf(chest), chest.RemainReplaceCount};
   if (chest.RemainReplaceCount == 0) throw Refusal();
   ++slot.Index;
   --chest.RemainReplaceCount;

@@ -13,7 +13,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kRefused = -1;
 constexpr int kSecondsADay = 24 * 60 * 60;
 
 struct LoginDays : GetNoviceLoginAwardStateResultPackage {
@@ -53,7 +52,7 @@ ClaimNoviceLoginAwardStateResultPackage ClaimNoviceLoginAward(Account& account,
                                                               const ClaimNoviceLoginAwardStatePackage& request) {
   const auto type = static_cast<NoviceLoginAwardType>(request.Type);
   const bool isStreak = type == NoviceLoginAwardType::Consecutive;
-  if (!isStreak && type != NoviceLoginAwardType::Cumulative) throw Refusal(kRefused);
+  if (!isStreak && type != NoviceLoginAwardType::Cumulative) throw Refusal(ClaimNoviceLoginAwardResult::kRefused);
 
   LoginDays& days = CountToday(account);
   int& claimedDay = isStreak ? days.ClaimedConsecutiveDay : days.ClaimedCumulativeDay;
@@ -61,7 +60,8 @@ ClaimNoviceLoginAwardStateResultPackage ClaimNoviceLoginAward(Account& account,
       isStreak ? Calendar().ConsecutiveLoginAwardDefines : Calendar().DailyLoginAwardDefines;
   const auto next = std::ranges::upper_bound(track, claimedDay, {}, &LoginAwardDefine::DayID);
   const int reachedDay = isStreak ? days.ConsecutiveDays : days.CumulativeDays;
-  if (next == track.end() || next->DayID != request.DayID || next->DayID > reachedDay) throw Refusal(kRefused);
+  if (next == track.end() || next->DayID != request.DayID || next->DayID > reachedDay)
+    throw Refusal(ClaimNoviceLoginAwardResult::kRefused);
   claimedDay = next->DayID;
   return {0, claimedDay, GrantAwards(account, {next->AwardDefine})};
 }

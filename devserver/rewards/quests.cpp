@@ -19,7 +19,6 @@ namespace {
 
 using enum CommonAwardType;
 
-constexpr int kNotEnoughDiamonds = 2;
 constexpr int kQuestsADay = 3;
 constexpr int kNoGiftClaimed = -1;
 // After a gift of the cycle is claimed, the next one opens this much later. The first opens with the day.
@@ -207,7 +206,7 @@ ReplaceQuestResultPackage ReplaceQuest(Account& account, const ReplaceQuestPacka
     ++daily.WatchAdCount;
   } else {
     const int fee = CatalogOf(account).Prices.GetConsumePriceDataByCount(daily.ReplaceCount);
-    account.State<Wallet>().Spend(CurrencyType::Diamond, fee, kNotEnoughDiamonds);
+    account.State<Wallet>().Spend(CurrencyType::Diamond, fee, ReplaceQuestResult::kNotEnoughDiamonds);
     ++daily.ReplaceCount;
   }
   std::vector<QuestInfo> others = daily.Quests;

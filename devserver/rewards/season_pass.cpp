@@ -34,9 +34,6 @@ constexpr int kGoldSetExp = 20;
 constexpr int kGoldOfSet = 100;
 constexpr int kGoldLimit = 1000;
 
-constexpr int kNotEnoughDiamonds = 2;
-constexpr int kNothingToClaim = 2;
-
 SeasonPassLevel NormalLevel(int level) {
   SeasonPassLevel row{.Level = level, .RequiredEXP = 5 + level, .UnlockLvPrice = 40 + 2 * level};
   const auto set = [](int& type, int& id, int& number, CommonAwardType kind, int item, int count) {
@@ -190,7 +187,8 @@ PurchasePassLevelResultPackage PurchasePassLevel(Account& account) {
   const bool isBeyondFree = pass.Level >= road.Normal - 1;
   const bool isBeyondOpen = pass.Tier == 0 && pass.Level > OpenSlot(account);
   if (pass.Level >= road.Top() || (isBeyondFree && pass.Tier < 2) || isBeyondOpen) throw Refusal();
-  account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level, road), kNotEnoughDiamonds);
+  account.State<Wallet>().Spend(CurrencyType::Diamond, UnlockPrice(pass.Level, road),
+                                PurchasePassLevelResult::kNotEnoughDiamonds);
   ++pass.Level;
   return {account.Id(), 0};
 }
@@ -243,7 +241,7 @@ std::optional<CashGoods> ResumableTicket(Account&, const ResumePurchasePackage& 
 
 ClaimSeasonPassOverflowCurrencyResultPackage ClaimOverflow(Account& account) {
   SeasonPassState& pass = CurrentPass(account);
-  if (pass.PreviousGold == 0) throw Refusal(kNothingToClaim);
+  if (pass.PreviousGold == 0) throw Refusal(ClaimSeasonPassOverflowCurrencyResult::kNothingToClaim);
   const int gold = std::exchange(pass.PreviousGold, 0);
   return {.Result = 0, .Awards = GrantAwards(account, {GoldAward(gold)})};
 }

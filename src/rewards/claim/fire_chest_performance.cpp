@@ -2,6 +2,8 @@
 
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/rewards/fire_chests.h"
 #include "rewards/claim/chest_performance.h"
 #include "rewards/claim/classification.h"
 #include "rewards/claim/overlays.h"
@@ -11,7 +13,6 @@ namespace zandrel {
 namespace {
 
 // The swap had been made before; the answer tells how the cards lie now.
-constexpr int kAlreadyReplaced = -5;
 
 }  // namespace
 
@@ -85,7 +86,8 @@ void ClaimFireChestPerformanceHandler::ChangeCard_(int slot) {
 }
 
 void ClaimFireChestPerformanceHandler::OnCardChanged_(int slot, const ReplaceNextFireChestRewardResultPackage& answer) {
-  if (answer.Result != 0 && answer.Result != kAlreadyReplaced) return ShowDialog_("FireChestExchangeFailed");
+  if (answer.Result != CallResult::kSuccess && answer.Result != ReplaceNextFireChestRewardResult::kAlreadyReplaced)
+    return ShowDialog_("FireChestExchangeFailed");
   if (const AwardDefine* old = chests_->GetCurrentSelectReward(slot)) performances_->TakeBackExp(*old);
   chests_->SetCurrentSelectIndex(answer.SelectedIndexes);
   chests_->SetRemainCount(answer.RemainReplaceCount);
@@ -106,7 +108,7 @@ void ClaimFireChestPerformanceHandler::Confirm_() {
 void ClaimFireChestPerformanceHandler::Claim_() {
   claim_->Send({.UID = chests_->GetCurrent().UID, .CurrentSelectedIndexes = chests_->GetCurrentSelectIndexes()},
                [this](const ClaimFireChestResultPackage& answer) {
-                 if (answer.Result != 0) return ShowDialog_("FireChestGetChestFailed");
+                 if (answer.Result != CallResult::kSuccess) return ShowDialog_("FireChestGetChestFailed");
                  view_->View().Hide();
                  list_->OpenPanel(answer.AppliedAwards, [this, paid = answer.AppliedAwards] { onEnd_.RunOnce(paid); });
                });

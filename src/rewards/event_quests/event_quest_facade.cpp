@@ -7,13 +7,14 @@
 #include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/rewards/event_quests.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
 
-constexpr int kNoSuchEvent = -1;
 constexpr float kTimerStep = 1;
 
 ClaimAwardState LookOf(EventQuestQuestState state) {
@@ -205,14 +206,14 @@ void EventQuestFacade::OpenPanel(int eventId) {
 
 void EventQuestFacade::RequestStateAndOpen_(const EventQuestDefine& define, Sprite sprite) {
   getState_->Execute(define.EventID, [this, define, sprite](const GetSpecificEventQuestStateResultPackage& answer) {
-    if (answer.Result == kNoSuchEvent) return ShowDialog_("EventNotExist");
+    if (answer.Result == GetSpecificEventQuestStateResult::kNoSuchEvent) return ShowDialog_("EventNotExist");
     presenter_->OpenPanel(define, sprite);
   });
 }
 
 void EventQuestFacade::OnClaimEventQuestReward_(int eventId, int day, int questId) {
   claimQuest_->RegisterOnReceive([this](int result, const std::vector<PurchasePackDefine>& awards) {
-    if (result != 0) return ShowDialog_("GetFailed");
+    if (result != CallResult::kSuccess) return ShowDialog_("GetFailed");
     presenter_->RebuildShownDay();
     presenter_->RefreshTabRedDot();
     presenter_->BuildProgress();
@@ -223,7 +224,7 @@ void EventQuestFacade::OnClaimEventQuestReward_(int eventId, int day, int questI
 
 void EventQuestFacade::OnClaimEventProgressReward_(int eventId) {
   claimProgress_->RegisterOnReceive([this](int result, const std::vector<PurchasePackDefine>& awards) {
-    if (result != 0) return ShowDialog_("GetFailed");
+    if (result != CallResult::kSuccess) return ShowDialog_("GetFailed");
     presenter_->BuildProgress();
     rewards_->StartFlow(awards);
   });
@@ -290,7 +291,7 @@ void LobbyNoviceQuestButtonFacade::Refresh() {
 
 // An event whose definition the client lacks has nothing to show.
 void LobbyNoviceQuestButtonFacade::OnRecvNoviceEventState_(int result, int eventId) {
-  if (result != 0 || !defines_->HasDefine(eventId)) return ClosePanel();
+  if (result != CallResult::kSuccess || !defines_->HasDefine(eventId)) return ClosePanel();
   OpenPanel(defines_->GetDefine(eventId));
 }
 
@@ -298,7 +299,7 @@ void LobbyReturningPlayerQuestButtonFacade::Refresh() {
   const EventQuestDefine& define = defines_->GetReturningPlayerEventDefine();
   if (!defines_->HasReturningEventQuest() || define.EventID < 0) return ClosePanel();
   getState_->Execute(define.EventID, [this, define](const GetSpecificEventQuestStateResultPackage& answer) {
-    if (answer.Result == kNoSuchEvent) return ClosePanel();
+    if (answer.Result == GetSpecificEventQuestStateResult::kNoSuchEvent) return ClosePanel();
     OpenPanel(define);
   });
 }

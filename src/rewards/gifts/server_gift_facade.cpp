@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "framework/view/view_bindings.h"
 #include "net/polling.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 namespace {
@@ -41,7 +42,7 @@ void ServerGiftFacade::OpenPanel() {
 
 void ServerGiftFacade::Claim_(const std::string& authCode) {
   claim_->Send({.AuthCode = authCode}, [this](const ClaimGiftResultPackage& answer) {
-    answer.Result == 0 ? OnClaimed_(answer.AppliedAwards) : OpenPanel();
+    answer.Result == CallResult::kSuccess ? OnClaimed_(answer.AppliedAwards) : OpenPanel();
   });
 }
 

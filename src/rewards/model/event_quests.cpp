@@ -5,6 +5,7 @@
 #include "app/model/game_clock.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 namespace {
@@ -65,7 +66,7 @@ bool SignUpPeriodEventQuestQueueCommand::IsRecorded_(const std::vector<int>& eve
 void SignUpPeriodEventQuestQueueCommand::Execute(const std::vector<int>& eventIds) {
   if (IsRecorded_(eventIds)) return onEndAction_();
   signUp_->Send({}, [this, eventIds](const SignUpPeriodEventQuestResultPackage& answer) {
-    if (answer.Result == 0) record_.Save({{eventIds}});
+    if (answer.Result == CallResult::kSuccess) record_.Save({{eventIds}});
     onEndAction_();
   });
 }

@@ -2,15 +2,11 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/rewards/novice_login.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
-namespace {
-
-constexpr int kRefused = -1;
-
-}  // namespace
 
 void NoviceLoginAwardFacade::SetUp() {
   button_->RegisterOnClick([this] { OpenPanel(); });
@@ -62,7 +58,7 @@ void NoviceLoginAwardFacade::Claim_(int day, NoviceLoginAwardType type) {
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PleaseClaimByOrder"});
   claim_->Send({.DayID = day, .Type = static_cast<int>(type)},
                [this](const ClaimNoviceLoginAwardStateResultPackage& answer) {
-                 if (answer.Result == kRefused || answer.AppliedAwards.empty())
+                 if (answer.Result == ClaimNoviceLoginAwardResult::kRefused || answer.AppliedAwards.empty())
                    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "NoviceAwardClaimError"});
                  rewards_->RegisterOnFlowEndOnce({this, &NoviceLoginAwardFacade::RequestState_});
                  rewards_->StartFlow(answer.AppliedAwards);

@@ -9,6 +9,7 @@
 #include "app/platform/ads_facade.h"
 #include "framework/audio/game_audio.h"
 #include "lobby/widgets/flying_resources.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_views.h"
@@ -76,7 +77,8 @@ void QuestActionHandler::ClaimQuestTask_(int index) {
       {.ClaimIndex = slot},
       [this, slot](const ClaimQuestTaskResultPackage& answer) {
         isWaiting_ = false;
-        if (answer.Result != 0) return Fail_("GetFailed", {this, &QuestActionHandler::ReloadQuests_});
+        if (answer.Result != CallResult::kSuccess)
+          return Fail_("GetFailed", {this, &QuestActionHandler::ReloadQuests_});
         pointAdded_ = records_->GetQuestTaskPoint(currentIndex_);
         quests_->AddChestProgress(pointAdded_);
         quests_->SetTaskToClaim(slot);
@@ -94,7 +96,8 @@ void QuestActionHandler::ClaimMainChest_() {
       {},
       [this](const ClaimQuestChestResultPackage& answer) {
         isWaiting_ = false;
-        if (answer.Result != 0) return Fail_("GetFailed", {this, &QuestActionHandler::ReloadQuests_});
+        if (answer.Result != CallResult::kSuccess)
+          return Fail_("GetFailed", {this, &QuestActionHandler::ReloadQuests_});
         pointAdded_ = 0;
         awardsInfos_ = answer.AppliedAwards;
         // The reload at the end of the flow brings the chest that follows.
@@ -113,7 +116,7 @@ void QuestActionHandler::ClaimDailyAwardChest_(int index) {
       {},
       [this](const ClaimDailyGiftByOrderResultPackage& answer) {
         isWaiting_ = false;
-        if (answer.Result != 0) return Fail_("GetFailed", {this, &QuestActionHandler::ReloadGifts_});
+        if (answer.Result != CallResult::kSuccess) return Fail_("GetFailed", {this, &QuestActionHandler::ReloadGifts_});
         gifts_->SetDataAfterClaimed(answer.ClaimIndex, answer.NextOpenDate);
         // After the third gift the server starts over at -1.
         const int claimed = answer.ClaimIndex < 0 ? GetDailyGiftInfoProtocolModel::kSlots - 1 : answer.ClaimIndex;
@@ -161,7 +164,7 @@ void QuestActionHandler::SendReplaceProtocol_(int index, bool isAd) {
 
 void QuestActionHandler::TrySetRefreshedQuest_(const ReplaceQuestResultPackage& answer) {
   isWaiting_ = false;
-  if (answer.Result != 0) return Fail_("NotEnoughDiamond");
+  if (answer.Result != CallResult::kSuccess) return Fail_("NotEnoughDiamond");
   quests_->SetReplaceTask(answer, At(records_->GetData().QuestTask, currentIndex_).Slot);
   onRefreshSingleTaskView_(currentIndex_);
   if (isAD_) return quests_->IncreaseWatchADCount();

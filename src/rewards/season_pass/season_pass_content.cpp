@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_content.h"
 #include "rewards/model/award_types.h"
@@ -65,7 +66,8 @@ void SeasonPassPurchaseLevelBuilder::Purchase_(int price) {
 }
 
 void SeasonPassPurchaseLevelBuilder::OnPurchased_(const PurchasePassLevelResultPackage& answer) {
-  if (answer.Result != 0) return dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   info_->AddOneLevelFromPurchasePassLevelProtocol();
   updateCurrencyDisplayQueueCommand_->RegisterOnEndOfExecuted([this] {
     dialogObserver_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "UpgradeSeasonPassLevelSuccess"});

@@ -11,6 +11,8 @@
 #include "framework/text/format.h"
 #include "lobby/model/season_info.h"
 #include "lobby/widgets/flying_resources.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/rewards/season_pass.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_content.h"
@@ -30,7 +32,6 @@ namespace zandrel {
 namespace {
 
 constexpr float kCountdownSeconds = 1;
-constexpr int kLoadPlayerDataFail = 1;
 
 // Whole seconds from now to the time, truncated toward zero; negative once it has passed.
 int SecondsUntil(const GameDateTimeRegulator& clock, const std::string& time) {
@@ -178,9 +179,11 @@ void SeasonPassPanelHandler::CheckUnclaimedCollectCurrency_() {
 // A refusal closes the dialog too, so that the panel can be left; the next build offers the gold again.
 void SeasonPassPanelHandler::OnOverflowClaimed_(const AwardsAnswer& answer) {
   seasonPassClaimCollectGoldPresenter_->ClosePanel();
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     return dialogObserver_->ShowSimpleDialog(
-        {.UseMsgKey = true, .Content = answer.Result == kLoadPlayerDataFail ? "LoadPlayerDataFail" : "GetFailed"});
+        {.UseMsgKey = true,
+         .Content = answer.Result == ClaimSeasonPassOverflowCurrencyResult::kLoadPlayerDataFail ? "LoadPlayerDataFail"
+                                                                                                : "GetFailed"});
   }
   claimRewardPerformanceObserver_->StartFlow(answer.Awards);
   getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted({});
@@ -255,7 +258,7 @@ void PressSeasonPassContentEventHandler::Claim_() {
 }
 
 void PressSeasonPassContentEventHandler::OnClaimed_(int result, const std::vector<PurchasePackDefine>& awards) {
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
     // A refusal may answer a claim that the server made before, its answer lost: the panel shows what it holds.
     getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted(onClaimRefused_);
@@ -312,7 +315,7 @@ void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const
 }
 
 void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     Log(LogLevelEnum::Fatal, "Server logic error. Please check purchase season pass ticket protocol logic.");
     return dialogObserver_->ShowSimpleDialog(
         {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseFailedResumeAppErrorCode", answer.Result)});

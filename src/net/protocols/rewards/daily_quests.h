@@ -50,9 +50,12 @@ struct ReplaceQuestPackage {
   int QuestIndex = 0;
   RECORD(PlayerID, IsAD, QuestIndex)
 };
+struct ReplaceQuestResult {
+  static constexpr int kNotEnoughDiamonds = 2;
+};
 struct ReplaceQuestResultPackage {
   std::string PlayerID;
-  int Result = 0;
+  int Result = 0;   // `ReplaceQuestResult`
   int QuestID = 0;  // the new quest
   RECORD(PlayerID, Result, QuestID)
 };

@@ -101,8 +101,12 @@ struct EventQuestState {
 };
 
 using GetSpecificEventQuestStateRequestPackage = EventQuestRequest;
+// Also the `Result` of "GetAvailableNoviceEventQuestState".
+struct GetSpecificEventQuestStateResult {
+  static constexpr int kNoSuchEvent = -1;
+};
 struct GetSpecificEventQuestStateResultPackage {
-  int Result = 0;
+  int Result = 0;  // `GetSpecificEventQuestStateResult`
   zandrel::EventQuestState EventQuestState;
   RECORD(Result, EventQuestState)
 };
@@ -112,7 +116,8 @@ using GetSpecificEventQuestStateCommand =
 
 // The newbie event that applies to the player, if any.
 using GetAvailableNoviceEventQuestStatePackage = PlayerRequest;
-using GetAvailableNoviceEventQuestStateResultPackage = GetSpecificEventQuestStateResultPackage;  // -1: none applies
+using GetAvailableNoviceEventQuestStateResultPackage =
+    GetSpecificEventQuestStateResultPackage;  // no event: none applies
 using GetAvailableNoviceEventQuestStateCommand =
     Command<"GetAvailableNoviceEventQuestState", Server::App, GetAvailableNoviceEventQuestStatePackage,
             GetAvailableNoviceEventQuestStateResultPackage>;

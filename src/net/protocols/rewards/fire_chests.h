@@ -66,8 +66,11 @@ struct ReplaceNextFireChestRewardPackage {
   int CurrentSelectedIndex = 0;
   RECORD(PlayerID, UID, RewardIndex, CurrentSelectedIndex)
 };
+struct ReplaceNextFireChestRewardResult {
+  static constexpr int kAlreadyReplaced = -5;  // a success too: the card had been replaced by an answer that was lost
+};
 struct ReplaceNextFireChestRewardResultPackage {
-  int Result = 0;  // both 0 and -5 are success
+  int Result = 0;  // `CallResult::kSuccess` and `ReplaceNextFireChestRewardResult::kAlreadyReplaced` are success
   std::vector<int> SelectedIndexes;
   int RemainReplaceCount = 0;
   RECORD(Result, SelectedIndexes, RemainReplaceCount)

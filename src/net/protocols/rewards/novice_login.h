@@ -47,8 +47,11 @@ struct ClaimNoviceLoginAwardStatePackage {
   int Type = 0;  // a NoviceLoginAwardType
   RECORD(PlayerID, DayID, Type)
 };
+struct ClaimNoviceLoginAwardResult {
+  static constexpr int kRefused = -1;
+};
 struct ClaimNoviceLoginAwardStateResultPackage {
-  int Result = 0;
+  int Result = 0;  // `ClaimNoviceLoginAwardResult`
   int DayID = 0;
   std::vector<PurchasePackDefine> AppliedAwards;
   RECORD(Result, DayID, AppliedAwards)

@@ -104,7 +104,10 @@ using PurchasePassTicketCommand =
 
 // Buys one level with diamonds.
 using PurchasePassLevelPackage = PlayerRequest;
-using PurchasePassLevelResultPackage = PlayerResultAnswer;
+struct PurchasePassLevelResult {
+  static constexpr int kNotEnoughDiamonds = 2;
+};
+using PurchasePassLevelResultPackage = PlayerResultAnswer;  // `PurchasePassLevelResult`
 using PurchasePassLevelCommand =
     Command<"Player/PurchasePassLevel", Server::App, PurchasePassLevelPackage, PurchasePassLevelResultPackage>;
 
@@ -133,7 +136,11 @@ using ClaimPremiumPassAwardCommand = Command<"Player/ClaimPremiumPassAward", Ser
                                              ClaimPremiumPassAwardResultPackage>;
 
 using ClaimSeasonPassOverflowCurrencyPackage = PlayerRequest;
-using ClaimSeasonPassOverflowCurrencyResultPackage = AwardsAnswer;
+struct ClaimSeasonPassOverflowCurrencyResult {
+  static constexpr int kLoadPlayerDataFail = 1;
+  static constexpr int kNothingToClaim = 2;
+};
+using ClaimSeasonPassOverflowCurrencyResultPackage = AwardsAnswer;  // `ClaimSeasonPassOverflowCurrencyResult`
 using ClaimSeasonPassOverflowCurrencyCommand =
     Command<"Player/ClaimSeasonPassOverflowCurrency", Server::App, ClaimSeasonPassOverflowCurrencyPackage,
             ClaimSeasonPassOverflowCurrencyResultPackage>;
