@@ -6,6 +6,7 @@
 #include "framework/text/format.h"
 #include "lobby/model/notifications.h"
 #include "lobby/widgets/flying_resources.h"
+#include "net/protocols/common/call_result.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "store/model/store_goods.h"
@@ -114,20 +115,23 @@ void GiftPackPurchaseHandler::PurchaseRecommend(int giftPackId) {
 }
 
 void GiftPackPurchaseHandler::OnDailyAnswer_(const PurchaseDailyGiftPackResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   daily_->SetPurchasedFromProtocol();
   Succeed_(answer.DailyPacks);
 }
 
 void GiftPackPurchaseHandler::OnEventAnswer_(int scheduleId, int giftPackId,
                                              const PurchaseEventGiftPackResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   eventPurchases_->SetPackageFromPurchaseProtocol(scheduleId, giftPackId);
   Succeed_(answer.EventPacks);
 }
 
 void GiftPackPurchaseHandler::OnRecommendAnswer_(int giftPackId, const PurchaseRecommendPackResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
   offers_->SetPurchased(giftPackId);
   Succeed_(answer.RecommendPacks);
 }

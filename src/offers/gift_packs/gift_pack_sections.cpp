@@ -6,6 +6,7 @@
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "store/store_observer.h"
 
@@ -169,7 +170,7 @@ void GiftPackDailyPanelHandler::Tick_() {
 // A refused swap changes nothing.
 void GiftPackDailyPanelHandler::Refresh_() {
   refresh_->Send({}, [this](const RefreshDailyGiftResultPackage& answer) {
-    if (answer.Result != 0) return;
+    if (answer.Result != CallResult::kSuccess) return;
     info_->SetPackageFromRefresh(answer);
     Build_();
   });

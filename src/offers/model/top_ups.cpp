@@ -1,6 +1,7 @@
 #include "offers/model/top_ups.h"
 
 #include "engine/base/log.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -42,7 +43,7 @@ void ChargeCashInfoProtocolModel::SetPackage(const GetChargeCashInfoResultPackag
 
 void ClaimChargeCashMailQueueCommand::Execute() {
   command_->Send({}, [this](const ClaimChargeCashMailResultPackage& answer) {
-    if (answer.Result == 0) model_->SetPackage(answer);
+    if (answer.Result == CallResult::kSuccess) model_->SetPackage(answer);
     onEnd_(answer.Result);
   });
 }

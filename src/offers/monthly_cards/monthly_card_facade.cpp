@@ -2,6 +2,7 @@
 
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/model/store_goods.h"
 #include "store/store_observer.h"
@@ -79,7 +80,8 @@ void MonthlyCardPurchaseHandler::PurchaseCard(int cardId) {
 }
 
 void MonthlyCardPurchaseHandler::OnAnswer_(const PurchaseMonthlyCardResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
   performance_->RegisterOnFlowEndOnce(onAwardFlowEnd_);
   performance_->StartFlow(answer.AppliedAwards);
   onPurchaseSucceed_();

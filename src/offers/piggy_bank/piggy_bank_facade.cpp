@@ -3,6 +3,7 @@
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "store/model/store_goods.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -120,7 +121,8 @@ void PiggyBankFacade::OnClickPurchase_() {
 }
 
 void PiggyBankFacade::OnAnswer_(const PurchasePiggyBankItemResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
   RefreshPiggyBank();
   performance_->StartFlow(answer.AppliedAwards);
 }

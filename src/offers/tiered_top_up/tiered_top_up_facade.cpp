@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/common/call_result.h"
 #include "store/model/store_goods.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -63,7 +64,8 @@ void TieredTopUpEventFacade::OpenPanel(int eventId) {
 }
 
 void TieredTopUpEventFacade::OnStateAnswer_(int /*eventId*/, int result) {
-  if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+  if (result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
   view_->SetTitle(localization_->GetTextByKey("UnlockPackageEventTitle"));
   view_->RegisterOnClosePanelButtonClick([this] { ClosePanel(); });
   view_->Show();
@@ -145,7 +147,8 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
 }
 
 void TieredTopUpEventFacade::OnAnswer_(const PurchaseTieredTopUpGiftPackResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
   state_->SetTier(answer.CurrentTier);
   performance_->StartFlow(answer.AppliedAwards);
   RefreshPanel_();

@@ -8,6 +8,7 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -63,7 +64,8 @@ void FirstTopUpFacade::OnClickClaimAwardBtn_(int slotIndex) {
 // A refusal keeps the panel open, to try again; the state is asked for either way.
 void FirstTopUpFacade::OnClaimed_(const ClaimFirstPurchaseRewardResultPackage& answer) {
   RefreshEnterButtonState();
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
   panel_->Hide();
   rewards_->StartFlow(answer.AppliedAwards);
 }
@@ -169,7 +171,8 @@ void ChargeCashFacade::OpenPanel_() {
 void ChargeCashFacade::OnClickReceivedButton_(int /*tierIndex*/) {
   claim_->RegisterOnEndOfExecuted([this](int result) {
     dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true, .Content = result == 0 ? "EmailAccumulatedSuccess" : "EmailAccumulatedFailed"});
+        {.UseMsgKey = true,
+         .Content = result == CallResult::kSuccess ? "EmailAccumulatedSuccess" : "EmailAccumulatedFailed"});
     onReceivedAward_();
     getInfo_->SendProtocol([this] {
       RefreshButton_();
