@@ -18,24 +18,25 @@ namespace {
 
 using enum HeroTransState;
 
-enum class UpgradeRefusal { NotOwned = -1, NotEnoughExp = -3, NoSuchStep = -6, BadRequestCode = -8 };
-
-// What sets the three calls apart. The client knows each one's refusals by their numbers.
+// What sets the three calls apart.
 struct UpgradeCall {
   HeroTransState Form;
   AuthCodeSystemType System;
   int NotEnoughMoney;
   int LevelTooLow;
 };
-constexpr UpgradeCall kLevelUp{Normal, AuthCodeSystemType::LvUpHero, -4, 0};
-constexpr UpgradeCall kUnlockEvo{Evolve, AuthCodeSystemType::UnlockEvoHero, -2, -7};
-constexpr UpgradeCall kEvoLevelUp{Evolve, AuthCodeSystemType::LvUpEvoHero, -2, -5};
+constexpr UpgradeCall kLevelUp{Normal, AuthCodeSystemType::LvUpHero, HeroUpgradeResult::kNotEnoughCredits, 0};
+constexpr UpgradeCall kUnlockEvo{Evolve, AuthCodeSystemType::UnlockEvoHero,
+                                 HeroUpgradeResult::kNotEnoughEvolutionStones,
+                                 UnlockEvoHeroResult::kHeroLevelNotEnough};
+constexpr UpgradeCall kEvoLevelUp{Evolve, AuthCodeSystemType::LvUpEvoHero, HeroUpgradeResult::kNotEnoughEvolutionStones,
+                                  EvoLevelUpHeroResult::kHeroLevelNotEnough};
 
 const HeroCatalog& CatalogOf(Account& account) { return account.GetRealm().Memory<HeroCatalog>(); }
 
 HeroState& OwnedHero(Account& account, int heroId) {
   HeroState* hero = account.State<HeroCollection>().Find(heroId);
-  if (!hero) throw Refusal(UpgradeRefusal::NotOwned);
+  if (!hero) throw Refusal(HeroUpgradeResult::kUnknownFailure);
   return *hero;
 }
 
@@ -57,8 +58,7 @@ int CardsToMaxLevel(const HeroCatalog& catalog, const HeroState& state) {
 }
 
 void TakeStep(Account& account, HeroState& state, const UpgradeCall& call, const std::string& requestCode) {
-  CheckRequestCode(account, requestCode, call.System, ToText(state.HeroID),
-                   static_cast<int>(UpgradeRefusal::BadRequestCode));
+  CheckRequestCode(account, requestCode, call.System, ToText(state.HeroID), HeroUpgradeResult::kBadRequestCode);
   const HeroTransState form = call.Form;
   const HeroCatalog& catalog = CatalogOf(account);
   const HeroInformationData& hero = catalog.Hero(state.HeroID);
@@ -67,9 +67,9 @@ void TakeStep(Account& account, HeroState& state, const UpgradeCall& call, const
   const HeroLevelUpInformation step =
       catalog.LevelUps.GetCurrentHeroInformation({hero.HeroRarity, form, level}, limits);
 
-  if (!step.Exists() || (form == Evolve && !hero.CanEvolve())) throw Refusal(UpgradeRefusal::NoSuchStep);
+  if (!step.Exists() || (form == Evolve && !hero.CanEvolve())) throw Refusal(HeroUpgradeResult::kNoSuchStep);
   if (form == Evolve && state.Lv < RequiredNormalLevel(limits, step.TransLevel)) throw Refusal(call.LevelTooLow);
-  if (state.CurrentExp < step.RequiresExp) throw Refusal(UpgradeRefusal::NotEnoughExp);
+  if (state.CurrentExp < step.RequiresExp) throw Refusal(HeroUpgradeResult::kNotEnoughExp);
   account.State<Wallet>().Spend(step.Payment, call.NotEnoughMoney);
   state.CurrentExp -= step.RequiresExp;
   level = step.TransLevel;
@@ -96,7 +96,7 @@ LevelUpHeroResultPackage LevelUpHero(Account& account, const HeroUpgradeRequest&
 template <bool IsUnlock>
 UnlockEvoHeroResultPackage EvolveHero(Account& account, const HeroUpgradeRequest& request) {
   HeroState& hero = OwnedHero(account, request.HeroID);
-  if (hero.EvoOwned == IsUnlock) throw Refusal(UpgradeRefusal::NoSuchStep);
+  if (hero.EvoOwned == IsUnlock) throw Refusal(HeroUpgradeResult::kNoSuchStep);
   TakeStep(account, hero, IsUnlock ? kUnlockEvo : kEvoLevelUp, request.DK);
   return {.Lv = hero.EvoLv, .CurrentExp = hero.CurrentExp};
 }

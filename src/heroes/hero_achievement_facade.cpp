@@ -6,6 +6,7 @@
 #include "heroes/achievements/achievement_views.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 
 namespace zandrel {
@@ -74,7 +75,7 @@ void HeroAchievementFacade::Claim_(int heroId, Task task) {
   if (!IsTaskClaimable(defines_->GetDefine(heroId), infos_->GetInfo(heroId), task)) return;
   claim_->Send({.HeroID = heroId, .ClaimIndex = static_cast<int>(task)},
                [this, heroId, task](const ClaimHeroAchievementResultPackage& answer) {
-                 if (answer.Result == 0) OnClaimed_(heroId, task, answer.AppliedAwards);
+                 if (answer.Result == CallResult::kSuccess) OnClaimed_(heroId, task, answer.AppliedAwards);
                });
 }
 

@@ -4,16 +4,12 @@
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/heroes/heroes.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-namespace {
-
-constexpr int kNotEnoughExp = -3;
-constexpr int kNotEnoughCredit = -4;
-
-}  // namespace
 
 REGISTER_VIEW(CardLevelUpPageView)
 
@@ -64,14 +60,15 @@ void PressLevelUpCardHandler::SetUp() {
 
 void PressLevelUpCardHandler::StartLevelUpFlow(int heroId) {
   if (parser_->GetHeroInfo(heroId, HeroTransState::Normal).ExpPreogressData.Progress < 1) {
-    return ShowRefusal_(kNotEnoughExp);
+    return ShowRefusal_(HeroUpgradeResult::kNotEnoughExp);
   }
   const int price = parser_->GetHeroDetail(heroId, HeroTransState::Normal).ConsumeCredit;
-  if (!store_->IsCurrencyEnough(CurrencyType::Credit, static_cast<float>(price))) return ShowRefusal_(kNotEnoughCredit);
+  if (!store_->IsCurrencyEnough(CurrencyType::Credit, static_cast<float>(price)))
+    return ShowRefusal_(HeroUpgradeResult::kNotEnoughCredits);
 
   levelUpHero_->Send({.HeroID = heroId, .DK = authCodes_->Generate(AuthCodeSystemType::LvUpHero, ToText(heroId))},
                      [this, heroId](const LevelUpHeroResultPackage& answer) {
-                       answer.Result == 0 ? OnAccepted_(heroId) : ShowRefusal_(answer.Result);
+                       answer.Result == CallResult::kSuccess ? OnAccepted_(heroId) : ShowRefusal_(answer.Result);
                      });
 }
 
@@ -91,9 +88,9 @@ void PressLevelUpCardHandler::OnAccepted_(int heroId) {
 }
 
 void PressLevelUpCardHandler::ShowRefusal_(int result) {
-  const char* key = result == kNotEnoughCredit ? "CreditNotEnough"
-                    : result == kNotEnoughExp  ? "HeroExpNotEnough"
-                                               : "HeroLvUpErrorCode_1";
+  const char* key = result == HeroUpgradeResult::kNotEnoughCredits ? "CreditNotEnough"
+                    : result == HeroUpgradeResult::kNotEnoughExp   ? "HeroExpNotEnough"
+                                                                   : "HeroLvUpErrorCode_1";
   dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey(key, result)});
 }
 

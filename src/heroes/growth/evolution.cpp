@@ -5,6 +5,8 @@
 #include "heroes/detail/card_popups.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/heroes/heroes.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -17,16 +19,16 @@ struct Refusals {
   int LevelTooLow;
   const char* OtherKey;
 };
-constexpr Refusals kUnlockRefusals{-7, "FailedUnlockHeroEvolution"};
-constexpr Refusals kLevelUpRefusals{-5, "FailedUpgradeStarEvolution"};
+constexpr Refusals kUnlockRefusals{UnlockEvoHeroResult::kHeroLevelNotEnough, "FailedUnlockHeroEvolution"};
+constexpr Refusals kLevelUpRefusals{EvoLevelUpHeroResult::kHeroLevelNotEnough, "FailedUpgradeStarEvolution"};
 
 const char* RefusalKey(int result, const Refusals& refusals) {
   switch (result) {
-    case -1:
+    case HeroUpgradeResult::kUnknownFailure:
       return "UnknownFailed";
-    case -2:
+    case HeroUpgradeResult::kNotEnoughEvolutionStones:
       return "EvolutionStoneNotEnough";
-    case -3:
+    case HeroUpgradeResult::kNotEnoughExp:
       return "HeroExpNotEnoughInfo";
     default:
       return result == refusals.LevelTooLow ? "HeroLevelNotEnough" : refusals.OtherKey;
@@ -80,7 +82,7 @@ std::string UnlockEvoHandler::GetRequiredExp_() const {
 
 void UnlockEvoHandler::OnNeedUnlockEvoState_() {
   unlockEvoHero_->RegisterOnReceiveProtocol([this](int result) {
-    if (result != 0) {
+    if (result != CallResult::kSuccess) {
       return dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey(RefusalKey(result, kUnlockRefusals), result)});
     }
     view_->View().Hide();
@@ -110,7 +112,7 @@ void EvoLevelUpHandler::OpenPanel(int heroId) {
 
 void EvoLevelUpHandler::LevelUp(int heroId) {
   evoLevelUpHero_->RegisterOnReceiveProtocol([this, heroId](int result) {
-    if (result != 0) {
+    if (result != CallResult::kSuccess) {
       return dialogs_->ShowPopMsgDialog(
           {.Content = texts_->GetTextByKey(RefusalKey(result, kLevelUpRefusals), result)});
     }

@@ -18,6 +18,17 @@ struct HeroUpgradeRequest {
   RECORD(PlayerID, HeroID, DK)
 };
 
+// The `Result` of the three upgrades, "LevelUpHero", "UnlockEvoHero" and "EvoLevelUpHero"; each has a code of its own
+// for a hero whose level is too low to evolve further.
+struct HeroUpgradeResult {
+  static constexpr int kUnknownFailure = -1;  // a hero that the player lacks among them
+  static constexpr int kNotEnoughEvolutionStones = -2;
+  static constexpr int kNotEnoughExp = -3;
+  static constexpr int kNotEnoughCredits = -4;
+  static constexpr int kNoSuchStep = -6;
+  static constexpr int kBadRequestCode = -8;
+};
+
 struct HeroState {
   int HeroID = 0;
   int Rank = 0;
@@ -44,14 +55,17 @@ struct LevelUpHeroResultPackage {
   int HeroID = 0;
   int Lv = 0;
   int CurrentExp = 0;
-  int Result = 0;  // -3 not enough hero experience, -4 not enough credits
+  int Result = 0;  // `HeroUpgradeResult`
   RECORD(PlayerID, HeroID, Lv, CurrentExp, Result)
 };
 using LevelUpHeroCommand = Command<"LevelUpHero", Server::App, LevelUpHeroPackage, LevelUpHeroResultPackage>;
 
 using UnlockEvoHeroPackage = HeroUpgradeRequest;
+struct UnlockEvoHeroResult {
+  static constexpr int kHeroLevelNotEnough = -7;
+};
 struct UnlockEvoHeroResultPackage {
-  int Result = 0;
+  int Result = 0;  // `HeroUpgradeResult`, `UnlockEvoHeroResult`
   int Lv = 0;
   int CurrentExp = 0;
   RECORD(Result, Lv, CurrentExp)
@@ -59,7 +73,10 @@ struct UnlockEvoHeroResultPackage {
 using UnlockEvoHeroCommand = Command<"UnlockEvoHero", Server::App, UnlockEvoHeroPackage, UnlockEvoHeroResultPackage>;
 
 using EvoLevelUpHeroPackage = HeroUpgradeRequest;
-using EvoLevelUpHeroResultPackage = UnlockEvoHeroResultPackage;
+struct EvoLevelUpHeroResult {
+  static constexpr int kHeroLevelNotEnough = -5;
+};
+using EvoLevelUpHeroResultPackage = UnlockEvoHeroResultPackage;  // `HeroUpgradeResult`, `EvoLevelUpHeroResult`
 using EvoLevelUpHeroCommand =
     Command<"EvoLevelUpHero", Server::App, EvoLevelUpHeroPackage, EvoLevelUpHeroResultPackage>;
 
