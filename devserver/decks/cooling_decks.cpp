@@ -13,8 +13,6 @@
 namespace zandrel::devserver {
 namespace {
 
-enum CoolingRefusal { kNoSuchDeck = -1, kResting = -2, kNotAllowed = -3 };
-
 using enum ArcaneIDType;
 
 struct CoolingDeck {
@@ -88,19 +86,19 @@ std::vector<CoolingDeck>& DecksOf(Account& account, CoolingDeckType deckType) {
 
 CoolingDeck& FindDeck(Account& account, CoolingDeckType deckType, int deckId) {
   CoolingDeck* deck = FindBy(DecksOf(account, deckType), &CoolingDeck::DeckID, deckId);
-  if (!deck) throw Refusal(kNoSuchDeck);
+  if (!deck) throw Refusal(CoolingDeckResult::kNoSuchDeck);
   return *deck;
 }
 
 // The deck to be changed, which must have rested.
 CoolingDeck& EditedDeck(Account& account, CoolingDeckType deckType, int deckId) {
   CoolingDeck& deck = FindDeck(account, deckType, deckId);
-  if (deck.OpenTime > account.Now()) throw Refusal(kResting);
+  if (deck.OpenTime > account.Now()) throw Refusal(CoolingDeckResult::kCoolingDown);
   return deck;
 }
 
 int& SlotOf(CoolingDeck& deck, int slot) {
-  if (!HasIndex(deck.Heroes, slot)) throw Refusal(kNotAllowed);
+  if (!HasIndex(deck.Heroes, slot)) throw Refusal(CoolingDeckResult::kNotAllowed);
   return deck.Heroes[slot];
 }
 
@@ -129,7 +127,7 @@ void SetForm(Account& account, CoolingDeck& deck, int slot, HeroTransState form)
   const int heroId = SlotOf(deck, slot);
   if (form == HeroTransState::Evolve) {
     const HeroState* hero = account.State<HeroCollection>().Find(heroId);
-    if (!hero || !hero->EvoOwned) throw Refusal(kNotAllowed);
+    if (!hero || !hero->EvoOwned) throw Refusal(CoolingDeckResult::kNotAllowed);
   }
   deck.EvoSet = HeroTransStateConvertor::ConvertToString(
       HeroTransStateConvertor::GetNewStates(HeroTransStateConvertor::ConvertToEnum(deck.EvoSet), form, slot));
@@ -138,10 +136,10 @@ void SetForm(Account& account, CoolingDeck& deck, int slot, HeroTransState form)
 // An arcane of the kind, and in the contest one that no other deck carries.
 void CheckArcane(Account& account, CoolingDeckType deckType, const CoolingDeck& deck, ArcaneIDType arcaneId) {
   if (arcaneId == None) return;
-  if (!Contains(RulesOf(deckType).UsableArcanes, arcaneId)) throw Refusal(kNotAllowed);
+  if (!Contains(RulesOf(deckType).UsableArcanes, arcaneId)) throw Refusal(CoolingDeckResult::kNotAllowed);
   if (deckType != CoolingDeckType::ContestBattle) return;
   for (const CoolingDeck& other : DecksOf(account, deckType)) {
-    if (other.DeckID != deck.DeckID && other.ArcaneID == arcaneId) throw Refusal(kNotAllowed);
+    if (other.DeckID != deck.DeckID && other.ArcaneID == arcaneId) throw Refusal(CoolingDeckResult::kNotAllowed);
   }
 }
 
@@ -149,7 +147,7 @@ void CheckArcane(Account& account, CoolingDeckType deckType, const CoolingDeck& 
 void Place(Account& account, CoolingDeckType deckType, CoolingDeck& deck, int heroId, int slot, HeroTransState form) {
   std::vector<int>& available = AvailableHeroes(account, deckType);
   const auto found = std::ranges::find(available, heroId);
-  if (found == available.end()) throw Refusal(kNotAllowed);
+  if (found == available.end()) throw Refusal(CoolingDeckResult::kNotAllowed);
   available.erase(found);
   if (const int old = std::exchange(SlotOf(deck, slot), heroId); old != kNoHero) available.push_back(old);
   SetForm(account, deck, slot, form);
@@ -186,7 +184,7 @@ ResultAnswer SwitchArcane(Account& account, const SwitchCoolingArcanePackage& re
 ResultAnswer SwitchMastery(Account& account, const SwitchCoolingMasteryPackage& request) {
   CoolingDeck& deck = EditedDeck(account, request.DeckType, request.DeckID);
   if (!RulesOf(request.DeckType).IsMasteryActive || !MaySpendMastery(account, request.MasterySet))
-    throw Refusal(kNotAllowed);
+    throw Refusal(CoolingDeckResult::kNotAllowed);
   deck.Mastery = request.MasterySet;
   return {};
 }
@@ -242,7 +240,7 @@ ResultAnswer SwapSlots(Account& account, const SwapCoolingDeckHeroPackage& reque
 
 ResultAnswer SwitchForm(Account& account, const SetCoolingDeckSingleHeroEvoStatePackage& request) {
   CoolingDeck& deck = EditedDeck(account, request.DeckType, request.DeckID);
-  if (SlotOf(deck, request.SlotIndex) == kNoHero) throw Refusal(kNotAllowed);
+  if (SlotOf(deck, request.SlotIndex) == kNoHero) throw Refusal(CoolingDeckResult::kNotAllowed);
   SetForm(account, deck, request.SlotIndex, request.EvoState);
   return {};
 }
@@ -250,10 +248,10 @@ ResultAnswer SwitchForm(Account& account, const SetCoolingDeckSingleHeroEvoState
 // A whole deck, as a paste sends it: the heroes are placed one by one, as if the deck had been cleared first.
 ResultAnswer SetDeck(Account& account, const SetCoolingDeckSetPackage& request) {
   CoolingDeck& deck = EditedDeck(account, request.DeckType, request.DeckID);
-  if (Count(request.Heroes) != kDeckSlotCount) throw Refusal(kNotAllowed);
+  if (Count(request.Heroes) != kDeckSlotCount) throw Refusal(CoolingDeckResult::kNotAllowed);
   CheckArcane(account, request.DeckType, deck, request.ArcaneID);
   const bool isMasteryActive = RulesOf(request.DeckType).IsMasteryActive;
-  if (isMasteryActive && !MaySpendMastery(account, request.MasterySet)) throw Refusal(kNotAllowed);
+  if (isMasteryActive && !MaySpendMastery(account, request.MasterySet)) throw Refusal(CoolingDeckResult::kNotAllowed);
   const HeroTransStateConvertor::States forms = HeroTransStateConvertor::ConvertToEnum(request.EvoSet);
   for (int& slot : deck.Heroes) Vacate(account, request.DeckType, slot);
   deck.EvoSet = HeroTransStateConvertor::GetDefaultStatesString();

@@ -6,7 +6,7 @@
 
 namespace zandrel::devserver {
 
-// Throws Refusal(-1) for a deck that the account lacks.
+// Refuses with `CoolingDeckResult::kNoSuchDeck` a deck that the account lacks.
 SavedDeck GetCoolingDeck(Account& account, CoolingDeckType deckType, int deckId);
 DateTime CoolingDeckOpenTime(Account& account, CoolingDeckType deckType, int deckId);
 void RestCoolingDeck(Account& account, CoolingDeckType deckType, int deckId, DateTime until);

@@ -2,6 +2,7 @@
 
 #include "boosts/arcanes/arcane_presenters.h"
 #include "boosts/arcanes/arcane_views.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -52,7 +53,8 @@ void ArcaneFacade::Switch_(ArcaneIDType arcaneId) {
   const int deckId = currentDeck_->GetCurrentDeckID();
   switchArcane_->RegisterOnReceivePackageEvent(
       [this, deckId, arcaneId](const SwitchCurrentArcaneResultPackage& answer) {
-        if (answer.Result != 0) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneSwitchFailed"});
+        if (answer.Result != CallResult::kSuccess)
+          return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneSwitchFailed"});
         decks_->SetArcaneID(deckId, arcaneId);
         OpenMainPanelFromMainBag();
         onSwitchSuccess_();
@@ -62,7 +64,8 @@ void ArcaneFacade::Switch_(ArcaneIDType arcaneId) {
 
 void ArcaneFacade::LevelUp_(ArcaneIDType arcaneId) {
   levelUp_->RegisterOnReceivePackageEvent([this](const LevelUpArcaneResultPackage& answer) {
-    if (answer.Result != 0) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneLevelUpFailed"});
+    if (answer.Result != CallResult::kSuccess)
+      return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneLevelUpFailed"});
     refresh_.Run({getArcanes_, updateCurrencies_, getMasterInfo_},
                  [this, risen = answer.ArcaneID] { OnLevelledUp_(risen); });
   });

@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "boosts/mastery/mastery_presenters.h"
 #include "boosts/mastery/mastery_views.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -37,7 +38,7 @@ void MasteryFacade::SaveAndClose_(MasteryDeckKind kind) {
   if (kind == MasteryDeckKind::Cooling || set == decks_->GetMasterySet(deckId)) return Close_(deckId, set);
 
   save_->RegisterOnReceivePackageEvent([this, deckId, set](const SetMasterySetResultPackage& answer) {
-    if (answer.Result != 0) {
+    if (answer.Result != CallResult::kSuccess) {
       dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "TalentSaveFailed"});
       return Close_(deckId, decks_->GetMasterySet(deckId));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -33,14 +34,14 @@ void GuildWarRunesProtocolModel::SetAlreadySelectRunes(int deckId) {
 void GetStrongholdDeckRunesQueueCommand::Executed(int deckId) {
   if (!runes_->IsDataNeedRefresh(deckId)) return onEnd_(deckId, 0);
   command_->Send({.DeckID = deckId}, [this, deckId](const GetStrongholdDeckRunesResultPackage& result) {
-    if (result.Result == 0) runes_->RecordDeckRunes(deckId, result.Runes, result.Payment);
+    if (result.Result == CallResult::kSuccess) runes_->RecordDeckRunes(deckId, result.Runes, result.Payment);
     onEnd_(deckId, result.Result);
   });
 }
 
 void RefreshStrongholdDeckRunesQueueCommand::Executed(int deckId) {
   Send_({.DeckID = deckId}, [this, deckId](const Result& result) {
-    if (result.Result == 0) runes_->RecordDeckRunes(deckId, result.Runes, result.Payment);
+    if (result.Result == CallResult::kSuccess) runes_->RecordDeckRunes(deckId, result.Runes, result.Payment);
   });
 }
 
@@ -51,7 +52,7 @@ void SelectStrongholdDeckRuneQueueCommand::Executed(int deckId, int slotId) {
 
 void GetStrongholdDeckRunesPaymentQueueCommand::Executed() {
   Send_({}, [this](const Result& result) {
-    if (result.Result == 0) runes_->RecordPayment(result.Payment);
+    if (result.Result == CallResult::kSuccess) runes_->RecordPayment(result.Payment);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "boosts/rune_facade.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "store/model/currencies.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -89,7 +90,7 @@ void SelectRunesPresenter::ClosePanel() {
 
 void GuildWarRuneHandler::SendGetStrongholdDeckRunesCommand(int deckId) {
   getStrongholdDeckRunesQueueCommand_->RegisterOnEndOfExecuted([this](int deck, int result) {
-    if (result != 0) return ShowPopMsg_("RuneFailedopenRunePage");
+    if (result != CallResult::kSuccess) return ShowPopMsg_("RuneFailedopenRunePage");
     OpenPanelForDeck_(deck);
   });
   getStrongholdDeckRunesQueueCommand_->Executed(deckId);
@@ -101,7 +102,7 @@ void GuildWarRuneHandler::RefreshPayment() {
     selectRunesPresenter_->ClosePanel();
   }
   getStrongholdDeckRunesPaymentQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != 0) ShowPopMsg_("RuneRefreshFailedInfo");
+    if (result != CallResult::kSuccess) ShowPopMsg_("RuneRefreshFailedInfo");
   });
   getStrongholdDeckRunesPaymentQueueCommand_->Executed();
 }
@@ -116,7 +117,7 @@ void GuildWarRuneHandler::OpenPanelForDeck_(int deckId) {
 
 void GuildWarRuneHandler::Select_(int deckId, int slotId) {
   selectStrongholdDeckRuneQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != 0) return ShowPopMsg_("RuneFailedToUseRuneInfo");
+    if (result != CallResult::kSuccess) return ShowPopMsg_("RuneFailedToUseRuneInfo");
     runeObserver_->SelectRunesOver();
     selectRunesPresenter_->ClosePanel();
   });
@@ -128,7 +129,7 @@ void GuildWarRuneHandler::Replace_(int deckId, const GoodsPayment& payment) {
     return ShowPopMsg_(payment.PaymentType == CurrencyType::Credit ? "ChallengeNotEnoughGold"
                                                                    : "ChallengeNotEnoughGems");
   refreshStrongholdDeckRunesQueueCommand_->RegisterOnEndOfExecuted([this, deckId](int result) {
-    if (result != 0) return ShowPopMsg_("RuneRefreshFailedInfo");
+    if (result != CallResult::kSuccess) return ShowPopMsg_("RuneRefreshFailedInfo");
     getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this, deckId] {
       onNeedRefreshCurrency_();
       OpenPanelForDeck_(deckId);

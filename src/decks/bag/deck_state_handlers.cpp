@@ -3,6 +3,7 @@
 #include "app/model/player_name_validator.h"
 #include "app/widgets/modify_name_dialog.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
@@ -34,7 +35,7 @@ void HeroBagModifyDeckNameHandler::Submit_(int deckId, const std::string& name,
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = PlayerNameValidator::TextKeyOf(state)});
   modifyName_->RegisterOnEndOfExecuted([this, name, onSuccess](int result) {
     if (result == kNotDelivered) return;
-    if (result == 0) return onSuccess(name);
+    if (result == CallResult::kSuccess) return onSuccess(name);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameIsOneChar"});
   });
   modifyName_->Send(deckId, name);
@@ -54,7 +55,7 @@ void HeroBagUnlockDeckHandler::Purchase_(int deckId, Callback<> onSuccess) {
   const GoodsPayment price = prices_->GetUnlockPrice(deckId);
   if (!store_->IsCurrencyEnough(price.PaymentType, price.Price)) return Say_("NotEnoughDiamond");
   unlock_->RegisterOnEndOfExecuted([this, onSuccess](int result) {
-    if (result != 0) return Say_("UnlockDeckFailed");
+    if (result != CallResult::kSuccess) return Say_("UnlockDeckFailed");
     updateCurrencies_->RegisterOnEndOfExecuted([this, onSuccess] {
       updateCurrencies_->RegisterOnEndOfExecuted({});
       Say_("UnlockDeckSuccess");

@@ -6,6 +6,8 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "heroes/hero_card_detail_observer.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/decks/cooling_decks.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -31,10 +33,10 @@ int CoolingHeroBagHandlerBase::DeckID_() const { return coolingHeroBagLocalModel
 void CoolingHeroBagEditHeroHandler::OnNeedClearDeck() {
   if (CheckDeckInCD_()) return;
   clearCoolingDeckQueueCommand_->Send({.DeckType = DeckType_(), .DeckID = DeckID_()}, [this](int result) {
-    if (result == 0) return onNeedRefreshBagWithProtocolEvent_();
-    if (result == -3) return ShowPopUpMsgDialog_("WarDeckCannotCopeDeck");
-    if (result == -2) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
-    if (result == -1) ShowPopUpMsgDialog_("WarDeckUnableToFind");
+    if (result == CallResult::kSuccess) return onNeedRefreshBagWithProtocolEvent_();
+    if (result == CoolingDeckResult::kNotAllowed) return ShowPopUpMsgDialog_("WarDeckCannotCopeDeck");
+    if (result == CoolingDeckResult::kCoolingDown) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
+    if (result == CoolingDeckResult::kNoSuchDeck) ShowPopUpMsgDialog_("WarDeckUnableToFind");
   });
 }
 
@@ -43,7 +45,7 @@ void CoolingHeroBagEditHeroHandler::OnNeedRemoveDeckHero(int slotIndex) {
   const int deckIndex = DeckIndex_();
   removeCoolingDeckHeroQueueCommand_->Send({.DeckType = deckType, .DeckID = DeckID_(), .SlotIndex = slotIndex},
                                            [=, this](int result) {
-                                             if (result != 0)
+                                             if (result != CallResult::kSuccess)
                                                return ShowSwapBagHeroErrorPopUpMsgDialog_("GuildBattleRemoveHero");
                                              coolingDecks_->RemoveDeckHero(deckType, deckIndex, slotIndex);
                                              RefreshBag_();
@@ -58,7 +60,7 @@ void CoolingHeroBagEditHeroHandler::SendSwapDeckHeroProtocol(int selectedSlotInd
                                            .SelectedSlotIndex = selectedSlotIndex,
                                            .TargetSlotIndex = targetSlotIndex};
   swapCoolingDeckHeroQueueCommand_->Send(request, [=, this](int result) {
-    if (result != 0) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonSwap");
+    if (result != CallResult::kSuccess) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonSwap");
     const int heroId = coolingDecks_->GetHeroIDInDeck(deckType, deckIndex, selectedSlotIndex);
     coolingDecks_->SwapDeckHero(deckType, deckIndex, selectedSlotIndex, targetSlotIndex);
     OnSwapHeroSuccess_();
@@ -76,7 +78,7 @@ void CoolingHeroBagEditHeroHandler::SendPutHeroToDeckProtocol(int selectedHeroID
                                             .TargetSlotIndex = targetSlotIndex,
                                             .EvoState = heroTransState};
   putHeroToCoolingDeckQueueCommand_->Send(request, [=, this](int result) {
-    if (result != 0) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonUse");
+    if (result != CallResult::kSuccess) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonUse");
     coolingDecks_->PutHeroToDeck(deckType, deckIndex, selectedHeroID, targetSlotIndex, heroTransState);
     OnSwapHeroSuccess_();
     PlayHeroVoice_(selectedHeroID, targetSlotIndex);
@@ -89,7 +91,7 @@ void CoolingHeroBagEditHeroHandler::OnNeedSetDeckHeroTransState(int slotIndex, H
   const int deckIndex = DeckIndex_();
   setCoolingDeckSingleHeroEvoStateQueueCommand_->Send(
       {.DeckType = deckType, .DeckID = DeckID_(), .SlotIndex = slotIndex, .EvoState = state}, [=, this](int result) {
-        if (result != 0) return ShowPopUpMsgDialog_("SwitchHeroSkillFailedInfo");
+        if (result != CallResult::kSuccess) return ShowPopUpMsgDialog_("SwitchHeroSkillFailedInfo");
         coolingDecks_->SetDeckHeroTransState(deckType, deckIndex, slotIndex, state);
         heroCardDetailObserver_->SetHeroTransState(state);
         RefreshBag_();
@@ -125,9 +127,9 @@ void CoolingHeroBagSwitchArcaneHandler::OnNeedSwitchArcane(ArcaneIDType arcaneID
   const int deckId = DeckID_();
   switchCoolingArcaneQueueCommand_->Send(
       {.DeckType = deckType, .DeckID = deckId, .ArcaneID = static_cast<int>(arcaneID)}, [=, this](int result) {
-        if (result == -1) return ShowPopUpMsgDialog_("WarDeckUnableToFind");
-        if (result == -2) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
-        if (result != 0) return ShowPopUpMsgDialog_("WarDeckCannotChangeArcane");
+        if (result == CoolingDeckResult::kNoSuchDeck) return ShowPopUpMsgDialog_("WarDeckUnableToFind");
+        if (result == CoolingDeckResult::kCoolingDown) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
+        if (result != CallResult::kSuccess) return ShowPopUpMsgDialog_("WarDeckCannotChangeArcane");
         coolingDecks_->SwitchArcaneWithProtocol({.DeckID = deckId, .CurrentArcaneID = arcaneID}, deckType);
         RefreshBag_();
       });
@@ -144,9 +146,12 @@ void CoolingHeroBagSwitchMasteryHandler::OnNeedSwitchMastery(const std::string& 
   const int deckIndex = DeckIndex_();
   switchCoolingMasteryQueueCommand_->Send({.DeckType = deckType, .DeckID = DeckID_(), .MasterySet = masterySet},
                                           [=, this](int result) {
-                                            if (result == -1) return ShowPopUpMsgDialog_("WarDeckUnableToFind");
-                                            if (result == -2) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
-                                            if (result != 0) return ShowPopUpMsgDialog_("WarDeckCannotChangeMastery");
+                                            if (result == CoolingDeckResult::kNoSuchDeck)
+                                              return ShowPopUpMsgDialog_("WarDeckUnableToFind");
+                                            if (result == CoolingDeckResult::kCoolingDown)
+                                              return ShowPopUpMsgDialog_("WarDeckCoolDowning");
+                                            if (result != CallResult::kSuccess)
+                                              return ShowPopUpMsgDialog_("WarDeckCannotChangeMastery");
                                             coolingDecks_->SetMasteryFromMasterySystem(deckIndex, deckType, masterySet);
                                             RefreshBag_();
                                           });

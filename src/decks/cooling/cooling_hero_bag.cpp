@@ -9,6 +9,7 @@
 #include "decks/hero_bag_observer.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "social/guild_war/area/area_facade.h"
 
 namespace zandrel {
@@ -157,7 +158,7 @@ void CoolingHeroBagFacade::RefreshPanel_() { heroBagObserver_->RefreshPanel(open
 
 void CoolingHeroBagFacade::RefreshPanelWithProtocol_(Callback<> onSuccess) {
   getCoolingDeckInfoQueueCommand_->RegisterOnEndOfExecuted([this, onSuccess](int result) {
-    if (result != 0) return;
+    if (result != CallResult::kSuccess) return;
     RefreshPanel_();
     onSuccess();
   });
@@ -190,7 +191,7 @@ void CoolingHeroBagFacade::Paste_(const CopyBagHeroData& copy) {
                                          .Heroes = copy.HeroIDs,
                                          .EvoSet = HeroTransStateConvertor::GetDefaultStatesString()};
   setCoolingDeckSetQueueCommand_->Send(request, [this](int result) {
-    if (result != 0) return copyBagHeroObserver_->ShowCannotPastePopMsg();
+    if (result != CallResult::kSuccess) return copyBagHeroObserver_->ShowCannotPastePopMsg();
     RefreshPanelWithProtocol_([this] {
       copyBagHeroObserver_->ShowPasteFinishPopMsg(coolingHeroBagLocalModel_->GetCurrentDeckData().Heroes);
     });

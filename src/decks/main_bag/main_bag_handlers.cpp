@@ -9,6 +9,7 @@
 #include "decks/model/hero_bag_parser.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -17,7 +18,7 @@ void MainHeroBagEditHeroHandler::StartRemoveFlow(int slot) {
   const int deckId = bag_->GetCurrentDeckId();
   remove_->Send({.DeckID = deckId, .SlotIndex = slot}, [=, this](int result) {
     if (result == kNotDelivered) return;
-    if (result != 0) return SayFailed_("GuildBattleRemoveHero");
+    if (result != CallResult::kSuccess) return SayFailed_("GuildBattleRemoveHero");
     decks_->RemoveHero(deckId, slot);
     presenter_->RefreshPanel();
   });
@@ -39,7 +40,8 @@ void MainHeroBagEditHeroHandler::StartPutHeroToDeckFlow(int heroId, HeroTransSta
 
 void MainHeroBagEditHeroHandler::StartSetTransStateFlow(int slot, HeroTransState form) {
   setForm_->RegisterOnEndOfExecuted([this, form](int result) {
-    if (result != 0) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "SwitchHeroSkillFailedInfo"});
+    if (result != CallResult::kSuccess)
+      return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "SwitchHeroSkillFailedInfo"});
     heroCard_->SetHeroTransState(form);
     const char* key = form == HeroTransState::Evolve ? "SwitchHeroEvolutionSkillB" : "SwitchHeroEvolutionSkillA";
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
@@ -58,9 +60,9 @@ void MainHeroBagEditHeroHandler::Swap_(int slot, int target) {
   const int deckId = bag_->GetCurrentDeckId();
   swap_->Send({.DeckID = deckId, .SelectedSlotIndex = slot, .TargetSlotIndex = target}, [=, this](int result) {
     if (result == kNotDelivered) return;  // The choice stays open, to be tapped again.
-    if (result == 0) decks_->SwapHero(deckId, slot, target);
+    if (result == CallResult::kSuccess) decks_->SwapHero(deckId, slot, target);
     EndSwapping_();
-    result == 0 ? Greet_(decks_->GetHeroID(deckId, target), target) : SayFailed_("ButtonSwap");
+    result == CallResult::kSuccess ? Greet_(decks_->GetHeroID(deckId, target), target) : SayFailed_("ButtonSwap");
   });
 }
 
@@ -70,9 +72,9 @@ void MainHeroBagEditHeroHandler::Put_(int heroId, int target, HeroTransState for
       .DeckID = deckId, .SelectedHeroID = heroId, .TargetSlotIndex = target, .EvoState = form};
   put_->Send(request, [=, this](int result) {
     if (result == kNotDelivered) return;  // The choice stays open, to be tapped again.
-    if (result == 0) decks_->PutHero(deckId, heroId, target, form);
+    if (result == CallResult::kSuccess) decks_->PutHero(deckId, heroId, target, form);
     EndSwapping_();
-    result == 0 ? Greet_(heroId, target) : SayFailed_("ButtonUse");
+    result == CallResult::kSuccess ? Greet_(heroId, target) : SayFailed_("ButtonUse");
   });
 }
 
@@ -115,7 +117,7 @@ void MainHeroBagDropDownMenuHandler::OpenMenu() {
 
 void MainHeroBagDropDownMenuHandler::Clear_() {
   clear_->RegisterOnEndOfExecuted([this](int result) {
-    if (result == 0) Reload_();
+    if (result == CallResult::kSuccess) Reload_();
     menu_->ClosePanel();
   });
   clear_->Send(bag_->GetCurrentDeckId());
@@ -133,7 +135,7 @@ void MainHeroBagDropDownMenuHandler::Paste_() {
   const int deckId = bag_->GetCurrentDeckId();
   const ValidateCopyBagHeroData usable = clipboard_->GetValidateCopyData();
   const CopyBagHeroData copy = clipboard_->GetCopyData(account_->PlayerLv);
-  setDeck_->RegisterOnEndOfExecuted([this](int result) { OnPasted_(result == 0); });
+  setDeck_->RegisterOnEndOfExecuted([this](int result) { OnPasted_(result == CallResult::kSuccess); });
   setDeck_->SendDeck(deckId, usable.MasteryFormatCorrect ? copy.MasterySet : decks_->GetMasterySet(deckId),
                      usable.OwnedArcane ? copy.ArcaneID : decks_->GetArcaneIdByDeckId(deckId),
                      usable.OwnedOrEmptyHeroIDs, HeroTransStateConvertor::GetDefaultStatesString());

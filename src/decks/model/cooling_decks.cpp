@@ -10,6 +10,7 @@
 #include "framework/text/strings.h"
 #include "framework/tools/collections.h"
 #include "heroes/model/hero_ids.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 namespace {
@@ -179,7 +180,7 @@ TeamSlotState CoolingDeckParser::GetTeamSlotState(CoolingDeckType deckType, int 
 
 void GetCoolingDeckInfoQueueCommand::SendProtocol(CoolingDeckType deckType) {
   command_->Send({.DeckType = deckType}, [this, deckType](const GetCoolingDeckInfoResultPackage& result) {
-    if (result.Result == 0) decks_->SetPackage(deckType, result);
+    if (result.Result == CallResult::kSuccess) decks_->SetPackage(deckType, result);
     onEnd_(result.Result);
   });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "decks/model/decks.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/heroes/heroes.h"
 #include "net/result_step.h"
 #include "net/steps.h"
@@ -40,7 +41,7 @@ class SetSingleHeroEvoStateQueueCommand : public ResultStep<SetSingleHeroEvoStat
  public:
   void Send(int deckId, int slot, HeroTransState state) {
     Send_({.DeckID = deckId, .SlotIndex = slot, .EvoState = state}, [=, this](const Result& result) {
-      if (result.Result == 0) decks_->SetHeroTransState(deckId, slot, state);
+      if (result.Result == CallResult::kSuccess) decks_->SetHeroTransState(deckId, slot, state);
     });
   }
 

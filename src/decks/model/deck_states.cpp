@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -60,13 +61,13 @@ std::vector<std::string> HeroBagDeckNameParser::GetDeckNames(int deckAmount,
 
 void ModifyDeckNameQueueCommand::Send(int deckId, std::string deckName) {
   Send_({.DeckID = deckId, .DeckName = std::move(deckName)}, [this, deckId](const Result& result) {
-    if (result.Result == 0) states_->SetDeckName(deckId, result.DeckName);
+    if (result.Result == CallResult::kSuccess) states_->SetDeckName(deckId, result.DeckName);
   });
 }
 
 void UnlockDeckQueueCommand::Send(int deckId) {
   Send_({.DeckID = deckId}, [this, deckId](const Result& result) {
-    if (result.Result == 0) states_->UnlockDeck(deckId);
+    if (result.Result == CallResult::kSuccess) states_->UnlockDeck(deckId);
   });
 }
 

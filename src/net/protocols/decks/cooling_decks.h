@@ -14,6 +14,13 @@ namespace zandrel {
 enum class CoolingDeckType { Guild, ContestBattle };
 ENUM_NAMES(CoolingDeckType, Guild, ContestBattle)
 
+// The `Result` of every call that changes a cooling deck.
+struct CoolingDeckResult {
+  static constexpr int kNoSuchDeck = -1;
+  static constexpr int kCoolingDown = -2;
+  static constexpr int kNotAllowed = -3;  // a deck that can't be cleared, or a hero, arcane or slot that it can't take
+};
+
 struct DeckSet {
   int DeckID = 0;
   std::string OpenTime;
