@@ -14,6 +14,7 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/common/battle_kinds.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/social/friends.h"
 
@@ -23,24 +24,6 @@ namespace {
 constexpr int kCodeLength = 9;
 constexpr int kMaxApplicants = 50;
 constexpr std::int64_t kFirstFriendRoom = 700001;
-
-// The `Result` of a friend request.
-enum class RequestResult {
-  Sent = 0,
-  BadCode = -1,
-  NoSuchPlayer = -2,
-  ToSelf = -3,
-  TheirRequestsFull = -4,
-  AlreadySent = -5,
-  AlreadyFriends = -8,
-  BefriendedAtOnce = -9,  // They had asked this player first.
-  OwnListFull = -10,
-  TheirListFull = -11,
-};
-
-enum class AnswerResult { Done = 0, NoSuchRequest = -1, TheirListFull = -4, OwnListFull = -6 };
-
-enum class InviteResult { Sent = 0, NotAFriend = -1, ToSelf = -2 };
 
 struct Presence {
   DateTime LastLogin;
@@ -87,43 +70,45 @@ std::vector<FriendInfo> InfosOf(Realm& realm, const std::vector<std::string>& id
   return infos;
 }
 
-RequestResult Request(Account& account, const std::string& code) {
-  if (Utf16Length(code) != kCodeLength) return RequestResult::BadCode;
+int Request(Account& account, const std::string& code) {
+  if (Utf16Length(code) != kCodeLength) return SendFriendAllowRequestResult::kBadCode;
   Account* other = account.GetRealm().FindAccountByTag(code);
-  if (!other) return RequestResult::NoSuchPlayer;
-  if (other == &account) return RequestResult::ToSelf;
-  if (AreFriends(account, *other)) return RequestResult::AlreadyFriends;
-  if (IsFull(account)) return RequestResult::OwnListFull;
-  if (IsFull(*other)) return RequestResult::TheirListFull;
+  if (!other) return SendFriendAllowRequestResult::kNoSuchPlayer;
+  if (other == &account) return SendFriendAllowRequestResult::kToSelf;
+  if (AreFriends(account, *other)) return SendFriendAllowRequestResult::kAlreadyFriends;
+  if (IsFull(account)) return SendFriendAllowRequestResult::kOwnListFull;
+  if (IsFull(*other)) return SendFriendAllowRequestResult::kTheirListFull;
   if (Contains(BookOf(account).Applicants, other->Id())) {
     Befriend(account, *other);
-    return RequestResult::BefriendedAtOnce;
+    return SendFriendAllowRequestResult::kBefriendedAtOnce;
   }
   std::vector<std::string>& theirs = BookOf(*other).Applicants;
-  if (Contains(theirs, account.Id())) return RequestResult::AlreadySent;
-  if (Count(theirs) >= kMaxApplicants) return RequestResult::TheirRequestsFull;
+  if (Contains(theirs, account.Id())) return SendFriendAllowRequestResult::kAlreadySent;
+  if (Count(theirs) >= kMaxApplicants) return SendFriendAllowRequestResult::kTheirRequestsFull;
   theirs.push_back(account.Id());
-  return RequestResult::Sent;
+  return CallResult::kSuccess;
 }
 
-AnswerResult Accept(Account& account, const std::string& code) {
+int Accept(Account& account, const std::string& code) {
   Account* other = account.GetRealm().FindAccountByTag(code);
-  if (!other || !Contains(BookOf(account).Applicants, other->Id())) return AnswerResult::NoSuchRequest;
-  if (IsFull(account)) return AnswerResult::OwnListFull;
-  if (IsFull(*other)) return AnswerResult::TheirListFull;
+  if (!other || !Contains(BookOf(account).Applicants, other->Id()))
+    return AnswerFriendAllowRequestResult::kNoSuchRequest;
+  if (IsFull(account)) return AnswerFriendAllowRequestResult::kOwnListFull;
+  if (IsFull(*other)) return AnswerFriendAllowRequestResult::kTheirListFull;
   Befriend(account, *other);
-  return AnswerResult::Done;
+  return CallResult::kSuccess;
 }
 
-AnswerResult Reject(Account& account, const std::string& code) {
+int Reject(Account& account, const std::string& code) {
   Account* other = account.GetRealm().FindAccountByTag(code);
-  if (!other || std::erase(BookOf(account).Applicants, other->Id()) == 0) return AnswerResult::NoSuchRequest;
-  return AnswerResult::Done;
+  if (!other || std::erase(BookOf(account).Applicants, other->Id()) == 0)
+    return AnswerFriendAllowRequestResult::kNoSuchRequest;
+  return CallResult::kSuccess;
 }
 
 SendFriendAllowRequestCommandResultPackage SendRequest(Account& account,
                                                        const SendFriendAllowRequestCommandRequestPackage& request) {
-  return {account.Id(), request.FriendCode, static_cast<int>(Request(account, request.FriendCode))};
+  return {account.Id(), request.FriendCode, Request(account, request.FriendCode)};
 }
 
 DeleteFriendResultPackage DeleteFriend(Account& account, const DeleteFriendPackage& request) {
@@ -136,12 +121,12 @@ DeleteFriendResultPackage DeleteFriend(Account& account, const DeleteFriendPacka
 InviteFriendBattleResultPackage InviteFriendBattle(Account& account, const InviteFriendBattlePackage& request) {
   Account* invitee = account.GetRealm().FindAccountByTag(request.InviteeFriendCode);
   InviteFriendBattleResultPackage answer{account.Tag(), request.InviteeFriendCode, request.BattleMode,
-                                         static_cast<int>(InviteResult::NotAFriend)};
-  if (invitee == &account) answer.Result = static_cast<int>(InviteResult::ToSelf);
+                                         InviteFriendBattleResult::kNotAFriend};
+  if (invitee == &account) answer.Result = InviteFriendBattleResult::kToSelf;
   if (!invitee || invitee == &account || !AreFriends(account, *invitee)) return answer;
   const auto& invitation =
       account.GetRealm().Memory<FriendBattleInvitations>().Open(account.Id(), invitee->Id(), request.BattleMode);
-  answer.Result = static_cast<int>(InviteResult::Sent);
+  answer.Result = CallResult::kSuccess;
   answer.RoomID = invitation.RoomID;
   return answer;
 }
@@ -187,13 +172,13 @@ void SteerFriend(Account& player, const Words& words) {
   if (step == "befriend") return Befriend(player, other);
   if (step == "remove") return Unfriend(player, other);
   if (step == "request") {
-    if (const RequestResult result = Request(other, player.Tag()); result != RequestResult::Sent) {
-      throw std::runtime_error(Format("The request was answered {0}", static_cast<int>(result)));
+    if (const int result = Request(other, player.Tag()); result != CallResult::kSuccess) {
+      throw std::runtime_error(Format("The request was answered {0}", result));
     }
     return;
   }
   if (step == "accept") {
-    if (Accept(other, player.Tag()) != AnswerResult::Done) throw std::runtime_error("No request to accept");
+    if (Accept(other, player.Tag()) != CallResult::kSuccess) throw std::runtime_error("No request to accept");
     return;
   }
   auto& invitations = player.GetRealm().Memory<FriendBattleInvitations>();
@@ -219,14 +204,14 @@ const Feature kFriends([](Routes& routes) {
     return GetFriendAllowRequestListCommandResultPackage{InfosOf(account.GetRealm(), BookOf(account).Applicants)};
   });
   routes.On<SendFriendAllowRequestCommand>(SendRequest);
-  routes.On<AcceptFriendAllowRequestCommand>([](Account& account,
-                                                const AcceptFriendAllowRequestCommandRequestPackage& request) {
-    return FriendRequestAnswer{account.Id(), request.FriendCode, static_cast<int>(Accept(account, request.FriendCode))};
-  });
-  routes.On<RejectFriendAllowRequestCommand>([](Account& account,
-                                                const RejectFriendAllowRequestCommandRequestPackage& request) {
-    return FriendRequestAnswer{account.Id(), request.FriendCode, static_cast<int>(Reject(account, request.FriendCode))};
-  });
+  routes.On<AcceptFriendAllowRequestCommand>(
+      [](Account& account, const AcceptFriendAllowRequestCommandRequestPackage& request) {
+        return FriendRequestAnswer{account.Id(), request.FriendCode, Accept(account, request.FriendCode)};
+      });
+  routes.On<RejectFriendAllowRequestCommand>(
+      [](Account& account, const RejectFriendAllowRequestCommandRequestPackage& request) {
+        return FriendRequestAnswer{account.Id(), request.FriendCode, Reject(account, request.FriendCode)};
+      });
   routes.On<RejectAllFriendAllowRequestCommand>([](Account& account) {
     BookOf(account).Applicants.clear();
     return RejectAllFriendAllowRequestCommandResultPackage{account.Id()};

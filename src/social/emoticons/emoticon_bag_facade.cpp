@@ -5,6 +5,7 @@
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -137,7 +138,7 @@ void EmoticonBagFacade::OpenExchange_(int emoticonId) {
 void EmoticonBagFacade::Swap_(int slotIndex, int emoticonId) {
   swap_->Send({.SwapSlotIndex = slotIndex, .SwapEmoticonID = emoticonId},
               [this, slotIndex, emoticonId](const SwapEmoticonResultPackage& answer) {
-                if (answer.Result != 0) return;
+                if (answer.Result != CallResult::kSuccess) return;
                 emoticons_->SetSwapEmoticonFromProtocol(slotIndex, emoticonId);
                 exchange_->View().Hide();
                 OpenPanel();

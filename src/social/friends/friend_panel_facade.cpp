@@ -20,6 +20,8 @@
 #include "modes/playground/model/playground_modes.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/polling.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/social/friends.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
@@ -78,19 +80,19 @@ void FriendApproveHandler::Show_() {
 void FriendApproveHandler::Accept_(const std::string& code) {
   accept_->Send({.FriendCode = code}, [this](const AcceptFriendAllowRequestCommandResultPackage& answer) {
     switch (answer.Result) {
-      case 0:
+      case CallResult::kSuccess:
         isFriendListModified_ = true;
         return Reload_();
-      case -6:
+      case AnswerFriendAllowRequestResult::kOwnListFull:
         return Toast(*dialogs_, "FriendMyFriendFull");
-      case -4:
+      case AnswerFriendAllowRequestResult::kTheirListFull:
         return Toast(*dialogs_, "FriendTheOtherPartyFullFriends");
       case -8:
       case -7:
       case -5:
       case -3:
       case -2:
-      case -1:
+      case AnswerFriendAllowRequestResult::kNoSuchRequest:
         return messages_->ShowWithCode("FriendAddError", answer.Result);
       default:
         return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
@@ -100,7 +102,7 @@ void FriendApproveHandler::Accept_(const std::string& code) {
 
 void FriendApproveHandler::Decline_(const std::string& code) {
   reject_->Send({.FriendCode = code}, [this](const RejectFriendAllowRequestCommandResultPackage& answer) {
-    if (answer.Result == 0) return Reload_();
+    if (answer.Result == CallResult::kSuccess) return Reload_();
     if (answer.Result >= -3 && answer.Result <= -1) return messages_->ShowWithCode("FriendRejectError", answer.Result);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
   });
@@ -108,7 +110,7 @@ void FriendApproveHandler::Decline_(const std::string& code) {
 
 void FriendApproveHandler::DeclineAll_() {
   rejectAll_->Send({}, [this](const RejectAllFriendAllowRequestCommandResultPackage& answer) {
-    if (answer.Result == 0) return Reload_();
+    if (answer.Result == CallResult::kSuccess) return Reload_();
     if (answer.Result == -1) return messages_->ShowWithCode("FriendRejectAllError", -1);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
   });
@@ -134,7 +136,8 @@ void InviteBattleHandler::BuildBattleRoom(const std::string& friendCode, BattleR
                  .BattleMode = static_cast<int>(mode)},
                 [this](const InviteFriendBattleResultPackage& answer) {
                   // A room of 0 is none, whatever the `Result`.
-                  if (answer.Result != 0 || answer.RoomID == 0) return Toast(*dialogs_, "CommunityFriendBattleFailed");
+                  if (answer.Result != CallResult::kSuccess || answer.RoomID == 0)
+                    return Toast(*dialogs_, "CommunityFriendBattleFailed");
                   battles_->StartInviteFriendBattle(answer.RoomID, static_cast<BattleRoomMode>(answer.BattleMode));
                 });
 }

@@ -8,6 +8,7 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 
 namespace zandrel {
@@ -68,7 +69,7 @@ void InvitePlayerFacade::BuildDaily_() {
   const bool isClaimed = info_->GetPackage().DailyClaim;
   Callback<> claim = [this] {
     claimDaily_->Send({}, [this](const AppliedAwardsAnswer& answer) {
-      if (answer.Result != 0) return;
+      if (answer.Result != CallResult::kSuccess) return;
       info_->ClaimedDailyAwardWithProtocol();
       Performed_(answer.AppliedAwards);
       BuildDaily_();
@@ -88,7 +89,7 @@ void InvitePlayerFacade::BuildCount_() {
     const ClaimAwardState state = CountAwardState(index, info.InvitedCount, info.ClaimIndex);
     Callback<> claim = [this] {
       claimCount_->Send({}, [this](const AppliedAwardsAnswer& answer) {
-        if (answer.Result != 0) return;
+        if (answer.Result != CallResult::kSuccess) return;
         info_->ClaimCountAwardWithProtocol();
         Performed_(answer.AppliedAwards);
         BuildCount_();
@@ -116,7 +117,7 @@ void InvitePlayerFacade::BuildArena_() {
       Callback<> claim = [this, code = invited.FriendCode, tier] {
         claimArena_->Send({.FriendCode = code, .ClaimIndex = tier},
                           [this, code, tier](const AppliedAwardsAnswer& answer) {
-                            if (answer.Result != 0) return;
+                            if (answer.Result != CallResult::kSuccess) return;
                             info_->ClaimArenaAwardWithProtocol(code, tier);
                             Performed_(answer.AppliedAwards);
                             BuildArena_();
@@ -173,7 +174,7 @@ void InvitePlayerFacade::Enter_() {
   if (enteredCode_.empty()) return say("InvitePlayerEmpty");
   if (enteredCode_ == account_->FriendInviteCode) return say("InvitePlayerCannotEnterSelf");
   enter_->Send({.FriendCode = enteredCode_}, [this, say](const AppliedAwardsAnswer& answer) {
-    if (answer.Result != 0) {
+    if (answer.Result != CallResult::kSuccess) {
       say("InviteFriendFailed");
     } else {
       info_->RecordEnterFriendCodeWithProtocol();

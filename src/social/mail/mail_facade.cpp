@@ -4,6 +4,7 @@
 #include "app/model/server_dates.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "social/mail/mail_views.h"
 
 namespace zandrel {
@@ -90,7 +91,7 @@ void MailFacade::ClaimAll_() {
 }
 
 void MailFacade::PerformRewards_(const ClaimMailAwardResultPackage& answer, Callback<> afterPerformance) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReceiveRewardsError"});
   } else {
     rewards_->RegisterOnFlowEndOnce([this, afterPerformance] {

@@ -4,6 +4,8 @@
 
 #include "engine/base/checked.h"
 #include "engine/text/unicode.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/social/friends.h"
 
 namespace zandrel {
 
@@ -26,7 +28,7 @@ void SendFriendAllowRequestQueueCommand::SendNext_(std::vector<std::string> rema
   const std::string code = remaining.front();
   remaining.erase(remaining.begin());
   command_->Send({.FriendCode = code}, [this, remaining, allSucceeded, onEnd](const auto& answer) {
-    const bool succeeded = allSucceeded && answer.Result == 0;
+    const bool succeeded = allSucceeded && answer.Result == CallResult::kSuccess;
     if (remaining.empty()) return onEnd(succeeded);
     SendNext_(remaining, succeeded, onEnd);
   });
@@ -35,24 +37,24 @@ void SendFriendAllowRequestQueueCommand::SendNext_(std::vector<std::string> rema
 FriendRequestReaction ReactToFriendRequest(int result) {
   using Kind = FriendRequestReaction::Kind;
   switch (result) {
-    case 0:
+    case CallResult::kSuccess:
       return {Kind::Toast, "FriendApplicationSuccessful", true};
-    case -1:
-    case -2:
-    case -3:
+    case SendFriendAllowRequestResult::kBadCode:
+    case SendFriendAllowRequestResult::kNoSuchPlayer:
+    case SendFriendAllowRequestResult::kToSelf:
     case -6:
     case -7:
       return {Kind::DialogWithCode, "FriendInviteError"};
-    case -4:
+    case SendFriendAllowRequestResult::kTheirRequestsFull:
       return {Kind::Toast, "FriendYourInviteFull"};
-    case -5:
-    case -9:
+    case SendFriendAllowRequestResult::kAlreadySent:
+    case SendFriendAllowRequestResult::kBefriendedAtOnce:
       return {Kind::Toast, "FriendApplicationSuccessful"};
-    case -8:
+    case SendFriendAllowRequestResult::kAlreadyFriends:
       return {Kind::Toast, "FriendAlreadyFriends"};
-    case -10:
+    case SendFriendAllowRequestResult::kOwnListFull:
       return {Kind::Toast, "FriendMyFriendFull"};
-    case -11:
+    case SendFriendAllowRequestResult::kTheirListFull:
       return {Kind::DialogWithCode, "FriendAddError"};
     default:
       return {Kind::Dialog, "UnknownFailed"};

@@ -5,6 +5,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -30,7 +31,7 @@ bool InvitePlayerInfoLocalModel::HasCanClaimInvitePlayerReward() const {
 }
 
 void GetInvitePlayerInfoQueueCommand::Store_(const Result& result) {
-  if (result.Result == 0) return model_->SetPackage(result);
+  if (result.Result == CallResult::kSuccess) return model_->SetPackage(result);
   model_->SetStandBy();
 }
 

@@ -54,12 +54,32 @@ using GetFriendAllowRequestListCommand =
     Command<"GetFriendAllowRequestList", Server::App, GetFriendAllowRequestListCommandRequestPackage,
             GetFriendAllowRequestListCommandResultPackage>;
 
+// The `Result` of "SendFriendAllowRequest". The client shows -6 and -7 with their code among the failures, as it does
+// -1 to -3; the local server answers neither.
+struct SendFriendAllowRequestResult {
+  static constexpr int kBadCode = -1;
+  static constexpr int kNoSuchPlayer = -2;
+  static constexpr int kToSelf = -3;
+  static constexpr int kTheirRequestsFull = -4;
+  static constexpr int kAlreadySent = -5;
+  static constexpr int kAlreadyFriends = -8;
+  static constexpr int kBefriendedAtOnce = -9;  // they had asked this player first
+  static constexpr int kOwnListFull = -10;
+  static constexpr int kTheirListFull = -11;
+};
 using SendFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
 using SendFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
 using SendFriendAllowRequestCommand =
     Command<"SendFriendAllowRequest", Server::App, SendFriendAllowRequestCommandRequestPackage,
             SendFriendAllowRequestCommandResultPackage>;
 
+// The `Result` of "AcceptFriendAllowRequest", and the first of them of "RejectFriendAllowRequest". The client shows the
+// other codes from -1 to -8 with their code, as failures; the local server answers none of them.
+struct AnswerFriendAllowRequestResult {
+  static constexpr int kNoSuchRequest = -1;
+  static constexpr int kTheirListFull = -4;
+  static constexpr int kOwnListFull = -6;
+};
 using AcceptFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
 using AcceptFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
 using AcceptFriendAllowRequestCommand =
@@ -93,11 +113,15 @@ struct InviteFriendBattlePackage {
   int BattleMode = 0;  // a BattleRoomMode
   RECORD(PlayerID, InviterFriendCode, InviteeFriendCode, BattleMode)
 };
+struct InviteFriendBattleResult {
+  static constexpr int kNotAFriend = -1;
+  static constexpr int kToSelf = -2;
+};
 struct InviteFriendBattleResultPackage {
   std::string InviterFriendCode;
   std::string InviteeFriendCode;
   int BattleMode = 0;  // a BattleRoomMode
-  int Result = 0;
+  int Result = 0;      // `InviteFriendBattleResult`
   int64_t RoomID = 0;
   RECORD(InviterFriendCode, InviteeFriendCode, BattleMode, Result, RoomID)
 };
