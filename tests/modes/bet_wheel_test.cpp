@@ -244,7 +244,7 @@ TEST_F(BetWheelServer, OnlyPlayersOfTheCountryEventDrawAndTheStakeMultipliesCost
   }
   EXPECT_NE(Call<DrawBetWheelAwardCommand>({.BetID = 999}).Result, 0);
   Wallet().Spend(CurrencyType::EventCoin, Wallet().Balance(CurrencyType::EventCoin));
-  EXPECT_EQ(Call<DrawBetWheelAwardCommand>({.BetID = bet.BetID}).Result, devserver::kEventCoinsShort);
+  EXPECT_EQ(Call<DrawBetWheelAwardCommand>({.BetID = bet.BetID}).Result, CoinEventResult::kEventCoinsShort);
 }
 
 }  // namespace

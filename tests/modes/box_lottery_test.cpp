@@ -106,7 +106,7 @@ TEST_F(BoxLotteryServer, TheTwentySixthDrawBringsTheReplacementBoard) {
     EXPECT_EQ(define.AwardSets[slot - 1].SlotID, slot);
     EXPECT_TRUE(define.AwardSets[slot - 1].IsDefault);
   }
-  EXPECT_EQ(Call<DrawLittleMaryAwardCommand>().Result, devserver::kEventCoinsShort);
+  EXPECT_EQ(Call<DrawLittleMaryAwardCommand>().Result, CoinEventResult::kEventCoinsShort);
   const int cost = Call<GetLittleMaryDrawStateCommand>().DrawSpentCoins;
   Wallet().Add(CurrencyType::EventCoin, cost * kBoxLotteryBoxes);
   std::vector<int> won;

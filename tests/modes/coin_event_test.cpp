@@ -218,7 +218,7 @@ TEST_F(LuckyWheelServer, ADrawIsPaidInEventCoinsAndRestocksTheSlotItDrew) {
   const auto before = Call<GetCoinDrawInfoCommand>();
   ASSERT_FALSE(before.NoEvent);
   ASSERT_EQ(std::ssize(before.Slots), 10);
-  EXPECT_EQ(Call<DrawEventCoinAwardCommand>().Result, devserver::kEventCoinsShort);
+  EXPECT_EQ(Call<DrawEventCoinAwardCommand>().Result, CoinEventResult::kEventCoinsShort);
 
   Wallet().Add(CurrencyType::EventCoin, before.DrawSpentCoins * 2);
   const auto first = Call<DrawEventCoinAwardCommand>();
@@ -255,7 +255,7 @@ TEST_F(LuckyWheelServer, NoDrawOutsideTheEvent) {
   Wallet().Add(CurrencyType::EventCoin, 100);
   EXPECT_TRUE(Call<GetCoinEventInfoCommand>().NoEvent);
   EXPECT_TRUE(Call<GetCoinDrawInfoCommand>().NoEvent);
-  EXPECT_EQ(Call<DrawEventCoinAwardCommand>().Result, devserver::kNoCoinEvent);
+  EXPECT_EQ(Call<DrawEventCoinAwardCommand>().Result, CoinEventResult::kNoCoinEvent);
   EXPECT_EQ(Wallet().Balance(CurrencyType::EventCoin), 100);
 }
 

@@ -21,8 +21,6 @@ namespace zandrel::devserver {
 namespace {
 
 constexpr int kOneBetCoins = 5;
-constexpr int kNotInCountryEvent = -2;
-constexpr int kNoSuchBet = -4;
 constexpr std::string_view kStandingsFolder = "realm-standings";
 
 struct BetSlot {
@@ -72,10 +70,11 @@ int DrawSlot(Realm& realm) {
 DrawBetWheelAwardResultPackage DrawBetWheelAward(Account& account, const DrawBetWheelAwardPackage& request) {
   Realm& realm = account.GetRealm();
   RequireCoinEvent(realm);
-  if (!IsInCountryEvent(account)) throw Refusal(kNotInCountryEvent);
+  if (!IsInCountryEvent(account)) throw Refusal(DrawBetWheelAwardResult::kNotInCountryEvent);
   const BetDefine* bet = FindBy(kBets, &BetDefine::BetID, request.BetID);
-  if (!bet) throw Refusal(kNoSuchBet);
-  account.State<Wallet>().Spend(CurrencyType::EventCoin, kOneBetCoins * bet->BetNumber, kEventCoinsShort);
+  if (!bet) throw Refusal(DrawBetWheelAwardResult::kNoSuchBet);
+  account.State<Wallet>().Spend(CurrencyType::EventCoin, kOneBetCoins * bet->BetNumber,
+                                CoinEventResult::kEventCoinsShort);
   const int drawn = DrawSlot(realm);
   std::vector<AwardDefine> awards = kSlots[drawn].Awards;
   for (AwardDefine& award : awards) award.AwardNumber *= bet->BetNumber;

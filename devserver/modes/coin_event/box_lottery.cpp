@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBoxes = 26;
 constexpr int kDrawCost = 10;
-constexpr int kNotNextMilestone = 1;
 
 struct BoxLotteryState {
   int DrawCount = 0;
@@ -104,7 +103,7 @@ void NextBoardIfEmpty(BoxLotteryState& state) {
 
 DrawLittleMaryAwardResultPackage DrawAward(Account& account) {
   RequireCoinEvent(account.GetRealm());
-  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, kEventCoinsShort);
+  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, CoinEventResult::kEventCoinsShort);
   BoxLotteryState& state = account.State<BoxLotteryState>();
   const bool replacement = state.ReplacedAward;
   const int slot = Draw(account, state);
@@ -121,7 +120,7 @@ ClaimLittleMaryDrawCountAwardResultPackage ClaimMilestone(Account& account, cons
     return milestone.DrawCount > state.ClaimedDrawCountAwardID;
   });
   if (next == kMilestones.end() || next->DrawCount != request.DrawCount || state.DrawCount < next->DrawCount) {
-    throw Refusal(kNotNextMilestone);
+    throw Refusal(ClaimLittleMaryDrawCountAwardResult::kNotNextMilestone);
   }
   state.ClaimedDrawCountAwardID = next->DrawCount;
   return {.AppliedAwards = GrantAwards(account, {next->AwardDefine})};

@@ -123,7 +123,7 @@ GetCoinDrawInfoResultPackage GetCoinDrawInfo(Account& account) {
 DrawEventCoinAwardResultPackage DrawEventCoinAward(Account& account) {
   Realm& realm = account.GetRealm();
   RequireCoinEvent(realm);
-  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, kEventCoinsShort);
+  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, CoinEventResult::kEventCoinsShort);
   LuckyWheelState& state = account.State<LuckyWheelState>();
   const int drawn = DrawSlot(realm, state);
   const AwardDefine prize = kWheel[drawn].Prizes[ShownPrize(state, drawn)];
@@ -175,7 +175,7 @@ bool IsCoinEventRunning(Realm& realm) {
 }
 
 void RequireCoinEvent(Realm& realm) {
-  if (!IsCoinEventRunning(realm)) throw Refusal(kNoCoinEvent);
+  if (!IsCoinEventRunning(realm)) throw Refusal(CoinEventResult::kNoCoinEvent);
 }
 
 }  // namespace zandrel::devserver

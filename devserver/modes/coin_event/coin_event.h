@@ -7,14 +7,9 @@
 
 namespace zandrel::devserver {
 
-// What every coin game answers when no coin event runs.
-constexpr int kNoCoinEvent = -1;
-// And when the player's event coins are short.
-constexpr int kEventCoinsShort = -3;
-
 const EventDefine& CoinEventOf(Realm& realm);
 bool IsCoinEventRunning(Realm& realm);
-// Refuses the call with kNoCoinEvent unless the event runs.
+// Refuses the call with `CoinEventResult::kNoCoinEvent` unless the event runs.
 void RequireCoinEvent(Realm& realm);
 
 }  // namespace zandrel::devserver

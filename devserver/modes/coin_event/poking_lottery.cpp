@@ -123,7 +123,7 @@ DrawPokingLotteryAwardResultPackage Draw(Account& account, const DrawPokingLotte
   if (request.SlotID < 0 || request.SlotID >= kCards || taken) {
     throw Refusal(static_cast<int>(DrawPokingLotteryAwardResult::ReadDrawStateFailed));
   }
-  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, kEventCoinsShort);
+  account.State<Wallet>().Spend(CurrencyType::EventCoin, kDrawCost, CoinEventResult::kEventCoinsShort);
   // The form that the board shows for the card: its better one once a past round drew it.
   const std::vector<int> due = state.DrawnPokingIDs;
   const int id = Poke(account, state, request.SlotID);

@@ -2,6 +2,7 @@
 
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -79,7 +80,7 @@ void DrawBetWheelAwardFlowHandler::OnDrawAnswer_(int result) {
 }
 
 void DrawBetWheelAwardFlowHandler::Continue_(int result) {
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     presenter_->EnableAllButton();
     return dialogs_->ShowSimpleDialog({.Content = DrawRefusalText(*texts_, result)});
   }

@@ -8,6 +8,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "store/chests/mini_chest_info_facade.h"
 #include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -147,7 +148,7 @@ void BoxLotteryFacade::PlayLottery_() {
   }
   const bool endsBoard = EndsBoard(state_->GetPackage().DrawCount);
   draw_->RegisterOnReceive([this, endsBoard](int result, const DrawLittleMaryAwardResultPackage& answer) {
-    if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+    if (result != CallResult::kSuccess) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
     OnDrawn_(answer, endsBoard);
   });
   draw_->Execute();
@@ -174,7 +175,7 @@ void BoxLotteryFacade::RefreshProgress_() {
 
 void BoxLotteryFacade::ClaimProgressReward_(int drawCount) {
   claim_->RegisterOnReceive([this](int result, const ClaimLittleMaryDrawCountAwardResultPackage& answer) {
-    if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+    if (result != CallResult::kSuccess) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
     RefreshProgress_();
     performance_->StartFlow(answer.AppliedAwards);
   });

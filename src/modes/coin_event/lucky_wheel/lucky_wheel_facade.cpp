@@ -4,6 +4,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "lobby/widgets/flying_resources.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/currencies.h"
@@ -125,7 +126,7 @@ void DrawCoinEventAwardFlowHandler::OnDrawAnswer_(int result) {
 }
 
 void DrawCoinEventAwardFlowHandler::Continue_(int result) {
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     presenter_->EnableAllButton();
     return dialogs_->ShowSimpleDialog({.Content = DrawRefusalText(*texts_, result)});
   }

@@ -7,6 +7,7 @@
 #include "app/model/time_unit_parser.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -39,7 +40,7 @@ void HasRegisteredCountryEventQueueCommand::Execute() {
 void HasRegisteredCountryEventQueueCommand::OnAnswer_(const Result& result) {
   model_->SetPackage(result);
   RequestStep::OnAnswer_(result);
-  onEndAnswered_(result.Result == 0);
+  onEndAnswered_(result.Result == CallResult::kSuccess);
 }
 
 bool BetWheelModel::IsInProgress() const {

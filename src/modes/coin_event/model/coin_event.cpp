@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "modes/coin_event/model/lucky_wheel.h"
+#include "net/protocols/modes/coin_event.h"
 #include "store/model/currencies.h"
 
 namespace zandrel {
@@ -77,8 +78,8 @@ DrawButtonData DrawButtonData::For(int cost, int eventCoins) {
 }
 
 std::string DrawRefusalText(const LocalizationTextDefineModel& texts, int result) {
-  if (result == -3) return texts.GetTextByKey("ActivityNotEnoughActivityCoins");
-  if (result == -1) return texts.GetTextByKey("ActivityNoActivity");
+  if (result == CoinEventResult::kEventCoinsShort) return texts.GetTextByKey("ActivityNotEnoughActivityCoins");
+  if (result == CoinEventResult::kNoCoinEvent) return texts.GetTextByKey("ActivityNoActivity");
   return texts.GetTextByKey("ActivityUnableToDraw_1", std::to_string(result));
 }
 

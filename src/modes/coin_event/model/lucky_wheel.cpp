@@ -5,6 +5,7 @@
 #include "app/model/time_unit_parser.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "offers/model/event_buttons.h"
 
 namespace zandrel {
@@ -67,7 +68,7 @@ void GetCoinDrawInfoQueueCommand::OnAnswer_(const Result& result) {
 
 void DrawEventCoinAwardQueueCommand::Store_(const Result& result) {
   model_->SetPackage(result);
-  if (result.Result != 0 || result.Slots.empty()) return;
+  if (result.Result != CallResult::kSuccess || result.Slots.empty()) return;
   wheel_->SetNewestSlotDefines(result.Slots);
   wheel_->SetDrawCountUntilGetSpecialAward(result.DrawCountUntilGetSpecialAward);
 }

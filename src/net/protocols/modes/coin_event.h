@@ -12,6 +12,13 @@
 
 namespace zandrel {
 
+// What every coin game's draw answers ("DrawEventCoinAward", "DrawBetWheelAward", "DrawLittleMaryAward"), beside its
+// own codes.
+struct CoinEventResult {
+  static constexpr int kNoCoinEvent = -1;
+  static constexpr int kEventCoinsShort = -3;
+};
+
 // A coin-collection event. The URLs are pictures.
 struct EventDefine {
   int EventID = 0;
@@ -112,8 +119,13 @@ struct DrawBetWheelAwardPackage {
   int BetID = 0;
   RECORD(PlayerID, BetID)
 };
+// Beside `CoinEventResult`'s.
+struct DrawBetWheelAwardResult {
+  static constexpr int kNotInCountryEvent = -2;
+  static constexpr int kNoSuchBet = -4;
+};
 struct DrawBetWheelAwardResultPackage {
-  int Result = 0;  // -1 no event, -3 event coins short
+  int Result = 0;  // `CoinEventResult`, `DrawBetWheelAwardResult`
   int DrawnSlotID = 0;
   std::vector<PurchasePackDefine> AppliedAwards;
   RECORD(Result, DrawnSlotID, AppliedAwards)

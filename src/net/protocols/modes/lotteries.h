@@ -72,6 +72,9 @@ using DrawLittleMaryAwardCommand =
     Command<"DrawLittleMaryAward", Server::App, DrawLittleMaryAwardRequestPackage, DrawLittleMaryAwardResultPackage>;
 
 using ClaimLittleMaryDrawCountAwardRequestPackage = DrawCountRequest;
+struct ClaimLittleMaryDrawCountAwardResult {
+  static constexpr int kNotNextMilestone = 1;
+};
 using ClaimLittleMaryDrawCountAwardResultPackage = AppliedAwardsAnswer;
 using ClaimLittleMaryDrawCountAwardCommand =
     Command<"ClaimLittleMaryDrawCountAward", Server::App, ClaimLittleMaryDrawCountAwardRequestPackage,
