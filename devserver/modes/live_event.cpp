@@ -24,9 +24,6 @@ namespace zandrel::devserver {
 namespace {
 
 constexpr int kNoLive = -1;
-constexpr int kAlreadyClaimed = -3;
-constexpr int kNoGift = -1;
-constexpr int kNotCommented = -2;
 constexpr double kLiveSeconds = 3600;
 constexpr double kFirstLiveInSeconds = 2 * 3600;
 constexpr double kBetweenLivesSeconds = 24 * 3600;
@@ -297,11 +294,11 @@ ClaimFreeGiftResultPacket ClaimFreeGift(Account& account, const ClaimFreeGiftPac
   std::optional<AIDrawEventFreeGift> gift = GiftOf(schedule);
   if (!IsStreaming(schedule, account.Now()) || GiftEnd(schedule) <= account.Now()) gift.reset();
   LiveViewer& viewer = account.State<LiveViewer>();
-  if (!gift || gift->RewardID != request.RewardID) return {.Result = kNoGift};
+  if (!gift || gift->RewardID != request.RewardID) return {.Result = ClaimFreeGiftResult::kNoGift};
   if (std::ranges::find(viewer.ClaimedRewards, gift->RewardID) != viewer.ClaimedRewards.end()) {
-    return {.Result = kAlreadyClaimed};
+    return {.Result = ClaimFreeGiftResult::kAlreadyClaimed};
   }
-  if (viewer.CommentedSession != schedule.Current.SessionID) return {.Result = kNotCommented};
+  if (viewer.CommentedSession != schedule.Current.SessionID) return {.Result = ClaimFreeGiftResult::kNotCommented};
   viewer.ClaimedRewards.push_back(gift->RewardID);
   return {.AppliedAwards = GrantAwards(account, {gift->AwardDefine})};
 }

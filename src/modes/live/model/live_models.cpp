@@ -10,6 +10,7 @@
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -109,7 +110,7 @@ void UpdateStateQueueCommand::Send() {
 
 void UpdateStateQueueCommand::OnReceived_(UpdateStateResultPacket answer) {
   isWaiting_ = false;
-  if (answer.Result == 0) {
+  if (answer.Result == CallResult::kSuccess) {
     if (answer.FreeGift) canClaim_->SetEventID(answer.FreeGift->EventID);
     model_->SetPackage(std::move(answer));
   }

@@ -4,6 +4,8 @@
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/modes/live_event.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -20,7 +22,6 @@ REGISTER_VIEW(AIDrawEventMainButtonsView)
 namespace {
 
 constexpr float kMarqueeSpeed = 90;  // Units a second.
-constexpr int kAlreadyClaimed = -3;
 
 bool IsSameGift(const AIDrawEventFreeGift& a, const AIDrawEventFreeGift& b) {
   return a.EventID == b.EventID && a.RewardID == b.RewardID && a.EndTime == b.EndTime;
@@ -194,11 +195,11 @@ void AIDrawEventGiftHandler::ClaimFreeGift_() {
   const AIDrawEventFreeGift gift = *presenter_->CurrentGift();
   claim_->RegisterOnReceived([this, gift](int result, const std::vector<PurchasePackDefine>& awards) {
     isClaiming_ = false;
-    if (result == 0) {
+    if (result == CallResult::kSuccess) {
       performance_->StartFlow(awards);
       return OnFreeGiftClaimed_(gift);
     }
-    if (result == kAlreadyClaimed) {
+    if (result == ClaimFreeGiftResult::kAlreadyClaimed) {
       PopMessage(*dialogs_, "AIChatClaimReward");
       return OnFreeGiftClaimed_(gift);
     }

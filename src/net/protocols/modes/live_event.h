@@ -121,9 +121,13 @@ struct ClaimFreeGiftPacket {
   int RewardID = 0;
   RECORD(PlayerID, Lang, RewardID)
 };
-// `Result` -3: this gift was claimed before.
+struct ClaimFreeGiftResult {
+  static constexpr int kNoGift = -1;
+  static constexpr int kNotCommented = -2;
+  static constexpr int kAlreadyClaimed = -3;  // this gift was claimed before
+};
 struct ClaimFreeGiftResultPacket {
-  int Result = 0;
+  int Result = 0;  // `ClaimFreeGiftResult`
   std::vector<PurchasePackDefine> AppliedAwards;
   RECORD(Result, AppliedAwards)
 };
