@@ -5,6 +5,7 @@
 #include "modes/arena/road/arena_presenter.h"
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -33,7 +34,8 @@ void ArenaFacade::RequestClaimIndex_(Callback<> next) {
 }
 
 void ArenaFacade::OnClaimAnswered_(const ClaimArenaAwardResultPackage& answer) {
-  if (answer.Result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
+  if (answer.Result != CallResult::kSuccess)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
   performance_->StartFlow(answer.AppliedAwards);
   RequestClaimIndex_([this] {
     RefreshPanel();

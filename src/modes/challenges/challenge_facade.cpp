@@ -19,6 +19,7 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/prepare_battle_observer.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "ui/dialogs/common_dialogs.h"
@@ -128,7 +129,7 @@ void ChallengeHeroBagHandler::OnNeedSwitchDeckArcane_(ArcaneIDType selectedArcan
   if (selectedArcaneID == decks_->GetArcaneIdByDeckId(deckId)) return;
   switchArcane_->RegisterOnEndOfExecuted([this, deckId, selectedArcaneID](int result) {
     if (result == kNotDelivered) return;
-    if (result != 0) return Toast_(texts_->GetTextByKey("GuildBattleTeamArcaneFailed"));
+    if (result != CallResult::kSuccess) return Toast_(texts_->GetTextByKey("GuildBattleTeamArcaneFailed"));
     decks_->SetArcaneID(deckId, selectedArcaneID);
     Refresh_();
   });
@@ -144,7 +145,7 @@ void ChallengeHeroBagHandler::Remove_(int slot) {
   const int deckId = DeckId_();
   remove_->Send({.DeckID = deckId, .SlotIndex = slot}, [this, deckId, slot](int result) {
     if (result == kNotDelivered) return;
-    if (result != 0) return Failed_("GuildBattleRemoveHero");
+    if (result != CallResult::kSuccess) return Failed_("GuildBattleRemoveHero");
     decks_->RemoveHero(deckId, slot);
     Refresh_();
   });
@@ -155,7 +156,7 @@ void ChallengeHeroBagHandler::Swap_(int selected, int target) {
   swap_->Send({.DeckID = deckId, .SelectedSlotIndex = selected, .TargetSlotIndex = target},
               [this, deckId, selected, target](int result) {
                 if (result == kNotDelivered) return;
-                if (result != 0) return Failed_("ButtonSwap");
+                if (result != CallResult::kSuccess) return Failed_("ButtonSwap");
                 const int heroId = decks_->GetHeroID(deckId, selected);
                 decks_->SwapHero(deckId, selected, target);
                 bag_->OnSwapHeroSuccess(builder_->Build());
@@ -168,7 +169,7 @@ void ChallengeHeroBagHandler::Put_(int heroId, int target, HeroTransState state)
   put_->Send({.DeckID = deckId, .SelectedHeroID = heroId, .TargetSlotIndex = target, .EvoState = state},
              [this, deckId, heroId, target, state](int result) {
                if (result == kNotDelivered) return;
-               if (result != 0) return Failed_("ButtonUse");
+               if (result != CallResult::kSuccess) return Failed_("ButtonUse");
                decks_->PutHero(deckId, heroId, target, state);
                bag_->OnSwapHeroSuccess(builder_->Build());
                Greet_(heroId, target);
@@ -178,7 +179,7 @@ void ChallengeHeroBagHandler::Put_(int heroId, int target, HeroTransState state)
 void ChallengeHeroBagHandler::SetTransState_(int slot, HeroTransState state) {
   setForm_->RegisterOnEndOfExecuted([this, state](int result) {
     if (result == kNotDelivered) return;
-    if (result != 0) return Toast_(texts_->GetTextByKey("SwitchHeroSkillFailedInfo"));
+    if (result != CallResult::kSuccess) return Toast_(texts_->GetTextByKey("SwitchHeroSkillFailedInfo"));
     cardDetail_->SetHeroTransState(state);
     Refresh_();
     Toast_(texts_->GetTextByKey(state == HeroTransState::Normal ? "SwitchHeroEvolutionSkillA"
@@ -191,7 +192,7 @@ void ChallengeHeroBagHandler::Paste_(const CopyBagHeroData& copy) {
   const int deckId = DeckId_();
   setDeck_->RegisterOnEndOfExecuted([this, deckId](int result) {
     if (result == kNotDelivered) return;
-    if (result != 0) return copies_->ShowCannotPastePopMsg();
+    if (result != CallResult::kSuccess) return copies_->ShowCannotPastePopMsg();
     getDeck_->RegisterOnEndOfExecuted([this, deckId] {
       Refresh_();
       copies_->ShowPasteFinishPopMsg(decks_->GetHeroTeamByDeckId(deckId));
@@ -205,7 +206,7 @@ void ChallengeHeroBagHandler::Paste_(const CopyBagHeroData& copy) {
 void ChallengeHeroBagHandler::Clear_() {
   const int deckId = DeckId_();
   clear_->RegisterOnEndOfExecuted([this, deckId](int result) {
-    if (result != 0) return;
+    if (result != CallResult::kSuccess) return;
     getDeck_->RegisterOnEndOfExecuted({this, &ChallengeHeroBagHandler::Refresh_});
     getDeck_->Execute(deckId);
   });
@@ -317,7 +318,7 @@ void ChallengeHandler::PrepareDeck_() {
 }
 
 void ChallengeHandler::CheckDeck_(const GetChallengeDeckDefineResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     Log(LogLevelEnum::Fatal, "GetChallengeDeckDefineResultPackage result is: " + std::to_string(answer.Result));
     return OpenDetail_();
   }
@@ -332,7 +333,7 @@ void ChallengeHandler::CheckDeck_(const GetChallengeDeckDefineResultPackage& ans
     // A deck the challenge no longer allows (or one never set up for it) is cleared, as every entry may find.
     LogInfo("ServerDeck is not legal with challenge define. It will clear serverDeck.");
     clearDeck_->RegisterOnEndOfExecuted([this, deckId](int result) {
-      if (result != 0) return;
+      if (result != CallResult::kSuccess) return;
       getDeck_->RegisterOnEndOfExecuted({this, &ChallengeHandler::OpenDetail_});
       getDeck_->Execute(deckId);
     });
@@ -355,7 +356,7 @@ void ChallengeHandler::StartBattle_(int challengeId) {
       define.PlayerDeckID == -1 ? bags_->HasEmptySlotInCurrentDeck() : bags_->HasEmptySlotInDeck(define.PlayerDeckID);
   if (hasEmptySlot) return toasts_->PopUpMessageWithKey("SomeTeamSlotEmpty");
   isEnable_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != 0) return onStartChallengeFailed_();
+    if (result != CallResult::kSuccess) return onStartChallengeFailed_();
     page_->UpdateContent();
     detail_->ClosePanel();
     battles_->StartChallengeBattle(challenges_->GetCurrentChallengeID());
@@ -366,7 +367,7 @@ void ChallengeHandler::StartBattle_(int challengeId) {
 // The continue, then the progress and the balances as the server has them, whatever the purchase answered.
 void ChallengeHandler::Continue_() {
   purchase_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != 0) LogWarn("PurchaseChallengeTimes Failed");
+    if (result != CallResult::kSuccess) LogWarn("PurchaseChallengeTimes Failed");
     getResult_->RegisterOnEndOfExecuted([this](int) {
       getCurrency_->RegisterOnEndOfExecuted([this] {
         onNeedRefreshCurrency_();
@@ -389,7 +390,7 @@ void ChallengeHandler::PayContinue_(int challengeId) {
 void ChallengeHandler::Claim_() { claim_->Execute(); }
 
 void ChallengeHandler::OnClaimed_(const ClaimChallengeAwardResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GetFailed"});
     LogWarn("RecvClaimChallengeAward Failed");
     return;

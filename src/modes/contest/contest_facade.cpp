@@ -4,6 +4,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
+#include "net/protocols/common/call_result.h"
 #include "store/cooling/cooling_store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -22,7 +23,7 @@ void ContestBattleMainHandler::SetUp() {
   main_->RegisterOnNeedOpenRule([this] { rule_->OpenPanel(); });
   main_->RegisterOnNeedOpenPreviousSeasonRankingBoard([this] { lastSeason_->OpenPanel(); });
   claimStep_->RegisterOnReceived([this](int result) {
-    if (result != 0) {
+    if (result != CallResult::kSuccess) {
       return dialogs_->ShowSimpleDialog({.Content = Format("{0}: {1}", texts_->GetTextByKey("GetFailed"), result)});
     }
     RefreshPanelDirectly();
@@ -82,7 +83,8 @@ void ContestBattleMainHandler::InnerRefresh_() {
 
 void ContestBattleMainHandler::Register_() {
   register_->RegisterOnReceiveProtocol([this](int result) {
-    if (result != 0) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchSignUpFailed"});
+    if (result != CallResult::kSuccess)
+      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchSignUpFailed"});
     RefreshPanelDirectly();
     onNeedRefreshLobbyButtonEvent_();
   });
@@ -142,7 +144,8 @@ void ContestBattleMainFacade::RegisterOnNeedRefreshLobbyButton(Callback<> action
 
 void ContestBattleMainFacade::FetchDecksAndState_(Callback<> onDone) {
   getDecks_->RegisterOnEndOfExecuted([this, onDone](int result) {
-    if (result != 0) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "WarDeckUnableToFind"});
+    if (result != CallResult::kSuccess)
+      return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "WarDeckUnableToFind"});
     getState_->RegisterOnKeepSendingCountOverLimit([this] { onNeedCloseContestBattleEvent_(); });
     getState_->RegisterOnReceiveProtocol(onDone);
     getState_->Send();
@@ -218,7 +221,8 @@ void LobbyContestBattleButtonFacade::RefreshLobbyButton() {
 void LobbyContestBattleButtonFacade::FetchDecks_() {
   if (decks_->IsCoolingInfoExist(ContestBattle)) return RefreshLobbyButtonDirectlyIfInLobby();
   getDecks_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != 0) return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "WarDeckUnableToFind"});
+    if (result != CallResult::kSuccess)
+      return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "WarDeckUnableToFind"});
     RefreshLobbyButtonDirectlyIfInLobby();
   });
   getDecks_->SendProtocol(ContestBattle);

@@ -10,6 +10,7 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_looks.h"
 #include "heroes/model/hero_skins.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/model/currencies.h"
@@ -186,7 +187,7 @@ CountryEventPrevSeasonGlobalRankingBoardViewDataBuilder::BuildViewData() const {
   data.OthersRankAmount = Count(define_->GetLastSeasonRankingResult());
   data.Title = texts_->GetTextByKey("CountryLastSeasonRanking");
   data.PrevSeasonNotRegistered = texts_->GetTextByKey("RankedMatchChoose");
-  data.IsPrevSeasonRegistered = self.Result == 0;
+  data.IsPrevSeasonRegistered = self.Result == CallResult::kSuccess;
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_looks.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/model/cooling_store.h"
@@ -56,7 +57,7 @@ void CountryEventRegisterHandler::Send_(CountryEventCountryID country) {
 }
 
 void CountryEventRegisterHandler::OnAnswer_(const SelectCountryResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     return dialogs_->ShowSimpleDialog(
         {.Content = Format("{0}: {1}", texts_->GetTextByKey("CountryFailedToSelectCountry"), answer.Result)});
   }
@@ -86,7 +87,7 @@ void CountryEventSeasonEndResultHandler::Claim_() {
 
 void CountryEventSeasonEndResultHandler::OnClaimAnswer_(const ClaimCountryEventPendingRewardResultPackage& answer) {
   // A refusal may be of a claim whose answer was lost: what the server holds now decides the button and the dot.
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     dialogs_->ShowSimpleDialog({.Content = Format("{0}: {1}", texts_->GetTextByKey("GetFailed"), answer.Result)});
     getPendingReward_->RegisterOnEndOfExecuted([this] {
       banner_->RefreshHasRewardButton();

@@ -6,24 +6,24 @@
 #include "modes/boards/model/ranking_boards.h"
 #include "net/cached_define.h"
 #include "net/cooldown.h"
+#include "net/protocols/modes/ranking_boards.h"
 #include "social/guild/model/guild_cache.h"
 
 namespace zandrel {
 
 class GameDateTimeRegulator;
 
-// Sends one board's request. An answer with `Result` -1 keeps the board held; the end callback runs either way.
+// Sends one board's request. An answer of no board keeps the board held; the end callback runs either way.
 template <class CommandType,
           void (RankingBoardsProtocolModel::*Store)(const GetArenaRankingBoardResultPackage&, BoardType)>
 class ArenaRankingBoardStep {
  public:
   static constexpr bool kAutoBind = true;
-  static constexpr int kNoBoard = -1;
 
   void Execute(BoardType type) {
     command_->Send({.BoardType = BoardText(type, account_->Area)},
                    [this, type](const GetArenaRankingBoardResultPackage& answer) {
-                     if (answer.Result != kNoBoard) ((*boards_).*Store)(answer, type);
+                     if (answer.Result != GetArenaRankingBoardResult::kNoBoard) ((*boards_).*Store)(answer, type);
                      onEnd_();
                    });
   }

@@ -5,6 +5,7 @@
 #include "app/model/game_clock.h"
 #include "engine/base/log.h"
 #include "framework/localization/language.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -132,11 +133,12 @@ void GetChallengeDefineQueueCommand::RecordNeedTipsChallenge_(const Result& resu
 }
 
 void JoinChallengeQueueCommand::Store_(const Result& result) {
-  if (result.Result == 0) challenges_->SetAlreadyJoinChallenge(challenges_->GetCurrentChallengeID());
+  if (result.Result == CallResult::kSuccess) challenges_->SetAlreadyJoinChallenge(challenges_->GetCurrentChallengeID());
 }
 
 void GetChallengeResultQueueCommand::Store_(const Result& result) {
-  if (result.Result == 0) challenges_->RecordChallengeInfo(challenges_->GetCurrentChallengeID(), result.ChallengeInfo);
+  if (result.Result == CallResult::kSuccess)
+    challenges_->RecordChallengeInfo(challenges_->GetCurrentChallengeID(), result.ChallengeInfo);
 }
 
 }  // namespace zandrel

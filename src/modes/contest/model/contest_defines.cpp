@@ -6,6 +6,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 namespace {
@@ -66,7 +67,7 @@ void HasContestBattlePendingRewardProtocolModel::SetRewards(AwardDefine rankRewa
 }
 
 void HasContestBattlePendingRewardQueueCommand::Store_(const Result& result) {
-  model_->SetHasPendingReward(result.Result == 0);
+  model_->SetHasPendingReward(result.Result == CallResult::kSuccess);
   // An award that the answer lacks reads as all zeros, which is no award at all.
   const auto orNone = [](const AwardDefine& award) {
     const bool isMissing =
@@ -80,7 +81,7 @@ void ClaimContestBattlePendingRewardQueueCommand::Send() {
   command_->Send(
       {},
       [this](const ClaimContestBattlePendingRewardResultPackage& answer) {
-        if (answer.Result == 0) {
+        if (answer.Result == CallResult::kSuccess) {
           model_->SetRewards({}, {});
           account_->CurrentHonorCoins = answer.FinalHonorCoin;
         }

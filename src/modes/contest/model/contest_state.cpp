@@ -9,6 +9,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "modes/arena/model/arena_standing.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -192,7 +193,7 @@ void GetPlayerContestBattleStateQueueCommand::OnAnswer_(const GetPlayerContestBa
 
 void RegisterContestBattleQueueCommand::Send() {
   command_->Send({}, [this](const RegisterContestBattleResultPackage& answer) {
-    if (answer.Result == 0) state_->RecordRegisterState(answer.RegisterState);
+    if (answer.Result == CallResult::kSuccess) state_->RecordRegisterState(answer.RegisterState);
     onEnd_(answer.Result);
   });
 }

@@ -12,6 +12,7 @@
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "net/protocol_model.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/modes/country_event.h"
 
 namespace zandrel {
@@ -87,7 +88,7 @@ class HasCountryEventPendingRewardProtocolModel : public ProtocolModel<HasCountr
   static constexpr int kClaimed = 1;
 
   HasCountryEventPendingRewardProtocolModel() { package_.Result = kClaimed; }
-  bool HasPendingReward() const { return package_.Result == 0; }
+  bool HasPendingReward() const { return package_.Result == CallResult::kSuccess; }
   // Until the next answer.
   void SetPendingRewardClaimed() { package_.Result = kClaimed; }
   const std::vector<AwardDefine>& GetNationalRankRewards() const { return package_.NationalRankRewards; }

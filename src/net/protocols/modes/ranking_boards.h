@@ -33,10 +33,14 @@ struct GetArenaRankingBoardPackage {
   std::string BoardType;  // see BoardText()
   RECORD(PlayerID, BoardType)
 };
+// Also the `Result` of "GetLastSeasonArenaRankingBoard".
+struct GetArenaRankingBoardResult {
+  static constexpr int kNoBoard = -1;  // keep the one held
+};
 struct GetArenaRankingBoardResultPackage {
   std::vector<zandrel::TopPlayers> TopPlayers;
   int CurrentRank = 0;
-  int Result = 0;  // -1: no board; keep the one held
+  int Result = 0;  // `GetArenaRankingBoardResult`
   RECORD(TopPlayers, CurrentRank, Result)
 };
 using GetArenaRankingBoardCommand =
