@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kNoPlayer = "-1";
 constexpr const char* kGuest = "None";
 constexpr const char* kRefusedUser = "refused";  // Type it into the sandbox sheet to see a sign-in turned down.
-constexpr int kRevokeRefused = -1;
 constexpr int kMaxNameLength = 16;
 constexpr int kNewPlayerDays = 7;
 const std::vector<int> kRenamePrices = {0, 100, 200, 500};
@@ -105,7 +104,8 @@ ResultAnswer BindAccountUserID(Account& account, const BindAccountUserIDPackage&
 }
 
 ResultAnswer RevokeAccount(Account& account, const RevokeAccountPackage& request) {
-  if (!Contains(account.State<SignIn>().DeviceIDs, request.DeviceID)) throw Refusal(kRevokeRefused);
+  if (!Contains(account.State<SignIn>().DeviceIDs, request.DeviceID))
+    throw Refusal(RevokeAccountResult::kNotPossibleNow);
   account.GetRealm().DeleteAccount(account);
   return {};
 }

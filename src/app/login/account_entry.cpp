@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 #include "net/define_checker.h"
+#include "net/protocols/common/call_result.h"
 #include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -107,7 +108,7 @@ void FCMTokenHandler::Report_(const std::string& token) {
   const TxtData report{account_->PlayerId(), deviceId_->GetDeviceID(), token};
   if (report == lastReport_.Load()) return;
   updateDeviceInfo_->Send({report.PlayerID, report.DeviceID, token}, [this, report](const ResultAnswer& answer) {
-    answer.Result == 0 ? lastReport_.Save(report) : LogError("UpdateDeviceInfo Failed");
+    answer.Result == CallResult::kSuccess ? lastReport_.Save(report) : LogError("UpdateDeviceInfo Failed");
   });
 }
 

@@ -5,6 +5,7 @@
 #include "app/naming/create_name_dialog.h"
 #include "framework/audio/game_audio.h"
 #include "net/answer_checks.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -36,7 +37,7 @@ void PlayerCreateNameFacade::OnAnswer_(const NameAnswer& answer) {
   if (isNamed && PlayerNameValidator::Validate(answer.Name) != PlayerNameValidateState::Valid) {
     throw UnusableAnswer("a name that no player may have");
   }
-  if (!isNamed && answer.Result == 0) throw UnusableAnswer("a name accepted without the name");
+  if (!isNamed && answer.Result == CallResult::kSuccess) throw UnusableAnswer("a name accepted without the name");
   if (!isNamed) return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EnterNameViolation"});
   account_->Name = answer.Name;
   onEnd_();

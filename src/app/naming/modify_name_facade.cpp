@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "app/model/player_name_validator.h"
 #include "app/widgets/modify_name_dialog.h"
+#include "net/protocols/common/call_result.h"
 #include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -46,7 +47,7 @@ void PlayerModifyNameFacade::Submit_(const std::string& name) {
 }
 
 void PlayerModifyNameFacade::OnAnswer_(const NameAnswer& answer) {
-  if (answer.Result != 0) return Say_("EnterNameViolation");
+  if (answer.Result != CallResult::kSuccess) return Say_("EnterNameViolation");
   account_->Name = answer.Name;
   chain_.Run({getName_}, [this] {
     view_->View().Hide();

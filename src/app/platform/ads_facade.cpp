@@ -2,6 +2,7 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/ads_adapter.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 
@@ -37,7 +38,7 @@ void CompositeAdsPlayer::PlayAds(bool skipADs) {
 }
 
 void CompositeAdsPlayer::OnPermission_(const GetAdsEnableDownloadResultPackage& answer) {
-  if (answer.Result != 0) return Toast_("AdsDownloadFailed");
+  if (answer.Result != CallResult::kSuccess) return Toast_("AdsDownloadFailed");
   model_->SetPackage(answer);
   overlay_->Show();
   adapter_->PlayADs();

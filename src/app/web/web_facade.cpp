@@ -10,6 +10,7 @@
 #include "app/web/web_view.h"
 #include "engine/app/device.h"
 #include "framework/text/strings.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -74,7 +75,8 @@ void WebLinkTriggerHandler::OpenQuestionnaire_(const std::vector<std::string>& a
 void WebLinkTriggerHandler::InvokeFocusEvents() {
   for (const std::string& code : std::exchange(codesToRedeem_, {})) {
     exchangeGiftCard_->Send({.Code = code}, [this](const ExchangeGiftCardResultPackage& answer) {
-      answer.Result == 0 ? observer_->ClaimAwards(answer.AppliedAwards) : LogInfo("Awards have been received.");
+      answer.Result == CallResult::kSuccess ? observer_->ClaimAwards(answer.AppliedAwards)
+                                            : LogInfo("Awards have been received.");
     });
   }
 }

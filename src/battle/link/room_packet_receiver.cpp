@@ -3,6 +3,7 @@
 #include "battle/link/arrangement_text.h"
 #include "battle/link/packet_receivers.h"
 #include "engine/base/log.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr auto kRaise = [](auto& command, auto&) { command.OnReceived(); };
 constexpr auto kRaiseWithResult = [](auto& command, auto& packet) { command.OnReceived(packet.Result); };
 constexpr auto kRaiseSuccessOrFailure = [](auto& command, auto& packet) {
-  packet.Result == 0 ? command.OnSuccess() : command.OnFailed(packet.Result, packet.Reason);
+  packet.Result == CallResult::kSuccess ? command.OnSuccess() : command.OnFailed(packet.Result, packet.Reason);
 };
 
 // The deploy phase holds a round back for a while; a faulty one must not get that far.
@@ -31,14 +32,15 @@ void RoomPacketReceiver::RegisterCommands() {
 
 void RoomPacketReceiver::RegisterJoining_() {
   On_<JoinMatchResultRecvCmd>([](auto& command, auto& packet) {
-    if (packet.Result != 0) command.OnReceived.RunOnce(packet.Result, packet.Reason);
+    if (packet.Result != CallResult::kSuccess) command.OnReceived.RunOnce(packet.Result, packet.Reason);
   });
   On_<CancelMatchRecvCmd>(kRaiseWithResult);
   On_<CreateFriendBattleRoomResultRecvCmd>([](auto&, auto&) {});
   On_<JoinFriendBattleRoomRecvCmd>([](auto& command, auto& packet) {
-    if (packet.Result != 0) command.OnReceived();
+    if (packet.Result != CallResult::kSuccess) command.OnReceived();
   });
-  On_<CloseFriendBattleRoomRecvCmd>([](auto& command, auto& packet) { command.OnReceived(packet.Result == 0); });
+  On_<CloseFriendBattleRoomRecvCmd>(
+      [](auto& command, auto& packet) { command.OnReceived(packet.Result == CallResult::kSuccess); });
   On_<JoinTutorialBattleRoomRecvCmd>(kRaiseSuccessOrFailure);
   On_<JoinStrongholdBattleRecvCmd>(kRaiseSuccessOrFailure);
   On_<JoinContestBattleRecvCmd>(kRaiseSuccessOrFailure);

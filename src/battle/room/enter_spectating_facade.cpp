@@ -1,6 +1,7 @@
 #include "battle/room/enter_spectating_facade.h"
 
 #include "battle/hud/chat/spectators.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -31,7 +32,7 @@ void EnterSpectatingFacade::SetCurrentState() { panels_->RefreshControls(); }
 
 void EnterSpectatingFacade::Leave() {
   leaveAnswer_->RegisterOnReceivedCmdEvent([this](int result) {
-    if (result == 0) return onNeedExitBattle_();
+    if (result == CallResult::kSuccess) return onNeedExitBattle_();
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "LeaveWatchFailedInfo"});
   });
   leave_->Send();

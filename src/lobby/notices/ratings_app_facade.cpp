@@ -4,6 +4,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "modes/arena/model/arena_standing.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -29,7 +30,7 @@ void RatingsAppFacade::Ask_(const Callback<>& onEnd) {
 
 void RatingsAppFacade::Rate_(const Callback<>& onEnd) {
   setRatings_->Send({}, [this, onEnd](const SetRatingsAppResultPackage& result) {
-    if (result.Result != 0) Log(LogLevelEnum::Fatal, "SetRatingsApp failed.");
+    if (result.Result != CallResult::kSuccess) Log(LogLevelEnum::Fatal, "SetRatingsApp failed.");
     webAddresses_->OpenInBrowser(WebAddressType::GooglePlayStore);
     onEnd();
   });

@@ -5,14 +5,11 @@
 #include "app/platform/sign_in_facade.h"
 #include "engine/app/device.h"
 #include "lobby/settings/settings_views.h"
+#include "net/protocols/account/login.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-namespace {
-
-constexpr int kRevokeNotPossibleNow = -1;
-
-}  // namespace
 
 void PlayerDeleteAccountHandler::DoubleCheckDeleteAccount() {
   dialogs_->ShowDoubleCheckDialog(
@@ -26,8 +23,9 @@ void PlayerDeleteAccountHandler::Revoke_() {
 }
 
 void PlayerDeleteAccountHandler::OnRevoked_(int result, bool isIOS) {
-  if (result != 0) {
-    const char* key = result == kRevokeNotPossibleNow ? "DeleteAccountFailedInfo" : "DeleteAccountFailed";
+  if (result != CallResult::kSuccess) {
+    const char* key =
+        result == RevokeAccountResult::kNotPossibleNow ? "DeleteAccountFailedInfo" : "DeleteAccountFailed";
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = key});
   }
   if (!isIOS) return logout_->Logout();
@@ -68,7 +66,7 @@ void PlayerGameSettingAccountPresenter::Bind_(BindAccountType type, const std::s
   const std::string typeName(EnumName(type));
   bind_->Send({.DeviceID = deviceId_->GetDeviceID(), .UserID = userId, .AccountType = typeName},
               [this, type, typeName](const BindAccountUserIDResultPackage& answer) {
-                if (answer.Result != 0) return ShowBindingFailed_();
+                if (answer.Result != CallResult::kSuccess) return ShowBindingFailed_();
                 account_->IsBindingThirdParty = true;
                 account_->AccountType = typeName;
                 view_->RefreshBindingState(type);

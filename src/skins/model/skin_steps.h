@@ -1,6 +1,7 @@
 // The steps that keep the two skin models in step with the server.
 #pragma once
 
+#include "net/protocols/common/call_result.h"
 #include "net/steps.h"
 #include "skins/model/player_skins.h"
 
@@ -59,8 +60,8 @@ class SwitchSkinStep {
 
   void SendSwitchSkinProtocol(int skinId) {
     command_->Send({.SkinID = skinId}, [this](const typename CommandType::Result& result) {
-      if (result.Result == 0) model_->RecordOwnedSkinInfo(result.CurrentSkinID, result.OwnedSkins);
-      onEnd_(result.Result == 0);
+      if (result.Result == CallResult::kSuccess) model_->RecordOwnedSkinInfo(result.CurrentSkinID, result.OwnedSkins);
+      onEnd_(result.Result == CallResult::kSuccess);
     });
   }
 

@@ -8,6 +8,7 @@
 #include "heroes/model/hero_looks.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
+#include "net/protocols/common/call_result.h"
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
@@ -184,7 +185,7 @@ void SelectHeroSkinFacade::Purchase_() {
 void SelectHeroSkinFacade::Use_() {
   const int skinId = HeroSkinIDConverter::ConvertToSkinState(currentSelectAvatarId_).SkinID;
   switchSkin_->Send({.HeroID = currentHeroId_, .SkinID = skinId}, [this](const SwitchHeroSkinResultPackage& answer) {
-    if (answer.Result != 0) {
+    if (answer.Result != CallResult::kSuccess) {
       return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SwitchFailed TODO"});
     }
     RefreshHeroSkins_();

@@ -12,6 +12,7 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/widgets/hero_portraits.h"
+#include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/model/skin_store.h"
@@ -150,7 +151,7 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
 }
 
 void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {
-  if (answer.Result != 0) {
+  if (answer.Result != CallResult::kSuccess) {
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
   }
   onBought_();

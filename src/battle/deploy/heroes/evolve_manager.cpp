@@ -8,6 +8,7 @@
 #include "battle/model/rules/hero_slot_rules.h"
 #include "battle/model/state/player_info.h"
 #include "framework/audio/game_audio.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -33,7 +34,7 @@ void EvolveHeroManager::OpenDialog_(int slotId) {
 
 void EvolveHeroManager::SendSwitch_(int slotId, HeroTransState currentForm) {
   result_->RegisterOnReceivedCmdEvent([this, slotId](int result) {
-    if (result != 0) return ShowMessage_("SwitchHeroSkillFailedInfo");
+    if (result != CallResult::kSuccess) return ShowMessage_("SwitchHeroSkillFailedInfo");
     switched_->RecordSingleSwitchedEvoSlot(true, slotId);
   });
   if (currentForm == HeroTransState::Normal) return evolve_->Send({.SlotID = slotId});

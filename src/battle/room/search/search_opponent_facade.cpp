@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
 #include "framework/tools/device_tools.h"
+#include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -231,7 +232,8 @@ void BattleWithFriendHandler::ReportCancel_() { reports_.Cancelled(); }
 
 void BattleWithFriendHandler::WithdrawInvitation_(Callback<> onWithdrawn) {
   cancelInvitation_->Send({}, [onWithdrawn](const CancelFriendBattleInvitationResultPackage& answer) {
-    if (answer.Result != 0) return LogWarn("CancelFriendBattleInvitationQueueCommand return false!.");
+    if (answer.Result != CallResult::kSuccess)
+      return LogWarn("CancelFriendBattleInvitationQueueCommand return false!.");
     onWithdrawn();
   });
 }

@@ -76,7 +76,10 @@ struct RevokeAccountPackage {
   bool IsiOS = false;  // the account's BindAccountType is Apple
   RECORD(DeviceID, PlayerID, IsiOS)
 };
-using RevokeAccountResultPackage = ResultAnswer;
+struct RevokeAccountResult {
+  static constexpr int kNotPossibleNow = -1;
+};
+using RevokeAccountResultPackage = ResultAnswer;  // `RevokeAccountResult`
 using RevokeAccountCommand = Command<"RevokeAccount", Server::App, RevokeAccountPackage, RevokeAccountResultPackage>;
 
 struct UpdatePlayerClientVersionPackage {
