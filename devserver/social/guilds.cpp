@@ -18,6 +18,7 @@
 #include "engine/text/unicode.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/benefits.h"
 #include "net/protocols/guild/chat.h"
 #include "net/protocols/guild/lookup.h"
@@ -223,7 +224,7 @@ bool RanksAtLeast(GuildMemberRole role, GuildMemberRole needed) { return role <=
 
 GetPlayerGuildInfoResultPackage GetPlayerGuildInfo(Account& account) {
   Guild* guild = GuildOf(account);
-  if (!guild) return {.Result = 1};
+  if (!guild) return {.Result = CallResult::kRefused};
   return {0, guild->Identity.GuildTag, StandingOf(account).ModifyTime};
 }
 
@@ -235,7 +236,7 @@ IsPlayerInGuildResultPackage IsPlayerInGuild(Account& account, const IsPlayerInG
 GetGuildIdentityResultPackage GetGuildIdentity(Account& account, const GetGuildIdentityPackage& request) {
   Realm& realm = account.GetRealm();
   Guild* guild = FindGuild(realm, request.GuildTag);
-  if (!guild) return {.Result = 1};
+  if (!guild) return {.Result = CallResult::kRefused};
   return {0, IdentityOf(realm, *guild), MembershipOf(realm, *guild)};
 }
 
@@ -528,7 +529,8 @@ Answer MessagesAfter(Guild& guild, const std::string& lastMsgTime) {
 
 Guild& MembersGuild(Account& account, const std::string& guildTag, std::uint64_t guildId) {
   Guild* guild = FindGuild(account.GetRealm(), guildTag);
-  if (!guild || guild->Identity.GuildID != guildId || !MemberOf(*guild, account.Id())) throw Refusal(-1);
+  if (!guild || guild->Identity.GuildID != guildId || !MemberOf(*guild, account.Id()))
+    throw Refusal(SendGuildMessageResult::kNotMember);
   return *guild;
 }
 
@@ -539,18 +541,19 @@ UpdateGuildMessageResultPackage UpdateGuildMessage(Account& account, const Updat
 }
 
 SendGuildMessageResultPackage SendGuildMessage(Account& account, const SendGuildMessagePackage& request) {
-  CheckSender(account, request.PTag, -2);
+  CheckSender(account, request.PTag, SendGuildMessageResult::kNotSender);
   Guild& guild = MembersGuild(account, request.GuildTag, request.GuildID);
   const auto type = static_cast<GuildMessageType>(request.Type);
   if (type == GuildMessageType::Text) {
-    if (request.Content.empty() || CharacterCount(request.Content) > kChatMax) throw Refusal(-3);
+    if (request.Content.empty() || CharacterCount(request.Content) > kChatMax)
+      throw Refusal(SendGuildMessageResult::kBadContent);
   } else if (type == GuildMessageType::Emoticon) {
     // Only an emoticon that the sender owns, by its number.
     const std::optional<int> id = TryParseInt(request.Content);
     if (!id || std::to_string(*id) != request.Content || !Contains(account.State<Belongings>().Emoticons, *id))
-      throw Refusal(-3);
+      throw Refusal(SendGuildMessageResult::kBadContent);
   } else {
-    throw Refusal(-3);
+    throw Refusal(SendGuildMessageResult::kBadContent);
   }
   Post(account.GetRealm(), guild, account.Tag(), type, request.Content);
   return MessagesAfter<SendGuildMessageResultPackage>(guild, request.LastMsgTime);
@@ -598,16 +601,17 @@ GetGuildLoginAwardStateResultPackage GetGuildLoginAwardState(Account& account) {
 
 ClaimGuildDailyLoginAwardResultPackage ClaimGuildDailyLoginAward(Account& account) {
   GuildStanding& standing = StandingOf(account);
-  if (!GuildOf(account)) throw Refusal(-1);
-  if (standing.LastDailyClaim == Day(account.Now())) throw Refusal(-2);
+  if (!GuildOf(account)) throw Refusal(ClaimGuildLoginAwardResult::kNoGuild);
+  if (standing.LastDailyClaim == Day(account.Now())) throw Refusal(ClaimGuildLoginAwardResult::kNothingToClaim);
   standing.LastDailyClaim = Day(account.Now());
   return {0, GrantAwards(account, {LoginAwardDefine().DailyLoginAwardDefine})};
 }
 
 ClaimGuildConsecutiveLoginAwardResultPackage ClaimGuildConsecutiveLoginAward(Account& account) {
   GuildStanding& standing = StandingOf(account);
-  if (!GuildOf(account)) throw Refusal(-1);
-  if (standing.ConsecutiveDays < kConsecutiveDays || standing.ClaimedSeventhDay) throw Refusal(-2);
+  if (!GuildOf(account)) throw Refusal(ClaimGuildLoginAwardResult::kNoGuild);
+  if (standing.ConsecutiveDays < kConsecutiveDays || standing.ClaimedSeventhDay)
+    throw Refusal(ClaimGuildLoginAwardResult::kNothingToClaim);
   standing.ClaimedSeventhDay = true;
   return {0, GrantAwards(account, LoginAwardDefine().ConsecutiveLoginAwardDefines)};
 }
@@ -622,7 +626,7 @@ Guild& GuildNamed(Realm& realm, std::string_view name) {
 }
 
 void Expect(int result, std::string_view what) {
-  if (result != 0) throw std::runtime_error(Format("{0} was answered {1}", what, result));
+  if (result != CallResult::kSuccess) throw std::runtime_error(Format("{0} was answered {1}", what, result));
 }
 
 // Runs a call's handler as the steered account would send it, refusals included.

@@ -30,6 +30,11 @@ struct GetGuildLoginAwardStateResultPackage {
 using GetGuildLoginAwardStateCommand = Command<"GetGuildLoginAwardState", Server::App, GetGuildLoginAwardStatePackage,
                                                GetGuildLoginAwardStateResultPackage>;
 
+// The `Result` of both login awards' claims.
+struct ClaimGuildLoginAwardResult {
+  static constexpr int kNoGuild = -1;
+  static constexpr int kNothingToClaim = -2;
+};
 using ClaimGuildDailyLoginAwardPackage = PlayerRequest;
 using ClaimGuildDailyLoginAwardResultPackage = AppliedAwardsAnswer;
 using ClaimGuildDailyLoginAwardCommand =

@@ -31,8 +31,13 @@ struct SendGuildMessagePackage {
   std::string LastMsgTime;
   RECORD(PlayerID, PTag, GuildTag, GuildID, Type, Content, LastMsgTime)
 };
+struct SendGuildMessageResult {
+  static constexpr int kNotMember = -1;
+  static constexpr int kNotSender = -2;  // the tag is not the sender's
+  static constexpr int kBadContent = -3;
+};
 struct SendGuildMessageResultPackage {
-  int Result = 0;
+  int Result = 0;  // `SendGuildMessageResult`
   std::string FirstMsgTime;
   std::vector<GuildMessage> Messages;
   RECORD(Result, FirstMsgTime, Messages)

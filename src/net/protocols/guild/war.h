@@ -68,6 +68,13 @@ struct GetCurrentSeasonAreaStatePackage {
   std::string PlayerTag;
   RECORD(PlayerID, GuildTag, PlayerTag)
 };
+// The `Result` of the area's and the stronghold's states, of this season and the last.
+struct GuildWarStateResult {
+  static constexpr int kNotInGuild = -1;
+  static constexpr int kGuildNotInWar = -2;
+  static constexpr int kNoStronghold = -3;
+};
+
 struct GetCurrentSeasonAreaStateResultPackage {
   int Result = 0;
   bool ReadyToFight = false;
@@ -170,6 +177,10 @@ using ReJoinStrongholdBattleCommand = Command<"ReJoinStrongholdBattle", Server::
                                               ReJoinStrongholdBattleResultPackage>;
 
 using DeleteErrorStrongholdBattleResultPackage = PlayerRequest;
+struct DeleteErrorStrongholdBattleResultResult {
+  static constexpr int kNoLastSeasonInfo = -1;
+  static constexpr int kNotWrongState = -2;
+};
 using DeleteErrorStrongholdBattleResultResultPackage = ResultAnswer;
 using DeleteErrorStrongholdBattleResultCommand =
     Command<"DeleteErrorStrongholdBattleResult", Server::Guild, DeleteErrorStrongholdBattleResultPackage,

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_life_files.h"
@@ -94,7 +95,7 @@ void BulletinModifyHandler::OnConfirm_(const std::string& bulletin, bool needRef
   if (!needRefresh) return ClosePanel();
   setGuildBulletinQueueCommand_->RegisterOnReciveProtocol([this](int result) {
     ClosePanel();
-    if (result != 0)
+    if (result != CallResult::kSuccess)
       return popUpMessagePresenter_->PopUpMessageWithKey(
           GuildSendCommandResultMsgKeyModel::GetSetBulletinResultMsgKey(result));
     onModifySuccess_();

@@ -7,6 +7,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
 #include "net/polling.h"
+#include "net/protocols/common/call_result.h"
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/model/guild_chat_cache.h"
@@ -258,7 +259,7 @@ bool GuildChatRoomFacade::CheckMute_() {
 
 void GuildChatRoomFacade::OnReceivedSendMessageEvent_(int result, const std::string& firstMsgTime,
                                                       const std::vector<GuildMessage>& messages) {
-  if (result != 0) return popUpMessagePresenter_->PopUpMessageWithKey("GuildChatroomFailedSend");
+  if (result != CallResult::kSuccess) return popUpMessagePresenter_->PopUpMessageWithKey("GuildChatroomFailedSend");
   preventNoiseHandler_->OnSpeakEvent();
   HasNewMsgEvent_(firstMsgTime, messages);
 }

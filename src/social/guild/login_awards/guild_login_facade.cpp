@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "lobby/currency_bar_facade.h"
+#include "net/protocols/common/call_result.h"
 #include "net/result_step.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
@@ -193,7 +194,7 @@ void GuildLoginHandler::OnClaimed_(int result, const std::vector<PurchasePackDef
     getPlayerCurrencyQueueCommand_->Execute();
     return refresh();
   }
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
   } else {
     claimRewardPerformanceObserver_->StartFlow(awards);

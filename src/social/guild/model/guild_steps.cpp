@@ -5,6 +5,7 @@
 #include "app/model/account_info.h"
 #include "app/model/server_dates.h"
 #include "modes/arena/model/arena_standing.h"
+#include "net/protocols/common/call_result.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 
@@ -92,7 +93,8 @@ void ModifyMemberRoleQueueCommand::Send(const std::string& guildTag, const std::
 void ApplyForJoinGuildQueueCommand::Send(const std::string& guildTag) {
   command_->Send({accountInfo_->PlayerId(), accountInfo_->FriendInviteCode, guildTag},
                  [this](const ApplyForJoinGuildResultPackage& result) {
-                   onEndOfExecutionEvent_(result.Result == 0, result.Result, result.GuildIsInviteOnly);
+                   onEndOfExecutionEvent_(result.Result == CallResult::kSuccess, result.Result,
+                                          result.GuildIsInviteOnly);
                  });
 }
 
@@ -237,7 +239,7 @@ void GetGuildIdentityQueueCommand::Request_(const std::string& guildTag) {
 
 void GetGuildIdentityQueueCommand::OnAnswer_(const std::string& guildTag, bool isMyGuild,
                                              const GetGuildIdentityResultPackage& answer) {
-  if (answer.Result == 0) {
+  if (answer.Result == CallResult::kSuccess) {
     if (answer.Identity) guilds_->RecordGuildIdentityFromServer(guildTag, *answer.Identity, DateTime::Now());
     if (answer.Membership) {
       RecordMembers(*guilds_, *seenPlayers_, *accountInfo_, guildTag, isMyGuild, SortedMembers(*answer.Membership));
@@ -246,7 +248,7 @@ void GetGuildIdentityQueueCommand::OnAnswer_(const std::string& guildTag, bool i
     if (isMyGuild) guilds_->SetPlayerHaveGuild(false);
     guilds_->RemoveGuild(guildTag);
   }
-  onEndOfExecutionEvent_(answer.Result == 0, isMyGuild);
+  onEndOfExecutionEvent_(answer.Result == CallResult::kSuccess, isMyGuild);
 }
 
 void GetGuildMembershipQueueCommand::Send(const std::string& guildTag) {
@@ -268,7 +270,7 @@ void GetGuildMembershipQueueCommand::Send(const std::string& guildTag) {
 
 void GetPlayerGuildInfoQueueCommand::Execute() {
   command_->Send({.PlayerID = accountInfo_->PlayerId()}, [this](const GetPlayerGuildInfoResultPackage& answer) {
-    const bool inGuild = answer.Result == 0;
+    const bool inGuild = answer.Result == CallResult::kSuccess;
     guilds_->SetPlayerHaveGuild(inGuild);
     if (!inGuild) {
       selfGuildInfo_->RemoveInfo();

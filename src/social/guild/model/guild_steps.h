@@ -11,6 +11,7 @@
 #include "framework/time/date_time.h"
 #include "net/cached_define.h"
 #include "net/cooldown.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/benefits.h"
 #include "net/protocols/guild/chat.h"
 #include "net/protocols/guild/lookup.h"
@@ -112,7 +113,7 @@ class GuildResultStep {
  protected:
   void Send_(typename CommandType::Request request) {
     command_->Send(std::move(request), [this](const typename CommandType::Result& result) {
-      onEndOfExecutionEvent_(result.Result == 0, result.Result);
+      onEndOfExecutionEvent_(result.Result == CallResult::kSuccess, result.Result);
     });
   }
   Inject<CommandType> command_;

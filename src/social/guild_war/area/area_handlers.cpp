@@ -7,6 +7,8 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "lobby/model/notifications.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/guild/war.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/model/war_steps.h"
 #include "ui/dialogs/common_dialogs.h"
@@ -51,7 +53,7 @@ void GuildWarStateHandler::OnlyGetGuildWarState() { getState_->Execute(); }
 
 void GuildWarStateHandler::CheckResult_(int result) {
   eventInvoker_.CancelAllInvoke();
-  if (result != 0) return Refuse_();
+  if (result != CallResult::kSuccess) return Refuse_();
   const bool isExpired = builder_->CheckTimeIsExpired(map_->GetCurrentNeedCheckExpiredTime());
   if (isExpired) {
     // The server has not moved on yet: ask again in a moment, a few times, rather than at once and for ever.
@@ -93,9 +95,10 @@ void GuildWarAreaHandler::RequestSeason(bool isCurrentSeason) {
 }
 
 void GuildWarAreaHandler::CheckResult_(int result, int areaId, bool isOpenFromCurrentSeason) {
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     dialogs_->ShowPopMsgDialog(
-        {.UseMsgKey = true, .Content = result == -1 ? "GuildYouNotInTheGuild" : "WarStateGuildNotExist"});
+        {.UseMsgKey = true,
+         .Content = result == GuildWarStateResult::kNotInGuild ? "GuildYouNotInTheGuild" : "WarStateGuildNotExist"});
     return onOpenFailed_();
   }
   CheckSeasonResult_(isOpenFromCurrentSeason);

@@ -2,6 +2,7 @@
 
 #include "app/model/account_info.h"
 #include "engine/base/log.h"
+#include "net/protocols/common/call_result.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild_war/model/war_map.h"
 
@@ -23,7 +24,7 @@ BattleAwardDefine GetStrongholdBattleResultLocalModel::GetAwardDefine() const {
 
 void GetGuildWarStateQueueCommand::Execute(Callback<int> onEnd) {
   command_->Send({}, [this, onEnd = std::move(onEnd)](const GetGuildWarStateResultPackage& answer) {
-    if (answer.Result == 0) Store_(answer);
+    if (answer.Result == CallResult::kSuccess) Store_(answer);
     onEnd(answer.Result);
   });
 }
@@ -61,7 +62,7 @@ GetCurrentSeasonAreaStatePackage GetSeasonAreaStateQueueCommand::Request_() cons
 
 void GetSeasonAreaStateQueueCommand::ExecuteCurrent(Callback<int> onEnd) {
   current_->Send(Request_(), [this, onEnd = std::move(onEnd)](const GetCurrentSeasonAreaStateResultPackage& answer) {
-    if (answer.Result == 0) {
+    if (answer.Result == CallResult::kSuccess) {
       map_->RecordAreaInfo(AreaOf(map_->GetWarInfo().CurrentAreaID, answer.ReadyToFight, answer));
     }
     onEnd(answer.Result);
@@ -71,7 +72,8 @@ void GetSeasonAreaStateQueueCommand::ExecuteCurrent(Callback<int> onEnd) {
 void GetSeasonAreaStateQueueCommand::ExecuteLast(Callback<int> onEnd) {
   last_->Send(Request_(), [this, onEnd = std::move(onEnd)](const GetLastSeasonAreaStateResultPackage& answer) {
     try {
-      if (answer.Result == 0) map_->RecordAreaInfo(AreaOf(map_->GetWarInfo().LastAreaID, false, answer));
+      if (answer.Result == CallResult::kSuccess)
+        map_->RecordAreaInfo(AreaOf(map_->GetWarInfo().LastAreaID, false, answer));
     } catch (const std::exception& error) {
       LogWarn(std::string("Recive GetLastSeasonAreaStateResultPackage Error : ") + error.what());
       return onEnd(kCannotStore);
@@ -89,7 +91,7 @@ void StrongholdStateStep<CommandType>::Send(int areaId, int strongholdId, Callba
                   .StrongholdID = strongholdId},
                  [this, areaId, onEnd = std::move(onEnd)](const typename CommandType::Result& answer) {
                    try {
-                     if (answer.Result == 0) map_->RecordStrongholdInfo(areaId, answer.State);
+                     if (answer.Result == CallResult::kSuccess) map_->RecordStrongholdInfo(areaId, answer.State);
                    } catch (const std::exception& error) {
                      constexpr bool kIsLast = std::is_same_v<CommandType, GetLastSeasonStrongholdStateCommand>;
                      LogWarn(std::string(kIsLast ? "Recive GetLastSeasonStrongholdStateResultPackage Error : "
@@ -111,7 +113,7 @@ void GetReChallengeCountQueueCommand::Execute(Callback<> onEnd) {
 }
 
 void GetStrongholdBattleResultQueueCommand::Store_(const Result& result) {
-  if (result.Result == 0) return model_->SetBattleResultFromServer(result.BattleResult, true);
+  if (result.Result == CallResult::kSuccess) return model_->SetBattleResultFromServer(result.BattleResult, true);
   model_->SetBattleResultFromServer({.ErrorCode = GetStrongholdBattleResultLocalModel::kNoResult,
                                      .PlayerID = accountInfo_->PlayerId(),
                                      .GuildTag = guilds_->SelfGuildTag(),

@@ -7,6 +7,8 @@
 #include "decks/widgets/cooling_team_widgets.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/guild/war.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/widgets/award_views.h"
 #include "social/guild_war/model/war_define_tables.h"
@@ -134,7 +136,7 @@ void PlayAgainFlowHandler::OnClickPlayAgainEvent() {
 void PlayAgainFlowHandler::ReJoin_() {
   reJoin_->Execute(
       [this](int result) {
-        if (result != 0) {
+        if (result != CallResult::kSuccess) {
           dialogs_->ShowSimpleDialog({.UseMsgKey = true,
                                       .Content = KeyFor({{-6, "StrongholdBattleClearInfo"},
                                                          {-5, "StrongholdBattleCannotDeductGems"},
@@ -170,7 +172,7 @@ EnterGuildWarData GuildWarResultFacade::PlayAgainEntry() const {
 
 void GuildWarResultFacade::OpenPanel() {
   const int error = result_->GetErrorCode();
-  if (error != 0) {
+  if (error != CallResult::kSuccess) {
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true,
                                        .Content = KeyFor({{-3, "StrongholdBattleUnableToGetStrongholdInfo"},
                                                           {-2, "WarStateStrongholdNotExist"},
@@ -201,7 +203,7 @@ void GuildWarResultFacade::Commit_() {
                    [this] {
                      // The answer was lost: a result no longer held has been uploaded.
                      readResult_->RegisterOnEndOfExecuted([this] {
-                       if (!result_->CheckHasUnDisplayResult()) OnCommitted_(0);
+                       if (!result_->CheckHasUnDisplayResult()) OnCommitted_(CallResult::kSuccess);
                      });
                      readResult_->Execute();
                    });
@@ -214,7 +216,7 @@ void GuildWarResultFacade::OnCommitted_(int result) {
     panel_->ClosePanel();
     onCommitScoreOver_();
   };
-  if (result == 0) return end();
+  if (result == CallResult::kSuccess) return end();
   const char* key = KeyFor({{-8, "StrongholdBattleCannotUnableToRecordScore"},
                             {-7, "StrongholdBattleCannotFindGuildMemberInfo"},
                             {-6, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
@@ -235,8 +237,10 @@ void GuildWarResultFacade::OnCommitted_(int result) {
 void GuildWarResultFacade::DeleteErrorResult_() {
   delete_->Execute(
       [this](int result) {
-        if (result == -1) LogError(Format("errorCode:{0}   StrongholdBattleUnableToGetLastSeasonInfo", result));
-        if (result == -2) LogError(Format("errorCode:{0}   StrongholdBattleWasNotWrongState", result));
+        if (result == DeleteErrorStrongholdBattleResultResult::kNoLastSeasonInfo)
+          LogError(Format("errorCode:{0}   StrongholdBattleUnableToGetLastSeasonInfo", result));
+        if (result == DeleteErrorStrongholdBattleResultResult::kNotWrongState)
+          LogError(Format("errorCode:{0}   StrongholdBattleWasNotWrongState", result));
         onDealWithErrorResultOver_();
       },
       [this] { onDealWithErrorResultOver_(); });

@@ -16,6 +16,9 @@
 #include "lobby/prepare_battle_observer.h"
 #include "modes/spectating/model/battle_states.h"
 #include "modes/spectating/spectate_battle_facade.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/decks/cooling_decks.h"
+#include "net/protocols/guild/war.h"
 #include "rewards/common_award_observer.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "ui/dialogs/common_dialogs.h"
@@ -32,17 +35,17 @@ void GuildWarStrongholdPrepareOpenHandler::Open(const EnterStrongholdData& data,
 }
 
 void GuildWarStrongholdPrepareOpenHandler::OnState_(int result, bool openFromBattleEnd) {
-  if (result != 0) {
+  if (result != CallResult::kSuccess) {
     LogWarn(Format("Open Stronghold Failed, errorCode = {0}", result));
-    popUp_->PopUpMessageWithKey(result == -2   ? "WarStateGuildNotExist"
-                                : result == -1 ? "GuildYouNotInTheGuild"
-                                               : "WarStateStrongholdNotExist");
+    popUp_->PopUpMessageWithKey(result == GuildWarStateResult::kGuildNotInWar ? "WarStateGuildNotExist"
+                                : result == GuildWarStateResult::kNotInGuild  ? "GuildYouNotInTheGuild"
+                                                                              : "WarStateStrongholdNotExist");
     return onSendFailedEvent_();
   }
   if (decks_->IsCoolingInfoExist(CoolingDeckType::Guild)) {
     if (!openFromBattleEnd) return onFlowEnd_();
     isCooling_->RegisterOnEndOfExecuted([this](int cooling) {
-      if (cooling == -1) popUp_->PopUpMessageWithKey("WarDeckUnableToFind");
+      if (cooling == CoolingDeckResult::kNoSuchDeck) popUp_->PopUpMessageWithKey("WarDeckUnableToFind");
       onFlowEnd_();
     });
     return isCooling_->SendProtocol(CoolingDeckType::Guild);
