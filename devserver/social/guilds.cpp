@@ -560,7 +560,7 @@ SendGuildMessageResultPackage SendGuildMessage(Account& account, const SendGuild
 }
 
 GetGuildEventResultPackage GetGuildEvent(Account& account, const GetGuildEventPackage& request) {
-  CheckSender(account, request.PlayerTag, 1);
+  CheckSender(account, request.PlayerTag, CallResult::kRefused);
   return {std::exchange(StandingOf(account).Events, {})};
 }
 
@@ -825,7 +825,7 @@ const Feature kGuilds([](Routes& routes) {
   routes.On<SendGuildMessageCommand>(SendGuildMessage);
   routes.On<GetGuildEventCommand>(GetGuildEvent);
   routes.On<UpdateLoginTimeCommand>([](Account& account, const UpdateLoginTimePackage& request) {
-    CheckSender(account, request.PlayerTag, 1);
+    CheckSender(account, request.PlayerTag, CallResult::kRefused);
     return UpdateLoginTime(account);
   });
   routes.On<GetGuildLoginAwardDefineCommand>([](Account&) { return LoginAwardDefine(); });
