@@ -400,10 +400,13 @@ std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, cons
 void ControlWalker::Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped) {
   if (Input::Current().Focus()) driver_.PressKey(zandrel::Key::Escape);
   const std::set<Key> own(screenControls.begin(), screenControls.end());
-  for (int attempt = 0; attempt < kMostWaysOut && !WhyNotBack_(screenControls).empty(); ++attempt) {
+  const std::vector<Key> left(untapped.begin(), untapped.end());
+  // Out of what covers the screen, or lies over controls still to be tapped, such as a panel of its own.
+  for (int attempt = 0;
+       attempt < kMostWaysOut && (!WhyNotBack_(screenControls).empty() || !CoveredInScope_(left).empty()); ++attempt) {
     if (!TakeAWayOut_(own)) break;
   }
-  if (WhyNotBack_({untapped.begin(), untapped.end()}, true).empty()) return;
+  if (WhyNotBack_(left, true).empty() && CoveredInScope_(left).empty()) return;
   // Led elsewhere, or the tap hid what is still to be tapped: the lobby again, and the screen from there. What a tap
   // has hidden for good is no longer there when its turn comes.
   ReachAgain_();
@@ -490,6 +493,24 @@ std::string ControlWalker::WhyNotBack_(const std::vector<Key>& screenControls, b
     }
   }
   return back > 0 || (allOfThem && screenControls.empty()) ? "" : "none of its controls is there";
+}
+
+std::string ControlWalker::CoveredInScope_(const std::vector<Key>& controls) const {
+  const auto keys = KeysOfActive();
+  std::set<Key> reachable;
+  for (const Tappable& each : FindTappables()) reachable.insert(keys.at(each.Widget));
+  const std::set<Key> wanted(controls.begin(), controls.end());
+  for (Object* object : ActiveObjects()) {
+    const Key& key = keys.at(object);
+    if (!wanted.contains(key) || reachable.contains(key) || PressTarget(object) != object || !IsEnabled(*object))
+      continue;
+    const std::optional<Rect> shown = VisibleRect(*object);
+    if (!shown) continue;
+    Object* hit = HitTest(shown->Center());
+    if (hit && IsInScope_(hit->Path()) && PressTarget(hit) != object)
+      return ShortName(key) + " is covered by " + hit->Path();
+  }
+  return "";
 }
 
 bool ControlWalker::IsInScope_(const std::string& path) const {

@@ -107,6 +107,8 @@ class ControlWalker {
   void ReachAgain_();
   // Empty once the screen is shown again, with none of its controls covered and some, or all of them, in reach.
   std::string WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem = false) const;
+  // Why one of these controls, shown, is out of reach under something of its own screen; empty if none is.
+  std::string CoveredInScope_(const std::vector<Key>& controls) const;
   bool IsInScope_(const std::string& path) const;
   std::vector<Key> Controls_() const;
   // Scrolls a control into sight, and answers where to tap it; nothing if it is gone or out of reach.
