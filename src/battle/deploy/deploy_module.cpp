@@ -1,6 +1,12 @@
 #include "battle/deploy/deploy_module.h"
 
+#include "battle/deploy/arcanes/arcane_button.h"
+#include "battle/deploy/arcanes/arcane_effects.h"
+#include "battle/deploy/arcanes/card_arcanes.h"
 #include "battle/deploy/arcanes/deploy_arcanes.h"
+#include "battle/deploy/arcanes/pick_panel.h"
+#include "battle/deploy/arcanes/value_arcanes.h"
+#include "battle/deploy/arcanes/value_changes.h"
 #include "battle/deploy/cards/card_handler.h"
 #include "battle/deploy/cards/card_locks.h"
 #include "battle/deploy/cards/card_presenter.h"
@@ -26,6 +32,7 @@
 #include "battle/deploy/opening/opening_module.h"
 #include "battle/deploy/rules/rule_panel.h"
 #include "battle/deploy/switching/switch_handler.h"
+#include "battle/deploy/switching/switch_panel.h"
 #include "battle/deploy/widgets/card_views.h"
 #include "battle/deploy/widgets/control_views.h"
 #include "battle/deploy/widgets/hand_views.h"
@@ -33,7 +40,9 @@
 #include "battle/deploy/widgets/recommend_deck_view.h"
 #include "battle/deploy/widgets/row_views.h"
 #include "battle/deploy/widgets/skill_views.h"
+#include "battle/hud/panels/player_info_views.h"
 #include "framework/files/files.h"
+#include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 
 namespace zandrel {
@@ -83,6 +92,34 @@ void DeployDeckCardModule(Kernel& kernel) {
   BindToSameTemplate<OpenDeployRulePanelButtonView, DeployPokerHelperView>(kernel);
   for (const auto load : {DeployOpeningModule, DeployArcanesModule, SwitchPokerModule, TutorialPokerRulesModule})
     load(kernel);
+}
+
+void DeployArcanesModule(Kernel& kernel) {
+  kernel.BindEach<DeployArcanes, ArcaneLaunchButtonHandler, ArcaneButtonPresenter, SelfArcaneEffectPresenter,
+                  OpponentArcaneEffectPresenter, ArcanePickPokerCardPanelPresenter>();
+  kernel.BindEach<ArcaneAdditionalPokerHandler, ArcaneHeroAtkChangeHandler, ArcaneLifeChangeHandler,
+                  ArcaneAddSwitchCardHandler, ArcaneDealPokerHandler, ArcanePickPokerCardHandler,
+                  ArcanePositionBuffHandler>();
+  kernel.BindEach<SwitchCardMasteryEffectHandler, DeployingLiveChangeHandler, DeployingAtkChangeHandler>();
+
+  BindToTemplate<SelfInitiativeArcaneEffectView>(kernel, "battle/arcanes/banner");
+  BindToTemplate<ArcanePickPokerCardPanelView>(kernel, "battle/arcanes/pick_panel");
+  BindToSameTemplate<ArcaneButtonView, SelfPlayerInfoView>(kernel);
+  BindToSameTemplate<SelfPassiveArcaneEffectView, SelfPlayerInfoView>(kernel);
+  BindToSameTemplate<OpponentArcaneEffectView, OpponentInfoView>(kernel);
+  BindToSameTemplate<BossArcaneEffectView, BossInfoView>(kernel);
+}
+
+void TutorialPokerRulesModule(Kernel& kernel) {
+  kernel.Bind<TutorialPokerRulePresenter>();
+  BindToTemplate<TutorialPokerRuleView>(kernel, "battle/rules/panel");
+}
+
+void SwitchPokerModule(Kernel& kernel) {
+  kernel.BindEach<SwitchPokerHandler, SwitchPokerPanelPresenter>();
+  BindToTemplate<SwitchPokerPanelView>(kernel, "battle/arcanes/switch_panel");
+  BindToSameTemplate<OpponentSwitchPokerEffectView, OpponentInfoView>(kernel);
+  BindToSameTemplate<OpponentSwitchPokerEffectView, BossInfoView, BossSwitchPokerEffectView, void>(kernel);
 }
 
 }  // namespace zandrel

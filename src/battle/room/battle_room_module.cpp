@@ -4,6 +4,7 @@
 #include "battle/model/view_tags.h"
 #include "battle/room/battle_main_processor.h"
 #include "battle/room/battle_room_facade.h"
+#include "battle/room/deck_selection/deck_selection_facade.h"
 #include "battle/room/ending/end_battle_game_facade.h"
 #include "battle/room/enter_spectating_facade.h"
 #include "battle/room/game_loop.h"
@@ -17,6 +18,7 @@
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/room/surrender/surrender_facade.h"
 #include "battle/widgets/game_result.h"
+#include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "ui/screen/screen_views.h"
 
@@ -67,6 +69,11 @@ void BattleSystemModule(Kernel& kernel) {
 
   kernel.Bind<ReplayControlFacade>();
   BindToTemplate<ReplayControlView>(kernel, "battle/room/replay_control");
+}
+
+void DeckSelectionModule(Kernel& kernel) {
+  kernel.Bind<DeckSelectionFacade>();
+  BindToTemplate<DeckSelectionView>(kernel, "battle/room/deck_selection");
 }
 
 }  // namespace zandrel

@@ -8,7 +8,6 @@
 #include "battle/deploy/arcanes/value_arcanes.h"
 #include "battle/deploy/arcanes/value_changes.h"
 #include "battle/hud/panels/player_info_views.h"
-#include "framework/view/view_bindings.h"
 
 namespace zandrel {
 
@@ -57,22 +56,6 @@ void DeployArcanes::ForceQuit() {
 
 std::array<ArcaneHandler*, 7> DeployArcanes::Handlers_() const {
   return {&*extraCards_, &*heroAttack_, &*life_, &*extraSwitches_, &*newHand_, &*pickCard_, &*positionBuffs_};
-}
-
-void DeployArcanesModule(Kernel& kernel) {
-  kernel.BindEach<DeployArcanes, ArcaneLaunchButtonHandler, ArcaneButtonPresenter, SelfArcaneEffectPresenter,
-                  OpponentArcaneEffectPresenter, ArcanePickPokerCardPanelPresenter>();
-  kernel.BindEach<ArcaneAdditionalPokerHandler, ArcaneHeroAtkChangeHandler, ArcaneLifeChangeHandler,
-                  ArcaneAddSwitchCardHandler, ArcaneDealPokerHandler, ArcanePickPokerCardHandler,
-                  ArcanePositionBuffHandler>();
-  kernel.BindEach<SwitchCardMasteryEffectHandler, DeployingLiveChangeHandler, DeployingAtkChangeHandler>();
-
-  BindToTemplate<SelfInitiativeArcaneEffectView>(kernel, "battle/arcanes/banner");
-  BindToTemplate<ArcanePickPokerCardPanelView>(kernel, "battle/arcanes/pick_panel");
-  BindToSameTemplate<ArcaneButtonView, SelfPlayerInfoView>(kernel);
-  BindToSameTemplate<SelfPassiveArcaneEffectView, SelfPlayerInfoView>(kernel);
-  BindToSameTemplate<OpponentArcaneEffectView, OpponentInfoView>(kernel);
-  BindToSameTemplate<BossArcaneEffectView, BossInfoView>(kernel);
 }
 
 }  // namespace zandrel

@@ -2,7 +2,6 @@
 
 #include "app/model/analytics.h"
 #include "battle/model/poker_rules.h"
-#include "framework/view/view_bindings.h"
 
 namespace zandrel {
 
@@ -29,11 +28,6 @@ void DeployRulePanelHandler::SetUp() {
     panel_->OpenPanel(RulePageType::PokerRank);
     FirebaseManager::GetInstance().LogAnalyticsEvent("Battle_readRuleTimes", "openRuleTimes", 0);
   });
-}
-
-void TutorialPokerRulesModule(Kernel& kernel) {
-  kernel.Bind<TutorialPokerRulePresenter>();
-  BindToTemplate<TutorialPokerRuleView>(kernel, "battle/rules/panel");
 }
 
 }  // namespace zandrel

@@ -10,7 +10,6 @@
 #include "battle/hud/small_pieces.h"
 #include "battle/model/state/player_info.h"
 #include "engine/base/log.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/common_dialogs.h"
 
 namespace zandrel {
@@ -91,12 +90,5 @@ void SwitchPokerHandler::OnOpponentSwitch_() {
 }
 
 void SwitchPokerHandler::RefreshOpponentCount_() { panels_->RefreshSwitchPokerFromServer(PlayerType::Opponent1); }
-
-void SwitchPokerModule(Kernel& kernel) {
-  kernel.BindEach<SwitchPokerHandler, SwitchPokerPanelPresenter>();
-  BindToTemplate<SwitchPokerPanelView>(kernel, "battle/arcanes/switch_panel");
-  BindToSameTemplate<OpponentSwitchPokerEffectView, OpponentInfoView>(kernel);
-  BindToSameTemplate<OpponentSwitchPokerEffectView, BossInfoView, BossSwitchPokerEffectView, void>(kernel);
-}
 
 }  // namespace zandrel

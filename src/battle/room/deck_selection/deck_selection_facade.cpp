@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/model/game_clock.h"
-#include "framework/view/view_bindings.h"
 
 namespace zandrel {
 namespace {
@@ -71,11 +70,6 @@ void DeckSelectionFacade::EndStep_() {
   if (ended == DeckSelectionStep::SelectLeader) Open_(DeckSelectionStep::SelectArcane, offer_.Arcanes);
   if (ended == DeckSelectionStep::SelectArcane) Open_(DeckSelectionStep::WaitOpponent, {});
   if (ended == DeckSelectionStep::WaitOpponent) onFlowEnd_();
-}
-
-void DeckSelectionModule(Kernel& kernel) {
-  kernel.Bind<DeckSelectionFacade>();
-  BindToTemplate<DeckSelectionView>(kernel, "battle/room/deck_selection");
 }
 
 }  // namespace zandrel
