@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/model/account_steps.h"
+#include "app/model/currencies.h"
 #include "boosts/model/arcane_parser.h"
 #include "decks/model/deck_steps.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

@@ -1,12 +1,12 @@
 // Shows the result of a battle that ended while the player was cut off.
 #pragma once
 
+#include "app/model/currencies.h"
 #include "battle/widgets/game_result.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/chest_slots.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
+#include "app/store_observer.h"
 #include "framework/audio/clips.h"
 #include "framework/localization/language.h"
 #include "heroes/model/hero_tables.h"
@@ -8,8 +10,6 @@
 #include "modes/arena/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "tests/support/economy_models.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_folder.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "devserver/accounts.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
@@ -15,7 +16,6 @@
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/store/chest_store.h"
 #include "net/protocols/store/daily_store.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 namespace {

@@ -1,6 +1,9 @@
 // The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, rows of
 // currencies, store cards and gift packs.
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
+#include "app/store_observer.h"
+#include "app/widgets/currency_slot.h"
 #include "driver/extension.h"
 #include "framework/inject/composition_root.h"
 #include "framework/view/game_canvas.h"
@@ -13,9 +16,6 @@
 #include "rewards/model/award_types.h"
 #include "rewards/widgets/award_views.h"
 #include "store/model/chest_parser.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
-#include "store/widgets/currency_slot.h"
 #include "store/widgets/shop_cards.h"
 #include "tests/support/economy_models.h"
 #include "ui/lobby_canvases.h"

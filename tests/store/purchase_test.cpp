@@ -7,12 +7,12 @@
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "app/model/purchase_records.h"
+#include "app/store_observer.h"
 #include "devserver/store/cash.h"
 #include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "store/cash/recover_purchased.h"
 #include "store/page/store_refresh_observer.h"
-#include "store/store_observer.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"
 

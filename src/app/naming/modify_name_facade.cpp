@@ -4,9 +4,9 @@
 
 #include "app/model/account_info.h"
 #include "app/model/player_name_validator.h"
+#include "app/store_observer.h"
 #include "app/widgets/modify_name_dialog.h"
 #include "net/protocols/common/call_result.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,11 +1,11 @@
 #include "boosts/arcanes/arcane_presenters.h"
 
 #include "app/model/account_info.h"
+#include "app/store_observer.h"
 #include "boosts/arcanes/arcane_views.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

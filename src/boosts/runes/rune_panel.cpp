@@ -1,12 +1,12 @@
 #include "boosts/runes/rune_panel.h"
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
+#include "app/store_observer.h"
 #include "boosts/rune_facade.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,10 +1,10 @@
 #include "decks/bag/deck_state_handlers.h"
 
 #include "app/model/player_name_validator.h"
+#include "app/store_observer.h"
 #include "app/widgets/modify_name_dialog.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 

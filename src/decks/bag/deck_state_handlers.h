@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "app/model/currencies.h"
 #include "decks/model/deck_states.h"
 #include "framework/view/view_factory.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

@@ -1,12 +1,12 @@
 #include "heroes/detail/card_presenter.h"
 
+#include "app/model/currencies.h"
 #include "framework/audio/game_audio.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_looks.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

@@ -1,7 +1,7 @@
 #include "heroes/detail/card_views.h"
 
+#include "app/model/currencies.h"
 #include "framework/text/format.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 namespace {

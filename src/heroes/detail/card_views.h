@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/currency_slot.h"
 #include "heroes/detail/card_parts.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/widgets/hero_card_views.h"
-#include "store/widgets/currency_slot.h"
 
 namespace zandrel {
 

@@ -1,12 +1,12 @@
 #include "heroes/growth/card_level_up.h"
 
+#include "app/store_observer.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/heroes/heroes.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/model/account_steps.h"
+#include "app/model/currencies.h"
 #include "heroes/model/player_heroes.h"
 #include "net/steps.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

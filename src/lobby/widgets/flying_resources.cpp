@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/currencies.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/fields.h"
@@ -10,7 +11,6 @@
 #include "framework/audio/game_audio.h"
 #include "framework/text/format.h"
 #include "framework/time/event_invoker.h"
-#include "store/model/currencies.h"
 #include "ui/tweens/number_tweens.h"
 #include "ui/widgets/text_view.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
+#include "app/store_observer.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/arcane_tables.h"
 #include "decks/model/hero_bag_parser.h"
@@ -14,8 +16,6 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_tables.h"
 #include "modes/arena/model/arena_standing.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "app/model/time_unit_parser.h"
 #include "battle/model/poker/rank_class.h"
 #include "framework/localization/localization.h"
@@ -13,7 +14,6 @@
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "social/identity/player_identity_facade.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

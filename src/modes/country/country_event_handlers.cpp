@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "battle/model/poker/rank_class.h"
@@ -14,7 +15,6 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/model/cooling_store.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

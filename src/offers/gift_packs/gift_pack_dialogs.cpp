@@ -2,6 +2,7 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/model/notifications.h"
@@ -10,7 +11,6 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "store/model/store_goods.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

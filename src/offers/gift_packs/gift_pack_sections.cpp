@@ -4,11 +4,11 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -2,13 +2,13 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/common/call_result.h"
 #include "store/model/store_goods.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,5 +1,6 @@
 #include "rewards/claim/classification.h"
 
+#include "app/model/currencies.h"
 #include "boosts/model/player_arcanes.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
@@ -11,7 +12,6 @@
 #include "skins/model/skin_steps.h"
 #include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 namespace {

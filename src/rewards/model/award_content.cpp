@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/model/currencies.h"
 #include "app/model/time_unit_parser.h"
 #include "boosts/model/arcane_tables.h"
 #include "framework/localization/localization.h"
@@ -12,7 +13,6 @@
 #include "skins/model/skin_lookups.h"
 #include "social/model/emoticon_setting_table.h"
 #include "store/model/chest_parser.h"
-#include "store/model/currencies.h"
 #include "store/model/goods_names.h"
 
 namespace zandrel {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "app/platform/ads_facade.h"
@@ -13,7 +14,6 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_views.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 

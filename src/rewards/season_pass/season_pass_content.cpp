@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
@@ -11,7 +12,6 @@
 #include "rewards/model/award_types.h"
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_dialogs.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

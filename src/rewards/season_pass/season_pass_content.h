@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/currencies.h"
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
 #include "engine/sprites/sprite.h"
@@ -13,7 +14,6 @@
 #include "net/protocols/common/awards.h"
 #include "net/protocols/rewards/season_pass.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

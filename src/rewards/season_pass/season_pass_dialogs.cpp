@@ -1,12 +1,12 @@
 #include "rewards/season_pass/season_pass_dialogs.h"
 
+#include "app/store_observer.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "rewards/model/season_pass.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -2,6 +2,7 @@
 
 #include "app/game_time_facade.h"
 #include "app/lifecycle/start_the_day_facade.h"
+#include "app/model/currencies.h"
 #include "app/widgets/loading_page.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/model/hero_achievements.h"
@@ -36,7 +37,6 @@
 #include "social/guild_war/guild_war_setter.h"
 #include "social/model/player_identity.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/currencies.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

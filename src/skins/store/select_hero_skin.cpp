@@ -1,5 +1,6 @@
 #include "skins/store/select_hero_skin.h"
 
+#include "app/store_observer.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
@@ -12,7 +13,6 @@
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

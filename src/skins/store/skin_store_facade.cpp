@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
@@ -18,9 +20,7 @@
 #include "skins/model/skin_store.h"
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
-#include "store/model/currencies.h"
 #include "store/model/store_goods.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -6,11 +6,12 @@
 #include "app/model/analytics.h"
 #include "app/model/purchase_records.h"
 #include "app/platform/store_iap_facade.h"
+#include "app/store_observer.h"
 #include "engine/base/log.h"
 #include "framework/inject/switch_scene_observer.h"
+#include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/common/call_result.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

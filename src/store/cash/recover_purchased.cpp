@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/milestones/milestone_facade.h"
@@ -13,10 +14,10 @@
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
 #include "skins/store/skin_store_facade.h"
+#include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_loading.h"
 #include "store/page/store_refresh_observer.h"
-#include "store/store_observer.h"
 #include "store/widgets/shop_cards.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/model/currencies.h"
 #include "app/model/purchase_records.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
@@ -13,7 +14,6 @@
 #include "offers/model/monthly_cards.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/currencies.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/widgets/button_view.h"

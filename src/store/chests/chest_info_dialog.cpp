@@ -1,11 +1,11 @@
 #include "store/chests/chest_info_dialog.h"
 
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "net/protocols/store/chest_store.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 namespace {

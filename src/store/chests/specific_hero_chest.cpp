@@ -5,13 +5,13 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_tables.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/chest_parser.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

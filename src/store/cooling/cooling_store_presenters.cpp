@@ -4,10 +4,12 @@
 
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
+#include "app/model/currencies.h"
 #include "app/model/currency_caps.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "engine/assets/fields.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
@@ -20,8 +22,6 @@
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "store/widgets/shop_item_view.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -4,8 +4,10 @@
 
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
+#include "app/model/currencies.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_levels.h"
@@ -16,8 +18,6 @@
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -2,6 +2,7 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/ads_facade.h"
+#include "app/store_observer.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
@@ -10,7 +11,6 @@
 #include "rewards/model/award_types.h"
 #include "store/model/evolve_store_parser.h"
 #include "store/purchase/purchase_dialog.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 #include "ui/touch/touch_screen.h"

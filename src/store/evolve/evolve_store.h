@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "app/model/currencies.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/store/evolve_store.h"
-#include "store/model/currencies.h"
 #include "store/model/store_goods.h"
 #include "store/widgets/shop_cards.h"
 #include "ui/touch/touch_screen.h"

@@ -1,6 +1,7 @@
 #include "store/sections/chest_sections.h"
 
 #include "app/model/game_clock.h"
+#include "app/store_observer.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
@@ -8,7 +9,7 @@
 #include "rewards/common_award_observer.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
-#include "store/store_observer.h"
+#include "store/model/goods_names.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,13 +1,14 @@
 #include "store/sections/currency_section.h"
 
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/store/cash.h"
 #include "rewards/common_award_observer.h"
+#include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
 #include "store/purchase/purchase_dialog.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/model/currencies.h"
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/currencies.h"
 #include "store/model/store_goods.h"
 #include "store/purchase/store_info.h"
 #include "store/sections/shop_row.h"

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
+#include "store/model/goods_names.h"
 #include "store/purchase/purchase_dialog.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

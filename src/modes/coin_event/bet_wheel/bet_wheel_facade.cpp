@@ -1,10 +1,10 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 
+#include "app/model/currencies.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,6 +1,7 @@
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "engine/base/checked.h"
@@ -10,7 +11,6 @@
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
 #include "store/chests/mini_chest_info_facade.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

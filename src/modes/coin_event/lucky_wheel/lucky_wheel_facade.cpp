@@ -1,5 +1,6 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 
+#include "app/model/currencies.h"
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
@@ -7,7 +8,6 @@
 #include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

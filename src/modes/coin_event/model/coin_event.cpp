@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "app/model/currencies.h"
 #include "app/model/downloaded_sprites.h"
 #include "app/model/game_clock.h"
 #include "engine/base/checked.h"
@@ -11,7 +12,6 @@
 #include "framework/localization/localization.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "net/protocols/modes/coin_event.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

@@ -1,12 +1,12 @@
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "app/model/time_unit_parser.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

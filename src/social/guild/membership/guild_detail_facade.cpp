@@ -7,6 +7,7 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "app/platform/gallery_facade.h"
+#include "app/store_observer.h"
 #include "engine/base/log.h"
 #include "engine/text/markup.h"
 #include "framework/localization/localization.h"
@@ -18,7 +19,6 @@
 #include "modes/spectating/spectate_battle_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 

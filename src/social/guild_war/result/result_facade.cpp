@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
+#include "app/store_observer.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/widgets/cooling_team_widgets.h"
 #include "framework/audio/game_audio.h"
@@ -12,8 +14,6 @@
 #include "rewards/common_award_observer.h"
 #include "rewards/widgets/award_views.h"
 #include "social/guild_war/model/war_define_tables.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 

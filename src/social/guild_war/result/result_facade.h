@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "app/model/currencies.h"
 #include "battle/room/ending/end_battle_game_facade.h"
 #include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
 #include "rewards/widgets/award_views.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_steps.h"
-#include "store/model/currencies.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

@@ -1,11 +1,10 @@
-#include "store/store_observer.h"
+#include "app/store_observer.h"
 
 #include <stdexcept>
 
 #include "app/model/account_info.h"
+#include "app/model/currencies.h"
 #include "framework/localization/localization.h"
-#include "store/model/currencies.h"
-#include "store/model/goods_names.h"
 
 namespace zandrel {
 namespace {
@@ -50,18 +49,6 @@ GoodsPriceContentData StoreObserver::GetGoodsPriceContent(CurrencyType currencyT
   }
   return content;
 }
-
-std::string StoreObserver::GetGoodsName(const GoodsNameInfo& info) const {
-  return names_->GetGoodsName(info.CommonAwardType, info.ItemID);
-}
-
-std::string StoreObserver::GetChestSubName() const { return names_->GetChestSubName(); }
-
-std::string StoreObserver::GetStoreGoodsName(StoreType storeType, int goodsId) const {
-  return names_->GetStoreGoodsName(storeType, goodsId);
-}
-
-std::string StoreObserver::GetDailyStoreGoodsName(int slotIndex) const { return names_->GetDailyGoodsName(slotIndex); }
 
 std::string StoreObserver::PriceText_(CurrencyType currencyType, float price) const {
   if (!IsSellable(currencyType)) ThrowUnsellable(currencyType);

@@ -1,9 +1,9 @@
-#include "store/widgets/currency_slot.h"
+#include "app/widgets/currency_slot.h"
 
 #include <array>
 
+#include "app/model/currencies.h"
 #include "engine/widgets/text.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 

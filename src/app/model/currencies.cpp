@@ -1,8 +1,8 @@
-#include "store/model/currencies.h"
+#include "app/model/currencies.h"
 
 #include "app/model/account_info.h"
+#include "app/model/currency_awards.h"
 #include "engine/base/checked.h"
-#include "rewards/model/award_types.h"
 
 namespace zandrel {
 namespace {
