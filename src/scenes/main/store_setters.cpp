@@ -15,6 +15,7 @@
 #include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
+#include "store/page/store_tags.h"
 
 namespace zandrel {
 
@@ -53,6 +54,7 @@ void StoreSetter::SetUp() {
     Get<PlayerBagFacade>().RefreshBagHint();
   });
   store.RegisterOnClickSpecificHeroChest([](int index) { Get<SpecificHeroChestFacade>().Open(index); });
+  Get<StoreTagsSetter>().RegisterOnNeedRefreshBagHint([] { Get<PlayerBagFacade>().RefreshBagHint(); });
   Get<ChestProbabilityFacade>().SetUp();
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();

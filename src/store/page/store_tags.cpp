@@ -1,6 +1,5 @@
 #include "store/page/store_tags.h"
 
-#include "decks/player_bag_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
@@ -74,7 +73,7 @@ void StoreTagsSetter::OpenTag(StorePageTagsType tag) {
       skins_->OpenStore();
       break;
   }
-  bag_->RefreshBagHint();
+  onNeedRefreshBagHint_();
   store_->ResetAllShopPosition();
 }
 

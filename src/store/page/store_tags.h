@@ -51,13 +51,14 @@ class GiftPackFacade;
 class MonthlyCardFacade;
 class ShopGiftPackMilestoneFacade;
 class SkinStoreFacade;
-class PlayerBagFacade;
 
 // Opens the tab that the player picks, and rebuilds the current one when asked.
 class StoreTagsSetter {
  public:
   void SetUp();
   void OpenTag(StorePageTagsType tag);
+  // Runs after each tab that the player opens, for the dots of the bag, which show what the store holds too.
+  void RegisterOnNeedRefreshBagHint(Callback<> action) { onNeedRefreshBagHint_ = std::move(action); }
 
  private:
   void OnClickTag_(StorePageTagsType tag);
@@ -69,11 +70,11 @@ class StoreTagsSetter {
   Inject<StoreTagsPresenter> presenter_;
   Inject<StoreFacade> store_;
   Inject<StoreRefreshObserver> refresh_;
-  Inject<PlayerBagFacade> bag_;
   Inject<GiftPackFacade> giftPacks_;
   Inject<MonthlyCardFacade> monthlyCards_;
   Inject<ShopGiftPackMilestoneFacade> milestones_;
   Inject<SkinStoreFacade> skins_;
+  Callback<> onNeedRefreshBagHint_;
 };
 
 }  // namespace zandrel
