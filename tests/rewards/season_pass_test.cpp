@@ -2,12 +2,12 @@
 
 #include <fstream>
 
+#include "app/model/purchase_records.h"
 #include "devserver/core/extreme_values.h"
 #include "devserver/rewards/season_pass.h"
 #include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "rewards/model/award_content.h"
-#include "store/model/store_goods.h"
 #include "tests/rewards/season_pass_fixtures.h"
 #include "tests/support/server_test.h"
 

@@ -84,4 +84,20 @@ class RecordPurchaseHistoryTxtModel {
   LocalFile file_{"RecordPurchaseHistory.txt"};
 };
 
+// What a real-money purchase tells the server's resume call about its goods.
+class ResumePurchaseDefineModel {
+ public:
+  static ResumePurchaseDefine BuildPersistentGoodsDefine(int iapGoodsID);
+  static ResumePurchaseDefine BuildEventGiftPackDefine(int giftPackID);
+  static ResumePurchaseDefine BuildRecommandGiftPackDefine(int giftPackID);
+  static ResumePurchaseDefine BuildDailyGiftPackDefine(int giftPackID);
+  static ResumePurchaseDefine BuildTieredTopUpEventDefine(int giftPackID);
+  // From the ticket's goods id in the store.
+  static ResumePurchaseDefine BuildSeasonPassDefine(int ticketType, int ticketIAPGoodsId);
+  static ResumePurchaseDefine BuildMonthlyCardDefine(int cardID);
+  static ResumePurchaseDefine BuildMilestoneGiftPackDefine(int iapGoodsID);
+  static ResumePurchaseDefine BuildPiggyBankDefine();
+  static ResumePurchaseDefine BuildSkinStoreDefine(int skinGoodsID);
+};
+
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include "offers/gift_packs/gift_pack_dialogs.h"
 
 #include "app/model/game_clock.h"
+#include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
@@ -10,7 +11,6 @@
 #include "net/protocols/common/call_result.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "store/model/store_goods.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/purchase_by_cash_observer.h"
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_bindings.h"
 #include "offers/gift_packs/gift_pack_sections.h"
-#include "store/cash/purchase_by_cash_observer.h"
 #include "store/purchase/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 

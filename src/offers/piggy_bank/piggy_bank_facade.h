@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/model/purchase_records.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "engine/widgets/box.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_bindings.h"
@@ -12,7 +13,6 @@
 #include "offers/widgets/lobby_countdown_button.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
-#include "store/cash/purchase_by_cash_observer.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/red_dot.h"

@@ -1,6 +1,7 @@
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 
 #include "app/model/game_clock.h"
+#include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
 #include "app/store_observer.h"
 #include "engine/base/checked.h"
@@ -8,7 +9,6 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/common/call_result.h"
-#include "store/model/store_goods.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
@@ -24,7 +25,6 @@
 #include "store/chests/mini_chest_info_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_tables.h"
-#include "store/model/store_goods.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 

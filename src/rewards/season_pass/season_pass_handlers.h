@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/model/account_steps.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "engine/base/math.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
@@ -15,7 +16,6 @@
 #include "net/protocols/rewards/season_pass.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
-#include "store/cash/purchase_by_cash_observer.h"
 #include "ui/tweens/number_tweens.h"
 
 namespace zandrel {

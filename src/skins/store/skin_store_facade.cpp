@@ -20,7 +20,6 @@
 #include "skins/model/skin_store.h"
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
-#include "store/model/store_goods.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

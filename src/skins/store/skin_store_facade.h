@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model/currencies.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "engine/widgets/image.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
@@ -14,7 +15,6 @@
 #include "net/protocols/store/skin_store.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "skins/model/skin_steps.h"
-#include "store/cash/purchase_by_cash_observer.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/model/purchase_records.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/inject/switch_scene_observer.h"
-#include "store/cash/purchase_by_cash_observer.h"
 
 namespace zandrel {
 

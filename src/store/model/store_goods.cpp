@@ -144,35 +144,4 @@ HeroPoolChestStoreDefine StoreParser::GetHeroPoolChestStoreDefineByGoodsId(int g
                    "Cannot find HeroPoolChestStoreDefine in StoreParser with GetHeroPoolChestStoreDefineByGoodsId");
 }
 
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildPersistentGoodsDefine(int iapGoodsID) {
-  return {ServerStoreType::PersistentGoods, 0, iapGoodsID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildEventGiftPackDefine(int giftPackID) {
-  return {ServerStoreType::GiftPack, 0, giftPackID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(int giftPackID) {
-  return {ServerStoreType::GiftPack, 1, giftPackID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildDailyGiftPackDefine(int giftPackID) {
-  return {ServerStoreType::GiftPack, 2, giftPackID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildTieredTopUpEventDefine(int giftPackID) {
-  return {ServerStoreType::GiftPack, 3, giftPackID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildSeasonPassDefine(int ticketType, int ticketIAPGoodsId) {
-  return {ServerStoreType::Ticket, ticketIAPGoodsId - 1, ticketType};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildMonthlyCardDefine(int cardID) {
-  return {ServerStoreType::MonthlyCard, cardID, -1};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(int iapGoodsID) {
-  constexpr int kArenaPackages = 10;
-  if (iapGoodsID >= kArenaPackages) return {ServerStoreType::MilestoneGiftPack, 1, iapGoodsID - kArenaPackages};
-  return {ServerStoreType::MilestoneGiftPack, 0, iapGoodsID};
-}
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildPiggyBankDefine() { return {ServerStoreType::PiggyBank, 0, 0}; }
-ResumePurchaseDefine ResumePurchaseDefineModel::BuildSkinStoreDefine(int skinGoodsID) {
-  return {ServerStoreType::Skin, 0, skinGoodsID};
-}
-
 }  // namespace zandrel

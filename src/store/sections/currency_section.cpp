@@ -1,5 +1,6 @@
 #include "store/sections/currency_section.h"
 
+#include "app/model/purchase_records.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"

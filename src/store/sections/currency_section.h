@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/model/currencies.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/common/awards.h"
 #include "net/protocols/store/cash.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "store/cash/purchase_by_cash_observer.h"
 #include "store/model/store_goods.h"
 #include "store/sections/shop_row.h"
 
