@@ -1,8 +1,8 @@
 // The step `cooling-store Guild|ContestBattle|Event|CountryEvent`, which opens a kind's rotating-stock store as the
 // guild lobby, the contest and the country event will.
+#include "app/cooling_store_observer.h"
 #include "driver/extension.h"
 #include "scenes/scene_services.h"
-#include "store/cooling/cooling_store_observer.h"
 
 namespace zandrel {
 namespace {

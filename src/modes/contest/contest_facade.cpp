@@ -1,11 +1,11 @@
 #include "modes/contest/contest_facade.h"
 
+#include "app/cooling_store_observer.h"
 #include "app/model/game_system_define.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
 #include "net/protocols/common/call_result.h"
-#include "store/cooling/cooling_store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

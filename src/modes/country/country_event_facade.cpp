@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/cooling_store_observer.h"
 #include "app/model/game_clock.h"
 #include "battle/model/poker/rank_class.h"
 #include "engine/base/log.h"
@@ -11,8 +12,6 @@
 #include "heroes/model/hero_looks.h"
 #include "modes/country/country_event_handlers.h"
 #include "social/identity/player_identity_facade.h"
-#include "store/cooling/cooling_store_observer.h"
-#include "store/model/cooling_store.h"
 
 namespace zandrel {
 

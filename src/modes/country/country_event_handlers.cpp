@@ -14,7 +14,6 @@
 #include "net/protocols/common/call_result.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "social/identity/player_identity_facade.h"
-#include "store/model/cooling_store.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,6 +1,7 @@
 #include "scenes/main/app_setters.h"
 #include "modes/boards/ranking_boards_facade.h"
 
+#include "app/cooling_store_observer.h"
 #include "app/game_time_facade.h"
 #include "app/language/select_language_facade.h"
 #include "app/lifecycle/alert_facade.h"
@@ -36,7 +37,6 @@
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
-#include "store/cooling/cooling_store_observer.h"
 #include "store/page/store_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

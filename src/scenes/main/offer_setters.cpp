@@ -1,5 +1,6 @@
 #include "scenes/main/offer_setters.h"
 
+#include "app/cooling_store_observer.h"
 #include "app/model/ads_state.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
@@ -19,7 +20,6 @@
 #include "scenes/main/store_setters.h"
 #include "scenes/scene_services.h"
 #include "social/mail/mail_facade.h"
-#include "store/cooling/cooling_store_observer.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"

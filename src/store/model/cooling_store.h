@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/cooling_store_type.h"
 #include "app/model/downloaded_sprites.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
@@ -18,9 +19,6 @@
 #include "net/protocols/modes/country_event.h"
 
 namespace zandrel {
-
-enum class CoolingStoreType { Guild = 0, ContestBattle = 1, Event = 2, CountryEvent = 3 };
-ENUM_NAMES(CoolingStoreType, Guild, ContestBattle, Event, CountryEvent)
 
 struct CoolingStoreState {
   int Result = 0;

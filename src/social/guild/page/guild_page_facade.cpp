@@ -1,5 +1,6 @@
 #include "social/guild/page/guild_page_facade.h"
 
+#include "app/cooling_store_observer.h"
 #include "engine/base/checked.h"
 #include "engine/text/markup.h"
 #include "framework/audio/game_audio.h"
@@ -9,7 +10,6 @@
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"
 #include "social/guild_war/area/area_facade.h"
-#include "store/cooling/cooling_store_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

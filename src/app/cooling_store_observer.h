@@ -2,8 +2,8 @@
 // in-app page each open their kind here.
 #pragma once
 
+#include "app/model/cooling_store_type.h"
 #include "engine/base/callback.h"
-#include "store/model/cooling_store.h"
 
 namespace zandrel {
 
