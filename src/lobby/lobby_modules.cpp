@@ -5,6 +5,7 @@
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_facade.h"
+#include "lobby/currency_bar_presenter.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
 #include "lobby/model/trivia.h"

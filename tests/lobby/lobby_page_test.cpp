@@ -117,7 +117,7 @@ TEST_F(LobbyPageTest, GainsFlyAndLossesWaitForTheSpending) {
   bar.PerformFlyAnim(
       {{FlyingResourceType::EventCoin, 2}, {FlyingResourceType::Diamond, 4}, {FlyingResourceType::Credit, 0}});
   Play("expect flight/item count 6");
-  EXPECT_EQ(Get<CurrencyBarPresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), account.CurrentEventCoins);
+  EXPECT_EQ(Get<CurrencyBarFacade>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), account.CurrentEventCoins);
 }
 
 TEST_F(LobbyPageTest, EveryResourceCanFly) {

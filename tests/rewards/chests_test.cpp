@@ -99,7 +99,7 @@ TEST_F(ChestRow, WhatAChestHeldReachesTheHeroesAndTheCurrencyBar) {
   EXPECT_EQ(countCards() - cardsBefore, 14);
   const auto& wallet = Server().Player().State<devserver::Wallet>();
   for (const CurrencyType type : {CurrencyType::Credit, CurrencyType::Diamond})
-    EXPECT_EQ(Get<CurrencyBarPresenter>().GetCurrentDisplayCurrency(type), wallet.Balance(type));
+    EXPECT_EQ(Get<CurrencyBarFacade>().GetCurrentDisplayCurrency(type), wallet.Balance(type));
 }
 
 TEST_F(ChestRow, ADialogFollowsItsCountdownAndClosesAtTheEnd) {

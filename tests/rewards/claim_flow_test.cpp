@@ -5,6 +5,7 @@
 #include "rewards/claim/fire_chest_performance.h"
 #include "rewards/claim/overlays.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/model/award_types.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

@@ -11,6 +11,7 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
 #include "lobby/currency_bar_facade.h"
+#include "lobby/currency_bar_presenter.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"

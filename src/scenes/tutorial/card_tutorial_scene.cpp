@@ -44,7 +44,7 @@ void PlaceTutorialViews() {
 void StartTutorial() {
   Get<ChestFacade>().ClosePanel();
   Get<LobbyTutorialFacade>().ClosePanel();
-  Get<CurrencyBarPresenter>().Hide();
+  Get<CurrencyBarFacade>().Hide();
   Get<LowerBarMenuFacade>().Hide();
   Get<PlayerInfoBarFacade>().Hide();
   Get<CardTutorialFacade>().StartTutorial();

@@ -10,6 +10,7 @@
 #include "framework/localization/localization.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_tables.h"
+#include "lobby/currency_bar_facade.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/chest_parser.h"
 #include "ui/dialogs/dialog_observer.h"

@@ -9,7 +9,6 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "heroes/hero_card_detail_observer.h"
-#include "lobby/currency_bar_facade.h"
 #include "net/protocols/common/chest_name.h"
 #include "net/protocols/store/chest_store.h"
 #include "rewards/claim_reward_performance_observer.h"
@@ -24,6 +23,7 @@ namespace zandrel {
 class ChestIconSettingTable;
 class ChestParser;
 class CommonAwardObserver;
+class CurrencyBarFacade;
 class DialogObserver;
 class GameDateTimeRegulator;
 class GameSoundPlayer;
@@ -104,7 +104,7 @@ class SpecificHeroChestFacade {
 
   Inject<SpecificHeroChestInfoDialogPresenter> dialog_;
   Inject<GetSpecificHeroChestStoreProtocolModel> model_;
-  Inject<CurrencyBarPresenter> currencyBar_;
+  Inject<CurrencyBarFacade> currencyBar_;
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<StoreObserver> store_;
   Inject<DialogObserver> dialogs_;

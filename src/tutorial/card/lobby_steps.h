@@ -15,7 +15,6 @@ class AccountInfo;
 class ChestFacade;
 class ChestParser;
 class CurrencyBarFacade;
-class CurrencyBarPresenter;
 class GameDateTimeRegulator;
 class GetArenaRankProtocolModel;
 class GetHeroDeckLocalModel;
@@ -45,7 +44,7 @@ class LevelUpOpenLobbyStep : public BaseTutorialStep {
   Inject<GetChestSlotInfoModel> slots_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<ChestFacade> chests_;
-  Inject<CurrencyBarPresenter> currencyBar_;
+  Inject<CurrencyBarFacade> currencyBar_;
   Inject<PlayerInfoBarFacade> playerBar_;
   Inject<LowerBarMenuFacade> lowerBar_;
   Inject<LobbyTutorialFacade> lobby_;
@@ -85,7 +84,6 @@ class ClickClaimChestStep : public ClickStep<TutorialChestViewTag> {
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
   Inject<ChestFacade> chests_;
   Inject<CurrencyBarFacade> currencies_;
-  Inject<CurrencyBarPresenter> currencyBar_;
 };
 
 // The player now owns the tutorial's six heroes, and they are the whole deck.

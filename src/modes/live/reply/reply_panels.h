@@ -19,7 +19,7 @@
 namespace zandrel {
 
 class AccountInfo;
-class CurrencyBarPresenter;
+class CurrencyBarFacade;
 class DialogObserver;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
@@ -217,7 +217,7 @@ class AIDrawEventReplyHandler {
   Inject<AIDrawEventCustomReplyPresenter> customReply_;
   Inject<AIDrawEventRecommendPresenter> recommend_;
   Inject<AIDrawEventDonateDialogPresenter> donateDialog_;
-  Inject<CurrencyBarPresenter> currencyBar_;
+  Inject<CurrencyBarFacade> currencyBar_;
   Inject<AddNormalCommentQueueCommand> addNormalComment_;
   Inject<AddSpecialCommentQueueCommand> addSpecialComment_;
   Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrency_;
