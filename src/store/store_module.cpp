@@ -13,13 +13,13 @@
 #include "store/page/store_loading.h"
 #include "store/page/store_messages.h"
 #include "store/page/store_tags.h"
-#include "store/purchase/purchase_dialog.h"
-#include "store/purchase/store_info.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
 #include "store/sections/season_pass_section.h"
+#include "ui/dialogs/purchase_dialog.h"
+#include "ui/dialogs/store_info.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -10,7 +10,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_bindings.h"
 #include "offers/gift_packs/gift_pack_sections.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 
 namespace zandrel {

@@ -4,6 +4,7 @@
 #include "lobby/model/notifications.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/widgets/gift_pack_content_builder.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -65,7 +66,7 @@ void GiftPackFacade::OnUpdate(float deltaTime) {
   popUp_->OnUpdate(deltaTime);
 }
 
-void GiftPackFacade::OpenHeroDetail(int heroId) { dialog_->OpenHeroDetail(heroId); }
+void GiftPackFacade::OpenHeroDetail(int heroId) { OpenHeroDetailOverDialog(*heroDetail_, *dialog_, heroId); }
 
 void GiftPackFacade::OpenRecommendPackPanel() { popUp_->OpenRecommendPackPanel(); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/model/purchase_records.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/model/tiered_top_up.h"
 
@@ -63,6 +64,7 @@ class GiftPackFacade {
   Inject<StoreNotifyParser> notices_;
   Inject<GetRecommendPackInfoQueueCommand> getOffers_;
   Inject<PurchaseDialogFacade> dialog_;
+  Inject<HeroCardDetailObserver> heroDetail_;
   Callback<> onGoToStore_;
   bool isHeld_ = false;
   std::optional<Callback<>> heldPop_;

@@ -13,7 +13,7 @@
 #include "offers/model/gift_packs.h"
 #include "offers/widgets/gift_pack_card.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 
 namespace zandrel {
 

@@ -12,7 +12,7 @@
 #include "framework/view/view_bindings.h"
 #include "offers/milestones/milestone_builder.h"
 #include "rewards/claim_reward_performance_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/tabs.h"

@@ -10,7 +10,7 @@
 #include "framework/view/view_bindings.h"
 #include "offers/model/monthly_cards.h"
 #include "rewards/claim_reward_performance_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 
 namespace zandrel {

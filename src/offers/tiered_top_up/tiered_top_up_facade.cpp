@@ -9,6 +9,7 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/common/call_result.h"
+#include "offers/widgets/gift_pack_content_builder.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -125,8 +126,8 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
        .PanelTitle = localization_->GetTextByKey("StoreConfirmTitle"),
        .PriceData = store_->GetGoodsPriceContent(shown.PaymentType, shown.Price),
        .FreeText = localization_->GetTextByKey("Free"),
-       .GoodsContent =
-           contents_->BuildPackContent(pack.Awards, [this](int heroId) { dialog_->OpenHeroDetail(heroId); }),
+       .GoodsContent = contents_->BuildPackContent(
+           pack.Awards, [this](int heroId) { OpenHeroDetailOverDialog(*heroDetail_, *dialog_, heroId); }),
        .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
       [this, pack, eventId, tierIndex] {
         dialog_->Hide();

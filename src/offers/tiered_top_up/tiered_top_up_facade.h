@@ -10,10 +10,11 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/time/event_invoker.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/model/tiered_top_up.h"
 #include "rewards/claim_reward_performance_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/red_dot.h"
 
@@ -120,6 +121,7 @@ class TieredTopUpEventFacade {
   Inject<StoreObserver> store_;
   Inject<VoucherParser> vouchers_;
   Inject<PurchaseDialogFacade> dialog_;
+  Inject<HeroCardDetailObserver> heroDetail_;
   Inject<PurchaseByCashObserver> cash_;
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<DialogObserver> dialogs_;

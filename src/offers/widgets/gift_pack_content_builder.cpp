@@ -1,7 +1,9 @@
 #include "offers/widgets/gift_pack_content_builder.h"
 
+#include "heroes/hero_card_detail_observer.h"
 #include "rewards/common_award_observer.h"
-#include "store/widgets/purchase_probability.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_probability.h"
 
 namespace zandrel {
 
@@ -24,6 +26,13 @@ std::vector<Handle<Object>> GiftPackContentBuilder::BuildDialogProbabilityViews(
   for (Handle<Object>& line : lines)
     line = PurchaseDialogProbabilityView::Build(1.f / static_cast<float>(lines.size()));
   return lines;
+}
+
+void OpenHeroDetailOverDialog(HeroCardDetailObserver& heroDetail, PurchaseDialogFacade& dialog, int heroId) {
+  heroDetail.OpenPanel(
+      {.HeroID = heroId, .Type = HeroBagGroupType::Demo},
+      {.EnableOwnedRelatedInfo = true, .EventsData = {.OnPanelClosedEvent = [&dialog] { dialog.Reopen(); }}});
+  dialog.Hide();
 }
 
 }  // namespace zandrel

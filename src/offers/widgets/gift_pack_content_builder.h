@@ -10,7 +10,9 @@
 namespace zandrel {
 
 class CommonAwardObserver;
+class HeroCardDetailObserver;
 class Object;
+class PurchaseDialogFacade;
 
 // What it builds are new roots, which the caller places.
 class GiftPackContentBuilder {
@@ -27,5 +29,8 @@ class GiftPackContentBuilder {
   Inject<GiftPackAwardParser> packs_;
   Inject<CommonAwardObserver> awards_;
 };
+
+// A hero of the goods in the purchase dialog: its card takes the dialog's place, which comes back when the card closes.
+void OpenHeroDetailOverDialog(HeroCardDetailObserver& heroDetail, PurchaseDialogFacade& dialog, int heroId);
 
 }  // namespace zandrel

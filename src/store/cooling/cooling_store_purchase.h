@@ -8,7 +8,7 @@
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/model/cooling_store.h"
-#include "store/purchase/purchase_dialog_facade.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 
 namespace zandrel {
 

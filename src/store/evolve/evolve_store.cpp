@@ -10,8 +10,8 @@
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/model/evolve_store_parser.h"
-#include "store/purchase/purchase_dialog.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog.h"
 #include "ui/dialogs/purchase_dialogs.h"
 #include "ui/touch/touch_screen.h"
 

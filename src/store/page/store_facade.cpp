@@ -2,14 +2,14 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "store/evolve/evolve_store.h"
-#include "store/model/store_page_state.h"
 #include "store/page/store_loading.h"
-#include "store/purchase/store_info.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"
 #include "store/sections/emoticon_section.h"
 #include "store/sections/season_pass_section.h"
+#include "ui/dialogs/store_info.h"
+#include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
 

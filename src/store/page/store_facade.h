@@ -8,7 +8,7 @@
 #include "framework/inject/inject.h"
 #include "framework/view/view.h"
 #include "net/protocols/common/awards.h"
-#include "store/model/store_page_state.h"
+#include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
 

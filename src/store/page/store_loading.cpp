@@ -2,12 +2,12 @@
 
 #include "store/evolve/evolve_store.h"
 #include "store/model/store_goods.h"
-#include "store/model/store_page_state.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_messages.h"
 #include "store/page/store_refresh_observer.h"
-#include "store/purchase/purchase_dialog.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog.h"
+#include "ui/dialogs/store_page_state.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/screen/screen_views.h"
 

@@ -6,8 +6,8 @@
 #include "offers/model/gift_packs.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
-#include "store/model/store_page_state.h"
 #include "store/page/store_refresh_observer.h"
+#include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
 

@@ -9,8 +9,8 @@
 #include "rewards/common_award_observer.h"
 #include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
-#include "store/purchase/purchase_dialog.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog.h"
 
 namespace zandrel {
 

@@ -14,9 +14,9 @@
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
-#include "store/purchase/purchase_dialog.h"
 #include "store/widgets/shop_item_view.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog.h"
 #include "ui/dialogs/purchase_dialogs.h"
 
 namespace zandrel {

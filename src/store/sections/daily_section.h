@@ -11,8 +11,8 @@
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
-#include "store/purchase/store_info.h"
 #include "store/sections/shop_row.h"
+#include "ui/dialogs/store_info.h"
 
 namespace zandrel {
 

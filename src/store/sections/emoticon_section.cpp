@@ -7,8 +7,8 @@
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/goods_names.h"
-#include "store/purchase/purchase_dialog.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog.h"
 
 namespace zandrel {
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
 #include "rewards/model/season_pass.h"
-#include "store/purchase/store_info.h"
+#include "ui/dialogs/store_info.h"
 #include "ui/widgets/button_view.h"
 
 namespace zandrel {

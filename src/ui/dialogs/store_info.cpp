@@ -1,4 +1,4 @@
-#include "store/purchase/store_info.h"
+#include "ui/dialogs/store_info.h"
 
 #include "framework/localization/localization.h"
 #include "ui/touch/touch_screen.h"

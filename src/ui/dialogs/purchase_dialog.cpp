@@ -1,6 +1,6 @@
-#include "store/purchase/purchase_dialog.h"
+#include "ui/dialogs/purchase_dialog.h"
 
-#include "store/model/store_page_state.h"
+#include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
 

@@ -1,10 +1,9 @@
-// The store's purchase dialog and info panel, for goods that other features sell on the store page.
+// The store's purchase dialog and info panel, for goods that other features sell on the store page too.
 #pragma once
 
 #include "framework/inject/inject.h"
-#include "heroes/hero_card_detail_observer.h"
-#include "store/purchase/purchase_dialog.h"
-#include "store/purchase/store_info.h"
+#include "ui/dialogs/purchase_dialog.h"
+#include "ui/dialogs/store_info.h"
 
 namespace zandrel {
 
@@ -20,8 +19,6 @@ class PurchaseDialogFacade {
   }
   // As it was, after a panel opened from it has closed.
   void Reopen() { dialog_->Show(); }
-  // A hero of the goods: its card takes the dialog's place, which comes back when the card closes.
-  void OpenHeroDetail(int heroId);
   void Hide() { dialog_->Hide(); }
   // Its rewards are about to play.
   void HideAfterSuccess() { dialog_->HideAfterSuccess(); }
@@ -32,7 +29,6 @@ class PurchaseDialogFacade {
  private:
   Inject<PurchaseDialogPresenter> dialog_;
   Inject<StoreInfoHandler> info_;
-  Inject<HeroCardDetailObserver> heroDetail_;
 };
 
 }  // namespace zandrel

@@ -8,7 +8,7 @@
 
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "store/model/store_page_state.h"
+#include "ui/dialogs/store_page_state.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/text_view.h"

@@ -1,4 +1,4 @@
-#include "store/widgets/purchase_probability.h"
+#include "ui/dialogs/purchase_probability.h"
 
 #include "engine/assets/templates.h"
 #include "framework/text/format.h"
