@@ -21,6 +21,17 @@ constexpr int kStandingDays = 60;
 constexpr double kClockLeeway = 2;
 constexpr const char* kTieredTopUp = "tiered-top-up";
 
+struct CoinGame {
+  const char* Name;
+  const char* Icon;
+  const char* Redirect;
+};
+constexpr CoinGame kCoinGames[] = {{"lucky-wheel", "icon-wheel", "ToCoinCollectionEvent"},
+                                   {"bet-wheel", "icon-bet-wheel", "ToBetWheel"},
+                                   {"box-lottery", "icon-boxes", "ToLittleMary"},
+                                   {"poking", "icon-cards", "ToPokingLottery"},
+                                   {"event-store", "coin", "ToEventStore"}};
+
 struct EventButton {
   std::string Name;
   EventButtonDefine Define;
@@ -52,22 +63,24 @@ EventButtons& ButtonsOf(Realm& realm) {
                                          today.AddDays(kStandingDays))},
                      {kTieredTopUp, MakeButton(realm, "icon-tiered", RedirectType::GamePage, "ToTieredTopUp", today,
                                                today.AddDays(kStandingDays))}};
-  // The coin event's games, open while it runs.
+  // The coin event's games, open while it runs: from its days, and within them as they move.
   const EventDefine& coins = CoinEventOf(realm);
-  const auto game = [&](const char* name, const char* icon, const char* redirect) {
+  for (const auto& [name, icon, redirect] : kCoinGames) {
     buttons.Buttons.push_back({name, MakeButton(realm, icon, RedirectType::GamePage, redirect,
                                                 DateTimeConverter::ConvertTextToDateTime(coins.StartTime),
                                                 DateTimeConverter::ConvertTextToDateTime(coins.EndTime))});
-  };
-  game("lucky-wheel", "icon-wheel", "ToCoinCollectionEvent");
-  game("bet-wheel", "icon-bet-wheel", "ToBetWheel");
-  game("box-lottery", "icon-boxes", "ToLittleMary");
-  game("poking", "icon-cards", "ToPokingLottery");
-  game("event-store", "coin", "ToEventStore");
+  }
   // The live stream, whose lives follow the clock (`live_event.cpp`).
   buttons.Buttons.push_back({"live", MakeButton(realm, "icon-live", RedirectType::GamePage, "ToAILiveStreaming", today,
                                                 today.AddDays(kStandingDays))});
   return buttons;
+}
+
+// A button's window within an event's, from `start` to `end`.
+void ClipWindow(EventButtonDefine& define, const std::string& start, const std::string& end) {
+  const auto time = &DateTimeConverter::ConvertTextToDateTime;
+  define.StartDate = TimeText(std::max(time(define.StartDate), time(start)));
+  define.EndDate = TimeText(std::min(time(define.EndDate), time(end)));
 }
 
 // `server event-button NAME end`: its window closes now, though it stays switched on.
@@ -104,9 +117,12 @@ const Feature kEventButtons([](Routes& routes) {
       if (button.Name == kTieredTopUp && define.Redirect == "ToTieredTopUp") {
         const TieredTopUpEventDefine event = TieredTopUpEventOf(account);
         define.Redirect = Format("ToTieredTopUp:{0}", event.EventID);
-        const auto time = &DateTimeConverter::ConvertTextToDateTime;
-        define.StartDate = TimeText(std::max(time(define.StartDate), time(event.StartTime)));
-        define.EndDate = TimeText(std::min(time(define.EndDate), time(event.CloseTime)));
+        ClipWindow(define, event.StartTime, event.CloseTime);
+      }
+      // The coin event's games show only while it runs, however the event's days move.
+      if (std::ranges::find(kCoinGames, button.Name, &CoinGame::Name) != std::end(kCoinGames)) {
+        const EventDefine& coins = CoinEventOf(realm);
+        ClipWindow(define, coins.StartTime, coins.EndTime);
       }
     }
     return answer;

@@ -3,6 +3,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
@@ -248,6 +249,27 @@ TEST_F(LuckyWheelServer, TheTenthDrawWithoutTheSpecialAwardBringsIt) {
     EXPECT_EQ(answer.DrawCountUntilGetSpecialAward, sinceSpecial);
     EXPECT_LT(sinceSpecial, info.SpecialAwardGuarantee);
   }
+}
+
+// The carousel's buttons of the event's games open and close with the event, however its days move.
+TEST_F(LuckyWheelServer, TheGamesButtonsLastAsLongAsTheEvent) {
+  const std::vector<std::string> games = {"ToCoinCollectionEvent", "ToBetWheel", "ToLittleMary", "ToPokingLottery",
+                                          "ToEventStore"};
+  const auto open = [&] {
+    std::vector<std::string> shown;
+    const DateTime now = player_.Now();
+    for (const EventButtonDefine& define : Call<GetEventButtonDefineCommand>().ButtonDefine) {
+      const bool isOpen = DateTimeConverter::ConvertTextToDateTime(define.StartDate) <= now &&
+                          now <= DateTimeConverter::ConvertTextToDateTime(define.EndDate);
+      if (isOpen && std::ranges::find(games, define.Redirect) != games.end()) shown.push_back(define.Redirect);
+    }
+    return shown;
+  };
+  EXPECT_THAT(open(), testing::UnorderedElementsAreArray(games));
+  server_.RunScriptCommand("coin-event", {"end"});
+  EXPECT_THAT(open(), testing::IsEmpty());
+  server_.RunScriptCommand("coin-event", {"start"});
+  EXPECT_THAT(open(), testing::UnorderedElementsAreArray(games));
 }
 
 TEST_F(LuckyWheelServer, NoDrawOutsideTheEvent) {

@@ -82,9 +82,7 @@ const std::string kLiveTipsSeen =
     EventPage("main_buttons") + "\nwait 1\nif tutorial/close tap tutorial/close\nwait no tutorial/tip";
 
 // The coin event's days over, and with them the buttons of its games.
-const std::string kCoinEventOver =
-    "server coin-event end\nserver event-button lucky-wheel end\nserver event-button bet-wheel end\n"
-    "server event-button box-lottery end\nserver event-button poking end";
+const std::string kCoinEventOver = "server coin-event end";
 
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
 const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
