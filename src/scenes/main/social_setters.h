@@ -1,4 +1,5 @@
-// Connects the identity card, and later the friend panel and the mailbox, to the main scene's other features.
+// Connects the identity card, the emoticon bag, the mailbox, the guild page and the friend panel to the main scene's
+// other features.
 #pragma once
 
 namespace zandrel {
