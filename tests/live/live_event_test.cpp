@@ -13,9 +13,14 @@
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/input/input.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/text.h"
+#include "framework/localization/language.h"
+#include "framework/localization/localization.h"
 #include "framework/random/random.h"
+#include "framework/records/enum_names.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "modes/live/dock/comment_dock.h"
@@ -487,6 +492,30 @@ TEST_F(LiveEventTest, ALateLiveIsAskedAboutAgainNoSoonerThanThePoll) {
   EXPECT_GE(asked() - before, 2);
   EXPECT_LE(asked() - before, 5);
   EXPECT_FALSE(Get<GetEventInfoProtocolModel>().IsStreaming());
+}
+
+// The main buttons' captions keep within their buttons' frames, in every language that the game ships.
+TEST_F(LiveEventTest, TheMainButtonsCaptionsFitTheirButtons) {
+  Object& canvas = Object::Create("main buttons");
+  canvas.Add<Canvas>();
+  const Language before = LanguageSetting::GetLanguage();
+  for (const Language language : EnumValues<Language>()) {
+    if (language == Language::None) continue;
+    LanguageSetting::SetLanguage(language);
+    LocalizationTextDefineModel texts;
+    texts.LoadLocalization();
+    Object& root = Instantiate("live/main_buttons", &canvas);
+    for (const char* button : {"open_history", "open_tips", "open_wheel"}) {
+      const Object& frame = *root.Find(button);
+      const Text& label = *frame.Find("label")->Get<Text>();
+      SCOPED_TRACE(EnumName(language) + " " + button + " \"" + label.VisibleText() + "\"");
+      EXPECT_FALSE(label.Overflows());
+      EXPECT_LE(label.GetLayout().Width, frame.Rect().WorldRect().Width());
+    }
+    canvas.DestroyChildren();
+  }
+  LanguageSetting::SetLanguage(before);
+  Get<LocalizationTextDefineModel>().Reload();
 }
 
 }  // namespace
