@@ -4,11 +4,10 @@
 #include "devserver/request_code.h"
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
+#include "net/protocols/decks/arcanes.h"
 
 namespace zandrel::devserver {
 namespace {
-
-enum LevelUpRefusal { kNotOwned = 1, kAtMaxLevel, kTooFewCards, kTooFewCredits, kBadRequestCode };
 
 constexpr int kCreditsPerSpareCard = 20;  // For each step of rarity.
 
@@ -45,14 +44,15 @@ GetPlayerAllArcaneInfoResultPackage GetAllArcanes(Account& account) {
 
 LevelUpArcaneResultPackage LevelUp(Account& account, const LevelUpArcanePackage& request) {
   const auto arcaneId = static_cast<ArcaneIDType>(request.ArcaneID);
-  CheckRequestCode(account, request.DK, AuthCodeSystemType::LvUpArcane, ToText(arcaneId), kBadRequestCode);
+  CheckRequestCode(account, request.DK, AuthCodeSystemType::LvUpArcane, ToText(arcaneId),
+                   LevelUpArcaneResult::kBadRequestCode);
   ArcaneState* state = FindOwned(account, arcaneId);
-  if (!state) throw Refusal(kNotOwned);
+  if (!state) throw Refusal(LevelUpArcaneResult::kNotOwned);
   const ArcaneDefine& define = DefineOf(account, state->ArcaneID);
-  if (state->Lv >= define.MaxLevel) throw Refusal(kAtMaxLevel);
+  if (state->Lv >= define.MaxLevel) throw Refusal(LevelUpArcaneResult::kAtMaxLevel);
   const ArcaneExpDefine cost = CatalogOf(account).Arcanes.GetExpDefine(define.Rare, state->Lv + 1);
-  if (state->CurrentExp < cost.CostExp) throw Refusal(kTooFewCards);
-  account.State<Wallet>().Spend(CurrencyType::Credit, cost.CostCoin, kTooFewCredits);
+  if (state->CurrentExp < cost.CostExp) throw Refusal(LevelUpArcaneResult::kTooFewCards);
+  account.State<Wallet>().Spend(CurrencyType::Credit, cost.CostCoin, LevelUpArcaneResult::kTooFewCredits);
   state->CurrentExp -= cost.CostExp;
   state->Lv = cost.Level;
   const LevelUpArcaneResultPackage result{account.Id(), state->ArcaneID, state->Lv, state->CurrentExp};

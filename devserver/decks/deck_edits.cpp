@@ -13,8 +13,6 @@
 namespace zandrel::devserver {
 namespace {
 
-enum EditRefusal { kNoSuchSlot = 11, kLocked, kBadName, kNotNextToUnlock, kTooFewDiamonds };
-
 constexpr int kFreeDecks = 3;
 constexpr int kUnlockPriceStep = 200;
 constexpr int kMaxNameLength = 16;
@@ -45,13 +43,13 @@ class DeckDraft {
   };
 
   DeckDraft(Account& account, int deckId) : account_(account), deck_(GetSavedDeck(account, deckId)) {
-    if (!IsUnlocked(account, deckId)) throw Refusal(kLocked);
+    if (!IsUnlocked(account, deckId)) throw Refusal(DeckEditResult::kLocked);
     const std::vector<HeroTransState> forms = HeroTransStateConvertor::ConvertToEnum(deck_.EvoSet);
     for (int slot = 0; slot < kDeckSlotCount; ++slot) slots_[slot] = {At(deck_.Heroes, slot), At(forms, slot)};
   }
 
   Slot& operator[](int slot) {
-    if (!HasIndex(slots_, slot)) throw Refusal(kNoSuchSlot);
+    if (!HasIndex(slots_, slot)) throw Refusal(DeckEditResult::kNoSuchSlot);
     return slots_[slot];
   }
 
@@ -123,8 +121,9 @@ GetPlayerDeckStatesResultPackage GetPlayerDeckStates(Account& account) {
 }
 
 ModifyDeckNameResultPackage ModifyDeckName(Account& account, const ModifyDeckNamePackage& request) {
-  if (!IsUnlocked(account, request.DeckID)) throw Refusal(kLocked);
-  if (request.DeckName.empty() || CharacterCount(request.DeckName) > kMaxNameLength) throw Refusal(kBadName);
+  if (!IsUnlocked(account, request.DeckID)) throw Refusal(DeckEditResult::kLocked);
+  if (request.DeckName.empty() || CharacterCount(request.DeckName) > kMaxNameLength)
+    throw Refusal(DeckEditResult::kBadName);
   std::vector<std::string>& names = account.State<DeckShelf>().Names;
   names.resize(DeckAmount(), kDefaultDeckName);
   At(names, request.DeckID - IdOf(0)) = request.DeckName;
@@ -140,8 +139,8 @@ GetUnlockDeckPriceDefineResultPacket GetUnlockDeckPriceDefine(Account&) {
 
 ResultAnswer UnlockDeck(Account& account, const UnlockDeckPackage& request) {
   int& unlocked = account.State<DeckShelf>().UnlockedAmount;
-  if (unlocked >= DeckAmount() || request.DeckID != IdOf(unlocked)) throw Refusal(kNotNextToUnlock);
-  account.State<Wallet>().Spend(UnlockPrice(unlocked), kTooFewDiamonds);
+  if (unlocked >= DeckAmount() || request.DeckID != IdOf(unlocked)) throw Refusal(DeckEditResult::kNotNextToUnlock);
+  account.State<Wallet>().Spend(UnlockPrice(unlocked), DeckEditResult::kTooFewDiamonds);
   ++unlocked;
   return {};
 }

@@ -16,8 +16,6 @@
 namespace zandrel::devserver {
 namespace {
 
-enum DeckRefusal { kNoSuchDeck = 1, kBadHeroes, kArcaneNotOwned, kBadMastery };
-
 constexpr ArcaneIDType kStartingArcane = ArcaneIDType::AdditionalPoker;
 
 MasteryPoints NoMasteryPoints(Realm& realm) {
@@ -29,7 +27,7 @@ MasteryPoints NoMasteryPoints(Realm& realm) {
 
 SavedDeck& DeckOf(Account& account, int deckId) {
   SavedDeck* deck = FindBy(account.State<DeckCollection>().Decks, &SavedDeck::DeckID, deckId);
-  if (!deck) throw Refusal(kNoSuchDeck);
+  if (!deck) throw Refusal(DeckResult::kNoSuchDeck);
   return *deck;
 }
 
@@ -138,9 +136,10 @@ void SaveDeck(Account& account, SavedDeck deck) {
   SavedDeck& saved = DeckOf(account, deck.DeckID);
   if (deck.MasterySet.empty()) deck.MasterySet = EmptyMasterySet(account.GetRealm());
   deck.EvoSet = HeroTransStateConvertor::ConvertToString(HeroTransStateConvertor::ConvertToEnum(deck.EvoSet));
-  if (!MayFieldHeroes(account, deck)) throw Refusal(kBadHeroes);
-  if (deck.ArcaneID != ArcaneIDType::None && !OwnsArcane(account, deck.ArcaneID)) throw Refusal(kArcaneNotOwned);
-  if (!MaySpendMastery(account, deck.MasterySet)) throw Refusal(kBadMastery);
+  if (!MayFieldHeroes(account, deck)) throw Refusal(DeckResult::kBadHeroes);
+  if (deck.ArcaneID != ArcaneIDType::None && !OwnsArcane(account, deck.ArcaneID))
+    throw Refusal(DeckResult::kArcaneNotOwned);
+  if (!MaySpendMastery(account, deck.MasterySet)) throw Refusal(DeckResult::kBadMastery);
   saved = std::move(deck);
 }
 

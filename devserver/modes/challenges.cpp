@@ -33,17 +33,6 @@ constexpr int kEveningStartHour = 15;
 constexpr int kEveningEndHour = 23;
 constexpr float kContinuePrice = 30;
 
-enum ChallengeRefusal {
-  kNoSuchChallenge = 1,
-  kNotInProgress = 2,
-  kNotJoined = 3,
-  kLossesUsedUp = 4,
-  kCompleted = 5,
-  kNothingToClaim = 6,
-  kNoContinueNeeded = 7,
-  kNotAllowed = 8
-};
-
 using enum ArcaneIDType;
 
 // The heroes and arcanes that the restricted challenge allows. Its deck starts with an arcane that it doesn't allow,
@@ -105,7 +94,7 @@ Window WindowOf(Account& account, int challengeId) {
   const DateTime now = account.Now();
   const int evening = EveningChallengeId(now);
   if (challengeId != kDeckChallengeId && challengeId != kMonsterChallengeId && challengeId != evening)
-    throw Refusal(kNoSuchChallenge);
+    throw Refusal(ChallengeResult::kNoSuchChallenge);
   return challengeId == evening ? EveningOf(evening) : WeekOf(now);
 }
 
@@ -186,11 +175,11 @@ void PutText(ChallengeContent& content, const std::string& lang) {
 // A challenge that may be fought now, or the refusal that says why not.
 int ReasonNotToFight(Account& account, int challengeId) {
   const ChallengeDefine define = DefineOf(account, challengeId);
-  if (!IsInProgress(account, challengeId)) return kNotInProgress;
+  if (!IsInProgress(account, challengeId)) return ChallengeResult::kNotInProgress;
   const ChallengeInfo& info = define.ChallengeInfo;
-  if (info.FirstJoin) return kNotJoined;
-  if (info.WinCount >= Count(define.AwardDefines)) return kCompleted;
-  if (info.LoseCount >= define.MaxLose) return kLossesUsedUp;
+  if (info.FirstJoin) return ChallengeResult::kNotJoined;
+  if (info.WinCount >= Count(define.AwardDefines)) return ChallengeResult::kCompleted;
+  if (info.LoseCount >= define.MaxLose) return ChallengeResult::kLossesUsedUp;
   return 0;
 }
 
@@ -240,7 +229,7 @@ GetChallengeDeckDefineResultPackage GetDeckDefine(Account& account, const GetCha
 }
 
 ResultAnswer Join(Account& account, const ChallengeRequest& request) {
-  if (!IsInProgress(account, request.ChallengeID)) throw Refusal(kNotInProgress);
+  if (!IsInProgress(account, request.ChallengeID)) throw Refusal(ChallengeResult::kNotInProgress);
   ProgressOf(account, request.ChallengeID).Info.FirstJoin = false;
   return {};
 }
@@ -257,7 +246,7 @@ ClaimChallengeAwardResultPackage Claim(Account& account, const ChallengeRequest&
   const ChallengeDefine define = DefineOf(account, request.ChallengeID);
   ChallengeInfo& info = ProgressOf(account, request.ChallengeID).Info;
   if (info.ClaimIndex >= info.WinCount || !HasIndex(define.AwardDefines, info.ClaimIndex))
-    throw Refusal(kNothingToClaim);
+    throw Refusal(ChallengeResult::kNothingToClaim);
   const AwardDefine award = At(define.AwardDefines, info.ClaimIndex++);
   return {.Result = 0, .AppliedAwards = GrantAwards(account, {award})};
 }
@@ -265,14 +254,14 @@ ClaimChallengeAwardResultPackage Claim(Account& account, const ChallengeRequest&
 // The losses start again: free with a season-pass ticket, else for the price.
 ResultAnswer PurchaseTimes(Account& account, const ChallengeRequest& request) {
   const ChallengeDefine define = DefineOf(account, request.ChallengeID);
-  if (define.ChallengeInfo.LoseCount < define.MaxLose) throw Refusal(kNoContinueNeeded);
-  if (SeasonPassTier(account) == 0) account.State<Wallet>().Spend(define.GoodsPayment, kNotAllowed);
+  if (define.ChallengeInfo.LoseCount < define.MaxLose) throw Refusal(ChallengeResult::kNoContinueNeeded);
+  if (SeasonPassTier(account) == 0) account.State<Wallet>().Spend(define.GoodsPayment, ChallengeResult::kNotAllowed);
   ProgressOf(account, request.ChallengeID).Info.LoseCount = 0;
   return {};
 }
 
 void CheckDeckChallenge(Account& account, int challengeId) {
-  if (DefineOf(account, challengeId).PlayerDeckID != kChallengeDeckId) throw Refusal(kNotAllowed);
+  if (DefineOf(account, challengeId).PlayerDeckID != kChallengeDeckId) throw Refusal(ChallengeResult::kNotAllowed);
   ChallengeDeck(account);
 }
 
@@ -289,7 +278,7 @@ ResultAnswer ClearDeck(Account& account, const ClearChallengeDeckPackage& reques
 
 ResultAnswer SwitchArcane(Account& account, const SwitchChallengeArcanePackage& request) {
   CheckDeckChallenge(account, request.ChallengeID);
-  if (!Contains(kAllowedArcanes, request.ArcaneID)) throw Refusal(kNotAllowed);
+  if (!Contains(kAllowedArcanes, request.ArcaneID)) throw Refusal(ChallengeResult::kNotAllowed);
   ChallengeDeck(account).ArcaneID = request.ArcaneID;
   return {};
 }
@@ -302,7 +291,7 @@ ResultAnswer SetDeck(Account& account, const SetChallengeDeckSetPackage& request
         return hero == kNoHero ||
                (Contains(kAllowedHeroes, hero) && account.State<HeroCollection>().Find(hero) != nullptr);
       });
-  if (!isAllowed) throw Refusal(kNotAllowed);
+  if (!isAllowed) throw Refusal(ChallengeResult::kNotAllowed);
   SavedDeck& deck = ChallengeDeck(account);
   deck = {kChallengeDeckId, request.Heroes, request.ArcaneID, request.MasterySet, request.EvoSet};
   return {};
@@ -317,7 +306,8 @@ void JoinBattle(Realm& realm, Socket& socket, const JoinChallengePacket& request
     deck = GetBattleDeck(*account, ChallengeDeck(*account));
   const JoinError error = matches.Admit(socket, request.PlayerID, BattleRoomMode::NormalMode, deck);
   int refusal = static_cast<int>(error);
-  if (error == JoinError::None) refusal = account ? ReasonNotToFight(*account, request.ChallengeID) : kNotAllowed;
+  if (error == JoinError::None)
+    refusal = account ? ReasonNotToFight(*account, request.ChallengeID) : ChallengeResult::kNotAllowed;
   if (refusal != 0) {
     Send(socket, JoinMatchResultPacket{.PlayerID = request.PlayerID,
                                        .Result = refusal,

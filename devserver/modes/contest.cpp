@@ -31,7 +31,6 @@ constexpr int kMaxContestLv = 4;
 constexpr int kWinBonus = 15;
 constexpr int kBattleRestSeconds = 1800;
 
-enum ContestRefusal { kNotSigningUp = 2, kRankTooLow = 3, kNothingWaits = 1 };
 // The join's refusals, in the codes that the battle's join answer speaks.
 enum JoinRefusal { kUnexpected = 4, kDeckNotReady = 5, kOutsideHours = 9 };
 
@@ -247,8 +246,8 @@ GetPlayerContestBattleStateResultPackage GetState(Account& account, const GetPla
 RegisterContestBattleResultPackage Register(Account& account) {
   Season season;
   ContestStanding& standing = Standing(account, season);
-  if (!IsSigningUp(season, account.Now())) throw Refusal(kNotSigningUp);
-  if (account.State<ArenaStanding>().Rank < kMinArenaRank) throw Refusal(kRankTooLow);
+  if (!IsSigningUp(season, account.Now())) throw Refusal(ContestResult::kNotSigningUp);
+  if (account.State<ArenaStanding>().Rank < kMinArenaRank) throw Refusal(ContestResult::kRankTooLow);
   standing.IsRegistered = true;
   return {.Result = 0, .RegisterState = RegisterStateOf(standing)};
 }
@@ -256,7 +255,7 @@ RegisterContestBattleResultPackage Register(Account& account) {
 HasContestBattlePendingRewardResultPackage HasPendingReward(Account& account) {
   Season season;
   const ContestStanding& standing = Standing(account, season);
-  if (standing.Pending.empty()) return {.Result = kNothingWaits};
+  if (standing.Pending.empty()) return {.Result = ContestResult::kNothingWaits};
   return {.Result = 0,
           .RankReward = standing.Pending.front().RankReward,
           .TrophiesReward = standing.Pending.front().TrophiesReward};
@@ -265,7 +264,7 @@ HasContestBattlePendingRewardResultPackage HasPendingReward(Account& account) {
 ClaimContestBattlePendingRewardResultPackage ClaimPendingReward(Account& account) {
   Season season;
   ContestStanding& standing = Standing(account, season);
-  if (standing.Pending.empty()) throw Refusal(kNothingWaits);
+  if (standing.Pending.empty()) throw Refusal(ContestResult::kNothingWaits);
   const PendingContestReward reward = standing.Pending.front();
   standing.Pending.clear();
   GrantAwards(account, {reward.RankReward, reward.TrophiesReward});

@@ -49,13 +49,6 @@ constexpr int kOtherScore = 100;
 constexpr int kRandomCountryDiamonds = 50;
 constexpr int kDefaultCrowd = 40;
 
-// Refusals.
-constexpr int kNothingPending = 1;
-constexpr int kFreeChoiceOver = 2;
-constexpr int kAlreadyJoined = 3;
-constexpr int kNoSuchCountry = 4;
-constexpr int kNoLastSeason = 1;
-
 const DateTime kFirstSeason(2023, 1, 2);  // A Monday.
 
 const std::vector<std::string> kFirstHalves = {"Ast", "Bel", "Cas", "Dar", "Eld", "Fay", "Gwi", "Hal",
@@ -357,15 +350,15 @@ SelectCountryResultPackage SelectCountry(Account& account, const SelectCountryPa
   Realm& realm = account.GetRealm();
   const CountrySeason season = Settle(realm);
   CountryEntry& entry = EntryNow(account, season);
-  if (entry.Chosen) throw Refusal(kAlreadyJoined);
+  if (entry.Chosen) throw Refusal(SelectCountryResult::kAlreadyJoined);
   SelectCountryResultPackage answer{.CountryID = request.CountryID};
   if (request.CountryID == CountryEventCountryID::Random) {
     answer.CountryID = DrawCountry(realm, season);
     answer.SelectRewards = GrantAwards(account, {DefineOf(realm, season).SelectedRandomCountryRewards});
   } else if (static_cast<int>(request.CountryID) < 0 || static_cast<int>(request.CountryID) >= kCountries) {
-    throw Refusal(kNoSuchCountry);
+    throw Refusal(SelectCountryResult::kNoSuchCountry);
   } else if (account.Now() >= season.ForcedAssignment) {
-    throw Refusal(kFreeChoiceOver);
+    throw Refusal(SelectCountryResult::kFreeChoiceOver);
   }
   entry.Chosen = true;
   entry.CountryID = answer.CountryID;
@@ -394,7 +387,8 @@ GetCountryEventRankingResultResultPackage GetRanking(Account& account) {
 GetPlayerLastSeasonRankingResultResultPackage GetLastSeason(Account& account) {
   const CountrySeason season = Settle(account.GetRealm());
   const CountryResult& result = account.State<CountryResult>();
-  if (result.SeasonID != season.Id - 1 || result.SeasonID == 0) throw Refusal(kNoLastSeason);
+  if (result.SeasonID != season.Id - 1 || result.SeasonID == 0)
+    throw Refusal(GetPlayerLastSeasonRankingResultResult::kNoLastSeason);
   return result.LastSeason;
 }
 
@@ -402,7 +396,7 @@ HasCountryEventPendingRewardResultPackage HasPendingReward(Account& account) {
   Settle(account.GetRealm());
   if (std::exchange(account.GetRealm().State<CountryCrowd>().HollowPending, false)) return {};
   const CountryResult& result = account.State<CountryResult>();
-  if (!result.RewardWaiting) throw Refusal(kNothingPending);
+  if (!result.RewardWaiting) throw Refusal(CountryEventPendingRewardResult::kNothingPending);
   return result.Reward;
 }
 
@@ -410,7 +404,7 @@ HasCountryEventPendingRewardResultPackage HasPendingReward(Account& account) {
 ClaimCountryEventPendingRewardResultPackage ClaimPendingReward(Account& account) {
   Settle(account.GetRealm());
   CountryResult& result = account.State<CountryResult>();
-  if (!result.RewardWaiting) throw Refusal(kNothingPending);
+  if (!result.RewardWaiting) throw Refusal(CountryEventPendingRewardResult::kNothingPending);
   std::vector<AwardDefine> awards = result.Reward.NationalRankRewards;
   awards.insert(awards.end(), result.Reward.DomesticRankRewards.begin(), result.Reward.DomesticRankRewards.end());
   awards.insert(awards.end(), result.Reward.AccumulationRewards.begin(), result.Reward.AccumulationRewards.end());

@@ -18,7 +18,6 @@ namespace zandrel::devserver {
 namespace {
 
 enum class FirstPurchaseState { NeverPurchase, HasPurchaseButNotGain, AlreadyGain };
-enum class ClaimRefusal { NoSuchSlot = 1, NotClaimable, NotReached };
 
 constexpr int kNoTierClaimed = -1;
 
@@ -82,8 +81,8 @@ TopUps& CurrentTopUps(Account& account, EndedPeriod atEnd = EndedPeriod::KeepWhi
 ClaimFirstPurchaseRewardResultPackage ClaimFirstPurchaseReward(Account& account,
                                                                const ClaimFirstPurchaseRewardPackage& request) {
   TopUps& topUps = account.State<TopUps>();
-  if (!HasIndex(kFirstPurchaseHeroes, request.SlotID)) throw Refusal(ClaimRefusal::NoSuchSlot);
-  if (topUps.FirstPurchase != FirstPurchaseState::HasPurchaseButNotGain) throw Refusal(ClaimRefusal::NotClaimable);
+  if (!HasIndex(kFirstPurchaseHeroes, request.SlotID)) throw Refusal(TopUpClaimResult::kNoSuchSlot);
+  if (topUps.FirstPurchase != FirstPurchaseState::HasPurchaseButNotGain) throw Refusal(TopUpClaimResult::kNotClaimable);
   topUps.FirstPurchase = FirstPurchaseState::AlreadyGain;
   const HeroDefine& hero = At(kFirstPurchaseHeroes, request.SlotID);
   return {.AppliedAwards = GrantAwards(account, {MakeAward(CommonAwardType::Hero, hero.HeroID, hero.Amount)})};
@@ -102,7 +101,7 @@ ClaimChargeCashMailResultPackage ClaimChargeCashMail(Account& account) {
   TopUps& topUps = CurrentTopUps(account);
   const std::vector<ChargeCashDefine> tiers = Tiers(account.GetRealm());
   const int next = topUps.ClaimIndex + 1;
-  if (next > LastReachedTier(topUps, tiers)) throw Refusal(ClaimRefusal::NotReached);
+  if (next > LastReachedTier(topUps, tiers)) throw Refusal(TopUpClaimResult::kNotReached);
   topUps.ClaimIndex = next;
   for (const AwardDefine& award : At(tiers, next).AwardDefines) PutMail(account, "top-up", award);
   return {.ClaimIndex = next};

@@ -11,14 +11,12 @@
 namespace zandrel::devserver {
 namespace {
 
-enum class ClaimRefusal { NotNext = 1, NotReached, NoSuchChoice };
-
 AwardDefine AwardOf(const ArenaCatalog& catalog, const ArenaRewardDefineData& reward, int choice) {
   if (reward.RewardType != ArenaRewardType::SelectHero) {
     return MakeAward(static_cast<CommonAwardType>(reward.RewardType), reward.RewardID, reward.RewardNumber);
   }
   const auto heroIds = catalog.HeroChoices.GetHeroIDs(reward.RewardID);
-  if (!HasIndex(heroIds, choice)) throw Refusal(ClaimRefusal::NoSuchChoice);
+  if (!HasIndex(heroIds, choice)) throw Refusal(ClaimArenaAwardResult::kNoSuchChoice);
   return MakeAward(CommonAwardType::Hero, At(heroIds, choice), reward.RewardNumber);
 }
 
@@ -26,8 +24,8 @@ ClaimArenaAwardResultPackage ClaimArenaAward(Account& account, const ClaimArenaA
   const ArenaCatalog& catalog = account.GetRealm().Memory<ArenaCatalog>();
   ArenaStanding& standing = account.State<ArenaStanding>();
   const ArenaRewardDefineData* reward = catalog.Road.Find(request.ClaimIndex);
-  if (!reward || reward->Order != standing.ClaimIndex + 1) throw Refusal(ClaimRefusal::NotNext);
-  if (standing.HighestTrophies < reward->TrophiesRequired) throw Refusal(ClaimRefusal::NotReached);
+  if (!reward || reward->Order != standing.ClaimIndex + 1) throw Refusal(ClaimArenaAwardResult::kNotNext);
+  if (standing.HighestTrophies < reward->TrophiesRequired) throw Refusal(ClaimArenaAwardResult::kNotReached);
   standing.ClaimIndex = reward->Order;
   return {.PlayerID = account.Id(),
           .AppliedAwards = GrantAwards(account, {AwardOf(catalog, *reward, request.SelectIndex)})};

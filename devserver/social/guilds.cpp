@@ -74,17 +74,6 @@ struct GuildStanding {
   RECORD(GuildTag, ModifyTime, Events, LastSeen, LastDailyClaim, LastGuildLoginDay, ConsecutiveDays, ClaimedSeventhDay)
 };
 
-// Results, as the client reads them.
-enum class CreateResult { HasGuild = -1, NameTaken = -3, Failed = -4, NoCredits = -6, BadName = -7 };
-enum class ApplyResult { NoGuild = -1, HasGuild = -2, Failed = -3, Trophies = -4, Full = -6, Level = -10 };
-enum class LeaveResult { NoGuild = -1, NotIn = -2, LeaderOfMany = -3, Failed = -4 };
-enum class AcceptResult { NoGuild = -1, NoApplication = -2, HasGuild = -3, Failed = -4 };
-enum class RejectResult { NoGuild = -1, NoApplication = -2 };
-enum class RejectAllResult { NoGuild = -1, NotIn = -2, NoRight = -3 };
-enum class KickResult { NoGuild = -1, NotIn = -2, NoRight = -3, TargetNotIn = -4, Failed = -6 };
-enum class RoleResult { NoGuild = -1, NotIn = -2, TargetNotIn = -3, NoRight = -4, Failed = -5, CoLeadersFull = -6 };
-enum class IdentityResult { NoGuild = -1, NotIn = -2, NoRight = -3 };
-
 GuildRealm& GuildsOf(Realm& realm) { return realm.State<GuildRealm>(); }
 GuildStanding& StandingOf(Account& account) { return account.State<GuildStanding>(); }
 std::string Day(DateTime time) { return TimeText(time).substr(0, 10); }
@@ -295,18 +284,19 @@ SearchGuildResultPackage SearchGuild(Account& account, const SearchGuildPackage&
 }
 
 CreateGuildResultPackage CreateGuild(Account& account, const CreateGuildPackage& request) {
-  CheckSender(account, request.PlayerTag, static_cast<int>(CreateResult::Failed));
+  CheckSender(account, request.PlayerTag, static_cast<int>(CreateGuildResult::Failed));
   Realm& realm = account.GetRealm();
-  if (GuildOf(account)) throw Refusal(CreateResult::HasGuild);
+  if (GuildOf(account)) throw Refusal(CreateGuildResult::HasGuild);
   const int width = Width(request.GuildName);
-  if (width < kNameMin || width > kNameMax) throw Refusal(CreateResult::BadName);
+  if (width < kNameMin || width > kNameMax) throw Refusal(CreateGuildResult::BadName);
   if (Width(request.Description) > kDescriptionMax || request.Policy < 1 || request.Policy > 5) {
-    throw Refusal(CreateResult::Failed);
+    throw Refusal(CreateGuildResult::Failed);
   }
   for (const Guild& guild : GuildsOf(realm).Guilds) {
-    if (guild.Identity.Name == request.GuildName) throw Refusal(CreateResult::NameTaken);
+    if (guild.Identity.Name == request.GuildName) throw Refusal(CreateGuildResult::NameTaken);
   }
-  account.State<Wallet>().Spend(CurrencyType::Credit, kCreateGuildCredits, static_cast<int>(CreateResult::NoCredits));
+  account.State<Wallet>().Spend(CurrencyType::Credit, kCreateGuildCredits,
+                                static_cast<int>(CreateGuildResult::NoCredits));
   Guild guild;
   guild.Identity = {.Name = request.GuildName,
                     .Policy = request.Policy,
@@ -327,13 +317,14 @@ CreateGuildResultPackage CreateGuild(Account& account, const CreateGuildPackage&
 }
 
 ApplyForJoinGuildResultPackage ApplyForJoinGuild(Account& account, const ApplyForJoinGuildPackage& request) {
-  CheckSender(account, request.PlayerTag, static_cast<int>(ApplyResult::Failed));
+  CheckSender(account, request.PlayerTag, static_cast<int>(ApplyForJoinGuildResult::Failed));
   Guild* guild = FindGuild(account.GetRealm(), request.GuildTag);
-  if (!guild) throw Refusal(ApplyResult::NoGuild);
-  if (GuildOf(account)) throw Refusal(ApplyResult::HasGuild);
-  if (Count(guild->Members) >= kMaxMembers) throw Refusal(ApplyResult::Full);
-  if (account.State<ArenaStanding>().Trophies < guild->Identity.RequiredTrophies) throw Refusal(ApplyResult::Trophies);
-  if (account.State<Profile>().Lv < guild->Identity.RequiredPlayerLv) throw Refusal(ApplyResult::Level);
+  if (!guild) throw Refusal(ApplyForJoinGuildResult::NoGuild);
+  if (GuildOf(account)) throw Refusal(ApplyForJoinGuildResult::HasGuild);
+  if (Count(guild->Members) >= kMaxMembers) throw Refusal(ApplyForJoinGuildResult::Full);
+  if (account.State<ArenaStanding>().Trophies < guild->Identity.RequiredTrophies)
+    throw Refusal(ApplyForJoinGuildResult::Trophies);
+  if (account.State<Profile>().Lv < guild->Identity.RequiredPlayerLv) throw Refusal(ApplyForJoinGuildResult::Level);
   if (!guild->Identity.InvitedOnly) {
     Join(account, *guild);
   } else if (!Contains(guild->Applicants, account.Id())) {
@@ -343,12 +334,12 @@ ApplyForJoinGuildResultPackage ApplyForJoinGuild(Account& account, const ApplyFo
 }
 
 LeaveGuildResultPackage LeaveGuild(Account& account, const LeaveGuildPackage& request) {
-  CheckSender(account, request.PlayerTag, static_cast<int>(LeaveResult::Failed));
+  CheckSender(account, request.PlayerTag, static_cast<int>(LeaveGuildResult::Failed));
   Guild* guild = FindGuild(account.GetRealm(), request.GuildTag);
-  if (!guild) throw Refusal(LeaveResult::NoGuild);
+  if (!guild) throw Refusal(LeaveGuildResult::NoGuild);
   Member* self = MemberOf(*guild, account.Id());
-  if (!self) throw Refusal(LeaveResult::NotIn);
-  if (self->Role == RoleLeader && Count(guild->Members) > 1) throw Refusal(LeaveResult::LeaderOfMany);
+  if (!self) throw Refusal(LeaveGuildResult::NotIn);
+  if (self->Role == RoleLeader && Count(guild->Members) > 1) throw Refusal(LeaveGuildResult::LeaderOfMany);
   Detach(account, *guild, nullptr);
   return {};
 }
@@ -383,7 +374,7 @@ GetAllJoinApplicationsResultPackage GetAllJoinApplications(Account& account,
 
 AcceptJoinGuildApplicationResultPackage AcceptJoinGuildApplication(Account& account,
                                                                    const AcceptJoinGuildApplicationPackage& request) {
-  using enum AcceptResult;
+  using enum AcceptJoinGuildApplicationResult;
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(Failed), static_cast<int>(Failed));
   Account* applicant = account.GetRealm().FindAccountByTag(request.TargetPlayerTag);
@@ -400,7 +391,7 @@ AcceptJoinGuildApplicationResultPackage AcceptJoinGuildApplication(Account& acco
 
 RejectJoinGuildApplicationResultPackage RejectJoinGuildApplication(Account& account,
                                                                    const RejectJoinGuildApplicationPackage& request) {
-  using enum RejectResult;
+  using enum RejectJoinGuildApplicationResult;
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NoApplication), static_cast<int>(NoApplication));
   Account* applicant = account.GetRealm().FindAccountByTag(request.TargetPlayerTag);
@@ -410,7 +401,7 @@ RejectJoinGuildApplicationResultPackage RejectJoinGuildApplication(Account& acco
 
 RejectAllJoinGuildApplicationResultPackage RejectAllJoinGuildApplication(
     Account& account, const RejectAllJoinGuildApplicationPackage& request) {
-  using enum RejectAllResult;
+  using enum RejectAllJoinGuildApplicationResult;
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NotIn), static_cast<int>(NoRight));
@@ -419,7 +410,7 @@ RejectAllJoinGuildApplicationResultPackage RejectAllJoinGuildApplication(
 }
 
 KickGuildMemberResultPackage KickGuildMember(Account& account, const KickGuildMemberPackage& request) {
-  using enum KickResult;
+  using enum KickGuildMemberResult;
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleElder, static_cast<int>(NoGuild), static_cast<int>(NotIn),
                                static_cast<int>(NoRight));
@@ -435,7 +426,7 @@ KickGuildMemberResultPackage KickGuildMember(Account& account, const KickGuildMe
 // The leader gives any role, the leadership too, taking the target's old role; a co-leader makes elders and members
 // of those below them. Nobody changes their own role.
 ModifyMemberRoleResultPackage ModifyMemberRole(Account& account, const ModifyMemberRolePackage& request) {
-  using enum RoleResult;
+  using enum ModifyMemberRoleResult;
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NotIn), static_cast<int>(NoRight));
@@ -468,7 +459,7 @@ ModifyMemberRoleResultPackage ModifyMemberRole(Account& account, const ModifyMem
 }
 
 ModifyGuildIdentityResultPackage ModifyGuildIdentity(Account& account, const ModifyGuildIdentityPackage& request) {
-  using enum IdentityResult;
+  using enum ModifyGuildIdentityResult;
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NotIn), static_cast<int>(NoRight));
@@ -502,7 +493,7 @@ GetGuildBulletinResultPackage GetGuildBulletin(Account& account, const GetGuildB
 }
 
 SetGuildBulletinResultPackage SetGuildBulletin(Account& account, const SetGuildBulletinPackage& request) {
-  using enum IdentityResult;
+  using enum ModifyGuildIdentityResult;
   CheckSender(account, request.PlayerTag, static_cast<int>(NoRight));
   Guild& guild = OfficersGuild(account, request.GuildTag, RoleCoLeader, static_cast<int>(NoGuild),
                                static_cast<int>(NotIn), static_cast<int>(NoRight));

@@ -16,8 +16,6 @@
 namespace zandrel::devserver {
 namespace {
 
-enum class ReferralRefusal { AlreadyEntered = 1, NoSuchPlayer, OwnCode, AlreadyClaimed, NotYet };
-
 const AwardDefine kEntryAward = MakeAward(CommonAwardType::Diamond, 0, 50);
 const AwardDefine kDailyAward = MakeAward(CommonAwardType::Credit, 0, 100);
 const std::vector<AwardDefine> kCountAwards{
@@ -79,16 +77,16 @@ void Enter(Account& account, Account& inviter) {
 }
 
 AppliedAwardsAnswer EnterInvitePlayer(Account& account, const EnterInvitePlayerPackage& request) {
-  if (!account.State<Referrals>().InviterId.empty()) throw Refusal(ReferralRefusal::AlreadyEntered);
+  if (!account.State<Referrals>().InviterId.empty()) throw Refusal(ReferralResult::kAlreadyEntered);
   Account* inviter = account.GetRealm().FindAccountByTag(request.FriendCode);
-  if (!inviter) throw Refusal(ReferralRefusal::NoSuchPlayer);
-  if (inviter == &account) throw Refusal(ReferralRefusal::OwnCode);
+  if (!inviter) throw Refusal(ReferralResult::kNoSuchPlayer);
+  if (inviter == &account) throw Refusal(ReferralResult::kOwnCode);
   Enter(account, *inviter);
   return {.AppliedAwards = GrantAwards(account, {kEntryAward})};
 }
 
 AppliedAwardsAnswer ClaimDaily(Account& account) {
-  if (IsDailyClaimed(account)) throw Refusal(ReferralRefusal::AlreadyClaimed);
+  if (IsDailyClaimed(account)) throw Refusal(ReferralResult::kAlreadyClaimed);
   account.State<Referrals>().DailyClaimedOn = account.Now();
   return {.AppliedAwards = GrantAwards(account, {kDailyAward})};
 }
@@ -96,7 +94,7 @@ AppliedAwardsAnswer ClaimDaily(Account& account) {
 AppliedAwardsAnswer ClaimCount(Account& account) {
   Referrals& referrals = account.State<Referrals>();
   const int next = referrals.ClaimIndex;
-  if (next >= std::min(Count(referrals.Invited), Count(kCountAwards))) throw Refusal(ReferralRefusal::NotYet);
+  if (next >= std::min(Count(referrals.Invited), Count(kCountAwards))) throw Refusal(ReferralResult::kNotYet);
   ++referrals.ClaimIndex;
   return {.AppliedAwards = GrantAwards(account, {At(kCountAwards, next)})};
 }
@@ -107,10 +105,10 @@ AppliedAwardsAnswer ClaimArena(Account& account, const ClaimInvitePlayerArenaAwa
   InvitedPlayer* invited =
       other ? FindBy(account.State<Referrals>().Invited, &InvitedPlayer::AccountId, other->Id()) : nullptr;
   const int tier = request.ClaimIndex;
-  if (!invited || !HasIndex(kArenaAwards, tier)) throw Refusal(ReferralRefusal::NoSuchPlayer);
+  if (!invited || !HasIndex(kArenaAwards, tier)) throw Refusal(ReferralResult::kNoSuchPlayer);
   const bool isPreviousClaimed = tier == 0 || At(invited->Claimed, tier - 1);
-  if (At(invited->Claimed, tier)) throw Refusal(ReferralRefusal::AlreadyClaimed);
-  if (!IsTierActive(*other, tier) || !isPreviousClaimed) throw Refusal(ReferralRefusal::NotYet);
+  if (At(invited->Claimed, tier)) throw Refusal(ReferralResult::kAlreadyClaimed);
+  if (!IsTierActive(*other, tier) || !isPreviousClaimed) throw Refusal(ReferralResult::kNotYet);
   invited->Claimed[tier] = true;
   return {.AppliedAwards = GrantAwards(account, {At(kArenaAwards, tier)})};
 }

@@ -1,6 +1,7 @@
 // The codes of an answer's `Result` that every call shares. A call whose answer tells more codes apart names them
-// beside its answer, in a struct of the call's name and `Result` (`ManualRefreshEvolveStoreResult`); a call whose
-// codes are few and fixed has an enum for its `Result` instead (`ResumePurchaseResult`).
+// beside its answer, in a struct of the call's name and `Result` (`ManualRefreshEvolveStoreResult`), or an enum of that
+// name (`CreateGuildResult`); a call whose codes are few and fixed may type its `Result` with the enum
+// (`ResumePurchaseResult`). The local server answers with these names, and the client tells codes apart by them.
 #pragma once
 
 namespace zandrel {

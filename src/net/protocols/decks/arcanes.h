@@ -34,6 +34,13 @@ struct LevelUpArcanePackage {
   std::string DK;    // the request code, made from the arcane's name (not its number)
   RECORD(PlayerID, ArcaneID, DK)
 };
+struct LevelUpArcaneResult {
+  static constexpr int kNotOwned = 1;
+  static constexpr int kAtMaxLevel = 2;
+  static constexpr int kTooFewCards = 3;
+  static constexpr int kTooFewCredits = 4;
+  static constexpr int kBadRequestCode = 5;
+};
 struct LevelUpArcaneResultPackage {
   std::string PlayerID;
   ArcaneIDType ArcaneID = ArcaneIDType::AdditionalPoker;

@@ -15,6 +15,22 @@
 
 namespace zandrel {
 
+// The `Result` of the calls that set a deck, or its arcane or mastery.
+struct DeckResult {
+  static constexpr int kNoSuchDeck = 1;
+  static constexpr int kBadHeroes = 2;
+  static constexpr int kArcaneNotOwned = 3;
+  static constexpr int kBadMastery = 4;
+};
+
+// The `Result` of the edits of a deck's slots, its name and its unlocking.
+struct DeckEditResult {
+  static constexpr int kNoSuchSlot = 11;
+  static constexpr int kLocked = 12;
+  static constexpr int kBadName = 13;
+  static constexpr int kNotNextToUnlock = 14;
+  static constexpr int kTooFewDiamonds = 15;
+};
 using GetCurrentDeckInfoPackage = PlayerRequest;
 struct GetCurrentDeckInfoResultPackage {
   std::string PlayerID;

@@ -32,6 +32,8 @@ struct CreateGuildPackage {
   RECORD(PlayerID, PlayerTag, GuildName, Policy, Description, BadgeID, InvitedOnly, RequiredTrophies, RequiredPlayerLv,
          Lang)
 };
+// Each call's codes, here and below; the client's texts for them are tables in the order of the codes.
+enum class CreateGuildResult { HasGuild = -1, NameTaken = -3, Failed = -4, NoCredits = -6, BadName = -7 };
 using CreateGuildResultPackage = GuildActionAnswer;
 using CreateGuildCommand = Command<"CreateGuild", Server::Guild, CreateGuildPackage, CreateGuildResultPackage>;
 
@@ -41,6 +43,7 @@ struct ApplyForJoinGuildPackage {
   std::string GuildTag;
   RECORD(PlayerID, PlayerTag, GuildTag)
 };
+enum class ApplyForJoinGuildResult { NoGuild = -1, HasGuild = -2, Failed = -3, Trophies = -4, Full = -6, Level = -10 };
 struct ApplyForJoinGuildResultPackage {
   bool GuildIsInviteOnly = false;
   int Result = 0;
@@ -57,6 +60,7 @@ struct LeaveGuildPackage {
   std::string GuildTag;
   RECORD(PlayerID, PlayerTag, GuildID, GuildTag)
 };
+enum class LeaveGuildResult { NoGuild = -1, NotIn = -2, LeaderOfMany = -3, Failed = -4 };
 using LeaveGuildResultPackage = GuildActionAnswer;
 using LeaveGuildCommand = Command<"LeaveGuild", Server::Guild, LeaveGuildPackage, LeaveGuildResultPackage>;
 
@@ -83,12 +87,14 @@ struct AcceptJoinGuildApplicationPackage {
   std::string TargetPlayerTag;
   RECORD(PlayerID, GuildTag, TargetPlayerTag)
 };
+enum class AcceptJoinGuildApplicationResult { NoGuild = -1, NoApplication = -2, HasGuild = -3, Failed = -4 };
 using AcceptJoinGuildApplicationResultPackage = GuildActionAnswer;
 using AcceptJoinGuildApplicationCommand =
     Command<"AcceptJoinGuildApplication", Server::Guild, AcceptJoinGuildApplicationPackage,
             AcceptJoinGuildApplicationResultPackage>;
 
 using RejectJoinGuildApplicationPackage = AcceptJoinGuildApplicationPackage;
+enum class RejectJoinGuildApplicationResult { NoGuild = -1, NoApplication = -2 };
 using RejectJoinGuildApplicationResultPackage = GuildActionAnswer;
 using RejectJoinGuildApplicationCommand =
     Command<"RejectJoinGuildApplication", Server::Guild, RejectJoinGuildApplicationPackage,
@@ -100,6 +106,7 @@ struct RejectAllJoinGuildApplicationPackage {
   std::string PlayerTag;
   RECORD(PlayerID, GuildTag, PlayerTag)
 };
+enum class RejectAllJoinGuildApplicationResult { NoGuild = -1, NotIn = -2, NoRight = -3 };
 using RejectAllJoinGuildApplicationResultPackage = GuildActionAnswer;
 using RejectAllJoinGuildApplicationCommand =
     Command<"RejectAllJoinGuildApplication", Server::Guild, RejectAllJoinGuildApplicationPackage,
@@ -113,6 +120,7 @@ struct KickGuildMemberPackage {
   std::string TargetPlayerTag;
   RECORD(PlayerID, PlayerTag, GuildTag, TargetPlayerTag)
 };
+enum class KickGuildMemberResult { NoGuild = -1, NotIn = -2, NoRight = -3, TargetNotIn = -4, Failed = -6 };
 using KickGuildMemberResultPackage = GuildActionAnswer;
 using KickGuildMemberCommand =
     Command<"KickGuildMember", Server::Guild, KickGuildMemberPackage, KickGuildMemberResultPackage>;
@@ -124,6 +132,14 @@ struct ModifyMemberRolePackage {
   std::string TargetPlayerTag;
   GuildMemberRole TargetRole = GuildMemberRole::RoleMember;
   RECORD(PlayerID, PlayerTag, GuildTag, TargetPlayerTag, TargetRole)
+};
+enum class ModifyMemberRoleResult {
+  NoGuild = -1,
+  NotIn = -2,
+  TargetNotIn = -3,
+  NoRight = -4,
+  Failed = -5,
+  CoLeadersFull = -6
 };
 using ModifyMemberRoleResultPackage = GuildActionAnswer;
 using ModifyMemberRoleCommand =
@@ -144,6 +160,7 @@ struct ModifyGuildIdentityPackage {
   RECORD(PlayerID, PlayerTag, GuildTag, Policy, Description, BadgeID, InvitedOnly, RequiredTrophies, RequiredPlayerLv,
          Lang)
 };
+enum class ModifyGuildIdentityResult { NoGuild = -1, NotIn = -2, NoRight = -3 };
 using ModifyGuildIdentityResultPackage = GuildActionAnswer;
 using ModifyGuildIdentityCommand =
     Command<"ModifyGuildIdentity", Server::Guild, ModifyGuildIdentityPackage, ModifyGuildIdentityResultPackage>;

@@ -35,6 +35,11 @@ struct ClaimArenaAwardPackage {
   int SelectIndex = 0;  // the hero chosen, where the award offers several
   RECORD(PlayerID, ClaimIndex, SelectIndex)
 };
+struct ClaimArenaAwardResult {
+  static constexpr int kNotNext = 1;
+  static constexpr int kNotReached = 2;
+  static constexpr int kNoSuchChoice = 3;
+};
 using ClaimArenaAwardResultPackage = PlayerAppliedAwardsAnswer;
 using ClaimArenaAwardCommand =
     Command<"Player/ClaimArenaAward", Server::App, ClaimArenaAwardPackage, ClaimArenaAwardResultPackage>;

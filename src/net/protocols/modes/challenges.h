@@ -13,6 +13,18 @@
 
 namespace zandrel {
 
+// The `Result` of the challenges' calls, as the local server answers them.
+struct ChallengeResult {
+  static constexpr int kNoSuchChallenge = 1;
+  static constexpr int kNotInProgress = 2;
+  static constexpr int kNotJoined = 3;
+  static constexpr int kLossesUsedUp = 4;
+  static constexpr int kCompleted = 5;
+  static constexpr int kNothingToClaim = 6;
+  static constexpr int kNoContinueNeeded = 7;
+  static constexpr int kNotAllowed = 8;
+};
+
 struct ChallengeRequest {
   std::string PlayerID;
   int ChallengeID = 0;

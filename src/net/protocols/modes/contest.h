@@ -132,6 +132,12 @@ using GetPlayerContestBattleStateCommand =
     Command<"GetPlayerContestBattleState", Server::App, GetPlayerContestBattleStatePackage,
             GetPlayerContestBattleStateResultPackage>;
 
+// The `Result` of the sign-up and of the pending reward's calls.
+struct ContestResult {
+  static constexpr int kNotSigningUp = 2;
+  static constexpr int kRankTooLow = 3;
+  static constexpr int kNothingWaits = 1;
+};
 using RegisterContestBattlePackage = PlayerRequest;
 struct RegisterContestBattleResultPackage {
   int Result = 0;

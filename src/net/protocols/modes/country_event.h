@@ -110,6 +110,11 @@ struct SelectCountryPackage {
   CountryEventCountryID CountryID = CountryEventCountryID::Zeus;  // Random lets the event choose
   RECORD(PlayerID, CountryID)
 };
+struct SelectCountryResult {
+  static constexpr int kFreeChoiceOver = 2;
+  static constexpr int kAlreadyJoined = 3;
+  static constexpr int kNoSuchCountry = 4;
+};
 struct SelectCountryResultPackage {
   int Result = 0;
   CountryEventCountryID CountryID = CountryEventCountryID::Zeus;
@@ -134,6 +139,9 @@ using GetCountryEventRankingResultCommand =
             GetCountryEventRankingResultResultPackage>;
 
 using GetPlayerLastSeasonRankingResultPackage = PlayerRequest;
+struct GetPlayerLastSeasonRankingResultResult {
+  static constexpr int kNoLastSeason = 1;
+};
 struct GetPlayerLastSeasonRankingResultResultPackage {
   int Result = 0;
   CountryEventCountryID CountryID = CountryEventCountryID::Zeus;
@@ -148,6 +156,10 @@ using GetPlayerLastSeasonRankingResultCommand =
     Command<"GetPlayerLastSeasonRankingResult", Server::App, GetPlayerLastSeasonRankingResultPackage,
             GetPlayerLastSeasonRankingResultResultPackage>;
 
+// The `Result` of "HasCountryEventPendingReward" and "ClaimCountryEventPendingReward".
+struct CountryEventPendingRewardResult {
+  static constexpr int kNothingPending = 1;
+};
 using HasCountryEventPendingRewardPackage = PlayerRequest;
 struct HasCountryEventPendingRewardResultPackage {
   int Result = 0;

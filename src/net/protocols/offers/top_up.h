@@ -36,6 +36,12 @@ struct GetFirstPurchaseStateResultPackage {
 using GetFirstPurchaseStateCommand =
     Command<"GetFirstPurchaseState", Server::App, GetFirstPurchaseStatePackage, GetFirstPurchaseStateResultPackage>;
 
+// The `Result` of the first purchase's and the accumulated top-ups' claims.
+struct TopUpClaimResult {
+  static constexpr int kNoSuchSlot = 1;
+  static constexpr int kNotClaimable = 2;
+  static constexpr int kNotReached = 3;
+};
 using ClaimFirstPurchaseRewardPackage = SlotRequest;
 using ClaimFirstPurchaseRewardResultPackage = AppliedAwardsAnswer;
 using ClaimFirstPurchaseRewardCommand = Command<"ClaimFirstPurchaseReward", Server::App,

@@ -53,6 +53,14 @@ using GetInvitePlayerAwardDefineCommand =
     Command<"GetInvitePlayerAwardDefine", Server::App, GetInvitePlayerAwardDefinePackage,
             GetInvitePlayerAwardDefineResultPackage>;
 
+// The `Result` of the referral calls: naming the inviter and claiming the awards.
+struct ReferralResult {
+  static constexpr int kAlreadyEntered = 1;
+  static constexpr int kNoSuchPlayer = 2;
+  static constexpr int kOwnCode = 3;
+  static constexpr int kAlreadyClaimed = 4;
+  static constexpr int kNotYet = 5;
+};
 // Names the player who invited this one.
 using EnterInvitePlayerPackage = FriendCodeRequest;
 using EnterInvitePlayerResultPackage = AppliedAwardsAnswer;
