@@ -10,7 +10,6 @@
 #include "engine/base/log.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
-#include "social/guild_war/area/area_facade.h"
 
 namespace zandrel {
 
@@ -104,7 +103,7 @@ HeroBagDeckArcaneData OpenCoolingHeroBagDataBuilder::BuildArcane_(const DeckSet&
 
 void CoolingHeroBagFacade::OpenPanel(CoolingDeckType deckType, int deckIndex) {
   coolingHeroBagLocalModel_->SetCurrentDeckInfo(deckType, deckIndex);
-  guildWar_->CheckHeroBagTutorial(deckType);
+  observer_->OnPanelOpening(deckType);
   const OpenHeroBagData data = openCoolingHeroBagDataBuilder_->Build();
   HeroBagObserver& bag = *heroBagObserver_;
   bag.OnNeedSelectDeck = {this, &CoolingHeroBagFacade::SelectDeck_};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boosts/model/arcane_parser.h"
+#include "decks/cooling/cooling_hero_bag_observer.h"
 #include "decks/hero_bag_observer.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/model/open_hero_bag_data.h"
@@ -19,7 +20,6 @@ class CopyBagHeroObserver;
 class CoolingHeroBagEditHeroHandler;
 class CoolingHeroBagSwitchArcaneHandler;
 class CoolingHeroBagSwitchMasteryHandler;
-class GuildWarAreaFacade;
 class MasteryFacade;
 class MasteryParser;
 
@@ -100,7 +100,7 @@ class CoolingHeroBagFacade {
   void Paste_(const CopyBagHeroData& copy);
   void OnPanelClosed_();
 
-  Inject<GuildWarAreaFacade> guildWar_;
+  Inject<CoolingHeroBagObserver> observer_;
   Inject<HeroBagObserver> heroBagObserver_;
   Inject<OpenCoolingHeroBagDataBuilder> openCoolingHeroBagDataBuilder_;
   Inject<CoolingHeroBagLocalModel> coolingHeroBagLocalModel_;

@@ -15,6 +15,7 @@ namespace zandrel {
 
 void GuildWarSetter::SetUp() {
   area_->SetUp();
+  coolingBag_->OnPanelOpening = [this](CoolingDeckType deckType) { area_->CheckHeroBagTutorial(deckType); };
   stronghold_->SetUp();
   ranking_->SetUp();
   infinite_->SetUp();

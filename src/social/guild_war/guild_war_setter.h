@@ -7,6 +7,7 @@
 
 #include "battle/model/battle_entry.h"
 #include "battle/model/battle_mode_hooks.h"
+#include "decks/cooling/cooling_hero_bag_observer.h"
 #include "framework/inject/inject.h"
 #include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/model/war_steps.h"
@@ -60,6 +61,7 @@ class GuildWarSetter {
   void OpenMonsterArmy_(int areaId, int strongholdId);
 
   Inject<GuildWarAreaFacade> area_;
+  Inject<CoolingHeroBagObserver> coolingBag_;
   Inject<GuildWarStrongholdFacade> stronghold_;
   Inject<GuildWarRankingFacade> ranking_;
   Inject<ArcaneFacade> arcanes_;
