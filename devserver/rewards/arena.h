@@ -1,8 +1,8 @@
 // An account's place on the arena ladder and on the trophy road.
 #pragma once
 
+#include "app/model/arena_tables.h"
 #include "devserver/core/realm.h"
-#include "modes/arena/model/arena_tables.h"
 
 namespace zandrel::devserver {
 

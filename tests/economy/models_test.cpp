@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_icons.h"
+#include "app/model/arena_standing.h"
 #include "app/model/currencies.h"
 #include "app/store_observer.h"
 #include "framework/audio/clips.h"
 #include "framework/localization/language.h"
 #include "heroes/model/hero_tables.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "tests/support/economy_models.h"

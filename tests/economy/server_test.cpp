@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/currencies.h"
 #include "devserver/accounts.h"
 #include "devserver/heroes/heroes.h"
@@ -12,7 +13,6 @@
 #include "devserver/rewards/player_level.h"
 #include "devserver/wallet.h"
 #include "modes/arena/model/arena_model_module.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/store/chest_store.h"
 #include "net/protocols/store/daily_store.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/player_game_setting.h"
 #include "boosts/model/player_arcanes.h"
 #include "engine/app/device.h"
@@ -9,7 +10,6 @@
 #include "lobby/model/notifications.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/settings/account_section.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/lobby/login_data.h"
 #include "skins/model/player_skins.h"
 #include "social/model/mail.h"

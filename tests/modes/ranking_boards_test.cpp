@@ -1,6 +1,6 @@
 #include "modes/boards/model/ranking_boards.h"
 #include "app/model/account_info.h"
-#include "modes/arena/model/arena_standing.h"
+#include "app/model/arena_standing.h"
 #include "modes/boards/ranking_boards_facade.h"
 #include "net/protocols/modes/ranking_boards.h"
 #include "tests/support/lobby_test.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "modes/arena/model/arena_standing.h"
 #include "offers/milestones/milestone_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"

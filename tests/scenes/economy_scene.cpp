@@ -1,6 +1,7 @@
 // The scene "economy": a page each of chests, ranks, award tiles, store items, currencies with claim states, rows of
 // currencies, store cards and gift packs.
 #include "app/model/account_info.h"
+#include "app/model/arena_tables.h"
 #include "app/model/currencies.h"
 #include "app/store_observer.h"
 #include "app/widgets/currency_slot.h"
@@ -8,7 +9,6 @@
 #include "framework/inject/composition_root.h"
 #include "framework/view/game_canvas.h"
 #include "lobby/model/trivia.h"
-#include "modes/arena/model/arena_tables.h"
 #include "modes/arena/widgets/rank_badge.h"
 #include "offers/widgets/gift_pack_card.h"
 #include "offers/widgets/gift_pack_content_builder.h"

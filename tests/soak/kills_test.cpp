@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "devserver/accounts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/room.h"
@@ -18,7 +19,6 @@
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "heroes/model/player_heroes.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/guild/war.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/model/war_map.h"

@@ -2,12 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "devserver/accounts.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/wallet.h"
 #include "framework/inject/kernel.h"
-#include "modes/arena/model/arena_standing.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/account_modules.h"
+#include "app/model/arena_tables.h"
 #include "app/model/currency_caps.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/boost_model_module.h"
@@ -14,7 +15,6 @@
 #include "heroes/model/player_heroes.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_model_module.h"
-#include "modes/arena/model/arena_tables.h"
 #include "net/protocols/account/balances.h"
 #include "rewards/award_module.h"
 #include "skins/model/skin_lookups.h"

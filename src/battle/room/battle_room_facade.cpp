@@ -1,10 +1,10 @@
 #include "battle/room/battle_room_facade.h"
 
+#include "app/model/arena_standing.h"
+#include "app/model/arena_tables.h"
 #include "battle/room/game_loop.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "framework/view/game_canvas.h"
-#include "modes/arena/model/arena_standing.h"
-#include "modes/arena/model/arena_tables.h"
 
 namespace zandrel {
 

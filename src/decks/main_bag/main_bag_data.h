@@ -1,11 +1,11 @@
 // Turns the current deck and the player's other heroes into what the main bag shows.
 #pragma once
 
+#include "app/model/arena_standing.h"
 #include "decks/bag/card_events.h"
 #include "decks/model/deck_states.h"
 #include "decks/model/hero_bag_data.h"
 #include "decks/model/hero_filter.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 

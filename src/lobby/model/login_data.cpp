@@ -1,7 +1,7 @@
 #include "lobby/model/login_data.h"
 
 #include "app/model/account_info.h"
-#include "modes/arena/model/arena_standing.h"
+#include "app/model/arena_standing.h"
 
 namespace zandrel {
 

@@ -1,9 +1,9 @@
 #include "lobby/notices/ratings_app_facade.h"
 
+#include "app/model/arena_standing.h"
 #include "engine/assets/fields.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -1,5 +1,6 @@
 #include "lobby/page/lobby_presenters.h"
 
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "engine/app/device.h"
@@ -8,7 +9,6 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/page/lobby_views.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 namespace {

@@ -1,9 +1,9 @@
 #include "modes/arena/arena_level_up_facade.h"
 
 #include "app/model/analytics.h"
+#include "app/model/arena_standing.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/view/view_bindings.h"
-#include "modes/arena/model/arena_standing.h"
 #include "modes/arena/road/road_dialogs.h"
 #include "ui/lobby_canvases.h"
 

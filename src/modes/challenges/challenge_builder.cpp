@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/currencies.h"
 #include "app/store_observer.h"
 #include "boosts/model/arcane_parser.h"
@@ -15,7 +16,8 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_tables.h"
-#include "modes/arena/model/arena_standing.h"
+#include "store/model/currencies.h"
+#include "store/store_observer.h"
 
 namespace zandrel {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/purchase_records.h"
 #include "engine/base/log.h"
-#include "modes/arena/model/arena_standing.h"
+#include "store/model/store_goods.h"
 
 namespace zandrel {
 namespace {

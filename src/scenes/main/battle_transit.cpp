@@ -2,6 +2,7 @@
 
 #include "app/game_time_facade.h"
 #include "app/lifecycle/start_the_day_facade.h"
+#include "app/model/arena_standing.h"
 #include "app/model/currencies.h"
 #include "app/widgets/loading_page.h"
 #include "decks/player_bag_facade.h"
@@ -16,7 +17,6 @@
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
-#include "modes/arena/model/arena_standing.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/contest/contest_facade.h"
 #include "modes/history/model/battle_history.h"

@@ -2,6 +2,7 @@
 
 #include "app/model/account_default_data.h"
 #include "app/model/account_steps.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
 #include "app/naming/modify_name_facade.h"
@@ -25,7 +26,6 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_model_module.h"
-#include "modes/arena/model/arena_standing.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/model/event_quests.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "battle/model/invite_cool_down.h"
@@ -16,7 +17,6 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/arena/model/arena_standing.h"
 #include "modes/playground/model/playground_modes.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "net/polling.h"

@@ -1,6 +1,7 @@
 #include "social/identity/player_identity_facade.h"
 
 #include "app/model/account_info.h"
+#include "app/model/arena_icons.h"
 #include "app/model/game_clock.h"
 #include "app/model/game_system_define.h"
 #include "app/model/time_unit_parser.h"
@@ -16,7 +17,6 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/model/season_info.h"
-#include "modes/arena/model/arena_icons.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/identity/player_identity_views.h"
 #include "ui/dialogs/dialog_observer.h"

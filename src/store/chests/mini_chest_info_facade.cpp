@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modes/arena/model/arena_standing.h"
+#include "app/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
 #include "store/model/chest_tables.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/model/arena_standing.h"
 #include "framework/audio/clips.h"
 #include "framework/localization/language.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 namespace {

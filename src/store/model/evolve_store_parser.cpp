@@ -1,11 +1,11 @@
 #include "store/model/evolve_store_parser.h"
 
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/game_system_define.h"
 #include "app/model/time_unit_parser.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/model/player_heroes.h"
-#include "modes/arena/model/arena_standing.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/model/arena_tables.h"
 #include "boosts/model/arcane_tables.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_tables.h"
-#include "modes/arena/model/arena_tables.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_tables.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/model/arena_standing.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/files/csv_table.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/fire_chests.h"
 #include "store/model/chest_block_list.h"

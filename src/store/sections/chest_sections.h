@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "app/model/arena_standing.h"
 #include "framework/inject/inject.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/store/chest_store.h"
 #include "store/model/store_goods.h"
 #include "store/sections/shop_row.h"

@@ -1,6 +1,7 @@
 #include "tutorial/card/lobby_steps.h"
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_time.h"
 #include "decks/main_hero_bag_facade.h"
@@ -10,7 +11,6 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/retry.h"
 #include "rewards/claim_reward_performance_observer.h"
 #include "store/chests/chest_facade.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/model/arena_standing.h"
 #include "battle/deploy/model/card_arrangement.h"
 #include "battle/deploy/widgets/recommend_deck_view.h"
 #include "battle/model/state/room_state.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 namespace {

@@ -1,5 +1,6 @@
 #include "battle/hud/details/buff_detail.h"
 
+#include "app/model/arena_standing.h"
 #include "battle/deploy/heroes/skill_lights.h"
 #include "battle/hud/panels/player_info_presenters.h"
 #include "battle/model/rules/buff_rules.h"
@@ -7,7 +8,6 @@
 #include "battle/model/state/room_state.h"
 #include "battle/model/values/deploy_values.h"
 #include "battle/replay/services/buff_observer.h"
-#include "modes/arena/model/arena_standing.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,12 +1,12 @@
 #include "battle/room/intro/intro_players_view.h"
 
+#include "app/model/arena_icons.h"
+#include "app/model/arena_standing.h"
+#include "app/model/arena_tables.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_ids.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_standing.h"
-#include "modes/arena/model/arena_tables.h"
 #include "modes/playground/model/playground_modes.h"
 
 namespace zandrel {

@@ -1,5 +1,7 @@
 #include "modes/arena/button/enter_arena_button.h"
 
+#include "app/model/arena_icons.h"
+#include "app/model/arena_standing.h"
 #include "boosts/model/arcane_tables.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
@@ -7,8 +9,6 @@
 #include "framework/time/event_invoker.h"
 #include "heroes/model/hero_tables.h"
 #include "lobby/widgets/flying_resources.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
 
 namespace zandrel {

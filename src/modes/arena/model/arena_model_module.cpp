@@ -1,9 +1,9 @@
 #include "modes/arena/model/arena_model_module.h"
 
+#include "app/model/arena_icons.h"
+#include "app/model/arena_standing.h"
+#include "app/model/arena_tables.h"
 #include "framework/inject/kernel.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_standing.h"
-#include "modes/arena/model/arena_tables.h"
 
 namespace zandrel {
 

@@ -1,9 +1,9 @@
 #include "modes/arena/model/trophy_road.h"
 
+#include "app/model/arena_standing.h"
 #include "engine/base/checked.h"
 #include "engine/base/math.h"
 #include "heroes/model/hero_tables.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 

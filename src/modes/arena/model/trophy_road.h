@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "app/model/arena_tables.h"
 #include "framework/inject/inject.h"
-#include "modes/arena/model/arena_tables.h"
 #include "rewards/model/award_content.h"
 
 namespace zandrel {

@@ -1,8 +1,8 @@
 #include "modes/arena/road/arena_presenter.h"
 
+#include "app/model/arena_icons.h"
+#include "app/model/arena_standing.h"
 #include "framework/localization/localization.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_standing.h"
 #include "modes/arena/road/road_views.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"

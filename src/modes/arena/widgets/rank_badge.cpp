@@ -1,8 +1,8 @@
 #include "modes/arena/widgets/rank_badge.h"
 
+#include "app/model/arena_icons.h"
+#include "app/model/arena_tables.h"
 #include "framework/localization/localization.h"
-#include "modes/arena/model/arena_icons.h"
-#include "modes/arena/model/arena_tables.h"
 
 namespace zandrel {
 

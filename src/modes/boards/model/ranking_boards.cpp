@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_skins.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -4,6 +4,8 @@
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
+#include "app/model/arena_standing.h"
+#include "app/model/arena_tables.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "app/platform/gallery_facade.h"
@@ -14,8 +16,6 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/arena/model/arena_standing.h"
-#include "modes/arena/model/arena_tables.h"
 #include "modes/spectating/spectate_battle_facade.h"
 #include "social/guild/model/guild_badges.h"
 #include "social/guild/page/guild_views.h"

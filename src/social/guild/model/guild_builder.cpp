@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "engine/base/log.h"
@@ -10,7 +11,6 @@
 #include "framework/records/enum_names.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
-#include "modes/arena/model/arena_standing.h"
 
 namespace zandrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/model/arena_standing.h"
 #include "app/model/server_dates.h"
-#include "modes/arena/model/arena_standing.h"
 #include "net/protocols/common/call_result.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"

@@ -1,4 +1,4 @@
-#include "modes/arena/model/arena_tables.h"
+#include "app/model/arena_tables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modes/arena/model/arena_standing.h"
+#include "app/model/arena_standing.h"
 
 #include "net/protocols/lobby/login_data.h"
 
