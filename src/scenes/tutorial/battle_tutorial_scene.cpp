@@ -1,6 +1,7 @@
 #include "scenes/tutorial/battle_tutorial_scene.h"
 
 #include "app/model/account_info.h"
+#include "app/model/tutorial_name.h"
 #include "app/naming/create_name_facade.h"
 #include "battle/model/battle_award.h"
 #include "battle/model/transit.h"
@@ -19,7 +20,6 @@
 #include "tutorial/battle/lobby_steps.h"
 #include "tutorial/framework/module.h"
 #include "tutorial/lobby/lobby_tutorial.h"
-#include "tutorial/model/tutorial_name.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {

@@ -1,11 +1,11 @@
 #include "tutorial/card/deploy_facade.h"
 
+#include "app/model/tutorial_name.h"
 #include "battle/deploy/model/hero_slot_data.h"
 #include "battle/deploy/model/recommend_decks.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_skins.h"
 #include "tutorial/card/deploy_tables.h"
-#include "tutorial/model/tutorial_name.h"
 
 namespace zandrel {
 

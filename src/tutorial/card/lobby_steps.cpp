@@ -4,6 +4,7 @@
 #include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_time.h"
+#include "app/model/tutorial_name.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/decks.h"
 #include "heroes/hero_card_detail_facade.h"
@@ -18,7 +19,6 @@
 #include "store/model/chest_slots.h"
 #include "tutorial/framework/skip.h"
 #include "tutorial/lobby/lobby_tutorial.h"
-#include "tutorial/model/tutorial_name.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/touch/touch_screen.h"
 

@@ -1,12 +1,12 @@
 #include "tutorial/card/round_steps.h"
 
+#include "app/model/tutorial_name.h"
 #include "battle/scripted_round_facade.h"
 #include "battle/widgets/game_result.h"
 #include "rewards/common_award_observer.h"
 #include "tutorial/card/deploy_facade.h"
 #include "tutorial/card/deploy_tables.h"
 #include "tutorial/card/round_results.h"
-#include "tutorial/model/tutorial_name.h"
 #include "tutorial/steps/conversation_steps.h"
 
 namespace zandrel {

@@ -1,6 +1,7 @@
 #include "tutorial/framework/texts.h"
 
 #include "app/model/account_info.h"
+#include "app/model/tutorial_name.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/object.h"
 #include "engine/text/markup.h"
@@ -8,7 +9,6 @@
 #include "framework/localization/language.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
-#include "tutorial/model/tutorial_name.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {

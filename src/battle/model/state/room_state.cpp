@@ -1,8 +1,8 @@
 #include "battle/model/state/room_state.h"
 
+#include "app/model/tutorial_name.h"
 #include "battle/model/state/player_info.h"
 #include "framework/localization/localization.h"
-#include "tutorial/model/tutorial_name.h"
 
 namespace zandrel {
 namespace {
