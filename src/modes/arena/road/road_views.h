@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "heroes/widgets/hero_card_views.h"
-#include "modes/arena/widgets/reward_slot.h"
+#include "rewards/widgets/reward_slot.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/text_view.h"
 

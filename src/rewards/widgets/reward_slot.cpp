@@ -1,4 +1,4 @@
-#include "modes/arena/widgets/reward_slot.h"
+#include "rewards/widgets/reward_slot.h"
 
 #include "rewards/model/award_content.h"
 
