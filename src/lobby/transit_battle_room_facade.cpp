@@ -1,7 +1,7 @@
 #include "lobby/transit_battle_room_facade.h"
 
+#include "battle/auto_battle_observer.h"
 #include "framework/view/game_canvas.h"
-#include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {

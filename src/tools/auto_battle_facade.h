@@ -1,11 +1,11 @@
 // Plays battle after battle without a player, and has every round's result checked.
 #pragma once
 
+#include "battle/auto_battle_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/prepare_battle_observer.h"
 #include "modes/challenges/model/challenges.h"
-#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 

@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
+#include "battle/link/ai_setting_observer.h"
 #include "devserver/heroes/heroes.h"
 #include "engine/app/device.h"
 #include "framework/time/refresh_cool_down.h"
@@ -19,7 +20,6 @@
 #include "lobby/widgets/flying_resources.h"
 #include "lobby/widgets/lobby_widgets.h"
 #include "tests/support/lobby_test.h"
-#include "tools/ai_setting_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_model.h"
 #include "ui/pages/scrolling_screen_presenter.h"

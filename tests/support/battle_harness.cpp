@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/auto_battle_observer.h"
 #include "driver/driver.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/loadout.h"
-#include "tools/auto_battle_observer.h"
 
 namespace zandrel {
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "battle/link/ai_setting_observer.h"
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
 #include "battle/result/round_battle_result_facade.h"
@@ -9,7 +10,6 @@
 #include "framework/text/format.h"
 #include "tests/support/battle_harness.h"
 #include "tests/support/lobby_test.h"
-#include "tools/ai_setting_observer.h"
 #include "tools/auto_battle_facade.h"
 #include "tools/battle_log_facade.h"
 

@@ -1,9 +1,9 @@
 // Sends a developer's choice of heroes for the server's computer opponent.
 #pragma once
 
+#include "battle/link/ai_setting_observer.h"
 #include "battle/link/recv_commands.h"
 #include "battle/link/send_commands.h"
-#include "tools/ai_setting_observer.h"
 
 namespace zandrel {
 

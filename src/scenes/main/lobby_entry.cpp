@@ -2,6 +2,7 @@
 #include "app/lifecycle/start_the_day_facade.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
+#include "battle/auto_battle_observer.h"
 #include "battle/model/state/in_battle_check.h"
 #include "battle/model/transit.h"
 #include "decks/main_hero_bag_facade.h"
@@ -43,7 +44,6 @@
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_refresh_observer.h"
-#include "tools/auto_battle_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {

@@ -2,6 +2,7 @@
 
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
+#include "battle/auto_battle_observer.h"
 #include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
@@ -12,7 +13,6 @@
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
 #include "social/guild_war/model/war_steps.h"
-#include "tools/auto_battle_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
 
