@@ -128,8 +128,7 @@ std::string ArcaneParser::GetLevelUpCostPowerDescription(ArcaneIDType arcaneId, 
 }
 
 std::vector<BoostedArcane> ArcaneParser::GetBoostArcanes(CoolingDeckType deckType) const {
-  // A contest's boosts are those of its season, which the contest state carries, not of its decks.
-  if (deckType == CoolingDeckType::ContestBattle) return contestState_->GetDeckSetting().BoostArcanes;
+  if (deckType == CoolingDeckType::ContestBattle) return modes_->ContestBoostArcanes();
   return coolingDecks_->GetBoostArcanes(deckType);
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "boosts/model/arcane_boosts.h"
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/player_arcanes.h"
 #include "decks/model/decks.h"
 #include "heroes/model/description.h"
-#include "modes/contest/model/contest_state.h"
 
 namespace zandrel {
 
@@ -97,7 +97,7 @@ class ArcaneParser {
   Inject<GetHeroDeckLocalModel> decks_;
   Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
   Inject<GetCoolingDeckInfoLocalModel> coolingDecks_;
-  Inject<ContestBattleStateTxtModel> contestState_;
+  Inject<ArcaneBoostHooks> modes_;
 };
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 
 #include "app/model/account_default_data.h"
 #include "battle/model/battle_mode_hooks.h"
+#include "boosts/model/arcane_boosts.h"
 #include "engine/base/checked.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
@@ -51,6 +52,10 @@ void ContestBattleModule(Kernel& kernel) {
     kernel.Get<ContestBattleStateTxtModel>().WriteDefaultData();
     kernel.Get<ContestBattleLocalDataTxtModel>().WriteDefaultData();
   });
+  // A contest's boosts are those of its season, which its state carries, not of its decks.
+  kernel.Get<ArcaneBoostHooks>().ContestBoostArcanes = [&kernel] {
+    return kernel.Get<ContestBattleStateTxtModel>().GetDeckSetting().BoostArcanes;
+  };
   kernel.Get<BattleModeHooks>().ContestBetPoints = [&kernel](int betIndex) -> std::optional<int> {
     const std::vector<int>& bets = kernel.Get<GetContestBattleBetDefineProtocolModel>().GetBetPoints();
     if (!HasIndex(bets, betIndex)) return std::nullopt;
