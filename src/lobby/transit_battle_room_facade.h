@@ -1,8 +1,8 @@
 // Takes the lobby off the screen for a battle, and puts it back.
 #pragma once
 
+#include "battle/transit_battle_room_observer.h"
 #include "framework/inject/inject.h"
-#include "lobby/transit_battle_room_observer.h"
 
 namespace zandrel {
 

@@ -2,11 +2,11 @@
 #include "framework/localization/language.h"
 
 #include "app/model/arena_tables.h"
+#include "app/model/trivia.h"
 #include "battle/model/poker_rules.h"
 #include "boosts/model/boost_model_module.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/model/player_levels.h"
-#include "lobby/model/trivia.h"
 #include "modes/coin_event/model/box_lottery.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/country/model/country_event.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/model/state/in_battle_check.h"
+#include "battle/transit_battle_room_observer.h"
 #include "engine/input/input.h"
 #include "framework/launch_options.h"
 #include "lobby/deck_check_facade.h"
 #include "lobby/prepare_battle_observer.h"
-#include "lobby/transit_battle_room_observer.h"
 #include "scenes/main/loading.h"
 #include "tests/support/lobby_test.h"
 #include "ui/pages/scrolling_screen_presenter.h"

@@ -1,5 +1,6 @@
 // The scene "battle-room": the battle side alone, without a lobby. Its loop is set up once and ticked in every frame;
 // it enters no battle of its own, so a battle runs only when something calls the loop's entry.
+#include "app/model/trivia.h"
 #include "battle/room/battle_modules.h"
 #include "battle/room/game_loop.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
@@ -9,7 +10,6 @@
 #include "framework/inject/composition_root.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/model/hero_model_module.h"
-#include "lobby/model/trivia.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "rewards/award_module.h"
 #include "rewards/model/event_quests.h"

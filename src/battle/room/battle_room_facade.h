@@ -5,7 +5,7 @@
 #include "battle/model/battle_award.h"
 #include "battle/model/transit.h"
 #include "battle/model/view_tags.h"
-#include "lobby/transit_battle_room_observer.h"
+#include "battle/transit_battle_room_observer.h"
 
 namespace zandrel {
 

@@ -1,11 +1,12 @@
 #include "heroes/detail/card_parts.h"
 
+#include "app/model/trivia.h"
 #include "app/store_observer.h"
 #include "engine/animation/animator.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/model/hero_parser.h"
-#include "lobby/model/trivia.h"
+#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,9 +1,9 @@
 // Asks now and then whether maintenance is coming, counts down to it on a banner, and ends the game when it starts.
 #pragma once
 
+#include "battle/transit_battle_room_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "lobby/transit_battle_room_observer.h"
 #include "net/protocols/account/status.h"
 
 namespace zandrel {

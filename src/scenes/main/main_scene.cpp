@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/lifecycle/logout_facade.h"
+#include "app/model/trivia.h"
 #include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_facade.h"
 #include "battle/room/battle_modules.h"
@@ -33,7 +34,6 @@
 #include "lobby/lobby_modules.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
-#include "lobby/model/trivia.h"
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"

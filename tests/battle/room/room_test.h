@@ -8,8 +8,8 @@
 #include "battle/model/battle_award.h"
 #include "battle/model/state/room_state.h"
 #include "battle/model/transit.h"
+#include "battle/transit_battle_room_observer.h"
 #include "framework/inject/kernel.h"
-#include "lobby/transit_battle_room_observer.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

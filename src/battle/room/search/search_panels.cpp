@@ -4,11 +4,11 @@
 #include <array>
 
 #include "app/model/game_clock.h"
+#include "app/model/trivia.h"
 #include "battle/model/invite_cool_down.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
-#include "lobby/model/trivia.h"
 
 namespace zandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "lobby/model/trivia.h"
+#include "app/model/trivia.h"
 
 #include "framework/localization/language.h"
 #include "framework/random/random.h"
