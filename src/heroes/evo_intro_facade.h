@@ -1,10 +1,10 @@
 // Explains evolution: once by itself, when the server says that the time has come, and whenever the player asks.
 #pragma once
 
+#include "app/model/notifications.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 #include "framework/records/record.h"
-#include "lobby/model/notifications.h"
 
 namespace zandrel {
 

@@ -2,12 +2,12 @@
 
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
+#include "app/model/notifications.h"
 #include "app/model/player_game_setting.h"
 #include "boosts/model/player_arcanes.h"
 #include "engine/app/device.h"
 #include "framework/files/files.h"
 #include "heroes/model/player_heroes.h"
-#include "lobby/model/notifications.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/settings/account_section.h"
 #include "net/protocols/lobby/login_data.h"

@@ -8,7 +8,7 @@
 #include "framework/view/view_factory.h"
 #include "heroes/detail/card_parts.h"
 #include "heroes/growth/growth_refresh.h"
-#include "lobby/widgets/lobby_widgets.h"
+#include "heroes/widgets/progress_data_view.h"
 #include "net/protocols/heroes/heroes.h"
 
 namespace zandrel {

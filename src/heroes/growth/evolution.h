@@ -8,7 +8,7 @@
 #include "heroes/detail/card_parts.h"
 #include "heroes/growth/growth_refresh.h"
 #include "heroes/model/hero_levels.h"
-#include "lobby/widgets/lobby_widgets.h"
+#include "heroes/widgets/progress_data_view.h"
 
 namespace zandrel {
 

@@ -1,7 +1,7 @@
 // The step that hands out the bundle of player data that the main scene starts with.
 #pragma once
 
-#include "lobby/model/notifications.h"
+#include "app/model/notifications.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/steps.h"
 #include "rewards/model/event_quests.h"

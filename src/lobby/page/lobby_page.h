@@ -1,10 +1,10 @@
 // The real lobby page behind ILobbyFacade.
 #pragma once
 
+#include "app/model/notifications.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/deck_check_facade.h"
 #include "lobby/lobby_facade.h"
-#include "lobby/model/notifications.h"
 #include "lobby/prepare_battle_observer.h"
 
 namespace zandrel {

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "lobby/model/battle_button_mode.h"
-#include "lobby/widgets/lobby_widgets.h"
 #include "ui/lists/view_list.h"
+#include "ui/widgets/lobby_side_button.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

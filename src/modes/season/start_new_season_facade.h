@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/lifecycle/alert_facade.h"
+#include "app/model/notifications.h"
 #include "framework/time/event_invoker.h"
-#include "lobby/model/notifications.h"
 #include "lobby/model/season_info.h"
 #include "net/protocol_model.h"
 #include "net/protocols/modes/arena.h"

@@ -1,12 +1,12 @@
 #include "offers/gift_packs/gift_pack_dialogs.h"
 
 #include "app/model/game_clock.h"
+#include "app/model/notifications.h"
 #include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "lobby/model/notifications.h"
 #include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
 #include "offers/gift_packs/gift_pack_sections.h"

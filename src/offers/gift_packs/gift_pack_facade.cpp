@@ -1,7 +1,7 @@
 #include "offers/gift_packs/gift_pack_facade.h"
 
+#include "app/model/notifications.h"
 #include "framework/view/view_bindings.h"
-#include "lobby/model/notifications.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/model/game_clock.h"
+#include "app/model/notifications.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
-#include "lobby/model/notifications.h"
 
 namespace zandrel {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/model/notifications.h"
 #include "framework/files/txt_model.h"
 #include "framework/time/date_time.h"
-#include "lobby/model/notifications.h"
 #include "net/cached_define.h"
 #include "net/protocols/store/cash.h"
 #include "offers/model/gift_pack_awards.h"

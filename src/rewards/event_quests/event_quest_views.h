@@ -8,12 +8,13 @@
 
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
-#include "lobby/widgets/lobby_widgets.h"
 #include "rewards/novice_login/novice_login_views.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"
+#include "ui/widgets/lobby_side_button.h"
 #include "ui/widgets/small_views.h"
 #include "ui/widgets/tabs.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "framework/inject/inject.h"
-#include "lobby/widgets/lobby_widgets.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"
+#include "ui/widgets/lobby_side_button.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

@@ -5,10 +5,11 @@
 
 #include "engine/widgets/box.h"
 #include "framework/inject/inject.h"
-#include "lobby/widgets/lobby_widgets.h"
 #include "rewards/model/novice_login.h"
 #include "rewards/widgets/milestone_slot.h"
 #include "ui/lists/view_list.h"
+#include "ui/widgets/lobby_side_button.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

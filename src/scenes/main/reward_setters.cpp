@@ -1,11 +1,11 @@
 #include "scenes/main/reward_setters.h"
 
+#include "app/model/notifications.h"
 #include "app/platform/ads_facade.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
-#include "lobby/model/notifications.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "modes/challenges/challenge_facade.h"

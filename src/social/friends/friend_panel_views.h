@@ -8,12 +8,12 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
-#include "lobby/widgets/lobby_widgets.h"
 #include "modes/playground/widgets/playground_mode_view.h"
 #include "social/friends/invite_player_views.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/input_view.h"
+#include "ui/widgets/lobby_side_button.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/tap_outside_tip.h"
 

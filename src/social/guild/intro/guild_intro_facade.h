@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "lobby/model/notifications.h"
+#include "app/model/notifications.h"
 #include "ui/widgets/button_view.h"
 
 namespace zandrel {

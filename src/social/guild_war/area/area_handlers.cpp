@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/model/notifications.h"
 #include "app/widgets/loading_page.h"
 #include "decks/model/cooling_decks.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
-#include "lobby/model/notifications.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/war.h"
 #include "social/guild_war/boards/ranking_facade.h"

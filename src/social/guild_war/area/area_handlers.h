@@ -2,10 +2,10 @@
 // and the ranking's reward table.
 #pragma once
 
+#include "app/model/notifications.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "lobby/model/notifications.h"
 #include "social/guild_war/area/area_presenters.h"
 #include "social/guild_war/model/war_steps.h"
 

@@ -1,13 +1,8 @@
-#include "lobby/widgets/lobby_widgets.h"
+#include "heroes/widgets/progress_data_view.h"
 
 #include "heroes/model/hero_details.h"
 
 namespace zandrel {
-
-void LobbySideButtonView::RegisterOnClick(Callback<> action) {
-  button_->RegisterOnClick(std::move(action));
-  Show();
-}
 
 void ProgressDataView::SetProgressBarData(const ProgressData& data) {
   animator_->ResetAllTriggers();

@@ -1,4 +1,4 @@
-#include "lobby/model/notifications.h"
+#include "app/model/notifications.h"
 
 #include "engine/base/log.h"
 #include "framework/text/strings.h"
