@@ -1,9 +1,9 @@
 // Opens a hero's achievements, and claims their awards.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "heroes/model/hero_achievements.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

@@ -16,11 +16,6 @@ class CurrencyBarPresenter;
 class CurrencyInfoParser;
 class PerformFlyingResourceView;
 
-struct FlyCurrencyRequest {
-  FlyingResourceType Type = FlyingResourceType::Credit;
-  int AddAmount = 0;
-};
-
 class CurrencyBarFacade {
  public:
   // Shows the bar, and has it follow the payments that UpdateCurrencyDisplayQueueCommand learns of.

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
+#include "app/model/currency_awards.h"
 #include "framework/inject/inject.h"
-#include "lobby/currency_bar_facade.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/reward_groups.h"
 

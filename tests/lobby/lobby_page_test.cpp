@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
+#include "app/model/season_info.h"
 #include "battle/link/ai_setting_observer.h"
 #include "devserver/heroes/heroes.h"
 #include "engine/app/device.h"
@@ -16,7 +17,6 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/model/battle_button_mode.h"
 #include "lobby/model/links.h"
-#include "lobby/model/season_info.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/widgets/flying_resources.h"
 #include "tests/support/lobby_test.h"

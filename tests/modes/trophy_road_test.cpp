@@ -2,8 +2,8 @@
 
 #include "app/model/analytics.h"
 #include "app/model/game_clock.h"
+#include "app/model/season_info.h"
 #include "devserver/core/realm.h"
-#include "lobby/model/season_info.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/season/start_new_season_facade.h"

@@ -25,6 +25,12 @@ enum class FlyingResourceType {
 ENUM_NAMES(FlyingResourceType, Credit, Diamond, Flag, Trophy, Materia, Star, QuestPoint, HonorCoin, SkinCoin, EventCoin,
            Voucher, EvoCoin, EventCoin2, CountryEventCoin)
 
+// A gain that flies into its counter, such as a claim's currencies into the lobby's bar.
+struct FlyCurrencyRequest {
+  FlyingResourceType Type = FlyingResourceType::Credit;
+  int AddAmount = 0;
+};
+
 struct CurrencyRewardTypeChecker {
   static bool IsCurrencyReward(CommonAwardType type);
   static bool IsCurrencyReward(const AwardDefine& award) { return IsCurrencyReward(award.Type()); }

@@ -1,9 +1,9 @@
 // The arena as the lobby sees it: its button, the trophy road behind it, and claiming the road's rewards.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/arena_standing.h"
 #include "modes/arena/arena_observer.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

@@ -5,10 +5,10 @@
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
+#include "app/model/season_info.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_skins.h"
-#include "lobby/model/season_info.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -1,5 +1,6 @@
 #include "modes/challenges/challenge_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
@@ -20,7 +21,6 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/prepare_battle_observer.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"

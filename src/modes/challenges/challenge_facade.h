@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "decks/hero_bag_observer.h"
 #include "decks/model/deck_edits.h"
@@ -13,7 +14,6 @@
 #include "lobby/prepare_battle_observer.h"
 #include "modes/challenges/dialogs/challenge_dialogs.h"
 #include "net/protocols/decks/arcanes.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

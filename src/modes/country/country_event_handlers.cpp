@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
@@ -12,7 +13,6 @@
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_looks.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "modes/contest/widgets/contest_panels.h"
 #include "modes/country/country_event_presenters.h"
 #include "modes/country/model/country_event_steps.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

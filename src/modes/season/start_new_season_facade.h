@@ -3,8 +3,8 @@
 
 #include "app/lifecycle/alert_facade.h"
 #include "app/model/notifications.h"
+#include "app/model/season_info.h"
 #include "framework/time/event_invoker.h"
-#include "lobby/model/season_info.h"
 #include "net/protocol_model.h"
 #include "net/protocols/modes/arena.h"
 #include "net/protocols/modes/ranking_boards.h"

@@ -1,11 +1,11 @@
 #include "offers/milestones/milestone_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_default_data.h"
 #include "app/model/purchase_records.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"

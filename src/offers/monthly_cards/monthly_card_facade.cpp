@@ -1,11 +1,13 @@
 #include "offers/monthly_cards/monthly_card_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/purchase_records.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
+#include "store/model/store_goods.h"
+#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/purchase_records.h"
 #include "app/platform/purchase_by_cash_observer.h"
 #include "engine/widgets/box.h"
@@ -11,7 +12,6 @@
 #include "framework/view/view_bindings.h"
 #include "offers/model/piggy_bank.h"
 #include "offers/widgets/lobby_countdown_button.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"

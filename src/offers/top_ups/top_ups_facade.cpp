@@ -1,5 +1,6 @@
 #include "offers/top_ups/top_ups_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/inject/kernel.h"
@@ -9,7 +10,6 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"

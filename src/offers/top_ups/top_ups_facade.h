@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "offers/top_ups/top_up_views.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/downloaded_sprites.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/event_quests/event_quest_views.h"
 #include "rewards/model/event_quests.h"
 

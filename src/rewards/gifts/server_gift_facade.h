@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/gifts/server_gift_views.h"
 #include "rewards/model/gift_box.h"
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/novice_login/novice_login_views.h"
 
 namespace zandrel {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
@@ -11,7 +12,6 @@
 #include "framework/audio/game_audio.h"
 #include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_views.h"
 #include "ui/dialogs/dialog_observer.h"

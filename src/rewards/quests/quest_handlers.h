@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "net/protocols/common/awards.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/quests.h"
 #include "ui/tweens/number_tweens.h"
 

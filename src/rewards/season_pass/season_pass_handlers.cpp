@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/purchase_records.h"
+#include "app/model/season_info.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "lobby/model/season_info.h"
 #include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/rewards/season_pass.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_content.h"
 #include "rewards/model/award_types.h"

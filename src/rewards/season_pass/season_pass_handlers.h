@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
+#include "app/model/season_info.h"
 #include "app/platform/purchase_by_cash_observer.h"
 #include "engine/base/math.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "lobby/model/season_info.h"
 #include "net/protocols/common/awards.h"
 #include "net/protocols/rewards/season_pass.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
 #include "ui/tweens/number_tweens.h"
 

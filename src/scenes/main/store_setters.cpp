@@ -1,11 +1,11 @@
 #include "scenes/main/store_setters.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"

@@ -9,6 +9,7 @@
 #include "battle/room/battle_room_facade.h"
 #include "framework/inject/composition_root.h"
 #include "framework/view/game_canvas.h"
+#include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "rewards/claim_flow_facade.h"

@@ -23,6 +23,7 @@
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/bars/bar_views.h"
+#include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_modules.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "modes/arena/model/arena_model_module.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "app/model/game_clock.h"
 #include "app/model/purchase_records.h"
@@ -15,7 +16,6 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/model/skin_store.h"
 #include "skins/widgets/poker_card_view.h"

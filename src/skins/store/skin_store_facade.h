@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "app/platform/purchase_by_cash_observer.h"
 #include "engine/widgets/image.h"
@@ -13,7 +14,6 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "net/protocols/store/skin_store.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "skins/model/skin_steps.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/friends/invite_player_views.h"
 #include "social/model/invite_players.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currency_caps.h"
 #include "framework/view/view_factory.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "social/model/mail.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/store_observer.h"
@@ -10,7 +11,6 @@
 #include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/season_pass.h"
 #include "skins/store/skin_store_facade.h"

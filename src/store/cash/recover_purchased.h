@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "app/model/purchase_records.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/model/season_pass.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_refresh_observer.h"

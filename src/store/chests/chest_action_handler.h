@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel {

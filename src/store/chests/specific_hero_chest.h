@@ -5,13 +5,13 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "net/protocols/common/chest_name.h"
 #include "net/protocols/store/chest_store.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/chests/chest_contents.h"
 #include "store/model/chest_tables.h"
 #include "store/model/store_goods.h"

@@ -2,10 +2,10 @@
 
 #include <climits>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/cooling_store_observer.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/view_bindings.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/cooling/cooling_store_purchase.h"

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
 #include "app/model/currencies.h"
@@ -13,7 +14,6 @@
 #include "heroes/model/hero_levels.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/common/store_slots.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
 #include "store/chests/chest_facade.h"

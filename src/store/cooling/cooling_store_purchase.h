@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/model/cooling_store.h"
 #include "ui/dialogs/purchase_dialog_facade.h"

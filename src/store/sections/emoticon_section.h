@@ -1,10 +1,10 @@
 // The emoticons on sale. One the player owns already shows as sold out; a row without goods is hidden.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/store/emoticon_store.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "social/model/emoticons.h"
 #include "store/model/store_goods.h"
 #include "store/sections/shop_row.h"

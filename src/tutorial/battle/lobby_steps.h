@@ -1,9 +1,10 @@
 // The battle tutorial's events in its lobby: the end of the training, its award, the naming and the new heroes.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "net/protocols/account/tutorial.h"
-#include "rewards/claim_reward_performance_observer.h"
+#include "store/model/currencies.h"
 #include "tutorial/steps/conversation_steps.h"
 
 namespace zandrel {

@@ -1,5 +1,6 @@
 #include "tutorial/card/lobby_steps.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
 #include "app/model/game_clock.h"
@@ -13,7 +14,6 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "net/retry.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/chests/chest_facade.h"
 #include "store/model/chest_parser.h"
 #include "store/model/chest_slots.h"

@@ -2,9 +2,9 @@
 // models and let its own screens draw them; the server learns nothing until the level-up is confirmed.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/server_time.h"
 #include "decks/model/decks.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "store/model/chest_slots.h"
 #include "tutorial/steps/click_step.h"
 #include "ui/touch/touch_screen.h"

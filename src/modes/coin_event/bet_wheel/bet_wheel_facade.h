@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "framework/time/event_invoker.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/model/bet_wheel.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

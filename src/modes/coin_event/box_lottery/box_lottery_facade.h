@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
 #include "framework/time/event_invoker.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/model/box_lottery.h"
 #include "modes/coin_event/model/coin_event.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

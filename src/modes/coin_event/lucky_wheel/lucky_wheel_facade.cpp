@@ -1,12 +1,12 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
 #include "framework/time/event_invoker.h"
@@ -11,7 +12,6 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/coin_event/model/lucky_wheel.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

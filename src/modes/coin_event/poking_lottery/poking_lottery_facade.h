@@ -2,11 +2,11 @@
 // round; a special reward ends the round, and every card hides and comes back covered. Milestones are claimed in order.
 #pragma once
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "framework/time/event_invoker.h"
 #include "modes/coin_event/model/poking_lottery.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
-#include "rewards/claim_reward_performance_observer.h"
 
 namespace zandrel {
 

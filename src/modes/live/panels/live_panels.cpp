@@ -1,5 +1,6 @@
 #include "modes/live/panels/live_panels.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
@@ -7,7 +8,6 @@
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/modes/live_event.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/time/event_invoker.h"
@@ -14,7 +15,6 @@
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "modes/live/model/live_models.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"

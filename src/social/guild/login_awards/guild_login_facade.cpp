@@ -1,5 +1,6 @@
 #include "social/guild/login_awards/guild_login_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "app/model/currency_caps.h"
 #include "engine/base/log.h"
@@ -7,7 +8,6 @@
 #include "lobby/currency_bar_facade.h"
 #include "net/protocols/common/call_result.h"
 #include "net/result_step.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/common_award_observer.h"
 #include "social/guild/model/guild_steps.h"
 #include "ui/dialogs/dialog_observer.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "framework/inject/inject.h"
-#include "rewards/claim_reward_performance_observer.h"
 #include "rewards/widgets/award_views.h"
 #include "social/guild/model/guild_steps.h"
 #include "ui/touch/touch_screen.h"

@@ -3,7 +3,8 @@
 //   rewards_->RegisterOnFlowEndOnce([this] { Refresh_(); });
 //   rewards_->StartFlow(answer.AppliedAwards);
 //
-// They are performed, the player's data is read again, the coins fly, and then the callback runs.
+// They are performed (rewards/claim_flow_facade.h), the player's data is read again, the coins fly, and then the
+// callback runs.
 #pragma once
 
 #include <utility>
