@@ -1,8 +1,10 @@
 #include "lobby/currency_bar_facade.h"
 
 #include "app/model/currencies.h"
+#include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_presenter.h"
-#include "lobby/widgets/flying_resources.h"
+#include "rewards/widgets/flying_resources.h"
+#include "store/model/currencies.h"
 
 namespace zandrel {
 namespace {

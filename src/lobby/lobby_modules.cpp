@@ -1,6 +1,7 @@
 #include "lobby/lobby_modules.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/trivia.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
@@ -8,7 +9,6 @@
 #include "lobby/currency_bar_presenter.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
-#include "lobby/model/trivia.h"
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/notification_goods_facade.h"
 #include "lobby/notices/ratings_app_facade.h"
@@ -22,7 +22,7 @@
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"
-#include "lobby/widgets/flying_resources.h"
+#include "rewards/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -7,7 +7,7 @@
 #include "framework/localization/localization.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/bars/bar_views.h"
-#include "lobby/widgets/flying_resources.h"
+#include "rewards/widgets/flying_resources.h"
 
 namespace zandrel {
 namespace {

@@ -18,7 +18,7 @@
 #include "lobby/model/battle_button_mode.h"
 #include "lobby/model/links.h"
 #include "lobby/player_info_bar_facade.h"
-#include "lobby/widgets/flying_resources.h"
+#include "rewards/widgets/flying_resources.h"
 #include "tests/support/lobby_test.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_model.h"

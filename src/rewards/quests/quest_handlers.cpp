@@ -10,10 +10,11 @@
 #include "app/model/time_unit_parser.h"
 #include "app/platform/ads_facade.h"
 #include "framework/audio/game_audio.h"
-#include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_views.h"
+#include "rewards/widgets/flying_resources.h"
+#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 

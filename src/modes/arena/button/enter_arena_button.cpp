@@ -8,8 +8,8 @@
 #include "framework/text/format.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/model/hero_tables.h"
-#include "lobby/widgets/flying_resources.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/widgets/flying_resources.h"
 
 namespace zandrel {
 

@@ -5,9 +5,10 @@
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
-#include "lobby/widgets/flying_resources.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/widgets/flying_resources.h"
+#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

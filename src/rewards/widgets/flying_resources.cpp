@@ -1,4 +1,4 @@
-#include "lobby/widgets/flying_resources.h"
+#include "rewards/widgets/flying_resources.h"
 
 #include <algorithm>
 #include <cmath>
