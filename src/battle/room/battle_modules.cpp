@@ -4,13 +4,13 @@
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
+#include "battle/model/playground_modes.h"
 #include "battle/replay/attacks/attacks_module.h"
 #include "battle/replay/replay_module.h"
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
 #include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
-#include "modes/playground/model/playground_modes.h"
 #include "skins/widgets/skin_assets.h"
 
 namespace zandrel {

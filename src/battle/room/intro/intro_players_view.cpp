@@ -3,11 +3,11 @@
 #include "app/model/arena_icons.h"
 #include "app/model/arena_standing.h"
 #include "app/model/arena_tables.h"
+#include "battle/model/playground_modes.h"
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/room_state.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_ids.h"
-#include "modes/playground/model/playground_modes.h"
 
 namespace zandrel {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "battle/model/playground_modes.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
-#include "modes/playground/model/playground_modes.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"

@@ -1,4 +1,4 @@
-#include "modes/playground/model/playground_modes.h"
+#include "battle/model/playground_modes.h"
 
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"

@@ -1,4 +1,5 @@
-// The playground's special rules: what they are called, how they look, and which of them are open.
+// The battle room's special rules, which the playground offers: what they are called, how they look, and which of them
+// are open. The battle's intro names them too.
 #pragma once
 
 #include <string>
