@@ -6,7 +6,6 @@
 #include "decks/main_hero_bag_facade.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/player_heroes.h"
-#include "lobby/lower_bar_menu_facade.h"
 #include "store/page/store_hint_facade.h"
 
 namespace zandrel {
@@ -45,7 +44,7 @@ void PlayerBagFacade::RefreshBagHint() {
     for (const auto& entry : pages_) entry.second.Tabs->Tab(TabOf(state)).SetRedDot(hasHint);
     hasAnyHint |= hasHint;
   }
-  lowerBar_->SetBagHintActive(hasAnyHint);
+  onBagHintRefreshed_(hasAnyHint);
 }
 
 void PlayerBagFacade::OnClickTab_(PlayerBagPageState state) {

@@ -12,7 +12,6 @@ namespace zandrel {
 class ArcaneParser;
 class HeroAchievementParser;
 class HintNewHeroLocalTxtModel;
-class LowerBarMenuFacade;
 class MainHeroBagFacade;
 class MainHeroBagView;
 class StoreHintFacade;
@@ -37,8 +36,9 @@ class PlayerBagFacade {
   bool IsCurrentPage(PlayerBagPageState state) const { return state == pageState_; }
 
   void RebuildCurrentBag();
-  // Works out the dots of the tabs and of the lower bar anew.
+  // Works out the dots of the tabs anew, and tells whether any is lit, for the bag's button on the lower bar.
   void RefreshBagHint();
+  void RegisterOnBagHintRefreshed(Callback<bool> action) { onBagHintRefreshed_ = std::move(action); }
 
  private:
   void OnClickTab_(PlayerBagPageState state);
@@ -46,7 +46,6 @@ class PlayerBagFacade {
 
   Inject<MainHeroBagFacade> heroBag_;
   Inject<MainHeroBagView> heroBagView_;
-  Inject<LowerBarMenuFacade> lowerBar_;
   Inject<StoreHintFacade> storeHint_;
   Inject<HintNewHeroLocalTxtModel> newHeroes_;
   Inject<ArcaneParser> arcanes_;
@@ -54,6 +53,7 @@ class PlayerBagFacade {
   Inject<HeroAchievementParser> achievements_;
   std::map<PlayerBagPageState, PlayerBagPage> pages_;
   PlayerBagPageState pageState_ = PlayerBagPageState::Hero;
+  Callback<bool> onBagHintRefreshed_;
 };
 
 void PlayerBagModule(Kernel& kernel);

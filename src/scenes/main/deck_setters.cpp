@@ -8,6 +8,7 @@
 #include "decks/player_bag_facade.h"
 #include "heroes/evo_intro_facade.h"
 #include "lobby/currency_bar_facade.h"
+#include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
@@ -34,6 +35,7 @@ void MainHeroBagSetter::SetUp() {
 }
 
 void PlayerBagSetter::SetUp() {
+  Get<PlayerBagFacade>().RegisterOnBagHintRefreshed([](bool lit) { Get<LowerBarMenuFacade>().SetBagHintActive(lit); });
   Get<PlayerBagFacade>().SetUp();
   auto& emoticons = Get<EmoticonBagFacade>();
   Get<PlayerBagFacade>().AddPage(PlayerBagPageState::Emoticon,
