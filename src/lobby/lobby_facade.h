@@ -1,6 +1,8 @@
 // The lobby page as the other features see it.
 #pragma once
 
+#include <functional>
+
 #include "engine/base/callback.h"
 
 namespace zandrel {
@@ -20,6 +22,8 @@ class ILobbyFacade {
   virtual void UpdateQuestInfo() = 0;
   // The menu's dots.
   virtual void RefreshHint() = 0;
+  // Asked at each RefreshHint: whether mail waits, for the mail button's dot.
+  virtual void RegisterMailHint(std::function<bool()> hasMail) = 0;
   virtual void RefreshPortrait() = 0;
   virtual void RefreshPortraitFromProtocol() = 0;
 

@@ -4,7 +4,6 @@
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
 #include "rewards/model/quests.h"
-#include "social/model/mail.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -40,7 +39,7 @@ void LobbyFacade::UpdateQuestInfo() {
   questButton_->SetNotification(quests_->HasUnclaimedAward() || quests_->IsDailyGiftOpen());
 }
 
-void LobbyFacade::RefreshHint() { menu_->EnableMailHint(MailTxtModel().IsNeedToTip()); }
+void LobbyFacade::RefreshHint() { menu_->EnableMailHint(hasMail_()); }
 
 void LobbyFacade::RefreshPortrait() { background_->RefreshPortrait(); }
 

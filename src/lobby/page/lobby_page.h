@@ -28,6 +28,7 @@ class LobbyFacade final : public ILobbyFacade {
   void RefreshInfo() override;
   void UpdateQuestInfo() override;
   void RefreshHint() override;
+  void RegisterMailHint(std::function<bool()> hasMail) override { hasMail_ = std::move(hasMail); }
   void RefreshPortrait() override;
   void RefreshPortraitFromProtocol() override;
 
@@ -59,6 +60,7 @@ class LobbyFacade final : public ILobbyFacade {
   Inject<PrepareBattleObserver> battles_;
   Inject<DialogObserver> dialogs_;
   Inject<GameBGMPlayer> music_;
+  std::function<bool()> hasMail_ = [] { return false; };
 };
 
 }  // namespace zandrel

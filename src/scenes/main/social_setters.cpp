@@ -78,6 +78,7 @@ void MailSetter::SetUp() {
   auto& mail = Get<MailFacade>();
   mail.RegisterOnClaimRewardEnded([] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
   mail.RegisterOnRefreshHint([] { Get<ILobbyFacade>().RefreshHint(); });
+  Get<ILobbyFacade>().RegisterMailHint([] { return MailTxtModel().IsNeedToTip(); });
 }
 
 void FriendPanelSetter::SetUp() {
