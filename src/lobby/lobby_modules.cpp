@@ -10,7 +10,6 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/manual/game_manual.h"
 #include "lobby/notices/maintenance_facade.h"
-#include "lobby/notices/notification_goods_facade.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
@@ -22,6 +21,7 @@
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"
+#include "rewards/claim/notification_goods_facade.h"
 #include "rewards/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
 

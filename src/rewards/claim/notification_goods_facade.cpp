@@ -1,4 +1,4 @@
-#include "lobby/notices/notification_goods_facade.h"
+#include "rewards/claim/notification_goods_facade.h"
 
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/player_arcanes.h"
