@@ -2,6 +2,7 @@
 
 #include "app/model/notifications.h"
 #include "app/platform/ads_facade.h"
+#include "battle/result/reissue_battle_result_facade.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
@@ -15,7 +16,6 @@
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/quests/quest_facade.h"
-#include "rewards/reissue_battle_result_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"

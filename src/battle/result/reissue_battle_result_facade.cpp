@@ -1,4 +1,4 @@
-#include "rewards/reissue_battle_result_facade.h"
+#include "battle/result/reissue_battle_result_facade.h"
 
 #include "app/model/analytics.h"
 #include "framework/inject/kernel.h"
