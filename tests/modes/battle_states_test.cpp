@@ -1,7 +1,7 @@
 #include "app/model/account_info.h"
+#include "battle/spectating/spectate_battle_facade.h"
 #include "devserver/accounts.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/spectating/spectate_battle_facade.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

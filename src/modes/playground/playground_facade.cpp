@@ -1,8 +1,8 @@
 #include "modes/playground/playground_facade.h"
 
 #include "app/model/game_clock.h"
+#include "battle/widgets/playground_mode_view.h"
 #include "decks/model/hero_bag_parser.h"
-#include "modes/playground/widgets/playground_mode_view.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -1,8 +1,8 @@
+#include "battle/model/playground_modes.h"
+#include "battle/widgets/playground_mode_view.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
-#include "modes/playground/model/playground_modes.h"
 #include "modes/playground/playground_facade.h"
-#include "modes/playground/widgets/playground_mode_view.h"
 
 namespace zandrel {
 

@@ -1,5 +1,6 @@
 #include "scenes/main/lobby_setters.h"
 
+#include "battle/spectating/spectate_battle_facade.h"
 #include "decks/cooling/cooling_hero_bag.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
@@ -16,7 +17,6 @@
 #include "modes/contest/panel/contest_panel.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_facade.h"
-#include "modes/spectating/spectate_battle_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/spectating/model/battle_states.h"
+#include "battle/spectating/spectate_battle_facade.h"
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/spectating/model/battle_states.h"
-#include "modes/spectating/spectate_battle_facade.h"
 #include "net/protocols/modes/arena.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/friends/invite_player_facade.h"

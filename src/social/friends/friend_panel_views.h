@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/widgets/playground_mode_view.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
-#include "modes/playground/widgets/playground_mode_view.h"
 #include "social/friends/invite_player_views.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/lifecycle/alert_facade.h"
+#include "battle/spectating/model/battle_states.h"
+#include "battle/spectating/spectate_battle_facade.h"
 #include "boosts/rune_facade.h"
 #include "decks/model/cooling_decks.h"
 #include "framework/files/txt_model.h"
@@ -15,8 +17,6 @@
 #include "framework/time/event_invoker.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/spectating/model/battle_states.h"
-#include "modes/spectating/spectate_battle_facade.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild_war/model/war_map.h"
 #include "social/guild_war/model/war_steps.h"

@@ -1,4 +1,4 @@
-#include "modes/spectating/model/battle_states.h"
+#include "battle/spectating/model/battle_states.h"
 
 #include <algorithm>
 

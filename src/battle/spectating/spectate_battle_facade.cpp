@@ -1,4 +1,4 @@
-#include "modes/spectating/spectate_battle_facade.h"
+#include "battle/spectating/spectate_battle_facade.h"
 
 namespace zandrel {
 

@@ -3,7 +3,7 @@
 // room and player index to PrepareBattleObserver::StartSpectateBattle.
 #pragma once
 
-#include "modes/spectating/model/battle_states.h"
+#include "battle/spectating/model/battle_states.h"
 
 namespace zandrel {
 

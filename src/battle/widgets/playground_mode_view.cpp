@@ -1,4 +1,4 @@
-#include "modes/playground/widgets/playground_mode_view.h"
+#include "battle/widgets/playground_mode_view.h"
 
 namespace zandrel {
 
