@@ -1,5 +1,5 @@
 // The emoticons that an account owns, and the slots in which it takes them into battle.
-#include "social/model/emoticons.h"
+#include "chat/model/emoticons.h"
 
 #include <algorithm>
 

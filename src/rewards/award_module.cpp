@@ -1,5 +1,6 @@
 #include "rewards/award_module.h"
 
+#include "chat/model/emoticon_setting_table.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
@@ -23,7 +24,6 @@
 #include "rewards/season_pass/season_pass_handlers.h"
 #include "rewards/season_pass/season_pass_views.h"
 #include "rewards/shop_item_builder.h"
-#include "social/model/emoticon_setting_table.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -1,10 +1,10 @@
 #include "rewards/common_award_observer.h"
 
+#include "chat/model/emoticon_setting_table.h"
 #include "framework/text/format.h"
 #include "rewards/model/award_types.h"
 #include "rewards/shop_item_builder.h"
 #include "rewards/widgets/award_views.h"
-#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 

@@ -2,6 +2,7 @@
 // ("Self") or from the one other member, as text, an emoticon or a notification.
 #include "app/account_modules.h"
 #include "app/model/account_info.h"
+#include "chat/model/emoticon_setting_table.h"
 #include "driver/extension.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"
@@ -16,7 +17,6 @@
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/model/guild_cache.h"
-#include "social/model/emoticon_setting_table.h"
 #include "ui/lobby_canvases.h"
 #include "ui/widgets/button_view.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/model/currencies.h"
 #include "boosts/model/player_arcanes.h"
+#include "chat/model/emoticons.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
@@ -10,7 +11,6 @@
 #include "rewards/model/award_types.h"
 #include "rewards/model/quests.h"
 #include "skins/model/skin_steps.h"
-#include "social/model/emoticons.h"
 #include "store/model/chest_slots.h"
 
 namespace zandrel {

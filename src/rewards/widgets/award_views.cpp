@@ -1,7 +1,7 @@
 #include "rewards/widgets/award_views.h"
 
+#include "chat/widgets/chat_picker.h"
 #include "engine/base/log.h"
-#include "social/widgets/chat_picker.h"
 
 namespace zandrel {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "chat/model/emoticon_setting_table.h"
+#include "chat/model/emoticons.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "social/emoticons/emoticon_bag_views.h"
-#include "social/model/emoticon_setting_table.h"
-#include "social/model/emoticons.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

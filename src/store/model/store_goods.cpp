@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
+#include "chat/model/emoticons.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
-#include "social/model/emoticons.h"
 
 namespace zandrel {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/model/emoticons.h"
 #include "framework/time/date_time.h"
 #include "net/cached_define.h"
 #include "net/protocol_model.h"
@@ -16,7 +17,6 @@
 #include "net/protocols/store/emoticon_store.h"
 #include "net/protocols/store/evolve_store.h"
 #include "net/steps.h"
-#include "social/model/emoticons.h"
 
 namespace zandrel {
 

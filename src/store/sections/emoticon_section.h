@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/claim_reward_performance_observer.h"
+#include "chat/model/emoticons.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/store/emoticon_store.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "social/model/emoticons.h"
 #include "store/model/store_goods.h"
 #include "store/sections/shop_row.h"
 

@@ -10,11 +10,11 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/view_tags.h"
 #include "battle/replay/services/buff_observer.h"
+#include "chat/model/chat_contents.h"
+#include "chat/model/emoticons.h"
 #include "engine/widgets/text.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
-#include "social/model/chat_contents.h"
-#include "social/model/emoticons.h"
 #include "tests/battle/room/room_test.h"
 
 namespace zandrel {

@@ -1,9 +1,9 @@
 #include "battle/hud/chat/battle_chat.h"
 
 #include "battle/link/socket_facade.h"
+#include "chat/model/emoticon_setting_table.h"
 #include "engine/widgets/text.h"
 #include "framework/audio/game_audio.h"
-#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 

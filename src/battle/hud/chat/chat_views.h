@@ -2,9 +2,9 @@
 #pragma once
 
 #include "battle/model/state/room_state.h"
+#include "chat/widgets/chat_picker.h"
 #include "engine/widgets/image.h"
 #include "framework/time/event_invoker.h"
-#include "social/widgets/chat_picker.h"
 
 namespace zandrel {
 

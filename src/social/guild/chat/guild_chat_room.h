@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "chat/widgets/chat_picker.h"
 #include "framework/time/event_invoker.h"
 #include "net/protocols/guild/chat.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
-#include "social/widgets/chat_picker.h"
 
 namespace zandrel {
 

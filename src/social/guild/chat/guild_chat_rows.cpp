@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "chat/model/emoticon_setting_table.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "engine/text/markup.h"
@@ -16,7 +17,6 @@
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild_war/model/war_define_tables.h"
-#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "chat/widgets/chat_picker.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "social/guild/chat/guild_chat_rows.h"
-#include "social/widgets/chat_picker.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
 #include "ui/widgets/red_dot.h"

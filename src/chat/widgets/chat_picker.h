@@ -1,10 +1,10 @@
 // The paged picker from which the battle's and the guild's chat take an emoticon, and an emoticon in motion.
 #pragma once
 
+#include "chat/model/chat_contents.h"
+#include "chat/model/emoticons.h"
 #include "engine/animation/animator.h"
 #include "framework/inject/inject.h"
-#include "social/model/chat_contents.h"
-#include "social/model/emoticons.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

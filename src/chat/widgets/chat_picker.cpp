@@ -1,7 +1,7 @@
-#include "social/widgets/chat_picker.h"
+#include "chat/widgets/chat_picker.h"
 
+#include "chat/model/emoticon_setting_table.h"
 #include "engine/widgets/image.h"
-#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 

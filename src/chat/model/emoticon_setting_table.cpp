@@ -1,4 +1,4 @@
-#include "social/model/emoticon_setting_table.h"
+#include "chat/model/emoticon_setting_table.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/templates.h"

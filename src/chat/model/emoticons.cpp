@@ -1,10 +1,10 @@
-#include "social/model/emoticons.h"
+#include "chat/model/emoticons.h"
 
 #include <algorithm>
 
+#include "chat/model/emoticon_setting_table.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
-#include "social/model/emoticon_setting_table.h"
 
 namespace zandrel {
 

@@ -1,4 +1,4 @@
-#include "social/model/chat_contents.h"
+#include "chat/model/chat_contents.h"
 
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"
