@@ -1,5 +1,5 @@
+#include "battle/model/guild_badges.h"
 #include "devserver/lobby/notices.h"
-#include "social/guild/model/guild_badges.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

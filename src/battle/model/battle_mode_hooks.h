@@ -32,6 +32,8 @@ struct BattleModeHooks {
     Callback<const EnterGuildWarData&> PlayAgain;
   };
   std::function<void()> OnStrongholdBattleStart = [] {};
+  // Asks the guild server for what it holds of the stronghold battle just fought, then calls back.
+  std::function<void(Callback<> onEnd)> FetchStrongholdResult = [](Callback<> onEnd) { onEnd(); };
   std::function<void(float deltaTime)> TickStrongholdResult = [](float) {};
   std::function<void(StrongholdResultEnds)> OpenStrongholdResult = [](StrongholdResultEnds ends) { ends.Leave(); };
 };

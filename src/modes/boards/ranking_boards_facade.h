@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
+#include "battle/model/guild_badges.h"
 #include "framework/time/event_invoker.h"
 #include "modes/boards/board_views.h"
 #include "modes/boards/model/ranking_steps.h"
 #include "modes/season/start_new_season_facade.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 
 namespace zandrel {

@@ -47,6 +47,10 @@ void GuildWarSetter::SetUp() {
     });
   };
   battle.OnStrongholdBattleStart = [this] { result_->Initialize(); };
+  battle.FetchStrongholdResult = [this](Callback<> onEnd) {
+    fetchResult_->RegisterOnEndOfExecuted(std::move(onEnd));
+    fetchResult_->Execute();
+  };
   battle.TickStrongholdResult = [this](float deltaTime) { result_->OnUpdate(deltaTime); };
   battle.OpenStrongholdResult = [this](BattleModeHooks::StrongholdResultEnds ends) {
     result_->RegisterOnDealWithErrorResultOver(ends.Leave);

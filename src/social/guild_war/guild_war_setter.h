@@ -78,6 +78,7 @@ class GuildWarSetter {
   Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;
   Inject<GuildWarStrongholdDefineProtocolModel> strongholds_;
   Inject<GetStrongholdBattleResultLocalModel> results_;
+  Inject<GetStrongholdBattleResultQueueCommand> fetchResult_;
   Inject<GuildWarResultFacade> result_;
 };
 

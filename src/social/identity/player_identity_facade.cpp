@@ -6,6 +6,7 @@
 #include "app/model/game_system_define.h"
 #include "app/model/season_info.h"
 #include "app/model/time_unit_parser.h"
+#include "battle/model/guild_badges.h"
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/player_arcanes.h"
 #include "engine/base/checked.h"
@@ -17,7 +18,6 @@
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/identity/player_identity_views.h"
 #include "ui/dialogs/dialog_observer.h"
 

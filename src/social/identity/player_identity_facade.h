@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/model/game_system_define.h"
+#include "battle/model/guild_badges.h"
 #include "framework/view/view_factory.h"
 #include "rewards/model/season_pass.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/model/friends.h"
 #include "social/model/player_identity.h"

@@ -1,10 +1,10 @@
 // The phases around the attacks, with their times and numbers worked by hand.
 #include "battle/model/arcane_launch_observer.h"
+#include "battle/model/damage_rank.h"
 #include "battle/replay/compare/compare_card_builder.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/skills/active_skill.h"
 #include "net/protocols/guild/war_defines.h"
-#include "social/guild/model/damage_rank.h"
 #include "tests/battle/replay/staged_replay_test.h"
 
 namespace zandrel {

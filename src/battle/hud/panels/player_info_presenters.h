@@ -4,11 +4,11 @@
 #include <string>
 
 #include "battle/model/battle_settings.h"
+#include "battle/model/damage_rank.h"
 #include "battle/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "social/guild/model/damage_rank.h"
 
 namespace zandrel {
 

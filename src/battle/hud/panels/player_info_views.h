@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/hud/panels/panel_gauges.h"
+#include "battle/model/damage_rank.h"
 #include "engine/widgets/image.h"
-#include "social/guild/model/damage_rank.h"
 #include "ui/widgets/button_view.h"
 
 namespace zandrel {

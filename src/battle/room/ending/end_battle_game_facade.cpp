@@ -12,7 +12,6 @@
 #include "battle/widgets/game_result.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
-#include "social/guild_war/model/war_steps.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
 
@@ -106,13 +105,12 @@ void EndBattleGameFacade::Claim_(BattleResultType result) {
   if (isAwardClaimed_ || std::exchange(isClaiming_, true)) return;
   // A stronghold's battle pays nothing now: its result waits on the guild server, to be uploaded or fought again.
   if (IsStrongholdBattle_()) {
-    strongholdResult_->RegisterOnEndOfExecuted([this] {
+    return modes_->FetchStrongholdResult([this] {
       isClaiming_ = false;
       isAwardClaimed_ = true;
       isClaimAnswered_ = true;
       ShowIfReady_();
     });
-    return strongholdResult_->Execute();
   }
   claim_->RegisterOnEndOfExecuted({this, &EndBattleGameFacade::OnClaimAnswered_});
   claim_->ExecuteWithResult(result);

@@ -4,9 +4,9 @@
 
 #include "battle/link/recv_commands.h"
 #include "battle/model/battle_award.h"
+#include "battle/model/battle_mode_hooks.h"
 #include "battle/model/state/player_info.h"
 #include "framework/time/event_invoker.h"
-#include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 
@@ -106,7 +106,7 @@ class EndBattleGameFacade {
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;
   Callback<> onNeedOpenGuildWarResult_;
-  Inject<GetStrongholdBattleResultQueueCommand> strongholdResult_;
+  Inject<BattleModeHooks> modes_;
   Inject<PlayerInfoProtocolModel> playerInfo_;
   bool isClaiming_ = false;
   bool isAwardClaimed_ = false;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/model/battle_mode_hooks.h"
+#include "battle/model/guild_badges.h"
 #include "battle/model/sides_and_rows.h"
 #include "engine/widgets/image.h"
 #include "heroes/widgets/hero_portraits.h"
-#include "social/guild/model/guild_badges.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {

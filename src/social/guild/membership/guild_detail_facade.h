@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/guild_badges.h"
 #include "battle/spectating/spectate_battle_facade.h"
 #include "engine/base/math.h"
 #include "engine/sprites/sprite.h"
 #include "framework/files/txt_model.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild/model/guild_texts.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "battle/model/guild_badges.h"
 #include "framework/time/event_invoker.h"
 #include "framework/time/refresh_cool_down.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"

@@ -4,9 +4,9 @@
 
 #include "app/model/account_info.h"
 #include "app/model/server_dates.h"
+#include "battle/model/guild_badges.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_skins.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_steps.h"

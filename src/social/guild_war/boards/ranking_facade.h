@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/guild_badges.h"
 #include "framework/inject/inject.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_steps.h"

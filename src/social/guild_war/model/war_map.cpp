@@ -6,12 +6,12 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
+#include "battle/model/guild_badges.h"
 #include "boosts/model/arcane_tables.h"
 #include "framework/localization/localization.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_steps.h"

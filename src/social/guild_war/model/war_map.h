@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/guild_badges.h"
 #include "battle/model/transit.h"
 #include "engine/sprites/sprite.h"
 #include "framework/files/sprite_table.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/common/loadout.h"
 #include "net/protocols/guild/war.h"
-#include "social/guild/model/guild_badges.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild_war/model/war_boards.h"
 #include "social/guild_war/model/war_define_tables.h"

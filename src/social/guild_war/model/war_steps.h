@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/damage_rank.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/guild/war.h"
 #include "net/protocols/guild/war_defines.h"
 #include "net/protocols/guild/war_rankings.h"
 #include "net/protocols/rewards/battle_award.h"
 #include "net/steps.h"
-#include "social/guild/model/damage_rank.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild_war/model/war_boards.h"
 #include "social/guild_war/model/war_files.h"

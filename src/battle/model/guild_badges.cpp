@@ -1,4 +1,4 @@
-#include "social/guild/model/guild_badges.h"
+#include "battle/model/guild_badges.h"
 
 #include "engine/assets/fields.h"
 #include "engine/base/checked.h"

@@ -1,4 +1,4 @@
-#include "social/guild/model/damage_rank.h"
+#include "battle/model/damage_rank.h"
 
 #include <algorithm>
 
