@@ -12,8 +12,53 @@
 #include "modes/coin_event/model/wheel_spin.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
+#include "offers/model/coin_event_button_hooks.h"
 
 namespace zandrel {
+namespace {
+
+// The carousel's buttons of the four games: their dots, their checks, and what each fetches before it is shown.
+void FillCarouselHooks(Kernel& kernel, CoinEventButtonHooks& hooks) {
+  hooks.LuckyWheel.HasHint = [&kernel] { return kernel.Get<LuckyWheelModel>().CanDraw(); };
+  hooks.LuckyWheel.CheckIsDataValid = [&kernel] { kernel.Get<LuckyWheelModel>().CheckIsDataValid(); };
+  hooks.LuckyWheel.Fetch = [&kernel](Callback<> onEnd) {
+    auto& drawInfo = kernel.Get<GetCoinDrawInfoQueueCommand>();
+    drawInfo.RegisterOnEndOfExecuted([onEnd](bool) { onEnd(); });
+    drawInfo.Execute();
+  };
+  hooks.BetWheel.HasHint = [&kernel] { return kernel.Get<BetWheelModel>().IsHintActive(); };
+  hooks.BetWheel.CheckIsDataValid = [&kernel] { kernel.Get<BetWheelModel>().CheckIsDataValid(); };
+  hooks.BetWheel.Fetch = [&kernel](Callback<> onEnd) {
+    auto& define = kernel.Get<GetBetWheelDefineQueueCommand>();
+    define.RegisterOnEndOfExecuted(std::move(onEnd));
+    define.Execute();
+  };
+  hooks.BoxLottery.HasHint = [&kernel] { return kernel.Get<BoxLotteryParser>().IsHintActive(); };
+  hooks.BoxLottery.Fetch = [&kernel](Callback<> onEnd) {
+    auto& define = kernel.Get<GetLittleMaryAwardDefineQueueCommand>();
+    define.RegisterOnReceive([&kernel, onEnd] {
+      auto& state = kernel.Get<GetLittleMaryDrawStateQueueCommand>();
+      state.RegisterOnReceive(onEnd);
+      state.Execute();
+    });
+    define.Execute();
+  };
+  hooks.PokingLottery.HasHint = [&kernel] { return kernel.Get<PokingLotteryBuilder>().HasReward(); };
+  hooks.PokingLottery.CheckIsDataValid = [&kernel] { kernel.Get<PokingLotteryBuilder>().CheckIsDataValid(); };
+  hooks.PokingLottery.Fetch = [&kernel](Callback<> onEnd) {
+    const auto getDrawInfo = [&kernel, onEnd] {
+      auto& drawInfo = kernel.Get<GetPokingLotteryDrawInfoQueueCommand>();
+      drawInfo.RegisterOnEndOfExecuted(onEnd);
+      drawInfo.Execute();
+    };
+    if (!kernel.Get<GetPokingAwardDefineTxtModel>().IsNeedGetDefine()) return getDrawInfo();
+    auto& define = kernel.Get<GetPokingAwardDefineQueueCommand>();
+    define.RegisterOnEndOfExecuted(getDrawInfo);
+    define.Execute();
+  };
+}
+
+}  // namespace
 
 void CoinCollectionEventModule(Kernel& kernel) {
   kernel.BindConstant(WheelEasingDataTable::Load());
@@ -23,6 +68,7 @@ void CoinCollectionEventModule(Kernel& kernel) {
   PokingLotteryModule(kernel);
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
+  FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
 }
 
 void BetWheelModule(Kernel& kernel) {

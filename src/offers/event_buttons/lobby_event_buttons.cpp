@@ -194,16 +194,16 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
         hint = eventQuests_->HasAnyClaimableReward(ObtainWayParser::GetEventID(define.Redirect));
         break;
       case ObtainWayType::ToCoinCollectionEvent:
-        hint = luckyWheel_->CanDraw();
+        hint = coinEvents_->LuckyWheel.HasHint();
         break;
       case ObtainWayType::ToBetWheel:
-        hint = betWheel_->IsHintActive();
+        hint = coinEvents_->BetWheel.HasHint();
         break;
       case ObtainWayType::ToLittleMary:
-        hint = boxLottery_->IsHintActive();
+        hint = coinEvents_->BoxLottery.HasHint();
         break;
       case ObtainWayType::ToPokingLottery:
-        hint = pokingLottery_->HasReward();
+        hint = coinEvents_->PokingLottery.HasHint();
         break;
       case ObtainWayType::ToTieredTopUp:
         hint = tieredTopUps_->HasClaimForFree(ObtainWayParser::GetEventID(define.Redirect));
@@ -229,9 +229,9 @@ void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {
 
 void LobbyEventsButtonPresenter::OpenPanel_() {
   eventInvoker_.CancelAllInvoke();
-  luckyWheel_->CheckIsDataValid();
-  betWheel_->CheckIsDataValid();
-  pokingLottery_->CheckIsDataValid();
+  coinEvents_->LuckyWheel.CheckIsDataValid();
+  coinEvents_->BetWheel.CheckIsDataValid();
+  coinEvents_->PokingLottery.CheckIsDataValid();
   contentViewDatas_ = builder_->BuildContentViewDatas();
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
@@ -346,26 +346,13 @@ void LobbyEventButtonFacade::RefreshEventData_(int run) {
       return getEventQuestState_->Execute(ObtainWayParser::GetEventID(define.Redirect),
                                           [this, run](const auto&) { OnDefineUpdated_(run); });
     case ObtainWayType::ToCoinCollectionEvent:
-      getCoinDrawInfo_->RegisterOnEndOfExecuted([this, run](bool) { OnDefineUpdated_(run); });
-      return getCoinDrawInfo_->Execute();
+      return coinEvents_->LuckyWheel.Fetch([this, run] { OnDefineUpdated_(run); });
     case ObtainWayType::ToBetWheel:
-      getBetWheelDefine_->RegisterOnEndOfExecuted([this, run] { OnDefineUpdated_(run); });
-      return getBetWheelDefine_->Execute();
+      return coinEvents_->BetWheel.Fetch([this, run] { OnDefineUpdated_(run); });
     case ObtainWayType::ToLittleMary:
-      getBoxLotteryDefine_->RegisterOnReceive([this, run] {
-        getBoxLotteryState_->RegisterOnReceive([this, run] { OnDefineUpdated_(run); });
-        getBoxLotteryState_->Execute();
-      });
-      return getBoxLotteryDefine_->Execute();
-    case ObtainWayType::ToPokingLottery: {
-      const auto getDrawInfo = [this, run] {
-        getPokingDrawInfo_->RegisterOnEndOfExecuted([this, run] { OnDefineUpdated_(run); });
-        getPokingDrawInfo_->Execute();
-      };
-      if (!pokingRecord_->IsNeedGetDefine()) return getDrawInfo();
-      getPokingDefine_->RegisterOnEndOfExecuted(getDrawInfo);
-      return getPokingDefine_->Execute();
-    }
+      return coinEvents_->BoxLottery.Fetch([this, run] { OnDefineUpdated_(run); });
+    case ObtainWayType::ToPokingLottery:
+      return coinEvents_->PokingLottery.Fetch([this, run] { OnDefineUpdated_(run); });
     case ObtainWayType::ToTieredTopUp:
       getTieredTopUpDefine_->RegisterOnEndOfExecuted(
           [this, run, eventId = ObtainWayParser::GetEventID(define.Redirect)] {

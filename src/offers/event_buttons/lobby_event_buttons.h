@@ -17,10 +17,7 @@
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "modes/coin_event/model/bet_wheel.h"
-#include "modes/coin_event/model/box_lottery.h"
-#include "modes/coin_event/model/lucky_wheel.h"
-#include "modes/coin_event/model/poking_lottery.h"
+#include "offers/model/coin_event_button_hooks.h"
 #include "offers/model/event_buttons.h"
 #include "offers/model/tiered_top_up.h"
 #include "rewards/model/event_quests.h"
@@ -156,10 +153,7 @@ class LobbyEventsButtonBuilder {
   Inject<GetSpriteProtocolModel> sprites_;
   Inject<EventQuestParser> eventQuests_;
   Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
-  Inject<LuckyWheelModel> luckyWheel_;
-  Inject<BetWheelModel> betWheel_;
-  Inject<BoxLotteryParser> boxLottery_;
-  Inject<PokingLotteryBuilder> pokingLottery_;
+  Inject<CoinEventButtonHooks> coinEvents_;
   Inject<GameDateTimeRegulator> clock_;
 };
 
@@ -193,9 +187,7 @@ class LobbyEventsButtonPresenter {
   Inject<GameDateTimeRegulator> clock_;
   Inject<DialogObserver> dialogs_;
   Inject<WebObserver> web_;
-  Inject<LuckyWheelModel> luckyWheel_;
-  Inject<BetWheelModel> betWheel_;
-  Inject<PokingLotteryBuilder> pokingLottery_;
+  Inject<CoinEventButtonHooks> coinEvents_;
   std::vector<LobbyEventButtonContentViewData> contentViewDatas_;
   int currentDisplayContentIndex_ = 0;
   EventInvoker eventInvoker_;
@@ -230,13 +222,7 @@ class LobbyEventButtonFacade {
   Inject<GetSpecificEventQuestStateQueueCommand> getEventQuestState_;
   Inject<GetTieredTopUpEventDefineQueueCommand> getTieredTopUpDefine_;
   Inject<GetPlayerTieredTopUpStateQueueCommand> getTieredTopUpState_;
-  Inject<GetCoinDrawInfoQueueCommand> getCoinDrawInfo_;
-  Inject<GetBetWheelDefineQueueCommand> getBetWheelDefine_;
-  Inject<GetLittleMaryAwardDefineQueueCommand> getBoxLotteryDefine_;
-  Inject<GetLittleMaryDrawStateQueueCommand> getBoxLotteryState_;
-  Inject<GetPokingAwardDefineTxtModel> pokingRecord_;
-  Inject<GetPokingAwardDefineQueueCommand> getPokingDefine_;
-  Inject<GetPokingLotteryDrawInfoQueueCommand> getPokingDrawInfo_;
+  Inject<CoinEventButtonHooks> coinEvents_;
   Inject<GameDateTimeRegulator> clock_;
   Inject<SwitchSceneObserver> scenes_;
   bool currentEnableErrorDialog_ = false;
