@@ -1,7 +1,6 @@
 #include "heroes/hero_module.h"
 
 #include "framework/view/view_bindings.h"
-#include "heroes/achievements/achievement_views.h"
 #include "heroes/detail/card_popups.h"
 #include "heroes/detail/card_presenter.h"
 #include "heroes/detail/hero_viewer.h"
@@ -9,7 +8,6 @@
 #include "heroes/growth/card_level_up.h"
 #include "heroes/growth/evo_intro.h"
 #include "heroes/growth/evolution.h"
-#include "heroes/hero_achievement_facade.h"
 #include "heroes/hero_card_detail_facade.h"
 #include "heroes/portrait_test_facade.h"
 #include "ui/lobby_canvases.h"
@@ -35,11 +33,6 @@ void HeroModule(Kernel& kernel) {
   BindToLazyViewFactory<DoubleCheckPhotoView, HeroDialogCanvasAttr>(kernel, "heroes/hero_photo");
   BindToAssetKeyViewFactory<CardLevelUpPageView, HeroDialogCanvasAttr>(kernel, "heroes/hero_level_up");
   BindToAssetKeyViewFactory<HeroSkillEffectDescriptionView, HeroDialogCanvasAttr>(kernel, "heroes/hero_keywords");
-}
-
-void HeroAchievementModule(Kernel& kernel) {
-  kernel.BindEach<HeroAchievementFacade>();
-  BindToAssetKeyViewFactory<HeroAchievementView, HeroAchievementDialogCanvasAttr>(kernel, "heroes/hero_achievements");
 }
 
 }  // namespace zandrel

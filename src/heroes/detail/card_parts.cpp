@@ -110,19 +110,4 @@ void HeroStarsView::Award(int count) {
   if (HasIndex(stars_, count - 1)) stars_[count - 1].GetOrAdd<Animator>().Play("Award");
 }
 
-void HeroFlatPortraitView::SetAvatar(int avatarId) {
-  ReleaseAllAssets();
-  portraits_->LoadSprite(this, avatarId, [this](const Sprite& portrait) { image_->SetSprite(portrait); });
-}
-
-void HeroFlatPortraitView::ReleaseAllAssets() {
-  image_->SetSprite(Sprite());
-  portraits_->ReleaseAllSprites(this);
-}
-
-void HeroFlatPortraitView::OnDestroy_() {
-  portraits_->ReleaseAllSprites(this);
-  UIViewBase::OnDestroy_();
-}
-
 }  // namespace zandrel

@@ -141,17 +141,4 @@ class HeroStarsView : public UIViewBase {
   Children<Object> stars_{this, "star"};
 };
 
-// An <Image> that shows a hero's flat portrait, and is blank until that has loaded.
-class HeroFlatPortraitView : public UIViewBase {
- public:
-  void SetAvatar(int avatarId);
-  void ReleaseAllAssets();
-
- private:
-  void OnDestroy_() override;
-
-  Inject<HeroPortraitAssetRepository> portraits_;
-  Child<Image> image_{this, ""};
-};
-
 }  // namespace zandrel

@@ -70,4 +70,19 @@ void HeroPortraitViewBase::LoadPortrait_(Callback<> onLoaded, std::string state)
   });
 }
 
+void HeroFlatPortraitView::SetAvatar(int avatarId) {
+  ReleaseAllAssets();
+  portraits_->LoadSprite(this, avatarId, [this](const Sprite& portrait) { image_->SetSprite(portrait); });
+}
+
+void HeroFlatPortraitView::ReleaseAllAssets() {
+  image_->SetSprite(Sprite());
+  portraits_->ReleaseAllSprites(this);
+}
+
+void HeroFlatPortraitView::OnDestroy_() {
+  portraits_->ReleaseAllSprites(this);
+  UIViewBase::OnDestroy_();
+}
+
 }  // namespace zandrel

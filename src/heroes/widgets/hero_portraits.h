@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/image.h"
 #include "framework/assets/asset_repository.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view.h"
@@ -54,6 +55,19 @@ class HeroPortraitViewBase : public UIViewBase {
  private:
   int portraitAvatarId_ = 0;
   int loadCount_ = 0;
+};
+
+// An <Image> that shows a hero's flat portrait, and is blank until that has loaded.
+class HeroFlatPortraitView : public UIViewBase {
+ public:
+  void SetAvatar(int avatarId);
+  void ReleaseAllAssets();
+
+ private:
+  void OnDestroy_() override;
+
+  Inject<HeroPortraitAssetRepository> portraits_;
+  Child<Image> image_{this, ""};
 };
 
 }  // namespace zandrel

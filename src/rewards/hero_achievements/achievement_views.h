@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/widgets/box.h"
-#include "heroes/detail/card_parts.h"
 #include "heroes/model/hero_achievements.h"
+#include "heroes/widgets/hero_portraits.h"
 #include "rewards/widgets/award_views.h"
 #include "ui/lists/view_list.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 

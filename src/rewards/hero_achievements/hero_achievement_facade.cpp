@@ -1,13 +1,13 @@
-#include "heroes/hero_achievement_facade.h"
+#include "rewards/hero_achievements/hero_achievement_facade.h"
 
 #include <algorithm>
 
 #include "framework/localization/localization.h"
-#include "heroes/achievements/achievement_views.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/hero_achievements/achievement_views.h"
 
 namespace zandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "heroes/achievements/achievement_views.h"
+#include "rewards/hero_achievements/achievement_views.h"
 
 namespace zandrel {
 
