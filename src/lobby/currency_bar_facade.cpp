@@ -1,10 +1,8 @@
 #include "lobby/currency_bar_facade.h"
 
 #include "app/model/currencies.h"
-#include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_presenter.h"
 #include "rewards/widgets/flying_resources.h"
-#include "store/model/currencies.h"
 
 namespace zandrel {
 namespace {

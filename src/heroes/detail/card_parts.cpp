@@ -6,7 +6,6 @@
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/model/hero_parser.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -16,8 +16,6 @@
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_tables.h"
-#include "store/model/currencies.h"
-#include "store/store_observer.h"
 
 namespace zandrel {
 

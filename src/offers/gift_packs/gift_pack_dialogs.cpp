@@ -11,8 +11,6 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "rewards/widgets/flying_resources.h"
-#include "store/model/store_goods.h"
-#include "store/store_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

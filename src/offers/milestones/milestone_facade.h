@@ -12,8 +12,6 @@
 #include "app/platform/purchase_by_cash_observer.h"
 #include "framework/view/view_bindings.h"
 #include "offers/milestones/milestone_builder.h"
-#include "store/cash/purchase_by_cash_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/price_tag.h"

@@ -6,7 +6,6 @@
 #include "app/model/arena_standing.h"
 #include "app/model/purchase_records.h"
 #include "engine/base/log.h"
-#include "store/model/store_goods.h"
 
 namespace zandrel {
 namespace {

@@ -10,8 +10,6 @@
 #include "app/platform/purchase_by_cash_observer.h"
 #include "framework/view/view_bindings.h"
 #include "offers/model/monthly_cards.h"
-#include "store/cash/purchase_by_cash_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 

@@ -14,8 +14,6 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/model/tiered_top_up.h"
-#include "store/cash/purchase_by_cash_observer.h"
-#include "store/purchase/purchase_dialog_facade.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/widgets/price_tag.h"
 #include "ui/widgets/red_dot.h"

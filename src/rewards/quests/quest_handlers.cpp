@@ -14,7 +14,6 @@
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_views.h"
 #include "rewards/widgets/flying_resources.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
 

@@ -4,7 +4,6 @@
 #include "app/claim_reward_performance_observer.h"
 #include "app/model/currencies.h"
 #include "net/protocols/account/tutorial.h"
-#include "store/model/currencies.h"
 #include "tutorial/steps/conversation_steps.h"
 
 namespace zandrel {

@@ -8,7 +8,6 @@
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/widgets/flying_resources.h"
-#include "store/model/currencies.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
