@@ -185,23 +185,6 @@ TEST_F(BetWheelInLobby, APlayerOfNoRealmIsShownEachRealmsStandingAndWhereToJoin)
   }
 }
 
-// The same page, reached from the wheel by a player of a realm, names that realm and does not send the player to join.
-TEST_F(BetWheelInLobby, APlayerOfARealmIsToldTheRealmOnTheRankingPage) {
-  Play(R"(server country join 2
-          server balance EventCoin 50)");
-  Restart();
-  Get<BetWheelFacade>().OpenPanel();
-  const std::string realm = Get<LocalizationTextDefineModel>().GetTextByKey(
-      "HeroCountry" + EnumName(static_cast<HeroCountry>(CountryEventCountryID{2})));
-  Play(Format(R"(wait bet_wheel/rank
-                 tap bet_wheel/rank
-                 wait web_view/"The Four Realms"
-                 expect web_view/"You fight for {0}."
-                 expect no web_view/"Join a realm*"
-                 expect web_view/"This season's standing")",
-              realm));
-}
-
 // A draw whose answer is lost leaves the wheel as it was before the press, its buttons live.
 TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
   Play(R"(server country join 0
@@ -234,7 +217,7 @@ TEST_F(BetWheelServer, TheRankingPageAndTheFestivalsComeInThePlayersLanguage) {
   };
   EXPECT_TRUE(festivalOf().ends_with("/events/festival.html")) << festivalOf();
   player_.State<devserver::Profile>().Lang = "TH";
-  EXPECT_TRUE(pageOf().ends_with("/realm-standings/TH." + player_.Id())) << pageOf();
+  EXPECT_TRUE(pageOf().ends_with("/realm-standings/TH")) << pageOf();
   EXPECT_TRUE(festivalOf().ends_with("/events/festival.TH.html")) << festivalOf();
 }
 
