@@ -170,8 +170,10 @@ struct MainSceneEntry {
 };
 
 // Each feature of the main scene: its modules, its set-up and its tick. The scene loads the modules from the top
-// down, then runs the set-ups from the top down, and in each frame the ticks from the top down. A new feature is one
-// row at the end. Each column keeps the order that it has always had, where that order shows:
+// down, then runs the set-ups from the top down, and in each frame the ticks from the top down. A new feature's wiring
+// is one row at the end (its views on the lobby's shared canvases are still placed in canvases.cpp, its defines and
+// tables fetched in cached_defines.cpp and ../define_tables.cpp). Each column keeps the order that it has always had,
+// where that order shows:
 // - modules: views that share a canvas stack in their modules' order, the later over the earlier (on the dialog
 //   canvas the common dialogs, the app's, the quests'; on the lobby's dialog canvas the identity card, the friends,
 //   the emoticon bag; the claims' performance under the lobby bars' flights; the hero detail under the guild war's;
