@@ -17,6 +17,7 @@
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_define_tables.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 
@@ -165,6 +166,11 @@ TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeRea
     EXPECT_EQ(parser.GetNotificationContent(message), sentence) << content;
     EXPECT_EQ(builder.GetData(message, false).Content, sentence);
   }
+  // Once the guild war's tables hold it, the stronghold goes by its name.
+  Get<GetGuildWarStrongholdMsgDefineProtocolModel>().RecordDefine({{"en", {.ID = 7, .Name = "Ember Keep"}}});
+  EXPECT_EQ(
+      parser.GetNotificationContent({"", static_cast<int>(GuildMessageType::Notification), "50-BO2345678-7", At(0)}),
+      bo + " captured the stronghold Ember Keep!");
 
   // Own rows by the tag alone; an emoticon that is not a number shows as a text; times and dates without zeros.
   EXPECT_EQ(builder.GetData(Text(Own(), "x", 0), false).ChatContentType, ChatContentType::SelfMessage);

@@ -58,6 +58,11 @@ void GuildWarSetter::SetUp() {
     result_->RegisterOnNeedPlayAgain([this, playAgain = ends.PlayAgain] { playAgain(result_->PlayAgainEntry()); });
     result_->OpenPanel();
   };
+  // The guild's page opens the war and asks its state; the guild's chat names a captured stronghold.
+  GuildWarHooks& guild = *guildHooks_;
+  guild.OpenPanel = [this] { area_->OpenPanel(); };
+  guild.FetchState = [this] { area_->OnlyGetGuildWarState(); };
+  guild.FindStrongholdName = [this](int strongholdId) { return strongholdNames_->FindStrongholdName(strongholdId); };
   recovery_->HasStrongholdResult = [this] { return results_->CheckHasReceivedResultPacket(); };
 }
 

@@ -9,6 +9,7 @@
 #include "battle/model/battle_mode_hooks.h"
 #include "decks/cooling/cooling_hero_bag_observer.h"
 #include "framework/inject/inject.h"
+#include "social/guild/model/guild_war_hooks.h"
 #include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/model/war_steps.h"
 
@@ -73,6 +74,7 @@ class GuildWarSetter {
   Inject<GuildWarMonsterArmyInfoHandler> monsterArmy_;
   Inject<StrongholdRuneListPresenter> runeList_;
   Inject<BattleModeHooks> battleHooks_;
+  Inject<GuildWarHooks> guildHooks_;
   Inject<NetworkRecoveryFacade> recovery_;
   Inject<GetGuildWarAreaMsgDefineProtocolModel> areaNames_;
   Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;

@@ -16,7 +16,6 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
-#include "social/guild_war/model/war_define_tables.h"
 
 namespace zandrel {
 namespace {
@@ -96,7 +95,7 @@ std::string NotificationContentParser::GetNotificationContent(const GuildMessage
       // The stronghold by its name when the guild war's defines hold it, else by its number.
       const std::string& stronghold = fields[2];
       return texts_->GetTextByKey("GuildBattleStrongholdCapturedInfo_1", name(1),
-                                  strongholds_->FindStrongholdName(*TryParseInt(stronghold)).value_or(stronghold));
+                                  guildWar_->FindStrongholdName(*TryParseInt(stronghold)).value_or(stronghold));
     }
   }
   return EscapeMarkup(message.Content);

@@ -12,7 +12,7 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
-#include "social/guild_war/model/war_define_tables.h"
+#include "social/guild/model/guild_war_hooks.h"
 
 namespace zandrel {
 
@@ -78,7 +78,7 @@ class NotificationContentParser {
   Inject<SeenPlayerTxtModel> seenPlayers_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GuildBuilder> guildBuilder_;
-  Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholds_;
+  Inject<GuildWarHooks> guildWar_;
 };
 
 class GuildChatDisplayContentDataBuilder {

@@ -9,7 +9,6 @@
 #include "net/polling.h"
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/page/guild_views.h"
-#include "social/guild_war/area/area_facade.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -112,7 +111,7 @@ void GuildPageFacade::OpenPage_(GuildPage page) {
   } else if (page == GuildPage::GuildLobby) {
     RefreshDetailCard_();
     RefreshBulletinRedDot();
-    guildWar_->OnlyGetGuildWarState();
+    guildWar_->FetchState();
     CheckApplications_();
   } else if (isFirstRecommend_ || guilds_->GetRecommendGuilds().empty()) {
     isFirstRecommend_ = false;

@@ -13,11 +13,11 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_war_hooks.h"
 
 namespace zandrel {
 
 class CoolingStoreObserver;
-class GuildWarAreaFacade;
 class GameSoundPlayer;
 class GuildEventCueView;
 class GuildIntroView;
@@ -118,7 +118,7 @@ class GuildPageFacade {
   Inject<GuildLockedView> lockedView_;
   Inject<GuildRecommendedView> recommendView_;
   Inject<GuildLobbyView> lobbyView_;
-  Inject<GuildWarAreaFacade> guildWar_;
+  Inject<GuildWarHooks> guildWar_;
   Inject<GuildEventCueView> cue_;
   Inject<GuildSearchConditionView> filter_;
   SearchCondition condition_;  // The last one searched for.
