@@ -11,7 +11,7 @@
 #include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "net/protocols/store/chest_slots.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 
 namespace zandrel::devserver {
 namespace {

@@ -7,7 +7,7 @@
 #include "devserver/core/realm.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/store/chest_store.h"
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_tables.h"
 
 namespace zandrel::devserver {
 

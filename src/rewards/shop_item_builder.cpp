@@ -5,7 +5,7 @@
 #include "boosts/model/arcane_parser.h"
 #include "heroes/model/hero_parser.h"
 #include "rewards/model/award_types.h"
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_tables.h"
 #include "store/widgets/shop_item_view.h"
 
 namespace zandrel {

@@ -11,11 +11,11 @@
 #include "modes/coin_event/model/box_lottery.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/country/model/country_event.h"
+#include "rewards/model/chest_parser.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "scenes/scene_services.h"
 #include "store/model/chest_block_list.h"
-#include "store/model/chest_parser.h"
 #include "store/model/goods_names.h"
 
 namespace zandrel {

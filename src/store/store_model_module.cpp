@@ -3,8 +3,8 @@
 #include "app/model/currencies.h"
 #include "app/store_observer.h"
 #include "framework/inject/kernel.h"
+#include "rewards/model/chest_parser.h"
 #include "store/model/chest_block_list.h"
-#include "store/model/chest_parser.h"
 #include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
 

@@ -7,9 +7,9 @@
 #include "lobby/currency_bar_facade.h"
 #include "net/protocols/rewards/fire_chests.h"
 #include "net/protocols/store/chest_store.h"
+#include "rewards/model/chest_tables.h"
 #include "store/chests/chest_contents.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/chest_tables.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 

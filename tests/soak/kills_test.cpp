@@ -20,9 +20,9 @@
 #include "driver/lockstep_server.h"
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/guild/war.h"
+#include "rewards/model/chest_slots.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/model/war_map.h"
-#include "store/model/chest_slots.h"
 #include "tests/soak/soak.h"
 #include "tests/support/driver_test.h"
 

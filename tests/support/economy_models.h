@@ -17,8 +17,8 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "net/protocols/account/balances.h"
 #include "rewards/award_module.h"
+#include "rewards/model/chest_parser.h"
 #include "skins/model/skin_lookups.h"
-#include "store/model/chest_parser.h"
 #include "store/store_model_module.h"
 
 namespace zandrel {

@@ -5,7 +5,7 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/wallet.h"
 #include "framework/text/format.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 #include "tutorial/model/tutorial_progress.h"

@@ -5,8 +5,8 @@
 #include "battle/widgets/game_result.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
+#include "rewards/model/chest_slots.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/chest_slots.h"
 
 namespace zandrel {
 

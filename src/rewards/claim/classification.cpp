@@ -9,9 +9,9 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
 #include "rewards/model/award_types.h"
+#include "rewards/model/chest_slots.h"
 #include "rewards/model/quests.h"
 #include "skins/model/skin_steps.h"
-#include "store/model/chest_slots.h"
 
 namespace zandrel {
 namespace {

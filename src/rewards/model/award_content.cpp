@@ -11,8 +11,8 @@
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/hero_tables.h"
 #include "rewards/model/award_types.h"
+#include "rewards/model/chest_parser.h"
 #include "skins/model/skin_lookups.h"
-#include "store/model/chest_parser.h"
 #include "store/model/goods_names.h"
 
 namespace zandrel {

@@ -6,8 +6,8 @@
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/chest_name.h"
+#include "rewards/model/chest_parser.h"
 #include "rewards/quests/quest_views.h"
-#include "store/model/chest_parser.h"
 
 namespace zandrel {
 namespace {

@@ -22,6 +22,7 @@
 #include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
+#include "rewards/model/chest_slots.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/gift_box.h"
 #include "rewards/model/holiday_doubles.h"
@@ -37,7 +38,6 @@
 #include "social/model/invite_players.h"
 #include "social/model/mail.h"
 #include "store/cash/purchase_by_cash_facade.h"
-#include "store/model/chest_slots.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {

@@ -5,7 +5,7 @@
 
 #include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 
 namespace zandrel {
 

@@ -6,7 +6,7 @@
 #include "heroes/model/hero_looks.h"
 #include "net/protocols/rewards/fire_chests.h"
 #include "net/protocols/store/chest_store.h"
-#include "store/model/chest_parser.h"
+#include "rewards/model/chest_parser.h"
 
 namespace zandrel {
 namespace {

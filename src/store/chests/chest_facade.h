@@ -5,8 +5,8 @@
 
 #include "framework/inject/inject.h"
 #include "net/protocols/common/currency.h"
+#include "rewards/model/chest_slots.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/chest_slots.h"
 
 namespace zandrel {
 

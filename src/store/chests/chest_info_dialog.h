@@ -9,9 +9,9 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "heroes/widgets/hero_card_views.h"
+#include "rewards/model/chest_parser.h"
+#include "rewards/model/chest_slots.h"
 #include "store/chests/chest_contents.h"
-#include "store/model/chest_parser.h"
-#include "store/model/chest_slots.h"
 #include "ui/widgets/ads_button.h"
 #include "ui/widgets/price_tag.h"
 

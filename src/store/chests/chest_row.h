@@ -5,7 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

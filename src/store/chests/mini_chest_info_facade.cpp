@@ -4,7 +4,7 @@
 
 #include "app/model/arena_standing.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_tables.h"
 
 namespace zandrel {
 namespace {

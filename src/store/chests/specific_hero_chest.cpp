@@ -12,7 +12,7 @@
 #include "heroes/model/hero_tables.h"
 #include "lobby/currency_bar_facade.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/chest_parser.h"
+#include "rewards/model/chest_parser.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -20,8 +20,8 @@
 #include "heroes/model/hero_levels.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
+#include "rewards/model/chest_parser.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/chest_parser.h"
 #include "store/widgets/shop_item_view.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -16,8 +16,8 @@
 #include "net/protocols/common/store_slots.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_types.h"
+#include "rewards/model/chest_parser.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/chest_parser.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

@@ -10,8 +10,8 @@
 #include "framework/inject/kernel.h"
 #include "framework/text/format.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/model/chest_parser.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/chest_parser.h"
 #include "store/widgets/shop_item_view.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_tables.h"
 #include "rewards/model/award_types.h"
-#include "store/model/chest_parser.h"
+#include "rewards/model/chest_parser.h"
 #include "store/model/store_goods.h"
 
 namespace zandrel {

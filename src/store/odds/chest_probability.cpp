@@ -8,8 +8,8 @@
 #include "framework/text/format.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_tables.h"
-#include "store/model/chest_parser.h"
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_parser.h"
+#include "rewards/model/chest_tables.h"
 
 namespace zandrel {
 

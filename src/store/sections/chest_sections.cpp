@@ -7,8 +7,8 @@
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
+#include "rewards/model/chest_parser.h"
 #include "store/chests/chest_facade.h"
-#include "store/model/chest_parser.h"
 #include "store/model/goods_names.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/inject/switch_scene_observer.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 #include "tutorial/framework/section.h"
 #include "tutorial/model/tutorial_progress.h"
 

@@ -5,7 +5,7 @@
 #include "app/claim_reward_performance_observer.h"
 #include "app/model/server_time.h"
 #include "decks/model/decks.h"
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 #include "tutorial/steps/click_step.h"
 #include "ui/touch/touch_screen.h"
 

@@ -5,7 +5,7 @@
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"
 #include "rewards/common_award_observer.h"
-#include "store/model/chest_parser.h"
+#include "rewards/model/chest_parser.h"
 
 namespace zandrel {
 

@@ -1,4 +1,4 @@
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_tables.h"
 
 #include "framework/text/strings.h"
 

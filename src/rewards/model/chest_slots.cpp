@@ -1,4 +1,4 @@
-#include "store/model/chest_slots.h"
+#include "rewards/model/chest_slots.h"
 
 #include <algorithm>
 #include <cmath>

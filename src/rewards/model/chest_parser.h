@@ -7,7 +7,7 @@
 #include "app/model/game_system_define.h"
 #include "framework/files/sprite_table.h"
 #include "framework/inject/inject.h"
-#include "store/model/chest_tables.h"
+#include "rewards/model/chest_tables.h"
 
 namespace zandrel {
 

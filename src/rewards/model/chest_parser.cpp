@@ -1,4 +1,4 @@
-#include "store/model/chest_parser.h"
+#include "rewards/model/chest_parser.h"
 
 #include <algorithm>
 
