@@ -1,10 +1,13 @@
-// The live-stream event's bindings, kept apart from its facade, whose edits then compile in half the time.
+#include "modes/live/live_event_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/live/dock/comment_dock.h"
 #include "modes/live/history/story_history.h"
 #include "modes/live/host/host_views.h"
 #include "modes/live/live_event_facade.h"
+#include "modes/live/live_event_handlers.h"
+#include "modes/live/live_event_setter.h"
 #include "modes/live/panels/live_panels.h"
 #include "modes/live/reply/reply_panels.h"
 #include "modes/live/story/story_player.h"
@@ -12,7 +15,6 @@
 
 namespace zandrel {
 
-// In the order in which they stack on the event's canvas.
 void AIDrawEventModule(Kernel& kernel) {
   kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventCanvasActiveSwitcher, AIDrawEventDefine,
                   AIDrawEventFacade, AIDrawEventStateUpdater, AIDrawEventReplyHandler, AIDrawEventGiftHandler,
