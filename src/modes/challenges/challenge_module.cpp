@@ -5,6 +5,8 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/challenges/challenge_facade.h"
+#include "modes/challenges/challenge_handlers.h"
+#include "modes/challenges/challenge_setter.h"
 #include "modes/challenges/model/challenges.h"
 #include "ui/lobby_canvases.h"
 

@@ -22,7 +22,7 @@
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
 #include "modes/boards/board_views.h"
-#include "modes/challenges/challenge_facade.h"
+#include "modes/challenges/dialogs/challenge_dialogs.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
