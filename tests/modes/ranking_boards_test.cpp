@@ -1,7 +1,7 @@
 #include "modes/boards/model/ranking_boards.h"
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
-#include "modes/boards/ranking_boards_facade.h"
+#include "modes/boards/ranking_boards_handlers.h"
 #include "net/protocols/modes/ranking_boards.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"

@@ -16,9 +16,6 @@
 
 namespace zandrel {
 
-enum class SeasonRankingType { Global, Rookie, Guild };
-ENUM_NAMES(SeasonRankingType, Global, Rookie, Guild)
-
 // The frame: season, tabs and the way out.
 class RankingBoardTagView : public UIViewBase {
  public:

@@ -1,8 +1,9 @@
+#include "modes/boards/ranking_boards_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/boards/board_views.h"
 #include "modes/boards/model/ranking_boards.h"
-#include "modes/boards/ranking_boards_facade.h"
 #include "modes/boards/widgets/ranking_reward_list.h"
 
 namespace zandrel {

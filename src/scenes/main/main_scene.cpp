@@ -42,7 +42,7 @@
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
-#include "modes/boards/ranking_boards_facade.h"
+#include "modes/boards/ranking_boards_module.h"
 #include "modes/challenges/challenge_module.h"
 #include "modes/challenges/challenge_setter.h"
 #include "modes/coin_event/coin_event_module.h"

@@ -8,6 +8,7 @@
 
 #include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
+#include "framework/records/enum_names.h"
 #include "net/protocols/guild/lookup.h"
 #include "net/protocols/modes/ranking_boards.h"
 
@@ -16,6 +17,10 @@ namespace zandrel {
 class AccountInfo;
 class GetArenaRankProtocolModel;
 class HeroSkinParser;
+
+// The panel's tabs.
+enum class SeasonRankingType { Global, Rookie, Guild };
+ENUM_NAMES(SeasonRankingType, Global, Rookie, Guild)
 
 // Bound by the scene; these apply where it gives none.
 struct RankingBoardCoolDownDefine {
