@@ -7,6 +7,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "offers/milestones/milestone_facade.h"
+#include "offers/milestones/milestone_presenters.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
 

@@ -1,0 +1,25 @@
+#include "offers/milestones/milestone_module.h"
+
+#include "app/model/account_default_data.h"
+#include "framework/view/view_bindings.h"
+#include "offers/milestones/milestone_facade.h"
+#include "offers/milestones/milestone_handlers.h"
+#include "offers/milestones/milestone_presenters.h"
+#include "offers/milestones/milestone_views.h"
+
+namespace zandrel {
+
+void GiftPackMilestoneModule(Kernel& kernel) {
+  kernel.BindEach<GiftPackMilestonePresenter, GiftPackMilestoneUIHandler, GiftPackMilestonePurchaseHandler,
+                  GiftPackMilestoneFacade, ShopGiftPackMilestoneFacade>();
+  BindToTemplate<GiftPackMilestoneView>(kernel, "offers/milestones");
+  // The tag bar shares the screen's root, and is set up when first asked for.
+  kernel.BindSceneObject<GiftPackMilestoneTagsView>([]() -> GiftPackMilestoneTagsView& {
+    return detail::SetUpPartOf<GiftPackMilestoneTagsView>(Inject<GiftPackMilestoneView>()->GetObject());
+  });
+  BindToTemplate<ShopGiftPackMilestoneView>(kernel, "offers/milestone_section");
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<RecordGetMilestoneStoreStateTxtModel>().WriteDefaultData(); });
+}
+
+}  // namespace zandrel
