@@ -35,7 +35,7 @@
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/milestones/milestone_views.h"
-#include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/monthly_cards/monthly_card_views.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/top_ups/top_up_views.h"

@@ -1,0 +1,15 @@
+#include "offers/monthly_cards/monthly_card_module.h"
+
+#include "framework/view/view_bindings.h"
+#include "offers/monthly_cards/monthly_card_facade.h"
+#include "offers/monthly_cards/monthly_card_handlers.h"
+#include "offers/monthly_cards/monthly_card_views.h"
+
+namespace zandrel {
+
+void MonthlyCardModule(Kernel& kernel) {
+  kernel.BindEach<MonthlyCardFacade, MonthlyCardPurchaseHandler>();
+  BindToTemplate<MonthlyCardView>(kernel, "offers/monthly_cards");
+}
+
+}  // namespace zandrel
