@@ -1,52 +1,26 @@
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
+#include "app/model/downloaded_sprites.h"
 #include "app/model/game_clock.h"
 #include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "app/store_observer.h"
 #include "engine/base/checked.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "framework/view/view_bindings.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "net/protocols/common/call_result.h"
+#include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/tiered_top_up/tiered_top_up_views.h"
 #include "offers/widgets/gift_pack_content_builder.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 
 namespace zandrel {
 
-REGISTER_VIEW(TieredTopUpGiftPackView)
-REGISTER_VIEW(TieredTopUpEventView)
-
-void TieredTopUpGiftPackView::SetData(const TieredTopUpGiftPackViewData& data) {
-  using enum TieredTopUpGiftPackPriceState;
-  background_->SetSprite(data.Background);
-  lock_->SetActive(data.IsLocked);
-  lockText_->SetText(data.LockText);
-  worth_->SetActive(!data.IsFree);
-  worthMagnification_->SetText(Format("<size=20>X</size>{0}", data.WorthMagnification));
-  worthText_->SetText(data.Worth);
-  priceRoot_->SetActive(data.PriceState == HasPrice);
-  priceRoot_->SetGreyed(data.IsLocked);  // Shown, but not for sale yet.
-  soldOut_->SetActive(data.PriceState == SoldOut);
-  freeRoot_->SetActive(data.PriceState == Free);
-  free_->SetText(data.Free);
-  redDot_->SetActive(data.CanClaimForFree);
-  price_->SetData(data.PriceData);
-}
-
-void TieredTopUpGiftPackView::SetRewards(const std::vector<Handle<Object>>& rewards) {
-  rewards_->DestroyChildren();
-  for (const Handle<Object>& reward : rewards) reward->SetParent(&*rewards_);
-}
-
-TieredTopUpGiftPackView& TieredTopUpEventView::AddTier() {
-  return BuildView<TieredTopUpGiftPackView>(TieredTopUpGiftPackView::kTemplate, tiers_->Content());
-}
-
-void TieredTopUpEventView::ScrollToContent(int index) {
-  const std::vector<Object*> tiers = tiers_->Content().Children();
-  if (index >= 0 && index < std::ssize(tiers)) tiers_->Reveal(*tiers[index]);
-}
+TieredTopUpEventFacade::TieredTopUpEventFacade() = default;
 
 // The banner is there when it can be, and the panel opens without it when it can't.
 void TieredTopUpEventFacade::OpenPanel(int eventId) {
@@ -154,11 +128,6 @@ void TieredTopUpEventFacade::OnAnswer_(const PurchaseTieredTopUpGiftPackResultPa
   performance_->StartFlow(answer.AppliedAwards);
   RefreshPanel_();
   onNeedRefreshLobbyEventButton_();
-}
-
-void TieredTopUpEventModule(Kernel& kernel) {
-  kernel.BindEach<TieredTopUpEventFacade>();
-  BindToTemplate<TieredTopUpEventView>(kernel, "offers/tiered_top_up");
 }
 
 }  // namespace zandrel

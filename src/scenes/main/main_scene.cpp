@@ -63,6 +63,7 @@
 #include "offers/monthly_cards/monthly_card_module.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
+#include "offers/tiered_top_up/tiered_top_up_module.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
