@@ -1,6 +1,8 @@
 #include "modes/contest/contest_module.h"
 
 #include "modes/contest/contest_facade.h"
+#include "modes/contest/contest_handlers.h"
+#include "modes/contest/contest_presenters.h"
 #include "modes/contest/contest_setter.h"
 
 #include "app/model/account_default_data.h"

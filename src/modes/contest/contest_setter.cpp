@@ -3,6 +3,7 @@
 #include "boosts/arcane_facade.h"
 #include "lobby/currency_bar_facade.h"
 #include "modes/contest/contest_facade.h"
+#include "modes/contest/contest_handlers.h"
 #include "social/identity/player_identity_facade.h"
 
 namespace zandrel {

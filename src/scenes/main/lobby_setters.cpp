@@ -13,7 +13,7 @@
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/challenges/challenge_handlers.h"
 #include "modes/challenges/challenge_setter.h"
-#include "modes/contest/contest_facade.h"
+#include "modes/contest/contest_handlers.h"
 #include "modes/contest/contest_setter.h"
 #include "modes/contest/panel/contest_panel.h"
 #include "modes/history/battle_history_facade.h"
