@@ -1,6 +1,6 @@
 #include "modes/history/model/battle_history.h"
 #include "framework/localization/localization.h"
-#include "modes/history/battle_history_facade.h"
+#include "modes/history/battle_history_handlers.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

@@ -1,6 +1,7 @@
+#include "modes/history/battle_history_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
-#include "modes/history/battle_history_facade.h"
 #include "modes/history/history_views.h"
 
 namespace zandrel {

@@ -5,7 +5,7 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
 #include "modes/boards/ranking_boards_facade.h"
-#include "modes/history/battle_history_facade.h"
+#include "modes/history/battle_history_handlers.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "scenes/scene_services.h"
 #include "social/guild/membership/guild_detail_facade.h"

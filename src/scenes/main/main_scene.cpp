@@ -50,7 +50,7 @@
 #include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_module.h"
 #include "modes/country/country_event_setter.h"
-#include "modes/history/battle_history_facade.h"
+#include "modes/history/battle_history_module.h"
 #include "modes/live/live_event_module.h"
 #include "modes/live/live_event_setter.h"
 #include "modes/playground/playground_facade.h"
