@@ -225,7 +225,7 @@ GetChallengeDeckDefineResultPackage GetDeckDefine(Account& account, const GetCha
               .ArcaneLv = 3};
     define.StandardHeroID[0] = kStartingHeroes[0];  // The leader is fixed.
   }
-  return {.Define = define, .Result = 0};
+  return {.Define = define, .Result = CallResult::kSuccess};
 }
 
 ResultAnswer Join(Account& account, const ChallengeRequest& request) {
@@ -239,7 +239,7 @@ ResultAnswer IsEnable(Account& account, const ChallengeRequest& request) {
 }
 
 GetChallengeResultResultPackage GetResult(Account& account, const ChallengeRequest& request) {
-  return {.Result = 0, .ChallengeInfo = DefineOf(account, request.ChallengeID).ChallengeInfo};
+  return {.Result = CallResult::kSuccess, .ChallengeInfo = DefineOf(account, request.ChallengeID).ChallengeInfo};
 }
 
 ClaimChallengeAwardResultPackage Claim(Account& account, const ChallengeRequest& request) {
@@ -248,7 +248,7 @@ ClaimChallengeAwardResultPackage Claim(Account& account, const ChallengeRequest&
   if (info.ClaimIndex >= info.WinCount || !HasIndex(define.AwardDefines, info.ClaimIndex))
     throw Refusal(ChallengeResult::kNothingToClaim);
   const AwardDefine award = At(define.AwardDefines, info.ClaimIndex++);
-  return {.Result = 0, .AppliedAwards = GrantAwards(account, {award})};
+  return {.Result = CallResult::kSuccess, .AppliedAwards = GrantAwards(account, {award})};
 }
 
 // The losses start again: free with a season-pass ticket, else for the price.

@@ -249,14 +249,14 @@ RegisterContestBattleResultPackage Register(Account& account) {
   if (!IsSigningUp(season, account.Now())) throw Refusal(ContestResult::kNotSigningUp);
   if (account.State<ArenaStanding>().Rank < kMinArenaRank) throw Refusal(ContestResult::kRankTooLow);
   standing.IsRegistered = true;
-  return {.Result = 0, .RegisterState = RegisterStateOf(standing)};
+  return {.Result = CallResult::kSuccess, .RegisterState = RegisterStateOf(standing)};
 }
 
 HasContestBattlePendingRewardResultPackage HasPendingReward(Account& account) {
   Season season;
   const ContestStanding& standing = Standing(account, season);
   if (standing.Pending.empty()) return {.Result = ContestResult::kNothingWaits};
-  return {.Result = 0,
+  return {.Result = CallResult::kSuccess,
           .RankReward = standing.Pending.front().RankReward,
           .TrophiesReward = standing.Pending.front().TrophiesReward};
 }
@@ -268,7 +268,7 @@ ClaimContestBattlePendingRewardResultPackage ClaimPendingReward(Account& account
   const PendingContestReward reward = standing.Pending.front();
   standing.Pending.clear();
   GrantAwards(account, {reward.RankReward, reward.TrophiesReward});
-  return {.Result = 0, .FinalHonorCoin = account.State<Wallet>().Balance(CurrencyType::HonorCoin)};
+  return {.Result = CallResult::kSuccess, .FinalHonorCoin = account.State<Wallet>().Balance(CurrencyType::HonorCoin)};
 }
 
 bool IsOpenHour(DateTime now) {

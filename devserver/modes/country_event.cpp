@@ -409,7 +409,7 @@ ClaimCountryEventPendingRewardResultPackage ClaimPendingReward(Account& account)
   awards.insert(awards.end(), result.Reward.DomesticRankRewards.begin(), result.Reward.DomesticRankRewards.end());
   awards.insert(awards.end(), result.Reward.AccumulationRewards.begin(), result.Reward.AccumulationRewards.end());
   result.RewardWaiting = false;
-  return {.Result = 0, .Awards = GrantAwards(account, awards)};
+  return {.Result = CallResult::kSuccess, .Awards = GrantAwards(account, awards)};
 }
 
 CountryBattleMeasures MeasuresOf(const BattleFinished& finished) {

@@ -243,7 +243,7 @@ ClaimSeasonPassOverflowCurrencyResultPackage ClaimOverflow(Account& account) {
   SeasonPassState& pass = CurrentPass(account);
   if (pass.PreviousGold == 0) throw Refusal(ClaimSeasonPassOverflowCurrencyResult::kNothingToClaim);
   const int gold = std::exchange(pass.PreviousGold, 0);
-  return {.Result = 0, .Awards = GrantAwards(account, {GoldAward(gold)})};
+  return {.Result = CallResult::kSuccess, .Awards = GrantAwards(account, {GoldAward(gold)})};
 }
 
 // server season-pass LEVEL [EXP]: puts the player there, as if the flags had brought him.

@@ -128,7 +128,7 @@ AwardsAnswer Purchase(Account& account, Kind kind, int slotId) {
   if (IsOwned(account, slot.AwardDefine)) throw Refusal(PurchaseStoreItemResult::kAlreadyOwned);
   account.State<Wallet>().Spend(slot.PaymentType, ToInt(slot.Price), PurchaseStoreItemResult::kNotEnoughCurrency);
   ++count->PurchaseCount;
-  return {.Result = 0, .Awards = GrantAwards(account, {slot.AwardDefine})};
+  return {.Result = CallResult::kSuccess, .Awards = GrantAwards(account, {slot.AwardDefine})};
 }
 
 // server cooling-store-ends KIND SECONDS: the kind's period ends that long from now.

@@ -137,13 +137,26 @@ struct UploadStrongholdBattleResultPackage {
   std::string PlayerTag;
   RECORD(PlayerID, PlayerTag)
 };
+// The `Result` of an upload. The last three codes are the battle's season, whose war is over or can't be read: the
+// score counts no more.
+struct UploadStrongholdBattleResultResult {
+  static constexpr int kGuildSeasonUnread = -1;
+  static constexpr int kGuildStateUnread = -2;
+  static constexpr int kAreaSeasonUnread = -3;
+  static constexpr int kStrongholdSeasonUnread = -4;
+  static constexpr int kSeasonOver = -5;
+  static constexpr int kStrongholdStateUnread = -6;
+  static constexpr int kNotGuildMember = -7;
+  // Nothing was recorded, and a result still held stays held.
+  static constexpr int kScoreNotRecorded = -8;
+};
 using UploadStrongholdBattleResultResultPackage = ResultAnswer;
 using UploadStrongholdBattleResultCommand =
     Command<"UploadStrongholdBattleResult", Server::Guild, UploadStrongholdBattleResultPackage,
             UploadStrongholdBattleResultResultPackage>;
 
 struct StrongholdBattleResult {
-  int8_t ErrorCode = 0;
+  int8_t ErrorCode = 0;  // a StrongholdBattleErrorCode
   std::string PlayerID;
   std::string GuildTag;
   uint8_t AreaID = 0;
@@ -161,6 +174,13 @@ struct StrongholdBattleResult {
          GainEndTime, AwardType, AwardID, AwardNumber)
 };
 
+// A held result that the server found faulty: it is never shown, only deleted.
+struct StrongholdBattleErrorCode {
+  static constexpr int kNoGuildWar = -1;
+  static constexpr int kNoStronghold = -2;
+  static constexpr int kStrongholdUnread = -3;
+};
+
 using GetStrongholdBattleResultPackage = PlayerRequest;
 struct GetStrongholdBattleResultResultPackage {
   int Result = 0;
@@ -172,6 +192,17 @@ using GetStrongholdBattleResultCommand =
             GetStrongholdBattleResultResultPackage>;
 
 using ReJoinStrongholdBattlePackage = PlayerRequest;
+// The `Result` of fighting a held battle's stronghold again.
+struct ReJoinStrongholdBattleResult {
+  // The battle's season is not at war: it was fought in a war that is over.
+  static constexpr int kNoSeasonAtWar = -1;
+  static constexpr int kNoReChallenges = -2;
+  static constexpr int kNotEnoughDiamonds = -3;
+  // No battle is held whose team could be readied again.
+  static constexpr int kTeamNotReadied = -4;
+  static constexpr int kDiamondsNotTaken = -5;
+  static constexpr int kStrongholdTaken = -6;
+};
 using ReJoinStrongholdBattleResultPackage = ResultAnswer;
 using ReJoinStrongholdBattleCommand = Command<"ReJoinStrongholdBattle", Server::Guild, ReJoinStrongholdBattlePackage,
                                               ReJoinStrongholdBattleResultPackage>;

@@ -35,6 +35,17 @@ const char* KeyFor(std::initializer_list<KeyOf> table, int code) {
   return "UnknownFailed";
 }
 
+const char* ReJoinRefusalKey(int result) {
+  using ReJoin = ReJoinStrongholdBattleResult;
+  return KeyFor({{ReJoin::kStrongholdTaken, "StrongholdBattleClearInfo"},
+                 {ReJoin::kDiamondsNotTaken, "StrongholdBattleCannotDeductGems"},
+                 {ReJoin::kTeamNotReadied, "StrongholdBattleFailedToResetDeck"},
+                 {ReJoin::kNotEnoughDiamonds, "StrongholdBattleNotEnoughGems"},
+                 {ReJoin::kNoReChallenges, "StrongholdBattleNotEnoughReChallenges"},
+                 {ReJoin::kNoSeasonAtWar, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
+                result);
+}
+
 }  // namespace
 
 // The panel.
@@ -137,14 +148,7 @@ void PlayAgainFlowHandler::ReJoin_() {
   reJoin_->Execute(
       [this](int result) {
         if (result != CallResult::kSuccess) {
-          dialogs_->ShowSimpleDialog({.UseMsgKey = true,
-                                      .Content = KeyFor({{-6, "StrongholdBattleClearInfo"},
-                                                         {-5, "StrongholdBattleCannotDeductGems"},
-                                                         {-4, "StrongholdBattleFailedToResetDeck"},
-                                                         {-3, "StrongholdBattleNotEnoughGems"},
-                                                         {-2, "StrongholdBattleNotEnoughReChallenges"},
-                                                         {-1, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
-                                                        result)});
+          dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = ReJoinRefusalKey(result)});
           return OnFlowEnd(false);
         }
         currencies_->RegisterOnEndOfExecuted([this] { OnFlowEnd(true); });
@@ -173,13 +177,15 @@ EnterGuildWarData GuildWarResultFacade::PlayAgainEntry() const {
 void GuildWarResultFacade::OpenPanel() {
   const int error = result_->GetErrorCode();
   if (error != CallResult::kSuccess) {
-    return dialogs_->ShowSimpleDialog({.UseMsgKey = true,
-                                       .Content = KeyFor({{-3, "StrongholdBattleUnableToGetStrongholdInfo"},
-                                                          {-2, "WarStateStrongholdNotExist"},
-                                                          {-1, "WarStateGuildNotExist"}},
-                                                         error),
-                                       .OnClickClose = [this] { DeleteErrorResult_(); },
-                                       .OnClickConfirm = [this] { DeleteErrorResult_(); }});
+    using Error = StrongholdBattleErrorCode;
+    return dialogs_->ShowSimpleDialog(
+        {.UseMsgKey = true,
+         .Content = KeyFor({{Error::kStrongholdUnread, "StrongholdBattleUnableToGetStrongholdInfo"},
+                            {Error::kNoStronghold, "WarStateStrongholdNotExist"},
+                            {Error::kNoGuildWar, "WarStateGuildNotExist"}},
+                           error),
+         .OnClickClose = [this] { DeleteErrorResult_(); },
+         .OnClickConfirm = [this] { DeleteErrorResult_(); }});
   }
   getCounts_->Execute([this] {
     panel_->RegisterOnPlayerAgain([this] {
@@ -217,14 +223,15 @@ void GuildWarResultFacade::OnCommitted_(int result) {
     onCommitScoreOver_();
   };
   if (result == CallResult::kSuccess) return end();
-  const char* key = KeyFor({{-8, "StrongholdBattleCannotUnableToRecordScore"},
-                            {-7, "StrongholdBattleCannotFindGuildMemberInfo"},
-                            {-6, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                            {-5, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                            {-4, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
-                            {-3, "StrongholdBattleUnableToGetAreaLastSeasonInfo"},
-                            {-2, "StrongholdBattleUnableToGetGuildLastSeasonInfo"},
-                            {-1, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
+  using Upload = UploadStrongholdBattleResultResult;
+  const char* key = KeyFor({{Upload::kScoreNotRecorded, "StrongholdBattleCannotUnableToRecordScore"},
+                            {Upload::kNotGuildMember, "StrongholdBattleCannotFindGuildMemberInfo"},
+                            {Upload::kStrongholdStateUnread, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {Upload::kSeasonOver, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {Upload::kStrongholdSeasonUnread, "StrongholdBattleUnableToGetStrongholdLastSeasonInfo"},
+                            {Upload::kAreaSeasonUnread, "StrongholdBattleUnableToGetAreaLastSeasonInfo"},
+                            {Upload::kGuildStateUnread, "StrongholdBattleUnableToGetGuildLastSeasonInfo"},
+                            {Upload::kGuildSeasonUnread, "StrongholdBattleUnableToGetGuildLastSeasonInfo"}},
                            result);
   readResult_->RegisterOnEndOfExecuted([this, key, end] {
     const Callback<> next = result_->CheckHasUnDisplayResult() ? Callback<>() : Callback<>(end);
