@@ -124,8 +124,15 @@ void GuildWarGameResultPresenter::ClosePanel() {
 
 // Fighting again.
 
+// The team is the guild's cooling deck of the held result, whose leader the confirmation shows. A result shown at the
+// start, before any stronghold, comes before the guild's teams: they are fetched first.
 void PlayAgainFlowHandler::OnClickPlayAgainEvent() {
-  // The team is the guild's cooling deck of the held result, whose leader the confirmation shows.
+  if (decks_->IsCoolingInfoExist(CoolingDeckType::Guild)) return ConfirmTeam_();
+  getDecks_->RegisterOnEndOfExecuted([this](int) { ConfirmTeam_(); });
+  getDecks_->SendProtocol(CoolingDeckType::Guild);
+}
+
+void PlayAgainFlowHandler::ConfirmTeam_() {
   const int deckId = result_->GetDeckId();
   int leader = 0;
   if (decks_->IsCoolingInfoExist(CoolingDeckType::Guild)) {

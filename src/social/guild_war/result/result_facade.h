@@ -7,6 +7,7 @@
 
 #include "app/model/currencies.h"
 #include "battle/room/ending/end_battle_game_facade.h"
+#include "decks/model/cooling_decks.h"
 #include "engine/widgets/image.h"
 #include "framework/inject/inject.h"
 #include "rewards/widgets/award_views.h"
@@ -22,7 +23,6 @@ class CommonAwardObserver;
 class CoolingDeckParser;
 class DialogObserver;
 class GameSoundPlayer;
-class GetCoolingDeckInfoLocalModel;
 class LocalizationTextDefineModel;
 class PopUpMessagePresenter;
 class SelectTeamDoubleCheckDialogPresenter;
@@ -105,6 +105,7 @@ class PlayAgainFlowHandler {
   void OnFlowEnd(bool granted) { onFlowEnd_(granted); }
 
  private:
+  void ConfirmTeam_();
   void ReJoin_();
   void OnReJoinLost_();
 
@@ -112,6 +113,7 @@ class PlayAgainFlowHandler {
   Inject<SelectTeamDoubleCheckDialogPresenter> doubleCheck_;
   Inject<GetStrongholdBattleResultLocalModel> result_;
   Inject<GetCoolingDeckInfoLocalModel> decks_;
+  Inject<GetCoolingDeckInfoQueueCommand> getDecks_;
   Inject<ReJoinStrongholdBattleQueueCommand> reJoin_;
   Inject<UpdateCurrencyDisplayQueueCommand> currencies_;
   Inject<GetStrongholdBattleResultQueueCommand> readResult_;
