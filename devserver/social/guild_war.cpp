@@ -44,10 +44,6 @@ constexpr int kGroupGuilds = 10;  // The own guild and nine made up.
 constexpr int kTopDamages = 5;
 constexpr int kBattlesForReward = 30;  // As "GuildWarAttacksReaches_1" writes it.
 
-// Refusals of the calls, as the client reads them.
-enum WarRefusal { kNoGuild = 1, kNoResult = 1, kNoArea = -1, kNotWar = -2, kNoFreeCount = -3, kNoDiamonds = -4 };
-enum UploadRefusal { kUploadNothing = -1, kUploadNoSeason = -5, kUploadNotMember = -7 };
-
 // Seasons start on Tuesdays at midnight; the truce takes the first two days.
 DateTime SeasonsEpoch() { return DateTime(2026, 6, 9); }
 
@@ -487,7 +483,7 @@ GuildSeason* LastSeasonOf(Account& account, const GuildSketch& guild) {
 
 GetGuildWarStateResultPackage GetState(Account& account) {
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
-  if (!guild) return {.Result = kNoGuild};
+  if (!guild) return {.Result = CallResult::kRefused};
   const Season season = SeasonAt(account.Now());
   CurrentSeasonOf(account, *guild);
   const GuildSeason* last = LastSeasonOf(account, *guild);
@@ -510,7 +506,7 @@ Answer AreaAnswer(Account& account, const GuildSketch& guild, const GuildSeason&
 }
 
 GetCurrentSeasonAreaStateResultPackage GetCurrentArea(Account& account) {
-  const GuildSketch guild = GuildOrRefuse(account, kNoArea);
+  const GuildSketch guild = GuildOrRefuse(account, GuildWarStateResult::kNotInGuild);
   GuildSeason& season = CurrentSeasonOf(account, guild);
   auto answer = AreaAnswer<GetCurrentSeasonAreaStateResultPackage>(account, guild, season);
   answer.ReadyToFight = season.ReadyToFight;
@@ -519,10 +515,10 @@ GetCurrentSeasonAreaStateResultPackage GetCurrentArea(Account& account) {
 }
 
 GetLastSeasonAreaStateResultPackage GetLastArea(Account& account) {
-  const GuildSketch guild = GuildOrRefuse(account, kNoArea);
+  const GuildSketch guild = GuildOrRefuse(account, GuildWarStateResult::kNotInGuild);
   SettleEndedSeasons(account.GetRealm(), account.Now());
   const GuildSeason* season = LastSeasonOf(account, guild);
-  if (!season) throw Refusal(kNoArea);
+  if (!season) throw Refusal(GuildWarStateResult::kGuildNotInWar);
   auto answer = AreaAnswer<GetLastSeasonAreaStateResultPackage>(account, guild, *season);
   answer.Lv = season->GroupLv;
   return answer;
@@ -530,20 +526,20 @@ GetLastSeasonAreaStateResultPackage GetLastArea(Account& account) {
 
 GetStrongholdStateResultPackage StrongholdAnswer(Account& account, GuildSeason* season,
                                                  const GetStrongholdStatePackage& request) {
-  const GuildSketch guild = GuildOrRefuse(account, kNoArea);
-  if (!season || season->AreaID != request.AreaID) throw Refusal(kNoArea);
+  const GuildSketch guild = GuildOrRefuse(account, GuildWarStateResult::kNotInGuild);
+  if (!season || season->AreaID != request.AreaID) throw Refusal(GuildWarStateResult::kGuildNotInWar);
   const Hold* hold = FindBy(season->Holds, &Hold::ID, request.StrongholdID);
-  if (!hold) throw Refusal(kNoArea);
+  if (!hold) throw Refusal(GuildWarStateResult::kNoStronghold);
   return {.State = StateOf(account.GetRealm(), guild, *hold, SeasonOfIndex(season->SeasonIndex))};
 }
 
 GetStrongholdStateResultPackage GetStronghold(Account& account, const GetStrongholdStatePackage& request) {
-  const GuildSketch guild = GuildOrRefuse(account, kNoArea);
+  const GuildSketch guild = GuildOrRefuse(account, GuildWarStateResult::kNotInGuild);
   return StrongholdAnswer(account, &CurrentSeasonOf(account, guild), request);
 }
 
 GetStrongholdStateResultPackage GetLastStronghold(Account& account, const GetStrongholdStatePackage& request) {
-  const GuildSketch guild = GuildOrRefuse(account, kNoArea);
+  const GuildSketch guild = GuildOrRefuse(account, GuildWarStateResult::kNotInGuild);
   return StrongholdAnswer(account, LastSeasonOf(account, guild), request);
 }
 
@@ -560,7 +556,7 @@ GetReChallengeCountResultPackage GetReChallengeCount(Account& account) {
 
 GetStrongholdBattleResultResultPackage GetBattleResult(Account& account) {
   const std::optional<StrongholdBattleResult>& held = account.State<WarStanding>().Held;
-  if (!held) return {.Result = kNoResult};
+  if (!held) return {.Result = CallResult::kRefused};
   return {.BattleResult = *held};
 }
 
@@ -569,20 +565,20 @@ GetStrongholdBattleResultResultPackage GetBattleResult(Account& account) {
 // dropped, and the answer refuses it (a thrown refusal would keep it, undoing the call's changes).
 ResultAnswer Upload(Account& account, const UploadStrongholdBattleResultPackage&) {
   WarStanding& standing = account.State<WarStanding>();
-  if (!standing.Held) throw Refusal(kUploadNothing);
+  if (!standing.Held) throw Refusal(UploadStrongholdBattleResultResult::kScoreNotRecorded);
   const StrongholdBattleResult result = *standing.Held;
   KeepLostBattlesRunes(account, standing);
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
   if (!guild || guild->Tag != result.GuildTag) {
     standing.Drop();
-    return {.Result = kUploadNotMember};
+    return {.Result = UploadStrongholdBattleResultResult::kNotGuildMember};
   }
   const Season now = SeasonAt(account.Now());
   GuildSeason* fought = FindSeason(account.GetRealm(), guild->Tag, standing.HeldSeason.value_or(now.Index));
   const bool isFoughtInWar = standing.HeldSeason || now.IsWar(account.Now());
   if (!fought || fought->AreaID != result.AreaID || !isFoughtInWar) {
     standing.Drop();
-    return {.Result = kUploadNoSeason};
+    return {.Result = UploadStrongholdBattleResultResult::kSeasonOver};
   }
   AddDamage(account, *fought, result.StrongholdID, result.FinalDamage);
   GrantAwards(account,
@@ -598,20 +594,22 @@ ResultAnswer DeleteHeld(Account& account) {
 }
 
 // Fighting again drops the held result and lifts the rest of its team: free first, then for diamonds. Only a battle of
-// the running war can be fought again; one of a season that has ended is uploaded.
+// the running war can be fought again; one of a war that is over is uploaded. With nothing held, no team is readied.
 ResultAnswer ReJoin(Account& account) {
   WarStanding& standing = account.State<WarStanding>();
-  if (!standing.Held) throw Refusal(kNoFreeCount);
+  if (!standing.Held) throw Refusal(ReJoinStrongholdBattleResult::kTeamNotReadied);
   const Season season = SeasonAt(account.Now());
   if (!season.IsWar(account.Now()) || standing.HeldSeason.value_or(season.Index) != season.Index) {
-    throw Refusal(kNotWar);
+    throw Refusal(ReJoinStrongholdBattleResult::kNoSeasonAtWar);
   }
   if (FreeReChallengesLeft(account) > 0) {
     if (standing.FreeReChallengeSeason != season.Index) standing.FreeReChallengesUsed = 0;
     standing.FreeReChallengeSeason = season.Index;
     standing.FreeReChallengesUsed += 1;
   } else {
-    if (account.State<Wallet>().Balance(CurrencyType::Diamond) < kReChallengeDiamonds) throw Refusal(kNoDiamonds);
+    if (account.State<Wallet>().Balance(CurrencyType::Diamond) < kReChallengeDiamonds) {
+      throw Refusal(ReJoinStrongholdBattleResult::kNotEnoughDiamonds);
+    }
     account.State<Wallet>().Spend(CurrencyType::Diamond, kReChallengeDiamonds);
   }
   RestCoolingDeck(account, CoolingDeckType::Guild, standing.Held->DeckID, account.Now());

@@ -115,6 +115,38 @@ TEST_F(GuildWarResultTest, AResultThatNoSeasonMatchesIsRefusedDroppedAndTold) {
   Play("restart\ninclude parts/settle-in-lobby.drive\nexpect no guild_war_game_result");
 }
 
+// A re-challenge that the server refuses says why, and leaves the result on its panel: the diamonds that the player had
+// when the panel opened are spent elsewhere meanwhile, or the war of the battle is over.
+TEST_F(GuildWarResultTest, ARefusedReChallengeShowsItsOwnReasonAndKeepsThePanel) {
+  Play("server balance Diamond 20");
+  FightTheGate(0);
+  Play(R"(server battle calm
+server battle rounds 1
+tap guild_war_game_result/play_again
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait intro 40
+server battle rows win win win
+include parts/play-round.drive
+wait guild_war_game_result/can_play_again 120)");
+  const auto refused = [&](std::string_view reason) {
+    Play(Format(R"(tap guild_war_game_result/play_again
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait @{0}
+tap @ButtonConfirm
+wait no @{0}
+expect guild_war_game_result/commit)",
+                reason));
+  };
+  Play("server balance Diamond 0");
+  refused("StrongholdBattleNotEnoughGems");
+  Play("server balance Diamond 20\nserver clock 6d");  // The next season's truce.
+  refused("StrongholdBattleUnableToGetGuildLastSeasonInfo");
+  Play("server expect ReJoinStrongholdBattle 3");
+  EXPECT_TRUE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
+}
+
 // A battle that the server loses in an outage counts its resolved rounds. Fought again, it takes its rune along, and
 // the offer that the rune was bought from is not kept for a further battle: the rune serves once.
 TEST_F(GuildWarResultTest, ABattleLostToTheServerAndFoughtAgainUsesItsRuneOnce) {

@@ -270,9 +270,16 @@ TEST_F(GuildWarServerTest, AreaStrongholdsAreKeyedByIdAndFollowTheirRoads) {
   ASSERT_EQ(gate.PlayerContrib.size(), 1u);
   EXPECT_EQ(gate.Damage, 3000 * (4 + area) / 4);
 
-  // One of another area is refused, and the stronghold of an area not held is dropped with its Result.
-  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), (area + 1) % 5, base + 1), -1);
-  EXPECT_EQ(Run(Get<GetLastSeasonAreaStateQueueCommand>()), -1);
+  // Each refusal by its own code, as the client tells them apart: one of another area is not of the guild's war, nor is
+  // a last season that there is none of; a stronghold that the area lacks is none; without a guild, nothing is.
+  using Refused = GuildWarStateResult;
+  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), (area + 1) % 5, base + 1), Refused::kGuildNotInWar);
+  EXPECT_EQ(Run(Get<GetLastSeasonStrongholdStateQueueCommand>(), area, base + 1), Refused::kGuildNotInWar);
+  EXPECT_EQ(Run(Get<GetLastSeasonAreaStateQueueCommand>()), Refused::kGuildNotInWar);
+  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), area, base + 9), Refused::kNoStronghold);
+  server_.RunScriptCommand("guild", {"leave", "player"});
+  EXPECT_EQ(Run(Get<GetStrongholdStateQueueCommand>(), area, base + 1), Refused::kNotInGuild);
+  EXPECT_EQ(Run(Get<GetCurrentSeasonAreaStateQueueCommand>()), Refused::kNotInGuild);
 }
 
 TEST_F(GuildWarServerTest, NothingWaitingIsTheNoResultRecordAndWritesAnswerTheirResult) {
@@ -284,7 +291,10 @@ TEST_F(GuildWarServerTest, NothingWaitingIsTheNoResultRecordAndWritesAnswerTheir
   EXPECT_EQ(result.GetErrorCode(), -99);
   EXPECT_EQ(result.GetStrongholdId(), -1);
   EXPECT_EQ(result.GetBattleResult().PlayerID, player_.Id());
-  EXPECT_EQ(Run(Get<UploadStrongholdBattleResultQueueCommand>()), -1);
+  // With nothing held, no score is recorded and no team readied.
+  EXPECT_EQ(Run(Get<UploadStrongholdBattleResultQueueCommand>()),
+            UploadStrongholdBattleResultResult::kScoreNotRecorded);
+  EXPECT_EQ(Run(Get<ReJoinStrongholdBattleQueueCommand>()), ReJoinStrongholdBattleResult::kTeamNotReadied);
   EXPECT_EQ(Run(Get<DeleteErrorStrongholdBattleResultQueueCommand>()), 0);
 }
 
