@@ -1,32 +1,21 @@
 #include "offers/piggy_bank/piggy_bank_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/purchase_records.h"
 #include "app/model/time_unit_parser.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
+#include "offers/model/piggy_bank.h"
+#include "offers/piggy_bank/piggy_bank_views.h"
+#include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 
-REGISTER_VIEW(LobbyPiggyBankButtonView)
-REGISTER_VIEW(PiggyBankView)
-
-void PiggyBankView::SetPiggyBankBarInfo(const PiggyBankBarInfo& info) {
-  bar_->SetFillAmount(info.PiggyBankBarEnergy);
-  barCount_->SetText(info.PiggyBankBarCount);
-}
-
-void PiggyBankView::SetAwards(const std::vector<Handle<Object>>& awards) {
-  awards_->DestroyChildren();
-  for (const Handle<Object>& award : awards) award->SetParent(&*awards_);
-}
-
-void PiggyBankView::SetPurchaseState(bool canPurchase) {
-  purchase_->SetVisible(canPurchase);
-  canNotPurchase_->SetActive(!canPurchase);
-}
+PiggyBankFacade::PiggyBankFacade() = default;
 
 void PiggyBankFacade::SetUp() {
   button_->RegisterOnClickButton([this] { OpenPanel_(); });
@@ -133,12 +122,6 @@ Object* PiggyBankFacade::BuildRecordCard(const RecordPurchaseData& record) const
   Object& card = Instantiate("offers/piggy_bank_record");
   for (const Handle<Object>& award : GetAwardObjs_()) award->SetParent(card.Find("rewards"));
   return &card;
-}
-
-void PiggyBankModule(Kernel& kernel) {
-  kernel.BindEach<PiggyBankFacade>();
-  BindToTemplate<LobbyPiggyBankButtonView>(kernel, "offers/piggy_bank_button");
-  BindToTemplate<PiggyBankView>(kernel, "offers/piggy_bank");
 }
 
 }  // namespace zandrel

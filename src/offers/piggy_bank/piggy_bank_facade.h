@@ -4,57 +4,32 @@
 
 #include <vector>
 
-#include "app/claim_reward_performance_observer.h"
-#include "app/model/purchase_records.h"
-#include "app/platform/purchase_by_cash_observer.h"
-#include "engine/widgets/box.h"
+#include "engine/base/handle.h"
+#include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "framework/view/view_bindings.h"
 #include "offers/model/piggy_bank.h"
-#include "offers/widgets/lobby_countdown_button.h"
-#include "rewards/common_award_observer.h"
-#include "ui/widgets/button_view.h"
-#include "ui/widgets/price_tag.h"
-#include "ui/widgets/red_dot.h"
 
 namespace zandrel {
 
+class ClaimRewardPerformanceObserver;
+class CommonAwardObserver;
 class DialogObserver;
-class Kernel;
+class LobbyPiggyBankButtonView;
 class LocalizationTextDefineModel;
+class Object;
+class PiggyBankView;
+class PurchaseByCashObserver;
+struct RecordPurchaseData;
 class StoreObserver;
 class TimeUnitParser;
 class VoucherParser;
 
-class LobbyPiggyBankButtonView : public LobbyCountdownButtonView {};
-
-class PiggyBankView : public UIViewBase {
- public:
-  void RegisterOnCloseButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-  void RegisterOnPurchaseButtonClick(Callback<> action) { purchase_->RegisterOnClick(std::move(action)); }
-  void SetRemainTime(std::string_view text) { remainTime_->SetText(text); }
-  void SetPiggyBankBarInfo(const PiggyBankBarInfo& info);
-  void SetAwards(const std::vector<Handle<Object>>& awards);
-  void SetPurchaseState(bool canPurchase);
-  void SetPayment(const GoodsPriceContentData& price) { price_->SetData(price); }
-  void DestroyAllInstantObj() { awards_->DestroyChildren(); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UIButtonView> close_{this, "close"};
-  Child<UIButtonView> purchase_{this, "buy"};
-  Child<PriceTagView> price_{this, "buy/price"};
-  Child<UITextView> remainTime_{this, "left/label"};
-  Child<Box> bar_{this, "bar/fill"};
-  Child<UITextView> barCount_{this, "bar/label"};
-  Child<Object> awards_{this, "awards"};
-  Child<Object> canNotPurchase_{this, "full_deposit"};
-};
-
 class PiggyBankFacade {
  public:
   static constexpr float kCheckSeconds = 1;
+
+  // Built where its screens' classes are known.
+  PiggyBankFacade();
 
   void SetUp();
   // Asks for the state and shows it.
@@ -93,7 +68,5 @@ class PiggyBankFacade {
   EventInvoker eventInvoker_;
   float price_ = 0;
 };
-
-void PiggyBankModule(Kernel& kernel);
 
 }  // namespace zandrel

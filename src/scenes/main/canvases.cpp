@@ -37,7 +37,7 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/milestones/milestone_views.h"
 #include "offers/monthly_cards/monthly_card_views.h"
-#include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/piggy_bank/piggy_bank_views.h"
 #include "offers/tiered_top_up/tiered_top_up_views.h"
 #include "offers/top_ups/top_up_views.h"
 #include "rewards/claim_flow_facade.h"

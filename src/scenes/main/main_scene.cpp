@@ -62,6 +62,7 @@
 #include "offers/milestones/milestone_module.h"
 #include "offers/monthly_cards/monthly_card_module.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/piggy_bank/piggy_bank_module.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_module.h"
 #include "offers/top_ups/top_ups_facade.h"
