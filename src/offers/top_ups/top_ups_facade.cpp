@@ -3,13 +3,12 @@
 #include "app/claim_reward_performance_observer.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "net/protocols/common/call_result.h"
+#include "offers/top_ups/top_up_views.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -180,13 +179,6 @@ void ChargeCashFacade::OnClickReceivedButton_(int /*tierIndex*/) {
     });
   });
   claim_->Execute();
-}
-
-void TopUpsModule(Kernel& kernel) {
-  BindToTemplate<FirstTopUpEnterButtonView>(kernel, "offers/top_ups/first_top_up_button");
-  BindToTemplate<FirstTopUpPanelView>(kernel, "offers/top_ups/first_top_up");
-  BindToTemplate<LobbyChargeCashButtonView>(kernel, "offers/top_ups/charge_cash_button");
-  BindToTemplate<ChargeCashView>(kernel, "offers/top_ups/charge_cash");
 }
 
 }  // namespace zandrel

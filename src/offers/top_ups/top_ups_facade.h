@@ -7,17 +7,21 @@
 #include "app/claim_reward_performance_observer.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/hero_card_detail_observer.h"
-#include "offers/top_ups/top_up_views.h"
+#include "offers/model/top_ups.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
-class DialogObserver;
+struct ChargeCashDisplayData;
+class ChargeCashView;
 class CommonAwardObserver;
+class DialogObserver;
+class FirstTopUpEnterButtonView;
+class FirstTopUpPanelView;
 class GameDateTimeRegulator;
 class HeroSkinParser;
 class HeroUnitParser;
-class Kernel;
+class LobbyChargeCashButtonView;
 class LocalizationTextDefineModel;
 class ScrollingScreenPresenter;
 class TimeUnitParser;
@@ -94,7 +98,5 @@ class ChargeCashFacade {
   Callback<> onReceivedAward_;
   bool needCheckInfoState_ = false;
 };
-
-void TopUpsModule(Kernel& kernel);
 
 }  // namespace zandrel

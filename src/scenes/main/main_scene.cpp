@@ -66,6 +66,7 @@
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_module.h"
 #include "offers/top_ups/top_ups_facade.h"
+#include "offers/top_ups/top_ups_module.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
