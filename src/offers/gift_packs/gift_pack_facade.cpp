@@ -1,13 +1,16 @@
 #include "offers/gift_packs/gift_pack_facade.h"
 
 #include "app/model/notifications.h"
-#include "framework/view/view_bindings.h"
+#include "app/model/purchase_records.h"
+#include "heroes/hero_card_detail_observer.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/model/tiered_top_up.h"
 #include "offers/widgets/gift_pack_content_builder.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
+
+GiftPackFacade::GiftPackFacade() = default;
 
 void GiftPackFacade::SetUp() {
   daily_->SetUp();
@@ -120,18 +123,6 @@ Object* GiftPackFacade::BuildRecordCard(const RecordPurchaseData& record) const 
     default:
       return nullptr;
   }
-}
-
-void GiftPackModule(Kernel& kernel) {
-  kernel.BindEach<GiftPackFacade, GiftPackDailyPanelHandler, GiftPackEventBuildHandler, GiftPackEventUpdateHandler,
-                  GiftPackRecommendBuildHandler, GiftPackRecommendUpdateHandler, GiftPackRecommendPanelHandler,
-                  GiftPackPurchaseHandler, GiftPackPopUpDialogPresenter, GiftPackProbabilityDetailPresenter>();
-  BindToTemplate<GiftPackRecommendView>(kernel, "offers/gift_pack_recommend");
-  BindToTemplate<GiftPackEventView>(kernel, "offers/gift_pack_events");
-  BindToTemplate<GiftPackDailyView>(kernel, "offers/gift_pack_daily");
-  BindToLazyViewFactory<GiftPackPopUpDialogView, GiftPackDialogCanvasAttr>(kernel, "offers/gift_pack_pop_up");
-  BindToLazyViewFactory<GiftPackProbabilityDetailView, GiftPackDialogCanvasAttr>(kernel,
-                                                                                 "offers/gift_pack_probability");
 }
 
 }  // namespace zandrel

@@ -3,27 +3,36 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "app/model/purchase_records.h"
-#include "heroes/hero_card_detail_observer.h"
-#include "offers/gift_packs/gift_pack_sections.h"
-#include "offers/model/tiered_top_up.h"
+#include "engine/base/callback.h"
+#include "framework/inject/inject.h"
+#include "net/protocols/common/awards.h"
 
 namespace zandrel {
 
+class GetRecommendPackInfoQueueCommand;
+class GiftPackCardModel;
 class GiftPackDailyPanelHandler;
 class GiftPackEventBuildHandler;
 class GiftPackEventUpdateHandler;
+class GiftPackProbabilityDetailPresenter;
 class GiftPackPurchaseHandler;
 class GiftPackRecommendBuildHandler;
 class GiftPackRecommendPanelHandler;
 class GiftPackRecommendUpdateHandler;
-class GiftPackProbabilityDetailPresenter;
-class Kernel;
+class HeroCardDetailObserver;
 class Object;
+class PurchaseDialogFacade;
+struct RecordPurchaseData;
+class RecordTieredTopUpEventDefineTxtModel;
+class StoreNotifyParser;
 
 class GiftPackFacade {
  public:
+  // Built where its screens' classes are known.
+  GiftPackFacade();
+
   void SetUp();
   // Serves the page's rebuild, after a purchase, an ended schedule or offer, and midnight.
   void RegisterOnRebuildGiftPackEvent(Callback<> action);
@@ -69,7 +78,5 @@ class GiftPackFacade {
   bool isHeld_ = false;
   std::optional<Callback<>> heldPop_;
 };
-
-void GiftPackModule(Kernel& kernel);
 
 }  // namespace zandrel

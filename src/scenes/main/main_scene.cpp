@@ -59,6 +59,7 @@
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_facade.h"
+#include "offers/gift_packs/gift_pack_module.h"
 #include "offers/milestones/milestone_module.h"
 #include "offers/monthly_cards/monthly_card_module.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
