@@ -7,12 +7,9 @@
 #include "app/web/web_observer.h"
 #include "engine/animation/ambient_motion.h"
 #include "engine/animation/animator.h"
-#include "framework/inject/kernel.h"
 #include "framework/inject/switch_scene_observer.h"
-#include "framework/view/view_bindings.h"
 #include "rewards/model/event_quests.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
@@ -379,12 +376,6 @@ void LobbyEventButtonFacade::RefreshPanelDirectly(bool enableErrorDialog) {
 void LobbyEventButtonFacade::OnUpdate(float deltaTime) {
   web_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);
-}
-
-void LobbyEventButtonModule(Kernel& kernel) {
-  kernel.BindEach<LobbyEventButtonFacade, LobbyEventsButtonBuilder, LobbyEventsButtonPresenter, WebEventsPresenter>();
-  BindToTemplate<LobbyEventsButtonView>(kernel, "offers/event_buttons");
-  BindToLazyViewFactory<WebEventsView, LobbyEventButtonCanvasAttr>(kernel, "offers/web_events");
 }
 
 }  // namespace zandrel

@@ -29,7 +29,6 @@ namespace zandrel {
 
 class DialogObserver;
 class GameDateTimeRegulator;
-class Kernel;
 
 struct LobbyEventButtonContentViewData {
   Sprite Icon;
@@ -229,7 +228,5 @@ class LobbyEventButtonFacade {
   std::vector<EventButtonDefine> waitToUpdateDefines_;
   int refreshRun_ = 0;
 };
-
-void LobbyEventButtonModule(Kernel& kernel);
 
 }  // namespace zandrel

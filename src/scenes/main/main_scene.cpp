@@ -57,7 +57,7 @@
 #include "modes/season/start_new_season_facade.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_module.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/gift_packs/gift_pack_module.h"
 #include "offers/milestones/milestone_module.h"
