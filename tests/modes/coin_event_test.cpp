@@ -7,6 +7,7 @@
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/wallet.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_presenters.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "modes/coin_event/model/wheel_spin.h"

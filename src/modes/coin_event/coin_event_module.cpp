@@ -8,6 +8,8 @@
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_handlers.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_presenters.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/coin_event/model/wheel_spin.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
@@ -16,6 +18,13 @@
 
 namespace zandrel {
 namespace {
+
+void LuckyWheelModule(Kernel& kernel) {
+  kernel.BindEach<LuckyWheelFacade, DrawCoinEventAwardFlowHandler, LuckyWheelPresenter, WheelDisplayInfoBuilder,
+                  LuckyWheelDetailPresenter>();
+  BindToTemplate<LuckyWheelView>(kernel, "modes/lucky_wheel");
+  BindToTemplate<LuckyWheelDetailView>(kernel, "modes/lucky_wheel_detail");
+}
 
 // The carousel's buttons of the four games: their dots, their checks, and what each fetches before it is shown.
 void FillCarouselHooks(Kernel& kernel, CoinEventButtonHooks& hooks) {
@@ -79,13 +88,6 @@ void BetWheelModule(Kernel& kernel) {
 void BoxLotteryModule(Kernel& kernel) {
   kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
   BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
-}
-
-void LuckyWheelModule(Kernel& kernel) {
-  kernel.BindEach<LuckyWheelFacade, DrawCoinEventAwardFlowHandler, LuckyWheelPresenter, WheelDisplayInfoBuilder,
-                  LuckyWheelDetailPresenter>();
-  BindToTemplate<LuckyWheelView>(kernel, "modes/lucky_wheel");
-  BindToTemplate<LuckyWheelDetailView>(kernel, "modes/lucky_wheel_detail");
 }
 
 void PokingLotteryModule(Kernel& kernel) {

@@ -1,155 +1,9 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 
-#include "app/claim_reward_performance_observer.h"
-#include "app/model/currencies.h"
-#include "engine/base/checked.h"
-#include "framework/audio/game_audio.h"
-#include "framework/localization/localization.h"
-#include "net/protocols/common/call_result.h"
-#include "rewards/common_award_observer.h"
-#include "rewards/widgets/flying_resources.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_handlers.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
-std::vector<WheelDisplayInfo> WheelDisplayInfoBuilder::GetDisplayInfo(const std::vector<LotSlotDefine>& slots) const {
-  std::vector<WheelDisplayInfo> infos;
-  for (const LotSlotDefine& slot : slots) infos.push_back(Build_(slot));
-  return infos;
-}
-
-std::vector<WheelDisplayInfo> WheelDisplayInfoBuilder::GetDisplayInfo(
-    const std::vector<LotSlotDefine>& newestSlots, const std::vector<LotSlotDefine>& lastSlots) const {
-  std::vector<WheelDisplayInfo> infos;
-  for (int i = 0; i < Count(newestSlots); ++i) {
-    WheelDisplayInfo info = Build_(newestSlots[i]);
-    info.NeedChangeAward = !HasIndex(lastSlots, i) || IsChanged(newestSlots[i], lastSlots[i]);
-    infos.push_back(std::move(info));
-  }
-  return infos;
-}
-
-bool WheelDisplayInfoBuilder::IsChanged(const LotSlotDefine& newest, const LotSlotDefine& last) {
-  return newest.SpecialAward != last.SpecialAward || newest.AwardType != last.AwardType ||
-         newest.AwardItemID != last.AwardItemID || newest.AwardNumber != last.AwardNumber;
-}
-
-WheelDisplayInfo WheelDisplayInfoBuilder::Build_(const LotSlotDefine& slot) const {
-  const auto type = static_cast<CommonAwardType>(slot.AwardType);
-  const AwardContentData content = awards_->GetAwardContentData({type, slot.AwardItemID, slot.AwardNumber});
-  using enum CommonAwardType;
-  const bool isChest = type == Chest || type == AutoChest || type == ChestAccelerator;
-  return {.AwardSprite = content.AwardIcon, .AwardContent = isChest ? "" : content.AwardMessage, .AwardType = type};
-}
-
-void LuckyWheelDetailPresenter::SetUp() {
-  view_->SetLanguageData({.Title = texts_->GetTextByKey("ActivityDetailedProbability"),
-                          .HowToPlay = texts_->GetTextByKey("ActivityEventCoinMessage"),
-                          .AwardKey = texts_->GetTextByKey("ActivityAwards_1")});
-}
-
-void LuckyWheelDetailPresenter::Show() {
-  const std::vector<WheelDisplayInfo> infos = builder_->GetDisplayInfo(wheel_->GetNewestSlots());
-  std::vector<std::string> chances;
-  for (const float chance : info_->GetProbabilities()) chances.push_back(ProbabilityText(chance));
-  if (infos.empty() || chances.empty()) {
-    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
-  }
-  view_->RegisterOnClickExitButton({this, &LuckyWheelDetailPresenter::Hide});
-  view_->SetInfos(infos, chances);
-  view_->Show();
-}
-
-void LuckyWheelDetailPresenter::Hide() { view_->Hide(); }
-
-void LuckyWheelPresenter::SetUp() {
-  LuckyWheelView& view = *view_;
-  view.SetUpWheel(*easing_, *sounds_);
-  view.SetLanguageData(model_->GetLanguageData());
-  view.RegisterOnClickExit({this, &LuckyWheelPresenter::ClosePanel});
-  view.RegisterOnClickDrawButton([this] { onDraw_(); });
-  view.RegisterOnClickRewardDetailButton([this] { onRewardDetail_(); });
-  view.RegisterOnClickOtherEventButton([this] { onOtherEvent_(); });
-  view.RegisterOnDrawEndWheelStopEvent([this] { onWheelStopped_(); });
-  view.RegisterOnNeedRefreshRemainTimeEvent({this, &LuckyWheelPresenter::RefreshRemainTime_});
-}
-
-void LuckyWheelPresenter::SetSprites(const Sprite& background) {
-  view_->SetBackgroundSprite(background);
-  view_->SetCurrencySprite(currencies_->GetCurrencyIcon(CommonAwardType::EventCoin));
-}
-
-void LuckyWheelPresenter::OpenPanel() {
-  LuckyWheelView& view = *view_;
-  view.SetWheelDisplayInfo(builder_->GetDisplayInfo(model_->GetNewestSlots(), model_->GetLastTimeSlots()));
-  view.SetUntilBar(model_->GetUntilBarData());
-  view.SetCurrentCoin(model_->GetEventCoin());
-  view.SetDrawButton(model_->GetDrawButtonData());
-  RefreshOtherEventButton();
-  view.EnableAllButton();
-  view.StartCounting();
-  view.Show();
-}
-
-void LuckyWheelPresenter::ClosePanel() {
-  view_->StopCounting();
-  view_->Hide();
-  onPanelClosed_();
-}
-
-void LuckyWheelPresenter::StartSpin() {
-  view_->SetCurrentCoin(model_->GetEventCoin());
-  view_->SetDrawButton(model_->GetDrawButtonData());
-  view_->StartDrawFlow(model_->GetDrawSlotId());
-}
-
-void LuckyWheelPresenter::RefreshPanel() {
-  view_->SetWheelDisplayInfo(builder_->GetDisplayInfo(model_->GetNewestSlots(), model_->GetLastTimeSlots()));
-  view_->SetUntilBar(model_->GetUntilBarData());
-  view_->EnableButtonAfterRefreshAnim();
-  model_->SynchroSlotDefines();
-}
-
-void LuckyWheelPresenter::RefreshOtherEventButton() {
-  view_->SetOtherEventButtonState(onOtherEvent_ && model_->HasOtherEvent(), model_->GetEventCoin2());
-}
-
-void DrawCoinEventAwardFlowHandler::StartDrawFlow_() {
-  draw_->RegisterOnEndOfExecuted({this, &DrawCoinEventAwardFlowHandler::OnDrawAnswer_});
-  draw_->RegisterOnFailOfExecuted([this] { onDrawFlowFail_(); });
-  draw_->Execute();
-}
-
-void DrawCoinEventAwardFlowHandler::OnDrawAnswer_(int result) {
-  currency_->RegisterOnEndOfExecuted([this, result] { Continue_(result); });
-  currency_->Execute();
-}
-
-void DrawCoinEventAwardFlowHandler::Continue_(int result) {
-  if (result != CallResult::kSuccess) {
-    presenter_->EnableAllButton();
-    return dialogs_->ShowSimpleDialog({.Content = DrawRefusalText(*texts_, result)});
-  }
-  PlayBonus_();
-  presenter_->RegisterOnWheelStopped({this, &DrawCoinEventAwardFlowHandler::Claim_});
-  presenter_->StartSpin();
-}
-
-// Live-stream coins fly to their counter on the other event's button, which then shows them.
-void DrawCoinEventAwardFlowHandler::PlayBonus_() {
-  const int bonus = answer_->GetPackage().BonusAward.AwardNumber;
-  if (bonus <= 0) return;
-  PerformFlyingResourceView& flights = flights_->View();
-  flights.PlayFlyingResource(
-      {.NeedAppearSlotAnim = false, .ResourceType = FlyingResourceType::EventCoin2, .FlyItemAmount = bonus});
-  eventInvoker_.Invoke([this] { presenter_->RefreshOtherEventButton(); },
-                       flights.GetResourceFlyEndPassingTime(FlyingResourceType::EventCoin2));
-}
-
-void DrawCoinEventAwardFlowHandler::Claim_() {
-  performance_->RegisterOnFlowEndOnce([this] { onDrawFlowEnd_(); });
-  performance_->StartFlow(answer_->GetPackage().AppliedAwards);
-}
 
 void LuckyWheelFacade::SetUp() {
   presenter_->SetUp();
@@ -165,6 +19,12 @@ void LuckyWheelFacade::OpenPanel() {
     presenter_->SetSprites(background);
     Open_();
   });
+}
+
+void LuckyWheelFacade::ClosePanel() { presenter_->ClosePanel(); }
+
+void LuckyWheelFacade::RegisterOnClickOtherEventButton(Callback<> action) {
+  presenter_->RegisterOnClickOtherEvent(std::move(action));
 }
 
 void LuckyWheelFacade::Open_() {
