@@ -12,6 +12,7 @@
 #include "framework/text/format.h"
 #include "heroes/model/hero_ids.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/model/bet_wheel.h"
 #include "net/protocols/lobby/lobby.h"
 #include "tests/support/lobby_test.h"

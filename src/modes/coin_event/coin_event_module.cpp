@@ -4,6 +4,8 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_handlers.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_presenters.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
@@ -24,6 +26,11 @@ void LuckyWheelModule(Kernel& kernel) {
                   LuckyWheelDetailPresenter>();
   BindToTemplate<LuckyWheelView>(kernel, "modes/lucky_wheel");
   BindToTemplate<LuckyWheelDetailView>(kernel, "modes/lucky_wheel_detail");
+}
+
+void BetWheelModule(Kernel& kernel) {
+  kernel.BindEach<BetWheelFacade, DrawBetWheelAwardFlowHandler, BetWheelPresenter, BetWheelDisplayInfoBuilder>();
+  BindToTemplate<BetWheelView>(kernel, "modes/bet_wheel");
 }
 
 // The carousel's buttons of the four games: their dots, their checks, and what each fetches before it is shown.
@@ -78,11 +85,6 @@ void CoinCollectionEventModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
-}
-
-void BetWheelModule(Kernel& kernel) {
-  kernel.BindEach<BetWheelFacade, DrawBetWheelAwardFlowHandler, BetWheelPresenter, BetWheelDisplayInfoBuilder>();
-  BindToTemplate<BetWheelView>(kernel, "modes/bet_wheel");
 }
 
 void BoxLotteryModule(Kernel& kernel) {
