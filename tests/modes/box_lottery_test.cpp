@@ -6,6 +6,7 @@
 #include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_presenters.h"
 #include "modes/coin_event/model/box_lottery.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"

@@ -8,6 +8,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_presenters.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_presenters.h"
 #include "modes/coin_event/box_lottery/box_lottery_views.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_handlers.h"
@@ -31,6 +32,11 @@ void LuckyWheelModule(Kernel& kernel) {
 void BetWheelModule(Kernel& kernel) {
   kernel.BindEach<BetWheelFacade, DrawBetWheelAwardFlowHandler, BetWheelPresenter, BetWheelDisplayInfoBuilder>();
   BindToTemplate<BetWheelView>(kernel, "modes/bet_wheel");
+}
+
+void BoxLotteryModule(Kernel& kernel) {
+  kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
+  BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
 }
 
 // The carousel's buttons of the four games: their dots, their checks, and what each fetches before it is shown.
@@ -85,11 +91,6 @@ void CoinCollectionEventModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
-}
-
-void BoxLotteryModule(Kernel& kernel) {
-  kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
-  BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
 }
 
 void PokingLotteryModule(Kernel& kernel) {
