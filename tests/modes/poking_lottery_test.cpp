@@ -11,6 +11,7 @@
 #include "framework/view/view_factory.h"
 #include "modes/coin_event/model/poking_lottery.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_views.h"
 #include "offers/model/event_buttons.h"
 #include "rewards/widgets/flying_resources.h"
 #include "tests/support/lobby_test.h"

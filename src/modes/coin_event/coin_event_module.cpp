@@ -16,6 +16,7 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
 #include "modes/coin_event/model/wheel_spin.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_presenters.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
 #include "offers/model/coin_event_button_hooks.h"
 
@@ -37,6 +38,11 @@ void BetWheelModule(Kernel& kernel) {
 void BoxLotteryModule(Kernel& kernel) {
   kernel.BindEach<BoxLotteryFacade, BoxLotteryPresenter>();
   BindToTemplate<BoxLotteryView>(kernel, "modes/box_lottery");
+}
+
+void PokingLotteryModule(Kernel& kernel) {
+  kernel.BindEach<PokingLotteryFacade, PokingLotteryPresenter>();
+  BindToTemplate<PokingLotteryView>(kernel, "modes/poking_lottery");
 }
 
 // The carousel's buttons of the four games: their dots, their checks, and what each fetches before it is shown.
@@ -91,11 +97,6 @@ void CoinCollectionEventModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
-}
-
-void PokingLotteryModule(Kernel& kernel) {
-  kernel.BindEach<PokingLotteryFacade, PokingLotteryPresenter>();
-  BindToTemplate<PokingLotteryView>(kernel, "modes/poking_lottery");
 }
 
 }  // namespace zandrel
