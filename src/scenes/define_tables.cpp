@@ -8,9 +8,6 @@
 #include "chat/model/chat_contents.h"
 #include "heroes/model/hero_model_module.h"
 #include "lobby/model/player_levels.h"
-#include "modes/coin_event/model/box_lottery.h"
-#include "modes/contest/rules/contest_rules.h"
-#include "modes/country/model/country_event.h"
 #include "rewards/model/chest_parser.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
@@ -38,14 +35,8 @@ void LoadCoreTables() {
   Get<TriviaDefineTable>().Load();
   Get<BattleChatMsgDefineTable>().LoadLocalization();
   Get<ChestProbabilityBlockListTable>().Load(ShippedDataPath("Store/ChestProbabilityBlockList.csv"));
-  Get<LocalizationContestBattleRuleTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
-                                                             "/ContestBattle/LocalizationContestBattleRule.csv");
-  Get<LocalizationCountryEventRuleTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
-                                                            "/CountryEvent/LocalizationCountryEventRule.csv");
   Get<EventQuestDefineLocalizationTable>().LoadShipped();
   Get<EventQuestTitleLocalizationTable>().LoadShipped();
-  Get<BoxLotteryTitleLocalizationTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
-                                                           "/BoxLottery/LocalizationBoxLotteryDefine.csv");
   Get<SpecialSignTable>().Load();
 }
 

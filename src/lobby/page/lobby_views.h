@@ -31,8 +31,9 @@ class LobbyBackgroundView : public HeroPortraitViewBase {
 // buttons alike when more are shown than its height holds, so that none slips under the battle button's row.
 class LobbySideMenuSlotView : public UIViewBase {
  public:
-  void AddLeftSlotChild(UIViewBase& button) { PlaceView(button, *left_); }
-  void AddRightSlotChild(UIViewBase& button) { PlaceView(button, *right_); }
+  // Where the scene places the buttons, each column from the top.
+  Object& LeftColumn() { return *left_; }
+  Object& RightColumn() { return *right_; }
 
  private:
   void SetUpHook_() override { SetUpdating_(true); }

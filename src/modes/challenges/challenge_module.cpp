@@ -1,6 +1,7 @@
 #include "modes/challenges/challenge_module.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/lobby_parts.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
@@ -35,6 +36,13 @@ void ChallengeModule(Kernel& kernel) {
   hooks.IsChallengeAgainstAI = [define](int challengeId) { return define(challengeId).ForceMatchAI; };
   hooks.ChallengeTitle = [define](int challengeId) { return define(challengeId).Content.Title; };
   hooks.ChallengeAreaId = [define](int challengeId) { return define(challengeId).AreaID; };
+  LobbyParts& parts = kernel.Get<LobbyParts>();
+  parts.views.Add(LobbyViewPlace::ChallengePage, [&kernel](Object& page) {
+    PlaceView(kernel.Get<ChallengeView>(), page);
+    PlaceView(kernel.Get<ChallengeLockedView>(), page);
+  });
+  parts.refresh.Add(LobbyRefreshPlace::AfterEventQuests,
+                    [&kernel] { kernel.Get<ChallengeFacade>().RefreshPanelFromServer(); });
 }
 
 }  // namespace zandrel

@@ -1,7 +1,9 @@
 #include "modes/coin_event/coin_event_module.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_handlers.h"
@@ -14,11 +16,14 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_handlers.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_presenters.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
+#include "modes/coin_event/model/box_lottery.h"
+#include "modes/coin_event/model/poking_lottery.h"
 #include "modes/coin_event/model/wheel_spin.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_presenters.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
 #include "offers/model/coin_event_button_hooks.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -86,6 +91,27 @@ void FillCarouselHooks(Kernel& kernel, CoinEventButtonHooks& hooks) {
   };
 }
 
+void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
+  parts.tables.Add([&kernel] {
+    kernel.Get<BoxLotteryTitleLocalizationTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
+                                                                    "/BoxLottery/LocalizationBoxLotteryDefine.csv");
+  });
+  parts.forceUpdate.Add([&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().ForceUpdate(); });
+  parts.views.Add(LobbyViewPlace::PanelsOverArena, [&kernel](Object& canvas) {
+    PlaceView(kernel.Get<BetWheelView>(), canvas);
+    PlaceView(kernel.Get<LuckyWheelView>(), canvas);
+    PlaceView(kernel.Get<LuckyWheelDetailView>(), canvas);
+    PlaceView(kernel.Get<BoxLotteryView>(), canvas);
+    PlaceView(kernel.Get<PokingLotteryView>(), canvas);
+  });
+  parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) {
+    pages.AppendCanvasObject(kernel.Get<BetWheelView>());
+    pages.AppendCanvasObject(kernel.Get<LuckyWheelView>());
+    pages.AppendCanvasObject(kernel.Get<BoxLotteryView>());
+    pages.AppendCanvasObject(kernel.Get<PokingLotteryView>());
+  });
+}
+
 }  // namespace
 
 void CoinCollectionEventModule(Kernel& kernel) {
@@ -97,6 +123,7 @@ void CoinCollectionEventModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
+  AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 }
 
 }  // namespace zandrel

@@ -6,18 +6,49 @@
 #include "modes/contest/contest_setter.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/lobby_parts.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "boosts/model/arcane_boosts.h"
 #include "engine/base/checked.h"
 #include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
 #include "modes/contest/rules/contest_rules.h"
 #include "modes/contest/widgets/contest_panels.h"
 #include "ui/lobby_canvases.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
+namespace {
+
+void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
+  parts.tables.Add([&kernel] {
+    kernel.Get<LocalizationContestBattleRuleTable>().LoadLocalization(
+        LanguageSetting::GetLocalizationRootPath() + "/ContestBattle/LocalizationContestBattleRule.csv");
+  });
+  parts.defines.Add(DefinesPlace::AfterLinks, [&kernel](std::vector<BasePersistentQueueCommand*>& defines) {
+    defines.insert(defines.end(), {&kernel.Get<GetContestBattleRankingAwardDefineQueueCommand>(),
+                                   &kernel.Get<GetContestBattleGroupRankPointDefineQueueCommand>(),
+                                   &kernel.Get<GetContestBattleBetDefineQueueCommand>(),
+                                   &kernel.Get<GetContestBattleOpeningDefineQueueCommand>()});
+  });
+  parts.forceUpdate.Add([&kernel] { kernel.Get<ContestBattleStateTxtModel>().ForceUpdate(); });
+  parts.playerData.Add(PlayerDataPlace::End, [&kernel](std::vector<BaseContinuouslySendQueuedCommand*>& steps) {
+    steps.push_back(&kernel.Get<HasContestBattlePendingRewardQueueCommand>());
+  });
+  parts.views.Add(LobbyViewPlace::RightColumnAboveQuests,
+                  [&kernel](Object& column) { PlaceView(kernel.Get<LobbyContestBattleButtonView>(), column); });
+  parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) {
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<ContestBattleRankNotEnoughView>>());
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<ContestBattleMainView>>());
+  });
+  parts.refresh.Add(LobbyRefreshPlace::AfterNewSeason,
+                    [&kernel] { kernel.Get<LobbyContestBattleButtonFacade>().RefreshLobbyButton(); });
+}
+
+}  // namespace
 
 void ContestBattleModule(Kernel& kernel) {
   kernel.BindEach<ContestBattleSetter, ContestBattleEntranceFacade, LobbyContestBattleButtonFacade,
@@ -63,6 +94,7 @@ void ContestBattleModule(Kernel& kernel) {
     if (!HasIndex(bets, betIndex)) return std::nullopt;
     return At(bets, betIndex);
   };
+  AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 }
 
 }  // namespace zandrel

@@ -2,12 +2,42 @@
 
 #include <algorithm>
 
+#include "app/model/lobby_parts.h"
+#include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
+#include "modes/country/country_event_facade.h"
 #include "modes/country/country_event_views.h"
+#include "modes/country/model/country_event.h"
+#include "modes/country/model/country_event_steps.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/lobby_canvases.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
+namespace {
+
+void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
+  parts.tables.Add([&kernel] {
+    kernel.Get<LocalizationCountryEventRuleTable>().LoadLocalization(LanguageSetting::GetLocalizationRootPath() +
+                                                                     "/CountryEvent/LocalizationCountryEventRule.csv");
+  });
+  parts.forceUpdate.Add([&kernel] {
+    kernel.Get<GetCountryEventDefineQueueCommand>().ForceUpdate();
+    kernel.Get<GetCountryEventRankingResultQueueCommand>().ForceUpdate();
+    kernel.Get<GetPlayerLastSeasonRankingResultQueueCommand>().ForceUpdate();
+  });
+  parts.views.Add(LobbyViewPlace::RightColumnTop,
+                  [&kernel](Object& column) { PlaceView(kernel.Get<LobbyCountryEventButtonView>(), column); });
+  parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) {
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventBannerView>>());
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventRegisterPanelView>>());
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventRankingBoardsView>>());
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventSeasonEndResultView>>());
+  });
+  parts.refresh.Add(LobbyRefreshPlace::End, [&kernel] { kernel.Get<CountryEventFacade>().RefreshLobbyButton(); });
+}
+
+}  // namespace
 
 void CountryEventModule(Kernel& kernel) {
   BindToTemplate<LobbyCountryEventButtonView>(kernel, "modes/country/lobby_button");
@@ -21,6 +51,7 @@ void CountryEventModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<CountryEventSeasonEndResultView, CountryEventCanvasAttr>(kernel,
                                                                                      "modes/country/season_end");
   BindToAssetKeyViewFactory<CountryEventRuleView, CountryEventCanvasAttr>(kernel, "modes/country/rules");
+  AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 }
 
 }  // namespace zandrel

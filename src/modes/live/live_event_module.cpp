@@ -1,5 +1,6 @@
 #include "modes/live/live_event_module.h"
 
+#include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/live/dock/comment_dock.h"
@@ -12,6 +13,7 @@
 #include "modes/live/reply/reply_panels.h"
 #include "modes/live/story/story_player.h"
 #include "ui/lobby_canvases.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -36,6 +38,14 @@ void AIDrawEventModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<AIDrawEventDonateDialogView, AIDrawEventCanvasAttr>(kernel, "live/donate_dialog");
   BindToAssetKeyViewFactory<AIDrawEventStoryHistoryView, AIDrawEventCanvasAttr>(kernel, "live/story_history");
   BindToAssetKeyViewFactory<AIDrawEventTutorialView, AIDrawEventCanvasAttr>(kernel, "live/tutorial");
+  LobbyParts& parts = kernel.Get<LobbyParts>();
+  parts.forceUpdate.Add([&kernel] {
+    kernel.Get<AIDrawEventCanClaimGiftLocalTxtModel>().DeleteFile();
+    kernel.Get<AIDrawEventGiftLocalTxtModel>().DeleteFile();
+  });
+  parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) {
+    pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CharacterView>>());
+  });
 }
 
 }  // namespace zandrel

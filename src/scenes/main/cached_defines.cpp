@@ -1,5 +1,6 @@
 #include "app/model/account_steps.h"
 #include "app/model/downloaded_sprites.h"
+#include "app/model/lobby_parts.h"
 #include "app/model/purchase_records.h"
 #include "app/naming/modify_name_facade.h"
 #include "boosts/model/arcane_tables.h"
@@ -8,12 +9,6 @@
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
-#include "modes/boards/model/ranking_steps.h"
-#include "modes/coin_event/model/poking_lottery.h"
-#include "modes/contest/model/contest_defines.h"
-#include "modes/contest/model/contest_state.h"
-#include "modes/country/model/country_event_steps.h"
-#include "modes/live/model/live_models.h"
 #include "offers/model/gift_packs.h"
 #include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
@@ -27,8 +22,6 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_store.h"
 #include "social/guild/model/guild_steps.h"
-#include "social/guild_war/model/war_define_tables.h"
-#include "social/guild_war/model/war_files.h"
 #include "social/model/invite_players.h"
 #include "store/model/cooling_store.h"
 #include "store/model/store_goods.h"
@@ -37,16 +30,14 @@ namespace zandrel {
 namespace {
 
 std::vector<BasePersistentQueueCommand*> CachedDefines() {
-  // clang-format off
-  return {
+  const auto& parts = Get<LobbyParts>().defines;
+  std::vector<BasePersistentQueueCommand*> defines = {
       &Get<GetHeroAchievementDefinePersistentQueueCommand>(),
       &Get<GetHeroAchievementActiveDefinePersistentQueueCommand>(),
-      &Get<GetGuildWarStrongholdDefineQueueCommand>(),
-      &Get<GetGuildWarMonsterDefineQueueCommand>(),
-      &Get<GetGuildWarAreaMsgDefineQueueCommand>(),
-      &Get<GetGuildWarStrongholdMsgDefineQueueCommand>(),
-      &Get<GetGuildWarRuleMsgDefineQueueCommand>(),
-      &Get<GetStrongholdMaxBattleDamageDefineQueueCommand>(),
+  };
+  parts.Run(DefinesPlace::AfterHeroAchievements, defines);
+  // clang-format off
+  defines.insert(defines.end(), {
       &Get<GetModifierNameDefineQueueCommand>(),
       &Get<GetDrawingPacketDefineQueueCommand>(),
       &Get<GetGuildLoginAwardDefineQueueCommand>(),
@@ -64,15 +55,15 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetHeroPoolChestStoreQueueCommand>(),
       &Get<GetDailyGiftPackDefineQueueCommand>(),
       &Get<GetRecommendPackDefineQueueCommand>(),
-      &Get<GetSeasonRankingAwardDefineQueueCommand>(),
-      &Get<GetAllRankingAwardDefineQueueCommand>(),
+  });
+  parts.Run(DefinesPlace::AfterRecommendedPacks, defines);
+  defines.insert(defines.end(), {
       &Get<GetSkinStoreDefineQueueCommand>(),
       &Get<GetHeroSkinDefineQueueCommand>(),
       &Get<GetCommunityButtonDefineQueueCommand>(),
-      &Get<GetContestBattleRankingAwardDefineQueueCommand>(),
-      &Get<GetContestBattleGroupRankPointDefineQueueCommand>(),
-      &Get<GetContestBattleBetDefineQueueCommand>(),
-      &Get<GetContestBattleOpeningDefineQueueCommand>(),
+  });
+  parts.Run(DefinesPlace::AfterLinks, defines);
+  defines.insert(defines.end(), {
       &Get<GetFixedEventQuestDefineQueueCommand>(),
       &Get<GetPeriodEventQuestDefineQueueCommand>(),
       &Get<GetHeroSkillDefineQueueCommand>(),
@@ -82,18 +73,15 @@ std::vector<BasePersistentQueueCommand*> CachedDefines() {
       &Get<GetAllGiftPackDefineQueueCommand>(),
       &Get<GetFireChestProbDefineQueueCommand>(),
       &Get<GetUnlockDeckPriceDefineQueueCommand>(),
-  };
+  });
   // clang-format on
+  return defines;
 }
 
 }  // namespace
 
 void ForceUpdateHandler::ForceUpdate() {
-  Get<ContestBattleStateTxtModel>().ForceUpdate();
   Get<RecordGetMilestoneStoreStateTxtModel>().ForceUpdate();
-  Get<GuildWarStateTxtModel>().ForceUpdate();
-  Get<NeedGetGuildWarDefineTxtModel>().ForceUpdate();
-  Get<GetPokingAwardDefineTxtModel>().ForceUpdate();
   Get<GetGuildStoreDefineQueueCommand>().ForceUpdate();
   Get<GetContestBattleStoreDefineQueueCommand>().ForceUpdate();
   Get<GetEventStoreDefineQueueCommand>().ForceUpdate();
@@ -107,12 +95,8 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
-  Get<AIDrawEventCanClaimGiftLocalTxtModel>().DeleteFile();
-  Get<AIDrawEventGiftLocalTxtModel>().DeleteFile();
-  Get<GetCountryEventDefineQueueCommand>().ForceUpdate();
-  Get<GetCountryEventRankingResultQueueCommand>().ForceUpdate();
-  Get<GetPlayerLastSeasonRankingResultQueueCommand>().ForceUpdate();
   Get<GetCountryEventStoreDefineQueueCommand>().ForceUpdate();
+  Get<LobbyParts>().forceUpdate.Run();
 }
 
 void PreparePlayerPersistentProtocolHandler::ExecuteProtocol(Callback<> onEnd) {

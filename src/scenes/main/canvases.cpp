@@ -1,5 +1,6 @@
 #include "app/language/select_language_facade.h"
 #include "app/model/account_default_data.h"
+#include "app/model/lobby_parts.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "battle/widgets/playground_mode_view.h"
@@ -21,17 +22,7 @@
 #include "modes/arena/button/enter_arena_button.h"
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
-#include "modes/boards/board_views.h"
-#include "modes/challenges/dialogs/challenge_dialogs.h"
-#include "modes/coin_event/bet_wheel/bet_wheel_views.h"
-#include "modes/coin_event/box_lottery/box_lottery_views.h"
-#include "modes/coin_event/lucky_wheel/lucky_wheel_views.h"
-#include "modes/coin_event/poking_lottery/poking_lottery_views.h"
-#include "modes/contest/contest_views.h"
-#include "modes/contest/panel/contest_panel.h"
-#include "modes/country/country_event_views.h"
 #include "modes/history/history_views.h"
-#include "modes/live/host/host_views.h"
 #include "net/connection/network_panel_view.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/gift_packs/gift_pack_sections.h"
@@ -60,11 +51,6 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/page/guild_views.h"
-#include "social/guild_war/area/area_presenters.h"
-#include "social/guild_war/boards/ranking_facade.h"
-#include "social/guild_war/infinite/infinite_facade.h"
-#include "social/guild_war/result/result_facade.h"
-#include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"
 #include "store/chests/chest_row.h"
@@ -121,6 +107,8 @@ void Reserve(Object& parent) {
 
 Object& Page(ScrollScreenSlotType page) { return Get<ScrollingStaticScreenView>().Slot(page); }
 
+void PlaceParts(LobbyViewPlace place, Object& parent) { Get<LobbyParts>().views.Run(place, parent); }
+
 template <class CanvasTag>
 Object& CanvasOf() {
   return Get<GameCanvas, CanvasTag>().GetObject();
@@ -166,18 +154,20 @@ void BuildBagPage(Object& page) {
 
 // Each column from the top.
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
-  columns.AddRightSlotChild(Get<LobbyCountryEventButtonView>());
-  columns.AddRightSlotChild(Get<LobbyContestBattleButtonView>());
-  columns.AddRightSlotChild(Get<EnterQuestButtonView>());
-  columns.AddRightSlotChild(Get<FriendPanelLobbyBtnView>());
-  columns.AddRightSlotChild(Get<RankingButtonView>());
-  columns.AddRightSlotChild(Get<ServerGiftButtonView>());
-  columns.AddLeftSlotChild(Get<FirstTopUpEnterButtonView>());
-  columns.AddLeftSlotChild(Get<EnterNoviceDailyRewardButtonView>());
-  columns.AddLeftSlotChild(Get<LobbyPiggyBankButtonView>());
-  columns.AddLeftSlotChild(Get<LobbyChargeCashButtonView>());
-  columns.AddLeftSlotChild(Get<LobbyReturningPlayerQuestButtonView>());
-  columns.AddLeftSlotChild(Get<LobbyNoviceQuestButtonView>());
+  Object& right = columns.RightColumn();
+  PlaceParts(LobbyViewPlace::RightColumnTop, right);
+  PlaceParts(LobbyViewPlace::RightColumnAboveQuests, right);
+  Place<EnterQuestButtonView>(right);
+  Place<FriendPanelLobbyBtnView>(right);
+  Place<RankingButtonView>(right);
+  Place<ServerGiftButtonView>(right);
+  Object& left = columns.LeftColumn();
+  Place<FirstTopUpEnterButtonView>(left);
+  Place<EnterNoviceDailyRewardButtonView>(left);
+  Place<LobbyPiggyBankButtonView>(left);
+  Place<LobbyChargeCashButtonView>(left);
+  Place<LobbyReturningPlayerQuestButtonView>(left);
+  Place<LobbyNoviceQuestButtonView>(left);
 }
 
 void BuildLobbyPage(Object& page) {
@@ -202,29 +192,7 @@ void BuildCommunityPage(Object& page) {
 
 void BuildChallengePage(Object& page) {
   Instantiate("lobby/backdrops/challenge", &page);
-  Place<ChallengeView>(page);
-  Place<ChallengeLockedView>(page);
-}
-
-// Under the guild's detail and the cards, which its boards open.
-void BuildGuildWar(Object& canvas) {
-  for (GuildWarAreaView* area : Get<GuildWarAreaPresenter>().AreaViews()) PlaceView(*area, canvas);
-  Reserve<GuildWarAreaInfoView>(canvas);
-  Place<GuildWarStrongholdView>(canvas);
-  Place<GuildWarStrongholdRewardView>(canvas);
-  Place<GuildWarCombatantsView>(canvas);
-  Place<GuildWarMonsterArmyInfoView>(canvas);
-  Place<StrongholdRuneListView>(canvas);
-  Place<StrongholdRankingSwitchPageView>(canvas);
-  Place<InfiniteStrongHoldContentView>(canvas);
-  Reserve<InfiniteStrongHoldRankingRewardView>(canvas);
-  Place<GuildWarRankingSwitchPageView>(canvas);
-  Place<GuildWarLastSeasonRankingPageView>(canvas);
-  Reserve<GuildWarAreaRankingRewardView>(canvas);
-  Reserve<GuildWarStartRestView>(canvas);
-  Reserve<GuildWarStartBattleView>(canvas);
-  Reserve<GuildWarBattleCompleteView>(canvas);
-  Place<GuildWarSeasonResultView>(canvas);
+  PlaceParts(LobbyViewPlace::ChallengePage, page);
 }
 
 void BuildPanels(Object& canvas) {
@@ -235,22 +203,14 @@ void BuildPanels(Object& canvas) {
   Place<CurrencyBarView>(canvas);
   Place<GameManualView>(canvas);
   Reserve<ServerGiftView>(canvas);
-  Place<RankingBoardTagView>(canvas);
-  Place<RankingBoardsView>(canvas);
-  Place<GuildRankingBoardView>(canvas);
-  Place<LastRankingBoardsView>(canvas);
-  Place<RankingRewardListView>(canvas);
+  PlaceParts(LobbyViewPlace::PanelsOverGifts, canvas);
   Reserve<PlayerGameSettingView>(canvas);
   Reserve<MailView>(canvas);
   Place<FirstTopUpPanelView>(canvas);
   Place<GiftPackMilestoneView>(canvas);
   Reserve<ArenaInfoView>(canvas);
   Reserve<ArenaSelectHeroView>(canvas);
-  Place<BetWheelView>(canvas);
-  Place<LuckyWheelView>(canvas);
-  Place<LuckyWheelDetailView>(canvas);
-  Place<BoxLotteryView>(canvas);
-  Place<PokingLotteryView>(canvas);
+  PlaceParts(LobbyViewPlace::PanelsOverArena, canvas);
   Place<ChargeCashView>(canvas);
   Place<PiggyBankView>(canvas);
   Place<TieredTopUpEventView>(canvas);
@@ -260,7 +220,7 @@ void BuildPanels(Object& canvas) {
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
   Reserve<FriendApproveView>(canvas);
-  BuildGuildWar(canvas);
+  PlaceParts(LobbyViewPlace::PanelsUnderGuild, canvas);
   Place<GuildDetailView>(canvas);
   Place<GuildMemberMenuView>(canvas);
   Place<GuildChangeMemberRoleView>(canvas);
@@ -296,7 +256,7 @@ void BuildStaticCanvas(Object& canvas) {
 void BuildSystemCanvas(Object& canvas) {
   Place<ScrollingSystemScreenView>(canvas);
   // The emoticons' exchange panel opens on the lobby's dialog canvas.
-  Place<GuildWarGameResultView>(canvas);
+  PlaceParts(LobbyViewPlace::SystemBack, canvas);
   Place<SelectTeamDoubleCheckDialogView>(canvas);
   // Under the dialogs: a flow that waits behind the loading page may need the player's answer.
   Place<CheckLoginDataPageView>(canvas);
@@ -328,7 +288,6 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<WebAnnouncementView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<WebEventsView>>());
   pages.AppendCanvasObject(Get<InviteBattleModeDialogView>());
-  pages.AppendCanvasObject(Get<GuildWarGameResultView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerModifyNameDialogView>>());
   pages.AppendCanvasObject(Get<PopUpMessageView>());
   pages.AppendCanvasObject(Get<DoubleCheckDialogView>());
@@ -354,18 +313,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendCanvasObject(Get<BulletinView>());
   pages.AppendCanvasObject(Get<BulletinModifyView>());
   pages.AppendCanvasObject(Get<GuildLoginView>());
-  for (GuildWarAreaView* area : Get<GuildWarAreaPresenter>().AreaViews()) pages.AppendCanvasObject(*area);
-  pages.AppendCanvasObject(Get<GuildWarStrongholdView>());
-  pages.AppendCanvasObject(Get<GuildWarRankingSwitchPageView>());
-  pages.AppendCanvasObject(Get<InfiniteStrongHoldContentView>());
-  pages.AppendCanvasObject(Get<GuildWarSeasonResultView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerIdentityView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<SelectRunesView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerGameSettingView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PlayerGameSettingSelectLanguageView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<MailView>>());
-  pages.AppendCanvasObject(Get<RankingBoardTagView>());
-  pages.AppendCanvasObject(Get<RankingRewardListView>());
   pages.AppendCanvasObject(Get<BattleHistoryView>());
   pages.AppendCanvasObject(Get<GameManualView>());
   pages.AppendViewFactory(Get<ILazyViewFactory<InvitePlayerEnterDialogView>>());
@@ -377,10 +329,6 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
   pages.AppendViewFactory(Get<ILazyViewFactory<StartNewSeasonDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<PayRefreshDialogView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<QuestFreeRefreshDialogView>>());
-  pages.AppendCanvasObject(Get<BetWheelView>());
-  pages.AppendCanvasObject(Get<LuckyWheelView>());
-  pages.AppendCanvasObject(Get<BoxLotteryView>());
-  pages.AppendCanvasObject(Get<PokingLotteryView>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<NoviceLoginAwardPanelView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EventQuestView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<SeasonPassClaimCollectGoldView>>());
@@ -406,17 +354,11 @@ void BuildActivationList(ScrollingScreenPresenter& pages) {
     pages.AppendCanvasObject(*panel);
   }
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<PlayerLevelUpPageView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ContestBattleRankNotEnoughView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<ContestBattleMainView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroFilterView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<HeroBagSelectDeckDropListView>>());
   pages.AppendViewFactory(Get<ILazyViewFactory<CardSetOperatorMenuView>>());
   pages.AppendViewFactory(Get<IAssetKeyViewFactory<EvoIntroView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CharacterView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventBannerView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRegisterPanelView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventRankingBoardsView>>());
-  pages.AppendViewFactory(Get<IAssetKeyViewFactory<CountryEventSeasonEndResultView>>());
+  Get<LobbyParts>().covers.Run(pages);
 }
 
 }  // namespace

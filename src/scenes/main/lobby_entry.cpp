@@ -1,5 +1,6 @@
 #include "app/game_time_facade.h"
 #include "app/lifecycle/start_the_day_facade.h"
+#include "app/model/lobby_parts.h"
 #include "app/platform/ads_facade.h"
 #include "app/widgets/loading_page.h"
 #include "battle/auto_battle_observer.h"
@@ -17,8 +18,6 @@
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/challenges/challenge_facade.h"
-#include "modes/contest/contest_facade.h"
-#include "modes/country/country_event_facade.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
@@ -38,7 +37,6 @@
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/guild/page/guild_page_facade.h"
-#include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/result/result_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
@@ -68,7 +66,7 @@ void RefreshLobby() {
   Get<SkillBoardSkinBagFacade>().FirstTimeEnterLobby();
   Get<GuildPageFacade>().RefreshGuildPage();
   Get<GuildPageFacade>().StartKeepChecking();
-  Get<GuildWarAreaFacade>().ReadTxtFromFile();
+  Get<LobbyParts>().refresh.Run(LobbyRefreshPlace::AfterGuildPage);
   Get<HyperLinkInvitationFacade>().CheckNeedJoinGuild();
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   Get<PlayerBagFacade>().RefreshBagHint();
@@ -76,14 +74,14 @@ void RefreshLobby() {
   Get<AdsFacade>().Initialize();
   Get<NoviceLoginAwardFacade>().RefreshEnterButtonStatus();
   EventQuestSetter::RefreshButtons();
-  Get<ChallengeFacade>().RefreshPanelFromServer();
+  Get<LobbyParts>().refresh.Run(LobbyRefreshPlace::AfterEventQuests);
   Get<LobbyEventButtonFacade>().RefreshPanelFromServer(true);
   Get<InvitePlayerFacade>().RefreshHintActive();
   Get<ServerGiftFacade>().InitializeSystem();
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<StartTheDayFacade>().StartChecking();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
-  Get<LobbyContestBattleButtonFacade>().RefreshLobbyButton();
+  Get<LobbyParts>().refresh.Run(LobbyRefreshPlace::AfterNewSeason);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::SkinCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin2);
@@ -92,7 +90,7 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   Get<GiftPackFacade>().PopRecommendPackIfNeed([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
   Get<FriendPanelFacade>().RefreshFriendList();
-  Get<CountryEventFacade>().RefreshLobbyButton();
+  Get<LobbyParts>().refresh.Run(LobbyRefreshPlace::End);
 }
 
 std::vector<ResumableChain::Step> PopUps() {

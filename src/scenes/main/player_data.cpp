@@ -2,6 +2,7 @@
 #include "app/model/account_handover.h"
 #include "app/model/ads_state.h"
 #include "app/model/game_system_define.h"
+#include "app/model/lobby_parts.h"
 #include "app/model/notifications.h"
 #include "app/model/server_time.h"
 #include "battle/model/damage_rank.h"
@@ -18,7 +19,6 @@
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/coin_event/model/coin_event.h"
-#include "modes/contest/model/contest_defines.h"
 #include "offers/model/milestones.h"
 #include "offers/model/monthly_cards.h"
 #include "offers/model/top_ups.h"
@@ -33,7 +33,6 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/guild_steps.h"
-#include "social/guild_war/model/war_steps.h"
 #include "social/model/friends.h"
 #include "social/model/invite_players.h"
 #include "social/model/mail.h"
@@ -43,9 +42,16 @@
 namespace zandrel {
 namespace {
 
+// The features' parts come at their places, as their pointers.
+void AddParts(PlayerDataPlace place, std::vector<QueuedCommandSequenceTrigger::Step>& steps) {
+  std::vector<BaseContinuouslySendQueuedCommand*> parts;
+  Get<LobbyParts>().playerData.Run(place, parts);
+  steps.insert(steps.end(), parts.begin(), parts.end());
+}
+
 std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
   // clang-format off
-  return {
+  std::vector<QueuedCommandSequenceTrigger::Step> steps = {
       &Get<GetServerTimeQueueCommand>(),
       &Get<GetGameSystemDefineQueueCommand>(),
       &Get<GetLoginDataQueueCommand>(),
@@ -79,7 +85,9 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetGiftBoxInfoQueueCommand>(),
       &Get<GetGuildSettingQueueCommand>(),
       &Get<IsInBattleQueueCommand>(),
-      &Get<GetStrongholdBattleResultQueueCommand>(),
+  };
+  AddParts(PlayerDataPlace::AfterBattleCheck, steps);
+  steps.insert(steps.end(), {
       &Get<GetStrongholdDamageRankDefineQueueCommand>(),
       &Get<GetMilestoneStoreStateQueueCommand>(),
       &Get<GetPlayerHeroSkinQueueCommand>(),
@@ -87,9 +95,10 @@ std::vector<QueuedCommandSequenceTrigger::Step> PlayerDataSteps() {
       &Get<GetFriendSettingQueueCommand>(),
       &Get<GetPlayerOptionsQueueCommand>(),
       &Get<GetPlayerDeckStatesQueueCommand>(),
-      &Get<HasContestBattlePendingRewardQueueCommand>(),
-  };
+  });
   // clang-format on
+  AddParts(PlayerDataPlace::End, steps);
+  return steps;
 }
 
 void LoadAccount(Callback<> next) {

@@ -1,4 +1,5 @@
 #include "app/model/account_default_data.h"
+#include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/guild_war/area/area_facade.h"
@@ -9,13 +10,85 @@
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/guild_war_setter.h"
 #include "social/guild_war/infinite/infinite_facade.h"
+#include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_files.h"
+#include "social/guild_war/model/war_steps.h"
 #include "social/guild_war/result/result_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/guild_war/stronghold/stronghold_views.h"
 #include "ui/lobby_canvases.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
+namespace {
+
+template <class View>
+void Place(Kernel& kernel, Object& parent) {
+  PlaceView(kernel.Get<View>(), parent);
+}
+
+// Keeps the place of a view that is loaded later.
+template <class View>
+void Reserve(Kernel& kernel, Object& parent) {
+  kernel.Get<IAssetKeyViewFactory<View>>().SetRootParent(parent);
+}
+
+// Under the guild's detail and the cards, which its boards open.
+void PlacePanels(Kernel& kernel, Object& canvas) {
+  for (GuildWarAreaView* area : kernel.Get<GuildWarAreaPresenter>().AreaViews()) PlaceView(*area, canvas);
+  Reserve<GuildWarAreaInfoView>(kernel, canvas);
+  Place<GuildWarStrongholdView>(kernel, canvas);
+  Place<GuildWarStrongholdRewardView>(kernel, canvas);
+  Place<GuildWarCombatantsView>(kernel, canvas);
+  Place<GuildWarMonsterArmyInfoView>(kernel, canvas);
+  Place<StrongholdRuneListView>(kernel, canvas);
+  Place<StrongholdRankingSwitchPageView>(kernel, canvas);
+  Place<InfiniteStrongHoldContentView>(kernel, canvas);
+  Reserve<InfiniteStrongHoldRankingRewardView>(kernel, canvas);
+  Place<GuildWarRankingSwitchPageView>(kernel, canvas);
+  Place<GuildWarLastSeasonRankingPageView>(kernel, canvas);
+  Reserve<GuildWarAreaRankingRewardView>(kernel, canvas);
+  Reserve<GuildWarStartRestView>(kernel, canvas);
+  Reserve<GuildWarStartBattleView>(kernel, canvas);
+  Reserve<GuildWarBattleCompleteView>(kernel, canvas);
+  Place<GuildWarSeasonResultView>(kernel, canvas);
+}
+
+void AppendCovers(Kernel& kernel, ScrollingScreenPresenter& pages) {
+  pages.AppendCanvasObject(kernel.Get<GuildWarGameResultView>());
+  for (GuildWarAreaView* area : kernel.Get<GuildWarAreaPresenter>().AreaViews()) pages.AppendCanvasObject(*area);
+  pages.AppendCanvasObject(kernel.Get<GuildWarStrongholdView>());
+  pages.AppendCanvasObject(kernel.Get<GuildWarRankingSwitchPageView>());
+  pages.AppendCanvasObject(kernel.Get<InfiniteStrongHoldContentView>());
+  pages.AppendCanvasObject(kernel.Get<GuildWarSeasonResultView>());
+}
+
+void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
+  parts.defines.Add(DefinesPlace::AfterHeroAchievements, [&kernel](std::vector<BasePersistentQueueCommand*>& defines) {
+    defines.insert(
+        defines.end(),
+        {&kernel.Get<GetGuildWarStrongholdDefineQueueCommand>(), &kernel.Get<GetGuildWarMonsterDefineQueueCommand>(),
+         &kernel.Get<GetGuildWarAreaMsgDefineQueueCommand>(), &kernel.Get<GetGuildWarStrongholdMsgDefineQueueCommand>(),
+         &kernel.Get<GetGuildWarRuleMsgDefineQueueCommand>(),
+         &kernel.Get<GetStrongholdMaxBattleDamageDefineQueueCommand>()});
+  });
+  parts.forceUpdate.Add([&kernel] {
+    kernel.Get<GuildWarStateTxtModel>().ForceUpdate();
+    kernel.Get<NeedGetGuildWarDefineTxtModel>().ForceUpdate();
+  });
+  parts.playerData.Add(PlayerDataPlace::AfterBattleCheck,
+                       [&kernel](std::vector<BaseContinuouslySendQueuedCommand*>& steps) {
+                         steps.push_back(&kernel.Get<GetStrongholdBattleResultQueueCommand>());
+                       });
+  parts.views.Add(LobbyViewPlace::PanelsUnderGuild, [&kernel](Object& canvas) { PlacePanels(kernel, canvas); });
+  parts.views.Add(LobbyViewPlace::SystemBack,
+                  [&kernel](Object& canvas) { Place<GuildWarGameResultView>(kernel, canvas); });
+  parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) { AppendCovers(kernel, pages); });
+  parts.refresh.Add(LobbyRefreshPlace::AfterGuildPage,
+                    [&kernel] { kernel.Get<GuildWarAreaFacade>().ReadTxtFromFile(); });
+}
+
+}  // namespace
 
 void GuildWarModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register([&kernel] {
@@ -74,6 +147,7 @@ void GuildWarModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<InfiniteStrongHoldRankingRewardView>(kernel, "social/guild_war/infinite_reward");
   // Over the hero bag, which opens them.
   BindToAssetKeyViewFactory<GuildWarHeroBagTutorialView, HeroDialogCanvasAttr>(kernel, "social/guild_war/tips");
+  AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 }
 
 }  // namespace zandrel
