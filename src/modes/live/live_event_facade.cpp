@@ -10,6 +10,7 @@
 #include "modes/live/panels/live_panels.h"
 #include "modes/live/reply/reply_panels.h"
 #include "modes/live/story/story_player.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -41,7 +42,7 @@ void AIDrawEventFacade::OnUILoadEnd_() {
   liveMsg_->OpenPanel();
   CheckOpenTutorial_([this] { StartKeepUpdatingState_(); });
   isOpening_ = true;
-  canvases_->SetActive(false);
+  pages_->SetSidePagesActive(false);
 }
 
 void AIDrawEventFacade::CheckOpenTutorial_(Callback<> onEnd) {
@@ -124,7 +125,7 @@ void AIDrawEventFacade::Close_() {
   reply_->Close();
   state_->Clear();
   CloseDialog_();
-  canvases_->SetActive(true);
+  pages_->SetSidePagesActive(true);
 }
 
 void AIDrawEventFacade::OpenDrawEvent_() {

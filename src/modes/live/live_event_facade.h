@@ -9,7 +9,6 @@
 
 namespace zandrel {
 
-class AIDrawEventCanvasActiveSwitcher;
 class AIDrawEventGiftHandler;
 class AIDrawEventGiftPresenter;
 class AIDrawEventLiveMsgPresenter;
@@ -22,6 +21,7 @@ class AIDrawEventTutorialPresenter;
 class AIDrawEventUILoader;
 class CharacterPresenter;
 class HeroInformationTable;
+class ScrollingScreenPresenter;
 class StoryPresenter;
 
 class AIDrawEventFacade {
@@ -47,7 +47,8 @@ class AIDrawEventFacade {
   void OpenDrawEvent_();
 
   Inject<AIDrawEventUILoader> uiLoader_;
-  Inject<AIDrawEventCanvasActiveSwitcher> canvases_;
+  // The lobby's other four pages are hidden while the event shows over the lobby page.
+  Inject<ScrollingScreenPresenter> pages_;
   Inject<AIDrawEventStateUpdater> stateUpdater_;
   Inject<StoryPresenter> story_;
   Inject<CharacterPresenter> character_;

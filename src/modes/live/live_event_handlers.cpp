@@ -1,8 +1,6 @@
 #include "modes/live/live_event_handlers.h"
 
 #include "app/model/game_clock.h"
-#include "framework/view/game_canvas.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -65,10 +63,6 @@ void AIDrawEventStateUpdater::KeepUpdatingEventState_() {
   updateState_->RegisterOnReceived([this] { onNeedUpdateEventStateEvent_(state_->GetComments()); });
   updateState_->Send();
   eventInvoker_.Invoke(this, &AIDrawEventStateUpdater::KeepUpdatingEventState_, kUpdateEventStateCDSec);
-}
-
-void AIDrawEventCanvasActiveSwitcher::SetActive(bool active) {
-  for (GameCanvas* canvas : {&*store_, &*bag_, &*guild_, &*challenge_}) canvas->GetObject().SetActive(active);
 }
 
 std::vector<ILoadable*> AIDrawEventUILoader::Factories_() {

@@ -1,5 +1,5 @@
 // The live event's single steps: the state updater's two loops, the live-state check each second and the state poll
-// every five; the lobby's other pages, hidden while the event shows; and the loading of every view.
+// every five; and the loading of every view.
 #pragma once
 
 #include <vector>
@@ -23,12 +23,7 @@ class AIDrawEventStoryHistoryView;
 class AIDrawEventTutorialView;
 class AIDrawEventVoiceoverView;
 class CharacterView;
-class GameCanvas;
 class GameDateTimeRegulator;
-struct BagPageCanvasAttr;
-struct ChallengePageCanvasAttr;
-struct GuildPageCanvasAttr;
-struct StorePageCanvasAttr;
 
 class AIDrawEventStateUpdater {
  public:
@@ -68,18 +63,6 @@ class AIDrawEventStateUpdater {
   Callback<> onNeedSayHelloEvent_;
   Callback<> onNeedSayGoodbyeEvent_;
   Callback<> onNeedRefreshSendReplyStateEvent_;
-};
-
-// The lobby's other four pages, hidden while the event shows over the lobby page.
-class AIDrawEventCanvasActiveSwitcher {
- public:
-  void SetActive(bool active);
-
- private:
-  Inject<GameCanvas, StorePageCanvasAttr> store_;
-  Inject<GameCanvas, BagPageCanvasAttr> bag_;
-  Inject<GameCanvas, GuildPageCanvasAttr> guild_;
-  Inject<GameCanvas, ChallengePageCanvasAttr> challenge_;
 };
 
 // Loads the event's views, and calls back once all of them are there.

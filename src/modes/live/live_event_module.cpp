@@ -18,12 +18,11 @@
 namespace zandrel {
 
 void AIDrawEventModule(Kernel& kernel) {
-  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventCanvasActiveSwitcher, AIDrawEventDefine,
-                  AIDrawEventFacade, AIDrawEventStateUpdater, AIDrawEventReplyHandler, AIDrawEventGiftHandler,
-                  StoryPresenter, AIDrawEventCustomReplyPresenter, CharacterPresenter, AIDrawEventStoryHistoryPresenter,
-                  AIDrawEventScrollingCommentDockPresenter, AIDrawEventMainButtonsPresenter,
-                  AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter, AIDrawEventRecommendPresenter,
-                  AIDrawEventDonateDialogPresenter, AIDrawEventGiftPresenter>();
+  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventDefine, AIDrawEventFacade, AIDrawEventStateUpdater,
+                  AIDrawEventReplyHandler, AIDrawEventGiftHandler, StoryPresenter, AIDrawEventCustomReplyPresenter,
+                  CharacterPresenter, AIDrawEventStoryHistoryPresenter, AIDrawEventScrollingCommentDockPresenter,
+                  AIDrawEventMainButtonsPresenter, AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter,
+                  AIDrawEventRecommendPresenter, AIDrawEventDonateDialogPresenter, AIDrawEventGiftPresenter>();
   BindToAssetKeyViewFactory<CharacterView, AIDrawEventCanvasAttr>(kernel, "live/character");
   BindToAssetKeyViewFactory<AIDrawEventScrollingCommentDockView, AIDrawEventCanvasAttr>(kernel, "live/comment_dock");
   BindToAssetKeyViewFactory<AIDrawEventPlayerDonateCommentView, AIDrawEventCanvasAttr>(kernel,

@@ -44,6 +44,11 @@ bool ScrollingScreenPresenter::IsCovered_() const {
 }
 
 void ScrollingScreenPresenter::SetTouchLockerActivation(bool active) { model_->SetLockDrag(active); }
+
+void ScrollingScreenPresenter::SetSidePagesActive(bool active) {
+  for (GameCanvas* page : {canvas1_.Get(), canvas2_.Get(), canvas4_.Get(), canvas5_.Get()})
+    page->GetObject().SetActive(active);
+}
 void ScrollingScreenPresenter::SwitchPage(ScrollScreenSlotType slotType) { model_->SwitchPage(slotType); }
 
 void ScrollingScreenPresenter::InitializeState() {

@@ -35,6 +35,8 @@ class ScrollingScreenPresenter {
   void CloseScroll() { isActive_ = false; }
   // Refuses new drags, but not SwitchPage.
   void SetTouchLockerActivation(bool active);
+  // Hides the four pages beside the lobby page, or shows them again, as a panel that covers the lobby page needs.
+  void SetSidePagesActive(bool active);
 
   // Ignored while the pages are gliding.
   void SwitchPage(ScrollScreenSlotType slotType);
