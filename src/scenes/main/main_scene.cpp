@@ -176,9 +176,9 @@ struct MainSceneEntry {
 
 // Each feature of the main scene: its modules, its set-up and its tick. The scene loads the modules from the top
 // down, then runs the set-ups from the top down, and in each frame the ticks from the top down. A new feature's wiring
-// is one row at the end (its views on the lobby's shared canvases are still placed in canvases.cpp, its defines and
-// tables fetched in cached_defines.cpp and ../define_tables.cpp). Each column keeps the order that it has always had,
-// where that order shows:
+// is one row at the end; what it adds to the lobby's shared lists (its views on the shared canvases, its defines, its
+// requests, its refresh and its tables), its module adds to LobbyParts at their places, in this table's order. Each
+// column keeps the order that it has always had, where that order shows:
 // - modules: views that share a canvas stack in their modules' order, the later over the earlier (on the dialog
 //   canvas the common dialogs, the app's, the quests'; on the lobby's dialog canvas the identity card, the friends,
 //   the emoticon bag; the claims' performance under the lobby bars' flights; the hero detail under the guild war's;
@@ -188,8 +188,11 @@ struct MainSceneEntry {
 //   and places the canvases that every set-up reads;
 // - ticks: each sees, in the same frame, what the ticks above it did.
 // Where two columns' orders disagree, one has a row of its own in its place: the ticks of the arena, the lobby page,
-// the hero detail, the main bag, the season pass, the piggy bank and the battle room, and the modules of the awards
-// and of the emoticon bag.
+// the hero detail, the main bag, the season pass, the piggy bank and the battle room, whose set-ups stand in rows
+// above or below, and the modules of the awards and of the emoticon bag. The other rows of a tick alone are services
+// that are set up elsewhere or not at all: the web announcement, the set-aside files, the portrait test, the delayed
+// events, the dialogs, the specific-hero chest, the playground, the screen, the audio, the info bar, the ads, the
+// pollers and the evolution intro.
 // clang-format off
 constexpr MainSceneEntry kEntries[] = {
     {{MainSceneServicesModule},                    SetUpOf<LoadingLobbyRoomSetter>},
