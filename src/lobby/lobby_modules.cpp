@@ -18,6 +18,7 @@
 #include "lobby/page/lobby_presenters.h"
 #include "lobby/page/lobby_views.h"
 #include "lobby/player_info_bar_facade.h"
+#include "lobby/player_info_bar_presenters.h"
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"

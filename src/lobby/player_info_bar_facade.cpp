@@ -4,9 +4,9 @@
 #include "app/model/analytics.h"
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
-#include "framework/localization/localization.h"
 #include "framework/time/event_invoker.h"
 #include "lobby/bars/bar_views.h"
+#include "lobby/player_info_bar_presenters.h"
 #include "rewards/widgets/flying_resources.h"
 
 namespace zandrel {
@@ -15,14 +15,6 @@ namespace {
 constexpr int kLevelUpStars = 30;
 
 }  // namespace
-
-void PlayerLevelUpPagePresenter::OpenPanel(int level, int pointAdded) {
-  view_->Load([this, level, pointAdded] {
-    view_->View().SetContent(level, Format("{0}x{1}", texts_->GetTextByKey("MasterLevelUpGetTalentPoint"), pointAdded));
-    view_->View().Show();
-    FirebaseManager::GetInstance().LogAnalyticsEvent("master_info", "master_level", level);
-  });
-}
 
 void PlayerInfoBarFacade::Show() { view_->Show(); }
 

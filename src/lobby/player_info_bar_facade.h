@@ -11,19 +11,9 @@ namespace zandrel {
 
 class DelayQueueEventTrigger;
 class GameSoundPlayer;
-class LocalizationTextDefineModel;
 class PerformFlyingResourceView;
 class PlayerInfoBarView;
-class PlayerLevelUpPageView;
-
-class PlayerLevelUpPagePresenter {
- public:
-  void OpenPanel(int level, int pointAdded);
-
- private:
-  Inject<IAssetKeyViewFactory<PlayerLevelUpPageView>> view_;
-  Inject<LocalizationTextDefineModel> texts_;
-};
+class PlayerLevelUpPagePresenter;
 
 class PlayerInfoBarFacade {
  public:
