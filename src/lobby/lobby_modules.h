@@ -11,5 +11,7 @@ void LobbyBarsModule(Kernel& kernel);
 void LobbyPageModule(Kernel& kernel);
 // The news page, the maintenance banner and the rating prompt.
 void LobbyNoticesModule(Kernel& kernel);
+// The news page alone, with its seen-today file's defaults for a new account; part of LobbyNoticesModule.
+void WebAnnouncementModule(Kernel& kernel);
 
 }  // namespace zandrel

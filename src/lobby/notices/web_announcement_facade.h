@@ -15,7 +15,6 @@
 namespace zandrel {
 
 class GameDateTimeRegulator;
-class Kernel;
 class WebAnnouncementView;
 
 class GetNewsSettingProtocolModel : public ProtocolModel<GetNewsSettingResultPackage> {};
@@ -58,7 +57,5 @@ class WebAnnouncementFacade {
   Callback<> onClose_;
   bool isHiddenForToday_ = false;
 };
-
-void WebAnnouncementModule(Kernel& kernel);
 
 }  // namespace zandrel
