@@ -13,5 +13,7 @@ void LobbyPageModule(Kernel& kernel);
 void LobbyNoticesModule(Kernel& kernel);
 // The news page alone, with its seen-today file's defaults for a new account; part of LobbyNoticesModule.
 void WebAnnouncementModule(Kernel& kernel);
+// The settings panel and its account section.
+void PlayerGameSettingModule(Kernel& kernel);
 
 }  // namespace zandrel

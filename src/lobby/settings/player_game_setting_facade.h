@@ -12,7 +12,6 @@ namespace zandrel {
 class DialogObserver;
 class GameBGMPlayer;
 class GameSoundPlayer;
-class Kernel;
 class LocalizationTextDefineModel;
 class PlayerGameSettingAccountPresenter;
 class PlayerGameSettingOptionView;
@@ -68,7 +67,5 @@ class PlayerGameSettingFacade {
   PlayerGameSettingTxtModel settings_;
   Callback<> onNeedResumePurchase_;
 };
-
-void PlayerGameSettingModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -38,7 +38,6 @@
 #include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
 #include "lobby/player_info_bar_facade.h"
-#include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/model/arena_model_module.h"
