@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 
 namespace zandrel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {

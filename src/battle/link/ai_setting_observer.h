@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/records/client_packets.h"
-#include "battle/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 
 namespace zandrel {

@@ -1,7 +1,7 @@
 // An arrangement as the debug log shows it, to compare what was uploaded with what a resume brings back.
 #pragma once
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "framework/text/format.h"
 
 namespace zandrel {

@@ -1,7 +1,7 @@
 // How the replay has a passive arcane light up on its player's panel.
 #pragma once
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 
 namespace zandrel {

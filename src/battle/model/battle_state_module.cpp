@@ -9,6 +9,7 @@
 #include "battle/model/values/deploy_values.h"
 #include "battle/model/values/replay_values.h"
 #include "framework/inject/kernel.h"
+#include "skins/model/battle_skin_hooks.h"
 
 namespace zandrel {
 
@@ -20,6 +21,9 @@ void BattleStateModule(Kernel& kernel) {
                   EnterSpectatingProtocolModel, SetPickCardResultProtocolModel>();
   kernel.BindEach<PlayerInfoProtocolModel, PlayerNameParser, CursedAmountProtocolModel, DrawEffectParser,
                   HitEffectRecorder, HitEffectParser>();
+  kernel.Get<BattleSkinHooks>().PokerSkinOf = [&kernel](PlayerType side) {
+    return kernel.Get<PlayerInfoProtocolModel>().GetPlayerInfo(side).PokerSkinID;
+  };
   kernel.BindEach<RoundCountsProtocolModel, RoundCountsParser, RoundTimeProtocolModel,
                   LastTimeUploadDeployingCardsTxtModel, RoundBattleResultProtocolModel, RoundBattleResultLocalModel,
                   RoundBattleResultPacketRecorder>();

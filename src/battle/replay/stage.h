@@ -1,7 +1,7 @@
 // Where things stand during a replay, measured from the middle of the stage. The two halves mirror each other.
 #pragma once
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "engine/base/math.h"
 
 namespace zandrel {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
-#include "battle/model/sides_and_rows.h"
+#include "app/model/poker/poker_card.h"
+#include "app/model/sides_and_rows.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "framework/view/view.h"

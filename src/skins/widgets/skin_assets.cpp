@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/model/state/player_info.h"
 #include "framework/text/strings.h"
 #include "skins/widgets/poker_card_view.h"
 
@@ -90,7 +89,7 @@ void PokerCardSkinParser::GetPokerPreviewInfo(const void* caller, int skinId,
   });
 }
 
-int PokerCardSkinParser::SkinOf_(PlayerType side) const { return players_->GetPlayerInfo(side).PokerSkinID; }
+int PokerCardSkinParser::SkinOf_(PlayerType side) const { return battle_->PokerSkinOf(side); }
 
 void SkillBoardSkinBuilder::GetSkillBoardSkinPreviewInfo(const void* caller, int skinId,
                                                          Callback<const SkillBoardSkinPreviewInfo&> action) {

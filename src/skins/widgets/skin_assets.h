@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "framework/assets/asset_repository.h"
+#include "skins/model/battle_skin_hooks.h"
 #include "skins/model/skin_lookups.h"
 
 namespace zandrel {
 
-class PlayerInfoProtocolModel;
 class PokerCardView;
 
-// Binds the classes below. The scene must also carry `SkinModelModule` and `BattleStateModule`.
+// Binds the classes below. The scene must also carry `SkinModelModule`; in a battle, `BattleStateModule` tells the
+// skin of each side.
 void BattleSkinsModule(Kernel& kernel);
 
 class PokerSkinAssetRepository {
@@ -75,7 +76,7 @@ class PokerCardSkinParser {
   Inject<PokerCardPreviewIconSettingTable> icons_;
   Inject<PokerSkinLocalModel> skins_;
   Inject<PokerSkinAssetRepository> templates_;
-  Inject<PlayerInfoProtocolModel> players_;
+  Inject<BattleSkinHooks> battle_;
 };
 
 struct SkillBoardSkinPreviewInfo {

@@ -1,6 +1,6 @@
 // The scene "card-skins": the 52 cards of a skin typed by its id, its back, and four cards of a chosen rank whose
 // states in battle the toggles switch: blinded while deploying or in battle, selected, nonnative, face up or down.
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "engine/widgets/button.h"
 #include "framework/framework_modules.h"
 #include "framework/random/random.h"

@@ -1,8 +1,8 @@
 // The player's hands on the scripted arranging screen: a tap on a step's spot does what a real tap there would do.
 #pragma once
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/poker_rules.h"
-#include "battle/model/sides_and_rows.h"
 #include "battle/scripted_round_facade.h"
 #include "tutorial/card/deploy_facade.h"
 #include "tutorial/framework/overlays.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/records/round_result.h"
-#include "battle/model/sides_and_rows.h"
 #include "framework/files/csv_table.h"
 #include "framework/inject/inject.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 

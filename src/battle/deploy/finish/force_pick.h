@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 

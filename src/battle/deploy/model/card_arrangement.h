@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {

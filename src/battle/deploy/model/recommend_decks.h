@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {

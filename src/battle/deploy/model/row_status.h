@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
 

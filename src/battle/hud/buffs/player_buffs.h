@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/effect_kinds.h"
-#include "battle/model/sides_and_rows.h"
 #include "battle/replay/services/auras.h"
 #include "battle/replay/services/buff_observer.h"
 #include "framework/inject/inject.h"

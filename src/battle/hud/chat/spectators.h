@@ -1,7 +1,7 @@
 // Who is watching the battle: a badge with their number, their names by side, and a spectator's own controls.
 #pragma once
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "engine/animation/animator.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/lists/view_list.h"

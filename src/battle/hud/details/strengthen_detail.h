@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/inject/inject.h"
 #include "ui/widgets/button_view.h"

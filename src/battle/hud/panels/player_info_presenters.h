@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/battle_settings.h"
 #include "battle/model/damage_rank.h"
-#include "battle/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"

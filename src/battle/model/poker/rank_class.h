@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 #include "framework/files/sprite_table.h"
 #include "framework/inject/inject.h"
 

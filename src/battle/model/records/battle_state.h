@@ -2,8 +2,8 @@
 // Lists with an entry for each player go by the server's player index.
 #pragma once
 
+#include "app/model/poker/poker_card.h"
 #include "battle/model/effect_kinds.h"
-#include "battle/model/poker/poker_card.h"
 #include "battle/model/records/packet.h"
 #include "net/protocols/common/battle_kinds.h"
 #include "net/protocols/common/loadout.h"

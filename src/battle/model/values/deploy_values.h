@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/model/sides_and_rows.h"
+#include "app/model/sides_and_rows.h"
 #include "battle/model/values/tweening_float.h"
 
 namespace zandrel {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/effect_kinds.h"
-#include "battle/model/sides_and_rows.h"
 #include "battle/model/values/tweening_float.h"
 
 namespace zandrel {

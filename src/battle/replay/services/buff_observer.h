@@ -1,8 +1,8 @@
 // The hub between the phases, which tell what happens to a player's buffs, and the panels that show them.
 #pragma once
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/effect_kinds.h"
-#include "battle/model/sides_and_rows.h"
 #include "engine/base/callback.h"
 
 namespace zandrel {

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/effect_kinds.h"
-#include "battle/model/sides_and_rows.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_pool.h"
 

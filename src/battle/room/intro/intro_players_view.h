@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "app/model/sides_and_rows.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "battle/model/guild_badges.h"
-#include "battle/model/sides_and_rows.h"
 #include "engine/widgets/image.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "ui/widgets/text_view.h"

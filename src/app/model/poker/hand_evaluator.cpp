@@ -1,4 +1,4 @@
-#include "battle/model/poker/hand_evaluator.h"
+#include "app/model/poker/hand_evaluator.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "battle/model/poker/poker_card.h"
+#include "app/model/poker/poker_card.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/poker/hand_evaluator.h"
-#include "battle/model/sides_and_rows.h"
+#include "app/model/poker/hand_evaluator.h"
+#include "app/model/sides_and_rows.h"
 #include "framework/records/record.h"
 
 namespace zandrel {
