@@ -50,12 +50,12 @@ void ArcaneFacade::OpenDetailFromMainBag_(ArcaneIDType arcaneId) {
 }
 
 void ArcaneFacade::Switch_(ArcaneIDType arcaneId) {
-  const int deckId = currentDeck_->GetCurrentDeckID();
+  const int deckId = decks_->CurrentDeckId();
   switchArcane_->RegisterOnReceivePackageEvent(
       [this, deckId, arcaneId](const SwitchCurrentArcaneResultPackage& answer) {
         if (answer.Result != CallResult::kSuccess)
           return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneSwitchFailed"});
-        decks_->SetArcaneID(deckId, arcaneId);
+        decks_->SetDeckArcane(deckId, arcaneId);
         OpenMainPanelFromMainBag();
         onSwitchSuccess_();
       });

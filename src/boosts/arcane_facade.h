@@ -6,7 +6,7 @@
 #include "app/model/account_steps.h"
 #include "app/model/currencies.h"
 #include "boosts/model/arcane_parser.h"
-#include "decks/model/deck_steps.h"
+#include "boosts/model/deck_boost_steps.h"
 
 namespace zandrel {
 
@@ -52,8 +52,7 @@ class ArcaneFacade {
   Inject<ArcaneParser> parser_;
   Inject<ArcaneLocalModel> arcanes_;
   Inject<ArcaneChallengeLocalModel> otherBag_;
-  Inject<GetHeroDeckLocalModel> decks_;
-  Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
+  Inject<BoostDeckHooks> decks_;
   Inject<SwitchCurrentArcaneQueueCommand> switchArcane_;
   Inject<LevelUpArcaneQueueCommand> levelUp_;
   Inject<GetPlayerAllArcanesInfoQueueCommand> getArcanes_;

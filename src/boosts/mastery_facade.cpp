@@ -11,8 +11,8 @@
 namespace zandrel {
 
 void MasteryFacade::OpenMainMasteryPanelFromMainBag() {
-  const int deckId = currentDeck_->GetCurrentDeckID();
-  Open_(MasteryDeckKind::Main, deckId, account_->PlayerLv, decks_->GetMasterySet(deckId));
+  const int deckId = decks_->CurrentDeckId();
+  Open_(MasteryDeckKind::Main, deckId, account_->PlayerLv, decks_->DeckMasterySet(deckId));
 }
 
 void MasteryFacade::OpenMainMasteryPanelFromOtherBag(MasteryDeckKind kind, int deckId, int playerLevel,
@@ -35,14 +35,14 @@ void MasteryFacade::Open_(MasteryDeckKind kind, int deckId, int playerLevel, std
 void MasteryFacade::SaveAndClose_(MasteryDeckKind kind) {
   const int deckId = table_->GetTableData().DeckID;
   const std::string set = MasteryParser::BuildMasteryTableToStringFormat(table_->GetTableData());
-  if (kind == MasteryDeckKind::Cooling || set == decks_->GetMasterySet(deckId)) return Close_(deckId, set);
+  if (kind == MasteryDeckKind::Cooling || set == decks_->DeckMasterySet(deckId)) return Close_(deckId, set);
 
   save_->RegisterOnReceivePackageEvent([this, deckId, set](const SetMasterySetResultPackage& answer) {
     if (answer.Result != CallResult::kSuccess) {
       dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "TalentSaveFailed"});
-      return Close_(deckId, decks_->GetMasterySet(deckId));
+      return Close_(deckId, decks_->DeckMasterySet(deckId));
     }
-    decks_->SetMasterySet(deckId, set);
+    decks_->SetDeckMasterySet(deckId, set);
     Close_(deckId, set);
   });
   save_->SendSetMasterySetProtocol(deckId, set);

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "decks/model/deck_steps.h"
+#include "boosts/model/deck_boost_steps.h"
+#include "boosts/model/deck_hooks.h"
 
 namespace zandrel {
 
@@ -41,8 +42,7 @@ class MasteryFacade {
   Inject<MasterySummaryPresenter> summary_;
   Inject<MasteryLocalModel> table_;
   Inject<AccountInfo> account_;
-  Inject<GetHeroDeckLocalModel> decks_;
-  Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
+  Inject<BoostDeckHooks> decks_;
   Inject<SetMasterySetQueueCommand> save_;
   Inject<DialogObserver> dialogs_;
   Callback<> onRefreshTip_;

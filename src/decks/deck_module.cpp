@@ -1,3 +1,4 @@
+#include "boosts/model/deck_hooks.h"
 #include "decks/bag/deck_menus.h"
 #include "decks/bag/deck_state_handlers.h"
 #include "decks/bag/hero_filter_view.h"
@@ -49,6 +50,26 @@ void MainHeroBagModule(Kernel& kernel) {
 
 void DeckModule(Kernel& kernel) {
   kernel.BindEach<GetHeroDeckLocalModel, GetCoolingDeckInfoLocalModel, CoolingDeckParser, HeroBagParser>();
+  BoostDeckHooks& boosts = kernel.Get<BoostDeckHooks>();
+  const auto decks = [&kernel]() -> GetHeroDeckLocalModel& { return kernel.Get<GetHeroDeckLocalModel>(); };
+  const auto current = [&kernel]() -> GetCurrentDeckInfoProtocolModel& {
+    return kernel.Get<GetCurrentDeckInfoProtocolModel>();
+  };
+  const auto cooling = [&kernel]() -> GetCoolingDeckInfoLocalModel& {
+    return kernel.Get<GetCoolingDeckInfoLocalModel>();
+  };
+  boosts.CurrentDeckId = [current] { return current().GetCurrentDeckID(); };
+  boosts.CurrentDisplayDeckId = [current] { return current().GetCurrentDisplayDeckID(); };
+  boosts.DeckArcane = [decks](int deckId) { return decks().GetArcaneIdByDeckId(deckId); };
+  boosts.DeckMasterySet = [decks](int deckId) { return decks().GetMasterySet(deckId); };
+  boosts.SetDeckArcane = [decks](int deckId, ArcaneIDType arcaneId) { decks().SetArcaneID(deckId, arcaneId); };
+  boosts.SetDeckMasterySet = [decks](int deckId, std::string masterySet) {
+    decks().SetMasterySet(deckId, std::move(masterySet));
+  };
+  boosts.CoolingDeckMasterySet = [cooling](CoolingDeckType deckType, int teamIndex) {
+    return At(cooling().GetPackage(deckType).DeckSets, teamIndex).Mastery;
+  };
+  boosts.CoolingBoostArcanes = [cooling](CoolingDeckType deckType) { return cooling().GetBoostArcanes(deckType); };
 }
 
 void HeroBagModule(Kernel& kernel) {

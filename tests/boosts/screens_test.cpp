@@ -3,6 +3,7 @@
 #include "boosts/mastery_facade.h"
 #include "boosts/rune_facade.h"
 #include "boosts/runes/rune_panel.h"
+#include "decks/model/decks.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "tests/support/lobby_test.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "decks/model/cooling_decks.h"
-
 namespace zandrel {
 namespace {
 
@@ -98,9 +96,7 @@ bool ArcaneParser::IsAnyArcaneNeedToTip() const {
                              [&](ArcaneIDType id) { return CheckHaveTargetArcane(id) && tips_->IsNeedToTip(id); });
 }
 
-ArcaneIDType ArcaneParser::GetCurrentDeckUseArcaneID() const {
-  return decks_->GetArcaneIdByDeckId(currentDeck_->GetCurrentDeckID());
-}
+ArcaneIDType ArcaneParser::GetCurrentDeckUseArcaneID() const { return decks_->DeckArcane(decks_->CurrentDeckId()); }
 
 std::string ArcaneParser::GetChallengeOwnedArcaneAmountDescription() const {
   return ToText(challenge_->GetOwnedArcaneAmount());
@@ -129,7 +125,7 @@ std::string ArcaneParser::GetLevelUpCostPowerDescription(ArcaneIDType arcaneId, 
 
 std::vector<BoostedArcane> ArcaneParser::GetBoostArcanes(CoolingDeckType deckType) const {
   if (deckType == CoolingDeckType::ContestBattle) return modes_->ContestBoostArcanes();
-  return coolingDecks_->GetBoostArcanes(deckType);
+  return decks_->CoolingBoostArcanes(deckType);
 }
 
 ArcaneInfo ArcaneParser::GetBoostArcaneInfo(CoolingDeckType deckType, ArcaneIDType arcaneId) const {

@@ -6,14 +6,11 @@
 
 #include "boosts/model/arcane_boosts.h"
 #include "boosts/model/arcane_tables.h"
+#include "boosts/model/deck_hooks.h"
 #include "boosts/model/player_arcanes.h"
-#include "decks/model/decks.h"
 #include "heroes/model/description.h"
 
 namespace zandrel {
-
-class GetCoolingDeckInfoLocalModel;
-enum class CoolingDeckType;
 
 // From where the arcane panels were opened.
 enum class ArcaneOpenMode { MainBag, Identity, ChallengeBag, GuildBag, ContestBattleBag };
@@ -68,7 +65,7 @@ class ArcaneParser {
 
   // The current main deck, and the other deck that is being edited.
   ArcaneIDType GetCurrentDeckUseArcaneID() const;
-  int GetCurrentDisplayDeckID() const { return currentDeck_->GetCurrentDisplayDeckID(); }
+  int GetCurrentDisplayDeckID() const { return decks_->CurrentDisplayDeckId(); }
   std::string GetChallengeOwnedArcaneAmountDescription() const;
 
   // What it does, and the energy that a use costs, as markup.
@@ -94,9 +91,7 @@ class ArcaneParser {
   Inject<ArcaneLocalModel> arcanes_;
   Inject<ArcaneChallengeLocalModel> challenge_;
   Inject<ArcaneTipsLocalTxtModel> tips_;
-  Inject<GetHeroDeckLocalModel> decks_;
-  Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
-  Inject<GetCoolingDeckInfoLocalModel> coolingDecks_;
+  Inject<BoostDeckHooks> decks_;
   Inject<ArcaneBoostHooks> modes_;
 };
 

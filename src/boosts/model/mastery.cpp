@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
-#include "decks/model/cooling_decks.h"
 #include "framework/text/strings.h"
 
 namespace zandrel {
@@ -168,16 +167,14 @@ std::string MasteryParser::ParseMasterySetToPlayerLevel(std::string_view set) co
   return ParseMasterySetToPlayerLevel(set, account_->PlayerLv);
 }
 
-bool MasteryParser::IsCurrentBagNeedToTip() const {
-  return IsNeedToTip(currentDeck_->GetCurrentDeckID(), account_->PlayerLv);
-}
+bool MasteryParser::IsCurrentBagNeedToTip() const { return IsNeedToTip(decks_->CurrentDeckId(), account_->PlayerLv); }
 
 bool MasteryParser::IsNeedToTip(int deckId, int playerLv) const {
-  return HasPointsLeft(decks_->GetTargetDeckTeamState(deckId).MasterySet, playerLv);
+  return HasPointsLeft(decks_->DeckMasterySet(deckId), playerLv);
 }
 
 bool MasteryParser::IsCoolingDeckNeedToTip(CoolingDeckType deckType, int teamIndex) const {
-  return HasPointsLeft(At(coolingDecks_->GetPackage(deckType).DeckSets, teamIndex).Mastery, account_->PlayerLv);
+  return HasPointsLeft(decks_->CoolingDeckMasterySet(deckType, teamIndex), account_->PlayerLv);
 }
 
 }  // namespace zandrel

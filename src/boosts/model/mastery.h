@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "boosts/model/deck_hooks.h"
 #include "boosts/model/mastery_set.h"
 #include "boosts/model/mastery_tables.h"
-#include "decks/model/decks.h"
+#include "engine/base/checked.h"
+#include "framework/inject/inject.h"
 
 namespace zandrel {
 
 class AccountInfo;
-class GetCoolingDeckInfoLocalModel;
-enum class CoolingDeckType;
 
 struct MasteryData {
   int GroupID = 0;
@@ -107,7 +107,7 @@ class MasteryParser {
   static std::string ParseMasterySetToPlayerLevel(std::string_view set, int playerLv);
   std::string ParseMasterySetToPlayerLevel(std::string_view set) const;
 
-  int GetCurrentDisplayDeckID() const { return currentDeck_->GetCurrentDisplayDeckID(); }
+  int GetCurrentDisplayDeckID() const { return decks_->CurrentDisplayDeckId(); }
   // A deck has a red dot while it has points left to spend.
   bool IsCurrentBagNeedToTip() const;
   bool IsNeedToTip(int deckId, int playerLv) const;
@@ -119,9 +119,7 @@ class MasteryParser {
   Inject<MasteryDefineTable> table_;
   Inject<MasteryIconSettingTable> icons_;
   Inject<AccountInfo> account_;
-  Inject<GetHeroDeckLocalModel> decks_;
-  Inject<GetCurrentDeckInfoProtocolModel> currentDeck_;
-  Inject<GetCoolingDeckInfoLocalModel> coolingDecks_;
+  Inject<BoostDeckHooks> decks_;
 };
 
 }  // namespace zandrel

@@ -21,12 +21,4 @@ void SetDeckSetQueueCommand::SendDeck(int deckId, std::string masterySet, Arcane
          .EvoSet = std::move(evoSet)});
 }
 
-void SetMasterySetQueueCommand::SendSetMasterySetProtocol(int deckId, std::string masterySet) {
-  Send({.DeckID = deckId, .MasterySet = std::move(masterySet)});
-}
-
-void SwitchCurrentArcaneQueueCommand::SendSwitchCurrentMasterSkillProtocol(int deckId, ArcaneIDType arcaneId) {
-  Send({.DeckID = deckId, .ArcaneID = static_cast<int>(arcaneId)});
-}
-
 }  // namespace zandrel

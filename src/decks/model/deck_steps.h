@@ -1,5 +1,5 @@
-// The steps that fetch decks and send a whole deck, its mastery set or its arcane. Their callers judge the result and
-// edit the deck model.
+// The steps that fetch decks and send a whole deck. Their callers judge the result and edit the deck model; a deck's
+// mastery set and arcane are sent by the boosts.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace zandrel {
 
-// Binds the deck models and `HeroBagParser`, which needs `HeroModelModule`.
+// Binds the deck models and `HeroBagParser`, which needs `HeroModelModule`, and fills the boosts' `BoostDeckHooks`.
 void DeckModule(Kernel& kernel);
 
 class GetCurrentDeckInfoQueueCommand : public StoreStep<GetCurrentDeckInfoCommand, GetCurrentDeckInfoProtocolModel> {};
@@ -30,29 +30,6 @@ class GetDeckQueueCommand : public BaseContinuouslySendQueuedCommand {
 class SetDeckSetQueueCommand : public ResultStep<SetDeckSetCommand> {
  public:
   void SendDeck(int deckId, std::string masterySet, ArcaneIDType arcaneId, std::vector<int> heroes, std::string evoSet);
-};
-
-class SetMasterySetProtocolModel : public ProtocolModel<SetMasterySetResultPackage> {
- public:
-  int GetDeckID() const { return package_.DeckID; }
-  const std::string& GetMasterySet() const { return package_.MasterySet; }
-  int GetResult() const { return package_.Result; }
-};
-
-class SetMasterySetQueueCommand : public StoreStep<SetMasterySetCommand, SetMasterySetProtocolModel> {
- public:
-  void SendSetMasterySetProtocol(int deckId, std::string masterySet);
-};
-
-class SwitchCurrentArcaneProtocolModel : public ProtocolModel<SwitchCurrentArcaneResultPackage> {
- public:
-  int GetDeckID() const { return package_.DeckID; }
-  int GetResult() const { return package_.Result; }
-};
-
-class SwitchCurrentArcaneQueueCommand : public StoreStep<SwitchCurrentArcaneCommand, SwitchCurrentArcaneProtocolModel> {
- public:
-  void SendSwitchCurrentMasterSkillProtocol(int deckId, ArcaneIDType arcaneId);
 };
 
 }  // namespace zandrel
