@@ -1,9 +1,7 @@
 #include "battle/result/reissue_battle_result_facade.h"
 
 #include "app/model/analytics.h"
-#include "framework/inject/kernel.h"
-#include "framework/view/view_bindings.h"
-#include "ui/lobby_canvases.h"
+#include "battle/result/reissue_battle_result_views.h"
 
 namespace zandrel {
 
@@ -43,11 +41,6 @@ void ReissueBattleResultFacade::OpenPanel_(const GameResultDisplayData& result) 
 void ReissueBattleResultFacade::OnPanelClosed_() {
   view_->View().Hide();
   chain_.Run({getCurrencies_, getSeasonPass_, getAccelerator_, getChests_}, [this] { onEnd_.RunOnce(true); });
-}
-
-void ReissueBattleResultModule(Kernel& kernel) {
-  kernel.BindEach<ReissueBattleResultFacade>();
-  BindToLazyViewFactory<ReissueBattleResultView, ReissueBattleResultCanvasAttr>(kernel, "rewards/missed_result");
 }
 
 }  // namespace zandrel

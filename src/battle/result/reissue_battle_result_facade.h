@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/model/currencies.h"
-#include "battle/widgets/game_result.h"
+#include "battle/model/battle_award.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "rewards/model/chest_slots.h"
@@ -10,9 +10,9 @@
 
 namespace zandrel {
 
-class Kernel;
-
-class ReissueBattleResultView : public GameResultView {};
+class GameResultDisplayDataBuilder;
+class ReissueBattleResultView;
+struct GameResultDisplayData;
 
 class ReissueBattleResultFacade {
  public:
@@ -36,7 +36,5 @@ class ReissueBattleResultFacade {
   QueuedCommandSequenceTrigger chain_;
   Callback<bool> onEnd_;
 };
-
-void ReissueBattleResultModule(Kernel& kernel);
 
 }  // namespace zandrel

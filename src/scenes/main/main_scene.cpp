@@ -7,7 +7,7 @@
 #include "app/model/trivia.h"
 #include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_facade.h"
-#include "battle/result/reissue_battle_result_facade.h"
+#include "battle/result/reissue_battle_result_module.h"
 #include "battle/room/battle_modules.h"
 #include "battle/room/battle_room_facade.h"
 #include "boosts/arcane_facade.h"
