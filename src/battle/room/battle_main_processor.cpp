@@ -11,6 +11,7 @@
 #include "battle/room/enter_spectating_facade.h"
 #include "battle/room/intro/intro_players_facade.h"
 #include "battle/room/search/search_opponent_facade.h"
+#include "battle/room/search/search_opponent_handlers.h"
 #include "battle/room/surrender/surrender_facade.h"
 #include "engine/base/log.h"
 

@@ -10,5 +10,7 @@ void EnterBattleRoomModule(Kernel& kernel);
 void SearchOpponentModule(Kernel& kernel);
 // The loop, surrender, spectating, the result and the replay's controls.
 void BattleSystemModule(Kernel& kernel);
+// Drafting before a battle. No mode drafts yet, so no scene carries it; the scene places the DeckSelectionView.
+void DeckSelectionModule(Kernel& kernel);
 
 }  // namespace zandrel

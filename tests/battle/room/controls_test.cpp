@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/room/battle_room_module.h"
 #include "battle/room/deck_selection/deck_selection_facade.h"
+#include "battle/room/deck_selection/deck_selection_views.h"
 #include "battle/room/new_round_rendezvous.h"
 #include "battle/room/replay_control/replay_control_facade.h"
+#include "battle/room/replay_control/replay_control_views.h"
 #include "engine/scene/world.h"
 #include "framework/view/game_canvas.h"
 #include "tests/battle/room/room_test.h"

@@ -1,5 +1,5 @@
 // Drafting before a battle: a hero, the leader and the arcane, each against the clock, and then the wait for the
-// opponent. No mode drafts yet, so no scene carries DeckSelectionModule.
+// opponent.
 #pragma once
 
 #include <optional>
@@ -10,14 +10,11 @@
 #include "framework/inject/inject.h"
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
-#include "ui/lists/view_list.h"
-#include "ui/widgets/button_view.h"
-#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
+class DeckSelectionView;
 class GameDateTimeRegulator;
-class Kernel;
 
 enum class DeckSelectionStep { SelectHero, SelectLeader, SelectArcane, WaitOpponent };
 
@@ -32,34 +29,6 @@ struct DeckSelectionOffer {
   std::vector<DeckSelectionOption> Heroes;
   std::vector<DeckSelectionOption> Leaders;
   std::vector<DeckSelectionOption> Arcanes;
-};
-
-class DeckSelectionOptionView : public UIViewBase {
- public:
-  void SetData(const DeckSelectionOption& option, Callback<> onSelect);
-
- private:
-  Child<Image> icon_{this, "icon"};
-  Child<Image> frame_{this, "frame"};
-  Child<UITextView> level_{this, "level"};
-  Child<Object> selected_{this, "selected"};
-  Child<UIButtonView> select_{this, "select"};
-};
-
-// The panel of every step.
-class DeckSelectionView : public UIViewBase {
- public:
-  void Open(DeckSelectionStep step, const std::vector<DeckSelectionOption>& options, const Callback<int>& onSelect);
-  void UpdateRemainTime(int seconds) { remainTime_->SetText(std::to_string(seconds)); }
-  void RegisterOnClosePanelButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> title_{this, "title"};
-  Child<UITextView> remainTime_{this, "remain_time"};
-  Child<UIButtonView> close_{this, "close"};
-  ViewList<DeckSelectionOptionView> options_{this, "options", "battle/room/deck_selection_option"};
 };
 
 class DeckSelectionFacade {
@@ -88,8 +57,5 @@ class DeckSelectionFacade {
   Callback<DeckSelectionStep, int> onSelected_;
   Callback<> onFlowEnd_;
 };
-
-// The scene places the DeckSelectionView.
-void DeckSelectionModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/room/replay_control/replay_control_views.h"
 #include "engine/scene/world.h"
-#include "framework/text/format.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -14,30 +14,6 @@ constexpr float kAutoHideSeconds = 5;
 constexpr float kPreviousRoundSeconds = 2;
 
 }  // namespace
-
-REGISTER_VIEW(ReplayControlView)
-
-void ReplayControlView::SetUpHook_() {
-  const auto wire = [this](UIButtonView& view, ReplayButton button) {
-    view.RegisterOnClick([this, button] { onClick_(button); });
-  };
-  wire(*anyPlace_, ReplayButton::AnyPlace);
-  wire(*play_, ReplayButton::Play);
-  wire(*pause_, ReplayButton::Pause);
-  wire(*speed_, ReplayButton::Speed);
-  wire(*next_, ReplayButton::Next);
-  wire(*previous_, ReplayButton::Previous);
-  wire(*switch_, ReplayButton::Switch);
-  wire(*quit_, ReplayButton::Quit);
-  Hide();
-}
-
-void ReplayControlView::SetSpeed(float speed) { speedText_->SetText(Format("X{0:0.#}", speed)); }
-
-void ReplayControlView::SetPlaying(bool isPlaying) {
-  play_->SetVisible(!isPlaying);
-  pause_->SetVisible(isPlaying);
-}
 
 void ReplayControlFacade::OpenPanel(int roundCount) {
   ClosePanel();

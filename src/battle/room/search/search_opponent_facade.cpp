@@ -1,12 +1,9 @@
 #include "battle/room/search/search_opponent_facade.h"
 
 #include "app/widgets/loading_page.h"
-#include "battle/room/search/search_panels.h"
-#include "engine/base/log.h"
+#include "battle/room/search/search_opponent_handlers.h"
 #include "framework/audio/game_audio.h"
 #include "framework/tools/device_tools.h"
-#include "net/protocols/common/call_result.h"
-#include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 namespace {
@@ -14,29 +11,6 @@ namespace {
 constexpr float kStrangerTimeLimit = 30;
 constexpr float kFriendTimeLimit = 65;
 constexpr float kContestTimeLimit = 130;
-constexpr float kFriendWaitSeconds = 60;
-// Where the join's answer comes before the battle's start, this gives the start time to arrive.
-constexpr float kGivenOpponentDelay = 1;
-
-constexpr int kPlayerIsBlocked = 2;
-
-struct JoinError {
-  int State;
-  const char* TextKey;
-};
-constexpr JoinError kJoinErrors[] = {
-    {1, "MatchErrorServerInMaintenance"},   {kPlayerIsBlocked, "MatchErrorPlayerInBlockList"},
-    {3, "MatchErrorPlayerAlreadyInBattle"}, {5, "GuildBattleInsufficientDeck"},
-    {6, "GuildBattleCannotFindStronghold"}, {7, "StrongholdBattleClearInfo"},
-    {9, "RankedMatchBattleOpenTime"},       {30, "WatchGameOver"},
-    {31, "WatchYouAreWatchTheBattle"},      {32, "WatchRoomIdError"},
-    {33, "GuildWatchDataFailed"},           {34, "WatchGamerDisallow"},
-};
-
-const char* JoinErrorKey(int state) {
-  const JoinError* error = FindBy(kJoinErrors, &JoinError::State, state);
-  return error ? error->TextKey : "MatchErrorUnexpectedError";
-}
 
 // These modes join in a way of their own, whoever the opponent is said to be.
 bool HasOwnJoin(GameMode mode) {
@@ -59,184 +33,6 @@ bool IsFriend(BattleOpponentType opponent) {
 }
 
 }  // namespace
-
-void BattleStateChangeChecker::StartChecking(float timeLimit) {
-  isChecking_ = true;
-  eventInvoker_.Invoke(this, &BattleStateChangeChecker::AskServer_, timeLimit);
-}
-
-void BattleStateChangeChecker::StopChecking() {
-  isChecking_ = false;
-  eventInvoker_.CancelAllInvoke();
-}
-
-void BattleStateChangeChecker::AskServer_() {
-  isInBattle_->RegisterOnEndOfExecuted([this] {
-    if (std::exchange(isChecking_, false)) onNeedSwitchToCorrectState_();
-  });
-  isInBattle_->Execute();
-}
-
-void BattleWithStrangerHandler::Open(SearchReports reports, Callback<> onOpened) {
-  reports_ = std::move(reports);
-  Listen_();
-  const GameMode mode = entry_->GetGameMode();
-  if (IsOpponentGiven_() || mode == GameMode::EventBattleMode || mode == GameMode::DebugMode) {
-    loadingPage_->Show();
-    onOpened();
-  } else {
-    loadingPage_->Hide();
-    panel_->Show(std::move(onOpened), {this, &BattleWithStrangerHandler::OnClickCancelBattle_});
-  }
-}
-
-void BattleWithStrangerHandler::SendJoinPacket() {
-  if (entry_->GetOpponentType() == BattleOpponentType::Spectate) return sender_->Send(SpectateBattleSendPacket{});
-  switch (entry_->GetGameMode()) {
-    case GameMode::Tutorial:
-    case GameMode::Training:
-      return sender_->Send(JoinTutorialBattleRoomPacket{.IsTrainingMode = entry_->CheckIsTrainingMode()});
-    case GameMode::Challenge:
-      return sender_->Send(JoinChallengePacket{});
-    case GameMode::GuildWarMode:
-      return sender_->Send(JoinStrongholdBattlePacket{});
-    case GameMode::ContestMode:
-      return sender_->Send(JoinContestBattleSendPacket{});
-    case GameMode::EventBattleMode:
-      return sender_->Send(JoinEventBattlePacket{});
-    case GameMode::DebugMode:
-      return sender_->Send(JoinDebugBattlePacket{});
-    default:
-      return sender_->Send(JoinMatchPacket{});
-  }
-}
-
-void BattleWithStrangerHandler::ForceQuit() {
-  reports_ = {};
-  eventInvoker_.CancelAllInvoke();
-  panel_->Hide();
-}
-
-void BattleWithStrangerHandler::OnUpdate(float deltaTime) {
-  eventInvoker_.OnUpdate(deltaTime);
-  panel_->OnUpdate(deltaTime);
-}
-
-bool BattleWithStrangerHandler::IsOpponentGiven_() const {
-  return role_->CheckSelfIsSpectate() || entry_->CheckIsTutorialMode() || entry_->CheckIsTrainingMode() ||
-         entry_->CheckIsGuildWarMode() ||
-         (entry_->CheckIsChallengeMode() && modes_->IsChallengeAgainstAI(entry_->GetChallengeId()));
-}
-
-void BattleWithStrangerHandler::Listen_() {
-  const Callback<> onJoined(this, &BattleWithStrangerHandler::OnJoined_);
-  const Callback<int, const std::string&> onFailed(this, &BattleWithStrangerHandler::OnJoinMatchFailedEvent_);
-  const auto listenTo = [&](auto& answer) {
-    answer->RegisterOnJoinSuccessEvent(onJoined);
-    answer->RegisterOnJoinFailedEvent(onFailed);
-  };
-
-  startBattle_->RegisterOnReceivedCmdEvent({});
-  if (entry_->GetOpponentType() == BattleOpponentType::Spectate) return listenTo(spectateAnswer_);
-  if (entry_->CheckIsTutorialMode() || entry_->CheckIsTrainingMode()) return listenTo(tutorialAnswer_);
-  if (entry_->CheckIsGuildWarMode()) return listenTo(strongholdAnswer_);
-  startBattle_->RegisterOnReceivedCmdEvent(onJoined);
-  matchAnswer_->RegisterOnReceivedCmdEvent(onFailed);
-  debugAnswer_->RegisterOnJoinFailedEvent(onFailed);
-}
-
-void BattleWithStrangerHandler::OnJoined_() {
-  if (!IsOpponentGiven_()) return ReportMatch_();
-  eventInvoker_.Invoke(this, &BattleWithStrangerHandler::ReportMatch_, kGivenOpponentDelay);
-}
-
-void BattleWithStrangerHandler::ReportMatch_() {
-  panel_->Hide();
-  reports_.Matched();
-}
-
-void BattleWithStrangerHandler::OnClickCancelBattle_() {
-  // A refusal means that a match is on its way.
-  cancelAnswer_->RegisterOnReceivedCmdEvent([this](bool isCancelled) {
-    if (isCancelled) ReportCancel_();
-  });
-  sender_->Send(CancelMatchPacket{});
-}
-
-void BattleWithStrangerHandler::ReportCancel_() {
-  panel_->Hide();
-  reports_.Cancelled();
-}
-
-void BattleWithStrangerHandler::OnJoinMatchFailedEvent_(int errorState, const std::string& reason) {
-  ReportCancel_();
-  Log(LogLevelEnum::Fatal, "JoinMatchFailed, From Server Log: " + reason);
-  DialogData dialog{.UseMsgKey = true, .Content = JoinErrorKey(errorState)};
-  if (errorState == kPlayerIsBlocked) {
-    dialog.OnClickConfirm = [this] { scenes_->SwitchScene(SceneType::Login); };
-    dialog.OnClickClose = dialog.OnClickCancel = dialog.OnClickConfirm;
-  }
-  dialogs_->ShowSimpleDialog(dialog);
-}
-
-void BattleWithFriendHandler::Open(SearchReports reports, Callback<> onOpened) {
-  reports_ = std::move(reports);
-  startBattle_->RegisterOnReceivedCmdEvent({this, &BattleWithFriendHandler::OnMatched_});
-  joinRefusal_->RegisterOnReceivedCmdEvent({this, &BattleWithFriendHandler::OnJoinRefused_});
-  if (IsInviter_()) {
-    loadingPage_->Hide();
-    panel_->Show(std::move(onOpened), {this, &BattleWithFriendHandler::OnClickCancelBattle_});
-  } else {
-    loadingPage_->Show();
-    onOpened();
-  }
-}
-
-void BattleWithFriendHandler::SendJoinPacket() {
-  if (!IsInviter_()) return sender_->Send(JoinFriendBattleRoomPacket{});
-  eventInvoker_.Invoke(this, &BattleWithFriendHandler::ReportCancel_, kFriendWaitSeconds);
-  sender_->Send(CreateFriendBattleRoomPacket{});
-}
-
-void BattleWithFriendHandler::ForceQuit() {
-  reports_ = {};
-  eventInvoker_.CancelAllInvoke();
-  panel_->Hide();
-}
-
-bool BattleWithFriendHandler::IsInviter_() const {
-  return entry_->GetOpponentType() == BattleOpponentType::Friend_Inviter;
-}
-
-void BattleWithFriendHandler::OnMatched_() {
-  reports_.Matched();
-  // So that the invitation cannot be accepted a second time.
-  if (IsInviter_()) WithdrawInvitation_({});
-}
-
-void BattleWithFriendHandler::OnJoinRefused_() {
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "CommunityFriendEndMatch"});
-  ReportCancel_();
-}
-
-void BattleWithFriendHandler::OnClickCancelBattle_() {
-  closeAnswer_->RegisterOnReceivedCmdEvent([this](bool isClosed) {
-    WithdrawInvitation_([this, isClosed] {
-      if (isClosed) ReportCancel_();
-    });
-  });
-  sender_->Send(CloseFriendBattleRoomSendPacket{});
-}
-
-void BattleWithFriendHandler::ReportCancel_() { reports_.Cancelled(); }
-
-void BattleWithFriendHandler::WithdrawInvitation_(Callback<> onWithdrawn) {
-  cancelInvitation_->Send({}, [onWithdrawn](const CancelFriendBattleInvitationResultPackage& answer) {
-    if (answer.Result != CallResult::kSuccess)
-      return LogWarn("CancelFriendBattleInvitationQueueCommand return false!.");
-    onWithdrawn();
-  });
-}
 
 void SearchOpponentFacade::StartMatching() {
   Open_([this] {

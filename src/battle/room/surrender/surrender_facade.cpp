@@ -3,6 +3,7 @@
 #include "battle/model/state/player_info.h"
 #include "battle/model/state/rounds.h"
 #include "battle/room/surrender/surrender_button.h"
+#include "battle/room/surrender/surrender_views.h"
 #include "framework/localization/localization.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
@@ -14,13 +15,6 @@ namespace {
 constexpr float kConfirmationTimeOut = 5;
 
 }  // namespace
-
-REGISTER_VIEW(SurrenderView)
-
-void SurrenderView::Open(std::string_view messageKey) {
-  surrenderMsg_->SetTextByKey(messageKey);
-  Show();
-}
 
 void SurrenderFacade::SetUp() {
   buttons_->RegisterOnClickEvent({this, &SurrenderFacade::OnClick_});

@@ -5,9 +5,7 @@
 
 #include "battle/link/recv_commands.h"
 #include "battle/link/send_commands.h"
-#include "engine/animation/animator.h"
 #include "framework/time/event_invoker.h"
-#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
@@ -15,18 +13,7 @@ class DialogObserver;
 class PlayerBehaviourBlock;
 class RoundCountsParser;
 class SurrenderButtonPresenter;
-
-class SurrenderView : public UIViewBase {
- public:
-  void Open(std::string_view messageKey);
-  float GetAnimDuration() const { return animator_->ClipLength("Show"); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> surrenderMsg_{this, "message"};
-  Child<Animator> animator_{this, ""};
-};
+class SurrenderView;
 
 class SurrenderFacade {
  public:
