@@ -13,19 +13,9 @@
 #include "battle/result/round_battle_result_facade.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "battle/room/surrender/surrender_button.h"
-#include "framework/inject/kernel.h"
 #include "framework/view/game_canvas.h"
 
 namespace zandrel {
-namespace {
-
-template <class Packet>
-void Silence(Kernel& kernel) {
-  kernel.Unbind<ISendCmd<Packet>>();
-  kernel.BindTo<ISendCmd<Packet>, MockSendCmd<Packet>>();
-}
-
-}  // namespace
 
 void ScriptedRoundFacade::SetUp() {
   entry_->SetData({.GameMode = GameMode::Tutorial});
@@ -70,13 +60,6 @@ void ScriptedRoundFacade::OpenRulePage(RulePageType page, Callback<> onClosed) {
     onClosed();
   });
   rules_->OpenPanel(page);
-}
-
-void ScriptedRoundModule(Kernel& kernel) {
-  kernel.Bind<ScriptedRoundFacade>();
-  Silence<RowBattleAnimStatePacket>(kernel);
-  Silence<StrikeTriggeredPacket>(kernel);
-  Silence<BattleAnimEndSendPacket>(kernel);
 }
 
 }  // namespace zandrel

@@ -8,7 +8,6 @@ namespace zandrel {
 
 class ArcaneButtonPresenter;
 class EnterBattleDefineModel;
-class Kernel;
 class NewRoundCountPresenter;
 class PlayerInfoGroup;
 class PlayerInfoProtocolModel;
@@ -55,8 +54,5 @@ class ScriptedRoundFacade {
   Inject<NewRoundCountPresenter> roundTitle_;
   Inject<TutorialPokerRulePresenter> rules_;
 };
-
-// After `BattleModules`: what the replay would tell the server goes nowhere.
-void ScriptedRoundModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include "app/widgets/loading_page.h"
 #include "battle/room/battle_modules.h"
 #include "battle/scripted_round_facade.h"
+#include "battle/scripted_round_module.h"
 #include "battle/widgets/deploy_card_tutorial_view.h"
 #include "framework/inject/composition_root.h"
 #include "framework/view/game_canvas.h"
