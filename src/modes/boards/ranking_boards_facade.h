@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "app/model/season_info.h"
 #include "battle/model/guild_badges.h"
 #include "framework/time/event_invoker.h"
 #include "modes/boards/model/ranking_boards.h"
 #include "modes/boards/model/ranking_steps.h"
-#include "modes/season/start_new_season_facade.h"
+#include "modes/season/model/season_steps.h"
 #include "social/guild/model/guild_builder.h"
 
 namespace zandrel {

@@ -9,7 +9,7 @@
 #include "modes/boards/board_views.h"
 #include "modes/boards/model/ranking_steps.h"
 #include "modes/boards/ranking_boards_presenters.h"
-#include "modes/season/start_new_season_facade.h"
+#include "modes/season/model/season_steps.h"
 
 namespace zandrel {
 

@@ -5,9 +5,7 @@
 #include "app/model/notifications.h"
 #include "app/model/season_info.h"
 #include "framework/time/event_invoker.h"
-#include "net/protocol_model.h"
-#include "net/protocols/modes/arena.h"
-#include "net/protocols/modes/ranking_boards.h"
+#include "modes/season/model/season_steps.h"
 #include "rewards/season_pass/season_pass_observer.h"
 
 namespace zandrel {
@@ -16,15 +14,6 @@ class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
 class ScrollingScreenPresenter;
 class StartNewSeasonDialogPresenter;
-
-// The player's places in a season that has ended.
-class GetArenaRankingRecordProtocolModel : public ProtocolModel<GetArenaRankingRecordResultPackage> {};
-class GetArenaRankingRecordQueueCommand
-    : public StoreStep<GetArenaRankingRecordCommand, GetArenaRankingRecordProtocolModel> {};
-
-// Whether the player belongs on the rookies' board.
-class IsNovicePlayerProtocolModel : public ProtocolModel<IsNovicePlayerResultPackage> {};
-class IsNovicePlayerQueueCommand : public StoreStep<IsNovicePlayerCommand, IsNovicePlayerProtocolModel> {};
 
 class StartNewSeasonFacade {
  public:
@@ -71,7 +60,5 @@ class StartNewSeasonFacade {
   Callback<> onStartNewSeasonByTimer_;
   int lastTimeCheckHour_ = 0;
 };
-
-void NewSeasonModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -53,7 +53,7 @@
 #include "modes/live/live_event_module.h"
 #include "modes/live/live_event_setter.h"
 #include "modes/playground/playground_facade.h"
-#include "modes/season/start_new_season_facade.h"
+#include "modes/season/new_season_module.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
 #include "offers/event_buttons/lobby_event_button_module.h"
