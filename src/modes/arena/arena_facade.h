@@ -12,7 +12,6 @@ class ArenaPresenter;
 class ArenaSelectHeroPresenter;
 class DialogObserver;
 class EnterArenaButtonView;
-class Kernel;
 class PerformAddTrophiesHandler;
 
 class ArenaFacade {
@@ -39,8 +38,5 @@ class ArenaFacade {
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<DialogObserver> dialogs_;
 };
-
-// The scene places EnterArenaButtonView, and reserves ArenaView, ArenaInfoView and ArenaSelectHeroView.
-void ArenaModule(Kernel& kernel);
 
 }  // namespace zandrel

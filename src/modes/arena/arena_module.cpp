@@ -1,3 +1,5 @@
+#include "modes/arena/arena_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/arena/arena_facade.h"

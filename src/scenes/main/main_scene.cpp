@@ -40,6 +40,7 @@
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
+#include "modes/arena/arena_module.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_module.h"
 #include "modes/challenges/challenge_module.h"
