@@ -8,7 +8,6 @@ namespace zandrel {
 
 class ArenaLevelUpPageView;
 class GetArenaRankProtocolModel;
-class Kernel;
 class TimeUnitParser;
 
 class ArenaLevelUpFlowFacade {
@@ -21,7 +20,5 @@ class ArenaLevelUpFlowFacade {
   Inject<GetArenaRankProtocolModel> standing_;
   Inject<TimeUnitParser> timeUnits_;
 };
-
-void ArenaLevelUpModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include "framework/view/view_bindings.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
+#include "modes/arena/arena_level_up_views.h"
 #include "modes/arena/button/enter_arena_button.h"
 #include "modes/arena/model/trophy_road.h"
 #include "modes/arena/road/arena_presenter.h"
@@ -12,6 +13,14 @@
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
+namespace {
+
+void ArenaLevelUpModule(Kernel& kernel) {
+  kernel.Bind<ArenaLevelUpFlowFacade>();
+  BindToAssetKeyViewFactory<ArenaLevelUpPageView, LevelUpDialogCanvasAttr>(kernel, "arena/rank_up");
+}
+
+}  // namespace
 
 void ArenaModule(Kernel& kernel) {
   kernel.BindEach<ArenaFacade, ArenaPresenter, ArenaInfoPresenter, ArenaSelectHeroPresenter, ArenaRewardParser,
