@@ -1,4 +1,4 @@
-#include "modes/playground/playground_facade.h"
+#include "modes/playground/playground_handlers.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

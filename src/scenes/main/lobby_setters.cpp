@@ -17,7 +17,7 @@
 #include "modes/contest/contest_setter.h"
 #include "modes/contest/panel/contest_panel.h"
 #include "modes/history/battle_history_facade.h"
-#include "modes/playground/playground_facade.h"
+#include "modes/playground/playground_handlers.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"

@@ -1,4 +1,4 @@
-#include "modes/playground/playground_facade.h"
+#include "modes/playground/playground_handlers.h"
 
 #include "app/model/game_clock.h"
 #include "battle/widgets/playground_mode_view.h"

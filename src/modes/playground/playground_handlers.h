@@ -13,7 +13,6 @@ namespace zandrel {
 class DialogObserver;
 class GameDateTimeRegulator;
 class HeroBagParser;
-class Kernel;
 class PlaygroundModeInfoBuilder;
 class PlaygroundModeView;
 
@@ -39,8 +38,5 @@ class PlaygroundModeHandler {
   std::vector<BattleRoomMode> modes_;
   DateTime updateTime_;
 };
-
-// Needs PlaygroundModelModule. The scene places the PlaygroundModeView.
-void PlaygroundModule(Kernel& kernel);
 
 }  // namespace zandrel
