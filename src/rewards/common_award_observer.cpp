@@ -1,6 +1,8 @@
 #include "rewards/common_award_observer.h"
 
+#include "app/store_observer.h"
 #include "chat/model/emoticon_setting_table.h"
+#include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "rewards/model/award_types.h"
 #include "rewards/shop_item_builder.h"
@@ -21,7 +23,16 @@ Sprite CommonAwardObserver::GetAwardHintIcon(CommonAwardType type) const {
 }
 
 std::string CommonAwardObserver::GetAwardName(const StandardCommonAwardData& award) const {
-  return contents_->GetAwardName(award);
+  switch (award.AwardType) {
+    case CommonAwardType::Chest:
+      return GetAwardContentData(award).AwardMessage;
+    case CommonAwardType::Emoticon:
+      return texts_->GetTextByKey("EmoticonAwardName");
+    case CommonAwardType::DrawHero:  // Its item is a packet, not a hero.
+      return store_->GetGoodsName({CommonAwardType::LegendHero, 0});
+    default:
+      return store_->GetGoodsName({award.AwardType, award.ItemId});
+  }
 }
 
 CommonAwardType CommonAwardObserver::ParseHeroTypeWithCommon(HeroRarity rarity) {

@@ -13,7 +13,9 @@ class AwardTileView;
 class ClaimAwardStateContentView;
 class CommonAwardStoreDataProcessor;
 class EmoticonSettingTable;
+class LocalizationTextDefineModel;
 class Object;
+class StoreObserver;
 enum class ClaimAwardState;
 enum class HeroRarity;
 
@@ -42,6 +44,8 @@ class CommonAwardObserver {
   Inject<CommonAwardContentDataProcessor> contents_;
   Inject<CommonAwardStoreDataProcessor> storeItems_;
   Inject<EmoticonSettingTable> emoticons_;
+  Inject<StoreObserver> store_;
+  Inject<LocalizationTextDefineModel> texts_;
   Callback<const StandardCommonAwardData&, Vec2> onChestTapped_;
 };
 

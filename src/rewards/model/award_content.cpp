@@ -13,7 +13,6 @@
 #include "rewards/model/award_types.h"
 #include "rewards/model/chest_parser.h"
 #include "skins/model/skin_lookups.h"
-#include "store/model/goods_names.h"
 
 namespace zandrel {
 namespace {
@@ -55,19 +54,6 @@ AwardContentData CommonAwardContentDataProcessor::GetAwardContentData(const Stan
     default:
       LogError(Format("This is new type in CommonAwardSpriteProcessor: {0}", type));
       return Framed_({});
-  }
-}
-
-std::string CommonAwardContentDataProcessor::GetAwardName(const StandardCommonAwardData& award) const {
-  switch (award.AwardType) {
-    case Chest:
-      return Chest_(award).AwardMessage;
-    case Emoticon:
-      return texts_->GetTextByKey("EmoticonAwardName");
-    case DrawHero:  // Its item is a packet, not a hero.
-      return names_->GetGoodsName(LegendHero, 0);
-    default:
-      return names_->GetGoodsName(award.AwardType, award.ItemId);
   }
 }
 

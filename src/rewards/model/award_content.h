@@ -20,7 +20,6 @@ class LocalizationTextDefineModel;
 class PlayerCurrencySettingTable;
 class PokerCardPreviewIconSettingTable;
 class SkillBoardSkinSettingTable;
-class StoreGoodsNameFacade;
 class TimeUnitParser;
 struct StackCreditSettingTable;
 struct StackDiamondSettingTable;
@@ -66,7 +65,6 @@ struct DefaultIconSetting {
 class CommonAwardContentDataProcessor {
  public:
   AwardContentData GetAwardContentData(const StandardCommonAwardData& award) const;
-  std::string GetAwardName(const StandardCommonAwardData& award) const;
 
   // These throw std::out_of_range: only heroes and arcanes have levels, and a type that needs an item has no hint.
   AwardContentData GetLevelContentData(const StandardCommonItemLevelData& item) const;
@@ -93,7 +91,6 @@ class CommonAwardContentDataProcessor {
   Inject<ArcaneSettingTable> arcanes_;
   Inject<PokerCardPreviewIconSettingTable> cardSkins_;
   Inject<SkillBoardSkinSettingTable> boardSkins_;
-  Inject<StoreGoodsNameFacade> names_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<TimeUnitParser> timeUnits_;
 };
