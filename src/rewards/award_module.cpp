@@ -23,14 +23,13 @@
 #include "rewards/season_pass/season_pass_facade.h"
 #include "rewards/season_pass/season_pass_handlers.h"
 #include "rewards/season_pass/season_pass_views.h"
-#include "rewards/shop_item_builder.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
 void AwardModule(Kernel& kernel) {
   kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
-  kernel.BindEach<CommonAwardContentDataProcessor, CommonAwardStoreDataProcessor>();
+  kernel.Bind<CommonAwardContentDataProcessor>();
   kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
 }
 

@@ -5,7 +5,6 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "rewards/model/award_types.h"
-#include "rewards/shop_item_builder.h"
 #include "rewards/widgets/award_views.h"
 
 namespace zandrel {
@@ -70,7 +69,7 @@ Object& CommonAwardObserver::GetInteractiveAwardObject(const StandardCommonAward
 }
 
 Object& CommonAwardObserver::GetAwardStoreObject(const StandardCommonAwardData& award) const {
-  return storeItems_->GetStoreAwardObject(award);
+  return storeHooks_->GetAwardStoreObject(award);
 }
 
 ClaimAwardStateContentView& ClaimAwardContentInstanter::InstantiateClaimStateView(const AwardDefine& award,

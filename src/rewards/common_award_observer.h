@@ -6,12 +6,12 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "rewards/model/award_content.h"
+#include "rewards/model/award_store_hooks.h"
 
 namespace zandrel {
 
 class AwardTileView;
 class ClaimAwardStateContentView;
-class CommonAwardStoreDataProcessor;
 class EmoticonSettingTable;
 class LocalizationTextDefineModel;
 class Object;
@@ -42,7 +42,7 @@ class CommonAwardObserver {
 
  private:
   Inject<CommonAwardContentDataProcessor> contents_;
-  Inject<CommonAwardStoreDataProcessor> storeItems_;
+  Inject<AwardStoreHooks> storeHooks_;
   Inject<EmoticonSettingTable> emoticons_;
   Inject<StoreObserver> store_;
   Inject<LocalizationTextDefineModel> texts_;

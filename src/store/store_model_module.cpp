@@ -3,10 +3,12 @@
 #include "app/model/currencies.h"
 #include "app/store_observer.h"
 #include "framework/inject/kernel.h"
+#include "rewards/model/award_store_hooks.h"
 #include "rewards/model/chest_parser.h"
 #include "store/model/chest_block_list.h"
 #include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
+#include "store/widgets/shop_item_builder.h"
 
 namespace zandrel {
 
@@ -36,6 +38,11 @@ void StoreModelModule(Kernel& kernel) {
   kernel.BindEach<ChestTablesLoader, ChestDefineTable, ChestCreditAwardDefineTable, ChestHeroAwardDefineTable,
                   ChestArcaneAwardDefineTable, ChestBannerTable>();
   kernel.BindEach<ChestParser, ChestBannerDataParser, ChestIconSettingTable, IconSettingTable>();
+  // The awards show goods on sale through their hub, which knows no store.
+  kernel.Bind<CommonAwardStoreDataProcessor>();
+  kernel.Get<AwardStoreHooks>().GetAwardStoreObject = [&kernel](const StandardCommonAwardData& award) -> Object& {
+    return kernel.Get<CommonAwardStoreDataProcessor>().GetStoreAwardObject(award);
+  };
 }
 
 }  // namespace zandrel

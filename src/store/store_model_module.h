@@ -1,5 +1,5 @@
-// Binds prices, currencies and the chest tables, which `ChestTablesLoader` fills. The scene must also bind the account,
-// the texts and the models of heroes, arcanes and the arena.
+// Binds prices, currencies, the chest tables, which `ChestTablesLoader` fills, and the goods that awards are shown as.
+// The scene must also bind the account, the texts, the awards and the models of heroes, arcanes and the arena.
 #pragma once
 
 namespace zandrel {

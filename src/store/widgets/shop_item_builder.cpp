@@ -1,4 +1,4 @@
-#include "rewards/shop_item_builder.h"
+#include "store/widgets/shop_item_builder.h"
 
 #include <stdexcept>
 
