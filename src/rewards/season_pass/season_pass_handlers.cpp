@@ -24,7 +24,6 @@
 #include "rewards/season_pass/season_pass_dialogs.h"
 #include "rewards/season_pass/season_pass_views.h"
 #include "rewards/widgets/flying_resources.h"
-#include "store/chests/mini_chest_info_facade.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -221,7 +220,7 @@ void PressSeasonPassContentEventHandler::TriggerSeasonContentPressEvent(int inde
 void PressSeasonPassContentEventHandler::ShowChestInfo_() {
   const StandardCommonAwardData award = road_->GetContent(chosenAwardIndex_, isPaidAward_);
   if (award.AwardType == CommonAwardType::AutoChest) {
-    miniChestInfoPresenter_->BuildContent(ChestKindOfNumber(award.ItemId), parentPos_);
+    store_->OpenMiniChestInfo(ChestKindOfNumber(award.ItemId), parentPos_);
   }
 }
 

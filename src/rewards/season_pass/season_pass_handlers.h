@@ -15,6 +15,7 @@
 #include "framework/time/event_invoker.h"
 #include "net/protocols/common/awards.h"
 #include "net/protocols/rewards/season_pass.h"
+#include "rewards/model/award_store_hooks.h"
 #include "rewards/model/season_pass.h"
 #include "ui/tweens/number_tweens.h"
 
@@ -27,7 +28,6 @@ class DialogObserver;
 class EnterSeasonPassButtonPresenter;
 class GameDateTimeRegulator;
 class GameSoundPlayer;
-class MiniChestInfoPresenter;
 class PerformFlyingResourceView;
 class LocalizationTextDefineModel;
 class PopUpMessagePresenter;
@@ -104,7 +104,7 @@ class PressSeasonPassContentEventHandler {
   Inject<DialogObserver> dialogObserver_;
   Inject<ChestParser> chestParser_;
   Inject<PopUpMessagePresenter> popUpMessagePresenter_;
-  Inject<MiniChestInfoPresenter> miniChestInfoPresenter_;
+  Inject<AwardStoreHooks> store_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;
   Inject<GameSoundPlayer> gameSoundPlayer_;
   Inject<GetSeasonPassDefineProtocolModel> road_;

@@ -5,6 +5,7 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/store/chest_store.h"
+#include "rewards/model/award_store_hooks.h"
 #include "store/chests/chest_action_handler.h"
 #include "store/chests/chest_info_dialog.h"
 #include "store/chests/chest_setting_handler.h"
@@ -110,6 +111,9 @@ void ChestModule(Kernel& kernel) {
   BindToTemplate<ChestView>(kernel, "store/chests/chest_row");
   BindToLazyViewFactory<ChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/chests/chest_info");
   BindToLazyViewFactory<MiniChestInfoView, ChestDialogCanvasAttr>(kernel, "store/chests/mini_chest_info");
+  kernel.Get<AwardStoreHooks>().OpenMiniChestInfo = [&kernel](ChestName kind, Vec2 worldPosition) {
+    kernel.Get<MiniChestInfoPresenter>().BuildContent(kind, worldPosition);
+  };
 }
 
 }  // namespace zandrel
