@@ -8,6 +8,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "app/model/web_addresses.h"
 #include "devserver/core/mutator.h"
 #include "devserver/core/transport.h"
 #include "framework/text/format.h"
@@ -18,6 +19,19 @@ namespace {
 constexpr int kOk = 200;
 constexpr int kHeaderLimit = 128;  // A frame is a text message, so its first byte must be a whole character.
 constexpr const char* kGarbage = "{\"Result\":<html>";
+
+// The value of the query's field, unescaped; the fields are parted by "&", or by a further "?".
+std::string QueryValue(std::string_view query, std::string_view key) {
+  for (std::size_t start = 0; start <= query.size();) {
+    const std::size_t end = std::min(query.find_first_of("?&", start), query.size());
+    const std::string_view field = query.substr(start, end - start);
+    if (field.size() > key.size() && field.starts_with(key) && field[key.size()] == '=') {
+      return UnescapeUrlValue(field.substr(key.size() + 1));
+    }
+    start = end + 1;
+  }
+  return "";
+}
 
 struct AnyObject {
   RECORD()
@@ -232,7 +246,7 @@ Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
   if (fault && fault->What == Fault::Kind::Fail) return {StatusError::kServerError, "Told to fail", "text/plain"};
   if (fault && fault->What == Fault::Kind::Garble) return {kOk, kGarbage};
   if (fault && fault->What == Fault::Kind::Empty) return {};
-  if (!exchange.IsPost) return Download_(exchange.Path);
+  if (!exchange.IsPost) return Download_(exchange.Path, exchange.Query);
 
   const auto found = routes_.calls_.find({exchange.Port, exchange.Path});
   if (found == routes_.calls_.end()) throw StatusError(StatusError::kNotFound, "Unknown call");
@@ -250,14 +264,17 @@ Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
   return reply;
 }
 
-Reply LocalServer::Download_(const std::string& path) {
+// The web view's pages name their player as "player_id=" in the query, which may follow a query of the address's own.
+Reply LocalServer::Download_(const std::string& path, std::string_view query) {
   const auto found = routes_.downloads_.find(FolderOf(path));
   const std::string name = path.substr(path.find('/') + 1);
   Reply reply{.ContentType = path.ends_with(".png") ? "image/png" : "application/octet-stream"};
   // A handler may use the name as a file name.
   const bool isPlainName = !name.starts_with('.') && name.find_first_of("/\\") == std::string::npos;
   if (found != routes_.downloads_.end() && isPlainName) {
-    realm_->Transact([&] { reply.Body = found->second(*realm_, name); });
+    const std::string viewer = QueryValue(query, "player_id");
+    realm_->Transact(
+        [&] { reply.Body = found->second(*realm_, name, viewer.empty() ? nullptr : realm_->FindAccount(viewer)); });
   }
   if (reply.Body.empty()) throw StatusError(StatusError::kNotFound, "Unknown file");
   return reply;

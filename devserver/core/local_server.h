@@ -95,7 +95,7 @@ class LocalServer {
   void OnRequest_(const std::shared_ptr<Exchange>& exchange);
   void Serve_(Exchange& exchange, const Fault* fault);
   Reply Handle_(const Exchange& exchange, const Fault* fault);
-  Reply Download_(const std::string& path);
+  Reply Download_(const std::string& path, std::string_view query);
   void OnFrame_(Session& session, const std::string& frame);
   void OnSocketClosed_(Channel& channel);
   void RunGuarded_(const std::string& what, const std::function<void()>& work);

@@ -30,6 +30,11 @@ void Routes::OnSocketClosed(std::function<void(Realm&, Socket&)> handler) {
 }
 
 void Routes::OnDownload(const std::string& folder, std::function<std::string(Realm&, const std::string&)> handler) {
+  OnPage(folder, [handler](Realm& realm, const std::string& name, Account*) { return handler(realm, name); });
+}
+
+void Routes::OnPage(const std::string& folder,
+                    std::function<std::string(Realm&, const std::string&, Account*)> handler) {
   AddOnce(downloads_, folder, std::move(handler), "the downloads of " + folder);
 }
 

@@ -93,6 +93,10 @@ class Routes {
 
   // A GET of `Realm::Url("<folder>/<name>")`. The handler returns the file's bytes, or nothing for 404.
   void OnDownload(const std::string& folder, std::function<std::string(Realm&, const std::string& name)> handler);
+  // The same, for a page that the game's web view opens, which names its player in the address's query
+  // ("?player_id="): the handler gets that player's account, or none.
+  void OnPage(const std::string& folder,
+              std::function<std::string(Realm&, const std::string& name, Account* viewer)> handler);
 
   // For scripts: `server state NAME`, and `server NAME WORDS...` on the player's account or on the realm.
   void AccountState(const std::string& name, std::function<void(Account&)> apply);
@@ -176,7 +180,7 @@ class Routes {
   std::map<const void*, std::vector<std::function<void(Account&, const void*)>>> listeners_;
   std::map<int, FrameHandler> frames_;
   std::vector<std::function<void(Realm&, Socket&)>> socketClosed_;
-  std::map<std::string, std::function<std::string(Realm&, const std::string&)>> downloads_;
+  std::map<std::string, std::function<std::string(Realm&, const std::string&, Account*)>> downloads_;
   std::map<std::string, std::function<void(Account&)>> accountStates_;
   std::map<std::string, std::function<void(Realm&, const Words&)>> scriptCommands_;
   std::string lastCaller_;

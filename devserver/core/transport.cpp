@@ -134,7 +134,9 @@ class HttpConnection : public Exchange, public std::enable_shared_from_this<Http
   void Dispatch_(Request& request) {
     std::string_view target = request.target();
     if (target.starts_with('/')) target.remove_prefix(1);
-    Path = target.substr(0, target.find('?'));
+    const std::size_t query = target.find('?');
+    Path = target.substr(0, query);
+    Query = query == std::string_view::npos ? "" : target.substr(query + 1);
     if (Port == options_.SocketPort && Path == options_.SocketPath && beast::websocket::is_upgrade(request)) {
       return std::make_shared<SocketConnection>(std::move(stream_), options_)->Accept(request);
     }

@@ -29,7 +29,8 @@ class Exchange {
 
   int Port = 0;
   bool IsPost = false;
-  std::string Path;  // Without the leading slash and the query.
+  std::string Path;   // Without the leading slash and the query.
+  std::string Query;  // What follows the "?", as it came; never logged.
   std::string Body;
 };
 

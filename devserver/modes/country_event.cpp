@@ -535,6 +535,11 @@ bool IsInCountryEvent(Account& account) {
   return entry.Chosen && entry.SeasonID == CountrySeasonAt(account.Now()).Id;
 }
 
+std::optional<CountryEventCountryID> JoinedCountry(Account& account) {
+  if (!IsInCountryEvent(account)) return std::nullopt;
+  return account.State<CountryEntry>().CountryID;
+}
+
 std::vector<CountryEventCountryPoint> CountryStandings(Realm& realm) {
   const DateTime now = realm.Now();
   return CountryPointsOf(Entrants(realm, CountrySeasonAt(now), now));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "devserver/core/realm.h"
@@ -23,6 +24,8 @@ CountrySeason CountrySeasonAt(DateTime time);
 
 // Whether the account has joined a country in the season that runs now.
 bool IsInCountryEvent(Account& account);
+// The country that the account has joined in the season that runs now, if any.
+std::optional<CountryEventCountryID> JoinedCountry(Account& account);
 
 // The countries' points and ranks in the season that runs now, in country order, as its ranking answer gives them.
 std::vector<CountryEventCountryPoint> CountryStandings(Realm& realm);

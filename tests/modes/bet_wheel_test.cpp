@@ -1,6 +1,7 @@
 // The bet wheel: its stakes, the awards at a stake, its checks, the registration question and the local server's wheel.
 #include <gmock/gmock.h>
 
+#include "app/model/account_info.h"
 #include "devserver/accounts.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/modes/country_event.h"
@@ -10,6 +11,7 @@
 #include "framework/localization/localization.h"
 #include "framework/random/random.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_views.h"
@@ -184,6 +186,29 @@ TEST_F(BetWheelInLobby, APlayerOfNoRealmIsShownEachRealmsStandingAndWhereToJoin)
         "HeroCountry" + EnumName(static_cast<HeroCountry>(point.CountryID)));
     Play(Format(R"(expect web_view/"{0}. {1}: {2} points")", point.Rank, name, point.Points));
   }
+}
+
+// The same page, reached from the wheel by a player of a realm, names that realm and does not send the player to join.
+// The page learns the player from the web view's query, and neither the page's address nor the log holds the id.
+TEST_F(BetWheelInLobby, APlayerOfARealmIsToldTheRealmOnTheRankingPage) {
+  Play(R"(server country join 2
+          server balance EventCoin 50)");
+  Restart();
+  std::string log;
+  const LogListener listener([&](LogLevelEnum, std::string_view line) { log += line; });
+  Get<BetWheelFacade>().OpenPanel();
+  const std::string realm = Get<LocalizationTextDefineModel>().GetTextByKey(
+      "HeroCountry" + EnumName(static_cast<HeroCountry>(CountryEventCountryID{2})));
+  Play(Format(R"(wait bet_wheel/rank
+                 tap bet_wheel/rank
+                 wait web_view/"The Four Realms"
+                 expect web_view/"You fight for {0}."
+                 expect no web_view/"Join a realm*"
+                 expect web_view/"This season's standing")",
+              realm));
+  const std::string id = Get<AccountInfo>().PlayerId();
+  EXPECT_THAT(Get<GetBetWheelDefineProtocolModel>().GetRankingBoardURL(), testing::Not(testing::HasSubstr(id)));
+  EXPECT_FALSE(ContainsText(log, id));
 }
 
 // A draw whose answer is lost leaves the wheel as it was before the press, its buttons live.

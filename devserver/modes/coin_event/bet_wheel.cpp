@@ -1,6 +1,7 @@
 // The bet wheel: eight slots at a stake of 1, stakes of 1, 2, 5 and 10 at 5 event coins a unit, a stake multiplying
 // every award. Only players of the country event may draw; the others are shown its ranking page, which gives each
-// realm's standing this season and says where in the lobby a realm is joined.
+// realm's standing this season and says where in the lobby a realm is joined. A player of a realm, who reaches the
+// page from the wheel, is told the realm instead: the game's web view names its player in the page's query.
 #include "devserver/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/modes/coin_event/coin_event.h"
@@ -103,9 +104,10 @@ std::string CountryNameKey(CountryEventCountryID country) {
   return "HeroCountry" + EnumName(static_cast<HeroCountry>(country));
 }
 
-// The ranking page in the language of that text folder ("TH"), English for one that the game lacks. The realms' names
-// and the lobby's button are named as the game names them.
-std::string StandingsPage(Realm& realm, const std::string& code) {
+// The ranking page in the language of that text folder ("TH"), English for one that the game lacks, for the player who
+// opens it. The realms' names and the lobby's button are named as the game names them.
+std::string StandingsPage(Realm& realm, const std::string& code, Account* viewer) {
+  const std::optional<CountryEventCountryID> joined = viewer ? JoinedCountry(*viewer) : std::nullopt;
   const bool isKnown = std::ranges::any_of(EnumValues<Language>(), [&](Language language) {
     return LanguageSetting::GetLanguageAbbreviation(language) == code;
   });
@@ -114,14 +116,16 @@ std::string StandingsPage(Realm& realm, const std::string& code) {
   std::ranges::stable_sort(standings, {}, &CountryEventCountryPoint::Rank);
   std::vector<std::string> names{"CountryEventButton"};
   for (const CountryEventCountryPoint& point : standings) names.push_back(CountryNameKey(point.CountryID));
+  if (joined) names.push_back(CountryNameKey(*joined));
   const auto game = TextsOf(folder + "/LocalizationText.csv", names);
-  const auto page =
-      TextsOf(folder + "/server/events/realm_standings.csv",
-              {"RealmStandingsTitle", "RealmStandingsJoin_1", "RealmStandingsSeason", "RealmStandingsRow_3"});
+  const auto page = TextsOf(folder + "/server/events/realm_standings.csv",
+                            {"RealmStandingsTitle", "RealmStandingsJoin_1", "RealmStandingsYours_1",
+                             "RealmStandingsSeason", "RealmStandingsRow_3"});
   const std::string title = HtmlText(page.at("RealmStandingsTitle"));
+  const std::string lead = joined ? Format(page.at("RealmStandingsYours_1"), game.at(CountryNameKey(*joined)))
+                                  : Format(page.at("RealmStandingsJoin_1"), game.at("CountryEventButton"));
   std::string html = Format("<html><head><title>{0}</title></head><body>\n<h1>{0}</h1>\n<p>{1}</p>\n<h2>{2}</h2>\n",
-                            title, HtmlText(Format(page.at("RealmStandingsJoin_1"), game.at("CountryEventButton"))),
-                            HtmlText(page.at("RealmStandingsSeason")));
+                            title, HtmlText(lead), HtmlText(page.at("RealmStandingsSeason")));
   for (const CountryEventCountryPoint& point : standings) {
     html += "<p>" +
             HtmlText(Format(page.at("RealmStandingsRow_3"), point.Rank, game.at(CountryNameKey(point.CountryID)),
@@ -136,7 +140,7 @@ const Feature kBetWheel([](Routes& routes) {
   routes.On<HasRegisteredCountryEventCommand>(
       [](Account& account) { return HasRegisteredCountryEventResultPackage{.Registered = IsInCountryEvent(account)}; });
   routes.On<DrawBetWheelAwardCommand>(DrawBetWheelAward);
-  routes.OnDownload(std::string(kStandingsFolder), StandingsPage);
+  routes.OnPage(std::string(kStandingsFolder), StandingsPage);
 });
 
 }  // namespace
