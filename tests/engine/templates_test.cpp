@@ -7,6 +7,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -77,6 +78,28 @@ TEST_F(TemplateTest, ALongLabelGivesWayRatherThanLeaveItsRow) {
     <Box name="icon" size="40"/> <Text name="label" text="Rather too many words for one line"/> </Panel>)");
   EXPECT_THAT(BoxIn(row, "icon"), ElementsAre(0, 20, 40, 40));
   EXPECT_THAT(BoxIn(row, "label"), ElementsAre(50, 0, 150, 80));
+}
+
+// Captions side by side shrink together: a short one is drawn no larger than the longest, which shrinks as before, and
+// all grow back once nothing needs the room; a label of another name keeps its own size.
+TEST_F(TemplateTest, LabelsOfASameTextSizePanelShrinkTogether) {
+  const Object& row = Build(R"(<Panel size="400 40" layout="row" gap="10" sameTextSize="label">
+    <Panel size="80 40"><Text name="label" fontSize="20" minFontSize="8" wrap="false" text="Tips"/></Panel>
+    <Panel size="80 40"><Text name="label" fontSize="20" minFontSize="8" wrap="false" text="The story so far"/></Panel>
+    <Panel size="80 40"><Text name="title" fontSize="20" minFontSize="8" wrap="false" text="Go"/></Panel> </Panel>)");
+  const auto drawnSize = [&](int index) {
+    const Text& text = *row.Children().at(index)->GetInChildren<Text>();
+    return text.FontSize() * text.GetLayout().Scale;
+  };
+  const float longest = drawnSize(1);
+  EXPECT_LT(longest, 20);
+  EXPECT_FALSE(row.Children().at(1)->GetInChildren<Text>()->Overflows());
+  EXPECT_EQ(drawnSize(0), longest);
+  EXPECT_EQ(drawnSize(2), 20);
+
+  row.Children().at(1)->GetInChildren<Text>()->SetText("Go");
+  EXPECT_EQ(drawnSize(0), 20);
+  EXPECT_EQ(drawnSize(1), 20);
 }
 
 TEST_F(TemplateTest, AScrollViewGetsContentThatFitsItsChildren) {

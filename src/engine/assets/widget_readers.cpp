@@ -314,8 +314,22 @@ void AddScrollContent(Element& scroll) {
   scroll.Children = std::move(outside);
 }
 
+// `sameTextSize` names the labels inside that shrink together, such as the captions of a row of buttons.
+BuildStep ReadPanel(AttributeReader& attributes) {
+  BuildStep background = ReadBackground(attributes);
+  const std::optional<Value> together = attributes["sameTextSize"];
+  if (!together) return background;
+  return [background, name = together->String()](Object& object) {
+    background(object);
+    const auto group = std::make_shared<TextSizeGroup>();
+    for (Text* text : object.GetAllInChildren<Text>()) {
+      if (text->GetObject().Name() == name) text->JoinSizeGroup(group);
+    }
+  };
+}
+
 constexpr std::pair<std::string_view, BuildStep (*)(AttributeReader&)> kReaders[] = {
-    {"Panel", ReadBackground},   {"Box", ReadBox},       {"Image", ReadImage},   {"Text", ReadText},
+    {"Panel", ReadPanel},        {"Box", ReadBox},       {"Image", ReadImage},   {"Text", ReadText},
     {"Button", ReadButton},      {"Toggle", ReadToggle}, {"Scroll", ReadScroll}, {"TextField", ReadTextField},
     {"Particles", ReadParticles}};
 

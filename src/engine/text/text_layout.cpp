@@ -223,7 +223,7 @@ std::vector<ShapedText::Row> ShapedText::WrapInto_(const TextBox& box, float sca
 // word; where no size avoids the split, the largest that fits wins.
 float ShapedText::ChooseScale_(const TextBox& box) const {
   std::optional<float> largestWithSplit;
-  for (float size = size_;; --size) {
+  for (float size = size_ * std::min(box.MaxScale, 1.f);; --size) {
     const float scale = std::max(size / size_, box.MinScale);
     const std::vector<Row> rows = WrapInto_(box, scale);
     if (Fits(rows, box, scale)) {

@@ -23,6 +23,7 @@ struct TextBox {
   float Height = kUnbounded;
   float LineSpacing = 1;
   float MinScale = 1;
+  float MaxScale = 1;   // Below 1, no larger than this even where the full size would fit.
   float Alignment = 0;  // Of each line: 0 left, 0.5 centred, 1 right.
   bool Wrap = true;
   bool Ellipsis = false;

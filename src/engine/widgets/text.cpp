@@ -1,5 +1,8 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/object.h"
 #include "engine/text/text_language.h"
 #include "engine/text/text_layout.h"
@@ -14,6 +17,9 @@ struct Text::Cache {
 
   std::optional<TextBox> ArrangedFor;
   TextLayout Layout;
+  // Alone, without its group.
+  std::optional<TextBox> FittedFor;
+  float FittingSize = 0;
 
   std::optional<float> Width;
   std::optional<float> HeightMeasuredAt;
@@ -28,7 +34,29 @@ Text::Text() : cache_(std::make_unique<Cache>()) {
   SetSnapsToPixels_(true);
 }
 
-Text::~Text() = default;
+Text::~Text() { JoinSizeGroup(nullptr); }
+
+float TextSizeGroup::Size() const {
+  float size = std::numeric_limits<float>::max();
+  for (const Text* member : members_) size = std::min(size, member->FittingSize_());
+  return size;
+}
+
+void TextSizeGroup::Changed_() const {
+  for (Text* member : members_) member->InvalidateMesh_();
+}
+
+void Text::JoinSizeGroup(std::shared_ptr<TextSizeGroup> group) {
+  if (sizeGroup_) {
+    std::erase(sizeGroup_->members_, this);
+    sizeGroup_->Changed_();
+  }
+  sizeGroup_ = std::move(group);
+  if (sizeGroup_) {
+    sizeGroup_->members_.push_back(this);
+    sizeGroup_->Changed_();
+  }
+}
 
 void Text::OnAttach_() {
   cache_->Language.emplace([this] {
@@ -53,6 +81,8 @@ void Text::InvalidateShape_() {
 
 void Text::InvalidateSize_() {
   cache_->ArrangedFor.reset();
+  cache_->FittedFor.reset();
+  if (sizeGroup_) sizeGroup_->Changed_();
   cache_->Width.reset();
   cache_->HeightMeasuredAt.reset();
   InvalidateMesh_();
@@ -137,15 +167,21 @@ std::optional<float> Text::PreferredHeight(float width) {
   return cache_->Height;
 }
 
+TextBox Text::BoxIn_(Vec2 size) const {
+  Shaped_();
+  return {.Width = horizontalOverflow_ ? kUnbounded : std::max(size.x, 0.f),
+          .Height = verticalOverflow_ || cache_->Look.VerticalOverflow ? kUnbounded : size.y,
+          .LineSpacing = lineSpacing_ * cache_->Look.LineSpacingRatio,
+          .MinScale = Clamp01(minFontSize_ / fontSize_),
+          .Alignment = alignment_.x,
+          .Wrap = wrap_,
+          .Ellipsis = ellipsis_};
+}
+
 const TextLayout& Text::LayoutIn_(Vec2 size) const {
   const ShapedText& shaped = Shaped_();
-  const TextBox box{.Width = horizontalOverflow_ ? kUnbounded : std::max(size.x, 0.f),
-                    .Height = verticalOverflow_ || cache_->Look.VerticalOverflow ? kUnbounded : size.y,
-                    .LineSpacing = lineSpacing_ * cache_->Look.LineSpacingRatio,
-                    .MinScale = Clamp01(minFontSize_ / fontSize_),
-                    .Alignment = alignment_.x,
-                    .Wrap = wrap_,
-                    .Ellipsis = ellipsis_};
+  TextBox box = BoxIn_(size);
+  if (sizeGroup_) box.MaxScale = std::min(1.f, sizeGroup_->Size() / fontSize_);
   if (cache_->ArrangedFor != box) {
     shaped.Arrange(box, cache_->Layout);
     cache_->ArrangedFor = box;
@@ -157,6 +193,17 @@ Vec2 Text::CornerIn_(const Rect& rect) const {
   const float spareHeight = rect.Height() - LayoutIn_(rect.Size()).Height;
   return {rect.min.x + (horizontalOverflow_ ? rect.Width() * alignment_.x : 0),
           rect.max.y - spareHeight * (1 - alignment_.y)};
+}
+
+float Text::FittingSize_() const {
+  const TextBox box = BoxIn_(GetObject().Rect().LocalRect().Size());
+  if (cache_->FittedFor != box) {
+    TextLayout alone;
+    Shaped_().Arrange(box, alone);
+    cache_->FittingSize = fontSize_ * alone.Scale;
+    cache_->FittedFor = box;
+  }
+  return cache_->FittingSize;
 }
 
 const TextLayout& Text::GetLayout() const { return LayoutIn_(GetObject().Rect().LocalRect().Size()); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/text/font.h"
@@ -13,7 +14,24 @@
 namespace zandrel {
 
 class ShapedText;
+class Text;
+struct TextBox;
 struct TextLayout;
+
+// Labels that stand side by side shrink together: each is drawn no larger than the size that the one shrunk most fits
+// at, so that none of them stands out.
+class TextSizeGroup {
+ public:
+  // The largest size at which every label of the group fits its rectangle.
+  float Size() const;
+
+ private:
+  friend class Text;
+
+  void Changed_() const;
+
+  std::vector<Text*> members_;
+};
 
 class Text : public Graphic {
  public:
@@ -41,6 +59,8 @@ class Text : public Graphic {
   void SetFontSize(float size);
   // How far it may shrink; not at all if this is the font size or more.
   void SetMinFontSize(float size);
+  // Shrinks with the group's other labels.
+  void JoinSizeGroup(std::shared_ptr<TextSizeGroup> group);
   // A factor on the distance between lines.
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
@@ -79,6 +99,7 @@ class Text : public Graphic {
 
  private:
   struct Cache;
+  friend class TextSizeGroup;
 
   void OnAttach_() override;
   void OnDestroy_() override;
@@ -90,7 +111,10 @@ class Text : public Graphic {
   void InvalidateShape_();
   void InvalidateSize_();
   const ShapedText& Shaped_() const;
+  TextBox BoxIn_(Vec2 size) const;
   const TextLayout& LayoutIn_(Vec2 size) const;
+  // The size at which it fits its rectangle on its own.
+  float FittingSize_() const;
   Vec2 CornerIn_(const Rect& rect) const;
 
   mutable std::string text_;  // A key's text is looked up when it is first needed.
@@ -108,6 +132,7 @@ class Text : public Graphic {
   bool horizontalOverflow_ = false;
   TextPaint paint_;
   std::unique_ptr<Cache> cache_;
+  std::shared_ptr<TextSizeGroup> sizeGroup_;
 };
 
 }  // namespace zandrel
