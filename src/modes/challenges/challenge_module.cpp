@@ -7,7 +7,6 @@
 #include "framework/view/view_bindings.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_handlers.h"
-#include "modes/challenges/challenge_setter.h"
 #include "modes/challenges/model/challenges.h"
 #include "ui/lobby_canvases.h"
 
@@ -16,8 +15,7 @@ namespace zandrel {
 void ChallengeModule(Kernel& kernel) {
   kernel.BindEach<ChallengePresenter, ChallengeDetailPresenter, ConfirmChallengePresenter, ChallengeInfoDialogPresenter,
                   ChallengeLockedPresenter, ChallengeExpiredDialogPresenter>();
-  kernel.BindEach<ChallengeHandler, ChallengeFacade, ChallengeSetter, ChallengeHeroBagHandler,
-                  ChallengeOpenHeroBagDataBuilder>();
+  kernel.BindEach<ChallengeHandler, ChallengeFacade, ChallengeHeroBagHandler, ChallengeOpenHeroBagDataBuilder>();
   BindToTemplate<ChallengeView>(kernel, "modes/challenges/page");
   BindToTemplate<ChallengeLockedView>(kernel, "modes/challenges/locked");
   BindToLazyViewFactory<ChallengeDetailView, ChallengeCanvasAttr>(kernel, "modes/challenges/detail");

@@ -11,8 +11,6 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
-#include "modes/challenges/challenge_handlers.h"
-#include "modes/challenges/challenge_setter.h"
 #include "modes/contest/contest_handlers.h"
 #include "modes/contest/contest_setter.h"
 #include "modes/contest/panel/contest_panel.h"
@@ -68,12 +66,6 @@ void LobbySetter::SetUp() {
   Get<ILobbyFacade>().SetUp();
   Get<TouchScreenEFXPresenter>().SetUp();
   Get<SpectateBattleFacade>().SetUp();
-}
-
-void ChallengeLobbySetter::SetUp() {
-  Get<ChallengeSetter>().SetUp();
-  Get<ChallengeHandler>().RegisterOnNeedRefreshLobbyEventButton(
-      [] { Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false); });
 }
 
 void PiggyBankSetter::SetUp() {

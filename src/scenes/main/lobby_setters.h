@@ -19,11 +19,6 @@ struct LobbySetter {
   static void SetUp();
 };
 
-// A change of the challenges refreshes the event buttons.
-struct ChallengeLobbySetter {
-  static void SetUp();
-};
-
 // The piggy bank takes its share whenever the currency bar flies a balance in.
 struct PiggyBankSetter {
   static void SetUp();

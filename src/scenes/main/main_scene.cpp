@@ -44,7 +44,6 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "modes/boards/ranking_boards_module.h"
 #include "modes/challenges/challenge_module.h"
-#include "modes/challenges/challenge_setter.h"
 #include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
 #include "modes/contest/contest_setter.h"
@@ -91,6 +90,7 @@
 #include "scenes/main/hero_setters.h"
 #include "scenes/main/loading.h"
 #include "scenes/main/lobby_setters.h"
+#include "scenes/main/mode_setters.h"
 #include "scenes/main/offer_setters.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/main/skin_setters.h"
@@ -211,7 +211,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{},                                           nullptr,                         TickOf<DialogSetter>},
     {{StoreModelModule, ChestModule},              SetUpOf<ChestSetter>,            TickOf<ChestFacade>},
     {{},                                           nullptr,                         TickOf<SpecificHeroChestFacade>},
-    {{ChallengeModule},                            SetUpOf<ChallengeLobbySetter>,   TickOf<ChallengeSetter>},
+    {{ChallengeModule},                            SetUpOf<ChallengeSetter>,        TickOf<ChallengeSetter>},
     {{TransitBattleRoomModule},                    SetUpOf<TransitBattleRoomSetter>},
     {{PlayerModifyNameModule},                     SetUpOf<PlayerModifyNameSetter>},
     {{NoviceLoginAwardModule},                     SetUpOf<NoviceLoginAwardFacade>},
