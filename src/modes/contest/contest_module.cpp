@@ -3,7 +3,6 @@
 #include "modes/contest/contest_facade.h"
 #include "modes/contest/contest_handlers.h"
 #include "modes/contest/contest_presenters.h"
-#include "modes/contest/contest_setter.h"
 
 #include "app/model/account_default_data.h"
 #include "app/model/lobby_parts.h"
@@ -51,9 +50,9 @@ void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
 }  // namespace
 
 void ContestBattleModule(Kernel& kernel) {
-  kernel.BindEach<ContestBattleSetter, ContestBattleEntranceFacade, LobbyContestBattleButtonFacade,
-                  LobbyContestBattleButtonPresenter, ContestBattleRankNotEnoughPresenter, ContestBattleMainFacade,
-                  ContestBattleMainHandler, ContestBattleMainPresenter>();
+  kernel.BindEach<ContestBattleEntranceFacade, LobbyContestBattleButtonFacade, LobbyContestBattleButtonPresenter,
+                  ContestBattleRankNotEnoughPresenter, ContestBattleMainFacade, ContestBattleMainHandler,
+                  ContestBattleMainPresenter>();
   kernel.BindEach<ContestBattleBetDialogPresenter, ContestBattleSeasonAnimPresenter,
                   ContestBattleFightRewardDialogPresenter, ContestBattleLastSeasonRankingPresenter>();
   BindToTemplate<LobbyContestBattleButtonView>(kernel, "modes/contest/lobby_button");

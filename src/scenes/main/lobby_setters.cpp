@@ -11,9 +11,6 @@
 #include "lobby/settings/player_game_setting_facade.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/boards/ranking_boards_facade.h"
-#include "modes/contest/contest_handlers.h"
-#include "modes/contest/contest_setter.h"
-#include "modes/contest/panel/contest_panel.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_handlers.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
@@ -86,15 +83,6 @@ void GuildWarLobbySetter::SetUp() {
     Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::Guild, team);
   };
   Get<GuildWarSetter>().SetUp();
-}
-
-void ContestLobbySetter::SetUp() {
-  Get<ContestBattleSetter>().SetUp();
-  Get<ContestBattleMainPresenter>().RegisterOnNeedEditDeck([](int deckIndex) {
-    Get<CoolingHeroBagFacade>().RegisterOnPanelClosed([] { Get<ContestBattleMainHandler>().RefreshPanelDirectly(); });
-    Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::ContestBattle, deckIndex);
-  });
-  Get<ContestBattleMainHandler>().RegisterOnNeedCloseHeroBag([] { Get<CoolingHeroBagFacade>().ClosePanel(); });
 }
 
 void TieredTopUpSetter::SetUp() {

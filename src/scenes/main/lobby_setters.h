@@ -34,11 +34,6 @@ struct GuildWarLobbySetter {
   static void SetUp();
 };
 
-// The contest edits its decks in the cooling bag.
-struct ContestLobbySetter {
-  static void SetUp();
-};
-
 // A change of the tiered top-up refreshes the event buttons.
 struct TieredTopUpSetter {
   static void SetUp();

@@ -46,7 +46,6 @@
 #include "modes/challenges/challenge_module.h"
 #include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
-#include "modes/contest/contest_setter.h"
 #include "modes/country/country_event_module.h"
 #include "modes/country/country_event_setter.h"
 #include "modes/history/battle_history_module.h"
@@ -268,7 +267,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{},                                           nullptr,                         TickOf<PiggyBankFacade>},
     {{SkinStoreModelModule, SelectHeroSkinModule, SkinStoreModule},
                                                    SetUpOf<SkinStoreSetter>,        TickOf<SkinStoreFacade>},
-    {{ContestBattleModule},                        SetUpOf<ContestLobbySetter>,     TickOf<ContestBattleSetter>},
+    {{ContestBattleModule},                        SetUpOf<ContestBattleSetter>,    TickOf<ContestBattleSetter>},
     {{EventQuestModelModule, EventQuestModule},    SetUpOf<EventQuestSetter>,       TickOf<EventQuestSetter>},
     {{TieredTopUpEventModule},                     SetUpOf<TieredTopUpSetter>,      TickOf<TieredTopUpEventFacade>},
     {{},                                           SetUpOf<WebSetter>},

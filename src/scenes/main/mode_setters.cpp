@@ -2,15 +2,21 @@
 
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
+#include "decks/cooling/cooling_hero_bag.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "modes/challenges/challenge_builder.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_handlers.h"
+#include "modes/contest/contest_facade.h"
+#include "modes/contest/contest_handlers.h"
+#include "modes/contest/panel/contest_panel.h"
+#include "modes/contest/widgets/contest_panels.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
+#include "social/identity/player_identity_facade.h"
 
 namespace zandrel {
 
@@ -50,5 +56,42 @@ void ChallengeSetter::SetUp() {
 }
 
 void ChallengeSetter::OnUpdate(float deltaTime) { Get<ChallengeFacade>().OnUpdate(deltaTime); }
+
+void ContestBattleSetter::SetUp() {
+  auto& main = Get<ContestBattleMainFacade>();
+  auto& handler = Get<ContestBattleMainHandler>();
+  auto& panel = Get<ContestBattleMainPresenter>();
+  auto& lastSeason = Get<ContestBattleLastSeasonRankingPresenter>();
+  auto& entrance = Get<ContestBattleEntranceFacade>();
+  auto& button = Get<LobbyContestBattleButtonFacade>();
+  main.SetUp();
+  button.SetUp();
+  button.RegisterOnNeedOpenContestBattle([] { Get<ContestBattleEntranceFacade>().OpenPanel(); });
+  panel.RegisterOnNeedOpenArcaneDetailPanel([](ArcaneIDType arcane, int level) {
+    Get<ArcaneFacade>().OpenDetailPanelFromOtherSystem(arcane, level, ArcaneOpenMode::ContestBattleBag);
+  });
+  main.RegisterOnNeedRefreshLobbyButton(
+      [] { Get<LobbyContestBattleButtonFacade>().RefreshLobbyButtonDirectlyIfInLobby(); });
+  const auto openIdentity = [](const std::string& friendCode) { Get<PlayerIdentityFacade>().OpenPanel(friendCode); };
+  panel.RegisterOnNeedOpenPlayerIdentity(openIdentity);
+  lastSeason.RegisterOnNeedOpenPlayerIdentity(openIdentity);
+  handler.RegisterOnNeedFlyHonorCoin([] { Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim(); });
+  entrance.RegisterOnNeedOpenMainPanel([] {
+    auto& main = Get<ContestBattleMainFacade>();
+    main.RegisterOnNeedCloseContestBattle([] { Get<LobbyContestBattleButtonFacade>().CloseContestBattle(); });
+    main.OpenPanel();
+  });
+  panel.RegisterOnNeedEditDeck([](int deckIndex) {
+    Get<CoolingHeroBagFacade>().RegisterOnPanelClosed([] { Get<ContestBattleMainHandler>().RefreshPanelDirectly(); });
+    Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::ContestBattle, deckIndex);
+  });
+  handler.RegisterOnNeedCloseHeroBag([] { Get<CoolingHeroBagFacade>().ClosePanel(); });
+}
+
+void ContestBattleSetter::OnUpdate(float deltaTime) {
+  Get<ContestBattleMainFacade>().OnUpdate(deltaTime);
+  Get<LobbyContestBattleButtonFacade>().OnUpdate(deltaTime);
+  Get<ContestBattleClaimSeasonRewardPresenter>().OnUpdate(deltaTime);
+}
 
 }  // namespace zandrel

@@ -10,4 +10,12 @@ struct ChallengeSetter {
   static void OnUpdate(float deltaTime);
 };
 
+// The contest's lobby button opens its entrance, its panels open the arcane's detail and the identity card, an honor
+// coin flies into the currency bar, and its decks are edited in the cooling bag.
+struct ContestBattleSetter {
+  static void SetUp();
+  // The season-reward panel is ticked here whichever feature opened it.
+  static void OnUpdate(float deltaTime);
+};
+
 }  // namespace zandrel
