@@ -8,7 +8,6 @@
 #include "modes/live/host/host_views.h"
 #include "modes/live/live_event_facade.h"
 #include "modes/live/live_event_handlers.h"
-#include "modes/live/live_event_setter.h"
 #include "modes/live/panels/live_panels.h"
 #include "modes/live/reply/reply_panels.h"
 #include "modes/live/story/story_player.h"
@@ -18,7 +17,7 @@
 namespace zandrel {
 
 void AIDrawEventModule(Kernel& kernel) {
-  kernel.BindEach<AIDrawEventSetter, AIDrawEventUILoader, AIDrawEventDefine, AIDrawEventFacade, AIDrawEventStateUpdater,
+  kernel.BindEach<AIDrawEventUILoader, AIDrawEventDefine, AIDrawEventFacade, AIDrawEventStateUpdater,
                   AIDrawEventReplyHandler, AIDrawEventGiftHandler, StoryPresenter, AIDrawEventCustomReplyPresenter,
                   CharacterPresenter, AIDrawEventStoryHistoryPresenter, AIDrawEventScrollingCommentDockPresenter,
                   AIDrawEventMainButtonsPresenter, AIDrawEventTutorialPresenter, AIDrawEventLiveMsgPresenter,

@@ -50,7 +50,6 @@
 #include "modes/country/country_event_setter.h"
 #include "modes/history/battle_history_module.h"
 #include "modes/live/live_event_module.h"
-#include "modes/live/live_event_setter.h"
 #include "modes/playground/playground_handlers.h"
 #include "modes/playground/playground_module.h"
 #include "modes/season/new_season_module.h"

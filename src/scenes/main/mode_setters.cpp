@@ -9,10 +9,12 @@
 #include "modes/challenges/challenge_builder.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_handlers.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/contest/contest_facade.h"
 #include "modes/contest/contest_handlers.h"
 #include "modes/contest/panel/contest_panel.h"
 #include "modes/contest/widgets/contest_panels.h"
+#include "modes/live/live_event_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
@@ -87,6 +89,12 @@ void ContestBattleSetter::SetUp() {
   });
   handler.RegisterOnNeedCloseHeroBag([] { Get<CoolingHeroBagFacade>().ClosePanel(); });
 }
+
+void AIDrawEventSetter::SetUp() {
+  Get<AIDrawEventFacade>().RegisterOnNeedOpenDrawEvent([] { Get<LuckyWheelFacade>().OpenPanel(); });
+}
+
+void AIDrawEventSetter::OnUpdate(float deltaTime) { Get<AIDrawEventFacade>().OnUpdate(deltaTime); }
 
 void ContestBattleSetter::OnUpdate(float deltaTime) {
   Get<ContestBattleMainFacade>().OnUpdate(deltaTime);

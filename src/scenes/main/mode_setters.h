@@ -1,4 +1,4 @@
-// Connects the challenges and the contest to the main scene's other features, and ticks them.
+// Connects the challenges, the contest and the live event to the main scene's other features, and ticks them.
 #pragma once
 
 namespace zandrel {
@@ -15,6 +15,12 @@ struct ChallengeSetter {
 struct ContestBattleSetter {
   static void SetUp();
   // The season-reward panel is ticked here whichever feature opened it.
+  static void OnUpdate(float deltaTime);
+};
+
+// The live event's draw-event button leads to the coin event's lucky wheel.
+struct AIDrawEventSetter {
+  static void SetUp();
   static void OnUpdate(float deltaTime);
 };
 
