@@ -47,7 +47,6 @@
 #include "modes/coin_event/coin_event_module.h"
 #include "modes/contest/contest_module.h"
 #include "modes/country/country_event_module.h"
-#include "modes/country/country_event_setter.h"
 #include "modes/history/battle_history_module.h"
 #include "modes/live/live_event_module.h"
 #include "modes/playground/playground_handlers.h"

@@ -14,6 +14,7 @@
 #include "modes/contest/contest_handlers.h"
 #include "modes/contest/panel/contest_panel.h"
 #include "modes/contest/widgets/contest_panels.h"
+#include "modes/country/country_event_facade.h"
 #include "modes/live/live_event_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/season_pass/season_pass_facade.h"
@@ -95,6 +96,15 @@ void AIDrawEventSetter::SetUp() {
 }
 
 void AIDrawEventSetter::OnUpdate(float deltaTime) { Get<AIDrawEventFacade>().OnUpdate(deltaTime); }
+
+void CountryEventSetter::SetUp() {
+  auto& country = Get<CountryEventFacade>();
+  country.SetUp();
+  country.RegisterOnNeedOpenPlayerIdentity(
+      [](const std::string& friendCode) { Get<PlayerIdentityFacade>().OpenPanel(friendCode); });
+}
+
+void CountryEventSetter::OnUpdate(float deltaTime) { Get<CountryEventFacade>().OnUpdate(deltaTime); }
 
 void ContestBattleSetter::OnUpdate(float deltaTime) {
   Get<ContestBattleMainFacade>().OnUpdate(deltaTime);

@@ -1,4 +1,5 @@
-// Connects the challenges, the contest and the live event to the main scene's other features, and ticks them.
+// Connects the challenges, the contest, the live event and the country event to the main scene's other features,
+// and ticks them.
 #pragma once
 
 namespace zandrel {
@@ -20,6 +21,12 @@ struct ContestBattleSetter {
 
 // The live event's draw-event button leads to the coin event's lucky wheel.
 struct AIDrawEventSetter {
+  static void SetUp();
+  static void OnUpdate(float deltaTime);
+};
+
+// The country event's boards open the identity card.
+struct CountryEventSetter {
   static void SetUp();
   static void OnUpdate(float deltaTime);
 };
