@@ -13,6 +13,7 @@
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
+#include "social/guild_war/stronghold/stronghold_handlers.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 

@@ -15,6 +15,7 @@
 #include "social/guild_war/model/war_steps.h"
 #include "social/guild_war/result/result_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
+#include "social/guild_war/stronghold/stronghold_handlers.h"
 #include "social/guild_war/stronghold/stronghold_views.h"
 #include "ui/lobby_canvases.h"
 #include "ui/pages/scrolling_screen_presenter.h"
