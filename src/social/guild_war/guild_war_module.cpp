@@ -14,6 +14,8 @@
 #include "social/guild_war/model/war_files.h"
 #include "social/guild_war/model/war_steps.h"
 #include "social/guild_war/result/result_facade.h"
+#include "social/guild_war/result/result_handlers.h"
+#include "social/guild_war/result/result_presenters.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/guild_war/stronghold/stronghold_handlers.h"
 #include "social/guild_war/stronghold/stronghold_views.h"

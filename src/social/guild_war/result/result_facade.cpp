@@ -1,25 +1,17 @@
 #include "social/guild_war/result/result_facade.h"
 
 #include <algorithm>
+#include <initializer_list>
 
-#include "app/model/account_info.h"
-#include "app/model/currencies.h"
-#include "app/store_observer.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/widgets/cooling_team_widgets.h"
-#include "framework/audio/game_audio.h"
-#include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/war.h"
-#include "rewards/common_award_observer.h"
-#include "rewards/widgets/award_views.h"
-#include "social/guild_war/model/war_define_tables.h"
-#include "ui/dialogs/common_dialogs.h"
+#include "social/guild_war/result/result_handlers.h"
+#include "social/guild_war/result/result_presenters.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
-REGISTER_VIEW(GuildWarGameResultView)
 
 namespace {
 
@@ -47,80 +39,6 @@ const char* ReJoinRefusalKey(int result) {
 }
 
 }  // namespace
-
-// The panel.
-
-void GuildWarGameResultView::DisableClickButtons() {
-  commit_->GetObject().SetActive(false);
-  playAgain_->GetObject().SetActive(false);
-}
-
-void GuildWarGameResultView::EnableClickButtons() {
-  commit_->GetObject().SetActive(true);
-  playAgain_->GetObject().SetActive(true);
-}
-
-void GuildWarGameResultView::SetPlayAgainButtonState(bool canPlayAgain, int freeCount) {
-  freePlayAgain_->SetActive(freeCount >= 1);
-  canPlayAgain_->SetActive(freeCount < 1 && canPlayAgain);
-  cannotPlayAgain_->SetActive(freeCount < 1 && !canPlayAgain);
-}
-
-void GuildWarGameResultView::SetLanguage(const std::string& damageTitle, const std::string& commit,
-                                         const std::string& playAgain, const std::string& notCommit) {
-  damageTitle_->SetText(damageTitle);
-  commitText_->SetText(commit);
-  for (const auto& label : playAgainTexts_) label->SetText(playAgain);
-  notCommit_->SetText(notCommit);
-}
-
-void GuildWarGameResultView::SetContent(const GuildWarGameResultViewInfo& info) {
-  name_->SetText(info.StrongholdName);
-  damage_->SetText(std::to_string(info.DamageValue));
-  for (const auto& rank : ranks_) rank->SetSprite(info.RankSprite);
-  for (const auto& cost : costs_) {
-    cost->SetText(std::to_string(info.PlayAgainCostValue));
-    cost->SetColor(info.CostColor);
-  }
-  dailyFree_->SetText(info.DailyPlayAgainValueText);
-  awards_->FillTile(*award_, AwardDefine{.AwardType = info.Award.AwardType,
-                                         .AwardItemID = info.Award.AwardItemID,
-                                         .AwardNumber = info.Award.AwardNumber});
-}
-
-void GuildWarGameResultPresenter::OpenPanel() {
-  const int cost = counts_->GetReChallengeDiamond();
-  const int freeCount = counts_->GetRemainFreeCount();
-  const bool canPlayAgain = freeCount > 0 || account_->GetCurrentCurrency(CurrencyType::Diamond) >= cost;
-  view_->RegisterOnPlayAgainButtonClick([this, canPlayAgain] {
-    if (canPlayAgain) return onPlayAgainEvent_();
-    popUp_->PopUpMessageWithKey("GuildNotEnoughGemsInfo");
-  });
-  view_->Show();
-  view_->SetLanguage(texts_->GetTextByKey("GuildBattleFinishDamageScore"),
-                     texts_->GetTextByKey("GuildBattleFinishUploadScore"),
-                     texts_->GetTextByKey("GuildBattleFinishReChallenge"),
-                     texts_->GetTextByKey("GuildBattleFinishScoresWillNotBeUploaded"));
-  view_->SetContent({.StrongholdName = names_->GetStrongholdName(result_->GetStrongholdId()),
-                     .DamageValue = result_->GetDamage(),
-                     .RankSprite = ranks_->GetRankSprite(result_->GetDamageRank()),
-                     .PlayAgainCostValue = cost,
-                     .CostColor = store_->GetCurrencyTextColor(CurrencyType::Diamond, cost),
-                     .DailyPlayAgainValueText = texts_->GetTextByKey("GuildBattleFinishDailyFreeReChallenge_1",
-                                                                     freeCount, counts_->GetMaxFreeCount()),
-                     .FreePlayCount = freeCount,
-                     .MaxFreePlayCount = counts_->GetMaxFreeCount(),
-                     .Award = result_->GetAwardDefine()});
-  view_->SetPlayAgainButtonState(canPlayAgain, freeCount);
-  view_->DisableClickButtons();
-  roomClose_.StartChecking([this] { view_->EnableClickButtons(); });
-  sounds_->Play(SoundClip::GuildWarBattleResult);
-}
-
-void GuildWarGameResultPresenter::ClosePanel() {
-  view_->Hide();
-  roomClose_.StopChecking();
-}
 
 // Fighting again.
 
@@ -210,6 +128,8 @@ void GuildWarResultFacade::OpenPanel() {
     panel_->OpenPanel();
   });
 }
+
+void GuildWarResultFacade::OnUpdate(float deltaTime) { panel_->OnUpdate(deltaTime); }
 
 void GuildWarResultFacade::Commit_() {
   upload_->Execute([this](int result) { OnCommitted_(result); },
