@@ -12,6 +12,7 @@
 #include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
+#include "social/guild_war/infinite/infinite_presenters.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/guild_war/stronghold/stronghold_handlers.h"
 #include "tests/support/lobby_test.h"

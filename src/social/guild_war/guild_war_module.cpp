@@ -10,6 +10,7 @@
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/guild_war_setter.h"
 #include "social/guild_war/infinite/infinite_facade.h"
+#include "social/guild_war/infinite/infinite_presenters.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_files.h"
 #include "social/guild_war/model/war_steps.h"
