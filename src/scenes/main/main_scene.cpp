@@ -104,6 +104,7 @@
 #include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/model/guild_model_module.h"
 #include "social/guild/page/guild_module.h"
+#include "social/guild_war/guild_war_module.h"
 #include "social/guild_war/guild_war_setter.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/mail/mail_facade.h"

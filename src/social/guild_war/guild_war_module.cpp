@@ -1,3 +1,5 @@
+#include "social/guild_war/guild_war_module.h"
+
 #include "app/model/account_default_data.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"

@@ -24,7 +24,6 @@ class GuildWarStrongholdFacade;
 class GuildWarMonsterArmyInfoHandler;
 class GuildWarMonsterArmyInfoPresenter;
 class InfiniteStrongHoldFacade;
-class Kernel;
 class PlayerIdentityFacade;
 class StrongholdRuneListPresenter;
 
@@ -83,8 +82,5 @@ class GuildWarSetter {
   Inject<GetStrongholdBattleResultQueueCommand> fetchResult_;
   Inject<GuildWarResultFacade> result_;
 };
-
-// Binds the war's classes and views. The scene places the views.
-void GuildWarModule(Kernel& kernel);
 
 }  // namespace zandrel
