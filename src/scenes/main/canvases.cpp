@@ -48,7 +48,7 @@
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/bulletin/bulletin_facade.h"
 #include "social/guild/chat/guild_chat_views.h"
-#include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/intro/guild_intro_views.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/page/guild_views.h"
 #include "social/mail/mail_views.h"

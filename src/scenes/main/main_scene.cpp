@@ -101,7 +101,7 @@
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
-#include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/intro/guild_intro_module.h"
 #include "social/guild/model/guild_model_module.h"
 #include "social/guild/page/guild_module.h"
 #include "social/guild_war/guild_war_module.h"

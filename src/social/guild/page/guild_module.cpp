@@ -6,7 +6,6 @@
 #include "social/guild/chat/guild_chat_room.h"
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
-#include "social/guild/intro/guild_intro_facade.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/page/guild_page_facade.h"
@@ -37,11 +36,6 @@ void GuildModule(Kernel& kernel) {
   BindToTemplate<BulletinView>(kernel, "social/guild/bulletin");
   BindToTemplate<BulletinModifyView>(kernel, "social/guild/bulletin_editor");
   BindToTemplate<GuildLoginView>(kernel, "social/guild/login_awards");
-}
-
-void GuildIntroModule(Kernel& kernel) {
-  kernel.Bind<GuildSwitchPageActionHandler>();
-  BindToTemplate<GuildIntroView>(kernel, "social/guild_intro");
 }
 
 }  // namespace zandrel

@@ -1,5 +1,6 @@
-#include "social/guild/intro/guild_intro_facade.h"
+#include "social/guild/intro/guild_intro_handlers.h"
 
+#include "social/guild/intro/guild_intro_views.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -8,13 +9,6 @@ namespace {
 constexpr float kCooldownTime = 900;
 
 }  // namespace
-
-REGISTER_VIEW(GuildIntroView)
-
-void GuildIntroView::SetUpHook_() {
-  close_->RegisterOnClick([this] { Hide(); });
-  Hide();
-}
 
 void GuildSwitchPageActionHandler::SetUp() {
   pages_->AddRegisterOnSwitchPage({this, &GuildSwitchPageActionHandler::CheckForIntro_},

@@ -1,21 +1,15 @@
-// The panel that explains guilds, and the check that offers it to a player without one on the Community page.
+// The check that offers the panel that explains guilds to a player without one on the Community page.
 #pragma once
 
 #include <functional>
 
 #include "app/model/notifications.h"
-#include "ui/widgets/button_view.h"
+#include "framework/inject/inject.h"
 
 namespace zandrel {
 
-class Kernel;
+class GuildIntroView;
 class ScrollingScreenPresenter;
-
-class GuildIntroView : public UIViewBase {
-  void SetUpHook_() override;
-
-  Child<UIButtonView> close_{this, "close"};
-};
 
 class GuildSwitchPageActionHandler {
  public:
@@ -36,8 +30,5 @@ class GuildSwitchPageActionHandler {
   Inject<DismissNotificationQueueCommand> dismissNotices_;
   float currentCooldown_ = 0;
 };
-
-// The scene places the GuildIntroView.
-void GuildIntroModule(Kernel& kernel);
 
 }  // namespace zandrel
