@@ -46,7 +46,7 @@
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
-#include "social/guild/bulletin/bulletin_facade.h"
+#include "social/guild/bulletin/bulletin_views.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/intro/guild_intro_views.h"
 #include "social/guild/login_awards/guild_login_facade.h"

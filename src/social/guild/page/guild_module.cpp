@@ -3,6 +3,7 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/guild/bulletin/bulletin_facade.h"
+#include "social/guild/bulletin/bulletin_handlers.h"
 #include "social/guild/chat/guild_chat_room.h"
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
