@@ -49,7 +49,7 @@
 #include "social/guild/bulletin/bulletin_views.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/intro/guild_intro_views.h"
-#include "social/guild/login_awards/guild_login_facade.h"
+#include "social/guild/login_awards/guild_login_views.h"
 #include "social/guild/page/guild_views.h"
 #include "social/mail/mail_views.h"
 #include "store/cash/recover_purchased.h"

@@ -8,6 +8,7 @@
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/login_awards/guild_login_facade.h"
+#include "social/guild/login_awards/guild_login_handlers.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/page/guild_page_facade.h"
 #include "social/guild/page/guild_views.h"
