@@ -106,7 +106,7 @@
 #include "social/guild/page/guild_module.h"
 #include "social/guild_war/guild_war_module.h"
 #include "social/guild_war/guild_war_setter.h"
-#include "social/identity/player_identity_facade.h"
+#include "social/identity/identity_module.h"
 #include "social/mail/mail_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/chests/specific_hero_chest.h"

@@ -28,6 +28,7 @@
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/page/guild_page_facade.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/identity/player_identity_presenters.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/cooling/cooling_store_facade.h"
