@@ -1,6 +1,9 @@
+#include "social/friends/friend_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/friends/friend_panel_facade.h"
+#include "social/friends/friend_panel_handlers.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/friends/invite_player_views.h"

@@ -22,6 +22,7 @@
 #include "net/polling.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/social/friends.h"
+#include "social/friends/friend_panel_handlers.h"
 #include "social/identity/player_identity_facade.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
@@ -229,6 +230,8 @@ void FriendPanelFacade::SetUp() {
   }));
   tip_->RegisterOnClickRemove(withTip([this](const FriendCardData& card) { Remove_(card.FriendCode); }));
 }
+
+void FriendPanelFacade::CancelFriendApproveRefreshTimer() { approve_->CancelRefreshTimer(); }
 
 bool FriendPanelFacade::IsOpen() const { return view_->IsActive(); }
 

@@ -1,0 +1,10 @@
+// The friend panel's bindings.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+void FriendPanelModule(Kernel& kernel);
+
+}  // namespace zandrel
