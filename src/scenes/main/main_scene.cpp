@@ -107,7 +107,7 @@
 #include "social/guild_war/guild_war_module.h"
 #include "social/guild_war/guild_war_setter.h"
 #include "social/identity/identity_module.h"
-#include "social/mail/mail_facade.h"
+#include "social/mail/mail_module.h"
 #include "store/chests/chest_facade.h"
 #include "store/chests/specific_hero_chest.h"
 #include "store/cooling/cooling_store_module.h"

@@ -12,7 +12,6 @@
 
 namespace zandrel {
 
-class Kernel;
 class MailView;
 class TimeUnitParser;
 
@@ -50,7 +49,5 @@ class MailFacade {
   Callback<> onClaimRewardEnded_;
   Callback<> onRefreshHint_;
 };
-
-void MailModule(Kernel& kernel);
 
 }  // namespace zandrel

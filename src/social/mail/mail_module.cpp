@@ -1,3 +1,5 @@
+#include "social/mail/mail_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/mail/mail_facade.h"

@@ -1,0 +1,10 @@
+// The mailbox's bindings.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+void MailModule(Kernel& kernel);
+
+}  // namespace zandrel
