@@ -100,6 +100,7 @@
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
+#include "social/emoticons/emoticon_module.h"
 #include "social/friends/friend_module.h"
 #include "social/guild/intro/guild_intro_module.h"
 #include "social/guild/model/guild_model_module.h"

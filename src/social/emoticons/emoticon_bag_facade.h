@@ -15,7 +15,6 @@
 namespace zandrel {
 
 class GameSoundPlayer;
-class Kernel;
 class LocalizationTextDefineModel;
 
 class EmoticonBagFacade {
@@ -59,7 +58,5 @@ class EmoticonBagFacade {
   bool isTapThisTouch_ = false;
   Callback<> onRefreshHint_;
 };
-
-void EmoticonBagModule(Kernel& kernel);
 
 }  // namespace zandrel

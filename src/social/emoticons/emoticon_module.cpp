@@ -1,3 +1,5 @@
+#include "social/emoticons/emoticon_module.h"
+
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "social/emoticons/emoticon_bag_facade.h"
