@@ -4,8 +4,6 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
-#include "rewards/event_quests/event_quest_facade.h"
-#include "rewards/event_quests/event_quest_views.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/gifts/server_gift_views.h"
 #include "rewards/model/award_content.h"
@@ -31,14 +29,6 @@ void AwardModule(Kernel& kernel) {
   kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
   kernel.Bind<CommonAwardContentDataProcessor>();
   kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
-}
-
-void EventQuestModule(Kernel& kernel) {
-  kernel.BindEach<EventQuestFacade, EventQuestPresenter, LobbyNoviceQuestButtonFacade,
-                  LobbyReturningPlayerQuestButtonFacade>();
-  BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
-  BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
-  BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
 }
 
 void ServerGiftModule(Kernel& kernel) {

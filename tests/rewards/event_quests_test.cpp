@@ -6,6 +6,7 @@
 #include "app/model/server_dates.h"
 #include "net/lanes.h"
 #include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/event_quests/event_quest_presenters.h"
 #include "rewards/model/event_quests.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"

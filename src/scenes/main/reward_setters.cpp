@@ -15,6 +15,7 @@
 #include "rewards/claim/notification_goods_facade.h"
 #include "rewards/claim_flow_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/event_quests/event_quest_presenters.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"

@@ -17,6 +17,7 @@
 #include "lobby/player_info_bar_facade.h"
 #include "offers/event_buttons/lobby_event_buttons.h"
 #include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/event_quests/event_quest_presenters.h"
 #include "scenes/main/reward_setters.h"
 #include "scenes/scene_services.h"
 #include "social/emoticons/emoticon_bag_facade.h"

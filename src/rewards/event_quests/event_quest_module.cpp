@@ -1,0 +1,20 @@
+#include "rewards/event_quests/event_quest_module.h"
+
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "rewards/event_quests/event_quest_facade.h"
+#include "rewards/event_quests/event_quest_presenters.h"
+#include "rewards/event_quests/event_quest_views.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void EventQuestModule(Kernel& kernel) {
+  kernel.BindEach<EventQuestFacade, EventQuestPresenter, LobbyNoviceQuestButtonFacade,
+                  LobbyReturningPlayerQuestButtonFacade>();
+  BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
+  BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
+  BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
+}
+
+}  // namespace zandrel
