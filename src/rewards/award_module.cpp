@@ -4,8 +4,6 @@
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "rewards/common_award_observer.h"
-#include "rewards/gifts/server_gift_facade.h"
-#include "rewards/gifts/server_gift_views.h"
 #include "rewards/model/award_content.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
@@ -29,12 +27,6 @@ void AwardModule(Kernel& kernel) {
   kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
   kernel.Bind<CommonAwardContentDataProcessor>();
   kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
-}
-
-void ServerGiftModule(Kernel& kernel) {
-  kernel.BindEach<ServerGiftFacade>();
-  BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
-  BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
 }
 
 void EventQuestModelModule(Kernel& kernel) {

@@ -1,12 +1,12 @@
 #include "rewards/gifts/server_gift_facade.h"
 
+#include "app/claim_reward_performance_observer.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "net/polling.h"
 #include "net/protocols/common/call_result.h"
+#include "rewards/gifts/server_gift_views.h"
 
 namespace zandrel {
 namespace {
@@ -14,6 +14,8 @@ namespace {
 constexpr float kButtonCheckSeconds = 3;
 
 }  // namespace
+
+ServerGiftFacade::ServerGiftFacade() = default;
 
 void ServerGiftFacade::SetUp() {
   pollers_->SetStep(PollingSendType::GiftBox, *poll_);

@@ -2,24 +2,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "rewards/gifts/server_gift_views.h"
+#include "net/protocols/common/awards.h"
 #include "rewards/model/gift_box.h"
 
 namespace zandrel {
 
+class ClaimRewardPerformanceObserver;
 class GameDateTimeRegulator;
-class Kernel;
 class LocalizationTextDefineModel;
 class PollingSender;
+class ServerGiftButtonView;
+class ServerGiftView;
 class TimeUnitParser;
 
 class ServerGiftFacade {
  public:
+  // Built where its screens' classes are known.
+  ServerGiftFacade();
+
   // After the scene has placed the button.
   void SetUp();
   // From now on the button follows the poller's answers.
@@ -44,7 +49,5 @@ class ServerGiftFacade {
   Inject<IAssetKeyViewFactory<ServerGiftView>> panel_;
   EventInvoker eventInvoker_;
 };
-
-void ServerGiftModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -70,6 +70,7 @@
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_module.h"
 #include "rewards/gifts/server_gift_facade.h"
+#include "rewards/gifts/server_gift_module.h"
 #include "rewards/hero_achievements/hero_achievement_facade.h"
 #include "rewards/hero_achievements/hero_achievement_module.h"
 #include "rewards/model/event_quests.h"
