@@ -7,8 +7,6 @@
 #include "rewards/model/award_content.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
-#include "rewards/novice_login/novice_login_award_facade.h"
-#include "rewards/novice_login/novice_login_views.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/quests/quest_handlers.h"
@@ -36,13 +34,6 @@ void EventQuestModelModule(Kernel& kernel) {
 void QuestModelModule(Kernel& kernel) {
   kernel.BindEach<QuestTablesLoader, QuestDefineTable, QuestChestTypeTable, RefreshQuestPriceTable,
                   QuestAwardDefineTable, QuestDefineLocalizationTable, QuestParser>();
-}
-
-void NoviceLoginAwardModule(Kernel& kernel) {
-  kernel.BindEach<NoviceLoginAwardFacade>();
-  BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
-  BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
-                                                                                   "rewards/novice_login/login_awards");
 }
 
 void QuestModule(Kernel& kernel) {

@@ -1,12 +1,13 @@
 #include "rewards/novice_login/novice_login_award_facade.h"
 
-#include "framework/inject/kernel.h"
-#include "framework/view/view_bindings.h"
+#include "app/claim_reward_performance_observer.h"
 #include "net/protocols/rewards/novice_login.h"
+#include "rewards/novice_login/novice_login_views.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
+
+NoviceLoginAwardFacade::NoviceLoginAwardFacade() = default;
 
 void NoviceLoginAwardFacade::SetUp() {
   button_->RegisterOnClick([this] { OpenPanel(); });

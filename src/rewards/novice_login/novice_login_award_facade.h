@@ -3,18 +3,24 @@
 
 #include <vector>
 
-#include "app/claim_reward_performance_observer.h"
+#include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "rewards/novice_login/novice_login_views.h"
+#include "rewards/model/novice_login.h"
 
 namespace zandrel {
 
+class ClaimRewardPerformanceObserver;
 class DialogObserver;
-class Kernel;
+class EnterNoviceDailyRewardButtonView;
+class NoviceLoginAwardPanelView;
+struct NoviceLoginAwardData;
 
 class NoviceLoginAwardFacade {
  public:
+  // Built where its screens' classes are known.
+  NoviceLoginAwardFacade();
+
   // After the scene has placed the button.
   void SetUp();
   void OpenPanel(Callback<> onClosed = {});
@@ -37,7 +43,5 @@ class NoviceLoginAwardFacade {
   Inject<EnterNoviceDailyRewardButtonView> button_;
   Inject<IAssetKeyViewFactory<NoviceLoginAwardPanelView>> panel_;
 };
-
-void NoviceLoginAwardModule(Kernel& kernel);
 
 }  // namespace zandrel

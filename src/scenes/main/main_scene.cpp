@@ -76,6 +76,7 @@
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
+#include "rewards/novice_login/novice_login_award_module.h"
 #include "rewards/quests/quest_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/common_modules.h"
