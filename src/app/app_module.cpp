@@ -1,3 +1,5 @@
+#include "app/app_module.h"
+
 #include "app/language/select_language_facade.h"
 #include "app/language/select_language_views.h"
 #include "app/login/account_entry.h"

@@ -1,3 +1,4 @@
+#include "app/app_module.h"
 #include "app/lifecycle/logout_facade.h"
 #include "app/login/login_flow.h"
 #include "app/login/login_views.h"

@@ -13,7 +13,6 @@ namespace zandrel {
 class AccountInfo;
 class DialogObserver;
 class GameSoundPlayer;
-class Kernel;
 class PlayerCreateNameDialogView;
 
 class PlayerCreateNameFacade {
@@ -34,7 +33,5 @@ class PlayerCreateNameFacade {
   Inject<GameSoundPlayer> sounds_;
   Callback<> onEnd_;
 };
-
-void PlayerCreateNameModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -10,7 +10,6 @@
 namespace zandrel {
 
 class DialogObserver;
-class Kernel;
 class PlayerModifyNameDialogView;
 class StoreObserver;
 
@@ -56,7 +55,5 @@ class PlayerModifyNameFacade {
   bool alreadyOpenFirstTime_ = false;
   Callback<> onChangeDisplayName_;
 };
-
-void PlayerModifyNameModule(Kernel& kernel);
 
 }  // namespace zandrel

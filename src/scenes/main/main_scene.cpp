@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "app/app_module.h"
 #include "app/lifecycle/logout_facade.h"
 #include "app/model/trivia.h"
-#include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_facade.h"
 #include "battle/result/reissue_battle_result_module.h"
 #include "battle/room/battle_modules.h"

@@ -1,8 +1,8 @@
 #include "scenes/tutorial/battle_tutorial_scene.h"
 
+#include "app/app_module.h"
 #include "app/model/account_info.h"
 #include "app/model/tutorial_name.h"
-#include "app/naming/create_name_facade.h"
 #include "battle/model/battle_award.h"
 #include "battle/model/transit.h"
 #include "battle/room/battle_modules.h"

@@ -1,12 +1,12 @@
 #include "scenes/tutorial/tutorial_lobby.h"
 
+#include "app/app_module.h"
 #include "app/model/account_default_data.h"
 #include "app/model/account_steps.h"
 #include "app/model/arena_standing.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
 #include "app/model/trivia.h"
-#include "app/naming/modify_name_facade.h"
 #include "app/widgets/loading_page.h"
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/boost_model_module.h"

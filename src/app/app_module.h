@@ -1,0 +1,13 @@
+// The app's bindings: the screens and services that every scene may carry.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+// The dialog in which a new player chooses a name.
+void PlayerCreateNameModule(Kernel& kernel);
+// The dialog that changes the player's name, and its prices.
+void PlayerModifyNameModule(Kernel& kernel);
+
+}  // namespace zandrel
