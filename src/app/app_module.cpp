@@ -1,6 +1,5 @@
 #include "app/app_module.h"
 
-#include "app/language/select_language_facade.h"
 #include "app/language/select_language_views.h"
 #include "app/login/account_entry.h"
 #include "app/login/login_flow.h"
@@ -17,6 +16,7 @@
 #include "app/web/web_view.h"
 #include "app/widgets/loading_page.h"
 #include "app/widgets/modify_name_dialog.h"
+#include "app/widgets/select_language_panel.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "ui/lobby_canvases.h"

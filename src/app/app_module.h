@@ -9,5 +9,7 @@ class Kernel;
 void PlayerCreateNameModule(Kernel& kernel);
 // The dialog that changes the player's name, and its prices.
 void PlayerModifyNameModule(Kernel& kernel);
+// The language panel.
+void SelectLanguageModule(Kernel& kernel);
 
 }  // namespace zandrel

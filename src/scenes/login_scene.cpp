@@ -1,6 +1,6 @@
 #include "scenes/login_scene.h"
 
-#include "app/language/select_language_facade.h"
+#include "app/app_module.h"
 #include "app/login/login_flow.h"
 #include "app/login/login_views.h"
 #include "app/platform/platform_services.h"

@@ -9,6 +9,7 @@
 #include "app/model/player_name_validator.h"
 #include "app/model/web_addresses.h"
 #include "app/naming/create_name_facade.h"
+#include "app/widgets/select_language_panel.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
 #include "framework/files/files.h"

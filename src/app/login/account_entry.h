@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/language/select_language_facade.h"
 #include "app/model/account_steps.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
@@ -13,6 +12,7 @@
 namespace zandrel {
 
 class AppleIDLoginTool;
+class DialogObserver;
 class FaceBookLoginTool;
 class GoogleLoginTool;
 

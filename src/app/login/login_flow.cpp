@@ -8,6 +8,7 @@
 #include "app/model/game_version.h"
 #include "app/web/web_page_facade.h"
 #include "app/widgets/loading_page.h"
+#include "app/widgets/select_language_panel.h"
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"

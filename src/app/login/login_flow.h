@@ -6,6 +6,7 @@
 #include "app/model/login_state.h"
 #include "app/platform/sign_in_facade.h"
 #include "framework/inject/inject.h"
+#include "framework/inject/switch_scene_observer.h"
 #include "net/protocols/account/tutorial.h"
 
 namespace zandrel {
@@ -17,6 +18,7 @@ class LocalLoginConfirmView;
 class LoginButtonPanelView;
 class LoginPageView;
 class LoginProblemReportView;
+class PlayerGameSettingSelectLanguagePresenter;
 class RecordLoginAccountTool;
 class WebPageFacade;
 

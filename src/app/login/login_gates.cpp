@@ -1,9 +1,9 @@
 #include "app/login/login_gates.h"
 
-#include "app/language/select_language_facade.h"
 #include "app/login/login_views.h"
 #include "app/model/game_version.h"
 #include "app/web/web_page_facade.h"
+#include "app/widgets/select_language_panel.h"
 #include "engine/app/app.h"
 #include "ui/dialogs/dialog_observer.h"
 

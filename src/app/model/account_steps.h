@@ -40,6 +40,8 @@ class GetPlayerNameQueueCommand : public RequestStep<GetPlayerNameCommand> {
   Inject<AccountInfo> account_;
 };
 
+class UpdatePlayerLangQueueCommand : public RequestStep<UpdatePlayerLangCommand> {};
+
 class GetCurrencyDefineQueueCommand : public StoreDefine<GetCurrencyDefineCommand, CurrencyDefineProtocolModel> {};
 
 }  // namespace zandrel

@@ -1,9 +1,9 @@
 #include "lobby/settings/player_game_setting_facade.h"
 
-#include "app/language/select_language_facade.h"
 #include "app/model/account_info.h"
 #include "app/model/game_version.h"
 #include "app/web/web_page_facade.h"
+#include "app/widgets/select_language_panel.h"
 #include "engine/app/device.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"

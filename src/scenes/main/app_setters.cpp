@@ -1,9 +1,9 @@
 #include "scenes/main/app_setters.h"
 #include "modes/boards/ranking_boards_facade.h"
 
+#include "app/app_module.h"
 #include "app/cooling_store_observer.h"
 #include "app/game_time_facade.h"
-#include "app/language/select_language_facade.h"
 #include "app/lifecycle/alert_facade.h"
 #include "app/lifecycle/application_focus_facade.h"
 #include "app/lifecycle/start_the_day_facade.h"

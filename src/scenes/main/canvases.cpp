@@ -1,4 +1,4 @@
-#include "app/language/select_language_facade.h"
+#include "app/language/select_language_views.h"
 #include "app/model/account_default_data.h"
 #include "app/model/lobby_parts.h"
 #include "app/platform/ads_facade.h"

@@ -1,12 +1,10 @@
-#include "app/language/select_language_facade.h"
+#include "app/widgets/select_language_panel.h"
 
 #include "app/language/select_language_views.h"
 #include "app/model/account_info.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
-REGISTER_VIEW(PlayerGameSettingSelectLanguageView)
 
 void PlayerGameSettingSelectLanguagePresenter::OpenPanel(OpenSelectLanguagePanelData data) {
   PlayerGameSettingSelectLanguageView& view = view_->View();

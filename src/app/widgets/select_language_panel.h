@@ -9,16 +9,12 @@
 #include "framework/localization/language.h"
 #include "framework/view/view_factory.h"
 #include "net/protocols/account/login.h"
-#include "net/steps.h"
 
 namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
-class Kernel;
 class PlayerGameSettingSelectLanguageView;
-
-class UpdatePlayerLangQueueCommand : public RequestStep<UpdatePlayerLangCommand> {};
 
 struct OpenSelectLanguagePanelData {
   bool EnableCloseButton = true;
@@ -48,7 +44,5 @@ class PlayerGameSettingSelectLanguagePresenter {
   Language selectingLanguage_ = Language::None;
   Callback<> onPanelCloseEvent_;
 };
-
-void SelectLanguageModule(Kernel& kernel);
 
 }  // namespace zandrel
