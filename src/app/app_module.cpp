@@ -10,6 +10,7 @@
 #include "app/naming/modify_name_facade.h"
 #include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
+#include "app/platform/ads_views.h"
 #include "app/platform/sign_in_facade.h"
 #include "app/web/web_facade.h"
 #include "app/web/web_page_facade.h"

@@ -9,6 +9,8 @@ class Kernel;
 void PlayerCreateNameModule(Kernel& kernel);
 // The dialog that changes the player's name, and its prices.
 void PlayerModifyNameModule(Kernel& kernel);
+// The ad player and its cover. Needs PlatformServicesModule. The scene places the WaitForDownloadADView.
+void AdsModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
 

@@ -2,6 +2,7 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/ads_adapter.h"
+#include "app/platform/ads_views.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr float kRefreshSeconds = 1;
 
 }  // namespace
-
-REGISTER_VIEW(WaitForDownloadADView)
 
 void CompositeAdsPlayer::SetUp() {
   adapter_->SetUp();

@@ -5,21 +5,15 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "framework/view/view.h"
 
 namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
-class Kernel;
 class LevelPlayAdapter;
 class PayRefreshDialogPresenter;
+class WaitForDownloadADView;
 struct AdFailure;
-
-// Covers the screen while an ad is fetched and played.
-class WaitForDownloadADView : public UIViewBase {
-  void SetUpHook_() override { Hide(); }
-};
 
 class CompositeAdsPlayer {
  public:
@@ -62,8 +56,5 @@ class AdsFacade {
   Inject<PayRefreshDialogPresenter> payRefreshDialog_;
   EventInvoker eventInvoker_;
 };
-
-// Needs PlatformServicesModule. The scene places the WaitForDownloadADView.
-void AdsModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -1,7 +1,7 @@
 #include "app/language/select_language_views.h"
 #include "app/model/account_default_data.h"
 #include "app/model/lobby_parts.h"
-#include "app/platform/ads_facade.h"
+#include "app/platform/ads_views.h"
 #include "app/widgets/loading_page.h"
 #include "battle/widgets/playground_mode_view.h"
 #include "boosts/runes/rune_panel.h"

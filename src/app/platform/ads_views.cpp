@@ -1,0 +1,7 @@
+#include "app/platform/ads_views.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(WaitForDownloadADView)
+
+}  // namespace zandrel
