@@ -11,6 +11,8 @@ void PlayerCreateNameModule(Kernel& kernel);
 void PlayerModifyNameModule(Kernel& kernel);
 // The ad player and its cover. Needs PlatformServicesModule. The scene places the WaitForDownloadADView.
 void AdsModule(Kernel& kernel);
+// The sign-in tools. Needs PlatformServicesModule.
+void ThirdPartyLoginToolModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
 

@@ -9,7 +9,6 @@
 namespace zandrel {
 
 class ISignInService;
-class Kernel;
 class PlayerBehaviourBlock;
 
 struct SignInPlatform {
@@ -54,8 +53,5 @@ class AppleIDLoginTool : public ThirdPartyLoginToolBase {
  private:
   Inject<SignInPlatform> platform_;
 };
-
-// Needs PlatformServicesModule.
-void ThirdPartyLoginToolModule(Kernel& kernel);
 
 }  // namespace zandrel
