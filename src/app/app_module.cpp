@@ -5,6 +5,7 @@
 #include "app/login/login_flow.h"
 #include "app/login/login_gates.h"
 #include "app/login/login_views.h"
+#include "app/model/account_default_data.h"
 #include "app/naming/create_name_dialog.h"
 #include "app/naming/create_name_facade.h"
 #include "app/naming/modify_name_facade.h"
@@ -12,6 +13,9 @@
 #include "app/platform/ads_facade.h"
 #include "app/platform/ads_views.h"
 #include "app/platform/sign_in_facade.h"
+#include "app/platform/store_iap_facade.h"
+#include "app/platform/store_iap_presenters.h"
+#include "app/platform/store_iap_views.h"
 #include "app/web/web_facade.h"
 #include "app/web/web_page_facade.h"
 #include "app/web/web_view.h"
@@ -47,6 +51,13 @@ void WebModule(Kernel& kernel) {
 void WebPageModule(Kernel& kernel) {
   kernel.Bind<WebPageFacade>();
   BindToLazyViewFactory<WebPageDialogView, DialogCanvasAttr>(kernel, "app/web_page");
+}
+
+void InAppPurchaseModule(Kernel& kernel) {
+  kernel.BindEach<StoreIAPHandler, StoreWaitForPurchasePresenter>();
+  BindToLazyViewFactory<StoreWaitForPurchaseView, DialogCanvasAttr>(kernel, "app/wait_for_purchase");
+  kernel.Get<AccountDefaultDataCreator>().Register(
+      [&kernel] { kernel.Get<RecordPurchaseHistoryTxtModel>().WriteDefaultData(); });
 }
 
 void LoadingPageModule(Kernel& kernel) {

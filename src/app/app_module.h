@@ -13,6 +13,8 @@ void PlayerModifyNameModule(Kernel& kernel);
 void AdsModule(Kernel& kernel);
 // The sign-in tools. Needs PlatformServicesModule.
 void ThirdPartyLoginToolModule(Kernel& kernel);
+// The platform store's purchases and their cover. Needs PlatformServicesModule.
+void InAppPurchaseModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
 

@@ -1,24 +1,12 @@
 #include "app/platform/store_iap_facade.h"
 
-#include "app/model/account_default_data.h"
 #include "app/model/account_info.h"
+#include "app/platform/store_iap_presenters.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
-
-class StoreWaitForPurchaseView : public UIViewBase {};
-
-REGISTER_VIEW(StoreWaitForPurchaseView)
-
-void StoreWaitForPurchasePresenter::Show() { view_->View().Show(); }
-
-void StoreWaitForPurchasePresenter::Hide() {
-  if (view_->IsViewInstantiated()) view_->View().Hide();
-}
 
 void StoreIAPHandler::InitIAP() {
   const auto onUnfinished = [this](const std::string& productId, const std::string& receipt) {
@@ -72,13 +60,6 @@ void StoreIAPHandler::OnPurchaseFailed_(const std::string& errorCode) {
   dialogs_->ShowSimpleDialog(
       {.Content = texts_->GetTextByKey("PurchaseFailed") + " : " + texts_->GetTextByKey(errorCode)});
   onPurchaseFailedEvent_(errorCode);
-}
-
-void InAppPurchaseModule(Kernel& kernel) {
-  kernel.BindEach<StoreIAPHandler, StoreWaitForPurchasePresenter>();
-  BindToLazyViewFactory<StoreWaitForPurchaseView, DialogCanvasAttr>(kernel, "app/wait_for_purchase");
-  kernel.Get<AccountDefaultDataCreator>().Register(
-      [&kernel] { kernel.Get<RecordPurchaseHistoryTxtModel>().WriteDefaultData(); });
 }
 
 }  // namespace zandrel

@@ -8,23 +8,12 @@
 #include "app/platform/platform_services.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "framework/view/view_factory.h"
 
 namespace zandrel {
 
 class DialogObserver;
-class Kernel;
 class LocalizationTextDefineModel;
-class StoreWaitForPurchaseView;
-
-class StoreWaitForPurchasePresenter {
- public:
-  void Show();
-  void Hide();
-
- private:
-  Inject<ILazyViewFactory<StoreWaitForPurchaseView>> view_;
-};
+class StoreWaitForPurchasePresenter;
 
 class StoreIAPHandler {
  public:
@@ -64,8 +53,5 @@ class StoreIAPHandler {
   Callback<const std::string&> onPurchaseFailedEvent_;
   bool isAlreadyRemindBindAccount_ = false;
 };
-
-// Needs PlatformServicesModule.
-void InAppPurchaseModule(Kernel& kernel);
 
 }  // namespace zandrel

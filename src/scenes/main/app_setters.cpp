@@ -11,7 +11,6 @@
 #include "app/model/web_addresses.h"
 #include "app/platform/ads_facade.h"
 #include "app/platform/platform_services.h"
-#include "app/platform/store_iap_facade.h"
 #include "app/web/web_facade.h"
 #include "battle/transit_battle_room_observer.h"
 #include "boosts/rune_facade.h"
