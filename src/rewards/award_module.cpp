@@ -7,10 +7,6 @@
 #include "rewards/model/award_content.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
-#include "rewards/quests/quest_content.h"
-#include "rewards/quests/quest_facade.h"
-#include "rewards/quests/quest_handlers.h"
-#include "rewards/quests/quest_views.h"
 #include "rewards/season_pass/enter_season_pass_button.h"
 #include "rewards/season_pass/season_pass_content.h"
 #include "rewards/season_pass/season_pass_dialogs.h"
@@ -34,13 +30,6 @@ void EventQuestModelModule(Kernel& kernel) {
 void QuestModelModule(Kernel& kernel) {
   kernel.BindEach<QuestTablesLoader, QuestDefineTable, QuestChestTypeTable, RefreshQuestPriceTable,
                   QuestAwardDefineTable, QuestDefineLocalizationTable, QuestParser>();
-}
-
-void QuestModule(Kernel& kernel) {
-  kernel.BindEach<QuestFacade, QuestContentBuilderHandler, QuestActionHandler, QuestTimerHandler,
-                  PerformAddQuestPointHandler, QuestLocalModel>();
-  BindToAssetKeyViewFactory<QuestView>(kernel, "rewards/quests/quests");
-  BindToLazyViewFactory<QuestFreeRefreshDialogView, DialogCanvasAttr>(kernel, "rewards/quests/free_refresh");
 }
 
 void SeasonPassModule(Kernel& kernel) {

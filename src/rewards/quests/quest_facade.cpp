@@ -2,14 +2,18 @@
 
 #include "app/lifecycle/alert_facade.h"
 #include "app/model/game_clock.h"
-#include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"
-#include "framework/view/view_bindings.h"
+#include "rewards/model/quests.h"
+#include "rewards/quests/quest_content.h"
+#include "rewards/quests/quest_handlers.h"
 #include "rewards/quests/quest_views.h"
 #include "ui/dialogs/dialog_observer.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
+
+QuestFacade::QuestFacade() = default;
+
+void QuestFacade::CancelAllTimer() { timers_->CancelAllTimerWhenClose(); }
 
 void QuestFacade::SetUp() {
   actions_->RegisterOnUpdateDailyChestAwardView({this, &QuestFacade::RebuildDailyChest_});

@@ -1,24 +1,35 @@
 // The daily quest panel as the lobby sees it: opening it, its timers, the day's change and the notice on pause.
 #pragma once
 
-#include "app/lifecycle/alert_facade.h"
+#include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "rewards/quests/quest_content.h"
-#include "rewards/quests/quest_handlers.h"
 
 namespace zandrel {
 
-class Kernel;
+class ApplicationAlertPresenter;
+class DialogObserver;
+class GameDateTimeRegulator;
+class GetQuestInfoQueueCommand;
+class LocalizationTextDefineModel;
+class PerformAddQuestPointHandler;
+class QuestActionHandler;
+class QuestContentBuilderHandler;
+class QuestParser;
+class QuestTimerHandler;
+class QuestView;
 
 class QuestFacade {
  public:
+  // Built where its screens' classes are known.
+  QuestFacade();
+
   void SetUp();
   // Built from the models as they stand; the loading, the battles and the reward flow keep them current.
   void OpenPanel();
   // Whenever the panel is shown, and hidden.
   void SetTimer();
-  void CancelAllTimer() { timers_->CancelAllTimerWhenClose(); }
+  void CancelAllTimer();
   void OnUpdate(float deltaTime);
   // The quests are fetched again; an open panel offers to show them.
   void OnStartNewDayEvent();
@@ -53,7 +64,5 @@ class QuestFacade {
   Callback<> onShowPlayerInfoBar_;
   Callback<> onQuestsFetched_;
 };
-
-void QuestModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -78,6 +78,7 @@
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/novice_login/novice_login_award_module.h"
 #include "rewards/quests/quest_facade.h"
+#include "rewards/quests/quest_module.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"

@@ -1,0 +1,10 @@
+// The daily quests' bindings.
+#pragma once
+
+namespace zandrel {
+
+class Kernel;
+
+void QuestModule(Kernel& kernel);
+
+}  // namespace zandrel
