@@ -10,7 +10,6 @@ namespace zandrel {
 
 class DisplaySeasonPassPropertyHandler;
 class EnterSeasonPassButtonPresenter;
-class Kernel;
 class PerformAddFlagHandler;
 class PressSeasonPassContentEventHandler;
 class PurchaseSeasonPassDialogPresenter;
@@ -63,8 +62,5 @@ class SeasonPassFacade {
   Callback<> onPurchaseSuccess_;
   Callback<> onExitSeasonPassPanelEvent_;
 };
-
-// The scene places EnterSeasonPassButtonView; SeasonPassView and its dialogs are made on SeasonPassCanvasAttr.
-void SeasonPassModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -80,6 +80,7 @@
 #include "rewards/quests/quest_facade.h"
 #include "rewards/quests/quest_module.h"
 #include "rewards/season_pass/season_pass_facade.h"
+#include "rewards/season_pass/season_pass_module.h"
 #include "scenes/common_modules.h"
 #include "scenes/main/app_setters.h"
 #include "scenes/main/battle_test_setter.h"
