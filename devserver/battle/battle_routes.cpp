@@ -50,7 +50,7 @@ void JoinStronghold(Realm& realm, Socket& socket, const JoinStrongholdBattlePack
   Contender player, monster;
   JoinError error = account ? Matches(realm).Admit(socket, request.PlayerID) : JoinError::Unexpected;
   if (error == JoinError::None) {
-    error = static_cast<JoinError>(PrepareStrongholdBattle(*account, request, setup, player, monster));
+    error = PrepareStrongholdBattle(*account, request, setup, player, monster);
   }
   if (!Reply<JoinStrongholdBattle>(socket, error)) return;
   Matches(realm).OpenRoom(std::move(setup), {std::move(player), std::move(monster)}, {socket.weak_from_this(), {}});

@@ -33,7 +33,7 @@ JoinError MatchServer::Admit(Socket& socket, const std::string& playerId, Battle
   Loadout loadout = MakePlayer(*account).Loadout;
   if (deck) loadout.Deck = *deck;
   FitToMode(realm_, loadout, mode);
-  return Count(loadout.Deck.Heroes) < Count(kStartingHeroes) ? JoinError::DeckIncomplete : JoinError::None;
+  return Count(loadout.Deck.Heroes) < Count(kStartingHeroes) ? JoinError::DeckNotReady : JoinError::None;
 }
 
 void MatchServer::Search(Socket& socket, BattleSetup setup, std::optional<BattleDeck> deck) {

@@ -11,18 +11,6 @@
 
 namespace zandrel::devserver {
 
-// The `Result` of a join that fails. The client has a text for each.
-enum class JoinError {
-  None = 0,
-  AlreadyInBattle = 3,
-  Unexpected = 4,
-  DeckIncomplete = 5,
-  WatchedBattleOver = 30,
-  WatchingOwnBattle = 31,
-  NoSuchRoom = 32,
-  WatchingForbidden = 34
-};
-
 // A player who waits for an opponent.
 struct Ticket {
   std::string PlayerId;

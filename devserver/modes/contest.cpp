@@ -32,7 +32,6 @@ constexpr int kWinBonus = 15;
 constexpr int kBattleRestSeconds = 1800;
 
 // The join's refusals, in the codes that the battle's join answer speaks.
-enum JoinRefusal { kUnexpected = 4, kDeckNotReady = 5, kOutsideHours = 9 };
 
 const std::vector<ContestBattleOpeningDuration> kOpenings{{18, 23}, {10, 14}};  // Not in order: the client sorts.
 const std::vector<int> kBets{10, 20, 30, 40, 50};
@@ -277,40 +276,42 @@ bool IsOpenHour(DateTime now) {
   });
 }
 
-int CheckJoin(Account& account, const JoinContestBattleSendPacket& request) {
+JoinError CheckJoin(Account& account, const JoinContestBattleSendPacket& request) {
   account.State<ContestStanding>().DeckID = -1;
   Season season;
   ContestStanding& standing = Standing(account, season);
   const DateTime now = account.Now();
   if (!standing.IsRegistered || IsSigningUp(season, now) || !HasIndex(kBets, request.Bet) ||
       request.Bet > standing.ContestLv)
-    return kUnexpected;
-  if (!IsOpenHour(now)) return kOutsideHours;
+    return JoinError::Unexpected;
+  if (!IsOpenHour(now)) return JoinError::OutsideOpenHours;
   try {
-    if (CoolingDeckOpenTime(account, CoolingDeckType::ContestBattle, request.DeckID) > now) return kDeckNotReady;
+    if (CoolingDeckOpenTime(account, CoolingDeckType::ContestBattle, request.DeckID) > now) {
+      return JoinError::DeckNotReady;
+    }
   } catch (const Refusal&) {
-    return kDeckNotReady;  // No such deck.
+    return JoinError::DeckNotReady;  // No such deck.
   }
   standing.DeckID = request.DeckID;
   standing.Bet = request.Bet;
-  return 0;
+  return JoinError::None;
 }
 
 // Against whoever else looks for a contest battle, else a made-up contestant.
 void JoinContest(Realm& realm, Socket& socket, const JoinContestBattleSendPacket& request) {
   MatchServer& matches = realm.Memory<MatchServer>();
   Account* account = realm.FindAccount(request.PlayerID);
-  int refusal = account ? CheckJoin(*account, request) : kUnexpected;
+  JoinError refusal = account ? CheckJoin(*account, request) : JoinError::Unexpected;
   std::optional<BattleDeck> deck;
   // With the contest team that the join names, which is also the deck whose slots must be full.
-  if (refusal == 0)
+  if (refusal == JoinError::None)
     deck = GetBattleDeck(*account, GetCoolingDeck(*account, CoolingDeckType::ContestBattle, request.DeckID));
-  if (refusal == 0)
-    refusal = static_cast<int>(matches.Admit(socket, request.PlayerID, BattleRoomMode::NormalMode, deck));
-  if (refusal != 0) {
+  if (refusal == JoinError::None) refusal = matches.Admit(socket, request.PlayerID, BattleRoomMode::NormalMode, deck);
+  if (refusal != JoinError::None) {
+    const int code = static_cast<int>(refusal);
     Send(socket,
          JoinMatchResultPacket{
-             .PlayerID = request.PlayerID, .Result = refusal, .Reason = Format("Contest join refused: {0}", refusal)});
+             .PlayerID = request.PlayerID, .Result = code, .Reason = Format("Contest join refused: {0}", code)});
     return;
   }
   matches.Search(socket, {.GameMode = GameMode::ContestMode, .RoomMode = BattleRoomMode{-1}}, deck);

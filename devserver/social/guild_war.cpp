@@ -943,9 +943,9 @@ WarRecord WarRecordOf(Account& account) {
   return record;
 }
 
-StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request,
-                                            BattleSetup& setup, Contender& player, Contender& monster) {
-  using enum StrongholdJoinError;
+JoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request, BattleSetup& setup,
+                                  Contender& player, Contender& monster) {
+  using enum JoinError;
   const std::optional<GuildSketch> guild = GuildOfAccount(account);
   if (!guild) return NoSuchStronghold;
   const Season season = SeasonAt(account.Now());

@@ -8,12 +8,9 @@
 
 namespace zandrel::devserver {
 
-// The refusals of a stronghold battle, as the client reads them.
-enum class StrongholdJoinError { None = 0, DeckNotReady = 5, NoSuchStronghold = 6, StrongholdTaken = 7 };
-
 // Checks the phase, the stronghold and the deck, which must be the player's own rested guild deck; then fills the
 // battle and its two sides. The player's guild and tag come from the account, never from the request.
-StrongholdJoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request,
-                                            BattleSetup& setup, Contender& player, Contender& monster);
+JoinError PrepareStrongholdBattle(Account& account, const JoinStrongholdBattlePacket& request, BattleSetup& setup,
+                                  Contender& player, Contender& monster);
 
 }  // namespace zandrel::devserver

@@ -364,7 +364,7 @@ TEST_F(GuildWarServerTest, JoinChecksThePhaseTheStrongholdAndTheTeamAndAppliesTh
   State();
   const int area = Get<GuildWarMapLocalModel>().GetWarInfo().CurrentAreaID;
   const int gate = (area + 1) * 100 + 1;
-  using enum devserver::StrongholdJoinError;
+  using enum JoinError;
   devserver::BattleSetup setup;
   devserver::Contender side, army;
   const auto join = [&](int stronghold, int deck) {

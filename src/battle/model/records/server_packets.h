@@ -63,6 +63,24 @@ using LeaveSpectateRecvPacket = AnswerPacket<103>;
 using JoinDebugBattleResultPacket = AnswerPacket<120>;
 using SetAIHandResultPacket = AnswerPacket<121>;
 
+// The `Result` of a join, a friend's room or a watch that fails; the client shows a text for each.
+enum class JoinError {
+  None = 0,
+  ServerInMaintenance = 1,
+  PlayerIsBlocked = 2,
+  AlreadyInBattle = 3,
+  Unexpected = 4,
+  DeckNotReady = 5,  // Short of heroes, resting, or not the player's.
+  NoSuchStronghold = 6,
+  StrongholdTaken = 7,
+  OutsideOpenHours = 9,
+  WatchedBattleOver = 30,
+  WatchingOwnBattle = 31,
+  NoSuchRoom = 32,
+  WatchDataFailed = 33,
+  WatchingForbidden = 34
+};
+
 struct JoinMatchResultPacket {
   std::string PlayerID;
   int BattleMode = 0;

@@ -1,6 +1,7 @@
 #include "battle/room/search/search_opponent_handlers.h"
 
 #include "app/widgets/loading_page.h"
+#include "battle/model/records/server_packets.h"
 #include "battle/room/search/search_panels.h"
 #include "engine/base/log.h"
 #include "framework/tools/device_tools.h"
@@ -14,23 +15,27 @@ constexpr float kFriendWaitSeconds = 60;
 // Where the join's answer comes before the battle's start, this gives the start time to arrive.
 constexpr float kGivenOpponentDelay = 1;
 
-constexpr int kPlayerIsBlocked = 2;
-
-struct JoinError {
-  int State;
+struct JoinErrorText {
+  JoinError State;
   const char* TextKey;
 };
-constexpr JoinError kJoinErrors[] = {
-    {1, "MatchErrorServerInMaintenance"},   {kPlayerIsBlocked, "MatchErrorPlayerInBlockList"},
-    {3, "MatchErrorPlayerAlreadyInBattle"}, {5, "GuildBattleInsufficientDeck"},
-    {6, "GuildBattleCannotFindStronghold"}, {7, "StrongholdBattleClearInfo"},
-    {9, "RankedMatchBattleOpenTime"},       {30, "WatchGameOver"},
-    {31, "WatchYouAreWatchTheBattle"},      {32, "WatchRoomIdError"},
-    {33, "GuildWatchDataFailed"},           {34, "WatchGamerDisallow"},
+constexpr JoinErrorText kJoinErrors[] = {
+    {JoinError::ServerInMaintenance, "MatchErrorServerInMaintenance"},
+    {JoinError::PlayerIsBlocked, "MatchErrorPlayerInBlockList"},
+    {JoinError::AlreadyInBattle, "MatchErrorPlayerAlreadyInBattle"},
+    {JoinError::DeckNotReady, "GuildBattleInsufficientDeck"},
+    {JoinError::NoSuchStronghold, "GuildBattleCannotFindStronghold"},
+    {JoinError::StrongholdTaken, "StrongholdBattleClearInfo"},
+    {JoinError::OutsideOpenHours, "RankedMatchBattleOpenTime"},
+    {JoinError::WatchedBattleOver, "WatchGameOver"},
+    {JoinError::WatchingOwnBattle, "WatchYouAreWatchTheBattle"},
+    {JoinError::NoSuchRoom, "WatchRoomIdError"},
+    {JoinError::WatchDataFailed, "GuildWatchDataFailed"},
+    {JoinError::WatchingForbidden, "WatchGamerDisallow"},
 };
 
 const char* JoinErrorKey(int state) {
-  const JoinError* error = FindBy(kJoinErrors, &JoinError::State, state);
+  const JoinErrorText* error = FindBy(kJoinErrors, &JoinErrorText::State, JoinError{state});
   return error ? error->TextKey : "MatchErrorUnexpectedError";
 }
 
@@ -148,7 +153,7 @@ void BattleWithStrangerHandler::OnJoinMatchFailedEvent_(int errorState, const st
   ReportCancel_();
   Log(LogLevelEnum::Fatal, "JoinMatchFailed, From Server Log: " + reason);
   DialogData dialog{.UseMsgKey = true, .Content = JoinErrorKey(errorState)};
-  if (errorState == kPlayerIsBlocked) {
+  if (JoinError{errorState} == JoinError::PlayerIsBlocked) {
     dialog.OnClickConfirm = [this] { scenes_->SwitchScene(SceneType::Login); };
     dialog.OnClickClose = dialog.OnClickCancel = dialog.OnClickConfirm;
   }
