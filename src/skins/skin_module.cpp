@@ -1,3 +1,5 @@
+#include "skins/skin_module.h"
+
 #include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
@@ -8,6 +10,9 @@
 #include "skins/model/skin_store.h"
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"
+#include "skins/store/skin_store_handlers.h"
+#include "skins/store/skin_store_presenters.h"
+#include "skins/store/skin_store_views.h"
 #include "skins/widgets/skin_assets.h"
 #include "ui/lobby_canvases.h"
 

@@ -44,6 +44,7 @@
 #include "skins/battle/skin_bag_views.h"
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"
+#include "skins/store/skin_store_views.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/guild/bulletin/bulletin_views.h"

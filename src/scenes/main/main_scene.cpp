@@ -102,7 +102,7 @@
 #include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/model/skin_store.h"
-#include "skins/store/select_hero_skin.h"
+#include "skins/skin_module.h"
 #include "skins/store/skin_store_facade.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/emoticons/emoticon_module.h"

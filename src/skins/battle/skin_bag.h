@@ -16,7 +16,6 @@ namespace zandrel {
 class BattleSkinBuilder;
 class DialogObserver;
 class GameDateTimeRegulator;
-class Kernel;
 class LocalizationTextDefineModel;
 class PokerCardSkinParser;
 class PokerSkinBuilder;
@@ -172,7 +171,5 @@ class BattleSkinBagFacade {
 
 using PokerSkinBagFacade = BattleSkinBagFacade<PokerSkinKind>;
 using SkillBoardSkinBagFacade = BattleSkinBagFacade<SkillBoardSkinKind>;
-
-void SkinBagModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -13,6 +13,7 @@
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
+#include "skins/store/skin_store_presenters.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

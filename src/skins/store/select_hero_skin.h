@@ -28,7 +28,6 @@ class GetPlayerHeroSkinProtocolModel;
 class HeroArtistSettingTable;
 class HeroUnitParser;
 class HeroRaritySettingTable;
-class Kernel;
 class LocalizationTextDefineModel;
 class SkinStoreParser;
 class StoreObserver;
@@ -165,8 +164,5 @@ class SelectHeroSkinFacade {
   Callback<> onSwitchSkinSuccessEvent_;
   Callback<> onHeroSkinsChanged_;
 };
-
-// Binds the choice; the scene must also carry `SkinStoreModelModule` and the store's models.
-void SelectHeroSkinModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -18,6 +18,9 @@
 #include "net/protocols/common/call_result.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/model/skin_store.h"
+#include "skins/store/skin_store_handlers.h"
+#include "skins/store/skin_store_presenters.h"
+#include "skins/store/skin_store_views.h"
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -28,158 +31,7 @@ namespace {
 constexpr std::array kKinds{SkinStoreType::HeroSkin, SkinStoreType::PokerSkin, SkinStoreType::SkillBoard};
 constexpr float kCountdownSeconds = 1.f;
 
-struct KindTexts {
-  const char* LimitedTimeTitle;
-  const char* OtherGoodsTitle;
-  const char* TagTitle;
-};
-
-KindTexts TextsOf(SkinStoreType kind) {
-  switch (kind) {
-    case SkinStoreType::HeroSkin:
-      return {"StoreTagsHeroSkinLimitedTimeTitle", "StoreTagsHeroSkinOtherGoodsTitle", "HeroSkinTitle"};
-    case SkinStoreType::PokerSkin:
-      return {"StoreTagsPokerSkinLimitedTimeTitle", "StoreTagsPokerSkinOtherGoodsTitle", "PokerCardSkinMagicCards"};
-    default:
-      return {"StoreTagsSkillSkinLimitedTimeTitle", "StoreTagsSkillSkinOtherGoodsTitle", "SkillBgSkin"};
-  }
-}
-
 }  // namespace
-
-REGISTER_VIEW(ShopSkinItemContentView)
-REGISTER_VIEW(ShopSkinView)
-REGISTER_VIEW(SkinStoreContainerView)
-REGISTER_VIEW(PurchaseSkinDialogView)
-REGISTER_VIEW(RemainSkinCoinView)
-
-void ShopSkinItemContentView::SetIcon(Sprite icon, std::string_view name) {
-  icon_->SetSprite(std::move(icon));
-  name_->SetText(name);
-}
-
-void ShopSkinItemContentView::SetContent(bool isNew, bool canPurchase, const GoodsPriceContentData& price,
-                                         std::string_view owned) {
-  new_->SetActive(isNew);
-  price_->GetObject().SetActive(canPurchase);
-  price_->SetData(price);
-  owned_->GetObject().SetActive(!canPurchase);
-  owned_->SetText(owned);
-  button_->SetButtonEnabled(canPurchase);
-}
-
-void ShopSkinView::SetData(bool hasTimeLimit, std::string_view title) {
-  countdown_->SetActive(hasTimeLimit);
-  title_->SetText(title);
-}
-
-void PurchaseSkinDialogView::SetContent(std::string_view title, const GoodsPriceContentData& price) {
-  title_->SetText(title);
-  price_->SetData(price);
-}
-
-void RemainSkinCoinView::SetUpHook_() {
-  ownPosition_ = GetRect().AnchoredPosition();
-  SetUpdating_(true);
-  Hide();
-}
-
-void RemainSkinCoinView::Follow(const Object* place) {
-  place_ = place;
-  if (!place_) GetRect().SetAnchoredPosition(ownPosition_);
-  OnUpdate_(0);
-}
-
-void RemainSkinCoinView::OnUpdate_(float) {
-  if (!place_) return;
-  const Vec2 offset = place_->Rect().WorldRect().Center() - GetRect().WorldRect().Center();
-  GetRect().SetWorldPosition(GetRect().WorldPosition() + offset);
-}
-
-void RemainSkinCoinPresenter::OpenPanel(const Object* beside) {
-  RemainSkinCoinView& view = view_->View();
-  view.Show();
-  view.Follow(beside);
-  RefreshPanel();
-}
-
-void RemainSkinCoinPresenter::ClosePanel() {
-  if (view_->IsViewInstantiated()) view_->View().Hide();
-}
-
-void RemainSkinCoinPresenter::RefreshPanel() {
-  skinCoins_->RefreshCurrentDisplaySkinCoin();
-  if (view_->IsViewInstantiated()) view_->View().SetCoinAmount(skinCoins_->GetCurrentDisplaySkinCoin());
-}
-
-Object& PurchaseSkinDialogView::PreviewPlace(int index) const { return At(previewPlaces_, index); }
-
-void PurchaseSkinDialogView::ShowPreviewOf(SkinStoreType kind) {
-  pokerPreview_->SetActive(kind == SkinStoreType::PokerSkin);
-  boardPreview_->SetActive(kind == SkinStoreType::SkillBoard);
-}
-
-void PurchaseSkinDialogView::ClearPreview() {
-  for (const Handle<Object>& place : previewPlaces_) place->DestroyChildren();
-  boardPlace_->DestroyChildren();
-}
-
-// A price in dollars goes the road of real money, which pays in vouchers when they cover it; the voucher payload
-// alone would leave the sandbox's receipt unused.
-void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onBought, Callback<> onPurchased) {
-  onBought_ = std::move(onBought);
-  onPurchased_ = std::move(onPurchased);
-  const GoodsPayment payment = define.Payment;
-  if (!store_->IsCurrencyEnough(payment.PaymentType, static_cast<float>(ToInt(payment.Price)))) {
-    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
-  }
-  const auto request = [define](const std::string& payload) {
-    return PurchaseSkinPackage{.SkinType = define.SkinType, .SkinGoodsID = define.SkinGoodsID, .Payload = payload};
-  };
-  const auto onAnswer = [this, define](const PurchaseSkinResultPackage& answer) { OnAnswer_(define, answer); };
-  if (payment.PaymentType != CurrencyType::USD) {
-    return purchase_->Send(request(""), onAnswer, [this, define](const std::exception&) { OnLost_(define); });
-  }
-  cash_->StartFlow<PurchaseSkinCommand>(
-      {.IAPGoodsType = IAPProductType::Skin,
-       .IAPGoodsID = define.SkinGoodsID,
-       .Price = ToText(payment.Price),
-       .Name = texts_->GetTextByKey(TextsOf(define.SkinType).TagTitle),
-       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSkinStoreDefine(define.SkinGoodsID)},
-      *purchase_, request, onAnswer);
-}
-
-void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {
-  if (answer.Result != CallResult::kSuccess) {
-    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
-  }
-  onBought_();
-  RecordBagTip_(define);
-  rewards_->RegisterOnFlowEndOnce([this] { Refresh_({}); });
-  rewards_->StartFlow(answer.AppliedAwards);
-}
-
-// The server may have sold it: what the player owns and has left is read back, and nothing is sent again.
-void SkinPurchaseHandler::OnLost_(const SkinStoreDefine& define) {
-  onBought_();
-  Refresh_([this, define] {
-    if (parser_->HasPurchasedSkin(define)) RecordBagTip_(define);
-  });
-}
-
-// A card skin or board bought is new in the bag until it is looked at.
-void SkinPurchaseHandler::RecordBagTip_(const SkinStoreDefine& define) {
-  if (define.SkinType == SkinStoreType::PokerSkin) pokerTips_->RecordNeedTipSkinID(define.SkinID);
-  if (define.SkinType == SkinStoreType::SkillBoard) boardTips_->RecordNeedTipSkinID(define.SkinID);
-}
-
-void SkinPurchaseHandler::Refresh_(Callback<> onRead) {
-  chain_.Run({getBattleSkins_, getHeroSkins_, updateCurrency_}, [this, onRead] {
-    onRead();
-    remainCoins_->RefreshPanel();
-    onPurchased_();
-  });
-}
 
 void SkinStoreFacade::SetUp() {
   view_->Hide();
@@ -199,7 +51,7 @@ void SkinStoreFacade::OpenStore() {
   view.Show();
   for (int tag = 0; tag < Count(kKinds); ++tag) {
     UITabView& tab = view.Tags().Tab(tag);
-    tab.SetTextByKey(TextsOf(At(kKinds, tag)).TagTitle);
+    tab.SetTextByKey(SkinKindTextsOf(At(kKinds, tag)).TagTitle);
     tab.SetRedDot(parser_->HasNewSkin(At(kKinds, tag)));
   }
   view.Tags().Select(static_cast<int>(std::ranges::find(kKinds, currentSelectedSkinType_) - kKinds.begin()));
@@ -222,7 +74,7 @@ void SkinStoreFacade::CloseStore() {
 }
 
 void SkinStoreFacade::AddSection_(ShopSkinView& section, int groupId, bool hasTimeLimit) {
-  const KindTexts texts = TextsOf(currentSelectedSkinType_);
+  const SkinKindTexts texts = SkinKindTextsOf(currentSelectedSkinType_);
   section.SetData(hasTimeLimit, texts_->GetTextByKey(hasTimeLimit ? texts.LimitedTimeTitle : texts.OtherGoodsTitle));
   if (hasTimeLimit) timedSections_.push_back({groupId, Handle(section)});
   section.Items().Show(defines_->GetDefines(currentSelectedSkinType_, groupId),
@@ -283,7 +135,7 @@ void SkinStoreFacade::KeepUpdatingRemainTime_() {
 void SkinStoreFacade::OpenPurchaseDialog_(const SkinStoreDefine& define) {
   PurchaseSkinDialogView& dialog = dialog_->View();
   const GoodsPayment payment = vouchers_->ConvertToVoucherPaymentIfPossible(define.Payment);
-  dialog.SetContent(texts_->GetTextByKey(TextsOf(define.SkinType).TagTitle),
+  dialog.SetContent(texts_->GetTextByKey(SkinKindTextsOf(define.SkinType).TagTitle),
                     store_->GetGoodsPriceContent(payment.PaymentType, payment.Price));
   dialog.ClearPreview();
   dialog.ShowPreviewOf(define.SkinType);
