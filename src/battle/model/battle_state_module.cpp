@@ -1,5 +1,6 @@
 #include "battle/model/battle_state_module.h"
 
+#include "battle/model/playground_modes.h"
 #include "battle/model/poker/rank_class.h"
 #include "battle/model/rules/skill_activation.h"
 #include "battle/model/state/hit_effects.h"
@@ -29,6 +30,12 @@ void BattleStateModule(Kernel& kernel) {
                   RoundBattleResultPacketRecorder>();
   kernel.BindEach<PlayerBattleResultInfoModel, AppendHitTweeningInfoLocalModel, StartNewRoundTweeningInfoLocalModel,
                   DeployingLifeTweeningInfoLocalModel, DeployStatusAtkBuffLocalModel, EvolvedHeroInBattleLocalModel>();
+}
+
+void PlaygroundModelModule(Kernel& kernel) {
+  kernel.BindEach<PlaygroundModeSettingTable, PlaygroundModeInfoBuilder>();
+  kernel.Bind<PlaygroundModeLocalizationTable>().OnActivation<PlaygroundModeLocalizationTable>(
+      [](PlaygroundModeLocalizationTable& table) { table.LoadLocalization(); });
 }
 
 }  // namespace zandrel

@@ -1,4 +1,4 @@
-// The bindings of everything in this folder that has state.
+// The bindings of this folder: everything that has state, and the names and pictures of the special rules.
 #pragma once
 
 namespace zandrel {
@@ -7,5 +7,7 @@ class Kernel;
 
 // Needs the texts and the heroes.
 void BattleStateModule(Kernel& kernel);
+// The names are loaded when they are first needed.
+void PlaygroundModelModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -12,8 +12,6 @@
 
 namespace zandrel {
 
-class Kernel;
-
 struct PlaygroundModeLocalizationData {
   BattleRoomMode Mode = BattleRoomMode::Undefined;
   std::string NameText;
@@ -54,8 +52,5 @@ class PlaygroundModeInfoBuilder {
   Inject<PlaygroundModeSettingTable> pictures_;
   Inject<PlaygroundModeLocalizationTable> texts_;
 };
-
-// The names are loaded when they are first needed.
-void PlaygroundModelModule(Kernel& kernel);
 
 }  // namespace zandrel

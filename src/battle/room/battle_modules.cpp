@@ -4,7 +4,6 @@
 #include "battle/hud/hud_module.h"
 #include "battle/link/link_modules.h"
 #include "battle/model/battle_state_module.h"
-#include "battle/model/playground_modes.h"
 #include "battle/replay/attacks/attacks_module.h"
 #include "battle/replay/replay_module.h"
 #include "battle/result/result_module.h"

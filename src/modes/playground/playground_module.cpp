@@ -13,10 +13,4 @@ void PlaygroundModule(Kernel& kernel) {
   BindToTemplate<PlaygroundModeView>(kernel, "modes/playground");
 }
 
-void PlaygroundModelModule(Kernel& kernel) {
-  kernel.BindEach<PlaygroundModeSettingTable, PlaygroundModeInfoBuilder>();
-  kernel.Bind<PlaygroundModeLocalizationTable>().OnActivation<PlaygroundModeLocalizationTable>(
-      [](PlaygroundModeLocalizationTable& table) { table.LoadLocalization(); });
-}
-
 }  // namespace zandrel
