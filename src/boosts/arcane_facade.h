@@ -70,6 +70,4 @@ class ArcaneFacade {
   Callback<ArcaneIDType> onOtherBagModifyOver_;
 };
 
-void ArcaneModule(Kernel& kernel);
-
 }  // namespace zandrel

@@ -1,3 +1,5 @@
+#include "boosts/boost_module.h"
+
 #include "boosts/arcane_facade.h"
 #include "boosts/arcanes/arcane_presenters.h"
 #include "boosts/arcanes/arcane_views.h"

@@ -49,6 +49,4 @@ class MasteryFacade {
   Callback<int, const std::string&> onModifyOver_;
 };
 
-void MasteryModule(Kernel& kernel);
-
 }  // namespace zandrel

@@ -48,7 +48,4 @@ class RuneSetter {
   Inject<CurrencyBarFacade> currencyBarFacade_;
 };
 
-// Needs `BoostModelModule` and the store's models.
-void RuneModule(Kernel& kernel);
-
 }  // namespace zandrel
