@@ -1,3 +1,5 @@
+#include "decks/deck_module.h"
+
 #include "boosts/model/deck_hooks.h"
 #include "decks/bag/deck_menus.h"
 #include "decks/bag/deck_state_handlers.h"

@@ -68,7 +68,4 @@ class MainHeroBagFacade {
   Callback<> onDeckSelected_;
 };
 
-// Needs the models of heroes, decks, boosts, the store and the arena, the dialogs and `PlayerModifyNameModule`.
-void MainHeroBagModule(Kernel& kernel);
-
 }  // namespace zandrel

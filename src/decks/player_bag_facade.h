@@ -56,6 +56,4 @@ class PlayerBagFacade {
   Callback<bool> onBagHintRefreshed_;
 };
 
-void PlayerBagModule(Kernel& kernel);
-
 }  // namespace zandrel

@@ -128,7 +128,4 @@ class CoolingHeroBagSetter {
   Inject<MasteryFacade> masteryFacade_;
 };
 
-// Needs `HeroBagModule`, `ArcaneModule` and `MasteryModule`.
-void CoolingDeckModule(Kernel& kernel);
-
 }  // namespace zandrel

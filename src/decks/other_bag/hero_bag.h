@@ -96,7 +96,4 @@ class HeroBagFacade {
   Inject<HeroBagUnlockDeckHandler> unlock_;
 };
 
-// Needs `MainHeroBagModule`, whose menus and panels it shares.
-void HeroBagModule(Kernel& kernel);
-
 }  // namespace zandrel

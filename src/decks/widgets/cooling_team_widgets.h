@@ -145,8 +145,4 @@ class CheckCoolingDeckStateBeforeStartBattleHandler {
   Inject<CoolingDeckParser> parser_;
 };
 
-// Binds the three, and the dialog's template. The scene places the dialog.
-class Kernel;
-void CoolingTeamWidgetsModule(Kernel& kernel);
-
 }  // namespace zandrel

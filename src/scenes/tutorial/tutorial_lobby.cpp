@@ -11,6 +11,7 @@
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/boost_model_module.h"
 #include "boosts/model/player_arcanes.h"
+#include "decks/deck_module.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/deck_states.h"
 #include "decks/model/deck_steps.h"
