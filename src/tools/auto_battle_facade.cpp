@@ -1,6 +1,6 @@
 #include "tools/auto_battle_facade.h"
 
-#include "battle/room/ending/end_battle_game_facade.h"
+#include "battle/widgets/game_result_presenter.h"
 #include "engine/base/log.h"
 #include "tools/battle_log_facade.h"
 #include "tools/check_result_handler.h"

@@ -22,6 +22,7 @@
 #include "battle/room/surrender/surrender_facade.h"
 #include "battle/room/surrender/surrender_views.h"
 #include "battle/widgets/game_result.h"
+#include "battle/widgets/game_result_presenter.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "ui/screen/screen_views.h"

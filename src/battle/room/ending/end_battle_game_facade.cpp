@@ -2,7 +2,6 @@
 
 #include "app/model/analytics.h"
 #include "app/widgets/loading_page.h"
-#include "battle/auto_battle_observer.h"
 #include "battle/hud/chat/battle_chat.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/link/socket_facade.h"
@@ -10,6 +9,7 @@
 #include "battle/replay/ending/announcements.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/widgets/game_result.h"
+#include "battle/widgets/game_result_presenter.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -33,36 +33,6 @@ void BattleRoomCloseLoopingChecker::StartChecking(Callback<> onRoomIsClose) {
 void BattleRoomCloseLoopingChecker::Check_() {
   if (checkRoomCount_++ >= kMaxRoomChecks || !link_->IsConnected()) return onRoomIsClose_.RunOnce();
   eventInvoker_.Invoke(this, &BattleRoomCloseLoopingChecker::Check_, kRoomCheckInterval);
-}
-
-void GameResultPresenter::Initialize() {
-  SetResultData({});
-  Hide();
-}
-
-void GameResultPresenter::SetResultData(const GameResultDisplayData& data) {
-  view_->SetResultData(data);
-  result_ = data.SelfResult;
-}
-
-void GameResultPresenter::Show(Callback<> onClickExit) {
-  onClickExit_ = std::move(onClickExit);
-  view_->RegisterOnClickExitBattleGameEvent({this, &GameResultPresenter::OnExitButtonClick});
-  view_->Show();
-  view_->PlayResultAnim(result_);
-  if (result_ == BattleResultType::Win) sounds_->Play(SoundClip::BattleWin);
-  if (result_ == BattleResultType::Lose) sounds_->Play(SoundClip::BattleLose);
-  roomClose_.StartChecking([this] {
-    view_->EnableExitButton();
-    AutoBattleObserver::GameResultDisplayOver();
-  });
-}
-
-void GameResultPresenter::Hide() {
-  roomClose_.StopChecking();
-  if (view_->IsActive()) sounds_->Stop();
-  view_->Hide();
-  view_->DisableExitButton();
 }
 
 void EndBattleGameFacade::SetUp() {

@@ -14,8 +14,7 @@ class CheckLoginDataPagePresenter;
 class DialogObserver;
 class GameBGMPlayer;
 class GameResultDisplayDataBuilder;
-class GameResultView;
-class GameSoundPlayer;
+class GameResultPresenter;
 class PlayerBehaviourBlock;
 class PlayerInfoGroup;
 class SurrenderButtonPresenter;
@@ -38,24 +37,6 @@ class BattleRoomCloseLoopingChecker {
   EventInvoker eventInvoker_;
   Callback<> onRoomIsClose_;
   int checkRoomCount_ = 0;
-};
-
-class GameResultPresenter {
- public:
-  // Hides the panel and forgets the last battle.
-  void Initialize();
-  void SetResultData(const GameResultDisplayData& data);
-  void Show(Callback<> onClickExit);
-  void OnExitButtonClick() { onClickExit_(); }
-  void Hide();
-  void OnUpdate(float deltaTime) { roomClose_.OnUpdate(deltaTime); }
-
- private:
-  Inject<GameResultView> view_;
-  Inject<GameSoundPlayer> sounds_;
-  BattleRoomCloseLoopingChecker roomClose_;
-  Callback<> onClickExit_;
-  BattleResultType result_ = BattleResultType::NoResult;
 };
 
 class EndBattleGameFacade {
