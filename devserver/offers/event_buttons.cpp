@@ -70,7 +70,7 @@ EventButtons& ButtonsOf(Realm& realm) {
                                                 DateTimeConverter::ConvertTextToDateTime(coins.StartTime),
                                                 DateTimeConverter::ConvertTextToDateTime(coins.EndTime))});
   }
-  // The live stream, whose lives follow the clock (`live_event.cpp`).
+  // The live stream, whose lives follow the clock (`modes/live_event.cpp`).
   buttons.Buttons.push_back({"live", MakeButton(realm, "icon-live", RedirectType::GamePage, "ToAILiveStreaming", today,
                                                 today.AddDays(kStandingDays))});
   return buttons;

@@ -28,7 +28,7 @@ class ProtocolCooldownRecorder {
 };
 
 // `Step` with a cool-down, during which it ends at once and its model keeps the last answer:
-//   class GetMailStateQueueCommand : public WithCooldown<StoreStep<GetMailStateCommand, MailModel>> {};
+//   WithCooldown<StoreStep<Command, Model>>
 template <class Step>
 class WithCooldown : public Step {
  public:

@@ -65,7 +65,7 @@ class RequestStep : public BaseContinuouslySendQueuedCommand {
 };
 
 // A step that hands the whole answer to `Model::SetPackage`:
-//   class GetSeasonInfoQueueCommand : public StoreStep<GetSeasonInfoCommand, GetSeasonInfoProtocolModel> {};
+//   class GetPlayerOptionsQueueCommand : public StoreStep<PlayerOptionsCommand, PlayerOptionsProtocolModel> {};
 template <class CommandType, class Model>
 class StoreStep : public RequestStep<CommandType> {
  protected:
@@ -78,7 +78,7 @@ class StoreStep : public RequestStep<CommandType> {
 // the steps after it are dropped, and the owner may hear of it to show its screen as it was before.
 class QueuedCommandSequenceTrigger {
  public:
-  // A step, or the injected field that holds one: `chain_.SetRequestCommands({getMail_, getChests_})`.
+  // A step, or the injected field that holds one: `refresh_.Run({getArcanes_, updateCurrencies_}, onEnd)`.
   struct Step {
     Step(BaseContinuouslySendQueuedCommand* step) : Pointer(step) {}
     template <class T>

@@ -1,4 +1,4 @@
-// The tags that tell apart the battle's views of one type: `Inject<GeneralAtkView, SelfView_Tag>`.
+// The tags that tell apart the battle's views of one type: `Inject<DeBuffWardView, SelfView_Tag>`.
 #pragma once
 
 namespace zandrel {

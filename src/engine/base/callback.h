@@ -22,7 +22,7 @@ class Callback {
   requires(!std::same_as<std::decay_t<F>, Callback> && std::invocable<std::decay_t<F>&, Args...>) Callback(F&& function)
       : function_(std::forward<F>(function)) {}
 
-  // `button_->RegisterOnClick({this, &ChestView::OnOpen_})`
+  // `confirm_->RegisterOnClick({this, &NetworkPanelView::HideConfirmPanel_})`
   template <class T, class Method>
   requires std::is_member_function_pointer_v<Method> Callback(T* object, Method method)
       : function_([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); }) {}

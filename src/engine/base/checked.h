@@ -33,7 +33,7 @@ constexpr decltype(auto) At(Container&& container, Index index,
   return container[static_cast<std::size_t>(index)];
 }
 
-// The first element whose `member` equals `value`, or null: `FindBy(heroes, &Hero::HeroID, id)`.
+// The first element whose `member` equals `value`, or null: `FindBy(instantiateItems_, &InstantiateItem::Row, row)`.
 template <class Container, class Member, class Value>
 constexpr auto FindBy(Container& container, Member member, const Value& value) -> decltype(&*std::begin(container)) {
   for (auto& element : container) {

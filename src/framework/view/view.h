@@ -82,7 +82,7 @@ T& Adopt(Object& object) {
 
 }  // namespace detail
 
-// A new instance of a template, set up: `BuildView<RankRowView>("arena/rank_row", *list_)`.
+// A new instance of a template, set up: `BuildView<TouchScreenEFXView>("ui/screen/touch_effect", GetObject())`.
 template <class T>
 T& BuildView(std::string_view templateKey, Object& parent) {
   return detail::Adopt<T>(Instantiate(templateKey, &parent));

@@ -1,8 +1,8 @@
 // `ViewList<T>` shows any number of views of one template in a container. Whether they stack, form a grid or a centred
 // row is the container's `layout`. For hundreds of rows use RecyclableScrollRect.
 //
-//   ViewList<MailRowView> rows_{this, "rows", "social/mail_row"};
-//   rows_.Show(mails, [](MailRowView& row, const Mail& mail) { row.SetMail(mail); });
+//   ViewList<MailContentSlotView> mails_{this, "mails", "social/mail/mail"};
+//   mails_.Show(mails, [&](MailContentSlotView& row, const MailRowData& mail) { row.SetData(mail, format); });
 #pragma once
 
 #include <concepts>

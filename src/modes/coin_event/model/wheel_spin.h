@@ -45,8 +45,8 @@ class WheelEasingDataBuilder {
   const WheelEasingDataTable* table_ = nullptr;
 };
 
-// Where a spin stops, in degrees anticlockwise: clockwise turns, then the slot's place give or take `offsetShare` of a
-// slot's width. `slotAngle` 0 leaves only the turns.
+// Where a spin stops, in degrees anticlockwise: clockwise turns, then the slot's place give or take `OffsetShare` of a
+// slot's width. `SlotAngle` 0 leaves only the turns.
 struct WheelStop {
   float SlotAngle = 0;
   float OffsetShare = 0;  // Of the slot's width, each way.

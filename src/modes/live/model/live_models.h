@@ -236,7 +236,7 @@ class StoryBoard {
 };
 
 // Reads a record's payload by its type. A record of no known type, or whose payload doesn't parse, is logged, and
-// `onUnreadable` hears of it, so that the story goes on past it.
+// `RegisterOnUnreadable`'s callback hears of it, so that the story goes on past it.
 class StoryRecordAnalyzer {
  public:
   void Analyze(const StoryRecord& record);
