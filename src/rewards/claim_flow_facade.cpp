@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "rewards/claim/chest_performance.h"
 #include "rewards/claim/classification.h"
@@ -11,15 +10,9 @@
 #include "rewards/claim/overlays.h"
 #include "rewards/claim/skippable_queue.h"
 #include "rewards/model/award_types.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
-
-template <class View>
-void BindView(Kernel& kernel, const std::string& name) {
-  BindToLazyViewFactory<View, ClaimRewardPerformanceCanvasAttr>(kernel, "rewards/claim/" + name);
-}
 
 template <class... Views>
 std::vector<const IViewFactory*> FactoriesOf() {
@@ -131,27 +124,6 @@ void ControlClaimRewardPerformanceFlowFacade::OnAllPerformanceEnd_() {
     Guarded([this] { onFlowEnd_(GetFlyCurrencyDatas(granted_)); });
     observer_->InvokeOnFlowEndOnce();
   });
-}
-
-void ClaimRewardPerformanceModule(Kernel& kernel) {
-  kernel.BindEach<ControlClaimRewardPerformanceFlowFacade, ClaimSkippableRewardPerformanceFacade,
-                  ClaimRewardPerformanceClassificateFacade, RefreshRewardDataHandler>();
-  kernel.BindEach<ClaimCurrencyPerformanceHandler, ClaimEmoticonPerformanceHandler, ClaimBattleSkinPerformanceHandler,
-                  ClaimChestAcceleratorPerformanceHandler, ClaimHeroSkinPerformanceHandler, ClaimHeroPerformanceHandler,
-                  ClaimArcanePerformanceHandler>();
-  kernel.BindEach<ChestOpening, ClaimChestPerformanceHandler, ClaimFireChestPerformanceHandler>();
-  kernel.BindEach<ChestRewardListPresenter, ChestRewardListDataBuilder, PreviewRewardsPresenter,
-                  SkipRewardPerformancePresenter>();
-
-  BindView<OpenChestAnimView>(kernel, "chest_burst");
-  BindView<ClaimItemPerformanceView>(kernel, "item_reward");
-  BindView<ClaimCardPerformanceView>(kernel, "card_reward");
-  BindView<ClaimNewHeroPerformanceView>(kernel, "new_hero");
-  BindView<ChestRewardListView>(kernel, "reward_list");
-  BindView<FireChestView>(kernel, "fire_chest");
-  BindView<PreviewRewardsView>(kernel, "reward_preview");
-  BindView<ClaimChestRemainRewardAmountView>(kernel, "cards_left");
-  BindView<SkipRewardPerformanceView>(kernel, "skip_rewards");
 }
 
 }  // namespace zandrel

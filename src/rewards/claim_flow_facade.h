@@ -18,7 +18,6 @@ class ClaimFireChestPerformanceHandler;
 class ClaimRewardPerformanceClassificateFacade;
 class ClaimSkippableRewardPerformanceFacade;
 class IViewFactory;
-class Kernel;
 class PreviewRewardsPresenter;
 class RefreshRewardDataHandler;
 
@@ -65,8 +64,5 @@ class ControlClaimRewardPerformanceFlowFacade {
   Callback<const AwardDefine&> onAwardGranted_;
   Callback<const std::vector<FlyCurrencyRequest>&> onFlowEnd_;
 };
-
-// Needs `AwardModule`, the dialogs and the lobby's canvases, and nothing else of the lobby.
-void ClaimRewardPerformanceModule(Kernel& kernel);
 
 }  // namespace zandrel

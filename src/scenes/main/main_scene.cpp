@@ -65,6 +65,7 @@
 #include "offers/top_ups/top_ups_module.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/claim_flow_module.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_module.h"
 #include "rewards/gifts/server_gift_facade.h"

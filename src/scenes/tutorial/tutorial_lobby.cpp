@@ -30,6 +30,7 @@
 #include "modes/arena/model/arena_model_module.h"
 #include "rewards/award_module.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/claim_flow_module.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
 #include "scenes/common_modules.h"

@@ -1,0 +1,46 @@
+#include "rewards/claim_flow_module.h"
+
+#include <string>
+
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "rewards/claim/chest_performance.h"
+#include "rewards/claim/classification.h"
+#include "rewards/claim/fire_chest_performance.h"
+#include "rewards/claim/overlays.h"
+#include "rewards/claim/skippable_queue.h"
+#include "rewards/claim_flow_facade.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+namespace {
+
+template <class View>
+void BindView(Kernel& kernel, const std::string& name) {
+  BindToLazyViewFactory<View, ClaimRewardPerformanceCanvasAttr>(kernel, "rewards/claim/" + name);
+}
+
+}  // namespace
+
+void ClaimRewardPerformanceModule(Kernel& kernel) {
+  kernel.BindEach<ControlClaimRewardPerformanceFlowFacade, ClaimSkippableRewardPerformanceFacade,
+                  ClaimRewardPerformanceClassificateFacade, RefreshRewardDataHandler>();
+  kernel.BindEach<ClaimCurrencyPerformanceHandler, ClaimEmoticonPerformanceHandler, ClaimBattleSkinPerformanceHandler,
+                  ClaimChestAcceleratorPerformanceHandler, ClaimHeroSkinPerformanceHandler, ClaimHeroPerformanceHandler,
+                  ClaimArcanePerformanceHandler>();
+  kernel.BindEach<ChestOpening, ClaimChestPerformanceHandler, ClaimFireChestPerformanceHandler>();
+  kernel.BindEach<ChestRewardListPresenter, ChestRewardListDataBuilder, PreviewRewardsPresenter,
+                  SkipRewardPerformancePresenter>();
+
+  BindView<OpenChestAnimView>(kernel, "chest_burst");
+  BindView<ClaimItemPerformanceView>(kernel, "item_reward");
+  BindView<ClaimCardPerformanceView>(kernel, "card_reward");
+  BindView<ClaimNewHeroPerformanceView>(kernel, "new_hero");
+  BindView<ChestRewardListView>(kernel, "reward_list");
+  BindView<FireChestView>(kernel, "fire_chest");
+  BindView<PreviewRewardsView>(kernel, "reward_preview");
+  BindView<ClaimChestRemainRewardAmountView>(kernel, "cards_left");
+  BindView<SkipRewardPerformanceView>(kernel, "skip_rewards");
+}
+
+}  // namespace zandrel
