@@ -9,7 +9,7 @@
 #include "store/chests/chest_action_handler.h"
 #include "store/chests/chest_info_dialog.h"
 #include "store/chests/chest_setting_handler.h"
-#include "store/chests/mini_chest_info_facade.h"
+#include "store/widgets/mini_chest_info.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -9,7 +9,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "store/chests/mini_chest_info_facade.h"
+#include "store/widgets/mini_chest_info.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

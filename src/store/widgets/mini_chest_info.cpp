@@ -1,4 +1,4 @@
-#include "store/chests/mini_chest_info_facade.h"
+#include "store/widgets/mini_chest_info.h"
 
 #include <algorithm>
 
