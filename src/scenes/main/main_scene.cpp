@@ -114,6 +114,7 @@
 #include "social/identity/identity_module.h"
 #include "social/mail/mail_module.h"
 #include "store/chests/chest_facade.h"
+#include "store/chests/chest_module.h"
 #include "store/chests/specific_hero_chest.h"
 #include "store/cooling/cooling_store_module.h"
 #include "store/page/store_facade.h"

@@ -38,6 +38,7 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_lookups.h"
 #include "store/chests/chest_facade.h"
+#include "store/chests/chest_module.h"
 #include "store/chests/chest_row.h"
 #include "store/store_model_module.h"
 #include "tutorial/framework/handler.h"

@@ -2,15 +2,11 @@
 
 #include "engine/base/checked.h"
 #include "framework/audio/game_audio.h"
-#include "framework/inject/kernel.h"
-#include "framework/view/view_bindings.h"
 #include "net/protocols/store/chest_store.h"
-#include "rewards/model/award_store_hooks.h"
 #include "store/chests/chest_action_handler.h"
 #include "store/chests/chest_info_dialog.h"
 #include "store/chests/chest_setting_handler.h"
 #include "store/widgets/mini_chest_info.h"
-#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 
@@ -103,17 +99,6 @@ ChestInfoActions ChestFacade::ActionsOf_(int slotId) {
     actions.OnBuySeasonPass = openPurchaseSeasonPass_;
   }
   return actions;
-}
-
-void ChestModule(Kernel& kernel) {
-  kernel.BindEach<ChestFacade, ChestSettingHandler, ChestActionHandler>();
-  kernel.BindEach<ChestContentsBuilder, ChestInfoDataBuilder, ChestInfoDialogPresenter, MiniChestInfoPresenter>();
-  BindToTemplate<ChestView>(kernel, "store/chests/chest_row");
-  BindToLazyViewFactory<ChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/chests/chest_info");
-  BindToLazyViewFactory<MiniChestInfoView, ChestDialogCanvasAttr>(kernel, "store/chests/mini_chest_info");
-  kernel.Get<AwardStoreHooks>().OpenMiniChestInfo = [&kernel](ChestName kind, Vec2 worldPosition) {
-    kernel.Get<MiniChestInfoPresenter>().BuildContent(kind, worldPosition);
-  };
 }
 
 }  // namespace zandrel

@@ -17,7 +17,6 @@ class ChestParser;
 class ChestSettingHandler;
 class ChestView;
 class GameSoundPlayer;
-class Kernel;
 class MiniChestInfoPresenter;
 struct ChestInfoActions;
 struct HeroPoolChestStoreDefine;
@@ -69,8 +68,5 @@ class ChestFacade {
   Callback<> openPurchaseSeasonPass_;
   Callback<bool, Callback<>> playAds_;
 };
-
-// Needs `StoreModelModule`, `AwardModule`, the dialogs and the lobby's canvases, and nothing else of the lobby.
-void ChestModule(Kernel& kernel);
 
 }  // namespace zandrel

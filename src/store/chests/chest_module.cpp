@@ -1,0 +1,28 @@
+#include "store/chests/chest_module.h"
+
+#include "framework/inject/kernel.h"
+#include "framework/view/view_bindings.h"
+#include "rewards/model/award_store_hooks.h"
+#include "store/chests/chest_action_handler.h"
+#include "store/chests/chest_contents.h"
+#include "store/chests/chest_facade.h"
+#include "store/chests/chest_info_dialog.h"
+#include "store/chests/chest_row.h"
+#include "store/chests/chest_setting_handler.h"
+#include "store/widgets/mini_chest_info.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void ChestModule(Kernel& kernel) {
+  kernel.BindEach<ChestFacade, ChestSettingHandler, ChestActionHandler>();
+  kernel.BindEach<ChestContentsBuilder, ChestInfoDataBuilder, ChestInfoDialogPresenter, MiniChestInfoPresenter>();
+  BindToTemplate<ChestView>(kernel, "store/chests/chest_row");
+  BindToLazyViewFactory<ChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/chests/chest_info");
+  BindToLazyViewFactory<MiniChestInfoView, ChestDialogCanvasAttr>(kernel, "store/chests/mini_chest_info");
+  kernel.Get<AwardStoreHooks>().OpenMiniChestInfo = [&kernel](ChestName kind, Vec2 worldPosition) {
+    kernel.Get<MiniChestInfoPresenter>().BuildContent(kind, worldPosition);
+  };
+}
+
+}  // namespace zandrel
