@@ -17,6 +17,7 @@
 #include "app/platform/store_iap_presenters.h"
 #include "app/platform/store_iap_views.h"
 #include "app/web/web_facade.h"
+#include "app/web/web_handlers.h"
 #include "app/web/web_page_facade.h"
 #include "app/web/web_view.h"
 #include "app/widgets/loading_page.h"

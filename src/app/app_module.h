@@ -15,6 +15,8 @@ void AdsModule(Kernel& kernel);
 void ThirdPartyLoginToolModule(Kernel& kernel);
 // The platform store's purchases and their cover. Needs PlatformServicesModule.
 void InAppPurchaseModule(Kernel& kernel);
+// The in-game web view, its links' actions and the site's pages.
+void WebModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
 

@@ -11,6 +11,7 @@
 #include "app/platform/platform_services.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/web/web_facade.h"
+#include "app/web/web_handlers.h"
 #include "app/web/web_page.h"
 #include "driver/journeys.h"
 #include "engine/base/paths.h"

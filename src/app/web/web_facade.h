@@ -2,55 +2,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/web/web_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "net/protocols/rewards/gifts.h"
 
 namespace zandrel {
 
 class AccountInfo;
-class Kernel;
+class WebLinkTriggerHandler;
 class WebView;
-
-enum class WebActionType {
-  None,
-  OpenStore,
-  OpenFacebookPage,
-  OpenSeasonPass,
-  OpenQuestionnaire,
-  OpenSeasonBattleRanking,
-  StartEventBattle,
-  OpenEventStore
-};
-
-struct WebAnnouncementEventData {
-  WebActionType ActionType = WebActionType::None;
-  std::vector<std::string> ActionMotion;  // The action's arguments.
-};
-
-struct WebEventDataBuilder {
-  // Reads "Redirect;Battle;3".
-  static WebAnnouncementEventData ConvertActionInformation(std::string_view action);
-};
-
-class WebLinkTriggerHandler {
- public:
-  void ExecuteWebViewAction(const std::string& action);
-  // Redeems the codes of the questionnaires that the player has just come back from.
-  void InvokeFocusEvents();
-
- private:
-  void StartEventBattle_(const std::vector<std::string>& arguments);
-  void OpenQuestionnaire_(const std::vector<std::string>& arguments);
-
-  Inject<WebObserver> observer_;
-  Inject<ExchangeGiftCardCommand> exchangeGiftCard_;
-  std::vector<std::string> codesToRedeem_;
-};
 
 class WebFacade {
  public:
@@ -67,7 +28,5 @@ class WebFacade {
   Inject<ILazyViewFactory<WebView>> view_;
   Inject<AccountInfo> account_;
 };
-
-void WebModule(Kernel& kernel);
 
 }  // namespace zandrel
