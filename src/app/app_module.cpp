@@ -19,6 +19,7 @@
 #include "app/web/web_facade.h"
 #include "app/web/web_handlers.h"
 #include "app/web/web_page_facade.h"
+#include "app/web/web_page_views.h"
 #include "app/web/web_view.h"
 #include "app/widgets/loading_page.h"
 #include "app/widgets/modify_name_dialog.h"

@@ -17,6 +17,8 @@ void ThirdPartyLoginToolModule(Kernel& kernel);
 void InAppPurchaseModule(Kernel& kernel);
 // The in-game web view, its links' actions and the site's pages.
 void WebModule(Kernel& kernel);
+// The screen of a page of the game's web site; part of WebModule.
+void WebPageModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
 

@@ -4,7 +4,6 @@
 #include "app/login/login_flow.h"
 #include "app/login/login_views.h"
 #include "app/platform/platform_services.h"
-#include "app/web/web_page_facade.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/world.h"
 #include "framework/inject/composition_root.h"

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "app/web/web_page_views.h"
 #include "engine/app/device.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
-REGISTER_VIEW(WebPageDialogView)
 
 void WebPageFacade::OpenPage(WebAddressType type, std::string_view titleKey) {
   Open_(addresses_->ParseWebAddress(type), titleKey);

@@ -5,23 +5,14 @@
 #include <string_view>
 
 #include "app/model/web_addresses.h"
-#include "app/web/web_view.h"
+#include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 
 namespace zandrel {
 
 class DialogObserver;
-class Kernel;
-
-class WebPageDialogView : public UIViewBase {
- public:
-  Child<UITextView> Title{this, "header/title"};
-  Child<UIButtonView> Close{this, "header/close"};
-  Child<WebView> Page{this, "web_view"};
-  Child<UITextView> Address{this, "address"};
-  Child<UIButtonView> Copy{this, "copy"};
-};
+class WebPageDialogView;
 
 class WebPageFacade {
  public:
@@ -40,7 +31,5 @@ class WebPageFacade {
   Inject<DialogObserver> dialogs_;
   Callback<bool> onOpenChanged_;
 };
-
-void WebPageModule(Kernel& kernel);
 
 }  // namespace zandrel
