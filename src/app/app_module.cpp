@@ -6,6 +6,7 @@
 #include "app/login/login_gates.h"
 #include "app/login/login_views.h"
 #include "app/model/account_default_data.h"
+#include "app/model/trivia.h"
 #include "app/naming/create_name_dialog.h"
 #include "app/naming/create_name_facade.h"
 #include "app/naming/modify_name_facade.h"
@@ -61,6 +62,10 @@ void InAppPurchaseModule(Kernel& kernel) {
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<RecordPurchaseHistoryTxtModel>().WriteDefaultData(); });
 }
+
+void TriviaModule(Kernel& kernel) { kernel.BindEach<TriviaDefineTable, TriviaParser>(); }
+
+void SpecialSignModule(Kernel& kernel) { kernel.Bind<SpecialSignTable>(); }
 
 void LoadingPageModule(Kernel& kernel) {
   kernel.Bind<CheckLoginDataPagePresenter>();

@@ -21,5 +21,9 @@ void WebModule(Kernel& kernel);
 void WebPageModule(Kernel& kernel);
 // The language panel.
 void SelectLanguageModule(Kernel& kernel);
+// The tips shown while the player waits.
+void TriviaModule(Kernel& kernel);
+// The symbols that texts are built from.
+void SpecialSignModule(Kernel& kernel);
 
 }  // namespace zandrel

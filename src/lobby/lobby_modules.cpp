@@ -1,7 +1,6 @@
 #include "lobby/lobby_modules.h"
 
 #include "app/model/account_default_data.h"
-#include "app/model/trivia.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
@@ -59,10 +58,6 @@ void GameManualModule(Kernel& kernel) {
   kernel.Bind<GameManualPresenter>();
   BindToTemplate<GameManualView>(kernel, "lobby/manual");
 }
-
-void TriviaModule(Kernel& kernel) { kernel.BindEach<TriviaDefineTable, TriviaParser>(); }
-
-void SpecialSignModule(Kernel& kernel) { kernel.Bind<SpecialSignTable>(); }
 
 void PlayerGameSettingModule(Kernel& kernel) {
   kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();

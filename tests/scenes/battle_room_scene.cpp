@@ -1,6 +1,6 @@
 // The scene "battle-room": the battle side alone, without a lobby. Its loop is set up once and ticked in every frame;
 // it enters no battle of its own, so a battle runs only when something calls the loop's entry.
-#include "app/model/trivia.h"
+#include "app/app_module.h"
 #include "battle/room/battle_modules.h"
 #include "battle/room/game_loop.h"
 #include "battle/room/stage/load_battle_scene_facade.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/account_modules.h"
+#include "app/app_module.h"
 #include "app/model/arena_tables.h"
 #include "app/model/currency_caps.h"
 #include "app/model/trivia.h"

@@ -37,7 +37,4 @@ class SpecialSignTable : public DefineTable<SpecialSignData, &SpecialSignData::K
   std::string GetSpecialSign(const std::string& key) const;  // "up" or "star".
 };
 
-void TriviaModule(Kernel& kernel);
-void SpecialSignModule(Kernel& kernel);
-
 }  // namespace zandrel

@@ -5,7 +5,6 @@
 
 #include "app/app_module.h"
 #include "app/lifecycle/logout_facade.h"
-#include "app/model/trivia.h"
 #include "app/platform/ads_facade.h"
 #include "battle/result/reissue_battle_result_module.h"
 #include "battle/room/battle_modules.h"

@@ -6,7 +6,6 @@
 #include "app/model/arena_standing.h"
 #include "app/model/game_system_define.h"
 #include "app/model/server_time.h"
-#include "app/model/trivia.h"
 #include "app/widgets/loading_page.h"
 #include "boosts/model/arcane_tables.h"
 #include "boosts/model/boost_model_module.h"
