@@ -11,7 +11,6 @@ namespace zandrel {
 
 class CheckResultHandler;
 class GameResultPresenter;
-class Kernel;
 class SimpleDialogPresenter;
 
 class AutoChallengeBattleRunner {
@@ -53,7 +52,5 @@ class AutoBattleFacade {
   AutoBattleSetting setting_;
   EventInvoker eventInvoker_;
 };
-
-void BattleTestModule(Kernel& kernel);
 
 }  // namespace zandrel

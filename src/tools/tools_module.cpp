@@ -1,3 +1,5 @@
+#include "tools/tools_module.h"
+
 #include "framework/inject/kernel.h"
 #include "tools/auto_battle_facade.h"
 #include "tools/battle_log_facade.h"

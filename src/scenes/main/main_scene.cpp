@@ -120,7 +120,7 @@
 #include "store/page/store_tags.h"
 #include "store/store_model_module.h"
 #include "store/store_module.h"
-#include "tools/auto_battle_facade.h"
+#include "tools/tools_module.h"
 #include "ui/dialogs/dialogs_module.h"
 #include "ui/screen/screen_animator.h"
 #include "ui/screen/screen_modules.h"
