@@ -14,6 +14,7 @@
 #include "scenes/tutorial/tutorial_lobby.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/card/card_tutorial_facade.h"
+#include "tutorial/card/card_tutorial_module.h"
 #include "tutorial/card/long_press.h"
 #include "tutorial/framework/module.h"
 #include "tutorial/lobby/lobby_tutorial.h"

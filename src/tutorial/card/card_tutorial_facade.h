@@ -10,7 +10,6 @@ namespace zandrel {
 class DeployCardTutorialFacade;
 class DeployCardTutorialPlayerInfoTable;
 class DeployCardTutorialPokerTable;
-class Kernel;
 class PlayerBehaviourBlock;
 class TutorialHandler;
 class TutorialRoundBattleResultDefineTable;
@@ -36,8 +35,5 @@ class CardTutorialFacade {
   Inject<SwitchSceneObserver> scenes_;
   Inject<PlayerBehaviourBlock> touchBlock_;
 };
-
-// Needs `TutorialModule` and `ScriptedRoundModule`. The scene places the TutorialLongPressHeroView.
-void CardTutorialModule(Kernel& kernel);
 
 }  // namespace zandrel
