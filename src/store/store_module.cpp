@@ -13,6 +13,7 @@
 #include "store/page/store_loading.h"
 #include "store/page/store_messages.h"
 #include "store/page/store_tags.h"
+#include "store/page/store_views.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"

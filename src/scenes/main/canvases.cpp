@@ -62,6 +62,7 @@
 #include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_tags.h"
+#include "store/page/store_views.h"
 #include "store/sections/daily_section.h"
 #include "store/sections/season_pass_section.h"
 #include "store/sections/shop_row.h"

@@ -1,8 +1,8 @@
 #include "store/page/store_facade.h"
 
-#include "engine/widgets/scroll_view.h"
 #include "store/evolve/evolve_store.h"
 #include "store/page/store_loading.h"
+#include "store/page/store_views.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
 #include "store/sections/daily_section.h"
@@ -13,18 +13,9 @@
 
 namespace zandrel {
 
-REGISTER_VIEW(StoreView)
+void StoreFacade::ResetAllShopPosition() { view_->ResetContentPosition(); }
 
-void StoreView::SetUpHook_() { loadingIcon_->SetActive(true); }
-
-void StoreView::AppendShopContent(SceneObjectViewBase& section) {
-  section.SetUp();
-  section.SetParentKeepLocalPosition(scroll_->Content());
-}
-
-void StoreView::ResetContentPosition() { scroll_->SetOffset(scroll_->Offset()); }
-
-void StoreView::ScrollingRectToTop() { scroll_->SetVerticalPosition(1); }
+void StoreFacade::ScrollStoreToTop() { view_->ScrollingRectToTop(); }
 
 void StoreFacade::SetUp() {
   firstVisit_->SetUp();

@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "engine/widgets/scroll_view.h"
+#include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "framework/view/view.h"
 #include "net/protocols/common/awards.h"
 #include "ui/dialogs/store_page_state.h"
 
@@ -37,21 +36,7 @@ class StoreInfoHandler;
 class StorePageStayHandler;
 class ChestProbabilityFacade;
 class PerformanceEmoticonPurchaseHandler;
-
-// Template store/store_page. The sections stack in its scroll's column, and a hidden one takes no room.
-class StoreView : public UIViewBase {
- public:
-  void AppendShopContent(SceneObjectViewBase& section);
-  void ResetContentPosition();
-  void ScrollingRectToTop();
-  void SetLoadingIconActive(bool active) { loadingIcon_->SetActive(active); }
-
- private:
-  void SetUpHook_() override;
-
-  Child<ScrollView> scroll_{this, "scroll"};
-  Child<Object> loadingIcon_{this, "loading"};
-};
+class StoreView;
 
 class StoreFacade {
  public:
@@ -61,8 +46,8 @@ class StoreFacade {
   void CloseStore();
   void RefreshSeasonPass();
   void RefreshEvolveStore();
-  void ResetAllShopPosition() { view_->ResetContentPosition(); }
-  void ScrollStoreToTop() { view_->ScrollingRectToTop(); }
+  void ResetAllShopPosition();
+  void ScrollStoreToTop();
   void SetNewDay();
   bool CheckHasEverEnterStore() const;
   // At the end of every reward performance.

@@ -5,6 +5,7 @@
 #include "store/page/store_facade.h"
 #include "store/page/store_messages.h"
 #include "store/page/store_refresh_observer.h"
+#include "store/page/store_views.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialog.h"
 #include "ui/dialogs/store_page_state.h"
