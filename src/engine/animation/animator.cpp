@@ -81,10 +81,6 @@ void Animator::SetTrigger(std::string_view trigger) {
   Play(trigger);
 }
 
-void Animator::ResetTrigger(std::string_view trigger) {
-  if (clip_ && clip_->Trigger == trigger) ResetAllTriggers();
-}
-
 void Animator::ResetAllTriggers() {
   if (!IsRunning()) Stop();
 }
@@ -102,7 +98,6 @@ const std::string& Animator::CurrentState() const {
 }
 
 float Animator::CurrentLength() const { return clip_ ? clip_->Length : 0; }
-float Animator::NormalizedTime() const { return clip_ ? (clip_->Length > 0 ? time_ / clip_->Length : 1) : 0; }
 
 void Animator::OnEnable_() {
   if (clip_) {

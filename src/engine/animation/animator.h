@@ -29,8 +29,7 @@ class Animator : public Component {
 
   // Plays the state that has this trigger.
   void SetTrigger(std::string_view trigger);
-  // These forget what a hidden animator has been asked to play.
-  void ResetTrigger(std::string_view trigger);
+  // Forgets what a hidden animator has been asked to play.
   void ResetAllTriggers();
 
   bool HasState(std::string_view state) const;
@@ -42,7 +41,6 @@ class Animator : public Component {
   // Empty and 0 while there is no state.
   const std::string& CurrentState() const;
   float CurrentLength() const;
-  float NormalizedTime() const;
   bool IsPlaying() const { return isPlaying_; }
   // Playing a clip that comes to its end by itself, such as an entrance, rather than a loop or decoration.
   bool IsPlayingOnce() const { return isPlaying_ && clip_ && !clip_->Loops && !clip_->Ambient; }

@@ -22,8 +22,6 @@ struct Property {
 
 constexpr Property kAnchoredPosition = {Kind::Position, [](const Object& o) { return o.Rect().AnchoredPosition(); },
                                         [](Object& o, Vec2 value) { o.Rect().SetAnchoredPosition(value); }};
-constexpr Property kWorldPosition = {Kind::Position, [](const Object& o) { return o.Rect().WorldPosition(); },
-                                     [](Object& o, Vec2 value) { o.Rect().SetWorldPosition(value); }};
 constexpr Property kScale = {Kind::Scale, [](const Object& o) { return o.Rect().Scale(); },
                              [](Object& o, Vec2 value) { o.Rect().SetScale(value); }};
 constexpr Property kRotation = {Kind::Rotation,
@@ -105,9 +103,6 @@ void Start(Object& object, const Property& property, Vec2 to, TweenOptions optio
 
 void Tween::Move(Object& object, Vec2 to, TweenOptions options) {
   Start(object, kAnchoredPosition, to, std::move(options));
-}
-void Tween::MoveWorld(Object& object, Vec2 to, TweenOptions options) {
-  Start(object, kWorldPosition, to, std::move(options));
 }
 void Tween::Scale(Object& object, float to, TweenOptions options) {
   Start(object, kScale, {to, to}, std::move(options));

@@ -19,14 +19,13 @@ struct TweenOptions {
   Callback<> OnEnd = nullptr;
 };
 
-// `Tween::MoveWorld(coin, purse.Rect().WorldPosition(), {.Seconds = 0.5f, .Arc = 80, .OnEnd = ...});`
+// `Tween::Move(coin, target, {.Seconds = 0.5f, .Arc = 80, .OnEnd = ...});`
 // A tween runs on scaled time, whether or not its object is shown. It ends without its callback when the object is
 // destroyed or gets another tween of the same kind.
 class Tween {
  public:
   // To an anchored position.
   static void Move(Object& object, Vec2 to, TweenOptions options = {});
-  static void MoveWorld(Object& object, Vec2 to, TweenOptions options = {});
   static void Scale(Object& object, float to, TweenOptions options = {});
   static void Rotate(Object& object, float degrees, TweenOptions options = {});
   static void Fade(Object& object, float alpha, TweenOptions options = {});

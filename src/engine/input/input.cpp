@@ -208,13 +208,6 @@ void Input::CancelTouches() {
   }
 }
 
-void Input::HandDragTo(int finger, InputHandler& handler) {
-  Pointer& pointer = PointerOf_(finger);
-  if (!pointer.Down) return;
-  EndDrag_(pointer, true);
-  BeginDrag_(pointer, handler);
-}
-
 InputHandler* Input::Focus() const { return focus_.Get(); }
 
 void Input::SetFocus(InputHandler* handler) {

@@ -47,8 +47,6 @@ class Input {
   void CancelPresses();
   // Ends every touch as cancelled in the next frame.
   void CancelTouches();
-  // Ends that finger's drag and begins one on `handler`.
-  void HandDragTo(int finger, InputHandler& handler);
 
   // Keys and text go to the focus. It is lost by a press outside its object, or when it stops running.
   InputHandler* Focus() const;

@@ -41,9 +41,6 @@ void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
   InvalidateLayout();
 }
 
-Vec2 RectTransform::OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-Vec2 RectTransform::OffsetMax() const { return OffsetMin() + sizeDelta_; }
-
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
   anchoredPosition_ = min + sizeDelta_ * pivot_;

@@ -54,9 +54,7 @@ class RectTransform {
   // The size beyond the span of the anchors: the size itself where they coincide.
   Vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vec2 sizeDelta);
-  // The bottom left corner from the lower anchor, the top right corner from the upper one.
-  Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
+  // Places the bottom left corner at `min` from the lower anchor, the top right corner at `max` from the upper one.
   void SetOffsets(Vec2 min, Vec2 max);
 
   Vec2 Size() const;

@@ -151,12 +151,6 @@ void Box::SetColors(Color first, std::optional<Color> second) {
   InvalidateMesh_();
 }
 
-void Box::SetBorderColor(Color color) {
-  style_.BorderColor = color;
-  style_.BorderColor2.reset();
-  InvalidateMesh_();
-}
-
 void Box::SetFillAmount(float amount) {
   if (std::exchange(fillAmount_, Clamp01(amount)) != Clamp01(amount)) InvalidateMesh_();
 }

@@ -49,7 +49,6 @@ class Box : public Graphic {
   const BoxStyle& Style() const { return style_; }
   void SetStyle(const BoxStyle& style);
   void SetColors(Color first, std::optional<Color> second = std::nullopt);
-  void SetBorderColor(Color color);
 
   // For bars: the box shrinks to this share of its rectangle and keeps its round ends. Clamped to 0..1.
   float FillAmount() const { return fillAmount_; }

@@ -113,11 +113,6 @@ Image& NumberAffix::Image_() {
 
 void NumberAffix::SetSprite(const Sprite& sprite) { Image_().SetSprite(sprite); }
 
-void NumberAffix::SetShift(float x, float y) {
-  shift_ = {x, y};
-  Setup();
-}
-
 void NumberAffix::SetScale(float scale) {
   scale_ = std::max(0.f, scale);
   Setup();
@@ -130,7 +125,7 @@ void NumberAffix::Setup() {
   const float spacing = side_ == Side::Before ? -number.GetNumberSpacing() : number.GetNumberSpacing();
   Object& image = Image_().GetObject();
   image.MoveToFront();
-  image.Rect().SetLocalPosition(digit.Rect().LocalPosition() + Vec2{spacing, 0} + shift_);
+  image.Rect().SetLocalPosition(digit.Rect().LocalPosition() + Vec2{spacing, 0});
   image.Rect().SetScale(scale_);
 }
 

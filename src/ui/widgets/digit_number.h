@@ -67,7 +67,6 @@ class UINumber : public DigitNumber {
 class NumberAffix : public Component {
  public:
   void SetSprite(const Sprite& sprite);
-  void SetShift(float x, float y);
   void SetScale(float scale);
   // Puts the image in its place; the number calls it after each change.
   void Setup();
@@ -84,7 +83,6 @@ class NumberAffix : public Component {
 
   const char* imageName_;
   Side side_;
-  Vec2 shift_;
   float scale_ = 1;
 };
 
