@@ -44,6 +44,7 @@
 #include "tutorial/framework/module.h"
 #include "tutorial/framework/texts.h"
 #include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_module.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/pages/scrolling_screen_views.h"
 #include "ui/screen/screen_animator.h"

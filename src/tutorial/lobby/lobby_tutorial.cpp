@@ -17,10 +17,4 @@ void LobbyTutorialFacade::SetTrainedStages(int stages) {
   view_->SetPbar(static_cast<float>(stages) / kTrainingStages, Format("{0}/{1}", stages, kTrainingStages));
 }
 
-void TutorialLobbyModule(Kernel& kernel) {
-  kernel.BindEach<LobbyTutorialFacade, LobbyTutorialBlockPresenter>();
-  BindToTemplate<LobbyTutorialView>(kernel, "tutorial/training_lobby");
-  BindToTemplate<LobbyTutorialBlockView>(kernel, "tutorial/lobby_block");
-}
-
 }  // namespace zandrel

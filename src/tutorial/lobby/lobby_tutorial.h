@@ -8,8 +8,6 @@
 
 namespace zandrel {
 
-class Kernel;
-
 // Its four texts are in its template.
 class LobbyTutorialView : public UIViewBase {
  public:
@@ -47,8 +45,5 @@ class LobbyTutorialFacade {
 // Leaves only the battle button within reach.
 class LobbyTutorialBlockView : public TutorialOverlayView {};
 class LobbyTutorialBlockPresenter : public TutorialOverlayPresenter<LobbyTutorialBlockView> {};
-
-// In place of LobbyPageModule.
-void TutorialLobbyModule(Kernel& kernel);
 
 }  // namespace zandrel
