@@ -8,7 +8,6 @@
 #include "battle/replay/replay_module.h"
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
-#include "battle/room/stage/battle_background.h"
 #include "framework/inject/kernel.h"
 #include "skins/widgets/skin_assets.h"
 

@@ -16,7 +16,9 @@
 #include "battle/room/search/search_opponent_facade.h"
 #include "battle/room/search/search_opponent_handlers.h"
 #include "battle/room/search/search_panels.h"
+#include "battle/room/stage/battle_background.h"
 #include "battle/room/stage/battle_room_asset_key_preloader.h"
+#include "battle/room/stage/battle_ui_shaker_view.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/room/surrender/surrender_facade.h"
@@ -79,6 +81,12 @@ void BattleSystemModule(Kernel& kernel) {
 void DeckSelectionModule(Kernel& kernel) {
   kernel.Bind<DeckSelectionFacade>();
   BindToTemplate<DeckSelectionView>(kernel, "battle/room/deck_selection");
+}
+
+void BattleStageModule(Kernel& kernel) {
+  kernel.BindEach<BattleBackgroundPresenter, BattleBackgroundParser>();
+  BindToTemplate<BattleUIShakerView>(kernel, "battle/room/shaker");
+  BindToTemplate<BattleBackgroundView>(kernel, "battle/room/background");
 }
 
 }  // namespace zandrel

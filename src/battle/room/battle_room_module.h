@@ -12,5 +12,7 @@ void SearchOpponentModule(Kernel& kernel);
 void BattleSystemModule(Kernel& kernel);
 // Drafting before a battle. No mode drafts yet, so no scene carries it; the scene places the DeckSelectionView.
 void DeckSelectionModule(Kernel& kernel);
+// The shaker and the background, for every scene that shows battle views.
+void BattleStageModule(Kernel& kernel);
 
 }  // namespace zandrel

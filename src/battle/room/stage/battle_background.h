@@ -3,14 +3,32 @@
 
 #include <string>
 
+#include "battle/model/battle_mode_hooks.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/fields.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view.h"
 
 namespace zandrel {
 
-class BattleBackgroundParser;
-class Kernel;
+class EnterBattleDefineModel;
+class PlayerInfoProtocolModel;
+
+// Chooses the battlefield of the entered battle.
+class BattleBackgroundParser {
+ public:
+  std::string GetCurrentBgObject() const;
+
+ private:
+  static constexpr int kNoArea = -1;
+
+  int GetAreaId_() const;
+
+  Inject<EnterBattleDefineModel> entry_;
+  Inject<PlayerInfoProtocolModel> playerInfo_;
+  Inject<BattleModeHooks> modes_;
+  Fields settings_ = DataAsset("battle/battlefields");
+};
 
 class BattleBackgroundView : public UIViewBase {
  public:
@@ -39,8 +57,5 @@ class BattleBackgroundPresenter {
   Inject<BattleBackgroundParser> parser_;
   bool isCreated_ = false;
 };
-
-// The shaker and the background, for every scene that shows battle views.
-void BattleStageModule(Kernel& kernel);
 
 }  // namespace zandrel
