@@ -15,5 +15,7 @@ void LobbyNoticesModule(Kernel& kernel);
 void WebAnnouncementModule(Kernel& kernel);
 // The settings panel and its account section.
 void PlayerGameSettingModule(Kernel& kernel);
+// The manual: the game, the skills, poker and the three rows.
+void GameManualModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -26,6 +26,4 @@ class GameManualPresenter {
   Inject<PokerRulesDefineTable> rules_;
 };
 
-void GameManualModule(Kernel& kernel);
-
 }  // namespace zandrel
