@@ -5,6 +5,7 @@
 
 #include "app/account_modules.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "devserver/core/local_server.h"
 #include "engine/app/app.h"

@@ -1,9 +1,12 @@
-// The bindings of the bags. The decks' models bind through `DeckModule`.
+// The bindings of the decks and the bags.
 #pragma once
 
 namespace zandrel {
 
 class Kernel;
+
+// Binds the deck models and `HeroBagParser`, which needs `HeroModelModule`, and fills the boosts' `BoostDeckHooks`.
+void DeckModule(Kernel& kernel);
 
 // Needs the models of heroes, decks, boosts, the store and the arena, the dialogs and `PlayerModifyNameModule`.
 void MainHeroBagModule(Kernel& kernel);

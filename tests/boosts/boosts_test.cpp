@@ -10,6 +10,7 @@
 #include "boosts/model/mastery.h"
 #include "boosts/model/rune_offers.h"
 #include "boosts/model/rune_tables.h"
+#include "decks/deck_module.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/model/deck_steps.h"
 #include "devserver/decks/arcanes.h"

@@ -4,6 +4,7 @@
 
 #include "app/model/account_info.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "framework/inject/kernel.h"
 #include "tests/support/log_capture.h"

@@ -5,6 +5,7 @@
 #include "app/model/server_dates.h"
 #include "app/model/time_unit_parser.h"
 #include "decks/cooling/cooling_hero_bag.h"
+#include "decks/deck_module.h"
 #include "decks/model/cooling_decks.h"
 #include "decks/model/deck_steps.h"
 #include "decks/other_bag/other_bag.h"

@@ -6,6 +6,7 @@
 
 #include "app/model/game_system_define.h"
 #include "boosts/model/deck_boost_steps.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "decks/model/hero_bag_parser.h"
 #include "devserver/accounts.h"

@@ -5,6 +5,7 @@
 #include "battle/room/game_loop.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "driver/extension.h"
 #include "framework/inject/composition_root.h"

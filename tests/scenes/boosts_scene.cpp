@@ -7,6 +7,7 @@
 #include "boosts/model/mastery.h"
 #include "boosts/model/rune_tables.h"
 #include "boosts/widgets/boost_views.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "devserver/decks/arcanes.h"
 #include "driver/extension.h"

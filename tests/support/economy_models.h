@@ -8,6 +8,7 @@
 #include "app/model/trivia.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "devserver/system_define.h"
 #include "framework/framework_modules.h"

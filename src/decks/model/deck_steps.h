@@ -11,9 +11,6 @@
 
 namespace zandrel {
 
-// Binds the deck models and `HeroBagParser`, which needs `HeroModelModule`, and fills the boosts' `BoostDeckHooks`.
-void DeckModule(Kernel& kernel);
-
 class GetCurrentDeckInfoQueueCommand : public StoreStep<GetCurrentDeckInfoCommand, GetCurrentDeckInfoProtocolModel> {};
 
 class GetDeckQueueCommand : public BaseContinuouslySendQueuedCommand {

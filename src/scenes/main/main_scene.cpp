@@ -15,7 +15,6 @@
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/deck_module.h"
 #include "decks/main_hero_bag_facade.h"
-#include "decks/model/deck_steps.h"
 #include "decks/other_bag/hero_bag.h"
 #include "framework/audio/game_audio.h"
 #include "framework/framework_modules.h"

@@ -10,6 +10,7 @@
 #include "battle/room/battle_modules.h"
 #include "battle/room/stage/load_battle_scene_facade.h"
 #include "boosts/model/boost_model_module.h"
+#include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "engine/app/app.h"
 #include "framework/inject/composition_root.h"
