@@ -4,8 +4,6 @@
 #include "framework/inject/kernel.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/award_content.h"
-#include "rewards/model/event_quests.h"
-#include "rewards/model/quests.h"
 
 namespace zandrel {
 
@@ -13,15 +11,6 @@ void AwardModule(Kernel& kernel) {
   kernel.BindEach<DefaultAwardFrameSetting, DefaultIconSetting, EmoticonSettingTable>();
   kernel.Bind<CommonAwardContentDataProcessor>();
   kernel.BindEach<CommonAwardObserver, ClaimAwardContentInstanter>();
-}
-
-void EventQuestModelModule(Kernel& kernel) {
-  kernel.BindEach<EventQuestParser, EventQuestDefineLocalizationTable, EventQuestTitleLocalizationTable>();
-}
-
-void QuestModelModule(Kernel& kernel) {
-  kernel.BindEach<QuestTablesLoader, QuestDefineTable, QuestChestTypeTable, RefreshQuestPriceTable,
-                  QuestAwardDefineTable, QuestDefineLocalizationTable, QuestParser>();
 }
 
 }  // namespace zandrel

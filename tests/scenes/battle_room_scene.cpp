@@ -15,6 +15,7 @@
 #include "rewards/award_module.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
+#include "rewards/model/reward_model_module.h"
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
 #include "skins/model/skin_lookups.h"

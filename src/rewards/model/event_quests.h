@@ -19,7 +19,6 @@
 namespace zandrel {
 
 class GameDateTimeRegulator;
-class Kernel;
 
 class GetEventQuestDefineProtocolModel {
  public:
@@ -193,8 +192,5 @@ class EventQuestTitleLocalizationTable : public DefineTable<EventQuestTitleData,
   // An event without a row takes the title of event 0.
   std::string GetEventQuestTitle(int eventId) const;
 };
-
-// The parser and the two text tables.
-void EventQuestModelModule(Kernel& kernel);
 
 }  // namespace zandrel

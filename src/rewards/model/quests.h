@@ -16,7 +16,6 @@
 namespace zandrel {
 
 class GameDateTimeRegulator;
-class Kernel;
 
 enum class QuestTaskType { WinBattle, UseSkill, TotalDamage, PokerForce, ShieldCharged, GainHeroCard };
 ENUM_NAMES(QuestTaskType, WinBattle, UseSkill, TotalDamage, PokerForce, ShieldCharged, GainHeroCard)
@@ -194,8 +193,5 @@ class QuestParser {
   Inject<QuestChestTypeTable> chestTable_;
   Inject<GameDateTimeRegulator> clock_;
 };
-
-// The tables, their loader and the rules; both lobbies carry it, since the reward flow reloads the quests.
-void QuestModelModule(Kernel& kernel);
 
 }  // namespace zandrel

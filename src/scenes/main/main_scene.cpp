@@ -72,6 +72,7 @@
 #include "rewards/hero_achievements/hero_achievement_module.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
+#include "rewards/model/reward_model_module.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/novice_login/novice_login_award_module.h"
 #include "rewards/quests/quest_facade.h"

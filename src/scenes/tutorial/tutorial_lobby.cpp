@@ -32,6 +32,7 @@
 #include "rewards/claim_flow_module.h"
 #include "rewards/model/event_quests.h"
 #include "rewards/model/quests.h"
+#include "rewards/model/reward_model_module.h"
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
 #include "scenes/scene_services.h"
