@@ -19,6 +19,7 @@
 #include "net/steps.h"
 #include "scenes/main/loading.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "store/store_model_module.h"
 
 namespace zandrel {

@@ -1,19 +1,14 @@
 #include "skins/skin_module.h"
 
-#include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/battle/skin_bag_views.h"
-#include "skins/model/player_skins.h"
-#include "skins/model/skin_lookups.h"
-#include "skins/model/skin_store.h"
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"
 #include "skins/store/skin_store_handlers.h"
 #include "skins/store/skin_store_presenters.h"
 #include "skins/store/skin_store_views.h"
-#include "skins/widgets/skin_assets.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -26,21 +21,6 @@ void SkinBagModule(Kernel& kernel) {
   BindToTemplate<SkillBoardSkinBagView>(kernel, "skins/bag/board_page");
 }
 
-void SkinModelModule(Kernel& kernel) {
-  kernel.BindEach<PokerSkinLocalModel, PokerSkinTipsTxtModel, PokerCardPreviewIconSettingTable, PokerSkinBuilder>();
-  kernel.BindEach<SkillBoardSkinLocalModel, SkillBoardSkinTipsTxtModel, SkillBoardSkinSettingTable,
-                  SkillBoardSkinParser>();
-  kernel.Get<AccountDefaultDataCreator>().Register([&kernel] {
-    kernel.Get<PokerSkinTipsTxtModel>().WriteDefaultData();
-    kernel.Get<SkillBoardSkinTipsTxtModel>().WriteDefaultData();
-  });
-}
-
-void SkinStoreModelModule(Kernel& kernel) {
-  kernel.BindEach<GetSkinStoreDefineProtocolModel, SeenSkinTxtModel, SkinStoreParser>();
-  kernel.Get<AccountDefaultDataCreator>().Register([&kernel] { kernel.Get<SeenSkinTxtModel>().WriteDefaultData(); });
-}
-
 void SelectHeroSkinModule(Kernel& kernel) {
   kernel.BindEach<SelectHeroSkinBuilder, SelectHeroSkinFacade>();
   BindToLazyViewFactory<SelectHeroSkinView, SkinStoreDialogCanvasAttr>(kernel, "skins/select_hero_skin");
@@ -51,11 +31,6 @@ void SkinStoreModule(Kernel& kernel) {
   BindToTemplate<SkinStoreContainerView>(kernel, "skins/store/container");
   BindToLazyViewFactory<PurchaseSkinDialogView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/purchase_dialog");
   BindToLazyViewFactory<RemainSkinCoinView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/remain_skin_coin");
-}
-
-void BattleSkinsModule(Kernel& kernel) {
-  kernel
-      .BindEach<PokerSkinAssetRepository, PokerCardSkinParser, SkillBoardSkinAssetRepository, SkillBoardSkinBuilder>();
 }
 
 }  // namespace zandrel

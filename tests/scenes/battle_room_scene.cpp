@@ -19,6 +19,7 @@
 #include "scenes/common_modules.h"
 #include "scenes/define_tables.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "store/store_model_module.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"

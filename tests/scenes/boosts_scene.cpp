@@ -16,6 +16,8 @@
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
+#include "skins/model/skin_model_module.h"
+#include "skins/widgets/battle_skins_module.h"
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
 #include "ui/lobby_canvases.h"

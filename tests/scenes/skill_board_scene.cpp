@@ -11,6 +11,8 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "framework/view/game_canvas.h"
+#include "skins/model/skin_model_module.h"
+#include "skins/widgets/battle_skins_module.h"
 #include "skins/widgets/skin_assets.h"
 #include "ui/lobby_canvases.h"
 #include "ui/widgets/button_view.h"

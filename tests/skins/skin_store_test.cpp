@@ -7,6 +7,7 @@
 #include "framework/framework_modules.h"
 #include "heroes/model/hero_skins.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "skins/model/skin_store.h"
 #include "tests/support/server_test.h"
 

@@ -21,6 +21,7 @@
 #include "rewards/award_module.h"
 #include "rewards/model/chest_parser.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "store/store_model_module.h"
 
 namespace zandrel {

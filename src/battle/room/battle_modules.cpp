@@ -9,7 +9,7 @@
 #include "battle/result/result_module.h"
 #include "battle/room/battle_room_module.h"
 #include "framework/inject/kernel.h"
-#include "skins/widgets/skin_assets.h"
+#include "skins/widgets/battle_skins_module.h"
 
 namespace zandrel {
 namespace {

@@ -99,6 +99,7 @@
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "skins/model/skin_store.h"
 #include "skins/skin_module.h"
 #include "skins/store/skin_store_facade.h"

@@ -37,6 +37,7 @@
 #include "scenes/define_tables.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "store/chests/chest_facade.h"
 #include "store/chests/chest_module.h"
 #include "store/chests/chest_row.h"

@@ -13,9 +13,6 @@ namespace zandrel {
 
 class TimeUnitParser;
 
-// Binds the skins' models, tips files and lookups. The scene must also carry `TimeModule`.
-void SkinModelModule(Kernel& kernel);
-
 // `Get(skinId)` is the icon; an unknown skin is logged and shows the default skin's.
 class PokerCardPreviewIconSettingTable : public SpriteTable {
  public:

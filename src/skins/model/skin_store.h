@@ -16,7 +16,6 @@ namespace zandrel {
 class GameDateTimeRegulator;
 class GetHeroSkinDefineProtocolModel;
 class GetPlayerHeroSkinProtocolModel;
-class Kernel;
 class PokerSkinLocalModel;
 class SkillBoardSkinLocalModel;
 
@@ -93,8 +92,5 @@ class SkinStoreParser {
   Inject<SkillBoardSkinLocalModel> boards_;
   Inject<GameDateTimeRegulator> clock_;
 };
-
-// Binds the models above; the scene must also carry `SkinModelModule` and the heroes' models.
-void SkinStoreModelModule(Kernel& kernel);
 
 }  // namespace zandrel

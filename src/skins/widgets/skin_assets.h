@@ -15,10 +15,6 @@ namespace zandrel {
 
 class PokerCardView;
 
-// Binds the classes below. The scene must also carry `SkinModelModule`; in a battle, `BattleStateModule` tells the
-// skin of each side.
-void BattleSkinsModule(Kernel& kernel);
-
 class PokerSkinAssetRepository {
  public:
   static std::string KeyOf(int skinId);

@@ -19,6 +19,7 @@
 #include "heroes/model/hero_model_module.h"
 #include "scenes/common_modules.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_model_module.h"
 #include "tests/support/temp_data_folder.h"
 #include "ui/screen/screen_modules.h"
 
