@@ -9,5 +9,9 @@ class Kernel;
 void DeployModelModule(Kernel& kernel);
 // The facade, with the table's handlers, presenters and views.
 void DeployDeckCardModule(Kernel& kernel);
+// The parts of DeployDeckCardModule: the arcanes, the switch of cards, and the rules' panel without its button.
+void DeployArcanesModule(Kernel& kernel);
+void SwitchPokerModule(Kernel& kernel);
+void TutorialPokerRulesModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -68,6 +68,4 @@ class DeployArcanes {
   Inject<UsedArcaneParser> used_;
 };
 
-void DeployArcanesModule(Kernel& kernel);
-
 }  // namespace zandrel

@@ -53,7 +53,4 @@ class DeployRulePanelHandler {
   Inject<OpenDeployRulePanelButtonView> button_;
 };
 
-// The panel without its button.
-void TutorialPokerRulesModule(Kernel& kernel);
-
 }  // namespace zandrel

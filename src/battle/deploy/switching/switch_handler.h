@@ -72,6 +72,4 @@ class SwitchPokerHandler {
   Callback<const Cards&> onFlowEnd_;
 };
 
-void SwitchPokerModule(Kernel& kernel);
-
 }  // namespace zandrel
