@@ -25,5 +25,9 @@ void SelectLanguageModule(Kernel& kernel);
 void TriviaModule(Kernel& kernel);
 // The symbols that texts are built from.
 void SpecialSignModule(Kernel& kernel);
+// The login scene: its gates, title page and sign-in.
+void LoginSceneModule(Kernel& kernel);
+// The page that covers a scene while it loads.
+void LoadingPageModule(Kernel& kernel);
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include "scenes/common_modules.h"
 
 #include "app/account_modules.h"
+#include "app/app_module.h"
 #include "app/model/player_game_setting.h"
 #include "app/model/web_addresses.h"
 #include "app/widgets/loading_page.h"

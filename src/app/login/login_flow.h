@@ -13,7 +13,6 @@ namespace zandrel {
 
 class CheckLoginDataPagePresenter;
 class GameBGMPlayer;
-class Kernel;
 class LocalLoginConfirmView;
 class LoginButtonPanelView;
 class LoginPageView;
@@ -84,7 +83,5 @@ class LoginSceneFacade {
   Inject<GameBGMPlayer> music_;
   LoginStateTxtModel loginState_;
 };
-
-void LoginSceneModule(Kernel& kernel);
 
 }  // namespace zandrel

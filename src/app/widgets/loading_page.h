@@ -6,8 +6,6 @@
 
 namespace zandrel {
 
-class Kernel;
-
 // Hidden until it is asked for.
 class CheckLoginDataPageView : public UIViewBase {
  private:
@@ -22,7 +20,5 @@ class CheckLoginDataPagePresenter {
  private:
   Inject<CheckLoginDataPageView> view_;
 };
-
-void LoadingPageModule(Kernel& kernel);
 
 }  // namespace zandrel
