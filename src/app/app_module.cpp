@@ -13,6 +13,7 @@
 #include "app/platform/ads_adapter.h"
 #include "app/platform/ads_facade.h"
 #include "app/platform/ads_views.h"
+#include "app/platform/sandbox_services.h"
 #include "app/platform/sign_in_facade.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/platform/store_iap_presenters.h"
@@ -26,10 +27,28 @@
 #include "app/widgets/modify_name_dialog.h"
 #include "app/widgets/select_language_panel.h"
 #include "framework/inject/kernel.h"
+#include "framework/launch_options.h"
 #include "framework/view/view_bindings.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
+
+namespace {
+
+template <class Services>
+void BindServices(Kernel& kernel) {
+  kernel.BindTo<ISignInService, Services>();
+  kernel.BindTo<IStoreService, Services>();
+  kernel.BindTo<IAdService, Services>();
+}
+
+}  // namespace
+
+void PlatformServicesModule(Kernel& kernel) {
+  if (!LaunchOptions::Current().Sandbox) return BindServices<UnavailableServices>(kernel);
+  BindServices<SandboxServices>(kernel);
+  BindToLazyViewFactory<SandboxSheetView, LobbySystemCanvasAttr>(kernel, "app/sandbox_sheet");
+}
 
 void PlayerModifyNameModule(Kernel& kernel) {
   kernel.BindEach<PlayerModifyNameCostSetting, PlayerModifyNameFacade>();

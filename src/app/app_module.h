@@ -5,6 +5,8 @@ namespace zandrel {
 
 class Kernel;
 
+// Sign-in, the store and rewarded ads: with --sandbox, the sheets on which the player picks the outcome.
+void PlatformServicesModule(Kernel& kernel);
 // The dialog in which a new player chooses a name.
 void PlayerCreateNameModule(Kernel& kernel);
 // The dialog that changes the player's name, and its prices.

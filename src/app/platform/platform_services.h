@@ -11,8 +11,6 @@
 
 namespace zandrel {
 
-class Kernel;
-
 class ISignInService {
  public:
   virtual ~ISignInService() = default;
@@ -57,7 +55,5 @@ class IAdService {
   virtual void LoadAd(Callback<bool> onEnd) = 0;
   virtual void ShowAd(const AdListener& listener) = 0;
 };
-
-void PlatformServicesModule(Kernel& kernel);
 
 }  // namespace zandrel
