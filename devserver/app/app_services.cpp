@@ -1,7 +1,7 @@
 // The bookkeeping of rewarded ads, and a sample page with its gift code.
+#include "devserver/app/system_define.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/system_define.h"
-#include "devserver/wallet.h"
 #include "net/protocols/account/ads.h"
 #include "net/protocols/rewards/gifts.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/heroes/heroes.h"

@@ -2,7 +2,7 @@
 
 #include "devserver/battle/battle_script.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/player_options.h"
+#include "devserver/lobby/player_options.h"
 #include "devserver/social/friends.h"
 
 namespace zandrel::devserver {

@@ -1,8 +1,8 @@
 #include "devserver/decks/arcanes.h"
 
+#include "devserver/app/request_code.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/request_code.h"
-#include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "net/protocols/decks/arcanes.h"
 

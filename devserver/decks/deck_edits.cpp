@@ -1,9 +1,9 @@
 // The deck editor's calls: single changes to a deck, its name, its lock, and which deck is in use.
 #include "decks/model/evolution_set.h"
+#include "devserver/app/system_define.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/decks.h"
-#include "devserver/system_define.h"
-#include "devserver/wallet.h"
 #include "engine/text/unicode.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/decks/deck_states.h"

@@ -4,12 +4,12 @@
 
 #include "boosts/model/mastery_set.h"
 #include "decks/model/evolution_set.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/system_define.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/system_define.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/decks/decks.h"
 

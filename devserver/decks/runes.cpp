@@ -1,8 +1,8 @@
 #include "devserver/decks/runes.h"
 
 #include "boosts/model/rune_tables.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/wallet.h"
 #include "net/protocols/decks/runes.h"
 
 namespace zandrel::devserver {

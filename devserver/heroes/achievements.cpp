@@ -1,9 +1,9 @@
 // The heroes' achievements: win a battle, then lines of wins, of skills fired, and of what the hero is best at.
 #include <algorithm>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_achievements.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/request_code.h"
+#include "devserver/app/system_define.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/lobby/notices.h"
-#include "devserver/request_code.h"
-#include "devserver/system_define.h"
-#include "devserver/wallet.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_levels.h"
 #include "net/protocols/heroes/drawing_packets.h"

@@ -2,7 +2,7 @@
 #include "devserver/lobby/notices.h"
 
 #include "devserver/core/routes.h"
-#include "devserver/player_options.h"
+#include "devserver/lobby/player_options.h"
 #include "engine/base/checked.h"
 #include "framework/files/files.h"
 #include "framework/localization/language.h"

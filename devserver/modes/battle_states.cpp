@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/arena.h"

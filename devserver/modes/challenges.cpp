@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "decks/model/evolution_set.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/loadouts.h"
 #include "devserver/battle/match_server.h"
@@ -16,7 +17,6 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/season_pass.h"
-#include "devserver/wallet.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/rules/battle.h"
@@ -14,7 +15,6 @@
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/modes/contest.h"

@@ -18,7 +18,7 @@
 #include <map>
 #include <utility>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"

@@ -5,7 +5,7 @@
 
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/server_packets.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/loadouts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/core/routes.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <string_view>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/modes/seasons.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
-#include "devserver/event_pages.h"
 #include "devserver/modes/coin_event/coin_event.h"
+#include "devserver/offers/event_pages.h"
 #include "devserver/offers/gift_packs.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"

@@ -4,6 +4,8 @@
 // nothing else, since its card and dialog show the draw alone.
 #include <algorithm>
 
+#include "devserver/app/system_define.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
@@ -11,8 +13,6 @@
 #include "devserver/offers/gift_packs.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"
-#include "devserver/system_define.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"

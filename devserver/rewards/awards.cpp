@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "devserver/app/wallet.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/chests.h"
-#include "devserver/wallet.h"
 
 namespace zandrel::devserver {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 
+#include "devserver/app/system_define.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/heroes/catalog.h"
-#include "devserver/system_define.h"
 #include "rewards/model/award_types.h"
 
 namespace zandrel::devserver {

@@ -4,7 +4,7 @@
 
 #include "app/model/downloaded_sprites.h"
 #include "app/model/server_dates.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"

@@ -1,12 +1,12 @@
 // Fire chests: each card has a few alternatives of the same worth, and nothing is paid until the player has chosen.
 #include <algorithm>
 
+#include "devserver/app/system_define.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/chests.h"
-#include "devserver/system_define.h"
 #include "net/protocols/rewards/fire_chests.h"
 
 namespace zandrel::devserver {

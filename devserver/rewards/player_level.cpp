@@ -1,6 +1,6 @@
 #include "devserver/rewards/player_level.h"
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/arcanes.h"
 #include "devserver/heroes/heroes.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <random>
 
+#include "devserver/app/wallet.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/award_types.h"
 #include "rewards/model/quests.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/modes/seasons.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"

@@ -9,7 +9,8 @@
 #include <map>
 
 #include "boosts/model/rune_tables.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/cooling_decks.h"
@@ -20,7 +21,6 @@
 #include "devserver/rewards/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/social/guilds.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"
@@ -13,7 +14,6 @@
 #include "devserver/social/friends.h"
 #include "devserver/social/guilds.h"
 #include "devserver/social/war_records.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "engine/text/unicode.h"
 #include "framework/text/format.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "decks/model/evolution_set.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"

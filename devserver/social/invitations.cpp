@@ -4,7 +4,7 @@
 //   server referral NAME     the account NAME names the player as its inviter
 #include <algorithm>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/arena.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "app/platform/sandbox_store.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 

@@ -4,9 +4,9 @@
 // and the other of two stocks is on sale. A price is paid in whole units, its fraction dropped.
 #include <algorithm>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "net/protocols/common/chest_name.h"
 #include "net/protocols/common/store_slots.h"

@@ -2,12 +2,12 @@
 // at each midnight of the server, and the state always says when that comes next.
 #include <algorithm>
 
+#include "devserver/app/system_define.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/system_define.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "net/protocols/store/evolve_store.h"
 

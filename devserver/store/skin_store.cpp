@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
@@ -11,7 +12,6 @@
 #include "devserver/rewards/awards.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/store/cash.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "net/protocols/common/chest_name.h"
 #include "net/protocols/social/emoticons.h"

@@ -1,7 +1,8 @@
 // A new player's progress through the tutorials, and their awards, each of which is paid once.
 #include <algorithm>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/system_define.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
@@ -9,7 +10,6 @@
 #include "devserver/rewards/chest_slots.h"
 #include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
-#include "devserver/system_define.h"
 #include "framework/text/strings.h"
 #include "tutorial/model/tutorial_progress.h"
 

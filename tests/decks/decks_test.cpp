@@ -9,7 +9,7 @@
 #include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
 #include "decks/model/hero_bag_parser.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/heroes/heroes.h"
 #include "heroes/model/hero_model_module.h"
 #include "heroes/model/player_heroes.h"

@@ -1,6 +1,6 @@
 // The hero models against the local server.
 #include "app/model/game_clock.h"
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 #include "engine/text/markup.h"
 #include "tests/heroes/hero_test.h"
 

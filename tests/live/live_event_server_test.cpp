@@ -2,8 +2,8 @@
 // costs, and the gift that is paid once.
 #include "app/account_modules.h"
 #include "app/model/account_info.h"
-#include "devserver/accounts.h"
-#include "devserver/wallet.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "modes/live/model/live_models.h"
 #include "tests/support/server_test.h"
 

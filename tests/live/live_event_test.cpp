@@ -9,7 +9,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/input/input.h"

@@ -1,13 +1,13 @@
 // The match server as clients meet it, over real sockets.
 #include <gmock/gmock.h>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/rules/card_strategy.h"
-#include "devserver/player_options.h"
+#include "devserver/lobby/player_options.h"
 #include "devserver/rewards/arena.h"
 #include "devserver/social/friends.h"
-#include "devserver/wallet.h"
 #include "engine/net/web_socket_client.h"
 #include "framework/text/strings.h"
 #include "net/protocols/account/status.h"

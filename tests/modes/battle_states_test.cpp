@@ -1,6 +1,6 @@
 #include "app/model/account_info.h"
 #include "battle/spectating/spectate_battle_facade.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "lobby/prepare_battle_observer.h"
 #include "tests/support/lobby_test.h"
 

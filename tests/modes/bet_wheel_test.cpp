@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/modes/country_event.h"
-#include "devserver/wallet.h"
 #include "engine/app/app.h"
 #include "engine/widgets/image.h"
 #include "framework/localization/localization.h"

@@ -2,8 +2,8 @@
 // board can't show.
 #include <gmock/gmock.h>
 
+#include "devserver/app/wallet.h"
 #include "devserver/modes/coin_event/coin_event.h"
-#include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/box_lottery/box_lottery_presenters.h"

@@ -4,7 +4,7 @@
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "boosts/model/arcane_tables.h"
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_tables.h"

@@ -4,8 +4,8 @@
 
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "devserver/app/wallet.h"
 #include "devserver/modes/country_event.h"
-#include "devserver/wallet.h"
 #include "framework/files/txt_model.h"
 #include "modes/country/model/country_event_steps.h"
 #include "tests/support/server_test.h"

@@ -1,7 +1,7 @@
 // Event battles against the local match server: the join of an event's battle and its refusals.
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/server_packets.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"
 

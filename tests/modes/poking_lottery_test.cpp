@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
+#include "devserver/app/wallet.h"
 #include "devserver/modes/coin_event/coin_event.h"
-#include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "framework/view/view_factory.h"
 #include "modes/coin_event/model/poking_lottery.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "devserver/accounts.h"
-#include "devserver/wallet.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "engine/net/http_client.h"
 #include "net/protocols/account/balances.h"
 #include "net/protocols/account/login.h"

@@ -1,7 +1,7 @@
 #include "offers/model/gift_packs.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"

@@ -1,5 +1,5 @@
-#include "devserver/accounts.h"
-#include "devserver/wallet.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "net/protocols/offers/milestones.h"
 #include "tests/support/server_test.h"
 

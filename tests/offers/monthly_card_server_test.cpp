@@ -1,5 +1,5 @@
+#include "devserver/app/wallet.h"
 #include "devserver/core/realm.h"
-#include "devserver/wallet.h"
 #include "net/protocols/offers/monthly_cards.h"
 #include "net/protocols/social/mail.h"
 #include "tests/support/server_test.h"

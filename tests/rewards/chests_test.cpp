@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/model/analytics.h"
+#include "devserver/app/wallet.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/currency_bar_facade.h"
 #include "net/protocols/rewards/fire_chests.h"

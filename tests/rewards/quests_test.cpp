@@ -7,7 +7,7 @@
 #include "app/model/analytics.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/quests.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "app/model/purchase_records.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/extreme_values.h"
 #include "devserver/rewards/season_pass.h"
-#include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "rewards/model/award_content.h"
 #include "tests/rewards/season_pass_fixtures.h"

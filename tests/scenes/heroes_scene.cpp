@@ -2,8 +2,8 @@
 // models are filled without a request, as the tutorials do.
 #include "app/account_modules.h"
 #include "app/model/game_system_define.h"
+#include "devserver/app/system_define.h"
 #include "devserver/heroes/catalog.h"
-#include "devserver/system_define.h"
 #include "driver/extension.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"

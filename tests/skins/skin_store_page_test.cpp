@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "devserver/app/wallet.h"
 #include "devserver/decks/battle_skins.h"
-#include "devserver/wallet.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"

@@ -5,7 +5,8 @@
 
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/room.h"
 #include "devserver/core/routes.h"
@@ -15,7 +16,6 @@
 #include "devserver/rewards/chest_slots.h"
 #include "devserver/social/guilds.h"
 #include "devserver/social/war_records.h"
-#include "devserver/wallet.h"
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "heroes/model/player_heroes.h"

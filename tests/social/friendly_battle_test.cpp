@@ -1,7 +1,7 @@
 // A friendly battle with a second account that plays over its own socket: invited by the player, and inviting.
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/server_packets.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"

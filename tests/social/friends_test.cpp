@@ -2,7 +2,7 @@
 // the codes that a link may ask for.
 #include <gmock/gmock.h>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "framework/records/json.h"
 #include "social/model/friends.h"

@@ -4,8 +4,8 @@
 
 #include "boosts/model/rune_offers.h"
 #include "decks/model/cooling_decks.h"
-#include "devserver/accounts.h"
-#include "devserver/wallet.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "driver/screen.h"

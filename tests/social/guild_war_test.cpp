@@ -5,9 +5,9 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/social/guild_war.h"
-#include "devserver/wallet.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"

@@ -1,7 +1,7 @@
 // The identity card: its pack, its cache, and the three kinds of player whose card it shows.
 #include <gmock/gmock.h>
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "engine/base/log.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friends.h"

@@ -2,9 +2,9 @@
 // turn, each award is granted once. And who the server says is there, as a friend's card shows it.
 #include "tests/support/server_test.h"
 
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/rewards/arena.h"
-#include "devserver/wallet.h"
 #include "framework/text/format.h"
 #include "net/protocols/modes/battle_records.h"
 #include "net/protocols/social/friends.h"

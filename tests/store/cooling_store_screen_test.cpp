@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/cooling_store_observer.h"
+#include "devserver/app/wallet.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/wallet.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"

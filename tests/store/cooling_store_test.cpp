@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/model/server_dates.h"
+#include "devserver/app/wallet.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "store/model/cooling_store.h"
 #include "tests/support/server_test.h"
 

@@ -10,7 +10,7 @@
 #include "boosts/model/boost_model_module.h"
 #include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
-#include "devserver/system_define.h"
+#include "devserver/app/system_define.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/localization.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/model/analytics.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/wallet.h"
 #include "framework/text/format.h"
 #include "rewards/model/chest_slots.h"
 #include "tests/support/lobby_test.h"

@@ -2,12 +2,12 @@
 // every award. Only players of the country event may draw; the others are shown its ranking page, which gives each
 // realm's standing this season and says where in the lobby a realm is joined. A player of a realm, who reaches the
 // page from the wheel, is told the realm instead: the game's web view names its player in the page's query.
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/modes/country_event.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/files.h"

@@ -3,10 +3,10 @@
 // draws are claimed in order, once each. `server box-lottery draws N` makes N draws for the player, paid for nothing.
 #include <numeric>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"
 #include "net/protocols/common/chest_name.h"

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "app/model/server_dates.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "net/protocols/common/chest_name.h"
 

@@ -3,10 +3,10 @@
 // again. An award drawn in a round that has ended is replaced by its better form from the next round on, so that a card
 // drawn this round shows what it paid. Milestones of the event's draws are claimed in order, once each. `server poking
 // draws N` makes N draws for the player; `server poking special` makes the next draw a special one.
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/modes/coin_event/coin_event.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"
 #include "net/protocols/common/chest_name.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/model/game_system_define.h"
+#include "devserver/app/system_define.h"
 #include "devserver/heroes/catalog.h"
-#include "devserver/system_define.h"
 #include "driver/screen.h"
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"

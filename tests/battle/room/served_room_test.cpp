@@ -3,7 +3,7 @@
 #include "battle/model/records/frame.h"
 #include "battle/model/records/server_packets.h"
 #include "battle/model/state/room_state.h"
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/rewards/arena.h"

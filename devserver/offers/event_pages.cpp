@@ -1,4 +1,4 @@
-#include "devserver/event_pages.h"
+#include "devserver/offers/event_pages.h"
 
 #include "devserver/core/routes.h"
 #include "framework/files/files.h"

@@ -1,10 +1,10 @@
 // Signing in, the player's name and level, and the login bundle that other features extend.
-#include "devserver/accounts.h"
+#include "devserver/app/accounts.h"
 
 #include <algorithm>
 
+#include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/wallet.h"
 #include "engine/base/checked.h"
 #include "engine/text/unicode.h"
 #include "net/protocols/account/login.h"

@@ -1,4 +1,4 @@
-#include "devserver/system_define.h"
+#include "devserver/app/system_define.h"
 
 #include "devserver/core/routes.h"
 

@@ -1,4 +1,4 @@
-#include "devserver/wallet.h"
+#include "devserver/app/wallet.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "devserver/request_code.h"
+#include "devserver/app/request_code.h"
 
 #include "devserver/core/routes.h"
 
