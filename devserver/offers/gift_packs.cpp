@@ -425,7 +425,7 @@ const Feature kGiftPacks([](Routes& routes) {
       [](Account& account) { return GetTieredTopUpEventDefineResultPackage{{TieredTopUpEventOf(account)}}; });
   routes.On<GetPlayerTieredTopUpStateCommand>([](Account& account, const GetPlayerTieredTopUpStatePackage& request) {
     if (request.EventID != kTieredEventId) return GetPlayerTieredTopUpStateResultPackage{CallResult::kRefused, 0};
-    return GetPlayerTieredTopUpStateResultPackage{0, account.State<TieredTopUp>().Tier};
+    return GetPlayerTieredTopUpStateResultPackage{CallResult::kSuccess, account.State<TieredTopUp>().Tier};
   });
   routes.On<PurchaseTieredTopUpGiftPackCommand>(PurchaseTier);
 

@@ -7,6 +7,7 @@
 #include "devserver/store/cash.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/lobby/login_data.h"
 
 namespace zandrel::devserver {
@@ -103,14 +104,16 @@ const Feature kMonthlyCards([](Routes& routes) {
   for (const MonthlyCardDefine& card : kCards)
     AddCashProduct({IAPProductType::MonthlyCard, card.CardID, Format("monthlycard.{0}", card.CardID)});
   AddResumableGoods(ServerStoreType::MonthlyCard, ResumableCard);
-  routes.On<GetMonthlyCardDefineCommand>([](Account&) { return GetMonthlyCardDefineResultPackage{0, kCards}; });
+  routes.On<GetMonthlyCardDefineCommand>([](Account&) {
+    return GetMonthlyCardDefineResultPackage{CallResult::kSuccess, kCards};
+  });
   routes.On<GetMonthlyCardAwardDefineCommand>([](Account&) {
-    return GetMonthlyCardAwardDefineResultPackage{0, kAwards};
+    return GetMonthlyCardAwardDefineResultPackage{CallResult::kSuccess, kAwards};
   });
   routes.On<GetMonthlyCardStatesCommand>([](Account& account) {
     for (const MonthlyCardDefine& card : kCards) StateOf(account, card.CardID);
     MailDailyAwards(account);
-    return GetMonthlyCardStatesResultPackage{0, account.State<MonthlyCards>().States};
+    return GetMonthlyCardStatesResultPackage{CallResult::kSuccess, account.State<MonthlyCards>().States};
   });
   routes.On<PurchaseMonthlyCardCommand>(PurchaseMonthlyCard);
   routes.Extend<GetLoginDataCommand>([](Account& account, GetLoginDataResultPackage&) { MailDailyAwards(account); });
