@@ -1,7 +1,7 @@
 // The steps `cooling-bag guild|contest INDEX`, which open a kind's deck as the guild war's team selection and the
 // contest will, and `runes DECK`, which asks for a stronghold deck's rune as the stronghold's attack will.
 #include "boosts/rune_facade.h"
-#include "decks/cooling/cooling_hero_bag.h"
+#include "decks/cooling/cooling_hero_bag_facade.h"
 #include "driver/extension.h"
 #include "scenes/scene_services.h"
 

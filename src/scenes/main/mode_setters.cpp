@@ -2,7 +2,7 @@
 
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
-#include "decks/cooling/cooling_hero_bag.h"
+#include "decks/cooling/cooling_hero_bag_facade.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
