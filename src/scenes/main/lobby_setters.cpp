@@ -1,7 +1,6 @@
 #include "scenes/main/lobby_setters.h"
 
 #include "battle/spectating/spectate_battle_facade.h"
-#include "decks/cooling/cooling_hero_bag.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/lobby_facade.h"
@@ -20,7 +19,6 @@
 #include "scenes/common_modules.h"
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
-#include "social/guild_war/guild_war_setter.h"
 #include "social/mail/mail_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "ui/touch/touch_effects.h"
@@ -75,14 +73,6 @@ void RecoverPurchasedSetter::SetUp() {
   Get<PlayerGameSettingFacade>().RegisterOnNeedResumePurchase(
       [] { Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow(); });
   Get<RecoverPurchasedFacade>().RegisterOnRewardsPlayed([] { Get<PlayerGameSettingFacade>().RefreshBalances(); });
-}
-
-void GuildWarLobbySetter::SetUp() {
-  Get<GuildWarSetter>().OpenGuildTeamBag = [](int team, Callback<> onClosed) {
-    Get<CoolingHeroBagFacade>().RegisterOnPanelClosed(std::move(onClosed));
-    Get<CoolingHeroBagFacade>().OpenPanel(CoolingDeckType::Guild, team);
-  };
-  Get<GuildWarSetter>().SetUp();
 }
 
 void TieredTopUpSetter::SetUp() {

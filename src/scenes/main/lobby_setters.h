@@ -29,11 +29,6 @@ struct RecoverPurchasedSetter {
   static void SetUp();
 };
 
-// The guild war's team buttons open the cooling bag on a guild team.
-struct GuildWarLobbySetter {
-  static void SetUp();
-};
-
 // A change of the tiered top-up refreshes the event buttons.
 struct TieredTopUpSetter {
   static void SetUp();

@@ -264,7 +264,7 @@ constexpr MainSceneEntry kEntries[] = {
                                                    SetUpOf<ServerGiftFacade>,       TickOf<ServerGiftFacade>},
     {{CoolingDeckModule, CoolingTeamWidgetsModule},
                                                    SetUpOf<CoolingHeroBagSetter>,   TickOf<CoolingHeroBagSetter>},
-    {{GuildWarModule},                             SetUpOf<GuildWarLobbySetter>,    TickOf<GuildWarSetter>},
+    {{GuildWarModule},                             SetUpOf<GuildWarSetter>,         TickOf<GuildWarSetter>},
     {{},                                           nullptr,                         TickOf<PollingSenderFacade>},
     {{CoinCollectionEventModule},                  SetUpOf<CoinCollectionEventSetter>,
                                                                                     TickOf<CoinCollectionEventSetter>},

@@ -3,6 +3,7 @@
 #include "battle/link/network_recovery_facade.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "boosts/arcane_facade.h"
+#include "decks/cooling/cooling_hero_bag_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/boards/ranking_facade.h"
@@ -104,7 +105,8 @@ void GuildWarSetter::OnEnterStrongholdButtonClick_(const EnterStrongholdData& da
 }
 
 void GuildWarSetter::OpenHeroBagPanel_(int team) {
-  OpenGuildTeamBag(team, [this, team] { stronghold_->BackFromHeroBag(team); });
+  coolingBagFacade_->RegisterOnPanelClosed([this, team] { stronghold_->BackFromHeroBag(team); });
+  coolingBagFacade_->OpenPanel(CoolingDeckType::Guild, team);
 }
 
 void GuildWarSetter::OnCloseAllGuildWarPanel_() {

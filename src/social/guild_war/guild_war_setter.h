@@ -3,8 +3,6 @@
 // the stronghold just fought.
 #pragma once
 
-#include <functional>
-
 #include "battle/model/battle_entry.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "decks/cooling/cooling_hero_bag_observer.h"
@@ -16,6 +14,7 @@
 namespace zandrel {
 
 class ArcaneFacade;
+class CoolingHeroBagFacade;
 class NetworkRecoveryFacade;
 class GuildDetailFacade;
 class GuildWarRankingFacade;
@@ -43,9 +42,6 @@ class GuildWarSetter {
   void SetUp();
   void OnUpdate(float deltaTime);
 
-  // The scene's way to the hero bag of a guild team, and back when it closes.
-  std::function<void(int team, Callback<> onClosed)> OpenGuildTeamBag = [](int, Callback<>) {};
-
  private:
   void OnNeedReloadDefine_();
   void OnRankingButtonClick_(int areaId);
@@ -62,6 +58,7 @@ class GuildWarSetter {
 
   Inject<GuildWarAreaFacade> area_;
   Inject<CoolingHeroBagObserver> coolingBag_;
+  Inject<CoolingHeroBagFacade> coolingBagFacade_;
   Inject<GuildWarStrongholdFacade> stronghold_;
   Inject<GuildWarRankingFacade> ranking_;
   Inject<ArcaneFacade> arcanes_;
