@@ -2,6 +2,7 @@
 // by the local server's combat rules and replayed by the client on the server's result, and both are held to the
 // worked figures; never to each other, since both run the same value engine.
 #include <cctype>
+#include <ostream>
 
 #include "battle/hud/panels/player_info_views.h"
 #include "devserver/battle/rules/clash.h"
@@ -77,6 +78,9 @@ struct WorkedRound {
   std::array<int, 2> MaxLife{1000, 1000};        // Each side's maximum at the end, shown beside its life.
   std::optional<std::array<int, 2>> Taken = {};  // The total damage of each side, when it is not the life lost.
 };
+
+// A failing round is told by its name, not by its bytes.
+void PrintTo(const WorkedRound& round, std::ostream* out) { *out << round.Name; }
 
 // Lays the round out on a battle whose round has opened: the own side is `own`, and the hands' first three heroes
 // have no skill and the attack given.
