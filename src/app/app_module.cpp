@@ -15,7 +15,7 @@
 #include "app/platform/ads_views.h"
 #include "app/platform/sandbox_services.h"
 #include "app/platform/sign_in_facade.h"
-#include "app/platform/store_iap_facade.h"
+#include "app/platform/store_iap_handler.h"
 #include "app/platform/store_iap_presenters.h"
 #include "app/platform/store_iap_views.h"
 #include "app/web/web_facade.h"

@@ -1,26 +1,10 @@
-// Local notifications: the reminders that features plan when the game goes to the background.
+// Local notifications: the reminders that features plan when the game goes to the background. Features plan them
+// through the presenter, beside this header; the app's focus withdraws them all through the facade.
 #pragma once
 
-#include <string>
-
-#include "framework/inject/inject.h"
+#include "app/lifecycle/alert_presenter.h"
 
 namespace zandrel {
-
-class LocalizationTextDefineModel;
-
-class ApplicationAlertPresenter {
- public:
-  static constexpr bool kAutoBind = true;
-
-  // A notification has a title over its content; with none given, the game's own.
-  void LaunchAlert(int launchSeconds, std::string content, std::string title = {});
-  void CancelAllAlert();
-
- private:
-  Inject<LocalizationTextDefineModel> texts_;
-  int currentNotificationIndex_ = 0;
-};
 
 using ApplicationAlertFacade = ApplicationAlertPresenter;
 

@@ -1,4 +1,4 @@
-#include "app/platform/store_iap_facade.h"
+#include "app/platform/store_iap_handler.h"
 
 #include "app/model/account_info.h"
 #include "app/platform/store_iap_presenters.h"

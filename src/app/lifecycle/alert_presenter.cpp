@@ -1,4 +1,4 @@
-#include "app/lifecycle/alert_facade.h"
+#include "app/lifecycle/alert_presenter.h"
 
 #include "app/model/analytics.h"
 #include "engine/base/log.h"
