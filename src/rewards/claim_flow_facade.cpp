@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/claim_reward_performance_observer.h"
 #include "engine/base/log.h"
 #include "framework/view/view_bindings.h"
 #include "rewards/claim/chest_performance.h"
@@ -20,6 +21,8 @@ std::vector<const IViewFactory*> FactoriesOf() {
 }
 
 }  // namespace
+
+ControlClaimRewardPerformanceFlowFacade::ControlClaimRewardPerformanceFlowFacade() = default;
 
 std::vector<FlyCurrencyRequest> ControlClaimRewardPerformanceFlowFacade::GetFlyCurrencyDatas(
     const std::vector<PurchasePackDefine>& groups) {

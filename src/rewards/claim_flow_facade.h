@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "app/claim_reward_performance_observer.h"
 #include "app/model/currency_awards.h"
+#include "engine/base/callback.h"
 #include "framework/inject/inject.h"
+#include "net/protocols/common/awards.h"
 #include "rewards/model/fire_chests.h"
 #include "rewards/model/reward_groups.h"
 
@@ -15,6 +16,7 @@ namespace zandrel {
 class ChestOpening;
 class ChestRewardListPresenter;
 class ClaimFireChestPerformanceHandler;
+class ClaimRewardPerformanceObserver;
 class ClaimRewardPerformanceClassificateFacade;
 class ClaimSkippableRewardPerformanceFacade;
 class IViewFactory;
@@ -23,6 +25,9 @@ class RefreshRewardDataHandler;
 
 class ControlClaimRewardPerformanceFlowFacade {
  public:
+  // Built where the observer that it answers is known.
+  ControlClaimRewardPerformanceFlowFacade();
+
   // One request for each currency; what was exchanged for credits flies with the credits.
   static std::vector<FlyCurrencyRequest> GetFlyCurrencyDatas(const std::vector<PurchasePackDefine>& groups);
   // The views that cover the screen during a flow.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/claim_reward_performance_observer.h"
 #include "framework/text/format.h"
 #include "rewards/claim/classification.h"
 #include "rewards/claim/fire_chest_performance.h"
