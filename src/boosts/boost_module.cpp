@@ -7,6 +7,7 @@
 #include "boosts/mastery/mastery_views.h"
 #include "boosts/mastery_facade.h"
 #include "boosts/rune_facade.h"
+#include "boosts/rune_setter.h"
 #include "boosts/runes/rune_panel.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"

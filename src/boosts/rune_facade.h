@@ -7,7 +7,6 @@
 
 namespace zandrel {
 
-class CurrencyBarFacade;
 class DialogObserver;
 class GuildWarRuneHandler;
 class SelectRunesPresenter;
@@ -36,16 +35,6 @@ class RuneFacade {
 
  private:
   Inject<GuildWarRuneHandler> guildWarRuneHandler_;
-};
-
-class RuneSetter {
- public:
-  void SetUp();
-
- private:
-  Inject<RuneObserver> runeObserver_;
-  Inject<RuneFacade> runeFacade_;
-  Inject<CurrencyBarFacade> currencyBarFacade_;
 };
 
 }  // namespace zandrel

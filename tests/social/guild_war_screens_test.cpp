@@ -10,7 +10,7 @@
 #include "driver/journeys.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/area/area_handlers.h"
-#include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/boards/ranking_builders.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/infinite/infinite_presenters.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"

@@ -11,7 +11,7 @@
 #include "battle/room/battle_room_facade.h"
 #include "boosts/boost_module.h"
 #include "boosts/model/boost_model_module.h"
-#include "boosts/rune_facade.h"
+#include "boosts/rune_setter.h"
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/deck_module.h"
 #include "decks/main_hero_bag_facade.h"

@@ -9,6 +9,7 @@
 #include "social/guild_war/area/area_presenters.h"
 #include "social/guild_war/area/area_views.h"
 #include "social/guild_war/boards/board_views.h"
+#include "social/guild_war/boards/ranking_builders.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/guild_war_setter.h"
 #include "social/guild_war/infinite/infinite_facade.h"

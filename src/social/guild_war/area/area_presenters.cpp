@@ -8,7 +8,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/view/view_factory.h"
-#include "social/guild_war/boards/ranking_facade.h"
+#include "social/guild_war/boards/ranking_builders.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/touch/touch_screen.h"
 
