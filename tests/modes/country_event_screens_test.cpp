@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "modes/country/country_event_board_presenters.h"
-#include "modes/country/country_event_views.h"
+#include "modes/country/boards/accumulated_reward_views.h"
+#include "modes/country/reward_list/reward_list_presenter.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

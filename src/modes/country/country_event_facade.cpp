@@ -10,7 +10,12 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_looks.h"
+#include "modes/country/boards/last_season_presenter.h"
+#include "modes/country/boards/ranking_boards_presenter.h"
+#include "modes/country/button/lobby_button_presenter.h"
 #include "modes/country/country_event_handlers.h"
+#include "modes/country/reward_list/reward_list_presenter.h"
+#include "modes/country/rules/rule_presenter.h"
 #include "social/identity/player_identity_facade.h"
 
 namespace zandrel {

@@ -7,11 +7,17 @@
 #include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "modes/contest/widgets/contest_panels.h"
-#include "modes/country/country_event_presenters.h"
+#include "modes/country/banner/banner_presenter.h"
 #include "modes/country/model/country_event_steps.h"
+#include "modes/country/register/register_presenter.h"
+#include "modes/country/season_end/season_end_presenter.h"
 
 namespace zandrel {
 
+class CountryEventPrevSeasonGlobalRankingBoardView;
+class CountryEventRankingBoardsView;
+class CountryEventRankingRewardListView;
+class CountryEventRuleView;
 class DialogObserver;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;

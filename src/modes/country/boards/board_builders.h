@@ -1,19 +1,19 @@
-// The country event's boards: the four countries', the player's country's, the last season's, the accumulated rewards
-// and the ranking rewards.
+// The boards' data: the part of a row that both boards share, the four countries' board, the own country's and
+// the accumulated rewards.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "framework/view/view_factory.h"
-#include "modes/boards/model/ranking_boards.h"
-#include "modes/country/country_event_views.h"
+#include "modes/country/boards/accumulated_reward_views.h"
+#include "modes/country/boards/country_board_views.h"
+#include "modes/country/boards/global_board_views.h"
+#include "modes/country/country_event_icons.h"
 #include "modes/country/model/country_event.h"
 
 namespace zandrel {
 
 class AccountInfo;
-class CommonAwardObserver;
 class GetLobbyHeroProtocolModel;
 class HeroSkinParser;
 class LocalizationTextDefineModel;
@@ -94,92 +94,6 @@ class CountryEventAccumulatedRewardViewDataBuilder {
   Inject<PlayerCurrencySettingTable> currencies_;
   Inject<GetCountryEventStateProtocolModel> state_;
   Inject<GetCountryEventDefineProtocolModel> define_;
-};
-
-// The boards panel: the four countries' board, the own country's and the accumulated rewards.
-class CountryEventRankingBoardsPresenter {
- public:
-  static constexpr bool kAutoBind = true;
-  enum Page { Global, Country, Accumulated };
-
-  void RegisterOnNeedClose(Callback<> action) { View_().RegisterOnCloseButtonClick(std::move(action)); }
-  void RegisterOnNeedOpenPlayerIdentity(Callback<const std::string&> action) {
-    onNeedOpenPlayerIdentity_ = std::move(action);
-  }
-  void OpenPanel();
-  void ClosePanel();
-  void SwitchPage(int index);
-
- private:
-  CountryEventRankingBoardsView& View_() { return view_->View(); }
-
-  Inject<IAssetKeyViewFactory<CountryEventRankingBoardsView>> view_;
-  Inject<CountryEventGlobalRankingBoardViewDataBuilder> global_;
-  Inject<CountryEventCountryRankingBoardViewDataBuilder> country_;
-  Inject<CountryEventAccumulatedRewardViewDataBuilder> accumulated_;
-  Inject<AccountInfo> account_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Callback<const std::string&> onNeedOpenPlayerIdentity_;
-};
-
-class CountryEventPrevSeasonGlobalRankingBoardViewDataBuilder {
- public:
-  static constexpr bool kAutoBind = true;
-
-  CountryEventPrevSeasonGlobalRankingBoardViewData BuildViewData() const;
-  CountryEventGlobalRankingBoardContentViewData BuildContentViewData(int index) const {
-    return global_->BuildContentViewData(define_->GetLastSeasonPlayerRankingResult(index));
-  }
-  std::string GetFriendCode(int index) const { return define_->GetLastSeasonPlayerRankingResult(index).PlayerTag; }
-
- private:
-  Inject<CountryEventGlobalRankingBoardViewDataBuilder> global_;
-  Inject<GetCountryEventDefineProtocolModel> define_;
-  Inject<AccountInfo> account_;
-  Inject<GetLobbyHeroProtocolModel> lobbyHero_;
-  Inject<LocalizationTextDefineModel> texts_;
-};
-
-class CountryEventPrevSeasonGlobalRankingBoardPresenter {
- public:
-  static constexpr bool kAutoBind = true;
-
-  void RegisterOnNeedOpenPlayerIdentity(Callback<const std::string&> action) {
-    onNeedOpenPlayerIdentity_ = std::move(action);
-  }
-  void OpenPanel();
-  void ClosePanel();
-
- private:
-  Inject<IAssetKeyViewFactory<CountryEventPrevSeasonGlobalRankingBoardView>> view_;
-  Inject<CountryEventPrevSeasonGlobalRankingBoardViewDataBuilder> builder_;
-  Inject<AccountInfo> account_;
-  Callback<const std::string&> onNeedOpenPlayerIdentity_;
-};
-
-class CountryEventRankingRewardListViewDataBuilder {
- public:
-  static constexpr bool kAutoBind = true;
-
-  CountryEventRankingRewardListViewData Build() const;
-
- private:
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GetCountryEventDefineProtocolModel> define_;
-  Inject<RankingRewardListContentParser> parser_;
-};
-
-class CountryEventRankingRewardListPresenter {
- public:
-  static constexpr bool kAutoBind = true;
-
-  void OpenPanel();
-  void ClosePanel();
-
- private:
-  Inject<IAssetKeyViewFactory<CountryEventRankingRewardListView>> view_;
-  Inject<CountryEventRankingRewardListViewDataBuilder> builder_;
-  Inject<CommonAwardObserver> awards_;
 };
 
 }  // namespace zandrel

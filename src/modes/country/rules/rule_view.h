@@ -1,0 +1,11 @@
+// The contest's rule view with the country event's rules.
+#pragma once
+
+#include "modes/contest/widgets/contest_panels.h"
+
+namespace zandrel {
+
+// The contest's rule view with the country event's rules.
+class CountryEventRuleView : public ContestBattleRuleView {};
+
+}  // namespace zandrel
