@@ -4,6 +4,9 @@
 
 #include "framework/audio/game_audio.h"
 #include "social/guild_war/area/area_handlers.h"
+#include "social/guild_war/area/area_info_presenters.h"
+#include "social/guild_war/area/area_map_presenter.h"
+#include "social/guild_war/area/area_map_views.h"
 #include "social/guild_war/boards/ranking_facade.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/touch/touch_screen.h"

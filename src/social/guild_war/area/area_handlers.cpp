@@ -1,4 +1,6 @@
 #include "social/guild_war/area/area_handlers.h"
+#include "social/guild_war/area/area_map_presenter.h"
+#include "social/guild_war/area/area_map_views.h"
 
 #include <algorithm>
 

@@ -6,7 +6,8 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "social/guild_war/area/area_presenters.h"
+#include "social/guild_war/area/ranking_reward_presenters.h"
+#include "social/guild_war/area/season_cue_presenters.h"
 #include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
@@ -19,6 +20,7 @@ class GetGuildWarRuleMsgDefineQueueCommand;
 class GetGuildWarStrongholdDefineQueueCommand;
 class GetGuildWarStrongholdMsgDefineQueueCommand;
 class GetStrongholdMaxBattleDamageDefineQueueCommand;
+class GuildWarAreaPresenter;
 class PopUpMessagePresenter;
 
 // Loads the six tables, each from memory, its file or the server; a marked run asks the server for all of them.

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
-#include "social/guild_war/area/area_presenters.h"
+#include "social/guild_war/area/ranking_reward_presenters.h"
 #include "social/guild_war/infinite/infinite_presenters.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "social/guild_war/area/area_views.h"
+#include "social/guild_war/area/ranking_reward_views.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/tabs.h"

@@ -12,7 +12,7 @@
 #include "engine/widgets/image.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "rewards/widgets/award_views.h"
-#include "social/guild_war/area/area_views.h"
+#include "social/guild_war/area/area_info_views.h"
 #include "social/guild_war/boards/board_views.h"
 #include "social/guild_war/model/war_map.h"
 #include "ui/lists/view_list.h"

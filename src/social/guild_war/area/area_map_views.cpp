@@ -1,30 +1,17 @@
-#include "social/guild_war/area/area_views.h"
+#include "social/guild_war/area/area_map_views.h"
 
-#include <cctype>
-#include <iterator>
+#include <algorithm>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "framework/random/random.h"
 #include "heroes/model/hero_looks.h"
-#include "rewards/common_award_observer.h"
 
 namespace zandrel {
 
 REGISTER_VIEW(EnterStrongholdButtonView)
 REGISTER_VIEW(GuildWarAreaView)
-REGISTER_VIEW(GuildWarRuleSlotView)
-REGISTER_VIEW(GuildWarAreaInfoView)
-REGISTER_VIEW(GuildWarStartRestView)
-REGISTER_VIEW(GuildWarStartBattleView)
-REGISTER_VIEW(GuildWarBattleCompleteView)
-REGISTER_VIEW(GuildWarSeasonResultView)
-REGISTER_VIEW(GuildWarRankingRewardContentView)
-REGISTER_VIEW(GuildWarRankingRewardTitleView)
-REGISTER_VIEW(GuildWarRankingRewardEntryView)
-REGISTER_VIEW(GuildWarAreaRankingRewardView)
-REGISTER_VIEW(GuildWarHeroBagTutorialView)
 
 namespace {
 
@@ -164,121 +151,6 @@ void GuildWarAreaView::SetContent(const GuildWarAreaViewInfo& info) {
   if (lastInfo != info.StrongholdButtonViewInfos.end()) {
     bossObj_->SetActive(lastInfo->StrongholdState != StrongholdStateType::Clear);
   }
-}
-
-void GuildWarAreaInfoView::SetUpHook_() {
-  close_->RegisterOnClick([this] { Hide(); });
-  ruleTab_->RegisterOnClick([this] { ShowTab_(true); });
-  hintTab_->RegisterOnClick([this] { ShowTab_(false); });
-  ShowTab_(true);
-  Hide();
-}
-
-void GuildWarAreaInfoView::ShowTab_(bool isRule) {
-  ruleTabOn_->SetActive(isRule);
-  hintTabOn_->SetActive(!isRule);
-  rulePage_->SetActive(isRule);
-  hintPage_->SetActive(!isRule);
-}
-
-void GuildWarAreaInfoView::SetContent(const GuildWarAreaInfoViewInfo& info) {
-  for (const auto& text : ruleTabTexts_) text->SetText(info.RuleTab);
-  for (const auto& text : hintTabTexts_) text->SetText(info.HintTab);
-  rules_.Show(info.Rules, [](GuildWarRuleSlotView& slot, const std::string& rule) { slot.SetRule(rule); });
-}
-
-void GuildWarAreaInfoView::SetHintPage(const GuildWarHeroBagTutorialData& data) {
-  hintTitle_->SetText(data.MainContent);
-  hint1_->SetText(data.WeekHpContent);
-  hint2_->SetText(data.CalculateHpContent);
-  const std::string points[] = {data.CommonStrongholdHpContent, data.RareStrongholdHpContent,
-                                data.EpicStrongholdHpContent, data.LegendaryStrongholdHpContent};
-  for (int index = 0; index < static_cast<int>(hitPoints_.size()) && index < 4; ++index) {
-    hitPoints_[index].SetText(points[index]);
-  }
-}
-
-void GuildWarCueView::SetTexts(const std::string& title, const std::string& content) {
-  title_->SetText(title);
-  content_->SetText(content);
-}
-
-float GuildWarCueView::ShowAnimTime() const {
-  const Animator* animator = GetObject().Get<Animator>();
-  return animator && animator->HasState("show") ? animator->ClipLength("show") : 1.f;
-}
-
-void GuildWarSeasonResultView::SetTexts(const GuildWarSeasonResultViewTextData& texts) {
-  title_->SetText(texts.TitleText);
-  top_->SetText(texts.TopText);
-  self_->SetText(texts.SelfText);
-  nextGroupTitle_->SetText(texts.NextSeasonGroupTitleText);
-}
-
-void GuildWarRankingRewardContentView::SetData(const GuildWarRankingRewardContentViewData& data) {
-  frame_->SetSprite(data.TopRankFrame);
-  icon_->SetSprite(data.TopRankingIcon);
-  top_->SetActive(data.IsTopRanking);
-  ordinary_->SetActive(!data.IsTopRanking);
-  rankingTitle_->SetText(data.RankingTitle);
-  rewardTitle_->SetLiteralText(data.RewardTitle);
-  rewardDescription_->SetLiteralText(data.RewardDescription);
-  // A description is worth showing only when its first number is above 9.
-  const std::string& text = data.RewardDescription;
-  const auto digit = std::ranges::find_if(text, [](unsigned char c) { return std::isdigit(c) != 0; });
-  int number = 0;
-  for (auto at = digit; at != text.end() && std::isdigit(static_cast<unsigned char>(*at)); ++at) {
-    number = std::min(number * 10 + (*at - '0'), 1'000'000);
-  }
-  rewardDescription_->GetObject().SetActive(number > 9);
-  awards_->FillTile(*award_, data.AwardDefine);
-}
-
-void GuildWarRankingRewardEntryView::ShowAs(int kind) {
-  title_->GetObject().SetActive(kind == 0);
-  serverFirst_->SetActive(kind == 1);
-  content_->GetObject().SetActive(kind == 2);
-}
-
-void GuildWarAreaRankingRewardView::SetLocalization(const std::string& title, const std::string& rule) {
-  title_->SetText(title);
-  rule_->SetText(rule);
-}
-
-void GuildWarAreaRankingRewardView::BuildTotalRewardView(const std::string& serverTitle,
-                                                         const std::string& rewardDescription) {
-  GuildWarRankingRewardEntryView& title = entries_.Add();
-  title.ShowAs(0);
-  title.Title().SetText(serverTitle);
-  GuildWarRankingRewardEntryView& block = entries_.Add();
-  block.ShowAs(1);
-  block.serverFirstText_->SetText(rewardDescription);
-}
-
-void GuildWarAreaRankingRewardView::BuildGroupRewardView(const std::vector<GuildWarRankingRewardViewData>& groups) {
-  for (const GuildWarRankingRewardViewData& group : groups) {
-    GuildWarRankingRewardEntryView& title = entries_.Add();
-    title.ShowAs(0);
-    title.Title().SetText(group.GroupName);
-    for (const GuildWarRankingRewardContentViewData& data : group.ContentDatas) {
-      GuildWarRankingRewardEntryView& row = entries_.Add();
-      row.ShowAs(2);
-      row.Content().SetData(data);
-    }
-  }
-}
-
-void GuildWarHeroBagTutorialView::SetData(const GuildWarHeroBagTutorialData& data) {
-  title_->SetText(data.Title);
-  const std::string texts[] = {data.MainContent,
-                               data.WeekHpContent,
-                               data.CalculateHpContent,
-                               data.CommonStrongholdHpContent,
-                               data.RareStrongholdHpContent,
-                               data.EpicStrongholdHpContent,
-                               data.LegendaryStrongholdHpContent};
-  for (int index = 0; index < static_cast<int>(texts_.size()) && index < std::ssize(texts); ++index)
-    texts_[index].SetText(texts[index]);
 }
 
 }  // namespace zandrel

@@ -1,0 +1,58 @@
+#include "social/guild_war/area/area_info_views.h"
+
+#include <iterator>
+
+#include "social/guild_war/model/war_map.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(GuildWarRuleSlotView)
+REGISTER_VIEW(GuildWarAreaInfoView)
+REGISTER_VIEW(GuildWarHeroBagTutorialView)
+
+void GuildWarAreaInfoView::SetUpHook_() {
+  close_->RegisterOnClick([this] { Hide(); });
+  ruleTab_->RegisterOnClick([this] { ShowTab_(true); });
+  hintTab_->RegisterOnClick([this] { ShowTab_(false); });
+  ShowTab_(true);
+  Hide();
+}
+
+void GuildWarAreaInfoView::ShowTab_(bool isRule) {
+  ruleTabOn_->SetActive(isRule);
+  hintTabOn_->SetActive(!isRule);
+  rulePage_->SetActive(isRule);
+  hintPage_->SetActive(!isRule);
+}
+
+void GuildWarAreaInfoView::SetContent(const GuildWarAreaInfoViewInfo& info) {
+  for (const auto& text : ruleTabTexts_) text->SetText(info.RuleTab);
+  for (const auto& text : hintTabTexts_) text->SetText(info.HintTab);
+  rules_.Show(info.Rules, [](GuildWarRuleSlotView& slot, const std::string& rule) { slot.SetRule(rule); });
+}
+
+void GuildWarAreaInfoView::SetHintPage(const GuildWarHeroBagTutorialData& data) {
+  hintTitle_->SetText(data.MainContent);
+  hint1_->SetText(data.WeekHpContent);
+  hint2_->SetText(data.CalculateHpContent);
+  const std::string points[] = {data.CommonStrongholdHpContent, data.RareStrongholdHpContent,
+                                data.EpicStrongholdHpContent, data.LegendaryStrongholdHpContent};
+  for (int index = 0; index < static_cast<int>(hitPoints_.size()) && index < 4; ++index) {
+    hitPoints_[index].SetText(points[index]);
+  }
+}
+
+void GuildWarHeroBagTutorialView::SetData(const GuildWarHeroBagTutorialData& data) {
+  title_->SetText(data.Title);
+  const std::string texts[] = {data.MainContent,
+                               data.WeekHpContent,
+                               data.CalculateHpContent,
+                               data.CommonStrongholdHpContent,
+                               data.RareStrongholdHpContent,
+                               data.EpicStrongholdHpContent,
+                               data.LegendaryStrongholdHpContent};
+  for (int index = 0; index < static_cast<int>(texts_.size()) && index < std::ssize(texts); ++index)
+    texts_[index].SetText(texts[index]);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,62 @@
+// The season's cues: the truce, the war, the area cleared, and the last season's result.
+// Guild names are other players' text: drawn literally.
+#pragma once
+
+#include <string>
+
+#include "social/guild_war/boards/board_views.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+// The two phase cues play their clip and then close by themselves; the area-cleared cue waits for its button.
+class GuildWarCueView : public UIViewBase {
+ public:
+  void SetTexts(const std::string& title, const std::string& content);
+  void SetTip(const std::string& tip) { tip_->SetText(tip); }
+  // The length of the show clip, in seconds.
+  float ShowAnimTime() const;
+  void RegisterOnClickClose(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
+
+ private:
+  Child<UITextView> title_{this, "title"};
+  Child<UITextView> content_{this, "content"};
+  Child<UITextView> tip_{this, "tip"};
+  Child<UIButtonView> close_{this, "close"};
+};
+class GuildWarStartRestView : public GuildWarCueView {};
+class GuildWarStartBattleView : public GuildWarCueView {};
+class GuildWarBattleCompleteView : public GuildWarCueView {};
+
+struct GuildWarSeasonResultViewTextData {
+  std::string TitleText;
+  std::string TopText;
+  std::string SelfText;
+  std::string NextSeasonGroupTitleText;
+};
+
+// The last season's top three guilds of the group, and the own guild with the group it goes to.
+class GuildWarSeasonResultView : public UIViewBase {
+ public:
+  void SetTexts(const GuildWarSeasonResultViewTextData& texts);
+  int TopCardCount() const { return static_cast<int>(topCards_.size()); }
+  GuildWarRankingGuildPageContentView& TopCard(int index) { return topCards_[index]; }
+  GuildWarRankingGuildPageContentView& SelfCard() { return *selfCard_; }
+  void SetNextSeasonGroup(const std::string& group) { nextGroup_->SetText(group); }
+  void RegisterOnClickClose(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
+
+ private:
+  void SetUpHook_() override { Hide(); }
+
+  Child<UIButtonView> close_{this, "close"};
+  Child<UITextView> title_{this, "title"};
+  Child<UITextView> top_{this, "top_title"};
+  Child<UITextView> self_{this, "self_title"};
+  Child<UITextView> nextGroupTitle_{this, "next_group_title"};
+  Child<UITextView> nextGroup_{this, "next_group"};
+  Children<GuildWarRankingGuildPageContentView> topCards_{this, "top_card"};
+  Child<GuildWarRankingGuildPageContentView> selfCard_{this, "self_card"};
+};
+
+}  // namespace zandrel
