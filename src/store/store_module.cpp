@@ -1,13 +1,6 @@
 #include "store/store_module.h"
 
 #include "framework/view/view_bindings.h"
-#include "store/cash/purchase_by_cash_facade.h"
-#include "store/cash/recover_purchased.h"
-#include "store/chests/specific_hero_chest.h"
-#include "store/evolve/evolve_store.h"
-#include "store/evolve/evolve_store_unlock.h"
-#include "store/model/evolve_store_parser.h"
-#include "store/odds/chest_probability.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_hint_facade.h"
 #include "store/page/store_loading.h"
@@ -48,31 +41,9 @@ void StoreModule(Kernel& kernel) {
   BindToTemplate<ShopRowView, ShopChestView>(kernel, "store/shop_row");
   BindToTemplate<ShopRowView, ShopHeroPoolChestView>(kernel, "store/shop_row");
 
-  kernel.BindEach<PurchaseByCashFacade, RecoverPurchasedFacade, RecordPurchasedDialogPresenter,
-                  RecordPurchasedDialogModel>();
-  kernel.BindEach<EvolveStoreParser, EvolveStoreUnlockPresenter, EvolveStoreHandler, EvolveStorePresenter,
-                  EvolveStoreBuilder, EvolveStoreManualRefreshHandler, DoubleCheckForSellPresenter,
-                  EvolveStoreButtonHandler>();
-  BindToTemplate<EvolveStoreButtonView>(kernel, "store/evolve_store_button");
-
   kernel.BindEach<PurchaseDialogPresenter, StoreInfoPresenter, StoreInfoHandler>();
   BindToTemplate<StoreInfoView>(kernel, "store/store_info");
-
-  kernel.Bind<SpecificHeroChestFacade>();
-  kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
-  BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
-
-  kernel.BindEach<ChestProbabilityModel, ChestProbabilityFacade>();
-  kernel.BindConstant(ChestProbabilitySetting{});
-  BindToTemplate<ShopChestProbabilityButtonView>(kernel, "store/odds/button");
-
-  // In this order on the store's dialog canvas.
-  BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
-  BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
-  BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
-  BindToLazyViewFactory<ChestProbabilityListView, StoreDialogCanvasAttr>(kernel, "store/odds/list");
-  BindToLazyViewFactory<ChestProbabilityDetailView, StoreDialogCanvasAttr>(kernel, "store/odds/detail");
-  BindToLazyViewFactory<RecordPurchasedDialogView, StoreDialogCanvasAttr>(kernel, "store/record_purchased");
+  // Over the evolution store's, the odds' and the restore's views on the store's dialog canvas.
   BindToLazyViewFactory<PurchaseDialogView, StoreDialogCanvasAttr>(kernel, "store/purchase_dialog");
 }
 

@@ -1,11 +1,11 @@
-// The store page, its sections and dialogs, and the real-money pipeline with its restore.
+// The store page, its sections and its dialogs.
 #pragma once
 
 namespace zandrel {
 
 class Kernel;
 
-// Needs `StoreModelModule`, `ChestModule`, the awards, the lobby's pages and canvases.
+// Needs `StoreModelModule`, `ChestModule`, `EvolveStoreModule`, the awards, the lobby's pages and canvases.
 void StoreModule(Kernel& kernel);
 
 }  // namespace zandrel

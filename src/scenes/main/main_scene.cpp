@@ -113,10 +113,13 @@
 #include "social/guild_war/guild_war_setter.h"
 #include "social/identity/identity_module.h"
 #include "social/mail/mail_module.h"
+#include "store/cash/cash_module.h"
 #include "store/chests/chest_facade.h"
 #include "store/chests/chest_module.h"
 #include "store/chests/specific_hero_chest.h"
 #include "store/cooling/cooling_store_module.h"
+#include "store/evolve/evolve_store_module.h"
+#include "store/odds/chest_probability_module.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_tags.h"
 #include "store/store_model_module.h"
@@ -174,7 +177,7 @@ void TickOf(float deltaTime) {
 }
 
 struct MainSceneEntry {
-  std::array<SceneInjectModule, 3> modules{};
+  std::array<SceneInjectModule, 5> modules{};
   void (*setUp)() = nullptr;
   void (*tick)(float deltaTime) = nullptr;
 };
@@ -187,17 +190,18 @@ struct MainSceneEntry {
 // - modules: views that share a canvas stack in their modules' order, the later over the earlier (on the dialog
 //   canvas the common dialogs, the app's, the quests'; on the lobby's dialog canvas the identity card, the friends,
 //   the emoticon bag; the claims' performance under the lobby bars' flights; the hero detail under the guild war's;
-//   the arena's level-up under the lobby bars'; the chests under the store's dialogs; the skin choice under the skin
+//   the arena's level-up under the lobby bars'; the chests under the store's dialogs; on the store's dialog canvas
+//   the evolution store, the odds, the restore's dialog and the purchase dialog; the skin choice under the skin
 //   store's), and a module may read at binding what the rows above it bound (the guild's pollers);
 // - set-ups: of two that register on one slot, the later wins; the loading comes first, since it loads the tables
 //   and places the canvases that every set-up reads;
 // - ticks: each sees, in the same frame, what the ticks above it did.
 // Where two columns' orders disagree, one has a row of its own in its place: the ticks of the arena, the lobby page,
 // the hero detail, the main bag, the season pass, the piggy bank and the battle room, whose set-ups stand in rows
-// above or below, and the modules of the awards and of the emoticon bag. The other rows of a tick alone are services
-// that are set up elsewhere or not at all: the web announcement, the set-aside files, the portrait test, the delayed
-// events, the dialogs, the specific-hero chest, the playground, the screen, the audio, the info bar, the ads, the
-// pollers and the evolution intro.
+// above or below, and the modules of the awards and of the emoticon bag. The specific-hero chest is set up with the
+// chests, in the row above its own. The other rows of a tick alone are services that are set up elsewhere or not at
+// all: the web announcement, the set-aside files, the portrait test, the delayed events, the dialogs, the playground,
+// the screen, the audio, the info bar, the ads, the pollers and the evolution intro.
 // clang-format off
 constexpr MainSceneEntry kEntries[] = {
     {{MainSceneServicesModule},                    SetUpOf<LoadingLobbyRoomSetter>},
@@ -214,7 +218,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{},                                           nullptr,                         TickOf<DelayQueueEventTrigger>},
     {{},                                           nullptr,                         TickOf<DialogSetter>},
     {{StoreModelModule, ChestModule},              SetUpOf<ChestSetter>,            TickOf<ChestFacade>},
-    {{},                                           nullptr,                         TickOf<SpecificHeroChestFacade>},
+    {{SpecificHeroChestModule},                    nullptr,                         TickOf<SpecificHeroChestFacade>},
     {{ChallengeModule},                            SetUpOf<ChallengeSetter>,        TickOf<ChallengeSetter>},
     {{TransitBattleRoomModule},                    SetUpOf<TransitBattleRoomSetter>},
     {{PlayerModifyNameModule},                     SetUpOf<PlayerModifyNameSetter>},
@@ -232,7 +236,8 @@ constexpr MainSceneEntry kEntries[] = {
     {{RankingBoardsModule},                        SetUpOf<RankingBoardsSetter>,    TickOf<RankingBoardsSetter>},
     {{SeasonPassModule},                           SetUpOf<SeasonPassSetter>},
     {{},                                           nullptr,                         TickOf<GameAudioSetter>},
-    {{StoreModule, CoolingStoreModule},            SetUpOf<StoreSetter>,            TickOf<StoreFacade>},
+    {{EvolveStoreModule, ChestProbabilityModule, CashModule, StoreModule, CoolingStoreModule},
+                                                   SetUpOf<StoreSetter>,            TickOf<StoreFacade>},
     {{},                                           SetUpOf<StoreTagsSetter>},
     {{},                                           SetUpOf<EmoticonBagSetter>,      TickOf<EmoticonBagFacade>},
     {{TopUpsModule},                               SetUpOf<FirstTopUpFacade>},

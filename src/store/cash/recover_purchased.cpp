@@ -16,7 +16,7 @@
 #include "skins/store/skin_store_facade.h"
 #include "store/model/goods_names.h"
 #include "store/model/store_goods.h"
-#include "store/page/store_loading.h"
+#include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "store/widgets/shop_cards.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -166,10 +166,9 @@ void RecoverPurchasedFacade::Next_() {
   const Identity identity{next->IAPProductID, next->Payload};
   handled_.insert(identity);
   const int run = run_;
-  sender_->RegisterOnAllProtocolReceived([this, run, identity] {
+  storePage_->ReadAll([this, run, identity] {
     if (run == run_) Open_(identity);
   });
-  sender_->SendProtocols();
 }
 
 void RecoverPurchasedFacade::Open_(const Identity& identity) {
@@ -235,7 +234,7 @@ void RecoverPurchasedFacade::End_() {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
   }
   if (recoverCount_ > 0) {
-    sender_->RegisterOnAllProtocolReceived([this] {
+    storePage_->ReadAll([this] {
       getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
         getMonthlyCardStates_->RegisterOnEndOfExecuted([this] {
           getMilestoneStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
@@ -246,7 +245,6 @@ void RecoverPurchasedFacade::End_() {
       });
       getSeasonPassInfo_->Execute();
     });
-    sender_->SendProtocols();
   }
   onFlowEndEvent_();
 }

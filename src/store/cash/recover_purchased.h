@@ -23,7 +23,7 @@ namespace zandrel {
 class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
-class OpenStoreProtocolSender;
+class StoreFacade;
 class StoreIAPHandler;
 class StoreObserver;
 class CommonAwardObserver;
@@ -107,7 +107,7 @@ class RecoverPurchasedFacade {
   Inject<AccountInfo> account_;
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<StoreIAPHandler> iap_;
-  Inject<OpenStoreProtocolSender> sender_;
+  Inject<StoreFacade> storePage_;
   Inject<RecordPurchasedDialogPresenter> dialog_;
   Inject<ResumePurchaseCommand> resume_;
   Inject<ClaimRewardPerformanceObserver> rewards_;

@@ -6,7 +6,7 @@
 #include "store/chests/chest_action_handler.h"
 #include "store/chests/chest_info_dialog.h"
 #include "store/chests/chest_setting_handler.h"
-#include "store/widgets/mini_chest_info.h"
+#include "store/chests/mini_chest_info.h"
 
 namespace zandrel {
 
@@ -80,6 +80,8 @@ void ChestFacade::SetUpHeroPoolChestInfo(const HeroPoolChestStoreDefine& chest, 
 void ChestFacade::CloseChestInfo() { dialog_->Hide(); }
 
 void ChestFacade::CloseAllOpenInTutorial() { row_->CloseAllOpenInTutorial(); }
+
+void ChestFacade::HideMiniChestInfo() { miniInfo_->Hide(); }
 
 void ChestFacade::RegisterOnNeedOpenHeroDetail(Callback<int, Callback<>> action) {
   dialog_->RegisterOnNeedOpenHeroDetail(std::move(action));

@@ -43,6 +43,8 @@ class ChestFacade {
                               Callback<> unboxChest);
   void CloseChestInfo();
   void CloseAllOpenInTutorial();
+  // The tip that tells what a chest holds, which any chest icon on an award opens.
+  void HideMiniChestInfo();
 
   // The dialog offers each of these only in a scene that has registered it.
   void RegisterOpenPurchaseSeasonPass(Callback<> action) { openPurchaseSeasonPass_ = std::move(action); }

@@ -9,7 +9,8 @@
 #include "store/chests/chest_info_dialog.h"
 #include "store/chests/chest_row.h"
 #include "store/chests/chest_setting_handler.h"
-#include "store/widgets/mini_chest_info.h"
+#include "store/chests/mini_chest_info.h"
+#include "store/chests/specific_hero_chest.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -23,6 +24,12 @@ void ChestModule(Kernel& kernel) {
   kernel.Get<AwardStoreHooks>().OpenMiniChestInfo = [&kernel](ChestName kind, Vec2 worldPosition) {
     kernel.Get<MiniChestInfoPresenter>().BuildContent(kind, worldPosition);
   };
+}
+
+void SpecificHeroChestModule(Kernel& kernel) {
+  kernel.Bind<SpecificHeroChestFacade>();
+  kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
+  BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
 }
 
 }  // namespace zandrel

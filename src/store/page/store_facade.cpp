@@ -1,6 +1,6 @@
 #include "store/page/store_facade.h"
 
-#include "store/evolve/evolve_store.h"
+#include "store/evolve/evolve_store_facade.h"
 #include "store/page/store_loading.h"
 #include "store/page/store_views.h"
 #include "store/sections/chest_sections.h"
@@ -37,11 +37,6 @@ void StoreFacade::WireSections_() {
   dailyPurchase_->RegisterOnPurchaseSuccessEvent([this] { daily_->BuildDailySpecialContent(); });
   dailyView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopDailySpecial));
   seasonPassView_->RegisterOnClickInfoButtonEvent(info_->InfoAction(StoreContentType::ShopSeasonPass));
-  evolveButton_->RegisterOnClick([this] { evolveStore_->OpenPanel(); });
-  evolveStore_->RegisterOnClickRefreshBtn([this] { evolveRefresh_->ChooseRefreshPayment(); });
-  evolveStore_->RegisterRefreshEvolveStore([this] { RefreshEvolveStore(); });
-  evolveRefresh_->RegisterRefreshEvolveStore([this] { RefreshEvolveStore(); });
-  evolveRefresh_->RegisterRefreshCurrencyBar([this] { evolveStore_->UpdateCurrencyBar(); });
 }
 
 void StoreFacade::OpenStore() {
@@ -51,7 +46,7 @@ void StoreFacade::OpenStore() {
   daily_->BuildDailySpecialContent();
   seasonPass_->BuildSeasonPassContent();
   specialChests_->BuildChestContent();
-  evolveButton_->CheckThenOpenPanel();
+  evolveStore_->CheckThenOpenEntry();
   dailyTimer_->StartTimer();
 }
 
@@ -62,7 +57,7 @@ void StoreFacade::CloseStore() {
   daily_->Hide();
   seasonPass_->Hide();
   specialChests_->Hide();
-  evolveButton_->ClosePanel();
+  evolveStore_->CloseEntry();
   dailyTimer_->StopTimer();
 }
 
@@ -71,10 +66,7 @@ void StoreFacade::RefreshSeasonPass() {
   dailyTimer_->StartTimer();
 }
 
-void StoreFacade::RefreshEvolveStore() {
-  evolveStore_->Rebuild();
-  evolveButton_->Rebuild();
-}
+void StoreFacade::RefreshEvolveStore() { evolveStore_->Rebuild(); }
 
 void StoreFacade::SetNewDay() {
   if (firstVisit_->CheckHasEverEnterStore()) return stay_->SetNewDay();
@@ -85,11 +77,15 @@ bool StoreFacade::CheckHasEverEnterStore() const { return firstVisit_->CheckHasE
 
 void StoreFacade::PerformanceRewardEnd() { performing_->EndPerform(); }
 
+void StoreFacade::ReadAll(Callback<> onAllRead) {
+  sender_->RegisterOnAllProtocolReceived(std::move(onAllRead));
+  sender_->SendProtocols();
+}
+
 void StoreFacade::OnUpdate(float deltaTime) {
   dailyTimer_->OnUpdate(deltaTime);
   info_->OnUpdate();
   stay_->OnUpdate();
-  evolveButton_->OnUpdate(deltaTime);
   evolveStore_->OnUpdate(deltaTime);
 }
 

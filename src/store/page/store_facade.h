@@ -11,9 +11,7 @@
 
 namespace zandrel {
 
-class EvolveStoreButtonHandler;
-class EvolveStoreManualRefreshHandler;
-class EvolveStoreHandler;
+class EvolveStoreFacade;
 class FirstTimeEnterStoreHandler;
 class OpenStoreProtocolSender;
 class PurchaseByCashFacade;
@@ -52,6 +50,8 @@ class StoreFacade {
   bool CheckHasEverEnterStore() const;
   // At the end of every reward performance.
   void PerformanceRewardEnd();
+  // Reads again all that the page shows, then runs `onAllRead` in place of whatever waited for the reads before.
+  void ReadAll(Callback<> onAllRead);
   void OnUpdate(float deltaTime);
 
   void RegisterOnCurrencyUpdated(Callback<> action);
@@ -84,11 +84,9 @@ class StoreFacade {
   Inject<ShopDailyRefreshHandler> dailyRefresh_;
   Inject<ShopDailyUpdateTimeHandler> dailyTimer_;
   Inject<ShopDailySpecialView> dailyView_;
-  Inject<EvolveStoreButtonHandler> evolveButton_;
+  Inject<EvolveStoreFacade> evolveStore_;
   Inject<ShopSeasonPassBuildHandler> seasonPass_;
   Inject<ShopSeasonPassView> seasonPassView_;
-  Inject<EvolveStoreHandler> evolveStore_;
-  Inject<EvolveStoreManualRefreshHandler> evolveRefresh_;
   Callback<> onNeedRebuildBag_;
 };
 

@@ -1,6 +1,6 @@
 #include "store/page/store_loading.h"
 
-#include "store/evolve/evolve_store.h"
+#include "store/evolve/evolve_store_facade.h"
 #include "store/model/store_goods.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_messages.h"

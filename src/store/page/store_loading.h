@@ -12,7 +12,7 @@
 namespace zandrel {
 
 class DialogObserver;
-class EvolveStoreHandler;
+class EvolveStoreFacade;
 class GetEmoticonStoreQueueCommand;
 class GetSpecificHeroChestStoreQueueCommand;
 class PlayerBehaviourBlock;
@@ -63,7 +63,7 @@ class FirstTimeEnterStoreHandler {
   Inject<StoreRefreshObserver> refresh_;
   Inject<StoreView> view_;
   Inject<StoreMsgHandler> messages_;
-  Inject<EvolveStoreHandler> evolveStore_;
+  Inject<EvolveStoreFacade> evolveStore_;
   bool alreadyEnterStore_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/evolve/evolve_store_unlock.h"
+#include "store/evolve/evolve_store_facade.h"
 #include "store/model/evolve_store_parser.h"
 
 namespace zandrel {
@@ -36,7 +36,7 @@ void StoreMsgHandler::ShowNext_() {
   if (queue_.empty()) return;
   const StoreMsgType type = queue_.front();
   queue_.pop_front();
-  if (type == StoreMsgType::EvolveStoreUnlock) evolveStoreUnlock_->OpenPanel([this] { ShowNext_(); });
+  if (type == StoreMsgType::EvolveStoreUnlock) evolve_->OpenUnlockNotice([this] { ShowNext_(); });
 }
 
 }  // namespace zandrel

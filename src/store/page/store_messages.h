@@ -9,8 +9,8 @@
 
 namespace zandrel {
 
+class EvolveStoreFacade;
 class EvolveStoreParser;
-class EvolveStoreUnlockPresenter;
 
 enum class StoreMsgType { EvolveStoreUnlock };
 ENUM_NAMES(StoreMsgType, EvolveStoreUnlock)
@@ -40,7 +40,7 @@ class StoreMsgHandler {
 
   Inject<StoreMsgTxtModel> shown_;
   Inject<EvolveStoreParser> evolveStore_;
-  Inject<EvolveStoreUnlockPresenter> evolveStoreUnlock_;
+  Inject<EvolveStoreFacade> evolve_;
   std::deque<StoreMsgType> queue_;
 };
 

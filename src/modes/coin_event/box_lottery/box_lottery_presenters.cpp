@@ -9,7 +9,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "store/widgets/mini_chest_info.h"
+#include "store/chests/chest_facade.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -36,7 +36,7 @@ std::vector<BoxLotteryRewardViewData> BoxLotteryRewardDataBuilder::BuildBoxLotte
 void BoxLotteryPresenter::SetUp() {
   view_->SetUpPerformer(*sounds_);
   view_->RegisterCloseBtn({this, &BoxLotteryPresenter::ClosePanel});
-  view_->RegisterCloseMiniChest([this] { miniChest_->Hide(); });
+  view_->RegisterCloseMiniChest([this] { chests_->HideMiniChestInfo(); });
 }
 
 void BoxLotteryPresenter::SetSprites(const Sprite& background) {

@@ -12,11 +12,11 @@
 namespace zandrel {
 
 class AccountInfo;
+class ChestFacade;
 class DialogObserver;
 class GameDateTimeRegulator;
 class GameSoundPlayer;
 class LocalizationTextDefineModel;
-class MiniChestInfoPresenter;
 class PlayerCurrencySettingTable;
 class TimeUnitParser;
 
@@ -57,7 +57,7 @@ class BoxLotteryPresenter {
   Inject<AccountInfo> account_;
   Inject<DialogObserver> dialogs_;
   Inject<PlayerCurrencySettingTable> currencies_;
-  Inject<MiniChestInfoPresenter> miniChest_;
+  Inject<ChestFacade> chests_;
   Inject<GameSoundPlayer> sounds_;
   EventInvoker eventInvoker_;
 };

@@ -1,4 +1,4 @@
-#include "store/widgets/mini_chest_info.h"
+#include "store/chests/mini_chest_info.h"
 
 #include <algorithm>
 

@@ -1,0 +1,16 @@
+#include "store/cash/cash_module.h"
+
+#include "framework/view/view_bindings.h"
+#include "store/cash/purchase_by_cash_facade.h"
+#include "store/cash/recover_purchased.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void CashModule(Kernel& kernel) {
+  kernel.BindEach<PurchaseByCashFacade, RecoverPurchasedFacade, RecordPurchasedDialogPresenter,
+                  RecordPurchasedDialogModel>();
+  BindToLazyViewFactory<RecordPurchasedDialogView, StoreDialogCanvasAttr>(kernel, "store/record_purchased");
+}
+
+}  // namespace zandrel

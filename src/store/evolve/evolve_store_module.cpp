@@ -1,0 +1,23 @@
+#include "store/evolve/evolve_store_module.h"
+
+#include "framework/view/view_bindings.h"
+#include "store/evolve/evolve_store.h"
+#include "store/evolve/evolve_store_facade.h"
+#include "store/evolve/evolve_store_unlock.h"
+#include "store/model/evolve_store_parser.h"
+#include "ui/lobby_canvases.h"
+
+namespace zandrel {
+
+void EvolveStoreModule(Kernel& kernel) {
+  kernel.BindEach<EvolveStoreParser, EvolveStoreUnlockPresenter, EvolveStoreHandler, EvolveStorePresenter,
+                  EvolveStoreBuilder, EvolveStoreManualRefreshHandler, DoubleCheckForSellPresenter,
+                  EvolveStoreButtonHandler, EvolveStoreFacade>();
+  BindToTemplate<EvolveStoreButtonView>(kernel, "store/evolve_store_button");
+  // In this order on the store's dialog canvas, under the odds', the restore's and the purchase dialog.
+  BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
+  BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
+  BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
+}
+
+}  // namespace zandrel
