@@ -2,6 +2,10 @@
 
 #include "modes/contest/contest_handlers.h"
 #include "modes/contest/contest_presenters.h"
+#include "modes/contest/dialogs/dialog_presenters.h"
+#include "modes/contest/entrance/rank_not_enough_presenter.h"
+#include "modes/contest/rules/level_rule_handler.h"
+#include "modes/contest/widgets/calculating_panel.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"

@@ -4,6 +4,10 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
+#include "modes/contest/dialogs/dialog_presenters.h"
+#include "modes/contest/rules/written_rule_presenter.h"
+#include "modes/contest/season/season_anim_presenter.h"
+#include "modes/contest/widgets/claim_reward_panel.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 

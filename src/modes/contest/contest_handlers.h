@@ -4,13 +4,23 @@
 
 #include "framework/time/event_invoker.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/contest/panel/contest_panel.h"
-#include "modes/contest/rules/contest_rules.h"
-#include "modes/contest/widgets/contest_panels.h"
+#include "modes/contest/model/contest_defines.h"
+#include "modes/contest/model/contest_state.h"
+#include "modes/contest/panel/fight_reward_builder.h"
+#include "modes/contest/panel/main_presenter.h"
+#include "modes/contest/season/season_anim_builder.h"
 
 namespace zandrel {
 
+class ContestBattleBetDialogPresenter;
+class ContestBattleClaimSeasonRewardPresenter;
+class ContestBattleFightRewardDialogPresenter;
+class ContestBattleLastSeasonRankingPresenter;
+class ContestBattleRulePresenter;
+class ContestBattleSeasonAnimPresenter;
 class CoolingStoreObserver;
+class DialogObserver;
+class LocalizationTextDefineModel;
 
 class ContestBattleMainHandler {
  public:

@@ -5,7 +5,7 @@
 #include "modes/contest/contest_views.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_state.h"
-#include "modes/contest/panel/contest_builders.h"
+#include "modes/contest/panel/main_builder.h"
 
 namespace zandrel {
 

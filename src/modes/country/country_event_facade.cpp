@@ -10,6 +10,7 @@
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_looks.h"
+#include "modes/contest/widgets/calculating_panel.h"
 #include "modes/country/boards/last_season_presenter.h"
 #include "modes/country/boards/ranking_boards_presenter.h"
 #include "modes/country/button/lobby_button_presenter.h"

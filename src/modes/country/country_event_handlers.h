@@ -6,7 +6,7 @@
 
 #include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
-#include "modes/contest/widgets/contest_panels.h"
+#include "modes/contest/widgets/claim_reward_panel.h"
 #include "modes/country/banner/banner_presenter.h"
 #include "modes/country/model/country_event_steps.h"
 #include "modes/country/register/register_presenter.h"

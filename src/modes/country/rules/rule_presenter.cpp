@@ -1,6 +1,7 @@
 #include "modes/country/rules/rule_presenter.h"
 
 #include "framework/localization/localization.h"
+#include "modes/contest/widgets/panel_shown.h"
 
 namespace zandrel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/view/view_factory.h"
-#include "modes/contest/widgets/contest_panels.h"
+#include "modes/contest/widgets/rule_views.h"
 #include "modes/country/model/country_event.h"
 #include "modes/country/rules/rule_view.h"
 

@@ -1,7 +1,7 @@
 // The contest's rule view with the country event's rules.
 #pragma once
 
-#include "modes/contest/widgets/contest_panels.h"
+#include "modes/contest/widgets/rule_views.h"
 
 namespace zandrel {
 

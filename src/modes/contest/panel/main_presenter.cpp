@@ -1,56 +1,14 @@
-#include "modes/contest/panel/contest_panel.h"
+#include "modes/contest/panel/main_presenter.h"
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "boosts/model/arcane_parser.h"
-#include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
-#include "rewards/common_award_observer.h"
+#include "modes/contest/panel/main_views.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
-
-REGISTER_VIEW(ContestBattleRankingBoardsCardView)
-REGISTER_VIEW(ContestBoostArcaneView)
-REGISTER_VIEW(ContestBattleMainView)
-REGISTER_VIEW(ContestBattleBetButtonView)
-REGISTER_VIEW(ContestBattleBetDialogView)
-REGISTER_VIEW(ContestBattleFightRewardDialogView)
-REGISTER_VIEW(ContestBattleLastSeasonRankingView)
-REGISTER_VIEW(ContestBattleStartView)
-REGISTER_VIEW(ContestBattleEndView)
-REGISTER_VIEW(ContestBattleRankNotEnoughView)
-
-namespace {
-
-// The first three places have a medal of their own, the others their number.
-void ShowRank(Children<Object>& medals, Object& ordinary, UITextView& text, int rank) {
-  for (int index = 0; index < Count(medals); ++index) medals[index].SetActive(index + 1 == rank);
-  const bool isTop = rank >= 1 && rank <= Count(medals);
-  ordinary.SetActive(!isTop);
-  text.SetText(ToText(rank));
-}
-
-std::string SignedText(int change) { return change >= 0 ? Format("+{0}", change) : ToText(change); }
-
-}  // namespace
-
-void ContestBattleRankingBoardsCardView::SetData(const ContestBattleRankingBoardsCardViewData& data) {
-  name_->SetLiteralText(data.PlayerName);
-  battles_->SetText(data.BattleCount);
-  points_->SetText(ToText(data.Points));
-  avatar_->SetSprite(data.Avatar);
-  frame_->SetSprite(data.AvatarFrame);
-  selfBackground_->SetActive(data.IsSelf);
-  otherBackground_->SetActive(!data.IsSelf);
-  ShowRank(topRanks_, rank_->GetObject(), *rank_, data.Rank);
-}
-
-void ContestBattleMainView::UpdateBattleOpeningState(bool isOpening) {
-  StartBattle->GetObject().SetActive(isOpening);
-  CanNotBattle->GetObject().SetActive(!isOpening);
-}
 
 bool ContestBattleMainPresenter::IsPanelOpen() const { return view_->IsViewInstantiated() && view_->View().IsActive(); }
 
@@ -193,119 +151,6 @@ void ContestBattleMainPresenter::ClosePanel() {
   view_->View().Boosts.Clear();
   view_->View().Cards.Clear();
   view_->View().Hide();
-}
-
-void ContestBattleBetDialogPresenter::OpenPanel() {
-  view_->Load([this] {
-    ContestBattleBetDialogView& view = view_->View();
-    view.Close->RegisterOnClick({this, &ContestBattleBetDialogPresenter::ClosePanel});
-    const int contestLv = state_->GetRegisterInfo().ContestLv;
-    for (int index = 0; index < Count(view.BetButtons); ++index) {
-      ContestBattleBetButtonView& bet = view.BetButtons[index];
-      bet.UnlockBetMsg->SetText(texts_->GetTextByKey("RankedBetUnlock_1", levels_->GetContestLvText(index)));
-      bet.Button->RegisterOnClick([this, index] { onNeedStartBattleEvent_(index); });
-      const bool isLocked = index > contestLv;
-      bet.LockedObject->SetActive(isLocked);
-      bet.UnLockedObject->SetActive(!isLocked);
-      bet.Button->SetButtonEnabled(!isLocked);
-      for (const auto& points : bet.Points) points->SetText(ToText(bets_->GetBetPoint(index)));
-    }
-    view.Show();
-  });
-}
-
-void ContestBattleBetDialogPresenter::ClosePanel() {
-  if (view_->IsViewInstantiated() && view_->View().IsActive()) view_->View().Hide();
-}
-
-void ContestBattleFightRewardDialogPresenter::OpenPanel() {
-  view_->Load([this] {
-    ContestBattleFightRewardDialogView& view = view_->View();
-    view.Show();
-    view.Confirm->RegisterOnClick([this] {
-      view_->View().Hide();
-      onPanelClosed_();
-    });
-    view.RewardPoints->SetText(Format("+{0}", builder_->GetRewardPoints()));
-  });
-}
-
-void ContestBattleLastSeasonRankingPresenter::OpenPanel() {
-  view_->Load([this] {
-    ContestBattleLastSeasonRankingView& view = view_->View();
-    view.Close->RegisterOnClick({this, &ContestBattleLastSeasonRankingPresenter::ClosePanel});
-    view.SelfCard->SetData(rankings_->BuildSelfRankingBoardsCardData());
-    view.SelfCard->RegisterOnOpenPlayerIdentityButtonClick({});
-    view.Cards.Show(
-        rankings_->BattleRankingBoardsCardViewDatas(),
-        [this](ContestBattleRankingBoardsCardView& card, const ContestBattleRankingBoardsCardViewData& row) {
-          card.SetData(row);
-          card.RegisterOnOpenPlayerIdentityButtonClick(
-              [this, code = row.FriendCode] { onNeedOpenPlayerIdentity_(code); });
-        });
-    view.Show();
-  });
-}
-
-void ContestBattleLastSeasonRankingPresenter::ClosePanel() {
-  if (!view_->IsViewInstantiated() || !view_->View().IsActive()) return;
-  view_->View().Cards.Clear();
-  view_->View().Hide();
-}
-
-void ContestBattleEndView::SetData(const ContestBattleEndViewData& data, const CommonAwardObserver& awards) {
-  seasonInfo_->SetActive(data.ShowSeasonInfo);
-  ShowRank(topRanks_, *ordinaryRank_, *rank_, data.Rank);
-  trophies_->SetText(SignedText(data.ChangedTrophies));
-  previousIcon_->SetSprite(data.PreviousContestLvData.Icon);
-  previousLv_->SetText(data.PreviousContestLvData.ContestLv);
-  currentIcon_->SetSprite(data.CurrentContestLvData.Icon);
-  currentLv_->SetText(data.CurrentContestLvData.ContestLv);
-  rewards_->SetActive(data.HasReward);
-  if (!data.HasReward) return;
-  awards.FillTile(*rankReward_, data.RankReward);
-  awards.FillTile(*trophiesReward_, data.TrophiesReward);
-}
-
-void ContestBattleSeasonAnimPresenter::PlayStartAnim() {
-  startView_->Load([this] {
-    ContestBattleStartView& view = startView_->View();
-    view.Close->RegisterOnClick({this, &ContestBattleSeasonAnimPresenter::EndStart_});
-    view.Show();
-    eventInvoker_.Invoke(this, &ContestBattleSeasonAnimPresenter::EndStart_, ContestBattleStartView::kAnimSeconds);
-    sounds_->Play(SoundClip::ContestBattleStart);
-  });
-}
-
-void ContestBattleSeasonAnimPresenter::EndStart_() {
-  startView_->View().Hide();
-  eventInvoker_.CancelAllInvoke();
-  onPlayAnimEnd_();
-}
-
-void ContestBattleSeasonAnimPresenter::PlayEndAnim() {
-  endView_->Load([this] {
-    ContestBattleEndView& view = endView_->View();
-    view.Confirm->RegisterOnClick({this, &ContestBattleSeasonAnimPresenter::EndEnd_});
-    view.Show();
-    view.SetData(builder_->BuildEndViewData(), *awards_);
-    sounds_->Play(SoundClip::ContestBattleEnd);
-  });
-}
-
-void ContestBattleSeasonAnimPresenter::EndEnd_() {
-  endView_->View().Hide();
-  eventInvoker_.CancelAllInvoke();
-  onPlayAnimEnd_();
-}
-
-void ContestBattleRankNotEnoughPresenter::OpenPanel() {
-  view_->Load([this] {
-    ContestBattleRankNotEnoughView& view = view_->View();
-    view.UnlockRank->SetText(texts_->GetTextByKey("UnlockHeroArenaRank_1", limit_->GetMinCanRegisterArenaRank()));
-    view.Close->RegisterOnClick([this] { view_->View().Hide(); });
-    view.Show();
-  });
 }
 
 }  // namespace zandrel

@@ -1,22 +1,16 @@
-#include "modes/contest/widgets/contest_panels.h"
+#include "modes/contest/widgets/claim_reward_panel.h"
 
 #include "app/model/currency_caps.h"
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/localization/localization.h"
+#include "modes/contest/widgets/panel_shown.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 
-REGISTER_VIEW(ContestBattleRuleContentView)
-REGISTER_VIEW(ContestBattleRuleView)
 REGISTER_VIEW(ContestClaimRewardView)
-REGISTER_VIEW(ContestBattleCalculatingResultView)
-
-void ContestBattleRuleView::SetData(const ContestBattleRuleViewData& data) {
-  rules_.Show(data.RuleAmount, [this](ContestBattleRuleContentView& row, int index) { fill_(row, index); });
-}
 
 void ContestClaimRewardView::SetLocalizationText(const std::string& title, const std::string& claimRewardText) {
   title_->SetText(title);
@@ -65,20 +59,6 @@ void ContestBattleClaimSeasonRewardPresenter::CheckClaim_() {
 void ContestBattleClaimSeasonRewardPresenter::Claim_() {
   ClosePanel();
   onNeedClaimReward_();
-}
-
-void ContestBattleCalculatingResultPresenter::OpenPanel(std::string_view titleKey) {
-  view_->Load([this, title = texts_->GetTextByKey(titleKey)] {
-    ContestBattleCalculatingResultView& view = view_->View();
-    view.SetTitle(title);
-    view.SetCalculating(texts_->GetTextByKey("RankedMatchCalculatingResult"));
-    view.RegisterOnClosePanelButtonClick({this, &ContestBattleCalculatingResultPresenter::ClosePanel});
-    view.Show();
-  });
-}
-
-void ContestBattleCalculatingResultPresenter::ClosePanel() {
-  if (IsPanelShown(*view_)) view_->View().Hide();
 }
 
 }  // namespace zandrel

@@ -1,10 +1,8 @@
-// The panels that the contest shares with other seasonal modes: a dialog of written rules, the claim of a season's
-// waiting reward with its countdown, and the notice that a season's results are being worked out. Each caller gives
-// its own texts, awards and end time.
+// The claim of a season's waiting reward with its countdown, which a seasonal mode gives its texts, awards and
+// end time.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/time/date_time.h"
@@ -24,49 +22,6 @@ class DialogObserver;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
 class TimeUnitParser;
-
-// Made and not hidden.
-template <class T>
-bool IsPanelShown(IAssetKeyViewFactory<T>& view) {
-  return view.IsViewInstantiated() && view.View().IsActive();
-}
-
-struct ContestBattleRuleLanguageData {
-  std::string Title;
-};
-
-struct ContestBattleRuleViewData {
-  int RuleAmount = 0;
-};
-
-// One written rule, which may hold markup of the rule tables.
-class ContestBattleRuleContentView : public UIViewBase {
- public:
-  static constexpr const char* kTemplate = "modes/contest/rule_row";
-
-  void SetRule(const std::string& rule) { rule_->SetText(rule); }
-
- private:
-  Child<UITextView> rule_{this, "rule"};
-};
-
-class ContestBattleRuleView : public UIViewBase {
- public:
-  void RegisterOnClosePanelButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-  // Fills row `index`.
-  void RegisterOnNeedSetContentData(Callback<ContestBattleRuleContentView&, int> fill) { fill_ = std::move(fill); }
-  void SetLanguageData(const ContestBattleRuleLanguageData& data) { title_->SetText(data.Title); }
-  void SetData(const ContestBattleRuleViewData& data);
-  void DestroyAllRules() { rules_.Clear(); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> title_{this, "title"};
-  Child<UIButtonView> close_{this, "close"};
-  ViewList<ContestBattleRuleContentView> rules_{this, "rules", ContestBattleRuleContentView::kTemplate};
-  Callback<ContestBattleRuleContentView&, int> fill_;
-};
 
 class ContestClaimRewardView : public UIViewBase {
  public:
@@ -117,32 +72,6 @@ class ContestBattleClaimSeasonRewardPresenter {
   Callback<> onNeedClaimReward_;
   DateTime endTime_;
   std::vector<AwardDefine> awardDefines_;
-};
-
-class ContestBattleCalculatingResultView : public UIViewBase {
- public:
-  void SetTitle(const std::string& text) { title_->SetText(text); }
-  void SetCalculating(const std::string& text) { calculating_->SetText(text); }
-  void RegisterOnClosePanelButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> title_{this, "title"};
-  Child<UITextView> calculating_{this, "calculating"};
-  Child<UIButtonView> close_{this, "close"};
-};
-
-// The notice that a season's results are being worked out, under the title of the event whose season it is.
-class ContestBattleCalculatingResultPresenter {
- public:
-  void OpenPanel(std::string_view titleKey = "RankedMatchTitle");
-  void ClosePanel();
-  bool IsPanelOpen() const { return view_->IsViewActive(); }
-
- private:
-  Inject<IAssetKeyViewFactory<ContestBattleCalculatingResultView>> view_;
-  Inject<LocalizationTextDefineModel> texts_;
 };
 
 }  // namespace zandrel

@@ -1,0 +1,7 @@
+#include "modes/contest/entrance/rank_not_enough_view.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(ContestBattleRankNotEnoughView)
+
+}  // namespace zandrel
