@@ -10,6 +10,7 @@
 #include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/model/war_map.h"
 #include "social/guild_war/model/war_steps.h"
@@ -54,6 +55,32 @@ include parts/fight-stronghold.drive)",
   }
 
   void Commit() { Play("tap guild_war_game_result/commit\nwait @GuildWarConfirmUpload\ntap @ButtonConfirm"); }
+
+  // The first team sent to the first area's gate, for a battle of so many rounds, to the choice of its rune.
+  void ChooseRuneAtTheGate(int rounds) {
+    Play(Format(R"(server battle calm
+server battle rounds {0}
+tap @LobbyMenuGuild
+tap @GuildWarMode
+wait cue_war
+tap cue_war/close
+wait no cue_war
+tap guild_war_area_0/stronghold[0]
+wait guild_war_stronghold/team_slot[0]/ready
+tap guild_war_stronghold/start
+wait team_double_check/confirm
+tap team_double_check/confirm
+wait select_runes/rune_option[0])",
+                rounds));
+  }
+
+  // The runes that the first team is offered.
+  std::vector<int> OfferedRunes() {
+    const int deck = Get<GetCoolingDeckInfoLocalModel>().GetPackage(CoolingDeckType::Guild).DeckSets.at(0).DeckID;
+    std::vector<int> ids;
+    for (const RuneDefine& rune : Get<GuildWarRunesProtocolModel>().GetRunes(deck)) ids.push_back(rune.ID);
+    return ids;
+  }
 
   int Credits() {
     LockstepServer& server = driver_.Service<LockstepServer>();
@@ -147,29 +174,48 @@ expect guild_war_game_result/commit)",
   EXPECT_TRUE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
 }
 
-// A battle that the server loses in an outage counts its resolved rounds. Fought again, it takes its rune along, and
-// the offer that the rune was bought from is not kept for a further battle: the rune serves once.
-TEST_F(GuildWarResultTest, ABattleLostToTheServerAndFoughtAgainUsesItsRuneOnce) {
-  Play(R"(server battle calm
-server battle rounds 2
-tap @LobbyMenuGuild
-tap @GuildWarMode
-wait cue_war
-tap cue_war/close
-wait no cue_war
-tap guild_war_area_0/stronghold[0]
+// A battle that the server loses in an outage counts the damage of the rounds that it resolved, to be uploaded; its
+// team has not rested for it, and the runes that it paid for are offered again as they were bought.
+TEST_F(GuildWarResultTest, ABattleLostToTheServerCountsItsResolvedRoundsAndItsTeamFightsOnWithItsRunes) {
+  ChooseRuneAtTheGate(3);
+  const std::vector<int> bought = OfferedRunes();
+  ASSERT_FALSE(bought.empty());
+  Play(R"(tap select_runes/rune_option[0]/confirm
+wait intro 40
+server battle rows win win win
+include parts/play-round.drive
+wait incomplete 120)");
+  // The boss's life after the first round, as the battle shows it: "left/take score".
+  int damage = 0;
+  ASSERT_TRUE(driver_.WaitUntil([&] {
+    const std::vector<std::string> life = Split(TextOf(driver_.WaitFor("boss_panel/life")), '/');
+    damage = life.size() == 2 ? std::stoi(life[1]) - std::stoi(life[0]) : 0;
+    return damage > 0;
+  }));
+
+  Play(R"(allow "Battle message"
+server restart
+wait guild_war_game_result/commit 60)");
+  EXPECT_EQ(Get<GetStrongholdBattleResultLocalModel>().GetBattleResult().TotalDamage, damage);
+  Commit();
+  Play(R"(wait no guild_war_game_result
+server expect UploadStrongholdBattleResult 1
 wait guild_war_stronghold/team_slot[0]
-tap guild_war_stronghold/start
+wait 1)");
+  EXPECT_THAT(FindWidgets("guild_war_stronghold/team_slot[0]/ready"), testing::SizeIs(1));
+  EXPECT_THAT(FindWidgets("guild_war_stronghold/team_slot[0]/cooling"), testing::IsEmpty());
+  Play(R"(tap guild_war_stronghold/start
 wait team_double_check/confirm
 tap team_double_check/confirm
 wait select_runes/rune_option[0])");
-  const int deck = Get<GetCoolingDeckInfoLocalModel>().GetPackage(CoolingDeckType::Guild).DeckSets.at(0).DeckID;
-  const auto idsOf = [](const std::vector<RuneDefine>& runes) {
-    std::vector<int> ids;
-    for (const RuneDefine& rune : runes) ids.push_back(rune.ID);
-    return ids;
-  };
-  const std::vector<int> bought = idsOf(Get<GuildWarRunesProtocolModel>().GetRunes(deck));
+  EXPECT_EQ(OfferedRunes(), bought);
+}
+
+// A battle that the server loses in an outage counts its resolved rounds. Fought again, it takes its rune along, and
+// the offer that the rune was bought from is not kept for a further battle: the rune serves once.
+TEST_F(GuildWarResultTest, ABattleLostToTheServerAndFoughtAgainUsesItsRuneOnce) {
+  ChooseRuneAtTheGate(2);
+  const std::vector<int> bought = OfferedRunes();
   Play(R"(tap select_runes/rune_option[0]/confirm
 wait intro 40
 server battle rows win win win
@@ -198,7 +244,7 @@ tap guild_war_stronghold/start
 wait team_double_check/confirm
 tap team_double_check/confirm
 wait select_runes/rune_option[0])");
-  EXPECT_NE(idsOf(Get<GuildWarRunesProtocolModel>().GetRunes(deck)), bought);
+  EXPECT_NE(OfferedRunes(), bought);
 }
 
 }  // namespace
