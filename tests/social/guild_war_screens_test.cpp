@@ -8,6 +8,10 @@
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/model/cooling_decks.h"
 #include "driver/journeys.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/render/bitmap.h"
+#include "framework/text/format.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/area/area_info_presenters.h"
@@ -266,6 +270,80 @@ TEST_F(GuildWarLobbyTest, TheEditButtonOpensTheBagOnlyOnATeamTheServerHolds) {
   Play("wait 0.5\ntap guild_war_stronghold/team_slot[3]\ntap guild_war_stronghold/edit\nwait 0.5");
   EXPECT_EQ(Get<CoolingHeroBagLocalModel>().GetCurrentDeckIndex(), 0);
   EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+// A team of thirteen heroes without its arcane says so on its slot, and one short of heroes says that; a ready team
+// says neither.
+TEST_F(GuildWarLobbyTest, AnUnfinishedTeamsSlotSaysWhatItLacks) {
+  Play("server cooling-fill guild 2\nserver cooling-fill guild 3");
+  const CoolingDeckParser& decks = Get<CoolingDeckParser>();
+  OpenWar();
+  Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[3]\nwait 0.5");
+  using enum TeamSlotState;
+  const struct {
+    int Slot;
+    TeamSlotState State;
+    const char* Says;
+  } cases[] = {{0, AllSlotAlreadySet, ""}, {2, ArcaneUnFinished, "No arcane"}, {3, HeroUnFinished, "Heroes missing"}};
+  for (const auto& [slot, state, says] : cases) {
+    ASSERT_EQ(decks.GetTeamSlotState(CoolingDeckType::Guild, slot), state) << slot;
+    const std::vector<Object*> unfinished = FindWidgets(Format("guild_war_stronghold/team_slot[{0}]/unfinished", slot));
+    EXPECT_EQ(unfinished.empty() ? "" : TextOf(*unfinished.front()), says) << slot;
+  }
+}
+
+// The points left are the red of the bar: all of it before any damage, and it empties from the right as the share
+// taken grows.
+TEST_F(GuildWarLobbyTest, ThePointsLeftAreTheBarsRedAndItEmptiesAsTheyFall) {
+  OpenWar();
+  const auto redShare = [&] {
+    const Rect bar = driver_.WaitFor("guild_war_stronghold/progress_bar").Rect().WorldRect();
+    const Bitmap picture = App::Current().Capture();
+    const Vec2 left = ToPicture({bar.min.x + 6, bar.Center().y});
+    const Vec2 right = ToPicture({bar.max.x - 6, bar.Center().y});
+    int red = 0;
+    int all = 0;
+    for (int x = RoundToInt(left.x); x <= RoundToInt(right.x); ++x, ++all) {
+      const Pixel pixel = picture.At(x, RoundToInt(left.y));
+      if (pixel.R > 150 && pixel.R > pixel.G + 60) ++red;
+    }
+    return static_cast<float>(red) / static_cast<float>(all);
+  };
+  const struct {
+    int Damage;  // In all, of the take score's 3000.
+    float RedShare;
+  } cases[] = {{0, 1.f}, {1500, 0.5f}, {2250, 0.25f}};
+  int dealt = 0;
+  for (const auto& [damage, share] : cases) {
+    if (damage > dealt) Play(Format("server guild-war damage Scout 101 {0}", damage - dealt));
+    dealt = damage;
+    Play("tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/progress_value\nwait 1");
+    EXPECT_EQ(TextOf(driver_.WaitFor("guild_war_stronghold/progress_value")), Format("{0}/3000", 3000 - damage));
+    EXPECT_NEAR(redShare(), share, 0.05f) << damage;
+    Play("tap guild_war_stronghold/close\nwait no guild_war_stronghold");
+  }
+}
+
+// The boss's medallion is round, and so is its head: the portrait draws nothing in the corners of its square.
+TEST_F(GuildWarLobbyTest, TheBossHeadIsARoundCutThatLeavesTheCornersOfItsSquare) {
+  OpenWar();
+  Play("wait guild_war_area_0/boss/head\nwait 1");
+  Object& head = driver_.WaitFor("guild_war_area_0/boss/head");
+  const Rect square = head.Rect().WorldRect();
+  const auto pixelAt = [&](const Bitmap& picture, float across, float up) {
+    const Vec2 point = ToPicture({square.min.x + across * square.Width(), square.min.y + up * square.Height()});
+    return picture.At(RoundToInt(point.x), RoundToInt(point.y));
+  };
+  const Bitmap with = App::Current().Capture();
+  head.SetActive(false);
+  const Bitmap without = App::Current().Capture();
+  head.SetActive(true);
+  EXPECT_NE(pixelAt(with, 0.5f, 0.5f), pixelAt(without, 0.5f, 0.5f));  // The head is there.
+  for (const float across : {0.08f, 0.92f}) {
+    for (const float up : {0.08f, 0.92f}) {
+      EXPECT_EQ(pixelAt(with, across, up), pixelAt(without, across, up)) << across << " " << up;
+    }
+  }
 }
 
 // No map opens it: opened directly, its start only says so, and its lock follows the season and the area.
