@@ -1,6 +1,6 @@
 // Guild life in the running game: the chat's noise rule, its rows and sentences, the room's refresh with its date rows,
 // shared times and gaps, the chat dot's one second, the bulletin's minute, and the login awards' caps and new day.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
@@ -9,6 +9,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "net/polling.h"
 #include "social/guild/chat/guild_chat_room.h"
 #include "social/guild/chat/guild_chat_rows.h"
@@ -201,6 +202,25 @@ TEST_F(GuildLifeTest, ABubbleFitsItsTextWithinItsLimits) {
   EXPECT_EQ(widths[1], 80);   // "ok" is narrower than the smallest bubble.
   EXPECT_EQ(widths[2], 460);  // Wrapped at the widest bubble's inner width.
   EXPECT_GT(heights[2], heights[1] + 40);
+}
+
+// The Enter that ends a line and the blanks around the words are not sent; blanks alone send nothing.
+TEST_F(GuildLifeTest, ATextIsSentWithoutTheBlanksAndLineBreaksAroundIt) {
+  Rows();
+  const auto send = [&](const std::string& typed) {
+    return CallsDuring([&] {
+      Play(Format(
+          "tap guild_chat/write\nwait guild_chat_input\ntype \"{0}\"\nkey enter\ntap guild_chat_input/send\nwait 1",
+          typed));
+    });
+  };
+  EXPECT_THAT(send("  Ready"), testing::Contains(testing::HasSubstr("SendGuildMessage")));
+  std::vector<std::string> own;
+  for (const GuildMessage& message : GuildChatMsgLocalTxtModel().GetAllMessages()) {
+    if (message.PTag == Own()) own.push_back(message.Content);
+  }
+  EXPECT_EQ(own, std::vector<std::string>{"Ready"});
+  EXPECT_THAT(send("   "), testing::Not(testing::Contains(testing::HasSubstr("SendGuildMessage"))));
 }
 
 TEST_F(GuildLifeTest, ANewRowMovesTheListOnlyForTheReaderAtItsBottomOrForThePlayersOwn) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "devserver/social/guilds.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "net/protocols/guild/lookup.h"
@@ -86,6 +89,30 @@ TEST_F(GuildRoleDialogTest, ARefusedPromotionSaysWhyAndChangesNothing) {
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
   EXPECT_THAT(calls, testing::Not(testing::Contains(testing::HasSubstr("GetGuildIdentity"))));
   EXPECT_EQ(RoleOf("Cy"), "Elder");
+}
+
+class GuildLeaveButtonTest : public LobbyTest {};
+
+// A leader may leave a guild of one; once a second member joins, the Leave button that says why he can't is the same
+// red button, locked, in the same place.
+TEST_F(GuildLeaveButtonTest, ALeaderWhoMayNotLeaveSeesTheSameRedButtonLocked) {
+  Play("server trophies 300\nserver friend make Bo BO2345678 500\nserver guild found player \"Sunrise\"");
+  Restart();
+  // The colour of a button's face beside its label, as drawn.
+  const auto face = [&](const std::string& button) {
+    Play(Format("tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/{0}\nwait 0.5", button));
+    const Rect box = driver_.WaitFor("guild_detail/" + button).Rect().WorldRect();
+    const Vec2 point = ToPicture({box.min.x + 0.06f * box.Width(), box.Center().y});
+    const Pixel pixel = App::Current().Capture().At(RoundToInt(point.x), RoundToInt(point.y));
+    Play("tap guild_detail/close\nwait no guild_detail");
+    return pixel;
+  };
+  const Pixel free = face("quit");
+  Play("server guild join Bo \"Sunrise\"\nserver clock 90s");
+  Restart();
+  const Pixel locked = face("can_not_quit");
+  EXPECT_GT(free.R, free.B + 60);  // Red.
+  for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B}) EXPECT_NEAR(locked.*channel, free.*channel, 8);
 }
 
 }  // namespace
