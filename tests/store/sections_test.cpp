@@ -1,8 +1,9 @@
 // The store's sections as a player meets them: locks, free goods, the odds and the evolution store's opening.
 #include <gmock/gmock.h>
 
+#include "framework/text/format.h"
 #include "store/model/store_goods.h"
-#include "store/odds/chest_probability.h"
+#include "store/odds/chest_probability_model.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

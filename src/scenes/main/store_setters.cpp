@@ -12,7 +12,7 @@
 #include "social/mail/mail_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/chests/specific_hero_chest.h"
-#include "store/odds/chest_probability.h"
+#include "store/odds/chest_probability_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "store/page/store_tags.h"

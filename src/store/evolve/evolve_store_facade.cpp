@@ -1,6 +1,6 @@
 #include "store/evolve/evolve_store_facade.h"
 
-#include "store/evolve/evolve_store.h"
+#include "store/evolve/evolve_store_handlers.h"
 #include "store/evolve/evolve_store_unlock.h"
 
 namespace zandrel {

@@ -1,9 +1,11 @@
 #include "store/evolve/evolve_store_module.h"
 
 #include "framework/view/view_bindings.h"
-#include "store/evolve/evolve_store.h"
 #include "store/evolve/evolve_store_facade.h"
+#include "store/evolve/evolve_store_handlers.h"
+#include "store/evolve/evolve_store_presenters.h"
 #include "store/evolve/evolve_store_unlock.h"
+#include "store/evolve/evolve_store_views.h"
 #include "store/model/evolve_store_parser.h"
 #include "ui/lobby_canvases.h"
 

@@ -1,7 +1,9 @@
 #include "store/odds/chest_probability_module.h"
 
 #include "framework/view/view_bindings.h"
-#include "store/odds/chest_probability.h"
+#include "store/odds/chest_probability_facade.h"
+#include "store/odds/chest_probability_model.h"
+#include "store/odds/chest_probability_views.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -1,4 +1,4 @@
-#include "store/odds/chest_probability.h"
+#include "store/odds/chest_probability_model.h"
 
 #include <algorithm>
 
@@ -12,12 +12,6 @@
 #include "rewards/model/chest_tables.h"
 
 namespace zandrel {
-
-REGISTER_VIEW(ShopChestProbabilityButtonView)
-REGISTER_VIEW(ChestProbabilityButtonView)
-REGISTER_VIEW(ChestProbabilityDetailContentView)
-REGISTER_VIEW(ChestProbabilityListView)
-REGISTER_VIEW(ChestProbabilityDetailView)
 
 namespace {
 
@@ -202,75 +196,6 @@ std::vector<ChestProbabilityDetailContentData> ChestProbabilityModel::BuildRows(
     }
   }
   return rows;
-}
-
-void ChestProbabilityButtonView::SetChest(const ChestProbabilityChestData& chest, Callback<> onClick) {
-  icon_->SetSprite(chest.Icon);
-  button_->RegisterOnClick(std::move(onClick));
-}
-
-void ChestProbabilityDetailContentView::SetData(const ChestProbabilityDetailContentData& data) {
-  for (int index = 0; index < Count(backgrounds_); ++index)
-    backgrounds_[index].SetActive(index == static_cast<int>(data.Type));
-  title_->SetText(data.Title);
-  probability_->SetLiteralText(Format("{0:N3}%", data.Probability * 100.f));
-}
-
-void ChestProbabilityListView::SetChests(const std::vector<ChestProbabilityChestData>& chests,
-                                         Callback<const ChestProbabilityChestData&> onClick) {
-  chests_.Show(chests, [onClick](ChestProbabilityButtonView& view, const ChestProbabilityChestData& chest) {
-    view.SetChest(chest, [onClick, chest] { onClick(chest); });
-  });
-  scroll_->SetVerticalPosition(1);
-}
-
-void ChestProbabilityDetailView::SetListTitleData(std::string_view chestName, std::string_view rankTitle) {
-  chestName_->SetText(chestName);
-  rankTitle_->SetText(rankTitle);
-}
-
-void ChestProbabilityDetailView::SetRows(const std::vector<ChestProbabilityDetailContentData>& rows) {
-  rows_.Show(rows, [](ChestProbabilityDetailContentView& view, const ChestProbabilityDetailContentData& row) {
-    view.SetData(row);
-  });
-  scroll_->SetVerticalPosition(1);
-}
-
-void ChestProbabilityFacade::SetUp() {
-  button_->RegisterOnNeedOpenList([this] { OpenList(); });
-}
-
-void ChestProbabilityFacade::OpenList() {
-  ChestProbabilityListView& list = list_->View();
-  list.RegisterOnNeedShowPreviousRank([this] {
-    if (displayedRank_ <= 0) return;
-    --displayedRank_;
-    Fill_();
-  });
-  list.RegisterOnNeedShowNextRank([this] {
-    if (displayedRank_ >= setting_->MaxDisplayRank) return;
-    ++displayedRank_;
-    Fill_();
-  });
-  list.RegisterOnNeedClose([&list] { list.Hide(); });
-  list.Show();
-  displayedRank_ = std::min(arena_->GetRank(), setting_->MaxDisplayRank);
-  Fill_();
-}
-
-void ChestProbabilityFacade::Fill_() {
-  ChestProbabilityListView& list = list_->View();
-  list.SetRankTitle(model_->GetRankTitle(displayedRank_));
-  list.SetChests(model_->GetChests(displayedRank_),
-                 [this, rank = displayedRank_](const ChestProbabilityChestData& chest) { OpenDetail_(rank, chest); });
-}
-
-void ChestProbabilityFacade::OpenDetail_(int rank, const ChestProbabilityChestData& chest) {
-  ChestProbabilityDetailView& detail = detail_->View();
-  detail.RegisterOnNeedClose([&detail] { detail.Hide(); });
-  detail.SetListTitleData(model_->GetChestName(chest.Type), model_->GetRankTitle(rank));
-  detail.SetRows(model_->BuildRows(rank, chest.Type, chest.ID));
-  detail.Show();
 }
 
 }  // namespace zandrel

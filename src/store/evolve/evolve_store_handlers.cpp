@@ -1,9 +1,8 @@
-#include "store/evolve/evolve_store.h"
+#include "store/evolve/evolve_store_handlers.h"
 
 #include "app/model/account_info.h"
 #include "app/platform/ads_facade.h"
 #include "app/store_observer.h"
-#include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/store/evolve_store.h"
@@ -13,23 +12,10 @@
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialog.h"
 #include "ui/dialogs/purchase_dialogs.h"
-#include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
-REGISTER_VIEW(EvolveStoreView)
-REGISTER_VIEW(DoubleCheckForSellView)
-REGISTER_VIEW(EvolveStoreButtonView)
-
 namespace {
-
-// A slot goes into its place, which is emptied first.
-void PutInto(Object& place, Object& content) {
-  place.DestroyChildren();
-  content.SetParent(&place);
-  content.Rect().SetAnchoredPosition({0, 0});
-  content.Rect().SetScale(1.f);
-}
 
 AwardDefine CurrencyAward(CurrencyType type, float amount) {
   const auto award = static_cast<int>(CurrencyTypeConverter::ConvertToCommonAwardType(type));
@@ -37,140 +23,6 @@ AwardDefine CurrencyAward(CurrencyType type, float amount) {
 }
 
 }  // namespace
-
-void EvolveStoreView::SetSlots_(const Children<Object>& places, const std::vector<EvolveStoreSlot>& slots) {
-  if (Count(places) != std::ssize(slots)) LogWarn("The evolution store's item views and slots don't match.");
-  for (int index = 0; index < Count(places); ++index) {
-    Object& place = places[index];
-    place.SetActive(index < std::ssize(slots));
-    if (index >= std::ssize(slots)) continue;
-    place.DestroyChildren();
-    ShopItemContentView& card = BuildView<ShopItemContentView>(ShopCardTemplate(ShopContentState::Item), place);
-    card.SetContent(slots[index].Item);
-    card.SetSpecialIconActive(slots[index].IsSpecialDeal);
-  }
-}
-
-void EvolveStoreView::SetTimerText(std::string_view text) {
-  timer_->SetText(text);
-  unavailableTime_->SetText(text);
-}
-
-void EvolveStoreView::SetRefreshBtnActive(bool active) {
-  refresh_->SetVisible(active);
-  refreshUnavailable_->SetActive(!active);
-}
-
-void EvolveStoreView::SetCurrencyBar(int credits, int diamonds) {
-  credits_->SetText(ToText(credits));
-  diamonds_->SetText(ToText(diamonds));
-}
-
-void DoubleCheckForSellView::SetData(Object& given, Object& received) {
-  PutInto(*given_, given);
-  PutInto(*received_, received);
-}
-
-void DoubleCheckForSellPresenter::OpenPanel(bool isSell, const AwardDefine& heroAward, const AwardDefine& currencyAward,
-                                            Callback<> onConfirm) {
-  DoubleCheckForSellView& view = view_->View();
-  Object& hero = awards_->GetInteractiveAwardObject(heroAward);
-  Object& currency = awards_->GetInteractiveAwardObject(currencyAward);
-  isSell ? view.SetData(hero, currency) : view.SetData(currency, hero);
-  view.RegisterOnConfirm([&view, onConfirm] {
-    view.Hide();
-    onConfirm();
-  });
-  view.RegisterOnExit([&view] { view.Hide(); });
-  view.Show();
-}
-
-void DoubleCheckForSellPresenter::ClosePanel() {
-  if (view_->IsViewInstantiated()) view_->View().Hide();
-}
-
-std::vector<EvolveStoreSlot> EvolveStoreBuilder::BuildSellData(Callback<int> onClick) const {
-  std::vector<EvolveStoreSlot> slots;
-  const std::vector<SellSlotDefine> defines = model_->GetSellDefines();
-  const std::vector<EvolveStoreSlotState>& states = model_->GetState().SellStates;
-  for (int index = 0; index < std::ssize(defines) && index < std::ssize(states); ++index) {
-    const SellSlotDefine& define = defines[index];
-    const AwardDefine price = parser_->GetSellHeroPrice(index);
-    slots.push_back(
-        {.Item = {.GoodsName = store_->GetGoodsName({CommonAwardType::Hero, define.HeroID}),
-                  .GoodsObject =
-                      &awards_->GetAwardStoreObject({CommonAwardType::Hero, define.HeroID, define.HeroAmount}),
-                  .Price = store_->GetGoodsPriceContent(CurrencyTypeConverter::ConvertToCurrencyType(price.Type()),
-                                                        static_cast<float>(price.AwardNumber)),
-                  .State = states[index].IsAvailable ? ShopItemContentState::Confirm : ShopItemContentState::SoldOut,
-                  .OnClickAction = [onClick, index] { onClick(index); },
-                  .ConfirmText = texts_->GetTextByKey("ShopItemContentConfirm")},
-         .IsSpecialDeal = define.IsSpecialDeal});
-  }
-  return slots;
-}
-
-std::vector<EvolveStoreSlot> EvolveStoreBuilder::BuildBuyData(Callback<int> onClick) const {
-  std::vector<EvolveStoreSlot> slots;
-  const std::vector<PurchaseSlotDefine> defines = model_->GetBuyDefines();
-  const std::vector<EvolveStoreSlotState>& states = model_->GetState().PurchaseStates;
-  for (int index = 0; index < std::ssize(defines) && index < std::ssize(states); ++index) {
-    const PurchaseSlotDefine& define = defines[index];
-    slots.push_back(
-        {.Item = {.GoodsName = store_->GetGoodsName({define.Goods.Type(), define.Goods.AwardItemID}),
-                  .GoodsObject = &awards_->GetAwardStoreObject(define.Goods),
-                  .Price = store_->GetGoodsPriceContent(define.Price.PaymentType, define.Price.Price),
-                  .State = states[index].IsAvailable ? ShopItemContentState::Price : ShopItemContentState::SoldOut,
-                  .OnClickAction = [onClick, index] { onClick(index); }},
-         .IsSpecialDeal = define.IsSpecialDeal});
-  }
-  return slots;
-}
-
-void EvolveStorePresenter::OpenPanel() {
-  EvolveStoreView& view = view_->View();
-  view.RegisterOnClickRefreshBtn([this] { onClickRefreshBtn_(); });
-  view.RegisterOnClickExitBtn([this] { ClosePanel(); });
-  view.RegisterOnClickInfoBtn([&view] { view.SetInfoPanelActive(true); });
-  view.SetInfoPanelActive(false);
-  view.Show();
-  Build();
-  eventInvoker_.CancelAllInvoke();
-  Tick_();
-  sounds_->Play(enterCount_ % 2 == 0 ? SoundClip::EvolveStore_Enter1 : SoundClip::EvolveStore_Enter2);
-}
-
-void EvolveStorePresenter::ClosePanel() {
-  eventInvoker_.CancelAllInvoke();
-  view_->View().Hide();
-  sounds_->Play(enterCount_ % 2 == 0 ? SoundClip::EvolveStore_Exit1 : SoundClip::EvolveStore_Exit2);
-  ++enterCount_;
-}
-
-void EvolveStorePresenter::Build() {
-  EvolveStoreView& view = view_->View();
-  view.SetSellSlots(builder_->BuildSellData([this](int index) { onClickSellSlot_(index); }));
-  view.SetBuySlots(builder_->BuildBuyData([this](int index) { onClickBuySlot_(index); }));
-  const ManualRefreshState& refresh = model_->GetState().ManualRefreshState;
-  view.SetRefreshBtnActive(refresh.RemainCount > 0);
-  view.SetRefreshCountText(texts_->GetTextByKey("LimitUse_2", refresh.RemainCount, refresh.Limit));
-  UpdateCurrencyBar();
-}
-
-void EvolveStorePresenter::UpdateCurrencyBar() {
-  if (IsActive()) view_->View().SetCurrencyBar(account_->CurrentCredits, account_->CurrentDiamonds);
-}
-
-void EvolveStorePresenter::OnUpdate(float deltaTime) {
-  if (!IsActive()) return;
-  eventInvoker_.OnUpdate(deltaTime);
-  if (touches_->IsPlayerTouchScreen()) view_->View().SetInfoPanelActive(false);
-}
-
-void EvolveStorePresenter::Tick_() {
-  view_->View().SetTimerText(parser_->GetTimerText());
-  eventInvoker_.Invoke(this, &EvolveStorePresenter::Tick_, 1.f);
-}
 
 void EvolveStoreHandler::SetUp() {
   presenter_->RegisterOnClickSellSlot([this](int index) { OpenConfirmSellWindow_(index); });
@@ -326,22 +178,6 @@ void EvolveStoreManualRefreshHandler::SendRefresh_(bool refreshByAd) {
     updateCurrency_->RegisterOnEndOfExecuted(refreshCurrencyBar_);
     updateCurrency_->Execute();
   });
-}
-
-void EvolveStoreButtonView::SetSlots(const std::vector<Handle<Object>>& heroes, const std::vector<bool>& used,
-                                     bool isSell) {
-  const Children<Object>& places = isSell ? sellSlots_ : buySlots_;
-  if (Count(places) != std::ssize(heroes)) LogError("hero count and data count is different!");
-  for (int index = 0; index < Count(places); ++index) {
-    Object& place = places[index];
-    const bool isShown = index < std::ssize(heroes);
-    place.SetActive(isShown);
-    Object* tick = place.Find("tick");
-    if (tick) tick->SetActive(isShown && used[index]);
-    if (!isShown) continue;
-    Object& picture = *place.Find("picture");
-    PutInto(picture, *heroes[index]);
-  }
 }
 
 void EvolveStoreButtonHandler::CheckThenOpenPanel() {
