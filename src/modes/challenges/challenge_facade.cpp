@@ -1,6 +1,7 @@
 #include "modes/challenges/challenge_facade.h"
 
 #include "modes/challenges/challenge_handlers.h"
+#include "modes/challenges/page/page_presenter.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {

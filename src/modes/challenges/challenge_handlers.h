@@ -11,12 +11,20 @@
 #include "decks/model/open_hero_bag_data.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "lobby/prepare_battle_observer.h"
-#include "modes/challenges/dialogs/challenge_dialogs.h"
+#include "modes/challenges/challenge_builder.h"
+#include "modes/challenges/challenge_decks.h"
+#include "modes/challenges/dialogs/detail_presenter.h"
+#include "modes/challenges/model/challenges.h"
 #include "net/protocols/decks/arcanes.h"
 
 namespace zandrel {
 
 class ArcaneParser;
+class ChallengeExpiredDialogPresenter;
+class ChallengeInfoDialogPresenter;
+class ChallengeLockedPresenter;
+class ChallengePresenter;
+class ConfirmChallengePresenter;
 class CopyBagHeroObserver;
 class DialogObserver;
 class GameSoundPlayer;

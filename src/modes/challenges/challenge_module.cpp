@@ -7,7 +7,13 @@
 #include "framework/view/view_bindings.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_handlers.h"
+#include "modes/challenges/dialogs/confirm_presenter.h"
+#include "modes/challenges/dialogs/detail_presenter.h"
+#include "modes/challenges/dialogs/expired_presenter.h"
+#include "modes/challenges/dialogs/info_presenter.h"
+#include "modes/challenges/dialogs/locked_presenter.h"
 #include "modes/challenges/model/challenges.h"
+#include "modes/challenges/page/page_presenter.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

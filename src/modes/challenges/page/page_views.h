@@ -1,14 +1,13 @@
 // The lobby's challenge page: the challenges in progress under one title and the upcoming ones under another, each a
-// slot with its icon, countdown, wins, loss marks and what its enter button will do. It asks to be opened again when
-// a countdown reaches zero.
+// slot with its icon, countdown, wins, loss marks and what its enter button will do.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "engine/widgets/image.h"
-#include "framework/time/event_invoker.h"
-#include "modes/challenges/challenge_builder.h"
-#include "rewards/model/season_pass.h"
+#include "framework/records/enum_names.h"
+#include "modes/challenges/challenge_contents.h"
+#include "modes/challenges/model/challenges.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/red_dot.h"
@@ -16,7 +15,7 @@
 
 namespace zandrel {
 
-class TimeUnitParser;
+class ChallengeBuilder;
 
 enum class ChallengePlayingState { Upcoming, FirstJoin, SeasonPassContinue, CostContinue, Playing, Finish };
 ENUM_NAMES(ChallengePlayingState, Upcoming, FirstJoin, SeasonPassContinue, CostContinue, Playing, Finish)
@@ -123,50 +122,6 @@ class ChallengeView : public UIViewBase {
   ViewList<MainChallengeContenSlotView> upcoming_{this, "upcoming", MainChallengeContenSlotView::kTemplate};
   Callback<int, EventDurationType> onEnter_;
   Callback<int> onInfo_;
-};
-
-class ChallengePresenter {
- public:
-  void SetUp();
-  void OpenPanel();
-  void UpdateContent() {
-    UpdateInProgressContent_();
-    UpdateUpcomingContent_();
-  }
-  void RefreshHint();
-  void OnUpdate(float deltaTime) {
-    if (canUpdate_) eventInvoker_.OnUpdate(deltaTime);
-  }
-  void RegisterOnNeedReOpen(Callback<> action) { onNeedReOpen_ = std::move(action); }
-  void RegisterOnInfoButtonClick(Callback<int> action) { view_->RegisterOnInfoButtonClick(std::move(action)); }
-  void RegisterOnEnterChallengeButtonClick(Callback<int, EventDurationType> action) {
-    view_->RegisterOnEnterChallengeButtonClick(std::move(action));
-  }
-
- private:
-  void UpdateInProgressContent_();
-  void UpdateUpcomingContent_();
-  void UpdateContent_(std::vector<ChallengeMainContent>& contents, ViewList<MainChallengeContenSlotView>& slots,
-                      bool isUpcoming);
-  void UpdateTime_();
-  void CheckAnyChallengeExpired_(const std::string& date);
-  void AllowExpiredCheck_() { canCheckExpired_ = true; }
-
-  Inject<ChallengeView> view_;
-  Inject<ChallengeBuilder> builder_;
-  Inject<ChallengeLocalModel> challenges_;
-  Inject<ChallengeLocalTxtModel> tips_;
-  Inject<SeasonPassInfoParser> seasonPass_;
-  Inject<GameDateTimeRegulator> clock_;
-  Inject<TimeUnitParser> timeUnits_;
-  Inject<LocalizationTextDefineModel> texts_;
-  std::vector<ChallengeMainContent> inProgressDefine_;
-  std::vector<ChallengeMainContent> upComingDefine_;
-  bool canUpdate_ = false;
-  bool canCheckExpired_ = false;
-  bool isNeedReOpen_ = false;
-  Callback<> onNeedReOpen_;
-  EventInvoker eventInvoker_;
 };
 
 }  // namespace zandrel

@@ -1,19 +1,24 @@
-// The panels over the challenge page: a challenge's detail with its awards and options, the confirmation before the
-// first join, its description, the lock below the unlocking rank, and the notice that the challenges were renewed.
+// A challenge's detail: its awards, its loss marks and its options.
 #pragma once
 
 #include <string>
 
-#include "framework/audio/clips.h"
-#include "framework/time/event_invoker.h"
-#include "framework/view/view_factory.h"
-#include "modes/challenges/page/challenge_page.h"
+#include "engine/widgets/image.h"
+#include "framework/records/enum_names.h"
+#include "framework/text/format.h"
+#include "modes/challenges/challenge_contents.h"
+#include "modes/challenges/model/challenges.h"
+#include "modes/challenges/page/page_views.h"
 #include "rewards/widgets/award_views.h"
+#include "ui/lists/view_list.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 
+class ChallengeBuilder;
 class CommonAwardObserver;
-class GameSoundPlayer;
+struct Color;
 
 enum class ChallengeDetailState { ChallengeOption, FullLoseOption, SeasonPassOption, FinishOption };
 ENUM_NAMES(ChallengeDetailState, ChallengeOption, FullLoseOption, SeasonPassOption, FinishOption)
@@ -119,153 +124,6 @@ class ChallengeDetailView : public UIViewBase {
   int challengeId_ = ChallengeLocalModel::kNoChallenge;
   Callback<int> onBag_, onBattle_, onInfo_, onCostContinue_, onFreeContinue_;
   Callback<> onClose_, onBuySeasonPass_, onGetReward_;
-};
-
-class ChallengeDetailPresenter {
- public:
-  void OpenPanel(int challengeID);
-  void UpdateContent();
-  void ClosePanel();
-  bool IsActive() const { return view_->IsViewActive(); }
-  void OnUpdate(float deltaTime) {
-    if (canUpdate_) eventInvoker_.OnUpdate(deltaTime);
-  }
-  ChallengeDetailView& View() { return view_->View(); }
-
- private:
-  void CountDown_();
-
-  Inject<ILazyViewFactory<ChallengeDetailView>> view_;
-  Inject<ChallengeBuilder> builder_;
-  Inject<ChallengeLocalModel> challenges_;
-  Inject<SeasonPassInfoParser> seasonPass_;
-  Inject<HeroBagParser> bags_;
-  Inject<CommonAwardObserver> awards_;
-  Inject<GameDateTimeRegulator> clock_;
-  Inject<TimeUnitParser> timeUnits_;
-  ChallengeDefine define_{.ChallengeID = ChallengeLocalModel::kNoChallenge};
-  bool canUpdate_ = false;
-  EventInvoker eventInvoker_;
-};
-
-class ConfirmChallengeView : public UIViewBase {
- public:
-  void SetContent(const RewardContent& content, const ChallengeBuilder& builder, const CommonAwardObserver& awards);
-  void RegisterOnJoinChallengeButtonClick(Callback<int> action) { onJoin_ = std::move(action); }
-  void RegisterOnInfoButtonClick(Callback<int> action) { onInfo_ = std::move(action); }
-  void RegisterOnCloseButtonClick(Callback<> action) { onClose_ = std::move(action); }
-  void DestoryAllInstantObj() { rewards_.Clear(); }
-
- private:
-  void SetUpHook_() override;
-
-  Child<UITextView> title_{this, "title"};
-  Child<UITextView> description_{this, "description"};
-  Child<UITextView> bigRewardTitle_{this, "bigReward/title"};
-  Child<AwardTileView> bigReward_{this, "bigReward/tile"};
-  Child<Object> bigRewardArea_{this, "bigReward"};
-  Child<UITextView> freeTitle_{this, "join/label"};
-  Child<UIButtonView> join_{this, "join"};
-  Child<UIButtonView> info_{this, "info"};
-  Child<UIButtonView> close_{this, "close"};
-  ChallengeRewardRows rewards_{this};
-  int challengeId_ = ChallengeLocalModel::kNoChallenge;
-  Callback<int> onJoin_, onInfo_;
-  Callback<> onClose_;
-};
-
-class ConfirmChallengePresenter {
- public:
-  void OpenPanel(int challengeID);
-  void ClosePanel();
-  bool IsActive() const { return view_->IsViewActive(); }
-  ConfirmChallengeView& View() { return view_->View(); }
-
- private:
-  Inject<ILazyViewFactory<ConfirmChallengeView>> view_;
-  Inject<ChallengeBuilder> builder_;
-  Inject<CommonAwardObserver> awards_;
-};
-
-class ChallengeSingleInfoSlotView : public UIViewBase {
- public:
-  static constexpr const char* kTemplate = "modes/challenges/paragraph";
-
-  void SetText(const std::string& text) { text_->SetLiteralText(text); }
-
- private:
-  Child<UITextView> text_{this, "text"};
-};
-
-class ChallengeInfoDialogView : public UIViewBase {
- public:
-  void SetInfo(const ChallengeDialogInfo& info, const ChallengeBuilder& builder);
-  void Reset() { paragraphs_.Clear(); }
-  void RegisterOnCloseButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> title_{this, "title"};
-  Child<Image> icon_{this, "challengeIcon"};
-  Child<UIButtonView> close_{this, "close"};
-  ViewList<ChallengeSingleInfoSlotView> paragraphs_{this, "paragraphs", ChallengeSingleInfoSlotView::kTemplate};
-};
-
-class ChallengeInfoDialogPresenter {
- public:
-  void OpenPanel(int challengeID);
-  void ClosePanel();
-  bool IsActive() const { return view_->IsViewActive(); }
-
- private:
-  Inject<ILazyViewFactory<ChallengeInfoDialogView>> view_;
-  Inject<ChallengeBuilder> builder_;
-};
-
-class ChallengeLockedView : public UIViewBase {
- public:
-  void SetDescription(const std::string& text) { description_->SetText(text); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> description_{this, "description"};
-};
-
-class ChallengeLockedPresenter {
- public:
-  void CheckChallengeUnLocked();
-
- private:
-  Inject<ChallengeLockedView> view_;
-  Inject<ChallengeBuilder> builder_;
-  Inject<LocalizationTextDefineModel> texts_;
-};
-
-class ChallengeExpiredDialogView : public UIViewBase {
- public:
-  void RegisterOnClickConfirmButton(Callback<> action) { confirm_->RegisterOnClick(std::move(action)); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UIButtonView> confirm_{this, "confirm"};
-};
-
-// One close callback a showing.
-class ChallengeExpiredDialogPresenter {
- public:
-  void OpenPanel(SoundClip clip);
-  void RegisterOnClose(Callback<> action) { onClose_ = std::move(action); }
-  bool IsActive() const { return view_->IsViewInstantiated() && view_->IsViewActive(); }
-
- private:
-  void Close_();
-
-  Inject<ILazyViewFactory<ChallengeExpiredDialogView>> view_;
-  Inject<GameSoundPlayer> sounds_;
-  Callback<> onClose_;
 };
 
 }  // namespace zandrel

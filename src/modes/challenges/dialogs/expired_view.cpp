@@ -1,0 +1,7 @@
+#include "modes/challenges/dialogs/expired_view.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(ChallengeExpiredDialogView)
+
+}  // namespace zandrel

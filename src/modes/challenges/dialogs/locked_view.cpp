@@ -1,0 +1,7 @@
+#include "modes/challenges/dialogs/locked_view.h"
+
+namespace zandrel {
+
+REGISTER_VIEW(ChallengeLockedView)
+
+}  // namespace zandrel
