@@ -23,6 +23,8 @@
 #include "social/guild_war/infinite/infinite_presenters.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/guild_war/stronghold/stronghold_handlers.h"
+#include "social/guild_war/stronghold/stronghold_panel_handlers.h"
+#include "social/guild_war/stronghold/team_cooling_alert.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 

@@ -10,7 +10,7 @@
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/result/result_facade.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
-#include "social/guild_war/stronghold/stronghold_handlers.h"
+#include "social/guild_war/stronghold/stronghold_panel_handlers.h"
 #include "social/identity/player_identity_facade.h"
 
 namespace zandrel {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "social/guild_war/boards/board_views.h"
+#include "social/guild_war/boards/guild_board_views.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

@@ -9,7 +9,9 @@
 #include "framework/inject/inject.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
-#include "social/guild_war/boards/board_views.h"
+#include "social/guild_war/boards/guild_board_views.h"
+#include "social/guild_war/boards/member_board_views.h"
+#include "social/guild_war/boards/player_board_views.h"
 #include "social/guild_war/model/war_boards.h"
 
 namespace zandrel {

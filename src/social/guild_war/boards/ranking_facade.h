@@ -7,15 +7,19 @@
 #include "framework/inject/inject.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_steps.h"
-#include "social/guild_war/boards/board_views.h"
 #include "social/guild_war/model/war_map.h"
 #include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 
+class GuildWarLastSeasonRankingPageView;
 class GuildWarRankingGuildPageContentBuilder;
+class GuildWarRankingGuildPageView;
 class GuildWarRankingMemberPageContentBuilder;
+class GuildWarRankingMemberPageView;
 class GuildWarRankingPlayerPageContentBuilder;
+class GuildWarRankingPlayerPageView;
+class GuildWarRankingSwitchPageView;
 class LocalizationTextDefineModel;
 
 enum class GuildWarRankingPage { GuildGroup, Guild, Member, Player };

@@ -1,12 +1,9 @@
 #include "social/guild_war/stronghold/stronghold_handlers.h"
 
-#include <iterator>
-
-#include "app/model/game_clock.h"
-#include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/decks/cooling_decks.h"
 #include "net/protocols/guild/war.h"
+#include "social/guild_war/stronghold/select_team_views.h"
 #include "ui/dialogs/common_dialogs.h"
 
 namespace zandrel {
@@ -91,127 +88,6 @@ void GuildWarSelectTeamHandler::StartBattle_(int team) {
                            .StrongholdID = currentStrongHoldId_,
                            .DeckID = At(decks, team).DeckID,
                            .GuildTag = guilds_->SelfGuildTag()});
-}
-
-// The notice of a rested team.
-
-void GuildWarTeamCoolingTimeTxtModel::WriteDefaultData() {
-  if (std::optional<int> seconds = file_.TryLoad()) {
-    closestSeconds_ = *seconds;
-    return;
-  }
-  SetClosestSeconds(0);
-}
-
-void GuildWarTeamCoolingTimeTxtModel::SetClosestSeconds(int seconds) {
-  closestSeconds_ = seconds;
-  file_.DeleteFile();
-  file_.Save(seconds);
-}
-
-void GuildWarTeamCoolingAlertHandler::RecordNextCoolingTeamAlertTime() {
-  int closest = 0;
-  if (decks_->IsCoolingInfoExist(CoolingDeckType::Guild)) {
-    for (int team = 0; team < parser_->GetCoolingDeckAmount(CoolingDeckType::Guild); ++team) {
-      const int seconds = parser_->GetCoolingRemainSeconds(CoolingDeckType::Guild, team);
-      if (seconds > 0 && (closest == 0 || seconds < closest)) closest = seconds;
-    }
-  }
-  file_->SetClosestSeconds(closest);
-}
-
-void GuildWarTeamCoolingAlertHandler::ExecuteNextCoolingTeamAlert() {
-  if (!guilds_->CheckSelfHaveGuild()) return;
-  GuildWarStateTxtModel& state = *stateFile_;
-  if (!state.TryLoadWarInfoFromFileSuccess()) return;
-  const GuildWarInfo& war = state.GetWarInfo();
-  if (war.WarState == WarStateType::Rest || war.CurrentAreaID == -1 || builder_->IsCurrentSeasonBattleComplete())
-    return;
-  // What was recorded may be old: the rest is measured again now.
-  RecordNextCoolingTeamAlertTime();
-  const int seconds = file_->GetClosestSeconds();
-  if (seconds <= 0) return;
-  if (clock_->GetRemainSecondWithServerTime(map_->GetCurrentNeedCheckExpiredTime()) < seconds) return;
-  alerts_->LaunchAlert(seconds, texts_->GetTextByKey("MobileNotificationDeckCoolingDown"),
-                       texts_->GetTextByKey("MobileNotificationGuildCrusade"));
-}
-
-// The members fighting there.
-
-void GuildWarCombatantsHandler::GetAllCombatantsBattleState(const std::vector<std::string>& combatantsTags,
-                                                            const EnterStrongholdData& data) {
-  spectate_->RegisterOnReceiveSpectateBattleInfo([this, combatantsTags, data] {
-    presenter_->RegisterOnSpectateButtonClick([this, data](const std::string& playerTag) {
-      presenter_->Close();
-      onStartSpectateBattle_();
-      const PlayerBattleStateInfo state = battleStates_->GetPlayerBattleStateInfo(playerTag);
-      prepareBattle_->StartSpectateGuildWarBattle(state.RoomID, state.PlayerIndex, data);
-    });
-    presenter_->RegisterOnClickExit([this] { ClosePanel(); });
-    presenter_->Open(combatantsTags);
-  });
-  spectate_->GetSpectateBattleInfos({.CanJoinGuild = false, .PlayerTags = combatantsTags});
-}
-
-// The monster army.
-
-void GuildWarMonsterArmyInfoHandler::OpenPanel(int areaId, int strongholdId) {
-  presenter_->RegisterOnCloseButtonClick([this] { ClosePanel(); });
-  presenter_->RegisterOnMonsterArmyDetailButtonClick([this](int heroId, int level) {
-    heroDetail_->OpenPanel({.HeroID = heroId, .Type = HeroBagGroupType::Demo}, {.HeroLevel = level});
-  });
-  presenter_->OpenPanel(areaId, strongholdId);
-}
-
-// The member rankings.
-
-void GuildWarStrongholdRankingHandler::SetUp() {
-  contribPage_->SetUp();
-  damagePage_->SetUp();
-  switcher_->SetLocalization(texts_->GetTextByKey("GuildBattleStrongholdMemberRankingTitle"),
-                             texts_->GetTextByKey("GuildBattleContributionTab"),
-                             texts_->GetTextByKey("GuildBattleHighestDamageTab"));
-  switcher_->RegisterOnClickTag([this](int tab) {
-    currentPage_ = tab == 0 ? StrongholdRankingPage::Contrib : StrongholdRankingPage::TopDamage;
-    OpenTargetPage_(currentPage_);
-  });
-  switcher_->RegisterOnClickExitButton([this] { ClosePanel(); });
-  contribPage_->SetLocalization(texts_->GetTextByKey("GuildBattleTOP30Title"));
-  damagePage_->SetLocalization(texts_->GetTextByKey("GuildBattleTOP5Title"));
-}
-
-void GuildWarStrongholdRankingHandler::OpenPanel(int areaId, int strongholdId) {
-  areaID_ = areaId;
-  strongholdID_ = strongholdId;
-  switcher_->Show();
-  switcher_->Select(currentPage_ == StrongholdRankingPage::Contrib ? 0 : 1);
-  OpenTargetPage_(currentPage_);
-}
-
-void GuildWarStrongholdRankingHandler::OpenTargetPage_(StrongholdRankingPage page) {
-  contribPage_->Hide();
-  contribPage_->ClearAllSlot();
-  damagePage_->Hide();
-  damagePage_->ReleaseAllAssets();
-  if (page == StrongholdRankingPage::Contrib) {
-    contribPage_->SetContents(contribRows_->GetContents(areaID_, strongholdID_));
-    return contribPage_->Show();
-  }
-  damagePage_->SetData(damageRows_->GetData(areaID_, strongholdID_));
-  damagePage_->Show();
-}
-
-void GuildWarStrongholdRankingHandler::ClosePanel() {
-  switcher_->Hide();
-  contribPage_->Hide();
-  contribPage_->ClearAllSlot();
-  damagePage_->Hide();
-  damagePage_->ReleaseAllAssets();
-}
-
-void GuildWarStrongholdRankingHandler::RegisterOnNeedOpenPlayerInfo(Callback<const std::string&> action) {
-  contribPage_->RegisterOnNeedOpenPlayerInfo(action);
-  damagePage_->RegisterOnNeedOpenPlayerInfo(std::move(action));
 }
 
 }  // namespace zandrel

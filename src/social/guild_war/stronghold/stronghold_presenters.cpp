@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/model/account_info.h"
 #include "boosts/model/mastery.h"
-#include "boosts/model/rune_tables.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "heroes/model/hero_parser.h"
 #include "heroes/model/hero_skins.h"
 #include "rewards/common_award_observer.h"
+#include "social/guild_war/stronghold/select_team_views.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -136,108 +135,6 @@ void GuildWarSelectTeamPresenter::SelectTeam(int team) {
   selectingTeam_ = team;
   view_->UnSelectAllSlot();
   view_->Select(team);
-}
-
-// The members fighting there.
-
-void GuildWarCombatantsPresenter::SetUp() {
-  view_->SetLocalization(texts_->GetTextByKey("GuildBattleMembersUnderFight"),
-                         texts_->GetTextByKey("GuildBattleNoMembersFight"));
-}
-
-void GuildWarCombatantsPresenter::Open(const std::vector<std::string>& combatantsTags) {
-  view_->ClearAllSlot();
-  view_->SetNoOneBattingActive(combatantsTags.empty());
-  std::vector<GuildWarCombatantCardData> cards;
-  for (const std::string& tag : combatantsTags) {
-    const SeenPlayerData seen = seenPlayers_->GetSeenPlayerByPTag(tag);
-    cards.push_back(
-        {tag, skins_->GetHeroHeadIconByAvatarID(seen.AvatarId), seen.Name, texts_->GetTextByKey("GuildWatchButton")});
-  }
-  view_->SetContent(cards);
-  view_->Show();
-}
-
-void GuildWarCombatantsPresenter::Close() {
-  view_->ClearAllSlot();
-  view_->Hide();
-}
-
-// The monster army and the runes.
-
-void GuildWarMonsterArmyInfoPresenter::OpenPanel(int areaId, int strongholdId) {
-  view_->SetLanguage(texts_->GetTextByKey("GuildBattleDemonArmyInfo"));
-  view_->Show();
-  const GuildWarMonsterArmyInfoViewInfo info = builder_->BuildMonsterArmyInfoViewInfo(areaId, strongholdId);
-  view_->SetContent(
-      info, [this, info] { onArcane_(info.ArcaneID, info.ArcaneLevel); },
-      [this](const MonsterArmyViewInfo& hero) { onHero_(hero.HeroID, hero.HeroLevel); });
-}
-
-void StrongholdRuneListPresenter::SetUp() { view_->SetLocalization(texts_->GetTextByKey("GuildWarStrongholdRune")); }
-
-void StrongholdRuneListPresenter::OpenPanel(int areaId, int strongholdId) {
-  const StrongholdRuneDefine& runes = defines_->GetStrongholdDefine(areaId, strongholdId).StrongholdRuneDefine;
-  StrongholdRuneListData data{
-      texts_->GetTextByKey("GuildWatchOpponentParty"), texts_->GetTextByKey("GuildWatchOurParty"), {}, {}};
-  for (int rune : runes.OpponentRunes) data.OppoRunes.push_back(runes_->GetPropertyData(rune));
-  for (int rune : runes.SelfRunes) data.SelfRunes.push_back(runes_->GetPropertyData(rune));
-  view_->Build(data);
-  view_->Show();
-}
-
-// The member rankings.
-
-namespace {
-
-struct Who {
-  std::string Name;
-  int AvatarID = 0;
-};
-
-Who WhoIs(const GuildLocalModel& guilds, const SeenPlayerTxtModel& seen, const std::string& tag) {
-  if (guilds.CheckPlayerInSelfGuild(tag)) {
-    const GuildMemberInfo member = guilds.GetInSelfGuildMemberInfoByPTag(tag);
-    return {member.Name, member.AvatarID};
-  }
-  const SeenPlayerData player = seen.GetSeenPlayerByPTag(tag);
-  return {player.Name, player.AvatarId};
-}
-
-}  // namespace
-
-std::vector<StrongholdContribPageContent> StrongholdContribPageContentBuilder::GetContents(int areaId,
-                                                                                           int strongholdId) const {
-  std::vector<ContribRecord> records = map_->GetStrongholdState(areaId, strongholdId).PlayerContrib;
-  std::ranges::stable_sort(records, std::greater<>{}, &ContribRecord::Contrib);
-  std::vector<StrongholdContribPageContent> rows;
-  for (const ContribRecord& record : records) {
-    const Who who = WhoIs(*guilds_, *seenPlayers_, record.PlayerTag);
-    rows.push_back({.Rank = static_cast<int>(rows.size()) + 1,
-                    .Avatar = skins_->GetHeroHeadIconByAvatarID(who.AvatarID),
-                    .Name = who.Name,
-                    .Score = record.Contrib,
-                    .BattleTimes = texts_->GetTextByKey("GuildBattleCount_1", record.Count),
-                    .PlayerTag = record.PlayerTag,
-                    .IsSelf = record.PlayerTag == account_->FriendInviteCode});
-  }
-  return rows;
-}
-
-StrongholdDamageTopPageData StrongholdDamageTopPageBuilder::GetData(int areaId, int strongholdId) const {
-  StrongholdDamageTopPageData data{
-      areaArtists_->GetAreaBannerObject(areaId), builder_->GetLeaderAvatarID(areaId, strongholdId), {}};
-  for (const PlayerDamage& record : map_->GetStrongholdState(areaId, strongholdId).Top5Damage) {
-    const Who who = WhoIs(*guilds_, *seenPlayers_, record.PlayerTag);
-    data.Contents.push_back({.Rank = record.Rank,
-                             .Avatar = skins_->GetHeroHeadIconByAvatarID(who.AvatarID),
-                             .Name = who.Name,
-                             .Score = record.Damage,
-                             .Rating = ranks_->GetRankSprite(record.Damage),
-                             .PlayerTag = record.PlayerTag,
-                             .IsSelf = record.PlayerTag == account_->FriendInviteCode});
-  }
-  return data;
 }
 
 }  // namespace zandrel

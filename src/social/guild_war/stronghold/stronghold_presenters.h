@@ -1,5 +1,4 @@
-// A stronghold's panels: its screen and reward, the team slots, the members fighting there, its monster army, its
-// runes, and the rows of its member rankings.
+// A stronghold's screen, its reward and the team slots on it.
 #pragma once
 
 #include <array>
@@ -11,19 +10,16 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
-#include "social/guild/model/guild_chat_cache.h"
 #include "social/guild_war/model/war_map.h"
-#include "social/guild_war/model/war_steps.h"
 #include "social/guild_war/stronghold/stronghold_views.h"
 
 namespace zandrel {
 
-class AccountInfo;
 class CommonAwardObserver;
 class DialogObserver;
 class GameSoundPlayer;
+class GuildWarSelectTeamView;
 class MasteryParser;
-class RunesParser;
 
 class GuildWarStrongholdPresenter {
  public:
@@ -98,80 +94,6 @@ class GuildWarSelectTeamPresenter {
   std::array<TeamSlotState, kTeamAmount> displayStates_{};
   int selectingTeam_ = 0;
   Callback<TeamSlotState, int> onClickBattleButton_;
-};
-
-class GuildWarCombatantsPresenter {
- public:
-  void SetUp();
-  void Open(const std::vector<std::string>& combatantsTags);
-  void Close();
-  void RegisterOnSpectateButtonClick(Callback<const std::string&> action) {
-    view_->RegisterOnSpectateButtonClick(std::move(action));
-  }
-  void RegisterOnClickExit(Callback<> action) { view_->RegisterOnClickExit(std::move(action)); }
-
- private:
-  Inject<GuildWarCombatantsView> view_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<SeenPlayerTxtModel> seenPlayers_;
-  Inject<HeroSkinParser> skins_;
-};
-
-class GuildWarMonsterArmyInfoPresenter {
- public:
-  void OpenPanel(int areaId, int strongholdId);
-  void ClosePanel() { view_->Hide(); }
-  void RegisterOnCloseButtonClick(Callback<> action) { view_->RegisterOnCloseButtonClick(std::move(action)); }
-  void RegisterOnMonsterArmyDetailButtonClick(Callback<int, int> action) { onHero_ = std::move(action); }
-  void RegisterOnArcaneDetailButtonClick(Callback<ArcaneIDType, int> action) { onArcane_ = std::move(action); }
-
- private:
-  Inject<GuildWarMonsterArmyInfoView> view_;
-  Inject<GuildWarMapBuilder> builder_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Callback<int, int> onHero_;
-  Callback<ArcaneIDType, int> onArcane_;
-};
-
-class StrongholdRuneListPresenter {
- public:
-  void SetUp();
-  void OpenPanel(int areaId, int strongholdId);
-  void ClosePanel() { view_->Hide(); }
-
- private:
-  Inject<StrongholdRuneListView> view_;
-  Inject<RunesParser> runes_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GuildWarStrongholdDefineProtocolModel> defines_;
-};
-
-class StrongholdContribPageContentBuilder {
- public:
-  std::vector<StrongholdContribPageContent> GetContents(int areaId, int strongholdId) const;
-
- private:
-  Inject<AccountInfo> account_;
-  Inject<GuildWarMapLocalModel> map_;
-  Inject<GuildLocalModel> guilds_;
-  Inject<SeenPlayerTxtModel> seenPlayers_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<HeroSkinParser> skins_;
-};
-
-class StrongholdDamageTopPageBuilder {
- public:
-  StrongholdDamageTopPageData GetData(int areaId, int strongholdId) const;
-
- private:
-  Inject<AccountInfo> account_;
-  Inject<DamageRankParser> ranks_;
-  Inject<GuildWarMapLocalModel> map_;
-  Inject<GuildLocalModel> guilds_;
-  Inject<SeenPlayerTxtModel> seenPlayers_;
-  Inject<AreaArtistSettingTable> areaArtists_;
-  Inject<GuildWarMapBuilder> builder_;
-  Inject<HeroSkinParser> skins_;
 };
 
 }  // namespace zandrel
