@@ -13,7 +13,7 @@
 #include "framework/text/strings.h"
 #include "scenes/scene_services.h"
 #include "social/guild_war/model/war_map.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_result_steps.h"
 #include "tests/support/driver_test.h"
 
 namespace zandrel {

@@ -9,7 +9,9 @@
 #include "framework/inject/inject.h"
 #include "social/guild/model/guild_war_hooks.h"
 #include "social/guild_war/area/area_facade.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_define_tables.h"
+#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_result_steps.h"
 
 namespace zandrel {
 

@@ -2,10 +2,10 @@
 // season's cues and result, the area's rules and the list of what its ranking pays.
 #pragma once
 
+#include "battle/model/transit.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "social/guild_war/model/war_files.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_seen_files.h"
 
 namespace zandrel {
 

@@ -1,6 +1,7 @@
 #include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/area/area_map_presenter.h"
 #include "social/guild_war/area/area_map_views.h"
+#include "social/guild_war/model/war_define_steps.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/war.h"
 #include "social/guild_war/boards/ranking_facade.h"
-#include "social/guild_war/model/war_steps.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"

@@ -8,7 +8,8 @@
 #include "framework/time/event_invoker.h"
 #include "social/guild_war/area/ranking_reward_presenters.h"
 #include "social/guild_war/area/season_cue_presenters.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_board_steps.h"
+#include "social/guild_war/model/war_state_steps.h"
 
 namespace zandrel {
 

@@ -4,7 +4,7 @@
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 
 namespace zandrel {
 

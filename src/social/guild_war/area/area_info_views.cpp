@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_screen_infos.h"
 
 namespace zandrel {
 

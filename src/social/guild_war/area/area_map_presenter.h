@@ -8,6 +8,8 @@
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
+#include "social/guild_war/model/war_screen_infos.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "framework/random/random.h"
 #include "heroes/model/hero_looks.h"
+#include "social/guild_war/model/war_map_builder.h"
 
 namespace zandrel {
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
 #include "framework/time/event_invoker.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_screen_infos.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

@@ -5,6 +5,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 
 namespace zandrel {
 

@@ -9,7 +9,7 @@
 #include "heroes/model/hero_skins.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 
 namespace zandrel {
 

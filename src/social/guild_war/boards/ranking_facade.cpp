@@ -7,8 +7,6 @@
 #include "social/guild_war/boards/member_board_views.h"
 #include "social/guild_war/boards/player_board_views.h"
 #include "social/guild_war/boards/ranking_builders.h"
-#include "social/guild_war/model/war_map.h"
-#include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 

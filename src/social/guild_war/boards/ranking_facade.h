@@ -7,8 +7,8 @@
 #include "framework/inject/inject.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_steps.h"
+#include "social/guild_war/model/war_board_steps.h"
 #include "social/guild_war/model/war_map.h"
-#include "social/guild_war/model/war_steps.h"
 
 namespace zandrel {
 

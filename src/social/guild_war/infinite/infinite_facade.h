@@ -6,7 +6,7 @@
 #include "framework/inject/inject.h"
 #include "framework/view/view_factory.h"
 #include "social/guild_war/area/area_facade.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_board_steps.h"
 
 namespace zandrel {
 

@@ -6,6 +6,7 @@
 #include "framework/text/format.h"
 
 namespace zandrel {
+
 namespace {
 
 template <class Define, class Match>
@@ -103,18 +104,6 @@ int GetStrongholdMaxBattleDamageDefineProtocolModel::GetStrongholdMaxBattleDamag
   if (found != defines_.end()) return found->MaxBattleDamage;
   LogError(Format("GetStrongholdMaxBattleDamageDefine not found by areaID {0}", areaId));
   return kDefaultMaxBattleDamage;
-}
-
-std::vector<StrongholdDefine> GetGuildWarStrongholdDefineQueueCommand::ItemsOf_(const Result& result) {
-  std::vector<StrongholdDefine> items = result.Current;
-  items.insert(items.end(), result.Last.begin(), result.Last.end());
-  return items;
-}
-
-bool GetStrongholdMaxBattleDamageDefineQueueCommand::TryLoad_() {
-  if (model_->NeedReload()) return false;
-  if (model_->IsAlreadyRecord()) return true;
-  return DefineOfItems::TryLoad_();
 }
 
 }  // namespace zandrel

@@ -1,13 +1,12 @@
 // The guild war's tables, which come from the guild server: strongholds, monster teams, names and rules in the
-// player's language, and the highest damage one battle may count. Each is kept in a file under AccountData/Protocol/;
-// a table marked for reloading is asked of the server at the next opening of the war.
+// player's language, and the highest damage one battle may count.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "net/cached_define.h"
+#include "framework/records/record.h"
 #include "net/protocols/guild/war_defines.h"
 
 namespace zandrel {
@@ -92,64 +91,6 @@ class GetStrongholdMaxBattleDamageDefineProtocolModel : public GuildWarDefineTab
   // Held only when it names an area; an empty answer stays due for the server.
   void RecordDefine(const GetStrongholdMaxBattleDamageDefineResultPackage& answer);
   int GetStrongholdMaxBattleDamage(int areaId) const;
-};
-
-// The six steps: a table in memory ends the step at once, a file in the current language serves next, and a table
-// marked for reloading always asks the server.
-template <class CommandType, class Item, class Model>
-class GuildWarDefineStep : public DefineOfItems<CommandType, Item> {
- protected:
-  bool TryLoad_() override {
-    if (model_->NeedReload()) return false;
-    if (model_->IsAlreadyRecord()) return true;
-    return DefineOfItems<CommandType, Item>::TryLoad_();
-  }
-  void StoreItems_(const std::vector<Item>& items) override { model_->RecordDefine(items); }
-
-  Inject<Model> model_;
-};
-
-class GetGuildWarStrongholdDefineQueueCommand
-    : public GuildWarDefineStep<GetGuildWarStrongholdDefineCommand, StrongholdDefine,
-                                GuildWarStrongholdDefineProtocolModel> {
-  std::vector<StrongholdDefine> ItemsOf_(const Result& result) override;
-};
-
-class GetGuildWarMonsterDefineQueueCommand
-    : public GuildWarDefineStep<GetGuildWarMonsterDefineCommand, MonsterTeamListDefine,
-                                GuildWarMonsterDefineProtocolModel> {
-  std::vector<MonsterTeamListDefine> ItemsOf_(const Result& result) override { return result.Defines; }
-};
-
-// A file fetched in another language is of no use.
-template <class CommandType, class Define, class Model>
-class GuildWarMsgDefineStep : public GuildWarDefineStep<CommandType, MsgDefineInfo<Define>, Model> {
-  using Info = MsgDefineInfo<Define>;
-  bool IsUsable_(const std::vector<Info>& items) override { return items.front().Language == this->Language_(); }
-  std::vector<Info> ItemsOf_(const typename CommandType::Result& result) override {
-    std::vector<Info> items;
-    for (const Define& define : result.Defines) items.push_back({this->Language_(), define});
-    return items;
-  }
-};
-
-class GetGuildWarAreaMsgDefineQueueCommand
-    : public GuildWarMsgDefineStep<GetGuildWarAreaMsgDefineCommand, AreaMsgDefine,
-                                   GetGuildWarAreaMsgDefineProtocolModel> {};
-class GetGuildWarStrongholdMsgDefineQueueCommand
-    : public GuildWarMsgDefineStep<GetGuildWarStrongholdMsgDefineCommand, StrongholdMsgDefine,
-                                   GetGuildWarStrongholdMsgDefineProtocolModel> {};
-class GetGuildWarRuleMsgDefineQueueCommand
-    : public GuildWarMsgDefineStep<GetGuildWarRuleMsgDefineCommand, WarRuleMsgDefine,
-                                   GetGuildWarRuleMsgDefineProtocolModel> {};
-
-class GetStrongholdMaxBattleDamageDefineQueueCommand
-    : public DefineOfItems<GetStrongholdMaxBattleDamageDefineCommand, GetStrongholdMaxBattleDamageDefineResultPackage> {
-  bool TryLoad_() override;
-  std::vector<Result> ItemsOf_(const Result& result) override { return {result}; }
-  void StoreItems_(const std::vector<Result>& items) override { model_->RecordDefine(items.front()); }
-
-  Inject<GetStrongholdMaxBattleDamageDefineProtocolModel> model_;
 };
 
 }  // namespace zandrel

@@ -6,7 +6,7 @@
 #include "battle/model/battle_entry.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_result_steps.h"
 
 namespace zandrel {
 

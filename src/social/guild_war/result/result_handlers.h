@@ -6,7 +6,7 @@
 #include "decks/model/cooling_decks.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_result_steps.h"
 
 namespace zandrel {
 

@@ -6,7 +6,7 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "social/guild_war/model/war_define_tables.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_result_steps.h"
 #include "social/guild_war/result/result_views.h"
 
 namespace zandrel {

@@ -5,7 +5,7 @@
 
 #include "engine/widgets/image.h"
 #include "social/guild_war/area/area_info_views.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_screen_infos.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"

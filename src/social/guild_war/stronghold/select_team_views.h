@@ -4,7 +4,7 @@
 #include <string>
 
 #include "decks/widgets/cooling_team_widgets.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_screen_infos.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

@@ -7,7 +7,7 @@
 #include "decks/widgets/cooling_team_widgets.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "social/guild_war/model/war_steps.h"
+#include "social/guild_war/model/war_state_steps.h"
 #include "social/guild_war/stronghold/stronghold_presenters.h"
 
 namespace zandrel {

@@ -7,7 +7,7 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "social/guild/model/guild_chat_cache.h"
-#include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 #include "social/guild_war/stronghold/combatant_views.h"
 #include "social/guild_war/stronghold/monster_army_views.h"
 #include "social/guild_war/stronghold/rune_list_views.h"

@@ -11,6 +11,7 @@
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 #include "social/guild_war/stronghold/stronghold_views.h"
 
 namespace zandrel {

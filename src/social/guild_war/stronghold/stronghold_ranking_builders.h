@@ -8,6 +8,7 @@
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild_war/model/war_map.h"
+#include "social/guild_war/model/war_map_builder.h"
 
 namespace zandrel {
 
