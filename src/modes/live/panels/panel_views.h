@@ -6,26 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/claim_reward_performance_observer.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/scroll_view.h"
-#include "framework/time/event_invoker.h"
 #include "framework/view/view.h"
-#include "framework/view/view_factory.h"
-#include "modes/coin_event/model/lucky_wheel.h"
-#include "modes/live/model/live_models.h"
-#include "offers/widgets/gift_pack_content_builder.h"
 #include "ui/tweens/easing_move_tool.h"
 #include "ui/widgets/button_view.h"
-#include "ui/widgets/input_view.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
-
-class DialogObserver;
-class GameDateTimeRegulator;
-class LocalizationTextDefineModel;
-class TimeUnitParser;
 
 // Template live/live_msg.
 class AIDrawEventLiveMsgView : public UIViewBase {
@@ -66,28 +52,6 @@ class AIDrawEventLiveMsgView : public UIViewBase {
   EasingMoveTool easingMoveTool_;
 };
 
-class AIDrawEventLiveMsgPresenter {
- public:
-  void OpenPanel();
-  void ClosePanel();
-  void RefreshLiveState();
-  void RefreshLivePlayer();
-  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-
- private:
-  void KeepUpdatingLiveStartRemainTime_();
-  std::optional<DateTime> NextLiveStart_() const;
-
-  Inject<IAssetKeyViewFactory<AIDrawEventLiveMsgView>> view_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GetEventInfoProtocolModel> eventInfo_;
-  Inject<UpdateStateProtocolModel> state_;
-  Inject<AIDrawEventDefine> define_;
-  Inject<GameDateTimeRegulator> clock_;
-  Inject<TimeUnitParser> timeUnits_;
-  EventInvoker eventInvoker_;
-};
-
 // Template live/reward: the free gift, locked until the player has commented in this live.
 class AIDrawEventRewardView : public UIViewBase {
  public:
@@ -112,52 +76,6 @@ class AIDrawEventRewardView : public UIViewBase {
   Handle<Object> reward_;
 };
 
-class AIDrawEventGiftPresenter {
- public:
-  void RegisterOnNeedClaimFreeGift(Callback<> action);
-  void CheckHasGift();
-  void ClosePanel();
-  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-  // The gift on show, which a later poll may have taken away from the state.
-  const std::optional<AIDrawEventFreeGift>& CurrentGift() const { return currFreeGift_; }
-  bool IsShown() const;
-
- private:
-  void ShowFreeGift_();
-  void KeepUpdatingRemainTime_();
-  bool GetRewardClaimState_() const;
-
-  Inject<IAssetKeyViewFactory<AIDrawEventRewardView>> view_;
-  Inject<UpdateStateProtocolModel> state_;
-  Inject<GetEventInfoProtocolModel> eventInfo_;
-  Inject<GameDateTimeRegulator> clock_;
-  Inject<GiftPackContentBuilder> contents_;
-  Inject<TimeUnitParser> timeUnits_;
-  Inject<AIDrawEventGiftLocalTxtModel> gifts_;
-  Inject<AIDrawEventCanClaimGiftLocalTxtModel> canClaim_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<DialogObserver> dialogs_;
-  EventInvoker eventInvoker_;
-  std::optional<AIDrawEventFreeGift> currFreeGift_;
-};
-
-class AIDrawEventGiftHandler {
- public:
-  void CheckHasGift();
-  void Close() { presenter_->ClosePanel(); }
-
- private:
-  void ClaimFreeGift_();
-  void OnFreeGiftClaimed_(const AIDrawEventFreeGift& gift);
-
-  Inject<AIDrawEventGiftPresenter> presenter_;
-  Inject<ClaimFreeGiftQueueCommand> claim_;
-  Inject<ClaimRewardPerformanceObserver> performance_;
-  Inject<AIDrawEventGiftLocalTxtModel> gifts_;
-  Inject<DialogObserver> dialogs_;
-  bool isClaiming_ = false;
-};
-
 // Template live/tutorial: four tips.
 class AIDrawEventTutorialView : public UIViewBase {
  public:
@@ -169,20 +87,6 @@ class AIDrawEventTutorialView : public UIViewBase {
 
   Child<UIButtonView> close_{this, "close"};
   Children<UITextView> tips_{this, "tip"};
-};
-
-class AIDrawEventTutorialPresenter {
- public:
-  void OpenPanel();
-  // Also runs the close callback, which stays.
-  void ClosePanel();
-  void RegisterOnClosePanel(Callback<> action) { onClosePanelEvent_ = std::move(action); }
-
- private:
-  Inject<IAssetKeyViewFactory<AIDrawEventTutorialView>> view_;
-  Inject<AIDrawEventTutorialLocalTxtModel> seen_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Callback<> onClosePanelEvent_;
 };
 
 // Template live/main_buttons: close, the lucky wheel, the story history and the tips.
@@ -202,20 +106,6 @@ class AIDrawEventMainButtonsView : public UIViewBase {
   Child<UIButtonView> openStoryHistory_{this, "open_history"};
   Child<UIButtonView> openTutorial_{this, "open_tips"};
   Child<Object> drawEventRedDot_{this, "open_wheel/dot"};
-};
-
-class AIDrawEventMainButtonsPresenter {
- public:
-  void RegisterOnNeedClose(Callback<> action);
-  void RegisterOnNeedOpenDrawEvent(Callback<> action);
-  void RegisterOnNeedOpenStoryHistory(Callback<> action);
-  void RegisterOnNeedOpenTutorial(Callback<> action);
-  void OpenPanel();
-  void ClosePanel() { view_->View().Hide(); }
-
- private:
-  Inject<IAssetKeyViewFactory<AIDrawEventMainButtonsView>> view_;
-  Inject<LuckyWheelModel> luckyWheel_;
 };
 
 }  // namespace zandrel

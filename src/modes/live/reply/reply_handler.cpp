@@ -1,0 +1,68 @@
+#include "modes/live/reply/reply_handler.h"
+
+#include "app/model/account_info.h"
+#include "engine/base/log.h"
+#include "framework/localization/localization.h"
+#include "lobby/currency_bar_facade.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+
+void AIDrawEventReplyHandler::Open() {
+  customReply_->RegisterOnSendNormalComment([this](const std::string& text) { SendNormalComment_(text); });
+  customReply_->RegisterOnSendSpecialComment([this](const std::string& text) { OpenSpecialCommentPanel_(text); });
+  customReply_->RegisterOnNeedOpenRecommend([this] { recommend_->OpenPanel(); });
+  recommend_->RegisterOnNeedSendRecommend([this](const std::string& text) { SendNormalComment_(text); });
+  customReply_->OpenPanel();
+}
+
+void AIDrawEventReplyHandler::Close() {
+  customReply_->ClosePanel();
+  CloseDialog();
+}
+
+void AIDrawEventReplyHandler::CloseDialog() {
+  recommend_->ClosePanel();
+  donateDialog_->ClosePanel();
+}
+
+// Off air a send is ignored, like the bar's covered buttons: the server takes no comment then.
+void AIDrawEventReplyHandler::SendNormalComment_(const std::string& content) {
+  if (!customReply_->IsStreaming_()) return;
+  recommend_->ClosePanel();
+  customReply_->CoolDownSendNormal();
+  customReply_->ClearInput();
+  addNormalComment_->RegisterOnReceived(
+      [this](const AddNormalCommentResultPacket& answer) { OnRecvComment_(answer.Comments); });
+  addNormalComment_->Send(content);
+}
+
+void AIDrawEventReplyHandler::OpenSpecialCommentPanel_(const std::string& text) {
+  donateDialog_->RegisterOnNeedSendSpecialComment(
+      [this](const std::string& content, CommentType tier) { SendSpecialComment_(content, tier); });
+  donateDialog_->OpenPanel(text);
+}
+
+void AIDrawEventReplyHandler::SendSpecialComment_(const std::string& content, CommentType tier) {
+  if (!customReply_->IsStreaming_()) return;
+  donateDialog_->ClosePanel();
+  customReply_->CoolDownSendSpecial();
+  customReply_->ClearInput();
+  addSpecialComment_->RegisterOnReceived(
+      [this](const AddDonateCommentResultPacket& answer) { OnRecvComment_(answer.Comments); });
+  addSpecialComment_->Send(content, tier);
+}
+
+// The balances come from the server, never from what the client would have spent.
+void AIDrawEventReplyHandler::OnRecvComment_(const std::vector<Comment>& comments) {
+  getPlayerCurrency_->RegisterOnEndOfExecuted([this] {
+    customReply_->RefreshPanel();
+    currencyBar_->SetCurrency(AIDrawEventDefine::kDonateCurrencyType,
+                              accountInfo_->GetCurrentCurrency(AIDrawEventDefine::kDonateCurrencyType));
+  });
+  getPlayerCurrency_->Execute();
+  onNeedSetCommentsEvent_(comments);
+  canClaimGift_->SetAlreadySendMsg(true);
+}
+
+}  // namespace zandrel
