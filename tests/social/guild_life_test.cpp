@@ -17,7 +17,7 @@
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_life_files.h"
-#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_login_award_steps.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"

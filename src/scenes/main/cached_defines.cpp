@@ -21,7 +21,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/model/skin_store.h"
-#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_login_award_steps.h"
 #include "social/model/invite_players.h"
 #include "store/model/cooling_store.h"
 #include "store/model/store_goods.h"

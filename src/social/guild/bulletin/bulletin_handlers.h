@@ -5,8 +5,8 @@
 
 #include "framework/inject/inject.h"
 #include "social/guild/bulletin/bulletin_presenters.h"
+#include "social/guild/model/guild_bulletin_steps.h"
 #include "social/guild/model/guild_life_files.h"
-#include "social/guild/model/guild_steps.h"
 
 namespace zandrel {
 

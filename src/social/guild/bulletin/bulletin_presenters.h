@@ -6,8 +6,8 @@
 #include "framework/inject/inject.h"
 #include "social/guild/bulletin/bulletin_views.h"
 #include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_bulletin_steps.h"
 #include "social/guild/model/guild_life_files.h"
-#include "social/guild/model/guild_steps.h"
 
 namespace zandrel {
 

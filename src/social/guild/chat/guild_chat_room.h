@@ -10,8 +10,8 @@
 #include "framework/time/event_invoker.h"
 #include "net/protocols/guild/chat.h"
 #include "social/guild/model/guild_chat_cache.h"
+#include "social/guild/model/guild_chat_steps.h"
 #include "social/guild/model/guild_life_files.h"
-#include "social/guild/model/guild_steps.h"
 
 namespace zandrel {
 

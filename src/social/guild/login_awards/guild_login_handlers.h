@@ -7,7 +7,7 @@
 #include "app/model/account_steps.h"
 #include "framework/inject/inject.h"
 #include "social/guild/login_awards/guild_login_presenters.h"
-#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_login_award_steps.h"
 
 namespace zandrel {
 

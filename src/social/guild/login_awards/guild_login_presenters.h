@@ -6,7 +6,7 @@
 
 #include "framework/inject/inject.h"
 #include "social/guild/login_awards/guild_login_views.h"
-#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_login_award_steps.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

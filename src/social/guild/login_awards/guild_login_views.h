@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rewards/widgets/award_views.h"
-#include "social/guild/model/guild_steps.h"
+#include "social/guild/model/guild_login_award_steps.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 

@@ -15,6 +15,8 @@
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
 #include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_management_steps.h"
+#include "social/guild/model/guild_search_steps.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild/model/guild_texts.h"
 

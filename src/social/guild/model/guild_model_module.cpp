@@ -3,6 +3,7 @@
 #include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "net/polling.h"
+#include "social/guild/model/guild_chat_steps.h"
 #include "social/guild/model/guild_life_files.h"
 #include "social/guild/model/guild_steps.h"
 

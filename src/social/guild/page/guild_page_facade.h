@@ -12,6 +12,8 @@
 #include "framework/time/refresh_cool_down.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_life_files.h"
+#include "social/guild/model/guild_management_steps.h"
+#include "social/guild/model/guild_search_steps.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild/model/guild_war_hooks.h"
 

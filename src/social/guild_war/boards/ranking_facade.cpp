@@ -2,7 +2,6 @@
 
 #include "framework/localization/localization.h"
 #include "social/guild/model/guild_cache.h"
-#include "social/guild/model/guild_steps.h"
 #include "social/guild_war/boards/guild_board_views.h"
 #include "social/guild_war/boards/member_board_views.h"
 #include "social/guild_war/boards/player_board_views.h"
