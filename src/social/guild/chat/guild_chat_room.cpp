@@ -12,7 +12,7 @@
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_life_files.h"
-#include "social/guild/page/guild_views.h"
+#include "social/guild/page/guild_page_views.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

@@ -18,7 +18,10 @@
 #include "heroes/model/hero_skins.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
-#include "social/guild/page/guild_views.h"
+#include "social/guild/membership/guild_application_views.h"
+#include "social/guild/membership/guild_detail_views.h"
+#include "social/guild/membership/guild_form_views.h"
+#include "social/guild/membership/guild_member_menu_views.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 

@@ -9,9 +9,14 @@
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/login_awards/guild_login_handlers.h"
+#include "social/guild/membership/guild_application_views.h"
 #include "social/guild/membership/guild_detail_facade.h"
+#include "social/guild/membership/guild_detail_views.h"
+#include "social/guild/membership/guild_form_views.h"
+#include "social/guild/membership/guild_member_menu_views.h"
 #include "social/guild/page/guild_page_facade.h"
-#include "social/guild/page/guild_views.h"
+#include "social/guild/page/guild_page_views.h"
+#include "social/guild/page/guild_search_views.h"
 
 namespace zandrel {
 

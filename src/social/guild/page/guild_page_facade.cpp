@@ -9,7 +9,8 @@
 #include "net/polling.h"
 #include "social/guild/intro/guild_intro_handlers.h"
 #include "social/guild/intro/guild_intro_views.h"
-#include "social/guild/page/guild_views.h"
+#include "social/guild/page/guild_page_views.h"
+#include "social/guild/page/guild_search_views.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
