@@ -13,7 +13,7 @@
 #include "heroes/model/hero_model_module.h"
 #include "modes/arena/model/arena_model_module.h"
 #include "rewards/award_module.h"
-#include "social/guild/chat/guild_chat_room.h"
+#include "social/guild/chat/guild_chat_presenters.h"
 #include "social/guild/chat/guild_chat_rows.h"
 #include "social/guild/chat/guild_chat_views.h"
 #include "social/guild/model/guild_cache.h"

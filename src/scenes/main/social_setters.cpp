@@ -23,7 +23,7 @@
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/bulletin/bulletin_facade.h"
-#include "social/guild/chat/guild_chat_room.h"
+#include "social/guild/chat/guild_chat_facade.h"
 #include "social/guild/login_awards/guild_login_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/model/guild_life_files.h"
