@@ -24,7 +24,8 @@
 #include "social/guild/model/guild_login_award_steps.h"
 #include "social/model/invite_players.h"
 #include "store/model/cooling_store.h"
-#include "store/model/store_goods.h"
+#include "store/model/evolve_store_model.h"
+#include "store/model/store_goods_steps.h"
 
 namespace zandrel {
 namespace {

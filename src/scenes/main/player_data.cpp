@@ -37,7 +37,7 @@
 #include "social/model/invite_players.h"
 #include "social/model/mail.h"
 #include "store/cash/purchase_by_cash_facade.h"
-#include "store/model/store_goods.h"
+#include "store/model/store_goods_steps.h"
 
 namespace zandrel {
 namespace {

@@ -11,7 +11,7 @@
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/store/evolve_store.h"
 #include "store/evolve/evolve_store_presenters.h"
-#include "store/model/store_goods.h"
+#include "store/model/evolve_store_model.h"
 
 namespace zandrel {
 

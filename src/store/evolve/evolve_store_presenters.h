@@ -8,7 +8,7 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "store/evolve/evolve_store_views.h"
-#include "store/model/store_goods.h"
+#include "store/model/evolve_store_model.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {

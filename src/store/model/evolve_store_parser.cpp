@@ -6,7 +6,7 @@
 #include "app/model/time_unit_parser.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/model/player_heroes.h"
-#include "store/model/store_goods.h"
+#include "store/model/evolve_store_model.h"
 
 namespace zandrel {
 

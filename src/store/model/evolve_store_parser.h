@@ -7,10 +7,10 @@
 #include "app/model/game_system_define.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/common/awards.h"
+#include "store/model/evolve_store_model.h"
 
 namespace zandrel {
 
-class EvolveStoreModel;
 class GameDateTimeRegulator;
 class GetArenaRankProtocolModel;
 class GetPlayerAllHeroesInfoLocalModel;

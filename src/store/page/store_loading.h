@@ -5,7 +5,8 @@
 #include "net/resumable_chain.h"
 #include "offers/model/gift_packs.h"
 #include "rewards/model/season_pass.h"
-#include "store/model/store_goods.h"
+#include "store/model/evolve_store_model.h"
+#include "store/model/store_goods_steps.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/dialogs/store_page_state.h"
 
