@@ -7,6 +7,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/rewards/awards.h"
 #include "store/model/cooling_store.h"
+#include "store/model/cooling_store_sender.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {

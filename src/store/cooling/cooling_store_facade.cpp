@@ -9,6 +9,7 @@
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/cooling/cooling_store_purchase.h"
+#include "store/model/cooling_store_sender.h"
 
 namespace zandrel {
 

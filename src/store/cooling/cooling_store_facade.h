@@ -2,14 +2,15 @@
 // restocks it when its period ends.
 #pragma once
 
+#include "app/model/cooling_store_type.h"
 #include "framework/inject/inject.h"
-#include "store/model/cooling_store.h"
 
 namespace zandrel {
 
 class CoolingStoreObserver;
 class CoolingStorePresenter;
 class CoolingStorePurchaseItemHandler;
+class CoolingStoreRefreshHandler;
 
 class CoolingStoreFacade {
  public:

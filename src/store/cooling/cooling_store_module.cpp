@@ -9,6 +9,7 @@
 #include "store/cooling/cooling_store_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/cooling/cooling_store_purchase.h"
+#include "store/model/cooling_store_sender.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/model/account_steps.h"
+#include "app/model/downloaded_sprites.h"
 #include "framework/audio/clips.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"

@@ -7,7 +7,7 @@
 #include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
 #include "store/cooling/cooling_store_presenters.h"
-#include "store/model/cooling_store.h"
+#include "store/model/cooling_store_sender.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
 
 namespace zandrel {
