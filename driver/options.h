@@ -1,11 +1,16 @@
 // The settings of one run of the driver.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/stage.h"
 
 namespace zandrel {
+
+namespace devserver {
+class Routes;
+}
 
 struct DriverOptions {
   // Empty: a temporary folder, removed at the end. Driver::Options() answers the folder in use.
@@ -30,6 +35,8 @@ struct DriverOptions {
   bool IsVerbose = false;
   // Against a running server, where the time between frames went is written here at the end: see RealTimePace.
   std::string TimesFile;
+  // Calls and downloads of a test's own, added to the driver's own server.
+  std::function<void(devserver::Routes&)> ExtraRoutes;
 };
 
 }  // namespace zandrel

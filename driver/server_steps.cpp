@@ -15,7 +15,10 @@ using devserver::Fault;
 class OwnServer : public DriverService, public LockstepServer {
  public:
   explicit OwnServer(const DriverOptions& options)
-      : LockstepServer({.DataDir = options.DataDir + "/server", .LogFile = options.LogFile, .Seed = options.Seed}) {}
+      : LockstepServer({.DataDir = options.DataDir + "/server",
+                        .LogFile = options.LogFile,
+                        .Seed = options.Seed,
+                        .ExtraRoutes = options.ExtraRoutes}) {}
 
   void AfterFrame() override { PassTime(App::kFrameTime); }
 };

@@ -1,8 +1,14 @@
 #include "offers/model/tiered_top_up.h"
 #include "app/model/game_clock.h"
+#include "devserver/core/routes.h"
+#include "engine/app/app.h"
+#include "engine/base/paths.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/image.h"
+#include "framework/files/files.h"
 #include "framework/text/format.h"
+#include "net/host.h"
 #include "net/protocols/lobby/lobby.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "tests/support/lobby_test.h"
@@ -70,6 +76,52 @@ TEST_F(TieredTopUps, ALockedTierShowsItsPriceBesideItsLock) {
     ASSERT_TRUE(lock && price) << tier;
     EXPECT_TRUE(lock->Intersect(*price).IsEmpty()) << tier;
   }
+}
+
+// Beside the game's own pictures, the local server serves those of tests/engine/pictures by name.
+class TieredTopUpBanner : public LobbyTest {
+ protected:
+  TieredTopUpBanner()
+      : LobbyTest({.ExtraRoutes = [](devserver::Routes& routes) {
+          routes.OnDownload("test-pictures", [](devserver::Realm&, const std::string& name) {
+            const std::string path = ContentFolder() + "/../test-pictures/" + name;
+            return FileExists(path) ? ReadWholeFile(path) : std::string();
+          });
+        }}) {}
+
+  // The event's banner once its panel has opened and been drawn, from a picture of that name.
+  const Sprite& OpenedBanner(const std::string& name) {
+    RecordTieredTopUpEventDefineTxtModel& defines = Get<RecordTieredTopUpEventDefineTxtModel>();
+    TieredTopUpEventDefine define = defines.TryGetDefine(1).value();
+    define.TitleUrl = HostDefine::BaseUrl(Server::App) + "test-pictures/" + name;
+    defines.RecordDefines(Get<GameDateTimeRegulator>().GetAccuracyServerTime(), {define});
+    Get<TieredTopUpEventFacade>().OpenPanel(1);
+    Play("wait tiered_top_up/tiers/tiered_top_up_tier[0]\nwait 0.5");
+    App::Current().Capture();
+    return driver_.WaitFor("tiered_top_up/banner").Get<Image>()->GetSprite();
+  }
+  static std::string Cached(const std::string& name) { return AccountDataPath("DownloadSprites/" + name); }
+};
+
+// A picture that the decoder refuses, kept in the cache or downloaded, leaves the banner's own placeholder in place
+// and is not kept; a sound one takes its place.
+TEST_F(TieredTopUpBanner, APictureThatCantBeReadSafelyShowsThePlaceholderAndIsNotKept) {
+  const std::string placeholder = "icon/stairs-goal:gold";  // The template's.
+  Play("allow \"test-pictures/\"");
+  for (const std::string damaged : {"cut-chunk.png", "radial-far.svg"}) {
+    // In the cache, under a name that the server no longer serves.
+    WriteWholeFile(Cached("cached-" + damaged), ReadWholeFile(ContentFolder() + "/../test-pictures/" + damaged));
+    EXPECT_EQ(OpenedBanner("cached-" + damaged).Key(), placeholder) << damaged;
+    EXPECT_FALSE(FileExists(Cached("cached-" + damaged))) << damaged;
+    Get<TieredTopUpEventFacade>().ClosePanel();
+    // Downloaded.
+    EXPECT_EQ(OpenedBanner(damaged).Key(), placeholder) << damaged;
+    EXPECT_FALSE(FileExists(Cached(damaged))) << damaged;
+    Get<TieredTopUpEventFacade>().ClosePanel();
+  }
+  const Sprite& sound = OpenedBanner("rgb.png");
+  EXPECT_TRUE(sound && sound.Key() != placeholder);
+  EXPECT_TRUE(FileExists(Cached("rgb.png")));
 }
 
 class TieredTopUpServer : public ServerTest {};

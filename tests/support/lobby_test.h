@@ -10,6 +10,8 @@ namespace zandrel {
 
 class LobbyTest : public DriverTest {
  protected:
+  using DriverTest::DriverTest;
+
   void SetUp() override { driver_.RunFile(JourneyPath("parts/reach-lobby.drive")); }
 
   void SettleInLobby() { driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive")); }
