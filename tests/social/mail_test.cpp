@@ -3,6 +3,8 @@
 
 #include "app/model/game_clock.h"
 #include "devserver/core/realm.h"
+#include "driver/screen.h"
+#include "framework/files/files.h"
 #include "social/model/mail.h"
 #include "tests/support/lobby_test.h"
 
@@ -96,6 +98,39 @@ TEST_F(MailStateTest, AClaimOfAllWithAnEmptyBoxSendsNothing) {
       [&] { Play("wait 3\ntap menu/toggle\ntap menu/Mail\nwait mailbox/no_mail\nexpect mailbox/claim_all disabled"); });
   EXPECT_EQ(std::ranges::count(calls, "ClaimAllMailAward"), 0);
   EXPECT_EQ(std::ranges::count(calls, "GetMailContent"), 0);  // The mail was over before it was fetched.
+}
+
+class MailFileTest : public LobbyTest {
+ protected:
+  // A folder, with a file of its own, where the mail file should be.
+  static void OccupyTheMailFile() {
+    DeleteFileIfExist(AccountDataPath("Mail.txt"));
+    WriteWholeFile(AccountDataPath("Mail.txt/kept"), "kept");
+  }
+};
+
+// Whether a folder stands in the mail file's place at the start or turns up in the lobby, the player is told which
+// file it was, the mailbox opens on the server's mails without a "Connection Failed", and what the folder held is kept.
+TEST_F(MailFileTest, AFolderInTheMailFilesPlaceIsNamedAndTheMailboxStillOpens) {
+  Play("allow \"Cannot read\"\nserver mail gift Diamond:0:50");
+  for (const bool atTheStart : {true, false}) {
+    OccupyTheMailFile();
+    if (atTheStart) {
+      driver_.Restart();
+      const std::string told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
+      EXPECT_THAT(told, testing::HasSubstr("(Mail.txt)"));
+      Play("tap simple_dialog/confirm");
+      SettleInLobby();
+    }
+    Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]");
+    if (!atTheStart) {
+      EXPECT_THAT(TextOf(driver_.WaitFor("@SetAsideFilesInfo")), testing::HasSubstr("(Mail.txt)"));
+    }
+    Play("wait 1\nexpect no connection_failed\nexpect mailbox/mail[0]\ntap mailbox/close\nwait no mailbox");
+    EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt"))) << atTheStart;
+    const std::string copy = AccountDataPath(atTheStart ? "Mail.txt.unreadable-1" : "Mail.txt.unreadable-2");
+    EXPECT_EQ(ReadWholeFile(copy + "/kept"), "kept") << atTheStart;
+  }
 }
 
 }  // namespace
