@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/app/device.h"
@@ -14,6 +16,7 @@
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "framework/localization/number_words.h"
+#include "framework/text/strings.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_folder.h"
 
@@ -31,20 +34,28 @@ class LocalizationTest : public testing::Test {
   LogCapture log_;
 };
 
-// The argument numbers that each key's text uses, in the table that the game reads.
-std::map<std::string, std::set<char>> ShippedPlaceholders(Language language) {
+// Each key's text in the table that the game reads.
+std::map<std::string, std::string> ShippedTexts(Language language) {
   LanguageSetting::SetLanguage(language);
-  std::map<std::string, std::set<char>> placeholders;
+  std::map<std::string, std::string> texts;
   CsvTableLoader::ParseFile(LanguageSetting::GetLocalizationRootPath() + "/LocalizationText.csv",
                             [&](const CsvRow& row) {
                               EXPECT_EQ(row.Count(), 2) << row.Text(0);
                               EXPECT_NE(row.Text(1), "") << row.Text(0);
-                              std::set<char>& used = placeholders[row.Text(0)];
-                              const std::string& text = row.Text(1);
-                              for (size_t i = 1; i < text.size(); ++i) {
-                                if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9') used.insert(text[i]);
-                              }
+                              texts[row.Text(0)] = row.Text(1);
                             });
+  return texts;
+}
+
+// The argument numbers that each key's text uses.
+std::map<std::string, std::set<char>> ShippedPlaceholders(Language language) {
+  std::map<std::string, std::set<char>> placeholders;
+  for (const auto& [key, text] : ShippedTexts(language)) {
+    std::set<char>& used = placeholders[key];
+    for (size_t i = 1; i < text.size(); ++i) {
+      if (text[i - 1] == '{' && text[i] >= '0' && text[i] <= '9') used.insert(text[i]);
+    }
+  }
   return placeholders;
 }
 
@@ -53,6 +64,39 @@ TEST_F(LocalizationTest, EveryShippedKeyHasAllEightLanguagesWithTheSamePlacehold
   ASSERT_FALSE(english.empty());
   for (const Language language : EnumValues<Language>()) {
     EXPECT_THAT(ShippedPlaceholders(language), testing::ContainerEq(english)) << EnumName(language);
+  }
+}
+
+// Each language calls the evolution store's currency, and the arcanes, by one name in every text: the store's and
+// the arcanes' own screens' name, never another of the names that it once wavered between.
+TEST_F(LocalizationTest, EachLanguageHasOneNameForTheEvolutionCoinsAndOneForTheArcanes) {
+  using enum Language;
+  struct Names {
+    Language In;
+    std::string Coins;
+    std::string Arcane;
+    std::vector<std::string> Others;  // Written as the texts are compared: ASCII letters in lower case.
+  };
+  const Names cases[] = {
+      {English, "evolution coin", "arcane", {"evolution stone"}},
+      {Japanese, "進化コイン", "秘術", {"進化石", "アルカナ"}},
+      {Chinese, "進化幣", "秘術", {"進化石", "奧術", "奧義", "秘法"}},
+      {SimpleChinese, "进化币", "秘术", {"进化石", "奥术", "奥义", "秘法"}},
+      {Vietnamese, "xu tiến hóa", "bí thuật", {"đá tiến hóa", "Đá tiến hóa"}},
+      {BahasaMelayu, "syiling evolusi", "sihir", {"batu evolusi", "arkana", "arcane"}},
+      {Indonesian, "koin evolusi", "sihir", {"batu evolusi", "arkana", "arcane"}},
+      {Thai, "เหรียญวิวัฒนาการ", "มนตรา", {"หินวิวัฒนาการ", "อาร์เคน", "อาคม"}},
+  };
+  for (const Names& names : cases) {
+    std::map<std::string, std::string> texts = ShippedTexts(names.In);
+    for (auto& [key, text] : texts) text = ToLower(text);
+    EXPECT_THAT(texts["EvoCoin"], testing::HasSubstr(names.Coins)) << EnumName(names.In);
+    EXPECT_THAT(texts["DeckArcane"], testing::HasSubstr(names.Arcane)) << EnumName(names.In);
+    for (const auto& [key, text] : texts) {
+      for (const std::string& other : names.Others) {
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(other))) << EnumName(names.In) << " " << key;
+      }
+    }
   }
 }
 
