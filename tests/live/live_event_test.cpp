@@ -293,7 +293,8 @@ TEST_F(LiveEventTest, TheDockTakesEachCommentOnceInIdOrderAndKeepsAtMostAHundred
   auto& dock = Get<AIDrawEventScrollingCommentDockPresenter>();
   dock.Reset();
   std::vector<Comment> comments;
-  for (int id = 1000; id < 1150; ++id) comments.push_back({.ID = id, .Name = "<b>x</b>", .Content = "{y}|z"});
+  for (int id = 1000; id < 1150; ++id)
+    comments.push_back({.ID = id, .Name = "<b>x</b>", .Content = "<color=red>{y}</color>|z"});
   dock.SetComments(comments);
   dock.SetComments(comments);  // The same answer again adds nothing.
   dock.SetComments({{.ID = 1150, .Type = CommentType::DonateTier3, .Content = "paid"},
@@ -303,7 +304,7 @@ TEST_F(LiveEventTest, TheDockTakesEachCommentOnceInIdOrderAndKeepsAtMostAHundred
   EXPECT_EQ(Dock().OnScreenCount(CommentType::Normal), 100);
   EXPECT_EQ(Dock().OnScreenCount(CommentType::DonateTier3), 1);
   EXPECT_EQ(Dock().QueuedCount(), 0);
-  Play("expect \"<b>x</b>\"");  // Drawn as typed.
+  Play("expect \"<b>x</b>\"\nexpect \"<color=red>{y}</color>|z\"");  // Drawn as typed, name and words.
   // Each flies whole within the band's clipping edges, at its highest and lowest heights too.
   const Rect band = Dock().GetObject().Rect().WorldRect();
   ASSERT_TRUE(Dock().GetObject().ClipsChildren());
@@ -424,6 +425,18 @@ TEST_F(LiveEventTest, OnAirTheCountdownIsToTheLiveAfterThisOne) {
   Get<GetEventInfoProtocolModel>().SetPackage(answer);
   Get<AIDrawEventLiveMsgPresenter>().RefreshLiveState();
   Play("wait 1.5\nexpect no next_live");
+}
+
+// The paid comment's field, like the free one's, leaves out what a comment can't hold and tells the player which
+// characters those are.
+TEST_F(LiveEventTest, ThePaidCommentsFieldSaysWhichCharactersItLeavesOut) {
+  OpenOnAir();
+  Play(
+      "tap custom_reply/send_special\nwait donate_dialog/tier[2]\ntap donate_dialog/input\ntype \"For {the} "
+      "<caravan>\"");
+  Play(
+      "expect donate_dialog/input \"For the caravan\"\nwait toast/@AIChatBlockedCharacters\nexpect toast "
+      "\"*<*>*|*{*}\"");
 }
 
 // Once the live has ended, a ready phrase is not sent: the server takes no comment off air.
