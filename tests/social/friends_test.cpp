@@ -5,6 +5,8 @@
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "framework/records/json.h"
+#include "social/model/friend_cards.h"
+#include "social/model/friend_steps.h"
 #include "social/model/friends.h"
 #include "tests/support/lobby_test.h"
 

@@ -4,8 +4,10 @@
 #include "devserver/app/accounts.h"
 #include "engine/base/log.h"
 #include "social/identity/player_identity_facade.h"
-#include "social/model/friends.h"
+#include "social/model/friend_steps.h"
 #include "social/model/player_identity.h"
+#include "social/model/player_identity_detail.h"
+#include "social/model/player_identity_steps.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "social/friends/invite_player_views.h"
+#include "social/model/invite_player_steps.h"
 #include "social/model/invite_players.h"
 #include "tests/support/lobby_test.h"
 

@@ -6,6 +6,8 @@
 #include "driver/screen.h"
 #include "framework/files/files.h"
 #include "social/model/mail.h"
+#include "social/model/mail_claims.h"
+#include "social/model/mail_steps.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

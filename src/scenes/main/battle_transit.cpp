@@ -35,7 +35,7 @@
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/page/guild_page_facade.h"
 #include "social/guild_war/guild_war_setter.h"
-#include "social/model/player_identity.h"
+#include "social/model/player_identity_steps.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"

@@ -22,7 +22,7 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_store.h"
 #include "social/guild/model/guild_login_award_steps.h"
-#include "social/model/invite_players.h"
+#include "social/model/invite_player_steps.h"
 #include "store/model/cooling_store_steps.h"
 #include "store/model/evolve_store_model.h"
 #include "store/model/store_goods_steps.h"

@@ -33,9 +33,9 @@
 #include "scenes/scene_services.h"
 #include "skins/model/skin_steps.h"
 #include "social/guild/model/guild_steps.h"
-#include "social/model/friends.h"
-#include "social/model/invite_players.h"
-#include "social/model/mail.h"
+#include "social/model/friend_steps.h"
+#include "social/model/invite_player_steps.h"
+#include "social/model/mail_steps.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/model/store_goods_steps.h"
 

@@ -24,6 +24,7 @@
 #include "net/protocols/social/friends.h"
 #include "social/friends/friend_panel_handlers.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/friend_cards.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
 

@@ -15,6 +15,7 @@
 #include "social/friends/friend_panel_views.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/friend_steps.h"
 #include "social/model/friends.h"
 #include "ui/touch/touch_screen.h"
 

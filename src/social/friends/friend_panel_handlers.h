@@ -13,7 +13,9 @@
 #include "lobby/prepare_battle_observer.h"
 #include "social/friends/friend_panel_views.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/friend_steps.h"
 #include "social/model/friends.h"
+#include "social/model/player_identity_detail.h"
 
 namespace zandrel {
 

@@ -8,6 +8,7 @@
 #include "framework/text/format.h"
 #include "social/identity/player_identity_handlers.h"
 #include "social/identity/player_identity_presenters.h"
+#include "social/model/friend_cards.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

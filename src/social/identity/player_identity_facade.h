@@ -8,7 +8,7 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "social/model/friends.h"
-#include "social/model/player_identity.h"
+#include "social/model/player_identity_steps.h"
 
 namespace zandrel {
 

@@ -5,6 +5,7 @@
 
 #include "framework/inject/inject.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/friend_steps.h"
 #include "social/model/friends.h"
 
 namespace zandrel {

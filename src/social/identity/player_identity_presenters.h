@@ -10,6 +10,7 @@
 #include "social/guild/model/guild_builder.h"
 #include "social/model/friends.h"
 #include "social/model/player_identity.h"
+#include "social/model/player_identity_detail.h"
 
 namespace zandrel {
 

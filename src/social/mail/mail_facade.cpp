@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "social/mail/mail_views.h"
+#include "social/model/mail_claims.h"
 
 namespace zandrel {
 

@@ -8,6 +8,7 @@
 #include "app/model/currency_caps.h"
 #include "framework/view/view_factory.h"
 #include "social/model/mail.h"
+#include "social/model/mail_steps.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {

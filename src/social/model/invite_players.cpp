@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/checked.h"
-#include "engine/base/log.h"
-#include "framework/text/format.h"
-#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
@@ -28,11 +25,6 @@ bool InvitePlayerInfoLocalModel::HasCanClaimInvitePlayerReward() const {
     return (invited.Claim1Active && !invited.Claimed1) || (invited.Claim2Active && !invited.Claimed2) ||
            (invited.Claim3Active && !invited.Claimed3);
   });
-}
-
-void GetInvitePlayerInfoQueueCommand::Store_(const Result& result) {
-  if (result.Result == CallResult::kSuccess) return model_->SetPackage(result);
-  model_->SetStandBy();
 }
 
 }  // namespace zandrel

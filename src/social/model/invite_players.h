@@ -4,10 +4,8 @@
 
 #include <string_view>
 
-#include "net/cached_define.h"
 #include "net/protocol_model.h"
 #include "net/protocols/social/invitations.h"
-#include "net/steps.h"
 
 namespace zandrel {
 
@@ -34,18 +32,6 @@ class InvitePlayerInfoLocalModel {
   GetInvitePlayerInfoResultPackage package_;
 };
 
-class GetInvitePlayerInfoQueueCommand : public RequestStep<GetInvitePlayerInfoCommand> {
-  void Store_(const Result& result) override;
-
-  Inject<InvitePlayerInfoLocalModel> model_;
-};
-
 class GetInvitePlayerAwardDefineProtocolModel : public ProtocolModel<GetInvitePlayerAwardDefineResultPackage> {};
-
-class GetInvitePlayerAwardDefineQueueCommand
-    : public StoreDefine<GetInvitePlayerAwardDefineCommand, GetInvitePlayerAwardDefineProtocolModel> {
- public:
-  GetInvitePlayerAwardDefineQueueCommand() : StoreDefine({.Name = "GetInvitePlayerAwardDefineQueue.txt"}) {}
-};
 
 }  // namespace zandrel

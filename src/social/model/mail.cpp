@@ -1,7 +1,6 @@
 #include "social/model/mail.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/model/game_clock.h"
 #include "engine/base/checked.h"
@@ -61,56 +60,6 @@ void MailStateModel::OnStateAnswer(const GetMailStateResultPackage& answer, cons
     }
   }
   if (!dropped.empty()) cache.RemoveMails(dropped);
-}
-
-void GetMailStateQueueCommand::Execute() {
-  if (lastAnswer_ && (*lastAnswer_ - clock_->GetAccuracyServerTime()).TotalSeconds() > -1) return onEnd_();
-  command_->Send({}, [this](const GetMailStateResultPackage& answer) {
-    model_->OnStateAnswer(answer, cache_, *clock_);
-    lastAnswer_ = clock_->GetAccuracyServerTime();
-    onEnd_();
-  });
-}
-
-void GetMailContentQueueCommand::Execute() {
-  if (model_->GetNeedReceiveMailIDs().empty()) return onEnd_();
-  command_->Send({.MailIDList = model_->GetNeedReceiveMailIDs()}, [this](const GetMailContentResultPackage& answer) {
-    for (const MailContent& content : answer.MailContentList) {
-      // Only what was asked for, and still listed.
-      if (Contains(model_->GetNeedReceiveMailIDs(), content.MailID))
-        cache_.RecordMail(content, LanguageSetting::GetLanguage());
-    }
-    model_->ClearNeedReceive();
-    onEnd_();
-  });
-}
-
-MailClaimAllSelection SelectMailsToClaimAll(const std::vector<MailInfo>& mails, MailCurrencyRooms rooms) {
-  struct Capped {
-    CommonAwardType Type;
-    int Room;
-    bool IsHeldBack;
-  };
-  std::array<Capped, 3> capped{
-      {{CommonAwardType::Materia, rooms.Materia, rooms.Materia < 0},
-       {CommonAwardType::HonorCoin, rooms.HonorCoin, rooms.HonorCoin < 0},
-       {CommonAwardType::CountryEventCoin, rooms.CountryEventCoin, rooms.CountryEventCoin < 0}}};
-  MailClaimAllSelection selection;
-  for (const MailInfo& mail : mails) {
-    const AwardDefine& award = mail.MailContent.AwardDefine;
-    const auto cap = std::ranges::find(capped, award.Type(), &Capped::Type);
-    if (cap != capped.end()) {
-      if (cap->IsHeldBack) continue;
-      if (cap->Room - award.AwardNumber < 0) {
-        cap->IsHeldBack = true;
-        continue;
-      }
-      cap->Room -= award.AwardNumber;
-    }
-    selection.MailIDs.push_back(mail.MailContent.MailID);
-  }
-  selection.IsAnyHeldBack = std::ranges::any_of(capped, &Capped::IsHeldBack);
-  return selection;
 }
 
 }  // namespace zandrel

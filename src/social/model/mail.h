@@ -1,5 +1,5 @@
-// The mails that the client has fetched, kept in AccountData/Mail.txt so that only new ones are downloaded, the
-// states of the last answer, and the steps that keep both up to date.
+// The mails that the client has fetched, kept in AccountData/Mail.txt so that only new ones are downloaded, and the
+// states of the last answer.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,7 @@
 
 #include "framework/files/txt_model.h"
 #include "framework/localization/language.h"
-#include "framework/time/date_time.h"
 #include "net/protocols/social/mail.h"
-#include "net/steps.h"
 
 namespace zandrel {
 
@@ -55,45 +53,5 @@ class MailStateModel {
   std::vector<MailStateInfo> states_;
   std::vector<int> needReceive_;
 };
-
-// Asks for the states at most once a second; a call within that second ends at once.
-class GetMailStateQueueCommand : public BaseContinuouslySendQueuedCommand {
- public:
-  void Execute() override;
-
- private:
-  Inject<GetMailStateCommand> command_;
-  Inject<MailStateModel> model_;
-  Inject<GameDateTimeRegulator> clock_;
-  MailTxtModel cache_;
-  std::optional<DateTime> lastAnswer_;
-};
-
-// Fetches the contents that the states named as new, in the current language.
-class GetMailContentQueueCommand : public BaseContinuouslySendQueuedCommand {
- public:
-  void Execute() override;
-
- private:
-  Inject<GetMailContentCommand> command_;
-  Inject<MailStateModel> model_;
-  MailTxtModel cache_;
-};
-
-// The room left under each capped currency before a claim of all.
-struct MailCurrencyRooms {
-  int Materia = 0;
-  int HonorCoin = 0;
-  int CountryEventCoin = 0;
-};
-
-struct MailClaimAllSelection {
-  std::vector<int> MailIDs;    // In the cache's order.
-  bool IsAnyHeldBack = false;  // A capped currency would have gone over, or is over already.
-};
-
-// Takes every mail of an uncapped award, and those of a capped currency until the first that would go over its cap;
-// none of that currency after it.
-MailClaimAllSelection SelectMailsToClaimAll(const std::vector<MailInfo>& mails, MailCurrencyRooms rooms);
 
 }  // namespace zandrel

@@ -13,6 +13,8 @@
 #include "net/protocols/guild/chat.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/model/player_identity.h"
+#include "social/model/player_identity_detail.h"
+#include "social/model/player_identity_steps.h"
 
 namespace zandrel {
 
