@@ -15,6 +15,7 @@
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"
+#include "ui/screen/screen_views.h"
 
 namespace zandrel {
 namespace {
@@ -58,6 +59,14 @@ class PurchaseTest : public LobbyTest {
     return receipts.empty() ? "" : receipts.back();
   }
   static Records History() { return Get<RecordPurchaseHistoryTxtModel>().GetRecordPurchasedArray(); }
+  // This player's paid record, as a payment whose delivery never came leaves it.
+  static void RecordPaid(const std::string& productId, const ResumePurchaseDefine& define, const std::string& payload) {
+    Get<RecordPurchaseHistoryTxtModel>().RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
+                                                                .IsIAPSuccess = true,
+                                                                .IAPProductID = productId,
+                                                                .PurchaseDefine = define,
+                                                                .Payload = payload});
+  }
   static int Purchases() {
     const auto& events = DeviceServiceRecord::Current().AttributionEvents;
     return static_cast<int>(std::ranges::count(events, "af_purchase", &TrackedEvent::Name));
@@ -264,11 +273,7 @@ TEST_F(PurchaseTest, TheRestoreKeepsWhatItCannotDeliverNow) {
   const auto& history = Get<RecordPurchaseHistoryTxtModel>();
   history.RecordPurchaseProduct(
       {.PlayerID = "someone else", .IsIAPSuccess = true, .IAPProductID = "diamonds.80", .Payload = "sandbox-theirs"});
-  history.RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
-                                 .IsIAPSuccess = true,
-                                 .IAPProductID = "pack.gone",
-                                 .PurchaseDefine = {ServerStoreType::GiftPack, 7, 3},
-                                 .Payload = "sandbox-forged"});
+  RecordPaid("pack.gone", {ServerStoreType::GiftPack, 7, 3}, "sandbox-forged");
   Play("allow \"ResumePurchase Failed\"");
   Restore();
   Play(
@@ -302,6 +307,17 @@ TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_EQ(Get<AccountInfo>().GetCurrentCurrency(CurrencyType::Diamond), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The restore and the store's first visit both wait for the store's reads, and the one that asks second starts them
+// again: neither is left waiting. The touch block goes, and the record is offered. Every call blocks touches, so the
+// restore is started here as the settings' button would start it, while the store's page opens.
+TEST_F(PurchaseTest, ARestoreAsTheStoreFirstOpensLeavesNeitherWaiting) {
+  RecordPaid("diamonds.80", {ServerStoreType::PersistentGoods, 0, 0}, "sandbox-unknown");
+  Play("server delay GetChestStore 2\ntap @LobbyMenuStore");
+  Restore();
+  Play("wait record_purchased/claim 10\nexpect record_purchased/goods_name \"Diamonds ×80\"\nwait season_pass");
+  EXPECT_FALSE(Get<PlayerBehaviourBlock>().IsActive());
 }
 
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.

@@ -43,7 +43,9 @@ void OpenStoreProtocolSender::SendProtocols() {
       Read(*getEvolveStoreState_),
   };
   if (std::exchange(isNewDay_, false)) steps.push_back(Read(*getSeasonPassInfo_));
-  chain_.Run(std::move(steps), [this] { onAllProtocolReceived_(); });
+  chain_.Run(std::move(steps), [this] {
+    for (const Callback<>& action : std::exchange(onAllProtocolReceived_, {})) action();
+  });
 }
 
 void FirstTimeEnterStoreHandler::SetUp() {

@@ -2,6 +2,8 @@
 // which the page announces only once no purchase of the page is open or playing its rewards.
 #pragma once
 
+#include <vector>
+
 #include "net/resumable_chain.h"
 #include "offers/model/gift_packs.h"
 #include "rewards/model/season_pass.h"
@@ -26,9 +28,10 @@ class StoreView;
 // panel.
 class OpenStoreProtocolSender {
  public:
-  // Runs the chain, then the action registered last.
+  // Runs the chain, then every action registered since the last run ended, in their order: a run that gives way to
+  // a new one, as when the first visit and the restore both ask, leaves its callers to the new run's end.
   void SendProtocols();
-  void RegisterOnAllProtocolReceived(Callback<> action) { onAllProtocolReceived_ = std::move(action); }
+  void RegisterOnAllProtocolReceived(Callback<> action) { onAllProtocolReceived_.push_back(std::move(action)); }
   // The next chain also reads the season pass.
   void SetNewDay() { isNewDay_ = true; }
 
@@ -45,7 +48,7 @@ class OpenStoreProtocolSender {
   Inject<GetEventGiftPackDefineQueueCommand> getEventGiftPackDefine_;
   Inject<GetEventGiftPackPurchaseInfoQueueCommand> getEventGiftPackPurchaseInfo_;
   Inject<GetRecommendPackInfoQueueCommand> getRecommendPackInfo_;
-  Callback<> onAllProtocolReceived_;
+  std::vector<Callback<>> onAllProtocolReceived_;
   bool isNewDay_ = false;
 };
 
