@@ -35,6 +35,8 @@ TEST_F(Messages, SentOnesAreCompletedFromTheModels) {
   Get<EnterBattleDefineModel>().SetData({.BattleRoomMode = BattleRoomMode::ArcaneEnergyFullMode, .RoomId = 5000000000});
   Get<StartBattleSendCmd>().SendStartWaitingFriendAgreePacket();
   EXPECT_EQ(TakeSent(), R"({"Header":40,"PlayerID":"p","RoomID":5000000000,"BattleMode":1001})");
+  Get<StartBattleSendCmd>().SendAgreeInviteBattlePacket();
+  EXPECT_EQ(TakeSent(), R"({"Header":41,"PlayerID":"p","RoomID":5000000000})");
 
   Receive(ResultOfRound(2));
   Get<RoundCountsProtocolModel>().SetRoundCounts(3);

@@ -95,7 +95,9 @@ class StartBattleSendCmd {
  public:
   static constexpr bool kAutoBind = true;
 
+  // The inviter opens a friend's room; the invitee who accepts joins it.
   void SendStartWaitingFriendAgreePacket() { sender_->Send(CreateFriendBattleRoomPacket{}); }
+  void SendAgreeInviteBattlePacket() { sender_->Send(JoinFriendBattleRoomPacket{}); }
 
  private:
   Inject<PacketSender> sender_;

@@ -174,9 +174,9 @@ void BattleWithFriendHandler::Open(SearchReports reports, Callback<> onOpened) {
 }
 
 void BattleWithFriendHandler::SendJoinPacket() {
-  if (!IsInviter_()) return sender_->Send(JoinFriendBattleRoomPacket{});
+  if (!IsInviter_()) return join_->SendAgreeInviteBattlePacket();
   eventInvoker_.Invoke(this, &BattleWithFriendHandler::ReportCancel_, kFriendWaitSeconds);
-  sender_->Send(CreateFriendBattleRoomPacket{});
+  join_->SendStartWaitingFriendAgreePacket();
 }
 
 void BattleWithFriendHandler::ForceQuit() {

@@ -103,6 +103,7 @@ class BattleWithFriendHandler {
   Inject<CheckLoginDataPagePresenter> loadingPage_;
   Inject<DialogObserver> dialogs_;
   Inject<EnterBattleDefineModel> entry_;
+  Inject<StartBattleSendCmd> join_;
   Inject<PacketSender> sender_;
   Inject<StartBattleRecvCmd> startBattle_;
   Inject<JoinFriendBattleRoomRecvCmd> joinRefusal_;
