@@ -5,9 +5,9 @@
 #include "scenes/common_modules.h"
 #include "scenes/scene_services.h"
 #include "scenes/tutorial/tutorial_lobby.h"
-#include "tutorial/framework/module.h"
 #include "tutorial/framework/previewer.h"
 #include "tutorial/framework/texts.h"
+#include "tutorial/framework/tutorial_module.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

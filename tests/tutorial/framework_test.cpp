@@ -12,7 +12,7 @@
 #include "tutorial/framework/dialogs.h"
 #include "tutorial/framework/handler.h"
 #include "tutorial/framework/hints.h"
-#include "tutorial/framework/module.h"
+#include "tutorial/framework/tutorial_module.h"
 #include "tutorial/steps/click_step.h"
 #include "tutorial/steps/conversation_steps.h"
 #include "ui/lobby_canvases.h"

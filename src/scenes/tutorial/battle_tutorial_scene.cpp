@@ -19,7 +19,7 @@
 #include "store/chests/chest_facade.h"
 #include "tutorial/battle/battle_tutorial_facade.h"
 #include "tutorial/battle/lobby_steps.h"
-#include "tutorial/framework/module.h"
+#include "tutorial/framework/tutorial_module.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

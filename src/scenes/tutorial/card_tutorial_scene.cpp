@@ -16,7 +16,7 @@
 #include "tutorial/card/card_tutorial_facade.h"
 #include "tutorial/card/card_tutorial_module.h"
 #include "tutorial/card/long_press.h"
-#include "tutorial/framework/module.h"
+#include "tutorial/framework/tutorial_module.h"
 #include "tutorial/lobby/lobby_tutorial.h"
 
 namespace zandrel {

@@ -1,4 +1,4 @@
-#include "tutorial/framework/module.h"
+#include "tutorial/framework/tutorial_module.h"
 
 #include "framework/view/view_bindings.h"
 #include "tutorial/framework/audio_player.h"
