@@ -146,6 +146,9 @@ void NetworkRecoveryBattleSetter::CheckRecoveryBattle() {
                     .BattleRoomMode = BattleRoomMode::Undefined,
                     .EnterGuildWarData = guildWar.PlayAgainEntry()});
     });
+    // The lobby shows behind the panel: its header tells the account as the login found it, not the set-up's blanks.
+    Get<PlayerInfoBarFacade>().RefreshInfo();
+    Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
     guildWar.OpenPanel();
   } else if (Get<IsInBattleProtocolModel>().GetIsInBattle()) {
     EnterBattle_(BuildRecoveryData(false));
