@@ -14,7 +14,7 @@
 #include "framework/localization/localization.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
-#include "social/guild_war/area/area_info_presenters.h"
+#include "social/guild_war/area/hero_bag_tutorial_presenters.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 

@@ -2,13 +2,13 @@
 
 #include <iterator>
 
+#include "social/guild_war/area/hero_bag_tutorial_views.h"
 #include "social/guild_war/model/war_screen_infos.h"
 
 namespace zandrel {
 
 REGISTER_VIEW(GuildWarRuleSlotView)
 REGISTER_VIEW(GuildWarAreaInfoView)
-REGISTER_VIEW(GuildWarHeroBagTutorialView)
 
 void GuildWarAreaInfoView::SetUpHook_() {
   close_->RegisterOnClick([this] { Hide(); });
@@ -40,19 +40,6 @@ void GuildWarAreaInfoView::SetHintPage(const GuildWarHeroBagTutorialData& data) 
   for (int index = 0; index < static_cast<int>(hitPoints_.size()) && index < 4; ++index) {
     hitPoints_[index].SetText(points[index]);
   }
-}
-
-void GuildWarHeroBagTutorialView::SetData(const GuildWarHeroBagTutorialData& data) {
-  title_->SetText(data.Title);
-  const std::string texts[] = {data.MainContent,
-                               data.WeekHpContent,
-                               data.CalculateHpContent,
-                               data.CommonStrongholdHpContent,
-                               data.RareStrongholdHpContent,
-                               data.EpicStrongholdHpContent,
-                               data.LegendaryStrongholdHpContent};
-  for (int index = 0; index < static_cast<int>(texts_.size()) && index < std::ssize(texts); ++index)
-    texts_[index].SetText(texts[index]);
 }
 
 }  // namespace zandrel

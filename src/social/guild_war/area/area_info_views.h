@@ -1,4 +1,4 @@
-// The area's rules and, on their other tab and over the hero bag, the tips on the monsters' life.
+// The area's rules and, on their other tab, the tips on the monsters' life.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace zandrel {
 
 struct GuildWarAreaInfoViewInfo;
+struct GuildWarHeroBagTutorialData;
 
 class GuildWarRuleSlotView : public UIViewBase {
  public:
@@ -17,17 +18,6 @@ class GuildWarRuleSlotView : public UIViewBase {
 
  private:
   Child<UITextView> rule_{this, "rule"};
-};
-
-struct GuildWarHeroBagTutorialData {
-  std::string Title;
-  std::string MainContent;
-  std::string WeekHpContent;
-  std::string CalculateHpContent;
-  std::string CommonStrongholdHpContent;
-  std::string RareStrongholdHpContent;
-  std::string EpicStrongholdHpContent;
-  std::string LegendaryStrongholdHpContent;
 };
 
 // The area's rules, and on its other tab the tips about the monsters' life.
@@ -54,17 +44,6 @@ class GuildWarAreaInfoView : public UIViewBase {
   Child<UITextView> hint1_{this, "hint_1"};
   Child<UITextView> hint2_{this, "hint_2"};
   Children<UITextView> hitPoints_{this, "hit_points"};
-};
-
-class GuildWarHeroBagTutorialView : public UIViewBase {
- public:
-  void SetData(const GuildWarHeroBagTutorialData& data);
-  void RegisterOnClickExitButton(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
-
- private:
-  Child<UITextView> title_{this, "title"};
-  Children<UITextView> texts_{this, "tip"};
-  Child<UIButtonView> exit_{this, "close"};
 };
 
 }  // namespace zandrel

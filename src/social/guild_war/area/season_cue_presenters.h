@@ -1,4 +1,4 @@
-// The season's cues: the two phase cues, the area-cleared cue and the last season's result.
+// The season's cues: the two phase cues and the area-cleared cue.
 #pragma once
 
 #include "framework/inject/inject.h"
@@ -54,19 +54,6 @@ class GuildWarBattleCompletePresenter {
   Inject<GuildWarMapLocalModel> map_;
   Inject<GuildWarHaveSeenCompleteTextModel> seenComplete_;
   EventInvoker delayOpenInvoker_;
-};
-
-class GuildWarSeasonResultPresenter {
- public:
-  void SetUp();
-  void RegisterOnCloseAction(Callback<> action) { onClose_ = std::move(action); }
-  void Open();
-
- private:
-  Inject<GuildWarSeasonResultView> view_;
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GuildWarRankingGuildPageContentBuilder> contents_;
-  Callback<> onClose_;
 };
 
 }  // namespace zandrel

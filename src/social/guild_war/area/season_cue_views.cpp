@@ -7,7 +7,6 @@ namespace zandrel {
 REGISTER_VIEW(GuildWarStartRestView)
 REGISTER_VIEW(GuildWarStartBattleView)
 REGISTER_VIEW(GuildWarBattleCompleteView)
-REGISTER_VIEW(GuildWarSeasonResultView)
 
 void GuildWarCueView::SetTexts(const std::string& title, const std::string& content) {
   title_->SetText(title);
@@ -17,13 +16,6 @@ void GuildWarCueView::SetTexts(const std::string& title, const std::string& cont
 float GuildWarCueView::ShowAnimTime() const {
   const Animator* animator = GetObject().Get<Animator>();
   return animator && animator->HasState("show") ? animator->ClipLength("show") : 1.f;
-}
-
-void GuildWarSeasonResultView::SetTexts(const GuildWarSeasonResultViewTextData& texts) {
-  title_->SetText(texts.TitleText);
-  top_->SetText(texts.TopText);
-  self_->SetText(texts.SelfText);
-  nextGroupTitle_->SetText(texts.NextSeasonGroupTitleText);
 }
 
 }  // namespace zandrel
