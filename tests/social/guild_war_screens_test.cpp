@@ -21,6 +21,7 @@
 #include "social/guild_war/boards/ranking_builders.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/infinite/infinite_presenters.h"
+#include "social/guild_war/stronghold/select_team_handlers.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
 #include "social/guild_war/stronghold/stronghold_handlers.h"
 #include "social/guild_war/stronghold/stronghold_panel_handlers.h"

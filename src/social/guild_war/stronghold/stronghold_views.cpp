@@ -8,7 +8,6 @@ namespace zandrel {
 
 REGISTER_VIEW(StrongholdBannerView)
 REGISTER_VIEW(GuildWarStrongholdView)
-REGISTER_VIEW(GuildWarStrongholdRewardView)
 
 Handle<StrongholdBannerView> PlaceBanner(Object& slot, const std::string& templateKey) {
   slot.DestroyChildren();
@@ -75,20 +74,6 @@ void GuildWarStrongholdView::ReleaseAllAssets() {
   bannerSlot_->DestroyChildren();
   banner_ = {};
   portraits_->ReleaseAllSprites(this);
-}
-
-// The reward.
-
-void GuildWarStrongholdRewardView::SetStrongStateType(StrongholdStateType state) {
-  unPass_->GetObject().SetActive(state != StrongholdStateType::Clear);
-  passed_->GetObject().SetActive(state == StrongholdStateType::Clear);
-}
-
-void GuildWarStrongholdRewardView::SetTxtDefine(const std::string& title, const std::string& unPassMsg,
-                                                const std::string& passedMsg) {
-  title_->SetText(title);
-  unPass_->SetText(unPassMsg);
-  passed_->SetText(passedMsg);
 }
 
 }  // namespace zandrel

@@ -1,4 +1,4 @@
-// A stronghold's screen, the area's banner on it, and the stronghold's reward.
+// A stronghold's screen, and the area's banner on it.
 #pragma once
 
 #include <string>
@@ -6,8 +6,6 @@
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
 #include "heroes/widgets/hero_portraits.h"
-#include "net/protocols/guild/war.h"
-#include "rewards/widgets/award_views.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
@@ -88,23 +86,6 @@ class GuildWarStrongholdView : public UIViewBase {
   int leaderAvatarID_ = 0;
   bool needPlayFinishedTitle_ = false;
   int portraitRequest_ = 0;
-};
-
-class GuildWarStrongholdRewardView : public UIViewBase {
- public:
-  AwardTileView& Award() { return *award_; }
-  void SetStrongStateType(StrongholdStateType state);
-  void SetTxtDefine(const std::string& title, const std::string& unPassMsg, const std::string& passedMsg);
-  void RegisterOnClickExit(Callback<> action) { exit_->RegisterOnClick(std::move(action)); }
-
- private:
-  void SetUpHook_() override { Hide(); }
-
-  Child<UITextView> title_{this, "title"};
-  Child<AwardTileView> award_{this, "award"};
-  Child<UITextView> unPass_{this, "un_pass"};
-  Child<UITextView> passed_{this, "passed"};
-  Child<UIButtonView> exit_{this, "close"};
 };
 
 }  // namespace zandrel
