@@ -5,12 +5,12 @@
 #include "devserver/battle/rules/battle.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/rewards/chest_slots.h"
-#include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
 #include "devserver/rewards/season_pass.h"
+#include "devserver/store/chest_slots.h"
+#include "devserver/store/chests.h"
 
 namespace zandrel::devserver {
 namespace {

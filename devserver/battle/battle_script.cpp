@@ -4,8 +4,8 @@
 
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/rules/lasting_effects.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/arcanes.h"
 #include "framework/text/strings.h"
 
 namespace zandrel::devserver {

@@ -4,9 +4,9 @@
 
 #include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 
 namespace zandrel::devserver {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "devserver/battle/battle_awards.h"
 #include "devserver/core/routes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/season_pass.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"

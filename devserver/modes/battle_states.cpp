@@ -11,7 +11,7 @@
 #include "devserver/app/accounts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/core/routes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/modes/battle_records.h"

@@ -13,7 +13,7 @@
 #include "devserver/core/routes.h"
 #include "devserver/decks/cooling_decks.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/awards.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"

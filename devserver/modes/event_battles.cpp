@@ -9,7 +9,7 @@
 #include "devserver/battle/loadouts.h"
 #include "devserver/battle/match_server.h"
 #include "devserver/core/routes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 

@@ -3,8 +3,8 @@
 
 #include "devserver/core/routes.h"
 #include "devserver/lobby/notices.h"
+#include "devserver/modes/arena.h"
 #include "devserver/modes/ranking_boards.h"
-#include "devserver/rewards/arena.h"
 #include "framework/text/format.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/modes/arena.h"

@@ -8,9 +8,9 @@
 #include "devserver/core/routes.h"
 #include "devserver/modes/seasons.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/rewards/chests.h"
 #include "devserver/social/mail.h"
 #include "devserver/store/cash.h"
+#include "devserver/store/chests.h"
 #include "framework/text/strings.h"
 #include "net/protocols/offers/top_up.h"
 

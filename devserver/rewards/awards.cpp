@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "devserver/app/wallet.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
-#include "devserver/rewards/chests.h"
+#include "devserver/modes/arena.h"
+#include "devserver/store/chests.h"
 
 namespace zandrel::devserver {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "devserver/core/realm.h"
-#include "devserver/rewards/chests.h"
+#include "devserver/store/chests.h"
 #include "rewards/model/award_types.h"
 
 namespace zandrel::devserver {

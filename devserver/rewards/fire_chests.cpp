@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "devserver/app/system_define.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/arcanes.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/rewards/chests.h"
+#include "devserver/store/chests.h"
 #include "net/protocols/rewards/fire_chests.h"
 
 namespace zandrel::devserver {

@@ -1,8 +1,8 @@
 #include "devserver/rewards/player_level.h"
 
 #include "devserver/app/accounts.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/arcanes.h"
 #include "devserver/heroes/heroes.h"
 #include "framework/text/strings.h"
 #include "lobby/model/player_levels.h"

@@ -9,7 +9,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/awards.h"
 #include "devserver/social/friends.h"
 #include "devserver/social/guilds.h"

@@ -7,7 +7,7 @@
 #include "devserver/app/accounts.h"
 #include "devserver/core/routes.h"
 #include "devserver/heroes/heroes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/awards.h"
 #include "engine/base/checked.h"
 #include "net/protocols/social/invitations.h"

@@ -7,9 +7,9 @@
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/rewards/chest_slots.h"
-#include "devserver/rewards/chests.h"
 #include "devserver/rewards/player_level.h"
+#include "devserver/store/chest_slots.h"
+#include "devserver/store/chests.h"
 #include "framework/text/strings.h"
 #include "tutorial/model/tutorial_progress.h"
 

@@ -13,7 +13,7 @@
 #include "devserver/battle/rules/clash.h"
 #include "devserver/battle/rules/lasting_effects.h"
 #include "devserver/battle/rules/round_opening.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 
 namespace zandrel::devserver {
 

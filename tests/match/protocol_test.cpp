@@ -6,7 +6,7 @@
 #include "devserver/battle/match_server.h"
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/lobby/player_options.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/social/friends.h"
 #include "engine/net/web_socket_client.h"
 #include "framework/text/strings.h"

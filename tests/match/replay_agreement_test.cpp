@@ -2,7 +2,7 @@
 #include "devserver/battle/rules/clash.h"
 #include "devserver/battle/rules/computer.h"
 #include "devserver/battle/rules/round_opening.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 #include "tests/battle/result/replay_test.h"
 
 namespace zandrel::devserver {

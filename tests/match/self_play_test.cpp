@@ -5,8 +5,8 @@
 #include "devserver/battle/loadouts.h"
 #include "devserver/battle/rules/clash.h"
 #include "devserver/battle/rules/round_opening.h"
-#include "devserver/decks/arcanes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/boosts/arcanes.h"
+#include "devserver/modes/arena.h"
 #include "net/protocols/heroes/achievements.h"
 #include "tests/support/server_test.h"
 

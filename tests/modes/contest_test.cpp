@@ -5,7 +5,7 @@
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "devserver/app/wallet.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/localization/localization.h"
 #include "framework/records/json.h"
 #include "modes/contest/model/contest_defines.h"

@@ -9,7 +9,7 @@
 #include "boosts/widgets/boost_views.h"
 #include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 #include "driver/extension.h"
 #include "engine/widgets/image.h"
 #include "framework/framework_modules.h"

@@ -6,7 +6,7 @@
 #include "app/model/game_clock.h"
 #include "devserver/app/accounts.h"
 #include "devserver/app/wallet.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/inject/kernel.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/model/guild_builder.h"

@@ -4,7 +4,7 @@
 
 #include "devserver/app/accounts.h"
 #include "devserver/app/wallet.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/text/format.h"
 #include "net/protocols/modes/battle_records.h"
 #include "net/protocols/social/friends.h"

@@ -1,6 +1,6 @@
 // Wherever a battle is interrupted, the player can play it to its end and is paid once.
 #include "devserver/battle/battle_awards.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 

@@ -6,7 +6,7 @@
 #include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/card_strategy.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/social/friends.h"
 #include "driver/journeys.h"
 #include "engine/net/web_socket_client.h"

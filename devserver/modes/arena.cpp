@@ -1,4 +1,4 @@
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "devserver/decks/runes.h"
+#include "devserver/boosts/runes.h"
 
 #include "boosts/model/rune_tables.h"
 #include "devserver/app/wallet.h"

@@ -1,11 +1,11 @@
-#include "devserver/rewards/chests.h"
+#include "devserver/store/chests.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 
 #include "devserver/app/system_define.h"
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 #include "devserver/heroes/catalog.h"
 #include "rewards/model/award_types.h"
 

@@ -1,14 +1,14 @@
-#include "devserver/rewards/chest_slots.h"
+#include "devserver/store/chest_slots.h"
 
 #include <algorithm>
 
 #include "devserver/app/system_define.h"
 #include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/rewards/arena.h"
+#include "devserver/modes/arena.h"
 #include "devserver/rewards/awards.h"
-#include "devserver/rewards/chests.h"
 #include "devserver/rewards/season_pass.h"
+#include "devserver/store/chests.h"
 #include "framework/text/strings.h"
 #include "net/protocols/store/chest_slots.h"
 #include "rewards/model/chest_slots.h"

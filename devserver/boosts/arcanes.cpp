@@ -1,4 +1,4 @@
-#include "devserver/decks/arcanes.h"
+#include "devserver/boosts/arcanes.h"
 
 #include "devserver/app/request_code.h"
 #include "devserver/app/wallet.h"
