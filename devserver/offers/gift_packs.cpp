@@ -77,6 +77,10 @@ const PackTexts kTexts[] = {
      7,
      {"週末加速", "Weekend Boost", "周末加速", "Tăng tốc cuối tuần", "Galakan Hujung Minggu", "Dorongan Akhir Pekan",
       "週末ブースト", "บูสต์สุดสัปดาห์"}},
+    {205,
+     6,
+     {"黃昏補給箱", "Twilight Crate", "黄昏补给箱", "Rương hoàng hôn", "Peti Senja", "Peti Senja", "黄昏の補給箱",
+      "หีบยามสนธยา"}},
     {301,
      9,
      {"捲土重來", "Back on Your Feet", "卷土重来", "Đứng dậy lần nữa", "Bangkit Semula", "Bangkit Lagi", "再起の支度",
@@ -110,6 +114,7 @@ const std::vector<PackDefine>& EventPacks() {
       Pack(202, CurrencyType::USD, 9.99f, {Award(DrawHero, 1, 4)}),
       Pack(203, CurrencyType::Credit, 3000, {Award(EvoCoin, 60)}),
       Pack(204, CurrencyType::USD, 1.99f, {Award(ChestAccelerator, 7200), Award(Credit, 3000)}),
+      Pack(205, CurrencyType::Diamond, 40, {Award(Credit, 5000), Award(ChestAccelerator, 3600)}),
   };
   return packs;
 }
@@ -195,8 +200,8 @@ PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
   });
 }
 
-// The schedules: one of a week, one that ends three hours after the player first saw it, and one still to come. Both
-// running ones sell pack 201, each with a limit of its own.
+// The schedules: one of a week, one that ends three hours after the player first saw it, and one still to come. Each
+// sells packs of its own; a pack's limit holds within its schedule.
 struct EventGiftPacks {
   DateTime FirstSeen;
   std::vector<EventPurchaseInfo> Purchases;
@@ -216,7 +221,7 @@ std::vector<EventGiftPackSchedule> Schedules(Account& account) {
   const DateTime first = EventsOf(account).FirstSeen;
   return {
       {{1, 1, TimeText(start), TimeText(start.AddDays(8))}, {Limited(201, 1), Limited(202, 3), Limited(203, 2)}},
-      {{2, 2, TimeText(start), TimeText(first.AddHours(3))}, {Limited(204, 2), Limited(201, 1)}},
+      {{2, 2, TimeText(start), TimeText(first.AddHours(3))}, {Limited(204, 2), Limited(205, 1)}},
       {{3, 3, TimeText(start.AddDays(9)), TimeText(start.AddDays(12))}, {Limited(202, 1)}},
   };
 }

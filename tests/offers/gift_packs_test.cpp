@@ -1,4 +1,7 @@
 #include "offers/model/gift_packs.h"
+
+#include <algorithm>
+
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "devserver/app/wallet.h"
@@ -9,6 +12,7 @@
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "ui/widgets/text_view.h"
 
 namespace zandrel {
 namespace {
@@ -125,6 +129,42 @@ TEST_F(GiftPacks, SchedulesShowWhileRunningAndNotBoughtUp) {
   EXPECT_TRUE(rules.GetAllShouldDisplaySchedules().empty());
 }
 
+// The limit of a pack holds within its schedule: bought up in one, it can still be bought in another that sells it.
+TEST_F(GiftPacks, APackThatTwoSchedulesSellIsCountedInEach) {
+  EventGiftPackSchedule first = Schedule(1, 600, {1});
+  EventGiftPackSchedule second = Schedule(2, 600, {1});
+  second.EventPackDefines = first.EventPackDefines;
+  Schedules({first, second}, {{1, 201, 1}});
+  const GiftPackEventRules& rules = Get<GiftPackEventRules>();
+  EXPECT_FALSE(rules.CanPurchase(first, first.EventPackDefines[0]));
+  EXPECT_TRUE(rules.CanPurchase(second, second.EventPackDefines[0]));
+  const std::vector<EventGiftPackSchedule> shown = rules.GetAllShouldDisplaySchedules();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Schedule.ScheduleID, 2);
+}
+
+// A lone block has the section's title; blocks one above the other each name when they end, in the device's time.
+TEST_F(GiftPacks, BlocksShownTogetherAreTitledByWhenEachEnds) {
+  const auto titles = [this] {
+    Get<GiftPackEventBuildHandler>().BuildContent();
+    Play("wait 0.1");  // The blocks of the last build go at the end of the frame.
+    std::vector<std::string> shown;
+    for (const Object* block : Get<GiftPackEventView>().GetObject().Find("blocks")->Children()) {
+      shown.push_back(block->Find("title/label")->Get<UITextView>()->GetText());
+    }
+    return shown;
+  };
+  EventGiftPackSchedule week = Schedule(1, 600, {1});
+  EventGiftPackSchedule evening = Schedule(2, 600, {1});
+  week.Schedule.EndDate = "2099-01-09T15:30:00+08:00";
+  evening.Schedule.EndDate = "2099-01-02T04:05:00+08:00";
+  Schedules({week, evening});
+  EXPECT_EQ(titles(),
+            (std::vector<std::string>{"Limited-Time Packs until 1/9 07:30", "Limited-Time Packs until 1/1 20:05"}));
+  Schedules({week});
+  EXPECT_EQ(titles(), std::vector<std::string>{"Limited-Time Packs"});
+}
+
 // Two schedules, the earlier ending: one rebuild, after which the other counts on.
 TEST_F(GiftPacks, AScheduleThatEndsRebuildsOnceAndTheOtherCountsOn) {
   int rebuilds = 0;
@@ -231,22 +271,23 @@ class EventPackServer : public ServerTest {
   }
 };
 
-// Each schedule counts its own purchases, so that a pack that two of them sell is bought once in each.
-TEST_F(EventPackServer, APackOfTwoSchedulesIsBoughtOnceInEach) {
+// The two running schedules sell packs of their own, each bought up to its limit there and only through a schedule
+// that sells it.
+TEST_F(EventPackServer, EachRunningScheduleSellsItsOwnPacksUpToTheirLimits) {
   player_.State<devserver::Wallet>().Diamonds = 1000;
   const auto schedules = Call<GetEventGiftPackDefineCommand>().EventSchedule;
-  std::vector<int> sellers;
-  for (const EventGiftPackSchedule& schedule : schedules) {
-    for (const EventPackDefine& pack : schedule.EventPackDefines) {
-      if (pack.PackDefine.ID == 201 && pack.PurchaseCount == 1) sellers.push_back(schedule.Schedule.ScheduleID);
-    }
+  ASSERT_GE(Count(schedules), 2);
+  std::vector<int> firstPacks;
+  for (const EventPackDefine& pack : schedules[0].EventPackDefines) firstPacks.push_back(pack.PackDefine.ID);
+  for (const EventPackDefine& pack : schedules[1].EventPackDefines) {
+    EXPECT_EQ(std::ranges::find(firstPacks, pack.PackDefine.ID), firstPacks.end()) << pack.PackDefine.ID;
   }
-  ASSERT_EQ(sellers, (std::vector{1, 2}));
-  for (const int schedule : sellers) {
-    EXPECT_EQ(Buy(schedule, 201), 0) << schedule;
-    EXPECT_NE(Buy(schedule, 201), 0) << schedule;
+  for (const auto& [schedule, pack] : {std::pair{1, 201}, std::pair{2, 205}}) {
+    EXPECT_EQ(Buy(schedule, pack), 0) << pack;
+    EXPECT_NE(Buy(schedule, pack), 0) << pack;
+    EXPECT_NE(Buy(3 - schedule, pack), 0) << pack;
   }
-  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, 1000 - 2 * 60);
+  EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, 1000 - 60 - 40);
   const auto counts = Call<GetEventGiftPackPurchaseInfoCommand>().PurchaseInfo;
   EXPECT_EQ(Count(counts), 2);
   for (const EventPurchaseInfo& count : counts) EXPECT_EQ(count.PurchaseCount, 1);

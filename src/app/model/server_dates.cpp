@@ -34,6 +34,10 @@ std::string DateTimeConverter::ConvertDateTimeToServerFormat(DateTime time) {
 
 std::string DateTimeConverter::ConvertDateTimeToString(DateTime time) { return time.ToString("yyyy-MM-dd HH:mm:ss"); }
 
+DateTime DateTimeConverter::ConvertServerTimeToLocal(DateTime serverTime) {
+  return serverTime.AddClamped(SystemClock::UtcOffset() - kServerUtcOffset);
+}
+
 DateTime NextTimeParser::ParseNextHour(DateTime time) { return NextBoundary(time, 1); }
 DateTime NextTimeParser::DivideThreeHour(DateTime time) { return NextBoundary(time, 3); }
 DateTime NextTimeParser::DivideSixHour(DateTime time) { return NextBoundary(time, 6); }

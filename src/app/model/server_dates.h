@@ -15,6 +15,8 @@ struct DateTimeConverter {
   static DateTime ConvertTextToDateTime(std::string_view text);
   static std::string ConvertDateTimeToServerFormat(DateTime time);  // 2024-03-23T13:40:51.0149010+08:00
   static std::string ConvertDateTimeToString(DateTime time);        // 2024-03-23 13:40:51
+  // The device's wall-clock time at a time of the servers, to be shown to the player.
+  static DateTime ConvertServerTimeToLocal(DateTime serverTime);
 };
 
 // The next boundary after a time, with the day cut into equal periods.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
 #include "app/model/time_unit_parser.h"
 #include "app/store_observer.h"
 #include "framework/localization/localization.h"
@@ -180,9 +181,10 @@ void GiftPackEventBuildHandler::BuildContent() {
   GiftPackEventUpdateData updateData;
   view_->Show();
   view_->ClearContent();
-  for (const EventGiftPackSchedule& schedule : rules_->GetAllShouldDisplaySchedules()) {
+  const std::vector<EventGiftPackSchedule> schedules = rules_->GetAllShouldDisplaySchedules();
+  for (const EventGiftPackSchedule& schedule : schedules) {
     GiftPackEventContentView& block = view_->AddBlock();
-    block.SetTitle(texts_->GetTextByKey("StoreEventGiftTitle"));
+    block.SetTitle(schedules.size() == 1 ? texts_->GetTextByKey("StoreEventGiftTitle") : TitleNamingTheEnd_(schedule));
     block.RegisterOnClickInfoButtonEvent(dialogs_->InfoAction(StoreContentType::GiftPackEvent));
     for (const EventPackDefine& pack : schedule.EventPackDefines) {
       GiftPackContentData card = cards_->BuildEventCard(schedule, pack);
@@ -195,6 +197,12 @@ void GiftPackEventBuildHandler::BuildContent() {
   }
   if (updateData.Schedule.empty()) view_->Hide();
   onBuildEnd_(updateData);
+}
+
+// Blocks that stand one above the other are told apart by when each ends, in the player's own time.
+std::string GiftPackEventBuildHandler::TitleNamingTheEnd_(const EventGiftPackSchedule& schedule) const {
+  const DateTime end = DateTimeConverter::ConvertTextToDateTime(schedule.Schedule.EndDate);
+  return texts_->GetTextByKey("StoreEventGiftTitleUntil_1", DateTimeConverter::ConvertServerTimeToLocal(end));
 }
 
 void GiftPackEventBuildHandler::OnNeedPurchasePack_(const EventGiftPackSchedule& schedule,

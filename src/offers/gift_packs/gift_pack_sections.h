@@ -199,6 +199,7 @@ class GiftPackEventBuildHandler {
 
  private:
   void OnNeedPurchasePack_(const EventGiftPackSchedule& schedule, const EventPackDefine& pack);
+  std::string TitleNamingTheEnd_(const EventGiftPackSchedule& schedule) const;
 
   Inject<GiftPackEventView> view_;
   Inject<GiftPackCardModel> cards_;
