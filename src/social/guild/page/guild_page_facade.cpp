@@ -49,6 +49,7 @@ void GuildPageFacade::SetUp() {
   pollers_->RegisterOnReceivedProtocolEvent({this, &GuildPageFacade::OnEvents_}, PollingSendType::GuildEvent);
   detailCardCoolDown_.SetCoolDownDuration(kDetailCardSeconds);
   applicationsCoolDown_.SetCoolDownDuration(kApplicationsSeconds);
+  awayApplicationsCoolDown_.SetCoolDownDuration(kAwayApplicationsSeconds);
 }
 
 void GuildPageFacade::OnUpdate(float deltaTime) {
@@ -59,6 +60,7 @@ void GuildPageFacade::OnUpdate(float deltaTime) {
   }
   detailCardCoolDown_.OnUpdate(deltaTime);
   applicationsCoolDown_.OnUpdate(deltaTime);
+  awayApplicationsCoolDown_.OnUpdate(deltaTime);
   eventInvoker_.OnUpdate(deltaTime);
   cueInvoker_.OnUpdate(deltaTime);
 }
@@ -150,6 +152,16 @@ void GuildPageFacade::CheckApplications_(bool always) {
   if (!SeesApplications_() || (!always && applicationsCoolDown_.IsCoolDowning())) return RefreshApplicationsHint();
   applicationsCoolDown_.StartCoolDown();
   getApplications_->Check(guilds_->SelfGuildTag(), {this, &GuildPageFacade::RefreshApplicationsHint});
+}
+
+// Away from the Community page, and out of a battle, a leader's or co-leader's list is looked at every 120 s: a new
+// request lights the lower bar's Guild tab.
+void GuildPageFacade::CheckApplicationsAway_() {
+  if (page_ != GuildPage::GuildLobby || battleRoom_->CheckIsInBattleRoom() || !SeesApplications_() ||
+      awayApplicationsCoolDown_.IsCoolDowning())
+    return;
+  awayApplicationsCoolDown_.StartCoolDown();
+  CheckApplications_(false);
 }
 
 bool GuildPageFacade::SeesApplications_() const {
@@ -249,13 +261,16 @@ void GuildPageFacade::OnClickRefresh_() {
 
 void GuildPageFacade::StartKeepChecking() {
   detailCardCoolDown_.StartCoolDown();
+  awayApplicationsCoolDown_.StartCoolDown();
   KeepChecking_();
 }
 
-// Once a second: while the Community page shows the own guild, its card is fetched again every 600 s.
+// Once a second: while the Community page shows the own guild, its card is fetched again every 600 s; elsewhere, the
+// applications.
 void GuildPageFacade::KeepChecking_() {
   eventInvoker_.Invoke(this, &GuildPageFacade::KeepChecking_, 1.f);
-  if (!pages_->IsAtPage(ScrollScreenSlotType::Community) || detailCardCoolDown_.IsCoolDowning()) return;
+  if (!pages_->IsAtPage(ScrollScreenSlotType::Community)) return CheckApplicationsAway_();
+  if (detailCardCoolDown_.IsCoolDowning()) return;
   detailCardCoolDown_.StartCoolDown();
   if (page_ == GuildPage::GuildLobby) RefreshDetailCardBeforeGetSelfIdentity();
 }

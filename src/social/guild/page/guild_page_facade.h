@@ -2,12 +2,13 @@
 // three pages (locked below arena rank 3, the recommended guilds without a guild, the own guild's card in one), the
 // welcome sound, the card's refresh every 600 s while the page shows, the cue of the player's guild events, the
 // GuildLobby page's rooms: the chat, the bulletin, the login awards and the guild's store; and, for a leader or
-// co-leader, the sign that players have asked to join.
+// co-leader, the sign that players have asked to join, looked for on other pages of the lobby too.
 #pragma once
 
 #include <string>
 
 #include "battle/model/guild_badges.h"
+#include "battle/transit_battle_room_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/time/refresh_cool_down.h"
 #include "social/guild/model/guild_builder.h"
@@ -41,6 +42,7 @@ class GuildPageFacade {
   static constexpr float kDetailCardSeconds = 600;
   static constexpr float kCueSeconds = 3;
   static constexpr float kApplicationsSeconds = 30;
+  static constexpr float kAwayApplicationsSeconds = 120;
 
   void SetUp();
   void OnUpdate(float deltaTime);
@@ -68,8 +70,8 @@ class GuildPageFacade {
   void RefreshBulletinRedDot();
   void EnableLoginRedDot(bool enable);
   // The applications that wait for a leader or co-leader, as last fetched or changed: on the card, and to the action
-  // (0 for anyone else). The list is asked for when the page opens or is swiped to, at most every 30 s, and with the
-  // card's refresh.
+  // (0 for anyone else). The list is asked for when the page opens or is swiped to, at most every 30 s, with the
+  // card's refresh, and every 120 s while the lobby shows another page, for the lower bar's sign.
   void RefreshApplicationsHint();
   void RegisterOnApplicationsHint(Callback<int> action) { onApplicationsHint_ = std::move(action); }
   int WaitingApplicationCount() const;
@@ -93,6 +95,7 @@ class GuildPageFacade {
   void CloseCue_();
   // A swipe to the page looks again only when the last look is 30 s old.
   void CheckApplications_(bool always = true);
+  void CheckApplicationsAway_();
   bool SeesApplications_() const;
 
   Inject<GuildLocalModel> guilds_;
@@ -112,6 +115,7 @@ class GuildPageFacade {
   Inject<PollingSender> pollers_;
   Inject<CoolingStoreObserver> coolingStoreObserver_;
   Inject<ScrollingScreenPresenter> pages_;
+  Inject<TransitBattleRoomLocalModel> battleRoom_;
   Inject<GameSoundPlayer> sounds_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<PopUpMessagePresenter> popUp_;
@@ -130,6 +134,7 @@ class GuildPageFacade {
   float recommendCoolDown_ = 0;  // Seconds left.
   RefreshCoolDownTool detailCardCoolDown_;
   RefreshCoolDownTool applicationsCoolDown_;
+  RefreshCoolDownTool awayApplicationsCoolDown_;
   EventInvoker eventInvoker_;  // The card's check, once a second.
   EventInvoker cueInvoker_;
   Callback<const std::string&> onOpenGuild_;
