@@ -33,6 +33,10 @@ void CurrencyBarFacade::Hide() { bar_->Hide(); }
 
 void CurrencyBarFacade::SetCurrency(CurrencyType type, int amount) { bar_->SetCurrency(type, amount); }
 
+void CurrencyBarFacade::RegisterOnStoreCurrencyShown(Callback<CurrencyType, int> action) {
+  bar_->RegisterOnStoreCurrencyShown(std::move(action));
+}
+
 int CurrencyBarFacade::Shown_(CurrencyType type) const { return bar_->GetCurrentDisplayCurrency(type); }
 
 void CurrencyBarFacade::SetUp() {

@@ -37,6 +37,8 @@ class CurrencyBarFacade {
   void RefreshCurrencyWhenSpend();
   // For gains that are in the account already. Event coins fly by their own difference, asked for or not.
   void PerformFlyAnim(const std::vector<FlyCurrencyRequest>& requests);
+  // Hears each shown amount of materias, honor coins and event coins, for a store that shows them too.
+  void RegisterOnStoreCurrencyShown(Callback<CurrencyType, int> action);
   // Runs after a RefreshCurrencyWithFlyAnim that found a difference.
   void RegisterOnRefreshCurrencyWithFlyAnim(Callback<> action) { onRefreshWithFlyAnim_ = std::move(action); }
 

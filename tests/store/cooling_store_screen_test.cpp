@@ -8,6 +8,7 @@
 #include "app/cooling_store_observer.h"
 #include "devserver/app/wallet.h"
 #include "devserver/heroes/heroes.h"
+#include "lobby/currency_bar_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"
@@ -161,6 +162,13 @@ TEST_F(CoolingStoreScreenTest, BalancesShowWithinTheirCaps) {
   Open(CoolingStoreType::Guild);
   Play("expect cooling_store/balances/cooling_store_currency/limited \"10000 / 10000\"");
   EXPECT_EQ(Get<CoolingStorePresenter>().GetCurrentDisplayCurrency(CurrencyType::Materia), 10000);
+}
+
+// What the currency bar shows of the store's coins while the store is open, the store shows too.
+TEST_F(CoolingStoreScreenTest, TheBarsBalanceShowsInTheOpenStore) {
+  Get<CurrencyBarFacade>().SetCurrency(CurrencyType::EventCoin, 120);
+  Play("expect cooling_store/balances/cooling_store_currency/unlimited \"120\"");
+  EXPECT_EQ(Get<CoolingStorePresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), 120);
 }
 
 // Reopening after a purchase builds the whole grid again, within a frame for thirty goods.

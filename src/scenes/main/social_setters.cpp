@@ -11,7 +11,6 @@
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_ids.h"
 #include "lobby/currency_bar_facade.h"
-#include "lobby/currency_bar_presenter.h"
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
@@ -33,7 +32,6 @@
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/cooling/cooling_store_facade.h"
-#include "store/cooling/cooling_store_presenters.h"
 
 namespace zandrel {
 
@@ -191,8 +189,6 @@ void WireGuildDetail(GuildDetailFacade& detail) {
 
 void GuildLobbySetter::SetUp() {
   Get<CoolingStoreFacade>().SetUp();
-  Get<CurrencyBarPresenter>().RegisterOnStoreCurrencyShown(
-      [](CurrencyType type, int amount) { Get<CoolingStorePresenter>().SetCurrency(type, amount); });
   auto& page = Get<GuildPageFacade>();
   auto& detail = Get<GuildDetailFacade>();
   auto& chat = Get<GuildChatRoomFacade>();

@@ -6,6 +6,7 @@
 #include "app/cooling_store_observer.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/view_bindings.h"
+#include "lobby/currency_bar_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/cooling/cooling_store_purchase.h"
@@ -15,6 +16,8 @@ namespace zandrel {
 
 void CoolingStoreFacade::SetUp() {
   presenter_->SetUp();
+  currencyBar_->RegisterOnStoreCurrencyShown(
+      [this](CurrencyType type, int amount) { presenter_->SetCurrency(type, amount); });
   observer_->RegisterOnOpenCoolingStore([this](CoolingStoreType type) { RefreshData_(type); });
 }
 

@@ -8,13 +8,14 @@
 namespace zandrel {
 
 class CoolingStoreObserver;
+class CurrencyBarFacade;
 class CoolingStorePresenter;
 class CoolingStorePurchaseItemHandler;
 class CoolingStoreRefreshHandler;
 
 class CoolingStoreFacade {
  public:
-  // At the lobby's set-up: the sounds, and the observer's way in.
+  // At the lobby's set-up: the sounds, the currency bar's amounts that the store shows too, and the observer's way in.
   void SetUp();
   void OnUpdate(float deltaTime);
 
@@ -31,6 +32,7 @@ class CoolingStoreFacade {
   Inject<CoolingStorePresenter> presenter_;
   Inject<CoolingStoreRefreshHandler> refresh_;
   Inject<CoolingStorePurchaseItemHandler> purchase_;
+  Inject<CurrencyBarFacade> currencyBar_;
 };
 
 }  // namespace zandrel
