@@ -9,8 +9,11 @@
 #include "social/guild_war/boards/ranking_facade.h"
 #include "social/guild_war/infinite/infinite_facade.h"
 #include "social/guild_war/result/result_facade.h"
+#include "social/guild_war/stronghold/combatant_handlers.h"
+#include "social/guild_war/stronghold/monster_army_handlers.h"
+#include "social/guild_war/stronghold/rune_list_presenters.h"
 #include "social/guild_war/stronghold/stronghold_facade.h"
-#include "social/guild_war/stronghold/stronghold_panel_handlers.h"
+#include "social/guild_war/stronghold/stronghold_ranking_handlers.h"
 #include "social/identity/player_identity_facade.h"
 
 namespace zandrel {

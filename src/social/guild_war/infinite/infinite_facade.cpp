@@ -4,6 +4,7 @@
 #include "framework/localization/localization.h"
 #include "social/guild_war/area/ranking_reward_presenters.h"
 #include "social/guild_war/infinite/infinite_presenters.h"
+#include "social/guild_war/infinite/infinite_reward_views.h"
 
 namespace zandrel {
 

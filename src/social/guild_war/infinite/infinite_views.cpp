@@ -4,7 +4,6 @@ namespace zandrel {
 
 REGISTER_VIEW(InfiniteStrongHoldContentView)
 REGISTER_VIEW(InfiniteStrongHoldRankingBoardTagView)
-REGISTER_VIEW(InfiniteStrongHoldRankingRewardView)
 
 void InfiniteStrongHoldContentView::SetLanguage(const std::vector<std::string>& texts) {
   // In the template's order; the last is the start button's.
@@ -34,13 +33,6 @@ void InfiniteStrongHoldRankingBoardTagView::SetText(const std::string& title, co
   if (tabs_->TabCount() < 2) return;
   tabs_->Tab(0).SetText(allPlayers);
   tabs_->Tab(1).SetText(guildMembers);
-}
-
-void InfiniteStrongHoldRankingRewardView::BuildRewardView(
-    const std::vector<GuildWarRankingRewardContentViewData>& rows) {
-  rows_.Show(rows, [](GuildWarRankingRewardContentView& row, const GuildWarRankingRewardContentViewData& data) {
-    row.SetData(data);
-  });
 }
 
 }  // namespace zandrel

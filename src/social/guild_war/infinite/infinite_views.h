@@ -1,10 +1,9 @@
-// The infinite stronghold's screen, its boards' tabs and the list of what its ranking pays.
+// The infinite stronghold's screen, with its boards' tabs.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "social/guild_war/area/ranking_reward_views.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/tabs.h"
@@ -74,19 +73,6 @@ class InfiniteStrongHoldRankingBoardTagView : public UIViewBase {
   Child<UITextView> title_{this, "title"};
   Child<TabStripView> tabs_{this, "tabs"};
   Child<UIButtonView> close_{this, "close"};
-};
-
-class InfiniteStrongHoldRankingRewardView : public UIViewBase {
- public:
-  void SetLocalization(const std::string& title) { title_->SetText(title); }
-  void RegisterOnCloseButtonClick(Callback<> action) { close_->RegisterOnClick(std::move(action)); }
-  void DestroyContentObjects() { rows_.Clear(); }
-  void BuildRewardView(const std::vector<GuildWarRankingRewardContentViewData>& rows);
-
- private:
-  Child<UITextView> title_{this, "title"};
-  Child<UIButtonView> close_{this, "close"};
-  ViewList<GuildWarRankingRewardContentView> rows_{this, "rows", "social/guild_war/reward_row"};
 };
 
 }  // namespace zandrel

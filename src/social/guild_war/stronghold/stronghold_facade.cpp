@@ -3,9 +3,11 @@
 #include "boosts/rune_facade.h"
 #include "decks/widgets/cooling_team_widgets.h"
 #include "lobby/prepare_battle_observer.h"
+#include "social/guild_war/stronghold/combatant_handlers.h"
+#include "social/guild_war/stronghold/monster_army_handlers.h"
 #include "social/guild_war/stronghold/select_team_handlers.h"
 #include "social/guild_war/stronghold/stronghold_handlers.h"
-#include "social/guild_war/stronghold/stronghold_panel_handlers.h"
+#include "social/guild_war/stronghold/stronghold_ranking_handlers.h"
 #include "social/guild_war/stronghold/team_cooling_alert.h"
 
 namespace zandrel {

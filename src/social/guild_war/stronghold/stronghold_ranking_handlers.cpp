@@ -1,39 +1,10 @@
-#include "social/guild_war/stronghold/stronghold_panel_handlers.h"
+#include "social/guild_war/stronghold/stronghold_ranking_handlers.h"
 
 #include "framework/localization/localization.h"
 #include "social/guild_war/stronghold/stronghold_ranking_builders.h"
 #include "social/guild_war/stronghold/stronghold_ranking_views.h"
 
 namespace zandrel {
-
-// The members fighting there.
-
-void GuildWarCombatantsHandler::GetAllCombatantsBattleState(const std::vector<std::string>& combatantsTags,
-                                                            const EnterStrongholdData& data) {
-  spectate_->RegisterOnReceiveSpectateBattleInfo([this, combatantsTags, data] {
-    presenter_->RegisterOnSpectateButtonClick([this, data](const std::string& playerTag) {
-      presenter_->Close();
-      onStartSpectateBattle_();
-      const PlayerBattleStateInfo state = battleStates_->GetPlayerBattleStateInfo(playerTag);
-      prepareBattle_->StartSpectateGuildWarBattle(state.RoomID, state.PlayerIndex, data);
-    });
-    presenter_->RegisterOnClickExit([this] { ClosePanel(); });
-    presenter_->Open(combatantsTags);
-  });
-  spectate_->GetSpectateBattleInfos({.CanJoinGuild = false, .PlayerTags = combatantsTags});
-}
-
-// The monster army.
-
-void GuildWarMonsterArmyInfoHandler::OpenPanel(int areaId, int strongholdId) {
-  presenter_->RegisterOnCloseButtonClick([this] { ClosePanel(); });
-  presenter_->RegisterOnMonsterArmyDetailButtonClick([this](int heroId, int level) {
-    heroDetail_->OpenPanel({.HeroID = heroId, .Type = HeroBagGroupType::Demo}, {.HeroLevel = level});
-  });
-  presenter_->OpenPanel(areaId, strongholdId);
-}
-
-// The member rankings.
 
 void GuildWarStrongholdRankingHandler::SetUp() {
   contribPage_->SetUp();
