@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/lifecycle/alert_presenter.h"
 #include "app/lifecycle/start_the_day_facade.h"
 #include "app/model/account_info.h"
@@ -18,6 +20,7 @@
 #include "engine/render/bitmap.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "net/host.h"
 #include "net/lanes.h"
 #include "tests/app/main_scene_test.h"
@@ -126,12 +129,35 @@ tap simple_dialog/confirm
 shot purchase
 expect sandbox_sheet/request "Buy <b>Gems</b> & {Odo} for USD 4.99"
 tap sandbox_sheet/cancel
-expect simple_dialog/content @PurchaseFailed " : " @UserCancelled
+expect simple_dialog/content @UserCancelled
 tap simple_dialog/confirm)");
   EXPECT_TRUE(heard_.empty());
   Buy();
   Play("tap sandbox_sheet/succeed\nexpect no wait_for_purchase");
   EXPECT_EQ(heard_, Texts{"diamonds.80"});
+}
+
+// A declined payment failed; a cancel is the player's own, and a payment still on its way may yet be taken, so those
+// two say only what happened.
+TEST_F(ServicesTest, OnlyAPaymentThatWentWrongIsCalledAFailedPurchase) {
+  struct Case {
+    const char* Button;
+    const char* Message;
+    bool IsReceiptLost = false;
+  };
+  Get<StoreIAPHandler>().InitIAP();
+  Play("allow \"OnPurchaseFailed, reason\"");
+  bool reminded = false;
+  for (const Case& each : {Case{"cancel", "@UserCancelled"}, Case{"fail", "@PurchaseFailed \" : \" @PaymentDeclined"},
+                           Case{"succeed", "@PaymentPending", true}}) {
+    Buy();
+    if (!std::exchange(reminded, true)) Play("tap simple_dialog/confirm");
+    if (each.IsReceiptLost) Play("server fail SandboxIssueReceipt");
+    Play(Format("tap sandbox_sheet/{0}\nexpect simple_dialog/content {1}", each.Button, each.Message));
+    if (each.IsReceiptLost) Play("tap connection_failed/confirm");
+    Play("tap simple_dialog/confirm");
+  }
+  EXPECT_TRUE(heard_.empty());
 }
 
 TEST_F(NoSandboxTest, AdsAndPurchasesAreUnavailable) {

@@ -55,10 +55,12 @@ void StoreIAPHandler::BuyProduct_(const std::string& productId, const StoreListi
   if (!Guarded([&] { store_->Purchase(productId, listing, onReceipt, onFailed); })) OnPurchaseFailed_("IAP Error");
 }
 
+// A cancel is the player's own, and a payment on its way may yet be taken: neither is told as a failed purchase.
 void StoreIAPHandler::OnPurchaseFailed_(const std::string& errorCode) {
   waitPanel_->Hide();
-  dialogs_->ShowSimpleDialog(
-      {.Content = texts_->GetTextByKey("PurchaseFailed") + " : " + texts_->GetTextByKey(errorCode)});
+  const bool hasFailed = errorCode != "UserCancelled" && errorCode != "PaymentPending";
+  const std::string reason = texts_->GetTextByKey(errorCode);
+  dialogs_->ShowSimpleDialog({.Content = hasFailed ? texts_->GetTextByKey("PurchaseFailed") + " : " + reason : reason});
   onPurchaseFailedEvent_(errorCode);
 }
 
