@@ -49,7 +49,8 @@ void GiftPackPurchaseHandler::OpenDialog_(const PackDefine& pack, Callback<> onP
        .GoodsTitle = texts_->GetData(pack.ID).Title,
        .FreeText = localization_->GetTextByKey("Free"),
        .GoodsContent = contents_->BuildPackContent(pack.Awards, [this](int heroId) { onOpenHeroInfo_(heroId); }),
-       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
+       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards),
+       .DrawNoteText = contents_->BuildDrawNote(pack.Awards)},
       std::move(onPurchase));
 }
 
@@ -197,22 +198,13 @@ void GiftPackRecommendPanelHandler::OpenRecommendPackPanel() {
   const PackDefine pack = packs_->GetRecommendPack(info.GiftPackID);
   const GiftPackDefine texts = texts_->GetData(pack.ID);
   popUp_->SetGiftPackExpiredDate(clock_->ConvertTextToDateTime(info.LimitDate));
-  // A draw's tiles are what may come of it, one of them, each as likely: the player reads so before buying.
-  std::string drawNote;
-  if (GiftPackAwardParser::IsDrawHero(pack.Awards)) {
-    const auto count = awards_->GetShownAwards(pack.Awards).size();
-    if (count > 0) {
-      drawNote =
-          localization_->GetTextByKey("GiftPackDrawOneOf_1", Format("{0:N1}%", 100.f / static_cast<float>(count)));
-    }
-  }
   popUp_->Show();
   popUp_->SetContent({.TitleText = texts.Title,
                       .SubtitleText = texts.SubTitle,
                       .ValueText = localization_->GetTextByKey("StoreChestValueTitle"),
                       .ValueRateText = ToText(texts.Value),
                       .AwardObjects = contents_->BuildPackContent(pack.Awards),
-                      .DrawNoteText = drawNote,
+                      .DrawNoteText = contents_->BuildDrawNote(pack.Awards),
                       .PriceData = store_->GetGoodsPriceContent(pack.Payment.PaymentType, pack.Payment.Price),
                       .BgIcon = backgrounds_->GetPopUpBgIcon(pack.ID),
                       .OnClickPurchaseEvent = [this, id = pack.ID] {

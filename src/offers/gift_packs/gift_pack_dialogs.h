@@ -142,7 +142,6 @@ class GiftPackRecommendPanelHandler {
   Inject<GiftPackDefineParser> packs_;
   Inject<GetAllGiftPackDefineProtocolModel> texts_;
   Inject<GiftPackContentBuilder> contents_;
-  Inject<GiftPackAwardParser> awards_;
   Inject<StoreObserver> store_;
   Inject<StoreNotifyParser> notices_;
   Inject<DismissNotificationQueueCommand> dismiss_;

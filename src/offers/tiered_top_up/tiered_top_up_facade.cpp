@@ -102,7 +102,8 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
        .FreeText = localization_->GetTextByKey("Free"),
        .GoodsContent = contents_->BuildPackContent(
            pack.Awards, [this](int heroId) { OpenHeroDetailOverDialog(*heroDetail_, *dialog_, heroId); }),
-       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards)},
+       .ProbabilityViews = contents_->BuildDialogProbabilityViews(pack.Awards),
+       .DrawNoteText = contents_->BuildDrawNote(pack.Awards)},
       [this, pack, eventId, tierIndex] {
         dialog_->Hide();
         const auto request = [eventId, tierIndex](const std::string& payload) {

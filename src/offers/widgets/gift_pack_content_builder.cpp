@@ -1,5 +1,7 @@
 #include "offers/widgets/gift_pack_content_builder.h"
 
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "rewards/common_award_observer.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
@@ -26,6 +28,13 @@ std::vector<Handle<Object>> GiftPackContentBuilder::BuildDialogProbabilityViews(
   for (Handle<Object>& line : lines)
     line = PurchaseDialogProbabilityView::Build(1.f / static_cast<float>(lines.size()));
   return lines;
+}
+
+std::string GiftPackContentBuilder::BuildDrawNote(const std::vector<AwardDefine>& awards) const {
+  if (!GiftPackAwardParser::IsDrawHero(awards)) return {};
+  const auto count = packs_->GetShownAwards(awards).size();
+  if (count == 0) return {};
+  return localization_->GetTextByKey("GiftPackDrawOneOf_1", Format("{0:N1}%", 100.f / static_cast<float>(count)));
 }
 
 void OpenHeroDetailOverDialog(HeroCardDetailObserver& heroDetail, PurchaseDialogFacade& dialog, int heroId) {

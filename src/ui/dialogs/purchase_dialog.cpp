@@ -27,6 +27,8 @@ void PurchaseDialogView::SetContent(const PurchaseDialogData& data) {
   freeText_->SetText(data.FreeText);
   warningText_->SetText(data.WarningText);
   warningText_->SetVisible(!data.WarningText.empty());
+  drawNote_->SetText(data.DrawNoteText);
+  drawNote_->SetVisible(!data.DrawNoteText.empty());
   purchaseButton_->SetVisible(!data.IsHidePurchaseButton);
   Place_(data.GoodsContent);
   Place_(data.ProbabilityViews);

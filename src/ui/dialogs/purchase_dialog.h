@@ -24,6 +24,7 @@ struct PurchaseDialogData {
   std::string WarningText;
   std::vector<Handle<Object>> GoodsContent;      // The dialog takes them over, one slot each.
   std::vector<Handle<Object>> ProbabilityViews;  // One beside each goods, or none.
+  std::string DrawNoteText;                      // What a draw gives, under its goods; empty for other goods.
   bool IsHidePurchaseButton = false;
 };
 
@@ -48,6 +49,7 @@ class PurchaseDialogView : public UIViewBase {
   Child<UITextView> goodsTitle_{this, "goods_title"};
   Child<UITextView> freeText_{this, "free_text"};
   Child<UITextView> warningText_{this, "warning"};
+  Child<UITextView> drawNote_{this, "draw_note"};
   Children<Object> parents_{this, "goods_layout"};
 };
 
