@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/scene/object.h"
+#include "framework/files/files.h"
 #include "framework/view/game_canvas.h"
+#include "lobby/currency_bar_facade.h"
 #include "lobby/page/lobby_views.h"
 #include "tests/support/lobby_test.h"
 #include "ui/lobby_canvases.h"
@@ -91,11 +95,24 @@ TEST_F(LobbyPartsTest, TheLoadingAsksForTheFeaturesPartsAtTheirPlaces) {
                           "GetPlayerContestBattleState", "GetFriendList", "GetCountryEventDefine"));
 }
 
-// The country event keeps its define itself, outside the loading's list, and clears it when the server moves on.
+// The country event keeps its define itself, outside the loading's list, and clears it when the server moves on,
+// with its store's.
 TEST_F(LobbyPartsTest, DefinesOutOfDateClearWhatTheFeaturesKeptOfThem) {
+  const std::string storeDefine = AccountDataPath("CoolingStore/GetCountryEventStoreDefine.txt");
+  std::filesystem::create_directories(std::filesystem::path(storeDefine).parent_path());
+  std::ofstream(storeDefine) << "[]\n";
   EXPECT_THAT(CallsDuring([&] { Restart(); }), Not(Contains("GetCountryEventDefine")));
+  EXPECT_TRUE(std::filesystem::exists(storeDefine));
   Play("server state old-defines");
   EXPECT_THAT(CallsDuring([&] { Restart(); }), Contains("GetCountryEventDefine"));
+  EXPECT_FALSE(std::filesystem::exists(storeDefine));
+}
+
+// Entering the lobby shows the country event's coins as the account has them.
+TEST_F(LobbyPartsTest, EnteringTheLobbyShowsTheCountryEventsCoins) {
+  Play("server balance CountryEventCoin 40");
+  Restart();
+  EXPECT_EQ(Get<CurrencyBarFacade>().GetCurrentDisplayCurrency(CurrencyType::CountryEventCoin), 40);
 }
 
 }  // namespace

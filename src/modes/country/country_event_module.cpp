@@ -5,6 +5,7 @@
 #include "app/model/lobby_parts.h"
 #include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
+#include "lobby/currency_bar_facade.h"
 #include "modes/country/banner/banner_view.h"
 #include "modes/country/boards/last_season_view.h"
 #include "modes/country/boards/ranking_boards_view.h"
@@ -17,6 +18,7 @@
 #include "modes/country/rules/rule_view.h"
 #include "modes/country/season_end/season_end_result_view.h"
 #include "social/identity/player_identity_facade.h"
+#include "store/model/cooling_store_steps.h"
 #include "ui/lobby_canvases.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -29,6 +31,7 @@ void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
                                                                      "/CountryEvent/LocalizationCountryEventRule.csv");
   });
   parts.forceUpdate.Add([&kernel] {
+    kernel.Get<GetCountryEventStoreDefineQueueCommand>().ForceUpdate();
     kernel.Get<GetCountryEventDefineQueueCommand>().ForceUpdate();
     kernel.Get<GetCountryEventRankingResultQueueCommand>().ForceUpdate();
     kernel.Get<GetPlayerLastSeasonRankingResultQueueCommand>().ForceUpdate();
@@ -40,6 +43,9 @@ void AddLobbyParts(Kernel& kernel, LobbyParts& parts) {
     pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventRegisterPanelView>>());
     pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventRankingBoardsView>>());
     pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CountryEventSeasonEndResultView>>());
+  });
+  parts.refresh.Add(LobbyRefreshPlace::AfterNewSeason, [&kernel] {
+    kernel.Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   });
   parts.refresh.Add(LobbyRefreshPlace::End, [&kernel] { kernel.Get<CountryEventFacade>().RefreshLobbyButton(); });
 }

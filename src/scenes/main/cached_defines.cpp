@@ -96,7 +96,6 @@ void ForceUpdateHandler::ForceUpdate() {
   Get<GetSeasonPassDefineQueueCommand>().ForceUpdate();
   Get<GetSeasonPassPremiumDefineQueueCommand>().ForceUpdate();
   Get<GetFireChestProbDefineQueueCommand>().ForceUpdate();
-  Get<GetCountryEventStoreDefineQueueCommand>().ForceUpdate();
   Get<LobbyParts>().forceUpdate.Run();
 }
 

@@ -87,7 +87,6 @@ void RefreshLobby() {
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EventCoin2);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::Voucher);
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::EvoCoin);
-  Get<CurrencyBarFacade>().RefreshCurrencyDirectly(CurrencyType::CountryEventCoin);
   Get<GiftPackFacade>().PopRecommendPackIfNeed([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
   Get<FriendPanelFacade>().RefreshFriendList();
   Get<LobbyParts>().refresh.Run(LobbyRefreshPlace::End);
