@@ -207,6 +207,8 @@ void ShopDailyRefreshHandler::OnCanStartRefreshEvent_(bool spendDiamond) {
     info_->SetNextRefreshDateFromProtocol(answer.RefreshDate);
     view_->SetButtonRefreshTime("-");
     view_->SetRefreshButtonActive(false);
+    // The roll just made is the one of its period: it reads as used at once, not at the countdown's next second.
+    view_->SetLimitUseText(texts_->GetTextByKey("LimitUse_2", 0, 1));
     if (!spendDiamond) return onRefreshed_();
     updateCurrency_->RegisterOnEndOfExecuted(onRefreshed_);
     updateCurrency_->Execute();

@@ -139,6 +139,7 @@ class ShopDailyRefreshHandler {
   Inject<DialogObserver> dialogs_;
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<RefreshDailyStoreCommand> refresh_;
+  Inject<LocalizationTextDefineModel> texts_;
   Callback<> onRefreshed_;
 };
 
