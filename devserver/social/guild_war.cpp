@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "boosts/model/rune_tables.h"
 #include "devserver/app/accounts.h"
@@ -393,22 +394,35 @@ struct MadeUpGuild {
   int BadgeID = 0;
   float Occupancy = 0;
   int BattleCount = 0;
+  std::optional<DateTime> FinishTime;  // When it took the whole area.
 };
 
 constexpr std::string_view kRivalNames[] = {"Iron Wolves", "Sky Lanterns",  "Crimson Oath",
                                             "Stone Choir", "Night Ravens",  "Gilded Fox",
                                             "Storm Keel",  "Amber Wardens", "Hollow Crown"};
 
+// Each gains at its own pace, the whole area over the war at pace 1; the paces go by tenths, so that each season the
+// two fastest, above it, take the area before the war ends.
 std::vector<MadeUpGuild> RivalsOf(const GuildSeason& own, DateTime now) {
   const Season season = SeasonOfIndex(own.SeasonIndex);
-  const double warDays = (season.End - season.BattleStart).TotalSeconds();
-  const double fought = std::clamp((now - season.BattleStart).TotalSeconds() / warDays, 0.0, 1.0);
+  const double warSeconds = (season.End - season.BattleStart).TotalSeconds();
+  const double fought = std::clamp((now - season.BattleStart).TotalSeconds() / warSeconds, 0.0, 1.0);
+  // Season indices before the epoch are negative.
+  const auto wrap = [](int value, int count) { return (value % count + count) % count; };
   std::vector<MadeUpGuild> rivals;
   for (int index = 0; index < kGroupGuilds - 1; ++index) {
-    const int seed = (own.SeasonIndex * 7 + index * 13) % 17;
-    const float pace = 0.35f + 0.04f * static_cast<float>(seed);
-    rivals.push_back({Format("W{0}{1}", own.GroupLv, index), std::string(At(kRivalNames, index)), 1 + index % 8,
-                      std::min(1.f, static_cast<float>(fought) * pace), static_cast<int>(fought * (10 + seed * 3))});
+    const int seed = wrap(own.SeasonIndex * 7 + index * 13, 17);
+    const int place = wrap(own.SeasonIndex * 4 + index, kGroupGuilds - 1);
+    const double pace = 0.35 + 0.1 * place;
+    const bool finished = fought * pace >= 1;
+    rivals.push_back({.Tag = Format("W{0}{1}", own.GroupLv, index),
+                      .Name = std::string(At(kRivalNames, index)),
+                      .BadgeID = 1 + index % 8,
+                      .Occupancy = finished ? 1.f : static_cast<float>(fought * pace),
+                      .BattleCount = static_cast<int>(fought * (10 + seed * 3)),
+                      .FinishTime = finished
+                                        ? std::optional(season.BattleStart.AddSeconds(std::round(warSeconds / pace)))
+                                        : std::nullopt});
   }
   return rivals;
 }
@@ -420,7 +434,8 @@ std::vector<GuildRankInfo> GroupBoard(Realm& realm, const GuildSeason& own, Date
                      .GuildName = rival.Name,
                      .BadgeID = rival.BadgeID,
                      .OccupancyRate = rival.Occupancy,
-                     .Finished = rival.Occupancy >= 1.f,
+                     .Finished = rival.FinishTime.has_value(),
+                     .FinishTime = rival.FinishTime ? TimeText(*rival.FinishTime) : "",
                      .BattleCount = rival.BattleCount});
   }
   const std::optional<GuildSketch> guild = GuildByTag(realm, own.GuildTag);

@@ -5,6 +5,7 @@
 
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
 #include "devserver/app/accounts.h"
 #include "devserver/app/wallet.h"
 #include "devserver/social/guild_war.h"
@@ -361,6 +362,44 @@ TEST_F(GuildWarServerTest, TheBoardsRankTheirGuildsOneByOne) {
     EXPECT_EQ(group[index].GroupRank, index + 1);
     EXPECT_EQ(total[index].Rank, index + 1);
   }
+}
+
+// The group's other guilds gain at their own paces: the fastest take the whole area before the war ends, at a time
+// that the board gives, and before it the board ranks them by it; the rest are still short of it at the end.
+TEST_F(GuildWarServerTest, TheFastestRivalsTakeTheAreaBeforeTheWarEndsAndTellWhen) {
+  State();
+  Pass(86400);
+  State();
+  const DateTime warStart = player_.Now();
+  const DateTime end =
+      DateTimeConverter::ConvertTextToDateTime(Get<GuildWarMapLocalModel>().GetWarInfo().CurrentPhaseEnd());
+  const auto board = [&] {
+    Get<GetGuildWarGroupRankingQueueCommand>().Execute({});
+    server_.Settle();
+    return Get<GetGuildWarGroupRankingProtocolModel>().GetRankingBoard();
+  };
+  for (const GuildRankInfo& row : board()) EXPECT_FALSE(row.Finished) << row.GuildName;
+  Pass((end - player_.Now()).TotalSeconds() - 3600);
+  const DateTime now = player_.Now();
+  ASSERT_LT(now, end);
+  int finished = 0;
+  std::string lastFinish;
+  for (const GuildRankInfo& row : board()) {
+    if (row.GuildName == "War Band") continue;
+    if (!row.Finished) {
+      EXPECT_LT(row.OccupancyRate, 1.f) << row.GuildName;
+      EXPECT_EQ(row.FinishTime, "") << row.GuildName;
+      continue;
+    }
+    ++finished;
+    EXPECT_EQ(row.OccupancyRate, 1.f) << row.GuildName;
+    const DateTime when = DateTimeConverter::ConvertTextToDateTime(row.FinishTime);
+    EXPECT_LE(when, now) << row.GuildName;
+    EXPECT_GT(when, warStart) << row.GuildName;
+    EXPECT_GE(row.FinishTime, lastFinish) << "a guild that took the area later ranks lower";
+    lastFinish = row.FinishTime;
+  }
+  EXPECT_EQ(finished, 2);
 }
 
 // A stronghold battle is the caller's own rested guild team against an open stronghold of the war; the runes that raise
