@@ -18,6 +18,7 @@
 #include "decks/model/hero_bag_parser.h"
 #include "decks/model/hero_filter.h"
 #include "decks/other_bag/hero_bag.h"
+#include "decks/other_bag/hero_bag_facade.h"
 #include "decks/other_bag/other_bag.h"
 #include "decks/player_bag_facade.h"
 #include "decks/widgets/cooling_team_widgets.h"

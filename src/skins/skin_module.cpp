@@ -2,7 +2,8 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
-#include "skins/battle/skin_bag.h"
+#include "skins/battle/skin_bag_facade.h"
+#include "skins/battle/skin_bag_presenters.h"
 #include "skins/battle/skin_bag_views.h"
 #include "skins/store/select_hero_skin.h"
 #include "skins/store/skin_store_facade.h"

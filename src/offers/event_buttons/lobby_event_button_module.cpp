@@ -1,7 +1,9 @@
 #include "offers/event_buttons/lobby_event_button_module.h"
 
 #include "framework/view/view_bindings.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
+#include "offers/event_buttons/lobby_event_button_presenters.h"
+#include "offers/event_buttons/lobby_event_button_views.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

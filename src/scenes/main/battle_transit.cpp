@@ -22,7 +22,7 @@
 #include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/milestones/milestone_facade.h"
 #include "offers/model/gift_packs.h"

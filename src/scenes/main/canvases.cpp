@@ -24,7 +24,7 @@
 #include "modes/arena/road/road_views.h"
 #include "modes/history/history_views.h"
 #include "net/connection/network_panel_view.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_views.h"
 #include "offers/gift_packs/gift_pack_sections.h"
 #include "offers/milestones/milestone_views.h"
 #include "offers/monthly_cards/monthly_card_views.h"

@@ -5,7 +5,8 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/live/live_event_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
+#include "offers/event_buttons/lobby_event_button_presenters.h"
 #include "scenes/scene_services.h"
 
 namespace zandrel {

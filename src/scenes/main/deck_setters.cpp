@@ -11,7 +11,8 @@
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "scenes/scene_services.h"
-#include "skins/battle/skin_bag.h"
+#include "skins/battle/skin_bag_facade.h"
+#include "skins/battle/skin_bag_views.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
@@ -45,7 +46,7 @@ void PlayerBagSetter::SetUp() {
                                   .Rebuild = [] { Get<EmoticonBagFacade>().OpenPanel(); },
                                   .HasHint = [] { return Get<EmoticonBagFacade>().HasHint(); }});
   Get<PlayerBagFacade>().AddPage(PlayerBagPageState::Poker,
-                                 {.Tabs = Get<SkinTagsFacade>().View().Tabs(),
+                                 {.Tabs = Get<SkinTagsView>().Tabs(),
                                   .Open = [] { Get<SkinTagsFacade>().OpenPanel(); },
                                   .Close = [] { Get<SkinTagsFacade>().ClosePanel(); },
                                   .Rebuild = [] { Get<SkinTagsFacade>().OpenPanel(); },

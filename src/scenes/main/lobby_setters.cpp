@@ -12,7 +12,7 @@
 #include "modes/boards/ranking_boards_facade.h"
 #include "modes/history/battle_history_facade.h"
 #include "modes/playground/playground_handlers.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/tiered_top_up/tiered_top_up_facade.h"
 #include "rewards/quests/quest_facade.h"

@@ -17,7 +17,7 @@
 #include "modes/contest/widgets/claim_reward_panel.h"
 #include "modes/country/country_event_facade.h"
 #include "modes/live/live_event_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "social/identity/player_identity_facade.h"

@@ -9,7 +9,7 @@
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/live/live_event_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/milestones/milestone_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"

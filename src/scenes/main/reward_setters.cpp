@@ -9,7 +9,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "modes/challenges/challenge_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/claim/notification_goods_facade.h"

@@ -14,7 +14,7 @@
 #include "lobby/lobby_facade.h"
 #include "lobby/lower_bar_menu_facade.h"
 #include "lobby/player_info_bar_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_presenters.h"
 #include "scenes/main/reward_setters.h"

@@ -3,7 +3,7 @@
 #include "app/claim_reward_performance_observer.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
-#include "offers/event_buttons/lobby_event_buttons.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"

@@ -9,14 +9,12 @@
 #include "engine/widgets/scroll_view.h"
 #include "net/protocols/common/obtain_way.h"
 #include "net/protocols/decks/battle_skins.h"
+#include "skins/battle/skin_tag_type.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
-
-enum class SkinTagType { Poker, SkillBoard, BattleInfoBg };
-ENUM_NAMES(SkinTagType, Poker, SkillBoard, BattleInfoBg)
 
 // An owned skin: a tap previews it, and one that isn't in use offers its use button.
 class SelectSkinSlotView : public UIViewBase {

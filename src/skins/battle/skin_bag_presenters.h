@@ -1,6 +1,5 @@
-// The bag's skin page. `SkinTagsFacade` is what the bag's tab opens and closes; each tag opens one kind's page, which
-// keeps itself current: an owned skin that runs out, or a period of skins to be had that starts or ends, rebuilds it
-// within a second.
+// The bag's pages of skins, one a kind: each keeps itself current, so that an owned skin that runs out, or a period of
+// skins to be had that starts or ends, rebuilds it within a second.
 #pragma once
 
 #include <string>
@@ -14,37 +13,11 @@
 namespace zandrel {
 
 class BattleSkinBuilder;
-class DialogObserver;
 class GameDateTimeRegulator;
 class LocalizationTextDefineModel;
 class PokerCardSkinParser;
-class PokerSkinBuilder;
 class SkillBoardSkinBuilder;
 class SkillBoardSkinParser;
-
-class SkinTagsFacade {
- public:
-  void SetUp();
-  void RegisterOnClosePanel(Callback<> action) { onClose_ = std::move(action); }
-  void RegisterOnSwitchTags(Callback<SkinTagType> action) { onSwitchTags_ = std::move(action); }
-  // Back at the tag chosen last.
-  void OpenPanel();
-  void ClosePanel();
-  // The dots of the tags, from the tips files.
-  void RefreshTagHints();
-  bool HasAnyHint() const;
-  SkinTagsView& View() const { return *view_; }
-
- private:
-  void SwitchTags_(SkinTagType type);
-
-  Inject<SkinTagsView> view_;
-  Inject<PokerSkinTipsTxtModel> pokerTips_;
-  Inject<SkillBoardSkinTipsTxtModel> boardTips_;
-  SkinTagType skinType_ = SkinTagType::Poker;
-  Callback<SkinTagType> onSwitchTags_;
-  Callback<> onClose_;
-};
 
 // One kind's page; the two kinds differ in their icons and previews.
 class BattleSkinBagPresenter {
@@ -125,51 +98,5 @@ class SkillBoardSkinBagPresenter : public BattleSkinBagPresenter {
   Inject<SkillBoardSkinParser> parser_;
   Inject<SkillBoardSkinBuilder> boards_;
 };
-
-struct PokerSkinKind {
-  using Presenter = PokerSkinBagPresenter;
-  using Builder = PokerSkinBuilder;
-  using GetObtainWays = GetPokerSkinObtainWayDefineQueueCommand;
-  using GetInfo = GetPokerSkinInfoQueueCommand;
-  using Switch = SwitchPokerSkinQueueCommand;
-  static constexpr const char* kSwitchFailedLog = "SwitchPokerSkin Failed Switch skinID ";
-};
-
-struct SkillBoardSkinKind {
-  using Presenter = SkillBoardSkinBagPresenter;
-  using Builder = SkillBoardSkinBuilder;
-  using GetObtainWays = GetSkillBoardSkinObtainWayDefineQueueCommand;
-  using GetInfo = GetSkillBoardSkinInfoQueueCommand;
-  using Switch = SwitchSkillBoardSkinQueueCommand;
-  static constexpr const char* kSwitchFailedLog = "SwitchSkillBoardSkin Failed Switch skinID ";
-};
-
-// Fetches what a page shows: the periods at the first entry and after each day change, the owned skins when one ran
-// out; and puts a skin on.
-template <class Kind>
-class BattleSkinBagFacade {
- public:
-  void RegisterOnRefreshTips(Callback<> action) { presenter_->RegisterOnRefreshTips(std::move(action)); }
-  void FirstTimeEnterLobby();
-  void SetNewDay();
-  void OpenPanel();
-  void ClosePanel() { presenter_->ClosePanel(); }
-  void OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
-
- private:
-  void Show_(bool scrollToStart);
-  void UseSkin_(int skinId);
-
-  Inject<typename Kind::Presenter> presenter_;
-  Inject<typename Kind::GetObtainWays> getObtainWays_;
-  Inject<typename Kind::GetInfo> getInfo_;
-  Inject<typename Kind::Switch> switch_;
-  Inject<DialogObserver> dialogs_;
-  QueuedCommandSequenceTrigger chain_;
-  bool isNewDay_ = false;
-};
-
-using PokerSkinBagFacade = BattleSkinBagFacade<PokerSkinKind>;
-using SkillBoardSkinBagFacade = BattleSkinBagFacade<SkillBoardSkinKind>;
 
 }  // namespace zandrel

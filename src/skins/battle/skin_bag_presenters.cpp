@@ -1,14 +1,11 @@
-#include "skins/battle/skin_bag.h"
+#include "skins/battle/skin_bag_presenters.h"
 
 #include "app/model/game_clock.h"
-#include "engine/base/checked.h"
-#include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "offers/model/event_buttons.h"
 #include "skins/model/skin_lookups.h"
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
-#include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -19,38 +16,6 @@ constexpr float kTouchPauseSeconds = 0.1f;
 constexpr float kHideUseButtonSeconds = 0.2f;
 
 }  // namespace
-
-void SkinTagsFacade::SetUp() {
-  view_->SkinTags().RegisterOnSelect([this](int tag) { SwitchTags_(static_cast<SkinTagType>(tag)); });
-  view_->Hide();
-}
-
-void SkinTagsFacade::OpenPanel() {
-  view_->Show();
-  RefreshTagHints();
-  SwitchTags_(skinType_);
-}
-
-void SkinTagsFacade::ClosePanel() {
-  view_->Hide();
-  onClose_();
-}
-
-void SkinTagsFacade::RefreshTagHints() {
-  view_->EnableRedDot(SkinTagType::Poker, pokerTips_->CheckHaveAnyRequiredTip());
-  view_->EnableRedDot(SkinTagType::SkillBoard, boardTips_->CheckHaveAnyRequiredTip());
-  view_->EnableRedDot(SkinTagType::BattleInfoBg, false);
-}
-
-bool SkinTagsFacade::HasAnyHint() const {
-  return pokerTips_->CheckHaveAnyRequiredTip() || boardTips_->CheckHaveAnyRequiredTip();
-}
-
-void SkinTagsFacade::SwitchTags_(SkinTagType type) {
-  skinType_ = type;
-  view_->SwitchTags(type);
-  onSwitchTags_(type);
-}
 
 void BattleSkinBagPresenter::OpenPanel() {
   checkTouchPanelStateInvoker_.CancelAllInvoke();
@@ -203,47 +168,5 @@ void SkillBoardSkinBagPresenter::LoadPreview_(int skinId, Callback<const Preview
 }
 
 void SkillBoardSkinBagPresenter::ReleasePreview_() { boards_->ReleaseAllSkillBoardSkins(this); }
-
-template <class Kind>
-void BattleSkinBagFacade<Kind>::FirstTimeEnterLobby() {
-  getObtainWays_->Execute();
-}
-
-template <class Kind>
-void BattleSkinBagFacade<Kind>::SetNewDay() {
-  isNewDay_ = true;
-  if (presenter_->IsActive()) OpenPanel();
-}
-
-template <class Kind>
-void BattleSkinBagFacade<Kind>::OpenPanel() {
-  if (!isNewDay_) return Show_(true);
-  isNewDay_ = false;
-  chain_.Run({getObtainWays_, getInfo_}, [this] { OpenPanel(); });
-}
-
-template <class Kind>
-void BattleSkinBagFacade<Kind>::Show_(bool scrollToStart) {
-  presenter_->RegisterOnOwnedSkinChange([this] { chain_.Run({getInfo_}, [this] { OpenPanel(); }); });
-  presenter_->RegisterOnCanGetSkinChange([this] { OpenPanel(); });
-  presenter_->RegisterOnUseButtonClick([this](int skinId) { UseSkin_(skinId); });
-  presenter_->OpenPanel();
-  if (scrollToStart) presenter_->ResetScrollingAnchoredPosition();
-}
-
-template <class Kind>
-void BattleSkinBagFacade<Kind>::UseSkin_(int skinId) {
-  switch_->RegisterOnEndOfExecuted([this, skinId](bool switched) {
-    if (!switched) {
-      dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "SkinChangeFailed"});
-      LogWarn(std::string(Kind::kSwitchFailedLog) + std::to_string(skinId));
-    }
-    Show_(false);
-  });
-  switch_->SendSwitchSkinProtocol(skinId);
-}
-
-template class BattleSkinBagFacade<PokerSkinKind>;
-template class BattleSkinBagFacade<SkillBoardSkinKind>;
 
 }  // namespace zandrel
