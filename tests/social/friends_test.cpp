@@ -45,6 +45,7 @@ TEST(FriendRequestReactionTest, EachResultHasItsMessage) {
     bool IsSuccess;
   } cases[] = {{0, Kind::Toast, "FriendApplicationSuccessful", true},
                {-1, Kind::DialogWithCode, "FriendInviteError", false},
+               {-6, Kind::DialogWithCode, "FriendInviteError", false},
                {-7, Kind::DialogWithCode, "FriendInviteError", false},
                {-4, Kind::Toast, "FriendYourInviteFull", false},
                {-5, Kind::Toast, "FriendApplicationSuccessful", false},
@@ -99,6 +100,39 @@ TEST_F(FriendStepsTest, TwoRequestsAtOnceEachHearTheirOwnAnswer) {
   Play("wait 1");
   EXPECT_EQ(aria, 0);
   EXPECT_EQ(bram, -8);
+}
+
+// A refused answer to a request says why, with its code where its message has one, and leaves the request listed.
+TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
+  const struct {
+    const char* Refusal;
+    const char* Tap;
+    const char* Shown;
+  } cases[] = {
+      {"AcceptFriendAllowRequest -7", "applicant[0]/agree",
+       "simple_dialog/frame/content \"Could not add the friend (-7)\""},
+      {"AcceptFriendAllowRequest -1", "applicant[0]/agree",
+       "simple_dialog/frame/content \"Could not add the friend (-1)\""},
+      {"AcceptFriendAllowRequest -9", "applicant[0]/agree", "simple_dialog/@UnknownFailed"},
+      {"RejectFriendAllowRequest -2", "applicant[0]/decline",
+       "simple_dialog/frame/content \"Could not decline the request (-2)\""},
+      {"RejectFriendAllowRequest -4", "applicant[0]/decline", "simple_dialog/@UnknownFailed"},
+      {"RejectAllFriendAllowRequest -1", "decline_all",
+       "simple_dialog/frame/content \"Could not decline the requests (-1)\""},
+      {"RejectAllFriendAllowRequest -2", "decline_all", "simple_dialog/@UnknownFailed"},
+  };
+  Play(R"(server friend make Cyrus CYRUS2345
+          server friend request Cyrus
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          tap friends/requests
+          wait applicants/applicant[0])");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Refusal);
+    Play(std::string("server refuse ") + each.Refusal + "\ntap applicants/" + each.Tap +
+         "\nwait simple_dialog\nexpect " + each.Shown +
+         "\ntap simple_dialog/confirm\nwait no simple_dialog\nexpect applicants/applicant[0]");
+  }
 }
 
 // The panel says "FriendLoadListError" for the first, opens for the second, and the model keeps no list of the first.

@@ -89,14 +89,9 @@ void FriendApproveHandler::Accept_(const std::string& code) {
         return Toast(*dialogs_, "FriendMyFriendFull");
       case AnswerFriendAllowRequestResult::kTheirListFull:
         return Toast(*dialogs_, "FriendTheOtherPartyFullFriends");
-      case -8:
-      case -7:
-      case -5:
-      case -3:
-      case -2:
-      case AnswerFriendAllowRequestResult::kNoSuchRequest:
-        return messages_->ShowWithCode("FriendAddError", answer.Result);
       default:
+        if (Contains(AnswerFriendAllowRequestResult::kAcceptShownWithCode, answer.Result))
+          return messages_->ShowWithCode("FriendAddError", answer.Result);
         return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
     }
   });
@@ -105,7 +100,8 @@ void FriendApproveHandler::Accept_(const std::string& code) {
 void FriendApproveHandler::Decline_(const std::string& code) {
   reject_->Send({.FriendCode = code}, [this](const RejectFriendAllowRequestCommandResultPackage& answer) {
     if (answer.Result == CallResult::kSuccess) return Reload_();
-    if (answer.Result >= -3 && answer.Result <= -1) return messages_->ShowWithCode("FriendRejectError", answer.Result);
+    if (Contains(AnswerFriendAllowRequestResult::kRejectShownWithCode, answer.Result))
+      return messages_->ShowWithCode("FriendRejectError", answer.Result);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
   });
 }
@@ -113,7 +109,8 @@ void FriendApproveHandler::Decline_(const std::string& code) {
 void FriendApproveHandler::DeclineAll_() {
   rejectAll_->Send({}, [this](const RejectAllFriendAllowRequestCommandResultPackage& answer) {
     if (answer.Result == CallResult::kSuccess) return Reload_();
-    if (answer.Result == -1) return messages_->ShowWithCode("FriendRejectAllError", -1);
+    if (answer.Result == RejectAllFriendAllowRequestResult::kRefused)
+      return messages_->ShowWithCode("FriendRejectAllError", RejectAllFriendAllowRequestResult::kRefused);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
   });
 }

@@ -9,15 +9,11 @@ namespace zandrel {
 
 FriendRequestReaction ReactToFriendRequest(int result) {
   using Kind = FriendRequestReaction::Kind;
+  if (Contains(SendFriendAllowRequestResult::kShownWithCode, result))
+    return {Kind::DialogWithCode, "FriendInviteError"};
   switch (result) {
     case CallResult::kSuccess:
       return {Kind::Toast, "FriendApplicationSuccessful", true};
-    case SendFriendAllowRequestResult::kBadCode:
-    case SendFriendAllowRequestResult::kNoSuchPlayer:
-    case SendFriendAllowRequestResult::kToSelf:
-    case -6:
-    case -7:
-      return {Kind::DialogWithCode, "FriendInviteError"};
     case SendFriendAllowRequestResult::kTheirRequestsFull:
       return {Kind::Toast, "FriendYourInviteFull"};
     case SendFriendAllowRequestResult::kAlreadySent:

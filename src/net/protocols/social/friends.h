@@ -54,8 +54,7 @@ using GetFriendAllowRequestListCommand =
     Command<"GetFriendAllowRequestList", Server::App, GetFriendAllowRequestListCommandRequestPackage,
             GetFriendAllowRequestListCommandResultPackage>;
 
-// The `Result` of "SendFriendAllowRequest". The client shows -6 and -7 with their code among the failures, as it does
-// -1 to -3; the local server answers neither.
+// The `Result` of "SendFriendAllowRequest".
 struct SendFriendAllowRequestResult {
   static constexpr int kBadCode = -1;
   static constexpr int kNoSuchPlayer = -2;
@@ -66,6 +65,9 @@ struct SendFriendAllowRequestResult {
   static constexpr int kBefriendedAtOnce = -9;  // they had asked this player first
   static constexpr int kOwnListFull = -10;
   static constexpr int kTheirListFull = -11;
+  // The refusals that the client shows with their code, under one message: -6 and -7 among them, which the local
+  // server never answers.
+  static constexpr int kShownWithCode[] = {kBadCode, kNoSuchPlayer, kToSelf, -6, -7};
 };
 using SendFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
 using SendFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
@@ -73,12 +75,15 @@ using SendFriendAllowRequestCommand =
     Command<"SendFriendAllowRequest", Server::App, SendFriendAllowRequestCommandRequestPackage,
             SendFriendAllowRequestCommandResultPackage>;
 
-// The `Result` of "AcceptFriendAllowRequest", and the first of them of "RejectFriendAllowRequest". The client shows the
-// other codes from -1 to -8 with their code, as failures; the local server answers none of them.
+// The `Result` of "AcceptFriendAllowRequest", and the first of them of "RejectFriendAllowRequest".
 struct AnswerFriendAllowRequestResult {
   static constexpr int kNoSuchRequest = -1;
   static constexpr int kTheirListFull = -4;
   static constexpr int kOwnListFull = -6;
+  // The refusals of each call that the client shows with their code, under one message; the local server answers
+  // none but kNoSuchRequest.
+  static constexpr int kAcceptShownWithCode[] = {-8, -7, -5, -3, -2, kNoSuchRequest};
+  static constexpr int kRejectShownWithCode[] = {-3, -2, kNoSuchRequest};
 };
 using AcceptFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
 using AcceptFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
@@ -92,6 +97,10 @@ using RejectFriendAllowRequestCommand =
     Command<"RejectFriendAllowRequest", Server::App, RejectFriendAllowRequestCommandRequestPackage,
             RejectFriendAllowRequestCommandResultPackage>;
 
+// The `Result` of "RejectAllFriendAllowRequest"; the local server never refuses.
+struct RejectAllFriendAllowRequestResult {
+  static constexpr int kRefused = -1;
+};
 using RejectAllFriendAllowRequestCommandRequestPackage = PlayerRequest;
 using RejectAllFriendAllowRequestCommandResultPackage = PlayerResultAnswer;
 using RejectAllFriendAllowRequestCommand =
