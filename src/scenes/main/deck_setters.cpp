@@ -14,6 +14,7 @@
 #include "skins/battle/skin_bag_facade.h"
 #include "skins/battle/skin_bag_views.h"
 #include "social/emoticons/emoticon_bag_facade.h"
+#include "social/emoticons/emoticon_bag_views.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/identity/player_identity_facade.h"
@@ -38,9 +39,8 @@ void MainHeroBagSetter::SetUp() {
 void PlayerBagSetter::SetUp() {
   Get<PlayerBagFacade>().RegisterOnBagHintRefreshed([](bool lit) { Get<LowerBarMenuFacade>().SetBagHintActive(lit); });
   Get<PlayerBagFacade>().SetUp();
-  auto& emoticons = Get<EmoticonBagFacade>();
   Get<PlayerBagFacade>().AddPage(PlayerBagPageState::Emoticon,
-                                 {.Tabs = emoticons.View().Tabs(),
+                                 {.Tabs = Get<EmoticonBagPanelView>().Tabs(),
                                   .Open = [] { Get<EmoticonBagFacade>().OpenPanel(); },
                                   .Close = [] { Get<EmoticonBagFacade>().HidePanel(); },
                                   .Rebuild = [] { Get<EmoticonBagFacade>().OpenPanel(); },

@@ -6,6 +6,7 @@
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
+#include "social/emoticons/emoticon_bag_views.h"
 
 namespace zandrel {
 

@@ -9,13 +9,17 @@
 #include "chat/model/emoticons.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "social/emoticons/emoticon_bag_views.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
 
+class EmoticonBagPanelContentView;
+class EmoticonBagPanelView;
+class ExchangeEmoticonView;
 class GameSoundPlayer;
 class LocalizationTextDefineModel;
+class LockedEmoticonContentView;
+struct EmoticonBagContentData;
 
 class EmoticonBagFacade {
  public:
@@ -23,7 +27,6 @@ class EmoticonBagFacade {
   void OpenPanel();
   void HidePanel();
   void OnUpdate(float deltaTime);
-  EmoticonBagPanelView& View() { return *view_; }
   bool HasHint() const { return hints_.IsAnyEmoticonNew(); }
   // The bag's red dots, after an emoticon has been looked at.
   void RegisterOnRefreshHint(Callback<> action) { onRefreshHint_ = std::move(action); }

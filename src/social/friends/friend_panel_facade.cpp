@@ -23,6 +23,7 @@
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/social/friends.h"
 #include "social/friends/friend_panel_handlers.h"
+#include "social/friends/friend_panel_views.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friend_cards.h"
 #include "ui/dialogs/dialog_observer.h"

@@ -8,11 +8,12 @@
 
 #include "battle/spectating/model/battle_states.h"
 #include "battle/spectating/spectate_battle_facade.h"
+#include "engine/base/math.h"
 #include "framework/time/date_time.h"
 #include "lobby/model/links.h"
 #include "lobby/prepare_battle_observer.h"
 #include "net/protocols/modes/arena.h"
-#include "social/friends/friend_panel_views.h"
+#include "social/friends/friend_records.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friend_steps.h"
@@ -23,10 +24,14 @@ namespace zandrel {
 
 class DialogObserver;
 class FriendApproveHandler;
+class FriendOptionTipView;
+class FriendPanelLobbyBtnView;
+class FriendPanelView;
 class GameDateTimeRegulator;
 class HeroBagParser;
 class HeroSkinParser;
 class InviteBattleHandler;
+class InviteBattleModeDialogView;
 class LastTimeCancelInviteFriendBattleLocalModel;
 class LocalizationTextDefineModel;
 class PlaygroundModeInfoBuilder;

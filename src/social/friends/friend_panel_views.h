@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/image.h"
+#include "social/friends/friend_records.h"
 #include "social/friends/invite_player_views.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lists/view_list.h"
@@ -25,18 +26,6 @@ class FriendPanelLobbyBtnView : public LobbySideButtonView {
 
  private:
   Child<Object> arrow_{this, "arrow"};
-};
-
-// What a row shows.
-struct FriendCardData {
-  bool IsSelf = false;
-  std::string FriendCode;
-  std::string Name;
-  Sprite Avatar;
-  int Trophies = 0;
-  std::string LoginTime;  // Online, or how long ago; nothing on the player's own row.
-  bool IsOnline = false;
-  bool CanSpectate = false;
 };
 
 class FriendCardContentView : public UIViewBase {
@@ -84,8 +73,6 @@ class InviteBattleCardView : public UIViewBase {
   Child<UIButtonView> reject_{this, "reject"};
   Child<UIButtonView> accept_{this, "accept"};
 };
-
-enum class FriendPanelTag { InvitePage, FriendListPage };
 
 class FriendPanelView : public UIViewBase {
  public:

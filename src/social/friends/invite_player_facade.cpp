@@ -10,8 +10,12 @@
 #include "heroes/model/hero_skins.h"
 #include "net/protocols/common/call_result.h"
 #include "rewards/common_award_observer.h"
+#include "social/friends/friend_panel_views.h"
+#include "social/friends/invite_player_views.h"
 
 namespace zandrel {
+
+InvitePlayerPanelView& InvitePlayerFacade::Page_() { return panel_->InvitePage(); }
 
 void InvitePlayerFacade::SetUp() {
   InvitePlayerPanelView& page = Page_();

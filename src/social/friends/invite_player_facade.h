@@ -9,8 +9,6 @@
 #include "app/model/game_clock.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
-#include "social/friends/friend_panel_views.h"
-#include "social/friends/invite_player_views.h"
 #include "social/model/invite_players.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
@@ -18,8 +16,12 @@
 namespace zandrel {
 
 class CommonAwardObserver;
+class FriendPanelLobbyBtnView;
+class FriendPanelView;
 class HeroParser;
 class HeroSkinParser;
+class InvitePlayerEnterDialogView;
+class InvitePlayerPanelView;
 class Kernel;
 class LocalizationTextDefineModel;
 class TimeUnitParser;
@@ -35,7 +37,7 @@ class InvitePlayerFacade {
   bool HasCanClaimReward() const { return info_->HasCanClaimInvitePlayerReward(); }
 
  private:
-  InvitePlayerPanelView& Page_() { return panel_->InvitePage(); }
+  InvitePlayerPanelView& Page_();
   void BuildDaily_();
   void BuildCount_();
   void BuildArena_();
