@@ -49,6 +49,12 @@ struct PlacedBuff {
   float Value = 0;
 };
 
+struct PlacedTeamBuff {
+  int Who = kOwn;
+  TeamBuffType Type{};
+  float Value = 0;
+};
+
 struct PlacedHeroBuff {
   int Who = kOwn;
   int Slot = 0;  // Of the hand: 0 to 2 go on the rows, the rest stay on the bench.
@@ -72,6 +78,7 @@ struct WorkedRound {
   std::vector<Cast> Casts = {};
   std::vector<PlacedBuff> Buffs = {};
   std::vector<PlacedHeroBuff> HeroBuffs = {};
+  std::vector<PlacedTeamBuff> TeamBuffs = {};
   const char* OwnDeal = kPlainOwn;
   const char* EnemyDeal = kPlainEnemy;
   std::optional<BattleResult> Over = {};         // The battle's end, from the own side.
@@ -108,6 +115,8 @@ void SetUpRound(Battle& battle, int own, const WorkedRound& round) {
   for (const PlacedHeroBuff& buff : round.HeroBuffs) {
     At(side(buff.Who).State.HeroSlots, buff.Slot).Buffs.push_back({buff.Type, buff.Value});
   }
+  for (const PlacedTeamBuff& buff : round.TeamBuffs)
+    side(buff.Who).State.TeamBuffs.push_back({buff.Type, 3, buff.Value});
   for (int row = 0; row < kRowCount; ++row) At(side(kOwn).Fixed.Outcomes, row) = At(round.Outcomes, row);
   for (const Cast& cast : round.Casts) {
     At(side(cast.Who).Fixed.Effects, cast.Row).push_back({cast.Type, cast.Value, cast.LandsOnCaster});
@@ -377,6 +386,40 @@ const WorkedRound kBuffRows[] = {
      .EnemyAttack = {100, 100, 100},
      .After = {},
      .Buffs = {{kEnemy, 0, PosBuffType::Barrier, 1}}},
+    // A fortified shield takes what it spares life, up to the attack again. 0.3 of a shield of 100 breaks with 30:
+    // 100 - 30 leaves 70, of which 30 spares life, so life loses 30 - 30 = 0 and the shield 30 + 30 = 60, down to 40.
+    // The attack of 100 then takes those 40 and 60 life.
+    {.Name = "a fortified shield of 100 spares life",
+     .Outcomes = {Win, Draw, Draw},
+     .OwnAttack = {100, 100, 100},
+     .EnemyAttack = {100, 100, 100},
+     .Before = {.EnemyShield = 100},
+     .After = {.EnemyLife = 940},
+     .OwnDamage = {160, 0, 0},
+     .Casts = {{kOwn, 0, EffectType::ShieldBreaking, 0.3f}},
+     .TeamBuffs = {{kEnemy, TeamBuffType::TeamBuffFortifiedShield, 1}}},
+    // 0.6 of a shield of 50 breaks with 30: 50 - 30 leaves 20 to spare life, so life loses 30 - 20 = 10 and the
+    // shield 30 + 20 = 50, all of it. The attack of 100 then falls on life: 1000 - 10 - 100 = 890.
+    {.Name = "a fortified shield of 50 spares part of life",
+     .Outcomes = {Win, Draw, Draw},
+     .OwnAttack = {100, 100, 100},
+     .EnemyAttack = {100, 100, 100},
+     .Before = {.EnemyShield = 50},
+     .After = {.EnemyLife = 890},
+     .OwnDamage = {160, 0, 0},
+     .Casts = {{kOwn, 0, EffectType::ShieldBreaking, 0.6f}},
+     .TeamBuffs = {{kEnemy, TeamBuffType::TeamBuffFortifiedShield, 1}}},
+    // 1.5 of a shield of 20 breaks with 30: 20 - 30 leaves nothing (never less), so nothing is spared and both life
+    // and shield lose 30, the shield only the 20 that it has. The attack of 100 then falls on life: 1000 - 30 - 100.
+    {.Name = "a fortified shield of 20 spares nothing",
+     .Outcomes = {Win, Draw, Draw},
+     .OwnAttack = {100, 100, 100},
+     .EnemyAttack = {100, 100, 100},
+     .Before = {.EnemyShield = 20},
+     .After = {.EnemyLife = 870},
+     .OwnDamage = {150, 0, 0},
+     .Casts = {{kOwn, 0, EffectType::ShieldBreaking, 1.5f}},
+     .TeamBuffs = {{kEnemy, TeamBuffType::TeamBuffFortifiedShield, 1}}},
 };
 
 TEST_P(WorkedRoundsTest, EndsOnTheWorkedFigures) { Check(GetParam()); }
