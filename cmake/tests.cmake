@@ -50,13 +50,15 @@ foreach(language IN ITEMS th ja vi)
     add_journey_variant(${name} ${language} --language ${language})
   endforeach()
 endforeach()
+# Journeys that name their second language below, so that the turns of the others stay as they were.
+set(ownLanguages kept-records)
 # Every other journey once in another language, taking them in turn, so that no text a journey reads is English alone.
 set(otherLanguages th ja vi zh-TW)
 list(LENGTH otherLanguages languageCount)
 set(turn 0)
 foreach(script IN LISTS journeys)
   get_filename_component(name ${script} NAME_WE)
-  if(name IN_LIST mainRoad)
+  if(name IN_LIST mainRoad OR name IN_LIST ownLanguages)
     continue()
   endif()
   # A journey that turns to Japanese itself is played from another language.
@@ -80,9 +82,11 @@ endforeach()
 # The lobby's screens that tell the player most, in a window of the laptop's shape as well as the phone's.
 foreach(name IN ITEMS country-event event-battle event-store friends guild guild-roles guild-signs guild-war
                       guild-war-outage guild-war-season live-event lotteries offers runes season-pass skin-store store
-                      store-recovery top-ups)
+                      store-recovery top-ups kept-records)
   add_journey_variant(${name} 1280x720 --screen 1280x720)
 endforeach()
+# The second language of each journey that keeps out of the turns.
+add_journey_variant(kept-records vi --language vi)
 
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)

@@ -1,5 +1,8 @@
 #include "driver/lockstep_server.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/app/main_thread.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
@@ -44,7 +47,9 @@ void LockstepServer::Settle() {
     WaitUntilQuiet_();
     const std::size_t calls = RequestedPaths().size();
     if (!WorkOnce_()) return;
-    hasStopped_ = stopsAfterCall_ && RequestedPaths().size() > calls;
+    const auto arrived = RequestedPaths() | std::views::drop(calls);
+    hasStopped_ =
+        stopsAfterCall_ && !arrived.empty() && (stopPath_.empty() || std::ranges::count(arrived, stopPath_) > 0);
   }
   throw std::runtime_error("The game and the local server never came to rest");
 }

@@ -3,6 +3,9 @@
 // One thing happens at a time and real time counts for nothing, so a run is the same however busy the machine is.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "devserver/core/local_server.h"
 
 namespace zandrel {
@@ -22,8 +25,16 @@ class LockstepServer : public devserver::LocalServer {
   // From now on settling stops as soon as the next call has reached the server, which has done its work, and before
   // its answer reaches the game: a kill can fall there. Resume settles as usual again.
   void StopAfterNextCall() { stopsAfterCall_ = true; }
+  // The same, once a call to `path` ("PurchasePersistentGoods") has reached the server; others are answered meanwhile.
+  void StopAfterCall(std::string path) {
+    stopsAfterCall_ = true;
+    stopPath_ = std::move(path);
+  }
   bool HasStopped() const { return hasStopped_; }
-  void Resume() { stopsAfterCall_ = hasStopped_ = false; }
+  void Resume() {
+    stopsAfterCall_ = hasStopped_ = false;
+    stopPath_.clear();
+  }
 
  private:
   void WaitUntilQuiet_();
@@ -31,6 +42,7 @@ class LockstepServer : public devserver::LocalServer {
 
   HostSettings formerHosts_;
   bool stopsAfterCall_ = false;
+  std::string stopPath_;  // Empty: any call.
   bool hasStopped_ = false;
 };
 

@@ -109,6 +109,24 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
   ServerOf(driver).Settle();
 }
 
+// kill: the game is killed now, and starts again. kill after CALL STEP: it is killed once STEP has sent CALL and the
+// server has done its work, before the answer reaches the game.
+void KillGame(Driver& driver, StepArguments& arguments) {
+  if (!arguments.Accept("after")) return driver.Kill();
+  const std::string path = arguments.Text();
+  const std::string step = arguments.Rest();
+  LockstepServer& server = ServerOf(driver);
+  server.StopAfterCall(path);
+  try {
+    driver.RunStep(step);
+    if (!driver.WaitUntil([&] { return server.HasStopped(); })) throw DriverError(path + " was not called");
+  } catch (...) {
+    server.Resume();
+    throw;
+  }
+  driver.Kill();
+}
+
 [[maybe_unused]] const bool kRegistered[] = {
     RegisterDriverService(StartServer),
     RegisterDriverStep("server fail", SetFault<Fault::Kind::Fail>),
@@ -127,6 +145,7 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
                        [](Driver& driver, StepArguments& words) { ServerOf(driver).ApplyAccountState(words.Text()); }),
     RegisterDriverStep("server expect", ExpectCall),
     RegisterDriverStep("server", RunScriptCommand),
+    RegisterDriverStep("kill", KillGame),
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/files/files.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
 
@@ -235,6 +236,21 @@ void Until(Driver& driver, StepArguments& arguments) {
   }
 }
 
+// file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
+// that the game never wrote comes before the file's own.
+void DamageFile(Driver&, StepArguments& arguments) {
+  const std::string how = arguments.Text();
+  const std::string path = AccountDataPath(arguments.Text());
+  if (how == "folder") {
+    DeleteFileIfExist(path);
+    WriteWholeFile(path + "/kept", "kept");
+  } else if (how == "damage") {
+    WriteWholeFile(path, "damaged\n" + (FileExists(path) ? ReadWholeFile(path) : ""));
+  } else {
+    throw DriverError("a file is made a folder or damaged, not " + how);
+  }
+}
+
 constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"tap", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, 0); }},
     {"hold", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, kHoldSeconds); }},
@@ -254,6 +270,7 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     // A link that opens the game while it runs, as the phone hands it over.
     {"link",
      [](Driver&, StepArguments& arguments) { InvitationChecker::Instance().OnDeepLinkActivated(arguments.Text()); }},
+    {"file", DamageFile},
     {"include", [](Driver& driver, StepArguments& arguments) { driver.RunFile(arguments.Text()); }},
     {"scene", [](Driver& driver, StepArguments& arguments) { driver.LoadScene(std::string_view(arguments.Text())); }},
     {"preview", Preview},
