@@ -2,6 +2,7 @@
 //
 //   server rival Ann              an account named Ann, offline
 //   server rival Ann online       logged in, in the lobby
+//   server rival Ann calls        its client calls now, as it does while it plays; a minute on, it is gone
 //   server rival Ann battle       fighting the computer, watchable; also `training`, `tutorial`, `guild-war`
 //   server rival Ann offline
 //   server rival Ann trophies 900
@@ -80,7 +81,7 @@ GameMode ModeOf(const std::string& word) {
 }
 
 void SteerRival(Realm& realm, const Words& words) {
-  if (words.empty()) throw std::invalid_argument("server rival NAME [online|offline|battle|training|...]");
+  if (words.empty()) throw std::invalid_argument("server rival NAME [online|offline|calls|battle|training|...]");
   Account& rival = Rival(realm, words[0]);
   const std::string what = words.size() > 1 ? words[1] : "";
   auto& steered = realm.Memory<Presence>().Steered;
@@ -91,6 +92,10 @@ void SteerRival(Realm& realm, const Words& words) {
   }
   if (what == "offline") {
     steered.erase(rival.Id());
+    return;
+  }
+  if (what == "calls") {
+    rival.Raise(AccountCalled{});
     return;
   }
   steered.insert(rival.Id());
