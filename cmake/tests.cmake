@@ -51,7 +51,7 @@ foreach(language IN ITEMS th ja vi)
   endforeach()
 endforeach()
 # Journeys that name their second language below, so that the turns of the others stay as they were.
-set(ownLanguages kept-records)
+set(ownLanguages kept-records skin-ways)
 # Every other journey once in another language, taking them in turn, so that no text a journey reads is English alone.
 set(otherLanguages th ja vi zh-TW)
 list(LENGTH otherLanguages languageCount)
@@ -82,11 +82,12 @@ endforeach()
 # The lobby's screens that tell the player most, in a window of the laptop's shape as well as the phone's.
 foreach(name IN ITEMS country-event event-battle event-store friends guild guild-roles guild-signs guild-war
                       guild-war-outage guild-war-season live-event lotteries offers runes season-pass skin-store store
-                      store-recovery top-ups kept-records)
+                      store-recovery top-ups kept-records skin-ways)
   add_journey_variant(${name} 1280x720 --screen 1280x720)
 endforeach()
 # The second language of each journey that keeps out of the turns.
 add_journey_variant(kept-records vi --language vi)
+add_journey_variant(skin-ways ja --language ja)
 
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)

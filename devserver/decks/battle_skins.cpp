@@ -1,5 +1,8 @@
 #include "devserver/decks/battle_skins.h"
 
+#include <utility>
+#include <vector>
+
 #include "devserver/core/routes.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"
@@ -75,12 +78,26 @@ SwitchPokerSkinResultPackage Switch(Account& account, const SwitchPokerSkinPacka
   return {.CurrentSkinID = wardrobe.Current, .OwnedSkins = GetInfo<kind>(account).OwnedSkins};
 }
 
+// server state battle-skins-had-elsewhere: the further skins are told to this account as had in ways that no shop
+// sells: the first card skin in none given, the second from the event quests, the first board from the live stream
+// event.
+struct BattleSkinsHadElsewhere {
+  bool IsOn = false;
+  RECORD(IsOn)
+};
+
 // The store sells the further skins of both kinds all year round.
+template <Kind kind>
 GetPokerSkinObtainWayDefineResultPackage GetObtainWays(Account& account) {
   constexpr int kDaysAhead = 365;
-  const SkinObtainWayDefine period{TimeText(account.Now().AddDays(-1)),
-                                   TimeText(account.Now().AddDays(kDaysAhead)),
-                                   {{1, ObtainWayType::ToStore}, {2, ObtainWayType::ToStore}}};
+  using enum ObtainWayType;
+  std::vector<SkinObtainWay> ways = {{1, ToStore}, {2, ToStore}};
+  if (account.State<BattleSkinsHadElsewhere>().IsOn) {
+    ways = kind == kCards ? std::vector<SkinObtainWay>{{1, None}, {2, ToEventQuest}}
+                          : std::vector<SkinObtainWay>{{1, ToAILiveStreaming}, {2, ToStore}};
+  }
+  const SkinObtainWayDefine period{TimeText(account.Now().AddDays(-1)), TimeText(account.Now().AddDays(kDaysAhead)),
+                                   std::move(ways)};
   return {{period}};
 }
 
@@ -98,8 +115,10 @@ const Feature kBattleSkins([](Routes& routes) {
   routes.On<GetSkillBoardSkinInfoCommand>(GetInfo<kBoards>);
   routes.On<SwitchPokerSkinCommand>(Switch<kCards>);
   routes.On<SwitchSkillBoardSkinCommand>(Switch<kBoards>);
-  routes.On<GetPokerSkinObtainWayDefineCommand>(GetObtainWays);
-  routes.On<GetSkillBoardSkinObtainWayDefineCommand>(GetObtainWays);
+  routes.On<GetPokerSkinObtainWayDefineCommand>(GetObtainWays<kCards>);
+  routes.On<GetSkillBoardSkinObtainWayDefineCommand>(GetObtainWays<kBoards>);
+  routes.AccountState("battle-skins-had-elsewhere",
+                      [](Account& account) { account.State<BattleSkinsHadElsewhere>().IsOn = true; });
   routes.ScriptCommand("card-skin", Wear<kCards>);
   routes.ScriptCommand("board-skin", Wear<kBoards>);
 });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "devserver/app/accounts.h"
 #include "devserver/app/request_code.h"
@@ -159,6 +161,29 @@ void WearSkin(Account& account, const Words& words) {
   worn.push_back(skin);
 }
 
+// server state hero-skins-had-elsewhere: three of the store's hero skins are told to this account as had in ways that
+// no shop sells: none given (which the game leaves out of the hero's skins), the event quests and the live stream
+// event.
+struct SkinsHadElsewhere {
+  bool IsOn = false;
+  RECORD(IsOn)
+};
+
+constexpr std::pair<int, ObtainWayType> kWaysElsewhere[] = {
+    {10011, ObtainWayType::None}, {10021, ObtainWayType::ToEventQuest}, {20031, ObtainWayType::ToAILiveStreaming}};
+
+GetHeroSkinDefineResultPackage GetHeroSkinDefines(Account& account) {
+  std::vector<HeroSkinDefine> skins = CatalogOf(account).Skins.Rows();
+  if (account.State<SkinsHadElsewhere>().IsOn) {
+    for (HeroSkinDefine& skin : skins) {
+      for (const auto& [heroId, way] : kWaysElsewhere) {
+        if (skin.HeroID == heroId) skin.ObtainWay = way;
+      }
+    }
+  }
+  return {std::move(skins)};
+}
+
 const Feature kHeroes([](Routes& routes) {
   routes.OnNewAccount(GiveStartingHeroes);
   routes.On<GetPlayerAllHeroesInfoCommand>([](Account& account) {
@@ -170,8 +195,9 @@ const Feature kHeroes([](Routes& routes) {
   routes.On<GetLobbyHeroCommand>([](Account& account) { return GetLobbyHeroResultPackage{LobbyAvatarId(account)}; });
   routes.On<SetLobbyHeroCommand>(SetLobbyHero);
 
-  routes.On<GetHeroSkinDefineCommand>(
-      [](Account& account) { return GetHeroSkinDefineResultPackage{CatalogOf(account).Skins.Rows()}; });
+  routes.On<GetHeroSkinDefineCommand>(GetHeroSkinDefines);
+  routes.AccountState("hero-skins-had-elsewhere",
+                      [](Account& account) { account.State<SkinsHadElsewhere>().IsOn = true; });
   routes.On<GetPlayerHeroSkinCommand>([](Account& account) {
     const HeroCollection& collection = account.State<HeroCollection>();
     return GetPlayerHeroSkinResultPackage{collection.OwnedSkins, collection.EquippedSkins};
