@@ -82,10 +82,14 @@ endforeach()
 # The lobby's screens that tell the player most, in a window of the laptop's shape as well as the phone's.
 foreach(name IN ITEMS country-event event-battle event-store friends guild guild-roles guild-signs guild-war
                       guild-war-outage guild-war-season live-event lotteries offers runes season-pass skin-store store
-                      store-recovery top-ups kept-records skin-ways)
+                      store-recovery top-ups guild-chat kept-records
+                      skin-ways)
   add_journey_variant(${name} 1280x720 --screen 1280x720)
 endforeach()
-# The second language of each journey that keeps out of the turns.
+# Second languages named for a screen: the top-up tip in Vietnamese, the guild war's arcane and its question in
+# Japanese, and those of the journeys above that keep out of the turns.
+add_journey_variant(top-ups vi --language vi)
+add_journey_variant(guild-war ja --language ja)
 add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
 
