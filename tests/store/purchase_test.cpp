@@ -377,7 +377,8 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
-// Records that can't be read are kept aside and told, in place of a failure; once they read, the restore offers them.
+// Records that can't be read are kept aside and told, in place of a failure, by the restore alone; once they read, the
+// restore offers them.
 TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRead) {
   Play("allow \"\"");
   OpenStore();
@@ -388,8 +389,8 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Restore();
   Play(
       "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-      "wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\ntap simple_dialog/confirm\n"
-      "tap item_reward/continue\nwait no item_reward");
+      "wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\nexpect no @SetAsideFilesInfo\n"
+      "tap simple_dialog/confirm\ntap item_reward/continue\nwait no item_reward");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
 

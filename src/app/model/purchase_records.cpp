@@ -15,6 +15,8 @@ namespace {
 
 using Records = RecordPurchaseHistoryTxtModel::Records;
 
+// What another player paid, or may yet have, waits in this folder, a file for each player.
+constexpr std::string_view kUnsettledFolder = "UnsettledPurchases/";
 // Early versions left an empty history unenciphered.
 constexpr std::string_view kPlainEmptyHistory = R"({"Items":[]})";
 // A line is the enciphered {"Items":[...],"Check":"..."}, whose check is the hash of {"Items":[...]}. Readers that know
@@ -133,7 +135,7 @@ Records Read(const LocalFile& file, std::string_view name) {
 
 // A player's id is a secret and comes from a server, so it is no file name; its hash is.
 std::string UnsettledFileNameOf(std::string_view playerId) {
-  return Format("UnsettledPurchases/{0}.txt", HashOf(playerId));
+  return Format("{0}{1}.txt", kUnsettledFolder, HashOf(playerId));
 }
 
 // Moves the records among `records` that `isMoved` picks into their players' files: the unpaid ones too, since the
@@ -212,6 +214,12 @@ bool RecordPurchaseHistoryTxtModel::HasUnreadableRecords() const {
   };
   return holdsAFile(file_.GetFilePath()) ||
          holdsAFile(LocalFile(UnsettledFileNameOf(account_->PlayerId())).GetFilePath());
+}
+
+void RecordPurchaseHistoryTxtModel::LeaveUnreadableToRestore() const {
+  if (!HasUnreadableRecords()) return;
+  SetAsideFiles::TellElsewhere(
+      [](std::string_view name) { return name == kHistoryName || name.starts_with(kUnsettledFolder); });
 }
 
 void RecordPurchaseHistoryTxtModel::RecordPurchaseProduct(const RecordPurchaseData& record) const {

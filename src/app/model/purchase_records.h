@@ -78,6 +78,8 @@ class RecordPurchaseHistoryTxtModel {
   void SetAsideOtherPlayersPurchases() const;
   // Whether records of the signed-in player's, or of nobody known, lie set aside and can't be read yet.
   bool HasUnreadableRecords() const;
+  // Where there are, the restore tells the player of them, and the notice of the files set aside leaves them out.
+  void LeaveUnreadableToRestore() const;
 
  private:
   Inject<AccountInfo> account_;

@@ -174,6 +174,10 @@ void SetAsideFiles::Add(std::string_view name) {
 
 std::vector<std::string> SetAsideFiles::TakeUntold() { return std::exchange(UntoldNames(), {}); }
 
+void SetAsideFiles::TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere) {
+  std::erase_if(UntoldNames(), [&](const std::string& name) { return isToldElsewhere(name); });
+}
+
 std::vector<std::string> FileLoader::LoadFile(const std::string& path) {
   return IsShippedData(path) ? ShippedLines(path) : LocalLines(path);
 }

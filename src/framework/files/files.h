@@ -2,6 +2,7 @@
 // (csv_table.h), which are built on this.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class SetAsideFiles {
   static void Add(std::string_view name);
   // Each name once, in the order found, and forgets them.
   static std::vector<std::string> TakeUntold();
+  // Forgets the names that `isToldElsewhere` picks: a screen of their own tells the player of them.
+  static void TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere);
 };
 
 struct FileLoader {

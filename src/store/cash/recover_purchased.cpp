@@ -159,6 +159,7 @@ void RecoverPurchasedFacade::Next_() {
   history_->SetAsideOtherPlayersPurchases();
   // A record that the store has not marked paid waits for the store: it may still deliver that payment.
   const Records records = history_->GetRecordPurchasedArray();
+  history_->LeaveUnreadableToRestore();
   const auto next = std::find_if(records.rbegin(), records.rend(), [this](const RecordPurchaseData& record) {
     return record.IsIAPSuccess && !handled_.contains({record.IAPProductID, record.Payload});
   });
