@@ -36,8 +36,12 @@ foreach(script IN LISTS journeys)
   add_test(NAME journey.${name} COMMAND zandrel-drive --shots ${CMAKE_BINARY_DIR}/shots/${name} ${script})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
-# journey.NAME.VARIANT plays NAME with the driver's further arguments.
+# journey.NAME.VARIANT plays NAME with the driver's further arguments; a variant that the turns below made already is
+# not made again.
 function(add_journey_variant name variant)
+  if(TEST journey.${name}.${variant})
+    return()
+  endif()
   add_test(NAME journey.${name}.${variant}
            COMMAND zandrel-drive ${ARGN} --shots ${CMAKE_BINARY_DIR}/shots/${name}.${variant}
                    ${CMAKE_SOURCE_DIR}/tests/journeys/${name}.drive)
