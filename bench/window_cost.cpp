@@ -85,14 +85,15 @@ const Place kGuild{"guild",
                    {"trophies 300", "guild many Chatters 40", "guild join player Chatters"},
                    Joined(kIntoLobby, {"tap @LobbyMenuGuild", "wait 4"})};
 // The only event on the lobby's carousel, so that it stands on its page.
-const Place kLive{"live",
-                  false,
-                  {"event-button live icon-live GamePage ToAILiveStreaming 86400", "event-button harvest end",
-                   "event-button festival end", "event-button store end", "event-button pass end",
-                   "event-button lucky-wheel end", "event-button bet-wheel end", "event-button box-lottery end",
-                   "event-button poking end", "event-button event-store end", "live start 0 3600"},
-                  Joined(kIntoLobby, {"tap event_buttons/page", "wait 4", "tap tutorial/close", "wait 6",
-                                      "server live crowd 100", "wait 3"})};
+const Place kLive{
+    "live",
+    false,
+    {"event-button live icon-live GamePage ToAILiveStreaming 86400", "event-button harvest end",
+     "event-button festival end", "event-button store end", "event-button pass end", "event-button tiered-top-up end",
+     "event-button lucky-wheel end", "event-button bet-wheel end", "event-button box-lottery end",
+     "event-button poking end", "event-button event-store end", "live start 0 3600"},
+    Joined(kIntoLobby,
+           {"tap event_buttons/page", "wait 4", "tap tutorial/close", "wait 6", "server live crowd 100", "wait 3"})};
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
