@@ -272,6 +272,36 @@ TEST_F(GuildLifeTest, TheBulletinIsAskedForOnceAMinuteUnlessTheChatSaysItChanged
   EXPECT_FALSE(Get<BulletinTxtModel>().CheckNeverSeenBefore());
 }
 
+// An officer's editor stands in the bulletin's place: closed, left unchanged or refused, it gives the bulletin back.
+TEST_F(GuildLifeTest, TheEditorStandsInTheBulletinsPlaceUntilItCloses) {
+  Play("server guild role Lea player RoleCoLeader");
+  Restart();
+  Play(R"(swipe 360 700 left
+          tap bulletin
+          wait guild_bulletin/modify
+          tap guild_bulletin/modify
+          wait guild_bulletin_editor
+          expect no guild_bulletin
+          tap guild_bulletin_editor/close
+          wait no guild_bulletin_editor
+          wait guild_bulletin/modify
+          tap guild_bulletin/modify
+          wait guild_bulletin_editor/confirm
+          expect no guild_bulletin
+          tap guild_bulletin_editor/confirm
+          wait no guild_bulletin_editor
+          wait guild_bulletin/modify
+          server refuse SetGuildBulletin -4
+          tap guild_bulletin/modify
+          wait guild_bulletin_editor/input
+          tap guild_bulletin_editor/input
+          type "Muster at dawn"
+          tap guild_bulletin_editor/confirm
+          wait @GuildRefreshingMemberInformationCoolingDown
+          expect no guild_bulletin_editor
+          expect guild_bulletin/modify)");
+}
+
 TEST_F(GuildLifeTest, AClaimThatWouldGoOverACapAsksFirstNamingThatCurrency) {
   // Honour coins beyond any cap, with credits that aren't capped.
   Get<GetGuildLoginAwardDefineProtocolModel>().SetPackage(

@@ -7,8 +7,13 @@ namespace zandrel {
 void BulletinFacade::SetUp() {
   bulletinPresenter_->SetUp();
   bulletinModifyPresenter_->SetUp();
-  bulletinPresenter_->RegisterOnModifyButtonClick([this] { bulletinModifyHandler_->OpenPanel(); });
+  // The editor stands in the bulletin's place: the bulletin comes back once it closes, fetched anew after an edit.
+  bulletinPresenter_->RegisterOnModifyButtonClick([this] {
+    bulletinPresenter_->ClosePanel();
+    bulletinModifyHandler_->OpenPanel();
+  });
   bulletinModifyHandler_->RegisterOnModifySuccess([this] { bulletinHandler_->ReOpenPanel(); });
+  bulletinModifyHandler_->RegisterOnModifyDropped([this] { bulletinPresenter_->OpenPanel(); });
 }
 
 void BulletinFacade::OpenPanel() { bulletinHandler_->OpenPanel(); }

@@ -26,19 +26,25 @@ void BulletinHandler::Show_() {
 
 void BulletinModifyHandler::OpenPanel() {
   bulletinModifyPresenter_->OpenPanel(
-      [this](const std::string& bulletin, bool needRefresh) { OnConfirm_(bulletin, needRefresh); });
+      [this](const std::string& bulletin, bool needRefresh) { OnConfirm_(bulletin, needRefresh); },
+      [this] { onModifyDropped_(); });
 }
 
 void BulletinModifyHandler::ClosePanel() { bulletinModifyPresenter_->ClosePanel(); }
 
 // The server alone judges the text; the editor has seen what it wrote.
 void BulletinModifyHandler::OnConfirm_(const std::string& bulletin, bool needRefresh) {
-  if (!needRefresh) return ClosePanel();
+  if (!needRefresh) {
+    ClosePanel();
+    return onModifyDropped_();
+  }
   setGuildBulletinQueueCommand_->RegisterOnReciveProtocol([this](int result) {
     ClosePanel();
-    if (result != CallResult::kSuccess)
+    if (result != CallResult::kSuccess) {
+      onModifyDropped_();
       return popUpMessagePresenter_->PopUpMessageWithKey(
           GuildSendCommandResultMsgKeyModel::GetSetBulletinResultMsgKey(result));
+    }
     onModifySuccess_();
     bulletinTxtModel_->SetAlreadySeenState();
   });

@@ -33,6 +33,8 @@ class BulletinModifyHandler {
   void OpenPanel();
   void ClosePanel();
   void RegisterOnModifySuccess(Callback<> action) { onModifySuccess_ = std::move(action); }
+  // The player closed the panel, or nothing changed: back to the bulletin as it was.
+  void RegisterOnModifyDropped(Callback<> action) { onModifyDropped_ = std::move(action); }
 
  private:
   void OnConfirm_(const std::string& bulletin, bool needRefresh);
@@ -42,6 +44,7 @@ class BulletinModifyHandler {
   Inject<PopUpMessagePresenter> popUpMessagePresenter_;
   Inject<BulletinTxtModel> bulletinTxtModel_;
   Callback<> onModifySuccess_;
+  Callback<> onModifyDropped_;
 };
 
 }  // namespace zandrel

@@ -27,11 +27,14 @@ void BulletinModifyPresenter::SetUp() {
       localizationTextDefineModel_->GetTextByKey("GuildNoticeBoardPleaseEnterContent"));
 }
 
-void BulletinModifyPresenter::OpenPanel(Callback<const std::string&, bool> onConfirm) {
+void BulletinModifyPresenter::OpenPanel(Callback<const std::string&, bool> onConfirm, Callback<> onClose) {
   recordBulletin_ = bulletinLocalModel_->GetBulletin();
   bulletinModifyView_->RegisterOnConfirmButtonClick(
       [this, onConfirm](const std::string& text) { onConfirm(text, text != recordBulletin_); });
-  bulletinModifyView_->RegisterOnCloseButtonClick({this, &BulletinModifyPresenter::ClosePanel});
+  bulletinModifyView_->RegisterOnCloseButtonClick([this, onClose = std::move(onClose)] {
+    ClosePanel();
+    onClose();
+  });
   bulletinModifyView_->Show();
   bulletinModifyView_->SetContent(recordBulletin_);
 }

@@ -31,8 +31,9 @@ class BulletinPresenter {
 class BulletinModifyPresenter {
  public:
   void SetUp();
-  // (the text, whether it differs from the one the panel opened with)
-  void OpenPanel(Callback<const std::string&, bool> onConfirm);
+  // (the text, whether it differs from the one the panel opened with); the close button closes the panel, then runs
+  // onClose.
+  void OpenPanel(Callback<const std::string&, bool> onConfirm, Callback<> onClose);
   void ClosePanel();
 
  private:
