@@ -8,8 +8,8 @@
 #include "devserver/app/system_define.h"
 #include "devserver/boosts/arcanes.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/heroes.h"
+#include "devserver/skins/battle_skins.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/decks/decks.h"
 

@@ -5,9 +5,9 @@
 
 #include "devserver/app/wallet.h"
 #include "devserver/boosts/arcanes.h"
-#include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/modes/arena.h"
+#include "devserver/skins/battle_skins.h"
 #include "devserver/store/chests.h"
 
 namespace zandrel::devserver {

@@ -6,10 +6,10 @@
 
 #include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
-#include "devserver/decks/battle_skins.h"
 #include "devserver/heroes/catalog.h"
 #include "devserver/heroes/heroes.h"
 #include "devserver/rewards/awards.h"
+#include "devserver/skins/battle_skins.h"
 #include "devserver/store/cash.h"
 #include "engine/base/checked.h"
 #include "framework/text/strings.h"

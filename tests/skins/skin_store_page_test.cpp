@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "devserver/app/wallet.h"
-#include "devserver/decks/battle_skins.h"
+#include "devserver/skins/battle_skins.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"

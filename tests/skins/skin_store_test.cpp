@@ -3,7 +3,7 @@
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "devserver/app/wallet.h"
-#include "devserver/decks/battle_skins.h"
+#include "devserver/skins/battle_skins.h"
 #include "framework/framework_modules.h"
 #include "heroes/model/hero_skins.h"
 #include "skins/model/skin_lookups.h"

@@ -4,7 +4,7 @@
 #include "app/model/time_unit_parser.h"
 #include "battle/model/battle_state_module.h"
 #include "battle/model/state/player_info.h"
-#include "devserver/decks/battle_skins.h"
+#include "devserver/skins/battle_skins.h"
 #include "engine/app/app.h"
 #include "framework/framework_modules.h"
 #include "skins/model/skin_model_module.h"

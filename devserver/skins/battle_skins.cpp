@@ -1,4 +1,4 @@
-#include "devserver/decks/battle_skins.h"
+#include "devserver/skins/battle_skins.h"
 
 #include <utility>
 #include <vector>
