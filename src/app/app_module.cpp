@@ -2,9 +2,11 @@
 
 #include "app/language/select_language_views.h"
 #include "app/login/account_entry.h"
+#include "app/login/enter_game_handler.h"
 #include "app/login/login_flow.h"
 #include "app/login/login_gates.h"
 #include "app/login/login_views.h"
+#include "app/login/server_status_handler.h"
 #include "app/model/account_default_data.h"
 #include "app/model/trivia.h"
 #include "app/naming/create_name_dialog.h"

@@ -9,6 +9,7 @@
 #include "rewards/claim/classification.h"
 #include "rewards/claim/fire_chest_performance.h"
 #include "rewards/claim/overlays.h"
+#include "rewards/claim/refresh_reward_data_handler.h"
 #include "rewards/claim/skippable_queue.h"
 #include "rewards/model/award_types.h"
 

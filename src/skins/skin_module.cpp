@@ -6,6 +6,8 @@
 #include "skins/battle/skin_bag_presenters.h"
 #include "skins/battle/skin_bag_views.h"
 #include "skins/store/select_hero_skin.h"
+#include "skins/store/select_hero_skin_facade.h"
+#include "skins/store/select_hero_skin_views.h"
 #include "skins/store/skin_store_facade.h"
 #include "skins/store/skin_store_handlers.h"
 #include "skins/store/skin_store_presenters.h"

@@ -11,7 +11,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
 #include "framework/files/files.h"
-#include "store/cash/recover_purchased.h"
+#include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"

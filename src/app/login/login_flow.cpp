@@ -1,6 +1,8 @@
 #include "app/login/login_flow.h"
 
+#include "app/login/enter_game_handler.h"
 #include "app/login/login_views.h"
+#include "app/login/server_status_handler.h"
 #include "app/model/account_handover.h"
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
@@ -21,48 +23,6 @@ SceneType SceneAfterLogin(int feedStep) {
   static constexpr int kLastBattleTutorialStep = 6;
   if (feedStep == 0) return SceneType::CardTutorial;
   return feedStep >= 1 && feedStep <= kLastBattleTutorialStep ? SceneType::BattleTutorial : SceneType::Main;
-}
-
-// Recording the build again does nothing twice, so a failure only waits for the player.
-void EnterGameHandler::Enter() {
-  if (account_->IsBlocked) return BlockPlayer_();
-  loginState_.RecordPlayerId(account_->PlayerId());
-  recorder_->RecordAccountInfo(*account_);
-  SendWithRetry(
-      [this] {
-        updateClientVersion_->Send(
-            {.DeviceID = deviceId_->GetDeviceID(), .ClientVersion = GameVersionGetter::GetSVNNumber()},
-            [this](const auto&) { SwitchScene_(); });
-      },
-      [this] { SwitchScene_(); });
-  ReportLogin_();
-}
-
-void EnterGameHandler::BlockPlayer_() {
-  LogError("PlayerID: *** Blocked");
-  const auto leave = [] {
-    World::Current().LoadScene(kBlockPlayerSceneName);
-    App::Current().Quit();
-  };
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PlayerIsBlock", .OnClickConfirm = leave});
-}
-
-void EnterGameHandler::ReportLogin_() {
-  FirebaseManager::GetInstance().LoginAnalytics(account_->PlayerId());
-  pushToken_->SendFCMTokenIfNeed();
-  AttributionService::SetCustomerUserId(account_->PlayerId());
-  AttributionService::SendEvent("af_login");
-  LogInfo("Log AppsFlyer with PlayerID : ***");
-}
-
-void EnterGameHandler::SwitchScene_() {
-  if (std::exchange(isLoadingMainScene_, true)) return;
-  loginState_.SwitchPlayerLoginState(false);
-  sceneBlock_->Show();
-  const auto onProgress = [this](const GetTutorialProgressResultPackage& progress) {
-    scenes_->SwitchScene(SceneAfterLogin(progress.FeedStep));
-  };
-  getTutorialProgress_->Send({}, onProgress);
 }
 
 void LoginSceneFacade::SetUp() {

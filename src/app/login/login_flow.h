@@ -7,48 +7,23 @@
 #include "app/platform/sign_in_facade.h"
 #include "framework/inject/inject.h"
 #include "framework/inject/switch_scene_observer.h"
-#include "net/protocols/account/tutorial.h"
 
 namespace zandrel {
 
-class CheckLoginDataPagePresenter;
+class EnterGameHandler;
 class GameBGMPlayer;
 class LocalLoginConfirmView;
 class LoginButtonPanelView;
 class LoginPageView;
 class LoginProblemReportView;
 class PlayerGameSettingSelectLanguagePresenter;
-class RecordLoginAccountTool;
+class ServerStatusUpdateHandler;
 class WebPageFacade;
 
 inline constexpr const char* kBlockPlayerSceneName = "BlockPlayerScene";
 
 // The scene for a player who is this far through the tutorials.
 SceneType SceneAfterLogin(int feedStep);
-
-// From the account in `AccountInfo` into the game.
-class EnterGameHandler {
- public:
-  // Turns a blocked account away.
-  void Enter();
-
- private:
-  void BlockPlayer_();
-  void ReportLogin_();
-  void SwitchScene_();
-
-  Inject<AccountInfo> account_;
-  Inject<RecordLoginAccountTool> recorder_;
-  Inject<DeviceIDParser> deviceId_;
-  Inject<UpdatePlayerClientVersionProtocolCommand> updateClientVersion_;
-  Inject<GetTutorialProgressCommand> getTutorialProgress_;
-  Inject<FCMTokenHandler> pushToken_;
-  Inject<DialogObserver> dialogs_;
-  Inject<CheckLoginDataPagePresenter> sceneBlock_;
-  Inject<SwitchSceneObserver> scenes_;
-  LoginStateTxtModel loginState_;
-  bool isLoadingMainScene_ = false;
-};
 
 class LoginSceneFacade {
  public:

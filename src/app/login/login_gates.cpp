@@ -28,20 +28,4 @@ void ServiceAgreementFacade::CheckDialogActivation(Callback<> onAgree) {
   view_->Show();
 }
 
-void ServerStatusUpdateHandler::CheckPlayerApplicationVersion(Callback<> onPassed) {
-  const auto onStatus = [=, this](const GetServerStatusResultPackage& status) {
-    if (GameVersionGetter::GetSVNNumber() < status.AvailableClientVersion) return updatePanel_->Show();
-    CheckMaintenance_(onPassed);
-  };
-  getStatus_->Send({}, onStatus);
-}
-
-void ServerStatusUpdateHandler::CheckMaintenance_(Callback<> onPassed) {
-  const auto onStatus = [this, onPassed](const GetMaintenanceStatusResultPackage& status) {
-    if (!status.Maintaining) return onPassed();
-    dialogs_->ShowSimpleDialog({.Content = status.Description, .OnClickConfirm = [] { App::Current().Quit(); }});
-  };
-  getMaintenance_->Send({}, onStatus);
-}
-
 }  // namespace zandrel

@@ -6,15 +6,12 @@
 
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
-#include "net/protocols/account/status.h"
 
 namespace zandrel {
 
-class DialogObserver;
 class LanguageLocalTxtModel;
 class PlayerGameSettingSelectLanguagePresenter;
 class ServiceAgreementDialogView;
-class UpdateApplicationVersionView;
 class WebPageFacade;
 
 class SelectLanguageInGameStartFacade {
@@ -39,20 +36,6 @@ class ServiceAgreementFacade {
   Inject<ServiceAgreementDialogView> view_;
   Inject<WebPageFacade> pages_;
   TxtModel<std::string> record_{"ServiceAgreementRecord.txt", FileForm::Bare, "none"};
-};
-
-class ServerStatusUpdateHandler {
- public:
-  // An old build ends at the update panel and maintenance at its dialog; neither calls back.
-  void CheckPlayerApplicationVersion(Callback<> onPassed);
-
- private:
-  void CheckMaintenance_(Callback<> onPassed);
-
-  Inject<GetServerStatusCommand> getStatus_;
-  Inject<GetMaintenanceStatusCommand> getMaintenance_;
-  Inject<UpdateApplicationVersionView> updatePanel_;
-  Inject<DialogObserver> dialogs_;
 };
 
 }  // namespace zandrel

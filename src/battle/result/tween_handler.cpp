@@ -1,7 +1,7 @@
 #include "battle/result/tween_handler.h"
 
 #include "battle/hud/details/pos_buff_detail.h"
-#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/strengthen_detail_facade.h"
 #include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/replay/attacks/general_attack.h"

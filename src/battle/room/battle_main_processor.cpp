@@ -1,7 +1,7 @@
 #include "battle/room/battle_main_processor.h"
 
 #include "battle/deploy/deploy_facade.h"
-#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/strengthen_detail_facade.h"
 #include "battle/link/heartbeat_facade.h"
 #include "battle/link/network_recovery_facade.h"
 #include "battle/link/socket_facade.h"

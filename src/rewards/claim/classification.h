@@ -1,27 +1,12 @@
 // Finds the performance of a reward, and remembers which of the player's data that reward has made stale.
 #pragma once
 
-#include <vector>
-
-#include "net/steps.h"
 #include "rewards/claim/card_performances.h"
 #include "rewards/claim/item_performances.h"
 
 namespace zandrel {
 
-class RefreshRewardDataHandler {
- public:
-  void SetNeedRefresh(CommonAwardType type);
-  // Sends a request for each stale kind, in the order in which they were noted, and then asks for the balances.
-  void StartFlow(Callback<> onEnd);
-  void RegisterOnNeedRefreshLobbyHero(Callback<> action) { onNeedRefreshLobbyHero_ = std::move(action); }
-
- private:
-  std::vector<BaseContinuouslySendQueuedCommand*> steps_;
-  QueuedCommandSequenceTrigger chain_;
-  bool isLobbyHeroStale_ = false;
-  Callback<> onNeedRefreshLobbyHero_;
-};
+class RefreshRewardDataHandler;
 
 // For all but chests, which are made of these.
 class ClaimRewardPerformanceClassificateFacade {

@@ -42,7 +42,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_views.h"
-#include "skins/store/select_hero_skin.h"
+#include "skins/store/select_hero_skin_views.h"
 #include "skins/store/skin_store_facade.h"
 #include "skins/store/skin_store_views.h"
 #include "social/emoticons/emoticon_bag_views.h"

@@ -9,7 +9,7 @@
 #include "offers/milestones/milestone_facade.h"
 #include "rewards/hero_achievements/hero_achievement_facade.h"
 #include "scenes/scene_services.h"
-#include "skins/store/select_hero_skin.h"
+#include "skins/store/select_hero_skin_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

@@ -20,7 +20,7 @@
 #include "scenes/main/loading.h"
 #include "scenes/scene_services.h"
 #include "social/mail/mail_facade.h"
-#include "store/cash/recover_purchased.h"
+#include "store/cash/recover_purchased_facade.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {

@@ -116,7 +116,7 @@
 #include "store/cash/cash_module.h"
 #include "store/chests/chest_facade.h"
 #include "store/chests/chest_module.h"
-#include "store/chests/specific_hero_chest.h"
+#include "store/chests/specific_hero_chest_facade.h"
 #include "store/cooling/cooling_store_module.h"
 #include "store/evolve/evolve_store_module.h"
 #include "store/odds/chest_probability_module.h"

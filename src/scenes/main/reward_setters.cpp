@@ -20,7 +20,7 @@
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "store/chests/chest_facade.h"
-#include "store/chests/specific_hero_chest.h"
+#include "store/chests/specific_hero_chest_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 

@@ -5,7 +5,7 @@
 #include "lobby/lobby_facade.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_facade.h"
-#include "skins/store/select_hero_skin.h"
+#include "skins/store/select_hero_skin_facade.h"
 #include "skins/store/skin_store_facade.h"
 #include "store/page/store_hint_facade.h"
 #include "store/page/store_refresh_observer.h"

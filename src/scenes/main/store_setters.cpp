@@ -11,7 +11,7 @@
 #include "scenes/scene_services.h"
 #include "social/mail/mail_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
-#include "store/chests/specific_hero_chest.h"
+#include "store/chests/specific_hero_chest_facade.h"
 #include "store/odds/chest_probability_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"

@@ -21,6 +21,7 @@
 #include "tutorial/battle/lobby_steps.h"
 #include "tutorial/framework/tutorial_module.h"
 #include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {

@@ -17,7 +17,7 @@
 #include "tutorial/card/card_tutorial_module.h"
 #include "tutorial/card/long_press.h"
 #include "tutorial/framework/tutorial_module.h"
-#include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 
 namespace zandrel {
 

@@ -3,6 +3,7 @@
 #include "framework/view/view_bindings.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
+#include "store/cash/recover_purchased_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -11,6 +11,7 @@
 #include "store/chests/chest_setting_handler.h"
 #include "store/chests/mini_chest_info.h"
 #include "store/chests/specific_hero_chest.h"
+#include "store/chests/specific_hero_chest_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {

@@ -10,10 +10,8 @@
 #include "framework/localization/localization.h"
 #include "heroes/hero_card_detail_observer.h"
 #include "heroes/model/hero_tables.h"
-#include "lobby/currency_bar_facade.h"
 #include "rewards/common_award_observer.h"
 #include "rewards/model/chest_parser.h"
-#include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 
@@ -111,39 +109,6 @@ void SpecificHeroChestInfoDialogPresenter::Close_() {
 void SpecificHeroChestInfoDialogPresenter::TickRemainTime_() {
   view_->View().UpdateRemainTime(units_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(Current_().EndTime)));
   eventInvoker_.Invoke(this, &SpecificHeroChestInfoDialogPresenter::TickRemainTime_, 1.f);
-}
-
-void SpecificHeroChestFacade::SetUp() {
-  dialog_->RegisterOnNeedPurchase(
-      [this](int chestId, PurchaseSpecificHeroChestMode mode) { OnNeedPurchase_(chestId, mode); });
-}
-
-void SpecificHeroChestFacade::OnNeedPurchase_(int chestId, PurchaseSpecificHeroChestMode mode) {
-  const SpecificChestDefine chest = model_->GetChestDefineByChestID(chestId);
-  const float price = chest.Payment.Price * (mode == PurchaseSpecificHeroChestMode::Ten ? kTen : 1);
-  if (!store_->IsCurrencyEnough(chest.Payment.PaymentType, price))
-    return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
-  purchase_->Send(
-      {.ChestID = chestId, .PurchaseMode = mode}, [this](const PurchaseSpecificHeroChestResultPackage& answer) {
-        using enum PurchaseSpecificHeroChestResult;
-        switch (answer.Result) {
-          case Success: {
-            const CurrencyType spent = answer.SpendPayment.PaymentType;
-            const int shown = currencyBar_->GetCurrentDisplayCurrency(spent) - ToInt(answer.SpendPayment.Price);
-            currencyBar_->SetCurrency(spent, std::max(shown, 0));
-            if (answer.AppliedAwards.empty()) return;
-            rewards_->RegisterOnFlowEndOnce([this] { dialog_->RefreshPriceColor(); });
-            return rewards_->StartFlow(answer.AppliedAwards);
-          }
-          case NotInSchedule:
-            return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "StoreExpiredInfo"});
-          case CreditIsNotSufficient:
-            return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
-          case LoadPlayerDataFailed:
-          case Unknown:
-            return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
-        }
-      });
 }
 
 }  // namespace zandrel

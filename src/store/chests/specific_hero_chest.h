@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "app/claim_reward_performance_observer.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
@@ -23,7 +22,6 @@ namespace zandrel {
 class ChestIconSettingTable;
 class ChestParser;
 class CommonAwardObserver;
-class CurrencyBarFacade;
 class DialogObserver;
 class GameDateTimeRegulator;
 class GameSoundPlayer;
@@ -91,24 +89,6 @@ class SpecificHeroChestInfoDialogPresenter {
   EventInvoker eventInvoker_;
   Callback<int, PurchaseSpecificHeroChestMode> onNeedPurchase_;
   int currentDisplayIndex_ = 0;
-};
-
-class SpecificHeroChestFacade {
- public:
-  void SetUp();
-  void Open(int index) { dialog_->Open(index); }
-  void OnUpdate(float deltaTime) { dialog_->OnUpdate(deltaTime); }
-
- private:
-  void OnNeedPurchase_(int chestId, PurchaseSpecificHeroChestMode mode);
-
-  Inject<SpecificHeroChestInfoDialogPresenter> dialog_;
-  Inject<GetSpecificHeroChestStoreProtocolModel> model_;
-  Inject<CurrencyBarFacade> currencyBar_;
-  Inject<ClaimRewardPerformanceObserver> rewards_;
-  Inject<StoreObserver> store_;
-  Inject<DialogObserver> dialogs_;
-  Inject<PurchaseSpecificHeroChestCommand> purchase_;
 };
 
 }  // namespace zandrel

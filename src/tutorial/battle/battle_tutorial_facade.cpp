@@ -10,6 +10,7 @@
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/handler.h"
 #include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 
 namespace zandrel {
 

@@ -9,7 +9,7 @@
 #include "rewards/claim_flow_facade.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/skip.h"
-#include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 #include "tutorial/steps/click_step.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 

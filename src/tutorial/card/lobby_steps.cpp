@@ -18,7 +18,7 @@
 #include "rewards/model/chest_slots.h"
 #include "store/chests/chest_facade.h"
 #include "tutorial/framework/skip.h"
-#include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/touch/touch_screen.h"
 

@@ -1,6 +1,5 @@
 #include "tutorial/lobby/lobby_tutorial.h"
 
-#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 
 namespace zandrel {
@@ -11,10 +10,6 @@ REGISTER_VIEW(LobbyTutorialBlockView)
 void LobbyTutorialView::SetPbar(float progress, std::string_view exp) {
   newbiePBar_->SetFillAmount(progress);
   newbieExp_->SetText(exp);
-}
-
-void LobbyTutorialFacade::SetTrainedStages(int stages) {
-  view_->SetPbar(static_cast<float>(stages) / kTrainingStages, Format("{0}/{1}", stages, kTrainingStages));
 }
 
 }  // namespace zandrel

@@ -1,4 +1,4 @@
-// The lobby page of both tutorial scenes: the training bar and the battle button, and the block around them.
+// The lobby page of both tutorial scenes, the training bar and the battle button, and the block around them.
 #pragma once
 
 #include "engine/widgets/box.h"
@@ -23,23 +23,6 @@ class LobbyTutorialView : public UIViewBase {
   Child<UIButtonView> battleButton_{this, "battle"};
   Child<TutorialOverlayView> trainFinishedObject_{this, "finished"};
   Child<Object> battleFingerObject_{this, "finger"};
-};
-
-class LobbyTutorialFacade {
- public:
-  static constexpr int kTrainingStages = 3;
-
-  void OpenPanel() { view_->Show(); }
-  void ClosePanel() { view_->Hide(); }
-  void RegisterOnClickBattle(Callback<> action) { view_->RegisterOnClickBattle(std::move(action)); }
-  // Fills the bar that far, and labels it "2/3".
-  void SetTrainedStages(int stages);
-  void SetBattleFingerActive(bool isActive) { view_->SetBattleFingerActive(isActive); }
-  void ShowTrainFinishAnimation() { view_->ShowTrainFinishAnimation(); }
-  float GetTrainAnimDuration() const { return view_->GetTrainAnimDuration(); }
-
- private:
-  Inject<LobbyTutorialView> view_;
 };
 
 // Leaves only the battle button within reach.

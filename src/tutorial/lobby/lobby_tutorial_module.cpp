@@ -2,6 +2,7 @@
 
 #include "framework/view/view_bindings.h"
 #include "tutorial/lobby/lobby_tutorial.h"
+#include "tutorial/lobby/lobby_tutorial_facade.h"
 
 namespace zandrel {
 

@@ -2,7 +2,7 @@
 
 #include "battle/hud/buffs/pos_buffs.h"
 #include "battle/hud/chat/battle_chat.h"
-#include "battle/hud/details/strengthen_detail.h"
+#include "battle/hud/details/strengthen_detail_facade.h"
 #include "battle/hud/details/weapons.h"
 #include "battle/hud/panels/player_info_group.h"
 #include "battle/hud/small_pieces.h"

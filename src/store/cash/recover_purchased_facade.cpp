@@ -1,0 +1,142 @@
+#include "store/cash/recover_purchased_facade.h"
+
+#include <algorithm>
+
+#include "app/model/account_info.h"
+#include "app/platform/store_iap_facade.h"
+#include "offers/piggy_bank/piggy_bank_facade.h"
+#include "store/cash/recover_purchased.h"
+#include "store/page/store_facade.h"
+#include "ui/dialogs/dialog_observer.h"
+
+namespace zandrel {
+namespace {
+
+using Records = RecordPurchaseHistoryTxtModel::Records;
+
+}  // namespace
+
+void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
+  ++run_;
+  recoverCount_ = 0;
+  handled_.clear();
+  lostClaims_.clear();
+  // A payment whose receipt never reached the game is marked first, as the store hands it over again.
+  iap_->RestorePurchases([this, run = run_](const std::vector<std::string>& settled) {
+    if (run != run_) return;
+    DropSettled_(settled);
+    Next_();
+  });
+}
+
+// A paid record whose receipt the store knows to be settled was delivered, and only the answer was lost, as to a kill:
+// it is not offered as undelivered.
+void RecoverPurchasedFacade::DropSettled_(const std::vector<std::string>& settled) {
+  const std::string playerId = account_->PlayerId();
+  for (const RecordPurchaseData& record : history_->GetRecordPurchasedArray()) {
+    if (!record.IsIAPSuccess || record.PlayerID != playerId ||
+        std::ranges::find(settled, record.Payload) == settled.end())
+      continue;
+    LogInfo("Settled before its answer came: " + record.IAPProductID);
+    history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
+    ++recoverCount_;
+  }
+}
+
+void RecoverPurchasedFacade::Next_() {
+  dialog_->CloseDialog();
+  history_->SetAsideOtherPlayersPurchases();
+  // A record that the store has not marked paid waits for the store: it may still deliver that payment.
+  const Records records = history_->GetRecordPurchasedArray();
+  history_->LeaveUnreadableToRestore();
+  const auto next = std::find_if(records.rbegin(), records.rend(), [this](const RecordPurchaseData& record) {
+    return record.IsIAPSuccess && !handled_.contains({record.IAPProductID, record.Payload});
+  });
+  if (next == records.rend()) return End_();
+  const Identity identity{next->IAPProductID, next->Payload};
+  handled_.insert(identity);
+  const int run = run_;
+  storePage_->ReadAll([this, run, identity] {
+    if (run == run_) Open_(identity);
+  });
+}
+
+void RecoverPurchasedFacade::Open_(const Identity& identity) {
+  const Records records = history_->GetRecordPurchasedArray();
+  const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+    return each.IsIAPSuccess && each.IAPProductID == identity.first && each.Payload == identity.second;
+  });
+  if (record == records.end()) return Next_();
+  dialog_->RegisterOnNeedGain([this, claimed = *record] { Claim_(claimed); });
+  dialog_->OpenDialog(*record);
+}
+
+void RecoverPurchasedFacade::Claim_(const RecordPurchaseData& record) {
+  const int run = run_;
+  resume_->Send(
+      {.PurchaseDefine = record.PurchaseDefine, .Arg1 = record.Arg1, .Payload = record.Payload},
+      [this, run, record](const ResumePurchaseResultPackage& answer) {
+        if (run == run_) OnAnswer_(record, answer);
+      },
+      // The record stays; the player may claim it again.
+      [this, run, record](const std::exception&) {
+        if (run == run_) lostClaims_.insert({record.IAPProductID, record.Payload});
+        dialog_->EnableClaim();
+      });
+}
+
+void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer) {
+  ++recoverCount_;
+  const bool isDelivered =
+      answer.Result == ResumePurchaseResult::Success || answer.Result == ResumePurchaseResult::HasPurchased;
+  if (isDelivered) history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
+  // Settled by this run's claim whose answer was lost: delivered, and no failure to tell.
+  const bool isDeliveredUnheard = answer.Result == ResumePurchaseResult::HasPurchased &&
+                                  lostClaims_.contains({record.IAPProductID, record.Payload});
+  if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
+    if (!answer.Awards.empty()) {
+      rewards_->RegisterOnFlowEndOnce([this] { onRewardsPlayed_(); });
+      rewards_->StartFlow(answer.Awards);
+    }
+    // Its rewards went with the lost answer: the balances are read again.
+    if (isDeliveredUnheard) updateCurrency_->Execute();
+    return Next_();
+  }
+  if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
+    LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
+    // Goods the server delivered before are not a failure to try again: the player hears that they arrived.
+    const char* content =
+        answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { Next_(); }});
+    return;
+  }
+  LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
+  Next_();
+}
+
+void RecoverPurchasedFacade::End_() {
+  dialog_->CloseDialog();
+  // Records that can't be read are kept aside, and offered once they read: the player hears of them. Otherwise the
+  // player who asked hears that nothing was waiting.
+  if (history_->HasUnreadableRecords()) {
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReplenishmentUnreadable"});
+  } else if (handled_.empty()) {
+    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
+  }
+  if (recoverCount_ > 0) {
+    storePage_->ReadAll([this] {
+      getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
+        getMonthlyCardStates_->RegisterOnEndOfExecuted([this] {
+          getMilestoneStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+          getMilestoneStates_->ExecuteDirectly();
+        });
+        piggyBank_->RefreshPiggyBank();
+        getMonthlyCardStates_->Execute();
+      });
+      getSeasonPassInfo_->Execute();
+    });
+  }
+  onFlowEndEvent_();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,70 @@
+// The restore: each purchase that was paid and never delivered is shown in a dialog, oldest first, and its claim asks
+// the server to deliver it. A record goes only once the server says that it is delivered.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/claim_reward_performance_observer.h"
+#include "app/model/currencies.h"
+#include "app/model/purchase_records.h"
+#include "framework/inject/inject.h"
+#include "offers/model/milestones.h"
+#include "offers/model/monthly_cards.h"
+#include "rewards/model/season_pass.h"
+#include "store/model/store_goods.h"
+#include "store/page/store_refresh_observer.h"
+
+namespace zandrel {
+
+class AccountInfo;
+class DialogObserver;
+class PiggyBankFacade;
+class RecordPurchasedDialogPresenter;
+class StoreFacade;
+class StoreIAPHandler;
+
+class RecoverPurchasedFacade {
+ public:
+  void RegisterOnFlowEndEvent(Callback<> action) { onFlowEndEvent_ = std::move(action); }
+  // Once a claim's rewards have played and the balances have been read again.
+  void RegisterOnRewardsPlayed(Callback<> action) { onRewardsPlayed_ = std::move(action); }
+  // A run started while another is open starts over from the oldest record.
+  void StartRecoverPurchasedFlow();
+
+ private:
+  // A record's identity: its product and its receipt.
+  using Identity = std::pair<std::string, std::string>;
+
+  void DropSettled_(const std::vector<std::string>& settled);
+  void Next_();
+  void Open_(const Identity& identity);
+  void Claim_(const RecordPurchaseData& record);
+  void OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer);
+  void End_();
+
+  Inject<RecordPurchaseHistoryTxtModel> history_;
+  Inject<AccountInfo> account_;
+  Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
+  Inject<StoreIAPHandler> iap_;
+  Inject<StoreFacade> storePage_;
+  Inject<RecordPurchasedDialogPresenter> dialog_;
+  Inject<ResumePurchaseCommand> resume_;
+  Inject<ClaimRewardPerformanceObserver> rewards_;
+  Inject<DialogObserver> dialogs_;
+  Inject<StoreRefreshObserver> refresh_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
+  Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
+  Inject<GetMilestoneStoreStateQueueCommand> getMilestoneStates_;
+  Inject<PiggyBankFacade> piggyBank_;
+  std::set<Identity> handled_;     // In this run.
+  std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.
+  int recoverCount_ = 0;
+  int run_ = 0;
+  Callback<> onFlowEndEvent_;
+  Callback<> onRewardsPlayed_;
+};
+
+}  // namespace zandrel
