@@ -22,6 +22,14 @@ class AmbientMotion {
 
   // Input, or a screen opened.
   void Wake() { idle_ = 0; }
+  // Runs `change`, a decoration's own (the lobby's carousel turning to its next page, whose dot pops in again),
+  // without waking the motion: it is no news.
+  template <class Change>
+  void Unnoticed(Change&& change) {
+    const float idle = idle_;
+    change();
+    idle_ = idle;
+  }
   void Advance(float unscaledDeltaTime);
 
   // 0 while the motion plays as it is, 1 once it is still, eased in between.

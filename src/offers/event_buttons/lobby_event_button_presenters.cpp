@@ -136,7 +136,8 @@ void LobbyEventsButtonPresenter::AutoSwitch_() {
   if (AmbientMotion::Current().Rest() > 0 || view_->IsHeldByPointer()) {
     return eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::AutoSwitch_, kHeldCheckSeconds);
   }
-  SwitchToNext_();
+  // Its own turn, and what the page brings in (a dot popping), doesn't keep the decorations awake.
+  AmbientMotion::Current().Unnoticed([this] { SwitchToNext_(); });
   StartAutoSwitchEvent_();
 }
 
