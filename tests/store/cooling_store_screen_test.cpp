@@ -184,9 +184,9 @@ TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltWithinAFrame) {
                          .AwardNumber = 5}});
   }
   Get<CoolingStoreDefineProtocolModel>().SetPackage(CoolingStoreType::Event, stock);
-  // The quickest of three, as for the store's tabs: one build under the sanitizers on a loaded machine swings by half.
+  // The quickest of five, as for the store's tabs: one build under the sanitizers on a loaded machine swings by half.
   double took = 1e9;
-  for (int build = 0; build < 3; ++build) {
+  for (int build = 0; build < 5; ++build) {
     const double start = ProcessorMilliseconds();
     Get<CoolingStorePresenter>().OpenPanel(CoolingStoreType::Event, false);
     took = std::min(took, ProcessorMilliseconds() - start);

@@ -102,9 +102,9 @@ TEST_F(PurchaseTest, ChestsPricedInNoKnownCurrencyAreLeftOutOfAStoreThatStillOpe
 
 TEST_F(PurchaseTest, ATabRebuildsWithinAFrame) {
   OpenStore();
-  // The quickest of three: a single rebuild under the sanitizers on a loaded machine swings by half its time.
+  // The quickest of five: a single rebuild under the sanitizers on a loaded machine swings by half its time or more.
   double quickest = 1e9;
-  for (int rebuild = 0; rebuild < 3; ++rebuild) {
+  for (int rebuild = 0; rebuild < 5; ++rebuild) {
     const double start = ProcessorMilliseconds();
     Get<StoreRefreshObserver>().RefreshStorePage();
     quickest = std::min(quickest, ProcessorMilliseconds() - start);
