@@ -1,5 +1,6 @@
 // Guild life in the running game: the chat's noise rule, its rows and sentences, the room's refresh with its date rows,
-// shared times and gaps, the chat dot's one second, the bulletin's minute, and the login awards' caps and new day.
+// shared times and gaps, the chat dot's one second, the bulletin's minute, the login awards' caps and new day, and the
+// join requests' look away from the page.
 #include <gmock/gmock.h>
 
 #include "app/model/account_info.h"
@@ -332,6 +333,37 @@ TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
   for (Object* award : driver_.WaitFor("guild_login/weekly").Children())
     if (!award->IsDestroyed()) xs.push_back(award->Rect().AnchoredPosition().x);
   EXPECT_EQ(xs, (std::vector<float>{-69, 69}));
+}
+
+// A leader away from the guild's page: the requests are looked at again once the last look, wherever it was, is 120 s
+// old, even when it was a swipe to the page a moment before the away look was due.
+using GuildSignsTest = LobbyTest;
+
+TEST_F(GuildSignsTest, AwayFromThePageRequestsAreLookedAtTwoMinutesAfterTheLastLook) {
+  Play(R"(server trophies 300
+          server friend make Di DI2345678 300
+          server guild found player "Night Owls" invite)");
+  Restart();
+  // The login award's sign, on the same tab, out of the way.
+  Play(R"(swipe 360 700 left
+          tap login_award
+          tap guild_login/daily/award_tile
+          tap item_reward/continue
+          wait no item_reward
+          tap guild_login/close
+          wait no guild_login
+          swipe 360 700 right
+          wait no guild_name
+          wait 100
+          swipe 360 700 left
+          wait guild_name
+          wait 1
+          swipe 360 700 right
+          wait no guild_name
+          server guild apply Di "Night Owls")");
+  const std::vector<std::string> calls = CallsDuring([this] { Play("wait 115\nexpect no lower_bar/tab[3]/dot"); });
+  EXPECT_EQ(std::ranges::count(calls, "GetAllJoinApplications"), 0);
+  Play("wait lower_bar/tab[3]/dot 8");
 }
 
 }  // namespace

@@ -147,21 +147,22 @@ void GuildPageFacade::RefreshDetailCardBeforeGetSelfIdentity() {
   getIdentity_->SendSelfWithoutCooling();
 }
 
-// Only the leader and the co-leaders see the applications.
+// Only the leader and the co-leaders see the applications. Each look, wherever it was asked for, counts the 120 s of
+// the next look away from the page anew.
 void GuildPageFacade::CheckApplications_(bool always) {
   if (!SeesApplications_() || (!always && applicationsCoolDown_.IsCoolDowning())) return RefreshApplicationsHint();
   applicationsCoolDown_.StartCoolDown();
+  awayApplicationsCoolDown_.StartCoolDown();
   getApplications_->Check(guilds_->SelfGuildTag(), {this, &GuildPageFacade::RefreshApplicationsHint});
 }
 
-// Away from the Community page, and out of a battle, a leader's or co-leader's list is looked at every 120 s: a new
-// request lights the lower bar's Guild tab.
+// Away from the Community page, and out of a battle, a leader's or co-leader's list is looked at once the last look is
+// 120 s old: a new request lights the lower bar's Guild tab.
 void GuildPageFacade::CheckApplicationsAway_() {
   if (page_ != GuildPage::GuildLobby || battleRoom_->CheckIsInBattleRoom() || !SeesApplications_() ||
       awayApplicationsCoolDown_.IsCoolDowning())
     return;
-  awayApplicationsCoolDown_.StartCoolDown();
-  CheckApplications_(false);
+  CheckApplications_();
 }
 
 bool GuildPageFacade::SeesApplications_() const {

@@ -71,7 +71,7 @@ class GuildPageFacade {
   void EnableLoginRedDot(bool enable);
   // The applications that wait for a leader or co-leader, as last fetched or changed: on the card, and to the action
   // (0 for anyone else). The list is asked for when the page opens or is swiped to, at most every 30 s, with the
-  // card's refresh, and every 120 s while the lobby shows another page, for the lower bar's sign.
+  // card's refresh, and while the lobby shows another page once the last look is 120 s old, for the lower bar's sign.
   void RefreshApplicationsHint();
   void RegisterOnApplicationsHint(Callback<int> action) { onApplicationsHint_ = std::move(action); }
   int WaitingApplicationCount() const;
