@@ -46,7 +46,7 @@ struct EventButtons {
 
 EventButtonDefine MakeButton(Realm& realm, const std::string& icon, RedirectType type, std::string redirect,
                              DateTime start, DateTime end) {
-  return {realm.Url("events/" + icon + ".svg"), type, std::move(redirect), TimeText(start), TimeText(end), true};
+  return {realm.Url("events/" + icon + ".png"), type, std::move(redirect), TimeText(start), TimeText(end), true};
 }
 
 EventButtons& ButtonsOf(Realm& realm) {

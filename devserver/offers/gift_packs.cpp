@@ -454,7 +454,7 @@ const Feature kGiftPacks([](Routes& routes) {
 
 TieredTopUpEventDefine TieredTopUpEventOf(Account& account) {
   const DateTime start = EventsOf(account).FirstSeen.Date().AddDays(-1);
-  return {kTieredEventId, TimeText(start), TimeText(start.AddDays(8)), account.GetRealm().Url("events/tiered.svg"),
+  return {kTieredEventId, TimeText(start), TimeText(start.AddDays(8)), account.GetRealm().Url("events/tiered.png"),
           Tiers()};
 }
 

@@ -101,8 +101,8 @@ EventQuestDefine DefineOf(const EventQuestState& state) { return Define(state.Ev
 // Each event's banner is served by its id; an event without one of its own takes the period events'.
 EventQuestDefine DefineWithBanner(Realm& realm, int eventId, int periodDays = kPeriodDays) {
   EventQuestDefine define = Define(eventId, periodDays);
-  const std::string name = std::to_string(eventId) + ".svg";
-  define.TitleUrl = realm.Url("events/" + (FileExists(ShippedDataPath("server/events/" + name)) ? name : "period.svg"));
+  const std::string name = std::to_string(eventId) + ".png";
+  define.TitleUrl = realm.Url("events/" + (FileExists(ShippedDataPath("server/events/" + name)) ? name : "period.png"));
   return define;
 }
 

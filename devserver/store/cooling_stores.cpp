@@ -161,7 +161,7 @@ const Feature kCoolingStores([](Routes& routes) {
   routes.On<GetEventStoreDefineCommand>([](Account& account) {
     return GetEventStoreDefineResultPackage{
         .StoreDefine = {.Slots = Defines(account, Kind::Event).Slots,
-                        .TitleURL = account.GetRealm().Url("events/event-store.svg")}};
+                        .TitleURL = account.GetRealm().Url("events/event-store.png")}};
   });
   routes.On<PurchaseEventStoreItemCommand>([](Account& account, const PurchaseEventStoreItemPackage& request) {
     return Purchase(account, Kind::Event, request.SlotID);

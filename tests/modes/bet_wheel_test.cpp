@@ -238,7 +238,7 @@ TEST_F(BetWheelServer, TheRankingPageAndTheFestivalsComeInThePlayersLanguage) {
   const auto pageOf = [this] { return Call<GetBetWheelDefineCommand>().RankingBoardURL; };
   const auto festivalOf = [this] {
     for (const EventButtonDefine& button : Call<GetEventButtonDefineCommand>().ButtonDefine)
-      if (button.IconURL.ends_with("icon-festival.svg")) return button.Redirect;
+      if (button.IconURL.ends_with("icon-festival.png")) return button.Redirect;
     return std::string();
   };
   EXPECT_TRUE(festivalOf().ends_with("/events/festival.html")) << festivalOf();

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/checked.h"
 #include "net/get_sprite_command.h"
+#include "net/protocols/lobby/lobby.h"
+#include "net/protocols/modes/coin_event.h"
+#include "net/protocols/modes/lotteries.h"
+#include "net/protocols/offers/top_up.h"
+#include "net/protocols/rewards/event_quests.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -42,6 +48,55 @@ TEST_F(SpriteLaneTest, AHangingDownloadIsTriedAgainAfterItsTimeout) {
   Download("test/slow.svg");
   Wait(15);
   EXPECT_THAT(widths_, testing::ElementsAre(8));
+}
+
+class ServedPicturesTest : public ServerTest {
+ protected:
+  // Every address of a picture that the local server's answers name.
+  std::vector<std::string> NamedPictures() {
+    std::vector<std::string> urls;
+    for (const EventButtonDefine& button : Call<GetEventButtonDefineCommand>().ButtonDefine) {
+      urls.push_back(button.IconURL);
+    }
+    const EventDefine coins = Call<GetCoinEventInfoCommand>().EventDefine;
+    urls.insert(urls.end(), {coins.TitleURL, coins.CoinURL, Call<GetLittleMaryAwardDefineCommand>().BGURL,
+                             Call<GetEventStoreDefineCommand>().StoreDefine.TitleURL,
+                             Call<GetTieredTopUpEventDefineCommand>().Defines.at(0).TitleUrl});
+    for (const auto& defines : {Call<GetFixedEventQuestDefineCommand>(), Call<GetPeriodEventQuestDefineCommand>()}) {
+      for (const EventQuestDefine& define : defines.Defines) urls.push_back(define.TitleUrl);
+    }
+    return urls;
+  }
+};
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(i));
+  return value;
+}
+
+// The server's drawings are made into PNG files as the content is built: icons at 240 pixels a side, banners and
+// backgrounds 1,440 wide.
+TEST_F(ServedPicturesTest, EveryPictureThatTheServerNamesIsAPngAtTwiceTheSizeItIsShownAt) {
+  const std::vector<std::string> urls = NamedPictures();
+  EXPECT_GE(Count(urls), 15);
+  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> sizes;
+  for (const std::string& url : urls) {
+    EXPECT_TRUE(url.ends_with(".png")) << url;
+    kernel_->Get<GetSpriteCommand>().SendIconUrl(url, [&sizes, url](const DownloadedSprite& download) {
+      ASSERT_TRUE(download.Bytes.starts_with("\x89PNG\r\n\x1a\n")) << url;
+      sizes[url] = {BigEndianAt(download.Bytes, 16), BigEndianAt(download.Bytes, 20)};
+    });
+  }
+  server_.Settle();
+  for (const std::string& url : urls) {
+    ASSERT_TRUE(sizes.contains(url)) << url;
+    const auto [width, height] = sizes[url];
+    const bool isIcon = width == 240 && height == 240;
+    const bool isBanner = width == 1440 && height >= 400 && height <= 540;
+    EXPECT_TRUE(isIcon || isBanner) << url << " is " << width << "x" << height;
+  }
+  EXPECT_EQ(sizes[Call<GetEventStoreDefineCommand>().StoreDefine.TitleURL].first, 1440u);
 }
 
 }  // namespace

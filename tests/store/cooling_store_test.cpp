@@ -98,7 +98,7 @@ TEST_F(CoolingStoreModelTest, EachKindReachesItsOwnCallsAndKeepsItsOwnFile) {
     EXPECT_EQ(Defines().GetAllCurrencyTypes(kind.Type).front(), kind.Coin);
     EXPECT_EQ(Defines().GetBannerURL(kind.Type).empty(), kind.Type != Event);
   }
-  EXPECT_EQ(CountRequests("events/event-store.svg"), 1);
+  EXPECT_EQ(CountRequests("events/event-store.png"), 1);
   // First appearance, each once.
   EXPECT_EQ(Defines().GetAllCurrencyTypes(Event), (std::vector{CurrencyType::EventCoin, CurrencyType::Credit}));
 }
@@ -149,7 +149,7 @@ TEST_F(CoolingStoreModelTest, AnUnreadableFileIsLoggedAndTheStockAskedFor) {
 
 // A banner that can't be downloaded must not keep the store shut.
 TEST_F(CoolingStoreModelTest, TheStoreOpensWithoutABannerThatFailed) {
-  server_.SetFault("events/event-store.svg",
+  server_.SetFault("events/event-store.png",
                    {.What = devserver::Fault::Kind::Fail, .Times = devserver::Fault::kAlways});
   EXPECT_TRUE(Open(Event));
 }

@@ -57,7 +57,7 @@ const std::vector<DrawCountAwardDefine> kMilestones{{5, MakeAward(Credit, 0, 300
 GetLittleMaryAwardDefineResultPackage GetAwardDefine(Account& account) {
   GetLittleMaryAwardDefineResultPackage answer{.EventID = CoinEventOf(account.GetRealm()).EventID,
                                                .DrawCountAwardDefines = kMilestones,
-                                               .BGURL = account.GetRealm().Url("events/coin-title.svg")};
+                                               .BGURL = account.GetRealm().Url("events/coin-title.png")};
   for (const bool replacement : {false, true}) {
     for (int slot = 1; slot <= kBoxes; ++slot) {
       answer.AwardSets.push_back({.IsDefault = !replacement,

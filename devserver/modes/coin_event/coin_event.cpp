@@ -37,8 +37,8 @@ CoinEventState& StateOf(Realm& realm) {
                   .EventType = 0,
                   .StartTime = TimeText(today.AddDays(-kDaysBefore)),
                   .EndTime = TimeText(today.AddDays(kDaysAfter).AddSeconds(-1)),
-                  .TitleURL = realm.Url("events/coin-title.svg"),
-                  .CoinURL = realm.Url("events/coin.svg")};
+                  .TitleURL = realm.Url("events/coin-title.png"),
+                  .CoinURL = realm.Url("events/coin.png")};
   return state;
 }
 

@@ -199,8 +199,8 @@ const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {
     const std::string key = keeps ? fmt::format("{}x{} {}\n{}", width, height, static_cast<int>(look), svg_) : "";
     if (Bitmap kept = keeps ? picture_cache::Find(key, width, height) : Bitmap(); !kept.Pixels.empty()) return kept;
     Bitmap bitmap =
-        keeps ? RecentDrawings::Shared().FindOrAdd(id_, width, height, [&] { return Rasterise_(width, height); })
-              : Rasterise_(width, height);
+        keeps ? RecentDrawings::Shared().FindOrAdd(id_, width, height, [&] { return Rasterise(width, height); })
+              : Rasterise(width, height);
     if (look == Look::Grey) MakeGrey(bitmap);
     if (look == Look::Silhouette) MakeSilhouette(bitmap);
     if (keeps && bitmap.Width == width && bitmap.Height == height) picture_cache::Keep(key, bitmap);
@@ -208,7 +208,7 @@ const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {
   });
 }
 
-Bitmap Picture::Rasterise_(int width, int height) const {
+Bitmap Picture::Rasterise(int width, int height) const {
   if (svg_.empty()) return Shrink(pixels_, width, height);
   Bitmap drawn = ToBitmap(IMG_LoadSizedSVG_RW(StreamOf(svg_).get(), width, height));
   return drawn.Pixels.empty() ? Bitmap(1, 1) : drawn;

@@ -26,10 +26,11 @@ class Picture {
   Vec2 Size() const { return size_; }
   // A copy in the shared atlas with enough pixels to be drawn at `pixels`.
   const AtlasRegion& RegionFor(Vec2 pixels, Look look) const;
+  // The drawing rasterised at `width`×`height`, or its pixels shrunk to it: the content build makes the local server's
+  // pictures this way.
+  Bitmap Rasterise(int width, int height) const;
 
  private:
-  Bitmap Rasterise_(int width, int height) const;
-
   int id_ = 0;
   Vec2 size_;
   std::string svg_;
