@@ -24,6 +24,7 @@ void MainChallengeContenSlotView::SetContent(const ChallengeMainContent& content
   icon_->SetSprite(builder.GetIcon(content.Define.Content.IconID));
   remainTimeTitle_->SetText(content.RemainTimeText);
   entryFee_->SetText(texts.EntryFeeText);
+  entryFeeValue_->SetText(texts.FreeText);
   free_->SetText(texts.FreeText);
   continue_->SetText(texts.ContinueText);
   inChallenge_->SetText(texts.InChallengeText);

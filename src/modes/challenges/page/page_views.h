@@ -75,6 +75,7 @@ class MainChallengeContenSlotView : public UIViewBase {
   Child<UITextView> remainTimeTitle_{this, "remainTitle"};
   Child<UITextView> remainTime_{this, "remainTime"};
   Child<UITextView> entryFee_{this, "entranceFee/label"};
+  Child<UITextView> entryFeeValue_{this, "entranceFee/value"};
   Child<UITextView> free_{this, "free/label"};
   Child<UITextView> continue_{this, "continue/label"};
   Child<UITextView> inChallenge_{this, "inChallenge/label"};

@@ -49,6 +49,7 @@ void GuildWarRankingPageView<Row, Content>::SetTopContents(const std::vector<Con
     }
     row.RegisterOnClick([this](const std::string& tag) { onOpen_(tag); });
   });
+  empty_->SetActive(contents.empty());
 }
 
 template class GuildWarRankingPageView<GuildWarRankingGuildPageContentView, GuildWarRankingGuildPageContentData>;

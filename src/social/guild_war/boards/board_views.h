@@ -41,7 +41,7 @@ class GuildWarRankingSwitchPageView : public UIViewBase {
   Child<TabStripView> tabs_{this, "tabs"};
 };
 
-// A page with the own row at the top and the board below it.
+// A page with the own row at the top and the board below it; a board of no rows says so in its place.
 template <class Row, class Content>
 class GuildWarRankingPageView : public UIViewBase {
  public:
@@ -51,7 +51,10 @@ class GuildWarRankingPageView : public UIViewBase {
   }
   void SetSelfContent(const Content& content);
   void SetTopContents(const std::vector<Content>& contents);
-  void ClearAllSlot() { rows_.Clear(); }
+  void ClearAllSlot() {
+    rows_.Clear();
+    empty_->SetActive(false);
+  }
   void RegisterOnNeedOpen(Callback<const std::string&> action) { onOpen_ = std::move(action); }
 
  protected:
@@ -61,6 +64,7 @@ class GuildWarRankingPageView : public UIViewBase {
   Child<Row> self_{this, "self_row"};
   Child<UITextView> selfBanner_{this, "self_banner"};
   Child<UITextView> topBanner_{this, "top_banner"};
+  Child<Object> empty_{this, "empty"};
   ViewList<Row> rows_;
   Callback<const std::string&> onOpen_;
 };
