@@ -1,7 +1,8 @@
-// A stronghold battle's result as the server holds it until it is uploaded: what a refusal leaves of it, and a battle
-// that counts for its season after that season has ended.
+// A stronghold battle's result as the server holds it until it is uploaded: what a refusal leaves of it, a battle that
+// counts for its season after that season has ended, and one whose result the server lost.
 #include <gmock/gmock.h>
 
+#include "battle/model/battle_entry.h"
 #include "boosts/model/rune_offers.h"
 #include "decks/model/cooling_decks.h"
 #include "devserver/app/accounts.h"
@@ -12,6 +13,7 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "scenes/scene_services.h"
+#include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_map.h"
 #include "social/guild_war/model/war_result_steps.h"
 #include "tests/support/driver_test.h"
@@ -245,6 +247,30 @@ wait team_double_check/confirm
 tap team_double_check/confirm
 wait select_runes/rune_option[0])");
   EXPECT_NE(OfferedRunes(), bought);
+}
+
+// The server holds no result of the battle just fought: the player is told that the battle at that stronghold was lost
+// and that its damage did not count. The faulty result is deleted, and the battle left for the stronghold's screen.
+TEST_F(GuildWarResultTest, ABattleWhoseResultTheServerLostSaysSoAndNamesItsStronghold) {
+  ChooseRuneAtTheGate(1);
+  Play(R"(tap select_runes/rune_option[0]/confirm
+wait intro 40
+server refuse GetStrongholdBattleResult
+server battle rows win win win
+include parts/play-round.drive
+wait simple_dialog/@StrongholdBattleResultLost_1 120)");
+  const int strongholdId = Get<EnterBattleDefineModel>().GetGuildWarData().StrongholdID;
+  const std::optional<std::string> name =
+      Get<GetGuildWarStrongholdMsgDefineProtocolModel>().FindStrongholdName(strongholdId);
+  ASSERT_TRUE(name && !name->empty());
+  EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/content")),
+            "The result of your battle at " + *name + " was lost: its damage was not counted.");
+  EXPECT_THAT(FindWidgets("guild_war_game_result"), testing::IsEmpty());
+  Play(R"(tap @ButtonConfirm
+wait guild_war_stronghold/team_slot[0] 60
+server expect DeleteErrorStrongholdBattleResult 1
+server expect UploadStrongholdBattleResult 0)");
+  EXPECT_FALSE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
 }
 
 }  // namespace

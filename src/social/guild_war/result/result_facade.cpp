@@ -5,6 +5,8 @@
 
 #include "decks/model/cooling_decks.h"
 #include "decks/widgets/cooling_team_widgets.h"
+#include "engine/text/markup.h"
+#include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/war.h"
 #include "social/guild_war/result/result_handlers.h"
@@ -103,14 +105,16 @@ void GuildWarResultFacade::OpenPanel() {
   const int error = result_->GetErrorCode();
   if (error != CallResult::kSuccess) {
     using Error = StrongholdBattleErrorCode;
-    return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true,
-         .Content = KeyFor({{Error::kStrongholdUnread, "StrongholdBattleUnableToGetStrongholdInfo"},
-                            {Error::kNoStronghold, "WarStateStrongholdNotExist"},
-                            {Error::kNoGuildWar, "WarStateGuildNotExist"}},
-                           error),
-         .OnClickClose = [this] { DeleteErrorResult_(); },
-         .OnClickConfirm = [this] { DeleteErrorResult_(); }});
+    const std::string text =
+        error == GetStrongholdBattleResultLocalModel::kNoResult
+            ? LostResultText_()
+            : texts_->GetTextByKey(KeyFor({{Error::kStrongholdUnread, "StrongholdBattleUnableToGetStrongholdInfo"},
+                                           {Error::kNoStronghold, "WarStateStrongholdNotExist"},
+                                           {Error::kNoGuildWar, "WarStateGuildNotExist"}},
+                                          error));
+    return dialogs_->ShowSimpleDialog({.Content = text,
+                                       .OnClickClose = [this] { DeleteErrorResult_(); },
+                                       .OnClickConfirm = [this] { DeleteErrorResult_(); }});
   }
   getCounts_->Execute([this] {
     panel_->RegisterOnPlayerAgain([this] {
@@ -127,6 +131,15 @@ void GuildWarResultFacade::OpenPanel() {
     });
     panel_->OpenPanel();
   });
+}
+
+// The server holds no result of the battle just fought: the player is told that it was lost, at the stronghold that
+// was fought, and that its damage did not count.
+std::string GuildWarResultFacade::LostResultText_() const {
+  const std::optional<std::string> stronghold =
+      strongholdNames_->FindStrongholdName(battle_->GetData().EnterGuildWarData.StrongholdID);
+  if (!stronghold || stronghold->empty()) return texts_->GetTextByKey("StrongholdBattleResultLost");
+  return texts_->GetTextByKey("StrongholdBattleResultLost_1", EscapeMarkup(*stronghold));
 }
 
 void GuildWarResultFacade::OnUpdate(float deltaTime) { panel_->OnUpdate(deltaTime); }

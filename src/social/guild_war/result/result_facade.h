@@ -3,14 +3,19 @@
 // not taken for the end of what was won: the held result is read back, and tells what the server did.
 #pragma once
 
+#include <string>
+
 #include "battle/model/battle_entry.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
+#include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_result_steps.h"
 
 namespace zandrel {
 
 class DialogObserver;
+class EnterBattleDefineModel;
+class LocalizationTextDefineModel;
 class GuildWarGameResultPresenter;
 class PlayAgainFlowHandler;
 
@@ -30,6 +35,7 @@ class GuildWarResultFacade {
   void Commit_();
   void OnCommitted_(int result);
   void DeleteErrorResult_();
+  std::string LostResultText_() const;
 
   Inject<DialogObserver> dialogs_;
   Inject<PlayAgainFlowHandler> playAgain_;
@@ -39,6 +45,9 @@ class GuildWarResultFacade {
   Inject<DeleteErrorStrongholdBattleResultQueueCommand> delete_;
   Inject<GetReChallengeCountQueueCommand> getCounts_;
   Inject<GetStrongholdBattleResultQueueCommand> readResult_;
+  Inject<EnterBattleDefineModel> battle_;
+  Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;
+  Inject<LocalizationTextDefineModel> texts_;
   Callback<> onNeedPlayAgain_;
   Callback<> onCommitScoreOver_;
   Callback<> onDealWithErrorResultOver_;
