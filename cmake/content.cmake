@@ -7,3 +7,4 @@ add_custom_target(content ALL
 add_dependencies(content zandrel-pictures)
 
 add_test(NAME content.build COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/content/build_content_test.py)
+set_tests_properties(content.build PROPERTIES ENVIRONMENT "ZANDREL_PICTURES=$<TARGET_FILE:zandrel-pictures>")

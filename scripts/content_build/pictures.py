@@ -1,7 +1,9 @@
-"""The local server's pictures: its drawings, made into the PNG files that it serves by the game's own rasteriser,
-and cached by their hash."""
+"""Drawings, through the game's own reader and rasteriser (the `zandrel-pictures` tool): every shipped one is checked as
+the game checks it before it is drawn, so that one the game would refuse fails the build rather than reaching a player;
+and the local server's are made into the PNG files that it serves, cached by their hash."""
 
 import hashlib
+import os
 import subprocess
 import tempfile
 from pathlib import Path
@@ -32,6 +34,25 @@ def build(source, output, tool):
         if not cached.exists():
             _draw(tool, drawing, width, cached)
         output.link(f"{SERVED}/{drawing.stem}.png", cached)
+
+
+def check(output, tool):
+    """Checks every drawing in the output again whenever one of them, or the tool, has changed."""
+    drawings = sorted(os.path.join(folder, name) for folder, _, names in os.walk(output, followlinks=True)
+                      for name in names if name.endswith(".svg"))
+    state = hashlib.sha256(_stamp(tool))
+    for drawing in drawings:
+        status = os.stat(drawing)
+        state.update(f"{drawing} {status.st_size} {status.st_mtime_ns}\n".encode())
+    record = cache_folder() / "checked-drawings" / hashlib.sha256(str(output.resolve()).encode()).hexdigest()[:24]
+    if record.exists() and record.read_text() == state.hexdigest():
+        return
+    result = subprocess.run([tool, "check"], input="\n".join(drawings), capture_output=True, text=True)
+    if result.returncode != 0:
+        # Named as in the source folder, or as painted.
+        raise ContentError(result.stderr.strip().replace(f"{output}/", "") or "error: the drawings can't be checked")
+    record.parent.mkdir(exist_ok=True)
+    record.write_text(state.hexdigest())
 
 
 def _draw(tool, drawing, width, cached):

@@ -1,5 +1,7 @@
 """Runs the content build on small source folders."""
 
+import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -8,6 +10,7 @@ import wave
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "build-content"
+PICTURES = os.environ.get("ZANDREL_PICTURES")  # The game's reader of drawings; ctest names it.
 HEADER = "key Chinese English SimpleChinese Vietnamese BahasaMelayu Indonesian Japanese Thai".split()
 
 
@@ -15,17 +18,23 @@ def sheet(*rows):
     return "".join("\t".join(row) + "\n" for row in (HEADER, *rows))
 
 
-class BuildContentTest(unittest.TestCase):
+class Building(unittest.TestCase):
+    """A source folder and an output folder of its own for each test."""
+
     def setUp(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.source, self.output = folder / "source", folder / "output"
 
-    def build(self, files):
+    def build(self, files, pictures=None):
         for name, text in files.items():
             (self.source / name).parent.mkdir(parents=True, exist_ok=True)
             (self.source / name).write_text(text, encoding="utf-8")
-        return subprocess.run([sys.executable, SCRIPT, self.source, self.output], capture_output=True, text=True)
+        tool = ["--pictures", pictures] if pictures else []
+        return subprocess.run([sys.executable, SCRIPT, self.source, self.output, *tool], capture_output=True, text=True)
 
+
+
+class BuildContentTest(Building):
     def test_each_language_gets_its_column_with_commas_escaped(self):
         self.build({"texts/a.tsv": sheet(["# note"], ["Hi", "嗨 {0}", "Hi, {0:N0}", *["{0}"] * 6])})
         for code, text in (("TW", "嗨 {0}"), ("EN", "Hi\\c {0:N0}")):
@@ -56,6 +65,47 @@ class BuildContentTest(unittest.TestCase):
         with wave.open(str(self.output / "sound/music/Tune.wav")) as clip:
             self.assertAlmostEqual(clip.getnframes() / clip.getframerate(), 0.4)
         self.assertIn("music.txt:2: error", self.build({"sound/music.txt": "\nTune: sine H4"}).stderr)
+
+
+def drawing(width, height, body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>'
+
+
+def radial(transform):
+    return drawing(64, 64, f'<radialGradient id="g" gradientTransform="{transform}"><stop/><stop offset="1"/>'
+                           '</radialGradient><rect fill="url(#g)" width="64" height="64"/>')
+
+
+@unittest.skipUnless(PICTURES, "needs ZANDREL_PICTURES")
+class DrawingsTest(Building):
+    def test_a_drawing_that_the_game_would_refuse_fails_the_build_with_its_name(self):
+        refused = {
+            "one stop": drawing(64, 64, '<linearGradient id="g"><stop/></linearGradient><rect fill="url(#g)"/>'),
+            "a singular transform": radial("matrix(1 1 1 1 0 0)"),
+            "a transform whose inverse is not a number": radial("matrix(1e999 0 0 1e999 0 0)"),
+            "a scale of zero": radial("scale(0)"),
+            "a far coordinate": drawing(64, 64, '<path d="M0 0H1e26V64z"/>'),
+        }
+        for name, svg in refused.items():
+            for place in ("art/bad.svg", "server/events/bad.svg"):
+                with self.subTest(name, place=place):
+                    result = self.build({"art/good.svg": radial("rotate(30)"), place: svg}, PICTURES)
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn(f"{place}: error: the game refuses this drawing", result.stderr)
+                    (self.source / place).unlink()
+        self.assertEqual(self.build({}, PICTURES).returncode, 0)
+
+    def test_the_servers_drawings_are_served_as_png_at_twice_the_size_they_are_shown_at(self):
+        result = self.build({"server/events/icon.svg": drawing(120, 120, '<circle r="50" cx="60" cy="60"/>'),
+                             "server/events/banner.svg": drawing(680, 232, '<rect width="680" height="232"/>'),
+                             "server/events/page.html": "<p>Hi</p>"}, PICTURES)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        events = self.output / "server/events"
+        self.assertEqual(sorted(path.name for path in events.iterdir()), ["banner.png", "icon.png", "page.html"])
+        for name, size in (("icon.png", (240, 240)), ("banner.png", (1440, 491))):
+            png = (events / name).read_bytes()
+            self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", png[16:24]), size)
 
 
 if __name__ == "__main__":

@@ -162,7 +162,8 @@ TEST(SvgBoundsTest, FarReachesFineDashesAndUnclearMarkupAreRefused) {
   const Case drawn[] = {
       {"arcs of a huge radius",
        Svg(R"~(<path d="M10 10a142416 142416 0 0 1 40 20z"/>)~", R"~(viewBox="0 0 512 512")~")},
-      {"a gradient in percent", Svg(R"~(<linearGradient id="g" x1="0%" x2="100%"><stop/></linearGradient>)~"
+      {"a gradient in percent", Svg(R"~(<linearGradient id="g" x1="0%" x2="100%"><stop/><stop offset="1"/>)~"
+                                    R"~(</linearGradient>)~"
                                     R"~(<circle fill="url(#g)" cx="32" cy="32" r="30"/>)~")},
       {"dashes on a frame", Svg(R"~(<rect stroke="red" stroke-dasharray="12 7" width="60" height="60"/>)~")},
       {"transforms", Svg(R"~(<g transform="translate(32 32) rotate(45) scale(2, 0.5) skewX(10)"><rect width="9" )~"
@@ -171,6 +172,54 @@ TEST(SvgBoundsTest, FarReachesFineDashesAndUnclearMarkupAreRefused) {
       {"units", Svg(R"~(<rect x="1mm" width="50%" height="2em"/>)~", R"~(width="1in" height="1in")~")},
   };
   for (const Case& c : drawn) EXPECT_TRUE(Sprite::FromBytes(c.Svg)) << c.Name;
+}
+
+// A gradient with one stop makes the rasteriser read past them, and one whose transform can't place them (singular,
+// nearly so, or stretching far) crashes it. As it gives a stop to the gradient opened last before it, stops stand only
+// in their own gradient.
+TEST(SvgBoundsTest, GradientsWhoseStopsCantBePlacedAreRefused) {
+  const auto filled = [](const std::string& gradients) {
+    return Svg(gradients + R"~(<rect fill="url(#g)" width="64" height="64"/>)~");
+  };
+  const auto radial = [&](const std::string& transform) {
+    return filled(R"~(<radialGradient id="g" gradientTransform=")~" + transform +
+                  R"~("><stop/><stop offset="1" stop-color="#fff"/></radialGradient>)~");
+  };
+  const std::pair<const char*, std::string> refused[] = {
+      {"one stop", filled(R"~(<linearGradient id="g"><stop stop-color="#f00"/></linearGradient>)~")},
+      {"no stop", filled(R"~(<radialGradient id="g"/>)~")},
+      {"one stop before another gradient",
+       filled(R"~(<linearGradient id="g"><stop/></linearGradient><linearGradient id="h"><stop/><stop/>)~"
+              R"~(</linearGradient>)~")},
+      {"one stop left to a gradient nested in another",
+       filled(R"~(<linearGradient id="g"><stop/><stop/><radialGradient id="h"><stop/></radialGradient>)~"
+              R"~(</linearGradient>)~")},
+      {"one stop in a gradient that nothing fills",
+       Svg(R"~(<defs><linearGradient id="g"><stop/></linearGradient></defs>)~")},
+      {"a stop after its gradient closes",
+       filled(R"~(<linearGradient id="g"><stop/></linearGradient><stop offset="1"/>)~")},
+      {"stops in a group", filled(R"~(<linearGradient id="g"><g><stop/><stop offset="1"/></g></linearGradient>)~")},
+      {"a huge scale that its positions overflow", radial("matrix(1e38 0 0 1e38 0 0)")},
+      {"a scale of zero", radial("scale(0)")},
+      {"a singular matrix", radial("matrix(1 1 1 1 0 0)")},
+      {"a nearly singular skew", radial("skewX(89.99999)")},
+      {"a tiny scale", radial("scale(1e-7)")},
+      {"out of a double's range", radial("scale(1e400)")},
+      {"a far translation", radial("translate(1e30)")},
+      {"an unreadable one", radial("scale(")},
+      {"in a style", filled(R"~(<linearGradient id="g" style="gradientTransform:scale(0)"><stop/><stop/>)~"
+                            R"~(</linearGradient>)~")},
+  };
+  for (const auto& [name, svg] : refused) EXPECT_FALSE(Sprite::FromBytes(svg)) << name;
+  const std::pair<const char*, std::string> drawn[] = {
+      {"turned and stretched", radial("rotate(30 0.5 0.5) scale(2 0.5) skewX(20)")},
+      {"moved", radial("translate(0.25 -0.25)")},
+      {"in definitions", Svg(R"~(<defs><linearGradient id="g"><stop/><stop offset="1"/></linearGradient></defs>)~"
+                             R"~(<circle fill="url(#g)" cx="32" cy="32" r="30"/>)~")},
+      {"three stops",
+       filled(R"~(<linearGradient id="g"><stop/><stop offset=".5"/><stop offset="1"/></linearGradient>)~")},
+  };
+  for (const auto& [name, svg] : drawn) EXPECT_TRUE(Sprite::FromBytes(svg)) << name;
 }
 
 // As far as the bounds let a coordinate, a gradient and dashes go, rasterised at the largest size.

@@ -26,6 +26,11 @@ constexpr double kMostStrokePixels = 8192;
 // seven once stroked with round joins, and a dash about seven. 12,500 edges across 1,536 rows took 0.84 s, and 6,000
 // stroked points 2.6 s.
 constexpr double kMostEdgeRows = 5e7;
+// How far a gradient's own transform, or its inverse, may stretch. The rasteriser inverts the transform in single
+// precision and looks each pixel's colour up by its position among the stops: a transform that is nearly singular or
+// stretches too far makes those positions infinite or not a number, and the look-up reads anywhere. No shipped
+// gradient has a transform of its own.
+constexpr double kMostGradientStretch = 1e6;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -305,6 +310,33 @@ Matrix ReadTransform(std::string_view text) {
 
 bool IsGradient(std::string_view name) { return name == "linearGradient" || name == "radialGradient"; }
 
+bool IsWellConditioned(const Matrix& m) {
+  const double stretch = std::max(std::abs(m.a) + std::abs(m.c), std::abs(m.b) + std::abs(m.d));
+  const double inverseStretch =
+      std::max(std::abs(m.d) + std::abs(m.c), std::abs(m.b) + std::abs(m.a)) / std::abs(m.a * m.d - m.b * m.c);
+  return stretch <= kMostGradientStretch && inverseStretch <= kMostGradientStretch && std::abs(m.e) <= kMostReach &&
+         std::abs(m.f) <= kMostReach;
+}
+
+// A gradient's stops are its children, two at least: the rasteriser reads past the end of a single stop. As it gives a
+// stop to whichever gradient was opened last before it, a stop anywhere else, or a gradient within a gradient, could
+// leave one with a single stop, and is refused too.
+bool EveryGradientHoldsItsStops(pugi::xml_document& document) {
+  struct Walker : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+      const std::string_view name = node.name();
+      if (name == "stop") return IsGradient(node.parent().name());
+      if (!IsGradient(name)) return true;
+      for (pugi::xml_node above = node.parent(); above; above = above.parent()) {
+        if (IsGradient(above.name())) return false;
+      }
+      const auto stops = node.children("stop");
+      return std::distance(stops.begin(), stops.end()) >= 2;
+    }
+  } walker;
+  return document.traverse(walker);
+}
+
 // Names whose values are no lengths: identifiers, addresses, colours (whose hex digits aren't numbers) and fonts.
 bool HoldsNoLengths(std::string_view name) {
   for (const std::string_view skipped :
@@ -336,7 +368,9 @@ class ElementReckoning {
     }
     if (HoldsNoLengths(name)) return;
     if (name == "transform" || name == "gradientTransform" || name == "patternTransform") {
-      context_.Transform = context_.Transform * ReadTransform(value);
+      const Matrix own = ReadTransform(value);
+      if (name == "gradientTransform" && !IsWellConditioned(own)) isDegenerate_ = true;
+      context_.Transform = context_.Transform * own;
       ++numbers_;
       return;
     }
@@ -379,6 +413,8 @@ class ElementReckoning {
     return (length_ + 2 * std::numbers::pi * others_) / context_.DashPeriod;
   }
   int NumberCount() const { return numbers_; }
+  // A gradient's transform that its stops can't be placed by.
+  bool IsDegenerate() const { return isDegenerate_; }
   // Edges that may cross every row: a rectangle or an ellipse is about twelve points.
   double Edges(std::string_view element) const {
     double shapes = element == "line" ? 2 : 0;
@@ -394,6 +430,7 @@ class ElementReckoning {
   double others_ = 0;
   int numbers_ = 0;
   int points_ = 0;
+  bool isDegenerate_ = false;
 };
 
 // Its corner and size.
@@ -508,6 +545,7 @@ Vec2 BoundedSvgSize(std::string_view svg, int mostSide) {
     const double stretch = transform.Reach(1) - transform.Reach(0);
     if (!(scale * stretch * reckoning.Inherited().StrokeWidth <= kMostStrokePixels)) return {};
     if (isGradient) {
+      if (reckoning.IsDegenerate()) return {};
       gradients.emplace_back(reckoning.Reach(), transform);
     } else {
       const double reach = scale * (transform.Reach(reckoning.Reach()) + corner);
@@ -522,6 +560,7 @@ Vec2 BoundedSvgSize(std::string_view svg, int mostSide) {
       if (child.type() == pugi::node_element) pending.push_back({child, reckoning.Inherited(), next.Depth + 1});
     }
   }
+  if (!EveryGradientHoldsItsStops(document)) return {};
   // A gradient is laid over its shape's own box, or over the user's space under the shape's transform.
   for (const auto& [reach, transform] : gradients) {
     const double inPixels = transform.Reach(reach) * std::max(farthestShape, scale * mostStretch);
