@@ -2,6 +2,7 @@
 
 #include "app/app_module.h"
 #include "app/model/account_info.h"
+#include "app/model/account_steps.h"
 #include "app/model/tutorial_name.h"
 #include "battle/model/battle_award.h"
 #include "battle/model/transit.h"
@@ -45,17 +46,17 @@ void PlaceTutorialViews() {
 
 TutorialProtocolSender::Steps PlayerDataSteps() {
   TutorialProtocolSender::Steps steps = TutorialLobbySetter::PlayerDataSteps();
-  steps.insert(steps.end(), {&Get<GetTutorialProgressQueueCommand>(), &Get<GetEmoticonInfoQueueCommand>(),
-                             &Get<GetPlayerCurrencyQueueCommand>(), &Get<GetChestSlotInfoQueueCommand>()});
+  steps.insert(steps.end(), {&Get<GetTutorialProgressQueueCommand>(), &Get<GetMasterInfoQueueCommand>(),
+                             &Get<GetEmoticonInfoQueueCommand>(), &Get<GetPlayerCurrencyQueueCommand>(),
+                             &Get<GetChestSlotInfoQueueCommand>()});
   return steps;
 }
 
 void OpenLobby() {
-  // What the card tutorial's level-up left.
-  constexpr int kLevel = 1;
-  constexpr int kExp = 4;
-  const std::string& name = Get<AccountInfo>().Name;
-  Get<PlayerInfoBarFacade>().SetScriptedInfo(kLevel, kExp, name.empty() ? TutorialName::GetName() : name);
+  // The level and experience that the card tutorial's level-up left, as the server has them.
+  const AccountInfo& account = Get<AccountInfo>();
+  Get<PlayerInfoBarFacade>().SetScriptedInfo(account.PlayerLv, account.Exp,
+                                             account.Name.empty() ? TutorialName::GetName() : account.Name);
   Get<ChestFacade>().OpenPanel();
   Get<ChestFacade>().CloseAllOpenInTutorial();
   Get<CurrencyBarFacade>().RefreshCurrencyDirectly();
