@@ -1,5 +1,11 @@
 // The steps that every script may use; docs/testing.md describes them.
 #include <fmt/format.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "app/model/invitation_checker.h"
 #include "driver/driver.h"
@@ -236,8 +242,19 @@ void Until(Driver& driver, StepArguments& arguments) {
   }
 }
 
+// A file that its owner may not read is read all the same by root, which a test may well run as: the driver gives up
+// that right, on the game's thread, before it takes a file's rights away.
+void LoseRightToReadAnyFile() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+  if (syscall(SYS_capget, &header, rights.data()) != 0) throw DriverError("the game's rights can't be read");
+  for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+    rights[CAP_TO_INDEX(right)].effective &= ~CAP_TO_MASK(right);
+  if (syscall(SYS_capset, &header, rights.data()) != 0) throw DriverError("the game's rights can't be lowered");
+}
+
 // file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
-// that the game never wrote comes before the file's own.
+// that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file.
 void DamageFile(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string path = AccountDataPath(arguments.Text());
@@ -246,8 +263,12 @@ void DamageFile(Driver&, StepArguments& arguments) {
     WriteWholeFile(path + "/kept", "kept");
   } else if (how == "damage") {
     WriteWholeFile(path, "damaged\n" + (FileExists(path) ? ReadWholeFile(path) : ""));
+  } else if (how == "unreadable") {
+    if (!FileExists(path)) WriteWholeFile(path, "kept");
+    LoseRightToReadAnyFile();
+    if (chmod(path.c_str(), 0) != 0) throw DriverError(path + " keeps its rights");
   } else {
-    throw DriverError("a file is made a folder or damaged, not " + how);
+    throw DriverError("a file is made a folder, damaged or unreadable, not " + how);
   }
 }
 

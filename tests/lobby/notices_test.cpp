@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
 #include "app/model/notifications.h"
 #include "app/model/player_game_setting.h"
 #include "boosts/model/player_arcanes.h"
+#include "driver/screen.h"
 #include "engine/app/device.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/notices/ratings_app_facade.h"
 #include "lobby/settings/account_section.h"
@@ -120,10 +124,58 @@ TEST_F(Notices, SavedFilesThatCantBeReadAreNamedAndTheStartGoesOn) {
 
   occupy("Mail.txt");
   MailTxtModel().Load();
-  Play("wait @SetAsideFilesInfo\nexpect no simple_dialog\nwait 0.4");
+  Play("wait simple_dialog/@SetAsideFilesInfo\nwait 0.6");
   std::printf("%s\n", driver_.SavePicture("set-aside-later").c_str());
+  Play("tap simple_dialog/confirm\nwait no simple_dialog");
   driver_.Restart();
   Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
+}
+
+// The entry's own pop-ups and the store read files after the entry's notice has been shown: each such file, a folder
+// in its place or a file that the game may not open, is named once, in a notice that waits until nothing stands in
+// front of the player, and no later start names it again.
+TEST_F(Notices, FilesSetAsideAfterTheEntrysNoticeAreEachNamedOnce) {
+  Play("allow \"Cannot read\"\nallow \"Cannot analyze\"");
+  const std::vector<std::string> names = {
+      "BattleGameResult.txt", "GetPokingAwardDefineRecord.txt",    "GetTieredTopUpEventDefine.txt",
+      "NewSeasonDialog.txt",  "Protocol/GetEvolveStoreDefine.txt", "SeenGiftPack.txt",
+      "StoreMsg.txt"};
+  const auto readNotice = [&](std::string& told) {
+    if (FindWidgets("simple_dialog/@SetAsideFilesInfo").empty()) return;
+    told += TextOf(*FindWidgets("simple_dialog/content").front()) + "\n";
+    Play("tap simple_dialog/confirm\nwait 0.2");
+  };
+  int copy = 0;
+  for (const std::string_view kind : {"folder", "unreadable"}) {
+    ++copy;
+    for (const std::string& name : names) Play(Format("file {0} {1}", kind, name));
+    std::string told;
+    driver_.Restart();
+    Play("wait lobby_hero\nwait no loading_page");
+    for (int round = 0; round < 8; ++round) {
+      readNotice(told);
+      Play(R"(wait 0.5
+              if season_dialog tap season_dialog/confirm
+              if login_awards tap login_awards/close
+              if news tap hideToday/tickButton
+              if news tap news/close
+              if gift_pack_pop_up tap gift_pack_pop_up/close)");
+    }
+    Play("tap @LobbyMenuStore\nwait 2");
+    readNotice(told);
+    Play("tap @LobbyMenuLobby\nwait 1");
+    readNotice(told);
+    for (const std::string& name : names) {
+      const std::string line = "(" + name + ")";
+      const std::size_t first = told.find(line);
+      EXPECT_NE(first, std::string::npos) << kind << " " << name << " in:\n" << told;
+      EXPECT_EQ(told.find(line, first + 1), std::string::npos) << kind << " " << name << " twice in:\n" << told;
+      EXPECT_TRUE(std::filesystem::exists(AccountDataPath(Format("{0}.unreadable-{1}", name, copy)))) << name;
+    }
+    driver_.Restart();
+    Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
+    SettleInLobby();
+  }
 }
 
 TEST_F(Notices, AVolumeIsKeptAndEndsWithItsBar) {

@@ -126,7 +126,8 @@ TEST_F(MailFileTest, AFolderInTheMailFilesPlaceIsNamedAndTheMailboxStillOpens) {
     }
     Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]");
     if (!atTheStart) {
-      EXPECT_THAT(TextOf(driver_.WaitFor("@SetAsideFilesInfo")), testing::HasSubstr("(Mail.txt)"));
+      EXPECT_THAT(TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo")), testing::HasSubstr("(Mail.txt)"));
+      Play("tap simple_dialog/confirm");
     }
     Play("wait 1\nexpect no connection_failed\nexpect mailbox/mail[0]\ntap mailbox/close\nwait no mailbox");
     EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt"))) << atTheStart;

@@ -3,9 +3,11 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/transit_battle_room_observer.h"
 #include "engine/text/markup.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
+#include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -65,7 +67,7 @@ std::string SetAsideFilesFacade::DescribeFiles(const std::vector<std::string>& n
 }
 
 void SetAsideFilesFacade::TellFromEnterGame(Callback<> next) {
-  hasTold_ = true;
+  isEntering_ = true;
   const std::vector<std::string> names = SetAsideFiles::TakeUntold();
   if (names.empty()) return next();
   dialogs_->ShowSimpleDialog({.Content = EscapeMarkup(texts_->GetTextByKey("SetAsideFilesInfo", DescribeFiles(names))),
@@ -73,10 +75,10 @@ void SetAsideFilesFacade::TellFromEnterGame(Callback<> next) {
 }
 
 void SetAsideFilesFacade::OnUpdate() {
-  if (!hasTold_) return;
+  if (isEntering_ || messages_->IsOpen() || transit_->CheckIsInBattleRoom()) return;
   const std::vector<std::string> names = SetAsideFiles::TakeUntold();
   if (names.empty()) return;
-  dialogs_->ShowPopMsgDialog(
+  dialogs_->ShowSimpleDialog(
       {.Content = EscapeMarkup(texts_->GetTextByKey("SetAsideFilesInfo", DescribeFiles(names)))});
 }
 

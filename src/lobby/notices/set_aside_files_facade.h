@@ -1,5 +1,6 @@
 // Tells the player which saved files could not be read and were set aside, in words of what they kept: once the lobby
-// is reached, and as soon as the lobby finds another.
+// is reached, and each found later as soon as nothing else is in front of the player, so that no notice is hidden
+// behind another or goes by while the player reads one.
 #pragma once
 
 #include <string>
@@ -12,12 +13,16 @@ namespace zandrel {
 
 class DialogObserver;
 class LocalizationTextDefineModel;
+class SimpleDialogPresenter;
+class TransitBattleRoomLocalModel;
 
 class SetAsideFilesFacade {
  public:
   // Among the first entry's pop-ups: `next` runs once the player has read it, or at once when nothing was set aside.
   void TellFromEnterGame(Callback<> next);
-  // Once the first entry has told, a file set aside later is told at once, without stopping the player.
+  // Once the entry's pop-ups are over, which may have set files aside themselves.
+  void OnEntryOver() { isEntering_ = false; }
+  // A file set aside later is told out of a battle, once the entry's pop-ups are over and no other message is open.
   void OnUpdate();
 
   // The lines that name the files: what each kept, and its name.
@@ -26,7 +31,9 @@ class SetAsideFilesFacade {
  private:
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
-  bool hasTold_ = false;
+  Inject<SimpleDialogPresenter> messages_;
+  Inject<TransitBattleRoomLocalModel> transit_;
+  bool isEntering_ = true;
 };
 
 }  // namespace zandrel

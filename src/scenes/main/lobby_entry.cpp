@@ -124,6 +124,7 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
   Get<GiftPackFacade>().HoldNoticePopUps();
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
+    Get<SetAsideFilesFacade>().OnEntryOver();
     Get<GameTimeFacade>().StartUpdateServerTime();
     Get<ScrollingScreenPresenter>().OpenScroll();
     Get<GiftPackFacade>().ReleaseNoticePopUps();

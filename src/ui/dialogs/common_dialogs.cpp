@@ -44,6 +44,8 @@ void SimpleDialogPresenter::Close() {
   onClickConfirmButton_ = nullptr;
 }
 
+bool SimpleDialogPresenter::IsOpen() const { return view_->IsActive(); }
+
 void DoubleCheckDialogPresenter::SetUp() {
   view_->RegisterOnClickConfirm([this] { OnClick_(callbacks_.Confirm); });
   view_->RegisterOnClickCancel([this] { OnClick_(callbacks_.Cancel); });

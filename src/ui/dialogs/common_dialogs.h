@@ -28,6 +28,7 @@ class SimpleDialogPresenter {
   void RegisterOnPopUp(Callback<const std::string&> action) { onPopUp_ = std::move(action); }
   void OnClickConfirmButtonEvent();
   void Close();
+  bool IsOpen() const;
 
  private:
   Inject<SimpleDialogView> view_;

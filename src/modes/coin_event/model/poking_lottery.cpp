@@ -25,20 +25,11 @@ bool SameTime(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// A damaged record is logged by its reading, and one that stood unreadable in the file's place is set aside.
 void GetPokingAwardDefineTxtModel::WriteDefaultData() {
-  if (!file_.CheckFileIsExist()) return;
-  try {
-    const std::vector<std::string> lines = file_.ReadLines();
-    if (lines.empty()) throw std::runtime_error("the file is empty");
-    GetPokingAwardDefineRecordTxtData record;
-    detail::DecodeLine(lines.front(), record, FileForm::Items);
-    record_ = std::move(record);
-    isLoadFileSucceed_ = true;
-  } catch (const std::exception& error) {
-    LogError("Cannot analyze GetPokingAwardDefineRecord.txt file.");
-    LogError(error.what());
-    isLoadFileSucceed_ = false;
-  }
+  std::optional<GetPokingAwardDefineRecordTxtData> record = file_.TryLoad();
+  isLoadFileSucceed_ = record.has_value();
+  if (record) record_ = std::move(*record);
 }
 
 void GetPokingAwardDefineTxtModel::DeleteFile() {
