@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/transit_battle_room_observer.h"
 #include "engine/text/markup.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"

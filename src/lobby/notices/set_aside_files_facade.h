@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/transit_battle_room_observer.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 
@@ -14,7 +15,6 @@ namespace zandrel {
 class DialogObserver;
 class LocalizationTextDefineModel;
 class SimpleDialogPresenter;
-class TransitBattleRoomLocalModel;
 
 class SetAsideFilesFacade {
  public:
