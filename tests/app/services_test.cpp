@@ -341,6 +341,28 @@ TEST_F(LocalRecordsTest, ADamagedPictureIsRefusedRemovedAndDownloadedAgain) {
   EXPECT_EQ(downloads_, 1 + ProtocolLanes::kImageAttempts);
 }
 
+// A folder where a picture should be kept is set aside and named to the player, and the picture is kept in its place,
+// so that a new scene finds it in the cache.
+TEST_F(LocalRecordsTest, AFolderInAPicturesPlaceIsSetAsideAndThePictureKept) {
+  SetAsideFiles::TakeUntold();
+  WriteWholeFile(AccountDataPath("DownloadSprites/a.svg/kept"), "kept");
+  for (int scene = 0; scene < 2; ++scene) {
+    NewScene();
+    auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+    Texts outcomes;
+    queue.RegisterRequest(
+        HostDefine::BaseUrl(Server::App) + "pictures/a.svg", [&](const Sprite&) { outcomes.push_back("a.svg"); },
+        [&](const std::exception&) { outcomes.push_back("error"); });
+    queue.Execute();
+    server_.Settle();
+    EXPECT_EQ(outcomes, Texts{"a.svg"}) << scene;
+  }
+  EXPECT_EQ(downloads_, 1);
+  EXPECT_TRUE(FileExists(AccountDataPath("DownloadSprites/a.svg")));
+  EXPECT_EQ(ReadWholeFile(AccountDataPath("DownloadSprites/a.svg.unreadable-1/kept")), "kept");
+  EXPECT_EQ(SetAsideFiles::TakeUntold(), Texts{"DownloadSprites/a.svg"});
+}
+
 // A payment, or one that the store may yet hand over, waits through a logout for its player, whose receipts mark
 // only their own records.
 TEST_F(LocalRecordsTest, APaymentWaitsThroughALogoutForItsPlayer) {

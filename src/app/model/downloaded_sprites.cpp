@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "framework/text/strings.h"
 #include "net/lanes.h"
 
@@ -56,6 +57,8 @@ Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName) {
 
 void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
   if (!IsSafeFileName(fileName)) throw FileError("The picture's address doesn't end in a usable file name");
+  // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept.
+  LocalFile("DownloadSprites/" + fileName).DeleteFile();
   WriteWholeFile(CacheFolder() + "/" + fileName, downloaded.Bytes);
   dictionary_[fileName] = downloaded.Picture;
 }

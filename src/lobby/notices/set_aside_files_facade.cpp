@@ -15,8 +15,8 @@ namespace {
 // So many files are named; the others are counted.
 constexpr std::size_t kNamedFiles = 6;
 
-// What a file kept, in the player's words: the first row whose part its name holds. A name under "Protocol/" or
-// "CoolingStore/", or beginning with "Get", holds what the servers sent, which comes again.
+// What a file kept, in the player's words: the first row whose part its name holds. A name under "Protocol/",
+// "CoolingStore/" or "DownloadSprites/", or beginning with "Get", holds what the servers sent, which comes again.
 constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
     {"Purchase", "SavedDataPurchases"},
     {"Mail", "SavedDataMail"},
@@ -44,7 +44,8 @@ constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
 std::string_view KindOf(std::string_view name) {
   const std::size_t slash = name.rfind('/');
   const std::string_view fileName = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  if (name.starts_with("Protocol/") || name.starts_with("CoolingStore/") || fileName.starts_with("Get"))
+  if (name.starts_with("Protocol/") || name.starts_with("CoolingStore/") || name.starts_with("DownloadSprites/") ||
+      fileName.starts_with("Get"))
     return "SavedDataServerData";
   for (const auto& [part, kind] : kKinds) {
     if (name.find(part) != std::string_view::npos) return kind;
