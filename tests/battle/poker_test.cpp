@@ -74,6 +74,19 @@ TEST(PokerRows, MayNotGetWeakerTowardsTheBack) {
   for (const auto& [text, isLegal] : kCases) EXPECT_EQ(PokerCardTool::CheckDeckIsLegal(Cards(text)), isLegal) << text;
 }
 
+TEST(PokerCardTool, OrdersARowAsItsHandRanksIt) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"as ts js qs kh", "ts js qs kh as"}, {"5d as 3c 2h 4s", "as 2h 3c 4s 5d"},
+      {"ac 6c 7c 8c kc", "6c 7c 8c kc ac"}, {"kd as 2c", "2c kd as"},
+      {"as ah 2c 3d 4h", "2c 3d 4h as ah"}, {"", ""},
+  };
+  for (const auto& [dealt, shown] : kCases) {
+    std::vector<PokerCard> cards = Cards(dealt);
+    PokerCardTool::OrderAsRanked(cards);
+    EXPECT_EQ(PokerCardTool::CreateHandString(cards), shown) << dealt;
+  }
+}
+
 TEST(PokerDeckSearcher, TakesTheStrongestHandsAndKeepsNonnativeMarks) {
   std::vector<PokerCard> cards = Cards("2c 9s 8s 7s 6s 5s qs qh qd qc ah kd 4h 4d 3c");
   cards[0].Type = cards[1].Type = PokerCard::kNonnative;

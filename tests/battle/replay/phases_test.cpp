@@ -1,6 +1,8 @@
 // The phases around the attacks, with their times and numbers worked by hand.
+#include "battle/hud/panels/player_info_views.h"
 #include "battle/model/arcane_launch_observer.h"
 #include "battle/model/damage_rank.h"
+#include "battle/model/state/room_state.h"
 #include "battle/replay/compare/compare_card_builder.h"
 #include "battle/replay/services/buff_numbers.h"
 #include "battle/replay/skills/active_skill.h"
@@ -95,6 +97,31 @@ TEST_F(PhasesTest, NumbersAreWrittenInTheirKindsFormsAndGoAwayByThemselves) {
   Wait(0.5f);
   EXPECT_EQ(Shown("buff_number"), "-12 | -1");
   EXPECT_NE(first.GetRect().AnchoredPosition().y, second.GetRect().AnchoredPosition().y);
+}
+
+// While the cards are arranged the player's rows take the upper half, where the opponent's numbers land in the replay.
+TEST_F(PhasesTest, WhileTheCardsAreArrangedTheOpponentsNumbersStandOnItsPanel) {
+  using enum BuffNumberType;
+  auto& numbers = kernel_.Get<BuffNumberViewPoolFactory>();
+  kernel_.Get<OpponentInfoView>().Show();
+  Step(kFrame);
+  const Rect panel = kernel_.Get<OpponentInfoView>().GetObject().Find("body")->Rect().WorldRect();
+  ASSERT_FALSE(panel.IsEmpty());
+  const auto centreOf = [](const BuffNumberView& number) { return number.GetRect().WorldRect().Center(); };
+
+  kernel_.Get<BattleMainStateModel>().SetState(BattleState::DeployCard);
+  const BuffNumberView& shield = numbers.Show({Opponent1, AddShield, 200});
+  const BuffNumberView& life = numbers.Show({Opponent1, AddHp, 150});
+  Step(kFrame);
+  EXPECT_TRUE(panel.Contains(centreOf(shield)));
+  EXPECT_TRUE(panel.Contains(centreOf(life)));
+  EXPECT_NE(centreOf(shield).y, centreOf(life).y);
+  Wait(1.2f);
+
+  kernel_.Get<BattleMainStateModel>().SetState(BattleState::RoundBattleResult);
+  const BuffNumberView& replayed = numbers.Show({Opponent1, AddShield, 200});
+  Step(kFrame);
+  EXPECT_FALSE(panel.Contains(centreOf(replayed)));
 }
 
 TEST_F(PhasesTest, TheLosingHandOpensFirstWhereverASwapTakesIt) {

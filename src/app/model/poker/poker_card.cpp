@@ -128,6 +128,15 @@ std::array<PokerHand, kRowCount> PokerCardTool::GetPokerHands(std::span<const Po
   return hands;
 }
 
+void PokerCardTool::OrderAsRanked(std::span<PokerCard> cards) {
+  constexpr std::array kLowStraight{1, 2, 3, 4, 5};
+  std::vector<int> ranks;
+  for (const PokerCard& card : cards) ranks.push_back(card.Rank);
+  std::ranges::sort(ranks);
+  const bool isLowStraight = std::ranges::equal(ranks, kLowStraight);
+  std::ranges::stable_sort(cards, {}, [&](const PokerCard& card) { return isLowStraight ? card.Rank : card.Points(); });
+}
+
 bool PokerCardTool::CheckDeckIsLegal(std::span<const PokerCard> cards) {
   const auto scoreOf = [&](RowType row) { return EvaluateHand(ToMask(GetRowCards(cards, row))); };
   return Count(cards) >= kDeckCardCount && std::ranges::is_sorted(kRowTypes, {}, scoreOf);

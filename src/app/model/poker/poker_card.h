@@ -87,6 +87,8 @@ struct PokerCardTool {
   static std::array<PokerHand, kRowCount> GetPokerHands(std::span<const PokerCard> cards);
   static bool CheckDeckIsLegal(std::span<const PokerCard> cards);
   static std::vector<PokerCard> GetCardsByDeck(const PokerDeck& deck);
+  // Lowest first as the hand counts them: the Ace above the King, except in the straight A 2 3 4 5 that it starts.
+  static void OrderAsRanked(std::span<PokerCard> cards);
 };
 
 // The kind of hand that a search prefers: a HandType, or simply the highest score.

@@ -27,7 +27,7 @@ std::optional<PokerDeck> SearchLegalDeck(std::span<const PokerCard> cards, Searc
   PokerDeck deck = PokerDeckSearcher::SearchDeck(cards, searchBy);
   if (deck.First5CardHand.Score < deck.Second5CardHand.Score) std::swap(deck.First5CardHand, deck.Second5CardHand);
   if (deck.Third3CardHand.Score > deck.Second5CardHand.Score) return std::nullopt;
-  for (PokerHand* hand : RowsOf(deck)) std::ranges::stable_sort(hand->Cards, {}, &PokerCard::Rank);
+  for (PokerHand* hand : RowsOf(deck)) PokerCardTool::OrderAsRanked(hand->Cards);
   return deck;
 }
 

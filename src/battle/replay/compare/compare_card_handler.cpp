@@ -36,8 +36,7 @@ void CompareCardPresenter::InitializeData(RowType row, const RoundResult& selfRe
   swapHandState_ = CompareCardBuilder::GetSwapHandState(selfResult.Row(row), opponentResult.Row(row));
   finalPokerInfos_ = {CompareCardBuilder::GetPlayerFinalPokerInfo(row, selfResult),
                       CompareCardBuilder::GetPlayerFinalPokerInfo(row, opponentResult)};
-  std::ranges::stable_sort(finalPokerInfos_[PlayerType::Opponent1].PokerCards,
-                           [](const PokerCard& a, const PokerCard& b) { return a.CompareTo(b) < 0; });
+  PokerCardTool::OrderAsRanked(finalPokerInfos_[PlayerType::Opponent1].PokerCards);
 
   view_->Clear();
   view_->SetRowBattleName(builder_->GetRowBattleName(row));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/model/state/room_state.h"
 #include "battle/replay/stage.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
@@ -59,9 +60,13 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   if (!HasIndex(lines, line)) lines.emplace_back();
   BuffNumberView& number = *(At(lines, line) = &pool_.Get());
 
+  // While the cards are arranged the player's rows fill the opponent's half, so its numbers go on its panel.
+  const bool isOverRows = player != PlayerType::Self && state_->GetCurrentState() == BattleState::DeployCard;
+  const std::string_view place = player == PlayerType::Self ? "self" : isOverRows ? "opponentPanel" : "opponent";
   const Fields fields = Fields::Of(GetObject());
-  const Vec2 first = fields.Pair(player == PlayerType::Self ? "selfFirstLine" : "opponentFirstLine");
-  const float inwards = fields.Float("lineHeight") * static_cast<float>(line % fields.Int("lineCount"));
+  const Vec2 first = fields.Pair(Format("{0}FirstLine", place));
+  const float lineHeight = fields.Float(isOverRows ? "panelLineHeight" : "lineHeight");
+  const float inwards = lineHeight * static_cast<float>(line % fields.Int(isOverRows ? "panelLineCount" : "lineCount"));
   number.SetAnchoredPosition(first.x, first.y - inwards * ReplayStage::Up(player));
   return number;
 }

@@ -12,6 +12,7 @@
 
 namespace zandrel {
 
+class BattleMainStateModel;
 class LocalizationTextDefineModel;
 
 class BuffNumberView : public BasicSkillEffectView {
@@ -39,6 +40,7 @@ class BuffNumberViewPool : public UIViewBase {
  private:
   void SetUpHook_() override;
 
+  Inject<BattleMainStateModel> state_;
   SceneObjectPool<BuffNumberView> pool_;
   PerPlayer<std::vector<BuffNumberView*>> lines_;
 };
