@@ -1,6 +1,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_content.h"
@@ -85,6 +87,28 @@ TEST_F(SeasonPassPanel, ATicketOpensItsTrackWhateverTheOpenings) {
   EXPECT_EQ(BuyRows(Build()), std::vector<int>{kNormal - 1});
   Stand({.Tier = 2, .Level = kNormal + kPremium - 1});
   EXPECT_TRUE(BuyRows(Build()).empty());
+}
+
+// Behind "Purchase complete!", the panel's header: the premium ticket's badge for the premium ticket only. The pass is
+// bought, then the upgrade.
+TEST_F(SeasonPassPanel, ABoughtTicketShowsTheBadgeOfTheTierBoughtBehindItsCompletion) {
+  for (const auto& [buy, badged] : {std::pair{"pass_purchase/offers/buy_pass", false},
+                                    std::pair{"pass_purchase/upgrade_offer/buy_premium", true}}) {
+    SCOPED_TRACE(buy);
+    Restart();
+    Play(std::string(R"(tap season_pass
+wait season_pass_panel/buy_pass
+tap season_pass_panel/buy_pass
+tap )") + buy +
+         R"(
+wait 0.5
+if @ButtonConfirm tap @ButtonConfirm
+tap sandbox_sheet/succeed
+wait @PurchaseSuccess_1)");
+    Play(badged ? "expect season_pass_panel/activated\nexpect no season_pass_panel/buy_pass"
+                : "expect no season_pass_panel/activated\nexpect season_pass_panel/buy_pass");
+    Play("tap simple_dialog/confirm\nwait no simple_dialog\ntap season_pass_panel/close\nwait no season_pass_panel");
+  }
 }
 
 TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {

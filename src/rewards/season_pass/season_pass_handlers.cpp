@@ -320,7 +320,10 @@ void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPacka
         {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseFailedResumeAppErrorCode", answer.Result)});
   }
   info_->SetTicketLevel(ticketType_);
-  seasonPassPresenter_->View().ShowAlreadyPurchaseHint();
+  // The badge is the premium ticket's, as whenever the panel shows: the first tier's holder keeps the button, which
+  // offers the upgrade, so that what stands behind the completion names no tier that was not bought.
+  SeasonPassView& view = seasonPassPresenter_->View();
+  info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
   getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] {
     onPurchaseSuccessEvent_();
     dialogObserver_->ShowSimpleDialog(
