@@ -47,6 +47,7 @@ GiftPackContentData GiftPackCardModel::BuildBase_(const PackDefine& pack) const 
   const bool isFree = pack.Payment.PaymentType == CurrencyType::Free;
   return {.PackName = texts.Title,
           .SubTitle = texts.SubTitle,
+          .DrawNote = contents_->BuildDrawNote(pack.Awards),
           .Value = localization_->GetTextByKey("StoreChestValueTitle"),
           .ValueRate = ToText(texts.Value),
           .SoldOutText = localization_->GetTextByKey("SoldOut"),

@@ -16,6 +16,8 @@ void GiftPackContentView::SetContent(const GiftPackContentData& data) {
   title_->SetText(data.PackName);
   subTitle_->SetText(data.SubTitle);
   subTitle_->SetVisible(!data.SubTitle.empty());
+  drawNote_->SetText(data.DrawNote);
+  drawNote_->SetVisible(!data.DrawNote.empty());
   tiles_->DestroyChildren();
   for (const Handle<Object>& tile : data.PackContent) tile->SetParent(&*tiles_);
   SetOffer_(data);

@@ -13,6 +13,7 @@ namespace zandrel {
 struct GiftPackContentData {
   std::string PackName;
   std::string SubTitle;
+  std::string DrawNote;   // A draw's: one of its tiles comes, and each one's chance.
   std::string Value;      // The word for worth,
   std::string ValueRate;  // and how many times its price the pack is worth.
   std::string PurchaseCountText;
@@ -44,6 +45,7 @@ class GiftPackContentView : public RectGUIViewBase {
   Child<Image> background_{this, "background"};
   Child<UITextView> title_{this, "title"};
   Child<UITextView> subTitle_{this, "subtitle"};
+  Child<UITextView> drawNote_{this, "draw_note"};
   Child<Object> tiles_{this, "tiles"};
   Child<Object> offer_{this, "offer"};
   Child<Object> worth_{this, "value"};
