@@ -77,10 +77,11 @@ void PlayerGameSettingAccountPresenter::ShowBindingFailed_() {
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "BindingThirdPartyFailed"});
 }
 
+// A guest account that is not linked comes back only on this device, so the question says so before its OK signs out.
 void PlayerGameSettingAccountPresenter::Logout_() {
   if (account_->IsBoundThirdParty()) return logout_->Logout();
   dialogs_->ShowDoubleCheckDialog(
-      {.UseMsgKey = true, .Content = "RemainBindAccountWhenPurchase", .OnClickConfirm = [this] { logout_->Logout(); }});
+      {.UseMsgKey = true, .Content = "SignOutUnlinkedGuest", .OnClickConfirm = [this] { logout_->Logout(); }});
 }
 
 }  // namespace zandrel
