@@ -143,11 +143,17 @@ void QuestActionHandler::RefreshQuestTask_(int index) {
   payRefresh_->Show();
 }
 
+// Only an ad watched to its end pays for the new quest: one closed early or that failed to play leaves the quest as
+// it is, and says so.
 void QuestActionHandler::TryReplaceQuest_(int index, bool isAd, bool skipADs) {
   isAD_ = isAd;
   if (!isAd) return SendReplaceProtocol_(index, false);
   ads_->RegisterOnPlaySuccess([this, index] { SendReplaceProtocol_(index, true); });
-  ads_->RegisterOnPlayFailed([this, index] { SendReplaceProtocol_(index, true); });
+  ads_->RegisterOnPlayFailed([this] {
+    ads_->RegisterOnPlaySuccess({});
+    ads_->RegisterOnPlayFailed({});
+    Fail_("MissionAdNotWatched");
+  });
   ads_->PlayAds(skipADs);
 }
 
@@ -164,7 +170,8 @@ void QuestActionHandler::SendReplaceProtocol_(int index, bool isAd) {
 
 void QuestActionHandler::TrySetRefreshedQuest_(const ReplaceQuestResultPackage& answer) {
   isWaiting_ = false;
-  if (answer.Result != CallResult::kSuccess) return Fail_("NotEnoughDiamond");
+  // A refused ad replacement cost nothing: the ad's day is used up or the server would not take it.
+  if (answer.Result != CallResult::kSuccess) return Fail_(isAD_ ? "MissionAdReplaceRefused" : "NotEnoughDiamond");
   quests_->SetReplaceTask(answer, At(records_->GetData().QuestTask, currentIndex_).Slot);
   onRefreshSingleTaskView_(currentIndex_);
   if (isAD_) return quests_->IncreaseWatchADCount();
