@@ -11,8 +11,13 @@ ProtocolCommandBase::ProtocolCommandBase(std::string_view path, Server server, L
 
 ProtocolCommandBase::~ProtocolCommandBase() = default;
 
-void ProtocolCommandBase::Send_(std::string json, AnswerReader read, ErrorCallback onError) {
-  lanes_->AddSendCmd(lane_, {{url_, std::move(json)}, std::move(read), std::move(onError), kind_});
+void ProtocolCommandBase::Send_(std::string json, AnswerReader read, ErrorCallback onError,
+                                Callback<> onServerFailure) {
+  lanes_->AddSendCmd(lane_, {.Package = {url_, std::move(json)},
+                             .Read = std::move(read),
+                             .OnError = std::move(onError),
+                             .Kind = kind_,
+                             .OnServerFailure = std::move(onServerFailure)});
 }
 
 void ProtocolCommandBase::FillPlayerId_(std::string& playerId) const {

@@ -53,7 +53,7 @@ class ProtocolCommandBase {
   ProtocolCommandBase(std::string_view path, Server server, Lane lane, CallKind kind);
   ~ProtocolCommandBase();
 
-  void Send_(std::string json, AnswerReader read, ErrorCallback onError);
+  void Send_(std::string json, AnswerReader read, ErrorCallback onError, Callback<> onServerFailure = {});
   void FillPlayerId_(std::string& playerId) const;
   void FillLang_(std::string& lang) const;
 
@@ -94,10 +94,16 @@ class Command : public ProtocolCommandBase {
   void Send(Request request, Callback<const Result&> onAnswer, ErrorCallback onError = {}) {
     if constexpr (requires { this->FillPlayerId_(request.PlayerID); }) FillPlayerId_(request.PlayerID);
     if constexpr (requires { this->FillLang_(request.Lang); }) FillLang_(request.Lang);
-    const auto read = [onAnswer](const std::string& body) {
-      return Callback<>([onAnswer, result = FromJson<Result>(body)] { onAnswer(result); });
-    };
-    Send_(ToJson(request), read, std::move(onError));
+    Send_(ToJson(request), Reader_(std::move(onAnswer)), std::move(onError));
+  }
+
+  // As `Send`, for a caller that tells the player itself when the server answers with a failure of its own
+  // (`IsAnsweredFailure`): `onServerFailure` hears of it, in place of the connection panel, which speaks of a server
+  // not reached. Any other failure goes as with `Send`.
+  void SendTellingServerFailure(Request request, Callback<const Result&> onAnswer, Callback<> onServerFailure) {
+    if constexpr (requires { this->FillPlayerId_(request.PlayerID); }) FillPlayerId_(request.PlayerID);
+    if constexpr (requires { this->FillLang_(request.Lang); }) FillLang_(request.Lang);
+    Send_(ToJson(request), Reader_(std::move(onAnswer)), {}, std::move(onServerFailure));
   }
 
   // The outcome goes to the callbacks that were registered last when it arrives.
@@ -110,6 +116,12 @@ class Command : public ProtocolCommandBase {
   void RegisterOnReceivePackageEvent(Callback<const Result&> onAnswer) { onAnswer_ = std::move(onAnswer); }
 
  private:
+  static AnswerReader Reader_(Callback<const Result&> onAnswer) {
+    return [onAnswer](const std::string& body) {
+      return Callback<>([onAnswer, result = FromJson<Result>(body)] { onAnswer(result); });
+    };
+  }
+
   Callback<const Result&> onAnswer_;
 };
 

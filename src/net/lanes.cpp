@@ -93,6 +93,7 @@ void ProtocolLanes::OnResponse_(Lane lane, const HttpResponse& response) {
     const ProtocolException error(reason.what(), entry.Package);
     if (lane == Lane::NoResponse && !response.Succeeded()) ProtocolLogger::LogWebError(entry.Package, response);
     ProtocolLogger::LogRecvError(error);
+    if (entry.OnServerFailure && IsAnsweredFailure(response.Status)) return FailOnServer_(lane);
     return Fail_(lane, error, response.Status);
   }
   Succeed_(lane, response.Body, deliver);
@@ -114,6 +115,13 @@ void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error, int status)
   }
   KeepFailed_(lane, error, status);
   Finish_(lane, {}, false);
+}
+
+// The caller tells the player; the call ends as answered, and nothing keeps it for the connection panel.
+void ProtocolLanes::FailOnServer_(Lane lane) {
+  if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
+  const Callback<> onServerFailure = QueueOf_(lane).Entries.front().OnServerFailure;
+  Finish_(lane, onServerFailure, false);
 }
 
 void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status) {

@@ -25,6 +25,12 @@ struct CallFailure {
   bool IsRefused() const { return Status >= 400 && Status < 500 && Status != 408 && Status != 429; }
 };
 
+// The server itself answered, and failed the call or turned it down: an error status, but for a time-out, a rate limit
+// or a gateway's word that the server behind it can't be reached (502 to 504), which are failures to reach it.
+constexpr bool IsAnsweredFailure(int status) {
+  return status >= 400 && status != 408 && status != 429 && (status < 502 || status > 504);
+}
+
 // Decides what becomes of a failed call once the player has confirmed the connection panel; `sendAgain` sends it again,
 // to the same callbacks. Without one, a read is sent again and a write is left as it ended.
 using Recovery = Callback<const CallFailure&, const Callback<>& /*sendAgain*/>;
@@ -35,12 +41,16 @@ struct SendCmd {
   ErrorCallback OnError;
   CallKind Kind = CallKind::Write;
   Recovery Recover;
+  // When set, a call that the server answered with a failure of its own (`IsAnsweredFailure`) ends here, and its
+  // caller tells the player what failed: the connection panel, which speaks of a server not reached, stays closed.
+  Callback<> OnServerFailure;
 };
 
 // An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable; a call
 // fails too when its callback throws on an answer that it can't use. Whatever happens, the lane then goes on, and the
-// connection panel tells the player. A failed image calls its error callback, a read waits for the player (command.h),
-// and a write calls its error callback at once. Once the scene is left nothing more is sent or delivered.
+// connection panel tells the player, unless the call's caller tells of the server's own failures (`OnServerFailure`). A
+// failed image calls its error callback, a read waits for the player (command.h), and a write calls its error callback
+// at once. Once the scene is left nothing more is sent or delivered.
 class ProtocolLanes : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
@@ -82,6 +92,7 @@ class ProtocolLanes : public Trackable {
   void OnResponse_(Lane lane, const HttpResponse& response);
   void Succeed_(Lane lane, const std::string& body, const Callback<>& deliver);
   void Fail_(Lane lane, const ProtocolException& error, int status = 0);
+  void FailOnServer_(Lane lane);
   // Runs the head's callback, drops the head and sends the next. An answer that its callback can't use fails the call.
   void Finish_(Lane lane, const Callback<>& callback, bool isAnswer);
   // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended.

@@ -72,6 +72,27 @@ TEST_F(LoginTest, AnAccountThatTheServerCannotFindIsNoLogin) {
   EXPECT_TRUE(LoginStateTxtModel().IsPlayerIdEmpty());
 }
 
+// A server that answers the guest account's creation with a failure of its own was reached: the player is told that
+// the account was not made, not that the server can't be reached, and the device keeps what it had. Asked again, the
+// account is made.
+TEST_F(LoginTest, AGuestAccountThatTheServerFailsToMakeSaysSoAndIsMadeWhenAskedAgain) {
+  OpenSignInPanel();
+  const std::string deviceId = DeviceIDParser().GetDeviceID();
+  Play(R"(server fail CreateAccount
+tap guest
+tap yes
+wait simple_dialog/@CreateAccountFailed
+expect no connection_failed
+expect no connecting
+shot guest-creation-failed
+tap simple_dialog/confirm
+wait no simple_dialog)");
+  EXPECT_EQ(DeviceIDParser().GetDeviceID(), deviceId);
+  EXPECT_TRUE(LoginStateTxtModel().IsPlayerIdEmpty());
+  Play("tap guest\ntap yes\nwait no login_page\nwait no loading_page\nserver expect CreateAccount 2");
+  EXPECT_FALSE(Get<AccountInfo>().PlayerId().empty());
+}
+
 TEST_F(LoginTest, ARefusedSignInLeavesTheDeviceItsAccount) {
   OpenSignInPanel();
   const std::string deviceId = DeviceIDParser().GetDeviceID();

@@ -189,6 +189,39 @@ TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
   EXPECT_EQ(turnedDown, 3);
 }
 
+// A caller that tells of the server's own failures hears of an error status that the server answered with, and the
+// connection panel stays closed; a time-out, a rate limit, a gateway's word that the server is out of reach, or an
+// unreadable answer still go to the panel and the error path.
+TEST_F(LanesTest, AServersOwnFailureGoesToTheCallerThatTellsOfItAndNoOtherFailureDoes) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  int panels = 0;
+  lanes.OnRequestFailed = [&] { ++panels; };
+  const auto send = [&](const std::string& text) {
+    heard_.clear();
+    kernel_->Get<StatusEchoCommand>().SendTellingServerFailure(
+        {text}, [this](const Note& note) { heard_.push_back(note.Text); }, [this] { heard_.push_back("told"); });
+    Wait(15.1);
+  };
+  for (const char* answered : {"400", "404", "500", "501"}) {
+    send(answered);
+    EXPECT_THAT(heard_, ElementsAre("told")) << answered;
+  }
+  EXPECT_EQ(panels, 0);
+  EXPECT_EQ(lanes.CountFailedRequests(), 0);
+  for (const char* unreached : {"408", "429", "502", "503", "504"}) {
+    send(unreached);
+    EXPECT_THAT(heard_, IsEmpty()) << unreached;
+  }
+  for (const Fault& fault : {Fault{Fault::Kind::Delay, 100}, Fault{Fault::Kind::Garble}}) {
+    server_.SetFault("Player/StatusEcho", fault);
+    send("ok");
+    EXPECT_THAT(heard_, IsEmpty());
+  }
+  EXPECT_EQ(panels, 7);
+  send("ok");
+  EXPECT_THAT(heard_, ElementsAre("ok"));
+}
+
 // As an answer out of range does in a callback that reads it through `At`.
 TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
   int failures = 0;

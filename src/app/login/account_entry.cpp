@@ -26,9 +26,12 @@ void SendNewAccountEvent(const std::string& playerId, const std::string& account
 
 void CreateAccountHandler::CreateAccount(Callback<> onEnd) {
   onEnd_ = std::move(onEnd);
-  createAccount_->Send(
+  // A server that answers with a failure of its own was reached: the player is told that the account was not made,
+  // and may ask again.
+  createAccount_->SendTellingServerFailure(
       {.DeviceID = deviceId_->GetBindingVisitDeviceID(), .DeviceInfo = SystemInfoGenerator::GetSystemInfo()},
-      {this, &CreateAccountHandler::OnCreated_});
+      {this, &CreateAccountHandler::OnCreated_},
+      [this] { dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "CreateAccountFailed"}); });
 }
 
 void CreateAccountHandler::OnCreated_(const CreateAccountResultPackage& answer) {
