@@ -68,7 +68,7 @@ TEST_F(GuildRoleDialogTest, ALeaderMayGiveEveryOtherRoleAndACoLeaderOnlyTheTwoBe
   RolesOffered("Bo");
   Play(R"(tap guild_roles/role_button[0]/button
           wait no guild_roles
-          expect double_check_dialog "*Make Bo Leader?*")");
+          expect double_check_dialog "*Hand the leadership to Bo? You will no longer lead the guild.*")");
   const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait \"Bo is now Leader\""); });
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("GetGuildIdentity")));

@@ -87,6 +87,8 @@ std::string NotificationContentParser::GetNotificationContent(const GuildMessage
       return texts_->GetTextByKey("GuildChatroomKickedOut_1", name(1), name(2));
     case NotificationType::ModifyRole: {
       const auto newRole = static_cast<GuildMemberRole>(*TryParseInt(fields[4]));
+      if (IsLeadershipHandedOver(fields))
+        return texts_->GetTextByKey("GuildChatroomHandOver_1", name(1), guildBuilder_->GetMemberRoleText(newRole));
       const bool promotion = GetModifyRoleIsWhatNotification(fields) == ChatContentType::Notification_GoodThing;
       return texts_->GetTextByKey(promotion ? "GuildChatroomPromotion_1" : "GuildChatroomDowngrade_1", name(1), name(2),
                                   guildBuilder_->GetMemberRoleText(newRole));
@@ -116,11 +118,20 @@ ChatContentType NotificationContentParser::GetNotificationType(std::string_view 
   }
 }
 
+// A handover is no demotion: it reads as good news, as the new leader's promotion beside it does.
 ChatContentType NotificationContentParser::GetModifyRoleIsWhatNotification(const std::vector<std::string>& fields) {
   const std::optional<int> oldRole = HasIndex(fields, 3) ? TryParseInt(fields[3]) : std::nullopt;
   const std::optional<int> newRole = HasIndex(fields, 4) ? TryParseInt(fields[4]) : std::nullopt;
-  return oldRole && newRole && *newRole < *oldRole ? ChatContentType::Notification_GoodThing
-                                                   : ChatContentType::Notification_BadThing;
+  return (oldRole && newRole && *newRole < *oldRole) || IsLeadershipHandedOver(fields)
+             ? ChatContentType::Notification_GoodThing
+             : ChatContentType::Notification_BadThing;
+}
+
+// The leader who changed their own role: they gave the leadership to another member, and took that member's old role.
+bool NotificationContentParser::IsLeadershipHandedOver(const std::vector<std::string>& fields) {
+  return HasIndex(fields, 4) && fields[1] == fields[2] &&
+         TryParseInt(fields[3]) == static_cast<int>(GuildMemberRole::RoleLeader) && TryParseInt(fields[4]) &&
+         *TryParseInt(fields[4]) != static_cast<int>(GuildMemberRole::RoleLeader);
 }
 
 std::string NotificationContentParser::GetPlayerName_(const std::string& playerTag) const {

@@ -68,8 +68,10 @@ class NotificationContentParser {
  public:
   std::string GetNotificationContent(const GuildMessage& message) const;
   ChatContentType GetNotificationType(std::string_view content) const;
-  // A promotion (the new role above the old) is good news; any other change bad.
+  // A promotion (the new role above the old), or a leader's handover, is good news; any other change bad.
   static ChatContentType GetModifyRoleIsWhatNotification(const std::vector<std::string>& fields);
+  // The fields of a role change that the leader made to their own role: a handover of the leadership.
+  static bool IsLeadershipHandedOver(const std::vector<std::string>& fields);
 
  private:
   std::string GetPlayerName_(const std::string& playerTag) const;

@@ -418,7 +418,9 @@ void GuildDetailFacade::ChangeRole_(const std::string& guildTag, const GuildMemb
     buttons.emplace_back(roleText, [this, guildTag, member, role, name, roleText] {
       roles_->Hide();
       dialogs_->ShowDoubleCheckDialog(
-          {.Content = texts_->GetTextByKey("GuildChangePositionCheck_1", name, roleText),
+          {.Content = role == GuildMemberRole::RoleLeader
+                          ? texts_->GetTextByKey("GuildHandOverLeadershipCheck_1", name)
+                          : texts_->GetTextByKey("GuildChangePositionCheck_1", name, roleText),
            .OnClickConfirm = [this, guildTag, member, role, name, roleText] {
              modifyRole_->RegisterOnReciveProtocol([this, guildTag, name, roleText](bool ok, int result) {
                if (!ok) {
