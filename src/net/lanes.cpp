@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/cause.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
 #include "framework/inject/kernel.h"
@@ -22,6 +23,7 @@ ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
 void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
   if (lane != Lane::Sprite && !entry.Recover) entry.Recover = currentRecovery_;
+  if (entry.Origin == Cause::kNone) entry.Origin = Cause::Current();
   entries.push_back(std::move(entry));
   if (entries.size() == 1) SendHead_(lane);
 }
@@ -56,6 +58,7 @@ void ProtocolLanes::SendHead_(Lane lane) {
   queue.SentAt = DateTime::UtcNow();
   if (lane == Lane::Normal) Guarded(OnBlockingRequestSent);
   ProtocolLogger::LogSendPackage(queue.Entries.front().Package);
+  if (lane != Lane::Sprite) OnAnySent(queue.Entries.front().Package, queue.Entries.front().Origin);
   Attempt_(lane);
 }
 
@@ -104,6 +107,7 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
   if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
   ProtocolLogger::LogRecvPackage(queue.Entries.front().Package, lane == Lane::Sprite ? "Get Sprite." : body,
                                  DateTime::UtcNow() - queue.SentAt);
+  if (lane != Lane::Sprite) OnAnyAnswer(queue.Entries.front().Package, body);
   Finish_(lane, deliver, true);
 }
 
@@ -131,6 +135,7 @@ void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int s
   Guarded(OnRequestFailed);
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
+    const Cause::Scope cause(entry.Origin);
     RunWithRecovery(entry.Recover, [&] { entry.OnError(error); });
   } catch (const std::exception& reason) {
     LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
@@ -142,6 +147,7 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
   // The head stays in place while its callback runs, whatever that callback sends.
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   try {
+    const Cause::Scope cause(entry.Origin);
     RunWithRecovery(entry.Recover, callback);
   } catch (const std::exception& error) {
     LogError(entry.Package.Url + (lane == Lane::Sprite ? " InvokeTextureEvent" : " InvokePackageEvent") +

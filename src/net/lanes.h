@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct SendCmd {
   // When set, a call that the server answered with a failure of its own (`IsAnsweredFailure`) ends here, and its
   // caller tells the player what failed: the connection panel, which speaks of a server not reached, stays closed.
   Callback<> OnServerFailure;
+  // What sent it (engine/base/cause.h); its callbacks run for the same cause, so that what they send has it too.
+  std::uint64_t Origin = 0;
 };
 
 // An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable; a call
@@ -73,6 +76,11 @@ class ProtocolLanes : public Trackable {
   Callback<> OnBlockingRequestSent;
   Callback<> OnBlockingRequestAnswered;
   Callback<> OnRequestFailed;  // On any lane.
+
+  // For a test that watches every scene's calls, as the sweep does to tell what a tap set going: each call as it goes
+  // out, with its cause, and each answer that arrives.
+  static inline Callback<const SendPackage&, std::uint64_t /*cause*/> OnAnySent;
+  static inline Callback<const SendPackage&, const std::string& /*body*/> OnAnyAnswer;
 
  private:
   struct FailedCall {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/core/certificate.h"
+#include "engine/base/cause.h"
 #include "framework/text/strings.h"
 #include "net/protocols/account/login.h"
 #include "net/retry.h"
@@ -81,6 +82,28 @@ TEST_F(LanesTest, ARequestMadeInACallbackGoesBehindThoseWaiting) {
   Send("waiting");
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre("waiting", "later"));
+}
+
+// A tap's calls, and those that their answers and failures send, go out for the tap; a timer's for nothing.
+TEST_F(LanesTest, ACallAndWhatItsAnswersSendGoOutForTheCauseThatSentIt) {
+  std::vector<std::string> sent;
+  ProtocolLanes::OnAnySent = [&](const SendPackage& package, std::uint64_t cause) {
+    sent.push_back(package.Url.substr(package.Url.rfind('/') + 1) + "@" + std::to_string(cause));
+  };
+  server_.SetFault("Player/StatusEcho", {Fault::Kind::Fail});
+  const std::uint64_t tap = Cause::New();
+  {
+    const Cause::Scope scope(tap);
+    kernel_->Get<EchoCommand>().Send({"tap"}, [this](const Note&) { Send<GetEchoCommand>("answer"); });
+    kernel_->Get<StatusEchoCommand>().Send({"500"}, {}, [this](const std::exception&) { Send<QuietEchoCommand>("x"); });
+  }
+  Send<GetQuietEchoCommand>("timer");
+  server_.Settle();
+  ProtocolLanes::OnAnySent = {};
+  const std::string of = "@" + std::to_string(tap);
+  EXPECT_THAT(sent, testing::UnorderedElementsAre("Echo" + of, "StatusEcho" + of, "GetEcho" + of, "QuietEcho" + of,
+                                                  "GetQuietEcho@0"));
+  EXPECT_EQ(Cause::Current(), Cause::kNone);
 }
 
 TEST_F(LanesTest, RegisteredCallbacksAreLookedUpWhenTheAnswerArrives) {

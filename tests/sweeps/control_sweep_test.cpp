@@ -26,7 +26,8 @@ constexpr Form L = Form::Long;
 struct Row {
   const char* Group;
   Form In;
-  std::string Screen, State, Setup, Reach, Scope, Inert = "", Last = "";
+  std::string Screen, State, Setup, Reach, Scope, Inert = "", Last = "", Lists = "";
+  bool ShowsNoControl = false;
 };
 
 // The states that the rows share.
@@ -89,6 +90,16 @@ const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
 const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
 const std::string kMenu = "tap menu/toggle\n";
+// A member of a guild at war, with two teams ready; its map, once the war has begun.
+const std::string kWar = "server state guild-war-member\nserver cooling-fill guild 2";
+const std::string kWarFought = kWar + R"(
+server clock 1d
+server guild-war damage Scout 101 99999
+server guild-war damage Captain 102 99999
+server guild-war damage Scout 103 99999)";
+const std::string kWarMap = "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait guild_war_area_0\n";
+// The war's cue shows once; a start again goes to the map.
+const std::string kWarBegun = "wait 3\nif cue_war tap cue_war/close\nwait no cue_war\nwait guild_war_area_0/ranking\n";
 
 // clang-format off
 const Row kRows[] = {
@@ -114,13 +125,13 @@ const Row kRows[] = {
     {"pages", L, "arcanes", "every arcane", "server state all-arcanes", kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
     {"pages", L, "mastery", "new player", "", kBag + "tap deck/mastery\nwait MasteryDialogCanvas", "MasteryDialogCanvas"},
     {"pages", L, "hero filter", "new player", "", kBag + "tap pool/filter\nwait hero_filter", "hero_filter"},
-    {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas"},
+    {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas", "", "", "", true},
     {"pages", S, "guild page", "no guild, none to join", "server trophies 300", "tap lower_bar/tab[3]\nwait keyword", "GuildPageCanvas"},
     {"pages", L, "guild page", "no guild, four to join", kGuilds, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas"},
     {"pages", S, "guild page", "leader", kGuildLed, kGuildPage, "GuildPageCanvas"},
     {"pages", L, "guild page", "member", kGuildJoined, kGuildPage, "GuildPageCanvas"},
-    {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
-    {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
+    {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
+    {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
     {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "ChallengeCanvas/confirm", "", "join"},
     // The store's dialogs.
     {"store", S, "purchase dialog", "diamonds for money", "", kStore + "reveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
@@ -186,9 +197,14 @@ const Row kRows[] = {
     {"guild", L, "guild bulletin", "member", kGuildJoined, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
     {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas"},
-    {"guild", L, "guild war", "member", kGuildJoined, kGuildPage + "tap lobby/guild_war\nwait 2", "GuildWarCanvas"},
     {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
     {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form"},
+    // The guild war's map in its truce and in its war, a stronghold and the boards; what their taps open is swept one
+    // level down.
+    {"war", L, "guild war map", "truce", kWar, kWarMap + "wait no cue_truce 8", "guild_war_area_0"},
+    {"war", L, "guild war map", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun, "guild_war_area_0"},
+    {"war", L, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold"},
+    {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
     // The coin event's games and the other pages of the carousel, each while it runs.
     {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "bet wheel", "running, in a country", OnlyEvent("bet-wheel") + "server country join 1\nserver balance EventCoin 100", EventPage("bet_wheel"), "bet_wheel"},
@@ -212,11 +228,20 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   const auto start = std::chrono::steady_clock::now();
   const bool isLong = SoakSize(0, 1) == 1;
   SweepRecord record;
+  for (const Row& row : kRows) record.SweptByRows(row.Scope);
   for (const Row& row : kRows) {
     if (row.Group != GetParam() || (row.In == Form::Long && !isLong)) continue;
     Driver driver({.ShotsDir = ShotsFolder()});
     driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
-    const SweepScreen screen{row.Screen, row.State, row.Setup, row.Reach, row.Scope, row.Inert, row.Last};
+    const SweepScreen screen{.Screen = row.Screen,
+                             .State = row.State,
+                             .Setup = row.Setup,
+                             .Reach = row.Reach,
+                             .Scope = row.Scope,
+                             .Inert = row.Inert,
+                             .Last = row.Last,
+                             .Lists = row.Lists,
+                             .ShowsNoControl = row.ShowsNoControl};
     ControlWalker(driver, screen, record).Walk();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -225,7 +250,7 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep,
-                         testing::Values("lobby", "pages", "store", "panels", "menu", "guild", "events"),
+                         testing::Values("lobby", "pages", "store", "panels", "menu", "guild", "war", "events"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "driver/journeys.h"
-#include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "engine/base/cause.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
@@ -23,6 +23,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "framework/text/strings.h"
+#include "net/lanes.h"
 
 namespace zandrel {
 namespace {
@@ -45,6 +46,8 @@ constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "out
 constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
 // Parts of a panel that every panel has, which say nothing of what it holds.
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
+// A panel shows more than its frame and one line, which alone says no more than a title does.
+constexpr int kLeastContent = 2;
 
 using ControlKey = ControlWalker::Key;
 
@@ -109,6 +112,57 @@ std::string Traits(const Object& object) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \n\t") == std::string_view::npos; }
 
+// What tells a control from others of its path, as a list's row by the name that it shows: its texts and pictures.
+std::string IdentityOf(const Object& control) {
+  std::string identity;
+  const auto add = [&](const Object& object, const auto& recurse) -> void {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    if (const auto* label = object.Get<Text>(); label && label->IsRunning()) identity += label->VisibleText() + "|";
+    if (const auto* image = object.Get<Image>(); image && image->IsRunning())
+      identity += image->GetSprite().Key() + "|";
+    for (const Object* child : object.Children()) recurse(*child, recurse);
+  };
+  add(control, add);
+  return identity;
+}
+
+// The call's name, after the host and any area: "GetMailList".
+std::string CallName(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
+
+// How many elements the array of the first `member` holds, at any depth of the JSON text; nothing if it holds none.
+std::optional<int> CountOfArray(std::string_view json, std::string_view member) {
+  const std::string key = fmt::format("\"{}\"", member);
+  for (size_t at = json.find(key); at != std::string_view::npos; at = json.find(key, at + 1)) {
+    size_t index = json.find_first_not_of(" \n\t", at + key.size());
+    if (index == std::string_view::npos || json[index] != ':') continue;
+    index = json.find_first_not_of(" \n\t", index + 1);
+    if (index == std::string_view::npos || json[index] != '[') continue;
+    int depth = 0;
+    int elements = 0;
+    bool isInString = false;
+    bool hasAny = false;
+    for (; index < json.size(); ++index) {
+      const char c = json[index];
+      if (isInString) {
+        if (c == '\\') {
+          ++index;
+        } else if (c == '"') {
+          isInString = false;
+        }
+        continue;
+      }
+      if (c == '"') isInString = true;
+      if (c == '[' || c == '{') ++depth;
+      if (c == ']' || c == '}') --depth;
+      if (depth == 0) return hasAny ? elements + 1 : 0;
+      if (depth == 1 && c == ',') ++elements;
+      if (depth >= 1 && c != ' ' && c != '\n' && c != '\t' && !(depth == 1 && c == '[')) hasAny = true;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool IsNamedOneOf(const Object& object, std::span<const std::string_view> names) {
   return std::ranges::find(names, object.Name()) != names.end();
 }
@@ -126,10 +180,14 @@ bool IsPanel(const Object& object) {
     const Object* part = object.Find(name);
     return part && IsShown(*part);
   };
-  return isShownPart("title") || isShownPart("close");
+  // A row of a list may have a title of its own, but not the size of a panel.
+  const Rect box = VisibleRect(object).value_or(Rect{});
+  const bool isLarge = box.Width() * box.Height() >= kStageSize.x * kStageSize.y / 6;
+  return (isShownPart("title") && isLarge) || isShownPart("close");
 }
 
-// What a panel shows besides its frame: labels that read something, and controls. Also what came with it and lies over
+// What a panel shows besides its frame: labels that read something, controls, lists and icons, not the pictures that
+// lie behind them. Also what came with it and lies over
 // it from elsewhere, as a web page does over the panel that frames it.
 int ContentOf(const Object& panel, const std::set<const Object*>& fresh) {
   const Rect area = VisibleRect(panel).value_or(Rect{});
@@ -142,7 +200,16 @@ int ContentOf(const Object& panel, const std::set<const Object*>& fresh) {
     if (!isInside) continue;
     const auto* label = object->Get<Text>();
     if (label && label->IsRunning() && !IsBlank(label->VisibleText())) ++content;
-    if (object->Get<Button>() || object->Get<TextField>()) ++content;
+    if (object->Get<Button>() || object->Get<TextField>() || object->Get<ScrollView>()) ++content;
+    const auto* image = object->Get<Image>();
+    const bool isIcon = shown->Width() * shown->Height() <= kStageSize.x * kStageSize.y / 16;
+    const auto isInAButton = [&] {
+      for (const Object* at = object; at && at != &panel; at = at->Parent()) {
+        if (at->Get<Button>()) return true;
+      }
+      return false;
+    };
+    if (image && image->IsRunning() && !image->GetSprite().Key().empty() && isIcon && !isInAButton()) ++content;
   }
   return content;
 }
@@ -210,6 +277,22 @@ HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().G
 
 }  // namespace
 
+bool SweepRecord::WasTapped(const std::string& control) const {
+  return std::ranges::any_of(screens_, [&](const auto& screen) { return screen.second.Tapped.contains(control); });
+}
+
+void SweepRecord::SweptByRows(std::string_view scope) {
+  for (const std::string_view name : SplitNonEmpty(scope, ' ')) rowScopes_.emplace(name);
+}
+
+bool SweepRecord::IsSweptByARow(const std::string& path, std::string_view besides) const {
+  const std::string inner = "/" + path + "/";
+  const std::vector<std::string> own = SplitNonEmpty(besides, ' ');
+  return std::ranges::any_of(rowScopes_, [&](const std::string& name) {
+    return std::ranges::find(own, name) == own.end() && inner.find("/" + name + "/") != std::string::npos;
+  });
+}
+
 void SweepRecord::Fault(const SweepScreen& at, const std::string& control, const std::string& what) {
   const std::string fault = fmt::format("{} ({}), {}: {}", at.Screen, at.State, control, what);
   if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
@@ -226,14 +309,19 @@ std::string SweepRecord::Report() const {
     std::vector<std::string> tappedNames;
     std::vector<std::string> hidden;
     std::vector<std::string> outOfReach;
+    std::vector<std::string> gone;
     for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
       if (tappedAnywhere.contains(path)) continue;
-      (controls.Enabled.contains(path) ? outOfReach : hidden).push_back(ShortName(path));
+      if (!controls.Enabled.contains(path)) {
+        hidden.push_back(ShortName(path));
+      } else {
+        (controls.Gone.contains(path) ? gone : outOfReach).push_back(ShortName(path));
+      }
     }
     tapped += Count(controls.Tapped);
-    unreached += Count(hidden) + Count(outOfReach);
+    unreached += Count(hidden) + Count(outOfReach) + Count(gone);
     report += fmt::format("SCREEN {}: {} tapped: {}\n", screen, tappedNames.size(), fmt::join(tappedNames, ", "));
     if (!hidden.empty())
       report += fmt::format("  {} that no state reached, hidden in each: {}\n", hidden.size(), fmt::join(hidden, ", "));
@@ -241,10 +329,29 @@ std::string SweepRecord::Report() const {
       report += fmt::format("  {} that no state reached, shown but disabled or covered: {}\n", outOfReach.size(),
                             fmt::join(outOfReach, ", "));
     }
+    if (!gone.empty()) {
+      report += fmt::format("  {} that no state reached, shown at first but gone by their turn: {}\n", gone.size(),
+                            fmt::join(gone, ", "));
+    }
   }
   report += fmt::format("SWEPT {} screens in {} states: {} taps on {} controls, {} controls never reached, {} faults\n",
                         screens_.size(), states_, taps_, tapped, unreached, faults_.size());
   return report;
+}
+
+ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
+    : driver_(driver), screen_(screen), record_(record) {
+  ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause) {
+    calls_.push_back({CallName(package.Url), cause});
+  };
+  ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
+    answers_[CallName(package.Url)] = body;
+  };
+}
+
+ControlWalker::~ControlWalker() {
+  ProtocolLanes::OnAnySent = {};
+  ProtocolLanes::OnAnyAnswer = {};
 }
 
 void ControlWalker::Walk() {
@@ -266,19 +373,26 @@ void ControlWalker::Walk() {
     if (!screen_.Setup.empty()) {
       driver_.Run(screen_.Setup, ScriptName_("setup"));
       driver_.Restart();
-      driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
     }
+    Home_();
     Reach_();
     Settle_(Take_(), {});
     NoteEveryControl_();
     CheckShown_(nullptr, "(as reached)");
+    CheckLists_("(as reached)");
     Shot_("reached");
     controls = Controls_();
   } catch (const DriverError& error) {
     fmt::print("{}", DescribeScreen());
     return record_.Fault(screen_, "(reaching it)", error.what());
   }
-  if (controls.empty()) fmt::print("  no control to tap\n");
+  // A row whose scope names nothing, or only what can't be tapped, sweeps nothing.
+  if (screen_.ShowsNoControl) {
+    if (!controls.empty()) record_.Fault(screen_, "(the screen)", "it shows a control, where it should show none");
+    return;
+  }
+  if (controls.empty())
+    return record_.Fault(screen_, "(the screen)", "it shows no control to tap in " + std::string(screen_.Scope));
   try {
     TapEach_(controls);
   } catch (const DriverError& error) {
@@ -286,9 +400,17 @@ void ControlWalker::Walk() {
   }
 }
 
+void ControlWalker::Home_() {
+  if (screen_.Home.empty()) {
+    driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  } else {
+    driver_.Run(screen_.Home, ScriptName_("home"));
+  }
+}
+
 void ControlWalker::Reach_() {
   // What the lobby shows by itself after a start, such as the performance of an award still to be seen.
-  for (int attempt = 0; attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
+  for (int attempt = 0; screen_.Home.empty() && attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
     if (!TakeAWayOut_({})) break;
   }
   driver_.Run(screen_.Reach, ScriptName_("reach"));
@@ -299,7 +421,8 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
   for (std::size_t index = 0; index < controls.size(); ++index) {
     const Key& control = controls[index];
     try {
-      TapOne_(control);
+      const std::vector<Key> brought = TapOne_(control);
+      if (!brought.empty()) TapBrought_(control, brought);
       if (index + 1 < controls.size()) Return_(controls, std::span(controls).subspan(index + 1));
     } catch (const GameKilled&) {
       throw;
@@ -311,7 +434,41 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
   }
 }
 
-void ControlWalker::TapOne_(const Key& control) {
+void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& brought) {
+  std::vector<std::string> names;
+  for (const Key& key : brought) names.push_back(ShortName(key));
+  fmt::print("  brought by {}: {}\n", ShortName(opener), fmt::join(names, ", "));
+  struct Level {
+    ~Level() {
+      Walker.opener_.reset();
+      Walker.openedScope_.clear();
+    }
+    ControlWalker& Walker;
+  } level{*this};
+  opener_ = opener;
+  for (std::size_t index = 0; index < brought.size(); ++index) {
+    try {
+      TapOne_(brought[index]);
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      record_.Fault(screen_, ShortName(brought[index]), error.what());
+    }
+    if (index + 1 == brought.size()) break;
+    try {
+      Return_(brought, std::span(brought).subspan(index + 1));
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      // What a tap brings may not come again, as a free refresh once spent: the rest are gone by their turn.
+      fmt::print("  what {} brought is not there again: {}\n", ShortName(opener), error.what());
+      for (const Key& key : std::span(brought).subspan(index + 1)) record_.Gone(screen_.Screen, key.Path);
+      break;
+    }
+  }
+}
+
+std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::string name = ShortName(control);
   const Snapshot first = Take_();
   driver_.Wait(kStillness);
@@ -328,8 +485,14 @@ void ControlWalker::TapOne_(const Key& control) {
   const std::optional<Vec2> point = Bring_(control);
   if (!point) {
     fmt::print("  {}: no longer there to tap\n", name);
-    return;
+    record_.Gone(screen_.Screen, control.Path);
+    return {};
   }
+  // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
+  // turn, go out for it; a poll goes out from its timer, for none (engine/base/cause.h). So the calls of this tap are
+  // those whose cause came after this one, as nothing else takes input meanwhile.
+  const std::uint64_t tappedAfter = Cause::Latest();
+  const std::size_t callsBefore = calls_.size();
   driver_.PressAt(*point);
   record_.Tapped(screen_.Screen, control.Path);
   // What a tap plays may be over before the panels that it asks for have settled.
@@ -339,44 +502,78 @@ void ControlWalker::TapOne_(const Key& control) {
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, WithLooping(restless))) after = Settle_(std::move(after), restless);
 
-  std::vector<std::string> changes;
-  for (const auto& [key, shown] : after.Shown) {
-    const auto earlier = before.Shown.find(key);
-    if (!restless.contains(key) && (earlier == before.Shown.end() || earlier->second != shown))
-      changes.push_back(ShortName(key.Path));
-  }
-  for (const auto& [key, shown] : before.Shown) {
-    if (!restless.contains(key) && !after.Shown.contains(key)) changes.push_back("-" + ShortName(key.Path));
-  }
+  // What the control did of its own: a change in its screen, or what opened over it. A change elsewhere, such as a
+  // badge that a poll lit, is not its doing.
+  const auto isOwn = [&](const Key& key, bool isNew) {
+    return !restless.contains(key) && (isNew || IsInScope_(key.Path));
+  };
+  const auto changesOf = [&](const Snapshot& later) {
+    std::vector<std::string> changes;
+    for (const auto& [key, shown] : later.Shown) {
+      const auto earlier = before.Shown.find(key);
+      const bool isNew = earlier == before.Shown.end();
+      if ((isNew || earlier->second != shown) && isOwn(key, isNew)) changes.push_back(ShortName(key.Path));
+    }
+    for (const auto& [key, shown] : before.Shown) {
+      if (!later.Shown.contains(key) && isOwn(key, false)) changes.push_back("-" + ShortName(key.Path));
+    }
+    return changes;
+  };
+  const std::vector<std::string> changes = changesOf(after);
   std::vector<std::string> calls;
-  const auto& paths = driver_.Service<LockstepServer>().RequestedPaths();
-  for (std::size_t call = before.Calls; call < after.Calls && call < paths.size(); ++call) calls.push_back(paths[call]);
-  const bool hasMoved = std::ranges::any_of(soon.Shown, [&](const auto& shown) {
-    const auto earlier = before.Shown.find(shown.first);
-    return !restless.contains(shown.first) && (earlier == before.Shown.end() || earlier->second != shown.second);
-  });
-  const bool happened = !changes.empty() || hasMoved || !calls.empty() || after.Urls != before.Urls ||
+  std::vector<std::string> others;
+  for (std::size_t call = callsBefore; call < calls_.size(); ++call)
+    (calls_[call].Cause > tappedAfter ? calls : others).push_back(calls_[call].Path);
+  const bool happened = !changes.empty() || !changesOf(soon).empty() || !calls.empty() || after.Urls != before.Urls ||
                         after.Clipboard != before.Clipboard || after.Focus != before.Focus;
-  const std::vector<std::string> opened = CheckShown_(&before, name);
-  fmt::print("  {}: {} changed{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
-             fmt::join(opened, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "));
+  const std::vector<const Object*> opened = CheckShown_(&before, name);
+  CheckLists_(name);
+  std::vector<std::string> openedNames;
+  for (const Object* panel : opened) openedNames.push_back(panel->Name());
+  fmt::print("  {}: {} changed{}{}{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
+             fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
+             others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
   if (!happened && !IsNamed(control, screen_.Inert)) record_.Fault(screen_, name, "a tap on it does nothing");
   Shot_(name);
+  return opener_ ? std::vector<Key>{} : Brought_(before, opened);
 }
 
-std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
-  std::vector<std::string> opened;
+std::vector<ControlWalker::Key> ControlWalker::Brought_(const Snapshot& before,
+                                                        const std::vector<const Object*>& opened) {
+  std::vector<std::string> scope;
+  for (const Object* panel : opened) {
+    if (!record_.IsSweptByARow(panel->Path())) scope.push_back(panel->Path());
+  }
+  openedScope_ = scope;
+  std::vector<Key> brought;
+  for (const Key& key : Controls_()) {
+    // Built, or made active, by the tap: not what was only scrolled away or covered before it.
+    if (before.Active.contains(key) || record_.WasTapped(key.Path)) continue;
+    // Not what a row of its own sweeps, unless it lies in this screen, as a tab's page does.
+    const bool isInOpened =
+        std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
+    const bool isInScreen = IsInScope_(key.Path) && !record_.IsSweptByARow(key.Path, screen_.Scope);
+    if (!isInOpened && !isInScreen) continue;
+    brought.push_back(key);
+  }
+  return brought;
+}
+
+std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
+  std::vector<const Object*> opened;
   const auto keys = KeysOfActive();
   std::set<const Object*> fresh;
   for (Object* object : ActiveObjects()) {
     if (before && IsShown(*object) && !before->Shown.contains(keys.at(object))) fresh.insert(object);
   }
   for (const Object* object : fresh) {
-    // The outermost of what the tap brought: a panel that opened.
-    if (fresh.contains(object->Parent()) || !IsPanel(*object)) continue;
-    opened.push_back(object->Name());
-    if (ContentOf(*object, fresh) == 0)
-      record_.Fault(screen_, control, object->Path() + " opened with nothing but its title and close button");
+    // The outermost of what the tap brought: a panel that opened, not a block of a list that only scrolled into sight.
+    const bool isScrolledIn = before->Active.contains(keys.at(object)) && !ScrollsAround(*object).empty();
+    if (fresh.contains(object->Parent()) || !IsPanel(*object) || isScrolledIn) continue;
+    opened.push_back(object);
+    if (ContentOf(*object, fresh) < kLeastContent)
+      record_.Fault(screen_, control,
+                    object->Path() + " opened with nothing but its title, its close button and a line");
   }
   for (Object* object : ActiveObjects()) {
     const auto* scroll = object->Get<ScrollView>();
@@ -395,6 +592,31 @@ std::vector<std::string> ControlWalker::CheckShown_(const Snapshot* before, cons
       record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
   }
   return opened;
+}
+
+void ControlWalker::CheckLists_(const std::string& control) {
+  for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
+    const size_t equals = entry.find('=');
+    const size_t dot = entry.find('.', equals);
+    if (equals == std::string::npos || dot == std::string::npos)
+      throw DriverError("a list of the table is not named as list=Call.Member: " + entry);
+    const std::string list = entry.substr(0, equals);
+    const std::string call = entry.substr(equals + 1, dot - equals - 1);
+    const auto answer = answers_.find(call);
+    const std::optional<int> answered =
+        answer == answers_.end() ? std::nullopt : CountOfArray(answer->second, entry.substr(dot + 1));
+    for (const auto& [object, key] : KeysOfActive()) {
+      const auto* scroll = object->Get<ScrollView>();
+      if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, list)) continue;
+      const auto shown =
+          std::ranges::count_if(scroll->Content().Children(), [](const Object* row) { return ShowsAnything(*row); });
+      fmt::print("  {}: {} rows shown, {} in the answer to {}\n", ShortName(key), shown,
+                 answered ? std::to_string(*answered) : "none", call);
+      if (shown == 0 && answered.value_or(0) > 0)
+        record_.Fault(screen_, control,
+                      fmt::format("{} shows no row, though the answer to {} has {}", key.Path, call, *answered));
+    }
+  }
 }
 
 void ControlWalker::Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped) {
@@ -463,11 +685,30 @@ bool ControlWalker::IsSameBut_(const Snapshot& one, const Snapshot& other, const
 
 void ControlWalker::ReachAgain_() {
   driver_.Restart();
-  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  Home_();
   Reach_();
+  if (!opener_) return;
+  // One level down: what the opener's tap brought.
+  Settle_(Take_(), {});
+  const std::optional<Vec2> point = Bring_(*opener_);
+  if (!point) throw DriverError(ShortName(*opener_) + ", which brought the controls being tapped, is not there again");
+  driver_.PressAt(*point);
+  driver_.Wait(kSettling);
+  Settle_(Take_(), {});
 }
 
-std::string ControlWalker::WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem) const {
+std::vector<ControlWalker::Key> ControlWalker::Current_(const std::vector<Key>& controls) const {
+  const auto keys = KeysOfActive();
+  std::vector<Key> current;
+  for (const Key& control : controls) {
+    const Object* found = Find_(control);
+    current.push_back(found ? keys.at(found) : control);
+  }
+  return current;
+}
+
+std::string ControlWalker::WhyNotBack_(const std::vector<Key>& controlsAsFound, bool allOfThem) const {
+  const std::vector<Key> screenControls = Current_(controlsAsFound);
   const auto keys = KeysOfActive();
   std::set<Key> reachable;
   for (const Tappable& each : FindTappables()) reachable.insert(keys.at(each.Widget));
@@ -495,7 +736,8 @@ std::string ControlWalker::WhyNotBack_(const std::vector<Key>& screenControls, b
   return back > 0 || (allOfThem && screenControls.empty()) ? "" : "none of its controls is there";
 }
 
-std::string ControlWalker::CoveredInScope_(const std::vector<Key>& controls) const {
+std::string ControlWalker::CoveredInScope_(const std::vector<Key>& controlsAsFound) const {
+  const std::vector<Key> controls = Current_(controlsAsFound);
   const auto keys = KeysOfActive();
   std::set<Key> reachable;
   for (const Tappable& each : FindTappables()) reachable.insert(keys.at(each.Widget));
@@ -515,13 +757,15 @@ std::string ControlWalker::CoveredInScope_(const std::vector<Key>& controls) con
 
 bool ControlWalker::IsInScope_(const std::string& path) const {
   if (screen_.Scope.empty()) return true;
+  if (std::ranges::any_of(openedScope_, [&](const std::string& panel) { return path.starts_with(panel + "/"); }))
+    return true;
   const std::string inner = "/" + path + "/";
   return std::ranges::any_of(SplitNonEmpty(screen_.Scope, ' '), [&](std::string_view name) {
     return inner.find("/" + std::string(name) + "/") != std::string::npos;
   });
 }
 
-std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
+std::vector<ControlWalker::Key> ControlWalker::Controls_() {
   std::vector<Key> controls;
   const auto keys = KeysOfActive();
   std::set<const Object*> reachable;
@@ -534,7 +778,10 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
     // In reach, or scrolled away; not what something lies over.
     if (IsShown(*object) && !reachable.contains(object)) continue;
     const Key& key = keys.at(object);
-    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !IsGround(*object)) controls.push_back(key);
+    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !IsGround(*object)) {
+      controls.push_back(key);
+      identities_[key] = IdentityOf(*object);
+    }
   }
   // What closes the screen goes last but for what changes it for good.
   std::ranges::stable_partition(controls, [](const Key& key) {
@@ -545,13 +792,28 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() const {
   return controls;
 }
 
+Object* ControlWalker::Find_(const Key& control) const {
+  const auto keys = KeysOfActive();
+  const auto isLive = [](const Object& object) { return IsEnabled(object) && IsInSight(object); };
+  Object* same = nullptr;
+  for (const auto& [object, key] : keys) {
+    if (key == control) same = const_cast<Object*>(object);
+  }
+  if (same && isLive(*same)) return same;
+  // The screen built anew may hold the rows of a list in another order, or behind views that it keeps aside: the
+  // control of the same path that shows the same.
+  const auto identity = identities_.find(control);
+  if (identity == identities_.end()) return same;
+  for (const auto& [object, key] : keys) {
+    if (key.Path == control.Path && PressTarget(const_cast<Object*>(object)) == object && isLive(*object) &&
+        IdentityOf(*object) == identity->second)
+      return const_cast<Object*>(object);
+  }
+  return same;
+}
+
 std::optional<Vec2> ControlWalker::Bring_(const Key& control) {
-  const auto find = [&]() -> Object* {
-    for (const auto& [object, key] : KeysOfActive()) {
-      if (key == control) return const_cast<Object*>(object);
-    }
-    return nullptr;
-  };
+  const auto find = [&] { return Find_(control); };
   Object* widget = find();
   if (!widget) return std::nullopt;
   // Scrolled into sight, as a drag would; the scroll views from the outermost in.
@@ -584,9 +846,9 @@ void ControlWalker::NoteEveryControl_() {
 ControlWalker::Snapshot ControlWalker::Take_() const {
   Snapshot snapshot;
   for (const auto& [object, key] : KeysOfActive()) {
+    snapshot.Active.insert(key);
     if (IsShown(*object)) snapshot.Shown[key] = Traits(*object);
   }
-  snapshot.Calls = driver_.Service<LockstepServer>().RequestedPaths().size();
   snapshot.Urls = Device().OpenedUrls.size();
   snapshot.Clipboard = Device().Clipboard;
   snapshot.Focus = Input::Current().Focus();

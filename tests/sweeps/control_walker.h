@@ -1,9 +1,12 @@
 // Taps every enabled control of a screen once, in turn, and checks what each tap did, once what it set going has come
-// to its end: something happened, a panel that opened shows more than its title and close button, a list shows its
-// rows, nothing logs an Error and the picture has no blemish. Then it comes back to the screen, by the opened panel's
-// way out or from the lobby again.
+// to its end: the control did something of its own (a call that the tap sent, a change in its screen or in what opened
+// over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
+// shows its rows and those that its answer had, nothing logs an Error and the picture has no blemish. The controls
+// that a tap brought (a tab's page, a sub-dialog, a control built on demand) are tapped in turn too, one level down.
+// Then it comes back to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,6 +35,14 @@ struct SweepScreen {
   std::string_view Inert = "";
   // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
   std::string_view Last = "";
+  // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
+  // scroll view as `Inert` does and `Member` the answer's array, at any depth. A list that shows no row while its
+  // answer has some is a fault.
+  std::string_view Lists = "";
+  // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
+  std::string_view Home = "";
+  // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
+  bool ShowsNoControl = false;
 };
 
 // What the sweep did, screen by screen, and what it found.
@@ -46,6 +57,13 @@ class SweepRecord {
     screens_[std::string(screen)].Tapped.insert(control);
     ++taps_;
   }
+  // Enabled at first, but gone by its turn.
+  void Gone(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Gone.insert(control); }
+  bool WasTapped(const std::string& control) const;
+  // The widgets that the table's rows sweep as screens of their own: a tap that opens one doesn't sweep it again.
+  void SweptByRows(std::string_view scope);
+  // Whether a row's scope, but for those named `besides`, holds the widget of `path`.
+  bool IsSweptByARow(const std::string& path, std::string_view besides = "") const;
   void Fault(const SweepScreen& at, const std::string& control, const std::string& what);
   void CountState() { ++states_; }
 
@@ -59,8 +77,10 @@ class SweepRecord {
     std::set<std::string> Seen;
     std::set<std::string> Enabled;
     std::set<std::string> Tapped;
+    std::set<std::string> Gone;
   };
   std::map<std::string, Controls> screens_;
+  std::set<std::string> rowScopes_;
   std::vector<std::string> faults_;
   int taps_ = 0;
   int states_ = 0;
@@ -68,8 +88,8 @@ class SweepRecord {
 
 class ControlWalker {
  public:
-  ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
-      : driver_(driver), screen_(screen), record_(record) {}
+  ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record);
+  ~ControlWalker();
 
   // From the lobby: makes the state, reaches the screen and taps through it. Faults go to the record.
   void Walk();
@@ -84,18 +104,31 @@ class ControlWalker {
  private:
   struct Snapshot {
     std::map<Key, std::string> Shown;  // What each visible widget shows, but not where.
-    std::size_t Calls = 0;
+    std::set<Key> Active;              // Every widget built and active, shown or not.
     std::size_t Urls = 0;
     std::string Clipboard;
     const void* Focus = nullptr;
   };
 
+  // A call as it went out, and the cause that sent it.
+  struct Call {
+    std::string Path;
+    std::uint64_t Cause = 0;
+  };
+
   void Reach_();
   void TapEach_(const std::vector<Key>& controls);
-  void TapOne_(const Key& control);
+  // Answers the controls that the tap brought, to be tapped one level down; none when it is already there.
+  std::vector<Key> TapOne_(const Key& control);
+  // Taps each control that the opener's tap brought, and comes back to them.
+  void TapBrought_(const Key& opener, const std::vector<Key>& brought);
   // What the tap opened, against what was shown before it; the screen's lists, with or without one.
-  // Answers the names of the panels that opened.
-  std::vector<std::string> CheckShown_(const Snapshot* before, const std::string& control);
+  // Answers the outermost of what it brought that is a panel.
+  std::vector<const Object*> CheckShown_(const Snapshot* before, const std::string& control);
+  void CheckLists_(const std::string& control);
+  // Of the controls now in reach, those that the tap brought into the screen or into a panel that it opened, and that
+  // no row sweeps as a screen of its own.
+  std::vector<Key> Brought_(const Snapshot& before, const std::vector<const Object*>& opened);
   // Back to the screen with the controls still to be tapped in reach.
   void Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
   // Taps the best way out of what covers the screen; false if there is none.
@@ -110,9 +143,15 @@ class ControlWalker {
   // Why one of these controls, shown, is out of reach under something of its own screen; empty if none is.
   std::string CoveredInScope_(const std::vector<Key>& controls) const;
   bool IsInScope_(const std::string& path) const;
-  std::vector<Key> Controls_() const;
+  std::vector<Key> Controls_();
+  // The keys that the controls have now, found again as Find_ does.
+  std::vector<Key> Current_(const std::vector<Key>& controls) const;
+  // The control that `control` named when it was found, or one of its path that shows the same; null if none is.
+  Object* Find_(const Key& control) const;
   // Scrolls a control into sight, and answers where to tap it; nothing if it is gone or out of reach.
   std::optional<Vec2> Bring_(const Key& control);
+  // Runs the script of the screen's start, after a start of the game.
+  void Home_();
   void NoteEveryControl_();
   Snapshot Take_() const;
   std::string ScriptName_(std::string_view part) const;
@@ -122,6 +161,15 @@ class ControlWalker {
   const SweepScreen& screen_;
   SweepRecord& record_;
   int shots_ = 0;
+  // The calls that went out, and the last answer to each path.
+  std::vector<Call> calls_;
+  std::map<std::string, std::string, std::less<>> answers_;
+  // What each control showed when it was found, to find it again once the screen is built anew.
+  std::map<Key, std::string> identities_;
+  // One level down: the control whose tap brought the controls being tapped, and the panels that it opened, which
+  // count as the screen's own meanwhile.
+  std::optional<Key> opener_;
+  std::vector<std::string> openedScope_;
 };
 
 }  // namespace zandrel

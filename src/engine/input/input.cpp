@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/cause.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
@@ -42,6 +43,7 @@ void Input::Dispatch() {
   while (!queue_.empty() && !MustWait_(queue_.front())) {
     const InputEvent event = std::move(queue_.front());
     queue_.pop_front();
+    const Cause::Scope cause(Cause::New());
     Guarded([&] { std::visit([this](const auto& typed) { Apply_(typed); }, event); });
   }
 }

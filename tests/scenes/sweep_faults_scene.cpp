@@ -1,0 +1,111 @@
+// The scene "sweep-faults": a control of each kind of fault that the sweep of every control must find, and one that
+// works, under a clock that a timer asks the server for twice a second, as the lobby's polls do.
+#include "driver/extension.h"
+#include "engine/scene/object.h"
+#include "framework/framework_modules.h"
+#include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_panel_view.h"
+#include "net/connection/network_procedure.h"
+#include "net/protocol_hooks.h"
+#include "net/protocols/account/balances.h"
+#include "net/protocols/account/login.h"
+#include "net/protocols/account/status.h"
+#include "net/protocols/decks/decks.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_modules.h"
+#include "ui/screen/screen_views.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kScreen = R"(
+<Box style="backdrop">
+  <Panel fill="48" layout="column" gap="18" align="top">
+    <Text name="clock" style="heading" height="64" text="-"/>
+    <Panel name="works" layout="row" gap="18" height="80">
+      <Button name="button" style="secondary" text="Coins"/><Text name="said" style="heading" width="300" text="-"/>
+    </Panel>
+    <Panel name="dead" height="80"><Button name="button" style="secondary" text="Nothing"/></Panel>
+    <Panel name="list" height="80"><Button name="button" style="secondary" text="Deck"/></Panel>
+    <Panel name="title_only" height="80"><Button name="button" style="secondary" text="Title"/></Panel>
+    <Panel name="one_line" height="80"><Button name="button" style="secondary" text="Line"/></Panel>
+  </Panel>
+  <Use template="ui/dialog_frame" name="deck_dialog" text="Deck" active="false">
+    <Text name="heading" style="heading" height="64" text="Your heroes"/>
+    <Scroll name="rows" height="300" layout="column" gap="12" align="top"/>
+  </Use>
+  <Use template="ui/dialog_frame" name="title_dialog" text="Title" active="false"/>
+  <Use template="ui/dialog_frame" name="line_dialog" text="Line" active="false">
+    <Text name="line" style="heading" height="64" text="One line"/>
+  </Use>
+</Box>)";
+
+class SweepFaultsSceneLoop : public ISceneLoop {
+ public:
+  void SetUp() override {
+    texts_->LoadLocalization();
+    screen_ = InstantiateXml(kScreen, &canvas_->GetObject());
+    PlaceView(*blocker_, canvas_->GetObject());
+    PlaceView(*panel_, canvas_->GetObject());
+    network_->SetUp();
+    createAccount_->Send({.DeviceID = "sweep"}, [this](const CreateAccountResultPackage& answer) {
+      hooks_->PlayerId = [id = answer.PlayerID] { return id; };
+    });
+    On_("works/button", [this] {
+      currency_->Send({}, [this](const auto& answer) { Say_("said", Format("{0} coins", answer.Currency.Credits)); });
+    });
+    // The list asks for the deck's heroes, and shows none of them.
+    On_("list/button", [this] {
+      Show_("deck_dialog");
+      deck_->Send({}, [](const auto&) {});
+    });
+    On_("title_only/button", [this] { Show_("title_dialog"); });
+    On_("one_line/button", [this] { Show_("line_dialog"); });
+    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog"})
+      On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
+  }
+
+  void OnUpdate(float deltaTime) override {
+    network_->OnUpdate(deltaTime);
+    sinceTick_ += deltaTime;
+    if (sinceTick_ < kTick) return;
+    sinceTick_ = 0;
+    time_->Send({}, [this](const auto& answer) { Say_("clock", answer.ServerCurrentTime); });
+  }
+
+ private:
+  static constexpr float kTick = 0.5f;
+
+  void On_(const std::string& button, Callback<> action) {
+    detail::Adopt<UIButtonView>(*screen_->Find(button)).RegisterOnClick(std::move(action));
+  }
+  void Say_(std::string_view label, std::string_view text) {
+    detail::Adopt<UITextView>(*screen_->Find(label)).SetLiteralText(text);
+  }
+  void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
+
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<GameCanvas, LobbySystemCanvasAttr> canvas_;
+  Inject<PlayerBehaviourBlock> blocker_;
+  Inject<NetworkPanelView> panel_;
+  Inject<NetworkProcedure> network_;
+  Inject<ProtocolHooks> hooks_;
+  Inject<CreateAccountCommand> createAccount_;
+  Inject<GetPlayerCurrencyCommand> currency_;
+  Inject<GetServerTimeCommand> time_;
+  Inject<GetDeckCommand> deck_;
+  Handle<Object> screen_;
+  float sinceTick_ = 0;
+};
+
+constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,
+                                          PlayerBehaviourBlockModule};
+
+const bool kIsRegistered = RegisterTestScene("sweep-faults", [] { ComposeScene<SweepFaultsSceneLoop>(kModules); });
+
+}  // namespace
+}  // namespace zandrel
