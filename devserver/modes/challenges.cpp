@@ -141,7 +141,7 @@ const std::map<std::string_view, std::array<ChallengeText, 3>> kChallengeTexts{
        {"守望者的巢穴", "怪物在下方等着你。\n不会搜寻对手。"},
        {"黄昏连战", "入夜前拿下三胜。\n任何牌组皆可。"}}}},
     {"VN",
-     {{{"Thử thách Khai Quốc", "Chỉ chiến đấu với các tướng khai quốc.\nChỉ được mang Tiên Dược và Thành Băng."},
+     {{{"Thử thách Khai Quốc", "Chỉ chiến đấu với các anh hùng khai quốc.\nChỉ được mang Tiên Dược và Thành Băng."},
        {"Hang ổ Người Gác", "Một quái vật chờ bên dưới.\nKhông tìm đối thủ."},
        {"Chuỗi trận Hoàng Hôn", "Ba trận thắng trước khi đêm xuống.\nBộ bài nào cũng được."}}}},
     {"MY",

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -67,32 +69,87 @@ TEST_F(LocalizationTest, EveryShippedKeyHasAllEightLanguagesWithTheSamePlacehold
   }
 }
 
-// Each language calls the evolution store's currency, and the arcanes, by one name in every text: the store's and
-// the arcanes' own screens' name, never another of the names that it once wavered between.
-TEST_F(LocalizationTest, EachLanguageHasOneNameForTheEvolutionCoinsAndOneForTheArcanes) {
+// Every text of every table that the language ships, the texts' own and the game data's, by file and key.
+std::map<std::string, std::string> AllShippedTexts(Language language) {
+  LanguageSetting::SetLanguage(language);
+  std::map<std::string, std::string> texts;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(LanguageSetting::GetLocalizationRootPath())) {
+    if (entry.path().extension() != ".csv") continue;
+    const std::string file = entry.path().filename().string();
+    std::string header;
+    std::getline(std::ifstream(entry.path()), header);
+    const int first = header.starts_with("key,") ? 1 : 0;  // A table's rows may be named by a key column.
+    CsvTableLoader::ParseFile(entry.path().string(), [&](const CsvRow& row) {
+      for (int column = first; column < row.Count(); ++column)
+        texts[file + " " + row.Text(0) + " " + std::to_string(column)] = ToLower(row.Text(column));
+    });
+  }
+  return texts;
+}
+
+// Each language calls a thing by one name in every text: the evolution store's currency, the arcanes, the chests,
+// the heroes and the coins (the credit currency, whose texts are listed), never another of the names that it once
+// wavered between.
+TEST_F(LocalizationTest, EachLanguageHasOneNameForEachCurrencyAndThingOfTheGame) {
   using enum Language;
   struct Names {
     Language In;
     std::string Coins;
     std::string Arcane;
+    std::string Chest;
+    std::string Hero;
+    std::string Credits;
     std::vector<std::string> Others;  // Written as the texts are compared: ASCII letters in lower case.
   };
   const Names cases[] = {
-      {English, "evolution coin", "arcane", {"evolution stone"}},
-      {Japanese, "進化コイン", "秘術", {"進化石", "アルカナ"}},
-      {Chinese, "進化幣", "秘術", {"進化石", "奧術", "奧義", "秘法"}},
-      {SimpleChinese, "进化币", "秘术", {"进化石", "奥术", "奥义", "秘法"}},
-      {Vietnamese, "xu tiến hóa", "bí thuật", {"đá tiến hóa", "Đá tiến hóa"}},
-      {BahasaMelayu, "syiling evolusi", "sihir", {"batu evolusi", "arkana", "arcane"}},
-      {Indonesian, "koin evolusi", "sihir", {"batu evolusi", "arkana", "arcane"}},
-      {Thai, "เหรียญวิวัฒนาการ", "มนตรา", {"หินวิวัฒนาการ", "อาร์เคน", "อาคม"}},
+      {English, "evolution coin", "arcane", "chest", "hero", "coin", {"evolution stone", "credit"}},
+      {Japanese,
+       "進化コイン",
+       "秘術",
+       "宝箱",
+       "英雄",
+       "コイン",
+       {"進化石", "アルカナ", "チェスト", "ヒーロー", "クレジット", "ゴールドが"}},
+      {Chinese, "進化幣", "秘術", "寶箱", "英雄", "金幣", {"進化石", "奧術", "奧義", "秘法"}},
+      {SimpleChinese, "进化币", "秘术", "宝箱", "英雄", "金币", {"进化石", "奥术", "奥义", "秘法"}},
+      {Vietnamese,
+       "xu tiến hóa",
+       "bí thuật",
+       "rương",
+       "anh hùng",
+       "vàng",
+       {"đá tiến hóa", "Đá tiến hóa", "không đủ tiền", "tướng", "Tướng"}},
+      {BahasaMelayu,
+       "syiling evolusi",
+       "sihir",
+       "peti",
+       "wira",
+       "syiling",
+       {"batu evolusi", "arkana", "arcane", "kredit"}},
+      {Indonesian, "koin evolusi", "sihir", "peti", "pahlawan", "koin", {"batu evolusi", "arkana", "arcane", "kredit"}},
+      {Thai, "เหรียญวิวัฒนาการ", "มนตรา", "หีบ", "ฮีโร่", "เหรียญ", {"หินวิวัฒนาการ", "อาร์เคน", "อาคม", "เครดิต"}},
   };
+  // The texts that name the credit currency.
+  const char* creditKeys[] = {"Credit",
+                              "StoreCreditTitle",
+                              "CreditNotEnough",
+                              "ChallengeNotEnoughGold",
+                              "GuildNotEnoughGoldInfo",
+                              "CollectGoldTitle",
+                              "CollectGoldRuleTitle",
+                              "PreviousCollectGoldTitle"};
   for (const Names& names : cases) {
     std::map<std::string, std::string> texts = ShippedTexts(names.In);
     for (auto& [key, text] : texts) text = ToLower(text);
     EXPECT_THAT(texts["EvoCoin"], testing::HasSubstr(names.Coins)) << EnumName(names.In);
     EXPECT_THAT(texts["DeckArcane"], testing::HasSubstr(names.Arcane)) << EnumName(names.In);
-    for (const auto& [key, text] : texts) {
+    EXPECT_THAT(texts["StoreChestTitle"], testing::HasSubstr(names.Chest)) << EnumName(names.In);
+    EXPECT_THAT(texts["ChestProbabilityTitle"], testing::HasSubstr(names.Chest)) << EnumName(names.In);
+    EXPECT_THAT(texts["InformationCardFoumd"], testing::HasSubstr(names.Hero)) << EnumName(names.In);
+    EXPECT_THAT(texts["StoreTagsHeroSkinOtherGoodsTitle"], testing::HasSubstr(names.Hero)) << EnumName(names.In);
+    for (const char* key : creditKeys)
+      EXPECT_THAT(texts[key], testing::HasSubstr(names.Credits)) << EnumName(names.In) << " " << key;
+    for (const auto& [key, text] : AllShippedTexts(names.In)) {
       for (const std::string& other : names.Others) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr(other))) << EnumName(names.In) << " " << key;
       }
