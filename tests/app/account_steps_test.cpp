@@ -14,6 +14,7 @@
 #include "devserver/core/local_server.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "framework/files/files.h"
 #include "net/lanes.h"
 #include "tests/support/server_test.h"
 
@@ -122,6 +123,30 @@ TEST_F(AccountSteps, ABoundDeviceIdCountsOnlyOnceRecorded) {
   EXPECT_EQ(Get<DeviceIDParser>().GetDeviceID(), bound);
   Get<DeviceIDParser>().RecordDeviceId("damaged");
   EXPECT_EQ(Get<DeviceIDParser>().GetDeviceID(), device + "-None");
+}
+
+// The record of the device's id carries a check: one flipped bit anywhere in it is never taken for another id, but set
+// aside and named, and the device signs in as its guest. A record written before the check is read as it was.
+TEST_F(AccountSteps, ADamagedDeviceIdIsSetAsideAndTheDeviceSignsInAsItsGuest) {
+  const DeviceIDParser& ids = Get<DeviceIDParser>();
+  const std::string guest = app_.GetDevice().DeviceId() + "-None";
+  const std::string bound = ids.GetBindingDeviceID(BindAccountType::Google, "JM-user");
+  const std::string path = AccountDataPath("DeviceIDRecord.txt");
+  WriteWholeFile(path, bound + "\n");
+  EXPECT_EQ(ids.GetDeviceID(), bound);
+  ids.RecordDeviceId(bound);
+  const std::string intact = ReadWholeFile(path);
+  EXPECT_EQ(ids.GetDeviceID(), bound);
+  SetAsideFiles::TakeUntold();
+  for (std::size_t bit = 0; bit < intact.size() * 8; ++bit) {
+    std::string damaged = intact;
+    damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+    WriteWholeFile(path, damaged);
+    ASSERT_EQ(ids.GetDeviceID(), guest) << "bit " << bit;
+    ASSERT_EQ(SetAsideFiles::TakeUntold(), std::vector<std::string>{"DeviceIDRecord.txt"}) << "bit " << bit;
+  }
+  EXPECT_EQ(ids.GetDeviceID(), guest);
+  EXPECT_EQ(UnreadableCopiesOf(path).size(), intact.size() * 8);
 }
 
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {

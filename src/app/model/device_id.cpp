@@ -2,6 +2,7 @@
 
 #include "engine/app/device.h"
 #include "engine/text/unicode.h"
+#include "framework/files/encryption.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -41,18 +42,37 @@ std::string CleanUserId(std::string_view userId) {
 bool IsWellFormed(const std::string& deviceId) {
   const std::vector<std::string> parts = Split(deviceId, '-');
   if (parts.size() == 2) return parts[1] == "None";
-  return parts.size() > 2 && parts[1].size() == 1;
+  if (parts.size() < 3 || parts[1].size() != 1) return false;
+  const std::size_t userId = parts[0].size() + parts[1].size() + 2;
+  return ToUtf32(std::string_view(deviceId).substr(userId)).size() <= kMaxUserIdLength;
 }
+
+// The record is the id and its check, "<id> <check>"; one written before the check is the id alone, in one line.
+constexpr char kCheckSeparator = ' ';
 
 }  // namespace
 
 std::string DeviceIDParser::GetDeviceID() const {
-  std::string deviceId = file_.Load();
-  if (!IsWellFormed(deviceId)) {
-    deviceId = GetBindingVisitDeviceID();
-    RecordDeviceId(deviceId);
-  }
+  if (std::optional<std::string> deviceId = ReadRecordedId_()) return std::move(*deviceId);
+  std::string deviceId = GetBindingVisitDeviceID();
+  RecordDeviceId(deviceId);
   return deviceId;
+}
+
+void DeviceIDParser::RecordDeviceId(const std::string& deviceId) const {
+  file_.Save(deviceId + kCheckSeparator + CheckOfText(deviceId));
+}
+
+std::optional<std::string> DeviceIDParser::ReadRecordedId_() const {
+  const std::vector<std::string> lines = file_.ReadLines();
+  if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return std::nullopt;
+  const std::string& line = lines.front();
+  const std::size_t separator = line.rfind(kCheckSeparator);
+  std::string deviceId = line.substr(0, separator);
+  const bool isChecked = separator != std::string::npos && line.substr(separator + 1) == CheckOfText(deviceId);
+  if (lines.size() == 1 && (isChecked || separator == std::string::npos) && IsWellFormed(deviceId)) return deviceId;
+  file_.SetAside("the device's id fails its check");
+  return std::nullopt;
 }
 
 std::string DeviceIDParser::GetBindingVisitDeviceID() const {

@@ -1,6 +1,7 @@
 // The id by which the servers know this device, and so the account that signs in without a tap.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,16 @@ class DeviceIDParser {
  public:
   // The recorded id. Without a sound one, the guest id is recorded.
   std::string GetDeviceID() const;
-  void RecordDeviceId(const std::string& deviceId) const { file_.Save(deviceId); }
+  void RecordDeviceId(const std::string& deviceId) const;
 
   std::string GetBindingVisitDeviceID() const;
   // The id of this device signed in to an outside account; the guest id for None.
   std::string GetBindingDeviceID(BindAccountType type, std::string_view userId) const;
 
  private:
+  // None when there is no record, or when it is damaged, which is then set aside for the player to hear of.
+  std::optional<std::string> ReadRecordedId_() const;
+
   TxtModel<std::string> file_{"DeviceIDRecord.txt", FileForm::Bare};
 };
 

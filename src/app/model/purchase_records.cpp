@@ -1,7 +1,6 @@
 #include "app/model/purchase_records.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "app/model/account_info.h"
 #include "engine/base/log.h"
@@ -23,18 +22,9 @@ constexpr std::string_view kPlainEmptyHistory = R"({"Items":[]})";
 // no check pass over the member.
 constexpr std::string_view kCheckMember = R"(,"Check":")";
 
-// FNV-1a, of 64 bits.
-std::uint64_t HashOf(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
-}
-
-std::string CheckOf(std::string_view json) { return Format("{0:x16}", HashOf(json)); }
-
 std::string EncodeLine(const Records& records) {
   std::string json = JsonHelper::ToJson(records);
-  json.insert(json.size() - 1, std::string(kCheckMember) + CheckOf(json) + '"');
+  json.insert(json.size() - 1, std::string(kCheckMember) + CheckOfText(json) + '"');
   return EncryptionTool::Encrypt(json);
 }
 
@@ -50,7 +40,7 @@ Records DecodeLine(std::string_view line) {
     return records;
   }
   const std::string items = json.substr(0, check) + '}';
-  if (std::string_view(json).substr(check + kCheckMember.size()) != CheckOf(items) + "\"}")
+  if (std::string_view(json).substr(check + kCheckMember.size()) != CheckOfText(items) + "\"}")
     throw JsonError("The purchase history fails its check");
   return JsonHelper::FromJson<RecordPurchaseData>(items);
 }
@@ -135,7 +125,7 @@ Records Read(const LocalFile& file, std::string_view name) {
 
 // A player's id is a secret and comes from a server, so it is no file name; its hash is.
 std::string UnsettledFileNameOf(std::string_view playerId) {
-  return Format("{0}{1}.txt", kUnsettledFolder, HashOf(playerId));
+  return Format("{0}{1}.txt", kUnsettledFolder, HashOfText(playerId));
 }
 
 // Moves the records among `records` that `isMoved` picks into their players' files: the unpaid ones too, since the

@@ -78,4 +78,12 @@ std::string MakeRequestCode(DateTime serverTime, std::string_view playerId, Auth
   return encrypted.substr(encrypted.size() - kRequestCodeLength);
 }
 
+std::uint64_t HashOfText(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+std::string CheckOfText(std::string_view text) { return Format("{0:x16}", HashOfText(text)); }
+
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 // mode, as Base64. The key is a setting, the eight digits in the environment variable ZANDREL_DES_KEY.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ struct EncryptionTool {
   static std::string Encrypt(std::string_view text);
   static std::string Decrypt(std::string_view encrypted);
 };
+
+// FNV-1a, of 64 bits: no secret, but a file's damaged bit always changes it.
+std::uint64_t HashOfText(std::string_view text);
+// The hash as the 16 hexadecimal digits that a file keeps beside what it checks.
+std::string CheckOfText(std::string_view text);
 
 enum class AuthCodeSystemType {
   Store,

@@ -79,7 +79,7 @@ bool LocalFile::ClearPlace_() const {
   const std::filesystem::file_status status = std::filesystem::status(GetFilePath(), error);
   if (!std::filesystem::exists(status)) return false;
   if (std::filesystem::is_regular_file(status)) return true;
-  SetAside_("not a file");
+  SetAside("not a file");
   return false;
 }
 
@@ -88,12 +88,12 @@ std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   try {
     return FileLoader::LoadFile(GetFilePath());
   } catch (const FileError& error) {
-    SetAside_(error.what());
+    SetAside(error.what());
     return std::nullopt;
   }
 }
 
-void LocalFile::SetAside_(std::string_view reason) const {
+void LocalFile::SetAside(std::string_view reason) const {
   const std::string copy = SetAsideAsUnreadable(GetFilePath());
   LogError(Format("Cannot read {0} ({1}); it is kept as {2}.", name_, reason, copy));
   SetAsideFiles::Add(name_);

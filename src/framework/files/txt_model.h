@@ -32,12 +32,13 @@ class LocalFile {
 
   // Hands the first line to `parse`. False when the file is missing or, with the reason logged, unusable.
   bool TryParseFirstLine(const Callback<const std::string&>& parse) const;
+  // A file that reads, but fails its own check, is set aside as one that can't be read.
+  void SetAside(std::string_view reason) const;
 
  private:
   // False when there is no file, once whatever else stood in its place has been set aside.
   bool ClearPlace_() const;
   std::optional<std::vector<std::string>> TryReadLines_() const;
-  void SetAside_(std::string_view reason) const;
 
   std::string name_;
 };
