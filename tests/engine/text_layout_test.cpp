@@ -106,6 +106,27 @@ TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(LinesOf("ที่ที่", {.Width = 1}), (Lines{"ที่", "ที่"}));
 }
 
+// Japanese breaks between phrases: after a word's endings and particles, never inside a word or between a number and
+// its counter, unless a phrase is wider than the line.
+TEST(TextLayout, JapaneseBreaksBetweenPhrases) {
+  const struct {
+    std::string_view Text, WidthOf;
+    Lines Expected;
+  } cases[] = {
+      {"結果を選んでください。", "結果を選んでくだ", {"結果を", "選んでください。"}},
+      {"実際のサービスには接続せず", "実際のサービスには接", {"実際のサービスには", "接続せず"}},
+      {"宝箱から英雄カードを10枚手に入れる", "宝箱から英雄カードを10", {"宝箱から英雄カードを", "10枚手に入れる"}},
+      {"ゲームを閉じないでください。", "閉じないでください。", {"ゲームを", "閉じないでください。"}},
+      // A phrase wider than the line breaks where the script lets it.
+      {"ありがとうございました", "ありがとう", {"ありがとう", "ござい", "ました"}},
+  };
+  for (const auto& [text, width, expected] : cases) {
+    EXPECT_EQ(LinesOf(text, {.Width = WidthOf(width)}), expected) << text;
+  }
+  // Chinese, without kana, breaks between any two characters still.
+  EXPECT_EQ(LinesOf("戰鬥開始了好嗎", {.Width = WidthOf("戰鬥開始")}), (Lines{"戰鬥開始", "了好嗎"}));
+}
+
 TEST(TextLayout, ALastLineTakesAlongWhatWouldLeaveItALoneFragment) {
   const float width = WidthOf("知っています");
   EXPECT_EQ(LinesOf("知っていますか？", {.Width = width}), (Lines{"知っていま", "すか？"}));

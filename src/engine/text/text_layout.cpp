@@ -82,6 +82,7 @@ void ShapedText::Shape(StyledText text, Font font, HanStyle han, float size) {
   std::ranges::replace(characters_, U'\t', U' ');
   glyphs_.clear();
   lineBreaks_.clear();
+  phraseBreaks_.clear();
   font_ = font;
   han_ = han;
   size_ = size;
@@ -141,6 +142,12 @@ bool ShapedText::MayBreakBefore_(size_t glyph) const {
   return StartsCluster_(glyph) && lineBreaks_[PositionOf_(glyph)];
 }
 
+bool ShapedText::BreaksPhraseBefore_(size_t glyph) const {
+  if (!MayBreakBefore_(glyph)) return false;
+  if (phraseBreaks_.empty()) phraseBreaks_ = FindPhraseBreaks(characters_, lineBreaks_);
+  return phraseBreaks_[PositionOf_(glyph)];
+}
+
 ShapedText::Row ShapedText::MakeRow_(size_t begin, size_t end) const {
   Row row{begin, end, 0, begin == end ? size_ : 0};
   float pen = 0;
@@ -161,6 +168,10 @@ ShapedText::Row ShapedText::NextRow_(size_t begin, float width) const {
   }
   if (end == glyphs_.size()) return MakeRow_(begin, end);
 
+  // Between phrases where one ends on the line, else wherever the script lets a line break.
+  for (size_t i = end; i > begin; --i) {
+    if (BreaksPhraseBefore_(i)) return MakeRow_(begin, i);
+  }
   for (size_t i = end; i > begin; --i) {
     if (MayBreakBefore_(i)) return MakeRow_(begin, i);
   }
@@ -188,7 +199,8 @@ int ShapedText::VisibleClusters_(size_t begin, size_t end) const {
 
 // A paragraph's last line of one or two characters, such as a question's closing 「か？」, takes along the end of the
 // line above: from just after the latest full-width stop or comma where that fits, so that a sentence stays whole,
-// else from the latest place where the line may break, while the two still fit the width.
+// else from the latest place between phrases, else from the latest place where the line may break, while the two
+// still fit the width.
 void ShapedText::AvoidLoneFragment_(std::vector<Row>& rows, float width) const {
   constexpr int kLoneFragment = 2;
   constexpr std::u32string_view kClauseEnds = U"。、！？";
@@ -201,15 +213,17 @@ void ShapedText::AvoidLoneFragment_(std::vector<Row>& rows, float width) const {
   const auto takes = [&](size_t i) {
     return MayBreakBefore_(i) && VisibleClusters_(above.Begin, i) > 0 && VisibleClusters_(i, last.End) > kLoneFragment;
   };
-  std::optional<size_t> from;
+  std::optional<size_t> from, fromPhrase;
   for (size_t i = above.End - 1; i > above.Begin && fits(i); --i) {
     if (!takes(i)) continue;
     if (!from) from = i;
+    if (!fromPhrase && BreaksPhraseBefore_(i)) fromPhrase = i;
     if (kClauseEnds.find(CharacterOf_(i - 1)) != std::u32string_view::npos) {
-      from = i;
+      from = fromPhrase = i;
       break;
     }
   }
+  if (fromPhrase) from = fromPhrase;
   if (!from) return;
   above = MakeRow_(above.Begin, *from);
   last = MakeRow_(*from, last.End);

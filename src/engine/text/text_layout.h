@@ -95,6 +95,7 @@ class ShapedText {
   size_t PositionOf_(size_t glyph) const;
   bool StartsCluster_(size_t glyph) const;
   bool MayBreakBefore_(size_t glyph) const;
+  bool BreaksPhraseBefore_(size_t glyph) const;
   Row MakeRow_(size_t begin, size_t end) const;
   Row NextRow_(size_t begin, float width) const;
   std::vector<Row> Wrap_(float width) const;
@@ -107,8 +108,9 @@ class ShapedText {
   void Place_(Row row, bool cut, const TextBox& box, TextLayout& layout) const;
 
   std::u32string characters_;
-  std::vector<TextLayout::Glyph> glyphs_;  // Pen holds each glyph's offset from its place in the line.
-  mutable std::vector<bool> lineBreaks_;   // Found when a line first has to wrap: most labels never do.
+  std::vector<TextLayout::Glyph> glyphs_;   // Pen holds each glyph's offset from its place in the line.
+  mutable std::vector<bool> lineBreaks_;    // Found when a line first has to wrap: most labels never do.
+  mutable std::vector<bool> phraseBreaks_;  // The better ones among them.
   Font font_ = Font::Sans;
   HanStyle han_ = HanStyle::TraditionalChinese;
   float size_ = 0;

@@ -135,6 +135,34 @@ std::vector<bool> FindLineBreaks(std::u32string_view characters) {
   return breaks;
 }
 
+namespace {
+
+bool IsHiragana(char32_t character) { return character >= U'\u3041' && character <= U'\u309F'; }
+
+bool IsKatakana(char32_t character) {
+  return (character >= U'\u30A0' && character <= U'\u30FF') || (character >= U'\u31F0' && character <= U'\u31FF') ||
+         (character >= U'\uFF66' && character <= U'\uFF9F');
+}
+
+// Letters and digits, of any script, which a Japanese phrase holds together.
+bool IsPartOfPhrase(char32_t character) {
+  return IsHiragana(character) || IsKatakana(character) || u_hasBinaryProperty(ToIcu(character), UCHAR_IDEOGRAPHIC) ||
+         u_isalnum(ToIcu(character));
+}
+
+}  // namespace
+
+std::vector<bool> FindPhraseBreaks(std::u32string_view characters, const std::vector<bool>& lineBreaks) {
+  std::vector<bool> breaks = lineBreaks;
+  if (std::ranges::none_of(characters, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); })) return breaks;
+  for (size_t i = 1; i < characters.size(); ++i) {
+    const char32_t before = characters[i - 1], after = characters[i];
+    const bool phraseEnds = IsHiragana(before) && !IsHiragana(after);
+    if (IsPartOfPhrase(before) && IsPartOfPhrase(after) && !phraseEnds) breaks[i] = false;
+  }
+  return breaks;
+}
+
 std::vector<bool> FindGraphemeBreaks(std::u32string_view characters) {
   thread_local BreakFinder finder(UBRK_CHARACTER);
   return finder.Find(characters);
