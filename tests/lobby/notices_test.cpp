@@ -190,7 +190,7 @@ TEST_F(Notices, AGuestIsAskedBeforeLoggingOut) {
   Play(R"(tap menu/toggle
           tap menu/Setting
           tap account/logout
-          expect @RemainBindAccountWhenPurchase
+          expect @SignOutUnlinkedGuest
           tap @ButtonConfirm
           wait no lobby_hero)");
   EXPECT_TRUE(Get<SwitchSceneObserver>().IsInScene(SceneType::Login));
