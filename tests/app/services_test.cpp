@@ -1,3 +1,4 @@
+#include <chrono>
 #include <utility>
 
 #include "app/lifecycle/alert_presenter.h"
@@ -411,6 +412,32 @@ TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), "damaged again\n");
   EXPECT_TRUE(HistoryOf("ann").HasUnreadableRecords());
+}
+
+// A large copy set aside is read once, and not again at each reading of the records until it changes: then the records
+// that it holds come back.
+TEST_F(LocalRecordsTest, ACopySetAsideIsReadAgainOnlyOnceItHasChanged) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  const auto& history = HistoryOf("ann");
+  history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems"});
+  const std::string readable = ReadWholeFile(path);
+  std::string unreadable;
+  while (unreadable.size() < 16 << 20) unreadable += std::string(1000, 'x') + "\n";
+  WriteWholeFile(path + ".unreadable-1", unreadable);
+  const auto timeOfReadings = [&](int readings) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int reading = 0; reading < readings; ++reading) EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u);
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto first = timeOfReadings(1);
+  const auto later = timeOfReadings(5);
+  EXPECT_LT(later * 4, first) << "the first reading took " << first.count() << " ns, five more " << later.count();
+  EXPECT_TRUE(history.HasUnreadableRecords());
+
+  history.RemoveUnpaidPurchase("gems");
+  WriteWholeFile(path + ".unreadable-1", readable);
+  EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u);
+  EXPECT_FALSE(FileExists(path + ".unreadable-1"));
 }
 
 // Each record that the file holds is read, from every line, and one bit flipped anywhere never passes for another.

@@ -1,6 +1,10 @@
 #include "app/model/purchase_records.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 
 #include "app/model/account_info.h"
 #include "engine/base/log.h"
@@ -96,17 +100,52 @@ Records ReadLines(const LocalFile& file, std::string_view name) {
   return std::move(reading.Kept);
 }
 
+// What tells a copy set aside from the same copy changed since, by its content or its rights.
+struct CopyStamp {
+  std::uintmax_t Size = 0;
+  std::filesystem::file_time_type Written;
+  std::filesystem::perms Rights = std::filesystem::perms::none;
+
+  bool operator==(const CopyStamp&) const = default;
+};
+
+std::optional<CopyStamp> StampOf(const std::string& path) {
+  std::error_code error;
+  CopyStamp stamp{std::filesystem::file_size(path, error)};
+  if (!error) stamp.Written = std::filesystem::last_write_time(path, error);
+  if (!error) stamp.Rights = std::filesystem::status(path, error).permissions();
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+// The copies that were read and stay unreadable as they are: one may be large, so it is read again only once it has
+// changed, and not at every reading of the records.
+std::map<std::string, CopyStamp>& StillUnreadableCopies() {
+  static std::map<std::string, CopyStamp> copies;
+  return copies;
+}
+
+bool IsKnownUnreadable(const std::string& copy) {
+  const auto known = StillUnreadableCopies().find(copy);
+  return known != StillUnreadableCopies().end() && StampOf(copy) == known->second;
+}
+
+void RememberUnreadable(const std::string& copy) {
+  if (const std::optional<CopyStamp> stamp = StampOf(copy)) StillUnreadableCopies()[copy] = *stamp;
+}
+
 // The file, and what was set aside from it and reads now: those records are kept in the file, and only what still
 // can't be read stays aside.
 Records Read(const LocalFile& file, std::string_view name) {
   Records records = ReadLines(file, name);
   for (const std::string& copy : UnreadableCopiesOf(file.GetFilePath())) {
     // A folder, or a file that can't be opened, waits as it is.
-    if (!FileExists(copy)) continue;
+    if (!FileExists(copy) || IsKnownUnreadable(copy)) continue;
     std::vector<std::string> lines;
     try {
       lines = FileLoader::LoadFile(copy);
     } catch (const FileError&) {
+      RememberUnreadable(copy);
       continue;
     }
     Reading reading = Decode(lines);
@@ -116,9 +155,10 @@ Records Read(const LocalFile& file, std::string_view name) {
     }
     if (reading.Unreadable.empty()) {
       DeleteFileIfExist(copy);
-    } else if (reading.Unreadable.size() < lines.size()) {
-      WriteWholeFile(copy, JoinLines(reading.Unreadable));
+      continue;
     }
+    if (reading.Unreadable.size() < lines.size()) WriteWholeFile(copy, JoinLines(reading.Unreadable));
+    RememberUnreadable(copy);
   }
   return records;
 }

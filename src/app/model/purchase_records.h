@@ -53,7 +53,7 @@ struct RecordPurchaseData {
 
 // Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one. Each line
 // of the file carries a check of its records, and every line that reads is kept; one that doesn't is set aside, and
-// read again with each reading, so that its records come back once it can be read.
+// read again once it has changed, so that its records come back once it can be read.
 class RecordPurchaseHistoryTxtModel {
  public:
   using Records = std::vector<RecordPurchaseData>;
