@@ -14,6 +14,7 @@
 #include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
+#include "engine/app/background.h"
 #include "engine/app/device.h"
 #include "engine/app/main_thread.h"
 #include "engine/base/checked.h"
@@ -94,7 +95,7 @@ class RealTimePace : public DriverService {
     nextFrame_ = std::max(nextFrame_ + frame, Clock::now());
     ++frames_;
     for (Clock::time_point now = Clock::now(); now < nextFrame_;) {
-      const bool hasCalls = HttpClient::Shared().InFlight() > 0;
+      const bool hasCalls = HttpClient::Shared().InFlight() > 0 || Background::InFlight() > 0;
       const bool hasWork = MainThread::WaitForWork(nextFrame_);
       const Clock::time_point woken = Clock::now();
       (hasCalls ? secondsWithCalls_ : secondsIdle_) += std::chrono::duration<double>(woken - now).count();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/app/background.h"
 #include "engine/app/main_thread.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
@@ -74,8 +75,10 @@ void LockstepServer::WaitUntilQuiet_() {
 bool LockstepServer::IsQuiet_() const {
   const WebSocketClient::Traffic client = WebSocketClient::TotalTraffic();
   const devserver::SocketTraffic server = Sockets();
-  return HttpClient::Shared().InFlight() == UnansweredRequests() && !client.Changing && !server.Closing &&
-         client.Open == server.Open && client.Sent == server.Received && client.Received == server.Sent;
+  // A picture being decoded answers as a call does.
+  return HttpClient::Shared().InFlight() == UnansweredRequests() && Background::InFlight() == 0 && !client.Changing &&
+         !server.Closing && client.Open == server.Open && client.Sent == server.Received &&
+         client.Received == server.Sent;
 }
 
 }  // namespace zandrel

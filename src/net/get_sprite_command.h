@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/handle.h"
 #include "engine/sprites/sprite.h"
 #include "net/command.h"
 
@@ -11,16 +12,18 @@ namespace zandrel {
 // The picture lives for as long as someone holds the sprite.
 struct DownloadedSprite {
   Sprite Picture;
-  std::string Bytes;  // The file as it came, for a cache; `Sprite::FromBytes` reads it again.
+  std::string Bytes;  // The file as it came, for a cache; `Sprite::FromOutside` reads it again.
 };
 
-class GetSpriteCommand {
+class GetSpriteCommand : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
 
   GetSpriteCommand();
 
-  // Tries three times. A file that is too large, or is no picture, is a failure.
+  // Tries three times to download it. A file that is too large is a failed download; one that is no PNG within
+  // `Picture`'s bounds fails at once, with no connection panel. Both callbacks come on a later frame, and not at all
+  // once the scene has gone.
   void SendIconUrl(const std::string& url, Callback<const DownloadedSprite&> onSprite, ErrorCallback onError = {});
 
  private:

@@ -282,8 +282,7 @@ class LocalRecordsTest : public ServerTest {
             ++downloads_;
             // A PNG cut inside a chunk, which once kept its reader going round.
             if (name.starts_with("damaged")) return ReadWholeFile(ContentFolder() + "/../test-pictures/cut-chunk.png");
-            return std::string(
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+            return EncodePng(Bitmap(4, 4, {0, 0, 0, 255}));
           });
         }) {
     if (!kernel_->IsBound<AccountInfo>()) kernel_->Bind<AccountInfo>();
@@ -300,46 +299,46 @@ class LocalRecordsTest : public ServerTest {
 TEST_F(LocalRecordsTest, PicturesComeInOrderAndAFailedSaveStallsNothing) {
   auto& queue = kernel_->Get<GetSpriteQueueCommand>();
   Texts outcomes;
-  for (const std::string& name : Texts{"a.svg", std::string(300, 'x'), "other/a.svg", "b.svg"}) {
+  for (const std::string& name : Texts{"a.png", std::string(300, 'x'), "other/a.png", "b.png"}) {
     queue.RegisterRequest(
         HostDefine::BaseUrl(Server::App) + "pictures/" + name, [&, name](const Sprite&) { outcomes.push_back(name); },
         [&](const std::exception&) { outcomes.push_back("error"); });
     queue.Execute();
   }
   server_.Settle();
-  EXPECT_EQ(outcomes, (Texts{"a.svg", "error", "other/a.svg", "b.svg"}));
+  EXPECT_EQ(outcomes, (Texts{"a.png", "error", "other/a.png", "b.png"}));
   EXPECT_EQ(downloads_, 3);
   EXPECT_FALSE(GetSpriteProtocolModel::IsSafeFileName(".."));
 
   NewScene();
   auto& cache = kernel_->Get<GetSpriteProtocolModel>();
-  EXPECT_TRUE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
+  EXPECT_TRUE(cache.LoadByUrl("https://elsewhere/a.png").isFindSuccess);
   cache.ForceUpdate();
-  EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.svg").isFindSuccess);
+  EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.png").isFindSuccess);
 }
 
 // A cached picture that can't be read safely is shown as none, removed, and downloaded again; a download of one is a
-// failure that leaves nothing in the cache.
+// failure that leaves nothing in the cache, and isn't tried again.
 TEST_F(LocalRecordsTest, ADamagedPictureIsRefusedRemovedAndDownloadedAgain) {
-  const std::string cached = AccountDataPath("DownloadSprites/a.svg");
-  WriteWholeFile(cached, ReadWholeFile(ContentFolder() + "/../test-pictures/radial-far.svg"));
+  const std::string cached = AccountDataPath("DownloadSprites/a.png");
+  WriteWholeFile(cached, ReadWholeFile(ContentFolder() + "/../test-pictures/cut-chunk.png"));
   auto& cache = kernel_->Get<GetSpriteProtocolModel>();
-  EXPECT_FALSE(cache.TryLoadByFileName("a.svg"));
+  EXPECT_FALSE(cache.TryLoadByFileName("a.png"));
   EXPECT_FALSE(FileExists(cached));
 
   auto& queue = kernel_->Get<GetSpriteQueueCommand>();
   Texts outcomes;
-  for (const std::string name : {"a.svg", "damaged.png"}) {
+  for (const std::string name : {"a.png", "damaged.png"}) {
     queue.RegisterRequest(
         HostDefine::BaseUrl(Server::App) + "pictures/" + name, [&, name](const Sprite&) { outcomes.push_back(name); },
         [&](const std::exception&) { outcomes.push_back("error"); });
     queue.Execute();
   }
   server_.Settle();
-  EXPECT_EQ(outcomes, (Texts{"a.svg", "error"}));
-  EXPECT_TRUE(cache.TryLoadByFileName("a.svg"));
+  EXPECT_EQ(outcomes, (Texts{"a.png", "error"}));
+  EXPECT_TRUE(cache.TryLoadByFileName("a.png"));
   EXPECT_FALSE(FileExists(AccountDataPath("DownloadSprites/damaged.png")));
-  EXPECT_EQ(downloads_, 1 + ProtocolLanes::kImageAttempts);
+  EXPECT_EQ(downloads_, 2);
 }
 
 // A folder where a picture should be kept is set aside and named to the player, and the picture is kept in its place,

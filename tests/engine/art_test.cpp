@@ -89,9 +89,10 @@ std::string JpegSquare(int side) {
          std::string(blocks * blocks / 4 + 1, '\0') + "\xff\xd9";
 }
 
+// No JPEG is read at all, even a small one.
 TEST_F(ArtTest, ASmallFileThatUnpacksToAHugePictureIsRefused) {
-  EXPECT_EQ(Sprite::FromBytes(JpegSquare(300)).Size().x, 300);
-  EXPECT_FALSE(Sprite::FromBytes(JpegSquare(4097)));
+  EXPECT_FALSE(Sprite::FromBytes(JpegSquare(300)));
+  EXPECT_FALSE(Sprite::FromOutside(JpegSquare(300)));
 
   SavePng(Bitmap(4097, 4096), DataFolder() + "/huge.png");
   std::ifstream file(DataFolder() + "/huge.png", std::ios::binary);

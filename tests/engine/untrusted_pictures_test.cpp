@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "engine/app/app.h"
 #include "engine/base/paths.h"
@@ -112,6 +113,64 @@ TEST(PngDecodingTest, AFileDamagedBeforeItsPixelsEndIsRefused) {
   damaged[pixelsEnd - 6] ^= 1;  // In the compressed pixels, which their chunk's checksum covers.
   EXPECT_EQ(DecodePng(damaged, 1 << 20).Width, 0);
   EXPECT_EQ(DecodePng(whole, 14).Width, 0) << "more pixels than allowed";
+}
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(i));
+  return value;
+}
+
+// From outside, only a PNG is taken: a drawing, a JPEG, a GIF, a BMP or nothing at all is refused whatever its name.
+TEST(PngDecodingTest, FromOutsideOnlyAPngIsTaken) {
+  using namespace std::string_literals;
+  const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect/></svg>)";
+  ASSERT_TRUE(Sprite::FromBytes(drawing));
+  for (const std::string& bytes : {drawing, "\xff\xd8\xff\xe0\0\x10JFIF\0"s, "GIF89a\4\0\4\0"s, "BM\0\0"s, ""s}) {
+    EXPECT_FALSE(Sprite::FromOutside(bytes)) << bytes;
+  }
+  EXPECT_EQ(Sprite::FromOutside(Fixture("rgba.png")).Size(), Sprite::FromBytes(Fixture("rgba.png")).Size());
+}
+
+// Its header's size is checked before any pixel is read: a file that is complete and valid but a pixel too large on
+// either side, which would unpack to little, is refused; one at the bound is taken.
+TEST(PngDecodingTest, FromOutsideAHeaderOverTheCapIsRefused) {
+  constexpr int kSide = Picture::kMostOutsideSide;
+  for (const auto& [width, height, isTaken] :
+       {std::tuple{kSide + 1, 1, false}, {1, kSide + 1, false}, {kSide, 1, true}}) {
+    const std::string bytes = EncodePng(Bitmap(width, height));
+    ASSERT_EQ(BigEndianAt(bytes, 16), static_cast<std::uint32_t>(width));
+    EXPECT_EQ(static_cast<bool>(Sprite::FromOutside(bytes)), isTaken) << width << "x" << height;
+  }
+}
+
+// A large picture is decoded down, row by row or pass by pass, to the largest of its shape within the bound, each
+// pixel kept the average of those it covers; interlaced or not, the same.
+TEST(PngDecodingTest, ALargePictureIsDecodedDownToTheCap) {
+  Bitmap halves(4096, 2048);
+  for (int y = 0; y < halves.Height; ++y) {
+    for (int x = 0; x < halves.Width; ++x) halves.At(x, y) = x < 2048 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 128};
+  }
+  const auto picture = Picture::DecodeFromOutside(EncodePng(halves));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Size(), (Vec2{1247, 623}));
+  EXPECT_LE(picture->Size().x * picture->Size().y, Picture::kMostOutsidePixels);
+  const Bitmap kept = DecodePng(EncodePng(halves), {.MostKeptPixels = 64 * 32});
+  ASSERT_EQ(kept.Width, 64);
+  ASSERT_EQ(kept.Height, 32);
+  EXPECT_EQ(kept.At(0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(kept.At(63, 31), (Pixel{0, 0, 255, 128}));
+
+  const std::string interlaced = Fixture("interlaced.png");
+  const Bitmap whole = DecodePng(interlaced, 1 << 20);
+  ASSERT_GT(whole.Width, 8);
+  const PngLimits quarter{.MostKeptPixels = static_cast<std::uint64_t>(whole.Width * whole.Height / 4)};
+  const Bitmap interlacedDown = DecodePng(interlaced, quarter);
+  const Bitmap plainDown = DecodePng(EncodePng(whole), quarter);
+  EXPECT_LT(interlacedDown.Width, whole.Width);
+  EXPECT_EQ(interlacedDown.Width, plainDown.Width);
+  EXPECT_EQ(interlacedDown.Height, plainDown.Height);
+  EXPECT_TRUE(interlacedDown.Pixels == plainDown.Pixels);
 }
 
 std::string Repeat(const std::string& text, int times) {

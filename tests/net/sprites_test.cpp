@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/checked.h"
+#include "engine/render/bitmap.h"
 #include "net/get_sprite_command.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/modes/coin_event.h"
@@ -12,15 +13,12 @@
 namespace zandrel {
 namespace {
 
-constexpr const char* kPicture =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
-
 class SpriteLaneTest : public ServerTest {
  protected:
   SpriteLaneTest()
       : ServerTest([](devserver::Routes& routes) {
           routes.OnDownload("test", [](devserver::Realm&, const std::string& name) {
-            return name.ends_with(".svg") ? kPicture : "<html>Not a picture</html>";
+            return name.ends_with(".png") ? EncodePng(Bitmap(8, 4, {0, 0, 0, 255})) : "<html>Not a picture</html>";
           });
         }) {}
 
@@ -34,18 +32,20 @@ class SpriteLaneTest : public ServerTest {
   std::vector<float> widths_;  // 0 for a failure.
 };
 
+// A download that fails is tried again; a file that came but is no picture fails at once, as it would come again.
 TEST_F(SpriteLaneTest, APictureIsTriedThreeTimesAndReportedOnce) {
-  server_.SetFault("test/late.svg", {.Times = 2});
-  server_.SetFault("test/never.svg", {.Times = 3});
-  for (const char* path : {"test/late.svg", "test/never.svg", "test/page.html"}) Download(path);
+  server_.SetFault("test/late.png", {.Times = 2});
+  server_.SetFault("test/never.png", {.Times = 3});
+  for (const char* path : {"test/late.png", "test/never.png", "test/page.html"}) Download(path);
   server_.Settle();
   EXPECT_THAT(widths_, testing::ElementsAre(8, 0, 0));
-  for (const char* path : {"test/late.svg", "test/never.svg", "test/page.html"}) EXPECT_EQ(CountRequests(path), 3);
+  for (const char* path : {"test/late.png", "test/never.png"}) EXPECT_EQ(CountRequests(path), 3);
+  EXPECT_EQ(CountRequests("test/page.html"), 1);
 }
 
 TEST_F(SpriteLaneTest, AHangingDownloadIsTriedAgainAfterItsTimeout) {
-  server_.SetFault("test/slow.svg", {devserver::Fault::Kind::Delay, 100});
-  Download("test/slow.svg");
+  server_.SetFault("test/slow.png", {devserver::Fault::Kind::Delay, 100});
+  Download("test/slow.png");
   Wait(15);
   EXPECT_THAT(widths_, testing::ElementsAre(8));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/app/background.h"
 #include "engine/base/log.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr std::size_t kMaxFileNameBytes = 200;
 
 std::string CacheFolder() { return AccountDataPath("DownloadSprites"); }
+
+// No download is larger. A picture that can't be read safely goes, to be downloaded again.
+Sprite ReadCached(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) > ProtocolLanes::kMaxImageBytes || error) return {};
+  return Sprite::FromOutside(ReadWholeFile(path));
+}
+
+void RemoveDamaged(const std::string& fileName) {
+  LogWarn("A damaged picture is removed from the cache: " + fileName);
+  DeleteFileIfExist(CacheFolder() + "/" + fileName);
+}
 
 }  // namespace
 
@@ -36,23 +49,36 @@ SpriteData GetSpriteProtocolModel::LoadByUrl(std::string_view url) {
 }
 
 Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName) {
-  if (const auto found = dictionary_.find(fileName); found != dictionary_.end()) return found->second;
+  if (const Sprite found = FindInMemory(fileName)) return found;
   const std::string path = CacheFolder() + "/" + fileName;
   if (!IsSafeFileName(fileName) || !FileExists(path)) return {};
   Sprite sprite;
   Guarded([&] {
-    // No download is larger. A picture that can't be read safely goes, to be downloaded again.
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) <= ProtocolLanes::kMaxImageBytes) {
-      sprite = Sprite::FromBytes(ReadWholeFile(path));
-    }
-    if (!sprite) {
-      LogWarn("A damaged picture is removed from the cache: " + fileName);
-      DeleteFileIfExist(path);
-    }
+    sprite = ReadCached(path);
+    if (!sprite) RemoveDamaged(fileName);
   });
   if (sprite) dictionary_[fileName] = sprite;
   return sprite;
+}
+
+Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
+  const auto found = dictionary_.find(fileName);
+  return found != dictionary_.end() ? found->second : Sprite();
+}
+
+void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then) {
+  if (const Sprite found = FindInMemory(fileName)) return then(found);
+  const std::string path = CacheFolder() + "/" + fileName;
+  if (!IsSafeFileName(fileName) || !FileExists(path)) return then({});
+  Background::Run<Sprite>([path] { return ReadCached(path); },
+                          [self = Handle(this), fileName, then, deletions = deletions_](const Sprite& sprite) {
+                            if (!self) return;
+                            if (self->deletions_ == deletions) {
+                              if (sprite) self->dictionary_[fileName] = sprite;
+                              if (!sprite) Guarded([&] { RemoveDamaged(fileName); });
+                            }
+                            then(sprite);
+                          });
 }
 
 void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
@@ -66,6 +92,7 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
 void GetSpriteProtocolModel::DeleteFiles() {
   DeleteFolderIfExist(CacheFolder());
   dictionary_.clear();
+  ++deletions_;
 }
 
 void GetSpriteQueueCommand::RegisterRequest(std::string url, Callback<const Sprite&> onGetSprite,
@@ -77,26 +104,37 @@ void GetSpriteQueueCommand::Execute() {
   if (!std::exchange(isExecuting_, true)) Serve_();
 }
 
-// The callers' callbacks are guarded throughout: one that throws must not stall everyone else's pictures.
+// The callers' callbacks are guarded throughout: one that throws must not stall everyone else's pictures. A picture
+// in memory is answered at once; one in a file, or downloaded, on a later frame.
 void GetSpriteQueueCommand::Serve_() {
   while (!requestQueue_.empty()) {
     const GetSpriteRequest request = std::move(requestQueue_.front());
     requestQueue_.pop_front();
-    const Sprite cached = model_->TryLoadByUrl(request.Url);
-    if (!cached) return Download_(request);
-    Guarded([&] { request.OnGetSprite(cached); });
+    const std::string fileName = GetSpriteProtocolModel::FileNameOf(request.Url);
+    if (const Sprite inMemory = model_->FindInMemory(fileName)) {
+      Guarded([&] { request.OnGetSprite(inMemory); });
+      continue;
+    }
+    return model_->LoadAway(fileName, [self = Handle(this), request](const Sprite& cached) {
+      if (!self) return;
+      if (!cached) return self->Download_(request);
+      Guarded([&] { request.OnGetSprite(cached); });
+      self->Serve_();
+    });
   }
   isExecuting_ = false;
 }
 
 void GetSpriteQueueCommand::Download_(const GetSpriteRequest& request) {
-  const auto onSprite = [this, request](const DownloadedSprite& downloaded) {
-    Guarded([&] { Keep_(request, downloaded); });
-    Serve_();
+  const auto onSprite = [self = Handle(this), request](const DownloadedSprite& downloaded) {
+    if (!self) return;
+    Guarded([&] { self->Keep_(request, downloaded); });
+    self->Serve_();
   };
-  const auto onError = [this, request](const std::exception& error) {
+  const auto onError = [self = Handle(this), request](const std::exception& error) {
+    if (!self) return;
     Guarded([&] { request.OnReceiveError(error); });
-    Serve_();
+    self->Serve_();
   };
   command_->SendIconUrl(request.Url, onSprite, onError);
 }

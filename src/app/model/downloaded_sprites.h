@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/handle.h"
 #include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
 #include "net/get_sprite_command.h"
@@ -17,7 +18,7 @@ struct SpriteData {
   Sprite sprite;
 };
 
-class GetSpriteProtocolModel {
+class GetSpriteProtocolModel : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
 
@@ -32,6 +33,11 @@ class GetSpriteProtocolModel {
   Sprite TryLoadByUrl(std::string_view url) { return TryLoadByFileName(FileNameOf(url)); }
   // A file that can't be read as a picture is removed.
   Sprite TryLoadByFileName(const std::string& fileName);
+  // The same without reading a file: what the queue answers at once.
+  Sprite FindInMemory(const std::string& fileName) const;
+  // As TryLoadByFileName, but the file is read and decoded away from the frames, and `then` hears on a later one. It
+  // is not called once this model has gone with its scene.
+  void LoadAway(const std::string& fileName, Callback<const Sprite&> then);
   // Throws a FileError for an unsafe name or a failed write.
   void Save(const std::string& fileName, const DownloadedSprite& downloaded);
 
@@ -40,10 +46,11 @@ class GetSpriteProtocolModel {
 
  private:
   std::map<std::string, Sprite> dictionary_;
+  int deletions_ = 0;  // A picture read before the files were deleted is not kept.
 };
 
 // Answers requests in their order, from the cache or with one download at a time.
-class GetSpriteQueueCommand {
+class GetSpriteQueueCommand : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
 

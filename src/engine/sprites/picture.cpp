@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <list>
@@ -35,27 +36,6 @@ Bitmap ToBitmap(SDL_Surface* loaded) {
     std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
   }
   return bitmap;
-}
-
-// Bytes beyond the end are left out.
-std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-  std::uint64_t value = 0;
-  for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | byte;
-  return value;
-}
-
-// The number of pixels that the header announces, or 0 without a header. A segment is 0xff, its kind and its length;
-// the kinds 0xc0 to 0xcf, but for three, start the frame.
-std::uint64_t JpegPixels(std::string_view jpeg) {
-  for (std::size_t at = 2; BigEndian(jpeg, at, 1) == 0xff;) {
-    const std::uint64_t kind = BigEndian(jpeg, at + 1, 1);
-    if (kind < 0xc0 || (kind >= 0xd0 && kind <= 0xda)) break;  // These don't belong before the frame.
-    if (kind <= 0xcf && kind != 0xc4 && kind != 0xc8 && kind != 0xcc) {
-      return BigEndian(jpeg, at + 5, 2) * BigEndian(jpeg, at + 7, 2);
-    }
-    at += kind == 0xff ? 1 : 2 + BigEndian(jpeg, at + 2, 2);  // A further 0xff is padding.
-  }
-  return 0;
 }
 
 // Sizes within a sixteenth of each other share a copy, so that a growing widget doesn't flood the atlas.
@@ -164,25 +144,42 @@ void MakeSilhouette(Bitmap& bitmap) {
 
 }  // namespace
 
-std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
-  static int lastId = 0;
-  if (bytes.empty()) return nullptr;
-  auto picture = std::make_shared<Picture>();
-  picture->id_ = ++lastId;
-  if (const Stream stream = StreamOf(bytes); IMG_isPNG(stream.get())) {
-    picture->pixels_ = DecodePng(bytes, kMostPixels);
-    picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
-  } else if (IMG_isJPG(stream.get())) {
-    const std::uint64_t pixels = JpegPixels(bytes);
-    if (pixels == 0 || pixels > kMostPixels) return nullptr;
-    picture->pixels_ = ToBitmap(IMG_Load_RW(stream.get(), 0));
-    picture->size_ = {static_cast<float>(picture->pixels_.Width), static_cast<float>(picture->pixels_.Height)};
-  } else {
-    picture->svg_ = bytes;
-    picture->size_ = BoundedSvgSize(bytes, kLongestSide);
-  }
-  const Vec2 size = picture->size_;
+namespace {
+
+int NewId() {
+  static std::atomic<int> lastId = 0;
+  return ++lastId;
+}
+
+std::shared_ptr<const Picture> Checked(std::shared_ptr<Picture> picture, Vec2 size) {
   return size.x >= 1 && size.y >= 1 && std::isfinite(size.x * size.y) ? picture : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
+  if (bytes.empty()) return nullptr;
+  if (IsPng(bytes)) return FromPixels_(DecodePng(bytes, kMostPixels));
+  auto picture = std::make_shared<Picture>();
+  picture->id_ = NewId();
+  picture->svg_ = bytes;
+  picture->size_ = BoundedSvgSize(bytes, kLongestSide);
+  return Checked(picture, picture->size_);
+}
+
+std::shared_ptr<const Picture> Picture::DecodeFromOutside(std::string_view bytes) {
+  return FromPixels_(DecodePng(bytes, {.MostSide = kMostOutsideSide,
+                                       .MostPixels = std::uint64_t{kMostOutsideSide} * kMostOutsideSide,
+                                       .MostKeptPixels = kMostOutsidePixels,
+                                       .LongestKeptSide = kLongestSide}));
+}
+
+std::shared_ptr<const Picture> Picture::FromPixels_(Bitmap pixels) {
+  auto picture = std::make_shared<Picture>();
+  picture->id_ = NewId();
+  picture->size_ = {static_cast<float>(pixels.Width), static_cast<float>(pixels.Height)};
+  picture->pixels_ = std::move(pixels);
+  return Checked(picture, picture->size_);
 }
 
 const AtlasRegion& Picture::RegionFor(Vec2 pixels, Look look) const {

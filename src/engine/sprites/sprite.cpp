@@ -70,6 +70,13 @@ Sprite Sprite::FromBytes(std::string_view bytes) {
   return sprite;
 }
 
+Sprite Sprite::FromOutside(std::string_view bytes) {
+  Sprite sprite;
+  if (auto picture = Picture::DecodeFromOutside(bytes))
+    sprite.data_ = std::make_shared<Data>(Data{"download", picture});
+  return sprite;
+}
+
 const std::string& Sprite::Key() const {
   static const std::string kNone;
   return data_ ? data_->Key : kNone;

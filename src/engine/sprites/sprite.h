@@ -30,8 +30,11 @@ class Sprite {
   Sprite() = default;
   // An empty key is no picture; an unknown one gives a missing sprite.
   explicit Sprite(std::string_view key);
-  // A downloaded PNG, JPEG or SVG. No picture if the bytes are none of these.
+  // A drawing or a PNG as the shipped content holds them. No picture if the bytes are neither.
   static Sprite FromBytes(std::string_view bytes);
+  // A picture from a server or a player's folder: a PNG within bounds, decoded down (`Picture::DecodeFromOutside`), or
+  // no picture. Any thread.
+  static Sprite FromOutside(std::string_view bytes);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Sprite&) const = default;

@@ -1,0 +1,151 @@
+// Pictures that the servers name: taken only as PNG, bounded, decoded down and away from the frames, and a refused one
+// is neither kept nor told to the player as a failed connection.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/model/downloaded_sprites.h"
+#include "engine/app/background.h"
+#include "engine/base/checked.h"
+#include "engine/render/bitmap.h"
+#include "engine/sprites/picture.h"
+#include "framework/files/files.h"
+#include "framework/text/strings.h"
+#include "net/host.h"
+#include "net/lanes.h"
+#include "tests/support/server_test.h"
+
+namespace zandrel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+// The start of a progressive JPEG's file: its signature, its first segment and a frame of four by four.
+const std::string kJpeg =
+    std::string("\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc2\0\x0b\x08\0\4\0\4\1\1\x11\0", 33);
+
+// A picture of the largest size that is taken, left red and right blue, which compresses to little.
+std::string LargePng() {
+  Bitmap bitmap(Picture::kMostOutsideSide, Picture::kMostOutsideSide);
+  for (int y = 0; y < bitmap.Height; ++y) {
+    for (int x = 0; x < bitmap.Width; ++x) {
+      bitmap.At(x, y) = x < bitmap.Width / 2 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+    }
+  }
+  return EncodePng(bitmap);
+}
+
+class DownloadedPicturesTest : public ServerTest {
+ protected:
+  DownloadedPicturesTest()
+      : ServerTest([this](devserver::Routes& routes) {
+          routes.OnDownload("pictures", [this](devserver::Realm&, const std::string& name) {
+            ++downloads_;
+            if (name.starts_with("svg")) return kSvg;
+            if (name.starts_with("jpeg")) return kJpeg;
+            return EncodePng(Bitmap(4, 4, {0, 0, 0, 255}));
+          });
+        }) {
+    kernel_->Get<ProtocolLanes>().OnRequestFailed = [this] { ++panels_; };
+  }
+
+  static std::string UrlOf(const std::string& name) { return HostDefine::BaseUrl(Server::App) + "pictures/" + name; }
+  static std::string CachedPath(const std::string& name) { return AccountDataPath("DownloadSprites/" + name); }
+
+  // Each request's outcome: its picture's width, or "error".
+  Texts Request(const Texts& names) {
+    auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+    Texts outcomes;
+    for (const std::string& name : names) {
+      queue.RegisterRequest(
+          UrlOf(name),
+          [&outcomes](const Sprite& sprite) { outcomes.push_back(std::to_string(RoundToInt(sprite.Size().x))); },
+          [&outcomes](const std::exception&) { outcomes.push_back("error"); });
+    }
+    queue.Execute();
+    server_.Settle();
+    return outcomes;
+  }
+
+  int downloads_ = 0;
+  int panels_ = 0;
+};
+
+// Drawings and JPEGs named .png, as a damaged disk or an old version of the game may have left them, go and are
+// downloaded again; a PNG that is damaged too.
+TEST_F(DownloadedPicturesTest, ACachedFileThatIsNoPngIsRefusedRemovedAndDownloadedAgain) {
+  WriteWholeFile(CachedPath("a.png"), kSvg);
+  WriteWholeFile(CachedPath("b.png"), kJpeg);
+  WriteWholeFile(CachedPath("c.png"), EncodePng(Bitmap(4, 4)).substr(0, 40));
+  EXPECT_EQ(Request({"a.png", "b.png", "c.png"}), (Texts{"4", "4", "4"}));
+  EXPECT_EQ(downloads_, 3);
+  for (const char* name : {"a.png", "b.png", "c.png"}) EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath(name)))) << name;
+  EXPECT_EQ(panels_, 0);
+}
+
+// Refused once, as what the server sends again would be refused again; the next start downloads it again.
+TEST_F(DownloadedPicturesTest, ADownloadThatIsNoPngRunsTheErrorCallbackWithoutTheConnectionPanelAndIsNotKept) {
+  EXPECT_EQ(Request({"svg.png", "jpeg.png", "fine.png"}), (Texts{"error", "error", "4"}));
+  EXPECT_EQ(panels_, 0);
+  EXPECT_EQ(downloads_, 3);
+  EXPECT_FALSE(FileExists(CachedPath("svg.png")));
+  EXPECT_FALSE(FileExists(CachedPath("jpeg.png")));
+  EXPECT_TRUE(FileExists(CachedPath("fine.png")));
+
+  NewScene();
+  kernel_->Get<ProtocolLanes>().OnRequestFailed = [this] { ++panels_; };
+  EXPECT_EQ(Request({"svg.png"}), (Texts{"error"}));
+  EXPECT_EQ(downloads_, 4);
+  EXPECT_EQ(panels_, 0);
+}
+
+// Read and decoded on a thread of its own: the queue's pass returns at once, and the answer comes once the picture,
+// decoded down, is ready.
+TEST_F(DownloadedPicturesTest, ALargeCachedPictureIsDecodedDownAwayFromTheFrames) {
+  const std::string large = LargePng();
+  WriteWholeFile(CachedPath("large.png"), large);
+  const auto start = std::chrono::steady_clock::now();
+  const Sprite decoded = Sprite::FromOutside(large);
+  const auto decoding = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(decoded);
+
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  Sprite answered;
+  queue.RegisterRequest(UrlOf("large.png"), [&answered](const Sprite& sprite) { answered = sprite; });
+  const auto executed = std::chrono::steady_clock::now();
+  queue.Execute();
+  const auto passing = std::chrono::steady_clock::now() - executed;
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(Background::InFlight(), 1);
+  EXPECT_LT(passing * 20, decoding);
+  server_.Settle();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(downloads_, 0);
+  EXPECT_EQ(answered.Size(), (Vec2{881, 881}));
+  EXPECT_EQ(Background::InFlight(), 0);
+}
+
+// A picture's answer is dropped with its scene; the files cleared meanwhile stay cleared.
+TEST_F(DownloadedPicturesTest, AnAnswerThatComesAfterItsSceneIsDropped) {
+  WriteWholeFile(CachedPath("a.png"), EncodePng(Bitmap(4, 4, {0, 0, 0, 255})));
+  bool isAnswered = false;
+  kernel_->Get<GetSpriteQueueCommand>().RegisterRequest(UrlOf("a.png"),
+                                                        [&isAnswered](const Sprite&) { isAnswered = true; });
+  kernel_->Get<GetSpriteQueueCommand>().Execute();
+  NewScene();
+  server_.Settle();
+  EXPECT_FALSE(isAnswered);
+
+  auto& cache = kernel_->Get<GetSpriteProtocolModel>();
+  bool isLoaded = false;
+  cache.LoadAway("a.png", [&isLoaded](const Sprite&) { isLoaded = true; });
+  cache.DeleteFiles();
+  server_.Settle();
+  EXPECT_TRUE(isLoaded);
+  EXPECT_FALSE(cache.FindInMemory("a.png"));
+}
+
+}  // namespace
+}  // namespace zandrel
