@@ -451,6 +451,23 @@ TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
   EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
 }
 
+// A ready phrase is a free comment: once the comment coins are spent it is not sent, and the player is told why, as
+// the bar's own send does.
+TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {
+  Play("server live start\nserver balance EventCoin2 1");
+  Restart();
+  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
+  Get<AIDrawEventFacade>().Open(0);
+  Play("wait custom_reply/input\nwait 1");
+  const auto sent = [&] { return std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")); };
+  Play("tap custom_reply/open_recommend\nwait recommend/phrase[0]\ntap recommend/phrase[0]\nwait 1");
+  EXPECT_EQ(sent(), 1);
+  ASSERT_EQ(Get<AccountInfo>().CurrentEventCoins2, 0);
+  Play("tap custom_reply/open_recommend\nwait recommend/phrase[1]\ntap recommend/phrase[1]\nwait 1");
+  EXPECT_EQ(sent(), 1);
+  Play("wait @AIChatNotEnoughPaperPlane");
+}
+
 // A gift that a later answer no longer carries is still the one that is claimed, and paid once.
 TEST_F(LiveEventTest, TheGiftClaimedIsTheOneOnShow) {
   OpenOnAir();

@@ -58,6 +58,13 @@ server guild found Bo "Bold Co" invite
 server guild found Cy "Cy's"
 server guild found Di "Dawn" open 200)";
 const std::string kFriends = "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann";
+// Two gifts in the gift box.
+// The chests are the client's from the next start on, so the first is set unlocking on the way to the screen.
+const std::string kUnlocking =
+    "tap chest_slot[0]\nwait chest_info\nif chest_info/start tap chest_info/start\nwait 1\n"
+    "if chest_info/close tap chest_info/close\nwait no chest_info\n";
+const std::string kGift =
+    "server gift \"Welcome back\" Diamond:0:80 Credit:0:40\nserver gift \"New friends\" Hero:41001:1 Emoticon:7:1";
 const std::string kMail =
     "server mail gift Diamond:0:50\nserver mail compensation Credit:0:500\nserver mail gift Credit:0:100 3600";
 
@@ -113,9 +120,13 @@ const Row kRows[] = {
     {"lobby", S, "top bars", "new player", "", "wait player_bar", "player_bar currency_bar"},
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
+    {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas"},
+    {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
+    {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim"},
     // The other pages.
     {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas"},
     {"pages", L, "store page", "rich", kRich, kStore, "StorePageCanvas"},
+    {"pages", L, "store page", "pass holder", "server state season-ticket", kStore, "StorePageCanvas"},
     {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas"},
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store"},
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas"},
@@ -131,7 +142,7 @@ const Row kRows[] = {
     {"pages", S, "guild page", "leader", kGuildLed, kGuildPage, "GuildPageCanvas"},
     {"pages", L, "guild page", "member", kGuildJoined, kGuildPage, "GuildPageCanvas"},
     {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
-    {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
+    {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
     {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "ChallengeCanvas/confirm", "", "join"},
     // The store's dialogs.
     {"store", S, "purchase dialog", "diamonds for money", "", kStore + "reveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
@@ -164,6 +175,8 @@ const Row kRows[] = {
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", S, "season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "no pass, far down", "server season-pass 24", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "pass holder, far down", "server state season-ticket\nserver season-pass 44", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", S, "identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card"},
     // The panels of the menu.
     {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body"},
@@ -184,10 +197,12 @@ const Row kRows[] = {
     {"guild", L, "member menu", "leader on an elder", kGuildLed, kGuildDetail + "tap guild_detail/member[1]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "elder on a member", kElder, kGuildDetail + "tap guild_detail/member[4]/row\nwait kick", "member_menu"},
+    {"guild", L, "member menu", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "member on the leader", kGuildJoined, kGuildDetail + "tap guild_detail/member[0]/row\nwait identity", "member_menu"},
     {"guild", S, "role dialog", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", S, "role dialog", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles"},
+    {"guild", L, "role dialog", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
     {"guild", L, "join requests", "none", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications", "guild_applications"},
     {"guild", L, "join requests", "two", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject reject_all"},
@@ -214,6 +229,8 @@ const Row kRows[] = {
     {"events", L, "live stream", "tips", kLive + "server live start 30 600", EventPage("tutorial/tip[3]"), "AIDrawEventCanvas"},
     {"events", L, "live stream", "on air", kLive + "server live start 0 600", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
+    {"events", L, "event quests", "running", OnlyEvent("harvest"), EventPage("event_quests"), "event_quests"},
+    {"events", L, "event quests", "claims ended", OnlyEvent("harvest") + "server period-event 101 end", EventPage("event_quests"), "event_quests"},
 };
 // clang-format on
 

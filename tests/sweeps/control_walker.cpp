@@ -299,43 +299,46 @@ void SweepRecord::Fault(const SweepScreen& at, const std::string& control, const
   fmt::print("FAULT {}\n", fault);
 }
 
-std::string SweepRecord::Report() const {
-  std::string report;
-  int tapped = 0;
-  int unreached = 0;
+std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
   std::set<std::string> tappedAnywhere;
   for (const auto& [screen, controls] : screens_) tappedAnywhere.insert(controls.Tapped.begin(), controls.Tapped.end());
+  std::vector<Unreached> unreached;
   for (const auto& [screen, controls] : screens_) {
-    std::vector<std::string> tappedNames;
-    std::vector<std::string> hidden;
-    std::vector<std::string> outOfReach;
-    std::vector<std::string> gone;
-    for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
       if (tappedAnywhere.contains(path)) continue;
-      if (!controls.Enabled.contains(path)) {
-        hidden.push_back(ShortName(path));
-      } else {
-        (controls.Gone.contains(path) ? gone : outOfReach).push_back(ShortName(path));
-      }
+      const auto how = !controls.Enabled.contains(path) ? Unreached::How::Hidden
+                       : controls.Gone.contains(path)   ? Unreached::How::Gone
+                                                        : Unreached::How::DisabledOrCovered;
+      unreached.push_back({screen, path, how});
     }
+  }
+  return unreached;
+}
+
+std::string SweepRecord::Report() const {
+  constexpr std::string_view kHow[] = {"hidden in each", "shown but disabled or covered",
+                                       "shown at first but gone by their turn"};
+  const std::vector<Unreached> unreached = NeverReached();
+  std::string report;
+  int tapped = 0;
+  for (const auto& [screen, controls] : screens_) {
+    std::vector<std::string> tappedNames;
+    for (const std::string& path : controls.Tapped) tappedNames.push_back(ShortName(path));
     tapped += Count(controls.Tapped);
-    unreached += Count(hidden) + Count(outOfReach) + Count(gone);
     report += fmt::format("SCREEN {}: {} tapped: {}\n", screen, tappedNames.size(), fmt::join(tappedNames, ", "));
-    if (!hidden.empty())
-      report += fmt::format("  {} that no state reached, hidden in each: {}\n", hidden.size(), fmt::join(hidden, ", "));
-    if (!outOfReach.empty()) {
-      report += fmt::format("  {} that no state reached, shown but disabled or covered: {}\n", outOfReach.size(),
-                            fmt::join(outOfReach, ", "));
-    }
-    if (!gone.empty()) {
-      report += fmt::format("  {} that no state reached, shown at first but gone by their turn: {}\n", gone.size(),
-                            fmt::join(gone, ", "));
+    for (std::size_t how = 0; how < std::size(kHow); ++how) {
+      std::vector<std::string> names;
+      for (const Unreached& each : unreached) {
+        if (each.Screen == screen && static_cast<std::size_t>(each.Stood) == how)
+          names.push_back(ShortName(each.Control));
+      }
+      if (!names.empty())
+        report += fmt::format("  {} that no state reached, {}: {}\n", names.size(), kHow[how], fmt::join(names, ", "));
     }
   }
   report += fmt::format("SWEPT {} screens in {} states: {} taps on {} controls, {} controls never reached, {} faults\n",
-                        screens_.size(), states_, taps_, tapped, unreached, faults_.size());
+                        screens_.size(), states_, taps_, tapped, unreached.size(), faults_.size());
   return report;
 }
 

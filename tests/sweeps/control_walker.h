@@ -72,6 +72,14 @@ class SweepRecord {
   // Per screen, the controls tapped and those that no state reached, hidden or disabled; then the totals.
   std::string Report() const;
 
+  // A control that no state reached, and how it stood in the states that showed its screen.
+  struct Unreached {
+    std::string Screen;
+    std::string Control;  // Its path.
+    enum class How { Hidden, DisabledOrCovered, Gone } Stood = How::Hidden;
+  };
+  std::vector<Unreached> NeverReached() const;
+
  private:
   struct Controls {
     std::set<std::string> Seen;

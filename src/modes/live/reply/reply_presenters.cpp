@@ -139,6 +139,13 @@ void AIDrawEventDonateDialogPresenter::OnSendButtonClick_(CommentType tier) {
   onNeedSendSpecialCommentEvent_(text, tier);
 }
 
+void AIDrawEventRecommendPresenter::RegisterOnNeedSendRecommend(Callback<const std::string&> action) {
+  view_->View().RegisterOnRecommendSent([this, action = std::move(action)](const std::string& text) {
+    if (accountInfo_->CurrentEventCoins2 < 1) return PopMessage(*dialogs_, "AIChatNotEnoughPaperPlane");
+    action(text);
+  });
+}
+
 void AIDrawEventRecommendPresenter::OpenPanel() {
   view_->View().RegisterOnCloseButtonClick([this] { ClosePanel(); });
   view_->View().Show();

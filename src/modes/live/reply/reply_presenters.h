@@ -85,12 +85,13 @@ class AIDrawEventRecommendPresenter {
  public:
   void OpenPanel();
   void ClosePanel() { view_->View().Hide(); }
-  void RegisterOnNeedSendRecommend(Callback<const std::string&> action) {
-    view_->View().RegisterOnRecommendSent(std::move(action));
-  }
+  // A phrase is a free comment, and needs a comment coin as the bar's own send does.
+  void RegisterOnNeedSendRecommend(Callback<const std::string&> action);
 
  private:
   Inject<IAssetKeyViewFactory<AIDrawEventRecommendView>> view_;
+  Inject<AccountInfo> accountInfo_;
+  Inject<DialogObserver> dialogs_;
 };
 
 }  // namespace zandrel
