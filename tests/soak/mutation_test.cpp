@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/sprites/picture.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/host.h"
 #include "net/protocols/account/ads.h"
@@ -547,8 +548,65 @@ wait no cooling_store)",
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LocalFileMutation, SoakSeeds(1, 40), ::testing::PrintToStringParamName());
 
+// A progressive JPEG of a grey 4096×4096 picture whose first scan of the higher frequencies comes `scans` times: each
+// takes 44 bytes and a pass over all 262,144 blocks, so a file under every size limit keeps a decoder busy for long.
+std::string ProgressiveJpegOfManyScans(int scans) {
+  const auto segment = [](int marker, const std::string& body) {
+    const std::size_t length = body.size() + 2;
+    return std::string{'\xff', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           body;
+  };
+  std::string jpeg = "\xff\xd8";
+  jpeg += segment(0xdb, std::string(1, '\0') + std::string(64, '\1'));            // All quantised by 1.
+  jpeg += segment(0xc2, std::string("\x08\x10\x00\x10\x00\x01\x01\x11\x00", 9));  // 4096×4096, grey.
+  jpeg += segment(0xc4, std::string("\x00\x01", 2) + std::string(15, '\0') + std::string(1, '\0'));  // DC: 0 alone.
+  jpeg += segment(0xc4, std::string("\x10\x01", 2) + std::string(15, '\0') + "\xe0");  // AC: runs of 16,384 blocks.
+  // Each block's difference is of size 0: one bit.
+  jpeg += segment(0xda, std::string("\x01\x01\x00\x00\x00\x00", 6)) + std::string(262144 / 8, '\0');
+  // Sixteen runs of 16,384 empty blocks, each its code and fourteen bits of zero.
+  const std::string scan = segment(0xda, std::string("\x01\x01\x00\x01\x3f\x00", 6)) + std::string(30, '\0');
+  for (int i = 0; i < scans; ++i) jpeg += scan;
+  return jpeg + "\xff\xd9";
+}
+
+// Pictures that have harmed a decoder or a rasteriser as they stand: gradients of one stop or whose transform can't
+// place their stops, a JPEG of many scans, and valid PNGs at today's bound of pixels, over it, and far over what any
+// server's picture needs.
+std::vector<std::string> HostileSamples() {
+  std::vector<std::string> samples;
+  const auto drawing = [](const std::string& gradient) {
+    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)~" + gradient +
+           R"~(<rect fill="url(#g)" width="96" height="96"/><circle fill="url(#g)" cx="48" cy="48" r="30"/></svg>)~";
+  };
+  const std::string stops = R"~(<stop stop-color="#f80"/><stop offset="1" stop-color="#08f"/>)~";
+  for (const char* transform : {"matrix(1e38 0 0 1e38 0 0)", "scale(0)", "matrix(1 1 1 1 0 0)", "skewX(89.99999)",
+                                "scale(1e-7)", "matrix(3e38 3e38 3e38 3e38 0 0)", "rotate(1e400)"}) {
+    for (const char* kind : {"radial", "linear"}) {
+      samples.push_back(drawing(
+          Format(R"~(<{0}Gradient id="g" gradientTransform="{1}">{2}</{0}Gradient>)~", kind, transform, stops)));
+    }
+  }
+  samples.push_back(drawing(R"~(<linearGradient id="g"><stop stop-color="#f80"/></linearGradient>)~"));
+  samples.push_back(drawing(R"~(<radialGradient id="g" r="0.7"><stop stop-color="#f80"/></radialGradient>)~"));
+  samples.push_back(drawing(R"~(<linearGradient id="g">)~" + stops +
+                            R"~(<radialGradient id="h"><stop/>)~"
+                            R"~(</radialGradient></linearGradient>)~"));
+  samples.push_back(ProgressiveJpegOfManyScans(4000));
+  for (const auto& [width, height] : {std::pair{2048, 2048}, {4096, 4096}, {4097, 4096}}) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        bitmap.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+      }
+    }
+    samples.push_back(EncodePng(bitmap));
+  }
+  return samples;
+}
+
 // Pictures as a server or a player's folder may hold them: every shipped drawing but most icons, which are alike, and
-// PNGs of every kind. Each case is decoded and, if taken, drawn at a size up to the largest; none may take long.
+// PNGs of every kind, damaged, and now and then one of the hostile pictures as it stands. Each case is decoded and, if
+// taken, drawn at a size up to the largest; none may take long.
 class PictureMutation : public ServerTest {
  protected:
   static constexpr auto kSlowest = std::chrono::seconds(5);
@@ -559,6 +617,7 @@ class PictureMutation : public ServerTest {
           routes.OnDownload("soak", [this](devserver::Realm&, const std::string&) { return served_; });
         }),
         samples_(Samples()),
+        hostile_(Hostile()),
         mutator_(15, samples_),
         watchdog_([this] {
           // A hang would stall the soak rather than fail it.
@@ -602,9 +661,18 @@ class PictureMutation : public ServerTest {
     return samples;
   }
 
-  // One sample damaged as anything may be, or as only one who knows the format would.
+  // Made once: the PNGs take seconds to encode.
+  static const std::vector<std::string>& Hostile() {
+    static const std::vector<std::string> samples = HostileSamples();
+    return samples;
+  }
+
+  // One sample damaged as anything may be, or as only one who knows the format would; or, one time in eight, a hostile
+  // one as it stands.
   std::string NextDamaged() {
     auto& random = mutator_.Random();
+    isHostile_ = random() % 8 == 0;
+    if (isHostile_) return hostile_[random() % hostile_.size()];
     std::string bytes = samples_[random() % samples_.size()];
     const bool isPng = bytes.starts_with("\x89PNG");
     switch (random() % 3) {
@@ -624,6 +692,8 @@ class PictureMutation : public ServerTest {
   // Decodes as the caller does, then draws what is taken; a case that takes long is printed and fails.
   void Draw(const Sprite& sprite, const std::chrono::steady_clock::time_point& start) {
     auto& random = mutator_.Random();
+    hostileDrawn_ += isHostile_ && sprite ? 1 : 0;
+    hostileCases_ += isHostile_ ? 1 : 0;
     if (sprite) {
       ++drawn_;
       const float pixels = static_cast<float>(1 + random() % (random() % 20 == 0 ? 1536 : 512));
@@ -638,15 +708,20 @@ class PictureMutation : public ServerTest {
   }
 
   void Report(const char* road) const {
-    std::printf("%d pictures %s, %d drawn, %d refused, slowest %.1f ms\n", cases_.load(), road, drawn_,
-                cases_.load() - drawn_, std::chrono::duration<double, std::milli>(slowest_).count());
+    std::printf("%d pictures %s, %d drawn, %d refused, slowest %.1f ms; of them %d hostile as they stand, %d drawn\n",
+                cases_.load(), road, drawn_, cases_.load() - drawn_,
+                std::chrono::duration<double, std::milli>(slowest_).count(), hostileCases_, hostileDrawn_);
   }
 
   std::vector<std::string> samples_;
+  const std::vector<std::string>& hostile_;
   Mutator mutator_;
   std::string served_;
   std::atomic<int> cases_ = 0;
   int drawn_ = 0;
+  bool isHostile_ = false;
+  int hostileCases_ = 0;
+  int hostileDrawn_ = 0;
   std::chrono::steady_clock::duration slowest_{};
   std::atomic<std::chrono::steady_clock::time_point> caseStart_{};
   std::atomic<bool> isOver_ = false;
