@@ -618,6 +618,7 @@ class PictureMutation : public ServerTest {
         }),
         samples_(Samples()),
         hostile_(Hostile()),
+        pngs_(PngsOf(samples_)),
         mutator_(15, samples_),
         watchdog_([this] {
           // A hang would stall the soak rather than fail it.
@@ -661,6 +662,13 @@ class PictureMutation : public ServerTest {
     return samples;
   }
 
+  static std::vector<std::string> PngsOf(const std::vector<std::string>& samples) {
+    std::vector<std::string> pngs;
+    std::ranges::copy_if(samples, std::back_inserter(pngs),
+                         [](const std::string& bytes) { return bytes.starts_with("\x89PNG"); });
+    return pngs;
+  }
+
   // Made once: the PNGs take seconds to encode.
   static const std::vector<std::string>& Hostile() {
     static const std::vector<std::string> samples = HostileSamples();
@@ -673,7 +681,8 @@ class PictureMutation : public ServerTest {
     auto& random = mutator_.Random();
     isHostile_ = random() % 8 == 0;
     if (isHostile_) return hostile_[random() % hostile_.size()];
-    std::string bytes = samples_[random() % samples_.size()];
+    // Half of them PNGs, as a server's and the cache's pictures are taken only as PNG.
+    std::string bytes = random() % 2 ? samples_[random() % samples_.size()] : pngs_[random() % pngs_.size()];
     const bool isPng = bytes.starts_with("\x89PNG");
     switch (random() % 3) {
       case 0:
@@ -715,6 +724,7 @@ class PictureMutation : public ServerTest {
 
   std::vector<std::string> samples_;
   const std::vector<std::string>& hostile_;
+  std::vector<std::string> pngs_;
   Mutator mutator_;
   std::string served_;
   std::atomic<int> cases_ = 0;
