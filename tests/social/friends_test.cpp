@@ -5,9 +5,11 @@
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "framework/records/json.h"
+#include "social/friends/invite_player_facade.h"
 #include "social/model/friend_cards.h"
 #include "social/model/friend_steps.h"
 #include "social/model/friends.h"
+#include "social/model/invite_players.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -117,9 +119,10 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
       {"RejectFriendAllowRequest -2", "applicant[0]/decline",
        "simple_dialog/frame/content \"Could not decline the request (-2)\""},
       {"RejectFriendAllowRequest -4", "applicant[0]/decline", "simple_dialog/@UnknownFailed"},
-      {"RejectAllFriendAllowRequest -1", "decline_all",
+      {"RejectAllFriendAllowRequest -1", "decline_all\ntap double_check_dialog/confirm",
        "simple_dialog/frame/content \"Could not decline the requests (-1)\""},
-      {"RejectAllFriendAllowRequest -2", "decline_all", "simple_dialog/@UnknownFailed"},
+      {"RejectAllFriendAllowRequest -2", "decline_all\ntap double_check_dialog/confirm",
+       "simple_dialog/@UnknownFailed"},
   };
   Play(R"(server friend make Cyrus CYRUS2345
           server friend request Cyrus
@@ -133,6 +136,25 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
          "\nwait simple_dialog\nexpect " + each.Shown +
          "\ntap simple_dialog/confirm\nwait no simple_dialog\nexpect applicants/applicant[0]");
   }
+}
+
+// Requests that wait light the lobby's friend button with the friend page closed, once the list is looked at again:
+// at most every five minutes, the pause of the applicants' list. The button's reward sign stays as it was.
+TEST_F(FriendStepsTest, RequestsThatWaitLightTheFriendButtonAtTheNextLook) {
+  GetInvitePlayerInfoResultPackage claimed = Get<InvitePlayerInfoLocalModel>().GetPackage();
+  claimed.DailyClaim = true;
+  Get<InvitePlayerInfoLocalModel>().SetPackage(claimed);
+  ASSERT_FALSE(Get<InvitePlayerInfoLocalModel>().HasCanClaimInvitePlayerReward());
+  Get<InvitePlayerFacade>().RefreshHintActive();
+  Play("server friend make Cyrus CYRUS2345\nserver friend request Cyrus\nexpect no friend_button/dot");
+  // The lobby's entry looked last; the next look is due within five minutes of it, and lights the button.
+  const std::vector<std::string> calls = CallsDuring([&] { Play("wait friend_button/dot 300"); });
+  EXPECT_EQ(std::ranges::count(calls, "GetFriendAllowRequestList"), 1);
+  Play(R"(tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/requests/dot
+          expect friends/requests/dot "1"
+          expect friends/tabs/tab[1]/dot)");
 }
 
 // The panel says "FriendLoadListError" for the first, opens for the second, and the model keeps no list of the first.

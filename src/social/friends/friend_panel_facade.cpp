@@ -44,7 +44,25 @@ void FriendApproveHandler::OpenPanel() {
   if (!canSendProtocol_) return Show_();
   canSendProtocol_ = false;
   eventInvoker_.Invoke(this, &FriendApproveHandler::EndCooling_, kCoolingSeconds);
-  Reload_();
+  Reload_({this, &FriendApproveHandler::Show_});
+}
+
+void FriendApproveHandler::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  sinceLastLook_ += deltaTime;
+  if (hasLooked_ && !battleRoom_->CheckIsInBattleRoom()) CheckRequests();
+}
+
+// The open panel keeps the list it shows. An answer without its list leaves the signs as they were.
+void FriendApproveHandler::CheckRequests() {
+  if (sinceLastLook_ < kCoolingSeconds || view_->IsViewActive()) return;
+  hasLooked_ = true;
+  sinceLastLook_ = 0;
+  getList_->Send({}, [this](const GetFriendAllowRequestListCommandResultPackage& answer) {
+    if (!answer.FriendList) return;
+    model_->SetPackage(answer);
+    onRequestsChanged_();
+  });
 }
 
 void FriendApproveHandler::CancelRefreshTimer() {
@@ -52,10 +70,12 @@ void FriendApproveHandler::CancelRefreshTimer() {
   eventInvoker_.CancelAllInvoke();
 }
 
-void FriendApproveHandler::Reload_() {
-  getList_->Send({}, [this](const GetFriendAllowRequestListCommandResultPackage& answer) {
+void FriendApproveHandler::Reload_(Callback<> onListed) {
+  sinceLastLook_ = 0;
+  getList_->Send({}, [this, onListed](const GetFriendAllowRequestListCommandResultPackage& answer) {
     model_->SetPackage(answer);
-    if (answer.FriendList) return Show_();
+    onRequestsChanged_();
+    if (answer.FriendList) return onListed();
     // Nothing to show: the next opening asks again rather than wait out the cool-down.
     CancelRefreshTimer();
     messages_->ShowWithCode("FriendLoadListError", -1);
@@ -85,7 +105,7 @@ void FriendApproveHandler::Accept_(const std::string& code) {
     switch (answer.Result) {
       case CallResult::kSuccess:
         isFriendListModified_ = true;
-        return Reload_();
+        return Reload_({this, &FriendApproveHandler::Show_});
       case AnswerFriendAllowRequestResult::kOwnListFull:
         return Toast(*dialogs_, "FriendMyFriendFull");
       case AnswerFriendAllowRequestResult::kTheirListFull:
@@ -100,20 +120,25 @@ void FriendApproveHandler::Accept_(const std::string& code) {
 
 void FriendApproveHandler::Decline_(const std::string& code) {
   reject_->Send({.FriendCode = code}, [this](const RejectFriendAllowRequestCommandResultPackage& answer) {
-    if (answer.Result == CallResult::kSuccess) return Reload_();
+    if (answer.Result == CallResult::kSuccess) return Reload_({this, &FriendApproveHandler::Show_});
     if (Contains(AnswerFriendAllowRequestResult::kRejectShownWithCode, answer.Result))
       return messages_->ShowWithCode("FriendRejectError", answer.Result);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
   });
 }
 
+// Every request at once goes only once the player has said so.
 void FriendApproveHandler::DeclineAll_() {
-  rejectAll_->Send({}, [this](const RejectAllFriendAllowRequestCommandResultPackage& answer) {
-    if (answer.Result == CallResult::kSuccess) return Reload_();
-    if (answer.Result == RejectAllFriendAllowRequestResult::kRefused)
-      return messages_->ShowWithCode("FriendRejectAllError", RejectAllFriendAllowRequestResult::kRefused);
-    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
-  });
+  const int count = Count(model_->GetFriendsInfos());
+  dialogs_->ShowDoubleCheckDialog(
+      {.Content = texts_->GetTextByKey("FriendRejectAllCheck_1", count), .OnClickConfirm = [this] {
+         rejectAll_->Send({}, [this](const RejectAllFriendAllowRequestCommandResultPackage& answer) {
+           if (answer.Result == CallResult::kSuccess) return Reload_({this, &FriendApproveHandler::Show_});
+           if (answer.Result == RejectAllFriendAllowRequestResult::kRefused)
+             return messages_->ShowWithCode("FriendRejectAllError", RejectAllFriendAllowRequestResult::kRefused);
+           dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
+         });
+       }});
 }
 
 void FriendApproveHandler::Close_() {
@@ -185,7 +210,7 @@ void InviteBattleHandler::End_() {
   topCue_->Hide();
   bottomCue_->Hide();
   panel_->InviteCard().Hide();
-  panel_->SetFriendListHintActive(false);
+  panel_->SetFriendListHintActive(requests_->HasWaitingRequests());
   button_->SetArrowActive(false);
 }
 
@@ -213,6 +238,7 @@ void FriendPanelFacade::SetUp() {
   view_->SetCoolDownBar(0);
   approve_->RegisterOnNeedRefreshFriendList({this, &FriendPanelFacade::RefreshFriendList});
   approve_->RegisterOnNeedOpenPlayerInfo([this](const std::string& code) { onOpenIdentity_(code); });
+  approve_->RegisterOnRequestsChanged({this, &FriendPanelFacade::RefreshRequestSigns_});
   button_->RegisterOnClick({this, &FriendPanelFacade::OpenPanel});
   const auto withTip = [this](auto action) {
     return [this, action] {
@@ -284,7 +310,17 @@ void FriendPanelFacade::OnUpdate(float deltaTime) {
   view_->SetCoolDownBar(isCoolingDown_ ? 1 - coolDownElapsed_ / kRefreshCoolDownSeconds : 0);
 }
 
+// Requests that wait light the lobby's friend button, the list's tab and the requests button, with their number.
+void FriendPanelFacade::RefreshRequestSigns_() {
+  const int waiting = Count(requests_->GetFriendsInfos());
+  view_->SetRequestCount(waiting);
+  view_->SetFriendListHintActive(invitations_->IsInviting() || waiting > 0);
+  invitePlayers_->RefreshHintActive();
+}
+
+// Each refresh of the list looks for requests too, when their cool-down allows.
 void FriendPanelFacade::RefreshFromServer_(bool needShowPopMsg) {
+  approve_->CheckRequests();
   getFriends_->RegisterOnEndOfExecuted([this, needShowPopMsg] {
     if (needShowPopMsg) Toast(*dialogs_, "RefreshFriendListSuccessful");
     if (!IsOpen()) return;

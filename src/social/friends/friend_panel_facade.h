@@ -59,6 +59,7 @@ class FriendPanelFacade {
 
  private:
   void RefreshFromServer_(bool needShowPopMsg);
+  void RefreshRequestSigns_();
   void ShowFriends_();
   void OnClickCard_(const FriendCardData& card, Vec2 anchor);
   void OnCodeChanged_(const std::string& code);
@@ -76,6 +77,7 @@ class FriendPanelFacade {
   Inject<InviteBattleModeDialogView> modeDialog_;
   Inject<FriendPanelLobbyBtnView> button_;
   Inject<FriendApproveHandler> approve_;
+  Inject<GetFriendAllowRequestListProtocolModel> requests_;
   Inject<InviteBattleHandler> invitations_;
   Inject<InvitePlayerFacade> invitePlayers_;
   Inject<GetFriendListQueueCommand> getFriends_;

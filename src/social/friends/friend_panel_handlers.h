@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/model/playground_modes.h"
+#include "battle/transit_battle_room_observer.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "lobby/prepare_battle_observer.h"
@@ -28,21 +29,27 @@ class PlaygroundModeLocalizationTable;
 class PollingSender;
 class TimeUnitParser;
 
-// The players who asked to become friends. The list is asked for at most every five minutes, unless a request of
-// the player's own makes it worth asking again.
+// The players who asked to become friends. The panel asks for the list at most every five minutes, unless a request of
+// the player's own makes it worth asking again. The signs of requests that wait are looked for apart from it, with the
+// friend list's refreshes and, out of a battle, whenever the last look at the list, the panel's too, is five minutes
+// old, so that a request lights them without the panel being opened.
 class FriendApproveHandler {
  public:
   static constexpr float kCoolingSeconds = 300;
 
   void OpenPanel();
+  // For the signs: asks for the list once the last look is five minutes old.
+  void CheckRequests();
   void CancelRefreshTimer();
-  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  void OnUpdate(float deltaTime);
   void RegisterOnNeedRefreshFriendList(Callback<> action) { onNeedRefreshFriendList_ = std::move(action); }
   void RegisterOnNeedOpenPlayerInfo(Callback<const std::string&> action) { onOpenPlayerInfo_ = std::move(action); }
+  // After each answer of the list.
+  void RegisterOnRequestsChanged(Callback<> action) { onRequestsChanged_ = std::move(action); }
 
  private:
   void Show_();
-  void Reload_();
+  void Reload_(Callback<> onListed);
   void Accept_(const std::string& code);
   void Decline_(const std::string& code);
   void DeclineAll_();
@@ -61,11 +68,15 @@ class FriendApproveHandler {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<DialogObserver> dialogs_;
   Inject<FriendRequestMessages> messages_;
+  Inject<TransitBattleRoomLocalModel> battleRoom_;
   EventInvoker eventInvoker_;
   bool canSendProtocol_ = true;
+  bool hasLooked_ = false;  // The signs are looked for from the lobby's first look on.
+  float sinceLastLook_ = kCoolingSeconds;
   bool isFriendListModified_ = false;
   Callback<> onNeedRefreshFriendList_;
   Callback<const std::string&> onOpenPlayerInfo_;
+  Callback<> onRequestsChanged_;
 };
 
 // A friend's invitation to battle, from the poll to the answer. What is on show keeps its own room and mode, which
@@ -111,6 +122,7 @@ class InviteBattleHandler {
   Inject<InviteBattleBottomCueView> bottomCue_;
   Inject<FriendPanelView> panel_;
   Inject<FriendPanelLobbyBtnView> button_;
+  Inject<GetFriendAllowRequestListProtocolModel> requests_;
   Inject<AccountInfo> account_;
   EventInvoker eventInvoker_;
   std::optional<Invitation> shown_;

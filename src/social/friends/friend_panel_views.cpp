@@ -26,6 +26,7 @@ void FriendCardContentView::SetContent(const FriendCardData& data) {
   name_->SetLiteralText(data.Name);
   trophies_->SetText(std::to_string(data.Trophies));
   seen_->SetText(data.LoginTime);
+  you_->SetActive(data.IsSelf);
   online_->SetActive(data.IsOnline);
   fighting_->SetActive(data.CanSpectate);
 }

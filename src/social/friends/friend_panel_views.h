@@ -15,6 +15,7 @@
 #include "ui/lists/view_list.h"
 #include "ui/widgets/input_view.h"
 #include "ui/widgets/lobby_side_button.h"
+#include "ui/widgets/red_dot.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/tap_outside_tip.h"
 
@@ -47,6 +48,7 @@ class FriendCardContentView : public UIViewBase {
   Child<UITextView> name_{this, "name"};
   Child<UITextView> trophies_{this, "trophies"};
   Child<UITextView> seen_{this, "seen"};
+  Child<Object> you_{this, "you"};  // The player's own row says whose it is.
   Child<Object> online_{this, "online"};
   Child<Object> fighting_{this, "fighting"};
   Child<Object> anchor_{this, "anchor"};
@@ -88,6 +90,7 @@ class FriendPanelView : public UIViewBase {
   void SetTag(FriendPanelTag tag);
   void SetFriendListHintActive(bool active);
   void SetInvitePlayerHintActive(bool active);
+  void SetRequestCount(int count) { requestsDot_->SetCount(count); }
   FriendPanelTag GetTag() const { return tag_; }
   InviteBattleCardView& InviteCard() { return *inviteCard_; }
   InvitePlayerPanelView& InvitePage() { return *invitePage_; }
@@ -116,6 +119,7 @@ class FriendPanelView : public UIViewBase {
   Child<UITextView> limit_{this, "limit"};
   Child<UIButtonView> share_{this, "share"};
   Child<UIButtonView> applicants_{this, "requests"};
+  Child<RedDotView> requestsDot_{this, "requests/dot"};
   Child<UIButtonView> refresh_{this, "refresh"};
   Child<Box> coolDown_{this, "refresh/cool_down"};
   Child<RecyclableScrollRect> list_{this, "list"};

@@ -57,9 +57,10 @@ void InvitePlayerFacade::ClosePanel() {
   Page_().Hide();
 }
 
+// The lobby's friend button is marked for a reward to claim on the invite page, or for friend requests that wait.
 void InvitePlayerFacade::RefreshHintActive() {
   const bool canClaim = HasCanClaimReward();
-  button_->SetNotification(canClaim);
+  button_->SetNotification(canClaim || requests_->HasWaitingRequests());
   panel_->SetInvitePlayerHintActive(canClaim);
 }
 

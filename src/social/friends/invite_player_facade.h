@@ -9,6 +9,7 @@
 #include "app/model/game_clock.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
+#include "social/model/friends.h"
 #include "social/model/invite_players.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/touch/touch_screen.h"
@@ -49,6 +50,7 @@ class InvitePlayerFacade {
 
   Inject<FriendPanelView> panel_;
   Inject<FriendPanelLobbyBtnView> button_;
+  Inject<GetFriendAllowRequestListProtocolModel> requests_;
   Inject<ILazyViewFactory<InvitePlayerEnterDialogView>> enterDialog_;
   Inject<InvitePlayerInfoLocalModel> info_;
   Inject<GetInvitePlayerAwardDefineProtocolModel> defines_;

@@ -47,6 +47,7 @@ class GetFriendAllowRequestListProtocolModel {
     applicants_ = package.FriendList.value_or(std::vector<FriendInfo>());
   }
   const std::vector<FriendInfo>& GetFriendsInfos() const { return applicants_; }
+  bool HasWaitingRequests() const { return !applicants_.empty(); }
 
  private:
   std::vector<FriendInfo> applicants_;
