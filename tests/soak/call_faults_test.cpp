@@ -74,8 +74,8 @@ const Road kRoads[] = {
       "GetChargeCashInfo", "GetMailState", "GetInvitePlayerInfo", "GetStrongholdBattleResult", "GetFriendSetting",
       "HasContestBattlePendingReward", "GetCoinEventInfo", "GetFriendBattleInvitation", "SandboxUnsettledReceipts",
       "GetPlayerGuildInfo", "GetAvailableNoviceEventQuestState", "GetChallengeDefine", "GetEventButtonDefine",
-      "GetCoolingDeckInfo", "GetFriendList", "GetCountryEventState", "GetGuildLoginAwardState",
-      "GetSpecificEventQuestState", "GetPiggyBankState", "GetFirstPurchaseState"}},
+      "GetCoolingDeckInfo", "GetFriendAllowRequestList", "GetFriendList", "GetCountryEventState",
+      "GetGuildLoginAwardState", "GetSpecificEventQuestState", "GetPiggyBankState", "GetFirstPurchaseState"}},
     // The milestone packs' state is kept, and asked again at a start only once the player has passed a pack's first
     // target since it was kept.
     {"returning-past-a-milestone",
