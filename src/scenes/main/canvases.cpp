@@ -204,6 +204,9 @@ void BuildChallengePage(Object& page) {
 
 void BuildPanels(Object& canvas) {
   Place<LowerMenuBarView>(canvas);
+  // A reminder on the lobby's pages, under every panel: the friend panel's card answers it, and a panel's own buttons
+  // stay clear of it.
+  Place<InviteBattleBottomCueView>(canvas);
   Reserve<ArenaView>(canvas);
   Reserve<QuestView>(canvas);
   Place<PlayerInfoBarView>(canvas);
@@ -223,7 +226,6 @@ void BuildPanels(Object& canvas) {
   Place<TieredTopUpEventView>(canvas);
   Place<BattleHistoryView>(canvas);
   Place<BattleHistoryDetailView>(canvas);
-  Place<InviteBattleBottomCueView>(canvas);  // Under the panel, which shows the invitation itself.
   Place<FriendPanelView>(canvas);
   Place<FriendOptionTipView>(canvas);
   Reserve<FriendApproveView>(canvas);
