@@ -1,5 +1,6 @@
 // The evolution store: it takes a hero's experience for evolution coins, and sells experience. Its stock is drawn again
-// at each midnight of the server, and the state always says when that comes next.
+// at each midnight of the server, and the state always says when that comes next. The day's first manual refresh may
+// be paid by an advert; a refresh of any kind takes that offer away until the next stock.
 #include <algorithm>
 
 #include "devserver/app/system_define.h"
@@ -21,9 +22,10 @@ constexpr GoodsPayment kRefreshPrice{CurrencyType::Diamond, 20};
 struct EvolveStock {
   DateTime ResetTime;
   int RemainCount = kRefreshes;
+  bool CanRefreshByAD = true;
   std::vector<EvolveStoreSlotState> Sells;
   std::vector<EvolveStoreSlotState> Purchases;
-  RECORD(ResetTime, RemainCount, Sells, Purchases)
+  RECORD(ResetTime, RemainCount, CanRefreshByAD, Sells, Purchases)
 };
 
 int Of(auto value) { return static_cast<int>(value); }
@@ -72,6 +74,7 @@ EvolveStock& Stock(Account& account) {
   if (account.Now() >= stock.ResetTime || stock.Sells.empty()) {
     stock.ResetTime = account.Now().Date().AddDays(1);
     stock.RemainCount = kRefreshes;
+    stock.CanRefreshByAD = true;
     Restock(account, stock);
   }
   return stock;
@@ -80,7 +83,10 @@ EvolveStock& Stock(Account& account) {
 EvolveStoreState StateOf(Account& account) {
   const EvolveStock& stock = Stock(account);
   return {.NextResetTime = TimeText(stock.ResetTime),
-          .ManualRefreshState = {.Limit = kRefreshes, .RemainCount = stock.RemainCount, .Price = kRefreshPrice},
+          .ManualRefreshState = {.Limit = kRefreshes,
+                                 .RemainCount = stock.RemainCount,
+                                 .Price = kRefreshPrice,
+                                 .CanRefreshByAD = stock.CanRefreshByAD && stock.RemainCount > 0},
           .SellStates = stock.Sells,
           .PurchaseStates = stock.Purchases};
 }
@@ -115,8 +121,10 @@ SellEvolveStoreItemResultPackage Sell(Account& account, const SellEvolveStoreIte
 ManualRefreshEvolveStoreResultPackage ManualRefresh(Account& account, const ManualRefreshEvolveStorePackage& request) {
   EvolveStock& stock = Stock(account);
   if (stock.RemainCount <= 0) throw Refusal(ManualRefreshEvolveStoreResult::kNoRefreshLeft);
-  if (request.RefreshByAD) throw Refusal();  // No advert pays for it here.
-  account.State<Wallet>().Spend(kRefreshPrice, ManualRefreshEvolveStoreResult::kNotEnoughDiamonds);
+  if (request.RefreshByAD && !stock.CanRefreshByAD) throw Refusal();
+  if (!request.RefreshByAD)
+    account.State<Wallet>().Spend(kRefreshPrice, ManualRefreshEvolveStoreResult::kNotEnoughDiamonds);
+  stock.CanRefreshByAD = false;
   --stock.RemainCount;
   Restock(account, stock);
   return {.State = StateOf(account)};

@@ -36,6 +36,22 @@ void CompositeAdsPlayer::PlayAds(bool skipADs) {
   askPermission_->Send({}, {this, &CompositeAdsPlayer::OnPermission_});
 }
 
+void CompositeAdsPlayer::PlayAdsForReward(bool skipADs, Callback<> grant, const char* notWatchedKey) {
+  const auto clear = [this] {
+    onPlaySuccess_ = {};
+    onPlayFailed_ = {};
+  };
+  onPlaySuccess_ = [clear, grant = std::move(grant)] {
+    clear();
+    grant();
+  };
+  onPlayFailed_ = [this, clear, notWatchedKey] {
+    clear();
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = notWatchedKey});
+  };
+  PlayAds(skipADs);
+}
+
 void CompositeAdsPlayer::OnPermission_(const GetAdsEnableDownloadResultPackage& answer) {
   if (answer.Result != CallResult::kSuccess) return Toast_("AdsDownloadFailed");
   model_->SetPackage(answer);

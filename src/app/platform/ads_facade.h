@@ -23,6 +23,11 @@ class CompositeAdsPlayer {
   // Restores the feature's screen. A refusal before the ad is only a toast, and runs neither callback.
   void RegisterOnPlayFailed(Callback<> action) { onPlayFailed_ = std::move(action); }
   void PlayAds(bool skipADs);
+  // Plays an ad for a feature's reward: `grant` runs once the ad played to its end (or was skipped, or the account
+  // plays none). An ad closed early or that failed to play grants nothing, sends nothing, and tells the player so
+  // with the text of `notWatchedKey`. Both callbacks are cleared before either runs, so that a later ad of another
+  // feature grants nothing here.
+  void PlayAdsForReward(bool skipADs, Callback<> grant, const char* notWatchedKey);
 
  private:
   void OnPermission_(const GetAdsEnableDownloadResultPackage& answer);

@@ -148,13 +148,8 @@ void QuestActionHandler::RefreshQuestTask_(int index) {
 void QuestActionHandler::TryReplaceQuest_(int index, bool isAd, bool skipADs) {
   isAD_ = isAd;
   if (!isAd) return SendReplaceProtocol_(index, false);
-  ads_->RegisterOnPlaySuccess([this, index] { SendReplaceProtocol_(index, true); });
-  ads_->RegisterOnPlayFailed([this] {
-    ads_->RegisterOnPlaySuccess({});
-    ads_->RegisterOnPlayFailed({});
-    Fail_("MissionAdNotWatched");
-  });
-  ads_->PlayAds(skipADs);
+  ads_->PlayAdsForReward(
+      skipADs, [this, index] { SendReplaceProtocol_(index, true); }, "MissionAdNotWatched");
 }
 
 void QuestActionHandler::SendReplaceProtocol_(int index, bool isAd) {

@@ -27,17 +27,9 @@
 namespace zandrel {
 namespace {
 
-// The chest opens even if the ad fails.
+// Only an ad watched to its end opens the chest.
 void PlayAdsForChest(bool skipAds, Callback<> claim) {
-  auto& player = Get<CompositeAdsPlayer>();
-  const auto onOver = [&player, claim] {
-    player.RegisterOnPlaySuccess({});
-    player.RegisterOnPlayFailed({});
-    claim();
-  };
-  player.RegisterOnPlaySuccess(onOver);
-  player.RegisterOnPlayFailed(onOver);
-  player.PlayAds(skipAds);
+  Get<CompositeAdsPlayer>().PlayAdsForReward(skipAds, std::move(claim), "ChestAdNotWatched");
 }
 
 void RefreshLobbyAfterRewards(const std::vector<FlyCurrencyRequest>& gains) {

@@ -153,11 +153,10 @@ void EvolveStoreManualRefreshHandler::RefreshWithCurrency_() {
                                    .OnClickConfirm = [this] { SendRefresh_(false); }});
 }
 
-// An advert that fails to play still counts.
+// Only an advert watched to its end refreshes the stock: one closed early or that failed to play uses no refresh.
 void EvolveStoreManualRefreshHandler::RefreshWithAd_(bool skipAds) {
-  ads_->RegisterOnPlaySuccess([this] { SendRefresh_(true); });
-  ads_->RegisterOnPlayFailed([this] { SendRefresh_(true); });
-  ads_->PlayAds(skipAds);
+  ads_->PlayAdsForReward(
+      skipAds, [this] { SendRefresh_(true); }, "EvolveStoreAdNotWatched");
 }
 
 void EvolveStoreManualRefreshHandler::SendRefresh_(bool refreshByAd) {

@@ -185,11 +185,10 @@ void ShopDailyRefreshHandler::OnClickRefresh_() {
   payRefresh_->Show();
 }
 
-// An advert that fails still rolls the row.
+// Only an advert watched to its end rolls the row: one closed early or that failed to play leaves it as it is.
 void ShopDailyRefreshHandler::RefreshByWatchAds_(bool skipAds) {
-  ads_->RegisterOnPlaySuccess([this] { OnCanStartRefreshEvent_(false); });
-  ads_->RegisterOnPlayFailed([this] { OnCanStartRefreshEvent_(false); });
-  ads_->PlayAds(skipAds);
+  ads_->PlayAdsForReward(
+      skipAds, [this] { OnCanStartRefreshEvent_(false); }, "DailyStoreAdNotWatched");
 }
 
 void ShopDailyRefreshHandler::OnCanStartRefreshEvent_(bool spendDiamond) {

@@ -1,0 +1,79 @@
+// Every reward paid by an ad, from its own button: only an ad played to its end grants it.
+#include <ostream>
+#include <string>
+
+#include "driver/journeys.h"
+#include "tests/app/main_scene_test.h"
+
+namespace zandrel {
+namespace {
+
+struct RewardByAd {
+  const char* Name;
+  // The server's steps that make the reward available, before the game starts again.
+  std::string Prepare;
+  // From the lobby to the screen whose button plays the ad.
+  std::string Reach;
+  // Plays the ad from that screen.
+  std::string Watch;
+  // The call that grants the reward, and how often it was made on the way.
+  std::string Grant;
+  int GrantsBefore;
+  std::string NotWatchedKey;
+};
+
+const RewardByAd kRewards[] = {
+    {"QuestSwap", "", "tap quest_button\nwait quests\ntap quest_row[2]/refresh\ntap free_refresh/confirm\nwait 1",
+     "tap quest_row[2]/refresh\nwait refresh_dialog/watchAd\ntap refresh_dialog/watchAd", "ReplaceQuest", 1,
+     "MissionAdNotWatched"},
+    {"DailySpecialsRoll", "", "tap @LobbyMenuStore\nwait season_pass\nreveal daily_specials/refresh",
+     "tap daily_specials/refresh\nwait refresh_dialog/watchAd\ntap refresh_dialog/watchAd", "RefreshDailyStore", 0,
+     "DailyStoreAdNotWatched"},
+    {"EvolutionStoreRefresh", "server trophies 400",
+     "tap @LobbyMenuStore\n"
+     "wait evolve_store_unlock/confirm\ntap evolve_store_unlock/confirm\nreveal evolve_store_entry\n"
+     "tap evolve_store_entry\nwait evolve_store",
+     "tap evolve_store/refresh\nwait refresh_dialog/watchAd\ntap refresh_dialog/watchAd", "ManualRefreshEvolveStore", 0,
+     "EvolveStoreAdNotWatched"},
+    {"ChestInItsLastHour", "server chest Silver",
+     "tap chest_slot[0]\ntap chest_info/start\n"
+     "wait 1\nserver clock 170m",
+     "tap chest_slot[0]\nwait chest_info/watch_ad\ntap chest_info/watch_ad", "ClaimChestWithAd", 0,
+     "ChestAdNotWatched"},
+};
+
+void PrintTo(const RewardByAd& reward, std::ostream* out) { *out << reward.Name; }
+
+class RewardsByAdTest : public MainSceneTest, public ::testing::WithParamInterface<RewardByAd> {
+ protected:
+  void SetUp() override {
+    LogIn();
+    if (!GetParam().Prepare.empty()) Play(GetParam().Prepare + "\nrestart");
+    driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  }
+
+  // The ad button cools down for a minute after each ad.
+  void CoolDown() { Play("server clock 2m\nwait 1.1"); }
+  void ExpectGrants(int count) { Play("wait 1\nserver expect " + GetParam().Grant + " " + std::to_string(count)); }
+};
+
+TEST_P(RewardsByAdTest, OnlyAnAdPlayedToItsEndGrantsTheReward) {
+  const RewardByAd& reward = GetParam();
+  Play(reward.Reach);
+  for (const std::string outcome : {"cancel", "fail"}) {
+    SCOPED_TRACE(outcome);
+    Play(reward.Watch + "\ntap sandbox_sheet/" + outcome + "\nwait @" + reward.NotWatchedKey +
+         "\nexpect simple_dialog/content @" + reward.NotWatchedKey + "\ntap @ButtonConfirm\nwait no simple_dialog");
+    ExpectGrants(reward.GrantsBefore);
+    CoolDown();
+  }
+  Play(reward.Watch + "\ntap sandbox_sheet/succeed");
+  ExpectGrants(reward.GrantsBefore + 1);
+  Play("expect no @" + reward.NotWatchedKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardsByAdTest, ::testing::ValuesIn(kRewards),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zandrel
