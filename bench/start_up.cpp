@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "bench/returning_player.h"
+#include "engine/base/paths.h"
+#include "engine/render/bitmap.h"
 
 namespace zandrel {
 namespace {
@@ -170,6 +173,61 @@ void BattleResidentMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A returning player's lobby with every picture of the download cache replaced by a valid PNG of the largest size
+// that is taken, 4096 pixels a side, against the same start with the cache emptied, whose pictures are downloaded;
+// each stands two seconds in the lobby, so that its pictures have all come. The peak resident memory of the first is
+// held to the budget, and both times are reported. The pictures are smooth,
+// so that each is a file of a few megabytes, under the download's bound, as a hostile server would make them.
+void LobbyWithLargePicturesInTheCache(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const ReturningPlayer player;
+  const fs::path cache = DataFolder() + "/player/AccountData/DownloadSprites";
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(cache)) names.push_back(entry.path().filename());
+  const std::string script = DataFolder() + "/lobby.drive";
+  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\nwait 2\n";
+  std::vector<std::string> large;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Bitmap bitmap(4096, 4096);
+    for (int y = 0; y < bitmap.Height; ++y) {
+      for (int x = 0; x < bitmap.Width; ++x) {
+        bitmap.At(x, y) = {static_cast<std::uint8_t>(x / 16), static_cast<std::uint8_t>(y / 16),
+                           static_cast<std::uint8_t>(i * 20), 255};
+      }
+    }
+    large.push_back(EncodePng(bitmap));
+  }
+  double clean = 0;
+  double withLarge = 0;
+  double cleanPeak = 0;
+  double peak = 0;
+  for (auto _ : state) {
+    fs::remove_all(cache);
+    const ProcessCost downloaded = player.Run("zandrel-drive", {script}, true);
+    fs::create_directories(cache);
+    for (std::size_t i = 0; i < names.size(); ++i) std::ofstream(cache / names[i], std::ios::binary) << large[i];
+    const ProcessCost cost = player.Run("zandrel-drive", {script}, true);
+    state.SetIterationTime(cost.Seconds);
+    clean += downloaded.Seconds;
+    withLarge += cost.Seconds;
+    cleanPeak = std::max(cleanPeak, downloaded.PeakResidentMegabytes);
+    peak = std::max(peak, cost.PeakResidentMegabytes);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["pictures"] = static_cast<double>(names.size());
+  state.counters["peak_resident_MB"] = peak;
+  state.counters["clean_peak_resident_MB"] = cleanPeak;
+  state.counters["clean_s"] = clean / runs;
+  std::printf(
+      "lobby with %zu pictures of 4096x4096 in the cache: %.3f s, peak %.1f MB; with the cache emptied: %.3f s, "
+      "peak %.1f MB\n",
+      names.size(), withLarge / runs, peak, clean / runs, cleanPeak);
+  if (peak > kMostResidentMegabytes) {
+    state.SkipWithError(("over the budget: " + std::to_string(peak) + " MB resident").c_str());
+  }
+}
+BENCHMARK(LobbyWithLargePicturesInTheCache)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

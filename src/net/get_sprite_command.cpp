@@ -21,7 +21,7 @@ void GetSpriteCommand::SendIconUrl(const std::string& url, Callback<const Downlo
                               [self, url, onSprite, onError, bytes](const Sprite& picture) {
                                 if (!self) return;
                                 if (picture) return onSprite({picture, *bytes});
-                                LogError(url + " OnRecvTextureError_: the file is no PNG that can be shown");
+                                LogWarn(url + " OnRecvTextureError_: the file is no PNG that can be shown");
                                 onError(std::runtime_error("The file is no picture"));
                               });
     });
