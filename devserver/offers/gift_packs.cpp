@@ -1,5 +1,6 @@
 // The gift packs: a daily pack in dollars that can be swapped three times a day, event schedules with a limit on each
-// pack, and recommended packs offered for a day, one of which follows a lost battle with a store notice that pops it.
+// pack, and recommended packs offered for a day, one of which follows a run of lost arena battles; a store notice pops
+// one up.
 // Pack ids are unique across the kinds, which share one product group keyed by pack id. A pack with a hero draw holds
 // nothing else, since its card and dialog show the draw alone.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "devserver/store/cash.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/offers/gift_packs.h"
 #include "net/protocols/offers/top_up.h"
@@ -271,12 +273,23 @@ PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
   return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
-// The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it; a lost battle offers
-// pack 301 for a day, once while it lasts, which the return from the battle pops up. A store notice "N2" pops a pack
-// up elsewhere, once it names one that can pop.
+// The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it. A lost arena battle
+// offers pack 301 for a day, once while it lasts, which the return from the battle pops up; but only a player who has
+// fought a few arena battles and has just lost a second in a row: a new player's defeats, the tutorial's and the first
+// arena ones, are met with no offer, and nor is a defeat in any other mode. A store notice "N2" pops a pack up
+// elsewhere, once it names one that can pop.
 struct RecommendOffers {
   std::vector<RecommendPackInfo> Offers;
   RECORD(Offers)
+};
+
+constexpr int kArenaBattlesBeforeLossOffer = 5;  // This one included.
+constexpr int kLossesInARowForOffer = 2;
+
+struct ArenaLossRun {
+  int Battles = 0;  // In the arena, whatever their result.
+  int LossesInARow = 0;
+  RECORD(Battles, LossesInARow)
 };
 
 std::vector<RecommendPackInfo>& OffersOf(Account& account) {
@@ -436,8 +449,19 @@ const Feature kGiftPacks([](Routes& routes) {
 
   routes.OnNewAccount([](Account& account) { Offer(account, 302, RecommendPackPopType::None); });
   routes.OnEvent<BattleFinished>([](Account& account, const BattleFinished& finished) {
-    if (finished.Battle.ResultOf(finished.PlayerIndex) == BattleResult::Lose)
+    if (finished.Battle.Setup.GameMode != GameMode::NormalGame) return;
+    ArenaLossRun& run = account.State<ArenaLossRun>();
+    const bool isLoss = finished.Battle.ResultOf(finished.PlayerIndex) == BattleResult::Lose;
+    ++run.Battles;
+    run.LossesInARow = isLoss ? run.LossesInARow + 1 : 0;
+    if (run.Battles >= kArenaBattlesBeforeLossOffer && run.LossesInARow >= kLossesInARowForOffer)
       Offer(account, 301, RecommendPackPopType::BattleLose);
+  });
+  // server arena-record BATTLES LOSSES: the player has fought that many arena battles and lost the last so many.
+  routes.ScriptCommand("arena-record", [](Account& account, const Words& words) {
+    ArenaLossRun& run = account.State<ArenaLossRun>();
+    run.Battles = ParseInt(At(words, 0));
+    run.LossesInARow = std::min(ParseInt(At(words, 1)), run.Battles);
   });
   // server gift-pack-notice ID: offers the pack as one to pop, with the notice that pops it.
   routes.ScriptCommand("gift-pack-notice", [](Account& account, const Words& words) {

@@ -1,10 +1,15 @@
 #include "offers/model/gift_packs.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "devserver/app/wallet.h"
+#include "devserver/battle/battle_awards.h"
+#include "devserver/battle/loadouts.h"
+#include "devserver/battle/rules/battle.h"
 #include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
@@ -291,6 +296,61 @@ TEST_F(EventPackServer, EachRunningScheduleSellsItsOwnPacksUpToTheirLimits) {
   const auto counts = Call<GetEventGiftPackPurchaseInfoCommand>().PurchaseInfo;
   EXPECT_EQ(Count(counts), 2);
   for (const EventPurchaseInfo& count : counts) EXPECT_EQ(count.PurchaseCount, 1);
+}
+
+// Battles are decided at once and paid as the room pays them; the offers are what the player's client would hear.
+class LossOfferServer : public ServerTest {
+ protected:
+  void Fight(GameMode mode, BattleResult result) {
+    devserver::Realm& realm = server_.GetRealm();
+    const devserver::Contender player = devserver::MakePlayer(player_);
+    devserver::BattleSetup setup{.GameMode = mode};
+    setup.Loadouts = {player.Loadout, devserver::MakeComputer(realm, 0).Loadout};
+    devserver::Battle battle(devserver::RulebookOf(realm), setup, 1);
+    battle.Outcome = result;
+    devserver::PayBattleAward(player_, battle, 0, 1);
+  }
+
+  std::vector<int> Popping() {
+    std::vector<int> ids;
+    for (const RecommendPackInfo& offer : Call<GetRecommendPackInfoCommand>().PackInfos) {
+      if (offer.PackType != None) ids.push_back(offer.GiftPackID);
+    }
+    return ids;
+  }
+};
+
+// A new player's defeats offer no pack: the tutorial's, the first arena ones, one now and then between wins, and
+// those of other modes. From the fifth arena battle on, a second loss in a row does, once.
+TEST_F(LossOfferServer, OnlyARunOfArenaLossesOfAPlayerWhoHasFoughtAFewOffersAPack) {
+  using enum BattleResult;
+  using enum GameMode;
+  for (int tries = 0; tries < 3; ++tries) Fight(Tutorial, Lose);
+  Fight(NormalGame, Lose);
+  EXPECT_THAT(Popping(), testing::IsEmpty()) << "the first defeat";
+  for (const BattleResult result : {Win, Lose, Draw, Lose, Win, Lose}) Fight(NormalGame, result);
+  for (const GameMode mode : {Training, FriendInvitedGame, Challenge, Playground}) Fight(mode, Lose);
+  EXPECT_THAT(Popping(), testing::IsEmpty()) << "no two arena losses in a row";
+  Fight(NormalGame, Lose);
+  EXPECT_THAT(Popping(), testing::ElementsAre(301));
+
+  Wait(86400);
+  Fight(NormalGame, Lose);
+  EXPECT_THAT(Popping(), testing::ElementsAre(301)) << "a third loss in a row, once the last offer has gone";
+}
+
+TEST_F(LossOfferServer, TheEarlyArenaLossesOfferNothingEvenInARow) {
+  for (int battle = 1; battle < 5; ++battle) Fight(GameMode::NormalGame, BattleResult::Lose);
+  EXPECT_THAT(Popping(), testing::IsEmpty());
+  Fight(GameMode::NormalGame, BattleResult::Lose);
+  EXPECT_THAT(Popping(), testing::ElementsAre(301));
+}
+
+// What a journey sets to reach the offer: the next loss is the fifth arena battle and the second in a row.
+TEST_F(LossOfferServer, TheArenaRecordOfAScriptLeadsToTheOfferWithTheNextLoss) {
+  server_.RunScriptCommand("arena-record", {"4", "1"});
+  Fight(GameMode::NormalGame, BattleResult::Lose);
+  EXPECT_THAT(Popping(), testing::ElementsAre(301));
 }
 
 }  // namespace
