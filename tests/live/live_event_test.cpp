@@ -372,8 +372,8 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
     EXPECT_FLOAT_EQ(info.PosY, top + AIDrawEventStoryHistoryView::kItemPadding) << id;
     top = info.PosY + info.Height;
   }
-  EXPECT_FLOAT_EQ(view.DockHeight(), top);
-  EXPECT_TRUE(view.IsShown(1));  // The newest, at the bottom.
+  EXPECT_FLOAT_EQ(view.DockHeight(), top + AIDrawEventStoryHistoryView::kItemPadding);  // Room above the oldest.
+  EXPECT_TRUE(view.IsShown(1));                                                         // The newest, at the bottom.
   EXPECT_FALSE(view.IsShown(40));
   const int shown = view.ShownRecordCount();
   EXPECT_LT(shown, 20);

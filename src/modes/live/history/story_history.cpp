@@ -161,6 +161,8 @@ void AIDrawEventStoryHistoryPresenter::OpenPanel(const std::vector<StoryRecord>&
   for (auto record = storyRecords.rbegin(); record != storyRecords.rend(); ++record) {
     if (record->ID <= storyBoard_->GetCurrPlayingRecordID()) AnalyzeStoryRecord_(*record);
   }
+  // Room above the oldest record too, so that its name is not cut by the list's top edge.
+  if (!entries_.empty()) view.SetDockHeight(view.DockHeight() + AIDrawEventStoryHistoryView::kItemPadding);
   view.SetTitle(texts_->GetTextByKey("AIChatChatHistory"));
   view.ScrollToBottom();
   view.StartDetectNeedDisplayRecords();

@@ -61,7 +61,8 @@ class ChatRecord : public PooledView {
 // Template live/story_history.
 class AIDrawEventStoryHistoryView : public UIViewBase {
  public:
-  static constexpr float kItemPadding = 10;
+  // Room between two records, and above the first, so that a record's name stands clear of the box above it.
+  static constexpr float kItemPadding = 26;
 
   struct RecordViewInfo {
     float PosY = 0;
