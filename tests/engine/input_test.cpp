@@ -123,6 +123,31 @@ TEST_F(InputTest, AClickMayLoadASceneAndMinimisingCancelsATouch) {
   EXPECT_EQ(World::Current().SceneName(), "Next");
 }
 
+// A finger goes down again with no word of its lifting, as when its end went to another window: the old press is
+// let go without a click, and the new one is a press of its own. A touch cancelled before it was even seen to begin
+// clicks nothing either.
+TEST_F(InputTest, APressWhoseEndWasLostGivesWayToTheNext) {
+  Object& other = canvas_.CreateChild("other");
+  other.Rect().SetAnchoredPosition({0, 500});
+  other.Rect().SetSize({100, 100});
+  int otherClicks = 0;
+  other.Add<Button>().OnClick = [&] { ++otherClicks; };
+  Push(TouchPhase::Began, {0, 500});
+  Run(1);
+  Tap({});
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(otherClicks, 0);
+
+  Push(TouchPhase::Began, {});
+  Input::Current().CancelTouches();
+  Push(TouchPhase::Ended, {});
+  Run(3);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_FALSE(button_.IsPressed());
+  Tap({});
+  EXPECT_EQ(clicks_, 2);
+}
+
 TEST(AppTest, CompletionsRunWhileTheLoopWaitsForItsNextFrame) {
   constexpr int kChainLength = 200;
   App app;

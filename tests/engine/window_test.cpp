@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
@@ -88,6 +89,55 @@ TEST(WindowTest, AnUnchangedFrameLeavesTheWindowAsItIsUntilItIsExposed) {
   SDL_PushEvent(&exposed);
   frame();
   EXPECT_EQ(middle(), white) << "an exposed window is drawn again";
+}
+
+// A press whose release never comes, because the other window or the browser took the mouse, is let go: the next
+// click is a click of its own, on what it lands on.
+TEST(WindowTest, APressWhoseReleaseGoesElsewhereLeavesTheNextClickWhole) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  App app;
+  Window window("Test");
+  Object& canvas = Object::Create("canvas");
+  canvas.Add<Canvas>();
+  int closed = 0;
+  int other = 0;
+  InstantiateXml(R"(<Button color="white" left="0" top="0" size="100"/>)", &canvas).Get<Button>()->OnClick = [&] {
+    ++closed;
+  };
+  Button& held = *InstantiateXml(R"(<Button color="white" left="400" top="400" size="100"/>)", &canvas).Get<Button>();
+  held.OnClick = [&] { ++other; };
+  const Uint32 windowId = SDL_GetWindowID(SDL_GetWindowFromID(1));
+  const auto push = [&](SDL_Event event) {
+    SDL_PushEvent(&event);
+    window.PumpEvents(app);
+    app.Step();
+  };
+  const auto button = [&](Uint8 state, int x, int y) {
+    return SDL_Event{.button = {.type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                                .windowID = windowId,
+                                .button = SDL_BUTTON_LEFT,
+                                .state = state,
+                                .x = x,
+                                .y = y}};
+  };
+  const auto windowEvent = [&](Uint8 what) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .windowID = windowId, .event = what}};
+  };
+  SDL_SetWindowSize(SDL_GetWindowFromID(1), 720, 1280);
+  for (const auto& [name, lost] : {std::pair{"focus lost", SDL_WINDOWEVENT_FOCUS_LOST},
+                                   std::pair{"left with the button up", SDL_WINDOWEVENT_LEAVE}}) {
+    SCOPED_TRACE(name);
+    push(button(SDL_PRESSED, 450, 450));
+    ASSERT_TRUE(held.IsPressed());
+    push(windowEvent(lost));
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(held.IsPressed()) << "let go at once";
+    push(button(SDL_PRESSED, 50, 50));
+    push(button(SDL_RELEASED, 50, 50));
+    push(SDL_Event{.type = SDL_USEREVENT});
+    EXPECT_EQ(std::exchange(closed, 0), 1);
+    EXPECT_EQ(other, 0);
+  }
 }
 
 // Where the decorations rest, any key or button wakes them, even one that does nothing in the game.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
@@ -166,18 +167,25 @@ void Window::Handle_(const SDL_Event& event, App& app) {
       return app.NotifyLowMemory();
     case SDL_WINDOWEVENT:
       if (std::ranges::find(kRedrawnWhole, event.window.event) != std::end(kRedrawnWhole)) renderer_->Expose();
-      // A mouse that leaves the window, with no button held, is over nothing of the game any more.
+      // A mouse that leaves the window, with no button held, is over nothing of the game any more; a press that it
+      // still held lost its release on the way.
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0) {
+        if (std::exchange(mouseHeld_, false)) input.Push(TouchEvent{TouchPhase::Cancelled, kOutsideTheWindow});
         input.Push(TouchEvent{TouchPhase::Moved, kOutsideTheWindow});
       }
+      // What is held when another window (the other game, the browser) takes the focus ends there, out of sight.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo_();
       return app.SetPaused((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0);
     case SDL_MOUSEMOTION:
+      // A finger that the system also tells as the mouse is heard once, as the finger.
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       mouse_ = ToScreen_(event.motion.x, event.motion.y);
       return input.Push(TouchEvent{TouchPhase::Moved, mouse_});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
       mouse_ = ToScreen_(event.button.x, event.button.y);
+      mouseHeld_ = event.button.state == SDL_PRESSED;
       return input.Push(TouchEvent{event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, mouse_});
     case SDL_MOUSEWHEEL:
       return input.Push(WheelEvent{mouse_, {event.wheel.preciseX, event.wheel.preciseY}});
@@ -211,6 +219,12 @@ void Window::HandleFinger_(const SDL_Event& event) {
   }
   const Vec2 position = Vec2{finger.x, 1 - finger.y} * PixelSize();
   Input::Current().Push(TouchEvent{phase, position, static_cast<int>(slot - fingers_.begin())});
+}
+
+void Window::LetGo_() {
+  mouseHeld_ = false;
+  for (std::optional<std::int64_t>& finger : fingers_) finger.reset();
+  Input::Current().CancelTouches();
 }
 
 void Window::FollowFocus_() {

@@ -43,6 +43,8 @@ class Window {
  private:
   void Handle_(const SDL_Event& event, App& app);
   void HandleFinger_(const SDL_Event& event);
+  // Ends, without a click, every press that the window holds.
+  void LetGo_();
   // Input methods are on, and placed, only while something has the focus.
   void FollowFocus_();
   Vec2 ToScreen_(int x, int y) const;
@@ -51,6 +53,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<IWindowRenderer> renderer_;
   Vec2 mouse_;
+  bool mouseHeld_ = false;
   std::vector<std::optional<std::int64_t>> fingers_;
 };
 

@@ -71,6 +71,13 @@ void Input::Apply_(const TouchEvent& event) {
   Touch* touch = FindTouch_(event.Finger);
   Pointer& pointer = PointerOf_(event.Finger);
   const Vec2 position = ToWorld(event.Position);
+  if (touch && event.Phase == TouchPhase::Began) {
+    // It went down again with no word of its lifting (its end went to another window): the old press ends unclicked.
+    touch->Phase = TouchPhase::Cancelled;
+    Release_(pointer, true);
+    std::erase_if(touches_, [&](const Touch& held) { return held.Finger == event.Finger; });
+    touch = nullptr;
+  }
   if (!touch && event.Phase == TouchPhase::Began) {
     if (!multiTouch_ && !touches_.empty()) return;
     touches_.push_back({event.Finger, TouchPhase::Began, event.Position, {}});
@@ -205,9 +212,22 @@ void Input::CancelPresses() {
 }
 
 void Input::CancelTouches() {
+  // The fingers that are down once the queue has been applied, the queue's own presses included.
+  std::vector<Touch> held;
   for (const Touch& touch : touches_) {
-    if (!IsOver(touch.Phase)) Push(TouchEvent{TouchPhase::Cancelled, touch.Position, touch.Finger});
+    if (!IsOver(touch.Phase)) held.push_back(touch);
   }
+  for (const InputEvent& event : queue_) {
+    const auto* touch = std::get_if<TouchEvent>(&event);
+    if (!touch) continue;
+    if (Touch* known = FindBy(held, &Touch::Finger, touch->Finger)) {
+      known->Position = touch->Position;
+      if (IsOver(touch->Phase)) std::erase_if(held, [&](const Touch& old) { return old.Finger == touch->Finger; });
+    } else if (touch->Phase == TouchPhase::Began) {
+      held.push_back({touch->Finger, TouchPhase::Began, touch->Position, {}});
+    }
+  }
+  for (const Touch& touch : held) Push(TouchEvent{TouchPhase::Cancelled, touch.Position, touch.Finger});
 }
 
 InputHandler* Input::Focus() const { return focus_.Get(); }

@@ -45,7 +45,7 @@ class Input {
 
   // Releases whatever is pressed, without a click.
   void CancelPresses();
-  // Ends every touch as cancelled in the next frame.
+  // Ends every touch as cancelled in the next frame, those still queued to begin too.
   void CancelTouches();
 
   // Keys and text go to the focus. It is lost by a press outside its object, or when it stops running.
