@@ -173,6 +173,60 @@ TEST(PngDecodingTest, ALargePictureIsDecodedDownToTheCap) {
   EXPECT_TRUE(interlacedDown.Pixels == plainDown.Pixels);
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xffffffff;
+  for (const unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+  }
+  return ~crc;
+}
+
+std::string BigEndian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+std::string Chunk(const std::string& kind, const std::string& data) {
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + kind + data + BigEndian(Crc32(kind + data));
+}
+
+// A 4×4 picture whose compressed pixels, a complete and valid stream of stored blocks, go on with `extra` bytes of
+// zeros after the last row: what a compressed stream of gigabytes costs libpng to unpack, in few bytes.
+std::string PixelsFollowedBy(std::size_t extra) {
+  using namespace std::string_literals;
+  std::string raw;
+  for (int row = 0; row < 4; ++row) raw += '\0' + std::string(16, '\x7f');
+  raw += std::string(extra, '\0');
+  std::string stream = "\x78\x01";
+  for (std::size_t at = 0; at < raw.size(); at += 65535) {
+    const std::string block = raw.substr(at, 65535);
+    const auto length = static_cast<std::uint16_t>(block.size());
+    stream += static_cast<char>(at + 65535 >= raw.size() ? 1 : 0);
+    stream += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+               static_cast<char>(~length >> 8)};
+    stream += block;
+  }
+  std::uint32_t low = 1;
+  std::uint32_t high = 0;
+  for (const unsigned char byte : raw) {
+    low = (low + byte) % 65521;
+    high = (high + low) % 65521;
+  }
+  stream += BigEndian(high << 16 | low);
+  return "\x89PNG\r\n\x1a\n"s + Chunk("IHDR", BigEndian(4) + BigEndian(4) + "\x08\x06\0\0\0"s) + Chunk("IDAT", stream) +
+         Chunk("IEND", "");
+}
+
+// libpng unpacks all that the stream holds past the last row: it is refused once that is more than any encoder
+// leaves there.
+TEST(PngDecodingTest, PixelsWhoseDataGoesOnFarPastThemAreRefused) {
+  EXPECT_EQ(DecodePng(PixelsFollowedBy(0), 1 << 20).At(3, 3), (Pixel{0x7f, 0x7f, 0x7f, 0x7f}));
+  EXPECT_EQ(DecodePng(PixelsFollowedBy(100), 1 << 20).Width, 4);
+  EXPECT_EQ(DecodePng(PixelsFollowedBy(1 << 20), 1 << 20).Width, 0);
+  EXPECT_FALSE(Sprite::FromOutside(PixelsFollowedBy(1 << 20)));
+}
+
 std::string Repeat(const std::string& text, int times) {
   std::string repeated;
   for (int i = 0; i < times; ++i) repeated += text;

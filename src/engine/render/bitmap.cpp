@@ -35,15 +35,31 @@ bool Write(png_structp writer, png_infop info, const Bitmap& bitmap) {
   return true;
 }
 
+// Once the last row is read, libpng unpacks whatever compressed data is left to find the end of its stream: a few
+// bytes in any file that an encoder wrote, but a file of a few megabytes that holds gigabytes more would keep it busy
+// for a minute. No more than this is read past the pixels.
+constexpr std::size_t kMostBytesAfterPixels = 16 << 10;
+
 struct Source {
   std::string_view Bytes;
   std::size_t At = 0;
+  png_uint_32 Height = 0;  // Once the header is read.
+  std::size_t AfterPixels = 0;
 };
+
+// Past the last row of a plain picture, or the last pass of an interlaced one.
+bool ArePixelsRead(png_structp reader, const Source& source) {
+  return source.Height != 0 &&
+         (png_get_current_pass_number(reader) >= 7 || png_get_current_row_number(reader) >= source.Height);
+}
 
 // A short read is an error: a reader that went on past the end would meet the last chunk's header again and again.
 void ReadFromSource(png_structp reader, png_bytep data, png_size_t size) {
   Source& source = *static_cast<Source*>(png_get_io_ptr(reader));
   if (size > source.Bytes.size() - source.At) png_error(reader, "the file ends early");
+  if (ArePixelsRead(reader, source) && (source.AfterPixels += size) > kMostBytesAfterPixels) {
+    png_error(reader, "the pixels' data goes on far past them");
+  }
   std::memcpy(data, source.Bytes.data() + source.At, size);
   source.At += size;
 }
@@ -104,6 +120,7 @@ bool Read(png_structp reader, png_infop info, const PngLimits& limits, Decoding&
   if (width > mostSide || height > mostSide || static_cast<std::uint64_t>(width) * height > limits.MostPixels) {
     return false;
   }
+  static_cast<Source*>(png_get_io_ptr(reader))->Height = height;
   png_set_strip_16(reader);
   png_set_packing(reader);
   png_set_expand(reader);  // A palette to RGB, grey to 8 bits, a transparent colour to alpha.
