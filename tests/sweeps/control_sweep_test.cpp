@@ -122,6 +122,8 @@ const Row kRows[] = {
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
     {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas"},
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
+    {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},
+    {"lobby", L, "chest", "another unlocking, pass holder", kRich + "\nserver state season-ticket", kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay reserve"},
     {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim"},
     // The other pages.
     {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas"},
@@ -177,6 +179,8 @@ const Row kRows[] = {
     {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "no pass, far down", "server season-pass 24", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder, far down", "server state season-ticket\nserver season-pass 44", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "no pass, at a short road's end", "server season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "pass holder, at a short road's end", "server state season-ticket\nserver season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", S, "identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card"},
     // The panels of the menu.
     {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body"},
@@ -234,6 +238,118 @@ const Row kRows[] = {
 };
 // clang-format on
 
+// The controls that no state reaches, and why: a screen ("" for any) and the control as `Inert` names it. The long
+// form fails on a control that no state reached and that this table doesn't name, and on a row here that names one of
+// its screens' controls that a state did reach.
+struct NotReached {
+  const char* Screen;
+  const char* Control;
+  const char* Why;
+};
+// clang-format off
+const NotReached kNotReached[] = {
+    // Shown, but no control there: a part under a card that takes the press, or a picture that opens no tip.
+    {"", "shop_item/hero", "a goods card's hero portrait, off for the goods of these states; the card takes the press"},
+    {"", "shop_item/chest_hero", "a goods card's chest hero, off for the goods of these states; the card takes the press"},
+    {"", "award_tile", "an award's picture that takes no press where it stands"},
+    {"", "awards/tile", "an award of a reward's tip, shown only"},
+    {"", "bigReward/tile", "the big award's picture, shown only"},
+    {"", "reward_slot//tile", "an award's picture, shown only"},
+    // Where a tap elsewhere takes them away first, or what they do is done.
+    {"mailbox", "mailbox/frame//claim_all", "claims every mail: the rows' own claims, tapped first, leave none"},
+    {"join requests", "guild_applications/frame/actions/reject_all", "answers every request: the rows' own answers, tapped first, leave none"},
+    {"store page", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
+    {"store specials", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
+    {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
+    {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},
+    {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
+    {"store chest", "pass_offer/buy_pass", "only for a slot's second chest"},
+    {"store chest", "reserve_offer/reserve", "only for a slot's second chest"},
+    {"identity card", "content/account//delete", "the card swept is the player's own, whose account actions are the settings' (swept there)"},
+    {"identity card", "content/account//invite", "the same"},
+    {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
+    {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
+    // A player reaches these; no row makes their state yet.
+    {"chest", "ad_offer/watch_ad", "no row yet: an unlocking chest with little time left, which needs hours of the clock between its start and the screen"},
+    {"chest", "ad_offer/no_ad", "no row yet: the same, for a player without ads"},
+    {"lobby page", "season_pass/plain", "no row yet: a season pass with nothing left to claim"},
+    {"lobby page", "season_pass/gold", "no row yet: a season pass at its gold collecting"},
+    {"lobby page", "side_menus/left/returning_button", "no row yet: the returning player's event quests"},
+    {"contest", "lastSeason", "no row yet: a contest season over"},
+    {"contest", "pendingReward", "no row yet: a contest award not yet claimed"},
+    {"contest", "selfCard/identity", "no row yet: a contest battle of the player's own running"},
+    {"contest", "body/startBattle", "no row yet: a contest team registered, with a battle to start"},
+    {"country event", "pending_reward", "no row yet: a past country season's award"},
+    {"country event", "prev_season/body/self_row", "no row yet: a past country season's board"},
+    {"country event", "season_end/frame/claim", "no row yet: a country season's end"},
+    {"first top-up", "frame///claim", "no row yet: a first payment made"},
+    {"friends", "friend_page//join", "no row yet: a friend waiting in a room"},
+    {"friends", "invite_card//accept", "no row yet: a friend's battle invitation"},
+    {"friends", "invite_card//reject", "no row yet: a friend's battle invitation"},
+    {"identity card", "scroll/content/guild/open", "no row yet: the card of a player in another guild"},
+    {"quests", "chest/full/open", "no row yet: the quest chest full"},
+    {"trophy road", "trophy_road/up", "no row yet: the road scrolled away from the player's place"},
+    {"season pass", "premium_bar/upgrade", "no row yet: the premium section of the road (a kind of the list's rows)"},
+    {"season pass", "premium_row/buy", "no row yet: the premium section of the road"},
+    {"season pass", "premium_row/reward_slot/reward", "no row yet: the premium section of the road"},
+    {"season pass", "level_row/strip/buy", "no row yet: a level to buy"},
+    {"season pass", "title/level_row/free/reward", "no row yet: the level row of the list's title kind"},
+    {"season pass", "title/level_row/paid/reward", "no row yet: the level row of the list's title kind"},
+    {"guild war boards", "player_page/self_row/row_button", "no row yet: the player's own row on the players' board, after a fight"},
+    {"guild war map", "guild_war_area_0///infinite", "no row yet: the endless stronghold"},
+    {"guild war map", "guild_war_area_0///to_current", "no row yet: a past area"},
+    {"guild war map", "guild_war_area_0///to_last", "no row yet: a past area"},
+    {"guild war map", "stronghold/clear/clear_button", "no row yet: a stronghold taken"},
+    {"guild war stronghold", "body///start", "no row yet: a ready team chosen, which goes to battle"},
+    {"guild war stronghold", "guild_war_stronghold/body//rune", "no row yet: a stronghold that takes runes"},
+    {"bag page", "content/deck//clear", "no row yet: a deck to clear"},
+    {"bag page", "deck/slots/slot/empty", "no row yet: a deck with an empty slot"},
+    {"hero detail", "hero_detail//confirm", "no row yet: a hero's swap into a full deck"},
+    {"hero detail", "status/hero_card/card", "no row yet: a hero not owned"},
+    {"store page", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
+    {"store page", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
+    {"store specials", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
+    {"store specials", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
+    {"live stream", "reward/claimable/claim", "no row yet: the free gift claimable"},
+    {"live stream", "reward/locked/button", "no row yet: the locked gift still there at its turn"},
+    {"lucky wheel", "lucky_wheel/other_event", "no row yet: the live event running beside the wheel"},
+    {"guild detail", "guild_detail/body//applications", "no row yet: the requests button of the detail of a guild that takes requests (its page is swept as join requests)"},
+    {"guild detail", "guild_detail/body//applied", "no row yet: a guild that the player has asked to join"},
+    {"guild login awards", "guild_login/frame//claim", "no row yet: the guild's day award to claim"},
+    {"member menu", "member_menu/frame/watch", "no row yet: a guild mate in a battle"},
+};
+// clang-format on
+
+bool Names(const NotReached& entry, const SweepRecord::Unreached& control) {
+  const std::string_view path = control.Control;
+  const std::string_view name = entry.Control;
+  return (*entry.Screen == 0 || control.Screen == entry.Screen) &&
+         (path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/'));
+}
+
+// What the table doesn't say of the controls that no state reached, in a group's screens.
+std::vector<std::string> UnexplainedOf(const SweepRecord& record) {
+  std::vector<std::string> unexplained;
+  const std::vector<SweepRecord::Unreached> unreached = record.NeverReached();
+  int waiting = 0;
+  for (const SweepRecord::Unreached& control : unreached) {
+    const auto entry = std::ranges::find_if(kNotReached, [&](const NotReached& each) { return Names(each, control); });
+    if (entry != std::end(kNotReached) && std::string_view(entry->Why).starts_with("no row yet")) ++waiting;
+    if (entry == std::end(kNotReached))
+      unexplained.push_back(control.Screen + ": " + control.Control +
+                            " is reached by no state, and the table says not why");
+  }
+  for (const NotReached& entry : kNotReached) {
+    const bool isStale = *entry.Screen != 0 && record.HasSwept(entry.Screen) &&
+                         std::ranges::none_of(unreached, [&](const auto& control) { return Names(entry, control); });
+    if (isStale)
+      unexplained.push_back(
+          fmt::format("{}: {} is named as reached by no state, but one reached it", entry.Screen, entry.Control));
+  }
+  fmt::print("NOT REACHED {}, of which {} wait for a row that makes their state\n", unreached.size(), waiting);
+  return unexplained;
+}
+
 std::string ShotsFolder() {
   if (const char* folder = std::getenv("ZANDREL_SWEEP_SHOTS")) return folder;
   return (std::filesystem::path(ContentFolder()).parent_path() / "shots" / "sweep").string();
@@ -264,6 +380,9 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());
   EXPECT_THAT(record.Faults(), testing::IsEmpty());
+  if (isLong) {
+    EXPECT_THAT(UnexplainedOf(record), testing::IsEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep,

@@ -79,6 +79,7 @@ class SweepRecord {
     enum class How { Hidden, DisabledOrCovered, Gone } Stood = How::Hidden;
   };
   std::vector<Unreached> NeverReached() const;
+  bool HasSwept(std::string_view screen) const { return screens_.contains(std::string(screen)); }
 
  private:
   struct Controls {
@@ -87,7 +88,7 @@ class SweepRecord {
     std::set<std::string> Tapped;
     std::set<std::string> Gone;
   };
-  std::map<std::string, Controls> screens_;
+  std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
   std::vector<std::string> faults_;
   int taps_ = 0;
