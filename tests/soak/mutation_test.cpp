@@ -569,9 +569,57 @@ std::string ProgressiveJpegOfManyScans(int scans) {
   return jpeg + "\xff\xd9";
 }
 
+// A valid PNG of 16×16 clear pixels whose compressed stream goes on, within the download's bound of bytes, with eight
+// gigabytes of zeros past them: one block whose codes are a zero and copies of 258 bytes a distance of one back, two
+// bits each, as a compressor makes them. Its chunks' checksums are left to be made.
+std::string PixelsFollowedByALongStream() {
+  std::string stream = "\x78\x01";
+  int bitCount = 0;
+  // A code's bits go first to last; a number's, from its lowest.
+  const auto put = [&](std::uint32_t value, int bits, bool isCode = false) {
+    for (int i = 0; i < bits; ++i) {
+      const std::uint32_t bit = isCode ? value >> (bits - 1 - i) & 1 : value >> i & 1;
+      if (bitCount++ % 8 == 0) stream += '\0';
+      stream.back() = static_cast<char>(stream.back() | bit << ((bitCount - 1) % 8));
+    }
+  };
+  put(1, 1);   // The last block,
+  put(2, 2);   // of codes of its own:
+  put(29, 5);  // 286 of lengths,
+  put(0, 5);   // one of distances,
+  put(14, 4);  // and the lengths of 18 codes of lengths, in their order, 18 of one bit and 1 and 2 of two bits.
+  for (const int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2}) put(length, 3);
+  const auto zeros = [&](int count) {
+    put(0, 1, true);
+    put(count - 11, 7);
+  };
+  put(3, 2, true);  // The zero byte, of two bits,
+  zeros(138);
+  zeros(117);
+  put(3, 2, true);  // the block's end, of two,
+  zeros(28);
+  put(2, 2, true);  // the copy of 258, of one,
+  put(2, 2, true);  // and the distance of one, of one.
+  put(2, 2, true);  // The zero,
+  std::uint64_t unpacked = 1;
+  for (; stream.size() < 8'000'000; unpacked += 258) put(0, 2, true);  // and copies of it.
+  put(3, 2, true);
+  const std::uint32_t check = static_cast<std::uint32_t>(unpacked % 65521) << 16 | 1;  // Adler-32 of zeros.
+  const auto word = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  stream += word(check);
+  const auto chunk = [&word](const std::string& kind, const std::string& data) {
+    return word(static_cast<std::uint32_t>(data.size())) + kind + data + std::string(4, '\0');
+  };
+  return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", word(16) + word(16) + std::string("\x08\x06\0\0\0", 5)) +
+         chunk("IDAT", stream) + chunk("IEND", "");
+}
+
 // Pictures that have harmed a decoder or a rasteriser as they stand: gradients of one stop or whose transform can't
 // place their stops, a JPEG of many scans, and valid PNGs at today's bound of pixels, over it, and far over what any
-// server's picture needs.
+// server's picture needs. The stream far longer than its pixels is added apart, as its checksums are made then.
 std::vector<std::string> HostileSamples() {
   std::vector<std::string> samples;
   const auto drawing = [](const std::string& gradient) {
@@ -671,7 +719,12 @@ class PictureMutation : public ServerTest {
 
   // Made once: the PNGs take seconds to encode.
   static const std::vector<std::string>& Hostile() {
-    static const std::vector<std::string> samples = HostileSamples();
+    static const std::vector<std::string> samples = [] {
+      std::vector<std::string> hostile = HostileSamples();
+      hostile.push_back(PixelsFollowedByALongStream());
+      MendChecksums(hostile.back());
+      return hostile;
+    }();
     return samples;
   }
 
