@@ -1,7 +1,10 @@
-// Every reward paid by an ad, from its own button: only an ad played to its end grants it.
+// Every reward paid by an ad, from its own button: an ad that the player closed before its end grants nothing and says
+// so; one played to its end grants the reward, and so does one that failed to play, as each feature pays for it.
 #include <ostream>
 #include <string>
+#include <tuple>
 
+#include "app/platform/ads_facade.h"
 #include "driver/journeys.h"
 #include "tests/app/main_scene_test.h"
 
@@ -44,36 +47,45 @@ const RewardByAd kRewards[] = {
 
 void PrintTo(const RewardByAd& reward, std::ostream* out) { *out << reward.Name; }
 
-class RewardsByAdTest : public MainSceneTest, public ::testing::WithParamInterface<RewardByAd> {
+// The reward, and how its ad ends once a first one was closed early: the sandbox sheet's "succeed" or "fail".
+using RewardAndEnd = std::tuple<RewardByAd, std::string>;
+
+class RewardsByAdTest : public MainSceneTest, public ::testing::WithParamInterface<RewardAndEnd> {
  protected:
   void SetUp() override {
     LogIn();
-    if (!GetParam().Prepare.empty()) Play(GetParam().Prepare + "\nrestart");
+    if (!Reward().Prepare.empty()) Play(Reward().Prepare + "\nrestart");
     driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
   }
 
+  static const RewardByAd& Reward() { return std::get<0>(GetParam()); }
   // The ad button cools down for a minute after each ad.
   void CoolDown() { Play("server clock 2m\nwait 1.1"); }
-  void ExpectGrants(int count) { Play("wait 1\nserver expect " + GetParam().Grant + " " + std::to_string(count)); }
+  void ExpectGrants(int count) { Play("wait 1\nserver expect " + Reward().Grant + " " + std::to_string(count)); }
 };
 
-TEST_P(RewardsByAdTest, OnlyAnAdPlayedToItsEndGrantsTheReward) {
-  const RewardByAd& reward = GetParam();
+TEST_P(RewardsByAdTest, AnAdClosedEarlyGrantsNothingAndOneThatEndsOrFailsGrantsOnce) {
+  const RewardByAd& reward = Reward();
   Play(reward.Reach);
-  for (const std::string outcome : {"cancel", "fail"}) {
-    SCOPED_TRACE(outcome);
-    Play(reward.Watch + "\ntap sandbox_sheet/" + outcome + "\nwait @" + reward.NotWatchedKey +
-         "\nexpect simple_dialog/content @" + reward.NotWatchedKey + "\ntap @ButtonConfirm\nwait no simple_dialog");
-    ExpectGrants(reward.GrantsBefore);
-    CoolDown();
-  }
-  Play(reward.Watch + "\ntap sandbox_sheet/succeed");
+  Play(reward.Watch + "\ntap sandbox_sheet/cancel\nwait @" + reward.NotWatchedKey + "\nexpect simple_dialog/content @" +
+       reward.NotWatchedKey + "\ntap @ButtonConfirm\nwait no simple_dialog");
+  ExpectGrants(reward.GrantsBefore);
+  CoolDown();
+  Play(reward.Watch + "\ntap sandbox_sheet/" + std::get<1>(GetParam()));
   ExpectGrants(reward.GrantsBefore + 1);
   Play("expect no @" + reward.NotWatchedKey);
+  // The ad's callbacks are spent: another ad, of no feature, grants nothing more.
+  CoolDown();
+  Get<CompositeAdsPlayer>().PlayAds(false);
+  Play("tap sandbox_sheet/succeed");
+  ExpectGrants(reward.GrantsBefore + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RewardsByAdTest, ::testing::ValuesIn(kRewards),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(, RewardsByAdTest,
+                         ::testing::Combine(::testing::ValuesIn(kRewards), ::testing::Values("succeed", "fail")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace zandrel

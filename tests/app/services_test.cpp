@@ -97,12 +97,13 @@ TEST_F(ServicesTest, EveryEndOfAnAdTakesTheOverlayDown) {
     PlayAd();
     Play("wait wait_for_ad\ntap sandbox_sheet/" + button + "\nexpect no wait_for_ad");
   }
-  EXPECT_EQ(heard_, (Texts{"no reward", "no reward", "reward"}));
+  // An ad closed before its end runs neither callback.
+  EXPECT_EQ(heard_, (Texts{"no reward", "reward"}));
   Play("server expect LogPlayerAdsError 1\nwait 1.1");
   PlayAd();
   Play("expect @NoAdsCurrently");
   Get<CompositeAdsPlayer>().PlayAds(true);
-  EXPECT_EQ(heard_.size(), 4u);
+  EXPECT_EQ(heard_.size(), 3u);
 }
 
 TEST_F(ServicesTest, AnAdFailureThatIsNotThePlayersDoingStillPays) {

@@ -23,7 +23,7 @@ void CompositeAdsPlayer::SetUp() {
   };
   adapter_->OnClosedEarly = [this] {
     overlay_->Hide();
-    onPlayFailed_();
+    onClosedEarly_();
   };
   adapter_->OnPlayFailed = {this, &CompositeAdsPlayer::OnPlayFailed_};
 }
@@ -40,12 +40,14 @@ void CompositeAdsPlayer::PlayAdsForReward(bool skipADs, Callback<> grant, const 
   const auto clear = [this] {
     onPlaySuccess_ = {};
     onPlayFailed_ = {};
+    onClosedEarly_ = {};
   };
   onPlaySuccess_ = [clear, grant = std::move(grant)] {
     clear();
     grant();
   };
-  onPlayFailed_ = [this, clear, notWatchedKey] {
+  onPlayFailed_ = onPlaySuccess_;
+  onClosedEarly_ = [this, clear, notWatchedKey] {
     clear();
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = notWatchedKey});
   };

@@ -19,14 +19,22 @@ class CompositeAdsPlayer {
  public:
   void SetUp();
   // Grants the reward. It also runs for failures that aren't the player's doing.
-  void RegisterOnPlaySuccess(Callback<> action) { onPlaySuccess_ = std::move(action); }
-  // Restores the feature's screen. A refusal before the ad is only a toast, and runs neither callback.
-  void RegisterOnPlayFailed(Callback<> action) { onPlayFailed_ = std::move(action); }
+  void RegisterOnPlaySuccess(Callback<> action) {
+    onPlaySuccess_ = std::move(action);
+    onClosedEarly_ = {};
+  }
+  // Restores the feature's screen. A refusal before the ad is only a toast, and runs neither callback; so does an ad
+  // that the player closed before its end.
+  void RegisterOnPlayFailed(Callback<> action) {
+    onPlayFailed_ = std::move(action);
+    onClosedEarly_ = {};
+  }
   void PlayAds(bool skipADs);
   // Plays an ad for a feature's reward: `grant` runs once the ad played to its end (or was skipped, or the account
-  // plays none). An ad closed early or that failed to play grants nothing, sends nothing, and tells the player so
-  // with the text of `notWatchedKey`. Both callbacks are cleared before either runs, so that a later ad of another
-  // feature grants nothing here.
+  // plays none), and also when it failed to play, as the features pay for an ad that could not be shown. An ad that
+  // the player closed before its end grants nothing, sends nothing, and tells the player so with the text of
+  // `notWatchedKey`. Every callback is cleared before one runs, so that a later ad of another feature grants nothing
+  // here.
   void PlayAdsForReward(bool skipADs, Callback<> grant, const char* notWatchedKey);
 
  private:
@@ -44,6 +52,7 @@ class CompositeAdsPlayer {
   Inject<DialogObserver> dialogs_;
   Callback<> onPlaySuccess_;
   Callback<> onPlayFailed_;
+  Callback<> onClosedEarly_;
 };
 
 class AdsFacade {

@@ -143,8 +143,8 @@ void QuestActionHandler::RefreshQuestTask_(int index) {
   payRefresh_->Show();
 }
 
-// Only an ad watched to its end pays for the new quest: one closed early or that failed to play leaves the quest as
-// it is, and says so.
+// An ad closed before its end leaves the quest as it is, and says so; one that failed to play still pays for the new
+// quest.
 void QuestActionHandler::TryReplaceQuest_(int index, bool isAd, bool skipADs) {
   isAD_ = isAd;
   if (!isAd) return SendReplaceProtocol_(index, false);

@@ -27,7 +27,7 @@
 namespace zandrel {
 namespace {
 
-// Only an ad watched to its end opens the chest.
+// An ad closed before its end opens nothing, and says so; one that failed to play still opens the chest.
 void PlayAdsForChest(bool skipAds, Callback<> claim) {
   Get<CompositeAdsPlayer>().PlayAdsForReward(skipAds, std::move(claim), "ChestAdNotWatched");
 }

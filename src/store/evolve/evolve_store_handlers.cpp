@@ -153,7 +153,8 @@ void EvolveStoreManualRefreshHandler::RefreshWithCurrency_() {
                                    .OnClickConfirm = [this] { SendRefresh_(false); }});
 }
 
-// Only an advert watched to its end refreshes the stock: one closed early or that failed to play uses no refresh.
+// An advert closed before its end uses no refresh, and says so; one that failed to play still refreshes the stock as
+// an advert refresh.
 void EvolveStoreManualRefreshHandler::RefreshWithAd_(bool skipAds) {
   ads_->PlayAdsForReward(
       skipAds, [this] { SendRefresh_(true); }, "EvolveStoreAdNotWatched");

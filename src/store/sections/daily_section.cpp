@@ -185,7 +185,7 @@ void ShopDailyRefreshHandler::OnClickRefresh_() {
   payRefresh_->Show();
 }
 
-// Only an advert watched to its end rolls the row: one closed early or that failed to play leaves it as it is.
+// An advert closed before its end leaves the row as it is, and says so; one that failed to play still rolls it.
 void ShopDailyRefreshHandler::RefreshByWatchAds_(bool skipAds) {
   ads_->PlayAdsForReward(
       skipAds, [this] { OnCanStartRefreshEvent_(false); }, "DailyStoreAdNotWatched");
