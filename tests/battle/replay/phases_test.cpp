@@ -112,11 +112,21 @@ TEST_F(PhasesTest, WhileTheCardsAreArrangedTheOpponentsNumbersStandOnItsPanel) {
   kernel_.Get<BattleMainStateModel>().SetState(BattleState::DeployCard);
   const BuffNumberView& shield = numbers.Show({Opponent1, AddShield, 200});
   const BuffNumberView& life = numbers.Show({Opponent1, AddHp, 150});
-  Step(kFrame);
+  Wait(0.5f);
   EXPECT_TRUE(panel.Contains(centreOf(shield)));
   EXPECT_TRUE(panel.Contains(centreOf(life)));
   EXPECT_NE(centreOf(shield).y, centreOf(life).y);
-  Wait(1.2f);
+  // Nor do they hide the panel's own name and figures.
+  const Object& body = *kernel_.Get<OpponentInfoView>().GetObject().Find("body");
+  for (const BuffNumberView* number : {&shield, &life}) {
+    for (const char* part : {"icon", "value"}) {
+      const Rect drawn = number->GetObject().Find(part)->Rect().WorldRect();
+      for (const char* figure : {"name", "life", "shield", "mana", "switches"}) {
+        EXPECT_TRUE(drawn.Intersect(body.Find(figure)->Rect().WorldRect()).IsEmpty()) << part << " over " << figure;
+      }
+    }
+  }
+  Wait(0.7f);
 
   kernel_.Get<BattleMainStateModel>().SetState(BattleState::RoundBattleResult);
   const BuffNumberView& replayed = numbers.Show({Opponent1, AddShield, 200});
@@ -164,6 +174,23 @@ TEST_F(PhasesTest, TheLaidOutCardsAreThoseFromBeforeASwap) {
   Store(round_);
   EXPECT_EQ(kernel_.Get<CompareCardBuilder>().GetEnterRoundBattleResultPoker(),
             PokerCardTool::ParseCards("ks kd 2c 9h 3c 5d ks kd 2c"));
+}
+
+// However each side laid its cards, both compared rows read lowest first, as the hand ranks them.
+TEST_F(PhasesTest, BothComparedRowsReadAsTheirHandsRankThem) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"as qs js 8s 7c", "7c 8s js qs as"},
+      {"ad 7s qd ah 7d", "7s 7d qd ad ah"},
+      {"ah kd qs jh tc", "tc jh qs kd ah"},
+      {"5c 4d 3h 2s ad", "ad 2s 3h 4d 5c"},
+  };
+  for (const auto& [laid, shown] : kCases) {
+    for (const PlayerType player : kPlayerTypes) {
+      for (RowResult& row : Result(player).RowResults) row.Cards = PokerCardTool::ParseCards(laid);
+      const PlayerPokerInfo info = CompareCardBuilder::GetPlayerFinalPokerInfo(RowType::SecondRow, Result(player));
+      EXPECT_EQ(PokerCardTool::CreateHandString(info.PokerCards), shown) << laid << " " << EnumName(player);
+    }
+  }
 }
 
 TEST_F(PhasesTest, TheBoardsStayAsLongAsTheirSkillsNeed) {

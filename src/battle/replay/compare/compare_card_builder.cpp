@@ -31,7 +31,10 @@ SwapHandState CompareCardBuilder::GetSwapHandState(const RowResult& selfRow, con
 PlayerPokerInfo CompareCardBuilder::GetPlayerFinalPokerInfo(RowType row, const RoundResult& result) {
   const RowResult& rowResult = result.Row(row);
   const PokerEnhance sum = EnhanceOf(row, result, PosBuffType::PokerSumEnhance, EffectType::PokerSumEnhance);
-  return {.PokerCards = rowResult.Cards,
+  // Both sides read alike, lowest first as the hand ranks them, whatever order the cards were laid in.
+  std::vector<PokerCard> cards = rowResult.Cards;
+  PokerCardTool::OrderAsRanked(cards);
+  return {.PokerCards = std::move(cards),
           .OrgPokerSum = rowResult.PokerSum - sum.Total(),
           .PokerSumEnhance = sum,
           .PokerSuitEnhance = EnhanceOf(row, result, PosBuffType::AdditionalSuitCount, EffectType::AddSuitCount),

@@ -36,7 +36,6 @@ void CompareCardPresenter::InitializeData(RowType row, const RoundResult& selfRe
   swapHandState_ = CompareCardBuilder::GetSwapHandState(selfResult.Row(row), opponentResult.Row(row));
   finalPokerInfos_ = {CompareCardBuilder::GetPlayerFinalPokerInfo(row, selfResult),
                       CompareCardBuilder::GetPlayerFinalPokerInfo(row, opponentResult)};
-  PokerCardTool::OrderAsRanked(finalPokerInfos_[PlayerType::Opponent1].PokerCards);
 
   view_->Clear();
   view_->SetRowBattleName(builder_->GetRowBattleName(row));

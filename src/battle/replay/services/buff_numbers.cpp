@@ -34,7 +34,7 @@ REGISTER_VIEW(BuffNumberViewPool)
 void BuffNumberView::SetLook(const Fields& look) {
   icon_->SetSprite(look.Sprite("icon"));
   value_->SetColor(look.Color("color"));
-  body_->Rect().SetScale(look.Float("scale", 1));
+  body_->Rect().SetScale(look.Float("scale", 1) * placeScale_);
   toMana_->SetActive(look.Has("manaArrow"));
   if (look.Has("manaArrow")) manaArrow_->SetSprite(look.Sprite("manaArrow"));
 }
@@ -60,7 +60,8 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   if (!HasIndex(lines, line)) lines.emplace_back();
   BuffNumberView& number = *(At(lines, line) = &pool_.Get());
 
-  // While the cards are arranged the player's rows fill the opponent's half, so its numbers go on its panel.
+  // While the cards are arranged the player's rows fill the opponent's half, so its numbers go on its panel, smaller,
+  // in the room between its bars and the round's clock.
   const bool isOverRows = player != PlayerType::Self && state_->GetCurrentState() == BattleState::DeployCard;
   const std::string_view place = player == PlayerType::Self ? "self" : isOverRows ? "opponentPanel" : "opponent";
   const Fields fields = Fields::Of(GetObject());
@@ -68,6 +69,7 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   const float lineHeight = fields.Float(isOverRows ? "panelLineHeight" : "lineHeight");
   const float inwards = lineHeight * static_cast<float>(line % fields.Int(isOverRows ? "panelLineCount" : "lineCount"));
   number.SetAnchoredPosition(first.x, first.y - inwards * ReplayStage::Up(player));
+  number.SetPlaceScale(isOverRows ? fields.Float("panelScale") : 1);
   return number;
 }
 

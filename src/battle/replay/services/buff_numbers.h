@@ -21,8 +21,11 @@ class BuffNumberView : public BasicSkillEffectView {
   void SetLook(const Fields& look);
   // Without a second value its label and icon are hidden.
   void SetValue(std::string_view value, std::string_view secondValue);
+  // The size of its place, by which its look's size is multiplied.
+  void SetPlaceScale(float scale) { placeScale_ = scale; }
 
  private:
+  float placeScale_ = 1;
   Child<Object> body_{this, "body"};
   Child<Image> icon_{this, "icon"};
   Child<UITextView> value_{this, "value"};
