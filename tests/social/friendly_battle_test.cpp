@@ -3,6 +3,7 @@
 #include "battle/model/records/server_packets.h"
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
+#include "engine/scene/object.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"
 
@@ -88,6 +89,32 @@ TEST_F(FriendlyBattleTest, AnInviteeWithAnIncompleteDeckKeepsTheInvitation) {
           expect invite_strip
           expect no intro)");
   EXPECT_TRUE(InvitationFor(Server().Player()));
+}
+
+// The strip lies over the foot of the chest row: a tap on it opens the invitation's card, and no ready chest under it.
+TEST_F(FriendlyBattleTest, ATapOnTheStripOpensTheInvitationAndNoChestUnderIt) {
+  Play("server chest Gold");
+  Restart();
+  Play(R"(tap chest_slot[0]
+          tap chest_info/start
+          wait no chest_info
+          server clock 8h
+          wait chest_slot[0]/@LobbyChestCanOpen
+          server friend invite Aria
+          wait invite_strip 10
+          wait no invite_banner 10)");
+  const Rect strip = FindWidgets("invite_strip").front()->Rect().WorldRect();
+  const Rect over = strip.Intersect(FindWidgets("chest_slot[0]").front()->Rect().WorldRect());
+  ASSERT_FALSE(over.IsEmpty());
+  driver_.PressAt(over.Center());
+  Play(R"(wait friends/invite_card
+          expect friends/invite_card/friend "Aria"
+          expect no chest_burst
+          expect no item_reward
+          tap friends/close
+          wait no friends
+          expect chest_slot[0]/@LobbyChestCanOpen
+          expect invite_strip)");
 }
 
 TEST_F(FriendlyBattleTest, ARoomOfNothingStartsNoBattle) {

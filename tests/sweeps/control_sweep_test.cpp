@@ -121,6 +121,7 @@ const Row kRows[] = {
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
     {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas"},
+    {"lobby", L, "invitation strip", "a friend's invitation", "server friend make Aria AR2345678 500\nserver friend befriend Aria\nserver friend invite Aria", "wait invite_strip 10", "invite_strip"},
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking, pass holder", kRich + "\nserver state season-ticket", kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay reserve"},

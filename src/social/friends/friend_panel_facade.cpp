@@ -240,6 +240,9 @@ void FriendPanelFacade::SetUp() {
   approve_->RegisterOnNeedOpenPlayerInfo([this](const std::string& code) { onOpenIdentity_(code); });
   approve_->RegisterOnRequestsChanged({this, &FriendPanelFacade::RefreshRequestSigns_});
   button_->RegisterOnClick({this, &FriendPanelFacade::OpenPanel});
+  // The strip of a friend's invitation takes its own taps, which would reach the chests under it, and opens the
+  // invitation's card on the friend list.
+  strip_->RegisterOnClick({this, &FriendPanelFacade::OpenPanel});
   const auto withTip = [this](auto action) {
     return [this, action] {
       tip_->Hide();

@@ -30,6 +30,7 @@ class FriendPanelView;
 class GameDateTimeRegulator;
 class HeroBagParser;
 class HeroSkinParser;
+class InviteBattleBottomCueView;
 class InviteBattleHandler;
 class InviteBattleModeDialogView;
 class LastTimeCancelInviteFriendBattleLocalModel;
@@ -76,6 +77,7 @@ class FriendPanelFacade {
   Inject<FriendOptionTipView> tip_;
   Inject<InviteBattleModeDialogView> modeDialog_;
   Inject<FriendPanelLobbyBtnView> button_;
+  Inject<InviteBattleBottomCueView> strip_;
   Inject<FriendApproveHandler> approve_;
   Inject<GetFriendAllowRequestListProtocolModel> requests_;
   Inject<InviteBattleHandler> invitations_;

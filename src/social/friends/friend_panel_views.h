@@ -209,9 +209,11 @@ class InviteBattleTopCueView : public UIViewBase {
 class InviteBattleBottomCueView : public UIViewBase {
  public:
   void SetInvitationText(std::string_view text) { text_->SetText(text); }
+  void RegisterOnClick(Callback<> action) { open_->RegisterOnClick(std::move(action)); }
 
  private:
   Child<UITextView> text_{this, "text"};
+  Child<UIButtonView> open_{this, "open"};
 };
 
 class InviteBattleModeDialogView : public PlaygroundModeView {};
