@@ -170,7 +170,7 @@ const Row kRows[] = {
     {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests"},
     {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
-    {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends"},
+    {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "", "", "friend_page//list=GetFriendList.FriendList"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
     {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards"},
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},

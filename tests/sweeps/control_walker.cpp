@@ -348,7 +348,7 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
     calls_.push_back({CallName(package.Url), cause});
   };
   ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
-    answers_[CallName(package.Url)] = body;
+    answers_[CallName(package.Url)] = {++answered_, body};
   };
 }
 
@@ -382,7 +382,7 @@ void ControlWalker::Walk() {
     Settle_(Take_(), {});
     NoteEveryControl_();
     CheckShown_(nullptr, "(as reached)");
-    CheckLists_("(as reached)");
+    CheckLists_("(as reached)", 0);
     Shot_("reached");
     controls = Controls_();
   } catch (const DriverError& error) {
@@ -496,6 +496,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // those whose cause came after this one, as nothing else takes input meanwhile.
   const std::uint64_t tappedAfter = Cause::Latest();
   const std::size_t callsBefore = calls_.size();
+  const std::size_t answeredBefore = answered_;
   driver_.PressAt(*point);
   record_.Tapped(screen_.Screen, control.Path);
   // What a tap plays may be over before the panels that it asks for have settled.
@@ -530,7 +531,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const bool happened = !changes.empty() || !changesOf(soon).empty() || !calls.empty() || after.Urls != before.Urls ||
                         after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   const std::vector<const Object*> opened = CheckShown_(&before, name);
-  CheckLists_(name);
+  CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
   fmt::print("  {}: {} changed{}{}{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
@@ -597,7 +598,7 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
   return opened;
 }
 
-void ControlWalker::CheckLists_(const std::string& control) {
+void ControlWalker::CheckLists_(const std::string& control, std::size_t answeredBefore) {
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
     const size_t equals = entry.find('=');
     const size_t dot = entry.find('.', equals);
@@ -605,9 +606,12 @@ void ControlWalker::CheckLists_(const std::string& control) {
       throw DriverError("a list of the table is not named as list=Call.Member: " + entry);
     const std::string list = entry.substr(0, equals);
     const std::string call = entry.substr(equals + 1, dot - equals - 1);
+    // Against an answer that came in meanwhile: one that came before may since have been changed by what the player
+    // did, as a claimed mail leaves its list.
     const auto answer = answers_.find(call);
-    const std::optional<int> answered =
-        answer == answers_.end() ? std::nullopt : CountOfArray(answer->second, entry.substr(dot + 1));
+    const std::optional<int> answered = answer == answers_.end() || answer->second.first <= answeredBefore
+                                            ? std::nullopt
+                                            : CountOfArray(answer->second.second, entry.substr(dot + 1));
     for (const auto& [object, key] : KeysOfActive()) {
       const auto* scroll = object->Get<ScrollView>();
       if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, list)) continue;

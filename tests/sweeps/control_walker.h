@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
@@ -37,7 +38,8 @@ struct SweepScreen {
   std::string_view Last = "";
   // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
   // scroll view as `Inert` does and `Member` the answer's array, at any depth. A list that shows no row while its
-  // answer has some is a fault.
+  // answer has some is a fault. Not for an answer that holds what its list rightly leaves out, as the mail states hold
+  // the mails already read.
   std::string_view Lists = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
@@ -134,7 +136,8 @@ class ControlWalker {
   // What the tap opened, against what was shown before it; the screen's lists, with or without one.
   // Answers the outermost of what it brought that is a panel.
   std::vector<const Object*> CheckShown_(const Snapshot* before, const std::string& control);
-  void CheckLists_(const std::string& control);
+  // Of the answers, those after the `answeredBefore`th.
+  void CheckLists_(const std::string& control, std::size_t answeredBefore);
   // Of the controls now in reach, those that the tap brought into the screen or into a panel that it opened, and that
   // no row sweeps as a screen of its own.
   std::vector<Key> Brought_(const Snapshot& before, const std::vector<const Object*>& opened);
@@ -172,7 +175,8 @@ class ControlWalker {
   int shots_ = 0;
   // The calls that went out, and the last answer to each path.
   std::vector<Call> calls_;
-  std::map<std::string, std::string, std::less<>> answers_;
+  std::map<std::string, std::pair<std::size_t, std::string>, std::less<>> answers_;  // By call: its number, its body.
+  std::size_t answered_ = 0;
   // What each control showed when it was found, to find it again once the screen is built anew.
   std::map<Key, std::string> identities_;
   // One level down: the control whose tap brought the controls being tapped, and the panels that it opened, which
