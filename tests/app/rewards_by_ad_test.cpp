@@ -81,6 +81,15 @@ TEST_P(RewardsByAdTest, AnAdClosedEarlyGrantsNothingAndOneThatEndsOrFailsGrantsO
   ExpectGrants(reward.GrantsBefore + 1);
 }
 
+// A swap by ad that the server turns down after a whole ad says that the quest stays and may be swapped later.
+TEST_F(MainSceneTest, ASwapByAdThatTheServerTurnsDownSaysTheQuestWasNotSwapped) {
+  LogIn();
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  Play(std::string(kRewards[0].Reach) + "\nserver refuse ReplaceQuest\n" + kRewards[0].Watch +
+       "\ntap sandbox_sheet/succeed\nwait simple_dialog\n"
+       "expect simple_dialog/content \"The quest was not swapped. You can try again later.\"");
+}
+
 INSTANTIATE_TEST_SUITE_P(, RewardsByAdTest,
                          ::testing::Combine(::testing::ValuesIn(kRewards), ::testing::Values("succeed", "fail")),
                          [](const auto& info) {
