@@ -251,14 +251,14 @@ Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
   const auto found = routes_.calls_.find({exchange.Port, exchange.Path});
   if (found == routes_.calls_.end()) throw StatusError(StatusError::kNotFound, "Unknown call");
   const Routes::Call& call = found->second;
-  if (fault && fault->What == Fault::Kind::Refuse) return {kOk, call.Refused(static_cast<int>(fault->Value))};
+  if (fault && fault->What == Fault::Kind::Refuse) return {kOk, call.Refused(static_cast<int>(fault->Value), true)};
   const bool isExtreme = fault && fault->What == Fault::Kind::Extreme;
   const Extreme extreme = isExtreme ? static_cast<Extreme>(fault->Value) : Extreme{};
   Reply reply;
   try {
     realm_->Transact([&] { reply.Body = call.Handle(*realm_, exchange.Body, isExtreme ? &extreme : nullptr); });
   } catch (const Refusal& refusal) {
-    reply.Body = call.Refused(refusal.Result);
+    reply.Body = call.Refused(refusal.Result, false);
   }
   if (fault && fault->What == Fault::Kind::Damage) reply.Body = Mutator(realm_->RandomEngine()()).Damage(reply.Body);
   return reply;

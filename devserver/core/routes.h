@@ -112,7 +112,7 @@ class Routes {
   struct Call {
     // With `extreme`, the answer is pushed to the edges of its types.
     std::function<std::string(Realm&, const std::string& body, const Extreme* extreme)> Handle;
-    std::string (*Refused)(int result);
+    std::string (*Refused)(int result, bool isOrdered);
   };
   using FrameHandler = std::function<void(Realm&, Socket&, const std::string& json)>;
 
@@ -154,8 +154,10 @@ class Routes {
     }
   }
 
+  // A refusal that a test script orders of an answer that has no `Result` of its own is that `Result` alone, as the
+  // server answers a call that it turns down; one of the local server's own rules is a fault of the call.
   template <class Answer>
-  static std::string Refused_([[maybe_unused]] int result) {
+  static std::string Refused_([[maybe_unused]] int result, [[maybe_unused]] bool isOrdered) {
     Answer answer{};
     if constexpr (requires { answer.Result = static_cast<decltype(answer.Result)>(result); }) {
       // Where `Result` is a flag, false is the refusal.
@@ -163,6 +165,7 @@ class Routes {
       if constexpr (!std::is_same_v<Code, bool>) answer.Result = static_cast<Code>(result);
       return ToJson(answer);
     } else {
+      if (isOrdered) return "{\"Result\":" + std::to_string(result) + "}";
       throw StatusError(StatusError::kBadRequest, "Refused, and the answer has no Result");
     }
   }

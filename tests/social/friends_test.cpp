@@ -75,7 +75,17 @@ TEST(LinkFriendCodesTest, KeepsOnlyCodesWorthARequest) {
   EXPECT_FALSE(GetFriendListProtocolModel().IsFriend(""));
 }
 
-class FriendStepsTest : public LobbyTest {};
+class FriendStepsTest : public LobbyTest {
+ protected:
+  // So that the friend button's sign tells only of requests.
+  void ClaimTheDailyInviteReward() {
+    GetInvitePlayerInfoResultPackage claimed = Get<InvitePlayerInfoLocalModel>().GetPackage();
+    claimed.DailyClaim = true;
+    Get<InvitePlayerInfoLocalModel>().SetPackage(claimed);
+    ASSERT_FALSE(Get<InvitePlayerInfoLocalModel>().HasCanClaimInvitePlayerReward());
+    Get<InvitePlayerFacade>().RefreshHintActive();
+  }
+};
 
 TEST_F(FriendStepsTest, AListOfRequestsGoesOutInOrderAndEndsOnce) {
   Play("server friend make Aria ARIA23456\nserver friend make Bram BRAM23456");
@@ -141,11 +151,7 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
 // Requests that wait light the lobby's friend button with the friend page closed, once the list is looked at again:
 // at most every five minutes, the pause of the applicants' list. The button's reward sign stays as it was.
 TEST_F(FriendStepsTest, RequestsThatWaitLightTheFriendButtonAtTheNextLook) {
-  GetInvitePlayerInfoResultPackage claimed = Get<InvitePlayerInfoLocalModel>().GetPackage();
-  claimed.DailyClaim = true;
-  Get<InvitePlayerInfoLocalModel>().SetPackage(claimed);
-  ASSERT_FALSE(Get<InvitePlayerInfoLocalModel>().HasCanClaimInvitePlayerReward());
-  Get<InvitePlayerFacade>().RefreshHintActive();
+  ClaimTheDailyInviteReward();
   Play("server friend make Cyrus CYRUS2345\nserver friend request Cyrus\nexpect no friend_button/dot");
   // The lobby's entry looked last; the next look is due within five minutes of it, and lights the button.
   const std::vector<std::string> calls = CallsDuring([&] { Play("wait friend_button/dot 300"); });
@@ -155,6 +161,28 @@ TEST_F(FriendStepsTest, RequestsThatWaitLightTheFriendButtonAtTheNextLook) {
           wait friends/requests/dot
           expect friends/requests/dot "1"
           expect friends/tabs/tab[1]/dot)");
+}
+
+// A list that fails to load as the panel opens says so and leaves the requests' signs lit, as a look for the signs
+// does.
+TEST_F(FriendStepsTest, AListThatFailsToLoadLeavesTheRequestsSigns) {
+  ClaimTheDailyInviteReward();
+  Play(R"drive(server friend make Cyrus CYRUS2345
+          server friend request Cyrus
+          wait friend_button/dot 300
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/requests/dot
+          server refuse GetFriendAllowRequestList
+          tap friends/requests
+          wait simple_dialog
+          expect simple_dialog/frame/content "Could not load the list (-1)"
+          tap simple_dialog/confirm
+          wait no simple_dialog
+          expect no applicants
+          expect friends/requests/dot "1"
+          expect friends/tabs/tab[1]/dot)drive");
+  EXPECT_EQ(Get<GetFriendAllowRequestListProtocolModel>().GetFriendsInfos().size(), 1u);
 }
 
 // The panel says "FriendLoadListError" for the first, opens for the second, and the model keeps no list of the first.

@@ -73,10 +73,13 @@ void FriendApproveHandler::CancelRefreshTimer() {
 void FriendApproveHandler::Reload_(Callback<> onListed) {
   sinceLastLook_ = 0;
   getList_->Send({}, [this, onListed](const GetFriendAllowRequestListCommandResultPackage& answer) {
-    model_->SetPackage(answer);
-    onRequestsChanged_();
-    if (answer.FriendList) return onListed();
-    // Nothing to show: the next opening asks again rather than wait out the cool-down.
+    if (answer.FriendList) {
+      model_->SetPackage(answer);
+      onRequestsChanged_();
+      return onListed();
+    }
+    // Nothing to show, and the signs stay as they were: the next opening asks again rather than wait out the
+    // cool-down.
     CancelRefreshTimer();
     messages_->ShowWithCode("FriendLoadListError", -1);
   });
