@@ -63,6 +63,27 @@ const std::string kFriends = "server friend many 30\nserver friend make Ann AN23
 const std::string kUnlocking =
     "tap chest_slot[0]\nwait chest_info\nif chest_info/start tap chest_info/start\nwait 1\n"
     "if chest_info/close tap chest_info/close\nwait no chest_info\n";
+// The first chest set unlocking on a start of its own, and the clock on to half an hour before its end, when an ad
+// may open it. With no diamonds, so that paying for the rest opens the store rather than the chest.
+const std::string kLittleTimeLeft =
+    "server chest Gold Silver\nserver balance Diamond 0\nrestart\n"
+    "include parts/settle-in-lobby.drive\n" +
+    kUnlocking + "server clock 450m";
+// The card that spares the player adverts, bought in the store.
+const std::string kNoAdsCard = R"(tap @LobbyMenuStore
+wait 1
+tap store_tags/tab[1]
+wait monthly_cards/cards/monthly_card[1]
+tap monthly_cards/cards/monthly_card[1]/offer/buy
+if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+wait sandbox_sheet
+tap sandbox_sheet/succeed
+wait 2
+if skip_rewards tap skip_rewards
+if reward_list/confirm tap reward_list/confirm
+if item_reward/continue tap item_reward/continue
+wait monthly_cards/cards/monthly_card[1]/activated
+)";
 const std::string kGift =
     "server gift \"Welcome back\" Diamond:0:80 Credit:0:40\nserver gift \"New friends\" Hero:41001:1 Emoticon:7:1";
 const std::string kMail =
@@ -125,6 +146,10 @@ const Row kRows[] = {
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking, pass holder", kRich + "\nserver state season-ticket", kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay reserve"},
+    {"lobby", L, "chest", "little time left", kLittleTimeLeft, "tap chest_slot[0]\nwait chest_info", "chest_info", "", "watch_ad"},
+    {"lobby", L, "chest", "little time left, no ads", kNoAdsCard + "restart\ninclude parts/settle-in-lobby.drive\n" + kLittleTimeLeft, "tap chest_slot[0]\nwait chest_info", "chest_info", "", "no_ad"},
+    {"lobby", L, "lobby page", "season pass claimed, a returning player", "server state returning-player\nserver season-pass 3\nserver season-claims 3 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", L, "lobby page", "season pass gathering gold", "server season-pass 999\nserver season-claims 999 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
     {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim"},
     // The other pages.
     {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas"},
@@ -271,11 +296,6 @@ const NotReached kNotReached[] = {
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     // A player reaches these; no row makes their state yet.
-    {"chest", "ad_offer/watch_ad", "no row yet: an unlocking chest with little time left, which needs hours of the clock between its start and the screen"},
-    {"chest", "ad_offer/no_ad", "no row yet: the same, for a player without ads"},
-    {"lobby page", "season_pass/plain", "no row yet: a season pass with nothing left to claim"},
-    {"lobby page", "season_pass/gold", "no row yet: a season pass at its gold collecting"},
-    {"lobby page", "side_menus/left/returning_button", "no row yet: the returning player's event quests"},
     {"contest", "lastSeason", "no row yet: a contest season over"},
     {"contest", "pendingReward", "no row yet: a contest award not yet claimed"},
     {"contest", "selfCard/identity", "no row yet: a contest battle of the player's own running"},
