@@ -3,7 +3,7 @@
 #include "app/model/analytics.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
 #include "framework/tools/device_tools.h"
@@ -32,7 +32,7 @@ void BuildLaunchScene() {
 }  // namespace
 
 void StartGame(World& world) {
-  SetAsideFiles::TakeUntold();  // A start tells of what it set aside itself.
+  SetAsideFiles::Reload();  // What a start killed before it told of it is told by this one.
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
   world.RegisterScene(SceneNameOf(SceneType::CardTutorial), BuildCardTutorialScene);

@@ -15,6 +15,7 @@
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "net/lanes.h"
 #include "tests/support/server_test.h"
 

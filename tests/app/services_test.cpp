@@ -21,6 +21,7 @@
 #include "engine/render/bitmap.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "framework/text/format.h"
 #include "net/host.h"
 #include "net/lanes.h"

@@ -145,6 +145,47 @@ TEST_F(FilesTest, AFolderInAFilesPlaceIsSetAsideWithWhatItHoldsAndTheFileIsMadeA
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Cannot read Sub/Offer.txt (not a file); it is kept as ")));
 }
 
+// The names not yet told are kept in a file of their own, so that a start killed before it tells them leaves them to
+// the next, until they are told. A line that names no copy kept aside is not told, and whatever stands unreadable in
+// the list's own place is set aside and named as any other file.
+TEST_F(FilesTest, NamesNotYetToldOutliveTheStartThatSetTheirFilesAside) {
+  namespace fs = std::filesystem;
+  const LocalFile offer("Sub/Offer.txt");
+  const LocalFile list("List.txt");
+  const std::string untold = AccountDataPath("UntoldSetAsideFiles.txt");
+  const auto occupy = [](const std::string& path) {
+    fs::remove(path);
+    WriteWholeFile(path + "/kept", "kept");
+  };
+  SetAsideFiles::TakeUntold();
+  const LogCapture log;
+
+  occupy(offer.GetFilePath());
+  occupy(list.GetFilePath());
+  offer.ReadLines();
+  list.ReadLines();
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("Sub/Offer.txt", "List.txt"));
+  SetAsideFiles::Told({"Sub/Offer.txt"});
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("List.txt"));
+
+  WriteWholeFile(untold, "List.txt\n\n\xff\x01garbled\nList.txt\nMail.txt\n../List.txt\n");
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("List.txt"));
+  EXPECT_EQ(ReadWholeFile(untold), "List.txt\n");
+
+  occupy(untold);
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("UntoldSetAsideFiles.txt"));
+  EXPECT_EQ(ReadWholeFile(untold + ".unreadable-1/kept"), "kept");
+  EXPECT_EQ(ReadWholeFile(untold), "UntoldSetAsideFiles.txt\n");
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("UntoldSetAsideFiles.txt"));
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), IsEmpty());
+  EXPECT_FALSE(fs::exists(untold));
+}
+
 TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {
   DefineTable<Offer, &Offer::Id> table;
   table.Load(folder_.Write("t.csv", "id,name,tier,amount\n7,First,High,1.5,extra\n\n8,,0,2\n7,Again,Low,0\n"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/model/account_info.h"
@@ -9,6 +10,7 @@
 #include "boosts/model/player_arcanes.h"
 #include "driver/screen.h"
 #include "engine/app/device.h"
+#include "engine/scene/object.h"
 #include "framework/files/files.h"
 #include "framework/text/format.h"
 #include "heroes/model/player_heroes.h"
@@ -26,7 +28,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Notices : public LobbyTest {};
+class Notices : public LobbyTest {
+ protected:
+  // A folder that holds a file stands in the place of the player's file `name`.
+  static void Occupy(const std::string& name) {
+    DeleteFileIfExist(AccountDataPath(name));
+    WriteWholeFile(AccountDataPath(name) + "/kept", "kept");
+  }
+
+  // Adds what a notice of files set aside says, if one is shown, to `told`, and reads it.
+  void ReadNotice(std::string& told) {
+    if (FindWidgets("simple_dialog/@SetAsideFilesInfo").empty()) return;
+    told += TextOf(*FindWidgets("simple_dialog/content").front()) + "\n";
+    Play("tap simple_dialog/confirm\nwait 0.2");
+  }
+
+  // What the notices of files set aside said, through the pop-ups of an entry, which are closed as they come.
+  std::string ReadTheEntrysNotices() {
+    std::string told;
+    for (int round = 0; round < 8; ++round) {
+      ReadNotice(told);
+      Play(R"(wait 0.5
+              if season_dialog tap season_dialog/confirm
+              if login_awards tap login_awards/close
+              if news tap hideToday/tickButton
+              if news tap news/close
+              if gift_pack_pop_up tap gift_pack_pop_up/close)");
+    }
+    return told;
+  }
+
+  // How often `told` names the file: in a line of what it kept, "(a, b)", among the others that kept the same.
+  static int TimesNamed(std::string_view told, std::string_view name) {
+    int times = 0;
+    for (std::size_t at = told.find(name); at != std::string_view::npos; at = told.find(name, at + 1)) {
+      const std::size_t end = at + name.size();
+      const bool isWhole = at > 0 && (told[at - 1] == '(' || told.substr(0, at).ends_with(", ")) && end < told.size() &&
+                           (told[end] == ')' || told[end] == ',');
+      times += isWhole ? 1 : 0;
+    }
+    return times;
+  }
+};
 
 TEST_F(Notices, EachFeatureSelectsItsOwnNotifications) {
   Play("allow \"store notification\"");
@@ -105,11 +148,7 @@ TEST_F(Notices, ARatingIsAskedForOnReachingAListedRankUntilThePlayerGivesOne) {
 // them made anew and their contents kept aside; one found later in the lobby is named at once.
 TEST_F(Notices, SavedFilesThatCantBeReadAreNamedAndTheStartGoesOn) {
   Play("allow \"Cannot read\"");
-  const auto occupy = [](const std::string& name) {
-    DeleteFileIfExist(AccountDataPath(name));
-    WriteWholeFile(AccountDataPath(name) + "/kept", "kept");
-  };
-  for (const char* name : {"Mail.txt", "PlayerGameSetting.txt", "HeroHintNew.txt"}) occupy(name);
+  for (const char* name : {"Mail.txt", "PlayerGameSetting.txt", "HeroHintNew.txt"}) Occupy(name);
   driver_.Restart();
   const std::string told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
   EXPECT_THAT(told, HasSubstr("• Mail (Mail.txt)"));
@@ -122,7 +161,7 @@ TEST_F(Notices, SavedFilesThatCantBeReadAreNamedAndTheStartGoesOn) {
   EXPECT_EQ(ReadWholeFile(AccountDataPath("Mail.txt.unreadable-1/kept")), "kept");
   EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
 
-  occupy("Mail.txt");
+  Occupy("Mail.txt");
   MailTxtModel().Load();
   Play("wait simple_dialog/@SetAsideFilesInfo\nwait 0.6");
   std::printf("%s\n", driver_.SavePicture("set-aside-later").c_str());
@@ -140,42 +179,85 @@ TEST_F(Notices, FilesSetAsideAfterTheEntrysNoticeAreEachNamedOnce) {
       "BattleGameResult.txt", "GetPokingAwardDefineRecord.txt",    "GetTieredTopUpEventDefine.txt",
       "NewSeasonDialog.txt",  "Protocol/GetEvolveStoreDefine.txt", "SeenGiftPack.txt",
       "StoreMsg.txt"};
-  const auto readNotice = [&](std::string& told) {
-    if (FindWidgets("simple_dialog/@SetAsideFilesInfo").empty()) return;
-    told += TextOf(*FindWidgets("simple_dialog/content").front()) + "\n";
-    Play("tap simple_dialog/confirm\nwait 0.2");
-  };
   int copy = 0;
   for (const std::string_view kind : {"folder", "unreadable"}) {
     ++copy;
     for (const std::string& name : names) Play(Format("file {0} {1}", kind, name));
-    std::string told;
     driver_.Restart();
     Play("wait lobby_hero\nwait no loading_page");
-    for (int round = 0; round < 8; ++round) {
-      readNotice(told);
-      Play(R"(wait 0.5
-              if season_dialog tap season_dialog/confirm
-              if login_awards tap login_awards/close
-              if news tap hideToday/tickButton
-              if news tap news/close
-              if gift_pack_pop_up tap gift_pack_pop_up/close)");
-    }
+    std::string told = ReadTheEntrysNotices();
     Play("tap @LobbyMenuStore\nwait 2");
-    readNotice(told);
+    ReadNotice(told);
     Play("tap @LobbyMenuLobby\nwait 1");
-    readNotice(told);
+    ReadNotice(told);
     for (const std::string& name : names) {
-      const std::string line = "(" + name + ")";
-      const std::size_t first = told.find(line);
-      EXPECT_NE(first, std::string::npos) << kind << " " << name << " in:\n" << told;
-      EXPECT_EQ(told.find(line, first + 1), std::string::npos) << kind << " " << name << " twice in:\n" << told;
+      EXPECT_EQ(TimesNamed(told, name), 1) << kind << " " << name << " in:\n" << told;
       EXPECT_TRUE(std::filesystem::exists(AccountDataPath(Format("{0}.unreadable-{1}", name, copy)))) << name;
     }
     driver_.Restart();
     Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
     SettleInLobby();
   }
+}
+
+// However many files are set aside at once, the notice names every one, once, in a line for each thing that they kept,
+// and scrolls what the screen can't hold, its button in sight.
+TEST_F(Notices, EveryFileSetAsideIsNamedOnceHoweverMany) {
+  namespace fs = std::filesystem;
+  Play("allow \"Cannot read\"\nallow \"Cannot analyze\"");
+  const fs::path folder = AccountDataPath("");
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).generic_string();
+    // The sign-in's own records would bring its questions back; the purchase records are told by the restore.
+    constexpr std::string_view kKept[] = {"Language", "ServiceAgreement", "DeviceID", "LoginState", "Purchase"};
+    const bool isKept = std::ranges::any_of(kKept, [&](std::string_view part) { return name.find(part) != name.npos; });
+    if (entry.is_regular_file() && !isKept) names.push_back(name);
+  }
+  for (const std::string& name : names) Occupy(name);
+  driver_.Restart();
+  const Object& notice = driver_.WaitFor("simple_dialog/@SetAsideFilesInfo");
+  Play("wait 0.6");
+  const Object& message = *FindWidgets("simple_dialog/message").front();
+  EXPECT_GT(notice.Rect().WorldRect().Height(), message.Rect().WorldRect().Height());
+  std::printf("%s\n", driver_.Shot("set-aside-many").c_str());
+  Play("swipe simple_dialog/message up 2000\nwait 1");
+  std::printf("%s\n", driver_.Shot("set-aside-many-end").c_str());
+  const std::string told = ReadTheEntrysNotices();
+  int setAside = 0;
+  for (const std::string& name : names) {
+    if (!FileExists(AccountDataPath(name + ".unreadable-1/kept"))) continue;
+    ++setAside;
+    EXPECT_EQ(TimesNamed(told, name), 1) << name << " in:\n" << told;
+  }
+  EXPECT_GE(setAside, 40) << told;
+  driver_.Restart();
+  Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
+}
+
+// Names not yet told outlive a kill: a start killed before its player has read the notice leaves them to the next,
+// which names them; once read, no start names them again, not even one that a kill ends at once.
+TEST_F(Notices, FilesSetAsideAreNamedByTheStartAfterAKill) {
+  Play("allow \"Cannot read\"");
+  const std::vector<std::string> names = {"Mail.txt", "HeroHintNew.txt", "PlayerGameSetting.txt"};
+  for (const std::string& name : names) Occupy(name);
+  driver_.Restart();
+  ASSERT_TRUE(driver_.WaitUntil([&] {
+    return std::ranges::all_of(
+        names, [](const std::string& name) { return FileExists(AccountDataPath(name + ".unreadable-1/kept")); });
+  }));
+  EXPECT_THAT(FindWidgets("simple_dialog/@SetAsideFilesInfo"), IsEmpty());
+  Play("kill");
+  for (const bool isRead : {false, true}) {
+    const std::string told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
+    for (const std::string& name : names) EXPECT_EQ(TimesNamed(told, name), 1) << name << " in:\n" << told;
+    Play(isRead ? "tap simple_dialog/confirm\nkill" : "kill");
+  }
+  Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
+  SettleInLobby();
+  driver_.Restart();
+  Play("wait lobby_hero\nwait 2\nexpect no @SetAsideFilesInfo");
+  for (const std::string& name : names) EXPECT_FALSE(FileExists(AccountDataPath(name + ".unreadable-2"))) << name;
 }
 
 TEST_F(Notices, AVolumeIsKeptAndEndsWithItsBar) {

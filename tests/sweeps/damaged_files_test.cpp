@@ -6,6 +6,7 @@
 
 #include "app/model/account_info.h"
 #include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {

@@ -158,26 +158,6 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   return paths;
 }
 
-namespace {
-
-std::vector<std::string>& UntoldNames() {
-  static std::vector<std::string> names;
-  return names;
-}
-
-}  // namespace
-
-void SetAsideFiles::Add(std::string_view name) {
-  std::vector<std::string>& names = UntoldNames();
-  if (std::ranges::find(names, name) == names.end()) names.emplace_back(name);
-}
-
-std::vector<std::string> SetAsideFiles::TakeUntold() { return std::exchange(UntoldNames(), {}); }
-
-void SetAsideFiles::TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere) {
-  std::erase_if(UntoldNames(), [&](const std::string& name) { return isToldElsewhere(name); });
-}
-
 std::vector<std::string> FileLoader::LoadFile(const std::string& path) {
   return IsShippedData(path) ? ShippedLines(path) : LocalLines(path);
 }

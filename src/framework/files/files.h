@@ -2,7 +2,6 @@
 // (csv_table.h), which are built on this.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,16 +32,6 @@ std::string SetAsideAsUnreadable(const std::string& path);
 std::string FreeUnreadablePath(const std::string& path);
 // What was set aside from `path`, in the order it was set aside.
 std::vector<std::string> UnreadableCopiesOf(const std::string& path);
-
-// The names of the player's files that were set aside since the game started, for the game to tell the player.
-class SetAsideFiles {
- public:
-  static void Add(std::string_view name);
-  // Each name once, in the order found, and forgets them.
-  static std::vector<std::string> TakeUntold();
-  // Forgets the names that `isToldElsewhere` picks: a screen of their own tells the player of them.
-  static void TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere);
-};
 
 struct FileLoader {
   // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as

@@ -1,5 +1,6 @@
 #include "framework/files/txt_model.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -93,11 +94,111 @@ std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   }
 }
 
-void LocalFile::SetAside(std::string_view reason) const {
-  const std::string copy = SetAsideAsUnreadable(GetFilePath());
-  LogError(Format("Cannot read {0} ({1}); it is kept as {2}.", name_, reason, copy));
-  SetAsideFiles::Add(name_);
+namespace {
+
+// The names not yet told, one a line.
+constexpr std::string_view kUntoldName = "UntoldSetAsideFiles.txt";
+
+struct Untold {
+  // The file that they were read from: a test's every start has a data folder of its own.
+  std::string Path;
+  std::vector<std::string> Names;
+};
+
+Untold& UntoldNames() {
+  static Untold untold;
+  return untold;
 }
+
+// Names that can't be kept are still told by this start.
+void SaveUntold(const std::vector<std::string>& names) {
+  const LocalFile file{std::string(kUntoldName)};
+  try {
+    if (names.empty()) {
+      file.DeleteFile();
+    } else {
+      file.WriteLines(names);
+    }
+  } catch (const FileError& error) {
+    LogError(Format("Cannot keep the names of the files set aside: {0}", error.what()));
+  }
+}
+
+// What the file keeps: a name whose copy is gone, or a line that names no file, was never set aside, or was told of by
+// a screen of its own, which removed its copies.
+std::vector<std::string>& LoadedNames() {
+  Untold& untold = UntoldNames();
+  const std::string path = AccountDataPath(kUntoldName);
+  if (untold.Path == path) return untold.Names;
+  untold = {.Path = path, .Names = {}};
+  // Reading it may set aside what stands unreadable in its place, which names it first.
+  const std::vector<std::string> lines = LocalFile(std::string(kUntoldName)).ReadLines();
+  bool isChanged = false;
+  for (const std::string& line : lines) {
+    const bool isKept = !line.empty() && std::ranges::find(untold.Names, line) == untold.Names.end() &&
+                        !UnreadableCopiesOf(AccountDataPath(line)).empty();
+    if (isKept) untold.Names.push_back(line);
+    isChanged = isChanged || !isKept;
+  }
+  if (isChanged) SaveUntold(untold.Names);
+  return untold.Names;
+}
+
+void ChangeUntold(const std::function<void(std::vector<std::string>&)>& change) {
+  std::vector<std::string>& names = LoadedNames();
+  const std::vector<std::string> before = names;
+  change(names);
+  if (names != before) SaveUntold(names);
+}
+
+}  // namespace
+
+void LocalFile::SetAside(std::string_view reason) const {
+  // The list of names is named once it has been moved aside, since noting a name writes it in its place.
+  const bool isUntoldList = name_ == kUntoldName;
+  if (!isUntoldList) SetAsideFiles::Add(name_);
+  std::string copy;
+  try {
+    copy = SetAsideAsUnreadable(GetFilePath());
+  } catch (const FileError&) {
+    SetAsideFiles::Forget(name_);
+    throw;
+  }
+  LogError(Format("Cannot read {0} ({1}); it is kept as {2}.", name_, reason, copy));
+  if (isUntoldList) SetAsideFiles::Add(name_);
+}
+
+void SetAsideFiles::Add(std::string_view name) {
+  ChangeUntold([&](std::vector<std::string>& names) {
+    if (std::ranges::find(names, name) == names.end()) names.emplace_back(name);
+  });
+}
+
+void SetAsideFiles::Forget(std::string_view name) {
+  ChangeUntold([&](std::vector<std::string>& names) { std::erase(names, name); });
+}
+
+const std::vector<std::string>& SetAsideFiles::Untold() { return LoadedNames(); }
+
+void SetAsideFiles::Told(const std::vector<std::string>& told) {
+  ChangeUntold([&](std::vector<std::string>& names) {
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::find(told, name) != told.end(); });
+  });
+}
+
+std::vector<std::string> SetAsideFiles::TakeUntold() {
+  std::vector<std::string> names = Untold();
+  Told(names);
+  return names;
+}
+
+void SetAsideFiles::TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere) {
+  ChangeUntold([&](std::vector<std::string>& names) {
+    std::erase_if(names, [&](const std::string& name) { return isToldElsewhere(name); });
+  });
+}
+
+void SetAsideFiles::Reload() { UntoldNames().Path.clear(); }
 
 std::string detail::EncodeLine(ValueRef value, FileForm form) {
   if (form == FileForm::Bare) return value.IsScalar() ? value.ToPlainText() : ToJson(value);

@@ -6,8 +6,10 @@
 //   };
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -41,6 +43,26 @@ class LocalFile {
   std::optional<std::vector<std::string>> TryReadLines_() const;
 
   std::string name_;
+};
+
+// The names of the player's files that were set aside and that the player has not yet read of, each once, in the order
+// found. They are kept in a file of their own as they are found, so that a start killed before it tells of them leaves
+// them to the next, which names those whose copies are still kept; what the player has read of is named no more.
+class SetAsideFiles {
+ public:
+  // Noted before whatever stood in the file's place is moved aside, so that nothing moved aside goes unnamed.
+  static void Add(std::string_view name);
+  // When moving it aside failed after all.
+  static void Forget(std::string_view name);
+  static const std::vector<std::string>& Untold();
+  // The player has read of these.
+  static void Told(const std::vector<std::string>& names);
+  // Untold, and told now: for a caller that only needs them gone.
+  static std::vector<std::string> TakeUntold();
+  // The names that `isToldElsewhere` picks: a screen of their own tells the player of them.
+  static void TellElsewhere(const std::function<bool(std::string_view)>& isToldElsewhere);
+  // A start reads again what the last one left untold, since a kill may have ended it.
+  static void Reload();
 };
 
 enum class FileForm {

@@ -1,19 +1,17 @@
 #include "lobby/notices/set_aside_files_facade.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "engine/text/markup.h"
-#include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 #include "framework/localization/localization.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 namespace {
-
-// So many files are named; the others are counted.
-constexpr std::size_t kNamedFiles = 6;
 
 // What a file kept, in the player's words: the first row whose part its name holds. A name under "Protocol/",
 // "CoolingStore/" or "DownloadSprites/", or beginning with "Get", holds what the servers sent, which comes again.
@@ -45,31 +43,46 @@ std::string_view KindOf(std::string_view name) {
 
 }  // namespace
 
+// One line for each thing kept, in the order first found, naming each of its files; the dialog scrolls a long list.
 std::string SetAsideFilesFacade::DescribeFiles(const std::vector<std::string>& names) const {
-  std::string lines;
-  for (std::size_t index = 0; index < names.size() && index < kNamedFiles; ++index) {
-    lines += texts_->GetTextByKey("SetAsideFilesLine", texts_->GetTextByKey(KindOf(names[index])), names[index]);
-    lines += '\n';
+  std::vector<std::pair<std::string_view, std::string>> kinds;
+  for (const std::string& name : names) {
+    const std::string_view kind = KindOf(name);
+    const auto each = std::ranges::find(kinds, kind, &std::pair<std::string_view, std::string>::first);
+    if (each == kinds.end()) {
+      kinds.emplace_back(kind, name);
+    } else {
+      each->second.append(", ").append(name);
+    }
   }
-  if (names.size() > kNamedFiles) lines += texts_->GetTextByKey("SetAsideFilesMore", names.size() - kNamedFiles);
-  if (lines.ends_with('\n')) lines.pop_back();
+  std::string lines;
+  for (const auto& [kind, files] : kinds) {
+    if (!lines.empty()) lines += '\n';
+    lines += texts_->GetTextByKey("SetAsideFilesLine", texts_->GetTextByKey(kind), files);
+  }
   return lines;
 }
 
 void SetAsideFilesFacade::TellFromEnterGame(Callback<> next) {
   isEntering_ = true;
-  const std::vector<std::string> names = SetAsideFiles::TakeUntold();
-  if (names.empty()) return next();
-  dialogs_->ShowSimpleDialog({.Content = EscapeMarkup(texts_->GetTextByKey("SetAsideFilesInfo", DescribeFiles(names))),
-                              .OnClickConfirm = next});
+  if (SetAsideFiles::Untold().empty()) return next();
+  Tell_(next);
 }
 
 void SetAsideFilesFacade::OnUpdate() {
   if (isEntering_ || messages_->IsOpen() || transit_->CheckIsInBattleRoom()) return;
-  const std::vector<std::string> names = SetAsideFiles::TakeUntold();
-  if (names.empty()) return;
-  dialogs_->ShowSimpleDialog(
-      {.Content = EscapeMarkup(texts_->GetTextByKey("SetAsideFilesInfo", DescribeFiles(names)))});
+  if (!SetAsideFiles::Untold().empty()) Tell_({});
+}
+
+// The names are told once the player has read them: a notice that a kill ends, or that another message takes the
+// place of, is shown again.
+void SetAsideFilesFacade::Tell_(Callback<> next) {
+  const std::vector<std::string> names = SetAsideFiles::Untold();
+  dialogs_->ShowSimpleDialog({.Content = EscapeMarkup(texts_->GetTextByKey("SetAsideFilesInfo", DescribeFiles(names))),
+                              .OnClickConfirm = [names, next] {
+                                SetAsideFiles::Told(names);
+                                next();
+                              }});
 }
 
 }  // namespace zandrel

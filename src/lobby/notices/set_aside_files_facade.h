@@ -25,10 +25,12 @@ class SetAsideFilesFacade {
   // A file set aside later is told out of a battle, once the entry's pop-ups are over and no other message is open.
   void OnUpdate();
 
-  // The lines that name the files: what each kept, and its name.
+  // The lines that name the files: what they kept, and each of their names.
   std::string DescribeFiles(const std::vector<std::string>& names) const;
 
  private:
+  void Tell_(Callback<> next);
+
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<SimpleDialogPresenter> messages_;

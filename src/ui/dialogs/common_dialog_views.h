@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/scroll_view.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
@@ -12,13 +13,15 @@ namespace zandrel {
 class SimpleDialogView : public UIViewBase {
  public:
   void RegisterOnClickConfirmButton(Callback<> action) { confirmBtn_->RegisterOnClick(std::move(action)); }
-  void SetContent(std::string_view text) { content_->SetText(text); }
+  // A message too long for the screen scrolls; each is read from its start.
+  void SetContent(std::string_view text);
 
  private:
   void SetUpHook_() override;
 
   Child<UIButtonView> confirmBtn_{this, "confirm"};
   Child<UITextView> content_{this, "content"};
+  Child<ScrollView> message_{this, "message"};
 };
 
 class DoubleCheckDialogView : public UIViewBase {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/common_dialogs.h"
 
+#include "engine/scene/object.h"
+#include "engine/widgets/text.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
@@ -15,6 +17,21 @@ REGISTER_VIEW(AnnouncementDialogView)
 void SimpleDialogView::SetUpHook_() {
   confirmBtn_->SetSound(SoundClip::None);  // The presenter plays its own.
   Hide();
+}
+
+void SimpleDialogView::SetContent(std::string_view text) {
+  content_->SetText(text);
+  Text& label = content_->GetLabel();
+  // Lines that scroll start at the top, and keep their size: a word too long for a line breaks, as it does where their
+  // height is measured. A message that fits stands in the middle of its room, and may shrink a little to keep its
+  // words.
+  label.SetMinFontSize(Text::kSmallestReadableSize);
+  Object& scroll = message_->GetObject();
+  scroll.Rect().UpdateLayout();
+  const bool isScrolled = label.GetObject().Rect().Size().y > scroll.Rect().Size().y + 1;
+  label.SetAlignment({0.5f, isScrolled ? 1.f : 0.5f});
+  if (isScrolled) label.SetMinFontSize(label.FontSize());
+  message_->SetOffset({});
 }
 
 float PopUpMessageView::GetPopUpDuration() const { return animator_->ClipLength("PopUp"); }
