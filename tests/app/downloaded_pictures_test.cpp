@@ -127,7 +127,7 @@ TEST_F(DownloadedPicturesTest, ALargeCachedPictureIsDecodedDownAwayFromTheFrames
   EXPECT_EQ(Background::InFlight(), 0);
 }
 
-// A picture's answer is dropped with its scene; the files cleared meanwhile stay cleared.
+// A picture's answer is dropped with its scene.
 TEST_F(DownloadedPicturesTest, AnAnswerThatComesAfterItsSceneIsDropped) {
   WriteWholeFile(CachedPath("a.png"), EncodePng(Bitmap(4, 4, {0, 0, 0, 255})));
   bool isAnswered = false;
@@ -137,14 +137,35 @@ TEST_F(DownloadedPicturesTest, AnAnswerThatComesAfterItsSceneIsDropped) {
   NewScene();
   server_.Settle();
   EXPECT_FALSE(isAnswered);
+}
 
+// A picture read before the files were cleared, say for another language, belongs to them: it is neither kept nor
+// shown, and its caller hears of a failure, with no connection panel. Readings of one file at once share one.
+TEST_F(DownloadedPicturesTest, APictureReadAsTheFilesAreClearedIsNeitherKeptNorShown) {
+  WriteWholeFile(CachedPath("a.png"), EncodePng(Bitmap(4, 4, {0, 0, 0, 255})));
   auto& cache = kernel_->Get<GetSpriteProtocolModel>();
-  bool isLoaded = false;
-  cache.LoadAway("a.png", [&isLoaded](const Sprite&) { isLoaded = true; });
+  Texts heard;
+  cache.LoadAway(
+      "a.png", [&heard](const Sprite&) { heard.push_back("picture"); },
+      [&heard](const std::exception&) { heard.push_back("cleared"); });
+  EXPECT_FALSE(cache.TryLoadByFileName("a.png", [&heard](const Sprite&) { heard.push_back("arrived"); }));
+  EXPECT_EQ(Background::InFlight(), 1);
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  queue.RegisterRequest(
+      UrlOf("a.png"), [&heard](const Sprite&) { heard.push_back("queue's picture"); },
+      [&heard](const std::exception&) { heard.push_back("queue's error"); });
+  queue.Execute();
   cache.DeleteFiles();
   server_.Settle();
-  EXPECT_TRUE(isLoaded);
+  EXPECT_EQ(heard, (Texts{"cleared", "queue's error"}));
   EXPECT_FALSE(cache.FindInMemory("a.png"));
+  EXPECT_EQ(downloads_, 0);
+  EXPECT_EQ(panels_, 0);
+
+  // What is cached after the clearing is read as ever.
+  WriteWholeFile(CachedPath("a.png"), EncodePng(Bitmap(4, 4, {0, 0, 0, 255})));
+  EXPECT_EQ(Request({"a.png"}), Texts{"4"});
+  EXPECT_TRUE(cache.FindInMemory("a.png"));
 }
 
 }  // namespace

@@ -312,8 +312,11 @@ TEST_F(LocalRecordsTest, PicturesComeInOrderAndAFailedSaveStallsNothing) {
   EXPECT_EQ(downloads_, 3);
   EXPECT_FALSE(GetSpriteProtocolModel::IsSafeFileName(".."));
 
+  // A new scene answers from memory alone: the file is read away from the frames after the first look.
   NewScene();
   auto& cache = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.png").isFindSuccess);
+  server_.Settle();
   EXPECT_TRUE(cache.LoadByUrl("https://elsewhere/a.png").isFindSuccess);
   cache.ForceUpdate();
   EXPECT_FALSE(cache.LoadByUrl("https://elsewhere/a.png").isFindSuccess);
@@ -325,6 +328,8 @@ TEST_F(LocalRecordsTest, ADamagedPictureIsRefusedRemovedAndDownloadedAgain) {
   const std::string cached = AccountDataPath("DownloadSprites/a.png");
   WriteWholeFile(cached, ReadWholeFile(ContentFolder() + "/../test-pictures/cut-chunk.png"));
   auto& cache = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_FALSE(cache.TryLoadByFileName("a.png"));
+  server_.Settle();
   EXPECT_FALSE(cache.TryLoadByFileName("a.png"));
   EXPECT_FALSE(FileExists(cached));
 

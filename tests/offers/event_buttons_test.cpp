@@ -1,11 +1,20 @@
 // The lobby's event buttons: their windows, the pages that their redirects name, and the carousel on the lobby page.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "app/model/downloaded_sprites.h"
+#include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "engine/animation/ambient_motion.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/object.h"
+#include "engine/sprites/picture.h"
+#include "engine/widgets/image.h"
+#include "framework/files/files.h"
+#include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/model/event_buttons.h"
 #include "tests/support/lobby_test.h"
 
@@ -129,6 +138,45 @@ TEST_F(EventButtonsInLobby, TheRealmsTieredTopUpIsAPageThatLeadsToIt) {
           wait tiered_top_up/tiers/tiered_top_up_tier[0]/dot
           tap tiered_top_up/close
           wait no tiered_top_up)");
+}
+
+// The carousel is built anew after a claim or a purchase, from the icons in memory: one only in its file, the largest
+// that is taken, is read away from the frames and comes onto its page once read.
+TEST_F(EventButtonsInLobby, ARebuiltCarouselNeverWaitsOnAnIconStillInItsFile) {
+  const std::string large = EncodePng(Bitmap(Picture::kMostOutsideSide, Picture::kMostOutsideSide, {255, 0, 0, 255}));
+  const auto decodingStart = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Sprite::FromOutside(large));
+  const auto decoding = std::chrono::steady_clock::now() - decodingStart;
+
+  auto& defines = Get<GetEventButtonDefineProtocolModel>();
+  std::vector<EventButtonDefine> buttons =
+      defines.GetActiveButtonDefines(Get<GameDateTimeRegulator>().GetAccuracyServerTime());
+  ASSERT_FALSE(buttons.empty());
+  for (const std::string name : {"large-2.png", "large-1.png", "large-0.png"}) {
+    WriteWholeFile(AccountDataPath("DownloadSprites/" + name), large);
+    EventButtonDefine button = buttons.back();
+    button.IconURL = "https://elsewhere/events/" + name;
+    buttons.insert(buttons.begin(), button);
+  }
+  defines.SetDefines(buttons);
+
+  const auto refreshStart = std::chrono::steady_clock::now();
+  Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
+  const auto refreshing = std::chrono::steady_clock::now() - refreshStart;
+  EXPECT_LT(refreshing * 3, decoding);
+
+  // The first page stays shown for a while yet.
+  Object& frame = *driver_.WaitFor("event_buttons").Find("frame");
+  const auto shownIcon = [&] {
+    for (const Object* page : frame.Children()) {
+      if (page->Name() == "page" && page->IsActive()) return page->Find("icon")->Get<Image>()->GetSprite();
+    }
+    return Sprite();
+  };
+  EXPECT_FALSE(shownIcon());
+  auto& cache = Get<GetSpriteProtocolModel>();
+  ASSERT_TRUE(driver_.WaitUntil([&] { return static_cast<bool>(cache.FindInMemory("large-0.png")); }, 4));
+  EXPECT_EQ(shownIcon(), cache.FindInMemory("large-0.png"));
 }
 
 // Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is

@@ -912,7 +912,9 @@ TEST_F(PictureMutation, FromTheCacheNeverReadsOutOfBoundsOrHangs) {
     WriteWholeFile(AccountDataPath("DownloadSprites/" + name), NextDamaged());
     const auto start = Begin();
     GetSpriteProtocolModel cache;
-    const Sprite sprite = cache.TryLoadByFileName(name);
+    Sprite sprite;
+    cache.LoadAway(name, [&sprite](const Sprite& cached) { sprite = cached; });
+    server_.Settle();
     Draw(sprite, start);
     ASSERT_EQ(FileExists(AccountDataPath("DownloadSprites/" + name)), static_cast<bool>(sprite)) << "case " << count;
   }

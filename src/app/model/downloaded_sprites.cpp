@@ -48,17 +48,12 @@ SpriteData GetSpriteProtocolModel::LoadByUrl(std::string_view url) {
   return {static_cast<bool>(sprite), sprite};
 }
 
-Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName) {
+Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName, Callback<const Sprite&> onArrived) {
   if (const Sprite found = FindInMemory(fileName)) return found;
-  const std::string path = CacheFolder() + "/" + fileName;
-  if (!IsSafeFileName(fileName) || !FileExists(path)) return {};
-  Sprite sprite;
-  Guarded([&] {
-    sprite = ReadCached(path);
-    if (!sprite) RemoveDamaged(fileName);
+  LoadAway(fileName, [onArrived = std::move(onArrived)](const Sprite& sprite) {
+    if (sprite) onArrived(sprite);
   });
-  if (sprite) dictionary_[fileName] = sprite;
-  return sprite;
+  return {};
 }
 
 Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
@@ -66,19 +61,38 @@ Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
   return found != dictionary_.end() ? found->second : Sprite();
 }
 
-void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then) {
+void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then,
+                                      ErrorCallback onCleared) {
   if (const Sprite found = FindInMemory(fileName)) return then(found);
   const std::string path = CacheFolder() + "/" + fileName;
   if (!IsSafeFileName(fileName) || !FileExists(path)) return then({});
+  std::shared_ptr<Reading>& reading = readings_[fileName];
+  const bool isBeingRead = reading != nullptr;
+  if (!isBeingRead) reading = std::make_shared<Reading>();
+  reading->Waiters.push_back({std::move(then), std::move(onCleared)});
+  if (isBeingRead) return;
   Background::Run<Sprite>([path] { return ReadCached(path); },
-                          [self = Handle(this), fileName, then, deletions = deletions_](const Sprite& sprite) {
-                            if (!self) return;
-                            if (self->deletions_ == deletions) {
-                              if (sprite) self->dictionary_[fileName] = sprite;
-                              if (!sprite) Guarded([&] { RemoveDamaged(fileName); });
-                            }
-                            then(sprite);
+                          [self = Handle(this), fileName, reading](const Sprite& sprite) {
+                            if (self) self->Answer_(fileName, *reading, sprite);
                           });
+}
+
+// Each waiter is guarded, so that one that throws leaves the others their answer.
+void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading& reading, Sprite sprite) {
+  if (reading.IsCleared) {
+    const FileError cleared("The pictures were deleted while this one was read: " + fileName);
+    for (const Reading::Waiter& waiter : reading.Waiters) Guarded([&] { waiter.OnCleared(cleared); });
+    return;
+  }
+  readings_.erase(fileName);
+  if (const Sprite saved = FindInMemory(fileName)) {
+    sprite = saved;  // Downloaded meanwhile: that one is the file now.
+  } else if (sprite) {
+    dictionary_[fileName] = sprite;
+  } else {
+    Guarded([&] { RemoveDamaged(fileName); });
+  }
+  for (const Reading::Waiter& waiter : reading.Waiters) Guarded([&] { waiter.Then(sprite); });
 }
 
 void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
@@ -92,7 +106,8 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
 void GetSpriteProtocolModel::DeleteFiles() {
   DeleteFolderIfExist(CacheFolder());
   dictionary_.clear();
-  ++deletions_;
+  for (const auto& [fileName, reading] : readings_) reading->IsCleared = true;
+  readings_.clear();
 }
 
 void GetSpriteQueueCommand::RegisterRequest(std::string url, Callback<const Sprite&> onGetSprite,
@@ -115,12 +130,20 @@ void GetSpriteQueueCommand::Serve_() {
       Guarded([&] { request.OnGetSprite(inMemory); });
       continue;
     }
-    return model_->LoadAway(fileName, [self = Handle(this), request](const Sprite& cached) {
+    const auto onCleared = [self = Handle(this), request](const std::exception& error) {
       if (!self) return;
-      if (!cached) return self->Download_(request);
-      Guarded([&] { request.OnGetSprite(cached); });
+      Guarded([&] { request.OnReceiveError(error); });
       self->Serve_();
-    });
+    };
+    return model_->LoadAway(
+        fileName,
+        [self = Handle(this), request](const Sprite& cached) {
+          if (!self) return;
+          if (!cached) return self->Download_(request);
+          Guarded([&] { request.OnGetSprite(cached); });
+          self->Serve_();
+        },
+        onCleared);
   }
   isExecuting_ = false;
 }

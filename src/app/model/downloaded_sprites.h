@@ -3,8 +3,11 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/sprites/sprite.h"
@@ -27,17 +30,20 @@ class GetSpriteProtocolModel : public Trackable {
   // Whether a file of this name would be a plain file of the cache's folder.
   static bool IsSafeFileName(std::string_view fileName);
 
-  // Never downloads; a miss is logged.
+  // Answer from memory alone, as TryLoadByUrl; a miss is logged.
   SpriteData LoadByUrl(std::string_view url);
-  // No picture for a miss.
-  Sprite TryLoadByUrl(std::string_view url) { return TryLoadByFileName(FileNameOf(url)); }
-  // A file that can't be read as a picture is removed.
-  Sprite TryLoadByFileName(const std::string& fileName);
-  // The same without reading a file: what the queue answers at once.
+  // From memory alone, so that no frame waits on a file: a picture that is only in its file is a miss now, and is read
+  // away from the frames; `onArrived` hears once it is in memory. No picture for a miss.
+  Sprite TryLoadByUrl(std::string_view url, Callback<const Sprite&> onArrived = {}) {
+    return TryLoadByFileName(FileNameOf(url), std::move(onArrived));
+  }
+  Sprite TryLoadByFileName(const std::string& fileName, Callback<const Sprite&> onArrived = {});
   Sprite FindInMemory(const std::string& fileName) const;
-  // As TryLoadByFileName, but the file is read and decoded away from the frames, and `then` hears on a later one. It
-  // is not called once this model has gone with its scene.
-  void LoadAway(const std::string& fileName, Callback<const Sprite&> then);
+  // The file is read and decoded away from the frames, and `then` hears on a later frame: with none for a file that is
+  // missing or can't be read as a picture, which is removed. When the files are deleted meanwhile, `onCleared` hears
+  // instead, as what was read belongs to them. Neither is called once this model has gone with its scene. Two loads
+  // of one file at once share one reading.
+  void LoadAway(const std::string& fileName, Callback<const Sprite&> then, ErrorCallback onCleared = {});
   // Throws a FileError for an unsafe name or a failed write.
   void Save(const std::string& fileName, const DownloadedSprite& downloaded);
 
@@ -45,8 +51,19 @@ class GetSpriteProtocolModel : public Trackable {
   void ForceUpdate() { DeleteFiles(); }
 
  private:
+  struct Reading {
+    struct Waiter {
+      Callback<const Sprite&> Then;
+      ErrorCallback OnCleared;
+    };
+    std::vector<Waiter> Waiters;
+    bool IsCleared = false;  // The files were deleted while it was read: it is neither kept nor shown.
+  };
+
+  void Answer_(const std::string& fileName, const Reading& reading, Sprite sprite);
+
   std::map<std::string, Sprite> dictionary_;
-  int deletions_ = 0;  // A picture read before the files were deleted is not kept.
+  std::map<std::string, std::shared_ptr<Reading>> readings_;
 };
 
 // Answers requests in their order, from the cache or with one download at a time.

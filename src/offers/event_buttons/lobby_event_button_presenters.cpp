@@ -45,7 +45,8 @@ void WebEventsPresenter::ClosePanel_() {
   view_->View().Hide();
 }
 
-std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildContentViewDatas() const {
+std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildContentViewDatas(
+    Callback<const std::string&, const Sprite&> onIconArrived) const {
   std::vector<LobbyEventButtonContentViewData> pages;
   for (const EventButtonDefine& define : defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime())) {
     bool hint = false;
@@ -71,7 +72,8 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       default:
         break;
     }
-    pages.push_back({sprites_->TryLoadByUrl(define.IconURL), hint, define});
+    const auto arrived = [onIconArrived, url = define.IconURL](const Sprite& icon) { onIconArrived(url, icon); };
+    pages.push_back({sprites_->TryLoadByUrl(define.IconURL, arrived), hint, define});
   }
   return pages;
 }
@@ -92,7 +94,7 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   coinEvents_->LuckyWheel.CheckIsDataValid();
   coinEvents_->BetWheel.CheckIsDataValid();
   coinEvents_->PokingLottery.CheckIsDataValid();
-  contentViewDatas_ = builder_->BuildContentViewDatas();
+  contentViewDatas_ = builder_->BuildContentViewDatas({this, &LobbyEventsButtonPresenter::OnIconArrived_});
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
   view.Show();
@@ -103,6 +105,14 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   view.SetCurrentData(At(contentViewDatas_, 0));
   eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
   StartAutoSwitchEvent_();
+}
+
+// Its pages, and those shown, take the icon in place.
+void LobbyEventsButtonPresenter::OnIconArrived_(const std::string& iconUrl, const Sprite& icon) {
+  for (LobbyEventButtonContentViewData& page : contentViewDatas_) {
+    if (page.Define.IconURL == iconUrl) page.Icon = icon;
+  }
+  view_->SetIcon(iconUrl, icon);
 }
 
 void LobbyEventsButtonPresenter::ClosePanel() {

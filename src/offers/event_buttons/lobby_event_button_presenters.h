@@ -42,7 +42,9 @@ class WebEventsPresenter {
 
 class LobbyEventsButtonBuilder {
  public:
-  std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas() const;
+  // An icon that is not yet in memory is none on its page, and comes to `onIconArrived` with its address once read.
+  std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas(
+      Callback<const std::string&, const Sprite&> onIconArrived = {}) const;
 
  private:
   Inject<GetEventButtonDefineProtocolModel> defines_;
@@ -76,6 +78,7 @@ class LobbyEventsButtonPresenter {
   void AutoSwitch_();
   void CheckExpired_();
   void OpenEvent_(const EventButtonDefine& define);
+  void OnIconArrived_(const std::string& iconUrl, const Sprite& icon);
 
   Inject<LobbyEventsButtonView> view_;
   Inject<LobbyEventsButtonBuilder> builder_;

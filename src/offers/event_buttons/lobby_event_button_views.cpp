@@ -103,6 +103,12 @@ void LobbyEventsButtonView::SetCurrentData(const LobbyEventButtonContentViewData
   Place_(shown, *centerLocationSlot_);
 }
 
+void LobbyEventsButtonView::SetIcon(const std::string& iconUrl, const Sprite& icon) {
+  for (int page = 0; page < Count(contentViews_); ++page) {
+    if (contentViews_[page].Define().IconURL == iconUrl) contentViews_[page].SetIcon(icon);
+  }
+}
+
 void LobbyEventsButtonView::Slide_(const LobbyEventButtonContentViewData& data, int step, Object& from) {
   const int count = Count(contentViews_);
   const int outgoing = currentDisplayContentIndex_;

@@ -23,6 +23,7 @@ struct LobbyEventButtonContentViewData {
 class LobbyEventsButtonContentView : public UIViewBase {
  public:
   void SetData(const LobbyEventButtonContentViewData& data);
+  void SetIcon(const Sprite& icon) { icon_->SetSprite(icon); }
   const EventButtonDefine& Define() const { return define_; }
   UIButtonView& OpenButton() { return *openEvent_; }
 
@@ -65,6 +66,8 @@ class LobbyEventsButtonView : public UIViewBase {
   // looked at is not to be turned away under it.
   bool IsHeldByPointer() const;
   void SetCurrentData(const LobbyEventButtonContentViewData& data);
+  // For the pages of this icon, shown or sliding.
+  void SetIcon(const std::string& iconUrl, const Sprite& icon);
   // The previous page comes in from the right, the next from the left.
   void SwitchToPrevious(const LobbyEventButtonContentViewData& data) { Slide_(data, 1, *rightLocationSlot_); }
   void SwitchToNext(const LobbyEventButtonContentViewData& data) { Slide_(data, -1, *leftLocationSlot_); }

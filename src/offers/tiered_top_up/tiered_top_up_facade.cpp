@@ -54,7 +54,11 @@ void TieredTopUpEventFacade::ClosePanel() {
 
 void TieredTopUpEventFacade::RefreshPanel_() {
   eventInvoker_.CancelAllInvoke();
-  if (const Sprite banner = sprites_->TryLoadByUrl(define_.TitleUrl)) view_->SetBanner(banner);
+  // One still in its file comes a little later, unless another event's page has opened meanwhile.
+  const auto arrived = [this, url = define_.TitleUrl](const Sprite& banner) {
+    if (define_.TitleUrl == url) view_->SetBanner(banner);
+  };
+  if (const Sprite banner = sprites_->TryLoadByUrl(define_.TitleUrl, arrived)) view_->SetBanner(banner);
   view_->ClearTiers();
   for (int i = 0; i < std::ssize(define_.Tiers); ++i) {
     TieredTopUpGiftPackView& tier = view_->AddTier();

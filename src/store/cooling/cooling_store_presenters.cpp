@@ -1,6 +1,7 @@
 #include "store/cooling/cooling_store_presenters.h"
 
 #include <climits>
+#include <utility>
 
 #include "app/model/account_info.h"
 #include "app/model/account_steps.h"
@@ -137,7 +138,8 @@ CoolingStoreContentData CoolingStoreDisplayDataBuilder::ContentOf_(CoolingStoreT
           .IsChest = goods.Type() == CommonAwardType::AutoChest};
 }
 
-CoolingStoreDisplayData CoolingStoreDisplayDataBuilder::GetDisplayData(CoolingStoreType type) const {
+CoolingStoreDisplayData CoolingStoreDisplayDataBuilder::GetDisplayData(CoolingStoreType type,
+                                                                       Callback<const Sprite&> onBannerArrived) const {
   CoolingStoreDisplayData data{.StoreType = type,
                                .Title = GetStoreTitle_(type),
                                .RemainTimeTitle = GetRemainTimeTitle_(type),
@@ -146,7 +148,7 @@ CoolingStoreDisplayData CoolingStoreDisplayDataBuilder::GetDisplayData(CoolingSt
     data.ContentData.push_back(ContentOf_(type, define));
   // A banner that could not be downloaded leaves the kind's own picture.
   if (const std::string url = defines_->GetBannerURL(type); !url.empty())
-    data.RemoteBannerIcon = sprites_->TryLoadByUrl(url);
+    data.RemoteBannerIcon = sprites_->TryLoadByUrl(url, std::move(onBannerArrived));
   for (const CurrencyType currency : defines_->GetAllCurrencyTypes(type)) {
     const int limit = caps_->GetMaxCurrency(currency);
     data.CurrencyInfos.push_back({.CurrencyIcon = currencies_->GetCurrencyIcon(currency),
@@ -174,7 +176,9 @@ void CoolingStoreRemainTimeDotTimer::Tick_() {
 }
 
 void CoolingStorePresenter::OpenPanel(CoolingStoreType type, bool needResetScrollingValue) {
-  const CoolingStoreDisplayData data = builder_->GetDisplayData(type);
+  const CoolingStoreDisplayData data = builder_->GetDisplayData(type, [this, type](const Sprite& banner) {
+    if (view_->IsViewInstantiated()) view_->View().SetRemoteBanner(type, banner);
+  });
   CoolingStoreView& view = view_->View();
   view.RegisterOnClickExitButton([this, type] { ClosePanel_(type); });
   view.RegisterOnClickPurchaseSlot([this](int slot) { onClickPurchaseButton_(slot); });

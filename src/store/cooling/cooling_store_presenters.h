@@ -67,7 +67,8 @@ class CoolingStoreCurrencyParser {
 
 class CoolingStoreDisplayDataBuilder {
  public:
-  CoolingStoreDisplayData GetDisplayData(CoolingStoreType type) const;
+  // A banner that is not yet in memory is none, and comes to `onBannerArrived` once read.
+  CoolingStoreDisplayData GetDisplayData(CoolingStoreType type, Callback<const Sprite&> onBannerArrived = {}) const;
   bool CheckIsSoldOut(CoolingStoreType type, int slotIndex) const;
   std::string GetGoodsName(CoolingStoreType type, int slotIndex) const;
 

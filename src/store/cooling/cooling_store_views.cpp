@@ -80,13 +80,18 @@ float CoolingStoreView::ContentHeight(int goodsCount) const {
   return static_cast<float>((goodsCount + kColumns - 1) / kColumns) * -heightSpace_;
 }
 
+void CoolingStoreView::SetRemoteBanner(CoolingStoreType type, const Sprite& icon) {
+  const int index = static_cast<int>(type);
+  if (index < Count(banners_) && banners_[index].IsActive() && index < Count(bannerIcons_))
+    bannerIcons_[index].SetSprite(icon);
+}
+
 void CoolingStoreView::SetDisplayData(const CoolingStoreDisplayData& data, bool needResetScrollingValue) {
   for (int index = 0; index < Count(banners_); ++index) {
     const bool isActive = index == static_cast<int>(data.StoreType);
     banners_[index].SetActive(isActive);
-    if (isActive && data.RemoteBannerIcon && index < Count(bannerIcons_))
-      bannerIcons_[index].SetSprite(data.RemoteBannerIcon);
   }
+  if (data.RemoteBannerIcon) SetRemoteBanner(data.StoreType, data.RemoteBannerIcon);
 
   currencyViewPool_.PutAll();
   displayingCurrencyViews_.clear();

@@ -76,6 +76,8 @@ class CoolingStoreView : public UIViewBase {
   // Warns of a currency that the screen doesn't show.
   void SetCurrency(CurrencyType type, int current, int limit);
   void SetDisplayData(const CoolingStoreDisplayData& data, bool needResetScrollingValue);
+  // Over the kind's own picture, while its banner is the one shown.
+  void SetRemoteBanner(CoolingStoreType type, const Sprite& icon);
   void RegisterOnClickPurchaseSlot(Callback<int> action) { onClickPurchaseSlot_ = std::move(action); }
   void RegisterOnClickExitButton(Callback<> action) { exitButton_->RegisterOnClick(std::move(action)); }
   void RefreshRemainTime(std::string_view text) { remainTime_->SetText(text); }
