@@ -728,6 +728,13 @@ class PictureMutation : public ServerTest {
     return samples;
   }
 
+  // The cases of a road: each hostile sample once as it stands, then `drawn` as NextDamaged draws them.
+  int CasesOf(int drawn) const { return static_cast<int>(hostile_.size()) + drawn; }
+  std::string CaseAt(int count) {
+    isHostile_ = count < std::ssize(hostile_);
+    return isHostile_ ? hostile_[count] : NextDamaged();
+  }
+
   // One sample damaged as anything may be, or as only one who knows the format would; or, one time in eight, a hostile
   // one as it stands.
   std::string NextDamaged() {
@@ -904,12 +911,12 @@ class PictureMutation : public ServerTest {
   }
 };
 
-// Through the picture cache, as a new start reads it: what is refused is removed.
+// Through the picture cache, as a new start reads it (each hostile picture first): what is refused is removed.
 TEST_F(PictureMutation, FromTheCacheNeverReadsOutOfBoundsOrHangs) {
   const LogCapture quiet(LogLevelEnum::Error);
-  for (int count = 0, cases = SoakSize(300, 100000); count < cases; ++count) {
+  for (int count = 0, cases = CasesOf(SoakSize(300, 100000)); count < cases; ++count) {
     const std::string name = "soak-" + std::to_string(count % 50) + ".png";
-    WriteWholeFile(AccountDataPath("DownloadSprites/" + name), NextDamaged());
+    WriteWholeFile(AccountDataPath("DownloadSprites/" + name), CaseAt(count));
     const auto start = Begin();
     GetSpriteProtocolModel cache;
     Sprite sprite;
@@ -921,12 +928,12 @@ TEST_F(PictureMutation, FromTheCacheNeverReadsOutOfBoundsOrHangs) {
   Report("from the cache");
 }
 
-// Downloaded and kept, or refused, reported and not kept.
+// Downloaded and kept, or refused, reported and not kept; each hostile picture first.
 TEST_F(PictureMutation, DownloadedNeverReadOutOfBoundsOrHang) {
   const LogCapture quiet(LogLevelEnum::Error);
   auto& queue = kernel_->Get<GetSpriteQueueCommand>();
-  for (int count = 0, cases = SoakSize(30, 3000); count < cases; ++count) {
-    served_ = NextDamaged();
+  for (int count = 0, cases = CasesOf(SoakSize(30, 3000)); count < cases; ++count) {
+    served_ = CaseAt(count);
     const std::string name = "soak-" + std::to_string(count) + ".png";
     Sprite downloaded;
     bool isAnswered = false;
