@@ -209,6 +209,10 @@ TEST_F(LiveFilesTest, AGiftIsKnownByItsIdsAndEndAndACommentCountsForItsLiveAndGi
   canClaim_.SetSessionID(4);  // So does a new live.
   EXPECT_EQ(canClaim_.Load().EventID, AIDrawEventCanClaimGiftTxtData::kNone);
   EXPECT_FALSE(canClaim_.Load().AlreadySendMsg);
+  // A comment sent as the page opens, before the state that names the live's gift: the server counts it for the live.
+  canClaim_.SetAlreadySendMsg(true);
+  canClaim_.SetEventID(41);
+  EXPECT_TRUE(canClaim_.CheckCanClaimAward(4, 41));
 
   canClaim_.WriteLines({"{not json"});
   EXPECT_EQ(canClaim_.Load().SessionID, AIDrawEventCanClaimGiftTxtData::kNone);

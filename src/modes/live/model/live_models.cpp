@@ -75,7 +75,9 @@ void AIDrawEventCanClaimGiftLocalTxtModel::SetSessionID(int id) const {
 void AIDrawEventCanClaimGiftLocalTxtModel::SetEventID(int id) const {
   AIDrawEventCanClaimGiftTxtData data = Load();
   if (id == data.EventID) return;
-  Save({.SessionID = data.SessionID, .EventID = id, .AlreadySendMsg = false});
+  // A comment sent before the live's first gift was seen counts for it, as the server counts it for the live.
+  const bool isFirstGift = data.EventID == AIDrawEventCanClaimGiftTxtData::kNone;
+  Save({.SessionID = data.SessionID, .EventID = id, .AlreadySendMsg = isFirstGift && data.AlreadySendMsg});
 }
 
 void AIDrawEventCanClaimGiftLocalTxtModel::SetAlreadySendMsg(bool sent) const {

@@ -128,7 +128,7 @@ class AIDrawEventCanClaimGiftLocalTxtModel : public TxtModel<AIDrawEventCanClaim
   void WriteDefaultData() const { Load(); }
   // A new live, or none, forgets the gift and the comment.
   void SetSessionID(int id) const;
-  // A new gift forgets the comment.
+  // A new gift forgets the comment; the live's first keeps one sent before it was known.
   void SetEventID(int id) const;
   void SetAlreadySendMsg(bool sent) const;
   bool CheckCanClaimAward(int sessionID, int eventID) const;
