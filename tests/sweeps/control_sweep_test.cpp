@@ -110,8 +110,61 @@ const std::string kLive = OnlyEvent("live") +
 const std::string kLiveTipsSeen =
     EventPage("main_buttons") + "\nwait 1\nif tutorial/close tap tutorial/close\nwait no tutorial/tip";
 
+// A live on air, and the player's comment sent, which makes its gift claimable.
+const std::string kLiveCommented =
+    kLive + "server live start 0 600\nrestart\ninclude parts/settle-in-lobby.drive\n" + kLiveTipsSeen + R"(
+tap custom_reply/input
+type "Hello"
+tap custom_reply/send_normal
+wait reward/claimable/claim)";
+// The lucky wheel's event and, beside it, the live stream's, which comes after it in the carousel.
+std::string WheelBesideLive() {
+  std::string steps = OnlyEvent("lucky-wheel");
+  steps.erase(steps.find("server event-button live end\n"), std::string_view("server event-button live end\n").size());
+  return steps + "server balance EventCoin 100";
+}
+
 // The coin event's days over, and with them the buttons of its games.
 const std::string kCoinEventOver = "server coin-event end";
+
+// Signed up for the contest, with a team; the sign-up day over, its battles are open.
+const std::string kContestEntered = R"(server trophies 1600
+server state all-heroes
+restart
+include parts/settle-in-lobby.drive
+tap contest_button/button
+tap main/register
+wait main/registered
+server cooling-fill contest 0
+server clock 22h)";
+// The country event's season over with a score for the player's country, its results final.
+const std::string kCountrySeasonOver = "server country join 1\nserver country score 6500\nserver clock 6480m";
+const std::string kCountry = "tap right/lobby_button\nwait CountryEventCanvas\nwait 2\n";
+// The quests' chest filled by the day's two gifts and three quests claimed.
+const std::string kQuestChestFull = R"(server quest-progress 0 100000
+server quest-progress 1 100000
+server quest-progress 2 100000
+restart
+include parts/settle-in-lobby.drive
+tap right/quest_button
+wait quests
+tap slots/reward_slot[0]
+tap item_reward/continue
+wait quests/chest/progress/label/"5/40"
+server clock 30m
+wait slots/reward_slot[1]/ready
+tap slots/reward_slot[1]
+tap item_reward/continue
+tap quest_row[0]/reward
+include quests/see-award.drive
+wait quest_row[0]/done
+tap quest_row[1]/reward
+include quests/see-award.drive
+wait quest_row[1]/done
+tap quest_row[2]/reward
+include quests/see-award.drive
+wait quest_row[2]/done
+wait quests/chest/full)";
 
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
 const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
@@ -190,10 +243,15 @@ const Row kRows[] = {
     {"panels", L, "newcomer quests", "new player", "", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas"},
     {"panels", L, "country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas"},
     {"panels", L, "country event", "joined", "server country join 1", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas"},
+    {"panels", L, "country event", "the season's end", kCountrySeasonOver, kCountry + "wait season_end", "CountryEventCanvas", "", "claim"},
+    {"panels", L, "country event", "a past season's award", kCountrySeasonOver, kCountry + "if season_end/claim tap season_end/claim\nwait banner/pending_reward", "CountryEventCanvas", "", "pending_reward"},
     {"panels", L, "contest", "new player", "", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
     {"panels", L, "contest", "open", "server trophies 2000", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
+    {"panels", L, "contest", "battles open, signed up", kContestEntered, "tap contest_button/button\nwait 2\nif season_start wait no season_start 5\nwait main/startBattle", "ContestBattleCanvas", "", "startBattle"},
+    {"panels", L, "contest", "a season on, its award waiting", kContestEntered + "\nserver clock 7d", "tap contest_button/button\nwait 2\nif season_end/confirm tap season_end/confirm\nwait main/pendingReward", "ContestBattleCanvas", "", "register pendingReward"},
     {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests"},
     {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests"},
+    {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
     {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "", "", "friend_page//list=GetFriendList.FriendList"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
@@ -252,12 +310,15 @@ const Row kRows[] = {
     {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
     // The coin event's games and the other pages of the carousel, each while it runs.
     {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
+    {"events", L, "lucky wheel", "running beside the live stream", WheelBesideLive(), EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "bet wheel", "running, in a country", OnlyEvent("bet-wheel") + "server country join 1\nserver balance EventCoin 100", EventPage("bet_wheel"), "bet_wheel"},
     {"events", L, "box lottery", "running", OnlyEvent("box-lottery") + "server balance EventCoin 100", EventPage("box_lottery"), "box_lottery"},
     {"events", L, "poking lottery", "running", OnlyEvent("poking") + "server balance EventCoin 100", EventPage("poking_lottery"), "poking_lottery"},
     {"events", L, "event store", "running", OnlyEvent("event-store"), EventPage("CoolingStoreCanvas"), "CoolingStoreCanvas"},
     {"events", L, "live stream", "tips", kLive + "server live start 30 600", EventPage("tutorial/tip[3]"), "AIDrawEventCanvas"},
     {"events", L, "live stream", "on air", kLive + "server live start 0 600", kLiveTipsSeen, "AIDrawEventCanvas"},
+    {"events", L, "live stream", "on air, its gift locked", kLive + "server live start 0 600", kLiveTipsSeen, "reward/locked"},
+    {"events", L, "live stream", "on air, commented", kLiveCommented, kLiveTipsSeen + "\nwait reward/claimable/claim", "AIDrawEventCanvas", "", "claim"},
     {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "event quests", "running", OnlyEvent("harvest"), EventPage("event_quests"), "event_quests"},
     {"events", L, "event quests", "claims ended", OnlyEvent("harvest") + "server period-event 101 end", EventPage("event_quests"), "event_quests"},
@@ -284,6 +345,7 @@ const NotReached kNotReached[] = {
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"mailbox", "mailbox/frame//claim_all", "claims every mail: the rows' own claims, tapped first, leave none"},
     {"join requests", "guild_applications/frame/actions/reject_all", "answers every request: the rows' own answers, tapped first, leave none"},
+    {"first top-up", "frame///claim", "the first payment's heroes, one to choose: the first claimed takes the others and the button of the panel with it, so that the sweep, which taps each, can't come back to them (the top-ups journey claims one)"},
     {"store page", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
     {"store specials", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
@@ -296,20 +358,11 @@ const NotReached kNotReached[] = {
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     // A player reaches these; no row makes their state yet.
-    {"contest", "lastSeason", "no row yet: a contest season over"},
-    {"contest", "pendingReward", "no row yet: a contest award not yet claimed"},
-    {"contest", "selfCard/identity", "no row yet: a contest battle of the player's own running"},
-    {"contest", "body/startBattle", "no row yet: a contest team registered, with a battle to start"},
-    {"country event", "pending_reward", "no row yet: a past country season's award"},
-    {"country event", "prev_season/body/self_row", "no row yet: a past country season's board"},
-    {"country event", "season_end/frame/claim", "no row yet: a country season's end"},
-    {"first top-up", "frame///claim", "no row yet: a first payment made"},
+    {"trophy road", "trophy_road/up", "no row yet: the road scrolled below where it aims, the first award to claim or else the player's place: a player far along with every award of the road claimed"},
     {"friends", "friend_page//join", "no row yet: a friend waiting in a room"},
     {"friends", "invite_card//accept", "no row yet: a friend's battle invitation"},
     {"friends", "invite_card//reject", "no row yet: a friend's battle invitation"},
     {"identity card", "scroll/content/guild/open", "no row yet: the card of a player in another guild"},
-    {"quests", "chest/full/open", "no row yet: the quest chest full"},
-    {"trophy road", "trophy_road/up", "no row yet: the road scrolled away from the player's place"},
     {"season pass", "premium_bar/upgrade", "no row yet: the premium section of the road (a kind of the list's rows)"},
     {"season pass", "premium_row/buy", "no row yet: the premium section of the road"},
     {"season pass", "premium_row/reward_slot/reward", "no row yet: the premium section of the road"},
@@ -331,9 +384,6 @@ const NotReached kNotReached[] = {
     {"store page", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
     {"store specials", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
     {"store specials", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
-    {"live stream", "reward/claimable/claim", "no row yet: the free gift claimable"},
-    {"live stream", "reward/locked/button", "no row yet: the locked gift still there at its turn"},
-    {"lucky wheel", "lucky_wheel/other_event", "no row yet: the live event running beside the wheel"},
     {"guild detail", "guild_detail/body//applications", "no row yet: the requests button of the detail of a guild that takes requests (its page is swept as join requests)"},
     {"guild detail", "guild_detail/body//applied", "no row yet: a guild that the player has asked to join"},
     {"guild login awards", "guild_login/frame//claim", "no row yet: the guild's day award to claim"},
