@@ -36,6 +36,9 @@ const std::string kGuildLed = "include parts/lead-guild.drive";
 const std::string kGuildJoined = "include parts/join-guild.drive";
 const std::string kCoLeader = kGuildJoined + "\nserver guild role Lea player RoleCoLeader";
 const std::string kElder = kGuildJoined + "\nserver guild role Lea player RoleElder";
+// A member seen in the guild on seven days in a row: the lobby tells the server so every 20 s.
+const std::string kNextDay = "\nserver clock 1d\nwait 21";
+const std::string kSevenDays = "\nwait 21" + kNextDay + kNextDay + kNextDay + kNextDay + kNextDay + kNextDay;
 // The player is a co-leader of "Hall", which takes requests, and Ed and Flo have asked to join it.
 const std::string kHallCoLeader = R"(server trophies 300
 server friend make Lea LEA234567 900
@@ -281,12 +284,15 @@ const Row kRows[] = {
     {"guild", L, "guild detail", "elder", kElder, kGuildDetail, "guild_detail"},
     {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail"},
     {"guild", L, "guild detail", "another guild's, open", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join", "guild_detail", "", "join"},
+    {"guild", L, "guild detail", "co-leader, taking requests", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/applications", "guild_detail"},
+    {"guild", L, "guild detail", "another guild's, asked to join", kGuilds, "tap lower_bar/tab[3]\ntap card[1]\nwait guild_detail/member[0]\nif guild_detail/join tap guild_detail/join\nwait guild_detail/applied", "guild_detail"},
     {"guild", S, "member menu", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "leader on an elder", kGuildLed, kGuildDetail + "tap guild_detail/member[1]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "elder on a member", kElder, kGuildDetail + "tap guild_detail/member[4]/row\nwait kick", "member_menu"},
     {"guild", L, "member menu", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "member on the leader", kGuildJoined, kGuildDetail + "tap guild_detail/member[0]/row\nwait identity", "member_menu"},
+    {"guild", L, "member menu", "member on a mate in a battle", kGuildJoined + "\nserver rival Di battle", kGuildDetail + "tap guild_detail/member[4]/row\nwait watch", "member_menu"},
     {"guild", S, "role dialog", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", S, "role dialog", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles"},
@@ -299,6 +305,7 @@ const Row kRows[] = {
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild bulletin", "member", kGuildJoined, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
+    {"guild", L, "guild login awards", "the seventh day in a row", kGuildJoined + kSevenDays, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
     {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas"},
     {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
     {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form"},
@@ -384,10 +391,6 @@ const NotReached kNotReached[] = {
     {"store page", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
     {"store specials", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
     {"store specials", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
-    {"guild detail", "guild_detail/body//applications", "no row yet: the requests button of the detail of a guild that takes requests (its page is swept as join requests)"},
-    {"guild detail", "guild_detail/body//applied", "no row yet: a guild that the player has asked to join"},
-    {"guild login awards", "guild_login/frame//claim", "no row yet: the guild's day award to claim"},
-    {"member menu", "member_menu/frame/watch", "no row yet: a guild mate in a battle"},
 };
 // clang-format on
 
