@@ -61,6 +61,10 @@ server guild found Bo "Bold Co" invite
 server guild found Cy "Cy's"
 server guild found Di "Dawn" open 200)";
 const std::string kFriends = "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann";
+const std::string kFriendList = "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page\n";
+// A friend's invitation to a friendly battle.
+const std::string kInvited =
+    "server friend make Aria AR2345678 500\nserver friend befriend Aria\nserver friend invite Aria";
 // Two gifts in the gift box.
 // The chests are the client's from the next start on, so the first is set unlocking on the way to the screen.
 const std::string kUnlocking =
@@ -182,6 +186,15 @@ server guild-war damage Scout 101 99999
 server guild-war damage Captain 102 99999
 server guild-war damage Scout 103 99999)";
 const std::string kWarMap = "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait guild_war_area_0\n";
+// A guild takes part in a season from its first look at the map. Looked at in the truce, it is ready to fight once the
+// war begins; and the season after, its map leads to this one's, whose area was the first.
+const std::string kWarLooked =
+    kWar + "\nrestart\ninclude parts/settle-in-lobby.drive\n" + kWarMap + "wait no cue_truce 8";
+const std::string kWarReady = kWarLooked + "\nserver clock 1d";
+// The next season's map, in the second area, once its player has seen how the last season ended.
+const std::string kWarMap1 = "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait guild_war_area_1\n";
+const std::string kWarNextSeason = kWarLooked + "\nserver clock 7d\nrestart\ninclude parts/settle-in-lobby.drive\n" +
+                                   kWarMap1 + "wait guild_war_season_result/close 8\ntap guild_war_season_result/close";
 // The war's cue shows once; a start again goes to the map.
 const std::string kWarBegun = "wait 3\nif cue_war tap cue_war/close\nwait no cue_war\nwait guild_war_area_0/ranking\n";
 
@@ -198,7 +211,7 @@ const Row kRows[] = {
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
     {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas"},
-    {"lobby", L, "invitation strip", "a friend's invitation", "server friend make Aria AR2345678 500\nserver friend befriend Aria\nserver friend invite Aria", "wait invite_strip 10", "invite_strip"},
+    {"lobby", L, "invitation strip", "a friend's invitation", kInvited, "wait invite_strip 10", "invite_strip"},
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking, pass holder", kRich + "\nserver state season-ticket", kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay reserve"},
@@ -257,6 +270,8 @@ const Row kRows[] = {
     {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
     {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "", "", "friend_page//list=GetFriendList.FriendList"},
+    {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
+    {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
     {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards"},
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},
@@ -269,6 +284,8 @@ const Row kRows[] = {
     {"panels", L, "season pass", "no pass, at a short road's end", "server season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder, at a short road's end", "server state season-ticket\nserver season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", S, "identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card"},
+    {"panels", L, "identity card", "another guild's leader", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card"},
+    {"panels", L, "identity card", "a friend, another guild's leader", kGuilds + "\nserver friend befriend Lea", "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card", "", "delete"},
     // The panels of the menu.
     {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body"},
     {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language", "select_language"},
@@ -313,8 +330,14 @@ const Row kRows[] = {
     // level down.
     {"war", L, "guild war map", "truce", kWar, kWarMap + "wait no cue_truce 8", "guild_war_area_0"},
     {"war", L, "guild war map", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun, "guild_war_area_0"},
+    {"war", L, "guild war map", "truce, after a season", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\nwait guild_war_area_1/to_last", "guild_war_area_1"},
+    {"war", L, "guild war map", "the last season's, from the next truce", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\ntap guild_war_area_1/to_last\nwait guild_war_area_0/to_current", "guild_war_area_0"},
+    {"war", L, "guild war map", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_0"},
     {"war", L, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold"},
+    {"war", L, "guild war stronghold", "war, one that takes runes", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[1]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold"},
+    {"war", L, "guild war stronghold", "war, the guild ready since the truce", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "", "start"},
     {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
+    {"war", L, "guild war boards", "war, the player fought too", kWarFought + "\nserver guild-war damage player 104 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
     // The coin event's games and the other pages of the carousel, each while it runs.
     {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "lucky wheel", "running beside the live stream", WheelBesideLive(), EventPage("lucky_wheel"), "lucky_wheel"},
@@ -360,29 +383,25 @@ const NotReached kNotReached[] = {
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
     {"store chest", "pass_offer/buy_pass", "only for a slot's second chest"},
     {"store chest", "reserve_offer/reserve", "only for a slot's second chest"},
-    {"identity card", "content/account//delete", "the card swept is the player's own, whose account actions are the settings' (swept there)"},
-    {"identity card", "content/account//invite", "the same"},
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     // A player reaches these; no row makes their state yet.
     {"trophy road", "trophy_road/up", "no row yet: the road scrolled below where it aims, the first award to claim or else the player's place: a player far along with every award of the road claimed"},
-    {"friends", "friend_page//join", "no row yet: a friend waiting in a room"},
-    {"friends", "invite_card//accept", "no row yet: a friend's battle invitation"},
-    {"friends", "invite_card//reject", "no row yet: a friend's battle invitation"},
-    {"identity card", "scroll/content/guild/open", "no row yet: the card of a player in another guild"},
     {"season pass", "premium_bar/upgrade", "no row yet: the premium section of the road (a kind of the list's rows)"},
     {"season pass", "premium_row/buy", "no row yet: the premium section of the road"},
     {"season pass", "premium_row/reward_slot/reward", "no row yet: the premium section of the road"},
     {"season pass", "level_row/strip/buy", "no row yet: a level to buy"},
     {"season pass", "title/level_row/free/reward", "no row yet: the level row of the list's title kind"},
     {"season pass", "title/level_row/paid/reward", "no row yet: the level row of the list's title kind"},
-    {"guild war boards", "player_page/self_row/row_button", "no row yet: the player's own row on the players' board, after a fight"},
-    {"guild war map", "guild_war_area_0///infinite", "no row yet: the endless stronghold"},
-    {"guild war map", "guild_war_area_0///to_current", "no row yet: a past area"},
-    {"guild war map", "guild_war_area_0///to_last", "no row yet: a past area"},
-    {"guild war map", "stronghold/clear/clear_button", "no row yet: a stronghold taken"},
-    {"guild war stronghold", "body///start", "no row yet: a ready team chosen, which goes to battle"},
-    {"guild war stronghold", "guild_war_stronghold/body//rune", "no row yet: a stronghold that takes runes"},
+    {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
+    // The second area's map shows in the truce after a season alone, which hides what the war shows; the first area's
+    // map, swept in the war, shows them (swept there).
+    {"guild war map", "guild_war_area_1///ranking", "the war's board of the second area: the first's is swept"},
+    {"guild war map", "guild_war_area_1///reward", "the war's awards of the second area: the first's are swept"},
+    {"guild war map", "guild_war_area_1//battle_count", "the war's battle count of the second area: the first's is swept"},
+    {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map: the first's is swept"},
+    {"guild war map", "guild_war_area_1/map/stronghold/clear/clear_button", "a stronghold of the second area taken: the first's are swept"},
+    {"guild war map", "guild_war_area_0///to_last", "the first area's way to the last season, in a truce after one, which the areas' turn brings back five seasons on: the second area's is swept"},
     {"bag page", "content/deck//clear", "no row yet: a deck to clear"},
     {"bag page", "deck/slots/slot/empty", "no row yet: a deck with an empty slot"},
     {"hero detail", "hero_detail//confirm", "no row yet: a hero's swap into a full deck"},
