@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/base/checked.h"
@@ -178,6 +181,48 @@ TEST_F(DrawingTest, AMeshIsRebuiltOnlyWhenItsShapeOrTheAtlasChanges) {
   EXPECT_EQ(buildsAfterAFrame(), 3);
   EXPECT_EQ(Atlas::Shared().Pages().size(), 1u);
   EXPECT_EQ(PixelAt({}), kGreen);
+}
+
+// A battle rasterises glyphs at many sizes, and fills its page of small pictures with shelves of every height.
+TEST_F(DrawingTest, APageWithoutRoomForAShelfPutsSmallPicturesAtTheEndsOfTallerOnes) {
+  Atlas& atlas = Atlas::Shared();
+  atlas.Clear();
+  int shade = 0;
+  const auto add = [&](int width, int height) {
+    ++shade;
+    const Pixel color{static_cast<std::uint8_t>(shade * 3), static_cast<std::uint8_t>(255 - shade * 3), 80, 255};
+    return std::pair{atlas.Add("picture " + std::to_string(shade), Bitmap(width, height, color)), color};
+  };
+  // The middle of each picture, read back from its page, is its own colour: none was drawn over another.
+  const auto isWhole = [&](const std::pair<AtlasRegion, Pixel>& added) {
+    const auto& [region, color] = added;
+    const Bitmap& page = atlas.Pages()[region.Page].Image;
+    const Vec2 middle = region.Uv({0.5f, 0.5f});
+    return page.At(ToInt(middle.x * page.Width), ToInt(middle.y * page.Height)) == color;
+  };
+
+  // Shelves 248 pixels high from the top of the page down, all but the last full of eight pictures, and one of 64
+  // under them.
+  std::vector<std::pair<AtlasRegion, Pixel>> added;
+  for (int picture = 0; picture < 7 * 8; ++picture) added.push_back(add(246, 246));
+  added.push_back(add(100, 246));
+  added.push_back(add(100, 62));
+  ASSERT_EQ(atlas.Pages().size(), 1u);
+
+  // A glyph's height and a small icon's: neither suits a shelf's height nor has a shelf of its own.
+  added.push_back(add(20, 20));
+  added.push_back(add(150, 150));
+  EXPECT_EQ(atlas.Pages().size(), 1u);
+  EXPECT_EQ(added.back().first.Page, 0);
+  EXPECT_EQ(added[added.size() - 2].first.Page, 0);
+  // The last tall shelf takes seven more; what no shelf has room for still opens a page.
+  for (int picture = 0; picture < 7; ++picture) added.push_back(add(246, 246));
+  EXPECT_EQ(atlas.Pages().size(), 1u);
+  added.push_back(add(246, 246));
+  EXPECT_EQ(atlas.Pages().size(), 2u);
+  EXPECT_EQ(added.back().first.Page, 1);
+  for (const auto& picture : added) EXPECT_TRUE(isWhole(picture)) << picture.first.Width << "x" << picture.first.Height;
+  atlas.Clear();
 }
 
 TEST_F(DrawingTest, PagesTakeABatchEachWhereOnlyWhatDoesntOverlapIsReordered) {

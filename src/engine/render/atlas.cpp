@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/checked.h"
 
@@ -58,14 +59,17 @@ const AtlasRegion* Atlas::Find(std::string_view key) const {
 Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   const bool large = width >= kLargeSide || height >= kLargeSide;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_) {
-    const bool suits =
-        shelf.Height >= height && shelf.Height <= height + height / 3 && pages_[shelf.Page].IsForLarge == large;
-    const bool hasRoom = shelf.UsedWidth + width <= pages_[shelf.Page].Image.Width;
-    if (suits && hasRoom && (!best || shelf.Height < best->Height)) best = &shelf;
-  }
-  if (best) return *best;
+  // The lowest shelf of its kind with room for it, if one is no higher than `highest`.
+  const auto lowestWithRoom = [&](int highest) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+      const bool suits = shelf.Height >= height && shelf.Height <= highest && pages_[shelf.Page].IsForLarge == large;
+      const bool hasRoom = shelf.UsedWidth + width <= pages_[shelf.Page].Image.Width;
+      if (suits && hasRoom && (!best || shelf.Height < best->Height)) best = &shelf;
+    }
+    return best;
+  };
+  if (Shelf* shelf = lowestWithRoom(height + height / 3)) return *shelf;
 
   for (int page = 0; page < Count(pages_); ++page) {
     int top = 0;
@@ -75,6 +79,11 @@ Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
       return shelves_.emplace_back(Shelf{page, top, height, 0});
     }
   }
+  // Pages without room for another shelf still have room at the ends of taller ones. A picture put there, rather than
+  // on a new page, stays on the page that the screen's other small pictures share: a battle rasterises glyphs at many
+  // sizes until its shelves reach the page's foot, and a glyph on a second page splits each text that holds it into
+  // batches that alternate between the two pages.
+  if (Shelf* shelf = lowestWithRoom(std::numeric_limits<int>::max())) return *shelf;
   pages_.push_back({.Image = Bitmap(std::max(width, kPageSize), std::max(height, kPageSize)), .IsForLarge = large});
   return shelves_.emplace_back(Shelf{Count(pages_) - 1, 0, height, 0});
 }
