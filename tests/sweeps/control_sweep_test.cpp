@@ -22,7 +22,10 @@ enum class Form { Short, Long };
 constexpr Form S = Form::Short;
 constexpr Form L = Form::Long;
 
-// A screen in a state, as SweepScreen names it, and the group that it is swept in.
+// A screen in a state, as SweepScreen names it, and the group that it is swept in. `Lists` names the lists that show
+// their answer's rows one for one; not those that rightly show a part of it: the event quests show one day of the
+// answer's days, the rotating stores a period's share of the stock that they define, and the mailbox leaves out the
+// mails already read.
 struct Row {
   const char* Group;
   Form In;
@@ -174,10 +177,26 @@ wait quest_row[2]/done
 wait quests/chest/full)";
 
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
+// The evolution store opens at arena rank 3, and its notice shows once, at the store's first opening after.
+const std::string kEvolveStoreOpen = "server trophies 400";
+const std::string kEvolveStoreNoticeSeen =
+    "wait 2\nif evolve_store_unlock/confirm tap evolve_store_unlock/confirm\nwait no evolve_store_unlock\n";
 const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
+// The pool's heroes not owned, far down the page: only the cards in sight are built, so it is dragged there first.
+const std::string kToNotOwned =
+    "wait 2\nswipe up 600\nwait 2\nswipe 360 700 to 360 200 1\nwait 1\nreveal not_owned/hero_10022\n";
+// The deck emptied by its menu's Clear, which asks first.
+const std::string kClearDeck =
+    "tap deck_menu\ntap deck_actions/clear\ntap double_check_dialog/confirm\nwait deck/slot[0]/empty\n";
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
 const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
 const std::string kMenu = "tap menu/toggle\n";
+// A guild's members, which the identity's answer holds with the rest and the membership's alone.
+const std::string kMembers = "members=GetGuildIdentity.Members members=GetGuildMembership.Members";
+// The war boards' guilds, of the group or of all.
+const std::string kWarGuildBoards =
+    "guild_page//rows=GetGuildWarGroupRanking.RankingBoard "
+    "guild_page//rows=GetGuildWarTotalRanking.RankingBoard";
 // A member of a guild at war, with two teams ready; its map, once the war has begun.
 const std::string kWar = "server state guild-war-member\nserver cooling-fill guild 2";
 const std::string kWarFought = kWar + R"(
@@ -219,23 +238,27 @@ const Row kRows[] = {
     {"lobby", L, "chest", "little time left, no ads", kNoAdsCard + "restart\ninclude parts/settle-in-lobby.drive\n" + kLittleTimeLeft, "tap chest_slot[0]\nwait chest_info", "chest_info", "", "no_ad"},
     {"lobby", L, "lobby page", "season pass claimed, a returning player", "server state returning-player\nserver season-pass 3\nserver season-claims 3 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
     {"lobby", L, "lobby page", "season pass gathering gold", "server season-pass 999\nserver season-claims 999 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
-    {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim"},
+    {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim", "gifts=GetGiftBoxInfo.GiftList"},
     // The other pages.
     {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas"},
     {"pages", L, "store page", "rich", kRich, kStore, "StorePageCanvas"},
     {"pages", L, "store page", "pass holder", "server state season-ticket", kStore, "StorePageCanvas"},
+    {"pages", L, "store page", "evolution store open, a draw pack recommended", kEvolveStoreOpen + "\nserver gift-pack-notice 301", kStore + kEvolveStoreNoticeSeen, "StorePageCanvas"},
     {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas"},
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store"},
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas"},
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas"},
     {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail"},
+    {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
+    {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
+    {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions"},
     {"pages", L, "arcanes", "every arcane", "server state all-arcanes", kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
     {"pages", L, "mastery", "new player", "", kBag + "tap deck/mastery\nwait MasteryDialogCanvas", "MasteryDialogCanvas"},
     {"pages", L, "hero filter", "new player", "", kBag + "tap pool/filter\nwait hero_filter", "hero_filter"},
     {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas", "", "", "", true},
     {"pages", S, "guild page", "no guild, none to join", "server trophies 300", "tap lower_bar/tab[3]\nwait keyword", "GuildPageCanvas"},
-    {"pages", L, "guild page", "no guild, four to join", kGuilds, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas"},
+    {"pages", L, "guild page", "no guild, four to join", kGuilds, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas", "", "", "guilds=GetRecommendedGuild.Guilds"},
     {"pages", S, "guild page", "leader", kGuildLed, kGuildPage, "GuildPageCanvas"},
     {"pages", L, "guild page", "member", kGuildJoined, kGuildPage, "GuildPageCanvas"},
     {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
@@ -273,7 +296,7 @@ const Row kRows[] = {
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
-    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards"},
+    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards", "", "", "ranking_boards//rows=GetGuildRankingBoard.Board"},
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
@@ -294,15 +317,15 @@ const Row kRows[] = {
     {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
     {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual"},
     {"menu", L, "news", "new player", "", kMenu + "tap menu/WebAnnouncement\nwait news", "news"},
-    {"menu", L, "battle records", "new player", "", kMenu + "tap menu/BattleHistory\nwait history", "history"},
+    {"menu", L, "battle records", "new player", "", kMenu + "tap menu/BattleHistory\nwait history", "history", "", "", "history//rows=GetPlayerBattleHistory.BattleHistories"},
     // The guild's page, its detail panel and what its rows open, for each role.
-    {"guild", S, "guild detail", "leader", kGuildLed, kGuildDetail, "guild_detail"},
-    {"guild", L, "guild detail", "co-leader", kCoLeader, kGuildDetail, "guild_detail"},
-    {"guild", L, "guild detail", "elder", kElder, kGuildDetail, "guild_detail"},
-    {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail"},
-    {"guild", L, "guild detail", "another guild's, open", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join", "guild_detail", "", "join"},
-    {"guild", L, "guild detail", "co-leader, taking requests", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/applications", "guild_detail"},
-    {"guild", L, "guild detail", "another guild's, asked to join", kGuilds, "tap lower_bar/tab[3]\ntap card[1]\nwait guild_detail/member[0]\nif guild_detail/join tap guild_detail/join\nwait guild_detail/applied", "guild_detail"},
+    {"guild", S, "guild detail", "leader", kGuildLed, kGuildDetail, "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "co-leader", kCoLeader, kGuildDetail, "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "elder", kElder, kGuildDetail, "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "another guild's, open", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join", "guild_detail", "", "join", kMembers},
+    {"guild", L, "guild detail", "co-leader, taking requests", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/applications", "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "another guild's, asked to join", kGuilds, "tap lower_bar/tab[3]\ntap card[1]\nwait guild_detail/member[0]\nif guild_detail/join tap guild_detail/join\nwait guild_detail/applied", "guild_detail", "", "", kMembers},
     {"guild", S, "member menu", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "leader on an elder", kGuildLed, kGuildDetail + "tap guild_detail/member[1]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\nwait change_role", "member_menu"},
@@ -316,7 +339,7 @@ const Row kRows[] = {
     {"guild", L, "role dialog", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
     {"guild", L, "join requests", "none", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications", "guild_applications"},
-    {"guild", L, "join requests", "two", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject reject_all"},
+    {"guild", L, "join requests", "two", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject reject_all", "applications=GetAllJoinApplications.JoinApplications"},
     {"guild", L, "guild settings", "leader", kGuildLed, kGuildDetail + "tap guild_detail/settings\nwait guild_form", "guild_form"},
     {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat"},
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
@@ -336,8 +359,8 @@ const Row kRows[] = {
     {"war", L, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold"},
     {"war", L, "guild war stronghold", "war, one that takes runes", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[1]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold"},
     {"war", L, "guild war stronghold", "war, the guild ready since the truce", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "", "start"},
-    {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
-    {"war", L, "guild war boards", "war, the player fought too", kWarFought + "\nserver guild-war damage player 104 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking"},
+    {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "", "", kWarGuildBoards},
+    {"war", L, "guild war boards", "war, the player fought too", kWarFought + "\nserver guild-war damage player 104 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "", "", kWarGuildBoards},
     // The coin event's games and the other pages of the carousel, each while it runs.
     {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "lucky wheel", "running beside the live stream", WheelBesideLive(), EventPage("lucky_wheel"), "lucky_wheel"},
@@ -385,6 +408,8 @@ const NotReached kNotReached[] = {
     {"store chest", "reserve_offer/reserve", "only for a slot's second chest"},
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
+    {"bag page", "content/deck//clear", "the deck panel's own Clear, which the main bag never shows: its deck is cleared from the deck's menu (swept as the deck menu)"},
+    {"hero detail", "status/hero_card/card", "the detail's own hero card, which opens nothing there"},
     // A player reaches these; no row makes their state yet.
     {"trophy road", "trophy_road/up", "no row yet: the road scrolled below where it aims, the first award to claim or else the player's place: a player far along with every award of the road claimed"},
     {"season pass", "premium_bar/upgrade", "no row yet: the premium section of the road (a kind of the list's rows)"},
@@ -402,14 +427,6 @@ const NotReached kNotReached[] = {
     {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map: the first's is swept"},
     {"guild war map", "guild_war_area_1/map/stronghold/clear/clear_button", "a stronghold of the second area taken: the first's are swept"},
     {"guild war map", "guild_war_area_0///to_last", "the first area's way to the last season, in a truce after one, which the areas' turn brings back five seasons on: the second area's is swept"},
-    {"bag page", "content/deck//clear", "no row yet: a deck to clear"},
-    {"bag page", "deck/slots/slot/empty", "no row yet: a deck with an empty slot"},
-    {"hero detail", "hero_detail//confirm", "no row yet: a hero's swap into a full deck"},
-    {"hero detail", "status/hero_card/card", "no row yet: a hero not owned"},
-    {"store page", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
-    {"store page", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
-    {"store specials", "store_page/scroll/content/evolve_store_entry", "no row yet: the evolution store open"},
-    {"store specials", "recommended_packs/cards/gift_pack/info", "no row yet: a recommended pack offered"},
 };
 // clang-format on
 

@@ -129,14 +129,15 @@ std::string IdentityOf(const Object& control) {
 // The call's name, after the host and any area: "GetMailList".
 std::string CallName(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
 
-// How many elements the array of the first `member` holds, at any depth of the JSON text; nothing if it holds none.
+// How many elements the array, or entries the map, of the first `member` holds, at any depth of the JSON text;
+// nothing if it holds neither.
 std::optional<int> CountOfArray(std::string_view json, std::string_view member) {
   const std::string key = fmt::format("\"{}\"", member);
   for (size_t at = json.find(key); at != std::string_view::npos; at = json.find(key, at + 1)) {
     size_t index = json.find_first_not_of(" \n\t", at + key.size());
     if (index == std::string_view::npos || json[index] != ':') continue;
     index = json.find_first_not_of(" \n\t", index + 1);
-    if (index == std::string_view::npos || json[index] != '[') continue;
+    if (index == std::string_view::npos || (json[index] != '[' && json[index] != '{')) continue;
     int depth = 0;
     int elements = 0;
     bool isInString = false;
@@ -156,7 +157,7 @@ std::optional<int> CountOfArray(std::string_view json, std::string_view member) 
       if (c == ']' || c == '}') --depth;
       if (depth == 0) return hasAny ? elements + 1 : 0;
       if (depth == 1 && c == ',') ++elements;
-      if (depth >= 1 && c != ' ' && c != '\n' && c != '\t' && !(depth == 1 && c == '[')) hasAny = true;
+      if (depth >= 1 && c != ' ' && c != '\n' && c != '\t' && !(depth == 1 && (c == '[' || c == '{'))) hasAny = true;
     }
     return std::nullopt;
   }

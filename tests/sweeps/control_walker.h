@@ -37,9 +37,9 @@ struct SweepScreen {
   // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
   std::string_view Last = "";
   // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
-  // scroll view as `Inert` does and `Member` the answer's array, at any depth. A list that shows no row while its
-  // answer has some is a fault. Not for an answer that holds what its list rightly leaves out, as the mail states hold
-  // the mails already read.
+  // scroll view as `Inert` does and `Member` the answer's array or map, at any depth. A list that shows no row while
+  // its answer has some is a fault. Not for an answer that holds what its list rightly leaves out, as the mail states
+  // hold the mails already read.
   std::string_view Lists = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
