@@ -191,6 +191,7 @@ const std::string kClearDeck =
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
 const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
 const std::string kMenu = "tap menu/toggle\n";
+const std::string kHistory = "history/body/rows=GetPlayerBattleHistory.BattleHistories";
 // A guild's members, which the identity's answer holds with the rest and the membership's alone.
 const std::string kMembers = "members=GetGuildIdentity.Members members=GetGuildMembership.Members";
 // The war boards' guilds, of the group or of all.
@@ -296,7 +297,7 @@ const Row kRows[] = {
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},
-    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards", "", "", "ranking_boards//rows=GetGuildRankingBoard.Board"},
+    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards", "", "", "guild_board/rows=GetGuildRankingBoard.Board"},
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
@@ -317,7 +318,8 @@ const Row kRows[] = {
     {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
     {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual"},
     {"menu", L, "news", "new player", "", kMenu + "tap menu/WebAnnouncement\nwait news", "news"},
-    {"menu", L, "battle records", "new player", "", kMenu + "tap menu/BattleHistory\nwait history", "history", "", "", "history//rows=GetPlayerBattleHistory.BattleHistories"},
+    {"menu", L, "battle records", "new player", "", kMenu + "tap menu/BattleHistory\nwait history", "history", "", "", kHistory},
+    {"menu", L, "battle records", "a battle lost", "include parts/lose-arena-battle.drive", kMenu + "tap menu/BattleHistory\nwait history/rows", "history", "", "", kHistory},
     // The guild's page, its detail panel and what its rows open, for each role.
     {"guild", S, "guild detail", "leader", kGuildLed, kGuildDetail, "guild_detail", "", "", kMembers},
     {"guild", L, "guild detail", "co-leader", kCoLeader, kGuildDetail, "guild_detail", "", "", kMembers},
