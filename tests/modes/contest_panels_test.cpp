@@ -197,6 +197,24 @@ TEST_F(ContestPanels, APartThatEndsAtEveryAnswerClosesTheContest) {
   EXPECT_LE(Server().RequestedPaths().size(), 400u);  // A few rounds, not a storm.
 }
 
+// In the battle part, with sign-up closed and the player not signed up: the battle button says so, and leads neither to
+// a team's check nor to a battle that the server would refuse.
+TEST_F(ContestPanels, TheBattleButtonOfAPlayerNotSignedUpSaysThatSignUpHasClosed) {
+  Play("server trophies 1600\nserver state all-heroes\nserver cooling-fill contest 0\nserver clock 22h");
+  Restart();
+  Play(R"(tap contest_button/button
+          wait 2
+          if season_start wait no season_start 5
+          wait main/inBattleNotRegister
+          expect no @ButtonConfirm
+          tap main/startBattle
+          wait @ButtonConfirm
+          expect no team_double_check
+          tap @ButtonConfirm
+          wait no @ButtonConfirm
+          expect no bet)");
+}
+
 TEST_F(ContestPanels, TheBetsAboveTheLevelAreLocked) {
   auto& state = Get<ContestBattleStateTxtModel>();
   for (const int level : {0, 2, 4}) {

@@ -131,8 +131,11 @@ void ContestBattleMainPresenter::ShowOpeningTime_() {
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchBattleOpenTime"});
 }
 
-// The cooling teams' check says why a team can't fight, or asks to confirm a ready one.
+// The cooling teams' check says why a team can't fight, or asks to confirm a ready one. A player not signed up for the
+// season can't fight in it, as the server refuses the battle: the tap says that sign-up has closed.
 void ContestBattleMainPresenter::StartBattle_() {
+  if (state_->GetRegisterInfo().RegisterState != ContestBattleRegisterState::RegisteredAndJoined)
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchInfo"});
   const int index = currentSelectedDeckIndex_;
   check_->RegisterOnCheckTeamStateEnd([this](int team) { Bet_(team); });
   check_->CheckTeamState(CoolingDeckType::ContestBattle,
