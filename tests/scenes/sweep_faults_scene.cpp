@@ -1,5 +1,6 @@
 // The scene "sweep-faults": a control of each kind of fault that the sweep of every control must find, and one that
-// works, under a clock that a timer asks the server for twice a second, as the lobby's polls do.
+// works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, and with the sparkle
+// that every press shows under the finger.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "framework/framework_modules.h"
@@ -16,6 +17,7 @@
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
+#include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
@@ -30,6 +32,10 @@ constexpr std::string_view kScreen = R"(
       <Button name="button" style="secondary" text="Coins"/><Text name="said" style="heading" width="300" text="-"/>
     </Panel>
     <Panel name="dead" height="80"><Button name="button" style="secondary" text="Nothing"/></Panel>
+    <Panel name="battle_panel" layout="row" gap="18" height="80">
+      <Text name="season" style="heading" width="300" text="Season in play"/>
+      <Button name="battle" style="primary" text="Battle"/>
+    </Panel>
     <Panel name="list" height="80"><Button name="button" style="secondary" text="Deck"/></Panel>
     <Panel name="title_only" height="80"><Button name="button" style="secondary" text="Title"/></Panel>
     <Panel name="one_line" height="80"><Button name="button" style="secondary" text="Line"/></Panel>
@@ -51,6 +57,8 @@ class SweepFaultsSceneLoop : public ISceneLoop {
     screen_ = InstantiateXml(kScreen, &canvas_->GetObject());
     PlaceView(*blocker_, canvas_->GetObject());
     PlaceView(*panel_, canvas_->GetObject());
+    PlaceView(*touchEffectsView_, canvas_->GetObject());
+    touchEffects_->SetUp();
     network_->SetUp();
     createAccount_->Send({.DeviceID = "sweep"}, [this](const CreateAccountResultPackage& answer) {
       hooks_->PlayerId = [id = answer.PlayerID] { return id; };
@@ -92,6 +100,8 @@ class SweepFaultsSceneLoop : public ISceneLoop {
   Inject<GameCanvas, LobbySystemCanvasAttr> canvas_;
   Inject<PlayerBehaviourBlock> blocker_;
   Inject<NetworkPanelView> panel_;
+  Inject<TouchScreenEFXContainerView> touchEffectsView_;
+  Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<NetworkProcedure> network_;
   Inject<ProtocolHooks> hooks_;
   Inject<CreateAccountCommand> createAccount_;
@@ -103,7 +113,7 @@ class SweepFaultsSceneLoop : public ISceneLoop {
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,
-                                          PlayerBehaviourBlockModule};
+                                          PlayerBehaviourBlockModule, TouchModule};
 
 const bool kIsRegistered = RegisterTestScene("sweep-faults", [] { ComposeScene<SweepFaultsSceneLoop>(kModules); });
 

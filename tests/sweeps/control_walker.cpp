@@ -24,6 +24,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/text/strings.h"
 #include "net/lanes.h"
+#include "ui/touch/touch_effects.h"
 
 namespace zandrel {
 namespace {
@@ -52,6 +53,15 @@ constexpr int kLeastContent = 2;
 using ControlKey = ControlWalker::Key;
 
 bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
+
+// The sparkle that every press shows under the finger, on whatever it lands: the press's own, and nothing that a
+// control did.
+bool IsFingerSparkle(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (at->Get<TouchScreenEFXContainerView>()) return true;
+  }
+  return false;
+}
 
 // A press target that covers the screen: a backdrop, a scrim, a tap anywhere.
 bool IsGround(const Object& object) {
@@ -242,9 +252,14 @@ std::string ShortName(const ControlKey& key) {
 }
 
 // Whether a list of `name` and `parent/name`, space separated, names the control.
+// By `name` or `parent/name`, and one of them alone as `name[2]`, as a list's or a tab bar's third.
 bool IsNamed(const ControlKey& control, std::string_view names) {
-  return std::ranges::any_of(SplitNonEmpty(names, ' '), [&](std::string_view name) {
-    return control.Path == name || control.Path.ends_with("/" + std::string(name));
+  return std::ranges::any_of(SplitNonEmpty(names, ' '), [&](std::string name) {
+    if (const size_t bracket = name.rfind('['); bracket != std::string::npos && name.ends_with(']')) {
+      if (std::to_string(control.Nth) != name.substr(bracket + 1, name.size() - bracket - 2)) return false;
+      name.resize(bracket);
+    }
+    return control.Path == name || control.Path.ends_with("/" + name);
   });
 }
 
@@ -854,6 +869,7 @@ void ControlWalker::NoteEveryControl_() {
 ControlWalker::Snapshot ControlWalker::Take_() const {
   Snapshot snapshot;
   for (const auto& [object, key] : KeysOfActive()) {
+    if (IsFingerSparkle(*object)) continue;
     snapshot.Active.insert(key);
     if (IsShown(*object)) snapshot.Shown[key] = Traits(*object);
   }

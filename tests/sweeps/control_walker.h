@@ -32,7 +32,8 @@ struct SweepScreen {
   // The widgets, by name and space separated, that hold the screen's controls. A control of the bars or panels behind
   // the screen belongs to their own screen.
   std::string_view Scope;
-  // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`.
+  // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`, and one
+  // of those of a path alone as `name[2]`, the third.
   std::string_view Inert = "";
   // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
   std::string_view Last = "";
