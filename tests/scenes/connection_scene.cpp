@@ -11,6 +11,7 @@
 #include "net/protocols/account/login.h"
 #include "net/protocols/account/profile.h"
 #include "net/protocols/account/status.h"
+#include "tests/scenes/connected_scene.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
@@ -28,16 +29,15 @@ constexpr std::string_view kScreen = R"(
   </Panel>
 </Box>)";
 
-class ConnectionSceneLoop : public ISceneLoop {
+class ConnectionSceneLoop : public ConnectedSceneLoop {
  public:
   void SetUp() override {
-    texts_->LoadLocalization();
-    screen_ = InstantiateXml(kScreen, &canvas_->GetObject());
-    PlaceView(*blocker_, canvas_->GetObject());
-    PlaceView(*panel_, canvas_->GetObject());
-    network_->SetUp();
-
-    On_("Login", [this] { LogIn_(); });
+    SetUpScreen_(kScreen);
+    On_("Login", [this] {
+      LogIn_("test", [this](const CreateAccountResultPackage& answer) {
+        Say_(answer.VerifyResult ? "Welcome" : "Welcome back");
+      });
+    });
     On_("Coins", [this] { AskCoins_(); });
     On_("Time", [this] { AskTime_(); });
     On_("Rename", [this] {
@@ -52,20 +52,9 @@ class ConnectionSceneLoop : public ISceneLoop {
     On_("Poll", [this] { poll_->Send({}, [this](const auto&) { Say_("Polled"); }); });
   }
 
-  void OnUpdate(float deltaTime) override { network_->OnUpdate(deltaTime); }
-
  private:
-  void On_(std::string_view button, Callback<> action) {
-    detail::Adopt<UIButtonView>(*screen_->Find(button)).RegisterOnClick(std::move(action));
-  }
-  void Say_(std::string_view text) { detail::Adopt<UITextView>(*screen_->Find("status")).SetLiteralText(text); }
+  void Say_(std::string_view text) { ConnectedSceneLoop::Say_("status", text); }
 
-  void LogIn_() {
-    createAccount_->Send({.DeviceID = "test"}, [this](const CreateAccountResultPackage& answer) {
-      hooks_->PlayerId = [id = answer.PlayerID] { return id; };
-      Say_(answer.VerifyResult ? "Welcome" : "Welcome back");
-    });
-  }
   void AskCoins_() {
     currency_->Send({}, [this](const auto& answer) { Say_(Format("{0} coins", answer.Currency.Credits)); });
   }
@@ -75,18 +64,10 @@ class ConnectionSceneLoop : public ISceneLoop {
     });
   }
 
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GameCanvas, LobbySystemCanvasAttr> canvas_;
-  Inject<PlayerBehaviourBlock> blocker_;
-  Inject<NetworkPanelView> panel_;
-  Inject<NetworkProcedure> network_;
-  Inject<ProtocolHooks> hooks_;
-  Inject<CreateAccountCommand> createAccount_;
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetServerTimeCommand> time_;
   Inject<ModifyPlayerNameCommand> rename_;
   Inject<IsInBattleNoResponseRequiredCommand> poll_;
-  Handle<Object> screen_;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

@@ -14,6 +14,7 @@
 #include "net/protocols/account/login.h"
 #include "net/protocols/account/status.h"
 #include "net/protocols/decks/decks.h"
+#include "tests/scenes/connected_scene.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
@@ -50,19 +51,13 @@ constexpr std::string_view kScreen = R"(
   </Use>
 </Box>)";
 
-class SweepFaultsSceneLoop : public ISceneLoop {
+class SweepFaultsSceneLoop : public ConnectedSceneLoop {
  public:
   void SetUp() override {
-    texts_->LoadLocalization();
-    screen_ = InstantiateXml(kScreen, &canvas_->GetObject());
-    PlaceView(*blocker_, canvas_->GetObject());
-    PlaceView(*panel_, canvas_->GetObject());
+    SetUpScreen_(kScreen);
     PlaceView(*touchEffectsView_, canvas_->GetObject());
     touchEffects_->SetUp();
-    network_->SetUp();
-    createAccount_->Send({.DeviceID = "sweep"}, [this](const CreateAccountResultPackage& answer) {
-      hooks_->PlayerId = [id = answer.PlayerID] { return id; };
-    });
+    LogIn_("sweep");
     On_("works/button", [this] {
       currency_->Send({}, [this](const auto& answer) { Say_("said", Format("{0} coins", answer.Currency.Credits)); });
     });
@@ -78,7 +73,7 @@ class SweepFaultsSceneLoop : public ISceneLoop {
   }
 
   void OnUpdate(float deltaTime) override {
-    network_->OnUpdate(deltaTime);
+    ConnectedSceneLoop::OnUpdate(deltaTime);
     sinceTick_ += deltaTime;
     if (sinceTick_ < kTick) return;
     sinceTick_ = 0;
@@ -88,27 +83,13 @@ class SweepFaultsSceneLoop : public ISceneLoop {
  private:
   static constexpr float kTick = 0.5f;
 
-  void On_(const std::string& button, Callback<> action) {
-    detail::Adopt<UIButtonView>(*screen_->Find(button)).RegisterOnClick(std::move(action));
-  }
-  void Say_(std::string_view label, std::string_view text) {
-    detail::Adopt<UITextView>(*screen_->Find(label)).SetLiteralText(text);
-  }
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
 
-  Inject<LocalizationTextDefineModel> texts_;
-  Inject<GameCanvas, LobbySystemCanvasAttr> canvas_;
-  Inject<PlayerBehaviourBlock> blocker_;
-  Inject<NetworkPanelView> panel_;
   Inject<TouchScreenEFXContainerView> touchEffectsView_;
   Inject<TouchScreenEFXPresenter> touchEffects_;
-  Inject<NetworkProcedure> network_;
-  Inject<ProtocolHooks> hooks_;
-  Inject<CreateAccountCommand> createAccount_;
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetServerTimeCommand> time_;
   Inject<GetDeckCommand> deck_;
-  Handle<Object> screen_;
   float sinceTick_ = 0;
 };
 

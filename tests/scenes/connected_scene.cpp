@@ -1,0 +1,45 @@
+#include "tests/scenes/connected_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/object.h"
+#include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_panel_view.h"
+#include "net/connection/network_procedure.h"
+#include "net/protocol_hooks.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_views.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+
+void ConnectedSceneLoop::OnUpdate(float deltaTime) { network_->OnUpdate(deltaTime); }
+
+void ConnectedSceneLoop::SetUpScreen_(std::string_view xml) {
+  texts_->LoadLocalization();
+  screen_ = InstantiateXml(xml, &canvas_->GetObject());
+  PlaceView(*blocker_, canvas_->GetObject());
+  PlaceView(*panel_, canvas_->GetObject());
+  network_->SetUp();
+}
+
+void ConnectedSceneLoop::LogIn_(std::string_view device, Callback<const CreateAccountResultPackage&> onAnswer) {
+  createAccount_->Send({.DeviceID = std::string(device)},
+                       [this, onAnswer = std::move(onAnswer)](const CreateAccountResultPackage& answer) {
+                         hooks_->PlayerId = [id = answer.PlayerID] { return id; };
+                         onAnswer(answer);
+                       });
+}
+
+void ConnectedSceneLoop::On_(std::string_view button, Callback<> action) {
+  detail::Adopt<UIButtonView>(*screen_->Find(button)).RegisterOnClick(std::move(action));
+}
+
+void ConnectedSceneLoop::Say_(std::string_view label, std::string_view text) {
+  detail::Adopt<UITextView>(*screen_->Find(label)).SetLiteralText(text);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,48 @@
+// A test scene's screen under the real connection views: the network's panel and the hands-off block on the lobby's
+// system canvas, the game's texts, and the calls' lanes ticked with every frame.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/callback.h"
+#include "engine/base/handle.h"
+#include "framework/inject/composition_root.h"
+#include "framework/inject/inject.h"
+#include "net/protocols/account/login.h"
+
+namespace zandrel {
+
+class GameCanvas;
+class LocalizationTextDefineModel;
+class NetworkPanelView;
+class NetworkProcedure;
+class Object;
+class PlayerBehaviourBlock;
+class ProtocolHooks;
+struct LobbySystemCanvasAttr;
+
+class ConnectedSceneLoop : public ISceneLoop {
+ public:
+  void OnUpdate(float deltaTime) override;
+
+ protected:
+  // Loads the texts, shows the screen with the connection's views over it, and starts the connection.
+  void SetUpScreen_(std::string_view xml);
+  // Makes a guest of this device the player who calls, and passes on its answer.
+  void LogIn_(std::string_view device, Callback<const CreateAccountResultPackage&> onAnswer = {});
+  void On_(std::string_view button, Callback<> action);
+  void Say_(std::string_view label, std::string_view text);
+
+  Inject<GameCanvas, LobbySystemCanvasAttr> canvas_;
+  Inject<PlayerBehaviourBlock> blocker_;
+  Handle<Object> screen_;
+
+ private:
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<NetworkPanelView> panel_;
+  Inject<NetworkProcedure> network_;
+  Inject<ProtocolHooks> hooks_;
+  Inject<CreateAccountCommand> createAccount_;
+};
+
+}  // namespace zandrel
