@@ -243,13 +243,17 @@ TEST(LiveStoryRecords, AnUnreadableRecordIsPassedOn) {
 class LiveEventTest : public LobbyTest {
  protected:
   // After the live has run for `seconds`.
-  void OpenOnAir(int seconds = 0) {
-    Play("server live start\nserver balance EventCoin2 3");
-    if (seconds > 0) Play(Format("server clock {0}s", seconds));
+  // Opens the event, its tips seen, at the next start once the server steps `setup` have made its state.
+  void OpenLive(const std::string& setup) {
+    Play(setup);
     Restart();
     Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
     Get<AIDrawEventFacade>().Open(0);
     Play("wait custom_reply/input\nwait 1");
+  }
+  void OpenOnAir(int seconds = 0) {
+    OpenLive("server live start\nserver balance EventCoin2 3" +
+             (seconds > 0 ? Format("\nserver clock {0}s", seconds) : std::string()));
   }
   AIDrawEventScrollingCommentDockView& Dock() {
     return Get<IAssetKeyViewFactory<AIDrawEventScrollingCommentDockView>>().View();
@@ -400,11 +404,7 @@ TEST_F(LiveEventTest, TheHistoryReservesEveryEntryAndShowsOnlyThoseInItsWindow) 
 
 // The story so far is there from the live's first moment, and still there once it has ended.
 TEST_F(LiveEventTest, TheStorySoFarHoldsTheLiveFromItsStartToAfterItsEnd) {
-  Play("server live start 0 70");
-  Restart();
-  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
-  Get<AIDrawEventFacade>().Open(0);
-  Play("wait custom_reply/input\nwait 1");
+  OpenLive("server live start 0 70");
   const auto entries = [this] {
     Play("tap main_buttons/open_history\nwait story_history/records\nwait 0.5");
     const auto count = Get<IAssetKeyViewFactory<AIDrawEventStoryHistoryView>>().View().ReservedRecords().size();
@@ -445,11 +445,8 @@ TEST_F(LiveEventTest, ThePaidCommentsFieldSaysWhichCharactersItLeavesOut) {
 
 // Once the live has ended, a ready phrase is not sent: the server takes no comment off air.
 TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
-  Play("server live start 0 20\nserver balance EventCoin2 3");
-  Restart();
-  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
-  Get<AIDrawEventFacade>().Open(0);
-  Play("wait custom_reply/input\nwait 25");
+  OpenLive("server live start 0 20\nserver balance EventCoin2 3");
+  Play("wait 24");
   ASSERT_FALSE(Get<AIDrawEventCustomReplyPresenter>().IsStreaming_());
   Play("tap custom_reply/open_recommend\nwait recommend/phrase[0]\ntap recommend/phrase[0]\nwait 1");
   EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
@@ -458,11 +455,7 @@ TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
 // A ready phrase is a free comment: once the comment coins are spent it is not sent, and the player is told why, as
 // the bar's own send does.
 TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {
-  Play("server live start\nserver balance EventCoin2 1");
-  Restart();
-  Get<AIDrawEventTutorialLocalTxtModel>().SetAlreadySeen(true);
-  Get<AIDrawEventFacade>().Open(0);
-  Play("wait custom_reply/input\nwait 1");
+  OpenLive("server live start\nserver balance EventCoin2 1");
   const auto sent = [&] { return std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")); };
   Play("tap custom_reply/open_recommend\nwait recommend/phrase[0]\ntap recommend/phrase[0]\nwait 1");
   EXPECT_EQ(sent(), 1);
