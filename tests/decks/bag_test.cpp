@@ -63,6 +63,19 @@ TEST(PoolGrid, PlacesCardsAndKnowsWhichRowsAreInSight) {
   }
 }
 
+TEST_F(BagTest, ADragBegunAsThePageSlidesInScrollsItsList) {
+  OpenBag();
+  auto& list = *driver_.WaitFor("main_bag/bag").Get<ScrollView>();
+  // At once, and a few frames into the slide from the lobby.
+  for (const int frames : {0, 2, 10}) {
+    list.SetOffset({});
+    Play("tap lower_bar/tab[2]\nwait 1.5\ntap lower_bar/tab[1]");
+    for (int frame = 0; frame < frames; ++frame) driver_.Frame();
+    Play("swipe 360 1000 to 360 200 0.8\nwait 1");
+    EXPECT_GT(list.Offset().y, 150) << frames;
+  }
+}
+
 TEST_F(BagTest, HeroesAreSwappedRemovedAndPutBackAndTheServerAgrees) {
   OpenBag();
   Play("tap deck/slot[1]\ntap hero_detail/swap\nexpect no swap_hero/slot/hero_10012\ntap swap_hero/slot[1]");

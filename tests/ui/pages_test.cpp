@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/view/game_canvas.h"
 #include "tests/support/driver_test.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -67,6 +68,33 @@ TEST_F(PagesTest, ListenersRunOnArrivalAndOnlyThePageAtRestIsDrawn) {
   Pages().InitializeState();
   Play("tap open");
   EXPECT_EQ(heard, "store 0");
+}
+
+TEST_F(PagesTest, AFingerPutDownWhileThePagesMoveDragsTheListOfThePageArrivedButTapsNothing) {
+  Pages().SwitchPage(Store);
+  auto& list = *driver_.WaitFor("list").Get<ScrollView>();
+  const Vec2 last = driver_.WaitFor("last").Rect().WorldRect().Center();
+  // At once, and a few frames into the pages' glide from the lobby, which lasts about 40.
+  for (const int frames : {0, 1, 5, 20}) {
+    list.SetOffset({});
+    Pages().SwitchPage(Lobby);
+    driver_.Wait(1.5);
+    Pages().SwitchPage(Store);
+    for (int frame = 0; frame < frames; ++frame) driver_.Frame();
+    driver_.Swipe({0, -300}, {0, 300}, 1, 0.25);
+    driver_.Wait(1);
+    EXPECT_GT(list.Offset().y, 100) << frames;
+    EXPECT_LT(list.Offset().y, 600) << frames;
+
+    // A press that the moving pages caught clicks nothing once they rest.
+    Pages().SwitchPage(Lobby);
+    driver_.Wait(1.5);
+    Pages().SwitchPage(Store);
+    for (int frame = 0; frame < frames; ++frame) driver_.Frame();
+    driver_.PressAt(last, 1);
+    driver_.Wait(1);
+    EXPECT_LT(list.Offset().y, 1000) << frames;
+  }
 }
 
 TEST_F(PagesTest, TheScreenAnimatorBlocksInputAndRefusesASecondPanel) {

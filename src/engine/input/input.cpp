@@ -211,6 +211,14 @@ void Input::CancelPresses() {
   for (std::size_t i = 0; i < pointers_.size(); ++i) CancelPress_(pointers_[i]);
 }
 
+void Input::HandOverDrags(const Object& cover) {
+  for (Pointer& pointer : pointers_) {
+    if (!pointer.Down || pointer.Dragged || !pointer.Origin || !pointer.Origin->IsWithin(cover)) continue;
+    pointer.Origin = HitTest(pointer.Event.Position);
+    pointer.DragDecided = false;
+  }
+}
+
 void Input::CancelTouches() {
   // The fingers that are down once the queue has been applied, the queue's own presses included.
   std::vector<Touch> held;

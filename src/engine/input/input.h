@@ -47,6 +47,9 @@ class Input {
   void CancelPresses();
   // Ends every touch as cancelled in the next frame, those still queued to begin too.
   void CancelTouches();
+  // The fingers pressed on `cover`, or on what it holds, whose drag nothing has taken: once the cover has gone, what
+  // then lies under each of them may take its drag. Their presses stay where they were, so that no click follows.
+  void HandOverDrags(const Object& cover);
 
   // Keys and text go to the focus. It is lost by a press outside its object, or when it stops running.
   InputHandler* Focus() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_factory.h"
@@ -13,7 +14,11 @@ namespace zandrel {
 void ScrollingScreenPresenter::SetCamera(Camera& camera) { staticView_->SetCamera(camera); }
 
 void ScrollingScreenPresenter::SetUp() {
-  model_->OnBlockActivation = [this](bool active) { blockView_->SetVisible(active); };
+  model_->OnBlockActivation = [this](bool active) {
+    blockView_->SetVisible(active);
+    // A finger put down while the pages moved drags what they have brought, such as the list of the page arrived.
+    if (!active) Input::Current().HandOverDrags(blockView_->GetObject());
+  };
   model_->OnPlaySound = [this] { soundPlayer_->Play(SoundClip::ChangePages); };
   staticView_->SetCanvas(std::array{canvas1_.Get(), canvas2_.Get(), canvas3_.Get(), canvas4_.Get(), canvas5_.Get()});
   staticView_->SpawnPage();
