@@ -3,6 +3,8 @@
 // that every press shows under the finger.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
@@ -38,12 +40,17 @@ constexpr std::string_view kScreen = R"(
       <Button name="battle" style="primary" text="Battle"/>
     </Panel>
     <Panel name="list" height="80"><Button name="button" style="secondary" text="Deck"/></Panel>
+    <Panel name="fewer" height="80"><Button name="button" style="secondary" text="Some"/></Panel>
+    <Panel name="another" height="80"><Button name="button" style="secondary" text="Twice"/></Panel>
+    <Panel name="whole" height="80"><Button name="button" style="secondary" text="All"/></Panel>
     <Panel name="title_only" height="80"><Button name="button" style="secondary" text="Title"/></Panel>
     <Panel name="one_line" height="80"><Button name="button" style="secondary" text="Line"/></Panel>
   </Panel>
   <Use template="ui/dialog_frame" name="deck_dialog" text="Deck" active="false">
     <Text name="heading" style="heading" height="64" text="Your heroes"/>
-    <Scroll name="rows" height="300" layout="column" gap="12" align="top"/>
+    <Scroll name="rows" height="300" layout="column" gap="12" align="top">
+      {rows}
+    </Scroll>
   </Use>
   <Use template="ui/dialog_frame" name="title_dialog" text="Title" active="false"/>
   <Use template="ui/dialog_frame" name="line_dialog" text="Line" active="false">
@@ -51,21 +58,49 @@ constexpr std::string_view kScreen = R"(
   </Use>
 </Box>)";
 
+// The deck list's rows, more than a deck holds heroes: those that a fill leaves out stay hidden.
+constexpr int kRows = 14;
+
+std::string Screen() {
+  std::string screen(kScreen);
+  std::string rows;
+  for (int row = 0; row < kRows; ++row)
+    rows += R"(<Text name="row" style="heading" height="48" text="" active="false"/>)";
+  screen.replace(screen.find("{rows}"), std::string_view("{rows}").size(), rows);
+  return screen;
+}
+
 class SweepFaultsSceneLoop : public ConnectedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(kScreen);
+    SetUpScreen_(Screen());
     PlaceView(*touchEffectsView_, canvas_->GetObject());
     touchEffects_->SetUp();
     LogIn_("sweep");
     On_("works/button", [this] {
       currency_->Send({}, [this](const auto& answer) { Say_("said", Format("{0} coins", answer.Currency.Credits)); });
     });
-    // The list asks for the deck's heroes, and shows none of them.
-    On_("list/button", [this] {
-      Show_("deck_dialog");
-      deck_->Send({}, [](const auto&) {});
-    });
+    // The list asks for the deck's heroes, and shows none of them; the first two; each but the second, which shows the
+    // first again; or every one.
+    const auto showDeck = [this](std::string_view button, int most, bool isSecondTheFirst) {
+      On_(button, [this, most, isSecondTheFirst] {
+        Show_("deck_dialog");
+        deck_->Send({}, [this, most, isSecondTheFirst](const GetDeckResultPackage& answer) {
+          const std::vector<Object*>& rows = screen_->Find("rows")->Get<ScrollView>()->Content().Children();
+          for (std::size_t index = 0; index < rows.size(); ++index) {
+            const bool isShown = index < answer.Heroes.size() && std::cmp_less(index, most);
+            rows[index]->SetActive(isShown);
+            if (!isShown) continue;
+            const DeckInfo& hero = answer.Heroes[index == 1 && isSecondTheFirst ? 0 : index];
+            rows[index]->Get<Text>()->SetText(Format("Hero {0}", hero.HeroID));
+          }
+        });
+      });
+    };
+    showDeck("list/button", 0, false);
+    showDeck("fewer/button", 2, false);
+    showDeck("another/button", kRows, true);
+    showDeck("whole/button", kRows, false);
     On_("title_only/button", [this] { Show_("title_dialog"); });
     On_("one_line/button", [this] { Show_("line_dialog"); });
     for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog"})

@@ -25,7 +25,7 @@ constexpr Form L = Form::Long;
 // A screen in a state, as SweepScreen names it, and the group that it is swept in. `Lists` names the lists that show
 // their answer's rows one for one; not those that rightly show a part of it: the event quests show one day of the
 // answer's days, the rotating stores a period's share of the stock that they define, and the mailbox leaves out the
-// mails already read.
+// mails already read. The friend list shows the player's own row among the friends, placed by trophies: one besides.
 struct Row {
   const char* Group;
   Form In;
@@ -293,7 +293,7 @@ const Row kRows[] = {
     {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests", "quest_row/reward"},
     {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
-    {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "tabs/tab[1]", "", "friend_page//list=GetFriendList.FriendList"},
+    {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "tabs/tab[1]", "", "friend_page//list=GetFriendList.FriendList+1"},
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "tabs/tab[1]", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards"},

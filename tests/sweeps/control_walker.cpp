@@ -24,6 +24,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/text/strings.h"
 #include "net/lanes.h"
+#include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -120,8 +121,6 @@ std::string Traits(const Object& object) {
   return traits;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \n\t") == std::string_view::npos; }
-
 // What tells a control from others of its path, as a list's row by the name that it shows: its texts and pictures.
 std::string IdentityOf(const Object& control) {
   std::string identity;
@@ -139,39 +138,244 @@ std::string IdentityOf(const Object& control) {
 // The call's name, after the host and any area: "GetMailList".
 std::string CallName(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
 
-// How many elements the array, or entries the map, of the first `member` holds, at any depth of the JSON text;
-// nothing if it holds neither.
-std::optional<int> CountOfArray(std::string_view json, std::string_view member) {
-  const std::string key = fmt::format("\"{}\"", member);
-  for (size_t at = json.find(key); at != std::string_view::npos; at = json.find(key, at + 1)) {
-    size_t index = json.find_first_not_of(" \n\t", at + key.size());
-    if (index == std::string_view::npos || json[index] != ':') continue;
-    index = json.find_first_not_of(" \n\t", index + 1);
-    if (index == std::string_view::npos || (json[index] != '[' && json[index] != '{')) continue;
-    int depth = 0;
-    int elements = 0;
-    bool isInString = false;
-    bool hasAny = false;
-    for (; index < json.size(); ++index) {
-      const char c = json[index];
-      if (isInString) {
-        if (c == '\\') {
-          ++index;
-        } else if (c == '"') {
-          isInString = false;
-        }
+// A list's rows: not the views that it keeps aside, far from its content, to measure or reuse.
+std::vector<const Object*> RowsOf(const ScrollView& scroll) {
+  const Rect content = scroll.Content().Rect().WorldRect();
+  std::vector<const Object*> rows;
+  for (const Object* row : scroll.Content().Children()) {
+    const Rect box = row->Rect().WorldRect();
+    const bool isAside = box.max.x < content.min.x || box.min.x > content.max.x || box.max.y < content.min.y ||
+                         box.min.y > content.max.y;
+    if (row->IsActive() && !row->IsDestroyed() && !isAside) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The texts that a row reads, in sight or scrolled away; none if it holds no text nor picture.
+std::optional<std::vector<std::string>> TextsOf(const Object& row) {
+  std::vector<std::string> texts;
+  bool holdsAny = false;
+  const auto add = [&](const Object& object, const auto& recurse) -> void {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    if (const auto* label = object.Get<Text>(); label && label->IsRunning() && !IsBlank(label->VisibleText())) {
+      texts.push_back(label->VisibleText());
+      holdsAny = true;
+    }
+    if (const auto* image = object.Get<Image>(); image && image->IsRunning() && !image->GetSprite().Key().empty())
+      holdsAny = true;
+    for (const Object* child : object.Children()) recurse(*child, recurse);
+  };
+  add(row, add);
+  if (!holdsAny) return std::nullopt;
+  return texts;
+}
+
+// A list as it stands. A list that shows a long one by a few views that move to the rows in sight holds the count of
+// its data; another, the rows that it has built.
+ShownList ListOf(const Object& list) {
+  ShownList shown;
+  for (const Object* row : RowsOf(*list.Get<ScrollView>())) {
+    if (std::optional<std::vector<std::string>> texts = TextsOf(*row)) shown.Rows.push_back(std::move(*texts));
+  }
+  const auto* recycling = list.Get<RecyclableScrollRect>();
+  shown.Count = recycling ? recycling->DataCount() : Count(shown.Rows);
+  return shown;
+}
+
+// A scalar of an answer's entry, at any depth, and the member that holds it: a map's key is one, of no member.
+struct Scalar {
+  std::string Member;
+  std::string Value;
+  bool IsText = false;
+};
+using Entry = std::vector<Scalar>;
+
+// Reads a JSON text from a place in it, as far as the sweep needs: scalars as they read, strings unescaped.
+class JsonReader {
+ public:
+  JsonReader(std::string_view json, size_t at) : json_(json), at_(at) {}
+
+  // The value here, its scalars added to `scalars` under `member`, and the reader past it; false if it is malformed.
+  bool Value(std::string_view member, Entry& scalars) {
+    SkipSpace_();
+    if (at_ >= json_.size()) return false;
+    const char c = json_[at_];
+    if (c == '"') {
+      std::string text;
+      if (!String_(text)) return false;
+      scalars.push_back({std::string(member), std::move(text), true});
+      return true;
+    }
+    if (c == '[') return Elements_(']', [&] { return Value(member, scalars); });
+    if (c == '{') return Members_([&](std::string key) { return Value(key, scalars); });
+    const size_t end = json_.find_first_of(",]} \n\t\r", at_);
+    scalars.push_back({std::string(member), std::string(json_.substr(at_, end - at_)), false});
+    at_ = end == std::string_view::npos ? json_.size() : end;
+    return true;
+  }
+
+  // The entries of the array or map here: an element, or a member's key and value.
+  std::optional<std::vector<Entry>> Entries() {
+    std::vector<Entry> entries;
+    SkipSpace_();
+    const bool isMap = at_ < json_.size() && json_[at_] == '{';
+    const bool isRead = isMap ? Members_([&](std::string key) {
+      Entry& entry = entries.emplace_back();
+      entry.push_back({"", std::move(key), true});
+      return Value("", entry);
+    })
+                              : Elements_(']', [&] { return Value("", entries.emplace_back()); });
+    if (!isRead) return std::nullopt;
+    return entries;
+  }
+
+ private:
+  void SkipSpace_() {
+    while (at_ < json_.size() && (json_[at_] == ' ' || json_[at_] == '\n' || json_[at_] == '\t' || json_[at_] == '\r'))
+      ++at_;
+  }
+
+  template <class Each>
+  bool Elements_(char close, Each each) {
+    if (json_[at_] != '[') return false;
+    ++at_;
+    SkipSpace_();
+    if (at_ < json_.size() && json_[at_] == close) return ++at_, true;
+    while (each()) {
+      SkipSpace_();
+      if (at_ >= json_.size()) return false;
+      if (json_[at_++] == close) return true;
+      if (json_[at_ - 1] != ',') return false;
+    }
+    return false;
+  }
+
+  template <class Each>
+  bool Members_(Each each) {
+    if (json_[at_] != '{') return false;
+    ++at_;
+    SkipSpace_();
+    if (at_ < json_.size() && json_[at_] == '}') return ++at_, true;
+    for (;;) {
+      SkipSpace_();
+      std::string key;
+      if (!String_(key)) return false;
+      SkipSpace_();
+      if (at_ >= json_.size() || json_[at_++] != ':' || !each(std::move(key))) return false;
+      SkipSpace_();
+      if (at_ >= json_.size()) return false;
+      if (json_[at_++] == '}') return true;
+      if (json_[at_ - 1] != ',') return false;
+    }
+  }
+
+  bool String_(std::string& text) {
+    if (at_ >= json_.size() || json_[at_] != '"') return false;
+    for (++at_; at_ < json_.size(); ++at_) {
+      const char c = json_[at_];
+      if (c == '"') return ++at_, true;
+      if (c != '\\') {
+        text += c;
         continue;
       }
-      if (c == '"') isInString = true;
-      if (c == '[' || c == '{') ++depth;
-      if (c == ']' || c == '}') --depth;
-      if (depth == 0) return hasAny ? elements + 1 : 0;
-      if (depth == 1 && c == ',') ++elements;
-      if (depth >= 1 && c != ' ' && c != '\n' && c != '\t' && !(depth == 1 && (c == '[' || c == '{'))) hasAny = true;
+      if (++at_ >= json_.size()) return false;
+      const char escaped = json_[at_];
+      if (escaped != 'u') {
+        text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+        continue;
+      }
+      if (at_ + 4 >= json_.size()) return false;
+      unsigned code = std::stoul(std::string(json_.substr(at_ + 1, 4)), nullptr, 16);
+      at_ += 4;
+      // A pair of surrogates is one code point.
+      if (code >= 0xD800 && code < 0xDC00 && json_.substr(at_ + 1, 2) == "\\u" && at_ + 6 < json_.size()) {
+        const unsigned low = std::stoul(std::string(json_.substr(at_ + 3, 4)), nullptr, 16);
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        at_ += 6;
+      }
+      AppendUtf8_(text, code);
     }
-    return std::nullopt;
+    return false;
+  }
+
+  static void AppendUtf8_(std::string& text, unsigned code) {
+    if (code < 0x80) {
+      text += static_cast<char>(code);
+    } else if (code < 0x800) {
+      text += static_cast<char>(0xC0 | (code >> 6));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      text += static_cast<char>(0xE0 | (code >> 12));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | (code >> 18));
+      text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  std::string_view json_;
+  size_t at_;
+};
+
+// The entries of the array, or of the map, of the first `member` at any depth of the JSON text; nothing if it holds
+// neither.
+std::optional<std::vector<Entry>> EntriesOf(std::string_view json, std::string_view member) {
+  const std::string key = fmt::format("\"{}\"", member);
+  for (size_t at = json.find(key); at != std::string_view::npos; at = json.find(key, at + 1)) {
+    size_t index = json.find_first_not_of(" \n\t\r", at + key.size());
+    if (index == std::string_view::npos || json[index] != ':') continue;
+    index = json.find_first_not_of(" \n\t\r", index + 1);
+    if (index == std::string_view::npos || (json[index] != '[' && json[index] != '{')) continue;
+    return JsonReader(json, index).Entries();
   }
   return std::nullopt;
+}
+
+// Whether a row's text reads `name`: as the whole text, or as a word of it, such as a name beside its mark.
+// A figure may stand against a letter, as in "x100".
+bool Reads(std::string_view text, std::string_view name) {
+  if (name.empty()) return false;
+  const auto kind = [](char c) {
+    if (c >= '0' && c <= '9') return 1;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return 2;
+    return (c & 0x80) != 0 ? 3 : 0;
+  };
+  const auto isApart = [&](char outside, char inside) { return kind(outside) == 0 || kind(outside) != kind(inside); };
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || isApart(text[at - 1], name.front())) && (end == text.size() || isApart(text[end], name.back())))
+      return true;
+  }
+  return false;
+}
+
+bool IsFigure(std::string_view text) { return text.find_first_not_of("0123456789.,:-+ ") == std::string_view::npos; }
+
+// Each row to an entry of its own, as many as can be: the entry of each row, or -1. A row may read several entries'
+// names, so a row takes another's entry where that one has another to go to.
+std::vector<int> MatchRows(const std::vector<std::vector<int>>& readable, int entries) {
+  std::vector<int> rowOf(entries, -1);
+  std::vector<int> entryOf(readable.size(), -1);
+  for (int row = 0; row < Count(readable); ++row) {
+    std::vector<bool> tried(entries, false);
+    const auto place = [&](int at, const auto& recurse) -> bool {
+      for (const int entry : readable[at]) {
+        if (tried[entry]) continue;
+        tried[entry] = true;
+        if (rowOf[entry] < 0 || recurse(rowOf[entry], recurse)) {
+          rowOf[entry] = at;
+          entryOf[at] = entry;
+          return true;
+        }
+      }
+      return false;
+    };
+    place(row, place);
+  }
+  return entryOf;
 }
 
 bool IsNamedOneOf(const Object& object, std::span<const std::string_view> names) {
@@ -292,6 +496,67 @@ std::set<ControlKey> WithLooping(std::set<ControlKey> keys) {
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
 
 }  // namespace
+
+std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer, std::string_view member,
+                                             std::string_view field, int besides) {
+  const std::optional<std::vector<Entry>> entries = EntriesOf(answer, member);
+  if (!entries) return std::nullopt;
+  ListAgainstAnswer compared{.Answered = Count(*entries)};
+  if (list.Count != compared.Answered + besides)
+    compared.Faults.push_back(fmt::format("it holds {} rows, and the answer {}{}", list.Count, compared.Answered,
+                                          besides ? fmt::format(" and {} besides", besides) : ""));
+  // What names each entry: the value of its field, or a text that it alone holds, or no more than half of the entries
+  // do, as names that two guilds share, but for figures. What most entries hold, such as their guild, names none.
+  std::map<std::string, int> holders;
+  for (const Entry& entry : *entries) {
+    std::set<std::string> texts;
+    for (const Scalar& scalar : entry) {
+      if (scalar.IsText) texts.insert(scalar.Value);
+    }
+    for (const std::string& text : texts) ++holders[text];
+  }
+  std::vector<std::set<std::string>> names;
+  for (const Entry& entry : *entries) {
+    std::set<std::string>& own = names.emplace_back();
+    for (const Scalar& scalar : entry) {
+      const int held = holders[scalar.Value];
+      const bool isFew = held == 1 || held * 2 <= compared.Answered;
+      const bool isName = field.empty() ? scalar.IsText && isFew && !IsBlank(scalar.Value) && !IsFigure(scalar.Value)
+                                        : scalar.Member == field && !IsBlank(scalar.Value);
+      if (isName) own.insert(scalar.Value);
+    }
+  }
+  std::vector<std::vector<int>> readable;
+  for (const std::vector<std::string>& texts : list.Rows) {
+    std::vector<int>& entriesRead = readable.emplace_back();
+    for (int entry = 0; entry < Count(names); ++entry) {
+      const bool readsIt = std::ranges::any_of(names[entry], [&](const std::string& name) {
+        return std::ranges::any_of(texts, [&](const std::string& text) { return Reads(text, name); });
+      });
+      if (readsIt) entriesRead.push_back(entry);
+    }
+  }
+  const std::vector<int> entryOf = MatchRows(readable, compared.Answered);
+  compared.Matched = Count(entryOf) - static_cast<int>(std::ranges::count(entryOf, -1));
+  // Where no row reads a text of the answer, nor could, the rows are named by what the answer doesn't hold, such as a
+  // reward's title: the table names the field that they show.
+  const bool hasNames = std::ranges::any_of(names, [](const auto& own) { return !own.empty(); });
+  if (!hasNames && field.empty()) return compared;
+  if (!hasNames) {
+    compared.Faults.push_back(fmt::format("the answer's entries hold no {}", field));
+    return compared;
+  }
+  // The rows besides the answer's, such as the player's own among friends, name none of its entries.
+  int unnamed = 0;
+  for (int row = 0; row < Count(entryOf); ++row) {
+    if (entryOf[row] >= 0 || (readable[row].empty() && ++unnamed <= besides)) continue;
+    const std::string shown = fmt::format("\"{}\"", fmt::join(list.Rows[row], "\", \""));
+    compared.Faults.push_back(
+        readable[row].empty() ? fmt::format("its row {} shows {}, which names none of the answer's entries", row, shown)
+                              : fmt::format("its row {} shows {}, an entry that another row shows", row, shown));
+  }
+  return compared;
+}
 
 bool SweepRecord::WasTapped(const std::string& control) const {
   return std::ranges::any_of(screens_, [&](const auto& screen) { return screen.second.Tapped.contains(control); });
@@ -598,15 +863,7 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
   for (Object* object : ActiveObjects()) {
     const auto* scroll = object->Get<ScrollView>();
     if (!scroll || !scroll->IsRunning() || !object->Parent() || !IsShown(*object->Parent())) continue;
-    // Its rows: not the views that a list keeps aside, far from its content, to measure or reuse.
-    const Rect content = scroll->Content().Rect().WorldRect();
-    std::vector<const Object*> rows;
-    for (const Object* row : scroll->Content().Children()) {
-      const Rect box = row->Rect().WorldRect();
-      const bool isAside = box.max.x < content.min.x || box.min.x > content.max.x || box.max.y < content.min.y ||
-                           box.min.y > content.max.y;
-      if (row->IsActive() && !isAside) rows.push_back(row);
-    }
+    const std::vector<const Object*> rows = RowsOf(*scroll);
     const auto active = std::ssize(rows);
     if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return ShowsAnything(*row); }))
       record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
@@ -619,25 +876,38 @@ void ControlWalker::CheckLists_(const std::string& control, std::size_t answered
     const size_t equals = entry.find('=');
     const size_t dot = entry.find('.', equals);
     if (equals == std::string::npos || dot == std::string::npos)
-      throw DriverError("a list of the table is not named as list=Call.Member: " + entry);
+      throw DriverError("a list of the table is not named as list=Call.Member[:Field][+Besides]: " + entry);
     const std::string list = entry.substr(0, equals);
     const std::string call = entry.substr(equals + 1, dot - equals - 1);
+    // Call.Member[:Field][+Besides]
+    const size_t plus = entry.find('+', dot);
+    const int besides = plus == std::string::npos ? 0 : std::stoi(entry.substr(plus + 1));
+    const std::string named = entry.substr(dot + 1, plus == std::string::npos ? std::string::npos : plus - dot - 1);
+    const size_t colon = named.find(':');
+    const std::string member = named.substr(0, colon);
+    const std::string field = colon == std::string::npos ? "" : named.substr(colon + 1);
     // Against an answer that came in meanwhile: one that came before may since have been changed by what the player
     // did, as a claimed mail leaves its list.
     const auto answer = answers_.find(call);
-    const std::optional<int> answered = answer == answers_.end() || answer->second.first <= answeredBefore
-                                            ? std::nullopt
-                                            : CountOfArray(answer->second.second, entry.substr(dot + 1));
+    const bool isFresh = answer != answers_.end() && answer->second.first > answeredBefore;
     for (const auto& [object, key] : KeysOfActive()) {
       const auto* scroll = object->Get<ScrollView>();
       if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, list)) continue;
-      const auto shown =
-          std::ranges::count_if(scroll->Content().Children(), [](const Object* row) { return ShowsAnything(*row); });
-      fmt::print("  {}: {} rows shown, {} in the answer to {}\n", ShortName(key), shown,
-                 answered ? std::to_string(*answered) : "none", call);
-      if (shown == 0 && answered.value_or(0) > 0)
-        record_.Fault(screen_, control,
-                      fmt::format("{} shows no row, though the answer to {} has {}", key.Path, call, *answered));
+      const ShownList shown = ListOf(*object);
+      const std::optional<ListAgainstAnswer> compared =
+          isFresh ? CompareList(shown, answer->second.second, member, field, besides) : std::nullopt;
+      // A tap that asked for no answer of the list leaves it as it was.
+      if (!compared && answeredBefore > 0) continue;
+      if (!compared) {
+        fmt::print("  {}: {} rows, {} built; no answer to {} with {} came\n", ShortName(key), shown.Count,
+                   shown.Rows.size(), call, member);
+        continue;
+      }
+      fmt::print("  {}: {} rows, {} built, {} of them showing an entry of their own by {}; {} in the answer to {}\n",
+                 ShortName(key), shown.Count, shown.Rows.size(), compared->Matched, field.empty() ? "its texts" : field,
+                 compared->Answered, call);
+      for (const std::string& fault : compared->Faults)
+        record_.Fault(screen_, control, fmt::format("{} against the answer to {}: {}", key.Path, call, fault));
     }
   }
 }

@@ -38,15 +38,35 @@ struct SweepScreen {
   // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
   std::string_view Last = "";
   // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
-  // scroll view as `Inert` does and `Member` the answer's array or map, at any depth. A list that shows no row while
-  // its answer has some is a fault. Not for an answer that holds what its list rightly leaves out, as the mail states
-  // hold the mails already read.
+  // scroll view as `Inert` does and `Member` the answer's array or map, at any depth. The list holds a row for each of
+  // the answer's entries, and each row that it has built shows a name of an entry that no other row shows: a text that
+  // few entries hold, as a player's; or, as `list=Call.Member:Field`, the value of the entry's `Field`, where the rows
+  // show none of the answer's texts. `+N` at the end: the list shows N rows besides, which name no entry, as the
+  // player's own among friends. Not for an answer that holds what its list rightly leaves out, as the mail states hold
+  // the mails already read.
   std::string_view Lists = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
   // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
   bool ShowsNoControl = false;
 };
+
+// A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built.
+struct ShownList {
+  int Count = 0;
+  std::vector<std::vector<std::string>> Rows;
+};
+
+// A list against the entries of the array or map `member` of its answer, the first of that name at any depth, as
+// `SweepScreen::Lists` says; `field` empty for the texts that few entries hold, and `besides` the rows that name none.
+// Nothing if the answer holds no such member.
+struct ListAgainstAnswer {
+  int Answered = 0;  // The answer's entries.
+  int Matched = 0;   // The rows built that show an entry of their own.
+  std::vector<std::string> Faults;
+};
+std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer, std::string_view member,
+                                             std::string_view field, int besides = 0);
 
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {

@@ -7,6 +7,7 @@
 namespace zandrel {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -14,8 +15,9 @@ using testing::IsEmpty;
 TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
   struct Case {
     const char* Scope;
-    const char* Fault;  // Empty: none.
+    const char* Fault;  // A pattern; empty: none.
     const char* Inert = "";
+    int Taps = 1;  // Of one that passes: the dialog that it opens is closed by its own button.
   };
   const Case cases[] = {
       {"works", ""},
@@ -25,7 +27,11 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"dead", "a tap on it does nothing", "dead/button[1]"},
       // A dead button whose scope is its whole panel, under the sparkle that the press itself shows.
       {"battle_panel", "a tap on it does nothing"},
-      {"list", "deck_dialog/frame/rows shows no row, though the answer to GetDeck has"},
+      // The deck's list: none of its heroes, the first two, the first twice, or every one.
+      {"list", "deck_dialog/frame/rows against the answer to GetDeck: it holds 0 rows, and the answer 13"},
+      {"fewer", "deck_dialog/frame/rows against the answer to GetDeck: it holds 2 rows, and the answer 13"},
+      {"another", "its row 1 shows \"Hero [0-9]+\", an entry that another row shows"},
+      {"whole", "", "", 2},
       {"title_only", "title_dialog opened with nothing but its title"},
       {"one_line", "line_dialog opened with nothing but its title"},
       // A row whose scope holds no control sweeps nothing.
@@ -40,17 +46,85 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                              .Reach = "wait 1",
                              .Scope = each.Scope,
                              .Inert = each.Inert,
-                             .Lists = "rows=GetDeck.Heroes",
+                             .Lists = "rows=GetDeck.Heroes:HeroID",
                              .Home = "scene sweep-faults"};
     SweepRecord record;
     ControlWalker(driver, screen, record).Walk();
     if (*each.Fault) {
-      EXPECT_THAT(record.Faults(), ElementsAre(HasSubstr(each.Fault)));
+      EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
     } else {
       EXPECT_THAT(record.Faults(), IsEmpty());
-      EXPECT_EQ(record.Taps(), 1);
+      EXPECT_EQ(record.Taps(), each.Taps);
     }
   }
+}
+
+// A list's rows against its answer's entries, by the texts that few entries hold, or by a field.
+TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
+  const std::string friends =
+      R"({"Result":0,"FriendList":[{"Name":"Ann","Guild":"Hall","Trophies":700},)"
+      R"({"Name":"Bo","Guild":"Hall","Trophies":500},{"Name":"\u30a2\u30ea\u30a2","Guild":"","Trophies":400}]})";
+  const std::string board = R"({"Board":{"Iron Wolves":{"Score":9},"Dawn":{"Score":8}}})";
+  const std::string keeps =
+      R"({"Board":[{"Name":"Bran Keep"},{"Name":"Ast Keep"},{"Name":"Bran Keep"},{"Name":"Dun"}]})";
+  const std::string gifts = R"({"GiftList":[{"ItemID":7,"Count":100},{"ItemID":7,"Count":200}]})";
+  struct Case {
+    const char* What;
+    ShownList List;
+    const char* Fault;  // Empty: none.
+    std::string Answer = "";
+    const char* Member = "FriendList";
+    const char* Field = "";
+    int Besides = 0;
+  };
+  const std::vector<std::string> ann = {"Ann", "700", "Online"};
+  const std::vector<std::string> bo = {"Bo (you)", "500"};
+  const std::vector<std::string> aria = {"アリア", "400"};
+  const Case cases[] = {
+      {"each entry, in another order", {3, {bo, aria, ann}}, ""},
+      {"a long list that has built two rows of its three", {3, {ann, bo}}, ""},
+      {"two rows of three", {2, {ann, bo}}, "it holds 2 rows, and the answer 3"},
+      {"one row twice", {3, {ann, ann, aria}}, "its row 1 shows \"Ann\", \"700\", \"Online\", an entry that another"},
+      {"a name of no entry", {3, {ann, bo, {"Cy", "400"}}}, "its row 2 shows \"Cy\", \"400\", which names none"},
+      {"a name within another word", {3, {ann, {"Bold"}, aria}}, "its row 1 shows \"Bold\", which names none"},
+      {"no row", {0, {}}, "it holds 0 rows, and the answer 3"},
+      {"a text that most entries hold", {3, {ann, {"Hall"}, aria}}, "its row 1 shows \"Hall\", which names none"},
+      {"the player's own row besides", {4, {ann, {"Lea", "You"}, bo, aria}}, "", friends, "FriendList", "", 1},
+      {"a row besides that takes an entry's place",
+       {4, {ann, {"Lea", "You"}, bo, ann}},
+       "its row 3 shows \"Ann\", \"700\", \"Online\", an entry that",
+       friends,
+       "FriendList",
+       "",
+       1},
+      {"names that two entries share", {4, {{"Bran Keep"}, {"Dun"}, {"Ast Keep"}, {"Bran Keep"}}}, "", keeps, "Board"},
+      {"a shared name once too often",
+       {4, {{"Bran Keep"}, {"Bran Keep"}, {"Ast Keep"}, {"Bran Keep"}}},
+       "its row 3 shows \"Bran Keep\", an entry that",
+       keeps,
+       "Board"},
+      {"a map's entries by their keys", {2, {{"Iron Wolves"}, {"Dawn"}}}, "", board, "Board"},
+      {"by a field, as figures", {2, {{"x200"}, {"x100"}}}, "", gifts, "GiftList", "Count"},
+      {"by a field that the rows don't show",
+       {2, {{"x100"}, {"x100"}}},
+       "its row 1 shows \"x100\", an entry that",
+       gifts,
+       "GiftList",
+       "Count"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared =
+        CompareList(each.List, each.Answer.empty() ? friends : each.Answer, each.Member, each.Field, each.Besides);
+    ASSERT_TRUE(compared.has_value());
+    if (*each.Fault) {
+      EXPECT_THAT(compared->Faults, ElementsAre(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_THAT(compared->Faults, IsEmpty());
+      EXPECT_EQ(compared->Matched, std::ssize(each.List.Rows) - each.Besides);
+    }
+  }
+  EXPECT_FALSE(CompareList({}, friends, "Mails", "").has_value());
 }
 
 }  // namespace

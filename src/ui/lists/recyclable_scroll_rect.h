@@ -41,6 +41,8 @@ class RecyclableScrollRect : public UIViewBase {
   void DestroyAllItems();
   // Fills the item views again, after the rows' data has changed but not their number.
   void RefreshData();
+  // How many rows the list holds, in sight or not; a few item views show them.
+  int DataCount() const { return static_cast<int>(displayItems_.size()); }
 
   // Indexes are clamped to the rows. The row ends up at that place of the viewport: 0 is the top, 1 the bottom.
   void ScrollToItem(int dataIndex, float normalizedViewportPositionY);
