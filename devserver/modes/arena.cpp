@@ -1,6 +1,7 @@
 #include "devserver/modes/arena.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "devserver/core/routes.h"
 #include "devserver/rewards/awards.h"
@@ -44,6 +45,14 @@ void SetTrophies(Account& account, const Words& words) {
   AddTrophies(account, ParseInt(At(words, 0)) - account.State<ArenaStanding>().Trophies);
 }
 
+// server trophy-road-claimed ORDER: the road's awards claimed up to that one, as if the player had claimed each.
+void MarkRoadClaimed(Account& account, const Words& words) {
+  const int order = ParseInt(At(words, 0));
+  if (order != 0 && !account.GetRealm().Memory<ArenaCatalog>().Road.Find(order))
+    throw std::invalid_argument("the trophy road has no such award");
+  account.State<ArenaStanding>().ClaimIndex = order;
+}
+
 const Feature kArena([](Routes& routes) {
   routes.On<GetArenaRankCommand>([](Account& account) {
     const ArenaStanding& standing = account.State<ArenaStanding>();
@@ -55,6 +64,7 @@ const Feature kArena([](Routes& routes) {
   routes.On<ClaimArenaAwardCommand>(ClaimArenaAward);
   routes.Extend<GetLoginDataCommand>(AddArenaInfo);
   routes.ScriptCommand("trophies", SetTrophies);
+  routes.ScriptCommand("trophy-road-claimed", MarkRoadClaimed);
 });
 
 }  // namespace

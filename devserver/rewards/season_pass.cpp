@@ -154,7 +154,7 @@ ClaimPassAwardResultPackage ClaimPassAward(Account& account, const ClaimPassAwar
   const int slot = request.ClaimSlot;
   int& claimed = request.IsTicketAward ? pass.ClaimTicketSlot : pass.ClaimNormalSlot;
   const bool isOpen = request.IsTicketAward ? pass.Tier > 0 : pass.Tier > 0 || slot <= OpenSlot(account);
-  if (slot >= kNormalLevels || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal();
+  if (slot >= RoadOf(account).Normal || slot > pass.Level || slot != claimed + 1 || !isOpen) throw Refusal();
   claimed = slot;
   const SeasonPassLevel row = NormalLevel(slot);
   const AwardDefine award = request.IsTicketAward
@@ -281,9 +281,12 @@ const Feature kSeasonPass([](Routes& routes) {
   routes.AccountState("season-gold", [](Account& account) { CurrentPass(account).PreviousGold = 300; });
   routes.ScriptCommand("season-pass", PlaceOnRoad);
   routes.ScriptCommand("season-claims", SetClaims);
-  // server season-road NORMAL PREMIUM: the length of the road, before the player asks for it.
-  routes.ScriptCommand("season-road", [](Realm& realm, const Words& words) {
-    realm.Memory<RoadShape>() = {std::max(1, ParseInt(At(words, 0))), std::max(0, ParseInt(At(words, 1)))};
+  // server season-road NORMAL PREMIUM: the length of the road, before the player asks for it. The player's premium
+  // track starts again after the road's last free level.
+  routes.ScriptCommand("season-road", [](Account& account, const Words& words) {
+    RoadShape& road = account.GetRealm().Memory<RoadShape>();
+    road = {std::max(1, ParseInt(At(words, 0))), std::max(0, ParseInt(At(words, 1)))};
+    CurrentPass(account).PremiumAwardSlot = road.Normal - 1;
   });
 });
 

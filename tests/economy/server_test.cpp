@@ -120,6 +120,23 @@ TEST_F(EconomyServerTest, TheWholeRoadCanBeGrantedAndTheStepsFollow) {
   EXPECT_EQ(kernel_->Get<GetArenaAwardInfoProtocolModel>().GetClaimIndex(), rewards);
 }
 
+// A script puts the player further along the road: the next claim is the award after the one named, none of those
+// before is paid, and an award that the road doesn't have is refused.
+TEST_F(EconomyServerTest, AScriptMarksTheRoadClaimedUpToAnAward) {
+  AddTrophies(player_, 4000);
+  const int rewards = Count(realm_.Memory<ArenaCatalog>().Road.Rows());
+  const int credits = player_.State<Wallet>().Credits;
+  server_.RunScriptCommand("trophy-road-claimed", {std::to_string(rewards - 1)});
+  EXPECT_EQ(player_.State<Wallet>().Credits, credits);
+  EXPECT_EQ(Call<GetArenaAwardInfoCommand>().ClaimIndex, rewards - 1);
+  EXPECT_NE(Claim(rewards - 1).Result, 0);
+  EXPECT_EQ(Claim(rewards, 0).Result, 0);
+  EXPECT_THROW(server_.RunScriptCommand("trophy-road-claimed", {std::to_string(rewards + 1)}), std::exception);
+  EXPECT_EQ(Call<GetArenaAwardInfoCommand>().ClaimIndex, rewards);
+  server_.RunScriptCommand("trophy-road-claimed", {"0"});
+  EXPECT_EQ(Claim(1).Result, 0);
+}
+
 TEST_F(EconomyServerTest, ExperienceCarriesOverAndComesFromHeroLevels) {
   player_.Raise(HeroLeveledUp{.PlayerGainedExp = 25});
   EXPECT_EQ(player_.State<Profile>().Lv, 2);

@@ -176,6 +176,20 @@ TEST_F(SeasonPassServer, ClaimsGoInOrderWithinTheLevelTheTicketAndTheOpenings) {
   EXPECT_NE(ClaimPremium(kNormalLevels + 1), 0);  // Beyond the level.
 }
 
+// On a road of ten levels, the eleventh is the first premium one, which no claim of the free or ticket track takes.
+TEST_F(SeasonPassServer, AShortRoadsFreeAndTicketClaimsEndWithItsFreeLevels) {
+  server_.RunScriptCommand("season-road", {"10", "3"});
+  Pass() = {.Season = Pass().Season,
+            .Level = 12,
+            .Tier = 2,
+            .ClaimNormalSlot = 9,
+            .ClaimTicketSlot = 9,
+            .PremiumAwardSlot = 9};
+  EXPECT_NE(Claim(false, 10), 0);
+  EXPECT_NE(Claim(true, 10), 0);
+  EXPECT_EQ(ClaimPremium(10), 0);
+}
+
 TEST_F(SeasonPassServer, ABoughtLevelCostsItsPriceAndNeedsThePremiumTicketPastTheFreeLevels) {
   player_.State<devserver::Wallet>().Diamonds = 1000;
   EXPECT_EQ(Call<PurchasePassLevelCommand>().Result, 0);
