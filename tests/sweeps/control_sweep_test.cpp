@@ -176,6 +176,22 @@ include quests/see-award.drive
 wait quest_row[2]/done
 wait quests/chest/full)";
 
+// A player at the top of the trophy road with every award claimed, and the road dragged down to its start, so that
+// where it aims, the player's place, lies above.
+const std::string kRoadClaimed = "server trophies 4000\nserver trophy-road-claimed 43";
+const std::string kToRoadsStart = "\nswipe up 800\nwait 1\nswipe up 800\nwait 1\n";
+// A road of ten levels and three premium ones, at its top. The client keeps the road's defines in its files, so a new
+// version of the defines makes it read them again.
+const std::string kShortRoad = "server season-road 10 3\nserver season-pass 12\nserver state old-defines";
+// The rewards of the levels up to `last` (as the rows read) claimed, the free ones or both: a tap on one only clicks.
+std::string ClaimedUpTo(int last, bool isTicketToo) {
+  std::string names;
+  for (int level = 1; level <= last; ++level) {
+    names += fmt::format("level_{}/level_row/free/reward ", level);
+    if (isTicketToo) names += fmt::format("level_{}/level_row/paid/reward ", level);
+  }
+  return names;
+}
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
 // The evolution store opens at arena rank 3, and its notice shows once, at the store's first opening after.
 const std::string kEvolveStoreOpen = "server trophies 400";
@@ -301,12 +317,14 @@ const Row kRows[] = {
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info", "chest/tile"},
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
+    {"panels", L, "trophy road", "every award claimed, scrolled away", kRoadClaimed, "tap arena\nwait trophy_road\nwait 2" + kToRoadsStart + "wait trophy_road/up", "trophy_road"},
     {"panels", S, "season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
-    {"panels", L, "season pass", "no pass, far down", "server season-pass 24", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
-    {"panels", L, "season pass", "pass holder, far down", "server state season-ticket\nserver season-pass 44", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
-    {"panels", L, "season pass", "no pass, at a short road's end", "server season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
-    {"panels", L, "season pass", "pass holder, at a short road's end", "server state season-ticket\nserver season-road 10 3\nserver season-pass 10", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
+    {"panels", L, "season pass", "no pass, far down, claimed to the last opening", "server season-pass 24\nserver season-claims 9 -1", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ClaimedUpTo(10, false)},
+    {"panels", L, "season pass", "pass holder among the premium levels, all below claimed", "server state season-ticket\nserver season-pass 35\nserver season-claims 29 29", "tap season_pass\nwait SeasonPassCanvas\nwait premium_bar/upgrade", "SeasonPassCanvas", ClaimedUpTo(30, true)},
+    {"panels", L, "season pass", "premium holder among the premium levels", "server state season-premium\nserver season-pass 32\nserver season-claims 29 29 31", "tap season_pass\nwait SeasonPassCanvas\nwait premium_row/buy", "SeasonPassCanvas", ClaimedUpTo(30, true) + "level_31/premium_row/reward_slot/reward level_32/premium_row/reward_slot/reward"},
+    {"panels", L, "season pass", "no pass, at a short road's end", kShortRoad + "\nserver season-claims 9 -1", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ClaimedUpTo(10, false)},
+    {"panels", L, "season pass", "pass holder, at a short road's end", "server state season-ticket\n" + kShortRoad + "\nserver season-claims 9 9", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ClaimedUpTo(10, true)},
     {"panels", S, "identity card", "own", "", "tap player_bar/identity\nwait identity_card", "identity_card"},
     {"panels", L, "identity card", "another guild's leader", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card"},
     {"panels", L, "identity card", "a friend, another guild's leader", kGuilds + "\nserver friend befriend Lea", "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card", "", "delete"},
@@ -412,14 +430,15 @@ const NotReached kNotReached[] = {
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     {"bag page", "content/deck//clear", "the deck panel's own Clear, which the main bag never shows: its deck is cleared from the deck's menu (swept as the deck menu)"},
     {"hero detail", "status/hero_card/card", "the detail's own hero card, which opens nothing there"},
-    // A player reaches these; no row makes their state yet.
-    {"trophy road", "trophy_road/up", "no row yet: the road scrolled below where it aims, the first award to claim or else the player's place: a player far along with every award of the road claimed"},
-    {"season pass", "premium_bar/upgrade", "no row yet: the premium section of the road (a kind of the list's rows)"},
-    {"season pass", "premium_row/buy", "no row yet: the premium section of the road"},
-    {"season pass", "premium_row/reward_slot/reward", "no row yet: the premium section of the road"},
-    {"season pass", "level_row/strip/buy", "no row yet: a level to buy"},
-    {"season pass", "title/level_row/free/reward", "no row yet: the level row of the list's title kind"},
-    {"season pass", "title/level_row/paid/reward", "no row yet: the level row of the list's title kind"},
+    // The season pass's list takes its rows, of every kind, from one template, whose parts of the other kinds stay
+    // hidden in each row: the title, a free and ticket level, the premium bar, a premium level and the overflow's rule.
+    {"season pass", "level_row/free/reward", "a free and ticket level's part of a row of another kind, hidden there: the levels' own are swept"},
+    {"season pass", "level_row/paid/reward", "a free and ticket level's part of a row of another kind, hidden there: the levels' own are swept"},
+    {"season pass", "premium_row/reward_slot/reward", "a premium level's part of a row of another kind, hidden there: the premium levels' own are swept"},
+    {"season pass", "premium_bar/upgrade", "the premium bar's part of a row of another kind, hidden there: the bar's own is swept, for a holder of the first ticket"},
+    // A level is sold on the player's own level alone, and each level's row is alike.
+    {"season pass", "level_row/strip/buy", "a level's buy, on a level not the player's, or in a row of another kind: it shows on the player's level alone, swept on the first and the sixth"},
+    {"season pass", "premium_row/buy", "a premium level's buy, on a level not the player's, or in a row of another kind: it shows on the premium ticket holder's level alone, swept on the 33rd"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
     // The second area's map shows in the truce after a season alone, which hides what the war shows; the first area's
     // map, swept in the war, shows them (swept there).
