@@ -9,7 +9,10 @@ namespace zandrel {
 
 void ChestProbabilityFacade::SetUp() {
   button_->RegisterOnNeedOpenList([this] { OpenList(); });
+  ShowButton(false);
 }
+
+void ChestProbabilityFacade::ShowButton(bool shown) { button_->SetVisible(shown); }
 
 void ChestProbabilityFacade::OpenList() {
   ChestProbabilityListView& list = list_->View();

@@ -20,6 +20,8 @@ class ChestProbabilityFacade {
  public:
   void SetUp();
   void OpenList();
+  // The button stands with the chests it tells of, on the store's Normal tab only.
+  void ShowButton(bool shown);
 
  private:
   void Fill_();

@@ -1,6 +1,7 @@
 #include "store/page/store_facade.h"
 
 #include "store/evolve/evolve_store_facade.h"
+#include "store/odds/chest_probability_facade.h"
 #include "store/page/store_loading.h"
 #include "store/page/store_views.h"
 #include "store/sections/chest_sections.h"
@@ -47,6 +48,7 @@ void StoreFacade::OpenStore() {
   seasonPass_->BuildSeasonPassContent();
   specialChests_->BuildChestContent();
   evolveStore_->CheckThenOpenEntry();
+  odds_->ShowButton(true);
   dailyTimer_->StartTimer();
 }
 
@@ -58,6 +60,7 @@ void StoreFacade::CloseStore() {
   seasonPass_->Hide();
   specialChests_->Hide();
   evolveStore_->CloseEntry();
+  odds_->ShowButton(false);
   dailyTimer_->StopTimer();
 }
 

@@ -87,6 +87,7 @@ class StoreFacade {
   Inject<EvolveStoreFacade> evolveStore_;
   Inject<ShopSeasonPassBuildHandler> seasonPass_;
   Inject<ShopSeasonPassView> seasonPassView_;
+  Inject<ChestProbabilityFacade> odds_;
   Callback<> onNeedRebuildBag_;
 };
 
