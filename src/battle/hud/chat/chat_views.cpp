@@ -6,7 +6,8 @@ namespace zandrel {
 namespace {
 
 constexpr float kSpectatorSeconds = 2.5f;
-constexpr Vec2 kSpectatorSpread{30, 150};
+// Within the middle row's cards, clear of its hand label above and the suggestions below.
+constexpr Vec2 kSpectatorSpread{100, 36};
 
 }  // namespace
 
