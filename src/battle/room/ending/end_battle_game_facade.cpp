@@ -7,6 +7,7 @@
 #include "battle/link/socket_facade.h"
 #include "battle/model/state/player_info.h"
 #include "battle/replay/ending/announcements.h"
+#include "battle/room/stage/battle_background.h"
 #include "battle/room/surrender/surrender_button.h"
 #include "battle/widgets/game_result.h"
 #include "battle/widgets/game_result_presenter.h"
@@ -132,6 +133,8 @@ void EndBattleGameFacade::OpenPanel_() {
   }
   if (IsStrongholdBattle_()) {
     chatButton_->Hide();
+    // The stronghold's result, or the notice that it was lost, stands over the battlefield just fought on.
+    background_->Show();
     return onNeedOpenGuildWarResult_();
   }
   if (unshownResult_->GetNotDisplayedYetData().ResultType != BattleResultType::NoResult) return panel_->Show(exit);

@@ -10,6 +10,7 @@
 
 namespace zandrel {
 
+class BattleBackgroundPresenter;
 class CheckLoginDataPagePresenter;
 class DialogObserver;
 class GameBGMPlayer;
@@ -83,6 +84,7 @@ class EndBattleGameFacade {
   Inject<GameBGMPlayer> music_;
   Inject<PlayerInfoGroup> playerPanels_;
   Inject<UseEmoticonButtonPresenter> chatButton_;
+  Inject<BattleBackgroundPresenter> background_;
   EventInvoker eventInvoker_;
   Callback<> onClickExit_;
   Callback<> onNeedCloseHeartBeat_;
