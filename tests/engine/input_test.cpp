@@ -80,6 +80,45 @@ TEST_F(InputTest, AButtonStaysSilentWhenLeftCoveredClippedOrDisabled) {
   EXPECT_EQ(clicks_, 1);
 }
 
+// Escape, which the device's back key also sends, clicks a button that answers it as a tap would: not one that doesn't,
+// nor while something has the focus (a text field keeps the key), nor while something covers the button or it is off.
+TEST_F(InputTest, EscapeClicksAButtonThatAnswersItWhileATapCouldReachIt) {
+  const auto escape = [this] {
+    Input::Current().Push(KeyEvent{.Key = Key::Escape});
+    Input::Current().Push(KeyEvent{.Key = Key::Escape, .Down = false});
+    Run(1);
+  };
+  escape();
+  EXPECT_EQ(clicks_, 0);
+  button_.GetObject().Add<BackKeyClick>();
+  escape();
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_TRUE(button_.IsOn());
+
+  PointerListener& field = canvas_.CreateChild("field").Add<PointerListener>();
+  field.GetObject().Rect().SetSize({40, 40});
+  field.GetObject().Rect().SetAnchoredPosition({300, 300});
+  Input::Current().SetFocus(&field);
+  escape();
+  Input::Current().SetFocus(nullptr);
+  EXPECT_EQ(clicks_, 1);
+
+  button_.SetInteractable(false);
+  escape();
+  button_.SetInteractable(true);
+  button_.GetObject().SetActive(false);
+  escape();
+  button_.GetObject().SetActive(true);
+  Object& cover = canvas_.CreateChild("cover");
+  cover.Add<PointerListener>();
+  escape();
+  EXPECT_EQ(clicks_, 1);
+  cover.SetActive(false);
+  escape();
+  EXPECT_EQ(clicks_, 2);
+  EXPECT_FALSE(button_.IsOn());
+}
+
 TEST_F(InputTest, AFlingCancelsThePressCoastsAndRestsAtTheEnd) {
   Drag({}, {0, 190}, 3);
   EXPECT_FALSE(button_.IsPressed());

@@ -1,6 +1,6 @@
 // The in-game web panel of the events, here with the bet wheel's ranking page, while a friend's invitation to battle
 // comes in: it closes and hands its page to the browser whatever frame the invitation lands in, and the invitation
-// waits underneath, untouchable, until the page is closed.
+// waits underneath, untouchable, until the page is closed, by its button or by Escape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/model/bet_wheel.h"
 #include "tests/support/lobby_test.h"
+#include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(WebEventsWhileInvited, TheInvitationWaitsUnderThePage) {
               testing::ElementsAre(testing::HasSubstr(Get<GetBetWheelDefineProtocolModel>().GetRankingBoardURL())));
   Play(R"(tap web_events/close
           wait no web_events
+          expect no web_view
+          expect invite_strip
+          tap @CommunityFriend
+          wait friends/invite_card
+          expect friends/invite_card/friend "Bram")");
+}
+
+// Escape, the device's back key, closes the page as its close button does, and the invitation that waited under it is
+// there to answer. A dialog over the page keeps it open until the dialog is answered.
+TEST_F(WebEventsWhileInvited, EscapeClosesThePageUnlessADialogStandsOverIt) {
+  InviteAfterAPoll("Bram");
+  Get<BetWheelFacade>().OpenPanel();
+  Frames(arrival_ + 2);
+  Play(std::string("wait ") + std::string(kPage) + "\nwait invite_strip");
+  Get<DialogObserver>().ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});
+  Play("wait simple_dialog/confirm");
+  driver_.PressKey(Key::Escape);
+  Play(std::string("wait 1\nexpect simple_dialog\nexpect ") + std::string(kPage));
+  Play("tap simple_dialog/confirm\nwait no simple_dialog");
+  driver_.PressKey(Key::Escape);
+  Play(R"(wait no web_events
           expect no web_view
           expect invite_strip
           tap @CommunityFriend

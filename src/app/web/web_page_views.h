@@ -14,6 +14,9 @@ class WebPageDialogView : public UIViewBase {
   Child<WebView> Page{this, "web_view"};
   Child<UITextView> Address{this, "address"};
   Child<UIButtonView> Copy{this, "copy"};
+
+ private:
+  void SetUpHook_() override { Close->ClickOnBackKey(); }
 };
 
 }  // namespace zandrel

@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -69,6 +71,16 @@ void Button::ShowDepth_(float depth) {
   GetObject().SetDrawScale(1 - depth * std::min(kSinkShare, kDeepestSink / std::max({size.x, size.y, 1.0f})));
   const float light = 1 - depth * kSinkShade;
   GetObject().SetTint({light, light, light});
+}
+
+void BackKeyClick::OnUpdate_(float) {
+  if (!Input::Current().WasKeyPressed(Key::Escape)) return;
+  Button* button = GetObject().Get<Button>();
+  const std::optional<Rect> box = VisibleRect(GetObject());
+  if (!button || !button->IsRunning() || !box) return;
+  const Vec2 middle = box->Center();
+  if (PressTarget(HitTest(middle)) != &GetObject()) return;
+  button->OnClick_({.Position = middle, .PressPosition = middle});
 }
 
 void Toggle::SetOn(bool on) {

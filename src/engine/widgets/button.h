@@ -21,6 +21,8 @@ class Button : public PointerListener {
   bool IsPressed() const { return pressed_; }
 
  protected:
+  friend class BackKeyClick;
+
   void OnPointerDown_(const PointerEvent& event) override;
   void OnPointerUp_(const PointerEvent& event) override;
   void OnPointerEnter_(const PointerEvent& event) override;
@@ -38,6 +40,16 @@ class Button : public PointerListener {
   bool pressed_ = false;
   bool pointerInside_ = false;
   float depth_ = 0;
+};
+
+// Beside a button, such as a panel's close button: the Escape key, which is also the device's back key, clicks it as a
+// tap would, while a tap could reach it (nothing stands over it) and no text field has the focus.
+class BackKeyClick : public Component {
+ public:
+  BackKeyClick() { SetUpdating_(true); }
+
+ protected:
+  void OnUpdate_(float deltaTime) override;
 };
 
 class Toggle : public Button {

@@ -20,7 +20,10 @@ class WebAnnouncementView : public UIViewBase {
   }
 
  private:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override {
+    exit_->ClickOnBackKey();
+    Hide();
+  }
 
   Child<UIButtonView> exit_{this, "close"};
   Child<TickOptionView> toggle_{this, "hideToday"};

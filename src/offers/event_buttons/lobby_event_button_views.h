@@ -106,7 +106,10 @@ class WebEventsView : public UIViewBase {
   float GetAnimDuration();
 
  private:
-  void SetUpHook_() override { Hide(); }
+  void SetUpHook_() override {
+    cancelButton_->ClickOnBackKey();
+    Hide();
+  }
 
   Child<UIButtonView> cancelButton_{this, "close"};
   Child<Object> webRect_{this, "page"};

@@ -20,6 +20,8 @@ void UIButtonView::SetUpHook_() {
   }
 }
 
+void UIButtonView::ClickOnBackKey() { GetObject().GetOrAdd<BackKeyClick>(); }
+
 void UIButtonView::SetButtonEnabled(bool enabled) { button_->SetInteractable(enabled); }
 
 void UIButtonView::OnClick_() {

@@ -15,6 +15,8 @@ class UIButtonView : public SceneObjectViewBase {
 
   void RegisterOnClick(Callback<> action) { onClick_ = std::move(action); }
   void SetSound(SoundClip clip) { clip_ = clip; }
+  // The Escape key, which is also the device's back key, clicks it too while a tap could reach it.
+  void ClickOnBackKey();
 
   // Ignores clicks but keeps its look.
   void DisableAction() { isActionDisabled_ = true; }
