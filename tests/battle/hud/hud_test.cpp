@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "battle/hud/buffs/active_buff_pop_ups.h"
 #include "battle/hud/buffs/buff_icon_tables.h"
@@ -12,6 +13,7 @@
 #include "battle/replay/services/buff_observer.h"
 #include "chat/model/chat_contents.h"
 #include "chat/model/emoticons.h"
+#include "engine/assets/fields.h"
 #include "engine/widgets/text.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
@@ -68,6 +70,31 @@ TEST_F(HudTest, ABuffIconIsATapTarget) {
   EXPECT_GE(std::min(size.x, size.y), 64);
   // Neighbours' hit areas don't overlap.
   EXPECT_GE(std::abs(second.Rect().LocalPosition().x - first.Rect().LocalPosition().x), size.x);
+}
+
+// However many buffs a player has, its strip keeps to one line that leaves the rows uncovered: the icons stand closer,
+// each tap target as wide as its step.
+TEST_F(HudTest, EveryBuffAtOnceStaysOnOneLineOfTargets) {
+  const Object& strip = Inject<PlayerBuffView, RoundBattleOpponentBuffTag>()->GetObject();
+  BuffObserver& buffs = Get<BuffObserver>();
+  Enter();
+  for (const BuffType type : EnumValues<BuffType>())
+    if (type != BuffType::NoBuff) buffs.PlayGetBuffAnim(PlayerType::Opponent1, type, 1);
+  buffs.OnUpdate(0.1f);
+  std::vector<const Object*> shown;
+  for (const BuffType type : EnumValues<BuffType>())
+    if (const Object* icon = strip.Find(Format("{0}BuffIconView", type)); icon && icon->IsActive())
+      shown.push_back(icon);
+  ASSERT_GT(shown.size(), 12u);
+  std::ranges::sort(shown, {}, [](const Object* icon) { return icon->Rect().LocalPosition().x; });
+  const float span = shown.back()->Rect().LocalPosition().x - shown.front()->Rect().LocalPosition().x;
+  EXPECT_LE(span, Fields::Of(strip).Float("span") + 1e-3f);
+  for (size_t i = 1; i < shown.size(); ++i) {
+    const RectTransform& icon = shown[i]->Rect();
+    EXPECT_EQ(icon.LocalPosition().y, shown.front()->Rect().LocalPosition().y) << shown[i]->Name();
+    EXPECT_GE(icon.LocalPosition().x - shown[i - 1]->Rect().LocalPosition().x + 1e-3f, icon.Size().x)
+        << shown[i]->Name();
+  }
 }
 
 TEST_F(HudTest, ABuffRegainedAfterItsCleanseStaysOnTheStrip) {

@@ -19,19 +19,31 @@ void BuffIconView::PlayCleanAnim() {
   if (animator_->IsRunning()) animator_->Play("Clean");
 }
 
-Vec2 PlayerBuffView::GetSlotPosition(int slot) const {
+namespace {
+
+constexpr float kIconTarget = 64;
+
+}  // namespace
+
+// A strip keeps to one line, so that it never covers the rows: once its icons would run past its span they stand
+// closer, each target as wide as its step.
+float PlayerBuffView::LineStep_(int count) const {
   const Fields layout = Fields::Of(GetObject());
-  const int perRow = layout.Int("perRow");
-  const Vec2 origin = layout.Pair("origin");
-  const Vec2 gap = layout.Pair("gap");
-  slot = std::max(slot, 0);
-  const int row = perRow > 0 ? slot / perRow : 0;
-  return {origin.x + (slot - row * perRow) * gap.x, origin.y + row * gap.y};
+  const float gap = layout.Float("gap");
+  if (count <= 1) return gap;
+  return std::min(gap, layout.Float("span") / static_cast<float>(count - 1));
 }
 
-void PlayerBuffView::ShowBuff(BuffType type, int slot) {
+Vec2 PlayerBuffView::GetSlotPosition(int slot, int count) const {
+  const Fields layout = Fields::Of(GetObject());
+  const Vec2 origin = layout.Pair("origin");
+  return {origin.x + static_cast<float>(std::max(slot, 0)) * LineStep_(count), origin.y};
+}
+
+void PlayerBuffView::ShowBuff(BuffType type, int slot, int count) {
   BuffIconView& icon = Icon_(type);
-  icon.GetRect().SetLocalPosition(GetSlotPosition(slot));
+  icon.GetRect().SetLocalPosition(GetSlotPosition(slot, count));
+  icon.GetRect().SetWidth(std::min(kIconTarget, LineStep_(count)));
   icon.Show();
   icon.PlayIdleAnim();
 }

@@ -27,9 +27,9 @@ class BuffIconView : public UIViewBase {
 
 class PlayerBuffView : public UIViewBase {
  public:
-  // From the middle of the stage. A negative slot is the first.
-  Vec2 GetSlotPosition(int slot) const;
-  void ShowBuff(BuffType type, int slot);
+  // From the middle of the stage, in a strip of `count` icons. A negative slot is the first.
+  Vec2 GetSlotPosition(int slot, int count) const;
+  void ShowBuff(BuffType type, int slot, int count);
   void HideBuff(BuffType type);
   void HideAllBuff();
   void PlayCleanAnim(BuffType type);
@@ -38,6 +38,8 @@ class PlayerBuffView : public UIViewBase {
  private:
   void SetUpHook_() override { Hide(); }
   BuffIconView& Icon_(BuffType type);
+  // How far apart the icons stand: their gap, or closer once that would run past the strip's span.
+  float LineStep_(int count) const;
 
   Inject<BuffIconSettingTable> sprites_;
   std::map<BuffType, Handle<BuffIconView>> icons_;  // Each is made when it is first shown.

@@ -98,12 +98,12 @@ void PlayerBuffPresenter::PlayGetBuffAnim(BuffType type, float value) {
   Record_(type);
   // All of them, since the new icon may take a slot that a cleanse has only just freed.
   eventInvoker_.Invoke(this, &PlayerBuffPresenter::ShowRecorded_, 0);
-  popUps_->GetActiveBuff(type, value, strip_->GetSlotPosition(SlotOf_(type)));
+  popUps_->GetActiveBuff(type, value, strip_->GetSlotPosition(SlotOf_(type), Count(buffRecorder_)));
   popUps_->PlayActiveBuffSound(type);
 }
 
 void PlayerBuffPresenter::PlayActiveBuffAnim(float value, BuffType type) {
-  popUps_->GetActiveBuff(type, value, strip_->GetSlotPosition(SlotOf_(type)));
+  popUps_->GetActiveBuff(type, value, strip_->GetSlotPosition(SlotOf_(type), Count(buffRecorder_)));
   popUps_->PlayBuffEffectValueSound(type);
 }
 
@@ -151,7 +151,8 @@ int PlayerBuffPresenter::SlotOf_(BuffType type) const {
 }
 
 void PlayerBuffPresenter::ShowRecorded_() {
-  for (int slot = 0; slot < Count(buffRecorder_); ++slot) strip_->ShowBuff(buffRecorder_[slot], slot);
+  for (int slot = 0; slot < Count(buffRecorder_); ++slot)
+    strip_->ShowBuff(buffRecorder_[slot], slot, Count(buffRecorder_));
 }
 
 void PlayerBuffPresenter::HideUnlessRegained_(BuffType type) {
