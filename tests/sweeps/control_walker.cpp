@@ -682,6 +682,13 @@ void ControlWalker::Walk() {
   } catch (const DriverError& error) {
     record_.Fault(screen_, "(coming back)", error.what());
   }
+  // A list of the table that the state never showed with its answer, as one named by a path that no list has, is
+  // checked by nothing.
+  for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
+    const std::string list = entry.substr(0, entry.find('='));
+    if (!comparedLists_.contains(list))
+      record_.Fault(screen_, "(the screen)", "its list " + list + " was never shown with its answer");
+  }
 }
 
 void ControlWalker::Home_() {
@@ -906,6 +913,7 @@ void ControlWalker::CheckLists_(const std::string& control, std::size_t answered
       fmt::print("  {}: {} rows, {} built, {} of them showing an entry of their own by {}; {} in the answer to {}\n",
                  ShortName(key), shown.Count, shown.Rows.size(), compared->Matched, field.empty() ? "its texts" : field,
                  compared->Answered, call);
+      comparedLists_.insert(list);
       for (const std::string& fault : compared->Faults)
         record_.Fault(screen_, control, fmt::format("{} against the answer to {}: {}", key.Path, call, fault));
     }

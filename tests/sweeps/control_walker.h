@@ -204,6 +204,8 @@ class ControlWalker {
   // count as the screen's own meanwhile.
   std::optional<Key> opener_;
   std::vector<std::string> openedScope_;
+  // The lists of the table that were shown with an answer to compare.
+  std::set<std::string, std::less<>> comparedLists_;
 };
 
 }  // namespace zandrel

@@ -18,7 +18,9 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Fault;  // A pattern; empty: none.
     const char* Inert = "";
     int Taps = 1;  // Of one that passes: the dialog that it opens is closed by its own button.
+    const char* Lists = "";
   };
+  const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
       {"works", ""},
       {"dead", "a tap on it does nothing"},
@@ -28,10 +30,14 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       // A dead button whose scope is its whole panel, under the sparkle that the press itself shows.
       {"battle_panel", "a tap on it does nothing"},
       // The deck's list: none of its heroes, the first two, the first twice, or every one.
-      {"list", "deck_dialog/frame/rows against the answer to GetDeck: it holds 0 rows, and the answer 13"},
-      {"fewer", "deck_dialog/frame/rows against the answer to GetDeck: it holds 2 rows, and the answer 13"},
-      {"another", "its row 1 shows \"Hero [0-9]+\", an entry that another row shows"},
-      {"whole", "", "", 2},
+      {"list", "deck_dialog/frame/rows against the answer to GetDeck: it holds 0 rows, and the answer 13", "", 1, deck},
+      {"fewer", "deck_dialog/frame/rows against the answer to GetDeck: it holds 2 rows, and the answer 13", "", 1,
+       deck},
+      {"another", "its row 1 shows \"Hero [0-9]+\", an entry that another row shows", "", 1, deck},
+      {"whole", "", "", 2, deck},
+      // A list of the table that no tap shows, or that no list is named as, is checked by nothing.
+      {"works", "its list rows was never shown with its answer", "", 1, deck},
+      {"whole", "its list frame/row was never shown with its answer", "", 2, "frame/row=GetDeck.Heroes:HeroID"},
       {"title_only", "title_dialog opened with nothing but its title"},
       {"one_line", "line_dialog opened with nothing but its title"},
       // A row whose scope holds no control sweeps nothing.
@@ -46,7 +52,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                              .Reach = "wait 1",
                              .Scope = each.Scope,
                              .Inert = each.Inert,
-                             .Lists = "rows=GetDeck.Heroes:HeroID",
+                             .Lists = each.Lists,
                              .Home = "scene sweep-faults"};
     SweepRecord record;
     ControlWalker(driver, screen, record).Walk();
