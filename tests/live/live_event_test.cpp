@@ -452,6 +452,25 @@ TEST_F(LiveEventTest, OffAirNoCommentIsSent) {
   EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
 }
 
+// A send button under its dark cover takes no press, as a disabled button doesn't: on air the free send only once a
+// comment is typed, and off air neither, the paid one opening no tiers when pressed.
+TEST_F(LiveEventTest, ASendButtonUnderItsCoverTakesNoPress) {
+  OpenLive("server live start 0 20\nserver balance EventCoin2 3");
+  Play(
+      "expect custom_reply/send_normal disabled\nexpect custom_reply/send_normal/disabled\n"
+      "expect custom_reply/send_special enabled\nexpect no custom_reply/send_special/disabled\n"
+      "tap custom_reply/input\ntype \"hi\"\nwait 0.3\nexpect custom_reply/send_normal enabled\n"
+      "expect no custom_reply/send_normal/disabled");
+  Play("wait 24");
+  ASSERT_FALSE(Get<AIDrawEventCustomReplyPresenter>().IsStreaming_());
+  Play(
+      "expect custom_reply/send_normal disabled\nexpect custom_reply/send_special disabled\n"
+      "expect custom_reply/send_normal/disabled\nexpect custom_reply/send_special/disabled\n"
+      "tap at custom_reply/send_special\nwait 1\nexpect no donate_dialog/tier[2]\n"
+      "tap at custom_reply/send_normal\nwait 1");
+  EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
+}
+
 // A ready phrase is a free comment: once the comment coins are spent it is not sent, and the player is told why, as
 // the bar's own send does.
 TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {

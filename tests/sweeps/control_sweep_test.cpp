@@ -392,7 +392,8 @@ const Row kRows[] = {
     {"events", L, "live stream", "on air", kLive + "server live start 0 600", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "live stream", "on air, its gift locked", kLive + "server live start 0 600", kLiveTipsSeen, "reward/locked"},
     {"events", L, "live stream", "on air, commented", kLiveCommented, kLiveTipsSeen + "\nwait reward/claimable/claim", "AIDrawEventCanvas", "", "claim"},
-    {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas", "send_special send_normal"},
+    {"events", L, "live stream", "on air, a comment typed", kLive + "server live start 0 600", kLiveTipsSeen + "\ntap custom_reply/input\ntype \"Hello\"\nkey escape", "AIDrawEventCanvas"},
+    {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "event quests", "running", OnlyEvent("harvest"), EventPage("event_quests"), "event_quests", "days/tab[0]"},
     {"events", L, "event quests", "claims ended", OnlyEvent("harvest") + "server period-event 101 end", EventPage("event_quests"), "event_quests", "days/tab[0]"},
 };

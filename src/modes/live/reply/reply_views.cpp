@@ -43,12 +43,19 @@ void AIDrawEventCustomReplyView::SetRemainSendNormalCount(int count) { remainSen
 void AIDrawEventCustomReplyView::SetSendNormalEnableAction(bool enabled) {
   enabled ? sendNormal_->EnableAction() : sendNormal_->DisableAction();
 }
-void AIDrawEventCustomReplyView::SetSendNormalEnable(bool enabled) { disableSendNormal_->SetActive(!enabled); }
+// A button under its cover neither sinks under the finger nor calls back: it shows that it can't be used.
+void AIDrawEventCustomReplyView::SetSendNormalEnable(bool enabled) {
+  disableSendNormal_->SetActive(!enabled);
+  sendNormal_->SetButtonEnabled(enabled);
+}
 void AIDrawEventCustomReplyView::SetSendNormalCDRatio(float ratio) { sendNormalCD_->SetFillAmount(ratio); }
 void AIDrawEventCustomReplyView::SetSendSpecialEnableAction(bool enabled) {
   enabled ? sendSpecial_->EnableAction() : sendSpecial_->DisableAction();
 }
-void AIDrawEventCustomReplyView::SetSendSpecialEnable(bool enabled) { disableSendSpecial_->SetActive(!enabled); }
+void AIDrawEventCustomReplyView::SetSendSpecialEnable(bool enabled) {
+  disableSendSpecial_->SetActive(!enabled);
+  sendSpecial_->SetButtonEnabled(enabled);
+}
 void AIDrawEventCustomReplyView::SetSendSpecialCDRatio(float ratio) { sendSpecialCD_->SetFillAmount(ratio); }
 void AIDrawEventCustomReplyView::SetLiveEndRemainTimeActive(bool active) { liveEndRemainTimeRoot_->SetActive(active); }
 void AIDrawEventCustomReplyView::SetLiveEndRemainTimeTitle(const std::string& text) {
