@@ -1,5 +1,6 @@
 #include "modes/contest/dialogs/dialog_presenters.h"
 
+#include "app/model/account_info.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "modes/contest/dialogs/dialog_views.h"
@@ -46,7 +47,10 @@ void ContestBattleLastSeasonRankingPresenter::OpenPanel() {
     ContestBattleLastSeasonRankingView& view = view_->View();
     view.Close->RegisterOnClick({this, &ContestBattleLastSeasonRankingPresenter::ClosePanel});
     view.SelfCard->SetData(rankings_->BuildSelfRankingBoardsCardData());
-    view.SelfCard->RegisterOnOpenPlayerIdentityButtonClick({});
+    // The player's own card opens the player's own identity card, as it does on the main panel, even when last
+    // season's board has no entry of the player's.
+    view.SelfCard->RegisterOnOpenPlayerIdentityButtonClick(
+        [this] { onNeedOpenPlayerIdentity_(account_->FriendInviteCode); });
     view.Cards.Show(
         rankings_->BattleRankingBoardsCardViewDatas(),
         [this](ContestBattleRankingBoardsCardView& card, const ContestBattleRankingBoardsCardViewData& row) {

@@ -11,6 +11,7 @@
 
 namespace zandrel {
 
+class AccountInfo;
 class ContestBattleBetDialogView;
 class ContestBattleFightRewardDialogView;
 class ContestBattleLastSeasonRankingView;
@@ -53,6 +54,7 @@ class ContestBattleLastSeasonRankingPresenter {
  private:
   Inject<IAssetKeyViewFactory<ContestBattleLastSeasonRankingView>> view_;
   Inject<ContestBattleRankingBoardBuilder> rankings_;
+  Inject<AccountInfo> account_;
   Callback<const std::string&> onNeedOpenPlayerIdentity_;
 };
 
