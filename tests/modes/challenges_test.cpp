@@ -6,13 +6,18 @@
 #include "boosts/model/arcane_tables.h"
 #include "devserver/app/wallet.h"
 #include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
 #include "heroes/model/hero_ids.h"
 #include "heroes/model/hero_tables.h"
 #include "modes/challenges/challenge_decks.h"
 #include "modes/challenges/dialogs/detail_views.h"
 #include "modes/challenges/model/challenges.h"
+#include "net/protocols/common/chest_name.h"
+#include "rewards/common_award_observer.h"
+#include "store/chests/chest_facade.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/server_test.h"
+#include "ui/lobby_canvases.h"
 
 namespace zandrel {
 namespace {
@@ -244,6 +249,26 @@ TEST_F(ChallengeDeckRules, AllowAndBlockListsOfHeroesAndArcanes) {
   // With the player's own levels, only what the player owns.
   deck = analyzer.AnalyzeDeckInfo({.Define = {.IsHeroBlock = true, .IsArcaneBlock = true, .UseOwnedHeroLv = true}});
   EXPECT_LT(deck.HeroList.size(), heroes.size());
+}
+
+class ChallengeRewardSlots : public LobbyTest {};
+
+// A win's chest shows what it holds when tapped, as any award's chest does, but while it is ready to claim: then the
+// tap claims it.
+TEST_F(ChallengeRewardSlots, AChestShowsWhatItHoldsUnlessItIsReadyToClaim) {
+  auto& slot = BuildView<ChallengeRewardSlotView>(ChallengeRewardSlotView::kTemplate,
+                                                  Get<GameCanvas, ChallengeCanvasAttr>().GetObject());
+  Get<CommonAwardObserver>().FillTile(*slot.Tile, {CommonAwardType::AutoChest, static_cast<int>(ChestName::Gold), 1});
+  int claims = 0;
+  slot.RegisterOnGetButtonClick([&] { ++claims; });
+  for (const RewardButtonState state : {RewardButtonState::CanNotGet, RewardButtonState::GetOver}) {
+    slot.SwitchButtonState(state);
+    Play("tap reward_slot/tile\nwait mini_chest_info");
+    Get<ChestFacade>().HideMiniChestInfo();
+  }
+  slot.SwitchButtonState(RewardButtonState::CanGet);
+  Play("tap reward_slot/get\nwait 1\nexpect no mini_chest_info");
+  EXPECT_EQ(claims, 1);
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ const Row kRows[] = {
     {"pages", L, "guild page", "member", kGuildJoined, kGuildPage, "GuildPageCanvas"},
     {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
     {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
-    {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "ChallengeCanvas/confirm", "reward_slot/get", "join"},
+    {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "ChallengeCanvas/confirm", "", "join"},
     // The store's dialogs.
     {"store", S, "purchase dialog", "diamonds for money", "", kStore + "reveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
     {"store", L, "purchase dialog", "credits, rich", kRich, kStore + "reveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
@@ -431,6 +431,7 @@ const NotReached kNotReached[] = {
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     {"bag page", "content/deck//clear", "the deck panel's own Clear, which the main bag never shows: its deck is cleared from the deck's menu (swept as the deck menu)"},
     {"hero detail", "status/hero_card/card", "the detail's own hero card, which opens nothing there"},
+    {"challenge entry", "reward_slot/get", "a win's claim, which lies over its award only once the win is to be claimed: the entry's awards are not won yet"},
     // The season pass's list takes its rows, of every kind, from one template, whose parts of the other kinds stay
     // hidden in each row: the title, a free and ticket level, the premium bar, a premium level and the overflow's rule.
     {"season pass", "level_row/free/reward", "a free and ticket level's part of a row of another kind, hidden there: the levels' own are swept"},

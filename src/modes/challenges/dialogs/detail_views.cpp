@@ -29,11 +29,14 @@ void ChallengeRewardSlotView::SetUpHook_() {
   SwitchButtonState(RewardButtonState::CanNotGet);
 }
 
+// The claim lies over the award only while it can be claimed: otherwise the award takes the press, and a chest's
+// shows what it holds.
 void ChallengeRewardSlotView::SwitchButtonState(RewardButtonState state) {
   state_ = state;
   canNotGet_->SetActive(state == RewardButtonState::CanNotGet);
   canGet_->SetActive(state == RewardButtonState::CanGet);
   got_->SetActive(state == RewardButtonState::GetOver);
+  get_->GetObject().SetActive(state == RewardButtonState::CanGet);
 }
 
 void ChallengeRewardRows::Build(const ChallengeDefine& define, const CommonAwardObserver& awards, Callback<> onGet) {
