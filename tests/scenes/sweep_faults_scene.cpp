@@ -45,6 +45,15 @@ constexpr std::string_view kScreen = R"(
     <Panel name="whole" height="80"><Button name="button" style="secondary" text="All"/></Panel>
     <Panel name="title_only" height="80"><Button name="button" style="secondary" text="Title"/></Panel>
     <Panel name="one_line" height="80"><Button name="button" style="secondary" text="Line"/></Panel>
+    <Panel name="tips" layout="row" gap="18" height="80">
+      <Button name="gold" style="secondary" text="Gold"/><Button name="silver" style="secondary" text="Silver"/>
+      <Button name="button" style="secondary" text="Nothing"/>
+    </Panel>
+  </Panel>
+  <Panel name="tip" left="60" right="60" bottom="40" height="320" layout="column" gap="12" active="false">
+    <Text name="title" style="heading" height="64" text="-"/>
+    <Text name="heroes" style="heading" height="64" text="-"/>
+    <Text name="coins" style="heading" height="64" text="-"/>
   </Panel>
   <Use template="ui/dialog_frame" name="deck_dialog" text="Deck" active="false">
     <Text name="heading" style="heading" height="64" text="Your heroes"/>
@@ -103,6 +112,11 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
     showDeck("whole/button", kRows, false);
     On_("title_only/button", [this] { Show_("title_dialog"); });
     On_("one_line/button", [this] { Show_("line_dialog"); });
+    // An award's tip: the first opens it, the second fills it with its own chest, and the third only closes it, as
+    // any touch does.
+    On_("tips/gold", [this] { ShowTip_("Gold Chest", "14 heroes"); });
+    On_("tips/silver", [this] { ShowTip_("Silver Chest", "6 heroes"); });
+    On_("tips/button", [this] { screen_->Find("tip")->SetActive(false); });
     for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
@@ -119,6 +133,12 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   static constexpr float kTick = 0.5f;
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
+  void ShowTip_(std::string_view chest, std::string_view heroes) {
+    Show_("tip");
+    Say_("tip/title", chest);
+    Say_("tip/heroes", heroes);
+    Say_("tip/coins", "100 - 200 coins");
+  }
 
   Inject<TouchScreenEFXContainerView> touchEffectsView_;
   Inject<TouchScreenEFXPresenter> touchEffects_;

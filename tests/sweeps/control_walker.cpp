@@ -799,25 +799,32 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const auto isOwn = [&](const Key& key, bool isNew) {
     return !restless.contains(key) && (isNew || IsInScope_(key.Path));
   };
-  const auto changesOf = [&](const Snapshot& later) {
+  const auto isInLeftOpen = [&](const Key& key) {
+    return !restless.contains(key) && std::ranges::any_of(leftOpen_, [&](const std::string& panel) {
+      return key.Path == panel || key.Path.starts_with(panel + "/");
+    });
+  };
+  // Of what was left open, only what shows changed once all has settled: not a tip on its way out.
+  const auto changesOf = [&](const Snapshot& later, bool hasSettled) {
     std::vector<std::string> changes;
     for (const auto& [key, shown] : later.Shown) {
       const auto earlier = before.Shown.find(key);
       const bool isNew = earlier == before.Shown.end();
-      if ((isNew || earlier->second != shown) && isOwn(key, isNew)) changes.push_back(ShortName(key.Path));
+      if ((isNew || earlier->second != shown) && (isOwn(key, isNew) || (hasSettled && isInLeftOpen(key))))
+        changes.push_back(ShortName(key.Path));
     }
     for (const auto& [key, shown] : before.Shown) {
       if (!later.Shown.contains(key) && isOwn(key, false)) changes.push_back("-" + ShortName(key.Path));
     }
     return changes;
   };
-  const std::vector<std::string> changes = changesOf(after);
+  const std::vector<std::string> changes = changesOf(after, true);
   std::vector<std::string> calls;
   std::vector<std::string> others;
   for (std::size_t call = callsBefore; call < calls_.size(); ++call)
     (calls_[call].Cause > tappedAfter ? calls : others).push_back(calls_[call].Path);
-  const bool happened = !changes.empty() || !changesOf(soon).empty() || !calls.empty() || after.Urls != before.Urls ||
-                        after.Clipboard != before.Clipboard || after.Focus != before.Focus;
+  const bool happened = !changes.empty() || !changesOf(soon, false).empty() || !calls.empty() ||
+                        after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   const std::vector<const Object*> opened = CheckShown_(&before, name);
   CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
@@ -826,6 +833,10 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
              others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
   if (!happened && !IsNamed(control, screen_.Inert)) record_.Fault(screen_, name, "a tap on it does nothing");
+  for (const Object* panel : opened) {
+    if (!IsInScope_(panel->Path()) && std::ranges::find(leftOpen_, panel->Path()) == leftOpen_.end())
+      leftOpen_.push_back(panel->Path());
+  }
   Shot_(name);
   return opener_ ? std::vector<Key>{} : Brought_(before, opened);
 }
@@ -985,6 +996,7 @@ bool ControlWalker::IsSameBut_(const Snapshot& one, const Snapshot& other, const
 }
 
 void ControlWalker::ReachAgain_() {
+  leftOpen_.clear();
   driver_.Restart();
   Home_();
   Reach_();

@@ -206,6 +206,9 @@ class ControlWalker {
   std::vector<std::string> openedScope_;
   // The lists of the table that were shown with an answer to compare.
   std::set<std::string, std::less<>> comparedLists_;
+  // What the taps opened outside the screen and may have left open, as the tip of an award that the next touch
+  // closes: a tap that fills it anew or moves it has done something, one that only closes it has not.
+  std::vector<std::string> leftOpen_;
 };
 
 }  // namespace zandrel

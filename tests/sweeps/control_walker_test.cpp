@@ -19,6 +19,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Inert = "";
     int Taps = 1;  // Of one that passes: the dialog that it opens is closed by its own button.
     const char* Lists = "";
+    const char* SweptByItsOwnRow = "";  // A panel that a tap opens, swept as a screen of its own.
   };
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
@@ -40,6 +41,9 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"whole", "its list frame/row was never shown with its answer", "", 2, "frame/row=GetDeck.Heroes:HeroID"},
       {"title_only", "title_dialog opened with nothing but its title"},
       {"one_line", "line_dialog opened with nothing but its title"},
+      // An award's tip that the tap before left open, on a canvas that a row of its own sweeps: the tap that fills it
+      // with its own chest does something, the one that only closes it, as any touch would, does nothing.
+      {"tips", "tips/button: a tap on it does nothing", "", 1, "", "tip"},
       // A row whose scope holds no control sweeps nothing.
       {"nowhere", "it shows no control to tap"},
   };
@@ -55,6 +59,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                              .Lists = each.Lists,
                              .Home = "scene sweep-faults"};
     SweepRecord record;
+    record.SweptByRows(each.SweptByItsOwnRow);
     ControlWalker(driver, screen, record).Walk();
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
