@@ -166,9 +166,10 @@ TEST_F(ServicesTest, OnlyAPaymentThatWentWrongIsCalledAFailedPurchase) {
 TEST_F(NoSandboxTest, AdsAndPurchasesAreUnavailable) {
   Play("allow \"PurchasingUnavailable\"");
   PlayAd();
+  Play("expect @AvailableInPreparation");
   Get<StoreIAPHandler>().InitIAP();
   Buy();
-  Play("expect @AvailableInPreparation\ntap simple_dialog/confirm\nexpect simple_dialog/content \"* unavailable *\"");
+  Play("tap simple_dialog/confirm\nexpect simple_dialog/content \"* unavailable *\"");
   EXPECT_TRUE(heard_.empty());
 }
 

@@ -104,6 +104,20 @@ TEST_F(Dialogs, ASecondToastGetsItsFullTime) {
   EXPECT_FALSE(IsShown("toast"));
 }
 
+// A toast never lies over a dialog's buttons: a dialog that opens ends the toast shown before it, and a toast about the
+// dialog, shown once it is open, stays over it for its full time.
+TEST_F(Dialogs, ADialogThatOpensEndsAnOlderToastButNotANewerOne) {
+  dialogs_.ShowPopMsgDialog({.Content = "Level up!"});
+  setter_.OnUpdate(0.1f);
+  dialogs_.ShowDoubleCheckDialog({.Content = "Buy it?"});
+  setter_.OnUpdate(0.1f);
+  EXPECT_FALSE(IsShown("toast"));
+
+  dialogs_.ShowPopMsgDialog({.Content = "Not enough diamonds"});
+  setter_.OnUpdate(kernel_.Get<PopUpMessageView>().GetPopUpDuration() - 0.1f);
+  EXPECT_TRUE(IsShown("toast") && IsShown("double_check_dialog"));
+}
+
 TEST_F(Dialogs, ClosingAPurchaseForgetsItsAction) {
   auto& purchase = kernel_.Get<SimpleConfirmPurchaseDialogPresenter>();
   purchase.RegisterOnPurchaseNextSlot(Note("bought"));

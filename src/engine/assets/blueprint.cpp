@@ -13,6 +13,7 @@
 #include "engine/assets/templates.h"
 #include "engine/assets/widget_readers.h"
 #include "engine/input/input_handler.h"
+#include "engine/input/modal.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 
@@ -67,6 +68,9 @@ void Blueprint::ReadObjectAttributes_(AttributeReader& attributes) {
   if (const auto touchable = attributes["touchable"]) set(&Object::SetTouchable, touchable->Bool());
   if (const auto blocks = attributes["blocks"]; blocks && blocks->Bool()) {
     steps_.push_back([](Object& object) { object.GetOrAdd<PointerListener>(); });
+  }
+  if (const auto modal = attributes["modal"]; modal && modal->Bool()) {
+    steps_.push_back([](Object& object) { object.GetOrAdd<Modal>(); });
   }
   if (const auto order = attributes["sortingOrder"]) {
     steps_.push_back([order = order->Int()](Object& object) { object.Add<Canvas>().SetSortingOrder(order); });

@@ -1,5 +1,6 @@
 #include "ui/dialogs/common_dialogs.h"
 
+#include "engine/input/modal.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/text.h"
 #include "framework/audio/clips.h"
@@ -97,7 +98,15 @@ void PopUpMessagePresenter::PopUpMessage(std::string_view message) {
   view_->SetTitle(message);
   view_->Hide();  // So that its clip starts again.
   view_->Show();
+  modalOpeningsAtShow_ = Modal::Openings();
   eventInvoker_.Invoke(this, &PopUpMessagePresenter::OnPopUpFinishedEvent_, view_->GetPopUpDuration());
+}
+
+void PopUpMessagePresenter::OnUpdate(float deltaTime) {
+  eventInvoker_.OnUpdate(deltaTime);
+  if (Modal::Openings() == modalOpeningsAtShow_) return;
+  modalOpeningsAtShow_ = Modal::Openings();
+  view_->Hide();
 }
 
 void PopUpMessagePresenter::OnPopUpFinishedEvent_() { view_->Hide(); }

@@ -3,6 +3,7 @@
 // again, the dialog stays.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -68,7 +69,8 @@ class PopUpMessagePresenter {
  public:
   void PopUpMessageWithKey(std::string_view key);
   void PopUpMessage(std::string_view message);
-  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // A dialog that opens while the toast shows ends it, so that the toast never lies over the dialog's buttons.
+  void OnUpdate(float deltaTime);
 
  private:
   void OnPopUpFinishedEvent_();
@@ -76,6 +78,7 @@ class PopUpMessagePresenter {
   Inject<PopUpMessageView> view_;
   Inject<LocalizationTextDefineModel> texts_;
   EventInvoker eventInvoker_;
+  std::uint64_t modalOpeningsAtShow_ = 0;
 };
 
 // A notice without buttons, which leaves the screen below it usable.
