@@ -150,6 +150,13 @@ bool IsPartOfPhrase(char32_t character) {
          u_isalnum(ToIcu(character));
 }
 
+// The kana that end a verb's stem or a word written in kana (あふれ, 残り, 受け取り, なし) bind it to the noun that
+// follows, as in あふれコイン or 残り時間. A particle or an ending (に, で, て, へ, い, る) closes the phrase.
+bool BindsToTheNextWord(char32_t character) {
+  constexpr std::u32string_view kStemEnds = U"きぎしじちひびみりえけげせぜめれべ";
+  return kStemEnds.find(character) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 std::vector<bool> FindPhraseBreaks(std::u32string_view characters, const std::vector<bool>& lineBreaks) {
@@ -157,7 +164,7 @@ std::vector<bool> FindPhraseBreaks(std::u32string_view characters, const std::ve
   if (std::ranges::none_of(characters, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); })) return breaks;
   for (size_t i = 1; i < characters.size(); ++i) {
     const char32_t before = characters[i - 1], after = characters[i];
-    const bool phraseEnds = IsHiragana(before) && !IsHiragana(after);
+    const bool phraseEnds = IsHiragana(before) && !IsHiragana(after) && !BindsToTheNextWord(before);
     if (IsPartOfPhrase(before) && IsPartOfPhrase(after) && !phraseEnds) breaks[i] = false;
   }
   return breaks;

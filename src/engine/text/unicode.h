@@ -68,8 +68,8 @@ int Utf16Length(std::string_view text);
 std::vector<bool> FindLineBreaks(std::u32string_view characters);
 
 // Of those, the places where a reader would break a line: in a text that holds kana, not inside a Japanese phrase (a
-// word with its endings and the particles after it, a number with its counter), but after its last kana, a stop or a
-// space. Elsewhere every place where a line may break.
+// word with its endings and the particles after it, a number with its counter, a compound such as あふれコイン), but
+// after its last kana, a stop or a space. Elsewhere every place where a line may break.
 std::vector<bool> FindPhraseBreaks(std::u32string_view characters, const std::vector<bool>& lineBreaks);
 
 // For each position from 0 to the size: does a letter, with all its marks, start here?
