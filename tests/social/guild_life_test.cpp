@@ -155,7 +155,7 @@ TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeRea
       // The leader's own change is a handover, beside the new leader's promotion; a leader's role given by another
       // is no handover.
       {"10-LEA234567-LEA234567-0-2", ChatContentType::Notification_GoodThing,
-       "Lea handed over the leadership and is now Elder."},
+       "Lea handed over the lead and is now Elder."},
       {"10-LEA234567-BO2345678-0-2", ChatContentType::Notification_BadThing, "Lea was demoted to Elder by " + bo + "."},
       // Until the guild war's defines are held, a stronghold goes by its number.
       {"50-BO2345678-7", ChatContentType::Notification_FinishStronghold, bo + " captured the stronghold 7!"},
