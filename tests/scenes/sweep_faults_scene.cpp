@@ -49,6 +49,10 @@ constexpr std::string_view kScreen = R"(
       <Button name="gold" style="secondary" text="Gold"/><Button name="silver" style="secondary" text="Silver"/>
       <Button name="button" style="secondary" text="Nothing"/>
     </Panel>
+    <Scroll name="far" height="80" layout="column" align="top">
+      <Panel height="240"/>
+      <Button name="button" style="secondary" text="Far down"/>
+    </Scroll>
   </Panel>
   <Panel name="tip" left="60" right="60" bottom="40" height="320" layout="column" gap="12" active="false">
     <Text name="title" style="heading" height="64" text="-"/>

@@ -761,6 +761,14 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
 
 std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::string name = ShortName(control);
+  const auto gone = [&] {
+    fmt::print("  {}: no longer there to tap\n", name);
+    record_.Gone(screen_.Screen, control.Path);
+    return std::vector<Key>{};
+  };
+  // Scrolled into sight before the screen is taken, so that the scrolling is not counted as what the tap did, nor a
+  // tap that scrolls back to where the screen was found as one that did nothing.
+  if (!Bring_(control)) return gone();
   const Snapshot first = Take_();
   driver_.Wait(kStillness);
   const Snapshot before = Take_();
@@ -774,11 +782,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   }
 
   const std::optional<Vec2> point = Bring_(control);
-  if (!point) {
-    fmt::print("  {}: no longer there to tap\n", name);
-    record_.Gone(screen_.Screen, control.Path);
-    return {};
-  }
+  if (!point) return gone();
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
   // turn, go out for it; a poll goes out from its timer, for none (engine/base/cause.h). So the calls of this tap are
   // those whose cause came after this one, as nothing else takes input meanwhile.

@@ -30,6 +30,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"dead", "a tap on it does nothing", "dead/button[1]"},
       // A dead button whose scope is its whole panel, under the sparkle that the press itself shows.
       {"battle_panel", "a tap on it does nothing"},
+      // One that must be scrolled into sight first, which moves it.
+      {"far", "a tap on it does nothing"},
       // The deck's list: none of its heroes, the first two, the first twice, or every one.
       {"list", "deck_dialog/frame/rows against the answer to GetDeck: it holds 0 rows, and the answer 13", "", 1, deck},
       {"fewer", "deck_dialog/frame/rows against the answer to GetDeck: it holds 2 rows, and the answer 13", "", 1,
