@@ -317,6 +317,7 @@ const Row kRows[] = {
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
+    {"panels", L, "trophy road", "far along, scrolled above", "server trophies 2000", "tap arena\nwait trophy_road\nwait 2\nswipe down 800\nwait 1\nswipe down 800\nwait 1\nwait trophy_road/down", "trophy_road"},
     {"panels", L, "trophy road", "every award claimed, scrolled away", kRoadClaimed, "tap arena\nwait trophy_road\nwait 2" + kToRoadsStart + "wait trophy_road/up", "trophy_road"},
     {"panels", S, "season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
