@@ -180,6 +180,8 @@ wait quests/chest/full)";
 // where it aims, the player's place, lies above.
 const std::string kRoadClaimed = "server trophies 4000\nserver trophy-road-claimed 43";
 const std::string kToRoadsStart = "\nswipe up 800\nwait 1\nswipe up 800\nwait 1\n";
+// Its awards, each claimed: a tap on one does nothing.
+const std::string kRoadClaimedAwards = "rewards/road_reward/odd/reward rewards/road_reward/even/reward";
 // A road of ten levels and three premium ones, at its top. The client keeps the road's defines in its files, so a new
 // version of the defines makes it read them again.
 const std::string kShortRoad = "server season-road 10 3\nserver season-pass 12\nserver state old-defines";
@@ -318,7 +320,7 @@ const Row kRows[] = {
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along, scrolled above", "server trophies 2000", "tap arena\nwait trophy_road\nwait 2\nswipe down 800\nwait 1\nswipe down 800\nwait 1\nwait trophy_road/down", "trophy_road"},
-    {"panels", L, "trophy road", "every award claimed, scrolled away", kRoadClaimed, "tap arena\nwait trophy_road\nwait 2" + kToRoadsStart + "wait trophy_road/up", "trophy_road"},
+    {"panels", L, "trophy road", "every award claimed, scrolled away", kRoadClaimed, "tap arena\nwait trophy_road\nwait 2" + kToRoadsStart + "wait trophy_road/up", "trophy_road", kRoadClaimedAwards},
     {"panels", S, "season pass", "no pass", "", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "pass holder", "server state season-ticket\nserver season-pass 5", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas"},
     {"panels", L, "season pass", "no pass, far down, claimed to the last opening", "server season-pass 24\nserver season-claims 9 -1", "tap season_pass\nwait SeasonPassCanvas", "SeasonPassCanvas", ClaimedUpTo(10, false)},
