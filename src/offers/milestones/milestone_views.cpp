@@ -76,6 +76,8 @@ void GiftPackMilestoneView::SetPackage(const PackageData& data) {
   activeState_->SetActive(false);
   purchase_->EnableButton();
   purchase_->Show();
+  // Still tappable, so that it can say why it can't be bought yet, but greyed, so that it doesn't look for sale.
+  purchase_->GetObject().SetGreyed(data.PurchaseState == MilestonePurchaseState::CannotPurchase);
   switch (data.PurchaseState) {
     case MilestonePurchaseState::CannotPurchase:
       lockState_->SetActive(true);
