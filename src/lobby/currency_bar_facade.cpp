@@ -50,11 +50,11 @@ void CurrencyBarFacade::RefreshCurrencyDirectly() {
   for (const CurrencyType type : {Credit, Diamond, Materia, HonorCoin}) CatchUp_(type);
 }
 
-void CurrencyBarFacade::RefreshCurrencyWithFlyAnim() {
+void CurrencyBarFacade::RefreshCurrencyWithFlyAnim(FlightEnd end) {
   bool anyDiffered = false;
   for (const auto& [flight, type] : kCurrencies) {
     anyDiffered |= Shown_(type) != Owned_(type);
-    PlayAddCurrencyAnim_(flight, type, Shown_(type));
+    PlayAddCurrencyAnim_(flight, type, Shown_(type), end);
   }
   if (anyDiffered) onRefreshWithFlyAnim_();
 }
@@ -81,7 +81,7 @@ void CurrencyBarFacade::PerformFlyAnim(const std::vector<FlyCurrencyRequest>& re
 int CurrencyBarFacade::Owned_(CurrencyType type) const { return currencies_->GetCurrencyAmount(type); }
 
 // The flight's own counter stands in for the bar's number while it counts.
-void CurrencyBarFacade::PlayAddCurrencyAnim_(FlyingResourceType flight, CurrencyType type, int from) {
+void CurrencyBarFacade::PlayAddCurrencyAnim_(FlyingResourceType flight, CurrencyType type, int from, FlightEnd end) {
   const int target = Owned_(type);
   if (from >= target) return;
   PerformFlyingResourceView& view = flights_->View();
@@ -90,7 +90,8 @@ void CurrencyBarFacade::PlayAddCurrencyAnim_(FlyingResourceType flight, Currency
                            .StartNumber = from,
                            .TargetNumber = target,
                            .FlyItemAmount = ToInt(static_cast<double>(target) - from),
-                           .LimitNumber = currencies_->GetCurrencyLimit(type)});
+                           .LimitNumber = currencies_->GetCurrencyLimit(type),
+                           .BelowHeader = end == FlightEnd::BelowHeader});
   eventInvoker_.Invoke(
       [this, type] {
         bar_->SetCurrencyNumberActive(type, false);

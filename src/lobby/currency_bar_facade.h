@@ -32,8 +32,10 @@ class CurrencyBarFacade {
   void SetCurrency(CurrencyType type, int amount);
   // 0 for one that was never set.
   int GetCurrentDisplayCurrency(CurrencyType type) const { return Shown_(type); }
+  // Where a flight's counter stands: over the bar's pill, or below the header of a screen that covers the bar.
+  enum class FlightEnd { AtBar, BelowHeader };
   // Gains fly; losses are left for RefreshCurrencyWhenSpend.
-  void RefreshCurrencyWithFlyAnim();
+  void RefreshCurrencyWithFlyAnim(FlightEnd end = FlightEnd::AtBar);
   void RefreshCurrencyWhenSpend();
   // For gains that are in the account already. Event coins fly by their own difference, asked for or not.
   void PerformFlyAnim(const std::vector<FlyCurrencyRequest>& requests);
@@ -46,7 +48,7 @@ class CurrencyBarFacade {
   int Shown_(CurrencyType type) const;
   int Owned_(CurrencyType type) const;
   void CatchUp_(CurrencyType type) { SetCurrency(type, Owned_(type)); }
-  void PlayAddCurrencyAnim_(FlyingResourceType flight, CurrencyType type, int from);
+  void PlayAddCurrencyAnim_(FlyingResourceType flight, CurrencyType type, int from, FlightEnd end = FlightEnd::AtBar);
 
   Inject<CurrencyBarPresenter> bar_;
   Inject<CurrencyInfoParser> currencies_;

@@ -106,6 +106,7 @@ REGISTER_VIEW(PerformFlyingResourceView)
 
 PerformFlyingResourceTable::PerformFlyingResourceTable() {
   const Fields asset = DataAsset("lobby/flying_resources");
+  belowHeaderShift_ = asset.Pair("belowHeader");
   for (const Fields& row : asset.List("settings")) {
     const auto seconds = [&](const char* name) { return row.Float(name, asset.Float(name)); };
     settings_.emplace(ParseEnum<FlyingResourceType>(row.String("type")),
@@ -120,7 +121,8 @@ FlyingResourceSetting PerformFlyingResourceTable::GetSetting(FlyingResourceType 
 }
 
 void PerformFlyingResourceView::PlayFlyingResource(const FlyingResourceData& data) {
-  const FlyingResourceSetting setting = table_->GetSetting(data.ResourceType);
+  FlyingResourceSetting setting = table_->GetSetting(data.ResourceType);
+  if (data.BelowHeader) setting.Target = setting.Target + table_->BelowHeaderShift();
   const Sprite icon = data.ResourceType == FlyingResourceType::EventCoin
                           ? Inject<PlayerCurrencySettingTable>()->GetCurrencyIcon(CommonAwardType::EventCoin)
                           : Sprite(setting.Icon);

@@ -17,6 +17,8 @@ struct FlyingResourceData {
   int TargetNumber = 0;
   int FlyItemAmount = 0;  // No more fly than the template holds.
   int LimitNumber = 0;
+  // The counter's own place is under a screen's header, which keeps its title: the flight ends below the header.
+  bool BelowHeader = false;
 };
 
 struct FlyingResourceSetting {
@@ -37,9 +39,12 @@ class PerformFlyingResourceTable {
   PerformFlyingResourceTable();
   // A type without a row gets a blank, whose flight takes no time.
   FlyingResourceSetting GetSetting(FlyingResourceType type) const;
+  // How far a flight that ends below a screen's header lands from its setting's target.
+  Vec2 BelowHeaderShift() const { return belowHeaderShift_; }
 
  private:
   std::map<FlyingResourceType, FlyingResourceSetting> settings_;
+  Vec2 belowHeaderShift_;
 };
 
 // `Inject<ILazyViewFactory<PerformFlyingResourceView>>`. Any number of flights may play at once. Times are in seconds

@@ -85,7 +85,8 @@ void ShowContestGains(const TransitToLobbyRoomData& data) {
 void ShowGuildWarGains(const TransitToLobbyRoomData& data) {
   GoToPage(ScrollScreenSlotType::Community);
   Get<GuildWarBattleEndEventObserver>().OnBattleEnd(data.EnterGuildWarData);
-  Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim();
+  // The war's map and stronghold lie over the lobby's bar, and their headers keep the screen's title.
+  Get<CurrencyBarFacade>().RefreshCurrencyWithFlyAnim(CurrencyBarFacade::FlightEnd::BelowHeader);
 }
 
 void ShowChallengeGains() {
