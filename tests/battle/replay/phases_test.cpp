@@ -1,4 +1,6 @@
 // The phases around the attacks, with their times and numbers worked by hand.
+#include "battle/deploy/opening/round_titles.h"
+#include "battle/deploy/widgets/control_views.h"
 #include "battle/hud/panels/player_info_views.h"
 #include "battle/model/arcane_launch_observer.h"
 #include "battle/model/damage_rank.h"
@@ -104,6 +106,8 @@ TEST_F(PhasesTest, WhileTheCardsAreArrangedTheOpponentsNumbersStandOnItsPanel) {
   using enum BuffNumberType;
   auto& numbers = kernel_.Get<BuffNumberViewPoolFactory>();
   kernel_.Get<OpponentInfoView>().Show();
+  kernel_.Get<DeployRoundCountView>().Show();
+  kernel_.Get<DeployTimeView>().Show();
   Step(kFrame);
   const Rect panel = kernel_.Get<OpponentInfoView>().GetObject().Find("body")->Rect().WorldRect();
   ASSERT_FALSE(panel.IsEmpty());
@@ -115,14 +119,24 @@ TEST_F(PhasesTest, WhileTheCardsAreArrangedTheOpponentsNumbersStandOnItsPanel) {
   Wait(0.5f);
   EXPECT_TRUE(panel.Contains(centreOf(shield)));
   EXPECT_TRUE(panel.Contains(centreOf(life)));
-  EXPECT_NE(centreOf(shield).y, centreOf(life).y);
-  // Nor do they hide the panel's own name and figures.
+  const auto drawnOf = [](const BuffNumberView& number, const char* part) {
+    return number.GetObject().Find(part)->Rect().WorldRect();
+  };
+  EXPECT_TRUE(drawnOf(shield, "value").Intersect(drawnOf(life, "icon")).IsEmpty());
+  EXPECT_TRUE(drawnOf(shield, "value").Intersect(drawnOf(life, "value")).IsEmpty());
+  // Nor do they hide the panel's own name and figures, the round's label or its clock.
   const Object& body = *kernel_.Get<OpponentInfoView>().GetObject().Find("body");
+  std::vector<std::pair<std::string, Rect>> figures;
+  for (const char* figure : {"name", "life", "shield", "mana", "switches"}) {
+    figures.emplace_back(figure, body.Find(figure)->Rect().WorldRect());
+  }
+  figures.emplace_back("round", kernel_.Get<DeployRoundCountView>().GetObject().Find("label")->Rect().WorldRect());
+  figures.emplace_back("clock", kernel_.Get<DeployTimeView>().GetObject().Find("clock")->Rect().WorldRect());
   for (const BuffNumberView* number : {&shield, &life}) {
     for (const char* part : {"icon", "value"}) {
-      const Rect drawn = number->GetObject().Find(part)->Rect().WorldRect();
-      for (const char* figure : {"name", "life", "shield", "mana", "switches"}) {
-        EXPECT_TRUE(drawn.Intersect(body.Find(figure)->Rect().WorldRect()).IsEmpty()) << part << " over " << figure;
+      for (const auto& [figure, place] : figures) {
+        ASSERT_FALSE(place.IsEmpty()) << figure;
+        EXPECT_TRUE(drawnOf(*number, part).Intersect(place).IsEmpty()) << part << " over " << figure;
       }
     }
   }

@@ -61,14 +61,14 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   BuffNumberView& number = *(At(lines, line) = &pool_.Get());
 
   // While the cards are arranged the player's rows fill the opponent's half, so its numbers go on its panel, smaller,
-  // in the room between its bars and the round's clock.
+  // side by side in the room between its bars and the round's clock, below the round's label.
   const bool isOverRows = player != PlayerType::Self && state_->GetCurrentState() == BattleState::DeployCard;
   const std::string_view place = player == PlayerType::Self ? "self" : isOverRows ? "opponentPanel" : "opponent";
   const Fields fields = Fields::Of(GetObject());
   const Vec2 first = fields.Pair(Format("{0}FirstLine", place));
-  const float lineHeight = fields.Float(isOverRows ? "panelLineHeight" : "lineHeight");
-  const float inwards = lineHeight * static_cast<float>(line % fields.Int(isOverRows ? "panelLineCount" : "lineCount"));
-  number.SetAnchoredPosition(first.x, first.y - inwards * ReplayStage::Up(player));
+  const Vec2 step = fields.Pair(isOverRows ? "panelLineStep" : "lineStep");
+  const float inwards = static_cast<float>(line % fields.Int(isOverRows ? "panelLineCount" : "lineCount"));
+  number.SetAnchoredPosition(first.x + step.x * inwards, first.y - step.y * inwards * ReplayStage::Up(player));
   number.SetPlaceScale(isOverRows ? fields.Float("panelScale") : 1);
   return number;
 }
