@@ -13,6 +13,7 @@
 #include "battle/replay/services/buff_observer.h"
 #include "chat/model/chat_contents.h"
 #include "chat/model/emoticons.h"
+#include "driver/screen.h"
 #include "engine/assets/fields.h"
 #include "engine/widgets/text.h"
 #include "framework/text/format.h"
@@ -178,6 +179,73 @@ TEST_F(SpectatorTest, ChatsWithItsOwnMessagesAndLeavesByTheButton) {
           shot hud-spectating
           tap stop_watching)");
   SettleInLobby();
+}
+
+class BattleChatTest : public LobbyTest {
+ protected:
+  // What the player reads: the cards' ranks and suits in their top left corners, the rows' hand labels, the names,
+  // the life figures, the heroes' attacks, the buffs, the round's label and its clock.
+  static std::vector<std::pair<std::string, Rect>> ReadPlaces() {
+    std::vector<std::pair<std::string, Rect>> places;
+    for (const Object* card : FindWidgets("slots/body")) {
+      const Rect face = card->Rect().WorldRect();
+      const Vec2 corner = face.Size() * 0.55f;
+      places.emplace_back("a card's corner",
+                          Rect{{face.min.x, face.max.y - corner.y}, {face.min.x + corner.x, face.max.y}});
+    }
+    for (const char* target : {"row_status/class", "name", "life/label", "attack", "opponent_buffs/face",
+                               "self_buffs/face", "deploy_pos_buffs/icon", "round_counter/label", "time/clock"}) {
+      for (const Object* widget : FindWidgets(target)) places.emplace_back(target, widget->Rect().WorldRect());
+    }
+    return places;
+  }
+
+  static void ExpectClear(std::string_view bubbleTarget) {
+    const std::vector<Object*> bubbles = FindWidgets(bubbleTarget);
+    ASSERT_FALSE(bubbles.empty()) << bubbleTarget;
+    const auto places = ReadPlaces();
+    for (const Object* bubble : bubbles) {
+      for (const auto& [place, rect] : places) {
+        EXPECT_TRUE(bubble->Rect().WorldRect().Intersect(rect).IsEmpty()) << bubbleTarget << " over " << place;
+      }
+    }
+  }
+};
+
+// Whoever talks, while the cards are arranged and while a round is played out, no bubble hides what the player reads.
+TEST_F(BattleChatTest, NoBubbleHidesWhatThePlayerReads) {
+  Play(R"(server battle search 0
+          server battle calm
+          server battle row-buff opponent 0 Burn 40
+          server battle buff opponent IncAtk 1.5
+          server battle buff player IncAtk 1.5
+          tap lobby/battle
+          wait incomplete 60
+          wait 4
+          server battle spectator "Ann" player
+          server battle chat opponent Message 5
+          server battle chat opponent Emoticon 2
+          server battle chat spectator Message 1002
+          wait message_bubble/@LocalizationBattleChatMsg:5:Msg
+          wait spectator_bubble
+          wait emoticon_bubble
+          wait 0.4
+          tap chat_button/chat
+          tap messages/next
+          tap messages/next
+          tap messages/cell[4]
+          wait 0.4)");
+  for (const char* bubble : {"message_bubble", "emoticon_bubble", "spectator_bubble"}) ExpectClear(bubble);
+
+  Play("wait no message_bubble 10\n server battle rows win win win");
+  driver_.RunFile(JourneyPath("parts/play-round.drive"));
+  Play(R"(replay reach RowCompare
+          server battle chat opponent Message 5
+          server battle chat spectator Message 1002
+          wait message_bubble/@LocalizationBattleChatMsg:5:Msg
+          wait spectator_bubble
+          wait 0.4)");
+  for (const char* bubble : {"message_bubble", "spectator_bubble"}) ExpectClear(bubble);
 }
 
 TEST(ChatPages, WrapAndFallBackWhenTheBagShrinks) {

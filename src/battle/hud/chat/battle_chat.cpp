@@ -48,13 +48,12 @@ void BattleChatContentHandler::ShowMuted_(bool isMuted) {
 void BattleChatContentHandler::OnSelect_(BattleChatType type, int id) {
   if (socket_->IsConnected()) send_->Send({.Type = type, .EmoticonID = id});
   const ChatContent content = ContentOf_(type, id);
-  ChatBubbleView& bubble = display_->Bubble(PlayerType::Self, type);
   // A spectator's own item comes back from the server like any other's.
   if (!role_->CheckSelfIsSpectate()) {
-    bubble.ShowContent(content);
+    display_->Show(PlayerType::Self, content);
     sounds_->Play(SoundClip::ShowEmoticon);
   }
-  button_->StartCoolDown(content.Duration + bubble.GetCloseAnimDuration());
+  button_->StartCoolDown(content.Duration + display_->Bubble(PlayerType::Self, type).GetCloseAnimDuration());
   picker_->Hide();
 }
 
@@ -63,9 +62,9 @@ void BattleChatContentHandler::OnReceived_(const BattleChatData& data) {
   if (data.IsSendBySpectator) {
     display_->ShowSpectatorContent(ContentOf_(data.Type, data.ChatContentID));
   } else {
-    ChatBubbleView& bubble = display_->Bubble(data.PlayerType, data.Type);
-    if (data.PlayerType == PlayerType::Opponent1 && (IsOpponentSilent_() || bubble.IsActive())) return;
-    bubble.ShowContent(ContentOf_(data.Type, data.ChatContentID));
+    const bool isShowing = display_->Bubble(data.PlayerType, data.Type).IsActive();
+    if (data.PlayerType == PlayerType::Opponent1 && (IsOpponentSilent_() || isShowing)) return;
+    display_->Show(data.PlayerType, ContentOf_(data.Type, data.ChatContentID));
   }
   sounds_->Play(SoundClip::ShowEmoticon);
 }

@@ -1,13 +1,14 @@
 #include "battle/hud/chat/chat_views.h"
 
+#include "engine/assets/fields.h"
 #include "framework/random/random.h"
 
 namespace zandrel {
 namespace {
 
 constexpr float kSpectatorSeconds = 2.5f;
-// Within the middle row's cards, clear of its hand label above and the suggestions below.
-constexpr Vec2 kSpectatorSpread{100, 36};
+// By the spectators' badge, clear of the first row's buff and cards.
+constexpr Vec2 kSpectatorSpread{10, 4};
 
 }  // namespace
 
@@ -72,6 +73,18 @@ void ChatBubbleView::Close_() {
 
 ChatBubbleView& DisplayBattleChatView::Bubble(PlayerType side, BattleChatType type) const {
   return (type == BattleChatType::Emoticon ? emoticons_ : messages_)[side];
+}
+
+void DisplayBattleChatView::Show(PlayerType side, const ChatContent& content) {
+  ChatBubbleView& bubble = Bubble(side, content.Type);
+  // While the cards are arranged the player's rows fill the opponent's half, and its message stands over the first
+  // row's cards, below their corners; while a round is played out, beside its hero.
+  if (side != PlayerType::Self && content.Type == BattleChatType::Message) {
+    const bool isArranging = state_->GetCurrentState() == BattleState::DeployCard;
+    const Vec2 place = Fields::Of(GetObject()).Pair(isArranging ? "opponentMessageArranging" : "opponentMessage");
+    bubble.SetAnchoredPosition(place.x, place.y);
+  }
+  bubble.ShowContent(content);
 }
 
 void DisplayBattleChatView::ShowSpectatorContent(const ChatContent& content) {
