@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "battle/hud/buffs/active_buff_pop_ups.h"
@@ -181,7 +182,7 @@ TEST_F(SpectatorTest, ChatsWithItsOwnMessagesAndLeavesByTheButton) {
   SettleInLobby();
 }
 
-class BattleChatTest : public LobbyTest {
+class HudPlacesTest : public LobbyTest {
  protected:
   // What the player reads: the cards' ranks and suits in their top left corners, the rows' hand labels, the names,
   // the life figures, the heroes' attacks, the buffs, the round's label and its clock.
@@ -200,20 +201,47 @@ class BattleChatTest : public LobbyTest {
     return places;
   }
 
-  static void ExpectClear(std::string_view bubbleTarget) {
-    const std::vector<Object*> bubbles = FindWidgets(bubbleTarget);
-    ASSERT_FALSE(bubbles.empty()) << bubbleTarget;
-    const auto places = ReadPlaces();
-    for (const Object* bubble : bubbles) {
+  static void ExpectClear(std::string_view target, std::vector<std::pair<std::string, Rect>> places = ReadPlaces()) {
+    const std::vector<Object*> widgets = FindWidgets(target);
+    ExpectClear({widgets.begin(), widgets.end()}, target, places);
+  }
+  static void ExpectClear(const std::vector<const Object*>& widgets, std::string_view target,
+                          const std::vector<std::pair<std::string, Rect>>& places) {
+    ASSERT_FALSE(widgets.empty()) << target;
+    for (const Object* widget : widgets) {
       for (const auto& [place, rect] : places) {
-        EXPECT_TRUE(bubble->Rect().WorldRect().Intersect(rect).IsEmpty()) << bubbleTarget << " over " << place;
+        EXPECT_TRUE(widget->Rect().WorldRect().Intersect(rect).IsEmpty()) << target << " over " << place;
       }
     }
   }
 };
 
+// While the cards are arranged the numbers that the round's first buffs bring stand clear of the rows, the hand of
+// heroes and the ready button.
+TEST_F(HudPlacesTest, WhileTheCardsAreArrangedNoNumberHidesWhatThePlayerReads) {
+  Play("server battle search 0\n server battle calm");
+  driver_.RunFile(JourneyPath("hud/every-buff.drive"));
+  Play(R"(server battle hit player HitEffectEachRoundBleeding 12
+          tap lobby/battle
+          wait incomplete 60
+          wait buff_number 10)");
+  auto places = ReadPlaces();
+  for (const Object* button : FindWidgets("incomplete")) places.emplace_back("ready", button->Rect().WorldRect());
+  // They come one after another; each is looked at while it is read, neither fading in nor out.
+  std::set<std::string> seen;
+  for (int step = 0; step < 40 && !FindWidgets("buff_number").empty(); ++step) {
+    for (const Object* number : FindWidgets("buff_number")) {
+      if (number->Alpha() < 0.5f) continue;
+      seen.insert(TextOf(*number->Find("value")));
+      ExpectClear({number->Find("value"), number->Find("icon")}, TextOf(*number->Find("value")), places);
+    }
+    Play("wait 0.05");
+  }
+  EXPECT_GE(seen.size(), 3u);
+}
+
 // Whoever talks, while the cards are arranged and while a round is played out, no bubble hides what the player reads.
-TEST_F(BattleChatTest, NoBubbleHidesWhatThePlayerReads) {
+TEST_F(HudPlacesTest, NoBubbleHidesWhatThePlayerReads) {
   Play(R"(server battle search 0
           server battle calm
           server battle row-buff opponent 0 Burn 40

@@ -4,6 +4,7 @@
 
 #include "battle/model/state/room_state.h"
 #include "battle/replay/stage.h"
+#include "engine/animation/animator.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 
@@ -39,6 +40,8 @@ void BuffNumberView::SetLook(const Fields& look) {
   if (look.Has("manaArrow")) manaArrow_->SetSprite(look.Sprite("manaArrow"));
 }
 
+void BuffNumberView::ShowAsArranging() { GetObject().Get<Animator>()->Play("ShowArranging"); }
+
 void BuffNumberView::SetValue(std::string_view value, std::string_view secondValue) {
   value_->SetText(value);
   value2_->SetText(secondValue);
@@ -60,16 +63,19 @@ BuffNumberView& BuffNumberViewPool::Take(PlayerType player) {
   if (!HasIndex(lines, line)) lines.emplace_back();
   BuffNumberView& number = *(At(lines, line) = &pool_.Get());
 
-  // While the cards are arranged the player's rows fill the opponent's half, so its numbers go on its panel, smaller,
-  // side by side in the room between its bars and the round's clock, below the round's label.
-  const bool isOverRows = player != PlayerType::Self && state_->GetCurrentState() == BattleState::DeployCard;
-  const std::string_view place = player == PlayerType::Self ? "self" : isOverRows ? "opponentPanel" : "opponent";
+  // While the cards are arranged the player's rows fill the opponent's half and its hand of heroes the player's, so the
+  // numbers stand smaller beside them: the opponent's side by side on its panel, between its bars and the round's clock
+  // and below the round's label; the player's right of the ready button.
+  const bool isArranging = state_->GetCurrentState() == BattleState::DeployCard;
+  const std::string place =
+      Format("{0}{1}", player == PlayerType::Self ? "self" : "opponent", isArranging ? "Arranging" : "");
   const Fields fields = Fields::Of(GetObject());
-  const Vec2 first = fields.Pair(Format("{0}FirstLine", place));
-  const Vec2 step = fields.Pair(isOverRows ? "panelLineStep" : "lineStep");
-  const float inwards = static_cast<float>(line % fields.Int(isOverRows ? "panelLineCount" : "lineCount"));
+  const Vec2 first = fields.Pair(place + "FirstLine");
+  const Vec2 step = fields.Pair(place + "LineStep");
+  const float inwards = static_cast<float>(line % fields.Int(isArranging ? "arrangingLineCount" : "lineCount"));
   number.SetAnchoredPosition(first.x + step.x * inwards, first.y - step.y * inwards * ReplayStage::Up(player));
-  number.SetPlaceScale(isOverRows ? fields.Float("panelScale") : 1);
+  number.SetPlaceScale(isArranging ? fields.Float("arrangingScale") : 1);
+  if (isArranging) number.ShowAsArranging();
   return number;
 }
 

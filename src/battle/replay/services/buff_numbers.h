@@ -23,6 +23,8 @@ class BuffNumberView : public BasicSkillEffectView {
   void SetValue(std::string_view value, std::string_view secondValue);
   // The size of its place, by which its look's size is multiplied.
   void SetPlaceScale(float scale) { placeScale_ = scale; }
+  // While the cards are arranged it pops and rises less, within the narrow room beside the rows.
+  void ShowAsArranging();
 
  private:
   float placeScale_ = 1;
