@@ -259,10 +259,9 @@ TEST_F(HudPlacesTest, NoBubbleHidesWhatThePlayerReads) {
           wait emoticon_bubble
           wait 0.4
           tap chat_button/chat
-          tap messages/next
-          tap messages/next
-          tap messages/cell[4]
+          tap emoticons/cell[0]
           wait 0.4)");
+  ASSERT_EQ(FindWidgets("emoticon_bubble").size(), 2u);
   for (const char* bubble : {"message_bubble", "emoticon_bubble", "spectator_bubble"}) ExpectClear(bubble);
 
   Play("wait no message_bubble 10\n server battle rows win win win");
@@ -272,7 +271,12 @@ TEST_F(HudPlacesTest, NoBubbleHidesWhatThePlayerReads) {
           server battle chat spectator Message 1002
           wait message_bubble/@LocalizationBattleChatMsg:5:Msg
           wait spectator_bubble
+          tap chat_button/chat
+          tap messages/next
+          tap messages/next
+          tap messages/cell[4]
           wait 0.4)");
+  ASSERT_EQ(FindWidgets("message_bubble").size(), 2u);
   for (const char* bubble : {"message_bubble", "spectator_bubble"}) ExpectClear(bubble);
 }
 
