@@ -8,7 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "driver/journeys.h"
 #include "engine/base/paths.h"
@@ -422,6 +426,10 @@ const NotReached kNotReached[] = {
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"mailbox", "mailbox/frame//claim_all", "claims every mail: the rows' own claims, tapped first, leave none"},
     {"join requests", "guild_applications/frame/actions/reject_all", "answers every request: the rows' own answers, tapped first, leave none"},
+    {"friends", "applicants/frame//list/content/applicant/decline", "the one request's decline: its agree, tapped first, answers it and leaves none"},
+    {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
+    {"daily specials", "DialogCanvas/refresh_dialog/frame/close", "the refresh dialog's close: its pay, tapped first, spends the day's refresh, and the specials show no refresh to open it again"},
+    {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     {"first top-up", "frame///claim", "the first payment's heroes, one to choose: the first claimed takes the others and the button of the panel with it, so that the sweep, which taps each, can't come back to them (the top-ups journey claims one)"},
     {"store page", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
     {"store specials", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
@@ -463,8 +471,46 @@ bool Names(const NotReached& entry, const SweepRecord::Unreached& control) {
          (path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/'));
 }
 
+std::string ShotsFolder() {
+  if (const char* folder = std::getenv("ZANDREL_SWEEP_SHOTS")) return folder;
+  return (std::filesystem::path(ContentFolder()).parent_path() / "shots" / "sweep").string();
+}
+
+const std::vector<std::string> kGroups = {"lobby", "pages", "store", "panels", "menu", "guild", "war", "events"};
+// Before the processes that run the groups side by side part: what a group of this run wrote is no older.
+const auto kRunStart = std::filesystem::file_time_type::clock::now();
+
+// The entries for any screen are checked once every group has run: each group writes those that named a control of
+// its own, and the last to end reads what all wrote. Empty while a group has not run.
+std::vector<std::string> StaleForAnyScreen(const std::string& group, const std::vector<std::string>& named) {
+  const std::filesystem::path folder = std::filesystem::path(ShotsFolder()) / "not-reached";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream file(folder / (group + ".part"));
+    for (const std::string& control : named) file << control << "\n";
+  }
+  std::filesystem::rename(folder / (group + ".part"), folder / (group + ".txt"));
+  std::set<std::string> namedByAny;
+  for (const std::string& each : kGroups) {
+    const std::filesystem::path path = folder / (each + ".txt");
+    std::error_code missing;
+    const auto written = std::filesystem::last_write_time(path, missing);
+    if (missing || written < kRunStart) return {};
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) namedByAny.insert(line);
+  }
+  std::vector<std::string> stale;
+  for (const NotReached& entry : kNotReached) {
+    if (*entry.Screen == 0 && !namedByAny.contains(entry.Control))
+      stale.push_back(fmt::format(
+          "(any screen): {} is named as reached by no state, but it names no control that a state left unreached",
+          entry.Control));
+  }
+  return stale;
+}
+
 // What the table doesn't say of the controls that no state reached, in a group's screens.
-std::vector<std::string> UnexplainedOf(const SweepRecord& record) {
+std::vector<std::string> UnexplainedOf(const SweepRecord& record, const std::string& group) {
   std::vector<std::string> unexplained;
   const std::vector<SweepRecord::Unreached> unreached = record.NeverReached();
   int waiting = 0;
@@ -475,20 +521,18 @@ std::vector<std::string> UnexplainedOf(const SweepRecord& record) {
       unexplained.push_back(control.Screen + ": " + control.Control +
                             " is reached by no state, and the table says not why");
   }
+  std::vector<std::string> namedForAnyScreen;
   for (const NotReached& entry : kNotReached) {
-    const bool isStale = *entry.Screen != 0 && record.HasSwept(entry.Screen) &&
-                         std::ranges::none_of(unreached, [&](const auto& control) { return Names(entry, control); });
+    const bool isNaming = std::ranges::any_of(unreached, [&](const auto& control) { return Names(entry, control); });
+    if (*entry.Screen == 0 && isNaming) namedForAnyScreen.emplace_back(entry.Control);
+    const bool isStale = *entry.Screen != 0 && record.HasSwept(entry.Screen) && !isNaming;
     if (isStale)
       unexplained.push_back(
           fmt::format("{}: {} is named as reached by no state, but one reached it", entry.Screen, entry.Control));
   }
+  std::ranges::move(StaleForAnyScreen(group, namedForAnyScreen), std::back_inserter(unexplained));
   fmt::print("NOT REACHED {}, of which {} wait for a row that makes their state\n", unreached.size(), waiting);
   return unexplained;
-}
-
-std::string ShotsFolder() {
-  if (const char* folder = std::getenv("ZANDREL_SWEEP_SHOTS")) return folder;
-  return (std::filesystem::path(ContentFolder()).parent_path() / "shots" / "sweep").string();
 }
 
 class ControlSweep : public testing::TestWithParam<std::string> {};
@@ -517,13 +561,11 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());
   EXPECT_THAT(record.Faults(), testing::IsEmpty());
   if (isLong) {
-    EXPECT_THAT(UnexplainedOf(record), testing::IsEmpty());
+    EXPECT_THAT(UnexplainedOf(record, GetParam()), testing::IsEmpty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep,
-                         testing::Values("lobby", "pages", "store", "panels", "menu", "guild", "war", "events"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Groups, ControlSweep, testing::ValuesIn(kGroups), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace zandrel

@@ -541,8 +541,13 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_
   // Where no row reads a text of the answer, nor could, the rows are named by what the answer doesn't hold, such as a
   // reward's title: the table names the field that they show.
   const bool hasNames = std::ranges::any_of(names, [](const auto& own) { return !own.empty(); });
-  if (!hasNames && field.empty()) return compared;
-  if (!hasNames) {
+  if (!hasNames && field.empty() && compared.Answered > 0) {
+    compared.Faults.push_back(
+        "the answer's entries hold no text that a row could show: name the field that the rows show, as "
+        "list=Call.Member:Field");
+    return compared;
+  }
+  if (!hasNames && compared.Answered > 0) {
     compared.Faults.push_back(fmt::format("the answer's entries hold no {}", field));
     return compared;
   }
@@ -861,6 +866,9 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Snapshot& before,
         std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
     const bool isInScreen = IsInScope_(key.Path) && !record_.IsSweptByARow(key.Path, screen_.Scope);
     if (!isInOpened && !isInScreen) continue;
+    // Seen, so that the report names it as tapped or as not reached, as one gone by its turn.
+    record_.Saw(screen_.Screen, key.Path);
+    record_.SawEnabled(screen_.Screen, key.Path);
     brought.push_back(key);
   }
   return brought;
