@@ -199,6 +199,9 @@ std::string ClaimedUpTo(int last, bool isTicketToo) {
   return names;
 }
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
+// The refreshes of the day's pack and of the daily specials, which turn what they hold: tapped last, so that what they
+// held is tapped before.
+const std::string kRefreshesLast = "refresh";
 // The evolution store opens at arena rank 3, and its notice shows once, at the store's first opening after.
 const std::string kEvolveStoreOpen = "server trophies 400";
 const std::string kEvolveStoreNoticeSeen =
@@ -263,11 +266,11 @@ const Row kRows[] = {
     {"lobby", L, "lobby page", "season pass gathering gold", "server season-pass 999\nserver season-claims 999 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
     {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim", "gifts=GetGiftBoxInfo.GiftList"},
     // The other pages.
-    {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas", "store_tags/tab[0]"},
-    {"pages", L, "store page", "rich", kRich, kStore, "StorePageCanvas", "store_tags/tab[0]"},
-    {"pages", L, "store page", "pass holder", "server state season-ticket", kStore, "StorePageCanvas", "store_tags/tab[0]"},
-    {"pages", L, "store page", "evolution store open, a draw pack recommended", kEvolveStoreOpen + "\nserver gift-pack-notice 301", kStore + kEvolveStoreNoticeSeen, "StorePageCanvas", "store_tags/tab[0]"},
-    {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas", "tags/tab[0]"},
+    {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
+    {"pages", L, "store page", "rich", kRich, kStore, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
+    {"pages", L, "store page", "pass holder", "server state season-ticket", kStore, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
+    {"pages", L, "store page", "evolution store open, a draw pack recommended", kEvolveStoreOpen + "\nserver gift-pack-notice 301", kStore + kEvolveStoreNoticeSeen, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
+    {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas", "tags/tab[0]", kRefreshesLast},
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store", "skin_kinds/tab[0]"},
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
@@ -431,8 +434,6 @@ const NotReached kNotReached[] = {
     {"daily specials", "DialogCanvas/refresh_dialog/frame/close", "the refresh dialog's close: its pay, tapped first, spends the day's refresh, and the specials show no refresh to open it again"},
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     {"first top-up", "frame///claim", "the first payment's heroes, one to choose: the first claimed takes the others and the button of the panel with it, so that the sweep, which taps each, can't come back to them (the top-ups journey claims one)"},
-    {"store page", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
-    {"store specials", "daily_pack/slot/gift_pack/info", "gone from the day's pack once its refresh, tapped first, has turned it"},
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
     {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
