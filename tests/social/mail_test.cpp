@@ -1,8 +1,11 @@
 // The mailbox's cache against the server's states, and the choice of what a claim of all may take.
 #include <gmock/gmock.h>
 
+#include "app/model/account_info.h"
 #include "app/model/game_clock.h"
+#include "devserver/app/wallet.h"
 #include "devserver/core/realm.h"
+#include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "framework/files/files.h"
 #include "social/model/mail.h"
@@ -100,6 +103,42 @@ TEST_F(MailStateTest, AClaimOfAllWithAnEmptyBoxSendsNothing) {
       [&] { Play("wait 3\ntap menu/toggle\ntap menu/Mail\nwait mailbox/no_mail\nexpect mailbox/claim_all disabled"); });
   EXPECT_EQ(std::ranges::count(calls, "ClaimAllMailAward"), 0);
   EXPECT_EQ(std::ranges::count(calls, "GetMailContent"), 0);  // The mail was over before it was fetched.
+}
+
+// A claim of all, while every mail waits, pays each mail's award once: one call, the server's wallet and the bar up by
+// the mails' sums, and the box empty.
+TEST_F(MailStateTest, AClaimOfAllPaysEachMailsAwardOnce) {
+  const auto balances = [&] {
+    std::pair<int, int> server;
+    Server().GetRealm().Transact([&] {
+      const auto& wallet = Server().Player().State<devserver::Wallet>();
+      server = {wallet.Balance(CurrencyType::Diamond), wallet.Balance(CurrencyType::Credit)};
+    });
+    const AccountInfo& account = Get<AccountInfo>();
+    EXPECT_EQ(server, std::pair(account.GetCurrentCurrency(CurrencyType::Diamond),
+                                account.GetCurrentCurrency(CurrencyType::Credit)));
+    return server;
+  };
+  Play("server mail gift Diamond:0:50\nserver mail compensation Credit:0:500\nserver mail gift Credit:0:100 3600");
+  Restart();
+  const auto [diamonds, credits] = balances();
+  const auto calls = CallsDuring([&] {
+    Play(R"(tap menu/toggle
+tap menu/Mail
+wait mailbox/mail[2]
+tap mailbox/claim_all
+wait item_reward
+tap skip_rewards
+tap reward_list/confirm
+wait no reward_list
+wait mailbox/no_mail)");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "ClaimAllMailAward"), 1);
+  EXPECT_EQ(std::ranges::count(calls, "ClaimMailAward"), 0);
+  EXPECT_EQ(balances(), std::pair(diamonds + 50, credits + 600));
+  Play("expect mailbox/claim_all disabled\ntap mailbox/close\nwait no mailbox");
+  Restart();
+  EXPECT_EQ(balances(), std::pair(diamonds + 50, credits + 600));
 }
 
 class MailFileTest : public LobbyTest {

@@ -343,6 +343,7 @@ const Row kRows[] = {
     {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language", "select_language"},
     {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox"},
     {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox"},
+    {"menu", L, "mailbox", "three mails, claimed all at once", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "claim award"},
     {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
     {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual", "tabs/tab[0]"},
     {"menu", L, "news", "new player", "", kMenu + "tap menu/WebAnnouncement\nwait news", "news"},
@@ -427,7 +428,6 @@ const NotReached kNotReached[] = {
     {"", "bigReward/tile", "the big award's picture, shown only"},
     {"", "reward_slot//tile", "an award's picture, shown only"},
     // Where a tap elsewhere takes them away first, or what they do is done.
-    {"mailbox", "mailbox/frame//claim_all", "claims every mail: the rows' own claims, tapped first, leave none"},
     {"join requests", "guild_applications/frame/actions/reject_all", "answers every request: the rows' own answers, tapped first, leave none"},
     {"friends", "applicants/frame//list/content/applicant/decline", "the one request's decline: its agree, tapped first, answers it and leaves none"},
     {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
