@@ -131,6 +131,10 @@ const Feature kTopUps([](Routes& routes) {
   // server top-up CENTS
   routes.ScriptCommand("top-up",
                        [](Account& account, const Words& words) { RecordPayment(account, {ParseInt(At(words, 0))}); });
+  // server first-top-up-unclaimed: the first payment's hero waits to be chosen again, as after a first payment
+  routes.ScriptCommand("first-top-up-unclaimed", [](Account& account, const Words&) {
+    account.State<TopUps>().FirstPurchase = FirstPurchaseState::HasPurchaseButNotGain;
+  });
 });
 
 }  // namespace

@@ -198,6 +198,13 @@ std::string ClaimedUpTo(int last, bool isTicketToo) {
   }
   return names;
 }
+// The first payment's heroes, one to choose: the first claimed takes the others and the panel's button with it, so
+// the way to the panel makes the first payment's hero claimable anew.
+const std::string kFirstTopUpUnclaimed = R"(server first-top-up-unclaimed
+restart
+include parts/settle-in-lobby.drive
+tap left/first_top_up_button
+wait first_top_up/claim[2])";
 const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
 // The refreshes of the day's pack and of the daily specials, which turn what they hold: tapped last, so that what they
 // held is tapped before.
@@ -300,6 +307,7 @@ const Row kRows[] = {
     {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas", "normal_tag"},
     // The panels of the lobby's side buttons and bars.
     {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up", "normal_tag"},
+    {"panels", L, "first top-up", "paid, each hero claimed anew", "", kFirstTopUpUnclaimed, "first_top_up", "normal_tag", "claim"},
     {"panels", S, "login awards", "new player", "", "tap left/login_award_button\nwait login_awards", "login_awards"},
     {"panels", L, "piggy bank", "new player", "", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
     {"panels", L, "piggy bank", "full", "server piggy-bank 5000", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
@@ -433,7 +441,6 @@ const NotReached kNotReached[] = {
     {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
     {"daily specials", "DialogCanvas/refresh_dialog/frame/close", "the refresh dialog's close: its pay, tapped first, spends the day's refresh, and the specials show no refresh to open it again"},
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
-    {"first top-up", "frame///claim", "the first payment's heroes, one to choose: the first claimed takes the others and the button of the panel with it, so that the sweep, which taps each, can't come back to them (the top-ups journey claims one)"},
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
     {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
