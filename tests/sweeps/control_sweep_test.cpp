@@ -379,6 +379,8 @@ const Row kRows[] = {
     {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
     {"guild", L, "join requests", "none", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications", "guild_applications"},
     {"guild", L, "join requests", "two", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject reject_all", "applications=GetAllJoinApplications.JoinApplications"},
+    {"guild", L, "join requests", "two, declined at once", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject"},
+    {"guild", L, "decline all question", "two requests", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1\ntap guild_applications/reject_all\nwait double_check_dialog", "double_check_dialog", "", "confirm"},
     {"guild", L, "guild settings", "leader", kGuildLed, kGuildDetail + "tap guild_detail/settings\nwait guild_form", "guild_form", "badge_cell/button[0] open"},
     {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat"},
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
@@ -436,11 +438,11 @@ const NotReached kNotReached[] = {
     {"", "bigReward/tile", "the big award's picture, shown only"},
     {"", "reward_slot//tile", "an award's picture, shown only"},
     // Where a tap elsewhere takes them away first, or what they do is done.
-    {"join requests", "guild_applications/frame/actions/reject_all", "answers every request: the rows' own answers, tapped first, leave none"},
     {"friends", "applicants/frame//list/content/applicant/decline", "the one request's decline: its agree, tapped first, answers it and leaves none"},
     {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
     {"daily specials", "DialogCanvas/refresh_dialog/frame/close", "the refresh dialog's close: its pay, tapped first, spends the day's refresh, and the specials show no refresh to open it again"},
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
+    // What a state of another screen alone shows, or what the screen hides in every state.
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
     {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},

@@ -293,17 +293,22 @@ void GuildDetailFacade::Reject_(const std::string& guildTag, const std::string& 
   reject_->Send(guildTag, playerTag);
 }
 
+// Every request at once goes only once the player has said so.
 void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
-  // Whatever the answer, the list empties until the next fetch brings back what the server still holds.
-  rejectAll_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result) {
-    guilds_->ClearAllJoinApplication();
-    if (!ok) {
-      popUp_->PopUpMessageWithKey(
-          GuildSendCommandResultMsgKeyModel::GetRejectAllJoinGuildApplicationResultMsgKey(result));
-    }
-    OpenApplications_(guildTag, false);
-  });
-  rejectAll_->Send(guildTag);
+  const int count = static_cast<int>(guilds_->ApplicantsList().size());
+  dialogs_->ShowDoubleCheckDialog(
+      {.Content = texts_->GetTextByKey("GuildRejectAllDoubleConfirm_1", count), .OnClickConfirm = [this, guildTag] {
+         // Whatever the answer, the list empties until the next fetch brings back what the server still holds.
+         rejectAll_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result) {
+           guilds_->ClearAllJoinApplication();
+           if (!ok) {
+             popUp_->PopUpMessageWithKey(
+                 GuildSendCommandResultMsgKeyModel::GetRejectAllJoinGuildApplicationResultMsgKey(result));
+           }
+           OpenApplications_(guildTag, false);
+         });
+         rejectAll_->Send(guildTag);
+       }});
 }
 
 void GuildDetailFacade::OpenSettings_(const std::string& guildTag) {
