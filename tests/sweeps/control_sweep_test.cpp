@@ -247,6 +247,11 @@ const std::string kWarReady = kWarLooked + "\nserver clock 1d";
 const std::string kWarMap1 = "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait guild_war_area_1\n";
 const std::string kWarNextSeason = kWarLooked + "\nserver clock 7d\nrestart\ninclude parts/settle-in-lobby.drive\n" +
                                    kWarMap1 + "wait guild_war_season_result/close 8\ntap guild_war_season_result/close";
+// A battle at the stronghold shown, with the first team, fought to its result. Once the game starts again it shows the
+// result that the server holds, not the lobby, so the upload's question is swept by its OK alone, which ends the
+// result; its Cancel and close are the dialog's own, swept with its other questions.
+const std::string kStrongholdFought =
+    "server battle calm\nserver battle rounds 1\ninclude parts/fight-stronghold.drive";
 // The war's cue shows once; a start again goes to the map.
 const std::string kWarBegun = "wait 3\nif cue_war tap cue_war/close\nwait no cue_war\nwait guild_war_area_0/ranking\n";
 
@@ -400,6 +405,8 @@ const Row kRows[] = {
     {"war", L, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
     {"war", L, "guild war stronghold", "war, one that takes runes", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[1]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
     {"war", L, "guild war stronghold", "war, the guild ready since the truce", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]", "start"},
+    {"war", L, "guild war result", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought, "guild_war_game_result", "", "commit"},
+    {"war", L, "guild war upload question", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought + "\ntap guild_war_game_result/commit\nwait double_check_dialog", "double_check_dialog/frame//confirm"},
     {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "tabs/tab[0]", "", kWarGuildBoards},
     {"war", L, "guild war boards", "war, the player fought too", kWarFought + "\nserver guild-war damage player 104 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "tabs/tab[0]", "", kWarGuildBoards},
     // The coin event's games and the other pages of the carousel, each while it runs.
@@ -462,6 +469,7 @@ const NotReached kNotReached[] = {
     // A level is sold on the player's own level alone, and each level's row is alike.
     {"season pass", "level_row/strip/buy", "a level's buy, on a level not the player's, or in a row of another kind: it shows on the player's level alone, swept on the first and the sixth"},
     {"season pass", "premium_row/buy", "a premium level's buy, on a level not the player's, or in a row of another kind: it shows on the premium ticket holder's level alone, swept on the 33rd"},
+    {"guild war result", "guild_war_game_result///award", "the battle's award, credits after every stronghold battle, whose picture opens no tip"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
     // The second area's map shows in the truce after a season alone, which hides what the war shows; the first area's
     // map, swept in the war, shows them (swept there).
