@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/cause.h"
 #include "framework/time/event_invoker.h"
 
 namespace zandrel {
@@ -12,6 +16,7 @@ class TimersTest : public testing::Test {
  public:
   void A() { trace_ += 'a'; }
   void B() { trace_ += 'b'; }
+  void NoteCause() { causes_.push_back(Cause::Current()); }
   void EverySecond() {
     A();
     invoker_.Invoke(this, &TimersTest::EverySecond, 1);
@@ -32,6 +37,7 @@ class TimersTest : public testing::Test {
   }
 
   std::string trace_;
+  std::vector<std::uint64_t> causes_;
   EventInvoker invoker_;
 };
 
@@ -55,6 +61,22 @@ TEST_F(TimersTest, SchedulingAMethodAgainRestartsItAndKeepsItsTurn) {
 TEST_F(TimersTest, AnActionThatSchedulesItselfCarriesNoTimeOver) {
   invoker_.Invoke(this, &TimersTest::EverySecond, 1);
   EXPECT_EQ(Run_(invoker_, {0.75f, 0.75f, 0.75f, 0.75f}), ".a..a.");
+}
+
+// What a tap leaves for later is the tap's doing, as a page that opens once its panel has popped up.
+TEST_F(TimersTest, AnActionRunsForTheCauseThatArmedItLast) {
+  const std::uint64_t tap = Cause::New();
+  const auto note = [this] { NoteCause(); };
+  invoker_.Invoke(note, 1);
+  invoker_.Invoke(this, &TimersTest::NoteCause, 2);
+  {
+    const Cause::Scope cause(tap);
+    invoker_.Invoke(note, 1);
+    invoker_.Invoke(this, &TimersTest::NoteCause, 2);
+  }
+  EXPECT_EQ(Run_(invoker_, {1, 1}), "..");
+  EXPECT_EQ(causes_, (std::vector<std::uint64_t>{Cause::kNone, tap, tap}));
+  EXPECT_EQ(Cause::Current(), Cause::kNone);
 }
 
 TEST_F(TimersTest, ActionsMayScheduleAndCancelAndSpentLambdasAreDropped) {

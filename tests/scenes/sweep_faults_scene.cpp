@@ -1,6 +1,7 @@
 // The scene "sweep-faults": a control of each kind of fault that the sweep of every control must find, and one that
-// works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, and with the sparkle
-// that every press shows under the finger.
+// works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, with the sparkle that
+// every press shows under the finger, and with a badge in a corner that the timer lights once, as a poll lights a red
+// dot, while the first taps are on their way.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
@@ -58,6 +59,9 @@ constexpr std::string_view kScreen = R"(
     <Text name="title" style="heading" height="64" text="-"/>
     <Text name="heroes" style="heading" height="64" text="-"/>
     <Text name="coins" style="heading" height="64" text="-"/>
+  </Panel>
+  <Panel name="badge" right="12" top="12" width="72" height="72" active="false">
+    <Text name="count" style="heading" text="1"/>
   </Panel>
   <Use template="ui/dialog_frame" name="deck_dialog" text="Deck" active="false">
     <Text name="heading" style="heading" height="64" text="Your heroes"/>
@@ -127,6 +131,11 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
 
   void OnUpdate(float deltaTime) override {
     ConnectedSceneLoop::OnUpdate(deltaTime);
+    sinceStart_ += deltaTime;
+    if (sinceStart_ >= kBadgeLit && !isBadgeLit_) {
+      isBadgeLit_ = true;
+      Show_("badge");
+    }
     sinceTick_ += deltaTime;
     if (sinceTick_ < kTick) return;
     sinceTick_ = 0;
@@ -135,6 +144,8 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
 
  private:
   static constexpr float kTick = 0.5f;
+  // During the first tap of a case, which comes some 3 s after the scene's start: its own doing, or a dead button's.
+  static constexpr float kBadgeLit = 3.6f;
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
   void ShowTip_(std::string_view chest, std::string_view heroes) {
@@ -150,6 +161,8 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   Inject<GetServerTimeCommand> time_;
   Inject<GetDeckCommand> deck_;
   float sinceTick_ = 0;
+  float sinceStart_ = 0;
+  bool isBadgeLit_ = false;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

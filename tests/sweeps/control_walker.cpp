@@ -402,17 +402,13 @@ bool IsPanel(const Object& object) {
 }
 
 // What a panel shows besides its frame: labels that read something, controls, lists and icons, not the pictures that
-// lie behind them. Also what came with it and lies over
-// it from elsewhere, as a web page does over the panel that frames it.
-int ContentOf(const Object& panel, const std::set<const Object*>& fresh) {
-  const Rect area = VisibleRect(panel).value_or(Rect{});
+// lie behind them. Only what the panel holds: a panel as large as the screen has all that came meanwhile within its
+// rectangle, such as a badge that a poll lit.
+int ContentOf(const Object& panel) {
   int content = 0;
   for (const Object* object : ActiveObjects()) {
     const std::optional<Rect> shown = VisibleRect(*object);
-    if (object == &panel || !shown) continue;
-    const bool isInside = object->IsWithin(panel) ? !IsWithinFramePart(*object, panel)
-                                                  : fresh.contains(object) && area.Contains(shown->Center());
-    if (!isInside) continue;
+    if (object == &panel || !shown || !object->IsWithin(panel) || IsWithinFramePart(*object, panel)) continue;
     const auto* label = object->Get<Text>();
     if (label && label->IsRunning() && !IsBlank(label->VisibleText())) ++content;
     if (object->Get<Button>() || object->Get<TextField>() || object->Get<ScrollView>()) ++content;
@@ -803,10 +799,18 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, WithLooping(restless))) after = Settle_(std::move(after), restless);
 
-  // What the control did of its own: a change in its screen, or what opened over it. A change elsewhere, such as a
-  // badge that a poll lit, is not its doing.
+  // What the control did of its own: a change in its screen, or what a panel that opened over it shows. A change
+  // elsewhere, such as a badge or a toast that a poll brought, is not its doing.
+  const std::vector<const Object*> opened = CheckShown_(&before, name);
+  std::vector<std::string> openedPaths;
+  for (const Object* panel : opened) openedPaths.push_back(panel->Path());
   const auto isOwn = [&](const Key& key, bool isNew) {
-    return !restless.contains(key) && (isNew || IsInScope_(key.Path));
+    const auto isInOpened = [&] {
+      return std::ranges::any_of(openedPaths, [&](const std::string& panel) {
+        return key.Path == panel || key.Path.starts_with(panel + "/");
+      });
+    };
+    return !restless.contains(key) && (IsInScope_(key.Path) || (isNew && isInOpened()));
   };
   const auto isInLeftOpen = [&](const Key& key) {
     return !restless.contains(key) && std::ranges::any_of(leftOpen_, [&](const std::string& panel) {
@@ -834,7 +838,6 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     (calls_[call].Cause > tappedAfter ? calls : others).push_back(calls_[call].Path);
   const bool happened = !changes.empty() || !changesOf(soon, false).empty() || !calls.empty() ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
-  const std::vector<const Object*> opened = CheckShown_(&before, name);
   CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
@@ -886,7 +889,7 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
     const bool isScrolledIn = before->Active.contains(keys.at(object)) && !ScrollsAround(*object).empty();
     if (fresh.contains(object->Parent()) || !IsPanel(*object) || isScrolledIn) continue;
     opened.push_back(object);
-    if (ContentOf(*object, fresh) < kLeastContent)
+    if (ContentOf(*object) < kLeastContent)
       record_.Fault(screen_, control,
                     object->Path() + " opened with nothing but its title, its close button and a line");
   }

@@ -1,6 +1,7 @@
 // What set a piece of work going. Each input event that the app dispatches is a cause of its own, and the work that it
-// leaves for later keeps that cause where it is handed on by hand, as a call's answer is (net/lanes.h). What runs by
-// itself, such as a timer's tick or a frame's update, has none. A test tells by it what a tap did from what went on
+// leaves for later keeps that cause where it is handed on by hand, as a call's answer (net/lanes.h), a delayed action
+// (framework/time/event_invoker.h) and a view that loads (framework/view/view_bindings.cpp) do. What runs by itself,
+// such as a poll's repeating timer or a frame's update, has none. A test tells by it what a tap did from what went on
 // meanwhile, such as the lobby's polls. Main thread only.
 #pragma once
 

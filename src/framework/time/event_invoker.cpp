@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/base/cause.h"
+
 namespace zandrel {
+
+TimeEvent::TimeEvent(Action triggerEvent, float triggerTime)
+    : triggerEvent_(std::move(triggerEvent)), triggerTime_(triggerTime), cause_(Cause::Current()) {}
 
 void TimeEvent::Invoke(float triggerTime) {
   triggerTime_ = triggerTime;
   passedTime_ = 0;
   state_ = State::Armed;
+  cause_ = Cause::Current();
 }
 
 void TimeEvent::PassTime(float deltaTime) {
@@ -15,6 +21,7 @@ void TimeEvent::PassTime(float deltaTime) {
   passedTime_ += deltaTime;
   if (passedTime_ < triggerTime_) return;
   state_ = State::Fired;
+  const Cause::Scope cause(cause_);
   triggerEvent_();  // Last: the action may arm this event again, or move it by growing its list.
 }
 

@@ -2,17 +2,18 @@
 // that call.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/callback.h"
 
 namespace zandrel {
 
-// One delayed action, which can be armed again and again.
+// One delayed action, which can be armed again and again. It runs for the cause that armed it last
+// (engine/base/cause.h), as a panel's page that opens once the panel has popped up is the tap's that opened it.
 class TimeEvent {
  public:
-  TimeEvent(Action triggerEvent, float triggerTime)
-      : triggerEvent_(std::move(triggerEvent)), triggerTime_(triggerTime) {}
+  TimeEvent(Action triggerEvent, float triggerTime);
 
   void Invoke(float triggerTime);
   void Cancel() { state_ = State::Cancelled; }
@@ -29,6 +30,7 @@ class TimeEvent {
   float triggerTime_;
   float passedTime_ = 0;
   State state_ = State::Armed;
+  std::uint64_t cause_ = 0;
 };
 
 // Scheduling a member function that is already pending restarts its delay; every lambda is an event of its own. Events

@@ -1,6 +1,7 @@
 #include "framework/view/view_bindings.h"
 
 #include "engine/assets/asset_catalogue.h"
+#include "engine/base/cause.h"
 #include "engine/base/log.h"
 
 namespace zandrel::detail {
@@ -34,7 +35,9 @@ void ViewSlot::Load(Callback<> onLoaded) {
   pending_.push_back(std::move(onLoaded));
   if (IsInstantiated() || holdsTemplate_) return EndLoad_();
   if (std::exchange(isLoading_, true)) return;
-  AssetCatalogue::Load(AssetKind::Template, templateKey_, [this](bool isLoaded) {
+  // The view comes for what asked for it, as a panel for the tap that opened it (engine/base/cause.h).
+  AssetCatalogue::Load(AssetKind::Template, templateKey_, [this, cause = Cause::Current()](bool isLoaded) {
+    const Cause::Scope scope(cause);
     isLoading_ = false;
     holdsTemplate_ = isLoaded;
     isLoaded ? EndLoad_() : LogError("Load_ " + view_.Name() + " Failed");
