@@ -50,6 +50,7 @@ constexpr std::string_view kScreen = R"(
       <Button name="gold" style="secondary" text="Gold"/><Button name="silver" style="secondary" text="Silver"/>
       <Button name="button" style="secondary" text="Nothing"/>
     </Panel>
+    <Panel name="toast" height="80"><Button name="button" style="secondary" text="Save"/></Panel>
     <Scroll name="far" height="80" layout="column" align="top">
       <Panel height="240"/>
       <Button name="button" style="secondary" text="Far down"/>
@@ -59,6 +60,9 @@ constexpr std::string_view kScreen = R"(
     <Text name="title" style="heading" height="64" text="-"/>
     <Text name="heroes" style="heading" height="64" text="-"/>
     <Text name="coins" style="heading" height="64" text="-"/>
+  </Panel>
+  <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
+    <Text name="said" style="heading" text="Saved"/>
   </Panel>
   <Panel name="badge" right="12" top="12" width="72" height="72" active="false">
     <Text name="count" style="heading" text="1"/>
@@ -118,6 +122,8 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
     showDeck("fewer/button", 2, false);
     showDeck("another/button", kRows, true);
     showDeck("whole/button", kRows, false);
+    // A note that shows low on the screen, outside every case's scope, as a toast does.
+    On_("toast/button", [this] { Show_("note"); });
     On_("title_only/button", [this] { Show_("title_dialog"); });
     On_("one_line/button", [this] { Show_("line_dialog"); });
     // An award's tip: the first opens it, the second fills it with its own chest, and the third only closes it, as

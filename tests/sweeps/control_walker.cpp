@@ -15,6 +15,7 @@
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/scene/activations.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -401,14 +402,25 @@ bool IsPanel(const Object& object) {
   return (isShownPart("title") && isLarge) || isShownPart("close");
 }
 
+// Whether a path lies at or under one of these.
+bool IsAtOrUnder(const std::string& path, std::span<const std::string> tops) {
+  return std::ranges::any_of(tops, [&](const std::string& top) { return path == top || path.starts_with(top + "/"); });
+}
+
 // What a panel shows besides its frame: labels that read something, controls, lists and icons, not the pictures that
-// lie behind them. Only what the panel holds: a panel as large as the screen has all that came meanwhile within its
-// rectangle, such as a badge that a poll lit.
-int ContentOf(const Object& panel) {
+// lie behind them. What it holds, and what the tap's own handling showed over it from elsewhere, as a web page over the
+// panel that frames it: not all that lies within its rectangle, which for a dialog is the screen, with a badge that a
+// poll lit meanwhile.
+int ContentOf(const Object& panel, std::span<const std::string> caused) {
+  const Rect area = VisibleRect(panel).value_or(Rect{});
   int content = 0;
   for (const Object* object : ActiveObjects()) {
     const std::optional<Rect> shown = VisibleRect(*object);
-    if (object == &panel || !shown || !object->IsWithin(panel) || IsWithinFramePart(*object, panel)) continue;
+    if (object == &panel || !shown) continue;
+    const bool isInside = object->IsWithin(panel)
+                              ? !IsWithinFramePart(*object, panel)
+                              : IsAtOrUnder(object->Path(), caused) && area.Contains(shown->Center());
+    if (!isInside) continue;
     const auto* label = object->Get<Text>();
     if (label && label->IsRunning() && !IsBlank(label->VisibleText())) ++content;
     if (object->Get<Button>() || object->Get<TextField>() || object->Get<ScrollView>()) ++content;
@@ -632,11 +644,15 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
     answers_[CallName(package.Url)] = {++answered_, body};
   };
+  Activations::OnAny = [this](const Object& object) {
+    if (causedAfter_ && Cause::Current() > *causedAfter_) caused_.push_back(object.Path());
+  };
 }
 
 ControlWalker::~ControlWalker() {
   ProtocolLanes::OnAnySent = {};
   ProtocolLanes::OnAnyAnswer = {};
+  Activations::OnAny = {};
 }
 
 void ControlWalker::Walk() {
@@ -790,6 +806,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::uint64_t tappedAfter = Cause::Latest();
   const std::size_t callsBefore = calls_.size();
   const std::size_t answeredBefore = answered_;
+  caused_.clear();
+  causedAfter_ = tappedAfter;
   driver_.PressAt(*point);
   record_.Tapped(screen_.Screen, control.Path);
   // What a tap plays may be over before the panels that it asks for have settled.
@@ -805,12 +823,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   std::vector<std::string> openedPaths;
   for (const Object* panel : opened) openedPaths.push_back(panel->Path());
   const auto isOwn = [&](const Key& key, bool isNew) {
-    const auto isInOpened = [&] {
-      return std::ranges::any_of(openedPaths, [&](const std::string& panel) {
-        return key.Path == panel || key.Path.starts_with(panel + "/");
-      });
-    };
-    return !restless.contains(key) && (IsInScope_(key.Path) || (isNew && isInOpened()));
+    const auto isInOpened = [&] { return IsAtOrUnder(key.Path, openedPaths); };
+    return !restless.contains(key) &&
+           (IsInScope_(key.Path) || (isNew && (isInOpened() || IsAtOrUnder(key.Path, caused_))));
   };
   const auto isInLeftOpen = [&](const Key& key) {
     return !restless.contains(key) && std::ranges::any_of(leftOpen_, [&](const std::string& panel) {
@@ -838,6 +853,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     (calls_[call].Cause > tappedAfter ? calls : others).push_back(calls_[call].Path);
   const bool happened = !changes.empty() || !changesOf(soon, false).empty() || !calls.empty() ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
+  causedAfter_.reset();
   CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
@@ -889,7 +905,7 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
     const bool isScrolledIn = before->Active.contains(keys.at(object)) && !ScrollsAround(*object).empty();
     if (fresh.contains(object->Parent()) || !IsPanel(*object) || isScrolledIn) continue;
     opened.push_back(object);
-    if (ContentOf(*object) < kLeastContent)
+    if (ContentOf(*object, caused_) < kLeastContent)
       record_.Fault(screen_, control,
                     object->Path() + " opened with nothing but its title, its close button and a line");
   }

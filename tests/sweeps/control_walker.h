@@ -206,6 +206,10 @@ class ControlWalker {
   std::vector<std::string> openedScope_;
   // The lists of the table that were shown with an answer to compare.
   std::set<std::string, std::less<>> comparedLists_;
+  // While a tap is looked at, the causes that came after the one before it, the tap's own; and the paths of what came
+  // to be active for them, such as a toast that the tap showed, as against a badge that a poll lit meanwhile.
+  std::optional<std::uint64_t> causedAfter_;
+  std::vector<std::string> caused_;
   // What the taps opened outside the screen and may have left open, as the tip of an award that the next touch
   // closes: a tap that fills it anew or moves it has done something, one that only closes it has not.
   std::vector<std::string> leftOpen_;

@@ -24,6 +24,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
       {"works", ""},
+      // What its tap shows outside the screen, as a toast, is its doing; what a timer lit meanwhile is not.
+      {"toast", ""},
       {"dead", "a tap on it does nothing"},
       // Named as rightly doing nothing, it passes; a name for the second of its path leaves the first to fail.
       {"dead", "", "dead/button[0]"},

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input_handler.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/activations.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/world.h"
 
@@ -106,8 +107,10 @@ void Object::RefreshActivity_() {
     for (const auto& component : object.components_) affected.push_back(component.get());
     for (Object* child : object.children_) recurse(*child, recurse);
   };
+  const bool wasActive = activeInHierarchy_;
   spread(*this, spread);
   for (Component* component : affected) component->Refresh_();
+  if (!wasActive && activeInHierarchy_ && Activations::OnAny) Activations::OnAny(*this);
 }
 
 void Object::Link_(Object* parent) {
