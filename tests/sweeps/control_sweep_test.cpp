@@ -308,7 +308,7 @@ const Row kRows[] = {
     {"store", L, "purchase dialog", "credits, broke", "server state broke", kStore + "reveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
     {"store", L, "store chest", "rich", kRich, kStore + "reveal chests/goods_card[0]\ntap chests/goods_card[0]\nwait chests", "ChestDialogCanvas"},
     {"store", L, "chest odds", "new player", "", kStore + "wait 2\nreveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds", "chest_odds"},
-    {"store", L, "daily specials", "new player", "", kStore + "reveal daily_specials/info\ntap daily_specials/info\nwait daily_specials", "daily_specials", "daily_specials//info"},
+    {"store", L, "daily specials", "new player", "", kStore + "reveal daily_specials/info\ntap daily_specials/info\nwait daily_specials", "daily_specials", "daily_specials//info", "pay"},
     {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas", "normal_tag"},
     // The panels of the lobby's side buttons and bars.
     {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up", "normal_tag"},
@@ -447,7 +447,6 @@ const NotReached kNotReached[] = {
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"friends", "applicants/frame//list/content/applicant/decline", "the one request's decline: its agree, tapped first, answers it and leaves none"},
     {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
-    {"daily specials", "DialogCanvas/refresh_dialog/frame/close", "the refresh dialog's close: its pay, tapped first, spends the day's refresh, and the specials show no refresh to open it again"},
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     // What a state of another screen alone shows, or what the screen hides in every state.
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
