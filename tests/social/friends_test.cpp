@@ -5,6 +5,7 @@
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "framework/records/json.h"
+#include "framework/text/format.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/model/friend_cards.h"
 #include "social/model/friend_steps.h"
@@ -145,6 +146,32 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
     Play(std::string("server refuse ") + each.Refusal + "\ntap applicants/" + each.Tap +
          "\nwait simple_dialog\nexpect " + each.Shown +
          "\ntap simple_dialog/confirm\nwait no simple_dialog\nexpect applicants/applicant[0]");
+  }
+}
+
+// A request answered elsewhere, as by its player's profile, whose Add Friend befriends at once, goes from the list once
+// an answer to it is refused, rather than standing there with Decline All.
+TEST_F(FriendStepsTest, ARequestAnsweredElsewhereGoesOnceItsAnswerIsRefused) {
+  Play(
+      "server friend make Cyrus CYRUS2345\nserver friend make Dana DANA23456\ntap @CommunityFriend\ntap "
+      "friends/tabs/tab[1]");
+  for (const auto& [answer, player] : {std::pair{"agree", "Cyrus"}, std::pair{"decline", "Dana"}}) {
+    SCOPED_TRACE(answer);
+    // The list of requests is fetched again at most every five minutes.
+    Play(Format(R"(server friend request {1}
+                   wait 301
+                   tap friends/requests
+                   wait applicants/applicant[0]
+                   server friend befriend {1}
+                   tap applicants/applicant[0]/{0}
+                   wait simple_dialog
+                   expect simple_dialog "*(-1)*"
+                   tap simple_dialog/confirm
+                   wait applicants/empty_note
+                   expect no applicants/decline_all
+                   tap applicants/close
+                   wait no applicants)",
+                answer, player));
   }
 }
 

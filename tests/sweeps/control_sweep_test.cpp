@@ -69,6 +69,10 @@ server guild found Cy "Cy's"
 server guild found Di "Dawn" open 200)";
 const std::string kFriends = "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann";
 const std::string kFriendList = "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page\n";
+// The requests waiting, in their panel over the friend list, swept on their own too: one level down from the list, the
+// one request's agree, tapped first, leaves no decline nor Decline All to tap. Its player's profile, whose Add Friend
+// befriends at once, goes last. Once the request is answered the panel shows none.
+const std::string kFriendRequests = kFriendList + "tap friends/requests\nwait applicants\nwait 1";
 // A friend's invitation to a friendly battle.
 const std::string kInvited =
     "server friend make Aria AR2345678 500\nserver friend befriend Aria\nserver friend invite Aria";
@@ -332,6 +336,9 @@ const Row kRows[] = {
     {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
     {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "tabs/tab[1]", "", "friend_page//list=GetFriendList.FriendList+1 applicants/frame//list=GetFriendAllowRequestList.FriendList"},
+    {"panels", L, "friends", "a request, declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree"},
+    {"panels", L, "friends", "a request, all declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree decline"},
+    {"panels", L, "friends' decline all question", "a request", kFriends, kFriendRequests + "\ntap applicants/decline_all\nwait double_check_dialog", "double_check_dialog", "", "confirm"},
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "tabs/tab[1]", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards", "", "", "top_list=GetArenaRankingBoard.TopPlayers"},
@@ -445,8 +452,6 @@ const NotReached kNotReached[] = {
     {"", "bigReward/tile", "the big award's picture, shown only"},
     {"", "reward_slot//tile", "an award's picture, shown only"},
     // Where a tap elsewhere takes them away first, or what they do is done.
-    {"friends", "applicants/frame//list/content/applicant/decline", "the one request's decline: its agree, tapped first, answers it and leaves none"},
-    {"friends", "applicants/frame/actions/decline_all", "answers every request: the one request's agree, tapped first, leaves none"},
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     // What a state of another screen alone shows, or what the screen hides in every state.
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},

@@ -103,8 +103,11 @@ void FriendApproveHandler::Show_() {
   });
 }
 
+// A refused answer says why, and the list is fetched again, so that a request answered elsewhere, such as by its
+// player's profile, whose Add Friend befriends at once, no longer stands in it.
 void FriendApproveHandler::Accept_(const std::string& code) {
   accept_->Send({.FriendCode = code}, [this](const AcceptFriendAllowRequestCommandResultPackage& answer) {
+    if (answer.Result != CallResult::kSuccess) Reload_({this, &FriendApproveHandler::Show_});
     switch (answer.Result) {
       case CallResult::kSuccess:
         isFriendListModified_ = true;
@@ -123,7 +126,8 @@ void FriendApproveHandler::Accept_(const std::string& code) {
 
 void FriendApproveHandler::Decline_(const std::string& code) {
   reject_->Send({.FriendCode = code}, [this](const RejectFriendAllowRequestCommandResultPackage& answer) {
-    if (answer.Result == CallResult::kSuccess) return Reload_({this, &FriendApproveHandler::Show_});
+    Reload_({this, &FriendApproveHandler::Show_});
+    if (answer.Result == CallResult::kSuccess) return;
     if (Contains(AnswerFriendAllowRequestResult::kRejectShownWithCode, answer.Result))
       return messages_->ShowWithCode("FriendRejectError", answer.Result);
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "UnknownFailed"});
