@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <string>
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
@@ -160,6 +161,37 @@ TEST_F(LobbyPageTest, TheHolidayBadgeComesAndGoesWithItsEvents) {
     wait 1
     expect holiday/time "4m *")");
 }
+
+// The doubled awards' card lies where the carousel's cards lie, its badge within it, so that the caption of the left
+// column's last button above it reads whole, in the longer languages and on a taller screen too.
+struct HolidayCardCase {
+  const char* language;
+  Vec2 screen;
+};
+
+class HolidayCardTest : public LobbyTest, public testing::WithParamInterface<HolidayCardCase> {
+ protected:
+  HolidayCardTest() : LobbyTest(DriverOptions{.Language = GetParam().language, .ScreenSize = GetParam().screen}) {}
+};
+
+TEST_P(HolidayCardTest, KeepsTheCarouselsPlaceUnderTheLastCaption) {
+  Play("server holiday Credit -60 600");
+  Restart();
+  Play("wait holiday\nwait 1");
+  const Rect card = driver_.WaitFor("holiday").Rect().WorldRect();
+  EXPECT_EQ(card, driver_.WaitFor("frame").Rect().WorldRect());
+  const Rect badge = driver_.WaitFor("holiday/badge").Rect().WorldRect();
+  EXPECT_TRUE(card.Contains(badge.min) && card.Contains(badge.max));
+  EXPECT_GE(driver_.WaitFor("novice_button/label").Rect().WorldRect().min.y, card.max.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HolidayCardTest,
+                         testing::Values(HolidayCardCase{"en", kStageSize}, HolidayCardCase{"vi", kStageSize},
+                                         HolidayCardCase{"zh_TW", kStageSize}, HolidayCardCase{"en", {720, 1600}}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) + "_" +
+                                  std::to_string(static_cast<int>(info.param.screen.y));
+                         });
 
 TEST_F(LobbyPageTest, OpensTheCommunityLinksOfThePlayersLanguage) {
   Play("tap menu/toggle\ntap menu/Forum\ntap forum/link[1]");
