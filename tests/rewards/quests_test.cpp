@@ -9,6 +9,8 @@
 #include "app/model/time_unit_parser.h"
 #include "devserver/app/wallet.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/common/chest_name.h"
 #include "rewards/model/quests.h"
 #include "rewards/quests/quest_content.h"
@@ -170,6 +172,33 @@ TEST_F(Quests, APauseSchedulesTheNextGiftsNoticeUnlessItIsOpenAlready) {
   ASSERT_EQ(notices.size(), before + 1);
   EXPECT_NEAR(notices.back().Seconds, 600, 2);
   EXPECT_EQ(notices.back().Text, Get<LocalizationTextDefineModel>().GetTextByKey("MobileNotificationGift"));
+}
+
+// Too few diamonds is said only when the server says so; any other refusal of a swap, free or paid, swapped nothing.
+TEST_F(Quests, ARefusedSwapSaysWhatTheServerRefused) {
+  const struct {
+    bool Paid;
+    int Result;
+    const char* Key;
+  } cases[] = {
+      {false, CallResult::kRefused, "MissionReplaceRefused"},
+      {false, ReplaceQuestResult::kNotEnoughDiamonds, "NotEnoughDiamond"},
+      {true, CallResult::kRefused, "MissionReplaceRefused"},
+      {true, ReplaceQuestResult::kNotEnoughDiamonds, "NotEnoughDiamond"},
+  };
+  Play("server balance Diamond 500\ntap quest_button\nwait quests");
+  for (const auto& [paid, result, key] : cases) {
+    if (paid && Get<QuestParser>().CanRefreshTaskForFree()) {
+      // The day's free swap, taken, so that the next one is paid.
+      Play("tap quest_row[0]/refresh\ntap free_refresh/confirm");
+      ASSERT_TRUE(driver_.WaitUntil([&] { return !Get<QuestParser>().CanRefreshTaskForFree(); }));
+    }
+    Play(Format("server refuse ReplaceQuest {0}\ntap quest_row[0]/refresh", result));
+    Play(paid ? "tap refresh_dialog/pay" : "tap free_refresh/confirm");
+    Play(Format("wait simple_dialog\nexpect simple_dialog/content @{0}\ntap @ButtonConfirm\nwait no simple_dialog",
+                key));
+    EXPECT_EQ(Get<QuestParser>().CanRefreshTaskForFree(), !paid) << key;
+  }
 }
 
 class QuestServer : public ServerTest {};

@@ -26,6 +26,12 @@ constexpr float kTimerStep = 1;
 // The new cycle's step fires just before the opening; the rebuilds then follow until it is reached.
 constexpr float kNewCycleLead = 0.1f;
 
+// Only a swap paid in diamonds can be short of them; any other refusal, free, paid or by ad, swapped nothing and cost
+// nothing.
+const char* ReplaceRefusalKey(int result, bool isAd) {
+  return !isAd && result == ReplaceQuestResult::kNotEnoughDiamonds ? "NotEnoughDiamond" : "MissionReplaceRefused";
+}
+
 }  // namespace
 
 void QuestActionHandler::SetUp(QuestView& view) {
@@ -165,8 +171,7 @@ void QuestActionHandler::SendReplaceProtocol_(int index, bool isAd) {
 
 void QuestActionHandler::TrySetRefreshedQuest_(const ReplaceQuestResultPackage& answer) {
   isWaiting_ = false;
-  // A refused ad replacement cost nothing: the ad's day is used up or the server would not take it.
-  if (answer.Result != CallResult::kSuccess) return Fail_(isAD_ ? "MissionAdReplaceRefused" : "NotEnoughDiamond");
+  if (answer.Result != CallResult::kSuccess) return Fail_(ReplaceRefusalKey(answer.Result, isAD_));
   quests_->SetReplaceTask(answer, At(records_->GetData().QuestTask, currentIndex_).Slot);
   onRefreshSingleTaskView_(currentIndex_);
   if (isAD_) return quests_->IncreaseWatchADCount();
