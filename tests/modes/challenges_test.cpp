@@ -5,6 +5,7 @@
 #include "app/model/game_clock.h"
 #include "boosts/model/arcane_tables.h"
 #include "devserver/app/wallet.h"
+#include "driver/screen.h"
 #include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
 #include "heroes/model/hero_ids.h"
@@ -269,6 +270,19 @@ TEST_F(ChallengeRewardSlots, AChestShowsWhatItHoldsUnlessItIsReadyToClaim) {
   slot.SwitchButtonState(RewardButtonState::CanGet);
   Play("tap reward_slot/get\nwait 1\nexpect no mini_chest_info");
   EXPECT_EQ(claims, 1);
+}
+
+class ChallengeInfoDialog : public LobbyTest {};
+
+// The dialog's plaque names the challenge, in the language that the server wrote it in.
+TEST_F(ChallengeInfoDialog, ThePlaqueNamesTheChallenge) {
+  Play("server trophies 600");
+  Restart();
+  Play("tap @LobbyMenuChallenge\ntap inProgress/slot[0]/enter\ntap confirm/info\nwait info/paragraphs");
+  const std::string title = Get<ChallengeLocalModel>().GetCurrentChallengeDefine().Content.Title;
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(TextOf(driver_.WaitFor("info/plaque/title")), title);
+  EXPECT_EQ(FindWidgets("info/title").size(), 1u);
 }
 
 }  // namespace
