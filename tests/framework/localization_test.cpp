@@ -89,7 +89,7 @@ std::map<std::string, std::string> AllShippedTexts(Language language) {
 
 // Each language calls a thing by one name in every text: the evolution store's currency, the arcanes, the chests,
 // the heroes and the coins (the credit currency, whose texts are listed), never another of the names that it once
-// wavered between.
+// wavered between; and the report of a problem by one name wherever it is offered.
 TEST_F(LocalizationTest, EachLanguageHasOneNameForEachCurrencyAndThingOfTheGame) {
   using enum Language;
   struct Names {
@@ -149,6 +149,8 @@ TEST_F(LocalizationTest, EachLanguageHasOneNameForEachCurrencyAndThingOfTheGame)
     EXPECT_THAT(texts["StoreTagsHeroSkinOtherGoodsTitle"], testing::HasSubstr(names.Hero)) << EnumName(names.In);
     for (const char* key : creditKeys)
       EXPECT_THAT(texts[key], testing::HasSubstr(names.Credits)) << EnumName(names.In) << " " << key;
+    // Reporting a problem reads alike at the sign-in and in the settings.
+    EXPECT_EQ(texts["LoginProblemReportButton"], texts["SettingsReportProblem"]) << EnumName(names.In);
     for (const auto& [key, text] : AllShippedTexts(names.In)) {
       for (const std::string& other : names.Others) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr(other))) << EnumName(names.In) << " " << key;

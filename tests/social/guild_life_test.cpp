@@ -152,10 +152,14 @@ TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeRea
       {"2-BO2345678-LEA234567", ChatContentType::Notification_BadThing, bo + " was removed from the guild by Lea."},
       {"10-BO2345678-LEA234567-3-2", ChatContentType::Notification_GoodThing, bo + " was promoted to Elder by Lea."},
       {"10-BO2345678-LEA234567-1-3", ChatContentType::Notification_BadThing, bo + " was demoted to Member by Lea."},
-      // The leader's own change is a handover, beside the new leader's promotion; a leader's role given by another
-      // is no handover.
+      // The leader's own change is a handover, beside the new leader's promotion, and names the role taken with its
+      // article; a leader's role given by another is no handover.
+      {"10-LEA234567-LEA234567-0-1", ChatContentType::Notification_GoodThing,
+       "Lea handed over the lead and is now a Co-leader."},
       {"10-LEA234567-LEA234567-0-2", ChatContentType::Notification_GoodThing,
-       "Lea handed over the lead and is now Elder."},
+       "Lea handed over the lead and is now an Elder."},
+      {"10-LEA234567-LEA234567-0-3", ChatContentType::Notification_GoodThing,
+       "Lea handed over the lead and is now a Member."},
       {"10-LEA234567-BO2345678-0-2", ChatContentType::Notification_BadThing, "Lea was demoted to Elder by " + bo + "."},
       // Until the guild war's defines are held, a stronghold goes by its number.
       {"50-BO2345678-7", ChatContentType::Notification_FinishStronghold, bo + " captured the stronghold 7!"},

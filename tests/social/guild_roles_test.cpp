@@ -69,7 +69,7 @@ TEST_F(GuildRoleDialogTest, ALeaderMayGiveEveryOtherRoleAndACoLeaderOnlyTheTwoBe
   Play(R"(tap guild_roles/role_button[0]/button
           wait no guild_roles
           expect double_check_dialog "*Hand the leadership to Bo? You will no longer lead the guild.*")");
-  const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait \"Bo is now Leader\""); });
+  const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait \"Bo is now the Leader\""); });
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("GetGuildIdentity")));
   EXPECT_EQ(devserver::IdentityGuildOf(Server().Player()).PlayerRole, static_cast<int>(GuildMemberRole::RoleCoLeader));
@@ -84,7 +84,7 @@ TEST_F(GuildRoleDialogTest, ARefusedPromotionSaysWhyAndChangesNothing) {
           tap guild_detail/member[1]/row
           tap change_role
           tap guild_roles/role_button[1]/button
-          expect double_check_dialog "*Cy*Co-leader*")");
+          expect double_check_dialog "*Make Cy a Co-leader?*")");
   const auto calls = CallsDuring([&] { Play("tap double_check_dialog/confirm\nwait @GuildCoLeaderFull\nwait 2"); });
   EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("ModifyMemberRole")));
   EXPECT_THAT(calls, testing::Not(testing::Contains(testing::HasSubstr("GetGuildIdentity"))));

@@ -88,7 +88,8 @@ std::string NotificationContentParser::GetNotificationContent(const GuildMessage
     case NotificationType::ModifyRole: {
       const auto newRole = static_cast<GuildMemberRole>(*TryParseInt(fields[4]));
       if (IsLeadershipHandedOver(fields))
-        return texts_->GetTextByKey("GuildChatroomHandOver_1", name(1), guildBuilder_->GetMemberRoleText(newRole));
+        return texts_->GetTextByKey("GuildChatroomHandOver_1", name(1),
+                                    guildBuilder_->GetMemberRoleInSentenceText(newRole));
       const bool promotion = GetModifyRoleIsWhatNotification(fields) == ChatContentType::Notification_GoodThing;
       return texts_->GetTextByKey(promotion ? "GuildChatroomPromotion_1" : "GuildChatroomDowngrade_1", name(1), name(2),
                                   guildBuilder_->GetMemberRoleText(newRole));

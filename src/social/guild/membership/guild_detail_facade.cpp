@@ -419,8 +419,9 @@ void GuildDetailFacade::ChangeRole_(const std::string& guildTag, const GuildMemb
   const std::string name = EscapeMarkup(member.Name);
   std::vector<std::pair<std::string, Callback<>>> buttons;
   for (const GuildMemberRole role : RolesToGive(standing, member.Role)) {
-    const std::string roleText = builder_->GetMemberRoleText(role);
-    buttons.emplace_back(roleText, [this, guildTag, member, role, name, roleText] {
+    // The button names the role; the sentences name it as what the member becomes.
+    const std::string roleText = builder_->GetMemberRoleInSentenceText(role);
+    buttons.emplace_back(builder_->GetMemberRoleText(role), [this, guildTag, member, role, name, roleText] {
       roles_->Hide();
       dialogs_->ShowDoubleCheckDialog(
           {.Content = role == GuildMemberRole::RoleLeader

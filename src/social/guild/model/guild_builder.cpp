@@ -93,10 +93,17 @@ std::vector<GuildEventReading> ReadGuildEvents(const std::vector<std::string>& e
 
 bool GuildBuilder::GuildIsUnLock() const { return arena_->GetRank() >= kGuildUnLockLevel; }
 
-std::string GuildBuilder::GetMemberRoleText(GuildMemberRole role) const {
+std::string GuildBuilder::GetMemberRoleText(GuildMemberRole role) const { return RoleText_(role, ""); }
+
+std::string GuildBuilder::GetMemberRoleInSentenceText(GuildMemberRole role) const {
+  return RoleText_(role, "InSentence");
+}
+
+std::string GuildBuilder::RoleText_(GuildMemberRole role, std::string_view form) const {
   if (!IsDefined(role)) LogWarn(" Have No Member Title Text, Title : " + std::to_string(static_cast<int>(role)));
-  return texts_->GetTextByKey(ByRole<const char*>(role, "GuildPositionLeader", "GuildPositionCoLeader",
-                                                  "GuildPositionElder", "GuildPositionMembers"));
+  const std::string_view key = ByRole<std::string_view>(role, "GuildPositionLeader", "GuildPositionCoLeader",
+                                                        "GuildPositionElder", "GuildPositionMembers");
+  return texts_->GetTextByKey(std::string(key).append(form));
 }
 
 std::string GuildBuilder::GetPolicyText(int policy) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/inject/inject.h"
@@ -58,6 +59,8 @@ class GuildBuilder {
   bool GuildIsUnLock() const;
   static std::string GuildUnLockLevel() { return std::to_string(kGuildUnLockLevel); }
   std::string GetMemberRoleText(GuildMemberRole role) const;
+  // The role as a sentence names what a member is now: "is now an Elder" in English, the role's name elsewhere.
+  std::string GetMemberRoleInSentenceText(GuildMemberRole role) const;
   std::string GetPolicyText(int policy) const;
   std::string GetJoinTypeText(bool needApproval) const;
   std::string GetSearchJoinTypeText(int invitedOnlyRule) const;
@@ -72,6 +75,9 @@ class GuildBuilder {
   static std::vector<int> GetPolicySettingOption() { return {1, 2, 3, 4, 5}; }
 
  private:
+  // A role's text of the given form, a suffix of its key.
+  std::string RoleText_(GuildMemberRole role, std::string_view form) const;
+
   Inject<GuildLocalModel> guilds_;
   Inject<GetArenaRankProtocolModel> arena_;
   Inject<LocalizationTextDefineModel> texts_;

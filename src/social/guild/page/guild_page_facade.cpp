@@ -293,7 +293,7 @@ void GuildPageFacade::OnEvents_() {
       if (name.empty()) name = seenPlayers_->GetNameByPTag(event.PlayerTag);
       if (name.empty()) name = texts_->GetTextByKey("GuildChatroomUnknownMember");
       text = texts_->GetTextByKey("GuildPositionWasAdjusted", EscapeMarkup(name),
-                                  builder_->GetMemberRoleText(event.NewRole));
+                                  builder_->GetMemberRoleInSentenceText(event.NewRole));
       isGood = event.OldRole >= event.NewRole;
       roleChanged = true;
     } else if (event.Event == KickOut) {
