@@ -2,8 +2,6 @@
 // is neither kept nor told to the player as a failed connection.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "app/model/downloaded_sprites.h"
 #include "engine/app/background.h"
 #include "engine/base/checked.h"
@@ -13,6 +11,7 @@
 #include "framework/text/strings.h"
 #include "net/host.h"
 #include "net/lanes.h"
+#include "tests/support/processor_time.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -106,20 +105,21 @@ TEST_F(DownloadedPicturesTest, ADownloadThatIsNoPngRunsTheErrorCallbackWithoutTh
 TEST_F(DownloadedPicturesTest, ALargeCachedPictureIsDecodedDownAwayFromTheFrames) {
   const std::string large = LargePng();
   WriteWholeFile(CachedPath("large.png"), large);
-  const auto start = std::chrono::steady_clock::now();
+  // This thread's own work, which other programs on a busy machine don't lengthen.
+  const double start = ProcessorMilliseconds();
   const Sprite decoded = Sprite::FromOutside(large);
-  const auto decoding = std::chrono::steady_clock::now() - start;
+  const double decoding = ProcessorMilliseconds() - start;
   ASSERT_TRUE(decoded);
 
   auto& queue = kernel_->Get<GetSpriteQueueCommand>();
   Sprite answered;
   queue.RegisterRequest(UrlOf("large.png"), [&answered](const Sprite& sprite) { answered = sprite; });
-  const auto executed = std::chrono::steady_clock::now();
+  const double executed = ProcessorMilliseconds();
   queue.Execute();
-  const auto passing = std::chrono::steady_clock::now() - executed;
+  const double passing = ProcessorMilliseconds() - executed;
   EXPECT_FALSE(answered);
   EXPECT_EQ(Background::InFlight(), 1);
-  EXPECT_LT(passing * 20, decoding);
+  EXPECT_LT(passing * 20, decoding) << passing << " ms to pass, " << decoding << " ms to decode";
   server_.Settle();
   ASSERT_TRUE(answered);
   EXPECT_EQ(downloads_, 0);

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <utility>
 
 #include "app/lifecycle/alert_presenter.h"
@@ -421,30 +422,31 @@ TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {
   EXPECT_TRUE(HistoryOf("ann").HasUnreadableRecords());
 }
 
-// A large copy set aside is read once, and not again at each reading of the records until it changes: then the records
+// A copy set aside is read once, and not again at each reading of the records while it stays as it was: its size, its
+// time of writing and its rights tell, as a large one would be read whole each time. Once it has changed, the records
 // that it holds come back.
 TEST_F(LocalRecordsTest, ACopySetAsideIsReadAgainOnlyOnceItHasChanged) {
   const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  const std::string copy = path + ".unreadable-1";
   const auto& history = HistoryOf("ann");
   history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems"});
   const std::string readable = ReadWholeFile(path);
-  std::string unreadable;
-  while (unreadable.size() < 16 << 20) unreadable += std::string(1000, 'x') + "\n";
-  WriteWholeFile(path + ".unreadable-1", unreadable);
-  const auto timeOfReadings = [&](int readings) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int reading = 0; reading < readings; ++reading) EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u);
-    return std::chrono::steady_clock::now() - start;
-  };
-  const auto first = timeOfReadings(1);
-  const auto later = timeOfReadings(5);
-  EXPECT_LT(later * 4, first) << "the first reading took " << first.count() << " ns, five more " << later.count();
+  history.RemoveUnpaidPurchase("gems");
+  WriteWholeFile(copy, std::string(readable.size() - 1, 'x') + "\n");
+  EXPECT_EQ(history.GetRecordPurchasedArray().size(), 0u);
   EXPECT_TRUE(history.HasUnreadableRecords());
 
-  history.RemoveUnpaidPurchase("gems");
-  WriteWholeFile(path + ".unreadable-1", readable);
+  // What would read now, in a copy of the same size, time and rights as the one that was read.
+  const auto written = std::filesystem::last_write_time(copy);
+  WriteWholeFile(copy, readable);
+  std::filesystem::last_write_time(copy, written);
+  for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(history.GetRecordPurchasedArray().size(), 0u);
+  EXPECT_TRUE(FileExists(copy));
+
+  std::filesystem::last_write_time(copy, written + std::chrono::seconds(1));
   EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u);
-  EXPECT_FALSE(FileExists(path + ".unreadable-1"));
+  EXPECT_FALSE(FileExists(copy));
+  EXPECT_FALSE(history.HasUnreadableRecords());
 }
 
 // Each record that the file holds is read, from every line, and one bit flipped anywhere never passes for another.

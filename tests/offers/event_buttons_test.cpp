@@ -1,8 +1,6 @@
 // The lobby's event buttons: their windows, the pages that their redirects name, and the carousel on the lobby page.
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "app/model/downloaded_sprites.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
@@ -17,6 +15,7 @@
 #include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/model/event_buttons.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/processor_time.h"
 
 namespace zandrel {
 namespace {
@@ -144,9 +143,10 @@ TEST_F(EventButtonsInLobby, TheRealmsTieredTopUpIsAPageThatLeadsToIt) {
 // that is taken, is read away from the frames and comes onto its page once read.
 TEST_F(EventButtonsInLobby, ARebuiltCarouselNeverWaitsOnAnIconStillInItsFile) {
   const std::string large = EncodePng(Bitmap(Picture::kMostOutsideSide, Picture::kMostOutsideSide, {255, 0, 0, 255}));
-  const auto decodingStart = std::chrono::steady_clock::now();
+  // This thread's own work, which other programs on a busy machine don't lengthen.
+  const double decodingStart = ProcessorMilliseconds();
   ASSERT_TRUE(Sprite::FromOutside(large));
-  const auto decoding = std::chrono::steady_clock::now() - decodingStart;
+  const double decoding = ProcessorMilliseconds() - decodingStart;
 
   auto& defines = Get<GetEventButtonDefineProtocolModel>();
   std::vector<EventButtonDefine> buttons =
@@ -160,10 +160,10 @@ TEST_F(EventButtonsInLobby, ARebuiltCarouselNeverWaitsOnAnIconStillInItsFile) {
   }
   defines.SetDefines(buttons);
 
-  const auto refreshStart = std::chrono::steady_clock::now();
+  const double refreshStart = ProcessorMilliseconds();
   Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
-  const auto refreshing = std::chrono::steady_clock::now() - refreshStart;
-  EXPECT_LT(refreshing * 3, decoding);
+  const double refreshing = ProcessorMilliseconds() - refreshStart;
+  EXPECT_LT(refreshing * 3, decoding) << refreshing << " ms to build, " << decoding << " ms to decode";
 
   // The first page stays shown for a while yet.
   Object& frame = *driver_.WaitFor("event_buttons").Find("frame");

@@ -2,44 +2,49 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "devserver/app/wallet.h"
 #include "devserver/skins/battle_skins.h"
 #include "engine/input/hit_test.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/text.h"
 #include "framework/text/format.h"
 #include "skins/model/skin_store.h"
 #include "skins/store/skin_store_facade.h"
 #include "tests/support/lobby_test.h"
-#include "tests/support/processor_time.h"
+#include "tests/support/thirty_goods.h"
 
 namespace zandrel {
 namespace {
 
 class SkinStorePageTest : public LobbyTest {};
 
-// A tap on a goods marks it seen and builds the page again, within a frame for a page of thirty goods.
-TEST_F(SkinStorePageTest, ATapRebuildsAPageOfThirtyGoodsWithinAFrame) {
+// A tap on a goods marks it seen and builds the page again: a page of thirty goods in three sections is built anew at
+// once, in the same frame, from what the store holds then, each goods once. What it costs is the SkinStoreRebuild
+// benchmark's.
+TEST_F(SkinStorePageTest, ATapRebuildsAPageOfThirtyGoodsAtOnce) {
   Play("tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\ntap skin_store/skin_kinds/tab[1]");
   Play("wait skin_store/section[0]/goods[0]");
-  GetSkinStoreDefineResultPackage stock;
-  for (int goods = 0; goods < 30; ++goods) {
-    stock.Defines.push_back({.GroupID = 900 + goods / 10,
-                             .SlotID = goods,
-                             .SkinGoodsID = 9000 + goods,
-                             .SkinType = SkinStoreType::PokerSkin,
-                             .SkinID = 1 + goods % 2,
-                             .Payment = {CurrencyType::SkinCoin, 99}});
-  }
-  Get<GetSkinStoreDefineProtocolModel>().RecordDefines(stock);
+  Get<GetSkinStoreDefineProtocolModel>().RecordDefines(ThirtyCardSkins(100));
   Get<SkinStoreFacade>().OpenStore();
   Play("reveal skin_store/section[2]/goods[9]");
 
-  const double start = ProcessorMilliseconds();
-  Get<SkinStoreFacade>().OpenStore();
-  const double took = ProcessorMilliseconds() - start;
-  RecordProperty("RebuildMilliseconds", std::to_string(took));
-  EXPECT_LT(took, 16.0);
+  for (int rebuild = 1; rebuild <= 3; ++rebuild) {
+    SCOPED_TRACE(rebuild);
+    Get<GetSkinStoreDefineProtocolModel>().RecordDefines(ThirtyCardSkins(100 * rebuild));
+    Get<SkinStoreFacade>().OpenStore();
+    EXPECT_EQ(FindWidgets("skin_store/section", Sight::AlsoScrolledAway).size(), 3u);
+    const std::vector<Object*> page = FindWidgets("skin_store/section/goods", Sight::AlsoScrolledAway);
+    ASSERT_EQ(page.size(), 30u);
+    for (int goods = 0; goods < 30; ++goods) {
+      EXPECT_EQ(page[goods]->Find("amount")->Get<Text>()->GetText(), std::to_string(100 * rebuild + goods));
+    }
+  }
+  EXPECT_EQ(HttpClient::Shared().InFlight(), 0);
+  Play("wait 0.5");
+  EXPECT_EQ(FindWidgets("skin_store/section/goods", Sight::AlsoScrolledAway).size(), 30u);
   Play("reveal skin_store/section[2]/goods[9]");
 }
 

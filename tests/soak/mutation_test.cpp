@@ -1,5 +1,7 @@
 // Damaged battle frames, server answers and templates, from seeds: whatever they hold, nothing reads out of bounds.
 // The sanitizers are the check; what the game logs of them is expected.
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -654,10 +656,10 @@ std::vector<std::string> HostileSamples() {
 
 // Pictures as a server or a player's folder may hold them: every shipped drawing but most icons, which are alike, and
 // PNGs of every kind, damaged, and now and then one of the hostile pictures as it stands. Each case is decoded and, if
-// taken, drawn at a size up to the largest; none may take long.
+// taken, drawn at a size up to the largest; none may cost long on the processor, and none may hang.
 class PictureMutation : public ServerTest {
  protected:
-  static constexpr auto kSlowest = std::chrono::seconds(5);
+  static constexpr double kSlowestMilliseconds = 5000;
   static constexpr auto kHung = std::chrono::seconds(60);
 
   PictureMutation()
@@ -685,9 +687,17 @@ class PictureMutation : public ServerTest {
     watchdog_.join();
   }
 
-  std::chrono::steady_clock::time_point Begin() {
+  // The processor's time of the whole process, its decoding thread's and the server's included: what a case costs,
+  // which the other programs of a busy machine don't lengthen as they do its time on the wall.
+  static double ProcessorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+  }
+
+  double Begin() {
     caseStart_ = std::chrono::steady_clock::now();
-    return caseStart_;
+    return ProcessorMilliseconds();
   }
 
   static std::vector<std::string> Samples() {
@@ -758,8 +768,8 @@ class PictureMutation : public ServerTest {
     return bytes;
   }
 
-  // Decodes as the caller does, then draws what is taken; a case that takes long is printed and fails.
-  void Draw(const Sprite& sprite, const std::chrono::steady_clock::time_point& start) {
+  // Decodes as the caller does, then draws what is taken; a case that costs long is printed and fails.
+  void Draw(const Sprite& sprite, double start) {
     auto& random = mutator_.Random();
     hostileDrawn_ += isHostile_ && sprite ? 1 : 0;
     hostileCases_ += isHostile_ ? 1 : 0;
@@ -769,17 +779,18 @@ class PictureMutation : public ServerTest {
       sprite.GetPicture()->RegionFor({pixels, pixels * (0.5f + random() % 3 / 2.f)},
                                      static_cast<Picture::Look>(random() % 3));
     }
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double took = ProcessorMilliseconds() - start;
     caseStart_ = std::chrono::steady_clock::time_point();
     slowest_ = std::max(slowest_, took);
-    EXPECT_LT(took, kSlowest) << "case " << cases_;
+    EXPECT_LT(took, kSlowestMilliseconds) << "case " << cases_;
     if (++cases_ % 200 == 0) Atlas::Shared().Clear();
   }
 
   void Report(const char* road) const {
-    std::printf("%d pictures %s, %d drawn, %d refused, slowest %.1f ms; of them %d hostile as they stand, %d drawn\n",
-                cases_.load(), road, drawn_, cases_.load() - drawn_,
-                std::chrono::duration<double, std::milli>(slowest_).count(), hostileCases_, hostileDrawn_);
+    std::printf(
+        "%d pictures %s, %d drawn, %d refused, slowest %.1f ms on the processor; of them %d hostile as they stand, "
+        "%d drawn\n",
+        cases_.load(), road, drawn_, cases_.load() - drawn_, slowest_, hostileCases_, hostileDrawn_);
   }
 
   std::vector<std::string> samples_;
@@ -792,7 +803,7 @@ class PictureMutation : public ServerTest {
   bool isHostile_ = false;
   int hostileCases_ = 0;
   int hostileDrawn_ = 0;
-  std::chrono::steady_clock::duration slowest_{};
+  double slowest_ = 0;
   std::atomic<std::chrono::steady_clock::time_point> caseStart_{};
   std::atomic<bool> isOver_ = false;
   std::thread watchdog_;

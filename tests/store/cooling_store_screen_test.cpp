@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/cooling_store_observer.h"
 #include "devserver/app/wallet.h"
 #include "devserver/heroes/heroes.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/text.h"
 #include "lobby/currency_bar_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "tests/support/lobby_test.h"
-#include "tests/support/processor_time.h"
+#include "tests/support/thirty_goods.h"
 
 namespace zandrel {
 namespace {
@@ -171,28 +175,27 @@ TEST_F(CoolingStoreScreenTest, TheBarsBalanceShowsInTheOpenStore) {
   EXPECT_EQ(Get<CoolingStorePresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), 120);
 }
 
-// Reopening after a purchase builds the whole grid again, within a frame for thirty goods.
-TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltWithinAFrame) {
-  CoolingStoreData stock{.Result = 0};
-  for (int slot = 0; slot < 30; ++slot) {
-    stock.Defines.push_back(
-        {.PaymentType = CurrencyType::EventCoin,
-         .Price = 10,
-         .Limit = 2,
-         .AwardDefine = {.AwardType = static_cast<int>(slot % 2 ? CommonAwardType::Hero : CommonAwardType::Credit),
-                         .AwardItemID = slot % 2 ? 10012 : 0,
-                         .AwardNumber = 5}});
-  }
-  Get<CoolingStoreDefineProtocolModel>().SetPackage(CoolingStoreType::Event, stock);
-  // The quickest of five, as for the store's tabs: one build under the sanitizers on a loaded machine swings by half.
-  double took = 1e9;
-  for (int build = 0; build < 5; ++build) {
-    const double start = ProcessorMilliseconds();
+// Reopening after a purchase builds the whole grid again at once, in the same frame: thirty goods, each with its price
+// and what is left of it, and none twice. What it costs is the CoolingStoreRebuild benchmark's.
+TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltAgainAtOnce) {
+  Get<CoolingStoreDefineProtocolModel>().SetPackage(CoolingStoreType::Event, ThirtyCoolingGoods(100));
+  const auto grid = [] { return FindWidgets("cooling_store/goods/cooling_store_goods", Sight::AlsoScrolledAway); };
+  std::vector<Object*> before = grid();
+  for (int build = 0; build < 3; ++build) {
+    SCOPED_TRACE(build);
     Get<CoolingStorePresenter>().OpenPanel(CoolingStoreType::Event, false);
-    took = std::min(took, ProcessorMilliseconds() - start);
+    const std::vector<Object*> built = grid();
+    ASSERT_EQ(built.size(), 30u);
+    for (int slot = 0; slot < 30; ++slot) {
+      const Object& goods = *built[slot];
+      EXPECT_EQ(std::ranges::count(before, &goods), 0) << "slot " << slot << " was not built again";
+      EXPECT_EQ(goods.Find("price/amount")->Get<Text>()->GetText(), std::to_string(100 + slot));
+      EXPECT_TRUE(MatchesPattern(goods.Find("limit")->Get<Text>()->GetText(), "*2/2")) << "slot " << slot;
+    }
+    before = built;
   }
-  RecordProperty("RebuildMilliseconds", std::to_string(took));
-  EXPECT_LT(took, 16.0);
+  Play("wait 0.5");
+  EXPECT_EQ(grid().size(), 30u);
   Play("swipe 360 900 up 4000\nwait 1\nexpect cooling_store_goods[-1]/limit \"*2/2\"");
 }
 

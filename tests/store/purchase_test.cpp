@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
@@ -10,11 +12,11 @@
 #include "app/store_observer.h"
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
+#include "engine/net/http_client.h"
 #include "framework/files/files.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
-#include "tests/support/processor_time.h"
 #include "ui/screen/screen_views.h"
 
 namespace zandrel {
@@ -100,17 +102,33 @@ TEST_F(PurchaseTest, ChestsPricedInNoKnownCurrencyAreLeftOutOfAStoreThatStillOpe
       "purchase_dialog/buy");
 }
 
-TEST_F(PurchaseTest, ATabRebuildsWithinAFrame) {
+// A purchase or a reward asks the open tab to rebuild: it builds every card again at once, in the same frame and from
+// what the store holds, without a call, and leaves none twice. What it costs is the StoreTabRebuild benchmark's.
+TEST_F(PurchaseTest, ATabRebuildsEveryCardAtOnceWithoutACall) {
   OpenStore();
-  // The quickest of five: a single rebuild under the sanitizers on a loaded machine swings by half its time or more.
-  double quickest = 1e9;
-  for (int rebuild = 0; rebuild < 5; ++rebuild) {
-    const double start = ProcessorMilliseconds();
-    Get<StoreRefreshObserver>().RefreshStorePage();
-    quickest = std::min(quickest, ProcessorMilliseconds() - start);
+  const auto cards = [] {
+    std::vector<std::pair<const Object*, std::string>> shown;
+    for (const Object* card : FindWidgets("store_page/goods_card", Sight::AlsoScrolledAway))
+      shown.emplace_back(card, TextOf(*card));
+    return shown;
+  };
+  auto before = cards();
+  ASSERT_GE(before.size(), 10u);
+  for (int rebuild = 0; rebuild < 3; ++rebuild) {
+    SCOPED_TRACE(rebuild);
+    const std::vector<std::string> calls = CallsDuring([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
+    EXPECT_THAT(calls, testing::IsEmpty());
+    EXPECT_EQ(HttpClient::Shared().InFlight(), 0);
+    const auto after = cards();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t card = 0; card < after.size(); ++card) {
+      EXPECT_NE(after[card].first, before[card].first) << "card " << card << " was not built again";
+      EXPECT_EQ(after[card].second, before[card].second) << "card " << card;
+    }
+    before = after;
   }
-  RecordProperty("RebuildMilliseconds", std::to_string(quickest));
-  EXPECT_LT(quickest, 16.0);
+  Play("wait 0.5");
+  EXPECT_EQ(cards().size(), before.size());
 }
 
 TEST_F(PurchaseTest, VouchersPayWhenTheyCoverThePriceExactly) {
