@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/ambient_motion.h"
 #include "engine/app/app.h"
@@ -138,6 +139,58 @@ TEST_F(WindowTest, APressWhoseReleaseGoesElsewhereLeavesTheNextClickWhole) {
     Push(MouseButton(SDL_RELEASED, 50, 50));
     Push(SDL_Event{.type = SDL_USEREVENT});
     EXPECT_EQ(std::exchange(closed, 0), 1);
+    EXPECT_EQ(other, 0);
+  }
+}
+
+// A window that loses the focus in the middle of a press gives up its hold on the mouse, so the release goes to the
+// window under it: the system still thinks the button down, and of the next click it tells only the release. That
+// release is a whole click; a release that does come back, the held press's own, clicks nothing.
+TEST_F(WindowTest, AClickThatTheSystemToldOnlyByItsReleaseStillClicks) {
+  int closed = 0;
+  int other = 0;
+  AddButton(0, 0, closed);
+  AddButton(400, 400, other);
+  SDL_SetWindowSize(sdlWindow_, 720, 1280);
+  const auto windowEvent = [&](Uint8 what) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .windowID = windowId_, .event = what}};
+  };
+  // Each a frame's events. On this driver the button itself always reads up, so a release that does come back comes
+  // in the frame that the focus is lost.
+  using Frames = std::vector<std::vector<SDL_Event>>;
+  const auto play = [&](const Frames& frames) {
+    for (const std::vector<SDL_Event>& events : frames) {
+      for (SDL_Event event : events) SDL_PushEvent(&event);
+      Step();
+    }
+    Step();
+  };
+  const std::pair<const char*, Frames> cases[] = {
+      {"released elsewhere, the focus given back",
+       {{MouseButton(SDL_PRESSED, 450, 450)},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {windowEvent(SDL_WINDOWEVENT_LEAVE)},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {windowEvent(SDL_WINDOWEVENT_ENTER)},
+        {MouseButton(SDL_RELEASED, 50, 50)}}},
+      {"released elsewhere, the focus still there",
+       {{MouseButton(SDL_PRESSED, 450, 450)},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {windowEvent(SDL_WINDOWEVENT_LEAVE)},
+        {windowEvent(SDL_WINDOWEVENT_ENTER), MouseButton(SDL_RELEASED, 50, 50)}}},
+      {"released over the window",
+       {{MouseButton(SDL_PRESSED, 450, 450)},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), MouseButton(SDL_RELEASED, 450, 450)},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {MouseButton(SDL_PRESSED, 50, 50)},
+        {MouseButton(SDL_RELEASED, 50, 50)}}},
+  };
+  for (const auto& [name, frames] : cases) {
+    SCOPED_TRACE(name);
+    play(frames);
+    EXPECT_EQ(std::exchange(closed, 0), 1) << "the first click after coming back";
+    play({{MouseButton(SDL_PRESSED, 50, 50)}, {MouseButton(SDL_RELEASED, 50, 50)}});
+    EXPECT_EQ(std::exchange(closed, 0), 1) << "the next";
     EXPECT_EQ(other, 0);
   }
 }

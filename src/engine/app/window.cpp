@@ -153,7 +153,26 @@ Vec2 Window::ToScreen_(int x, int y) const {
 void Window::PumpEvents(App& app) {
   FollowFocus_();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle_(event, app);
+  FollowUntoldPress_();
   app.GetWorld().SetScreenSize(PixelSize());
+}
+
+// A press that the window let go of while the system still held it (its focus went to another window) may have been
+// released where the system never heard it: the system then thinks the button still down, and tells nothing of the
+// next press, only its release. The button itself is asked instead, until the system hears a release again.
+void Window::FollowUntoldPress_() {
+  if (!systemHeld_ || mouseHeld_) return;
+  const bool down = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  if (!releaseUntold_) {
+    if (down) return;
+    // A release on its way is the held press's own.
+    SDL_PumpEvents();
+    releaseUntold_ = SDL_HasEvent(SDL_MOUSEBUTTONUP) == SDL_FALSE;
+  } else if (down && SDL_GetMouseFocus() == window_ && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
+    // Pressed over the window, and the system, still thinking it held, will not say so.
+    mouseHeld_ = true;
+    Input::Current().Push(TouchEvent{TouchPhase::Began, mouse_});
+  }
 }
 
 void Window::Handle_(const SDL_Event& event, App& app) {
@@ -185,8 +204,13 @@ void Window::Handle_(const SDL_Event& event, App& app) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
       mouse_ = ToScreen_(event.button.x, event.button.y);
-      mouseHeld_ = event.button.state == SDL_PRESSED;
-      return input.Push(TouchEvent{event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, mouse_});
+      systemHeld_ = event.button.state == SDL_PRESSED;
+      // The release of a press that the system never told: it came and went between two looks at the button.
+      if (std::exchange(releaseUntold_, false) && !systemHeld_ && !mouseHeld_) {
+        input.Push(TouchEvent{TouchPhase::Began, mouse_});
+      }
+      mouseHeld_ = systemHeld_;
+      return input.Push(TouchEvent{systemHeld_ ? TouchPhase::Began : TouchPhase::Ended, mouse_});
     case SDL_MOUSEWHEEL:
       return input.Push(WheelEvent{mouse_, {event.wheel.preciseX, event.wheel.preciseY}});
     case SDL_FINGERDOWN:

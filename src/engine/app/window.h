@@ -45,6 +45,8 @@ class Window {
   void HandleFinger_(const SDL_Event& event);
   // Ends, without a click, every press that the window holds.
   void LetGo_();
+  // Takes the press of a button that the system wrongly thinks still held from a press that the window let go of.
+  void FollowUntoldPress_();
   // Input methods are on, and placed, only while something has the focus.
   void FollowFocus_();
   Vec2 ToScreen_(int x, int y) const;
@@ -53,7 +55,11 @@ class Window {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<IWindowRenderer> renderer_;
   Vec2 mouse_;
+  // The left button's press, as the game holds it and as the system last told it.
   bool mouseHeld_ = false;
+  bool systemHeld_ = false;
+  // The system missed the release of the press that it holds, so it tells no press until it hears a release.
+  bool releaseUntold_ = false;
   std::vector<std::optional<std::int64_t>> fingers_;
 };
 
