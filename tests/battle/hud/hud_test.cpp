@@ -6,6 +6,7 @@
 #include "battle/hud/buffs/active_buff_pop_ups.h"
 #include "battle/hud/buffs/buff_icon_tables.h"
 #include "battle/hud/buffs/player_buff_views.h"
+#include "battle/hud/chat/chat_views.h"
 #include "battle/hud/details/buff_detail_builder.h"
 #include "battle/hud/details/pos_buff_detail.h"
 #include "battle/hud/panels/player_info_views.h"
@@ -16,6 +17,7 @@
 #include "chat/model/emoticons.h"
 #include "driver/screen.h"
 #include "engine/assets/fields.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
@@ -240,8 +242,79 @@ TEST_F(HudPlacesTest, WhileTheCardsAreArrangedNoNumberHidesWhatThePlayerReads) {
   EXPECT_GE(seen.size(), 3u);
 }
 
-// Whoever talks, while the cards are arranged and while a round is played out, no bubble hides what the player reads.
-TEST_F(HudPlacesTest, NoBubbleHidesWhatThePlayerReads) {
+// The cards of both sides, whole: the rows' and the hand's while they are arranged, the heroes and the hands that a
+// round compares while it is played out.
+std::vector<std::pair<std::string, Rect>> CardPlaces() {
+  std::vector<std::pair<std::string, Rect>> places;
+  for (const char* target : {"slots/body", "hand_hero", "compare/hand/slot", "self_hero/hero", "opponent_hero/hero"}) {
+    for (const Object* card : FindWidgets(target)) places.emplace_back(target, card->Rect().WorldRect());
+  }
+  return places;
+}
+
+// On the screen of the stage's own shape, of a tall phone and of a laptop.
+class BubblePlacesTest : public HudPlacesTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  Rect PortraitOf(PlayerType side) {
+    return driver_.WaitFor(side == PlayerType::Self ? "self_panel/strengthen" : "opponent_panel/strengthen")
+        .Rect()
+        .WorldRect();
+  }
+
+  // Each shown bubble, and its tail, covers nothing that the player reads and no card, and hangs from the portrait of
+  // the side that it belongs to: lined up with it, and no further from it than the side's line of buffs, which lies
+  // between them.
+  void ExpectBubblesPlaced(const char* bubble) {
+    auto places = ReadPlaces();
+    std::ranges::move(CardPlaces(), std::back_inserter(places));
+    const ChatBubbleView* views[] = {&Get<DisplayBattleChatView>().Bubble(PlayerType::Self, TypeOf(bubble)),
+                                     &Get<DisplayBattleChatView>().Bubble(PlayerType::Opponent1, TypeOf(bubble))};
+    const std::vector<Object*> shown = FindWidgets(bubble);
+    ASSERT_FALSE(shown.empty()) << bubble;
+    for (const PlayerType side : kPlayerTypes) {
+      const Object& root = views[static_cast<int>(side)]->GetObject();
+      if (std::ranges::find(shown, &root) == shown.end()) continue;
+      SCOPED_TRACE(Format("{0} of {1}", bubble, side));
+      std::vector<const Object*> parts{&root};
+      if (const Object* tail = root.Find("tail")) parts.push_back(tail);
+      ExpectClear(parts, bubble, places);
+      const Rect portrait = PortraitOf(side);
+      const Rect rect = root.Rect().WorldRect();
+      EXPECT_LT(std::abs(rect.min.x - portrait.min.x), portrait.Width() * 0.25f) << "not lined up with its portrait";
+      const float gap = std::max(rect.min.y - portrait.max.y, portrait.min.y - rect.max.y);
+      EXPECT_LT(gap, portrait.Height() * 0.75f) << "away from its portrait";
+      EXPECT_TRUE(rect.Expand(portrait.Height()).Intersect(PortraitOf(Other(side))).IsEmpty()) << "by the other";
+    }
+  }
+
+ private:
+  static BattleChatType TypeOf(std::string_view bubble) {
+    return bubble == "emoticon_bubble" ? BattleChatType::Emoticon : BattleChatType::Message;
+  }
+  static PlayerType Other(PlayerType side) {
+    return side == PlayerType::Self ? PlayerType::Opponent1 : PlayerType::Self;
+  }
+};
+
+// Whoever talks, while the cards are arranged and while a round is played out, each bubble hangs from the portrait of
+// the one who talks, and none hides what the player reads or a card.
+TEST_P(BubblePlacesTest, EachBubbleHangsFromItsPortraitAndHidesNothing) {
+  // The opponent, a spectator and the player talk at once; the player picks a message by `taps`.
+  const auto talkAndCheck = [&](std::string_view taps) {
+    Play(R"(server battle chat opponent Message 5
+            server battle chat opponent Emoticon 2
+            server battle chat spectator Message 1002
+            wait message_bubble/@LocalizationBattleChatMsg:5:Msg
+            wait spectator_bubble
+            wait emoticon_bubble
+            tap chat_button/chat)");
+    Play(taps);
+    Play("wait 0.4");
+    ASSERT_EQ(FindWidgets("message_bubble").size(), 2u);
+    for (const char* bubble : {"message_bubble", "emoticon_bubble"}) ExpectBubblesPlaced(bubble);
+    ExpectClear("spectator_bubble");
+  };
+  World::Current().SetScreenSize(GetParam());
   Play(R"(server battle search 0
           server battle calm
           server battle row-buff opponent 0 Burn 40
@@ -250,35 +323,23 @@ TEST_F(HudPlacesTest, NoBubbleHidesWhatThePlayerReads) {
           tap lobby/battle
           wait incomplete 60
           wait 4
-          server battle spectator "Ann" player
-          server battle chat opponent Message 5
-          server battle chat opponent Emoticon 2
-          server battle chat spectator Message 1002
-          wait message_bubble/@LocalizationBattleChatMsg:5:Msg
-          wait spectator_bubble
-          wait emoticon_bubble
-          wait 0.4
+          server battle spectator "Ann" player)");
+  talkAndCheck("tap messages/cell[1]");
+
+  Play(R"(wait no message_bubble 10
           tap chat_button/chat
           tap emoticons/cell[0]
+          server battle chat opponent Emoticon 2
           wait 0.4)");
   ASSERT_EQ(FindWidgets("emoticon_bubble").size(), 2u);
-  for (const char* bubble : {"message_bubble", "emoticon_bubble", "spectator_bubble"}) ExpectClear(bubble);
+  ExpectBubblesPlaced("emoticon_bubble");
 
-  Play("wait no message_bubble 10\n server battle rows win win win");
+  Play("wait no emoticon_bubble 10\n server battle rows win win win");
   driver_.RunFile(JourneyPath("parts/play-round.drive"));
-  Play(R"(replay reach RowCompare
-          server battle chat opponent Message 5
-          server battle chat spectator Message 1002
-          wait message_bubble/@LocalizationBattleChatMsg:5:Msg
-          wait spectator_bubble
-          tap chat_button/chat
-          tap messages/next
-          tap messages/next
-          tap messages/cell[4]
-          wait 0.4)");
-  ASSERT_EQ(FindWidgets("message_bubble").size(), 2u);
-  for (const char* bubble : {"message_bubble", "spectator_bubble"}) ExpectClear(bubble);
+  Play("replay reach RowCompare");
+  talkAndCheck("tap messages/next\ntap messages/next\ntap messages/cell[4]");
 }
+INSTANTIATE_TEST_SUITE_P(, BubblePlacesTest, testing::Values(Vec2{720, 1280}, Vec2{720, 1600}, Vec2{1280, 720}));
 
 TEST(ChatPages, WrapAndFallBackWhenTheBagShrinks) {
   ChatEmoticonModel pages;

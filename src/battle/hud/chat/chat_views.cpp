@@ -1,6 +1,5 @@
 #include "battle/hud/chat/chat_views.h"
 
-#include "engine/assets/fields.h"
 #include "framework/random/random.h"
 
 namespace zandrel {
@@ -76,15 +75,7 @@ ChatBubbleView& DisplayBattleChatView::Bubble(PlayerType side, BattleChatType ty
 }
 
 void DisplayBattleChatView::Show(PlayerType side, const ChatContent& content) {
-  ChatBubbleView& bubble = Bubble(side, content.Type);
-  // While the cards are arranged the player's rows fill the opponent's half, and its message stands over the first
-  // row's cards, below their corners; while a round is played out, beside its hero.
-  if (side != PlayerType::Self && content.Type == BattleChatType::Message) {
-    const bool isArranging = state_->GetCurrentState() == BattleState::DeployCard;
-    const Vec2 place = Fields::Of(GetObject()).Pair(isArranging ? "opponentMessageArranging" : "opponentMessage");
-    bubble.SetAnchoredPosition(place.x, place.y);
-  }
-  bubble.ShowContent(content);
+  Bubble(side, content.Type).ShowContent(content);
 }
 
 void DisplayBattleChatView::ShowSpectatorContent(const ChatContent& content) {

@@ -70,7 +70,7 @@ class ChatBubbleView : public UIViewBase {
 class DisplayBattleChatView : public UIViewBase {
  public:
   ChatBubbleView& Bubble(PlayerType side, BattleChatType type) const;
-  // In the side's bubble for its type, placed for what the screen shows.
+  // In the side's bubble for its type, which hangs from the side's portrait.
   void Show(PlayerType side, const ChatContent& content);
   // Any number of these float at once.
   void ShowSpectatorContent(const ChatContent& content);
@@ -81,7 +81,6 @@ class DisplayBattleChatView : public UIViewBase {
   Children<ChatBubbleView> emoticons_{this, "emoticon_bubble"};  // By side.
   Children<ChatBubbleView> messages_{this, "message_bubble"};
   Child<Object> spectators_{this, "spectator_chat"};
-  Inject<BattleMainStateModel> state_;
 };
 
 }  // namespace zandrel
