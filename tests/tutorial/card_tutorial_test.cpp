@@ -1,10 +1,16 @@
 // The card tutorial as a new guest plays it.
+#include <set>
+
 #include "battle/model/state/rounds.h"
 #include "battle/model/values/replay_values.h"
 #include "decks/model/decks.h"
 #include "driver/journeys.h"
+#include "driver/screen.h"
+#include "engine/app/app.h"
+#include "engine/assets/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/image.h"
 #include "heroes/model/player_heroes.h"
 #include "scenes/scene_services.h"
 #include "tests/support/driver_test.h"
@@ -12,6 +18,48 @@
 
 namespace zandrel {
 namespace {
+
+// The card that a face shows, by its picture: "cards/0/Spades_13".
+PokerCard CardOf(const Image& face) {
+  const std::string key = face.GetSprite().Key();
+  const std::string_view name = std::string_view(key).substr(key.rfind('/') + 1);
+  const size_t mark = name.find('_');
+  return {.Suit = ParseEnum<Suit>(name.substr(0, mark)), .Rank = std::stoi(std::string(name.substr(mark + 1)))};
+}
+
+std::string Describe(std::span<const PokerCard> cards) { return PokerCardTool::CreateHandString(cards); }
+
+// As a battle lays a row out: lowest first.
+void ExpectLaidOutAsRanked(std::span<const PokerCard> cards, std::string_view where) {
+  std::vector<PokerCard> ranked(cards.begin(), cards.end());
+  PokerCardTool::OrderAsRanked(ranked);
+  EXPECT_EQ(Describe(cards), Describe(ranked)) << where;
+}
+
+// The example hands below `object`.
+void CollectHands(const Object& object, std::vector<std::vector<PokerCard>>& hands) {
+  if (object.Name() == "example_cards") {
+    std::vector<PokerCard>& hand = hands.emplace_back();
+    for (const Image* face : object.GetAllInChildren<Image>()) hand.push_back(CardOf(*face));
+    return;
+  }
+  for (const Object* child : object.Children()) CollectHands(*child, hands);
+}
+
+// Every example hand of the rules, the manual and the card tutorial.
+TEST(RuleExamples, ReadLowestFirstAsARowDoes) {
+  const App app;
+  size_t count = 0;
+  for (const char* key : {"battle/rules/panel", "lobby/manual", "tutorial/card/ranks", "tutorial/card/rows"}) {
+    Object& root = Instantiate(key);
+    std::vector<std::vector<PokerCard>> hands;
+    CollectHands(root, hands);
+    for (const std::vector<PokerCard>& hand : hands) ExpectLaidOutAsRanked(hand, key);
+    count += hands.size();
+    root.Destroy();
+  }
+  EXPECT_EQ(count, 15u + 6 + 9 + 3);
+}
 
 class CardTutorialTest : public DriverTest {
  protected:
@@ -25,17 +73,20 @@ class CardTutorialTest : public DriverTest {
 
   // Does whatever is asked until `target` shows, and leaves out the optional explanations.
   void PlayUntil(std::string_view target) {
-    for (int turn = 0; turn < 1000 && !IsShown(target); ++turn) {
-      if (IsShown("long_press/hint")) {
-        driver_.Hold("long_press/hold", 0.4);
-      } else if (const char* button = FindButton_()) {
-        driver_.Tap(button);
-      } else if (IsShown("guide/hint") || IsShown("cards_left")) {
-        Play("tap at 360 1040");
-      }
-      driver_.Wait(0.3);
-    }
+    for (int turn = 0; turn < 1000 && !IsShown(target); ++turn) Advance();
     ASSERT_TRUE(IsShown(target)) << DescribeScreen();
+  }
+
+  // One step of it.
+  void Advance() {
+    if (IsShown("long_press/hint")) {
+      driver_.Hold("long_press/hold", 0.4);
+    } else if (const char* button = FindButton_()) {
+      driver_.Tap(button);
+    } else if (IsShown("guide/hint") || IsShown("cards_left")) {
+      Play("tap at 360 1040");
+    }
+    driver_.Wait(0.3);
   }
 
  private:
@@ -54,8 +105,8 @@ class CardTutorialScreenTest : public CardTutorialTest, public testing::WithPara
 TEST_P(CardTutorialScreenTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing) {
   World::Current().SetScreenSize(GetParam());
   const std::pair<std::string, std::string> kSpots[] = {{"recommend", "proposal[0]"},
-                                                        {"poker1", "cards/card5"},
-                                                        {"poker2", "cards/card1"},
+                                                        {"poker1", "cards/card7"},
+                                                        {"poker2", "cards/card0"},
                                                         {"hero1_skill", "hand_hero[0]"},
                                                         {"hero2", "row_hero[0]"},
                                                         {"hero3_skill", "hand_hero[1]"},
@@ -118,6 +169,44 @@ TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
   expectShownAsTold();
   EXPECT_EQ(results.GetSelfRoundResultEnd().StrikeAttack, 219 + 231 + 228);
   Play("wait 2.5\nexpect no close_result_spot\nwait close_result_spot 1.2");
+}
+
+// The scripted hands are laid out as a battle lays them out, and the replay shows each row as it was arranged.
+TEST_F(CardTutorialTest, ARowReadsAlikeWhileArrangedAndWhileFought) {
+  const auto shownRows = [] {
+    std::vector<PokerCard> cards;
+    for (int index = 0; index < kDeckCardCount; ++index) {
+      cards.push_back(CardOf(*FindWidgets(Format("cards/card{0}/face", index)).at(0)->Get<Image>()));
+    }
+    std::vector<std::string> rows;
+    for (const RowType row : kRowTypes) {
+      const auto rowCards = PokerCardTool::GetRowCards(cards, row);
+      ExpectLaidOutAsRanked(rowCards, "arranged");
+      rows.push_back(Describe(rowCards));
+    }
+    return rows;
+  };
+  const auto foughtRowsUntil = [&](std::string_view target) {
+    std::set<std::string> fought;
+    for (int turn = 0; turn < 400 && !IsShown(target); ++turn) {
+      std::vector<PokerCard> cards;
+      for (Object* slot : FindWidgets("compare/self/hand/slot/face")) cards.push_back(CardOf(*slot->Get<Image>()));
+      if (!cards.empty()) fought.insert(Describe(cards));
+      Advance();
+    }
+    return fought;
+  };
+  const auto expectFought = [](const std::vector<std::string>& arranged, const std::set<std::string>& fought) {
+    for (const std::string& row : arranged) EXPECT_TRUE(fought.contains(row)) << row;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("start_spot"));
+  const std::vector<std::string> first = shownRows();
+  expectFought(first, foughtRowsUntil("arcane_spot"));
+  ASSERT_NO_FATAL_FAILURE(PlayUntil("hero1_spot"));
+  const std::vector<std::string> second = shownRows();
+  EXPECT_EQ(second.back(), "2s ks kh kd kc");
+  expectFought(second, foughtRowsUntil("battle_result"));
 }
 
 TEST_F(CardTutorialTest, OnlyAPressThatLastsShowsTheSkillAndItStaysWhileHeld) {

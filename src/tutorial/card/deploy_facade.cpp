@@ -8,6 +8,20 @@
 #include "tutorial/card/deploy_tables.h"
 
 namespace zandrel {
+namespace {
+
+// Each row lowest first, as a battle lays out the rows that it suggests and as the replay shows them. Cards beyond the
+// rows stay in their order.
+std::vector<PokerCard> LaidOutAsRanked(std::span<const PokerCard> dealt) {
+  std::vector<PokerCard> cards(dealt.begin(), dealt.end());
+  if (Count(cards) < kDeckCardCount) return cards;
+  for (const RowType row : kRowTypes) {
+    PokerCardTool::OrderAsRanked(std::span(cards).subspan(At(kRowFirstCards, row), At(kRowCardCounts, row)));
+  }
+  return cards;
+}
+
+}  // namespace
 
 void DeployCardTutorialFacade::OpenRound(int round) {
   constexpr int kStepsPerRound = 100;
@@ -38,7 +52,7 @@ void DeployCardTutorialFacade::SetHandHeroCards_(std::vector<int> heroIds) {
 }
 
 void DeployCardTutorialFacade::Deal(int stepId) {
-  view_->SetPokerCards(deals_->GetPokerCardsByStepId(stepId));
+  view_->SetPokerCards(LaidOutAsRanked(deals_->GetPokerCardsByStepId(stepId)));
   std::vector<RecommendDeckSlotData> slots;
   for (const TutorialRecommendData& suggestion : deals_->GetRecommendDeckByStepId(stepId)) {
     RecommendDeckSlotData& slot = slots.emplace_back();

@@ -13,7 +13,7 @@ constexpr int kSecondSuggestion = 202;
 
 constexpr int kSuggestionWords = 600;
 constexpr int kSwapWords = 601;
-constexpr int kSwappedCard = 5;
+constexpr int kSwappedCard = 7;  // The Queen of diamonds, the middle row's highest once it is laid out.
 
 }  // namespace
 
