@@ -1,6 +1,8 @@
 // The account and the clock, filled from the local server.
 #include "app/model/account_steps.h"
 
+#include <gmock/gmock.h>
+
 #include "app/account_modules.h"
 #include "app/game_time_facade.h"
 #include "app/logout_observer.h"
@@ -14,10 +16,12 @@
 #include "devserver/core/local_server.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "engine/base/paths.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "net/lanes.h"
 #include "tests/support/server_test.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 namespace {
@@ -127,7 +131,8 @@ TEST_F(AccountSteps, ABoundDeviceIdCountsOnlyOnceRecorded) {
 }
 
 // The record of the device's id carries a check: one flipped bit anywhere in it is never taken for another id, but set
-// aside and named, and the device signs in as its guest. A record written before the check is read as it was.
+// aside and named, and the device signs in as its guest. A record written before the check is read as it was, and
+// written again with its check.
 TEST_F(AccountSteps, ADamagedDeviceIdIsSetAsideAndTheDeviceSignsInAsItsGuest) {
   const DeviceIDParser& ids = Get<DeviceIDParser>();
   const std::string guest = app_.GetDevice().DeviceId() + "-None";
@@ -135,8 +140,9 @@ TEST_F(AccountSteps, ADamagedDeviceIdIsSetAsideAndTheDeviceSignsInAsItsGuest) {
   const std::string path = AccountDataPath("DeviceIDRecord.txt");
   WriteWholeFile(path, bound + "\n");
   EXPECT_EQ(ids.GetDeviceID(), bound);
-  ids.RecordDeviceId(bound);
   const std::string intact = ReadWholeFile(path);
+  ids.RecordDeviceId(bound);
+  EXPECT_EQ(ReadWholeFile(path), intact);
   EXPECT_EQ(ids.GetDeviceID(), bound);
   SetAsideFiles::TakeUntold();
   for (std::size_t bit = 0; bit < intact.size() * 8; ++bit) {
@@ -148,6 +154,29 @@ TEST_F(AccountSteps, ADamagedDeviceIdIsSetAsideAndTheDeviceSignsInAsItsGuest) {
   }
   EXPECT_EQ(ids.GetDeviceID(), guest);
   EXPECT_EQ(UnreadableCopiesOf(path).size(), intact.size() * 8);
+}
+
+// Whatever stands in the place of the device's ids is read no further than an id can reach, however large it says it
+// is or however long it reads: the record is set aside and the device signs in as its guest, and its own id, which
+// holds no account, is drawn anew.
+TEST_F(AccountSteps, AHugeOrEndlessDeviceIdIsReadNoFurtherThanAnId) {
+  const DeviceIDParser& ids = Get<DeviceIDParser>();
+  const std::string guest = app_.GetDevice().DeviceId() + "-None";
+  const std::string record = AccountDataPath("DeviceIDRecord.txt");
+  const std::string own = DataFolder() + "/device-id";
+  SetAsideFiles::TakeUntold();
+  for (const auto plant : {PlantHugeFile, PlantEndlessLink}) {
+    plant(record);
+    EXPECT_EQ(ids.GetDeviceID(), guest);
+    EXPECT_EQ(SetAsideFiles::TakeUntold(), std::vector<std::string>{"DeviceIDRecord.txt"});
+    EXPECT_EQ(ids.GetDeviceID(), guest);
+    plant(own);
+    const std::string drawn = HeadlessDevice().DeviceId();
+    EXPECT_THAT(drawn, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(ReadWholeFile(own), drawn + "\n");
+    EXPECT_EQ(HeadlessDevice().DeviceId(), drawn);
+  }
+  EXPECT_EQ(UnreadableCopiesOf(record).size(), 2u);
 }
 
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {

@@ -13,6 +13,7 @@
 #include "net/lanes.h"
 #include "tests/support/processor_time.h"
 #include "tests/support/server_test.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 namespace {
@@ -73,14 +74,20 @@ class DownloadedPicturesTest : public ServerTest {
 };
 
 // Drawings and JPEGs named .png, as a damaged disk or an old version of the game may have left them, go and are
-// downloaded again; a PNG that is damaged too.
+// downloaded again; a PNG that is damaged too, and a file larger than any download, which is read no further than the
+// largest, whatever its size says.
 TEST_F(DownloadedPicturesTest, ACachedFileThatIsNoPngIsRefusedRemovedAndDownloadedAgain) {
   WriteWholeFile(CachedPath("a.png"), kSvg);
   WriteWholeFile(CachedPath("b.png"), kJpeg);
   WriteWholeFile(CachedPath("c.png"), EncodePng(Bitmap(4, 4)).substr(0, 40));
-  EXPECT_EQ(Request({"a.png", "b.png", "c.png"}), (Texts{"4", "4", "4"}));
-  EXPECT_EQ(downloads_, 3);
-  for (const char* name : {"a.png", "b.png", "c.png"}) EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath(name)))) << name;
+  PlantHugeFile(CachedPath("d.png"));
+  PlantEndlessLink(CachedPath("e.png"));
+  const Texts names = {"a.png", "b.png", "c.png", "d.png", "e.png"};
+  const std::size_t peak = PeakMemoryBytes();
+  EXPECT_EQ(Request(names), (Texts{"4", "4", "4", "4", "4"}));
+  EXPECT_LT(PeakMemoryBytes() - peak, std::size_t{64} << 20);
+  EXPECT_EQ(downloads_, 5);
+  for (const std::string& name : names) EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath(name)))) << name;
   EXPECT_EQ(panels_, 0);
 }
 

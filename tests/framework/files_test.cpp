@@ -13,6 +13,7 @@
 #include "framework/legacy/serial_value_sets.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_folder.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 namespace {
@@ -184,6 +185,42 @@ TEST_F(FilesTest, NamesNotYetToldOutliveTheStartThatSetTheirFilesAside) {
   SetAsideFiles::Reload();
   EXPECT_THAT(SetAsideFiles::Untold(), IsEmpty());
   EXPECT_FALSE(fs::exists(untold));
+}
+
+// A read counts what it reads, since a size can lie: past the most that a file of its kind holds, the file is damaged,
+// set aside and named as one that can't be read, and its defaults are written.
+TEST_F(FilesTest, AFileIsReadNoFurtherThanTheMostOfItsKind) {
+  const std::string path = folder_.Write("a.txt", std::string(kMostLineBytes, 'x'));
+  EXPECT_EQ(ReadWholeFile(path, kMostLineBytes).size(), kMostLineBytes);
+  folder_.Write("a.txt", std::string(kMostLineBytes + 1, 'x'));
+  EXPECT_THAT([&] { ReadWholeFile(path, kMostLineBytes); },
+              ThrowsMessage<FileError>(path + " holds more than 4096 bytes"));
+  EXPECT_THROW(FileLoader::LoadFile(path, kMostLineBytes), FileError);
+
+  // A text is a short line; a record is not.
+  const TxtModel<std::string> line("Line.txt", FileForm::Bare, "default");
+  const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  offer.Save({.Id = 6, .Name = std::string(2 * kMostLineBytes, 'n')});
+  EXPECT_EQ(offer.Load().Id, 6);
+  SetAsideFiles::TakeUntold();
+  const LogCapture log;
+  line.Save(std::string(kMostLineBytes, 'x'));
+  EXPECT_EQ(line.Load(), "default");
+  EXPECT_EQ(ReadWholeFile(line.GetFilePath() + ".unreadable-1").size(), kMostLineBytes + 1);
+
+  for (const auto plant : {PlantHugeFile, PlantEndlessLink}) {
+    plant(line.GetFilePath());
+    plant(offer.GetFilePath());
+    EXPECT_EQ(line.Load(), "default");
+    EXPECT_EQ(offer.Load().Id, 5);
+    EXPECT_EQ(line.Load(), "default");
+    EXPECT_EQ(offer.Load().Id, 5);
+  }
+  EXPECT_EQ(UnreadableCopiesOf(line.GetFilePath()).size(), 3u);
+  EXPECT_EQ(UnreadableCopiesOf(offer.GetFilePath()).size(), 2u);
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Line.txt", "Sub/Offer.txt"));
+  EXPECT_THAT(log.Lines(),
+              Contains(HasSubstr("Cannot read Line.txt (" + line.GetFilePath() + " holds more than 4096 bytes)")));
 }
 
 TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {

@@ -1,13 +1,17 @@
-// A start on a data folder with any one of its files emptied, cut short, garbled, or a folder in its place.
+// A start on a data folder with any one of its files emptied, cut short, garbled, far larger than the game ever writes,
+// a link to a file that reads without end, or a folder in its place.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/model/account_info.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 namespace {
@@ -45,6 +49,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
       {"garbled", [](const fs::path& file) { std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f"; }},
+      {"huge", [](const fs::path& file) { PlantHugeFile(file); }},
+      {"endless", [](const fs::path& file) { PlantEndlessLink(file); }},
       // As a file that can't be read: tests run as root, whom no file mode stops.
       {"a folder",
        [](const fs::path& file) {
@@ -52,8 +58,11 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
          fs::create_directories(file / "kept");
        }},
   };
+  // What is read at every start: damaged past reading, it is set aside.
+  const std::set<std::string> readAtTheStart = {"DeviceIDRecord.txt", "LanguageSelectRecord.txt"};
   int files = 0;
-  int setAside = 0;
+  std::map<std::string, int> setAside;
+  std::map<std::string, int> removed;  // Pictures.
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
     if (!entry.is_regular_file()) continue;
     ++files;
@@ -66,27 +75,47 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       AnswerTheLogin();
       // What was set aside is named to the player, and kept.
       const bool isFolder = std::string_view(what) == "a folder";
+      const bool isUnreadable = isFolder || std::string_view(what) == "huge" || std::string_view(what) == "endless";
       std::string told;
-      if (isFolder && driver_.WaitUntil([] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); }, 3))
+      if (isUnreadable && driver_.WaitUntil([] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); }, 3))
         told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
       ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
       ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
       ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name << " " << what;
-      if (!isFolder) continue;
+      if (!isUnreadable) continue;
       // Named at the start, or as the lobby read it later.
       EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty()) << name;
-      if (fs::exists(folder / (name.string() + ".unreadable-1") / "kept")) {
-        ++setAside;
+      const fs::path copy = folder / (name.string() + ".unreadable-1");
+      const bool isSetAside = isFolder ? fs::exists(copy / "kept") : fs::exists(fs::symlink_status(copy));
+      if (isSetAside) {
+        ++setAside[what];
         if (!told.empty()) {
-          EXPECT_THAT(told, testing::HasSubstr(name.generic_string())) << name;
+          EXPECT_THAT(told, testing::HasSubstr(name.generic_string())) << name << " " << what;
         }
-      } else {
+      } else if (isFolder) {
         EXPECT_TRUE(fs::exists(folder / name / "kept")) << name;
+      } else {
+        // A picture is removed, to be downloaded again; any other file read at the start is set aside, and one that
+        // is not read stands as it was planted.
+        EXPECT_FALSE(readAtTheStart.contains(name.generic_string())) << name << " " << what;
+        const fs::path place = folder / name;
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(place, missing);
+        const bool isAsPlanted = fs::is_symlink(place) || (!missing && size > kMostRecordBytes);
+        if (name.generic_string().starts_with("DownloadSprites/") && !isAsPlanted) {
+          ++removed[what];
+          EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " " << what;
+        } else {
+          EXPECT_TRUE(isAsPlanted) << name << " " << what;
+        }
       }
     }
   }
   EXPECT_GE(files, 15);
-  std::printf("%d files, %d of them set aside when a folder stood in their place\n", files, setAside);
+  std::printf(
+      "%d files; set aside when a folder stood in their place: %d, when huge: %d (and %d pictures removed), when "
+      "endless: %d (and %d pictures removed)\n",
+      files, setAside["a folder"], setAside["huge"], removed["huge"], setAside["endless"], removed["endless"]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/model/device_id.h"
 
 #include "engine/app/device.h"
+#include "engine/base/log.h"
 #include "engine/text/unicode.h"
 #include "framework/files/encryption.h"
 #include "framework/text/format.h"
@@ -70,9 +71,14 @@ std::optional<std::string> DeviceIDParser::ReadRecordedId_() const {
   const std::size_t separator = line.rfind(kCheckSeparator);
   std::string deviceId = line.substr(0, separator);
   const bool isChecked = separator != std::string::npos && line.substr(separator + 1) == CheckOfText(deviceId);
-  if (lines.size() == 1 && (isChecked || separator == std::string::npos) && IsWellFormed(deviceId)) return deviceId;
-  file_.SetAside("the device's id fails its check");
-  return std::nullopt;
+  const bool isUnchecked = separator == std::string::npos;
+  if (lines.size() != 1 || !(isChecked || isUnchecked) || !IsWellFormed(deviceId)) {
+    file_.SetAside("the device's id fails its check");
+    return std::nullopt;
+  }
+  // Written again with its check, so that a bit flipped later is caught. The id is used all the same if it can't be.
+  if (isUnchecked) Guarded([&] { RecordDeviceId(deviceId); });
+  return deviceId;
 }
 
 std::string DeviceIDParser::GetBindingVisitDeviceID() const {

@@ -1,7 +1,6 @@
 #include "app/model/downloaded_sprites.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/app/background.h"
 #include "engine/base/log.h"
@@ -18,11 +17,10 @@ constexpr std::size_t kMaxFileNameBytes = 200;
 
 std::string CacheFolder() { return AccountDataPath("DownloadSprites"); }
 
-// No download is larger. A picture that can't be read safely goes, to be downloaded again.
+// No download is larger. A picture that can't be read safely, a larger one too, throws: the reading answers no picture,
+// and the file goes, to be downloaded again.
 Sprite ReadCached(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) > ProtocolLanes::kMaxImageBytes || error) return {};
-  return Sprite::FromOutside(ReadWholeFile(path));
+  return Sprite::FromOutside(ReadWholeFile(path, ProtocolLanes::kMaxImageBytes));
 }
 
 void RemoveDamaged(const std::string& fileName) {

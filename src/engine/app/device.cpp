@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/app/app.h"
 #include "engine/base/log.h"
@@ -25,14 +26,35 @@ std::string DrawDeviceId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-// A guest signs in with the id, so it is closed to other users before it is written.
+// The first word of the file, read no further than an id and the space around it can reach: whatever stands there may
+// be an endless file, or one of any size.
+std::string ReadDeviceId(const std::string& path) {
+  std::ifstream file(path);
+  std::string start(2 * kDeviceIdLength, '\0');
+  file.read(start.data(), static_cast<std::streamsize>(start.size()));
+  start.resize(static_cast<std::size_t>(file.gcount()));
+  std::string id;
+  std::istringstream(start) >> id;
+  return id;
+}
+
+// A guest signs in with the id, so it is closed to other users before it is written. It is written beside and moved
+// into place, so that it replaces whatever stood there, a link too, rather than writing through it.
 void KeepDeviceId(const std::string& path, const std::string& id) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(DataFolder(), error);
-  std::ofstream file(path);
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
-  if (error || !(file << id << std::endl)) LogError("Cannot keep the device id in " + path);
+  const std::string draft = path + ".tmp";
+  {
+    std::ofstream file(draft, std::ios::trunc);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, error);
+    if (!error && !(file << id << std::endl)) error = std::make_error_code(std::errc::io_error);
+  }
+  if (!error) fs::rename(draft, path, error);
+  if (error) {
+    fs::remove(draft, error);
+    LogError("Cannot keep the device id in " + path);
+  }
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ IDevice& IDevice::Current() { return App::Current().GetDevice(); }
 const std::string& IDevice::DeviceId() {
   if (!deviceId_.empty()) return deviceId_;
   const std::string path = DataFolder() + "/device-id";
-  std::ifstream(path) >> deviceId_;
+  deviceId_ = ReadDeviceId(path);
   if (!IsDeviceId(deviceId_)) {
     deviceId_ = DrawDeviceId();
     KeepDeviceId(path, deviceId_);

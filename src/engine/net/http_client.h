@@ -15,11 +15,13 @@
 namespace zandrel {
 
 struct HttpRequest {
+  static constexpr std::size_t kMostAnswerBytes = 32 << 20;
+
   std::string Url;                      // Any scheme but http and https fails.
   std::optional<std::string> JsonBody;  // Makes it a POST. Only a GET follows redirects.
   std::string CaFile;                   // Trusted besides the system's authorities.
   double TimeoutSeconds = 15;
-  std::size_t MaxAnswerBytes = 32 << 20;
+  std::size_t MaxAnswerBytes = kMostAnswerBytes;
 };
 
 struct HttpResponse {

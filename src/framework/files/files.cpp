@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
+#include "engine/net/http_client.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -20,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
+
+// Enciphered, three bytes take four.
+static_assert(kMostRecordBytes >= HttpRequest::kMostAnswerBytes / 3 * 4);
 
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message());
@@ -35,10 +39,14 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor_); }
 
-  std::string Read() const {
+  std::string Read(std::size_t mostBytes) const {
     std::string bytes;
     char block[16 * 1024];
-    while (const ssize_t count = read(descriptor_, block, sizeof block)) bytes.append(block, Transferred_(count));
+    while (const ssize_t count = read(descriptor_, block, sizeof block)) {
+      const std::size_t read = Transferred_(count);
+      if (read > mostBytes - bytes.size()) throw FileError(Format("{0} holds more than {1} bytes", path_, mostBytes));
+      bytes.append(block, read);
+    }
     return bytes;
   }
 
@@ -71,10 +79,10 @@ void CreateFolderOf(const std::string& path) {
   if (error) Fail(folder, error);
 }
 
-std::vector<std::string> ShippedLines(const std::string& path) {
+std::vector<std::string> ShippedLines(const std::string& path, std::size_t mostBytes) {
   std::string text;
   try {
-    text = WithoutByteOrderMark(ReadWholeFile(path));
+    text = WithoutByteOrderMark(ReadWholeFile(path, mostBytes));
   } catch (const FileError& error) {
     LogWarn(error.what());
   }
@@ -82,8 +90,9 @@ std::vector<std::string> ShippedLines(const std::string& path) {
   return Split(text, '\n');
 }
 
-std::vector<std::string> LocalLines(const std::string& path) {
-  const std::string text = Replace(Replace(WithoutByteOrderMark(ReadWholeFile(path)), "\r\n", "\n"), "\r", "\n");
+std::vector<std::string> LocalLines(const std::string& path, std::size_t mostBytes) {
+  const std::string text =
+      Replace(Replace(WithoutByteOrderMark(ReadWholeFile(path, mostBytes)), "\r\n", "\n"), "\r", "\n");
   std::vector<std::string> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();
   return lines;
@@ -99,7 +108,9 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
-std::string ReadWholeFile(const std::string& path) { return OpenFile(path, O_RDONLY).Read(); }
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
+  return OpenFile(path, O_RDONLY).Read(mostBytes);
+}
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   CreateFolderOf(path);
@@ -158,8 +169,8 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   return paths;
 }
 
-std::vector<std::string> FileLoader::LoadFile(const std::string& path) {
-  return IsShippedData(path) ? ShippedLines(path) : LocalLines(path);
+std::vector<std::string> FileLoader::LoadFile(const std::string& path, std::size_t mostBytes) {
+  return IsShippedData(path) ? ShippedLines(path, mostBytes) : LocalLines(path, mostBytes);
 }
 
 bool FileLoader::IsShippedData(const std::string& path) { return path.starts_with(ContentFolder() + "/"); }

@@ -2,6 +2,7 @@
 // (csv_table.h), which are built on this.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,8 +20,17 @@ std::string AccountDataPath(std::string_view name);  // The player's own file, s
 std::string ShippedDataPath(
     std::string_view name);  // A file that ships with the game, such as "Hero/HeroExpDefine.csv".
 
+// The most that the game ever writes in a file of each kind, with room to spare. A read counts the bytes as they come
+// and stops past its kind's bound, as a damaged file: a file's size can't be trusted, since a link to an endless file
+// reports none, and a damaged disk anything.
+inline constexpr std::size_t kMostLineBytes = 4 << 10;  // One text, number or choice: an id, a token, a language.
+// Any other file: a feature's record may keep a server's whole answer, at most `HttpRequest::kMostAnswerBytes`, and a
+// third more when enciphered.
+inline constexpr std::size_t kMostRecordBytes = 48 << 20;
+
 bool FileExists(const std::string& path);
-std::string ReadWholeFile(const std::string& path);
+// A FileError past `mostBytes`.
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
 // Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 void DeleteFileIfExist(const std::string& path);
@@ -35,8 +45,8 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path);
 
 struct FileLoader {
   // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as
-  // one empty line when it is missing; any other missing file is a FileError.
-  static std::vector<std::string> LoadFile(const std::string& path);
+  // one empty line when it is missing; any other missing file is a FileError, and so is one past `mostBytes`.
+  static std::vector<std::string> LoadFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
   static bool IsShippedData(const std::string& path);
 };
 

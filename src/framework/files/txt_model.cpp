@@ -87,7 +87,7 @@ bool LocalFile::ClearPlace_() const {
 std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   if (!ClearPlace_()) return std::nullopt;
   try {
-    return FileLoader::LoadFile(GetFilePath());
+    return FileLoader::LoadFile(GetFilePath(), mostBytes_);
   } catch (const FileError& error) {
     SetAside(error.what());
     return std::nullopt;

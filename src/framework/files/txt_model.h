@@ -10,9 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "framework/files/files.h"
 #include "framework/records/json.h"
 
 namespace zandrel {
@@ -22,7 +24,9 @@ namespace zandrel {
 // missing, so that its defaults can be written.
 class LocalFile {
  public:
-  explicit LocalFile(std::string name) : name_(std::move(name)) {}
+  // A file that holds more than `mostBytes` is damaged (files.h).
+  explicit LocalFile(std::string name, std::size_t mostBytes = kMostRecordBytes)
+      : name_(std::move(name)), mostBytes_(mostBytes) {}
 
   std::string GetFilePath() const;
   bool CheckFileIsExist() const;
@@ -43,6 +47,7 @@ class LocalFile {
   std::optional<std::vector<std::string>> TryReadLines_() const;
 
   std::string name_;
+  std::size_t mostBytes_;
 };
 
 // The names of the player's files that were set aside and that the player has not yet read of, each once, in the order
@@ -81,7 +86,7 @@ template <class T>
 class TxtModel : public LocalFile {
  public:
   explicit TxtModel(std::string name, FileForm form = FileForm::Items, T defaults = {})
-      : LocalFile(std::move(name)), form_(form), defaults_(std::move(defaults)) {}
+      : LocalFile(std::move(name), kMostBytes), form_(form), defaults_(std::move(defaults)) {}
 
   // A missing or damaged file is replaced by the defaults.
   T Load() const {
@@ -113,6 +118,11 @@ class TxtModel : public LocalFile {
   }
 
  private:
+  // A text, a number or a choice is a short line, even within {"Items":[...]}.
+  static constexpr std::size_t kMostBytes =
+      std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ? kMostLineBytes
+                                                                                     : kMostRecordBytes;
+
   FileForm form_;
   T defaults_;
 };
