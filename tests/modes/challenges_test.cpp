@@ -285,5 +285,43 @@ TEST_F(ChallengeInfoDialog, ThePlaqueNamesTheChallenge) {
   EXPECT_EQ(FindWidgets("info/title").size(), 1u);
 }
 
+// The dialog is as tall as its description: two lines give a small dialog with no empty well below them, and a long
+// description grows it up to a height that the screen holds, then scrolls to its last paragraph.
+TEST_F(ChallengeInfoDialog, FitsItsDescriptionAndScrollsALongOne) {
+  Play("server trophies 600");
+  Restart();
+  Play("tap @LobbyMenuChallenge\ntap inProgress/slot[0]/enter\ntap confirm/info\nwait info/paragraphs\nwait 1");
+  const auto rectOf = [&](const std::string& path) { return driver_.WaitFor(path).Rect().WorldRect(); };
+  const Rect screen = rectOf("info/scrim");
+  const Rect shortScroll = rectOf("info/description");
+  EXPECT_NEAR(shortScroll.Height(), rectOf("info/description/content").Height(), 1);
+  EXPECT_LT(rectOf("info/frame").Height(), screen.Height() * 0.3f);
+
+  Play("tap info/close\nwait no info/paragraphs");
+  ChallengeLocalModel& challenges = Get<ChallengeLocalModel>();
+  ChallengeDefine define = challenges.GetCurrentChallengeDefine();
+  std::string rules;
+  for (int line = 1; line <= 24; ++line)
+    rules += (line > 1 ? "<div>" : "") + std::string("Rule ") + std::to_string(line) + ": every hero fights once.";
+  define.Content.Content = rules;
+  challenges.RecordChallengeDefine(define);
+  Play("tap confirm/info\nwait info/paragraph\nwait 1");
+  const Rect scroll = rectOf("info/description");
+  const auto expectInSight = [&](const std::string& paragraph) {
+    const Rect text = rectOf("info/\"" + paragraph + "\"");
+    EXPECT_GE(text.min.y, scroll.min.y - 1) << paragraph;
+    EXPECT_LE(text.max.y, scroll.max.y + 1) << paragraph;
+  };
+  expectInSight("Rule 1: *");  // It opens at the first paragraph.
+  EXPECT_GT(scroll.Height(), shortScroll.Height() * 4);
+  EXPECT_LT(scroll.Height(), rectOf("info/description/content").Height());
+  for (const Rect& part : {rectOf("info/frame"), rectOf("info/plaque")}) {  // The plaque stands over the frame's top.
+    EXPECT_GE(part.min.y, screen.min.y);
+    EXPECT_LE(part.max.y, screen.max.y);
+  }
+  Play("swipe info/description up 3000\nwait 1");
+  expectInSight("Rule 24: *");
+}
+
 }  // namespace
 }  // namespace zandrel
