@@ -40,17 +40,35 @@ constexpr std::string_view kScreen = R"(
       <Text name="season" style="heading" width="300" text="Season in play"/>
       <Button name="battle" style="primary" text="Battle"/>
     </Panel>
-    <Panel name="list" height="80"><Button name="button" style="secondary" text="Deck"/></Panel>
-    <Panel name="fewer" height="80"><Button name="button" style="secondary" text="Some"/></Panel>
-    <Panel name="another" height="80"><Button name="button" style="secondary" text="Twice"/></Panel>
-    <Panel name="whole" height="80"><Button name="button" style="secondary" text="All"/></Panel>
-    <Panel name="title_only" height="80"><Button name="button" style="secondary" text="Title"/></Panel>
-    <Panel name="one_line" height="80"><Button name="button" style="secondary" text="Line"/></Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="list" width="147"><Button name="button" style="secondary" width="147" text="Deck"/></Panel>
+      <Panel name="fewer" width="147"><Button name="button" style="secondary" width="147" text="Some"/></Panel>
+      <Panel name="another" width="147"><Button name="button" style="secondary" width="147" text="Twice"/></Panel>
+      <Panel name="whole" width="147"><Button name="button" style="secondary" width="147" text="All"/></Panel>
+    </Panel>
+    <Panel layout="row" gap="18" height="80">
+      <Panel name="title_only" width="300"><Button name="button" style="secondary" text="Title"/></Panel>
+      <Panel name="one_line" width="300"><Button name="button" style="secondary" text="Line"/></Panel>
+    </Panel>
     <Panel name="tips" layout="row" gap="18" height="80">
       <Button name="gold" style="secondary" text="Gold"/><Button name="silver" style="secondary" text="Silver"/>
       <Button name="button" style="secondary" text="Nothing"/>
     </Panel>
     <Panel name="toast" height="80"><Button name="button" style="secondary" text="Save"/></Panel>
+    <Panel name="claims" layout="row" gap="18" height="80">
+      <Button name="claim" style="secondary" text="Claim"/><Button name="claim" style="secondary" text="Claim"/>
+      <Button name="claim" style="secondary" text="Locked">
+        <Box name="locked" style="pill" right="-8" top="-8" size="34"/>
+      </Button>
+    </Panel>
+    <Panel name="menu" height="80">
+      <Button name="toggle" style="secondary" left="0" width="160" text="Menu"/>
+      <Text name="said" style="heading" left="170" width="120" text="-"/>
+      <Panel name="entries" layout="row" gap="12" right="0" width="324" active="false">
+        <Button name="pick" style="secondary" width="156" text="Pick"/>
+        <Button name="empty" style="secondary" width="156" text="Empty"/>
+      </Panel>
+    </Panel>
     <Scroll name="far" height="80" layout="column" align="top">
       <Panel height="240"/>
       <Button name="button" style="secondary" text="Far down"/>
@@ -131,6 +149,17 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
     On_("tips/gold", [this] { ShowTip_("Gold Chest", "14 heroes"); });
     On_("tips/silver", [this] { ShowTip_("Silver Chest", "6 heroes"); });
     On_("tips/button", [this] { screen_->Find("tip")->SetActive(false); });
+    // Three quests' claims: the first claims, the second's claim does nothing, and the third shows its lock.
+    detail::Adopt<UIButtonView>(*screen_->Find("claims")->Children()[0]).RegisterOnClick([this] {
+      currency_->Send({}, [this](const auto&) { Say_("claims/claim/label", "Claimed"); });
+    });
+    // A menu whose first item does what it says and closes the menu, and whose second only closes it.
+    On_("menu/toggle", [this] { Show_("entries"); });
+    On_("menu/entries/pick", [this] {
+      screen_->Find("entries")->SetActive(false);
+      Say_("menu/said", "Picked");
+    });
+    On_("menu/entries/empty", [this] { screen_->Find("entries")->SetActive(false); });
     for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }

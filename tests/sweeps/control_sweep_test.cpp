@@ -28,8 +28,9 @@ constexpr Form L = Form::Long;
 
 // A screen in a state, as SweepScreen names it, and the group that it is swept in. `Lists` names the lists that show
 // their answer's rows one for one; not those that rightly show a part of it: the event quests show one day of the
-// answer's days, the rotating stores a period's share of the stock that they define, and the mailbox leaves out the
-// mails already read. The friend list shows the player's own row among the friends, placed by trophies: one besides.
+// answer's days, and the rotating stores a period's share of the stock that they define. The mailbox shows its state's
+// mails not yet claimed, joined to their contents. The friend list shows the player's own row among the friends, placed
+// by trophies: one besides.
 struct Row {
   const char* Group;
   Form In;
@@ -106,6 +107,9 @@ const std::string kGift =
     "server gift \"Welcome back\" Diamond:0:80 Credit:0:40\nserver gift \"New friends\" Hero:41001:1 Emoticon:7:1";
 const std::string kMail =
     "server mail gift Diamond:0:50\nserver mail compensation Credit:0:500\nserver mail gift Credit:0:100 3600";
+// The mailbox shows the mails of its state's answer not yet claimed, each by its award, which the answer to the mails'
+// contents holds, as it does their titles, which two gifts share.
+const std::string kMails = "mails=GetMailState.Mails[State!=1]&MailID=GetMailContent.MailContentList:AwardNumber";
 
 // The carousel's event buttons, all closed but one, whose page is then the only one.
 std::string OnlyEvent(std::string_view kept) {
@@ -158,6 +162,8 @@ server clock 22h)";
 // The country event's season over with a score for the player's country, its results final.
 const std::string kCountrySeasonOver = "server country join 1\nserver country score 6500\nserver clock 6480m";
 const std::string kCountry = "tap right/lobby_button\nwait CountryEventCanvas\nwait 2\n";
+// The quests' awards that show their lock: not the one of a quest done, to claim.
+const std::string kQuestsLocked = "quest_row/reward{locked}";
 // The quests' chest filled by the day's two gifts and three quests claimed.
 const std::string kQuestChestFull = R"(server quest-progress 0 100000
 server quest-progress 1 100000
@@ -331,8 +337,8 @@ const Row kRows[] = {
     {"panels", L, "contest", "open", "server trophies 2000", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
     {"panels", L, "contest", "battles open, signed up", kContestEntered, "tap contest_button/button\nwait 2\nif season_start wait no season_start 5\nwait main/startBattle", "ContestBattleCanvas", "slot_button[0]", "startBattle"},
     {"panels", L, "contest", "a season on, its award waiting", kContestEntered + "\nserver clock 7d", "tap contest_button/button\nwait 2\nif season_end/confirm tap season_end/confirm\nwait main/pendingReward", "ContestBattleCanvas", "slot_button[0]", "register pendingReward"},
-    {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests", "quest_row/reward"},
-    {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests", "quest_row/reward"},
+    {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests", kQuestsLocked},
+    {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests", kQuestsLocked},
     {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
     {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
     {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "tabs/tab[1]", "", "friend_page//list=GetFriendList.FriendList+1 applicants/frame//list=GetFriendAllowRequestList.FriendList"},
@@ -361,9 +367,9 @@ const Row kRows[] = {
     // The panels of the menu.
     {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body"},
     {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language", "select_language"},
-    {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox"},
-    {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox"},
-    {"menu", L, "mailbox", "three mails, claimed all at once", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "claim award"},
+    {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox", "", "", kMails},
+    {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "", kMails},
+    {"menu", L, "mailbox", "three mails, claimed all at once", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "claim award", kMails},
     {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
     {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual", "tabs/tab[0]"},
     {"menu", L, "news", "new player", "", kMenu + "tap menu/WebAnnouncement\nwait news", "news"},

@@ -379,6 +379,83 @@ std::vector<int> MatchRows(const std::vector<std::vector<int>>& readable, int en
   return entryOf;
 }
 
+// Whether an entry holds `Field=Value`, or `Field!=Value`: a scalar of that member and value, or none.
+bool Holds(const Entry& entry, std::string_view where) {
+  const size_t unequal = where.find("!=");
+  const size_t equal = unequal == std::string_view::npos ? where.find('=') : unequal;
+  const std::string_view member = where.substr(0, equal);
+  const std::string_view value = where.substr(equal + (unequal == std::string_view::npos ? 1 : 2));
+  const bool isHeld = std::ranges::any_of(
+      entry, [&](const Scalar& scalar) { return scalar.Member == member && scalar.Value == value; });
+  return isHeld == (unequal == std::string_view::npos);
+}
+
+// The scalars of the joined answers' entry of the same key, from the last answer that holds one.
+void Join(Entry& entry, const ListSource& source) {
+  const auto key = std::ranges::find(entry, source.JoinKey, &Scalar::Member);
+  if (key == entry.end()) return;
+  const std::string value = key->Value;
+  for (auto answer = source.Joined.rbegin(); answer != source.Joined.rend(); ++answer) {
+    const std::optional<std::vector<Entry>> others = EntriesOf(*answer, source.JoinedMember);
+    if (!others) continue;
+    const auto same = std::ranges::find_if(*others, [&](const Entry& other) {
+      return std::ranges::any_of(
+          other, [&](const Scalar& scalar) { return scalar.Member == source.JoinKey && scalar.Value == value; });
+    });
+    if (same == others->end()) continue;
+    entry.insert(entry.end(), same->begin(), same->end());
+    return;
+  }
+}
+
+// A list of the table: `list=Call.Member[Where][&Key=Call.Member][:Field][+Besides]`, as `SweepScreen::Lists` says.
+struct NamedList {
+  std::string List, Call, Member, Where, JoinKey, JoinedCall, JoinedMember, Field;
+  int Besides = 0;
+};
+
+NamedList ParseList(const std::string& entry) {
+  const auto malformed = [&] {
+    return DriverError("a list of the table is not named as list=Call.Member[Where][&Key=Call.Member][:Field][+N]: " +
+                       entry);
+  };
+  NamedList named;
+  const size_t equals = entry.find('=');
+  if (equals == std::string::npos) throw malformed();
+  named.List = entry.substr(0, equals);
+  std::string rest = entry.substr(equals + 1);
+  if (const size_t plus = rest.rfind('+'); plus != std::string::npos) {
+    const std::string count = rest.substr(plus + 1);
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos) throw malformed();
+    named.Besides = std::stoi(count);
+    rest.resize(plus);
+  }
+  if (const size_t colon = rest.find(':'); colon != std::string::npos) {
+    named.Field = rest.substr(colon + 1);
+    rest.resize(colon);
+  }
+  if (const size_t ampersand = rest.find('&'); ampersand != std::string::npos) {
+    const std::string join = rest.substr(ampersand + 1);
+    const size_t keyEnd = join.find('=');
+    const size_t dot = join.find('.', keyEnd);
+    if (keyEnd == std::string::npos || dot == std::string::npos) throw malformed();
+    named.JoinKey = join.substr(0, keyEnd);
+    named.JoinedCall = join.substr(keyEnd + 1, dot - keyEnd - 1);
+    named.JoinedMember = join.substr(dot + 1);
+    rest.resize(ampersand);
+  }
+  if (const size_t bracket = rest.find('['); bracket != std::string::npos) {
+    if (!rest.ends_with(']') || rest.find('=', bracket) == std::string::npos) throw malformed();
+    named.Where = rest.substr(bracket + 1, rest.size() - bracket - 2);
+    rest.resize(bracket);
+  }
+  const size_t dot = rest.find('.');
+  if (dot == std::string::npos) throw malformed();
+  named.Call = rest.substr(0, dot);
+  named.Member = rest.substr(dot + 1);
+  return named;
+}
+
 bool IsNamedOneOf(const Object& object, std::span<const std::string_view> names) {
   return std::ranges::find(names, object.Name()) != names.end();
 }
@@ -400,6 +477,15 @@ bool IsPanel(const Object& object) {
   const Rect box = VisibleRect(object).value_or(Rect{});
   const bool isLarge = box.Width() * box.Height() >= kStageSize.x * kStageSize.y / 6;
   return (isShownPart("title") && isLarge) || isShownPart("close");
+}
+
+// What holds a control short of the panel that it lies in, innermost first: a menu's item, which closes its menu, lies
+// in it. None for a way out, whose closing is what it does.
+std::vector<std::string> HoldersShortOfAPanel(const Object& control) {
+  std::vector<std::string> holders;
+  if (IsNamedOneOf(control, kWaysOut) || IsNamedOneOf(control, kLastWaysOut)) return holders;
+  for (const Object* at = control.Parent(); at && !IsPanel(*at); at = at->Parent()) holders.push_back(at->Path());
+  return holders;
 }
 
 // Whether a path lies at or under one of these.
@@ -463,10 +549,16 @@ std::string ShortName(const ControlKey& key) {
   return ShortName(key.Path) + (key.Nth > 0 ? fmt::format("[{}]", key.Nth) : "");
 }
 
-// Whether a list of `name` and `parent/name`, space separated, names the control.
-// By `name` or `parent/name`, and one of them alone as `name[2]`, as a list's or a tab bar's third.
-bool IsNamed(const ControlKey& control, std::string_view names) {
+// Whether a list of `name` and `parent/name`, space separated, names the control: by `name` or `parent/name`, one of
+// them alone as `name[2]`, as a list's or a tab bar's third, or those of them that show a part of that name within
+// them, as `name{locked}`, an award that shows its lock; the control's widget as it stands says which do.
+bool IsNamed(const ControlKey& control, std::string_view names, const Object* widget = nullptr) {
   return std::ranges::any_of(SplitNonEmpty(names, ' '), [&](std::string name) {
+    if (const size_t brace = name.rfind('{'); brace != std::string::npos && name.ends_with('}')) {
+      const Object* part = widget ? widget->Find(name.substr(brace + 1, name.size() - brace - 2)) : nullptr;
+      if (!part || !ShowsAnything(*part)) return false;
+      name.resize(brace);
+    }
     if (const size_t bracket = name.rfind('['); bracket != std::string::npos && name.ends_with(']')) {
       if (std::to_string(control.Nth) != name.substr(bracket + 1, name.size() - bracket - 2)) return false;
       name.resize(bracket);
@@ -505,13 +597,19 @@ HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().G
 
 }  // namespace
 
-std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer, std::string_view member,
-                                             std::string_view field, int besides) {
-  const std::optional<std::vector<Entry>> entries = EntriesOf(answer, member);
+std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
+  std::optional<std::vector<Entry>> entries = EntriesOf(source.Answer, source.Member);
   if (!entries) return std::nullopt;
+  if (!source.Where.empty()) std::erase_if(*entries, [&](const Entry& entry) { return !Holds(entry, source.Where); });
+  if (!source.JoinKey.empty()) {
+    for (Entry& entry : *entries) Join(entry, source);
+  }
+  const std::string_view field = source.Field;
+  const int besides = source.Besides;
   ListAgainstAnswer compared{.Answered = Count(*entries)};
   if (list.Count != compared.Answered + besides)
-    compared.Faults.push_back(fmt::format("it holds {} rows, and the answer {}{}", list.Count, compared.Answered,
+    compared.Faults.push_back(fmt::format("it holds {} rows, and the answer {}{}{}", list.Count, compared.Answered,
+                                          source.Where.empty() ? "" : fmt::format(" where {}", source.Where),
                                           besides ? fmt::format(" and {} besides", besides) : ""));
   // What names each entry: the value of its field, or a text that it alone holds, or no more than half of the entries
   // do, as names that two guilds share, but for figures. What most entries hold, such as their guild, names none.
@@ -641,8 +739,18 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause) {
     calls_.push_back({CallName(package.Url), cause});
   };
+  // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
+  for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
+    if (const size_t ampersand = entry.find('&'); ampersand != std::string::npos) {
+      const size_t call = entry.find('=', ampersand);
+      const size_t dot = entry.find('.', call);
+      if (call != std::string::npos && dot != std::string::npos) joined_[entry.substr(call + 1, dot - call - 1)];
+    }
+  }
   ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
-    answers_[CallName(package.Url)] = {++answered_, body};
+    const std::string call = CallName(package.Url);
+    answers_[call] = {++answered_, body};
+    if (const auto joined = joined_.find(call); joined != joined_.end()) joined->second.push_back(body);
   };
   Activations::OnAny = [this](const Object& object) {
     if (causedAfter_ && Cause::Current() > *causedAfter_) caused_.push_back(object.Path());
@@ -800,6 +908,10 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
 
   const std::optional<Vec2> point = Bring_(control);
   if (!point) return gone();
+  // As it stands before the tap: whether the table names it as rightly doing nothing, and what holds it.
+  const Object* widget = Find_(control);
+  const bool isInert = IsNamed(control, screen_.Inert, widget);
+  const std::vector<std::string> holders = HoldersShortOfAPanel(*widget);
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
   // turn, go out for it; a poll goes out from its timer, for none (engine/base/cause.h). So the calls of this tap are
   // those whose cause came after this one, as nothing else takes input meanwhile.
@@ -822,9 +934,17 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::vector<const Object*> opened = CheckShown_(&before, name);
   std::vector<std::string> openedPaths;
   for (const Object* panel : opened) openedPaths.push_back(panel->Path());
+  // A menu's item closes its menu, which is not all that it must do: the menu is the outermost of what holds the
+  // item, short of a panel, that the tap took from sight, from the item out, and what changed in it doesn't count.
+  std::vector<std::string> menu;
+  for (const std::string& holder : holders) {
+    const auto isInHolder = [&](const auto& shown) { return IsAtOrUnder(shown.first.Path, std::span(&holder, 1)); };
+    if (std::ranges::any_of(after.Shown, isInHolder)) break;
+    menu = {holder};
+  }
   const auto isOwn = [&](const Key& key, bool isNew) {
     const auto isInOpened = [&] { return IsAtOrUnder(key.Path, openedPaths); };
-    return !restless.contains(key) &&
+    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) &&
            (IsInScope_(key.Path) || (isNew && (isInOpened() || IsAtOrUnder(key.Path, caused_))));
   };
   const auto isInLeftOpen = [&](const Key& key) {
@@ -857,10 +977,36 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
-  fmt::print("  {}: {} changed{}{}{}{}{}{}\n", name, changes.size(), opened.empty() ? "" : ", opened ",
+  fmt::print("  {}: {} changed{}{}{}{}{}{}{}{}\n", name, changes.size(), menu.empty() ? "" : " besides closing ",
+             menu.empty() ? "" : ShortName(menu.front()), opened.empty() ? "" : ", opened ",
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
              others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
-  if (!happened && !IsNamed(control, screen_.Inert)) record_.Fault(screen_, name, "a tap on it does nothing");
+  if (!happened && !isInert) record_.Fault(screen_, name, "a tap on it does nothing");
+  // A mark holds only where the control rightly does nothing, never for one of its path that does something.
+  // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
+  // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
+  // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
+  if (isInert) {
+    std::vector<std::string> did = calls;
+    for (const std::string& panel : openedNames) did.push_back("opened " + panel);
+    const auto isItsOwn = [&](const Key& key) {
+      return !restless.contains(key) &&
+             (key.Path == control.Path || key.Path.starts_with(control.Path + "/") || IsAtOrUnder(key.Path, caused_));
+    };
+    for (const auto& [key, shown] : after.Shown) {
+      const auto earlier = before.Shown.find(key);
+      if ((earlier == before.Shown.end() || earlier->second != shown) && isItsOwn(key))
+        did.push_back(ShortName(key.Path));
+    }
+    if (after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus)
+      did.emplace_back("a link, the clipboard or the focus");
+    if (did.size() > 3) did.resize(3);
+    if (!did.empty())
+      record_.Fault(screen_, name,
+                    fmt::format("it is named as doing nothing, but its tap did something ({}): the mark must name only "
+                                "those that do nothing, by their place or by a part that they show",
+                                fmt::join(did, ", ")));
+  }
   for (const Object* panel : opened) {
     if (!IsInScope_(panel->Path()) && std::ranges::find(leftOpen_, panel->Path()) == leftOpen_.end())
       leftOpen_.push_back(panel->Path());
@@ -922,42 +1068,39 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
 
 void ControlWalker::CheckLists_(const std::string& control, std::size_t answeredBefore) {
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
-    const size_t equals = entry.find('=');
-    const size_t dot = entry.find('.', equals);
-    if (equals == std::string::npos || dot == std::string::npos)
-      throw DriverError("a list of the table is not named as list=Call.Member[:Field][+Besides]: " + entry);
-    const std::string list = entry.substr(0, equals);
-    const std::string call = entry.substr(equals + 1, dot - equals - 1);
-    // Call.Member[:Field][+Besides]
-    const size_t plus = entry.find('+', dot);
-    const int besides = plus == std::string::npos ? 0 : std::stoi(entry.substr(plus + 1));
-    const std::string named = entry.substr(dot + 1, plus == std::string::npos ? std::string::npos : plus - dot - 1);
-    const size_t colon = named.find(':');
-    const std::string member = named.substr(0, colon);
-    const std::string field = colon == std::string::npos ? "" : named.substr(colon + 1);
+    const NamedList named = ParseList(entry);
     // Against an answer that came in meanwhile: one that came before may since have been changed by what the player
     // did, as a claimed mail leaves its list.
-    const auto answer = answers_.find(call);
+    const auto answer = answers_.find(named.Call);
     const bool isFresh = answer != answers_.end() && answer->second.first > answeredBefore;
+    const auto joined = joined_.find(named.JoinedCall);
+    const ListSource source{.Answer = isFresh ? std::string_view(answer->second.second) : "",
+                            .Member = named.Member,
+                            .Field = named.Field,
+                            .Besides = named.Besides,
+                            .Where = named.Where,
+                            .JoinKey = named.JoinKey,
+                            .JoinedMember = named.JoinedMember,
+                            .Joined = joined == joined_.end() ? std::span<const std::string>() : joined->second};
     for (const auto& [object, key] : KeysOfActive()) {
       const auto* scroll = object->Get<ScrollView>();
-      if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, list)) continue;
+      if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, named.List)) continue;
       const ShownList shown = ListOf(*object);
-      const std::optional<ListAgainstAnswer> compared =
-          isFresh ? CompareList(shown, answer->second.second, member, field, besides) : std::nullopt;
+      const std::optional<ListAgainstAnswer> compared = isFresh ? CompareList(shown, source) : std::nullopt;
       // A tap that asked for no answer of the list leaves it as it was.
       if (!compared && answeredBefore > 0) continue;
       if (!compared) {
         fmt::print("  {}: {} rows, {} built; no answer to {} with {} came\n", ShortName(key), shown.Count,
-                   shown.Rows.size(), call, member);
+                   shown.Rows.size(), named.Call, named.Member);
         continue;
       }
-      fmt::print("  {}: {} rows, {} built, {} of them showing an entry of their own by {}; {} in the answer to {}\n",
-                 ShortName(key), shown.Count, shown.Rows.size(), compared->Matched, field.empty() ? "its texts" : field,
-                 compared->Answered, call);
-      comparedLists_.insert(list);
+      fmt::print("  {}: {} rows, {} built, {} of them showing an entry of their own by {}; {} in the answer to {}{}\n",
+                 ShortName(key), shown.Count, shown.Rows.size(), compared->Matched,
+                 named.Field.empty() ? "its texts" : named.Field, compared->Answered, named.Call,
+                 named.Where.empty() ? "" : " where " + named.Where);
+      comparedLists_.insert(named.List);
       for (const std::string& fault : compared->Faults)
-        record_.Fault(screen_, control, fmt::format("{} against the answer to {}: {}", key.Path, call, fault));
+        record_.Fault(screen_, control, fmt::format("{} against the answer to {}: {}", key.Path, named.Call, fault));
     }
   }
 }

@@ -32,8 +32,10 @@ struct SweepScreen {
   // The widgets, by name and space separated, that hold the screen's controls. A control of the bars or panels behind
   // the screen belongs to their own screen.
   std::string_view Scope;
-  // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`, and one
-  // of those of a path alone as `name[2]`, the third.
+  // Controls whose tap rightly shows nothing new, such as the tab of the page shown: `name` or `parent/name`, one of
+  // those of a path alone as `name[2]`, the third, or those that show a part of that name as `name{locked}`, a quest's
+  // award still locked. A control named so whose tap does something of its own, such as a call or a panel, is a fault
+  // too: the mark names only those that rightly do nothing, as the locked awards and not the one to claim beside them.
   std::string_view Inert = "";
   // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
   std::string_view Last = "";
@@ -42,8 +44,10 @@ struct SweepScreen {
   // the answer's entries, and each row that it has built shows a name of an entry that no other row shows: a text that
   // few entries hold, as a player's; or, as `list=Call.Member:Field`, the value of the entry's `Field`, where the rows
   // show none of the answer's texts. `+N` at the end: the list shows N rows besides, which name no entry, as the
-  // player's own among friends. Not for an answer that holds what its list rightly leaves out, as the mail states hold
-  // the mails already read.
+  // player's own among friends. Where the answer holds what its list rightly leaves out, `Member[Field!=Value]` (or
+  // `=`) keeps the entries that it shows, as the mails not yet claimed; and where another call answers what the rows
+  // show of an entry, `Member&Key=Call.Member` joins each entry to that call's of the same `Key`, as a mail's state to
+  // its title and award: `mails=GetMailState.Mails[State!=1]&MailID=GetMailContent.MailContentList:AwardNumber`.
   std::string_view Lists = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
@@ -57,16 +61,31 @@ struct ShownList {
   std::vector<std::vector<std::string>> Rows;
 };
 
-// A list against the entries of the array or map `member` of its answer, the first of that name at any depth, as
-// `SweepScreen::Lists` says; `field` empty for the texts that few entries hold, and `besides` the rows that name none.
-// Nothing if the answer holds no such member.
+// A list against the entries of the array or map `Member` of its answer, the first of that name at any depth, as
+// `SweepScreen::Lists` says. Nothing if the answer holds no such member.
 struct ListAgainstAnswer {
-  int Answered = 0;  // The answer's entries.
+  int Answered = 0;  // The answer's entries that the list shows.
   int Matched = 0;   // The rows built that show an entry of their own.
   std::vector<std::string> Faults;
 };
-std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer, std::string_view member,
-                                             std::string_view field, int besides = 0);
+struct ListSource {
+  std::string_view Answer;
+  std::string_view Member;
+  std::string_view Field = "";  // Empty for the texts that few entries hold.
+  int Besides = 0;              // The rows that name no entry.
+  // `Field=Value` or `Field!=Value`: the entries that the list shows, as a mailbox its mails not yet claimed.
+  std::string_view Where = "";
+  // Each entry takes in the entry of `JoinedMember` that has the same `JoinKey`, in the last of these answers that has
+  // one: a mail, what another call answers of it, its title and its award.
+  std::string_view JoinKey = "";
+  std::string_view JoinedMember = "";
+  std::span<const std::string> Joined = {};
+};
+std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source);
+inline std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer,
+                                                    std::string_view member, std::string_view field, int besides = 0) {
+  return CompareList(list, {.Answer = answer, .Member = member, .Field = field, .Besides = besides});
+}
 
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {
@@ -197,6 +216,8 @@ class ControlWalker {
   // The calls that went out, and the last answer to each path.
   std::vector<Call> calls_;
   std::map<std::string, std::pair<std::size_t, std::string>, std::less<>> answers_;  // By call: its number, its body.
+  // Every answer to the calls that a list joins its entries to, in order.
+  std::map<std::string, std::vector<std::string>, std::less<>> joined_;
   std::size_t answered_ = 0;
   // What each control showed when it was found, to find it again once the screen is built anew.
   std::map<Key, std::string> identities_;

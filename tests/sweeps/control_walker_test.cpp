@@ -2,6 +2,7 @@
 // for twice a second: each planted fault fails it, and a button that works passes.
 #include "tests/sweeps/control_walker.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zandrel {
@@ -30,6 +31,15 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       // Named as rightly doing nothing, it passes; a name for the second of its path leaves the first to fail.
       {"dead", "", "dead/button[0]"},
       {"dead", "a tap on it does nothing", "dead/button[1]"},
+      // A mark holds for what rightly does nothing alone: named for a button that works, it fails; of three claims, the
+      // one that shows its lock, by that part, and not the one beside it whose claim does nothing.
+      {"works", "works/button: it is named as doing nothing, but its tap did something", "works/button"},
+      {"claims", "claims/claim: it is named as doing nothing, but its tap did something", "claims/claim"},
+      {"claims", "claims/claim\\[1\\]: a tap on it does nothing", "claims/claim{locked}"},
+      {"claims", "", "claims/claim{locked} claims/claim[1]", 3},
+      // A menu's item must do more than close its menu: the one that only closes it fails.
+      {"menu", "entries/empty: a tap on it does nothing"},
+      {"menu", "", "menu/entries/empty", 3},
       // A dead button whose scope is its whole panel, under the sparkle that the press itself shows.
       {"battle_panel", "a tap on it does nothing"},
       // One that must be scrolled into sight first, which moves it.
@@ -145,6 +155,55 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
     }
   }
   EXPECT_FALSE(CompareList({}, friends, "Mails", "").has_value());
+}
+
+// A mailbox's rows against the mails of its state's answer that are still to claim, each named by what another answer
+// holds of it: two gifts of one title, told apart by their awards, and the claimed mail left out.
+TEST(ControlWalker, ComparesAListWithTheEntriesThatItShowsJoinedToAnotherAnswer) {
+  const std::string states =
+      R"({"Mails":[{"MailID":1,"State":0},{"MailID":2,"State":1},{"MailID":3,"State":0},{"MailID":4,"State":0}]})";
+  const auto mail = [](int id, int award) {
+    return fmt::format(R"({{"MailID":{},"Title":"A gift","AwardDefine":{{"AwardType":2,"AwardNumber":{}}}}})", id,
+                       award);
+  };
+  // The mails' contents come as the game asks for them: the fourth later than the others.
+  const std::vector<std::string> contents = {
+      fmt::format(R"({{"MailContentList":[{},{},{}]}})", mail(1, 50), mail(2, 500), mail(3, 100)),
+      fmt::format(R"({{"MailContentList":[{}]}})", mail(4, 70))};
+  const std::vector<std::string> gift50 = {"A gift", "x50"};
+  const std::vector<std::string> gift100 = {"A gift", "x100"};
+  const std::vector<std::string> gift70 = {"A gift", "x70"};
+  struct Case {
+    const char* What;
+    ShownList List;
+    const char* Fault;  // Empty: none.
+  };
+  const Case cases[] = {
+      {"each mail to claim", {3, {gift100, gift70, gift50}}, ""},
+      {"two of three", {2, {gift50, gift100}}, "it holds 2 rows, and the answer 3 where State!=1"},
+      {"one twice", {3, {gift50, gift100, gift100}}, "its row 2 shows \"A gift\", \"x100\", an entry that another"},
+      {"the claimed one in another's place",
+       {3, {gift50, {"A gift", "x500"}, gift70}},
+       "its row 1 shows \"A gift\", \"x500\", which names none"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared = CompareList(each.List, {.Answer = states,
+                                                                              .Member = "Mails",
+                                                                              .Field = "AwardNumber",
+                                                                              .Where = "State!=1",
+                                                                              .JoinKey = "MailID",
+                                                                              .JoinedMember = "MailContentList",
+                                                                              .Joined = contents});
+    ASSERT_TRUE(compared.has_value());
+    EXPECT_EQ(compared->Answered, 3);
+    if (*each.Fault) {
+      EXPECT_THAT(compared->Faults, ElementsAre(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_THAT(compared->Faults, IsEmpty());
+      EXPECT_EQ(compared->Matched, 3);
+    }
+  }
 }
 
 }  // namespace
