@@ -741,10 +741,10 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   };
   // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
-    if (const size_t ampersand = entry.find('&'); ampersand != std::string::npos) {
-      const size_t call = entry.find('=', ampersand);
-      const size_t dot = entry.find('.', call);
-      if (call != std::string::npos && dot != std::string::npos) joined_[entry.substr(call + 1, dot - call - 1)];
+    try {
+      if (const NamedList named = ParseList(entry); !named.JoinedCall.empty()) joined_[named.JoinedCall];
+    } catch (const DriverError&) {
+      // Reported as the list is checked.
     }
   }
   ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
@@ -982,7 +982,6 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
              others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
   if (!happened && !isInert) record_.Fault(screen_, name, "a tap on it does nothing");
-  // A mark holds only where the control rightly does nothing, never for one of its path that does something.
   // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
   // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
   // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
