@@ -1,7 +1,8 @@
 // The scene "sweep-faults": a control of each kind of fault that the sweep of every control must find, and one that
 // works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, with the sparkle that
 // every press shows under the finger, and with a badge in a corner that the timer lights once, as a poll lights a red
-// dot, while the first taps are on their way.
+// dot, while the first taps are on their way. Two of its buttons ask first, in the confirmation that one view shows for
+// every such question: the OK of one does what it asks, the other's only closes it.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
@@ -69,6 +70,11 @@ constexpr std::string_view kScreen = R"(
         <Button name="empty" style="secondary" width="156" text="Empty"/>
       </Panel>
     </Panel>
+    <Panel name="ask" layout="row" gap="18" height="80">
+      <Button name="leave" style="secondary" width="180" text="Leave"/>
+      <Button name="quit" style="secondary" width="180" text="Quit"/>
+      <Text name="said" style="heading" width="200" text="-"/>
+    </Panel>
     <Scroll name="far" height="80" layout="column" align="top">
       <Panel height="240"/>
       <Button name="button" style="secondary" text="Far down"/>
@@ -92,6 +98,13 @@ constexpr std::string_view kScreen = R"(
     </Scroll>
   </Use>
   <Use template="ui/dialog_frame" name="title_dialog" text="Title" active="false"/>
+  <Use template="ui/dialog_frame" name="double_check_dialog" text="Sure?" active="false">
+    <Text name="content" style="message" height="120" text="-"/>
+    <Panel style="actions">
+      <Button name="cancel" style="secondary" text="Cancel"/>
+      <Button name="confirm" style="confirm" text="OK"/>
+    </Panel>
+  </Use>
   <Use template="ui/dialog_frame" name="line_dialog" text="Line" active="false">
     <Text name="line" style="heading" height="64" text="One line"/>
   </Use>
@@ -160,7 +173,15 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       Say_("menu/said", "Picked");
     });
     On_("menu/entries/empty", [this] { screen_->Find("entries")->SetActive(false); });
-    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog"})
+    // The confirmation: Leave's OK says so, Quit's only closes it, as do its other buttons.
+    On_("ask/leave", [this] { Ask_("Leave?", true); });
+    On_("ask/quit", [this] { Ask_("Quit?", false); });
+    On_("double_check_dialog/confirm", [this] {
+      screen_->Find("double_check_dialog")->SetActive(false);
+      if (isAskingToLeave_) Say_("ask/said", "Left");
+    });
+    On_("double_check_dialog/cancel", [this] { screen_->Find("double_check_dialog")->SetActive(false); });
+    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
 
@@ -183,6 +204,11 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   static constexpr float kBadgeLit = 3.6f;
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
+  void Ask_(std::string_view question, bool isToLeave) {
+    isAskingToLeave_ = isToLeave;
+    Show_("double_check_dialog");
+    Say_("double_check_dialog/content", question);
+  }
   void ShowTip_(std::string_view chest, std::string_view heroes) {
     Show_("tip");
     Say_("tip/title", chest);
@@ -198,6 +224,7 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   float sinceTick_ = 0;
   float sinceStart_ = 0;
   bool isBadgeLit_ = false;
+  bool isAskingToLeave_ = false;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

@@ -233,6 +233,9 @@ const std::string kClearDeck =
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
 const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
 const std::string kMenu = "tap menu/toggle\n";
+// Another language chosen on the way to the panel, after each start, so that its OK asks each time before it changes
+// the game's language. A tap on the language chosen does nothing.
+const std::string kAnotherLanguage = "\ntap select_language/Thai";
 const std::string kHistory = "history/body/rows=GetPlayerBattleHistory.BattleHistories";
 // A guild's members, which the identity's answer holds with the rest and the membership's alone.
 const std::string kMembers = "members=GetGuildIdentity.Members members=GetGuildMembership.Members";
@@ -273,7 +276,7 @@ const Row kRows[] = {
     {"lobby", L, "lobby page", "pass holder", "server state season-ticket", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
     {"lobby", L, "lobby page", "coin event over", kCoinEventOver, "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
     {"lobby", S, "lower bar", "new player", "", "wait lower_bar", "lower_bar"},
-    {"lobby", S, "lobby menu", "new player", "", kMenu + "wait menu/entries", "menu"},
+    {"lobby", S, "lobby menu", "new player", "", kMenu + "wait menu/entries", "menu", "", "TrainingBattle"},
     {"lobby", S, "top bars", "new player", "", "wait player_bar", "player_bar currency_bar"},
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
@@ -300,7 +303,7 @@ const Row kRows[] = {
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite"},
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
-    {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions"},
+    {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions", "", "clear"},
     {"pages", L, "arcanes", "every arcane", "server state all-arcanes", kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
     {"pages", L, "mastery", "new player", "", kBag + "tap deck/mastery\nwait MasteryDialogCanvas", "MasteryDialogCanvas"},
     {"pages", L, "hero filter", "new player", "", kBag + "tap pool/filter\nwait hero_filter", "hero_filter"},
@@ -329,7 +332,8 @@ const Row kRows[] = {
     {"panels", S, "top-ups", "new player", "", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
     {"panels", L, "top-ups", "paid 20 USD", "server top-up 2000", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
     {"panels", L, "newcomer quests", "new player", "", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas", "days/tab[0]"},
-    {"panels", L, "country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas"},
+    {"panels", L, "country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "", "country"},
+    {"panels", L, "country event", "not joined, joining at random", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "", "random"},
     {"panels", L, "country event", "joined", "server country join 1", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "boards/tabs/tab[0]", "", "global_board/list=GetCountryEventRankingResult.NationalTopPlayers"},
     {"panels", L, "country event", "the season's end", kCountrySeasonOver, kCountry + "wait season_end", "CountryEventCanvas", "", "claim"},
     {"panels", L, "country event", "a past season's award", kCountrySeasonOver, kCountry + "if season_end/claim tap season_end/claim\nwait banner/pending_reward", "CountryEventCanvas", "", "pending_reward"},
@@ -365,8 +369,8 @@ const Row kRows[] = {
     {"panels", L, "identity card", "another guild's leader", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card"},
     {"panels", L, "identity card", "a friend, another guild's leader", kGuilds + "\nserver friend befriend Lea", "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join\ntap guild_detail/member[0]/row\ntap identity\nwait identity_card", "identity_card", "", "delete"},
     // The panels of the menu.
-    {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body"},
-    {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language", "select_language"},
+    {"menu", S, "settings", "new player", "", kMenu + "tap menu/Setting\nwait settings", "settings/header settings/body", "", "logout"},
+    {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language" + kAnotherLanguage, "select_language", "Thai", "Thai confirm"},
     {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox", "", "", kMails},
     {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "", kMails},
     {"menu", L, "mailbox", "three mails, claimed all at once", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "claim award", kMails},
@@ -379,19 +383,19 @@ const Row kRows[] = {
     {"guild", S, "guild detail", "leader", kGuildLed, kGuildDetail, "guild_detail", "", "", kMembers},
     {"guild", L, "guild detail", "co-leader", kCoLeader, kGuildDetail, "guild_detail", "", "", kMembers},
     {"guild", L, "guild detail", "elder", kElder, kGuildDetail, "guild_detail", "", "", kMembers},
-    {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail", "", "", kMembers},
+    {"guild", L, "guild detail", "member", kGuildJoined, kGuildDetail, "guild_detail", "", "quit", kMembers},
     {"guild", L, "guild detail", "another guild's, open", kGuilds, "tap lower_bar/tab[3]\ntap card[0]\nwait guild_detail/join", "guild_detail", "", "join", kMembers},
     {"guild", L, "guild detail", "co-leader, taking requests", kHallCoLeader, "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/applications", "guild_detail", "", "", kMembers},
     {"guild", L, "guild detail", "another guild's, asked to join", kGuilds, "tap lower_bar/tab[3]\ntap card[1]\nwait guild_detail/member[0]\nif guild_detail/join tap guild_detail/join\nwait guild_detail/applied", "guild_detail", "", "", kMembers},
     {"guild", S, "member menu", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "leader on an elder", kGuildLed, kGuildDetail + "tap guild_detail/member[1]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\nwait change_role", "member_menu"},
-    {"guild", L, "member menu", "elder on a member", kElder, kGuildDetail + "tap guild_detail/member[4]/row\nwait kick", "member_menu"},
+    {"guild", L, "member menu", "elder on a member", kElder, kGuildDetail + "tap guild_detail/member[4]/row\nwait kick", "member_menu", "", "kick"},
     {"guild", L, "member menu", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\nwait change_role", "member_menu"},
     {"guild", L, "member menu", "member on the leader", kGuildJoined, kGuildDetail + "tap guild_detail/member[0]/row\nwait identity", "member_menu"},
     {"guild", L, "member menu", "member on a mate in a battle", kGuildJoined + "\nserver rival Di battle", kGuildDetail + "tap guild_detail/member[4]/row\nwait watch", "member_menu"},
     {"guild", S, "role dialog", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\nwait guild_roles", "guild_roles"},
-    {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles"},
+    {"guild", L, "role dialog", "leader on a member", kGuildLed, kGuildDetail + "tap guild_detail/member[3]/row\ntap change_role\nwait guild_roles", "guild_roles", "", "role_button/button[0]"},
     {"guild", S, "role dialog", "co-leader on an elder", kCoLeader, kGuildDetail + "tap guild_detail/member[2]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role dialog", "co-leader on a member", kCoLeader, kGuildDetail + "tap guild_detail/member[4]/row\ntap change_role\nwait guild_roles", "guild_roles"},
     {"guild", L, "role confirmation", "leader on a co-leader", kGuildLed, kGuildDetail + "tap guild_detail/member[0]/row\ntap change_role\ntap guild_roles/role_button[1]/button\nwait double_check_dialog", "double_check_dialog"},
@@ -459,6 +463,12 @@ const NotReached kNotReached[] = {
     {"", "reward_slot//tile", "an award's picture, shown only"},
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
+    {"join requests", "reject_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: where Decline All goes last, the agree and decline before it leave no request to decline; the decline all question's own row taps it"},
+    {"friends", "decline_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: the one request's agree or decline, tapped before it or last, leaves none to decline; the friends' decline all question's own row taps it"},
+    // Once the upload's question is closed, a start again shows the result that the server holds rather than the
+    // lobby, so the question comes back only on the way of its own row, which taps its OK.
+    {"guild war result", "commit > LobbySystemCanvas/double_check_dialog/frame//confirm", "the upload's OK, tapped as the upload question's own: it is gone once the question's Cancel has closed it"},
+    {"guild war result", "commit > LobbySystemCanvas/double_check_dialog/frame/close", "the upload question's close, gone once its Cancel has closed it: the question's own row taps it"},
     // What a state of another screen alone shows, or what the screen hides in every state.
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
     {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},

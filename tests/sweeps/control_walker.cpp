@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "driver/journeys.h"
 #include "driver/screen.h"
@@ -47,6 +48,10 @@ constexpr int kMostWaysOut = 4;
 // a performance; then an unnamed area that a tap anywhere goes to.
 constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "outside", "no", "later", "skip"};
 constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
+// The confirmation that one view shows for every question asked before a deed that can't be undone, as kicking a
+// member or signing out. Its buttons are controls of the screen whose control opened it, named by that control too,
+// and its OK does more than close it.
+constexpr std::string_view kConfirmation = "double_check_dialog";
 // Parts of a panel that every panel has, which say nothing of what it holds.
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
 // A panel shows more than its frame and one line, which alone says no more than a title does.
@@ -55,6 +60,17 @@ constexpr int kLeastContent = 2;
 using ControlKey = ControlWalker::Key;
 
 bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
+
+// The path of the confirmation that a path lies at or under; empty if none.
+std::string ConfirmationOf(std::string_view path) {
+  const std::string inner = fmt::format("/{}/", path);
+  const size_t at = inner.find(fmt::format("/{}/", kConfirmation));
+  return at == std::string::npos ? "" : std::string(path.substr(0, at + kConfirmation.size()));
+}
+
+bool IsWayOut(std::string_view path) {
+  return std::ranges::find(kWaysOut, path.substr(path.rfind('/') + 1)) != std::end(kWaysOut);
+}
 
 // The sparkle that every press shows under the finger, on whatever it lands: the press's own, and nothing that a
 // control did.
@@ -538,6 +554,9 @@ std::string Slug(std::string_view text) {
 }
 
 std::string ShortName(std::string_view path) {
+  // A confirmation's control, by the control that opened it.
+  if (const size_t by = path.find(" > "); by != std::string_view::npos)
+    return ShortName(path.substr(0, by)) + " > " + ShortName(path.substr(by + 3));
   size_t start = path.size();
   for (int steps = 0; steps < 4 && start != std::string_view::npos && start > 0; ++steps)
     start = path.rfind('/', start - 1);
@@ -699,9 +718,10 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
       if (tappedAnywhere.contains(path)) continue;
-      const auto how = !controls.Enabled.contains(path) ? Unreached::How::Hidden
-                       : controls.Gone.contains(path)   ? Unreached::How::Gone
-                                                        : Unreached::How::DisabledOrCovered;
+      const auto how = controls.Withheld.contains(path)   ? Unreached::How::Withheld
+                       : !controls.Enabled.contains(path) ? Unreached::How::Hidden
+                       : controls.Gone.contains(path)     ? Unreached::How::Gone
+                                                          : Unreached::How::DisabledOrCovered;
       unreached.push_back({screen, path, how});
     }
   }
@@ -710,7 +730,8 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
 
 std::string SweepRecord::Report() const {
   constexpr std::string_view kHow[] = {"hidden in each", "shown but disabled or covered",
-                                       "shown at first but gone by their turn"};
+                                       "shown at first but gone by their turn",
+                                       "a confirmation's OK, shown where what opened it was not tapped last"};
   const std::vector<Unreached> unreached = NeverReached();
   std::string report;
   int tapped = 0;
@@ -868,7 +889,7 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
-      record_.Fault(screen_, ShortName(brought[index]), error.what());
+      record_.Fault(screen_, NameOf_(brought[index]), error.what());
     }
     if (index + 1 == brought.size()) break;
     try {
@@ -878,17 +899,19 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     } catch (const DriverError& error) {
       // What a tap brings may not come again, as a free refresh once spent: the rest are gone by their turn.
       fmt::print("  what {} brought is not there again: {}\n", ShortName(opener), error.what());
-      for (const Key& key : std::span(brought).subspan(index + 1)) record_.Gone(screen_.Screen, key.Path);
+      for (const Key& key : std::span(brought).subspan(index + 1))
+        record_.Gone(screen_.Screen, RecordedAs_(key, &opener));
       break;
     }
   }
 }
 
 std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
-  const std::string name = ShortName(control);
+  const std::string name = NameOf_(control);
+  const std::string recorded = RecordedAs_(control, opener_ ? &*opener_ : nullptr);
   const auto gone = [&] {
     fmt::print("  {}: no longer there to tap\n", name);
-    record_.Gone(screen_.Screen, control.Path);
+    record_.Gone(screen_.Screen, recorded);
     return std::vector<Key>{};
   };
   // Scrolled into sight before the screen is taken, so that the scrolling is not counted as what the tap did, nor a
@@ -921,7 +944,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   caused_.clear();
   causedAfter_ = tappedAfter;
   driver_.PressAt(*point);
-  record_.Tapped(screen_.Screen, control.Path);
+  record_.Tapped(screen_.Screen, recorded);
   // What a tap plays may be over before the panels that it asks for have settled.
   driver_.Wait(kSettling / 4);
   const Snapshot soon = Take_();
@@ -942,9 +965,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     if (std::ranges::any_of(after.Shown, isInHolder)) break;
     menu = {holder};
   }
+  // A confirmation's OK does more than close it, as its other buttons do.
+  const std::string deedOf = opener_ && !IsWayOut(control.Path) ? ConfirmationOf(control.Path) : "";
   const auto isOwn = [&](const Key& key, bool isNew) {
     const auto isInOpened = [&] { return IsAtOrUnder(key.Path, openedPaths); };
-    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) &&
+    const bool isDeedsConfirmation = !deedOf.empty() && (key.Path == deedOf || key.Path.starts_with(deedOf + "/"));
+    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) && !isDeedsConfirmation &&
            (IsInScope_(key.Path) || (isNew && (isInOpened() || IsAtOrUnder(key.Path, caused_))));
   };
   const auto isInLeftOpen = [&](const Key& key) {
@@ -1011,30 +1037,51 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
       leftOpen_.push_back(panel->Path());
   }
   Shot_(name);
-  return opener_ ? std::vector<Key>{} : Brought_(before, opened);
+  return opener_ ? std::vector<Key>{} : Brought_(control, before, opened);
 }
 
-std::vector<ControlWalker::Key> ControlWalker::Brought_(const Snapshot& before,
+std::string ControlWalker::RecordedAs_(const Key& control, const Key* opener) const {
+  if (!opener || ConfirmationOf(control.Path).empty()) return control.Path;
+  return opener->Path + " > " + control.Path;
+}
+
+std::string ControlWalker::NameOf_(const Key& control) const {
+  return ShortName(RecordedAs_(control, opener_ ? &*opener_ : nullptr)) +
+         (control.Nth > 0 ? fmt::format("[{}]", control.Nth) : "");
+}
+
+std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const Snapshot& before,
                                                         const std::vector<const Object*>& opened) {
+  // A confirmation is swept with each control that opens it, though a row sweeps it as a screen of its own too.
   std::vector<std::string> scope;
   for (const Object* panel : opened) {
-    if (!record_.IsSweptByARow(panel->Path())) scope.push_back(panel->Path());
+    if (!record_.IsSweptByARow(panel->Path()) || !ConfirmationOf(panel->Path()).empty()) scope.push_back(panel->Path());
   }
   openedScope_ = scope;
+  const bool isOpenerLast = IsNamed(opener, screen_.Last);
   std::vector<Key> brought;
+  std::vector<Key> deeds;
   for (const Key& key : Controls_()) {
+    const std::string recorded = RecordedAs_(key, &opener);
     // Built, or made active, by the tap: not what was only scrolled away or covered before it.
-    if (before.Active.contains(key) || record_.WasTapped(key.Path)) continue;
+    if (before.Active.contains(key) || record_.WasTapped(recorded)) continue;
     // Not what a row of its own sweeps, unless it lies in this screen, as a tab's page does.
     const bool isInOpened =
         std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
     const bool isInScreen = IsInScope_(key.Path) && !record_.IsSweptByARow(key.Path, screen_.Scope);
     if (!isInOpened && !isInScreen) continue;
-    // Seen, so that the report names it as tapped or as not reached, as one gone by its turn.
-    record_.Saw(screen_.Screen, key.Path);
-    record_.SawEnabled(screen_.Screen, key.Path);
-    brought.push_back(key);
+    // Seen, so that the report names it as tapped or as not reached, as one gone by its turn. A confirmation's OK
+    // is tapped after its ways out, and only where what it does is safe to do: where its opener goes last.
+    record_.Saw(screen_.Screen, recorded);
+    const bool isDeed = !ConfirmationOf(key.Path).empty() && !IsWayOut(key.Path);
+    if (isDeed && !isOpenerLast) {
+      record_.Withheld(screen_.Screen, recorded);
+      continue;
+    }
+    record_.SawEnabled(screen_.Screen, recorded);
+    (isDeed ? deeds : brought).push_back(key);
   }
+  std::ranges::move(deeds, std::back_inserter(brought));
   return brought;
 }
 

@@ -37,7 +37,9 @@ struct SweepScreen {
   // award still locked. A control named so whose tap does something of its own, such as a call or a panel, is a fault
   // too: the mark names only those that rightly do nothing, as the locked awards and not the one to claim beside them.
   std::string_view Inert = "";
-  // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same.
+  // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same. The OK
+  // of the confirmation that such a control opens is tapped too, after its other buttons; a confirmation's OK is
+  // tapped nowhere else.
   std::string_view Last = "";
   // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
   // scroll view as `Inert` does and `Member` the answer's array or map, at any depth. The list holds a row for each of
@@ -101,6 +103,10 @@ class SweepRecord {
   }
   // Enabled at first, but gone by its turn.
   void Gone(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Gone.insert(control); }
+  // A confirmation's OK, shown but left untapped, as the control that opened it was not tapped last.
+  void Withheld(std::string_view screen, const std::string& control) {
+    screens_[std::string(screen)].Withheld.insert(control);
+  }
   bool WasTapped(const std::string& control) const;
   // The widgets that the table's rows sweep as screens of their own: a tap that opens one doesn't sweep it again.
   void SweptByRows(std::string_view scope);
@@ -117,8 +123,8 @@ class SweepRecord {
   // A control that no state reached, and how it stood in the states that showed its screen.
   struct Unreached {
     std::string Screen;
-    std::string Control;  // Its path.
-    enum class How { Hidden, DisabledOrCovered, Gone } Stood = How::Hidden;
+    std::string Control;  // Its path; a confirmation's control as `OPENER > PATH`, by the control that opened it.
+    enum class How { Hidden, DisabledOrCovered, Gone, Withheld } Stood = How::Hidden;
   };
   std::vector<Unreached> NeverReached() const;
   bool HasSwept(std::string_view screen) const { return screens_.contains(std::string(screen)); }
@@ -129,6 +135,7 @@ class SweepRecord {
     std::set<std::string> Enabled;
     std::set<std::string> Tapped;
     std::set<std::string> Gone;
+    std::set<std::string> Withheld;
   };
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
@@ -178,9 +185,13 @@ class ControlWalker {
   std::vector<const Object*> CheckShown_(const Snapshot* before, const std::string& control);
   // Of the answers, those after the `answeredBefore`th.
   void CheckLists_(const std::string& control, std::size_t answeredBefore);
-  // Of the controls now in reach, those that the tap brought into the screen or into a panel that it opened, and that
-  // no row sweeps as a screen of its own.
-  std::vector<Key> Brought_(const Snapshot& before, const std::vector<const Object*>& opened);
+  // Of the controls now in reach, those that the tap on `opener` brought into the screen or into a panel that it
+  // opened, and that no row sweeps as a screen of its own, but for a confirmation that it opened: its ways out, and
+  // its OK after them where the opener is tapped last.
+  std::vector<Key> Brought_(const Key& opener, const Snapshot& before, const std::vector<const Object*>& opened);
+  // What the record names a control by: a confirmation's, by the control that opened it too.
+  std::string RecordedAs_(const Key& control, const Key* opener) const;
+  std::string NameOf_(const Key& control) const;
   // Back to the screen with the controls still to be tapped in reach.
   void Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
   // Taps the best way out of what covers the screen; false if there is none.

@@ -21,6 +21,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     int Taps = 1;  // Of one that passes: the dialog that it opens is closed by its own button.
     const char* Lists = "";
     const char* SweptByItsOwnRow = "";  // A panel that a tap opens, swept as a screen of its own.
+    const char* Last = "";
+    int Withheld = 0;  // Of one that passes: the confirmations' OKs that it reports as reached by no state.
   };
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
@@ -58,6 +60,12 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       // An award's tip that the tap before left open, on a canvas that a row of its own sweeps: the tap that fills it
       // with its own chest does something, the one that only closes it, as any touch would, does nothing.
       {"tips", "tips/button: a tap on it does nothing", "", 1, "", "tip"},
+      // A confirmation that asks before a deed, swept as a screen of its own too: its ways out are its opener's, and
+      // its OK is tapped only where its opener goes last, after them. Elsewhere the OK is reported as reached by no
+      // state; where it is tapped, it does more than close the confirmation.
+      {"ask", "", "", 6, "", "double_check_dialog", "", 2},
+      {"ask", "", "", 7, "", "double_check_dialog", "leave", 1},
+      {"ask", "ask/quit > .*confirm: a tap on it does nothing", "", 1, "", "double_check_dialog", "quit"},
       // A row whose scope holds no control sweeps nothing.
       {"nowhere", "it shows no control to tap"},
   };
@@ -70,6 +78,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                              .Reach = "wait 1",
                              .Scope = each.Scope,
                              .Inert = each.Inert,
+                             .Last = each.Last,
                              .Lists = each.Lists,
                              .Home = "scene sweep-faults"};
     SweepRecord record;
@@ -77,10 +86,17 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     ControlWalker(driver, screen, record).Walk();
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
-    } else {
-      EXPECT_THAT(record.Faults(), IsEmpty());
-      EXPECT_EQ(record.Taps(), each.Taps);
+      continue;
     }
+    EXPECT_THAT(record.Faults(), IsEmpty());
+    EXPECT_EQ(record.Taps(), each.Taps);
+    std::vector<std::string> withheld;
+    for (const SweepRecord::Unreached& control : record.NeverReached()) {
+      EXPECT_EQ(control.Stood, SweepRecord::Unreached::How::Withheld) << control.Control;
+      withheld.push_back(control.Control);
+    }
+    EXPECT_THAT(withheld, testing::SizeIs(each.Withheld));
+    EXPECT_THAT(withheld, testing::Each(ContainsRegex("ask/(leave|quit) > .*double_check_dialog/.*confirm$")));
   }
 }
 
