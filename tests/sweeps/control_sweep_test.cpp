@@ -245,11 +245,16 @@ const std::string kWarGuildBoards =
     "guild_page//rows=GetGuildWarTotalRanking.RankingBoard";
 // A member of a guild at war, with two teams ready; its map, once the war has begun.
 const std::string kWar = "server state guild-war-member\nserver cooling-fill guild 2";
-const std::string kWarFought = kWar + R"(
-server clock 1d
-server guild-war damage Scout 101 99999
-server guild-war damage Captain 102 99999
-server guild-war damage Scout 103 99999)";
+// The war begun, and an area's gate and flanks taken by guild mates: the area's strongholds are numbered from 100 times
+// its number, counted from one.
+std::string StrongholdsTaken(int area) {
+  const int first = (area + 1) * 100;
+  return fmt::format(
+      "\nserver clock 1d\nserver guild-war damage Scout {} 99999\nserver guild-war damage Captain {} 99999\n"
+      "server guild-war damage Scout {} 99999",
+      first + 1, first + 2, first + 3);
+}
+const std::string kWarFought = kWar + StrongholdsTaken(0);
 const std::string kWarMap = "tap @LobbyMenuGuild\ntap @GuildWarMode\nwait guild_war_area_0\n";
 // A guild takes part in a season from its first look at the map. Looked at in the truce, it is ready to fight once the
 // war begins; and the season after, its map leads to this one's, whose area was the first.
@@ -262,11 +267,16 @@ const std::string kWarNextSeason = kWarLooked + "\nserver clock 7d\nrestart\ninc
                                    kWarMap1 + "wait guild_war_season_result/close 8\ntap guild_war_season_result/close";
 // A battle at the stronghold shown, with the first team, fought to its result. Once the game starts again it shows the
 // result that the server holds, not the lobby, so the upload's question is swept by its OK alone, which ends the
-// result; its Cancel and close are the dialog's own, swept with its other questions.
+// result; from the result, its Cancel is tapped, after which the question does not come again.
 const std::string kStrongholdFought =
     "server battle calm\nserver battle rounds 1\ninclude parts/fight-stronghold.drive";
-// The war's cue shows once; a start again goes to the map.
-const std::string kWarBegun = "wait 3\nif cue_war tap cue_war/close\nwait no cue_war\nwait guild_war_area_0/ranking\n";
+// The war's cue shows once; a start again goes to the map, of the first area or of the next season's second.
+std::string WarBegun(int area) {
+  return fmt::format("wait 3\nif cue_war tap cue_war/close\nwait no cue_war\nwait guild_war_area_{}/ranking\n", area);
+}
+const std::string kWarBegun = WarBegun(0);
+// The next season's war, in the second area.
+const std::string kWarNextSeasonFought = kWarNextSeason + StrongholdsTaken(1);
 
 // clang-format off
 const Row kRows[] = {
@@ -419,7 +429,8 @@ const Row kRows[] = {
     {"war", L, "guild war map", "truce, after a season", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\nwait guild_war_area_1/to_last", "guild_war_area_1"},
     {"war", L, "guild war map", "the last season's, from the next truce", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\ntap guild_war_area_1/to_last\nwait guild_war_area_0/to_current", "guild_war_area_0"},
     {"war", L, "guild war map", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_0"},
-    {"war", L, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
+    {"war", L, "guild war map", "the next season's war, strongholds taken", kWarNextSeasonFought, kWarMap1 + WarBegun(1) + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_1"},
+    {"war", S, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
     {"war", L, "guild war stronghold", "war, one that takes runes", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[1]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
     {"war", L, "guild war stronghold", "war, the guild ready since the truce", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]", "start"},
     {"war", L, "guild war result", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought, "guild_war_game_result", "", "commit"},
@@ -491,13 +502,9 @@ const NotReached kNotReached[] = {
     {"season pass", "premium_row/buy", "a premium level's buy, on a level not the player's, or in a row of another kind: it shows on the premium ticket holder's level alone, swept on the 33rd"},
     {"guild war result", "guild_war_game_result///award", "the battle's award, credits after every stronghold battle, whose picture opens no tip"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
-    // The second area's map shows in the truce after a season alone, which hides what the war shows; the first area's
-    // map, swept in the war, shows them (swept there).
-    {"guild war map", "guild_war_area_1///ranking", "the war's board of the second area: the first's is swept"},
-    {"guild war map", "guild_war_area_1///reward", "the war's awards of the second area: the first's are swept"},
-    {"guild war map", "guild_war_area_1//battle_count", "the war's battle count of the second area: the first's is swept"},
-    {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map: the first's is swept"},
-    {"guild war map", "guild_war_area_1/map/stronghold/clear/clear_button", "a stronghold of the second area taken: the first's are swept"},
+    // The way back from the last season's map shows on the second area's map only in the third season, whose truce
+    // leads to it; the first area's, from the second season's, is swept.
+    {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map, which the third season's truce alone leads to: the first area's is swept"},
     {"guild war map", "guild_war_area_0///to_last", "the first area's way to the last season, in a truce after one, which the areas' turn brings back five seasons on: the second area's is swept"},
 };
 // clang-format on
