@@ -23,8 +23,10 @@ foreach(folder IN LISTS testFolders)
     target_precompile_headers(${program} REUSE_FROM test_support)
   endif()
   add_dependencies(${program} content)
+  # A case still running after an hour has hung: a guard, not a budget. Under the sanitizers, on a machine loaded at
+  # twice its cores, the sweep's longest groups run for well over ten minutes.
   gtest_discover_tests(${program} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 3600)
 endforeach()
 
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/journeys ${CMAKE_BINARY_DIR}/journeys SYMBOLIC)
