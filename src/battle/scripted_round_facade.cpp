@@ -53,8 +53,6 @@ void ScriptedRoundFacade::ShowRoundTitle(int round) { roundTitle_->PlayNewRoundA
 void ScriptedRoundFacade::CloseRoundTitle() { roundTitle_->Close(); }
 
 void ScriptedRoundFacade::OpenRulePage(RulePageType page, Callback<> onClosed) {
-  rules_->RegisterOnClickPageButton(RulePageType::PokerCard, {});
-  rules_->RegisterOnClickPageButton(RulePageType::ChinesePoker, {});
   rules_->RegisterOnClickCloseButton([this, onClosed] {
     rules_->ClosePanel();
     onClosed();

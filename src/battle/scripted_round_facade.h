@@ -39,7 +39,7 @@ class ScriptedRoundFacade {
   void ShowRoundTitle(int round);
   void CloseRoundTitle();
 
-  // Of the panel's tabs only the ranking of hands still opens its page. `onClosed` runs once it has closed.
+  // Each of the panel's tabs opens its page, as in a battle. `onClosed` runs once it has closed.
   void OpenRulePage(RulePageType page, Callback<> onClosed);
 
  private:

@@ -14,8 +14,7 @@ void RulePageView::Fill_(std::string_view labelName, std::span<const std::string
 }
 
 void RuleBookView::SetUpHook_() {
-  for (int i = 0; i < Count(pages_); ++i) onClickTab_.push_back([this, i] { OpenPage_(i); });
-  tabs_->RegisterOnSelect([this](int index) { At(onClickTab_, index)(); });
+  tabs_->RegisterOnSelect([this](int index) { OpenPage_(index); });
 
   onClose_ = [this] { Hide(); };
   close_->RegisterOnClick({this, &RuleBookView::Close_});

@@ -23,8 +23,7 @@ class RulePageView : public UIViewBase {
 
 class RuleBookView : public UIViewBase {
  public:
-  // A tab opens its page and closing hides the book, until these say otherwise.
-  void RegisterOnClickTab(int index, Callback<> action) { At(onClickTab_, index) = std::move(action); }
+  // A tab opens its page. Closing hides the book, until this says otherwise.
   void RegisterOnClose(Callback<> action) { onClose_ = std::move(action); }
 
  protected:
@@ -39,7 +38,6 @@ class RuleBookView : public UIViewBase {
   Child<ScrollView> scroll_{this, "pages"};
   Children<RulePageView> pages_{this, "page"};
   Child<UIButtonView> close_{this, "close"};
-  std::vector<Callback<>> onClickTab_;
   Callback<> onClose_;
 };
 

@@ -24,11 +24,8 @@ class TutorialPokerRulePresenter {
   void OpenPanel(RulePageType type) { view_->OpenPage(type); }
   void ClosePanel() { view_->Hide(); }
 
-  // For a tutorial that follows the player's taps. Each replaces what the tap does.
+  // For a tutorial that follows the player's taps: replaces what closing does.
   void RegisterOnClickCloseButton(Callback<> action) { view_->RegisterOnClose(std::move(action)); }
-  void RegisterOnClickPageButton(RulePageType type, Callback<> action) {
-    view_->RegisterOnClickTab(static_cast<int>(type), std::move(action));
-  }
 
  private:
   Inject<TutorialPokerRuleView> view_;
