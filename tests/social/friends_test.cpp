@@ -4,6 +4,7 @@
 
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
+#include "engine/scene/object.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "social/friends/invite_player_facade.h"
@@ -172,6 +173,25 @@ TEST_F(FriendStepsTest, ARequestAnsweredElsewhereGoesOnceItsAnswerIsRefused) {
                    tap applicants/close
                    wait no applicants)",
                 answer, player));
+  }
+}
+
+// Answering the last request leaves the dialog its size, so that its close button stays under the pointer that
+// answered and the next tap there closes it.
+TEST_F(FriendStepsTest, TheRequestsDialogKeepsItsSizeOnceTheLastIsAnswered) {
+  Play("server friend make Cyrus\nserver friend make Dana\ntap @CommunityFriend\ntap friends/tabs/tab[1]");
+  for (const auto& [answer, player] : {std::pair{"agree", "Cyrus"}, std::pair{"decline", "Dana"}}) {
+    SCOPED_TRACE(answer);
+    // The list of requests is fetched again at most every five minutes.
+    Play(Format("server friend request {0}\nwait 301\ntap friends/requests\nwait applicants/applicant[0]\nwait 1",
+                player));
+    const Rect frame = driver_.WaitFor("applicants/frame").Rect().WorldRect();
+    const Rect close = driver_.WaitFor("applicants/close").Rect().WorldRect();
+    Play(Format("tap applicants/applicant[0]/{0}\nwait applicants/empty_note\nexpect no applicants/decline_all\nwait 1",
+                answer));
+    EXPECT_EQ(driver_.WaitFor("applicants/frame").Rect().WorldRect(), frame);
+    EXPECT_EQ(driver_.WaitFor("applicants/close").Rect().WorldRect(), close);
+    Play("tap applicants/close\nwait no applicants");
   }
 }
 

@@ -89,8 +89,9 @@ void FriendApplicantsCardView::SetData(const FriendApplicantsCardData& data, Cal
 
 void FriendApproveView::SetCardContents(const std::vector<FriendApplicantsCardData>& cards) {
   empty_->SetActive(cards.empty());
-  // Nothing to decline: the button would promise a change that cannot happen.
-  actions_->SetActive(!cards.empty());
+  // Nothing to decline: the button would promise a change that cannot happen. Its row keeps its room, so that the
+  // dialog keeps its size and its close button stays where the last answer left the pointer.
+  declineAll_->SetVisible(!cards.empty());
   cards_.Show(cards, [this](FriendApplicantsCardView& row, const FriendApplicantsCardData& card) {
     row.SetData(
         card, [this, code = card.FriendCode] { onAccept_(code); }, [this, code = card.FriendCode] { onDecline_(code); },

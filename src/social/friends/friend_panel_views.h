@@ -184,7 +184,6 @@ class FriendApproveView : public UIViewBase {
   ViewList<FriendApplicantsCardView> cards_{this, "list", "social/friends/applicant"};
   Child<Object> empty_{this, "empty_note"};
   Child<UIButtonView> declineAll_{this, "decline_all"};
-  Child<Object> actions_{this, "actions"};
   Child<UIButtonView> close_{this, "close"};
   Callback<const std::string&> onAccept_;
   Callback<const std::string&> onDecline_;
