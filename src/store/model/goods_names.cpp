@@ -29,7 +29,7 @@ std::string StoreGoodsNameFacade::GetStoreGoodsName(StoreType storeType, int goo
     case StoreType::Currency:
       return names_->GetSetting(storeType, goodsId).Name;
     case StoreType::Emoticon:
-      return "";
+      return GetGoodsName(CommonAwardType::Emoticon, goodsId);
     case StoreType::Chest:
       return GetGoodsName(CommonAwardType::AutoChest, goods_->GetChestDefineByGoodsType(goodsId).AwardType);
     case StoreType::HeroPoolChest:
@@ -65,6 +65,8 @@ std::string StoreGoodsNameFacade::GetGoodsName(CommonAwardType type, int itemId)
       return texts_->GetTextByKey("HeroSkinTitle");
     case PaidDiamond:
       return texts_->GetTextByKey(EnumName(Diamond));
+    case Emoticon:  // Emoticons have no names of their own: the card and the question say what kind of goods it is.
+      return texts_->GetTextByKey("EmoticonAwardName");
     default:
       return CurrencyRewardTypeChecker::IsCurrencyReward(type) ? texts_->GetTextByKey(EnumName(type)) : "";
   }
