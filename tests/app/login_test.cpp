@@ -12,8 +12,12 @@
 #include "app/widgets/select_language_panel.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/text.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/host.h"
 #include "tests/app/main_scene_test.h"
@@ -119,6 +123,34 @@ TEST_F(LoginTest, TheTermsAndTheReportOpenInTheGameAndSayWhereTheyAreWhenTheyCan
   Play("expect web_page/header/title @LoginProblemReportButton\ntap web_page/header/close\nwait problem_report");
   EXPECT_EQ(EscapeUrlValue("Ann's PC&x=é"), "Ann%27s%20PC%26x%3D%C3%A9");
 }
+
+// The report's question mark stands just before its words in every language, however short they are, and both lie
+// within the button.
+class ReportButtonTest : public LoginTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ReportButtonTest, ItsQuestionMarkStandsBesideItsWords) {
+  Play(Format("tap {0}\ntap select_language/confirm\nwait problem_report/words\nwait 1", GetParam()));
+  const Rect button = driver_.WaitFor("problem_report").Rect().WorldRect();
+  const Rect mark = driver_.WaitFor("problem_report/mark").Rect().WorldRect();
+  const Object& words = driver_.WaitFor("problem_report/words");
+  const Text& text = *words.Get<Text>();
+  const TextLayout& layout = text.GetLayout();
+  ASSERT_EQ(layout.Lines.size(), 1u);
+  const TextLayout::Line& line = layout.Lines.front();
+  const auto inkAt = [&](size_t character) {
+    return words.Rect().ToWorld(text.LayoutCorner() + Vec2{layout.CaretX(line, character), 0}).x;
+  };
+  const float gap = inkAt(line.FirstCharacter) - mark.max.x;
+  EXPECT_GE(gap, 4) << text.GetText();
+  EXPECT_LE(gap, 12) << text.GetText();
+  EXPECT_GE(mark.min.x, button.min.x + 12);
+  EXPECT_LE(inkAt(line.EndCharacter), button.max.x - 12) << text.GetText();
+  EXPECT_FALSE(text.Overflows());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, ReportButtonTest,
+                         testing::Values("Chinese", "SimpleChinese", "English", "Vietnamese", "BahasaMelayu",
+                                         "Indonesian", "Japanese", "Thai"));
 
 TEST_F(LoginTest, OnlyAnAcceptedNameEndsTheNaming) {
   Play("server state nameless");
