@@ -15,6 +15,7 @@
 #include "framework/text/strings.h"
 #include "net/protocols/common/battle_kinds.h"
 #include "net/protocols/common/call_result.h"
+#include "net/protocols/guild/chat.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/social/friends.h"
 
@@ -25,6 +26,8 @@ constexpr int kCodeLength = 9;
 constexpr int kMaxApplicants = 50;
 constexpr std::int64_t kFirstFriendRoom = 700001;
 
+// The login time that a friend's card and a request show: the sign-in, and then each report that the client sends
+// every 20 s while it plays, so that a player who is there never reads as gone since the sign-in.
 struct Presence {
   DateTime LastLogin;
   RECORD(LastLogin)
@@ -223,8 +226,9 @@ const Feature kFriends([](Routes& routes) {
     account.GetRealm().Memory<FriendBattleInvitations>().Withdraw(account.Id());
     return CancelFriendBattleInvitationResultPackage{};
   });
-  routes.Extend<GetLoginDataCommand>(
-      [](Account& account, GetLoginDataResultPackage&) { account.State<Presence>().LastLogin = account.Now(); });
+  const auto noteLogin = [](Account& account, auto&) { account.State<Presence>().LastLogin = account.Now(); };
+  routes.Extend<GetLoginDataCommand>(noteLogin);
+  routes.Extend<UpdateLoginTimeCommand>(noteLogin);
   routes.OnEvent<AccountDeleted>([](Account& account, const AccountDeleted&) {
     for (Account* other : account.GetRealm().Accounts()) {
       if (other == &account) continue;

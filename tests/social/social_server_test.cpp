@@ -6,6 +6,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/modes/arena.h"
 #include "framework/text/format.h"
+#include "net/protocols/guild/chat.h"
 #include "net/protocols/modes/battle_records.h"
 #include "net/protocols/social/friends.h"
 #include "net/protocols/social/invitations.h"
@@ -116,6 +117,26 @@ TEST_F(SocialServerTest, AFriendIsOnlineWhileItsClientCallsAndNotOnceItHasStoppe
   EXPECT_EQ(state(), online);
   Wait(20);
   EXPECT_NE(state(), online);
+}
+
+// A request shows when its player was last there. A client reports it every 20 s, from the lobby's entry on, so a
+// request that a player sent 50 s after signing in reads, 20 s later, as seen at the last report, not at the sign-in.
+TEST_F(SocialServerTest, ARequestersLastLoginIsTheirLastReportOfBeingThere) {
+  Account& ann = player_.GetRealm().CreateAccount();
+  const auto report = [&] { Call<UpdateLoginTimeCommand>({.PlayerID = ann.Id(), .PlayerTag = ann.Tag()}); };
+  report();
+  Wait(20);
+  report();
+  Wait(20);
+  report();
+  Wait(10);
+  Call<SendFriendAllowRequestCommand>({.PlayerID = ann.Id(), .FriendCode = player_.Tag()});
+  Wait(10);
+  report();
+  Wait(10);
+  const std::optional<std::vector<FriendInfo>> requests = Call<GetFriendAllowRequestListCommand>().FriendList;
+  ASSERT_TRUE(requests && requests->size() == 1);
+  EXPECT_EQ((player_.Now() - ParseTimeText(requests->front().LoginTime)).TotalSeconds(), 10);
 }
 
 }  // namespace
