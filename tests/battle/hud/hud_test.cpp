@@ -184,6 +184,63 @@ TEST_F(SpectatorTest, ChatsWithItsOwnMessagesAndLeavesByTheButton) {
   SettleInLobby();
 }
 
+class BattleChatTest : public LobbyTest {};
+
+// What can't go out is never shown as said: with the battle's link cut, the player's pick shows no bubble and no cool
+// down, and the player is told that it was not sent.
+TEST_F(BattleChatTest, APickWithTheLinkCutSaysThatItWasNotSent) {
+  Play(R"(server battle search 0
+          server battle calm
+          tap lobby/battle
+          wait incomplete 60
+          server drop
+          wait 0.2
+          tap chat_button/chat
+          tap messages/cell[0]
+          wait toast/@BattleChatNotSent
+          expect no message_bubble
+          expect no chat_picker
+          expect chat_button/chat enabled)");
+}
+
+// A tap as soon as the picker opens picks what the picker shows at that spot, wherever in the cell it lands and held
+// as long as a mouse holds a click: no cell moves from under the pointer between the press and the release.
+TEST_F(BattleChatTest, ATapAsSoonAsThePickerOpensPicksWhatItShowsThere) {
+  Play(R"(server battle search 0
+          server battle calm
+          tap lobby/battle
+          wait incomplete 60
+          tap chat_button/chat
+          wait 1)");
+  struct Cell {
+    std::string Target;
+    Rect Place;  // At rest.
+    std::string Text;
+  };
+  std::vector<Cell> cells;
+  for (const char* target : {"emoticons/cell[0]", "emoticons/cell[-1]", "messages/cell[0]", "messages/cell[-1]"}) {
+    const Object& cell = driver_.WaitFor(target);
+    cells.push_back({target, cell.Rect().WorldRect(), TextOf(cell)});
+  }
+  Play("tap chat_picker/cancel");
+  for (const Cell& cell : cells) {
+    const bool isMessage = cell.Target.starts_with("messages");
+    for (const float height : {0.1f, 0.9f}) {
+      SCOPED_TRACE(Format("{0} at {1} of its height", cell.Target, height));
+      driver_.Tap("chat_button/chat");
+      driver_.PressAt({cell.Place.Center().x, cell.Place.min.y + cell.Place.Height() * height}, 0.1);
+      Play("wait 0.3");
+      EXPECT_TRUE(FindWidgets("chat_picker").empty()) << "the tap was lost";
+      const std::vector<Object*> bubbles = FindWidgets(isMessage ? "message_bubble/message" : "emoticon_bubble");
+      ASSERT_EQ(bubbles.size(), 1u);
+      if (isMessage) {
+        EXPECT_EQ(TextOf(*bubbles.front()), cell.Text);
+      }
+      Play(isMessage ? "wait no message_bubble 10" : "wait no emoticon_bubble 10");
+    }
+  }
+}
+
 class HudPlacesTest : public LobbyTest {
  protected:
   // What the player reads: the cards' ranks and suits in their top left corners, the rows' hand labels, the names,
@@ -242,11 +299,12 @@ TEST_F(HudPlacesTest, WhileTheCardsAreArrangedNoNumberHidesWhatThePlayerReads) {
   EXPECT_GE(seen.size(), 3u);
 }
 
-// The cards of both sides, whole: the rows' and the hand's while they are arranged, the heroes and the hands that a
-// round compares while it is played out.
+// The cards of both sides, whole: the rows', the heroes placed on them and the hand's while they are arranged, the
+// heroes and the hands that a round compares while it is played out.
 std::vector<std::pair<std::string, Rect>> CardPlaces() {
   std::vector<std::pair<std::string, Rect>> places;
-  for (const char* target : {"slots/body", "hand_hero", "compare/hand/slot", "self_hero/hero", "opponent_hero/hero"}) {
+  for (const char* target :
+       {"slots/body", "row_hero/face", "hand_hero", "compare/hand/slot", "self_hero/hero", "opponent_hero/hero"}) {
     for (const Object* card : FindWidgets(target)) places.emplace_back(target, card->Rect().WorldRect());
   }
   return places;
@@ -261,27 +319,45 @@ class BubblePlacesTest : public HudPlacesTest, public testing::WithParamInterfac
         .WorldRect();
   }
 
-  // Each shown bubble, and its tail, covers nothing that the player reads and no card, and hangs from the portrait of
-  // the side that it belongs to: lined up with it, and no further from it than the side's line of buffs, which lies
-  // between them.
+  // Each shown bubble, and its tail, covers no card and nothing that the player reads beyond its own side's panel, and
+  // hangs from the portrait of the side that it belongs to: lined up with it, below, above or beside it, and no further
+  // from it than the side's line of buffs, which lies between it and the table.
   void ExpectBubblesPlaced(const char* bubble) {
-    auto places = ReadPlaces();
-    std::ranges::move(CardPlaces(), std::back_inserter(places));
-    const ChatBubbleView* views[] = {&Get<DisplayBattleChatView>().Bubble(PlayerType::Self, TypeOf(bubble)),
-                                     &Get<DisplayBattleChatView>().Bubble(PlayerType::Opponent1, TypeOf(bubble))};
     const std::vector<Object*> shown = FindWidgets(bubble);
     ASSERT_FALSE(shown.empty()) << bubble;
+    // Each side's bubbles that show, whether they are those of a round played out or those of the arranging.
+    std::vector<std::pair<PlayerType, const Object*>> bubbles;
     for (const PlayerType side : kPlayerTypes) {
-      const Object& root = views[static_cast<int>(side)]->GetObject();
-      if (std::ranges::find(shown, &root) == shown.end()) continue;
+      for (const bool isArranging : {false, true}) {
+        const Object* root = &Get<DisplayBattleChatView>().Bubble(side, TypeOf(bubble), isArranging).GetObject();
+        if (std::ranges::find(shown, root) != shown.end() && !Contains(bubbles, std::pair{side, root})) {
+          bubbles.emplace_back(side, root);
+        }
+      }
+    }
+    EXPECT_EQ(bubbles.size(), shown.size()) << bubble;
+    for (const auto& [side, bubbleRoot] : bubbles) {
+      const Object& root = *bubbleRoot;
       SCOPED_TRACE(Format("{0} of {1}", bubble, side));
+      // What a side says may lie over the name and the life on its own panel, as its emoticon lies on its portrait.
+      std::vector<Rect> ownPanel;
+      for (const char* target : {"name", "life/label"}) {
+        const std::string path = Format("{0}/{1}", side == PlayerType::Self ? "self_panel" : "opponent_panel", target);
+        for (const Object* widget : FindWidgets(path)) ownPanel.push_back(widget->Rect().WorldRect());
+      }
+      auto places = ReadPlaces();
+      std::erase_if(places, [&](const auto& place) { return Contains(ownPanel, place.second); });
+      std::ranges::move(CardPlaces(), std::back_inserter(places));
       std::vector<const Object*> parts{&root};
       if (const Object* tail = root.Find("tail")) parts.push_back(tail);
       ExpectClear(parts, bubble, places);
       const Rect portrait = PortraitOf(side);
       const Rect rect = root.Rect().WorldRect();
-      EXPECT_LT(std::abs(rect.min.x - portrait.min.x), portrait.Width() * 0.25f) << "not lined up with its portrait";
-      const float gap = std::max(rect.min.y - portrait.max.y, portrait.min.y - rect.max.y);
+      EXPECT_TRUE(std::abs(rect.min.x - portrait.min.x) < portrait.Width() * 0.25f ||
+                  std::abs(rect.max.y - portrait.max.y) < portrait.Height() * 0.25f)
+          << "not lined up with its portrait";
+      const float gap = std::max({rect.min.y - portrait.max.y, portrait.min.y - rect.max.y, rect.min.x - portrait.max.x,
+                                  portrait.min.x - rect.max.x});
       EXPECT_LT(gap, portrait.Height() * 0.75f) << "away from its portrait";
       EXPECT_TRUE(rect.Expand(portrait.Height()).Intersect(PortraitOf(Other(side))).IsEmpty()) << "by the other";
     }
@@ -297,7 +373,8 @@ class BubblePlacesTest : public HudPlacesTest, public testing::WithParamInterfac
 };
 
 // Whoever talks, while the cards are arranged and while a round is played out, each bubble hangs from the portrait of
-// the one who talks, and none hides what the player reads or a card.
+// the one who talks, and none hides what the player reads or a card: while arranging, the hero on the first row, below
+// the opponent's portrait, among them.
 TEST_P(BubblePlacesTest, EachBubbleHangsFromItsPortraitAndHidesNothing) {
   // The opponent, a spectator and the player talk at once; the player picks a message by `taps`.
   const auto talkAndCheck = [&](std::string_view taps) {
@@ -323,7 +400,10 @@ TEST_P(BubblePlacesTest, EachBubbleHangsFromItsPortraitAndHidesNothing) {
           tap lobby/battle
           wait incomplete 60
           wait 4
-          server battle spectator "Ann" player)");
+          server battle spectator "Ann" player
+          tap hand_hero[0]/touch
+          tap row_hero[0]/place
+          wait row_hero[0]/face)");
   talkAndCheck("tap messages/cell[1]");
 
   Play(R"(wait no message_bubble 10
@@ -334,9 +414,15 @@ TEST_P(BubblePlacesTest, EachBubbleHangsFromItsPortraitAndHidesNothing) {
   ASSERT_EQ(FindWidgets("emoticon_bubble").size(), 2u);
   ExpectBubblesPlaced("emoticon_bubble");
 
-  Play("wait no emoticon_bubble 10\n server battle rows win win win");
-  driver_.RunFile(JourneyPath("parts/play-round.drive"));
-  Play("replay reach RowCompare");
+  Play(R"(wait no emoticon_bubble 10
+          server battle rows win win win
+          tap hand_hero[1]/touch
+          tap row_hero[1]/place
+          tap hand_hero[2]/touch
+          tap row_hero[2]/place
+          tap finish/ready
+          wait no finish
+          replay reach RowCompare)");
   talkAndCheck("tap messages/next\ntap messages/next\ntap messages/cell[4]");
 }
 INSTANTIATE_TEST_SUITE_P(, BubblePlacesTest, testing::Values(Vec2{720, 1280}, Vec2{720, 1600}, Vec2{1280, 720}));

@@ -1,3 +1,4 @@
+#include "battle/link/socket_facade.h"
 #include "battle/model/state/rounds.h"
 #include "battle/room/ending/end_battle_game_facade.h"
 #include "battle/room/enter_spectating_facade.h"
@@ -70,6 +71,24 @@ TEST_F(EndingTest, TheChatStaysWithTheResultButOffersNoSurrender) {
   Get<EndBattleGameFacade>().OnGameOver();
   Play("wait battle_result/win\ntap chat_button/chat\nexpect chat_picker\nexpect no chat_picker/surrender");
 }
+
+// Whether the link closes before the result shows, or while it shows.
+class ResultLinkTest : public EndingTest, public testing::WithParamInterface<bool> {};
+
+// The server closes the battle's link once its end has been seen: nothing said on the result screen could then reach
+// the other player, so from then on the chat is not offered there.
+TEST_P(ResultLinkTest, TheResultOffersNoChatOnceTheLinkHasClosed) {
+  claims_.Answer = Victory();
+  ReachDeploy();
+  Receive(GameResultPacket{BattleResult::Win});
+  Get<EndBattleGameFacade>().SendClaimBattleCommand();
+  if (GetParam()) Get<WebSocketStateModel>().SetState(WebSocketState::Closed);
+  Get<EndBattleGameFacade>().OnGameOver();
+  Play("wait battle_result/win");
+  Get<WebSocketStateModel>().SetState(WebSocketState::Closed);
+  Play("wait 0.1\nexpect no chat_button/chat");
+}
+INSTANTIATE_TEST_SUITE_P(, ResultLinkTest, testing::Bool());
 
 TEST_F(EndingTest, AFailedClaimStillLetsThePlayerGo) {
   ReachDeploy();

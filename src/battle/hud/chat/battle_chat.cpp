@@ -1,11 +1,34 @@
 #include "battle/hud/chat/battle_chat.h"
 
 #include "battle/link/socket_facade.h"
+#include "battle/model/state/room_state.h"
 #include "chat/model/emoticon_setting_table.h"
 #include "engine/widgets/text.h"
 #include "framework/audio/game_audio.h"
+#include "ui/dialogs/common_dialogs.h"
 
 namespace zandrel {
+
+void UseEmoticonButtonPresenter::Hide() {
+  isBesideResult_ = false;
+  view_->Hide();
+}
+
+void UseEmoticonButtonPresenter::ShowButtonBesideResult() {
+  Show_(kResultRowOffset);
+  isBesideResult_ = true;
+  FollowLink();
+}
+
+void UseEmoticonButtonPresenter::FollowLink() {
+  if (isBesideResult_ && !socket_->IsConnected()) Hide();
+}
+
+void UseEmoticonButtonPresenter::Show_(float offset) {
+  isBesideResult_ = false;
+  view_->SetAnchoredPosition(0, offset);
+  view_->SetVisible(!entry_->CheckIsTrainingMode());
+}
 
 void BattleChatContentHandler::SetUp() {
   button_->RegisterOnClickButton({this, &BattleChatContentHandler::OpenPicker_});
@@ -28,6 +51,7 @@ void BattleChatContentHandler::Initialize() {
 }
 
 void BattleChatContentHandler::OnUpdate(float deltaTime) {
+  buttonPresenter_->FollowLink();
   button_->OnUpdate(deltaTime);
   display_->OnUpdate(deltaTime);
 }
@@ -46,11 +70,16 @@ void BattleChatContentHandler::ShowMuted_(bool isMuted) {
 }
 
 void BattleChatContentHandler::OnSelect_(BattleChatType type, int id) {
-  if (socket_->IsConnected()) send_->Send({.Type = type, .EmoticonID = id});
+  // What can't go out is never shown as said: the player hears that it was not sent, and may try again.
+  if (!socket_->IsConnected()) {
+    picker_->Hide();
+    return toast_->PopUpMessageWithKey("BattleChatNotSent");
+  }
+  send_->Send({.Type = type, .EmoticonID = id});
   const ChatContent content = ContentOf_(type, id);
   // A spectator's own item comes back from the server like any other's.
   if (!role_->CheckSelfIsSpectate()) {
-    display_->Show(PlayerType::Self, content);
+    display_->Show(PlayerType::Self, content, IsArranging_());
     sounds_->Play(SoundClip::ShowEmoticon);
   }
   button_->StartCoolDown(content.Duration + display_->Bubble(PlayerType::Self, type).GetCloseAnimDuration());
@@ -62,9 +91,9 @@ void BattleChatContentHandler::OnReceived_(const BattleChatData& data) {
   if (data.IsSendBySpectator) {
     display_->ShowSpectatorContent(ContentOf_(data.Type, data.ChatContentID));
   } else {
-    const bool isShowing = display_->Bubble(data.PlayerType, data.Type).IsActive();
+    const bool isShowing = display_->IsShowing(data.PlayerType, data.Type);
     if (data.PlayerType == PlayerType::Opponent1 && (IsOpponentSilent_() || isShowing)) return;
-    display_->Show(data.PlayerType, ContentOf_(data.Type, data.ChatContentID));
+    display_->Show(data.PlayerType, ContentOf_(data.Type, data.ChatContentID), IsArranging_());
   }
   sounds_->Play(SoundClip::ShowEmoticon);
 }
@@ -73,6 +102,8 @@ bool BattleChatContentHandler::IsOpponentSilent_() const {
   return entry_->CheckIsTrainingMode() || entry_->CheckIsTutorialMode() || entry_->CheckIsGuildWarMode() ||
          (entry_->CheckIsChallengeMode() && modes_->IsChallengeAgainstAI(entry_->GetChallengeId()));
 }
+
+bool BattleChatContentHandler::IsArranging_() const { return state_->GetCurrentState() == BattleState::DeployCard; }
 
 ChatContent BattleChatContentHandler::ContentOf_(BattleChatType type, int id) const {
   if (type == BattleChatType::Message) return {type, messages_->GetMsg(id), messages_->GetMsgDisplayDuration(id)};

@@ -7,7 +7,9 @@
 
 namespace zandrel {
 
+class BattleMainStateModel;
 class GameSoundPlayer;
+class PopUpMessagePresenter;
 class WebSocketStateModel;
 
 // Muting silences only what others send.
@@ -18,22 +20,24 @@ class EmoticonMuteTxtModel : public TxtModel<bool> {
 
 class UseEmoticonButtonPresenter {
  public:
-  void Hide() { view_->Hide(); }
+  void Hide();
   // Training has no chat.
   void ShowButtonAfterCheckRoomType() { Show_(0); }
-  // On the result screen the button stands in the row of its exit button, clear of the spoils.
-  void ShowButtonBesideResult() { Show_(kResultRowOffset); }
+  // On the result screen the button stands in the row of its exit button, clear of the spoils, while the battle's link
+  // is open. The server closes it once the end has been seen, and what is said after that could reach no one.
+  void ShowButtonBesideResult();
+  // Each frame.
+  void FollowLink();
 
  private:
   static constexpr float kResultRowOffset = -88;  // Down from its place above the own player's bar; up is positive.
 
-  void Show_(float offset) {
-    view_->SetAnchoredPosition(0, offset);
-    view_->SetVisible(!entry_->CheckIsTrainingMode());
-  }
+  void Show_(float offset);
 
   Inject<UseEmoticonButtonView> view_;
   Inject<EnterBattleDefineModel> entry_;
+  Inject<WebSocketStateModel> socket_;
+  bool isBesideResult_ = false;
 };
 
 class BattleChatContentHandler {
@@ -50,9 +54,11 @@ class BattleChatContentHandler {
   void OnSelect_(BattleChatType type, int id);
   void OnReceived_(const BattleChatData& data);
   bool IsOpponentSilent_() const;
+  bool IsArranging_() const;
   ChatContent ContentOf_(BattleChatType type, int id) const;
 
   Inject<UseEmoticonButtonView> button_;
+  Inject<UseEmoticonButtonPresenter> buttonPresenter_;
   Inject<BattleSelectChatContentView> picker_;
   Inject<DisplayBattleChatView> display_;
   Inject<EmoticonSettingTable> emoticons_;
@@ -64,6 +70,8 @@ class BattleChatContentHandler {
   Inject<BattleEmoticonRecvCmd> received_;
   Inject<BattleEmoticonSendCmd> send_;
   Inject<GameSoundPlayer> sounds_;
+  Inject<PopUpMessagePresenter> toast_;
+  Inject<BattleMainStateModel> state_;
   SelectChatContentPresenter emoticonPicker_;
   ChatMsgModel messagePages_;
   EmoticonMuteTxtModel mute_;

@@ -8,6 +8,8 @@ namespace {
 constexpr float kSpectatorSeconds = 2.5f;
 // By the spectators' badge, clear of the first row's buff and cards.
 constexpr Vec2 kSpectatorSpread{10, 4};
+// The third message bubble, after those of the two sides.
+constexpr int kOpponentMessageWhileArranging = 2;
 
 }  // namespace
 
@@ -70,12 +72,17 @@ void ChatBubbleView::Close_() {
   eventInvoker_.Invoke([this] { Hide(); }, GetCloseAnimDuration());
 }
 
-ChatBubbleView& DisplayBattleChatView::Bubble(PlayerType side, BattleChatType type) const {
-  return (type == BattleChatType::Emoticon ? emoticons_ : messages_)[side];
+ChatBubbleView& DisplayBattleChatView::Bubble(PlayerType side, BattleChatType type, bool isArranging) const {
+  if (type == BattleChatType::Emoticon) return emoticons_[side];
+  return side == PlayerType::Opponent1 && isArranging ? messages_[kOpponentMessageWhileArranging] : messages_[side];
 }
 
-void DisplayBattleChatView::Show(PlayerType side, const ChatContent& content) {
-  Bubble(side, content.Type).ShowContent(content);
+bool DisplayBattleChatView::IsShowing(PlayerType side, BattleChatType type) const {
+  return Bubble(side, type, false).IsActive() || Bubble(side, type, true).IsActive();
+}
+
+void DisplayBattleChatView::Show(PlayerType side, const ChatContent& content, bool isArranging) {
+  Bubble(side, content.Type, isArranging).ShowContent(content);
 }
 
 void DisplayBattleChatView::ShowSpectatorContent(const ChatContent& content) {

@@ -66,12 +66,15 @@ class ChatBubbleView : public UIViewBase {
   EventInvoker eventInvoker_;
 };
 
-// Each side has a bubble for its emoticons and one for its messages.
+// Each side has a bubble for its emoticons and one for its messages. While the cards are arranged the opponent's
+// messages have a bubble of their own, since the first row below its portrait is then the player's.
 class DisplayBattleChatView : public UIViewBase {
  public:
-  ChatBubbleView& Bubble(PlayerType side, BattleChatType type) const;
+  ChatBubbleView& Bubble(PlayerType side, BattleChatType type, bool isArranging = false) const;
+  // In either of the side's bubbles for the type.
+  bool IsShowing(PlayerType side, BattleChatType type) const;
   // In the side's bubble for its type, which hangs from the side's portrait.
-  void Show(PlayerType side, const ChatContent& content);
+  void Show(PlayerType side, const ChatContent& content, bool isArranging);
   // Any number of these float at once.
   void ShowSpectatorContent(const ChatContent& content);
   void Clear();
@@ -79,7 +82,7 @@ class DisplayBattleChatView : public UIViewBase {
 
  private:
   Children<ChatBubbleView> emoticons_{this, "emoticon_bubble"};  // By side.
-  Children<ChatBubbleView> messages_{this, "message_bubble"};
+  Children<ChatBubbleView> messages_{this, "message_bubble"};    // By side, then the opponent's while arranging.
   Child<Object> spectators_{this, "spectator_chat"};
 };
 
