@@ -1,9 +1,13 @@
 // Chains of calls to the local server over TLS, while the game's loop runs at 60 frames a second.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "app/account_modules.h"
+#include "bench/outcome.h"
 #include "boosts/model/boost_model_module.h"
 #include "decks/deck_module.h"
 #include "decks/model/deck_steps.h"
@@ -35,9 +39,13 @@ double TimeChain(App& app, const std::string& playerId) {
   Kernel kernel;
   kernel.Get<ProtocolHooks>().PlayerId = [&] { return playerId; };
   BalanceStep& step = kernel.Get<BalanceStep>();
-  step.RegisterOnReceiveError([&](const std::exception&) { app.Quit(); });
+  std::string failure;
+  step.RegisterOnReceiveError([&](const std::exception& error) {
+    failure = error.what();
+    app.Quit();
+  });
 
-  std::chrono::duration<double> elapsed = std::chrono::hours(1);
+  std::optional<std::chrono::duration<double>> elapsed;
   const auto start = std::chrono::steady_clock::now();
   QueuedCommandSequenceTrigger chain;
   chain.Run(std::vector<QueuedCommandSequenceTrigger::Step>(kCalls, &step), [&] {
@@ -45,7 +53,8 @@ double TimeChain(App& app, const std::string& playerId) {
     app.Quit();
   });
   app.Run();
-  return elapsed.count();
+  if (!elapsed) throw std::runtime_error("the chain did not end: " + failure);
+  return elapsed->count();
 }
 
 // The lobby's own chain as the main scene runs it when it loads: its real steps, storing into their models, through
@@ -58,14 +67,15 @@ double TimeLobbyChain(App& app, const std::string& playerId) {
   }
   kernel.BindEach<PreparePlayerDataProtocolHandler>();
   kernel.Get<ProtocolHooks>().PlayerId = [&] { return playerId; };
-  std::chrono::duration<double> elapsed = std::chrono::hours(1);
+  std::optional<std::chrono::duration<double>> elapsed;
   const auto start = std::chrono::steady_clock::now();
   kernel.Get<PreparePlayerDataProtocolHandler>().ExecuteProtocol([&] {
     elapsed = std::chrono::steady_clock::now() - start;
     app.Quit();
   });
   app.Run();
-  return elapsed.count();
+  if (!elapsed) throw std::runtime_error("the lobby's chain did not end");
+  return elapsed->count();
 }
 
 struct ChainRun {
@@ -97,11 +107,13 @@ void ChainOf100Calls(benchmark::State& state) {
     state.SetIterationTime(run.Seconds);
     totalSeconds += run.Seconds;
     state.counters["connections"] = run.Connections;
-    if (run.Connections != 1) return state.SkipWithError("the chain did not keep to one connection");
+    if (run.Calls != kCalls) return FailBench(state, std::to_string(run.Calls) + " calls reached the server");
+    if (run.Connections != 1) return FailBench(state, "the chain did not keep to one connection");
   }
-  if (totalSeconds / state.iterations() > kBudgetSeconds) state.SkipWithError("over the budget of 100 ms");
+  const double mean = totalSeconds / static_cast<double>(state.iterations());
+  if (mean > kBudgetSeconds) OverBudget(state, "the mean", mean * 1000, kBudgetSeconds * 1000, "ms");
 }
-BENCHMARK(ChainOf100Calls)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(ChainOf100Calls)->UseManualTime()->Iterations(FullOrShort(10, 1))->Unit(benchmark::kMillisecond);
 
 void LobbyChain(benchmark::State& state) {
   for (auto _ : state) {
@@ -109,9 +121,10 @@ void LobbyChain(benchmark::State& state) {
     state.SetIterationTime(run.Seconds);
     state.counters["calls"] = run.Calls;
     state.counters["connections"] = run.Connections;
+    if (run.Calls == 0) return FailBench(state, "no call reached the server");
   }
 }
-BENCHMARK(LobbyChain)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(LobbyChain)->UseManualTime()->Iterations(FullOrShort(10, 1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "bench/outcome.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/render/draw_list.h"
@@ -84,13 +85,18 @@ void Frame(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
   state.counters["allocations"] = static_cast<double>(allocated);
   const double secondsEach = seconds / static_cast<double>(state.iterations());
-  if (secondsEach > kBudgetSeconds) {
-    state.SkipWithError(("over the budget of 1 ms at " + std::to_string(secondsEach * 1000) + " ms").c_str());
-  }
-  if (list.Batches().size() > kMostDrawCalls) state.SkipWithError("too many draw calls");
-  if (state.range(0) == 0 && allocated > 0) state.SkipWithError("an unchanged frame allocated");
+  // The draw calls and the allocations are the same on any machine, so they fail in either form.
+  if (list.Batches().empty()) return FailBench(state, "nothing was drawn");
+  if (list.Batches().size() > kMostDrawCalls) return FailBench(state, "too many draw calls");
+  if (state.range(0) == 0 && allocated > 0) return FailBench(state, "an unchanged frame allocated");
+  if (secondsEach > kBudgetSeconds) OverBudget(state, "a frame", secondsEach * 1000, kBudgetSeconds * 1000, "ms");
 }
-BENCHMARK(Frame)->ArgName("moving_percent")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(Frame)
+    ->ArgName("moving_percent")
+    ->Arg(0)
+    ->Arg(10)
+    ->MinTime(FullOrShort(0.5, 0.05))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/model/poker/poker_card.h"
+#include "bench/outcome.h"
 
 namespace zandrel {
 namespace {
@@ -23,7 +24,8 @@ void Measure(benchmark::State& state, int items, std::chrono::nanoseconds budget
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
   const auto each = elapsed / (state.iterations() * items);
   state.counters["ns_each"] = each.count();
-  if (each > budget) state.SkipWithError(("over budget at " + std::to_string(each.count()) + " ns each").c_str());
+  if (each > budget)
+    OverBudget(state, "each", each.count(), std::chrono::duration<double, std::nano>(budget).count(), "ns");
 }
 
 // The evaluator alone, over every five-card hand laid out beforehand; their enumeration is timed apart, below.
@@ -31,13 +33,14 @@ void PokerEvaluate(benchmark::State& state) {
   std::vector<CardMask> hands;
   hands.reserve(kFiveCardHands);
   ForEachHand(kWholePack, 5, [&](CardMask hand) { hands.push_back(hand); });
+  if (Count(hands) != kFiveCardHands) return FailBench(state, std::to_string(hands.size()) + " hands laid out");
   Measure(state, kFiveCardHands, 7ns, [&] {
     uint64_t total = 0;
     for (const CardMask hand : hands) total += EvaluateHand(hand);
     benchmark::DoNotOptimize(total);
   });
 }
-BENCHMARK(PokerEvaluate)->Iterations(30)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(PokerEvaluate)->Iterations(FullOrShort(30, 1))->Unit(benchmark::kMillisecond);
 
 void PokerEnumerate(benchmark::State& state) {
   Measure(state, kFiveCardHands, 7ns, [] {
@@ -46,7 +49,7 @@ void PokerEnumerate(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
   });
 }
-BENCHMARK(PokerEnumerate)->Iterations(30)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(PokerEnumerate)->Iterations(FullOrShort(30, 1))->Unit(benchmark::kMillisecond);
 
 void SearchDeck(benchmark::State& state) {
   std::vector<PokerCard> pack = PokerCardTool::MaskToCards(kWholePack);
@@ -59,7 +62,7 @@ void SearchDeck(benchmark::State& state) {
     for (const auto& cards : deals) benchmark::DoNotOptimize(PokerDeckSearcher::SearchDeck(cards, SearchBy::HighValue));
   });
 }
-BENCHMARK(SearchDeck)->Iterations(20)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(SearchDeck)->Iterations(FullOrShort(20, 1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

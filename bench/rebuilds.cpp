@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cooling_store_observer.h"
+#include "bench/outcome.h"
 #include "driver/driver.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
@@ -32,7 +33,7 @@ struct Goods {
 };
 
 constexpr double kBudgetSeconds = 0.016;
-constexpr int kBuilds = 20;
+const int kBuilds = FullOrShort(20, 3);
 
 // Plays `setUp`, then `prepare`, and times `build`; fails where a build showed other than its goods, or where the
 // slowest build is over a frame.
@@ -50,12 +51,12 @@ void Measure(benchmark::State& state, const char* page, const std::string& setUp
       seconds.push_back((ProcessorMilliseconds() - start) / 1000);
       const std::size_t shown = FindWidgets(goods.Target, Sight::AlsoScrolledAway).size();
       if (goods.Count == 0 ? shown == 0 : shown != goods.Count) {
-        return state.SkipWithError(("the build showed " + std::to_string(shown) + " of " + goods.Target).c_str());
+        return FailBench(state, "the build showed " + std::to_string(shown) + " of " + goods.Target);
       }
       driver.Frame();
     }
   }
-  if (seconds.empty()) return state.SkipWithError("no build was measured");
+  if (seconds.empty()) return FailBench(state, "no build was measured");
   std::ranges::sort(seconds);
   const double median = seconds[seconds.size() / 2];
   const double slowest = seconds.back();
@@ -65,8 +66,7 @@ void Measure(benchmark::State& state, const char* page, const std::string& setUp
   // Printed as well, since a failed benchmark shows no counters.
   std::printf("%s: %zu builds, median %.3f ms, slowest %.3f ms on the processor\n", page, seconds.size(), median * 1000,
               slowest * 1000);
-  if (slowest > kBudgetSeconds)
-    state.SkipWithError(("over the budget of 16 ms: " + std::to_string(slowest * 1000) + " ms").c_str());
+  if (slowest > kBudgetSeconds) OverBudget(state, "the slowest", slowest * 1000, kBudgetSeconds * 1000, "ms");
 }
 
 // The store's first tab, with every section filled.
@@ -75,7 +75,7 @@ void StoreTabRebuild(benchmark::State& state) {
       state, "store tab", "include parts/reach-lobby.drive\ntap @LobbyMenuStore\nwait season_pass\n", [](Driver&) {},
       [] { Get<StoreRefreshObserver>().RefreshStorePage(); }, {"store_page/goods_card"});
 }
-BENCHMARK(StoreTabRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(StoreTabRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The event's rotating-stock store, reopened after a purchase, with thirty goods: credits and heroes in turn.
 void CoolingStoreRebuild(benchmark::State& state) {
@@ -88,7 +88,7 @@ void CoolingStoreRebuild(benchmark::State& state) {
           [] { Get<CoolingStorePresenter>().OpenPanel(CoolingStoreType::Event, false); },
           {"cooling_store/goods/cooling_store_goods", 30});
 }
-BENCHMARK(CoolingStoreRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(CoolingStoreRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The Skin tab's card skins, three sections of ten goods, scrolled to the last.
 void SkinStoreRebuild(benchmark::State& state) {
@@ -103,7 +103,7 @@ void SkinStoreRebuild(benchmark::State& state) {
   Measure(state, "skin store", setUp, prepare, [] { Get<SkinStoreFacade>().OpenStore(); },
           {"skin_store/section/goods", 30});
 }
-BENCHMARK(SkinStoreRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(SkinStoreRebuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/outcome.h"
 #include "driver/driver.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
@@ -28,6 +31,9 @@ constexpr double kPercentile99Budget = 0.002;
 constexpr double kSlowestBudget = 0.016;
 constexpr std::size_t kMostDrawCalls = 30;
 constexpr int kFrames = 600;
+
+// Frames measured at a place: the short form takes a tenth of them.
+int Frames(int frames) { return FullOrShort(frames, std::max(frames / 10, 3)); }
 
 double ThreadProcessorSeconds() {
   timespec spent{};
@@ -83,7 +89,8 @@ class FrameCosts {
 
   // Reports the figures, and fails the benchmark where one is over its budget.
   void Report(benchmark::State& state, const char* place, std::size_t mostDrawCalls = kMostDrawCalls) {
-    if (seconds_.empty()) return state.SkipWithError("no frame was measured");
+    if (seconds_.empty()) return FailBench(state, "no frame was measured");
+    if (mostDrawCalls_ == 0) return FailBench(state, "no frame drew anything");
     drawing_.Report(state, place);
     std::ranges::sort(seconds_);
     const double p99 = seconds_[seconds_.size() * 99 / 100];
@@ -101,11 +108,10 @@ class FrameCosts {
         "%s: %zu frames, mean %.3f ms, p99 %.3f ms, slowest %.3f ms (%.3f ms on the wall), at most %zu draw calls\n",
         place, seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, p99 * 1000, slowest * 1000,
         slowestOnTheWall_ * 1000, mostDrawCalls_);
-    std::string over;
-    if (p99 > kPercentile99Budget) over += " p99 " + std::to_string(p99 * 1000) + " ms;";
-    if (slowest > kSlowestBudget) over += " slowest " + std::to_string(slowest * 1000) + " ms;";
-    if (mostDrawCalls_ > mostDrawCalls) over += " " + std::to_string(mostDrawCalls_) + " draw calls;";
-    if (!over.empty()) state.SkipWithError(("over the budget:" + over).c_str());
+    // The draw calls are the same on any machine, so they fail in either form.
+    if (mostDrawCalls_ > mostDrawCalls) return FailBench(state, std::to_string(mostDrawCalls_) + " draw calls");
+    if (p99 > kPercentile99Budget) OverBudget(state, "p99", p99 * 1000, kPercentile99Budget * 1000, "ms");
+    if (slowest > kSlowestBudget) OverBudget(state, "the slowest", slowest * 1000, kSlowestBudget * 1000, "ms");
   }
 
  private:
@@ -115,10 +121,18 @@ class FrameCosts {
   std::size_t mostDrawCalls_ = 0;
 };
 
-// Times frames until `isDone`, or `frames` of them.
-void MeasureFrames(
-    Driver& driver, FrameCosts& costs, int frames, const std::function<bool()>& isDone = [] { return false; }) {
-  for (int frame = 0; frame < frames && !isDone(); ++frame) costs.Add(driver.MeasuredFrame());
+// Times `frames` frames, or a tenth of them in the short form.
+void MeasureFrames(Driver& driver, FrameCosts& costs, int frames) {
+  for (int frame = 0; frame < Frames(frames); ++frame) costs.Add(driver.MeasuredFrame());
+}
+
+// Times frames until `isDone`, in either form; throws if that takes longer than `mostFrames`.
+void MeasureFramesUntil(Driver& driver, FrameCosts& costs, int mostFrames, const std::function<bool()>& isDone,
+                        const char* end) {
+  for (int frame = 0; !isDone(); ++frame) {
+    if (frame == mostFrames) throw std::runtime_error(std::string("never reached ") + end);
+    costs.Add(driver.MeasuredFrame());
+  }
 }
 
 void Run(benchmark::State& state, const char* place, const std::string& setUp,
@@ -144,13 +158,16 @@ void LobbyFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(LobbyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A season pass of 100 levels, from the tap that opens it, then swiped through. Its claimable rewards twinkle, and
-// each list row's glows and sparkles are batches of their own.
+// each list row's glows and sparkles are batches of their own. The road's length is the account's, whose cached
+// defines then need asking for again; and its hundredth level must be there at its end.
 void SeasonPassFrames(benchmark::State& state) {
   constexpr std::size_t kPanelDrawCalls = 45;
-  const std::string setUp = "server season-road 80 20\ninclude parts/reach-lobby.drive\n";
+  const std::string setUp =
+      "include parts/reach-lobby.drive\nserver season-road 80 20\nserver state old-defines\nrestart\n"
+      "include parts/settle-in-lobby.drive\n";
   Run(
       state, "season pass", setUp,
       [](Driver& driver, FrameCosts& costs) {
@@ -160,10 +177,12 @@ void SeasonPassFrames(benchmark::State& state) {
           driver.RunStep("swipe 360 900 up 700 0.2");
           MeasureFrames(driver, costs, 30);
         }
+        driver.RunStep("until level_100 swipe 360 900 up 700 0.2");
+        driver.RunStep("expect level_100/number \"100\"");
       },
       kPanelDrawCalls);
 }
-BENCHMARK(SeasonPassFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(SeasonPassFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The global board of 100 players, from the tap on its tab, then swiped to its end and back.
 void RankingBoardFrames(benchmark::State& state) {
@@ -177,7 +196,7 @@ void RankingBoardFrames(benchmark::State& state) {
         }
       });
 }
-BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(RankingBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The country event's four-country board of 500 players, from the tap on its tab, then swiped down it and back.
 void CountryBoardFrames(benchmark::State& state) {
@@ -193,7 +212,7 @@ void CountryBoardFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(CountryBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(CountryBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The friend list of 50 friends, from the tap that opens it, then swiped to its end and back. Its rows are recycled.
 void FriendListFrames(benchmark::State& state) {
@@ -208,7 +227,7 @@ void FriendListFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(FriendListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(FriendListFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A full guild's detail panel of 50 members, found by its name, from the tap that opens it, then swiped to its end
 // and back.
@@ -226,7 +245,7 @@ void GuildPanelFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(GuildPanelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(GuildPanelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A guild of 40 speakers whose room holds 200 messages: the frame in which the first poll builds every row, then the
 // room opened and swiped to its top and back.
@@ -246,7 +265,7 @@ void GuildChatFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(GuildChatFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(GuildChatFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The live-stream event on air: a hundred viewers' comments in flight at once while the host's words are typed.
 void LiveEventFrames(benchmark::State& state) {
@@ -257,7 +276,7 @@ void LiveEventFrames(benchmark::State& state) {
       "server live crowd 100\nwait 6\n";
   Run(state, "live event", setUp, [](Driver& driver, FrameCosts& costs) { MeasureFrames(driver, costs, kFrames); });
 }
-BENCHMARK(LiveEventFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(LiveEventFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The store, from the tap on the lower bar that opens it, while its sections load and fill, then swiped down its
 // whole length and back.
@@ -272,7 +291,7 @@ void StoreFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(StoreFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(StoreFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A guild war's area map in the war, from the tap that opens it: its cue, then the map with its five strongholds.
 void GuildWarMapFrames(benchmark::State& state) {
@@ -286,7 +305,7 @@ void GuildWarMapFrames(benchmark::State& state) {
     MeasureFrames(driver, costs, kFrames);
   });
 }
-BENCHMARK(GuildWarMapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(GuildWarMapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr std::string_view kBattle = R"(include parts/reach-lobby.drive
 server battle search 0
@@ -310,7 +329,7 @@ void ArrangingFrames(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(ArrangingFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(ArrangingFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A round in which every row strikes, with curses, auras, burning, relays and clones, timed from Finish to the next
 // round's cards.
@@ -338,10 +357,11 @@ tap finish/ready
 )";
   Run(state, "replay", setUp, [](Driver& driver, FrameCosts& costs) {
     driver.WaitUntilGone("finish");
-    MeasureFrames(driver, costs, 60 * 90, [] { return !FindWidgets("finish/incomplete").empty(); });
+    MeasureFramesUntil(
+        driver, costs, 60 * 90, [] { return !FindWidgets("finish/incomplete").empty(); }, "the next round's cards");
   });
 }
-BENCHMARK(ReplayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(ReplayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/outcome.h"
 #include "bench/returning_player.h"
 #include "engine/base/paths.h"
 #include "engine/render/bitmap.h"
@@ -34,11 +35,7 @@ void Measure(benchmark::State& state, double budgetSeconds, RunOnce run) {
   const double mean = totalSeconds / static_cast<double>(state.iterations());
   const double meanOnProcessor = totalOnProcessor / static_cast<double>(state.iterations());
   state.counters["processor_s"] = meanOnProcessor;
-  if (mean > budgetSeconds) {
-    state.SkipWithError(("over the budget: " + std::to_string(mean) + " s, " + std::to_string(meanOnProcessor) +
-                         " s of it on the processor")
-                            .c_str());
-  }
+  if (mean > budgetSeconds) OverBudget(state, "the mean", mean, budgetSeconds, "s");
 }
 
 // The second frame is the first with a picture, which the processor draws here.
@@ -46,7 +43,7 @@ void FirstFrame(benchmark::State& state) {
   const ReturningPlayer player;
   Measure(state, kFirstFrameBudgetSeconds, [&] { return player.Run("zandrel", {"--headless", "2"}); });
 }
-BENCHMARK(FirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(FirstFrame)->UseManualTime()->Iterations(FullOrShort(5, 1))->Unit(benchmark::kMillisecond);
 
 // How a driver's frames waited for their next beat: with a call out, or with nothing else to wait for.
 struct FramePace {
@@ -103,12 +100,9 @@ void ReturningPlayersLobby(benchmark::State& state) {
       "returning player's lobby: %.3f s on the wall, %.3f s on the processor, %.3f s waiting for the beat, "
       "%.3f s waiting with a call out, %.3f s for the calls replayed\n",
       wall / runs, processor / runs, beat / runs, calls / runs, replay / runs);
-  if (wall / runs > budget) {
-    state.SkipWithError(
-        ("over the budget of " + std::to_string(budget) + " s: " + std::to_string(wall / runs) + " s").c_str());
-  }
+  if (wall / runs > budget) OverBudget(state, "on the wall", wall / runs, budget, "s");
 }
-BENCHMARK(ReturningPlayersLobby)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(ReturningPlayersLobby)->UseManualTime()->Iterations(FullOrShort(5, 1))->Unit(benchmark::kMillisecond);
 
 // From the tap on the store's button in a returning player's lobby to its sections filled and its spinner gone: the
 // same start run with and without the visit, and the difference taken, so that the start and the exit cancel out.
@@ -148,11 +142,10 @@ void StoresFirstVisit(benchmark::State& state) {
               slowest, totalOnProcessor / runs);
   state.counters["processor_s"] = totalOnProcessor / runs;
   state.counters["slowest_s"] = slowest;
-  if (total / runs > kStoresFirstVisitBudgetSeconds) {
-    state.SkipWithError(("over the budget: " + std::to_string(total / runs) + " s").c_str());
-  }
+  if (total / runs > kStoresFirstVisitBudgetSeconds)
+    OverBudget(state, "the mean", total / runs, kStoresFirstVisitBudgetSeconds, "s");
 }
-BENCHMARK(StoresFirstVisit)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(StoresFirstVisit)->UseManualTime()->Iterations(FullOrShort(5, 1))->Unit(benchmark::kMillisecond);
 
 // The peak resident size of a game that plays into a battle, places its heroes and takes a picture, drawn on the
 // processor as where there is no graphics driver.
@@ -168,11 +161,9 @@ void BattleResidentMemory(benchmark::State& state) {
         peak, player.Run("zandrel-drive", {"--shots", DataFolder() + "/shots", script}, true).PeakResidentMegabytes);
   }
   state.counters["peak_resident_MB"] = peak;
-  if (peak > kMostResidentMegabytes) {
-    state.SkipWithError(("over the budget: " + std::to_string(peak) + " MB resident").c_str());
-  }
+  if (peak > kMostResidentMegabytes) OverBudget(state, "the peak resident", peak, kMostResidentMegabytes, "MB");
 }
-BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A returning player's lobby with every picture of the download cache replaced by a valid PNG of the largest size
 // that is taken, 4096 pixels a side, against the same start with the cache emptied, whose pictures are downloaded;
@@ -185,6 +176,7 @@ void LobbyWithLargePicturesInTheCache(benchmark::State& state) {
   const fs::path cache = DataFolder() + "/player/AccountData/DownloadSprites";
   std::vector<fs::path> names;
   for (const auto& entry : fs::directory_iterator(cache)) names.push_back(entry.path().filename());
+  if (names.empty()) return FailBench(state, "the lobby cached no picture");
   const std::string script = DataFolder() + "/lobby.drive";
   std::ofstream(script) << "wait lobby_hero\nwait no loading_page\nwait 2\n";
   std::vector<std::string> large;
@@ -223,11 +215,12 @@ void LobbyWithLargePicturesInTheCache(benchmark::State& state) {
       "lobby with %zu pictures of 4096x4096 in the cache: %.3f s, peak %.1f MB; with the cache emptied: %.3f s, "
       "peak %.1f MB\n",
       names.size(), withLarge / runs, peak, clean / runs, cleanPeak);
-  if (peak > kMostResidentMegabytes) {
-    state.SkipWithError(("over the budget: " + std::to_string(peak) + " MB resident").c_str());
-  }
+  if (peak > kMostResidentMegabytes) OverBudget(state, "the peak resident", peak, kMostResidentMegabytes, "MB");
 }
-BENCHMARK(LobbyWithLargePicturesInTheCache)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+ZANDREL_BENCHMARK(LobbyWithLargePicturesInTheCache)
+    ->UseManualTime()
+    ->Iterations(FullOrShort(3, 1))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zandrel

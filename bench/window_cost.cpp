@@ -16,13 +16,14 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/outcome.h"
 #include "bench/returning_player.h"
 #include "engine/base/checked.h"
 
 namespace zandrel {
 namespace {
 
-constexpr double kMeasuredSeconds = 10;
+const double kMeasuredSeconds = FullOrShort(10, 2);
 // The game's decorations rest five seconds after the last input and take a second to settle.
 constexpr double kUntilRested = 8;
 constexpr double kNudgeSeconds = 1;
@@ -237,11 +238,16 @@ ProcessorTime ReadProcessorTime(pid_t process, const std::string& prefix) {
 }
 
 // The line of the game's log that says what draws its window, "Drawing with ..." or "Drawing on the processor: ...".
+// The game writes it once it has chosen its renderer, after its window has opened, so it is waited for.
 std::string DrawingLine(const std::string& log) {
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    if (const std::size_t at = line.find("Drawing "); at != std::string::npos) return line.substr(at);
-  }
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  do {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      if (const std::size_t at = line.find("Drawing "); at != std::string::npos) return line.substr(at);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  } while (std::chrono::steady_clock::now() < giveUp);
   throw std::runtime_error("the game did not say what draws its window");
 }
 
@@ -280,8 +286,7 @@ Cost Measure(pid_t game, const std::function<void()>& meanwhile) {
 void WindowCost(benchmark::State& state, const Place& place, const Shape& shape, const std::string& renderer) {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
     if (!IsInstalled(tool)) {
-      std::printf("%s is not installed (scripts/setup --window-tools): the window's cost is not measured\n", tool);
-      return state.SkipWithError((std::string("skipped: no ") + tool).c_str());
+      return SkipBench(state, std::string(tool) + " is not installed (scripts/setup --window-tools)");
     }
   }
   for (auto _ : state) {
@@ -291,7 +296,7 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       for (const std::string& line : place.Server) RunServerCommand(player, line);
       aims = Aims(place, shape, DataFolder());
     } catch (const std::exception& error) {
-      return state.SkipWithError(error.what());
+      return FailBench(state, error.what());
     }
     const VirtualDisplay display;
     std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
@@ -303,12 +308,12 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
     posix_spawn_file_actions_addopen(&toLog, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t game = player.Start("zandrel", {"--verbose"}, environment, &toLog);
     posix_spawn_file_actions_destroy(&toLog);
-    if (game == 0) return state.SkipWithError("zandrel did not start");
+    if (game == 0) return FailBench(state, "zandrel did not start");
     const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name()};
     try {
       const std::string window =
           Words(Output({"xdotool", "search", "--sync", "--pid", std::to_string(game)}, onDisplay)).at(0);
-      // Logged as the window opened.
+      // Logged once the window has opened.
       const std::string drawnBy = DrawingLine(log);
       // In the screen's corner, wholly on it.
       Output({"xdotool", "windowmove", "--sync", window, "0", "0", "windowsize", "--sync", window,
@@ -352,6 +357,7 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       const std::string picture =
           pictures + "/" + place.Name + "-" + shape.Name + (renderer.empty() ? "" : "-" + renderer) + ".png";
       Output({"import", "-window", window, picture}, onDisplay);
+      if (waitpid(game, nullptr, WNOHANG) != 0) throw std::runtime_error("the game ended before it was measured");
       kill(game, SIGTERM);
       waitpid(game, nullptr, 0);
 
@@ -370,26 +376,35 @@ void WindowCost(benchmark::State& state, const Place& place, const Shape& shape,
       }
       std::printf("; the window as it was: %s\n", picture.c_str());
       if (budgeted.Cores > place.BudgetCores()) {
-        state.SkipWithError(("over the budget: " + std::to_string(budgeted.Cores) + " cores").c_str());
+        OverBudget(state, place.StandsStill ? "at rest" : "moving", budgeted.Cores, place.BudgetCores(), "cores");
       }
     } catch (const std::exception& error) {
       kill(game, SIGTERM);
       waitpid(game, nullptr, 0);
-      state.SkipWithError(error.what());
+      FailBench(state, error.what());
     }
   }
 }
 
 // Each place in each shape with the renderer that the game chooses, and once more with the accelerated one that SDL
-// offers: under Xvfb, llvmpipe, which the game declines, as it draws on the processor too.
+// offers: under Xvfb, llvmpipe, which the game declines, as it draws on the processor too. A case takes half a minute
+// of waiting in real time, so the short form measures each place once, taking the shapes and then the renderers in
+// turn, so that each of them is run.
 const bool kRegistered = [] {
-  for (const Place* place : {&kLobby, &kArranging, &kReplay, &kStore, &kGuild, &kLive}) {
-    for (const Shape& shape : kShapes) {
-      for (const std::string renderer : {"", "opengl"}) {
+  const Place* const places[] = {&kLobby, &kArranging, &kReplay, &kStore, &kGuild, &kLive};
+  const std::string renderers[] = {"", "opengl"};
+  for (std::size_t placeIndex = 0; placeIndex < std::size(places); ++placeIndex) {
+    const Place* place = places[placeIndex];
+    for (std::size_t shapeIndex = 0; shapeIndex < std::size(kShapes); ++shapeIndex) {
+      const Shape& shape = kShapes[shapeIndex];
+      for (std::size_t rendererIndex = 0; rendererIndex < std::size(renderers); ++rendererIndex) {
+        const bool isInShortForm = shapeIndex == placeIndex % std::size(kShapes) &&
+                                   rendererIndex == placeIndex / std::size(kShapes) % std::size(renderers);
+        if (IsShortBench() && !isInShortForm) continue;
+        const std::string& renderer = renderers[rendererIndex];
         const std::string name =
             std::string("Window/") + place->Name + "/" + shape.Name + (renderer.empty() ? "" : "/" + renderer);
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [=](benchmark::State& state) { WindowCost(state, *place, shape, renderer); })
+        RegisterBench(name, [=](benchmark::State& state) { WindowCost(state, *place, shape, renderer); })
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
       }

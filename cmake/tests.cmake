@@ -106,6 +106,6 @@ set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
 if(benchSources)
   add_executable(zandrel-bench ${benchSources})
-  target_link_libraries(zandrel-bench PRIVATE ${ZANDREL_LINKED_GAME} benchmark::benchmark_main)
+  target_link_libraries(zandrel-bench PRIVATE ${ZANDREL_LINKED_GAME} benchmark::benchmark)
   add_dependencies(zandrel-bench content zandrel zandrel-drive)
 endif()
