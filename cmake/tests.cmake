@@ -109,3 +109,7 @@ if(benchSources)
   target_link_libraries(zandrel-bench PRIVATE ${ZANDREL_LINKED_GAME} benchmark::benchmark)
   add_dependencies(zandrel-bench content zandrel zandrel-drive)
 endif()
+
+# Every script that the docs show is played, so that none goes stale.
+add_test(NAME docs.scripts COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/docs/doc_scripts_test.py)
+set_tests_properties(docs.scripts PROPERTIES ENVIRONMENT "ZANDREL_DRIVE=$<TARGET_FILE:zandrel-drive>" TIMEOUT 3600)

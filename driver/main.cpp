@@ -3,11 +3,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
 
 #include "driver/driver.h"
+#include "driver/journeys.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
@@ -15,11 +17,15 @@
 namespace zandrel {
 namespace {
 
+namespace fs = std::filesystem;
+
 int Play(const DriverOptions& options, const std::string& script) {
   Driver driver(options);
   try {
     if (script == "-") {
-      driver.Run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
+      // Beside no file: it includes from the journeys' folder, as a journey does.
+      const std::string besideJourneys = fs::path(JourneyPath("(standard input)")).lexically_normal().string();
+      driver.Run(std::string(std::istreambuf_iterator<char>(std::cin), {}), besideJourneys);
     } else {
       driver.RunFile(script);
     }
