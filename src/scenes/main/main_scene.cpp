@@ -184,7 +184,8 @@ struct MainSceneEntry {
 
 // Each feature of the main scene: its modules, its set-up and its tick. The scene loads the modules from the top
 // down, then runs the set-ups from the top down, and in each frame the ticks from the top down. A new feature's wiring
-// is one row at the end; what it adds to the lobby's shared lists (its views on the shared canvases, its defines, its
+// is one row, above the six that close the table (the battle room's, the new day's, the focus's, the network's and the
+// battle test's); what it adds to the lobby's shared lists (its views on the shared canvases, its defines, its
 // requests, its refresh and its tables), its module adds to LobbyParts at their places, in this table's order. Each
 // column keeps the order that it has always had, where that order shows:
 // - modules: views that share a canvas stack in their modules' order, the later over the earlier (on the dialog
