@@ -57,7 +57,7 @@ foreach(language IN ITEMS th ja vi)
   endforeach()
 endforeach()
 # Journeys that name their second language below, so that the turns of the others stay as they were.
-set(ownLanguages kept-records skin-ways)
+set(ownLanguages kept-records skin-ways unwritable-folder)
 # Every other journey once in another language, taking them in turn, so that no text a journey reads is English alone.
 set(otherLanguages th ja vi zh-TW)
 list(LENGTH otherLanguages languageCount)
@@ -93,11 +93,12 @@ foreach(name IN ITEMS country-event event-battle event-store friends guild guild
   add_journey_variant(${name} 1280x720 --screen 1280x720)
 endforeach()
 # Second languages named for a screen: the top-up tip in Vietnamese, the guild war's arcane and its question in
-# Japanese, and those of the journeys above that keep out of the turns.
+# Japanese, and those of the journeys above that keep out of the turns; a folder that can't be written, in Thai.
 add_journey_variant(top-ups vi --language vi)
 add_journey_variant(guild-war ja --language ja)
 add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
+add_journey_variant(unwritable-folder th --language th)
 
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)

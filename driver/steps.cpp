@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/model/invitation_checker.h"
 #include "driver/driver.h"
@@ -272,6 +274,30 @@ void DamageFile(Driver&, StepArguments& arguments) {
   }
 }
 
+// folder readonly: the player's folder may be read but not written (the driver gives up root's right over any file
+// first). folder file: a plain file stands in its place, and the folder is kept beside it. folder writable: the folder
+// is back in its place, and may be written.
+void ChangeFolder(Driver&, StepArguments& arguments) {
+  const std::string how = arguments.Text();
+  const std::string folder = AccountDataFolder();
+  const std::string kept = folder + ".kept";
+  if (how == "readonly") {
+    LoseRightToReadAnyFile();
+    if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
+  } else if (how == "file") {
+    if (std::rename(folder.c_str(), kept.c_str()) != 0) throw DriverError(folder + " can't be moved");
+    WriteWholeFile(folder, "not a folder\n");
+  } else if (how == "writable") {
+    if (FileExists(kept) || std::filesystem::is_directory(kept)) {
+      DeleteFileIfExist(folder);
+      if (std::rename(kept.c_str(), folder.c_str()) != 0) throw DriverError(folder + " can't be put back");
+    }
+    if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
+  } else {
+    throw DriverError("a folder is made readonly, a file or writable, not " + how);
+  }
+}
+
 constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"tap", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, 0); }},
     {"hold", [](Driver& driver, StepArguments& arguments) { Press(driver, arguments, kHoldSeconds); }},
@@ -292,6 +318,7 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"link",
      [](Driver&, StepArguments& arguments) { InvitationChecker::Instance().OnDeepLinkActivated(arguments.Text()); }},
     {"file", DamageFile},
+    {"folder", ChangeFolder},
     {"include", [](Driver& driver, StepArguments& arguments) { driver.RunFile(arguments.Text()); }},
     {"scene", [](Driver& driver, StepArguments& arguments) { driver.LoadScene(std::string_view(arguments.Text())); }},
     {"preview", Preview},

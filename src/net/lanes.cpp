@@ -5,6 +5,7 @@
 #include "engine/base/cause.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
+#include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 
 namespace zandrel {
@@ -128,11 +129,11 @@ void ProtocolLanes::FailOnServer_(Lane lane) {
   Finish_(lane, onServerFailure, false);
 }
 
-void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status) {
+void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status, bool isConnectionFault) {
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   failed_.push_back({lane, entry, status});
-  Guarded(OnRequestFailed);
+  if (isConnectionFault) Guarded(OnRequestFailed);
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
     const Cause::Scope cause(entry.Origin);
@@ -153,7 +154,9 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
     LogError(entry.Package.Url + (lane == Lane::Sprite ? " InvokeTextureEvent" : " InvokePackageEvent") +
              " Error: " + error.what());
     if (isAnswer && lane != Lane::Sprite && self && kernel_) {
-      KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package));
+      const bool isConnectionFault = dynamic_cast<const SaveError*>(&error) == nullptr;
+      KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package), 0,
+                  isConnectionFault);
     }
   }
   if (!self || !kernel_) return;  // The callback has left the scene.

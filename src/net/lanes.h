@@ -53,7 +53,8 @@ struct SendCmd {
 // fails too when its callback throws on an answer that it can't use. Whatever happens, the lane then goes on, and the
 // connection panel tells the player, unless the call's caller tells of the server's own failures (`OnServerFailure`). A
 // failed image calls its error callback, a read waits for the player (command.h), and a write calls its error callback
-// at once. Once the scene is left nothing more is sent or delivered.
+// at once. An answer whose callback could not save a file is no fault of the connection: the player is told that the
+// game can't save, and the call waits as any failed one does. Once the scene is left nothing more is sent or delivered.
 class ProtocolLanes : public Trackable {
  public:
   static constexpr bool kAutoBind = true;
@@ -103,8 +104,9 @@ class ProtocolLanes : public Trackable {
   void FailOnServer_(Lane lane);
   // Runs the head's callback, drops the head and sends the next. An answer that its callback can't use fails the call.
   void Finish_(Lane lane, const Callback<>& callback, bool isAnswer);
-  // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended.
-  void KeepFailed_(Lane lane, const ProtocolException& error, int status = 0);
+  // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended. The connection
+  // panel is told unless the call failed on a file that could not be saved, which the player is told of as it fails.
+  void KeepFailed_(Lane lane, const ProtocolException& error, int status = 0, bool isConnectionFault = true);
 
   Handle<Kernel> kernel_;
   std::array<Queue, 3> queues_;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/app_module.h"
 #include "app/lifecycle/logout_facade.h"
 #include "app/login/login_flow.h"
@@ -20,12 +22,15 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/host.h"
+#include "net/lanes.h"
 #include "tests/app/main_scene_test.h"
 
 namespace zandrel {
 
 namespace {
 
+using testing::HasSubstr;
+using testing::IsEmpty;
 using LoginTest = MainSceneTest;
 
 TEST(LoginRules, TheTutorialStepPicksTheScene) {
@@ -206,6 +211,33 @@ TEST_F(LoginTest, LogoutLeavesEvenIfFilesCannotBeDeleted) {
   Get<AccountLogoutFacade>().Logout();
   Play("wait touch_to_start");
   EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
+}
+
+// A folder that the game can't write, or a file in its place, is told as such, and where, before anything is asked of
+// the server, so that no answer that can't be kept is asked for again and again. Trying again while it still can't
+// be written keeps the message; once it can, the login goes on with the account that the server holds.
+TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldBeforeAnyCallAndTheLoginGoesOnOnceItCan) {
+  LogIn();
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  Play("allow \"Permission denied\"\nallow \"Not a directory\"");
+  for (const char* how : {"readonly", "file"}) {
+    SCOPED_TRACE(how);
+    std::vector<std::string> calls;
+    ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t) { calls.push_back(call.Url); };
+    Play(std::string("folder ") + how + R"(
+                                     restart
+                                     wait connection_failed/@CannotSaveTitle
+                                     wait 60
+                                     tap connection_failed/confirm
+                                     wait 0.5
+                                     expect connection_failed/@CannotSaveTitle)");
+    EXPECT_THAT(TextOf(driver_.WaitFor("connection_failed/description")), HasSubstr(AccountDataFolder()));
+    EXPECT_THAT(calls, IsEmpty());
+    Play("folder writable\ntap connection_failed/confirm\nwait no login_page\nwait no loading_page");
+    EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+    EXPECT_EQ(LoginStateTxtModel().GetPlayerId(), playerId);
+    ProtocolLanes::OnAnySent = {};
+  }
 }
 
 TEST_F(LoginTest, ConfirmingTheMaintenanceQuits) {

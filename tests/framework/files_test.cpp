@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "framework/files/csv_table.h"
 #include "framework/files/encryption.h"
@@ -144,6 +148,72 @@ TEST_F(FilesTest, AFolderInAFilesPlaceIsSetAsideWithWhatItHoldsAndTheFileIsMadeA
   EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Sub/Offer.txt", "List.txt"));
   EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Cannot read Sub/Offer.txt (not a file); it is kept as ")));
+}
+
+// A folder that can't be written, or a disk that is full, makes every save a SaveError that names the folder and is
+// heard as it is thrown, whoever catches it; the old content stays, and a missing file still reads as its defaults.
+// Once the folder can be written, saving works again.
+TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCanBeWritten) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  const TxtModel<Offer> missing("Missing.txt", FileForm::Items, {.Id = 9});
+  const std::string folder = AccountDataFolder();
+  const std::string kept = folder + ".kept";
+  struct Case {
+    const char* Name;
+    std::function<void()> Break;
+    std::function<void()> Mend;
+    std::string Folder;  // Named by the failure.
+  };
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const Case cases[] = {
+      {"a plain file in the folder's place",
+       [&] {
+         fs::rename(folder, kept);
+         WriteWholeFile(folder, "not a folder");
+       },
+       [&] {
+         fs::remove(folder);
+         fs::rename(kept, folder);
+       },
+       folder + "/Sub"},
+      // As a disk that fills up does, a write that goes past what the process may write fails part way.
+      {"a full disk",
+       [&] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit full{.rlim_cur = 8, .rlim_max = limit.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &full);
+       },
+       [&] {
+         setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+       },
+       folder + "/Sub"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    offer.Save({.Id = 6, .Name = "old"});
+    std::vector<std::string> heard;
+    const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.Folder()); });
+    const LogCapture log;
+    each.Break();
+    EXPECT_THROW(offer.Save({.Id = 7, .Name = "a name longer than what may be written"}), SaveError);
+    EXPECT_EQ(missing.Load().Id, 9);
+    EXPECT_FALSE(CanSaveIn(folder));
+    ASSERT_THAT(heard, Contains(each.Folder));
+    EXPECT_EQ(heard.size(), 3u);
+    each.Mend();
+    EXPECT_EQ(offer.Load().Name, "old");
+    EXPECT_FALSE(fs::exists(offer.GetFilePath() + ".tmp"));
+    EXPECT_TRUE(CanSaveIn(folder));
+    offer.Save({.Id = 7});
+    EXPECT_EQ(offer.Load().Id, 7);
+    EXPECT_EQ(heard.size(), 3u);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, ElementsAre("Sub"));
+  }
 }
 
 // The names not yet told are kept in a file of their own, so that a start killed before it tells them leaves them to

@@ -268,6 +268,30 @@ TEST_F(Notices, AVolumeIsKeptAndEndsWithItsBar) {
   EXPECT_EQ(settings.GetSoundVolume(), 0);
 }
 
+// A switch that can't be saved says so, and where, and stays as it is saved; trying again while the folder still
+// can't be written keeps the message, and once it can the switch moves.
+TEST_F(Notices, ASwitchThatCantBeSavedIsToldAndMovesOnceTheFolderCanBeWritten) {
+  Play(R"(allow "Permission denied"
+          tap menu/toggle
+          tap menu/Setting
+          expect notify/switchOn/selected
+          folder readonly
+          tap notify/switchOff
+          wait connection_failed/@CannotSaveTitle)");
+  EXPECT_THAT(TextOf(driver_.WaitFor("connection_failed/description")), HasSubstr(AccountDataFolder()));
+  EXPECT_FALSE(Get<PlayerGameSettingTxtModel>().IsNotifyMute());
+  Play(R"(expect notify/switchOn/selected
+          tap connection_failed/confirm
+          wait 0.5
+          expect connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no connection_failed
+          tap notify/switchOff
+          wait notify/switchOff/selected)");
+  EXPECT_TRUE(Get<PlayerGameSettingTxtModel>().IsNotifyMute());
+}
+
 TEST_F(Notices, AGuestIsAskedBeforeLoggingOut) {
   Play(R"(tap menu/toggle
           tap menu/Setting

@@ -4,6 +4,7 @@
 
 #include "devserver/core/certificate.h"
 #include "engine/base/cause.h"
+#include "framework/files/files.h"
 #include "framework/text/strings.h"
 #include "net/protocols/account/login.h"
 #include "net/retry.h"
@@ -269,6 +270,35 @@ TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre("error: unusable answer: index 9 of 3", "next", "read"));
   EXPECT_EQ(CountRequests("Player/Echo"), 2);
+}
+
+// An answer that can't be kept since a file can't be saved is no fault of the connection: the connection panel is not
+// told, and nothing goes out again until the player's confirmation, which sends the read again and leaves the write.
+TEST_F(LanesTest, AnAnswerThatCantBeSavedFailsTheCallWithoutTheConnectionPanel) {
+  int panels = 0;
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  lanes.OnRequestFailed = [&] { ++panels; };
+  bool canSave = false;
+  const auto save = [&](const Note& note) {
+    if (!canSave) throw SaveError("/player", "/player/Echo.txt.tmp: Permission denied");
+    heard_.push_back(note.Text);
+  };
+  kernel_->Get<GetEchoCommand>().Send({"read"}, save);
+  kernel_->Get<EchoCommand>().Send({"write"}, save, [this](const std::exception& error) {
+    heard_.push_back(std::string("error: ") + error.what());
+  });
+  server_.Settle();
+  Wait(60);
+  EXPECT_EQ(panels, 0);
+  EXPECT_THAT(heard_, ElementsAre("error: unusable answer: /player/Echo.txt.tmp: Permission denied"));
+  EXPECT_EQ(lanes.CountFailedRequests(), 2);
+  EXPECT_EQ(CountRequests("Player/GetEcho"), 1);
+  canSave = true;
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("error: unusable answer: /player/Echo.txt.tmp: Permission denied", "read"));
+  EXPECT_EQ(CountRequests("Player/GetEcho"), 2);
+  EXPECT_EQ(CountRequests("Player/Echo"), 1);
 }
 
 TEST_F(LanesTest, AnAnswerIsDroppedOnceItsSceneHasGone) {

@@ -14,6 +14,7 @@
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"
+#include "net/connection/network_procedure.h"
 #include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -25,7 +26,9 @@ SceneType SceneAfterLogin(int feedStep) {
   return feedStep >= 1 && feedStep <= kLastBattleTutorialStep ? SceneType::BattleTutorial : SceneType::Main;
 }
 
-void LoginSceneFacade::SetUp() {
+void LoginSceneFacade::SetUp() { connection_->RunOnceSaving({this, &LoginSceneFacade::SetUpOnceSaving_}); }
+
+void LoginSceneFacade::SetUpOnceSaving_() {
   page_->SetPlayerId(loginState_.IsPlayerIdEmpty() ? "" : loginState_.GetPlayerId());
   page_->SetVersionNumber(GameVersionGetter::GetReleaseNumber());
   page_->RegisterOnClickGameStart({this, &LoginSceneFacade::OnClickStart_});

@@ -16,6 +16,7 @@ class LocalLoginConfirmView;
 class LoginButtonPanelView;
 class LoginPageView;
 class LoginProblemReportView;
+class NetworkConnectionPresenter;
 class PlayerGameSettingSelectLanguagePresenter;
 class ServerStatusUpdateHandler;
 class WebPageFacade;
@@ -27,10 +28,12 @@ SceneType SceneAfterLogin(int feedStep);
 
 class LoginSceneFacade {
  public:
-  // Wires the views, which the scene has placed, and starts with the language.
+  // Wires the views, which the scene has placed, and starts with the language: once the player's files can be saved,
+  // so that no answer is asked for that can't be kept.
   void SetUp();
 
  private:
+  void SetUpOnceSaving_();
   void StartLoginFlow_();
   void CheckServers_();
   void CheckPlayerIDIsExist_();
@@ -56,6 +59,7 @@ class LoginSceneFacade {
   Inject<WebPageFacade> pages_;
   Inject<SignInPlatform> platform_;
   Inject<GameBGMPlayer> music_;
+  Inject<NetworkConnectionPresenter> connection_;
   LoginStateTxtModel loginState_;
 };
 

@@ -31,8 +31,12 @@ std::string LoadOrIssueToken() {
   std::string token = TokenFile().TryLoad().value_or("");
   if (token.empty()) {
     token = Format("desktop-{0}", DateTime::UtcNow().Ticks());
-    TokenFile().Save(token);
     LogInfo("Firebase: Received Registration Token: ");
+    try {
+      TokenFile().Save(token);
+    } catch (const SaveError&) {
+      // The player is told that the game can't save; the next start is issued another.
+    }
   }
   return token;
 }

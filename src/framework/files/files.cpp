@@ -16,6 +16,9 @@
 #include "framework/text/strings.h"
 
 namespace zandrel {
+
+void TellSaveFailure(const SaveError& failure);
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,6 +30,25 @@ static_assert(kMostRecordBytes >= HttpRequest::kMostAnswerBytes / 3 * 4);
 
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message());
+}
+
+std::vector<SaveFailureListener*>& SaveFailureListeners() {
+  static std::vector<SaveFailureListener*> listeners;
+  return listeners;
+}
+
+// Runs `change`, which writes at `path`; whatever stops it is a SaveError, told as it is thrown.
+template <class Change>
+void Saving(const std::string& path, Change&& change) {
+  try {
+    change();
+  } catch (const SaveError&) {
+    throw;
+  } catch (const FileError& error) {
+    const SaveError failure(fs::path(path).parent_path().string(), error.what());
+    TellSaveFailure(failure);
+    throw failure;
+  }
 }
 
 class OpenFile {
@@ -100,7 +122,31 @@ std::vector<std::string> LocalLines(const std::string& path, std::size_t mostByt
 
 }  // namespace
 
-std::string AccountDataPath(std::string_view name) { return Under(DataFolder() + "/AccountData", name); }
+void TellSaveFailure(const SaveError& failure) {
+  // By index, since a listener may add another.
+  for (std::size_t i = 0; i < SaveFailureListeners().size(); ++i)
+    Guarded([&] { SaveFailureListeners()[i]->onFailure_(failure); });
+}
+
+SaveFailureListener::SaveFailureListener(Callback<const SaveError&> onFailure) : onFailure_(std::move(onFailure)) {
+  SaveFailureListeners().push_back(this);
+}
+
+SaveFailureListener::~SaveFailureListener() { std::erase(SaveFailureListeners(), this); }
+
+bool CanSaveIn(const std::string& folder) {
+  const std::string probe = Under(folder, ".can-save");
+  try {
+    WriteWholeFile(probe, "Saving works.\n");
+    DeleteFileIfExist(probe);
+    return true;
+  } catch (const SaveError&) {
+    return false;
+  }
+}
+
+std::string AccountDataFolder() { return DataFolder() + "/AccountData"; }
+std::string AccountDataPath(std::string_view name) { return Under(AccountDataFolder(), name); }
 std::string ShippedDataPath(std::string_view name) { return Under(ContentFolder(), name); }
 
 bool FileExists(const std::string& path) {
@@ -113,21 +159,25 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  CreateFolderOf(path);
-  const std::string draft = path + ".tmp";
-  try {
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(bytes);
-    file.Flush();
-    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail(path);
-  } catch (const FileError&) {
-    unlink(draft.c_str());
-    throw;
-  }
+  Saving(path, [&] {
+    CreateFolderOf(path);
+    const std::string draft = path + ".tmp";
+    try {
+      const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+      file.Write(bytes);
+      file.Flush();
+      if (std::rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+    } catch (const FileError&) {
+      unlink(draft.c_str());
+      throw;
+    }
+  });
 }
 
 void DeleteFileIfExist(const std::string& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+  Saving(path, [&] {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
+  });
 }
 
 void DeleteFolderIfExist(const std::string& path) {
@@ -146,7 +196,9 @@ std::string FreeUnreadablePath(const std::string& path) {
 
 std::string SetAsideAsUnreadable(const std::string& path) {
   std::string copy = FreeUnreadablePath(path);
-  if (std::rename(path.c_str(), copy.c_str()) != 0) Fail(path);
+  Saving(path, [&] {
+    if (std::rename(path.c_str(), copy.c_str()) != 0) Fail(path);
+  });
   return copy;
 }
 
@@ -182,7 +234,7 @@ std::string LocalDataLoader::LoadFirstLine(const std::string& path) {
 }
 
 void LocalDataSaver::SetFilePath(const std::string& filePath) {
-  CreateFolderOf(filePath);
+  Saving(filePath, [&] { CreateFolderOf(filePath); });
   filePath_ = filePath;
   replacesFile_ = false;
 }
@@ -201,7 +253,9 @@ void LocalDataSaver::DeleteFileIfExist() {
 
 void LocalDataSaver::Write_(std::string_view bytes) {
   CheckFilePath_();
-  if (!replacesFile_) return OpenFile(filePath_, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+  if (!replacesFile_) {
+    return Saving(filePath_, [&] { OpenFile(filePath_, O_WRONLY | O_CREAT | O_APPEND).Write(bytes); });
+  }
   WriteWholeFile(filePath_, bytes);
   replacesFile_ = false;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/callback.h"
+
 namespace zandrel {
 
 class FileError : public std::runtime_error {
@@ -15,6 +17,35 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
+// heard by every `SaveFailureListener` as it is thrown, so that the player is told whoever catches it.
+class SaveError : public FileError {
+ public:
+  SaveError(std::string folder, const std::string& reason) : FileError(reason), folder_(std::move(folder)) {}
+  // Where the game could not save.
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+// Hears of each failed save for as long as it lives.
+class SaveFailureListener {
+ public:
+  explicit SaveFailureListener(Callback<const SaveError&> onFailure);
+  SaveFailureListener(const SaveFailureListener&) = delete;
+  SaveFailureListener& operator=(const SaveFailureListener&) = delete;
+  ~SaveFailureListener();
+
+ private:
+  friend void TellSaveFailure(const SaveError&);
+  Callback<const SaveError&> onFailure_;
+};
+
+// Saves a small file in `folder` and removes it: whether the game can save there now. A failure is told as any other.
+bool CanSaveIn(const std::string& folder);
+
+std::string AccountDataFolder();  // Where the player's own files are.
 // A leading slash in the name makes no difference.
 std::string AccountDataPath(std::string_view name);  // The player's own file, such as "GuildWar/State.txt".
 std::string ShippedDataPath(
@@ -32,8 +63,9 @@ bool FileExists(const std::string& path);
 // A FileError past `mostBytes`.
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
 // Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
+// A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
-void DeleteFileIfExist(const std::string& path);
+void DeleteFileIfExist(const std::string& path);    // A SaveError when the file stays.
 void DeleteFolderIfExist(const std::string& path);  // With everything in it.
 
 // Whatever cannot be read where a file should be, a folder or a file without read rights, is moved aside to the first

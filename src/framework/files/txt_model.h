@@ -88,10 +88,14 @@ class TxtModel : public LocalFile {
   explicit TxtModel(std::string name, FileForm form = FileForm::Items, T defaults = {})
       : LocalFile(std::move(name), kMostBytes), form_(form), defaults_(std::move(defaults)) {}
 
-  // A missing or damaged file is replaced by the defaults.
+  // A missing or damaged file is replaced by the defaults. They are read all the same when they can't be saved, which
+  // the player is told of (SaveFailureListener).
   T Load() const {
     if (std::optional<T> value = TryLoad()) return std::move(*value);
-    Save(defaults_);
+    try {
+      Save(defaults_);
+    } catch (const SaveError&) {
+    }
     return defaults_;
   }
 

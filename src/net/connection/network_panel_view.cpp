@@ -26,8 +26,22 @@ void NetworkPanelView::HideBlockAndConnectingUI() {
 }
 
 void NetworkPanelView::ShowMessageConfirmPanel(std::string_view textKey) {
-  HideBlockAndConnectingUI();
   description_->SetTextByKey(textKey);
+  ShowPanel_(false);
+}
+
+void NetworkPanelView::ShowCannotSavePanel(std::string_view message) {
+  // A folder's name is shown as it is, whatever it holds.
+  description_->SetLiteralText(message);
+  ShowPanel_(true);
+}
+
+void NetworkPanelView::ShowPanel_(bool isCannotSave) {
+  HideBlockAndConnectingUI();
+  title_->SetTextByKey(isCannotSave ? "CannotSaveTitle" : "NetworkFailedTitle");
+  unplugged_->SetActive(!isCannotSave);
+  files_->SetActive(isCannotSave);
+  confirmLabel_->SetTextByKey(isCannotSave ? "ButtonTryAgain" : "ButtonConfirm");
   failure_->SetActive(true);
 }
 

@@ -1,5 +1,8 @@
 #include "net/connection/network_procedure.h"
 
+#include "engine/base/log.h"
+#include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/connection/network_panel_view.h"
 #include "net/lanes.h"
@@ -13,7 +16,41 @@ constexpr float kShowConnectingDelaySeconds = 2;
 }  // namespace
 
 void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed) {
-  view_->RegisterCloseNetworkMessageEvent(std::move(onClosed));
+  view_->RegisterCloseNetworkMessageEvent([this, onClosed] {
+    if (!CanSaveAgain_()) return;  // The failure shows the panel again.
+    onClosed();
+    for (const Callback<>& work : std::exchange(onceSaving_, {})) work();
+  });
+}
+
+void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
+  if (!unwritableFolder_ && CanSaveIn(AccountDataFolder())) return work();
+  onceSaving_.push_back(std::move(work));
+  ShowFailedSave_();
+}
+
+void NetworkConnectionPresenter::OnPanelPlaced() {
+  isPanelPlaced_ = true;
+  ShowFailedSave_();
+}
+
+void NetworkConnectionPresenter::ShowFailedSave_() {
+  if (!unwritableFolder_ || !isPanelPlaced_) return;
+  eventInvoker_.CancelAllInvoke();
+  view_->ShowCannotSavePanel(texts_->GetTextByKey("CannotSaveFiles", *unwritableFolder_));
+}
+
+void NetworkConnectionPresenter::OnSaveFailed_(const SaveError& failure) {
+  LogWarn(Format("The game can't save in {0}: {1}", failure.Folder(), failure.what()));
+  unwritableFolder_ = failure.Folder();
+  ShowFailedSave_();
+}
+
+bool NetworkConnectionPresenter::CanSaveAgain_() {
+  if (!unwritableFolder_) return true;
+  if (!CanSaveIn(*unwritableFolder_)) return false;
+  unwritableFolder_.reset();
+  return true;
 }
 
 void NetworkConnectionPresenter::OnRequestSent() {
@@ -29,6 +66,8 @@ void NetworkConnectionPresenter::OnRequestAnswered() {
 void NetworkConnectionPresenter::ShowConnectionError() {
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
+  // That the game can't save is told first: trying again will send what failed too.
+  if (unwritableFolder_) return ShowFailedSave_();
   view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
 }
 
@@ -44,6 +83,7 @@ void NetworkProcedure::SetUp() {
     playerBehaviourBlock_->Hide();
     Inject<ProtocolLanes>()->RecoverFailedRequests();
   });
+  presenter_->OnPanelPlaced();
 }
 
 void NetworkingModule(Kernel& kernel) {

@@ -1,17 +1,25 @@
 // Turns the state of the lanes into the connection views.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/files/files.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 
 namespace zandrel {
 
 class Kernel;
+class LocalizationTextDefineModel;
 class NetworkPanelView;
 class PlayerBehaviourBlock;
 
 class NetworkConnectionPresenter {
  public:
+  // Once the panel is confirmed: after a failed save, only once the folder that failed can be written again, and
+  // until then the panel stays.
   void RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed);
 
   // Blocks touches at once, and says that the game is connecting if the answer takes long.
@@ -24,12 +32,28 @@ class NetworkConnectionPresenter {
   void GiveWayToLeavingDialog();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
+  // Runs `work` once the game can save in the player's folder: at once if it can, else once the player has tried
+  // again and it could, the panel telling them meanwhile.
+  void RunOnceSaving(Callback<> work);
+  // The scene has placed the panel, which tells of a save that failed before.
+  void OnPanelPlaced();
+
  private:
   void ShowConnectingView_();
+  void ShowFailedSave_();
+  void OnSaveFailed_(const SaveError& failure);
+  // Whether the game can save where it failed to, which ends the failure.
+  bool CanSaveAgain_();
 
   Inject<NetworkPanelView> view_;
+  Inject<LocalizationTextDefineModel> texts_;
   EventInvoker eventInvoker_;
   bool givenWay_ = false;
+  bool isPanelPlaced_ = false;
+  // Where the game last failed to save, until it can save there again.
+  std::optional<std::string> unwritableFolder_;
+  std::vector<Callback<>> onceSaving_;
+  SaveFailureListener saveFailures_{{this, &NetworkConnectionPresenter::OnSaveFailed_}};
 };
 
 // In a scene whose loop leaves this out, the connecting view never shows; the block and the failure panel still do.
