@@ -26,8 +26,8 @@ constexpr int kCodeLength = 9;
 constexpr int kMaxApplicants = 50;
 constexpr std::int64_t kFirstFriendRoom = 700001;
 
-// The login time that a friend's card and a request show: the sign-in, and then each report that the client sends
-// every 20 s while it plays, so that a player who is there never reads as gone since the sign-in.
+// The login time that a friend's card and a request show: the sign-in, each report that the client sends every 20 s
+// while it plays and each request it sends, so that a player who is there never reads as gone since the sign-in.
 struct Presence {
   DateTime LastLogin;
   RECORD(LastLogin)
@@ -89,6 +89,8 @@ int Request(Account& account, const std::string& code) {
   if (Contains(theirs, account.Id())) return SendFriendAllowRequestResult::kAlreadySent;
   if (Count(theirs) >= kMaxApplicants) return SendFriendAllowRequestResult::kTheirRequestsFull;
   theirs.push_back(account.Id());
+  // Whoever sends a request is there, whether or not its client has reported so yet.
+  account.State<Presence>().LastLogin = account.Now();
   return CallResult::kSuccess;
 }
 

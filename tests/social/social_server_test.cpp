@@ -139,5 +139,17 @@ TEST_F(SocialServerTest, ARequestersLastLoginIsTheirLastReportOfBeingThere) {
   EXPECT_EQ((player_.Now() - ParseTimeText(requests->front().LoginTime)).TotalSeconds(), 10);
 }
 
+// Sending a request is being there: an account that the script steers sends no report, and its request, sent 50 s after
+// it was made and read 20 s later, reads as seen when it was sent, not when it was made.
+TEST_F(SocialServerTest, ASteeredRequestersLastLoginIsWhenItSentTheRequest) {
+  server_.RunScriptCommand("friend", {"make", "Cyrus", "CYRUS2345"});
+  Wait(50);
+  server_.RunScriptCommand("friend", {"request", "Cyrus"});
+  Wait(20);
+  const std::optional<std::vector<FriendInfo>> requests = Call<GetFriendAllowRequestListCommand>().FriendList;
+  ASSERT_TRUE(requests && requests->size() == 1);
+  EXPECT_EQ((player_.Now() - ParseTimeText(requests->front().LoginTime)).TotalSeconds(), 20);
+}
+
 }  // namespace
 }  // namespace zandrel
