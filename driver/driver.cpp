@@ -196,7 +196,10 @@ Driver::~Driver() {
   app_.reset();
   while (!services_.empty()) services_.pop_back();
   std::error_code ignored;
-  if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
+  if (temporaryFolder_.empty()) return;
+  // A run that ended with the player's folder read-only (folder readonly) leaves it to be removed all the same.
+  fs::permissions(fs::path(temporaryFolder_) / "AccountData", fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(temporaryFolder_, ignored);
 }
 
 void Driver::Start_() {
