@@ -235,6 +235,27 @@ TEST_F(GuildLifeTest, ATextIsSentWithoutTheBlanksAndLineBreaksAroundIt) {
   EXPECT_THAT(send("   "), testing::Not(testing::Contains(testing::HasSubstr("SendGuildMessage"))));
 }
 
+// A tap on Send as soon as the field opens, wherever in the button it lands and held as long as a mouse holds a click,
+// sends what was typed: the panel stays where it opens, so the button never moves from under the pointer.
+TEST_F(GuildLifeTest, ATapOnSendAsSoonAsTheFieldOpensSendsWhatWasTyped) {
+  Rows();
+  Play("tap guild_chat/write\nwait 1");
+  const Rect send = driver_.WaitFor("guild_chat_input/send").Rect().WorldRect();
+  Play("tap guild_chat_input/exit[1]\nwait no guild_chat_input");
+  for (const float height : {0.1f, 0.5f, 0.9f}) {
+    SCOPED_TRACE(Format("at {0} of its height", height));
+    const std::vector<std::string> calls = CallsDuring([&] {
+      driver_.Tap("guild_chat/write");
+      driver_.Type(Format("Ready {0}", height));
+      driver_.PressAt({send.Center().x, send.min.y + send.Height() * height}, 0.1);
+      Play("wait 1");
+    });
+    EXPECT_THAT(calls, testing::Contains(testing::HasSubstr("SendGuildMessage"))) << "the tap was lost";
+    EXPECT_TRUE(FindWidgets("guild_chat_input").empty());
+    Play("wait 6");
+  }
+}
+
 TEST_F(GuildLifeTest, ANewRowMovesTheListOnlyForTheReaderAtItsBottomOrForThePlayersOwn) {
   std::vector<GuildMessage> messages;
   for (int index = 20; index > 0; --index)
