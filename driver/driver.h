@@ -27,6 +27,10 @@ class GameKilled : public DriverError {
   using DriverError::DriverError;
 };
 
+// Root reads a file whatever its mode, and a test may well run as root: the game's thread gives up that right, so that
+// a file without read rights can't be read, and takes it up again where it may.
+void SetRightToReadAnyFile(bool isKept);
+
 // Where a planned kill falls.
 enum class KillMoment {
   BetweenFrames,

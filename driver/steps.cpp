@@ -244,19 +244,9 @@ void Until(Driver& driver, StepArguments& arguments) {
   }
 }
 
-// A file that its owner may not read is read all the same by root, which a test may well run as: the driver gives up
-// that right, on the game's thread, before it takes a file's rights away.
-void LoseRightToReadAnyFile() {
-  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
-  if (syscall(SYS_capget, &header, rights.data()) != 0) throw DriverError("the game's rights can't be read");
-  for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-    rights[CAP_TO_INDEX(right)].effective &= ~CAP_TO_MASK(right);
-  if (syscall(SYS_capset, &header, rights.data()) != 0) throw DriverError("the game's rights can't be lowered");
-}
-
 // file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
-// that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file.
+// that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file, not
+// even root. file readable NAME: its owner may again.
 void DamageFile(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string path = AccountDataPath(arguments.Text());
@@ -265,12 +255,13 @@ void DamageFile(Driver&, StepArguments& arguments) {
     WriteWholeFile(path + "/kept", "kept");
   } else if (how == "damage") {
     WriteWholeFile(path, "damaged\n" + (FileExists(path) ? ReadWholeFile(path) : ""));
-  } else if (how == "unreadable") {
-    if (!FileExists(path)) WriteWholeFile(path, "kept");
-    LoseRightToReadAnyFile();
-    if (chmod(path.c_str(), 0) != 0) throw DriverError(path + " keeps its rights");
+  } else if (how == "unreadable" || how == "readable") {
+    const bool isReadable = how == "readable";
+    if (!isReadable && !FileExists(path)) WriteWholeFile(path, "kept");
+    SetRightToReadAnyFile(false);
+    if (chmod(path.c_str(), isReadable ? S_IRUSR | S_IWUSR : 0) != 0) throw DriverError(path + " keeps its rights");
   } else {
-    throw DriverError("a file is made a folder, damaged or unreadable, not " + how);
+    throw DriverError("a file is made a folder, damaged, unreadable or readable, not " + how);
   }
 }
 
@@ -282,7 +273,7 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
   const std::string folder = AccountDataFolder();
   const std::string kept = folder + ".kept";
   if (how == "readonly") {
-    LoseRightToReadAnyFile();
+    SetRightToReadAnyFile(false);
     if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
   } else if (how == "file") {
     if (std::rename(folder.c_str(), kept.c_str()) != 0) throw DriverError(folder + " can't be moved");
@@ -331,4 +322,16 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     std::ranges::all_of(kSteps, [](const auto& step) { return RegisterDriverStep(step.first, step.second); });
 
 }  // namespace
+
+void SetRightToReadAnyFile(bool isKept) {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+  if (syscall(SYS_capget, &header, rights.data()) != 0) throw DriverError("the game's rights can't be read");
+  for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    auto& set = rights[CAP_TO_INDEX(right)];
+    set.effective = isKept ? set.effective | (set.permitted & CAP_TO_MASK(right)) : set.effective & ~CAP_TO_MASK(right);
+  }
+  if (syscall(SYS_capset, &header, rights.data()) != 0) throw DriverError("the game's rights can't be changed");
+}
+
 }  // namespace zandrel

@@ -1,11 +1,14 @@
 #include "scenes/game.h"
 
+#include "app/login/login_gates.h"
 #include "app/model/analytics.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
+#include "framework/text/format.h"
 #include "framework/tools/device_tools.h"
 #include "scenes/login_scene.h"
 #include "scenes/main/main_scene.h"
@@ -20,10 +23,20 @@ void BuildLaunchScene() {
   Input::Current().SetMultiTouchEnabled(false);
   // The record is only read here: its absence is how the login scene knows to ask for a language.
   const LanguageLocalTxtModel languageRecord;
-  if (languageRecord.CheckFileIsExist()) {
-    LanguageSetting::SetLanguage(languageRecord.GetLanguage());
-  } else {
+  try {
+    if (languageRecord.CheckFileIsExist()) {
+      LanguageSetting::SetLanguage(languageRecord.GetLanguage());
+    } else {
+      LanguageSetting::SetLanguageWithSystem();
+    }
+  } catch (const UnreadableFileError&) {
     LanguageSetting::SetLanguageWithSystem();
+  }
+  // A file that stands there but can't be read would be taken for missing: the sign-in would offer a new guest, and
+  // the files would be written over. Nothing starts until they can be read.
+  if (const std::optional<std::string> place = FindUnreadablePlayerFile()) {
+    LogWarn(Format("The game's files can't be read, starting with {0}", *place));
+    return World::Current().LoadScene(kUnreadableFilesSceneName);
   }
   FirebaseManager::GetInstance().SetUpMessaging();
   World::Current().LoadScene(SceneNameOf(SceneType::Login));

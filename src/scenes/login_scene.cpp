@@ -2,15 +2,19 @@
 
 #include "app/app_module.h"
 #include "app/login/login_flow.h"
+#include "app/login/login_gates.h"
 #include "app/login/login_views.h"
 #include "app/platform/platform_services.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/world.h"
 #include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
+#include "framework/view/view_bindings.h"
 #include "scenes/common_modules.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
+#include "ui/widgets/font_settings.h"
 
 namespace zandrel {
 
@@ -64,11 +68,47 @@ class BlockPlayerProcedure : public ISceneLoop {
   Inject<GameCanvas, LobbyStaticCanvasAttr> canvas_;
 };
 
+// Reads none of the player's files, not even the saved volumes, until they can all be read; then the game starts over.
+class UnreadableFilesProcedure : public ISceneLoop {
+ public:
+  void SetUp() override {
+    texts_->LoadLocalization();
+    fonts_->SetUp();
+    PlaceViews<UnreadableFilesView>(*canvas_);
+    ShowPlace_();
+    view_->RegisterOnClickRetry([this] {
+      if (!ShowPlace_()) World::Current().LoadScene(SceneNameOf(SceneType::Launch));
+    });
+  }
+
+  void OnUpdate(float) override {}
+
+ private:
+  bool ShowPlace_() {
+    const std::optional<std::string> place = FindUnreadablePlayerFile();
+    if (place) view_->SetPlace(*place);
+    return place.has_value();
+  }
+
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<TextSetter> fonts_;
+  Inject<GameCanvas, LobbyStaticCanvasAttr> canvas_;
+  Inject<UnreadableFilesView> view_;
+};
+
+void UnreadableFilesModule(Kernel& kernel) {
+  BindToTemplate<UnreadableFilesView>(kernel, "app/login/unreadable_files");
+}
+
+constexpr SceneInjectModule kUnreadableFilesModules[] = {CommonModules, TouchScreenEFXModule, UnreadableFilesModule};
+
 }  // namespace
 
 void RegisterLoginScenes(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Login), [] { ComposeScene<LoginProcedure>(kLoginModules); });
   world.RegisterScene(kBlockPlayerSceneName, [] { ComposeScene<BlockPlayerProcedure>(kBlockPlayerModules); });
+  world.RegisterScene(kUnreadableFilesSceneName,
+                      [] { ComposeScene<UnreadableFilesProcedure>(kUnreadableFilesModules); });
 }
 
 }  // namespace zandrel

@@ -1,4 +1,5 @@
-// The login scene, and the scene at which a blocked account ends.
+// The login scene, the scene at which a blocked account ends, and the one that stands in for the login's while the
+// player's files can't be read.
 #pragma once
 
 namespace zandrel {

@@ -2,6 +2,11 @@
 #include "app/model/account_steps.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
 
 #include "app/account_modules.h"
 #include "app/game_time_facade.h"
@@ -14,11 +19,13 @@
 #include "devserver/app/wallet.h"
 #include "devserver/core/extreme_values.h"
 #include "devserver/core/local_server.h"
+#include "driver/driver.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/base/paths.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
+#include "framework/text/format.h"
 #include "net/lanes.h"
 #include "tests/support/server_test.h"
 #include "tests/support/untrusted_files.h"
@@ -177,6 +184,87 @@ TEST_F(AccountSteps, AHugeOrEndlessDeviceIdIsReadNoFurtherThanAnId) {
     EXPECT_EQ(HeadlessDevice().DeviceId(), drawn);
   }
   EXPECT_EQ(UnreadableCopiesOf(record).size(), 2u);
+}
+
+// The ids that find the player's account stand there but can't be read, for want of rights or through a link that leads
+// back to itself: they are not missing, so no id takes their place. Asking for one throws, recording one is refused,
+// nothing is set aside, and once mended both read as they were.
+TEST_F(AccountSteps, AnIdThatCantBeReadIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  const DeviceIDParser& ids = Get<DeviceIDParser>();
+  const std::string bound = ids.GetBindingDeviceID(BindAccountType::Google, "ann");
+  ids.RecordDeviceId(bound);
+  const std::string record = AccountDataPath("DeviceIDRecord.txt");
+  const std::string own = IDevice::DeviceIdPath();
+  const std::string id = HeadlessDevice().DeviceId();
+  const std::string recorded = ReadWholeFile(record);
+  SetAsideFiles::TakeUntold();
+  SetRightToReadAnyFile(false);
+  for (const std::string& path : {record, own}) {
+    for (const bool isLoop : {false, true}) {
+      if (isLoop) {
+        fs::rename(path, path + ".kept");
+        PlantLinkLoop(path);
+      } else {
+        fs::permissions(path, fs::perms::none);
+      }
+      if (path == record) {
+        EXPECT_THROW(ids.GetDeviceID(), UnreadableFileError) << isLoop;
+        EXPECT_THROW(ids.RecordDeviceId(ids.GetBindingVisitDeviceID()), UnreadableFileError) << isLoop;
+      } else {
+        EXPECT_THROW(HeadlessDevice().DeviceId(), std::system_error) << isLoop;
+      }
+      if (isLoop) {
+        fs::remove(path);
+        fs::rename(path + ".kept", path);
+      } else {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+      }
+      EXPECT_EQ(ids.GetDeviceID(), bound) << path << " " << isLoop;
+      EXPECT_EQ(HeadlessDevice().DeviceId(), id) << path << " " << isLoop;
+      EXPECT_EQ(ReadWholeFile(record), recorded);
+      EXPECT_EQ(ReadWholeFile(own), id + "\n");
+    }
+  }
+  SetRightToReadAnyFile(true);
+  EXPECT_THAT(UnreadableCopiesOf(record), testing::IsEmpty());
+  EXPECT_THAT(UnreadableCopiesOf(own), testing::IsEmpty());
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty());
+}
+
+// Whatever stands in the device's own id and holds no id, a line of another kind, a folder or a pipe, is read without
+// waiting and kept beside before a new id takes its place, since it may be an id that this build doesn't read.
+TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
+  namespace fs = std::filesystem;
+  const std::string own = IDevice::DeviceIdPath();
+  const LogCapture errors(LogLevelEnum::Error);
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"another kind", [&] { WriteWholeFile(own, "device-7\n"); }},
+      {"a folder",
+       [&] {
+         fs::remove(own);
+         WriteWholeFile(own + "/kept", "kept");
+       }},
+      {"a pipe",
+       [&] {
+         fs::remove(own);
+         ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
+       }},
+  };
+  int copy = 0;
+  for (const auto& [what, plant] : plants) {
+    plant();
+    const std::string drawn = HeadlessDevice().DeviceId();
+    EXPECT_THAT(drawn, testing::MatchesRegex("[0-9a-f]{32}")) << what;
+    EXPECT_EQ(ReadWholeFile(own), drawn + "\n") << what;
+    const std::string aside = Format("{0}.unreadable-{1}", own, ++copy);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << what;
+    EXPECT_EQ(HeadlessDevice().DeviceId(), drawn) << what;
+  }
+  EXPECT_EQ(ReadWholeFile(own + ".unreadable-1"), "device-7\n");
+  EXPECT_EQ(ReadWholeFile(own + ".unreadable-2/kept"), "kept");
+  EXPECT_TRUE(fs::is_fifo(own + ".unreadable-3"));
+  EXPECT_EQ(errors.Lines().size(), 3u);
 }
 
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/app_module.h"
 #include "app/lifecycle/logout_facade.h"
 #include "app/login/login_flow.h"
@@ -12,8 +14,10 @@
 #include "app/model/web_addresses.h"
 #include "app/naming/create_name_facade.h"
 #include "app/widgets/select_language_panel.h"
+#include "driver/driver.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
+#include "engine/app/device.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/text.h"
@@ -238,6 +242,33 @@ TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldBeforeAnyCallAndTheLoginGoesOnOn
     EXPECT_EQ(LoginStateTxtModel().GetPlayerId(), playerId);
     ProtocolLanes::OnAnySent = {};
   }
+}
+
+// The record of the device's id and the device's own id stand there but can't be read: they are not missing, so the
+// start offers no sign-in, which would make a new guest, and writes over neither. It says that the game's files can't
+// be read, and where, each time it is tried again while one still can't; once both can, the guest goes on to the lobby.
+TEST_F(LoginTest, FilesThatCantBeReadStopTheStartUntilTheyCanAndNoGuestIsMade) {
+  LogIn();
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  const std::string record = AccountDataPath("DeviceIDRecord.txt");
+  const std::string own = IDevice::DeviceIdPath();
+  const std::string recorded = ReadWholeFile(record);
+  const std::string id = ReadWholeFile(own);
+  SetRightToReadAnyFile(false);
+  for (const std::string& path : {record, own}) std::filesystem::permissions(path, std::filesystem::perms::none);
+  Play("restart\nwait unreadable_files/retry\nexpect no touch_to_start\nexpect no guest");
+  EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), record);
+  Play("tap retry\nwait 1\nexpect unreadable_files/retry");
+  std::filesystem::permissions(record, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Play("tap retry\nwait 1");
+  EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), own);
+  std::filesystem::permissions(own, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Play("tap retry\nwait no unreadable_files\nwait lobby_hero\nwait no loading_page");
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+  Play("server expect CreateAccount 1");
+  EXPECT_EQ(ReadWholeFile(record), recorded);
+  EXPECT_EQ(ReadWholeFile(own), id);
+  SetRightToReadAnyFile(true);
 }
 
 TEST_F(LoginTest, ConfirmingTheMaintenanceQuits) {

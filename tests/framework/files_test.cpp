@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "driver/driver.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/encryption.h"
 #include "framework/files/txt_model.h"
@@ -214,6 +215,75 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
     EXPECT_THAT(left, ElementsAre("Sub"));
   }
+}
+
+// Gives up root's right to read any file for as long as it lives, and takes it up again even when a test fails.
+class WithoutRightToReadAnyFile {
+ public:
+  WithoutRightToReadAnyFile() { SetRightToReadAnyFile(false); }
+  WithoutRightToReadAnyFile(const WithoutRightToReadAnyFile&) = delete;
+  WithoutRightToReadAnyFile& operator=(const WithoutRightToReadAnyFile&) = delete;
+  ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
+};
+
+// A file that stands there but can't be read now, for want of rights, through a link that leads back to itself or in a
+// folder that may not be searched, is not missing: it is neither set aside nor written over, reading or writing it
+// throws, and once mended it reads as it was. FindUnreadable names it, and never what was set aside.
+TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> model("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  model.Save({.Id = 9});
+  const std::string path = model.GetFilePath();
+  const std::string folder = AccountDataPath("Sub");
+  const std::string intact = ReadWholeFile(path);
+  SetAsideFiles::TakeUntold();
+  EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
+  EXPECT_EQ(FindUnreadable(AccountDataPath("Missing.txt")), std::nullopt);
+
+  const WithoutRightToReadAnyFile withoutRoot;
+  struct Fault {
+    const char* What;
+    std::function<void()> Make;
+    std::function<void()> Mend;
+    std::string Found;
+  };
+  const Fault faults[] = {
+      {"no rights", [&] { fs::permissions(path, fs::perms::none); },
+       [&] { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }, path},
+      {"a link loop",
+       [&] {
+         fs::rename(path, path + ".kept");
+         PlantLinkLoop(path);
+       },
+       [&] {
+         fs::remove(path);
+         fs::rename(path + ".kept", path);
+       },
+       path},
+      {"its folder without rights", [&] { fs::permissions(folder, fs::perms::none); },
+       [&] { fs::permissions(folder, fs::perms::owner_all); }, folder},
+  };
+  for (const Fault& fault : faults) {
+    fault.Make();
+    EXPECT_THROW(model.Load(), UnreadableFileError) << fault.What;
+    EXPECT_THROW(model.TryLoad(), UnreadableFileError) << fault.What;
+    EXPECT_THROW(model.Save({.Id = 1}), UnreadableFileError) << fault.What;
+    EXPECT_THROW(model.Update([](Offer& offer) { offer.Id = 2; }), UnreadableFileError) << fault.What;
+    EXPECT_THROW(model.AppendLine("x"), UnreadableFileError) << fault.What;
+    EXPECT_THROW(model.ReadLines(), UnreadableFileError) << fault.What;
+    EXPECT_EQ(FindUnreadable(AccountDataPath("")), fault.Found) << fault.What;
+    fault.Mend();
+    EXPECT_EQ(ReadWholeFile(path), intact) << fault.What;
+    EXPECT_EQ(model.Load().Id, 9) << fault.What;
+    EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt) << fault.What;
+  }
+  EXPECT_THAT(UnreadableCopiesOf(path), IsEmpty());
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+
+  // What was set aside is never read again, so it stops nothing.
+  WriteWholeFile(path + ".unreadable-1", "damaged");
+  fs::permissions(path + ".unreadable-1", fs::perms::none);
+  EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
 }
 
 // The names not yet told are kept in a file of their own, so that a start killed before it tells them leaves them to

@@ -171,18 +171,16 @@ TEST_F(Notices, SavedFilesThatCantBeReadAreNamedAndTheStartGoesOn) {
 }
 
 // The entry's own pop-ups and the store read files after the entry's notice has been shown: each such file, a folder
-// in its place or a file that the game may not open, is named once, in a notice that waits until nothing stands in
-// front of the player, and no later start names it again.
+// in its place twice over, is named once, in a notice that waits until nothing stands in front of the player, and no
+// later start names it again. (A file that the game may not open stops the start instead, and is not set aside.)
 TEST_F(Notices, FilesSetAsideAfterTheEntrysNoticeAreEachNamedOnce) {
   Play("allow \"Cannot read\"\nallow \"Cannot analyze\"");
   const std::vector<std::string> names = {
       "BattleGameResult.txt", "GetPokingAwardDefineRecord.txt",    "GetTieredTopUpEventDefine.txt",
       "NewSeasonDialog.txt",  "Protocol/GetEvolveStoreDefine.txt", "SeenGiftPack.txt",
       "StoreMsg.txt"};
-  int copy = 0;
-  for (const std::string_view kind : {"folder", "unreadable"}) {
-    ++copy;
-    for (const std::string& name : names) Play(Format("file {0} {1}", kind, name));
+  for (int copy = 1; copy <= 2; ++copy) {
+    for (const std::string& name : names) Play(Format("file folder {0}", name));
     driver_.Restart();
     Play("wait lobby_hero\nwait no loading_page");
     std::string told = ReadTheEntrysNotices();
@@ -191,7 +189,7 @@ TEST_F(Notices, FilesSetAsideAfterTheEntrysNoticeAreEachNamedOnce) {
     Play("tap @LobbyMenuLobby\nwait 1");
     ReadNotice(told);
     for (const std::string& name : names) {
-      EXPECT_EQ(TimesNamed(told, name), 1) << kind << " " << name << " in:\n" << told;
+      EXPECT_EQ(TimesNamed(told, name), 1) << copy << " " << name << " in:\n" << told;
       EXPECT_TRUE(std::filesystem::exists(AccountDataPath(Format("{0}.unreadable-{1}", name, copy)))) << name;
     }
     driver_.Restart();

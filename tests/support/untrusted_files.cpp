@@ -35,6 +35,11 @@ void PlantEndlessLink(const std::string& path) {
   fs::create_symlink(access(kPages, R_OK) == 0 ? kPages : "/dev/zero", path);
 }
 
+void PlantLinkLoop(const std::string& path) {
+  ClearPlace(path);
+  fs::create_symlink(fs::path(path).filename(), path);
+}
+
 std::size_t PeakMemoryBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

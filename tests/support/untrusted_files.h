@@ -13,6 +13,9 @@ void PlantHugeFile(const std::string& path);
 // may read them, else the zero device.
 void PlantEndlessLink(const std::string& path);
 
+// A link to itself, which stands there but leads nowhere: opening it fails, and not as a missing file does.
+void PlantLinkLoop(const std::string& path);
+
 // The most memory that this process has held at once, so far.
 std::size_t PeakMemoryBytes();
 

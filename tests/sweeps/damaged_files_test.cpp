@@ -1,5 +1,5 @@
 // A start on a data folder with any one of its files emptied, cut short, garbled, far larger than the game ever writes,
-// a link to a file that reads without end, or a folder in its place.
+// a link to a file that reads without end, without rights, a link to itself, or a folder in its place.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <set>
 
 #include "app/model/account_info.h"
+#include "driver/driver.h"
+#include "driver/screen.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "tests/support/lobby_test.h"
@@ -51,7 +53,9 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"garbled", [](const fs::path& file) { std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f"; }},
       {"huge", [](const fs::path& file) { PlantHugeFile(file); }},
       {"endless", [](const fs::path& file) { PlantEndlessLink(file); }},
-      // As a file that can't be read: tests run as root, whom no file mode stops.
+      // Standing there but not to be read now: kept as they are, and the start goes no further until they can be.
+      {"without rights", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+      {"a link loop", [](const fs::path& file) { PlantLinkLoop(file); }},
       {"a folder",
        [](const fs::path& file) {
          fs::remove(file);
@@ -63,6 +67,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   int files = 0;
   std::map<std::string, int> setAside;
   std::map<std::string, int> removed;  // Pictures.
+  std::map<std::string, int> stopped;  // The starts that went no further until the file could be read.
+  SetRightToReadAnyFile(false);
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
     if (!entry.is_regular_file()) continue;
     ++files;
@@ -72,6 +78,15 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       fs::copy(intact, folder, fs::copy_options::recursive);
       damage(folder / name);
       driver_.Restart();
+      if (std::string_view(what) == "without rights" || std::string_view(what) == "a link loop") {
+        EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), (folder / name).string()) << name << " " << what;
+        EXPECT_THAT(UnreadableCopiesOf(folder / name), testing::IsEmpty()) << name << " " << what;
+        // Mended as its player would mend it, it reads as it was.
+        fs::remove(folder / name);
+        fs::copy_file(entry.path(), folder / name);
+        ASSERT_NO_THROW(Play("tap unreadable_files/retry\nwait no unreadable_files")) << name << " " << what;
+        ++stopped[what];
+      }
       AnswerTheLogin();
       // What was set aside is named to the player, and kept.
       const bool isFolder = std::string_view(what) == "a folder";
@@ -111,11 +126,16 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       }
     }
   }
+  SetRightToReadAnyFile(true);
   EXPECT_GE(files, 15);
+  EXPECT_EQ(stopped["without rights"], files);
+  EXPECT_EQ(stopped["a link loop"], files);
   std::printf(
       "%d files; set aside when a folder stood in their place: %d, when huge: %d (and %d pictures removed), when "
-      "endless: %d (and %d pictures removed)\n",
-      files, setAside["a folder"], setAside["huge"], removed["huge"], setAside["endless"], removed["endless"]);
+      "endless: %d (and %d pictures removed); the start stopped until they could be read when without rights: %d, "
+      "when a link loop: %d\n",
+      files, setAside["a folder"], setAside["huge"], removed["huge"], setAside["endless"], removed["endless"],
+      stopped["without rights"], stopped["a link loop"]);
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 #include "app/web/web_page_facade.h"
 #include "app/widgets/select_language_panel.h"
 #include "engine/app/app.h"
+#include "engine/app/device.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
+
+std::optional<std::string> FindUnreadablePlayerFile() {
+  if (std::optional<std::string> found = FindUnreadable(AccountDataPath(""))) return found;
+  return FindUnreadable(IDevice::DeviceIdPath());
+}
 
 void SelectLanguageInGameStartFacade::StartFlow(Callback<> onEnd) {
   if (record_->CheckFileIsExist()) return onEnd();

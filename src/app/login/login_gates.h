@@ -1,13 +1,21 @@
-// What must be settled before anyone signs in: the language, the service agreement, and that the servers take this
-// build.
+// What must be settled before anyone signs in: that the player's files can be read, the language, the service
+// agreement, and that the servers take this build.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/files/txt_model.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
+
+// The scene that stands in for the login's while FindUnreadablePlayerFile finds one.
+inline constexpr const char* kUnreadableFilesSceneName = "UnreadableFilesScene";
+
+// The first of the player's files, their folder or the device's id, that stands there but can't be read. While one
+// does, the game goes no further: a start would take it for missing, and make a new guest or write over it.
+std::optional<std::string> FindUnreadablePlayerFile();
 
 class LanguageLocalTxtModel;
 class PlayerGameSettingSelectLanguagePresenter;

@@ -7,6 +7,7 @@ namespace zandrel {
 REGISTER_VIEW(LoginPageView)
 REGISTER_VIEW(LoginButtonPanelView)
 REGISTER_VIEW(LocalLoginConfirmView)
+REGISTER_VIEW(UnreadableFilesView)
 REGISTER_VIEW(UpdateApplicationVersionView)
 REGISTER_VIEW(ServiceAgreementDialogView)
 REGISTER_VIEW(LoginProblemReportView)

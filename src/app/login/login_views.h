@@ -64,6 +64,18 @@ class LocalLoginConfirmView : public UIViewBase {
   Child<UIButtonView> no_{this, "no"};
 };
 
+// Stands alone while the player's files can't be read: where they are, and a way to try again once they can.
+class UnreadableFilesView : public UIViewBase {
+ public:
+  // A path, drawn as it stands.
+  void SetPlace(const std::string& path) { place_->SetLiteralText(path); }
+  void RegisterOnClickRetry(Callback<> action) { retry_->RegisterOnClick(std::move(action)); }
+
+ private:
+  Child<UITextView> place_{this, "place"};
+  Child<UIButtonView> retry_{this, "retry"};
+};
+
 // A dead end: its one button leads to the store.
 class UpdateApplicationVersionView : public UIViewBase {
   void SetUpHook_() override;

@@ -13,7 +13,8 @@ namespace zandrel {
 // Making an id doesn't record it: a sign-in that the server refuses must not cut the device off from its account.
 class DeviceIDParser {
  public:
-  // The recorded id. Without a sound one, the guest id is recorded.
+  // The recorded id. Without a sound one, the guest id is recorded; a record that can't be read now is an
+  // UnreadableFileError, and is kept, since it may be the only way back to an account bound to an outside service.
   std::string GetDeviceID() const;
   void RecordDeviceId(const std::string& deviceId) const;
 

@@ -1,12 +1,16 @@
 #include "engine/app/device.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "engine/app/app.h"
 #include "engine/base/log.h"
@@ -26,24 +30,56 @@ std::string DrawDeviceId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
+// Faults of the rights or of the disk: the file may read again once they are mended.
+bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }
+
+[[noreturn]] void FailToRead(const std::string& path, int error) {
+  throw std::system_error(error, std::generic_category(), path + " can't be read, so it is kept as it is");
+}
+
 // The first word of the file, read no further than an id and the space around it can reach: whatever stands there may
-// be an endless file, or one of any size.
+// be an endless file, or one of any size. Empty when there is no file, or one that holds no id, a pipe or a device.
 std::string ReadDeviceId(const std::string& path) {
-  std::ifstream file(path);
+  // Not blocking, lest a pipe stand there.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (IsUnreadable(errno)) FailToRead(path, errno);
+    return {};
+  }
+  struct stat status {};
   std::string start(2 * kDeviceIdLength, '\0');
-  file.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<std::size_t>(file.gcount()));
+  ssize_t count = 0;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    do {
+      count = read(descriptor, start.data(), start.size());
+    } while (count < 0 && errno == EINTR);
+  }
+  const int error = errno;
+  close(descriptor);
+  if (count < 0 && IsUnreadable(error)) FailToRead(path, error);
+  start.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
   std::string id;
   std::istringstream(start) >> id;
   return id;
 }
 
 // A guest signs in with the id, so it is closed to other users before it is written. It is written beside and moved
-// into place, so that it replaces whatever stood there, a link too, rather than writing through it.
+// into place, so that it replaces a link rather than writing through it. Whatever stood there is kept beside, as the
+// player's files are, since it may be an id after all: damaged, or in a form that this build doesn't read.
 void KeepDeviceId(const std::string& path, const std::string& id) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(DataFolder(), error);
+  if (fs::exists(fs::symlink_status(path, error))) {
+    for (int copy = 1;; ++copy) {
+      const std::string aside = fmt::format("{}.unreadable-{}", path, copy);
+      if (fs::exists(fs::symlink_status(aside, error))) continue;
+      fs::rename(path, aside, error);
+      if (!error) LogError(fmt::format("Cannot read {} (it holds no device id); it is kept as {}.", path, aside));
+      break;
+    }
+    if (error) return LogError("Cannot set aside what stands in " + path + ": " + error.message());
+  }
   const std::string draft = path + ".tmp";
   {
     std::ofstream file(draft, std::ios::trunc);
@@ -63,14 +99,17 @@ IDevice& IDevice::Current() { return App::Current().GetDevice(); }
 
 const std::string& IDevice::DeviceId() {
   if (!deviceId_.empty()) return deviceId_;
-  const std::string path = DataFolder() + "/device-id";
-  deviceId_ = ReadDeviceId(path);
-  if (!IsDeviceId(deviceId_)) {
-    deviceId_ = DrawDeviceId();
-    KeepDeviceId(path, deviceId_);
+  const std::string path = DeviceIdPath();
+  std::string id = ReadDeviceId(path);
+  if (!IsDeviceId(id)) {
+    id = DrawDeviceId();
+    KeepDeviceId(path, id);
   }
+  deviceId_ = std::move(id);
   return deviceId_;
 }
+
+std::string IDevice::DeviceIdPath() { return DataFolder() + "/device-id"; }
 
 DeviceDescription IDevice::Describe() const {
   utsname system{};

@@ -20,8 +20,11 @@ class IDevice {
   // The current App's.
   static IDevice& Current();
 
-  // 32 hexadecimal digits, drawn once and kept in DataFolder().
+  // 32 hexadecimal digits, drawn once and kept in DeviceIdPath(). A guest's account is found by it, so while a file
+  // stands there that can't be read, it is kept as it is and this throws a std::system_error; a file there that holds
+  // no id is set aside as "device-id.unreadable-N" before a new id takes its place.
   const std::string& DeviceId();
+  static std::string DeviceIdPath();
 
   DeviceDescription Describe() const;
   // Where the player keeps pictures.

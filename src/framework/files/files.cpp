@@ -28,6 +28,9 @@ constexpr mode_t kOwnerOnly = 0600;
 // Enciphered, three bytes take four.
 static_assert(kMostRecordBytes >= HttpRequest::kMostAnswerBytes / 3 * 4);
 
+// Faults of the rights or of the disk, not of what the file holds: mended, the file reads again.
+bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }
+
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message());
 }
@@ -51,11 +54,19 @@ void Saving(const std::string& path, Change&& change) {
   }
 }
 
+// What a read meets.
+[[noreturn]] void FailToRead(const std::string& path, int error = errno) {
+  if (IsUnreadable(error)) throw UnreadableFileError(path + ": " + std::generic_category().message(error));
+  Fail(path, {error, std::generic_category()});
+}
+
 class OpenFile {
  public:
   OpenFile(const std::string& path, int flags)
-      : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
-    if (descriptor_ < 0) Fail(path_);
+      : path_(path),
+        isRead_((flags & O_ACCMODE) == O_RDONLY),
+        descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
+    if (descriptor_ < 0) Fail_();
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -82,11 +93,14 @@ class OpenFile {
 
  private:
   size_t Transferred_(ssize_t count) const {
-    if (count < 0 && errno != EINTR) Fail(path_);
+    if (count < 0 && errno != EINTR) Fail_();
     return count < 0 ? 0 : static_cast<size_t>(count);
   }
 
+  [[noreturn]] void Fail_() const { isRead_ ? FailToRead(path_) : Fail(path_); }
+
   std::string path_;
+  bool isRead_;
   int descriptor_;
 };
 
@@ -219,6 +233,30 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   std::vector<std::string> paths;
   for (auto& [copy, each] : copies) paths.push_back(std::move(each));
   return paths;
+}
+
+std::optional<std::string> FindUnreadable(const std::string& path) {
+  if (fs::path(path).filename().string().find(".unreadable-") != std::string::npos) return std::nullopt;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (error) return IsUnreadable(error.value()) ? std::optional(path) : std::nullopt;
+  if (fs::is_regular_file(status)) {
+    // Not blocking, in case a pipe has taken the file's place since.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0) close(descriptor);
+    return descriptor < 0 && IsUnreadable(errno) ? std::optional(path) : std::nullopt;
+  }
+  if (!fs::is_directory(status)) return std::nullopt;
+  // The folders that the game makes are its own: one that a link leads to is listed, not walked, lest it lead back.
+  const bool isWalked = !fs::is_symlink(fs::symlink_status(path, error));
+  fs::directory_iterator entries(path, error);
+  if (error) return IsUnreadable(error.value()) ? std::optional(path) : std::nullopt;
+  for (; isWalked && entries != fs::directory_iterator(); entries.increment(error)) {
+    if (std::optional<std::string> found = FindUnreadable(entries->path().string())) return found;
+  }
+  if (error && IsUnreadable(error.value())) return path;
+  return std::nullopt;
 }
 
 std::vector<std::string> FileLoader::LoadFile(const std::string& path, std::size_t mostBytes) {

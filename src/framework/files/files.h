@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ namespace zandrel {
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A file that stands there but can't be read now: no right to read it or its folder, a link that leads back to itself,
+// a disk that fails. Unlike a damaged file it is neither set aside nor written over, since it may read again once its
+// rights or its disk are mended.
+class UnreadableFileError : public FileError {
+ public:
+  using FileError::FileError;
 };
 
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
@@ -46,6 +55,7 @@ class SaveFailureListener {
 bool CanSaveIn(const std::string& folder);
 
 std::string AccountDataFolder();  // Where the player's own files are.
+
 // A leading slash in the name makes no difference.
 std::string AccountDataPath(std::string_view name);  // The player's own file, such as "GuildWar/State.txt".
 std::string ShippedDataPath(
@@ -60,7 +70,7 @@ inline constexpr std::size_t kMostLineBytes = 4 << 10;  // One text, number or c
 inline constexpr std::size_t kMostRecordBytes = 48 << 20;
 
 bool FileExists(const std::string& path);
-// A FileError past `mostBytes`.
+// A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
 // Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
 // A SaveError when it can't.
@@ -68,12 +78,15 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 void DeleteFileIfExist(const std::string& path);    // A SaveError when the file stays.
 void DeleteFolderIfExist(const std::string& path);  // With everything in it.
 
-// Whatever cannot be read where a file should be, a folder or a file without read rights, is moved aside to the first
-// free "<path>.unreadable-N", and kept there for the player. Answers that name.
+// Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
+// "<path>.unreadable-N", and kept there for the player. Answers that name.
 std::string SetAsideAsUnreadable(const std::string& path);
 std::string FreeUnreadablePath(const std::string& path);
 // What was set aside from `path`, in the order it was set aside.
 std::vector<std::string> UnreadableCopiesOf(const std::string& path);
+// The first place at `path`, or anywhere in it when it is a folder, that stands there but can't be read (as
+// UnreadableFileError says); none when there is nothing there, and none for what was set aside, which is never read.
+std::optional<std::string> FindUnreadable(const std::string& path);
 
 struct FileLoader {
   // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as

@@ -50,12 +50,12 @@ std::vector<std::string> LocalFile::ReadLines() const { return TryReadLines_().v
 void LocalFile::WriteLines(const std::vector<std::string>& lines) const {
   std::string text;
   for (const std::string& line : lines) text.append(line).push_back('\n');
-  ClearPlace_();
+  ClearPlaceToWrite_();
   WriteWholeFile(GetFilePath(), text);
 }
 
 void LocalFile::AppendLine(std::string_view line) const {
-  ClearPlace_();
+  ClearPlaceToWrite_();
   LocalDataSaver saver;
   saver.SetFilePath(GetFilePath());
   saver.AppendLine(line);
@@ -78,16 +78,25 @@ bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) con
 bool LocalFile::ClearPlace_() const {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(GetFilePath(), error);
-  if (!std::filesystem::exists(status)) return false;
+  if (status.type() == std::filesystem::file_type::not_found) return false;
+  // Such as a link that leads back to itself, or a folder that may not be searched.
+  if (error) throw UnreadableFileError(Format("{0}: {1}", GetFilePath(), error.message()));
   if (std::filesystem::is_regular_file(status)) return true;
   SetAside("not a file");
   return false;
+}
+
+void LocalFile::ClearPlaceToWrite_() const {
+  if (ClearPlace_() && FindUnreadable(GetFilePath()))
+    throw UnreadableFileError(GetFilePath() + " can't be read, so it is not written over");
 }
 
 std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   if (!ClearPlace_()) return std::nullopt;
   try {
     return FileLoader::LoadFile(GetFilePath(), mostBytes_);
+  } catch (const UnreadableFileError&) {
+    throw;
   } catch (const FileError& error) {
     SetAside(error.what());
     return std::nullopt;

@@ -19,9 +19,10 @@
 
 namespace zandrel {
 
-// A file of text lines. Nothing is cached: every read goes to the disk. Whatever stands unreadable in the file's place,
-// a folder or a file that can't be opened, is set aside for the player to hear of (SetAsideFiles), and the file is then
-// missing, so that its defaults can be written.
+// A file of text lines. Nothing is cached: every read goes to the disk. Whatever stands damaged in the file's place, a
+// folder or a file too long for its kind, is set aside for the player to hear of (SetAsideFiles), and the file is then
+// missing, so that its defaults can be written. A file that stands there but can't be read now (UnreadableFileError)
+// is left as it is: reading it or writing it throws, so that nothing takes its place while it may still read again.
 class LocalFile {
  public:
   // A file that holds more than `mostBytes` is damaged (files.h).
@@ -44,6 +45,8 @@ class LocalFile {
  private:
   // False when there is no file, once whatever else stood in its place has been set aside.
   bool ClearPlace_() const;
+  // The same, for a write, which must not replace a file that can't be read.
+  void ClearPlaceToWrite_() const;
   std::optional<std::vector<std::string>> TryReadLines_() const;
 
   std::string name_;
