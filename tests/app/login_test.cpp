@@ -271,6 +271,31 @@ TEST_F(LoginTest, FilesThatCantBeReadStopTheStartUntilTheyCanAndNoGuestIsMade) {
   SetRightToReadAnyFile(true);
 }
 
+// A folder that can no longer be written once the sign-in has begun is told when the account's answer can't be kept;
+// once it can be written again, Try Again asks for that answer again and the sign-in goes on into the game.
+TEST_F(LoginTest, AFolderThatTurnsReadOnlyDuringTheSignInLetsItEndOnceItCanBeWritten) {
+  LogIn();
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  Play("allow \"Permission denied\"");
+  Play("server delay UpdatePlayerClientVersion 1");
+  bool isSent = false;
+  ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t) {
+    isSent = isSent || call.Url.ends_with("UpdatePlayerClientVersion");
+  };
+  Play("restart");
+  for (int frame = 0; !isSent && frame < 600; ++frame) Play("wait 0.1");
+  ProtocolLanes::OnAnySent = {};
+  ASSERT_TRUE(isSent);
+  Play(R"(folder readonly
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no login_page
+          wait no loading_page)");
+  EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+  EXPECT_FALSE(LoginStateTxtModel().IsLogout());
+}
+
 TEST_F(LoginTest, ConfirmingTheMaintenanceQuits) {
   Play("server maintenance 0 Closed\ntap select_language/confirm\ntap agree\nwait simple_dialog");
   EXPECT_FALSE(App::Current().IsQuitting());

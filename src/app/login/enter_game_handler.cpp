@@ -1,7 +1,5 @@
 #include "app/login/enter_game_handler.h"
 
-#include <utility>
-
 #include "app/login/login_flow.h"
 #include "app/login/login_views.h"
 #include "app/model/account_handover.h"
@@ -49,9 +47,12 @@ void EnterGameHandler::ReportLogin_() {
   LogInfo("Log AppsFlyer with PlayerID : ***");
 }
 
+// Loading begins only once the state is saved: a save that fails fails the answer, which the player's Try Again asks
+// for again.
 void EnterGameHandler::SwitchScene_() {
-  if (std::exchange(isLoadingMainScene_, true)) return;
+  if (isLoadingMainScene_) return;
   loginState_.SwitchPlayerLoginState(false);
+  isLoadingMainScene_ = true;
   sceneBlock_->Show();
   const auto onProgress = [this](const GetTutorialProgressResultPackage& progress) {
     scenes_->SwitchScene(SceneAfterLogin(progress.FeedStep));
