@@ -2,7 +2,8 @@
 // works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, with the sparkle that
 // every press shows under the finger, and with a badge in a corner that the timer lights once, as a poll lights a red
 // dot, while the first taps are on their way. Two of its buttons ask first, in the confirmation that one view shows for
-// every such question: the OK of one does what it asks, the other's only closes it.
+// every such question: the OK of one does what it asks, the other's only closes it. So do two stores share one
+// purchase dialog, whose buy does its work for one of them.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
@@ -31,12 +32,24 @@ namespace {
 
 constexpr std::string_view kScreen = R"(
 <Box style="backdrop">
-  <Panel fill="48" layout="column" gap="18" align="top">
+  <Panel fill="48" layout="column" gap="12" align="top">
     <Text name="clock" style="heading" height="64" text="-"/>
     <Panel name="works" layout="row" gap="18" height="80">
       <Button name="button" style="secondary" text="Coins"/><Text name="said" style="heading" width="300" text="-"/>
     </Panel>
-    <Panel name="dead" height="80"><Button name="button" style="secondary" text="Nothing"/></Panel>
+    <Panel layout="row" gap="18" height="80">
+      <Panel name="dead" width="200"><Button name="button" style="secondary" width="200" text="Nothing"/></Panel>
+      <Panel name="pulse" layout="row" gap="18" width="406">
+        <Panel name="level" width="100" height="80" enter="Swell">
+          <Clip name="Swell" loop="true" length="6">
+            <Key t="0" scale="1"/> <Key t="3.6" scale="1"/> <Key t="4.1" scale="1.25"/> <Key t="5.5" scale="1.25"/>
+            <Key t="6" scale="1"/>
+          </Clip>
+          <Box style="pill" fill="true"/><Text name="number" style="heading" text="7"/>
+        </Panel>
+        <Button name="claim" style="secondary" width="200" text="Claim"/>
+      </Panel>
+    </Panel>
     <Panel name="battle_panel" layout="row" gap="18" height="80">
       <Text name="season" style="heading" width="300" text="Season in play"/>
       <Button name="battle" style="primary" text="Battle"/>
@@ -47,15 +60,23 @@ constexpr std::string_view kScreen = R"(
       <Panel name="another" width="147"><Button name="button" style="secondary" width="147" text="Twice"/></Panel>
       <Panel name="whole" width="147"><Button name="button" style="secondary" width="147" text="All"/></Panel>
     </Panel>
-    <Panel layout="row" gap="18" height="80">
-      <Panel name="title_only" width="300"><Button name="button" style="secondary" text="Title"/></Panel>
-      <Panel name="one_line" width="300"><Button name="button" style="secondary" text="Line"/></Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="title_only" width="200"><Button name="button" style="secondary" width="200" text="Title"/></Panel>
+      <Panel name="one_line" width="200"><Button name="button" style="secondary" width="200" text="Line"/></Panel>
+      <Panel name="friend" width="200"><Button name="row" style="secondary" width="200" text="Ann"/></Panel>
     </Panel>
     <Panel name="tips" layout="row" gap="18" height="80">
       <Button name="gold" style="secondary" text="Gold"/><Button name="silver" style="secondary" text="Silver"/>
       <Button name="button" style="secondary" text="Nothing"/>
     </Panel>
-    <Panel name="toast" height="80"><Button name="button" style="secondary" text="Save"/></Panel>
+    <Panel layout="row" gap="18" height="80">
+      <Panel name="toast" width="200"><Button name="button" style="secondary" width="200" text="Save"/></Panel>
+      <Panel name="daily" width="406">
+        <Button name="tile" style="secondary" left="0" width="130" text="Day 1"/>
+        <Button name="claim" style="secondary" left="142" width="130" text="Claim"/>
+        <Panel name="tip" right="0" width="120" active="false"><Text name="said" style="heading" text="50 gold"/></Panel>
+      </Panel>
+    </Panel>
     <Panel name="claims" layout="row" gap="18" height="80">
       <Button name="claim" style="secondary" text="Claim"/><Button name="claim" style="secondary" text="Claim"/>
       <Button name="claim" style="secondary" text="Locked">
@@ -75,6 +96,10 @@ constexpr std::string_view kScreen = R"(
       <Button name="quit" style="secondary" width="180" text="Quit"/>
       <Text name="said" style="heading" width="200" text="-"/>
     </Panel>
+    <Panel layout="row" gap="24" height="80">
+      <Panel name="shop" width="300"><Button name="coins" style="secondary" width="300" text="100 coins"/></Panel>
+      <Panel name="guild_shop" width="300"><Button name="emote" style="secondary" width="300" text="An emote"/></Panel>
+    </Panel>
     <Scroll name="far" height="80" layout="column" align="top">
       <Panel height="240"/>
       <Button name="button" style="secondary" text="Far down"/>
@@ -87,6 +112,10 @@ constexpr std::string_view kScreen = R"(
   </Panel>
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
     <Text name="said" style="heading" text="Saved"/>
+  </Panel>
+  <Panel name="option_tip" right="12" top="110" width="240" height="180" layout="column" gap="12" active="false">
+    <Button name="profile" style="secondary" width="240" text="Profile"/>
+    <Button name="remove" style="secondary" width="240" text="Remove"/>
   </Panel>
   <Panel name="badge" right="12" top="12" width="72" height="72" active="false">
     <Text name="count" style="heading" text="1"/>
@@ -104,6 +133,10 @@ constexpr std::string_view kScreen = R"(
       <Button name="cancel" style="secondary" text="Cancel"/>
       <Button name="confirm" style="confirm" text="OK"/>
     </Panel>
+  </Use>
+  <Use template="ui/dialog_frame" name="purchase_dialog" text="Buy" active="false">
+    <Text name="goods" style="message" height="120" text="-"/>
+    <Button name="buy" style="confirm" text="Buy"/>
   </Use>
   <Use template="ui/dialog_frame" name="line_dialog" text="Line" active="false">
     <Text name="line" style="heading" height="64" text="One line"/>
@@ -173,6 +206,27 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       Say_("menu/said", "Picked");
     });
     On_("menu/entries/empty", [this] { screen_->Find("entries")->SetActive(false); });
+    // The claim beside the level that swells in a loop, slower than any while that the screen is looked at, does
+    // nothing. The level keeps still for as long as the screen is looked at before the first tap, and swells once it
+    // is on its way, as the badge lights.
+    // A day's award, whose tile opens its tip beside it, and whose claim does nothing but close the tip, as any touch
+    // would.
+    On_("daily/tile", [this] { Show_("daily/tip"); });
+    On_("daily/claim", [this] { screen_->Find("daily/tip")->SetActive(false); });
+    // A friend's row, whose tip of buttons has no title and no close: its profile shows, its remove does nothing.
+    On_("friend/row", [this] { Show_("option_tip"); });
+    On_("option_tip/profile", [this] {
+      screen_->Find("option_tip")->SetActive(false);
+      Say_("friend/row/label", "Ann, seen");
+    });
+    // One purchase dialog for two stores: the coins' buy pays, the guild store's emote's does nothing.
+    On_("shop/coins", [this] { Offer_("100 coins?", true); });
+    On_("guild_shop/emote", [this] { Offer_("An emote?", false); });
+    On_("purchase_dialog/buy", [this] {
+      if (!isBuyingCoins_) return;
+      screen_->Find("purchase_dialog")->SetActive(false);
+      Say_("shop/coins/label", "Bought");
+    });
     // The confirmation: Leave's OK says so, Quit's only closes it, as do its other buttons.
     On_("ask/leave", [this] { Ask_("Leave?", true); });
     On_("ask/quit", [this] { Ask_("Quit?", false); });
@@ -181,7 +235,7 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       if (isAskingToLeave_) Say_("ask/said", "Left");
     });
     On_("double_check_dialog/cancel", [this] { screen_->Find("double_check_dialog")->SetActive(false); });
-    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog"})
+    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog", "purchase_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
 
@@ -209,6 +263,11 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
     Show_("double_check_dialog");
     Say_("double_check_dialog/content", question);
   }
+  void Offer_(std::string_view goods, bool isCoins) {
+    isBuyingCoins_ = isCoins;
+    Show_("purchase_dialog");
+    Say_("purchase_dialog/goods", goods);
+  }
   void ShowTip_(std::string_view chest, std::string_view heroes) {
     Show_("tip");
     Say_("tip/title", chest);
@@ -225,6 +284,7 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   float sinceStart_ = 0;
   bool isBadgeLit_ = false;
   bool isAskingToLeave_ = false;
+  bool isBuyingCoins_ = false;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

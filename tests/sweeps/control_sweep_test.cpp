@@ -40,6 +40,8 @@ struct Row {
 
 // The states that the rows share.
 const std::string kRich = "server state rich\nserver state all-heroes\nserver chest Gold Silver Legend";
+// The fourth chest slot, which those three chests leave empty.
+const std::string kEmptySlot = "chest_slot[3]";
 const std::string kGuildLed = "include parts/lead-guild.drive";
 const std::string kGuildJoined = "include parts/join-guild.drive";
 const std::string kCoLeader = kGuildJoined + "\nserver guild role Lea player RoleCoLeader";
@@ -164,6 +166,13 @@ const std::string kCountrySeasonOver = "server country join 1\nserver country sc
 const std::string kCountry = "tap right/lobby_button\nwait CountryEventCanvas\nwait 2\n";
 // The quests' awards that show their lock: not the one of a quest done, to claim.
 const std::string kQuestsLocked = "quest_row/reward{locked}";
+// On the players' ranking board, which the ranking boards' first tab shows beside them, the player's own row, whose tap
+// rightly opens nothing.
+const std::string kOwnBoardRow = "personal_board/own_row/row";
+// The lobby page's empty chest slots, and that row on the board that its ranking button brings.
+const std::string kLobbyInert = "chest_slot " + kOwnBoardRow;
+// Those of the quests claimed, which say so.
+const std::string kQuestsClaimed = "quest_row/reward{claimed}";
 // The quests' chest filled by the day's two gifts and three quests claimed.
 const std::string kQuestChestFull = R"(server quest-progress 0 100000
 server quest-progress 1 100000
@@ -231,6 +240,12 @@ const std::string kToNotOwned =
 const std::string kClearDeck =
     "tap deck_menu\ntap deck_actions/clear\ntap double_check_dialog/confirm\nwait deck/slot[0]/empty\n";
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
+// The bar that the chat's Write brings, its field focused and empty: a tap on the field, or on its send, rightly does
+// nothing.
+const std::string kChatInputShown = "guild_chat_input//input guild_chat_input///send";
+// A cooling store's goods open the purchase dialog that every store shares, whose buy is the store's own: tapped last,
+// so that what they sell is tapped before.
+const std::string kCoolingGoods = "cooling_store_goods/goods";
 const std::string kGuildDetail = "tap lower_bar/tab[3]\ntap self_guild\nwait guild_detail/member[3]\n";
 const std::string kMenu = "tap menu/toggle\n";
 // Another language chosen on the way to the panel, after each start, so that its OK asks each time before it changes
@@ -281,24 +296,24 @@ const std::string kWarNextSeasonFought = kWarNextSeason + StrongholdsTaken(1);
 // clang-format off
 const Row kRows[] = {
     // The lobby's middle page and what lies over every page.
-    {"lobby", S, "lobby page", "new player", "", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
-    {"lobby", L, "lobby page", "rich, with chests", kRich, "wait lobby/battle", "LobbyPageCanvas"},
-    {"lobby", L, "lobby page", "pass holder", "server state season-ticket", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
-    {"lobby", L, "lobby page", "coin event over", kCoinEventOver, "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", S, "lobby page", "new player", "", "wait lobby/battle", "LobbyPageCanvas", kLobbyInert},
+    {"lobby", L, "lobby page", "rich, with chests", kRich, "wait lobby/battle", "LobbyPageCanvas", kEmptySlot + " " + kOwnBoardRow},
+    {"lobby", L, "lobby page", "pass holder", "server state season-ticket", "wait lobby/battle", "LobbyPageCanvas", kLobbyInert},
+    {"lobby", L, "lobby page", "coin event over", kCoinEventOver, "wait lobby/battle", "LobbyPageCanvas", kLobbyInert},
     {"lobby", S, "lower bar", "new player", "", "wait lower_bar", "lower_bar"},
     {"lobby", S, "lobby menu", "new player", "", kMenu + "wait menu/entries", "menu", "", "TrainingBattle"},
     {"lobby", S, "top bars", "new player", "", "wait player_bar", "player_bar currency_bar"},
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
-    {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas"},
+    {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas", kEmptySlot + " " + kOwnBoardRow},
     {"lobby", L, "invitation strip", "a friend's invitation", kInvited, "wait invite_strip 10", "invite_strip"},
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking, pass holder", kRich + "\nserver state season-ticket", kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay reserve"},
     {"lobby", L, "chest", "little time left", kLittleTimeLeft, "tap chest_slot[0]\nwait chest_info", "chest_info", "", "watch_ad"},
     {"lobby", L, "chest", "little time left, no ads", kNoAdsCard + "restart\ninclude parts/settle-in-lobby.drive\n" + kLittleTimeLeft, "tap chest_slot[0]\nwait chest_info", "chest_info", "", "no_ad"},
-    {"lobby", L, "lobby page", "season pass claimed, a returning player", "server state returning-player\nserver season-pass 3\nserver season-claims 3 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
-    {"lobby", L, "lobby page", "season pass gathering gold", "server season-pass 999\nserver season-claims 999 0", "wait lobby/battle", "LobbyPageCanvas", "chest_slot"},
+    {"lobby", L, "lobby page", "season pass claimed, a returning player", "server state returning-player\nserver season-pass 3\nserver season-claims 3 0", "wait lobby/battle", "LobbyPageCanvas", kLobbyInert},
+    {"lobby", L, "lobby page", "season pass gathering gold", "server season-pass 999\nserver season-claims 999 0", "wait lobby/battle", "LobbyPageCanvas", kLobbyInert},
     {"lobby", L, "gift box", "two gifts", kGift, "tap gift_button\nwait gift_box", "gift_box", "", "claim", "gifts=GetGiftBoxInfo.GiftList"},
     // The other pages.
     {"pages", S, "store page", "new player", "", kStore, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
@@ -353,16 +368,16 @@ const Row kRows[] = {
     {"panels", L, "contest", "a season on, its award waiting", kContestEntered + "\nserver clock 7d", "tap contest_button/button\nwait 2\nif season_end/confirm tap season_end/confirm\nwait main/pendingReward", "ContestBattleCanvas", "slot_button[0]", "register pendingReward"},
     {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests", kQuestsLocked},
     {"panels", L, "quests", "one done", "server quest-progress 0 100", "tap right/quest_button\nwait quests", "quests", kQuestsLocked},
-    {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", "", "open"},
-    {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends"},
+    {"panels", L, "quests", "the chest full", kQuestChestFull, "tap right/quest_button\nwait quests/chest/full", "quests", kQuestsClaimed, "open"},
+    {"panels", S, "friends", "none", "", "tap right/friend_button\nwait friends", "friends", "tabs/tab[0]"},
     {"panels", L, "friends", "thirty and a request", kFriends, "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page", "friends", "tabs/tab[1]", "", "friend_page//list=GetFriendList.FriendList+1 applicants/frame//list=GetFriendAllowRequestList.FriendList"},
     {"panels", L, "friends", "a request, declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree"},
     {"panels", L, "friends", "a request, all declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree decline"},
     {"panels", L, "friends' decline all question", "a request", kFriends, kFriendRequests + "\ntap applicants/decline_all\nwait double_check_dialog", "double_check_dialog", "", "confirm"},
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "tabs/tab[1]", "accept"},
-    {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards", "", "", "top_list=GetArenaRankingBoard.TopPlayers"},
-    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards", "", "", "guild_board/rows=GetGuildRankingBoard.Board top_list=GetArenaRankingBoard.TopPlayers"},
+    {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards", kOwnBoardRow, "", "top_list=GetArenaRankingBoard.TopPlayers"},
+    {"panels", L, "ranking boards", "thirty guilds on the board", "server guilds 30", "tap right/ranking_button\ntap ranking_boards/tabs/tab[2]\nwait 1", "ranking_boards", kOwnBoardRow, "", "guild_board/rows=GetGuildRankingBoard.Board top_list=GetArenaRankingBoard.TopPlayers"},
     {"panels", L, "arena rank", "new player", "", "tap arena\ntap trophy_road/info\nwait rank_info", "rank_info"},
     {"panels", S, "trophy road", "new player", "", "tap arena\nwait trophy_road", "trophy_road"},
     {"panels", L, "trophy road", "far along", "server trophies 2000", "tap arena\nwait trophy_road", "trophy_road"},
@@ -414,12 +429,12 @@ const Row kRows[] = {
     {"guild", L, "join requests", "two, declined at once", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1", "guild_applications", "", "agree reject"},
     {"guild", L, "decline all question", "two requests", kApplicants, "tap lower_bar/tab[3]\ntap self_guild\ntap guild_detail/applications\nwait guild_applications\nwait 1\ntap guild_applications/reject_all\nwait double_check_dialog", "double_check_dialog", "", "confirm"},
     {"guild", L, "guild settings", "leader", kGuildLed, kGuildDetail + "tap guild_detail/settings\nwait guild_form", "guild_form", "badge_cell/button[0] open"},
-    {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat"},
+    {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat", kChatInputShown},
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild bulletin", "member", kGuildJoined, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
     {"guild", L, "guild login awards", "the seventh day in a row", kGuildJoined + kSevenDays, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
-    {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas"},
+    {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas", "", kCoolingGoods},
     {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
     {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form", "badge_cell/button[0] open"},
     // The guild war's map in its truce and in its war, a stronghold and the boards; what their taps open is swept one
@@ -443,7 +458,7 @@ const Row kRows[] = {
     {"events", L, "bet wheel", "running, in a country", OnlyEvent("bet-wheel") + "server country join 1\nserver balance EventCoin 100", EventPage("bet_wheel"), "bet_wheel", "dec_bet"},
     {"events", L, "box lottery", "running", OnlyEvent("box-lottery") + "server balance EventCoin 100", EventPage("box_lottery"), "box_lottery"},
     {"events", L, "poking lottery", "running", OnlyEvent("poking") + "server balance EventCoin 100", EventPage("poking_lottery"), "poking_lottery"},
-    {"events", L, "event store", "running", OnlyEvent("event-store"), EventPage("CoolingStoreCanvas"), "CoolingStoreCanvas"},
+    {"events", L, "event store", "running", OnlyEvent("event-store"), EventPage("CoolingStoreCanvas"), "CoolingStoreCanvas", "", kCoolingGoods},
     {"events", L, "live stream", "tips", kLive + "server live start 30 600", EventPage("tutorial/tip[3]"), "AIDrawEventCanvas"},
     {"events", L, "live stream", "on air", kLive + "server live start 0 600", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "live stream", "on air, its gift locked", kLive + "server live start 0 600", kLiveTipsSeen, "reward/locked"},
@@ -472,6 +487,12 @@ const NotReached kNotReached[] = {
     {"", "awards/tile", "an award of a reward's tip, shown only"},
     {"", "bigReward/tile", "the big award's picture, shown only"},
     {"", "reward_slot//tile", "an award's picture, shown only"},
+    // The purchase dialog that every store shares, opened by a card of the store's pages: its buy pays or spends for
+    // good what the row's later taps need. Its own rows tap it, opened by the first cards of diamonds and of credits;
+    // the cooling stores' rows tap their goods' buy last.
+    {"", "goods_card > StoreDialogCanvas/purchase_dialog/frame//buy", "a store card's buy, tapped by the purchase dialog's own rows"},
+    {"", "free_card > StoreDialogCanvas/purchase_dialog/frame//buy", "a day's free special's claim, which takes it for the day"},
+    {"", "gift_pack > StoreDialogCanvas/purchase_dialog/frame//buy", "a gift pack's buy, for money on the sandbox sheet: the kills soak pays the day's"},
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     {"join requests", "reject_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: where Decline All goes last, the agree and decline before it leave no request to decline; the decline all question's own row taps it"},
@@ -483,11 +504,14 @@ const NotReached kNotReached[] = {
     // What a state of another screen alone shows, or what the screen hides in every state.
     {"store chest", "chest_info/frame//start", "a chest bought in the store opens at once; only a slot's chest unlocks"},
     {"store chest", "ad_offer/watch_ad", "only for a slot's chest that unlocks"},
+    {"chest", "sandbox_sheet///succeed", "the advert's sheet that Watch Ad brings: its Fail, tapped first, ends the chest's advert, so that the rest are gone by their turn"},
+    {"chest", "sandbox_sheet///cancel", "the advert's sheet that Watch Ad brings: its Fail, tapped first, ends the chest's advert, so that the rest are gone by their turn"},
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
     {"store chest", "pass_offer/buy_pass", "only for a slot's second chest"},
     {"store chest", "reserve_offer/reserve", "only for a slot's second chest"},
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
+    {"settings", "content/account//facebook", "Facebook's sign-in, gone by its turn once Google's, tapped before it, bound the account on the sandbox sheet that it brought"},
     {"bag page", "content/deck//clear", "the deck panel's own Clear, which the main bag never shows: its deck is cleared from the deck's menu (swept as the deck menu)"},
     {"hero detail", "status/hero_card/card", "the detail's own hero card, which opens nothing there"},
     {"challenge entry", "reward_slot/get", "a win's claim, which lies over its award only once the win is to be claimed: the entry's awards are not won yet"},

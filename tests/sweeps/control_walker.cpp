@@ -44,14 +44,21 @@ constexpr double kStillWhile = 0.2;
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
 
-// The buttons that leave a panel without doing its work, best first; then those of a message with one button, or of
-// a performance; then an unnamed area that a tap anywhere goes to.
-constexpr std::string_view kWaysOut[] = {"cancel", "close", "back", "exit", "outside", "no", "later", "skip"};
+// The buttons that leave a panel without doing its work, best first, as a spectator's leave of the battle watched;
+// then those of a message with one button, or of a performance; then an unnamed area that a tap anywhere goes to.
+constexpr std::string_view kWaysOut[] = {"cancel",  "close", "back",  "exit", "stop_watching",
+                                         "outside", "no",    "later", "skip"};
 constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
-// The confirmation that one view shows for every question asked before a deed that can't be undone, as kicking a
-// member or signing out. Its buttons are controls of the screen whose control opened it, named by that control too,
-// and its OK does more than close it.
-constexpr std::string_view kConfirmation = "double_check_dialog";
+// The dialogs that one view shows for the deeds of many openers: the confirmation of every question asked before a
+// deed that can't be undone, as kicking a member or signing out, and the purchase of whatever a store sells. Their
+// buttons are controls of the screen whose control opened them, named by that control too, as their deed is that
+// control's, and their deed, the button that does what they ask, does more than close them. What else they hold, as an
+// award's tile, their own rows sweep.
+struct SharedDialog {
+  std::string_view Name;
+  std::string_view Deed;
+};
+constexpr SharedDialog kSharedDialogs[] = {{"double_check_dialog", "confirm"}, {"purchase_dialog", "buy"}};
 // Parts of a panel that every panel has, which say nothing of what it holds.
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
 // A panel shows more than its frame and one line, which alone says no more than a title does.
@@ -61,11 +68,22 @@ using ControlKey = ControlWalker::Key;
 
 bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
 
-// The path of the confirmation that a path lies at or under; empty if none.
-std::string ConfirmationOf(std::string_view path) {
+// The path of the shared dialog that a path lies at or under; empty if none.
+std::string SharedDialogOf(std::string_view path) {
   const std::string inner = fmt::format("/{}/", path);
-  const size_t at = inner.find(fmt::format("/{}/", kConfirmation));
-  return at == std::string::npos ? "" : std::string(path.substr(0, at + kConfirmation.size()));
+  for (const SharedDialog& dialog : kSharedDialogs) {
+    if (const size_t at = inner.find(fmt::format("/{}/", dialog.Name)); at != std::string::npos)
+      return std::string(path.substr(0, at + dialog.Name.size()));
+  }
+  return "";
+}
+
+// Whether a path is the deed of the shared dialog at `dialog`.
+bool IsDeedOf(std::string_view dialog, std::string_view path) {
+  const std::string_view name = dialog.substr(dialog.rfind('/') + 1);
+  return std::ranges::any_of(kSharedDialogs, [&](const SharedDialog& shared) {
+    return shared.Name == name && path.ends_with(fmt::format("/{}", shared.Deed));
+  });
 }
 
 bool IsWayOut(std::string_view path) {
@@ -125,17 +143,18 @@ bool IsInSight(const Object& object) {
 }
 
 // What a widget shows and, roughly, where: a panel that slides or a portrait that greets has done something.
-std::string Traits(const Object& object) {
+ControlWalker::Look LookOf(const Object& object) {
   constexpr float kGrain = 4;
   const Rect box = VisibleRect(object).value_or(Rect{});
-  std::string traits = fmt::format("{},{} {}x{}", RoundToInt(box.min.x / kGrain), RoundToInt(box.min.y / kGrain),
-                                   RoundToInt(box.Width() / kGrain), RoundToInt(box.Height() / kGrain));
-  if (const auto* label = object.Get<Text>(); label && label->IsRunning()) traits += "\"" + label->VisibleText() + "\"";
-  if (const auto* image = object.Get<Image>(); image && image->IsRunning())
-    traits += "<" + image->GetSprite().Key() + ">";
-  if (const auto* toggle = object.Get<Toggle>()) traits += toggle->IsOn() ? "[on]" : "[off]";
-  if (const auto* button = object.Get<Button>(); button && !button->IsInteractable()) traits += "[disabled]";
-  return traits;
+  ControlWalker::Look look;
+  look.Place = fmt::format("{},{} {}x{}", RoundToInt(box.min.x / kGrain), RoundToInt(box.min.y / kGrain),
+                           RoundToInt(box.Width() / kGrain), RoundToInt(box.Height() / kGrain));
+  if (const auto* label = object.Get<Text>(); label && label->IsRunning())
+    look.Rest += "\"" + label->VisibleText() + "\"";
+  if (const auto* image = object.Get<Image>(); image && image->IsRunning()) look.Sprite = image->GetSprite().Key();
+  if (const auto* toggle = object.Get<Toggle>()) look.Rest += toggle->IsOn() ? "[on]" : "[off]";
+  if (const auto* button = object.Get<Button>(); button && !button->IsInteractable()) look.Rest += "[disabled]";
+  return look;
 }
 
 // What tells a control from others of its path, as a list's row by the name that it shows: its texts and pictures.
@@ -554,7 +573,7 @@ std::string Slug(std::string_view text) {
 }
 
 std::string ShortName(std::string_view path) {
-  // A confirmation's control, by the control that opened it.
+  // A shared dialog's control, by the control that opened it.
   if (const size_t by = path.find(" > "); by != std::string_view::npos)
     return ShortName(path.substr(0, by)) + " > " + ShortName(path.substr(by + 3));
   size_t start = path.size();
@@ -594,22 +613,48 @@ bool IsAnimating() {
   });
 }
 
-// With what a loop or decoration moves for good: the objects that play one, and all that they hold.
-std::set<ControlKey> WithLooping(std::set<ControlKey> keys) {
-  std::set<const Object*> looping;
+// What a loop or decoration moves for good: the place of what one of its curves moves, turns or scales, and of all that
+// it holds; the picture of what it draws anew; all of what it shows and hides, or fades. Known from the clip itself,
+// whatever its period, and not from how the screen looked a while apart, which a loop slower than the while passes.
+enum Moved : unsigned { kPlace = 1, kSprite = 2, kPresence = 4 };
+
+std::map<const Object*, unsigned> MovedByLoops() {
+  std::map<const Object*, unsigned> moved;
+  const auto mark = [&](const Object& object, unsigned what, bool isWhole, const auto& recurse) -> void {
+    moved[&object] |= what;
+    if (!isWhole) return;
+    for (const Object* child : object.Children()) recurse(*child, what, true, recurse);
+  };
   for (const Object* object : ActiveObjects()) {
     const auto* animator = object->Get<Animator>();
-    if (animator && animator->IsPlaying() && !animator->IsPlayingOnce()) looping.insert(object);
-  }
-  for (const auto& [object, key] : KeysOfActive()) {
-    for (const Object* at = object; at; at = at->Parent()) {
-      if (looping.contains(at)) {
-        keys.insert(key);
-        break;
+    const AnimationClip* clip = animator ? animator->PlayingClip() : nullptr;
+    if (!clip || (!clip->Loops && !clip->Ambient)) continue;
+    for (const ClipCurve& curve : clip->Curves) {
+      const Object* target = curve.Target.empty() ? object : object->Find(curve.Target);
+      if (!target) continue;
+      switch (curve.Channel) {
+        case Channel::X:
+        case Channel::Y:
+        case Channel::Rotation:
+        case Channel::ScaleX:
+        case Channel::ScaleY:
+          mark(*target, kPlace, true, mark);
+          break;
+        case Channel::Alpha:
+        case Channel::Tint:
+        case Channel::Active:
+          mark(*target, kPresence, true, mark);
+          break;
+        case Channel::Sprite:
+          mark(*target, kSprite, false, mark);
+          break;
+        case Channel::Amount:
+        case Channel::Color:
+          break;
       }
     }
   }
-  return keys;
+  return moved;
 }
 
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
@@ -731,7 +776,7 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
 std::string SweepRecord::Report() const {
   constexpr std::string_view kHow[] = {"hidden in each", "shown but disabled or covered",
                                        "shown at first but gone by their turn",
-                                       "a confirmation's OK, shown where what opened it was not tapped last"};
+                                       "a shared dialog's deed, shown where what opened it was not tapped last"};
   const std::vector<Unreached> unreached = NeverReached();
   std::string report;
   int tapped = 0;
@@ -920,14 +965,20 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const Snapshot first = Take_();
   driver_.Wait(kStillness);
   const Snapshot before = Take_();
-  std::set<Key> restless;
-  for (const auto& [key, shown] : before.Shown) {
-    const auto earlier = first.Shown.find(key);
-    if (earlier == first.Shown.end() || earlier->second != shown) restless.insert(key);
-  }
-  for (const auto& [key, shown] : first.Shown) {
-    if (!before.Shown.contains(key)) restless.insert(key);
-  }
+  // What changed by itself meanwhile, as a clock that a poll sets; what a loop moves is known from its clip.
+  const Changes meanwhile = Compare_(first, before);
+  std::set<Key> restless(meanwhile.Shown.begin(), meanwhile.Shown.end());
+  restless.insert(meanwhile.Gone.begin(), meanwhile.Gone.end());
+  // What the taps before brought and left open, as a tip that any touch closes: closing it is the doing of a control
+  // within it alone.
+  std::erase_if(broughtOpen_, [&](const std::string& root) {
+    return std::ranges::none_of(before.Shown, [&](const auto& shown) { return shown.first.Path == root; });
+  });
+  const auto isLeftOpenByAnother = [&](const Key& key) {
+    return std::ranges::any_of(broughtOpen_, [&](const std::string& root) {
+      return IsAtOrUnder(key.Path, std::span(&root, 1)) && !IsAtOrUnder(control.Path, std::span(&root, 1));
+    });
+  };
 
   const std::optional<Vec2> point = Bring_(control);
   if (!point) return gone();
@@ -950,11 +1001,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const Snapshot soon = Take_();
   driver_.Wait(kSettling * 3 / 4);
   Snapshot after = Take_();
-  if (IsAnimating() || !IsSameBut_(soon, after, WithLooping(restless))) after = Settle_(std::move(after), restless);
+  if (IsAnimating() || !IsSameBut_(soon, after, restless)) after = Settle_(std::move(after), restless);
 
   // What the control did of its own: a change in its screen, or what a panel that opened over it shows. A change
   // elsewhere, such as a badge or a toast that a poll brought, is not its doing.
-  const std::vector<const Object*> opened = CheckShown_(&before, name);
+  const Brought brought = CheckShown_(&before, name);
+  const std::vector<const Object*>& opened = brought.Panels;
   std::vector<std::string> openedPaths;
   for (const Object* panel : opened) openedPaths.push_back(panel->Path());
   // A menu's item closes its menu, which is not all that it must do: the menu is the outermost of what holds the
@@ -965,12 +1017,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     if (std::ranges::any_of(after.Shown, isInHolder)) break;
     menu = {holder};
   }
-  // A confirmation's OK does more than close it, as its other buttons do.
-  const std::string deedOf = opener_ && !IsWayOut(control.Path) ? ConfirmationOf(control.Path) : "";
+  // A shared dialog's deed does more than close it, as its other buttons do.
+  const std::string deedOf = opener_ && !IsWayOut(control.Path) ? SharedDialogOf(control.Path) : "";
   const auto isOwn = [&](const Key& key, bool isNew) {
     const auto isInOpened = [&] { return IsAtOrUnder(key.Path, openedPaths); };
-    const bool isDeedsConfirmation = !deedOf.empty() && (key.Path == deedOf || key.Path.starts_with(deedOf + "/"));
-    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) && !isDeedsConfirmation &&
+    const bool isDeedsDialog = !deedOf.empty() && (key.Path == deedOf || key.Path.starts_with(deedOf + "/"));
+    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) && !isDeedsDialog &&
            (IsInScope_(key.Path) || (isNew && (isInOpened() || IsAtOrUnder(key.Path, caused_))));
   };
   const auto isInLeftOpen = [&](const Key& key) {
@@ -978,17 +1030,19 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
       return key.Path == panel || key.Path.starts_with(panel + "/");
     });
   };
-  // Of what was left open, only what shows changed once all has settled: not a tip on its way out.
+  // Of what was left open, only what shows changed once all has settled: not a tip on its way out, nor one closed
+  // by a touch outside it.
   const auto changesOf = [&](const Snapshot& later, bool hasSettled) {
     std::vector<std::string> changes;
-    for (const auto& [key, shown] : later.Shown) {
-      const auto earlier = before.Shown.find(key);
-      const bool isNew = earlier == before.Shown.end();
-      if ((isNew || earlier->second != shown) && (isOwn(key, isNew) || (hasSettled && isInLeftOpen(key))))
-        changes.push_back(ShortName(key.Path));
+    const Changes changed = Compare_(before, later);
+    for (const Key& key : changed.Shown) {
+      const bool isNew = !before.Shown.contains(key);
+      const bool isOwnChange =
+          hasSettled ? isOwn(key, isNew) || isInLeftOpen(key) : isOwn(key, isNew) && !isLeftOpenByAnother(key);
+      if (isOwnChange) changes.push_back(ShortName(key.Path));
     }
-    for (const auto& [key, shown] : before.Shown) {
-      if (!later.Shown.contains(key) && isOwn(key, false)) changes.push_back("-" + ShortName(key.Path));
+    for (const Key& key : changed.Gone) {
+      if (isOwn(key, false) && !isLeftOpenByAnother(key)) changes.push_back("-" + ShortName(key.Path));
     }
     return changes;
   };
@@ -1018,10 +1072,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
       return !restless.contains(key) &&
              (key.Path == control.Path || key.Path.starts_with(control.Path + "/") || IsAtOrUnder(key.Path, caused_));
     };
-    for (const auto& [key, shown] : after.Shown) {
-      const auto earlier = before.Shown.find(key);
-      if ((earlier == before.Shown.end() || earlier->second != shown) && isItsOwn(key))
-        did.push_back(ShortName(key.Path));
+    for (const Key& key : Compare_(before, after).Shown) {
+      if (isItsOwn(key)) did.push_back(ShortName(key.Path));
     }
     if (after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus)
       did.emplace_back("a link, the clipboard or the focus");
@@ -1036,12 +1088,13 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     if (!IsInScope_(panel->Path()) && std::ranges::find(leftOpen_, panel->Path()) == leftOpen_.end())
       leftOpen_.push_back(panel->Path());
   }
+  LeaveOpen_(brought);
   Shot_(name);
-  return opener_ ? std::vector<Key>{} : Brought_(control, before, opened);
+  return opener_ ? std::vector<Key>{} : Brought_(control, before, brought);
 }
 
 std::string ControlWalker::RecordedAs_(const Key& control, const Key* opener) const {
-  if (!opener || ConfirmationOf(control.Path).empty()) return control.Path;
+  if (!opener || SharedDialogOf(control.Path).empty()) return control.Path;
   return opener->Path + " > " + control.Path;
 }
 
@@ -1051,11 +1104,26 @@ std::string ControlWalker::NameOf_(const Key& control) const {
 }
 
 std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const Snapshot& before,
-                                                        const std::vector<const Object*>& opened) {
-  // A confirmation is swept with each control that opens it, though a row sweeps it as a screen of its own too.
+                                                        const Brought& shown) {
+  // A shared dialog is swept with each control that opens it, though a row sweeps it as a screen of its own too. What
+  // the tap's own handling showed elsewhere is the tap's too, a panel or not, as a tip of buttons beside a row.
   std::vector<std::string> scope;
-  for (const Object* panel : opened) {
-    if (!record_.IsSweptByARow(panel->Path()) || !ConfirmationOf(panel->Path()).empty()) scope.push_back(panel->Path());
+  for (const Object* root : shown.Roots) {
+    const bool isPanel = std::ranges::find(shown.Panels, root) != shown.Panels.end();
+    const bool isItsOwn = isPanel || (IsAtOrUnder(root->Path(), caused_) && !IsInScope_(root->Path()));
+    if (isItsOwn && !record_.IsSweptByARow(root->Path())) {
+      scope.push_back(root->Path());
+      continue;
+    }
+    // A shared dialog, or a canvas that came to be shown with one.
+    const auto addShared = [&](const Object& object, const auto& recurse) -> void {
+      if (!object.IsActive() || object.IsDestroyed()) return;
+      const bool isShared =
+          std::ranges::any_of(kSharedDialogs, [&](const SharedDialog& dialog) { return object.Name() == dialog.Name; });
+      if (isShared && IsShown(object)) return scope.push_back(object.Path());
+      for (const Object* child : object.Children()) recurse(*child, recurse);
+    };
+    if (isItsOwn) addShared(*root, addShared);
   }
   openedScope_ = scope;
   const bool isOpenerLast = IsNamed(opener, screen_.Last);
@@ -1070,10 +1138,13 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const
         std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
     const bool isInScreen = IsInScope_(key.Path) && !record_.IsSweptByARow(key.Path, screen_.Scope);
     if (!isInOpened && !isInScreen) continue;
-    // Seen, so that the report names it as tapped or as not reached, as one gone by its turn. A confirmation's OK
+    // Of a shared dialog, its ways out and its deed alone.
+    const std::string dialog = SharedDialogOf(key.Path);
+    const bool isDeed = !dialog.empty() && !IsWayOut(key.Path);
+    if (isDeed && !IsDeedOf(dialog, key.Path)) continue;
+    // Seen, so that the report names it as tapped or as not reached, as one gone by its turn. A shared dialog's deed
     // is tapped after its ways out, and only where what it does is safe to do: where its opener goes last.
     record_.Saw(screen_.Screen, recorded);
-    const bool isDeed = !ConfirmationOf(key.Path).empty() && !IsWayOut(key.Path);
     if (isDeed && !isOpenerLast) {
       record_.Withheld(screen_.Screen, recorded);
       continue;
@@ -1085,18 +1156,26 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const
   return brought;
 }
 
-std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
-  std::vector<const Object*> opened;
+ControlWalker::Brought ControlWalker::CheckShown_(const Snapshot* before, const std::string& control) {
+  Brought brought;
   const auto keys = KeysOfActive();
+  const std::map<const Object*, unsigned> looped = MovedByLoops();
   std::set<const Object*> fresh;
   for (Object* object : ActiveObjects()) {
-    if (before && IsShown(*object) && !before->Shown.contains(keys.at(object))) fresh.insert(object);
+    const auto moved = looped.find(object);
+    const bool isBlinking = moved != looped.end() && (moved->second & kPresence) != 0;
+    if (before && IsShown(*object) && !before->Shown.contains(keys.at(object)) && !isBlinking &&
+        !IsFingerSparkle(*object))
+      fresh.insert(object);
   }
   for (const Object* object : fresh) {
-    // The outermost of what the tap brought: a panel that opened, not a block of a list that only scrolled into sight.
+    // The outermost of what the tap brought, not a block of a list that only scrolled into sight; and of those, the
+    // panels that opened.
     const bool isScrolledIn = before->Active.contains(keys.at(object)) && !ScrollsAround(*object).empty();
-    if (fresh.contains(object->Parent()) || !IsPanel(*object) || isScrolledIn) continue;
-    opened.push_back(object);
+    if (fresh.contains(object->Parent()) || isScrolledIn) continue;
+    brought.Roots.push_back(object);
+    if (!IsPanel(*object)) continue;
+    brought.Panels.push_back(object);
     if (ContentOf(*object, caused_) < kLeastContent)
       record_.Fault(screen_, control,
                     object->Path() + " opened with nothing but its title, its close button and a line");
@@ -1109,7 +1188,7 @@ std::vector<const Object*> ControlWalker::CheckShown_(const Snapshot* before, co
     if (active > 0 && std::ranges::none_of(rows, [](const Object* row) { return ShowsAnything(*row); }))
       record_.Fault(screen_, control, fmt::format("{} holds {} rows and shows none", object->Path(), active));
   }
-  return opened;
+  return brought;
 }
 
 void ControlWalker::CheckLists_(const std::string& control, std::size_t answeredBefore) {
@@ -1196,7 +1275,7 @@ ControlWalker::Snapshot ControlWalker::Settle_(Snapshot latest, const std::set<K
   for (double waited = 0; waited < kLongestAnimation; waited += kStillWhile) {
     driver_.Wait(kStillWhile);
     Snapshot now = Take_();
-    const bool isStill = !IsAnimating() && IsSameBut_(latest, now, WithLooping(restless));
+    const bool isStill = !IsAnimating() && IsSameBut_(latest, now, restless);
     latest = std::move(now);
     if (isStill) return latest;
   }
@@ -1204,30 +1283,61 @@ ControlWalker::Snapshot ControlWalker::Settle_(Snapshot latest, const std::set<K
   return latest;
 }
 
-bool ControlWalker::IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless) {
-  const auto settled = [&](const Snapshot& snapshot) {
-    std::map<Key, std::string> shown;
-    for (const auto& [key, traits] : snapshot.Shown) {
-      if (!restless.contains(key)) shown.emplace(key, traits);
+ControlWalker::Changes ControlWalker::Compare_(const Snapshot& from, const Snapshot& to) {
+  const auto movedOf = [&](const Key& key) {
+    unsigned moved = 0;
+    for (const Snapshot* snapshot : {&from, &to}) {
+      if (const auto at = snapshot->Looped.find(key); at != snapshot->Looped.end()) moved |= at->second;
     }
-    return shown;
+    return moved;
   };
-  return settled(one) == settled(other);
+  Changes changes;
+  for (const auto& [key, look] : to.Shown) {
+    const unsigned moved = movedOf(key);
+    const auto earlier = from.Shown.find(key);
+    if (earlier == from.Shown.end()) {
+      if (!(moved & kPresence)) changes.Shown.push_back(key);
+      continue;
+    }
+    const bool isOtherwise = ((moved & kPlace) == 0 && earlier->second.Place != look.Place) ||
+                             ((moved & kSprite) == 0 && earlier->second.Sprite != look.Sprite) ||
+                             earlier->second.Rest != look.Rest;
+    if (isOtherwise) changes.Shown.push_back(key);
+  }
+  for (const auto& [key, look] : from.Shown) {
+    if (!to.Shown.contains(key) && !(movedOf(key) & kPresence)) changes.Gone.push_back(key);
+  }
+  return changes;
+}
+
+bool ControlWalker::IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless) {
+  const Changes changes = Compare_(one, other);
+  const auto isRestless = [&](const Key& key) { return restless.contains(key); };
+  return std::ranges::all_of(changes.Shown, isRestless) && std::ranges::all_of(changes.Gone, isRestless);
+}
+
+void ControlWalker::LeaveOpen_(const Brought& brought) {
+  for (const Object* root : brought.Roots) {
+    if (IsShown(*root) && std::ranges::find(broughtOpen_, root->Path()) == broughtOpen_.end())
+      broughtOpen_.push_back(root->Path());
+  }
 }
 
 void ControlWalker::ReachAgain_() {
   leftOpen_.clear();
+  broughtOpen_.clear();
   driver_.Restart();
   Home_();
   Reach_();
   if (!opener_) return;
-  // One level down: what the opener's tap brought.
-  Settle_(Take_(), {});
+  // One level down: what the opener's tap brought, left open again.
+  const Snapshot before = Settle_(Take_(), {});
   const std::optional<Vec2> point = Bring_(*opener_);
   if (!point) throw DriverError(ShortName(*opener_) + ", which brought the controls being tapped, is not there again");
   driver_.PressAt(*point);
   driver_.Wait(kSettling);
   Settle_(Take_(), {});
+  LeaveOpen_(CheckShown_(&before, NameOf_(*opener_)));
 }
 
 std::vector<ControlWalker::Key> ControlWalker::Current_(const std::vector<Key>& controls) const {
@@ -1378,10 +1488,12 @@ void ControlWalker::NoteEveryControl_() {
 
 ControlWalker::Snapshot ControlWalker::Take_() const {
   Snapshot snapshot;
+  const std::map<const Object*, unsigned> looped = MovedByLoops();
   for (const auto& [object, key] : KeysOfActive()) {
     if (IsFingerSparkle(*object)) continue;
     snapshot.Active.insert(key);
-    if (IsShown(*object)) snapshot.Shown[key] = Traits(*object);
+    if (IsShown(*object)) snapshot.Shown[key] = LookOf(*object);
+    if (const auto moved = looped.find(object); moved != looped.end()) snapshot.Looped[key] = moved->second;
   }
   snapshot.Urls = Device().OpenedUrls.size();
   snapshot.Clipboard = Device().Clipboard;

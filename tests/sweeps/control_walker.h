@@ -2,7 +2,8 @@
 // to its end: the control did something of its own (a call that the tap sent, a change in its screen or in what opened
 // over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
 // shows its rows and those that its answer had, nothing logs an Error and the picture has no blemish. The controls
-// that a tap brought (a tab's page, a sub-dialog, a control built on demand) are tapped in turn too, one level down.
+// that a tap brought (a tab's page, a sub-dialog, a control built on demand, a tip that its handling showed elsewhere)
+// are tapped in turn too, one level down.
 // Then it comes back to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
@@ -37,9 +38,9 @@ struct SweepScreen {
   // award still locked. A control named so whose tap does something of its own, such as a call or a panel, is a fault
   // too: the mark names only those that rightly do nothing, as the locked awards and not the one to claim beside them.
   std::string_view Inert = "";
-  // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same. The OK
-  // of the confirmation that such a control opens is tapped too, after its other buttons; a confirmation's OK is
-  // tapped nowhere else.
+  // Controls tapped after all others, as what they do changes the screen for good, such as joining: the same. The deed
+  // of the shared dialog that such a control opens, a confirmation's OK or a purchase's buy, is tapped too, after the
+  // dialog's other buttons; a shared dialog's deed is tapped nowhere else.
   std::string_view Last = "";
   // The screen's lists and the answers that fill them, space separated: `list=Call.Member`, where `list` names the
   // scroll view as `Inert` does and `Member` the answer's array or map, at any depth. The list holds a row for each of
@@ -103,7 +104,7 @@ class SweepRecord {
   }
   // Enabled at first, but gone by its turn.
   void Gone(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Gone.insert(control); }
-  // A confirmation's OK, shown but left untapped, as the control that opened it was not tapped last.
+  // A shared dialog's deed, shown but left untapped, as the control that opened it was not tapped last.
   void Withheld(std::string_view screen, const std::string& control) {
     screens_[std::string(screen)].Withheld.insert(control);
   }
@@ -123,7 +124,7 @@ class SweepRecord {
   // A control that no state reached, and how it stood in the states that showed its screen.
   struct Unreached {
     std::string Screen;
-    std::string Control;  // Its path; a confirmation's control as `OPENER > PATH`, by the control that opened it.
+    std::string Control;  // Its path; a shared dialog's control as `OPENER > PATH`, by the control that opened it.
     enum class How { Hidden, DisabledOrCovered, Gone, Withheld } Stood = How::Hidden;
   };
   std::vector<Unreached> NeverReached() const;
@@ -158,14 +159,38 @@ class ControlWalker {
     int Nth = 0;
     auto operator<=>(const Key&) const = default;
   };
+  // What a visible widget shows: roughly where, the picture that it shows, and its texts and states.
+  struct Look {
+    std::string Place;
+    std::string Sprite;
+    std::string Rest;
+    bool operator==(const Look&) const = default;
+  };
 
  private:
   struct Snapshot {
-    std::map<Key, std::string> Shown;  // What each visible widget shows, but not where.
-    std::set<Key> Active;              // Every widget built and active, shown or not.
+    std::map<Key, Look> Shown;
+    // What the clips that loop or decorate move for good, known by their curves: a widget's place, its picture or
+    // whether it shows at all (`Moved`).
+    std::map<Key, unsigned> Looped;
+    std::set<Key> Active;  // Every widget built and active, shown or not.
     std::size_t Urls = 0;
     std::string Clipboard;
     const void* Focus = nullptr;
+  };
+
+  // What changed from one snapshot to the next, but for what loops and decoration move: the widgets that came to be
+  // shown or show otherwise, and those that went.
+  struct Changes {
+    std::vector<Key> Shown;
+    std::vector<Key> Gone;
+  };
+  static Changes Compare_(const Snapshot& from, const Snapshot& to);
+
+  // What a tap brought into sight: the outermost of each part of it, and of those the panels.
+  struct Brought {
+    std::vector<const Object*> Roots;
+    std::vector<const Object*> Panels;
   };
 
   // A call as it went out, and the cause that sent it.
@@ -181,15 +206,15 @@ class ControlWalker {
   // Taps each control that the opener's tap brought, and comes back to them.
   void TapBrought_(const Key& opener, const std::vector<Key>& brought);
   // What the tap opened, against what was shown before it; the screen's lists, with or without one.
-  // Answers the outermost of what it brought that is a panel.
-  std::vector<const Object*> CheckShown_(const Snapshot* before, const std::string& control);
+  Brought CheckShown_(const Snapshot* before, const std::string& control);
   // Of the answers, those after the `answeredBefore`th.
   void CheckLists_(const std::string& control, std::size_t answeredBefore);
-  // Of the controls now in reach, those that the tap on `opener` brought into the screen or into a panel that it
-  // opened, and that no row sweeps as a screen of its own, but for a confirmation that it opened: its ways out, and
-  // its OK after them where the opener is tapped last.
-  std::vector<Key> Brought_(const Key& opener, const Snapshot& before, const std::vector<const Object*>& opened);
-  // What the record names a control by: a confirmation's, by the control that opened it too.
+  // Of the controls now in reach, those that the tap on `opener` brought into the screen, into a panel that it
+  // opened or into what its own handling showed elsewhere, as a tip, and that no row sweeps as a screen of its own,
+  // but for a dialog shared by many openers that it opened: its ways out, and its deed after them where the opener is
+  // tapped last.
+  std::vector<Key> Brought_(const Key& opener, const Snapshot& before, const Brought& brought);
+  // What the record names a control by: a shared dialog's, by the control that opened it too.
   std::string RecordedAs_(const Key& control, const Key* opener) const;
   std::string NameOf_(const Key& control) const;
   // Back to the screen with the controls still to be tapped in reach.
@@ -200,6 +225,8 @@ class ControlWalker {
   // itself has changed for a while. Loops and decoration go on. Answers the screen as it then is.
   Snapshot Settle_(Snapshot latest, const std::set<Key>& restless);
   static bool IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless);
+  // Adds the outermost of what a tap brought that is still shown, as what it leaves open.
+  void LeaveOpen_(const Brought& brought);
   void ReachAgain_();
   // Empty once the screen is shown again, with none of its controls covered and some, or all of them, in reach.
   std::string WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem = false) const;
@@ -245,6 +272,9 @@ class ControlWalker {
   // What the taps opened outside the screen and may have left open, as the tip of an award that the next touch
   // closes: a tap that fills it anew or moves it has done something, one that only closes it has not.
   std::vector<std::string> leftOpen_;
+  // The outermost of all that the taps brought into sight and left there, in the screen or elsewhere, as a tip that
+  // any touch closes: a tap of a control outside one that only closes it has done nothing.
+  std::vector<std::string> broughtOpen_;
 };
 
 }  // namespace zandrel

@@ -22,7 +22,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Lists = "";
     const char* SweptByItsOwnRow = "";  // A panel that a tap opens, swept as a screen of its own.
     const char* Last = "";
-    int Withheld = 0;  // Of one that passes: the confirmations' OKs that it reports as reached by no state.
+    int Withheld = 0;  // Of one that passes: the shared dialogs' deeds that it reports as reached by no state.
+    const char* WithheldAs = "ask/(leave|quit) > .*double_check_dialog/.*confirm$";
   };
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
@@ -60,12 +61,23 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       // An award's tip that the tap before left open, on a canvas that a row of its own sweeps: the tap that fills it
       // with its own chest does something, the one that only closes it, as any touch would, does nothing.
       {"tips", "tips/button: a tap on it does nothing", "", 1, "", "tip"},
+      // The same tip in the screen, beside the claim that only closes it: its tile opens it, the claim does nothing.
+      {"daily", "daily/claim: a tap on it does nothing"},
+      // A claim beside a level that swells in a loop slower than any look at the screen: the swelling is the loop's.
+      {"pulse", "pulse/claim: a tap on it does nothing"},
+      // A friend's tip of buttons, with no title and no close, shown elsewhere: its buttons are tapped one level down.
+      {"friend", "option_tip/remove: a tap on it does nothing"},
+      {"friend", "", "option_tip/remove", 3},
       // A confirmation that asks before a deed, swept as a screen of its own too: its ways out are its opener's, and
       // its OK is tapped only where its opener goes last, after them. Elsewhere the OK is reported as reached by no
       // state; where it is tapped, it does more than close the confirmation.
       {"ask", "", "", 6, "", "double_check_dialog", "", 2},
       {"ask", "", "", 7, "", "double_check_dialog", "leave", 1},
       {"ask", "ask/quit > .*confirm: a tap on it does nothing", "", 1, "", "double_check_dialog", "quit"},
+      // So is a purchase dialog that two stores share, with a row of its own: its buy is each store's.
+      {"shop", "", "", 3, "", "purchase_dialog", "coins"},
+      {"shop", "", "", 2, "", "purchase_dialog", "", 1, "shop/coins > .*purchase_dialog/.*buy$"},
+      {"guild_shop", "guild_shop/emote > .*buy: a tap on it does nothing", "", 1, "", "purchase_dialog", "emote"},
       // A row whose scope holds no control sweeps nothing.
       {"nowhere", "it shows no control to tap"},
   };
@@ -96,7 +108,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       withheld.push_back(control.Control);
     }
     EXPECT_THAT(withheld, testing::SizeIs(each.Withheld));
-    EXPECT_THAT(withheld, testing::Each(ContainsRegex("ask/(leave|quit) > .*double_check_dialog/.*confirm$")));
+    EXPECT_THAT(withheld, testing::Each(ContainsRegex(each.WithheldAs)));
   }
 }
 

@@ -44,6 +44,8 @@ class Animator : public Component {
   bool IsPlaying() const { return isPlaying_; }
   // Playing a clip that comes to its end by itself, such as an entrance, rather than a loop or decoration.
   bool IsPlayingOnce() const { return isPlaying_ && clip_ && !clip_->Loops && !clip_->Ambient; }
+  // The clip playing, one of its own states or a shared clip of the theme; null while none plays.
+  const AnimationClip* PlayingClip() const { return isPlaying_ ? clip_ : nullptr; }
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
