@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "bench/outcome.h"
 #include "bench/returning_player.h"
 #include "engine/base/paths.h"
 #include "engine/render/bitmap.h"
+#include "framework/files/encryption.h"
+#include "framework/files/files.h"
 
 namespace zandrel {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 constexpr double kFirstFrameBudgetSeconds = 0.3;
 constexpr double kMostResidentMegabytes = 150;
 constexpr double kStoresFirstVisitBudgetSeconds = 1;
+constexpr double kLobbyWithLargeFilesBudgetSeconds = 2;
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
 // the other programs take much of the wait.
@@ -104,19 +108,27 @@ void ReturningPlayersLobby(benchmark::State& state) {
 }
 ZANDREL_BENCHMARK(ReturningPlayersLobby)->UseManualTime()->Iterations(FullOrShort(5, 1))->Unit(benchmark::kMillisecond);
 
+// Keeps a copy of the player's folder as it stands, under `name`; answers what puts the folder back so.
+std::function<void()> KeepPlayersFolder(const std::string& name) {
+  namespace fs = std::filesystem;
+  const std::string folder = DataFolder() + "/player";
+  const std::string kept = DataFolder() + "/" + name;
+  fs::copy(folder, kept, fs::copy_options::recursive);
+  return [folder, kept] {
+    fs::remove_all(folder);
+    fs::copy(kept, folder, fs::copy_options::recursive);
+  };
+}
+
 // From the tap on the store's button in a returning player's lobby to its sections filled and its spinner gone: the
 // same start run with and without the visit, and the difference taken, so that the start and the exit cancel out.
 // Before each run the player's folder is put back as it was before the store was ever opened, so that every visit is
 // a first one, with the store's pictures not yet in the picture cache.
 void StoresFirstVisit(benchmark::State& state) {
-  namespace fs = std::filesystem;
   const ReturningPlayer player;
-  const std::string folder = DataFolder() + "/player";
-  const std::string kept = DataFolder() + "/player-before-the-store";
-  fs::copy(folder, kept, fs::copy_options::recursive);
+  const auto putBack = KeepPlayersFolder("player-before-the-store");
   const auto runFromTheLobby = [&](const std::string& script) {
-    fs::remove_all(folder);
-    fs::copy(kept, folder, fs::copy_options::recursive);
+    putBack();
     return player.Run("zandrel-drive", {script});
   };
   const std::string lobby = DataFolder() + "/lobby.drive";
@@ -218,6 +230,95 @@ void LobbyWithLargePicturesInTheCache(benchmark::State& state) {
   if (peak > kMostResidentMegabytes) OverBudget(state, "the peak resident", peak, kMostResidentMegabytes, "MB");
 }
 ZANDREL_BENCHMARK(LobbyWithLargePicturesInTheCache)
+    ->UseManualTime()
+    ->Iterations(FullOrShort(3, 1))
+    ->Unit(benchmark::kMillisecond);
+
+// Spaces out the first line of a file whose first line is JSON, enciphered or not, so that the file holds just under
+// `bytes`, or under the bound of a line for a lone text, number or choice, and the same value. False for any other
+// file, left as it is.
+bool SpaceOut(const std::string& path, std::size_t bytes) {
+  const std::string text = ReadWholeFile(path);
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  const std::string rest = text.substr(end);
+  std::string line = text.substr(0, end);
+  const auto isJson = [](const std::string& each) { return each.starts_with('{') || each.starts_with('['); };
+  const bool isEnciphered = !isJson(line);
+  if (isEnciphered) {
+    try {
+      line = EncryptionTool::Decrypt(line);
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (!isJson(line)) return false;
+  }
+  // A text, a number or a choice, alone in its list, is a short line.
+  if (line.find_first_of("[{", 1) == line.rfind('[') && line.find('{', 1) == std::string::npos)
+    bytes = std::min(bytes, kMostLineBytes);
+  // Enciphered, eight bytes at most are added and three take four.
+  const std::size_t room = bytes - rest.size() - 64;
+  const std::size_t lineBytes = isEnciphered ? room / 4 * 3 - 8 : room;
+  if (lineBytes <= line.size()) return false;
+  line.insert(1, lineBytes - line.size(), ' ');
+  WriteWholeFile(path, (isEnciphered ? EncryptionTool::Encrypt(line) : line) + rest);
+  return true;
+}
+
+// A returning player's start, to the lobby, with every file of the player's folder that holds JSON spaced out to just
+// under the most that its kind holds, as a restore from a backup or another program might leave it with the same
+// values: what the servers sent (a define, a store's stock, a "Get..." file) under the bound of what is kept of an
+// answer, the rest under that of a feature's own record. Its peak resident memory and its time are held to the
+// budgets, and the same start with the folder as the game left it is reported beside them.
+void LobbyWithLargeStateFiles(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const ReturningPlayer player;
+  const fs::path folder = DataFolder() + "/player";
+  const auto restore = KeepPlayersFolder("player-as-left");
+  const std::string script = DataFolder() + "/lobby.drive";
+  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
+  // Each start's time over the runs, and its highest peak.
+  struct Starts {
+    double Seconds = 0;
+    double PeakMegabytes = 0;
+    void Add(const ProcessCost& cost) {
+      Seconds += cost.Seconds;
+      PeakMegabytes = std::max(PeakMegabytes, cost.PeakResidentMegabytes);
+    }
+  } asLeft, spaced;
+  int spacedOut = 0;
+  for (auto _ : state) {
+    restore();
+    asLeft.Add(player.Run("zandrel-drive", {script}, true));
+    restore();
+    spacedOut = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "AccountData")) {
+      const std::string name = fs::relative(entry.path(), folder / "AccountData").generic_string();
+      if (!entry.is_regular_file() || name.starts_with("DownloadSprites/")) continue;
+      const bool isAnswer = name.starts_with("Protocol/") || name.starts_with("CoolingStore/") ||
+                            entry.path().filename().string().starts_with("Get");
+      spacedOut += SpaceOut(entry.path().string(), isAnswer ? kMostKeptAnswerBytes : kMostRecordBytes);
+    }
+    const ProcessCost cost = player.Run("zandrel-drive", {script}, true);
+    state.SetIterationTime(cost.Seconds);
+    spaced.Add(cost);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double seconds = spaced.Seconds / runs;
+  const double peak = spaced.PeakMegabytes;
+  state.counters["files"] = spacedOut;
+  state.counters["peak_resident_MB"] = peak;
+  state.counters["clean_peak_resident_MB"] = asLeft.PeakMegabytes;
+  state.counters["clean_s"] = asLeft.Seconds / runs;
+  std::printf(
+      "lobby with %d files spaced out to their bounds: %.3f s, peak %.1f MB; as the game left them: %.3f s, "
+      "peak %.1f MB\n",
+      spacedOut, seconds, peak, asLeft.Seconds / runs, asLeft.PeakMegabytes);
+  if (spacedOut == 0) return FailBench(state, "no file of the player's folder held JSON");
+  if (peak > kMostResidentMegabytes) OverBudget(state, "the peak resident", peak, kMostResidentMegabytes, "MB");
+  if (seconds > kLobbyWithLargeFilesBudgetSeconds)
+    OverBudget(state, "the mean", seconds, kLobbyWithLargeFilesBudgetSeconds, "s");
+}
+ZANDREL_BENCHMARK(LobbyWithLargeStateFiles)
     ->UseManualTime()
     ->Iterations(FullOrShort(3, 1))
     ->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ std::string BasePersistentQueueCommand::Language_() { return LanguageSetting::Ge
 
 LocalFile BasePersistentQueueCommand::File_() const {
   const std::string folder = file_.LanguageFolder.empty() ? "" : file_.LanguageFolder + "/" + Language_() + "/";
-  return LocalFile(kCacheFolder + folder + file_.Name);
+  return LocalFile(kCacheFolder + folder + file_.Name, kMostKeptAnswerBytes);
 }
 
 void QueuePersistentCommandSequenceTrigger::Execute() {

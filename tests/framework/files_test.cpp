@@ -363,6 +363,33 @@ TEST_F(FilesTest, AFileIsReadNoFurtherThanTheMostOfItsKind) {
               Contains(HasSubstr("Cannot read Line.txt (" + line.GetFilePath() + " holds more than 4096 bytes)")));
 }
 
+// Each kind is bound near what the game writes in it, with room to spare, so that a folder of files just under their
+// bounds still costs a start little: a feature's own record, of which the game writes under 2 KB, and what a server
+// sent, of which it keeps up to 52 KB.
+TEST_F(FilesTest, EachKindOfFileIsBoundNearWhatTheGameWritesInIt) {
+  const TxtModel<Offer> own("Own.txt", FileForm::Items, {.Id = 5});
+  const TxtModel<Offer> answer("Protocol/Answer.txt", FileForm::Items, {.Id = 5}, kMostKeptAnswerBytes);
+  const TxtModel<Offer> enciphered("Protocol/Enciphered.txt", FileForm::EncryptedItems, {.Id = 5},
+                                   kMostKeptAnswerBytes);
+  const struct {
+    const TxtModel<Offer>& File;
+    std::size_t ReadBytes;
+    std::size_t SetAsideBytes;
+  } kinds[] = {
+      {own, 32 << 10, 1 << 20},
+      {answer, 512 << 10, 2 << 20},
+      {enciphered, 512 << 10, 2 << 20},
+  };
+  for (const auto& [file, readBytes, setAsideBytes] : kinds) {
+    file.Save({.Id = 6, .Name = std::string(readBytes, 'n')});
+    EXPECT_EQ(file.Load().Id, 6) << file.GetFilePath();
+    file.Save({.Id = 7, .Name = std::string(setAsideBytes, 'n')});
+    EXPECT_EQ(file.Load().Id, 5) << file.GetFilePath();
+    EXPECT_EQ(UnreadableCopiesOf(file.GetFilePath()).size(), 1u) << file.GetFilePath();
+  }
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Own.txt", "Protocol/Answer.txt", "Protocol/Enciphered.txt"));
+}
+
 TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {
   DefineTable<Offer, &Offer::Id> table;
   table.Load(folder_.Write("t.csv", "id,name,tier,amount\n7,First,High,1.5,extra\n\n8,,0,2\n7,Again,Low,0\n"));

@@ -143,7 +143,7 @@ Records Read(const LocalFile& file, std::string_view name) {
     if (!FileExists(copy) || IsKnownUnreadable(copy)) continue;
     std::vector<std::string> lines;
     try {
-      lines = FileLoader::LoadFile(copy);
+      lines = FileLoader::LoadFile(copy, kMostKeptAnswerBytes);
     } catch (const FileError&) {
       RememberUnreadable(copy);
       continue;
@@ -175,7 +175,7 @@ void MoveToPlayersFiles(const Records& records, Picks isMoved) {
   for (const RecordPurchaseData& record : records) {
     if (!isMoved(record)) continue;
     const std::string name = UnsettledFileNameOf(record.PlayerID);
-    const LocalFile unsettled(name);
+    const LocalFile unsettled(name, kMostKeptAnswerBytes);
     Records kept = ReadLines(unsettled, name);
     AppendOnce(kept, record);
     Save(unsettled, kept);
@@ -225,7 +225,7 @@ void RecordPurchaseHistoryTxtModel::SetAsideOtherPlayersPurchases() const {
 Records RecordPurchaseHistoryTxtModel::GetRecordPurchasedArray() const {
   Records records = Read(file_, kHistoryName);
   const std::string name = UnsettledFileNameOf(account_->PlayerId());
-  const LocalFile unsettled(name);
+  const LocalFile unsettled(name, kMostKeptAnswerBytes);
   const Records waiting = Read(unsettled, name);
   if (unsettled.CheckFileIsExist()) {
     for (const RecordPurchaseData& record : waiting) AppendOnce(records, record);

@@ -83,7 +83,7 @@ class RecordPurchaseHistoryTxtModel {
 
  private:
   Inject<AccountInfo> account_;
-  LocalFile file_{"RecordPurchaseHistory.txt"};
+  LocalFile file_{"RecordPurchaseHistory.txt", kMostKeptAnswerBytes};
 };
 
 // What a real-money purchase tells the server's resume call about its goods.

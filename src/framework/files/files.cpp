@@ -11,7 +11,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
-#include "engine/net/http_client.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -24,9 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
-
-// Enciphered, three bytes take four.
-static_assert(kMostRecordBytes >= HttpRequest::kMostAnswerBytes / 3 * 4);
 
 // Faults of the rights or of the disk, not of what the file holds: mended, the file reads again.
 bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }

@@ -63,15 +63,21 @@ std::string ShippedDataPath(
 
 // The most that the game ever writes in a file of each kind, with room to spare. A read counts the bytes as they come
 // and stops past its kind's bound, as a damaged file: a file's size can't be trusted, since a link to an endless file
-// reports none, and a damaged disk anything.
+// reports none, and a damaged disk anything. The start reads some files more than once, so each bound is held near
+// what its kind really holds: a folder whose every file stands just under its bound still reaches the lobby soon.
 inline constexpr std::size_t kMostLineBytes = 4 << 10;  // One text, number or choice: an id, a token, a language.
-// Any other file: a feature's record may keep a server's whole answer, at most `HttpRequest::kMostAnswerBytes`, and a
-// third more when enciphered.
-inline constexpr std::size_t kMostRecordBytes = 48 << 20;
+// A feature's own record: a setting, what the player has seen, a battle to go back to. The largest that the game
+// writes holds under 2 KB.
+inline constexpr std::size_t kMostRecordBytes = 64 << 10;
+// What a server or a store sent and a feature keeps: a define, a store's stock, the mails, the guild's chat, awards
+// to claim, receipts not yet settled. The largest that the game writes, the heroes' achievements, holds 52 KB.
+inline constexpr std::size_t kMostKeptAnswerBytes = 1 << 20;
+// A file outside the player's folder: the shipped content, or what a tool reads.
+inline constexpr std::size_t kMostOtherFileBytes = 48 << 20;
 
 bool FileExists(const std::string& path);
 // A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
-std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostOtherFileBytes);
 // Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
@@ -91,7 +97,7 @@ std::optional<std::string> FindUnreadable(const std::string& path);
 struct FileLoader {
   // The lines of a UTF-8 file. Shipped data loses its tabs, keeps an empty line after a final line feed, and reads as
   // one empty line when it is missing; any other missing file is a FileError, and so is one past `mostBytes`.
-  static std::vector<std::string> LoadFile(const std::string& path, std::size_t mostBytes = kMostRecordBytes);
+  static std::vector<std::string> LoadFile(const std::string& path, std::size_t mostBytes = kMostOtherFileBytes);
   static bool IsShippedData(const std::string& path);
 };
 

@@ -88,8 +88,10 @@ void DecodeLine(const std::string& line, ValueRef value, FileForm form);
 template <class T>
 class TxtModel : public LocalFile {
  public:
-  explicit TxtModel(std::string name, FileForm form = FileForm::Items, T defaults = {})
-      : LocalFile(std::move(name), kMostBytes), form_(form), defaults_(std::move(defaults)) {}
+  // A file that keeps what a server sent is bound by `kMostKeptAnswerBytes` (files.h).
+  explicit TxtModel(std::string name, FileForm form = FileForm::Items, T defaults = {},
+                    std::size_t mostBytes = kMostBytes)
+      : LocalFile(std::move(name), mostBytes), form_(form), defaults_(std::move(defaults)) {}
 
   // A missing or damaged file is replaced by the defaults. They are read all the same when they can't be saved, which
   // the player is told of (SaveFailureListener).

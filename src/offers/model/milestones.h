@@ -92,7 +92,8 @@ class RecordGetMilestoneStoreStateTxtModel {
 
   TxtModel<std::vector<LastGetStatePlayerInfo>> playerInfoFile_{"LastGetMilestoneStoreStatePlayerInfo.txt",
                                                                 FileForm::Bare};
-  TxtModel<std::vector<GetMilestoneStoreStateResultPackage>> stateFile_{"GetMilestoneStoreState.txt", FileForm::Bare};
+  TxtModel<std::vector<GetMilestoneStoreStateResultPackage>> stateFile_{
+      "GetMilestoneStoreState.txt", FileForm::Bare, {}, kMostKeptAnswerBytes};
   bool hasStatePackageData_ = false;
   std::optional<LastGetStatePlayerInfo> lastGetStatePlayerInfo_;
   GetMilestoneStoreStateResultPackage statePackage_;

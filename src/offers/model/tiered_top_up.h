@@ -35,7 +35,7 @@ class RecordTieredTopUpEventDefineTxtModel {
   void ForceUpdate() const { file_.Save({}); }
 
  private:
-  TxtModel<TieredTopUpEventDefines> file_{"GetTieredTopUpEventDefine.txt"};
+  TxtModel<TieredTopUpEventDefines> file_{"GetTieredTopUpEventDefine.txt", FileForm::Items, {}, kMostKeptAnswerBytes};
 };
 
 class GetTieredTopUpEventDefineQueueCommand {

@@ -78,7 +78,8 @@ class SignUpPeriodEventQuestQueueCommand {
   bool IsRecorded_(const std::vector<int>& eventIds) const;
 
   Inject<SignUpPeriodEventQuestCommand> signUp_;
-  TxtModel<std::vector<SignUpPeriodEventQuestData>> record_{"Protocol/SignUpPeriodEventQuest.txt"};
+  TxtModel<std::vector<SignUpPeriodEventQuestData>> record_{
+      "Protocol/SignUpPeriodEventQuest.txt", FileForm::Items, {}, kMostKeptAnswerBytes};
   Callback<> onEndAction_;
 };
 

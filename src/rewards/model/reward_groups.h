@@ -28,7 +28,8 @@ struct InChestRewardDataSorter {
 
 class RecordClaimRewardPerformanceDataTxtModel : public TxtModel<std::vector<PurchasePackDefine>> {
  public:
-  RecordClaimRewardPerformanceDataTxtModel() : TxtModel("ClaimRewardPerformanceData.txt") {}
+  RecordClaimRewardPerformanceDataTxtModel()
+      : TxtModel("ClaimRewardPerformanceData.txt", FileForm::Items, {}, kMostKeptAnswerBytes) {}
 
   void RecordRewards(const std::vector<PurchasePackDefine>& groups) const { Save(groups); }
   void ClearRewards() const { Save({}); }

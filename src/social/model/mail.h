@@ -23,7 +23,7 @@ struct MailInfo {
 // The cache, in the order in which the mails were first recorded.
 class MailTxtModel : public TxtModel<std::vector<MailInfo>> {
  public:
-  MailTxtModel() : TxtModel("Mail.txt") {}
+  MailTxtModel() : TxtModel("Mail.txt", FileForm::Items, {}, kMostKeptAnswerBytes) {}
 
   // The lobby's red dot: some mail waits.
   bool IsNeedToTip() const { return !Load().empty(); }

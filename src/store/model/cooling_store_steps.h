@@ -54,7 +54,8 @@ class CoolingStoreGetStateStep : public ICoolingStoreGetStateQueueCommand {
 // Shares the file handling of every kind's define step.
 class CoolingStoreDefineCache {
  protected:
-  explicit CoolingStoreDefineCache(std::string fileName) : file_(std::move(fileName)) {}
+  explicit CoolingStoreDefineCache(std::string fileName)
+      : file_(std::move(fileName), FileForm::Items, {}, kMostKeptAnswerBytes) {}
 
   // Fills the define model from the file; true when that stock belongs to the state's current period.
   bool TryLoad_(CoolingStoreType type) const;

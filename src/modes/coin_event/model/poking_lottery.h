@@ -44,7 +44,8 @@ class GetPokingAwardDefineTxtModel {
  private:
   Inject<GetEventButtonDefineProtocolModel> buttons_;
   std::optional<GetPokingAwardDefineRecordTxtData> record_;
-  TxtModel<GetPokingAwardDefineRecordTxtData> file_{"GetPokingAwardDefineRecord.txt"};
+  TxtModel<GetPokingAwardDefineRecordTxtData> file_{
+      "GetPokingAwardDefineRecord.txt", FileForm::Items, {}, kMostKeptAnswerBytes};
   bool isLoadFileSucceed_ = false;
 };
 

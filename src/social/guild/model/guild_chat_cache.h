@@ -41,7 +41,7 @@ class GuildChatMsgLocalTxtModel {
   void AddRecord(const std::vector<GuildMessage>& messages) const;
 
  private:
-  LocalFile file_{"GuildChatMsg.txt"};
+  LocalFile file_{"GuildChatMsg.txt", kMostKeptAnswerBytes};
 };
 
 class GuildChatMsgParser {

@@ -44,7 +44,7 @@ class GuildWarStateTxtModel {
   void ForceUpdate() const { DeleteFile(); }
 
  private:
-  TxtModel<std::vector<GuildWarInfo>> file_{"GuildWar/GetGuildWarState.txt"};
+  TxtModel<std::vector<GuildWarInfo>> file_{"GuildWar/GetGuildWarState.txt", FileForm::Items, {}, kMostKeptAnswerBytes};
   GuildWarInfo warInfo_;
   bool alreadyRecordFile_ = false;
 };
