@@ -134,6 +134,27 @@ TEST_F(DownloadedPicturesTest, ALargeCachedPictureIsDecodedDownAwayFromTheFrames
   EXPECT_EQ(Background::InFlight(), 0);
 }
 
+// A caller that needs a picture only kept has a missing one downloaded, and a kept file left unread for the screen that
+// shows it: its answer comes at once, and nothing is decoded or held.
+TEST_F(DownloadedPicturesTest, APictureNeededOnlyKeptIsDownloadedIfMissingAndNotRead) {
+  WriteWholeFile(CachedPath("large.png"), LargePng());
+  auto& queue = kernel_->Get<GetSpriteQueueCommand>();
+  Texts kept;
+  for (const std::string name : {"large.png", "missing.png"}) {
+    queue.RegisterDownload(
+        UrlOf(name), [&kept, name] { kept.push_back(name); },
+        [&kept](const std::exception&) { kept.push_back("error"); });
+  }
+  queue.Execute();
+  EXPECT_EQ(kept, Texts{"large.png"});
+  EXPECT_EQ(Background::InFlight(), 0);
+  server_.Settle();
+  EXPECT_EQ(kept, (Texts{"large.png", "missing.png"}));
+  EXPECT_EQ(downloads_, 1);
+  EXPECT_FALSE(kernel_->Get<GetSpriteProtocolModel>().FindInMemory("large.png"));
+  EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath("missing.png"))));
+}
+
 // A picture's answer is dropped with its scene.
 TEST_F(DownloadedPicturesTest, AnAnswerThatComesAfterItsSceneIsDropped) {
   WriteWholeFile(CachedPath("a.png"), EncodePng(Bitmap(4, 4, {0, 0, 0, 255})));

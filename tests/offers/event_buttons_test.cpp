@@ -179,6 +179,30 @@ TEST_F(EventButtonsInLobby, ARebuiltCarouselNeverWaitsOnAnIconStillInItsFile) {
   EXPECT_EQ(shownIcon(), cache.FindInMemory("large-0.png"));
 }
 
+// A refresh makes sure that each icon is kept, and only the shown page's is read from its file: those of the pages that
+// no one has seen yet are neither decoded nor held, so that a cache of large pictures costs the lobby one of them.
+TEST_F(EventButtonsInLobby, OnlyTheShownPageReadsItsIconFromItsFile) {
+  const std::string large = EncodePng(Bitmap(Picture::kMostOutsideSide, Picture::kMostOutsideSide, {0, 0, 255, 255}));
+  auto& cache = Get<GetSpriteProtocolModel>();
+  const std::vector<EventButtonDefine> buttons = Get<GetEventButtonDefineProtocolModel>().GetActiveButtonDefines(
+      Get<GameDateTimeRegulator>().GetAccuracyServerTime());
+  ASSERT_GE(Count(buttons), 3);
+  cache.DeleteFiles();
+  std::vector<std::string> names;
+  for (const EventButtonDefine& button : buttons) {
+    names.push_back(GetSpriteProtocolModel::FileNameOf(button.IconURL));
+    WriteWholeFile(AccountDataPath("DownloadSprites/" + names.back()), large);
+  }
+
+  Get<LobbyEventButtonFacade>().RefreshPanelFromServer(false);
+  // Held under the pointer, the first page stays.
+  driver_.Touch(TouchPhase::Moved, VisibleRect(*driver_.WaitFor("event_buttons").Find("frame"))->Center());
+  ASSERT_TRUE(driver_.WaitUntil([&] { return static_cast<bool>(cache.FindInMemory(names.front())); }, 10));
+  driver_.Wait(1);
+  for (std::size_t page = 1; page < names.size(); ++page) EXPECT_FALSE(cache.FindInMemory(names[page])) << names[page];
+  EXPECT_EQ(ReadWholeFile(AccountDataPath("DownloadSprites/" + names.back())), large) << "downloaded again";
+}
+
 // Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is
 // back it turns again.
 TEST_F(EventButtonsInLobby, TheCarouselHoldsItsPageAtRestAndTurnsOnWhenWoken) {

@@ -59,6 +59,10 @@ Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
   return found != dictionary_.end() ? found->second : Sprite();
 }
 
+bool GetSpriteProtocolModel::IsKept(const std::string& fileName) const {
+  return FindInMemory(fileName) || (IsSafeFileName(fileName) && FileExists(CacheFolder() + "/" + fileName));
+}
+
 void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then,
                                       ErrorCallback onCleared) {
   if (const Sprite found = FindInMemory(fileName)) return then(found);
@@ -113,12 +117,20 @@ void GetSpriteQueueCommand::RegisterRequest(std::string url, Callback<const Spri
   requestQueue_.push_back({std::move(url), std::move(onGetSprite), std::move(onReceiveError)});
 }
 
+void GetSpriteQueueCommand::RegisterDownload(std::string url, Callback<> onKept, ErrorCallback onReceiveError) {
+  requestQueue_.push_back({.Url = std::move(url),
+                           .OnGetSprite = [onKept = std::move(onKept)](const Sprite&) { onKept(); },
+                           .OnReceiveError = std::move(onReceiveError),
+                           .IsFileEnough = true});
+}
+
 void GetSpriteQueueCommand::Execute() {
   if (!std::exchange(isExecuting_, true)) Serve_();
 }
 
 // The callers' callbacks are guarded throughout: one that throws must not stall everyone else's pictures. A picture
-// in memory is answered at once; one in a file, or downloaded, on a later frame.
+// in memory is answered at once, and so is a kept file that is enough; one read from its file, or downloaded, on a
+// later frame.
 void GetSpriteQueueCommand::Serve_() {
   while (!requestQueue_.empty()) {
     const GetSpriteRequest request = std::move(requestQueue_.front());
@@ -126,6 +138,10 @@ void GetSpriteQueueCommand::Serve_() {
     const std::string fileName = GetSpriteProtocolModel::FileNameOf(request.Url);
     if (const Sprite inMemory = model_->FindInMemory(fileName)) {
       Guarded([&] { request.OnGetSprite(inMemory); });
+      continue;
+    }
+    if (request.IsFileEnough && model_->IsKept(fileName)) {
+      Guarded([&] { request.OnGetSprite({}); });
       continue;
     }
     const auto onCleared = [self = Handle(this), request](const std::exception& error) {

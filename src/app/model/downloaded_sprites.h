@@ -39,6 +39,8 @@ class GetSpriteProtocolModel : public Trackable {
   }
   Sprite TryLoadByFileName(const std::string& fileName, Callback<const Sprite&> onArrived = {});
   Sprite FindInMemory(const std::string& fileName) const;
+  // Whether the picture is in memory or in its file, read or not.
+  bool IsKept(const std::string& fileName) const;
   // The file is read and decoded away from the frames, and `then` hears on a later frame: with none for a file that is
   // missing or can't be read as a picture, which is removed. When the files are deleted meanwhile, `onCleared` hears
   // instead, as what was read belongs to them. Neither is called once this model has gone with its scene. Two loads
@@ -73,6 +75,10 @@ class GetSpriteQueueCommand : public Trackable {
 
   // Nothing is fetched before Execute.
   void RegisterRequest(std::string url, Callback<const Sprite&> onGetSprite, ErrorCallback onReceiveError = {});
+  // Only that the picture be kept, downloaded if it isn't, for a caller that shows it later, if ever, through the
+  // model: a kept file is not read here. One found damaged once it is read is removed then, and downloaded again by
+  // the next request.
+  void RegisterDownload(std::string url, Callback<> onKept, ErrorCallback onReceiveError = {});
   void Execute();
 
  private:
@@ -80,6 +86,7 @@ class GetSpriteQueueCommand : public Trackable {
     std::string Url;
     Callback<const Sprite&> OnGetSprite;
     ErrorCallback OnReceiveError;
+    bool IsFileEnough = false;
   };
 
   void Serve_();

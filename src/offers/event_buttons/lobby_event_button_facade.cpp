@@ -30,12 +30,12 @@ void LobbyEventButtonFacade::RefreshPanelFromServer_() {
   UpdateNextDefine_(++refreshRun_);
 }
 
-// One event after another: its icon, then its data.
+// One event after another: its icon kept, then its data. The icon is read only once its page is shown.
 void LobbyEventButtonFacade::UpdateNextDefine_(int run) {
   if (run != refreshRun_) return;
   if (waitToUpdateDefines_.empty()) return RefreshPanelDirectly(currentEnableErrorDialog_);
-  getSprite_->RegisterRequest(
-      waitToUpdateDefines_.front().IconURL, [this, run](const Sprite&) { RefreshEventData_(run); },
+  getSprite_->RegisterDownload(
+      waitToUpdateDefines_.front().IconURL, [this, run] { RefreshEventData_(run); },
       [this, run](const std::exception&) { RefreshEventData_(run); });
   getSprite_->Execute();
 }

@@ -45,8 +45,7 @@ void WebEventsPresenter::ClosePanel_() {
   view_->View().Hide();
 }
 
-std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildContentViewDatas(
-    Callback<const std::string&, const Sprite&> onIconArrived) const {
+std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildContentViewDatas() const {
   std::vector<LobbyEventButtonContentViewData> pages;
   for (const EventButtonDefine& define : defines_->GetActiveButtonDefines(clock_->GetAccuracyServerTime())) {
     bool hint = false;
@@ -72,10 +71,15 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
       default:
         break;
     }
-    const auto arrived = [onIconArrived, url = define.IconURL](const Sprite& icon) { onIconArrived(url, icon); };
-    pages.push_back({sprites_->TryLoadByUrl(define.IconURL, arrived), hint, define});
+    pages.push_back({{}, hint, define});
   }
   return pages;
+}
+
+Sprite LobbyEventsButtonBuilder::IconOf(const EventButtonDefine& define,
+                                        Callback<const std::string&, const Sprite&> onIconArrived) const {
+  return sprites_->TryLoadByUrl(define.IconURL, [onIconArrived = std::move(onIconArrived), url = define.IconURL](
+                                                    const Sprite& icon) { onIconArrived(url, icon); });
 }
 
 void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {
@@ -94,7 +98,7 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   coinEvents_->LuckyWheel.CheckIsDataValid();
   coinEvents_->BetWheel.CheckIsDataValid();
   coinEvents_->PokingLottery.CheckIsDataValid();
-  contentViewDatas_ = builder_->BuildContentViewDatas({this, &LobbyEventsButtonPresenter::OnIconArrived_});
+  contentViewDatas_ = builder_->BuildContentViewDatas();
   currentDisplayContentIndex_ = 0;
   LobbyEventsButtonView& view = *view_;
   view.Show();
@@ -102,16 +106,19 @@ void LobbyEventsButtonPresenter::OpenPanel_() {
   view.RegisterOnSwitchToNextButtonClick({this, &LobbyEventsButtonPresenter::SwitchToNext_});
   view.RegisterOnOpenEventButtonClick({this, &LobbyEventsButtonPresenter::OpenEvent_});
   view.SetSwitchButtonsActive(Count(contentViewDatas_) >= 2);
-  view.SetCurrentData(At(contentViewDatas_, 0));
+  view.SetCurrentData(PageToShow_(0));
   eventInvoker_.Invoke(this, &LobbyEventsButtonPresenter::CheckExpired_, kExpiryCheckSeconds);
   StartAutoSwitchEvent_();
 }
 
-// Its pages, and those shown, take the icon in place.
+LobbyEventButtonContentViewData LobbyEventsButtonPresenter::PageToShow_(int index) {
+  LobbyEventButtonContentViewData page = At(contentViewDatas_, index);
+  page.Icon = builder_->IconOf(page.Define, {this, &LobbyEventsButtonPresenter::OnIconArrived_});
+  return page;
+}
+
+// The pages shown of that event take the icon in place.
 void LobbyEventsButtonPresenter::OnIconArrived_(const std::string& iconUrl, const Sprite& icon) {
-  for (LobbyEventButtonContentViewData& page : contentViewDatas_) {
-    if (page.Define.IconURL == iconUrl) page.Icon = icon;
-  }
   view_->SetIcon(iconUrl, icon);
 }
 
@@ -124,7 +131,7 @@ void LobbyEventsButtonPresenter::SwitchToPrevious_() {
   const int count = Count(contentViewDatas_);
   if (count <= 1) return;
   currentDisplayContentIndex_ = (count + currentDisplayContentIndex_ - 1) % count;
-  view_->SwitchToPrevious(At(contentViewDatas_, currentDisplayContentIndex_));
+  view_->SwitchToPrevious(PageToShow_(currentDisplayContentIndex_));
   StartAutoSwitchEvent_();
 }
 
@@ -132,7 +139,7 @@ void LobbyEventsButtonPresenter::SwitchToNext_() {
   const int count = Count(contentViewDatas_);
   if (count <= 1) return;
   currentDisplayContentIndex_ = (currentDisplayContentIndex_ + 1) % count;
-  view_->SwitchToNext(At(contentViewDatas_, currentDisplayContentIndex_));
+  view_->SwitchToNext(PageToShow_(currentDisplayContentIndex_));
   StartAutoSwitchEvent_();
 }
 

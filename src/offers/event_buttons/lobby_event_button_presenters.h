@@ -42,9 +42,11 @@ class WebEventsPresenter {
 
 class LobbyEventsButtonBuilder {
  public:
-  // An icon that is not yet in memory is none on its page, and comes to `onIconArrived` with its address once read.
-  std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas(
-      Callback<const std::string&, const Sprite&> onIconArrived = {}) const;
+  // The pages of the active events, without their icons: a page takes its own as it is shown (`IconOf`), so that no
+  // picture is read and held for a page that no one has seen yet.
+  std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas() const;
+  // From memory; one that is not there yet is none now, and comes to `onIconArrived` with its address once read.
+  Sprite IconOf(const EventButtonDefine& define, Callback<const std::string&, const Sprite&> onIconArrived) const;
 
  private:
   Inject<GetEventButtonDefineProtocolModel> defines_;
@@ -78,6 +80,7 @@ class LobbyEventsButtonPresenter {
   void AutoSwitch_();
   void CheckExpired_();
   void OpenEvent_(const EventButtonDefine& define);
+  LobbyEventButtonContentViewData PageToShow_(int index);
   void OnIconArrived_(const std::string& iconUrl, const Sprite& icon);
 
   Inject<LobbyEventsButtonView> view_;
