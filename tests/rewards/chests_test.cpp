@@ -171,6 +171,24 @@ TEST_F(ChestRow, AWinFillsTheLastSlotAndThenSaysThatAllAreFull) {
   Play("expect battle_result/chest_is_full\nexpect no battle_result/chest");
 }
 
+// A win whose result can't be kept, the player's folder being read-only as the battle ends, is told as such; once the
+// folder can be written, Try Again shows the result, paid once, and the way back to the lobby with its chest.
+TEST_F(ChestRow, AWinWhoseResultCantBeSavedShowsItOnceItCan) {
+  Play(R"(allow "Permission denied"
+          tap lobby/battle
+          wait intro
+          wait no intro
+          folder readonly
+          server battle surrender opponent
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait battle_result/chest
+          tap battle_result/exit)");
+  SettleInLobby();
+  Play("expect chest_slot[0]/total_time \"3h\"\nserver expect ClaimBattleAward 2");
+}
+
 TEST_F(ChestRow, OddsAreListedAsCertainCardsAndChances) {
   const auto describe = [](const ChestContents& contents) {
     std::string text;

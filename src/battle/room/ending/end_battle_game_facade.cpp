@@ -13,6 +13,8 @@
 #include "battle/widgets/game_result_presenter.h"
 #include "engine/base/log.h"
 #include "framework/audio/game_audio.h"
+#include "framework/files/files.h"
+#include "net/connection/network_procedure.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/screen/screen_views.h"
 
@@ -98,7 +100,12 @@ void EndBattleGameFacade::OnClaimAnswered_() {
   panel_->SetResultData(data);
   FirebaseManager::GetInstance().LogAnalyticsEvent("Battle_result", "result", static_cast<int>(data.SelfResult));
   if (hasResult) {
-    unshownResult_->RecordDisplayData(claimed);
+    // A result that can't be kept waits, told by the connection panel, and shows once it can be.
+    try {
+      unshownResult_->RecordDisplayData(claimed);
+    } catch (const SaveError&) {
+      return connection_->RunOnceSaving({this, &EndBattleGameFacade::OnClaimAnswered_});
+    }
   } else {
     LogWarn("Server sail no result, do not record to txt.");
   }

@@ -16,6 +16,7 @@ class DialogObserver;
 class GameBGMPlayer;
 class GameResultDisplayDataBuilder;
 class GameResultPresenter;
+class NetworkConnectionPresenter;
 class PlayerBehaviourBlock;
 class PlayerInfoGroup;
 class SurrenderButtonPresenter;
@@ -81,6 +82,7 @@ class EndBattleGameFacade {
   Inject<PlayerBehaviourBlock> touchBlock_;
   Inject<WaitForReturnBattlePresenter> waitingPanel_;
   Inject<DialogObserver> dialogs_;
+  Inject<NetworkConnectionPresenter> connection_;
   Inject<GameBGMPlayer> music_;
   Inject<PlayerInfoGroup> playerPanels_;
   Inject<UseEmoticonButtonPresenter> chatButton_;
