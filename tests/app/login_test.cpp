@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(EachLanguage, ReportButtonTest,
                          testing::Values("Chinese", "SimpleChinese", "English", "Vietnamese", "BahasaMelayu",
                                          "Indonesian", "Japanese", "Thai"));
 
+// A tap on Play as Guest as soon as the sign-in's buttons show, wherever in the button it lands, is the button's: the
+// panel stays where it opens, so no button moves from under the pointer between the press and the release.
+TEST_F(LoginTest, ATapAsSoonAsTheSignInButtonsShowReachesTheButton) {
+  OpenSignInPanel();
+  Play("wait 1");
+  const Rect guest = driver_.WaitFor("login_buttons/guest").Rect().WorldRect();
+  for (const float height : {0.1f, 0.9f}) {
+    SCOPED_TRACE(Format("at {0} of its height", height));
+    Play("restart\ntap touch_to_start");
+    PressAsSoonAsShown("login_buttons/guest", guest, height);
+    Play("wait 0.5\nexpect guest_confirm");
+  }
+}
+
 TEST_F(LoginTest, OnlyAnAcceptedNameEndsTheNaming) {
   Play("server state nameless");
   LogIn();

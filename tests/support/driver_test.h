@@ -8,6 +8,7 @@
 
 #include "driver/driver.h"
 #include "driver/screen.h"
+#include "engine/base/math.h"
 
 namespace zandrel {
 
@@ -22,6 +23,13 @@ class DriverTest : public ::testing::Test {
     } catch (const DriverError& error) {
       throw DriverError(error.what() + ("\n" + DescribeScreen()));
     }
+  }
+
+  // Presses as soon as `control` shows, at `height` of the place where it comes to rest (`rest`, in world space), and
+  // holds as long as a mouse holds a click: a player's tap on what a panel that has just opened shows there.
+  void PressAsSoonAsShown(std::string_view control, const Rect& rest, float height) {
+    driver_.WaitFor(control);
+    driver_.PressAt({rest.Center().x, rest.min.y + rest.Height() * height}, 0.1);
   }
 
   Driver driver_;
