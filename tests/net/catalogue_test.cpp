@@ -12,6 +12,7 @@
 #include "net/protocols/decks/arcanes.h"
 #include "net/protocols/decks/battle_skins.h"
 #include "net/protocols/decks/cooling_decks.h"
+#include "net/protocols/decks/deck_states.h"
 #include "net/protocols/decks/decks.h"
 #include "net/protocols/decks/runes.h"
 #include "net/protocols/guild/benefits.h"
