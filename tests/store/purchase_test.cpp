@@ -13,7 +13,9 @@
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
 #include "engine/net/http_client.h"
+#include "engine/scene/object.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
@@ -171,6 +173,25 @@ TEST_F(PurchaseTest, ACancelledPaymentLeavesNoRecord) {
   Play("allow \"OnPurchaseFailed\"");
   PayOnSheet("cancel");
   Play("tap simple_dialog/confirm");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// A tap on the sheet's Cancel as soon as the sheet shows, wherever in the button it lands, is the button's: the sheet
+// stays where it opens, so the button never moves from under the pointer between the press and the release.
+TEST_F(PurchaseTest, ATapAsSoonAsTheSheetShowsReachesItsButton) {
+  OpenStore();
+  OpenDiamonds();
+  const std::string buy =
+      "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm";
+  Play("allow \"OnPurchaseFailed\"\n" + buy + "\nwait sandbox_sheet\nwait 1");
+  const Rect cancel = driver_.WaitFor("sandbox_sheet/cancel").Rect().WorldRect();
+  Play("tap sandbox_sheet/cancel\ntap simple_dialog/confirm");
+  for (const float height : {0.1f, 0.9f}) {
+    SCOPED_TRACE(Format("at {0} of its height", height));
+    Play(buy);
+    PressAsSoonAsShown("sandbox_sheet/cancel", cancel, height);
+    Play("wait 0.5\nexpect no sandbox_sheet\nexpect simple_dialog/@UserCancelled\ntap simple_dialog/confirm");
+  }
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
