@@ -165,14 +165,8 @@ INSTANTIATE_TEST_SUITE_P(EachLanguage, ReportButtonTest,
 // panel stays where it opens, so no button moves from under the pointer between the press and the release.
 TEST_F(LoginTest, ATapAsSoonAsTheSignInButtonsShowReachesTheButton) {
   OpenSignInPanel();
-  Play("wait 1");
-  const Rect guest = driver_.WaitFor("login_buttons/guest").Rect().WorldRect();
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    Play("restart\ntap touch_to_start");
-    PressAsSoonAsShown("login_buttons/guest", guest, height);
-    Play("wait 0.5\nexpect guest_confirm");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "login_buttons/guest", [&] { Play("restart\ntap touch_to_start"); }, "expect guest_confirm");
 }
 
 TEST_F(LoginTest, OnlyAnAcceptedNameEndsTheNaming) {

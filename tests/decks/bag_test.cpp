@@ -7,7 +7,6 @@
 #include "decks/other_bag/hero_bag.h"
 #include "decks/other_bag/other_bag.h"
 #include "decks/player_bag_facade.h"
-#include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/inject/kernel.h"
 #include "framework/text/format.h"
@@ -98,16 +97,8 @@ TEST_F(BagTest, HeroesAreSwappedRemovedAndPutBackAndTheServerAgrees) {
 // stays where it opens, so the button never moves from under the pointer between the press and the release.
 TEST_F(BagTest, ATapAsSoonAsTheChoiceOfASlotOpensReachesItsButton) {
   OpenBag();
-  Play("tap deck/slot[1]\ntap hero_detail/swap\nwait 1");
-  const Rect close = driver_.WaitFor("swap_hero/close").Rect().WorldRect();
-  Play("tap swap_hero/close\nwait no swap_hero");
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    Play("tap deck/slot[1]");
-    driver_.Tap("hero_detail/swap");
-    PressAsSoonAsShown("swap_hero/close", close, height);
-    Play("wait 0.5\nexpect no swap_hero");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "swap_hero/close", [&] { Play("tap deck/slot[1]\ntap hero_detail/swap"); }, "expect no swap_hero");
   Play("server expect SwapDeckHero 0");
 }
 

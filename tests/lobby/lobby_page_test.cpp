@@ -9,8 +9,6 @@
 #include "battle/link/ai_setting_observer.h"
 #include "devserver/heroes/heroes.h"
 #include "engine/app/device.h"
-#include "engine/scene/object.h"
-#include "framework/text/format.h"
 #include "framework/time/refresh_cool_down.h"
 #include "heroes/model/hero_details.h"
 #include "heroes/model/lobby_hero_handler.h"
@@ -42,17 +40,8 @@ class LobbyPageTest : public LobbyTest {
 // A tap on the new level's button as soon as it shows, wherever in the button it lands, is the button's: the button
 // comes in where it stays, never from under the pointer.
 TEST_F(LobbyPageTest, ATapAsSoonAsANewLevelShowsReachesItsButton) {
-  GainTo(2, 1);
-  Play("wait level_up\nwait 1");
-  const Rect confirm = driver_.WaitFor("level_up/confirm").Rect().WorldRect();
-  Play("tap level_up/confirm\nwait no level_up");
-  for (const int level : {3, 4}) {
-    const float height = level == 3 ? 0.1f : 0.9f;
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    GainTo(level, 1);
-    PressAsSoonAsShown("level_up/confirm", confirm, height);
-    Play("wait 0.5\nexpect no level_up");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "level_up/confirm", [&, level = 1]() mutable { GainTo(++level, 1); }, "expect no level_up");
 }
 
 TEST_F(LobbyPageTest, ExperienceFliesInAndANewLevelIsCelebratedOnce) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/claim_reward_performance_observer.h"
-#include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "rewards/claim/classification.h"
 #include "rewards/claim/fire_chest_performance.h"
@@ -153,20 +152,13 @@ TEST_F(ClaimFlow, EachCardOfAHeroFillsOnFromTheLastAndADrawnLegendSpins) {
 // A tap on the button that ends the list of rewards as soon as it shows, wherever in the button it lands, is the
 // button's: the button comes in where it stays, never from under the pointer.
 TEST_F(ClaimFlow, ATapAsSoonAsTheListShowsReachesItsButton) {
-  const auto open = [&] {
-    Start({Group(Credit, 0, 5), Group(Diamond, 0, 8)});
-    driver_.Tap("skip_rewards");
-  };
-  open();
-  Play("wait 1");
-  const Rect confirm = driver_.WaitFor("reward_list/confirm").Rect().WorldRect();
-  Play("tap reward_list/confirm\nwait no reward_list");
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    open();
-    PressAsSoonAsShown("reward_list/confirm", confirm, height);
-    Play("wait 0.5\nexpect no reward_list/confirm\nwait no reward_list");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "reward_list/confirm",
+      [&] {
+        Start({Group(Credit, 0, 5), Group(Diamond, 0, 8)});
+        Play("tap skip_rewards");
+      },
+      "expect no reward_list/confirm\nwait no reward_list");
   EXPECT_EQ(ends_, 3);
 }
 

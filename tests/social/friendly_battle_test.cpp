@@ -4,7 +4,6 @@
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "engine/scene/object.h"
-#include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"
 
@@ -121,24 +120,10 @@ TEST_F(FriendlyBattleTest, ATapOnTheStripOpensTheInvitationAndNoChestUnderIt) {
 // A tap on the invitation's Decline as soon as the friends' screen opens with it, wherever in the button it lands, is
 // the button's: the screen and its card stay where they open, so the button never moves from under the pointer.
 TEST_F(FriendlyBattleTest, ATapAsSoonAsTheInvitationShowsReachesItsButton) {
-  Play(R"(server friend invite Aria
-          wait invite_banner 10
-          tap @CommunityFriend
-          wait friends/invite_card
-          wait 1)");
-  const Rect reject = driver_.WaitFor("friends/invite_card/reject").Rect().WorldRect();
-  Play("tap friends/close\nwait no friends");
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    driver_.Tap("@CommunityFriend");
-    PressAsSoonAsShown("friends/invite_card/reject", reject, height);
-    Play(R"(wait 0.5
-            expect no friends/invite_card
-            tap friends/close
-            wait no friends
-            server friend invite Aria
-            wait invite_banner 10)");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "friends/invite_card/reject",
+      [&] { Play("server friend invite Aria\nwait invite_banner 10\ntap @CommunityFriend"); },
+      "expect no friends/invite_card\ntap friends/close\nwait no friends");
 }
 
 TEST_F(FriendlyBattleTest, ARoomOfNothingStartsNoBattle) {

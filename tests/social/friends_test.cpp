@@ -198,20 +198,13 @@ TEST_F(FriendStepsTest, TheRequestsDialogKeepsItsSizeOnceTheLastIsAnswered) {
 // A tap on a question's button as soon as the question shows, wherever in the button it lands, is the button's: the
 // dialog stays where it opens, so the button never moves from under the pointer between the press and the release.
 TEST_F(FriendStepsTest, ATapAsSoonAsAQuestionShowsReachesItsButton) {
-  const std::string ask = "tap friends/friend_card[0]/card\ntap option_tip/remove";
   Play(R"(server friend make Aria ARIA23456 1200
           server friend befriend Aria
           tap @CommunityFriend
           tap friends/tabs/tab[1])");
-  Play(ask + "\nwait 1");
-  const Rect cancel = driver_.WaitFor("double_check_dialog/cancel").Rect().WorldRect();
-  Play("tap double_check_dialog/cancel\nwait no double_check_dialog");
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    Play(ask);
-    PressAsSoonAsShown("double_check_dialog/cancel", cancel, height);
-    Play("wait 0.5\nexpect no double_check_dialog");
-  }
+  ExpectATapAsSoonAsItShowsTakes(
+      "double_check_dialog/cancel", [&] { Play("tap friends/friend_card[0]/card\ntap option_tip/remove"); },
+      "expect no double_check_dialog");
 }
 
 // Requests that wait light the lobby's friend button with the friend page closed, once the list is looked at again:

@@ -13,9 +13,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
 #include "engine/net/http_client.h"
-#include "engine/scene/object.h"
 #include "framework/files/files.h"
-#include "framework/text/format.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
@@ -181,17 +179,13 @@ TEST_F(PurchaseTest, ACancelledPaymentLeavesNoRecord) {
 TEST_F(PurchaseTest, ATapAsSoonAsTheSheetShowsReachesItsButton) {
   OpenStore();
   OpenDiamonds();
-  const std::string buy =
-      "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm";
-  Play("allow \"OnPurchaseFailed\"\n" + buy + "\nwait sandbox_sheet\nwait 1");
-  const Rect cancel = driver_.WaitFor("sandbox_sheet/cancel").Rect().WorldRect();
-  Play("tap sandbox_sheet/cancel\ntap simple_dialog/confirm");
-  for (const float height : {0.1f, 0.9f}) {
-    SCOPED_TRACE(Format("at {0} of its height", height));
-    Play(buy);
-    PressAsSoonAsShown("sandbox_sheet/cancel", cancel, height);
-    Play("wait 0.5\nexpect no sandbox_sheet\nexpect simple_dialog/@UserCancelled\ntap simple_dialog/confirm");
-  }
+  Play("allow \"OnPurchaseFailed\"");
+  ExpectATapAsSoonAsItShowsTakes(
+      "sandbox_sheet/cancel",
+      [&] {
+        Play("tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm");
+      },
+      "expect no sandbox_sheet\nexpect simple_dialog/@UserCancelled\ntap simple_dialog/confirm");
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 

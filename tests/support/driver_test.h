@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "driver/driver.h"
 #include "driver/screen.h"
 #include "engine/base/math.h"
+#include "engine/scene/object.h"
+#include "framework/text/format.h"
 
 namespace zandrel {
 
@@ -25,11 +29,24 @@ class DriverTest : public ::testing::Test {
     }
   }
 
-  // Presses as soon as `control` shows, at `height` of the place where it comes to rest (`rest`, in world space), and
-  // holds as long as a mouse holds a click: a player's tap on what a panel that has just opened shows there.
-  void PressAsSoonAsShown(std::string_view control, const Rect& rest, float height) {
-    driver_.WaitFor(control);
-    driver_.PressAt({rest.Center().x, rest.min.y + rest.Height() * height}, 0.1);
+  // A player's tap on what a panel that has just opened shows. `open` shows `control`, which is tapped once at rest to
+  // learn its place, then twice pressed there as soon as it shows, near its top and near its bottom, and held as long
+  // as a mouse holds a click. Half a second after each tap, `taken` must hold.
+  void ExpectATapAsSoonAsItShowsTakes(std::string_view control, const std::function<void()>& open,
+                                      std::string_view taken) {
+    const std::string check = "wait 0.5\n" + std::string(taken);
+    open();
+    Play("wait 1");
+    const Rect rest = driver_.WaitFor(control).Rect().WorldRect();
+    driver_.Tap(control);
+    Play(check);
+    for (const float height : {0.1f, 0.9f}) {
+      SCOPED_TRACE(Format("{0} at {1} of its height", control, height));
+      open();
+      driver_.WaitFor(control);
+      driver_.PressAt({rest.Center().x, rest.min.y + rest.Height() * height}, 0.1);
+      Play(check);
+    }
   }
 
   Driver driver_;
