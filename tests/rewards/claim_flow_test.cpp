@@ -162,6 +162,20 @@ TEST_F(ClaimFlow, ATapAsSoonAsTheListShowsReachesItsButton) {
   EXPECT_EQ(ends_, 3);
 }
 
+// A tap on the welcome of a new hero as soon as it shows, wherever in its button it lands, is the button's: the button
+// comes in where it stays, never from under the pointer.
+TEST_F(ClaimFlow, ATapAsSoonAsANewHeroShowsReachesItsButton) {
+  ExpectATapAsSoonAsItShowsTakes(
+      "new_hero/confirm",
+      [&, heroes = std::vector{30011, kLegend, 41002}]() mutable {
+        Play(Format("server mail gift Hero:{0}:1", heroes.back()));
+        heroes.pop_back();
+        Restart();
+        Play("tap menu/toggle\ntap menu/Mail\ntap mailbox/mail[0]/claim\ntap continue");
+      },
+      "expect no new_hero\nif mailbox/close tap mailbox/close\nwait no mailbox");
+}
+
 class FireChest : public LobbyTest {
  protected:
   void SetUp() override {
