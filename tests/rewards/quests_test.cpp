@@ -45,6 +45,14 @@ class Quests : public LobbyTest {
   }
 };
 
+// A tap on a quest's replacement as soon as the quests open, wherever in the button it lands, is the button's: the
+// quests fade in where they stay, so the button never moves from under the pointer.
+TEST_F(Quests, ATapAsSoonAsTheQuestsOpenReachesTheirButtons) {
+  ExpectATapAsSoonAsItShowsTakes(
+      "quest_row[1]/refresh", [&] { Play("tap quest_button"); },
+      "expect free_refresh\ntap free_refresh/close\nwait no free_refresh\ntap quests/close\nwait no quests");
+}
+
 TEST_F(Quests, TheTablesAnswerByTheirRows) {
   const auto& prices = Get<RefreshQuestPriceTable>();
   for (const auto& [count, fee] : {std::pair{0, 0}, {1, 10}, {2, 20}, {3, 40}, {9, 40}})
