@@ -189,6 +189,29 @@ TEST_F(HeroScreensTest, KeywordsCloseAtAnyTouch) {
       "hero_keywords");
 }
 
+// A tap on the skill's keywords or on the preview as soon as a hero's card opens, wherever in the button it lands, is
+// the button's: the card's panels fade in where they stay, so the button never moves from under the pointer.
+TEST_F(HeroScreensTest, ATapAsSoonAsTheCardOpensReachesItsButtons) {
+  const auto& heroes = Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates();
+  const auto hero = std::ranges::find_if(heroes, [](const HeroState& state) {
+    return Get<HeroSkillEffectDescriptionParser>().HasDescription(state.HeroID, Normal);
+  });
+  ASSERT_NE(hero, heroes.end());
+  ExpectATapAsSoonAsItShowsTakes(
+      "hero_detail/keywords",
+      [&] {
+        Get<HeroCardDetailObserver>().OpenPanel({hero->HeroID, Demo}, {});
+      },
+      "expect hero_keywords\ntap at 360 640\nwait no hero_keywords\ntap hero_detail/close\nwait no hero_detail");
+  Hero(kMaren).Lv = 8;
+  ExpectATapAsSoonAsItShowsTakes(
+      "hero_detail/preview",
+      [&] {
+        Get<HeroCardDetailObserver>().OpenPanel({kMaren, BagPool}, {.EnableOwnedRelatedInfo = true});
+      },
+      "expect previewing\ntap hero_detail/close\nwait no hero_detail");
+}
+
 TEST_F(HeroScreensTest, TheViewerHidesItsButtonsAndSharesAPhoto) {
   Open(kMaren);
   Play("tap hero_detail/view\nwait hide_controls\nrepeat 3 swipe 100 500 to 600 500");
