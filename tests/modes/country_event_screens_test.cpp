@@ -25,6 +25,18 @@ class CountryEventScreens : public LobbyTest {
   }
 };
 
+// A tap on a country as soon as the choice opens, and on a board's tab as soon as the boards open, wherever in the
+// button it lands, is the button's: the panels fade in where they stay, so no button moves from under the pointer.
+TEST_F(CountryEventScreens, ATapAsSoonAsThePanelOpensReachesItsButtons) {
+  ExpectATapAsSoonAsItShowsTakes(
+      "register/country[3]", [&] { Play("tap lobby_button"); },
+      "expect @CountrySelectCountryDoubleCheck4\ntap @ButtonCancel\ntap register/close\nwait no register");
+  Play("tap lobby_button\ntap register/country[1]\ntap @ButtonConfirm\nwait boards\ntap boards/close\nwait no boards");
+  ExpectATapAsSoonAsItShowsTakes(
+      "boards/tabs/tab[1]", [&] { Play("tap lobby_button"); },
+      "expect country_board\ntap boards/close\nwait no boards");
+}
+
 // The free choice is judged when the player confirms; after it, only a random country, and a refusal says its code.
 TEST_F(CountryEventScreens, ChoosesFreelyUntilTheDeadlineAndAtRandomAfter) {
   Play(R"(tap lobby_button
