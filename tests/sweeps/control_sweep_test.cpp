@@ -233,6 +233,9 @@ const std::string kEvolveStoreOpen = "server trophies 400";
 const std::string kEvolveStoreNoticeSeen =
     "wait 2\nif evolve_store_unlock/confirm tap evolve_store_unlock/confirm\nwait no evolve_store_unlock\n";
 const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
+// A new player's hero has one feat, its first, not won yet: a press on its award, which claims it once won, rightly
+// does nothing.
+const std::string kFeatNotWon = "award/state/slot/award_tile";
 // The pool's heroes not owned, far down the page: only the cards in sight are built, so it is dragged there first.
 const std::string kToNotOwned =
     "wait 2\nswipe up 600\nwait 2\nswipe 360 700 to 360 200 1\nwait 1\nreveal not_owned/hero_10022\n";
@@ -324,7 +327,7 @@ const Row kRows[] = {
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store", "skin_kinds/tab[0]"},
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
-    {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite"},
+    {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite"},
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
@@ -509,6 +512,8 @@ const NotReached kNotReached[] = {
     {"store chest", "ad_offer/no_ad", "only for a slot's chest that unlocks"},
     {"store chest", "pass_offer/buy_pass", "only for a slot's second chest"},
     {"store chest", "reserve_offer/reserve", "only for a slot's second chest"},
+    {"store specials", "sandbox_sheet///succeed", "the payment sheet that a monthly card's buy brings: its Fail, tapped first, ends the purchase, so that the rest are gone by their turn"},
+    {"store specials", "sandbox_sheet///cancel", "the payment sheet that a monthly card's buy brings: its Fail, tapped first, ends the purchase, so that the rest are gone by their turn"},
     {"settings", "content/account//apple", "the Apple sign-in, which the account section keeps hidden in every layout"},
     {"settings", "sections/content/account/delete", "the account's deletion, hidden in every layout of the section"},
     {"settings", "content/account//facebook", "Facebook's sign-in, gone by its turn once Google's, tapped before it, bound the account on the sandbox sheet that it brought"},
