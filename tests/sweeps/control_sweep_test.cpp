@@ -366,7 +366,7 @@ const Row kRows[] = {
     {"panels", L, "country event", "the season's end", kCountrySeasonOver, kCountry + "wait season_end", "CountryEventCanvas", "", "claim"},
     {"panels", L, "country event", "a past season's award", kCountrySeasonOver, kCountry + "if season_end/claim tap season_end/claim\nwait banner/pending_reward", "CountryEventCanvas", "", "pending_reward"},
     {"panels", L, "contest", "new player", "", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
-    {"panels", L, "contest", "open", "server trophies 2000", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas"},
+    {"panels", L, "contest", "open", "server trophies 2000", "tap contest_button/button\nwait ContestBattleCanvas", "ContestBattleCanvas", "slot_button[0]"},
     {"panels", L, "contest", "battles open, signed up", kContestEntered, "tap contest_button/button\nwait 2\nif season_start wait no season_start 5\nwait main/startBattle", "ContestBattleCanvas", "slot_button[0]", "startBattle"},
     {"panels", L, "contest", "a season on, its award waiting", kContestEntered + "\nserver clock 7d", "tap contest_button/button\nwait 2\nif season_end/confirm tap season_end/confirm\nwait main/pendingReward", "ContestBattleCanvas", "slot_button[0]", "register pendingReward"},
     {"panels", S, "quests", "new player", "", "tap right/quest_button\nwait quests", "quests", kQuestsLocked},
