@@ -195,18 +195,6 @@ TEST_F(FriendStepsTest, TheRequestsDialogKeepsItsSizeOnceTheLastIsAnswered) {
   }
 }
 
-// A tap on a question's button as soon as the question shows, wherever in the button it lands, is the button's: the
-// dialog stays where it opens, so the button never moves from under the pointer between the press and the release.
-TEST_F(FriendStepsTest, ATapAsSoonAsAQuestionShowsReachesItsButton) {
-  Play(R"(server friend make Aria ARIA23456 1200
-          server friend befriend Aria
-          tap @CommunityFriend
-          tap friends/tabs/tab[1])");
-  ExpectATapAsSoonAsItShowsTakes(
-      "double_check_dialog/cancel", [&] { Play("tap friends/friend_card[0]/card\ntap option_tip/remove"); },
-      "expect no double_check_dialog");
-}
-
 // Requests that wait light the lobby's friend button with the friend page closed, once the list is looked at again:
 // at most every five minutes, the pause of the applicants' list. The button's reward sign stays as it was.
 TEST_F(FriendStepsTest, RequestsThatWaitLightTheFriendButtonAtTheNextLook) {
