@@ -203,6 +203,34 @@ TEST_F(EventButtonsInLobby, OnlyTheShownPageReadsItsIconFromItsFile) {
   EXPECT_EQ(ReadWholeFile(AccountDataPath("DownloadSprites/" + names.back())), large) << "downloaded again";
 }
 
+// An icon kept in a file that turns out damaged as its page is shown is removed, downloaded again, and comes onto the
+// page.
+TEST_F(EventButtonsInLobby, AnIconFoundDamagedAsItsPageIsShownIsDownloadedAgain) {
+  const std::vector<EventButtonDefine> buttons = Get<GetEventButtonDefineProtocolModel>().GetActiveButtonDefines(
+      Get<GameDateTimeRegulator>().GetAccuracyServerTime());
+  ASSERT_FALSE(buttons.empty());
+  const std::string name = GetSpriteProtocolModel::FileNameOf(buttons.front().IconURL);
+  const std::string path = AccountDataPath("DownloadSprites/" + name);
+  const std::string intact = ReadWholeFile(path);
+  auto& cache = Get<GetSpriteProtocolModel>();
+  cache.DeleteFiles();
+  WriteWholeFile(path, "\x89PNG but not one");
+
+  // Held under the pointer, the first page stays.
+  Object& frame = *driver_.WaitFor("event_buttons").Find("frame");
+  driver_.Touch(TouchPhase::Moved, VisibleRect(frame)->Center());
+  Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
+  const auto shownIcon = [&] {
+    for (const Object* page : frame.Children()) {
+      if (page->Name() == "page" && page->IsActive()) return page->Find("icon")->Get<Image>()->GetSprite();
+    }
+    return Sprite();
+  };
+  ASSERT_TRUE(driver_.WaitUntil([&] { return static_cast<bool>(shownIcon()); }, 10));
+  EXPECT_EQ(shownIcon(), cache.FindInMemory(name));
+  EXPECT_EQ(ReadWholeFile(path), intact);
+}
+
 // Left alone where the processor draws, the lobby's carousel holds its page with the decorations; once the player is
 // back it turns again.
 TEST_F(EventButtonsInLobby, TheCarouselHoldsItsPageAtRestAndTurnsOnWhenWoken) {

@@ -76,10 +76,17 @@ std::vector<LobbyEventButtonContentViewData> LobbyEventsButtonBuilder::BuildCont
   return pages;
 }
 
+// The refresh has kept the icon in its file, or tried to: one kept is read through the queue, which downloads it again
+// when its file turns out damaged; one whose download failed waits for the next refresh.
 Sprite LobbyEventsButtonBuilder::IconOf(const EventButtonDefine& define,
                                         Callback<const std::string&, const Sprite&> onIconArrived) const {
-  return sprites_->TryLoadByUrl(define.IconURL, [onIconArrived = std::move(onIconArrived), url = define.IconURL](
-                                                    const Sprite& icon) { onIconArrived(url, icon); });
+  const std::string fileName = GetSpriteProtocolModel::FileNameOf(define.IconURL);
+  if (const Sprite inMemory = sprites_->FindInMemory(fileName)) return inMemory;
+  if (!sprites_->IsKept(fileName)) return {};
+  getSprite_->RegisterRequest(define.IconURL, [onIconArrived = std::move(onIconArrived),
+                                               url = define.IconURL](const Sprite& icon) { onIconArrived(url, icon); });
+  getSprite_->Execute();
+  return {};
 }
 
 void LobbyEventsButtonPresenter::RefershPanel(bool enableErrorDialog) {

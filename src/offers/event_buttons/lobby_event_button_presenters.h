@@ -45,12 +45,14 @@ class LobbyEventsButtonBuilder {
   // The pages of the active events, without their icons: a page takes its own as it is shown (`IconOf`), so that no
   // picture is read and held for a page that no one has seen yet.
   std::vector<LobbyEventButtonContentViewData> BuildContentViewDatas() const;
-  // From memory; one that is not there yet is none now, and comes to `onIconArrived` with its address once read.
+  // From memory; one that is not there yet is none now, and comes to `onIconArrived` with its address once read, or
+  // once downloaded again when its file is found damaged.
   Sprite IconOf(const EventButtonDefine& define, Callback<const std::string&, const Sprite&> onIconArrived) const;
 
  private:
   Inject<GetEventButtonDefineProtocolModel> defines_;
   Inject<GetSpriteProtocolModel> sprites_;
+  Inject<GetSpriteQueueCommand> getSprite_;
   Inject<EventQuestParser> eventQuests_;
   Inject<TieredTopUpGiftPackClaimForFreeParser> tieredTopUps_;
   Inject<CoinEventButtonHooks> coinEvents_;
