@@ -90,6 +90,41 @@ TEST_F(LobbyRewards, AGiftIsPerformedAndUnlistedThoughAPollComesBetween) {
           expect gift_box/empty_note)");
 }
 
+// A gift claimed while the player's folder can't be written is told as such, and once it can, Try Again shows what
+// the server paid, once, on the currency bar too; so is one whose folder fills up as its awards play.
+TEST_F(LobbyRewards, AGiftClaimedWhileTheFolderCantBeWrittenIsShownOnceItCan) {
+  Play(R"(allow "Permission denied"
+          server gift Thanks Diamond:0:80
+          tap gift_button
+          folder readonly
+          tap gift/claim
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect item_reward/amount "x80"
+          tap item_reward/continue
+          expect gift_box/empty_note
+          server expect ClaimGift 1
+          tap gift_box/close
+          wait currency_bar/diamonds/"180")");
+  Play(R"(server gift Again Diamond:0:5 Credit:0:7
+          wait 11
+          tap gift_button
+          tap gift/claim
+          expect item_reward/amount "x5"
+          folder readonly
+          tap item_reward/continue
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect item_reward/amount "x7"
+          tap item_reward/continue
+          expect gift_box/empty_note
+          server expect ClaimGift 2)");
+}
+
 TEST_F(LobbyRewards, AMissedResultIsShownOnceUnlessItWasALoss) {
   LeaveOnServer(BattleResultType::Draw);
   Play("restart\nwait missed_result/draw");

@@ -31,9 +31,19 @@ class RecordClaimRewardPerformanceDataTxtModel : public TxtModel<std::vector<Pur
   RecordClaimRewardPerformanceDataTxtModel()
       : TxtModel("ClaimRewardPerformanceData.txt", FileForm::Items, {}, kMostKeptAnswerBytes) {}
 
-  void RecordRewards(const std::vector<PurchasePackDefine>& groups) const { Save(groups); }
-  void ClearRewards() const { Save({}); }
+  // What a flow has yet to show, kept so that a start after a kill shows it. Where it can't be kept, the player is
+  // told that the game can't save (SaveFailureListener) and the flow plays all the same: the server has paid it.
+  void RecordRewards(const std::vector<PurchasePackDefine>& groups) const { TrySave_(groups); }
+  void ClearRewards() const { TrySave_({}); }
   std::vector<PurchasePackDefine> GetRewards() const { return Load(); }
+
+ private:
+  void TrySave_(const std::vector<PurchasePackDefine>& groups) const {
+    try {
+      Save(groups);
+    } catch (const SaveError&) {
+    }
+  }
 };
 
 }  // namespace zandrel
