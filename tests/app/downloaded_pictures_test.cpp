@@ -8,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/sprites/picture.h"
 #include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/host.h"
 #include "net/lanes.h"
@@ -132,6 +133,39 @@ TEST_F(DownloadedPicturesTest, ALargeCachedPictureIsDecodedDownAwayFromTheFrames
   EXPECT_EQ(downloads_, 0);
   EXPECT_EQ(answered.Size(), (Vec2{881, 881}));
   EXPECT_EQ(Background::InFlight(), 0);
+}
+
+// Pictures read from the cache are kept in memory up to a bound, those used longest ago let go first, so that a cache
+// of large pictures shown one after another, as the lobby's event buttons turn, holds no more than that. One let go is
+// read from its file again when it is asked for.
+TEST_F(DownloadedPicturesTest, PicturesKeptInMemoryAreBoundedAndThoseUsedLongestAgoGoFirst) {
+  const std::string large = LargePng();
+  auto& model = kernel_->Get<GetSpriteProtocolModel>();
+  const auto read = [&](const std::string& name) {
+    Sprite arrived;
+    model.LoadAway(name, [&arrived](const Sprite& sprite) { arrived = sprite; });
+    server_.Settle();
+    return arrived;
+  };
+  Texts names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back(Format("large{0}.png", i));
+    WriteWholeFile(CachedPath(names.back()), large);
+  }
+  // Each is decoded down to 881 by 881, about 3 MB: ten of them fit.
+  for (const std::string& name : names) {
+    ASSERT_TRUE(read(name)) << name;
+    EXPECT_TRUE(model.FindInMemory(names[0])) << name;
+  }
+  Texts inMemory;
+  for (const std::string& name : names) {
+    if (model.FindInMemory(name)) inMemory.push_back(name);
+  }
+  EXPECT_EQ(inMemory, (Texts{names[0], names[3], names[4], names[5], names[6], names[7], names[8], names[9], names[10],
+                             names[11]}));
+  EXPECT_TRUE(read(names[1]));
+  EXPECT_TRUE(model.FindInMemory(names[1]));
+  EXPECT_EQ(downloads_, 0);
 }
 
 // A caller that needs a picture only kept has a missing one downloaded, and a kept file left unread for the screen that

@@ -56,7 +56,9 @@ Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName, Ca
 
 Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
   const auto found = dictionary_.find(fileName);
-  return found != dictionary_.end() ? found->second : Sprite();
+  if (found == dictionary_.end()) return {};
+  found->second.LastUse = ++uses_;
+  return found->second.Picture;
 }
 
 bool GetSpriteProtocolModel::IsKept(const std::string& fileName) const {
@@ -90,7 +92,7 @@ void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading&
   if (const Sprite saved = FindInMemory(fileName)) {
     sprite = saved;  // Downloaded meanwhile: that one is the file now.
   } else if (sprite) {
-    dictionary_[fileName] = sprite;
+    Keep_(fileName, sprite);
   } else {
     Guarded([&] { RemoveDamaged(fileName); });
   }
@@ -102,7 +104,23 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
   // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept.
   LocalFile("DownloadSprites/" + fileName).DeleteFile();
   WriteWholeFile(CacheFolder() + "/" + fileName, downloaded.Bytes);
-  dictionary_[fileName] = downloaded.Picture;
+  Keep_(fileName, downloaded.Picture);
+}
+
+void GetSpriteProtocolModel::Keep_(const std::string& fileName, const Sprite& sprite) {
+  dictionary_[fileName] = {sprite, ++uses_};
+  const auto bytesOf = [](const Kept& kept) {
+    const Vec2 size = kept.Picture.Size();
+    return static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y) * 4;
+  };
+  std::uint64_t bytes = 0;
+  for (const auto& [name, kept] : dictionary_) bytes += bytesOf(kept);
+  while (bytes > kMostKeptBytes && dictionary_.size() > 1) {
+    const auto oldest =
+        std::ranges::min_element(dictionary_, {}, [](const auto& entry) { return entry.second.LastUse; });
+    bytes -= bytesOf(oldest->second);
+    dictionary_.erase(oldest);
+  }
 }
 
 void GetSpriteProtocolModel::DeleteFiles() {

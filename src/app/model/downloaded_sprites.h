@@ -1,6 +1,8 @@
-// Pictures that the servers name by address: each is downloaded once, then kept on the device and in memory.
+// Pictures that the servers name by address: each is downloaded once, then kept on the device, and in memory up to a
+// bound.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -62,9 +64,21 @@ class GetSpriteProtocolModel : public Trackable {
     bool IsCleared = false;  // The files were deleted while it was read: it is neither kept nor shown.
   };
 
-  void Answer_(const std::string& fileName, const Reading& reading, Sprite sprite);
+  struct Kept {
+    Sprite Picture;
+    mutable std::uint64_t LastUse = 0;
+  };
 
-  std::map<std::string, Sprite> dictionary_;
+  void Answer_(const std::string& fileName, const Reading& reading, Sprite sprite);
+  // Keeps the picture in memory, and lets go of those used longest ago past `kMostKeptBytes`: what a screen still
+  // shows stays with it, and one asked for again is read from its file.
+  void Keep_(const std::string& fileName, const Sprite& sprite);
+
+  // Every picture that the servers name, decoded, is under 20 MB; a cache of large pictures may hold many times that.
+  static constexpr std::uint64_t kMostKeptBytes = 32 << 20;
+
+  std::map<std::string, Kept> dictionary_;
+  mutable std::uint64_t uses_ = 0;
   std::map<std::string, std::shared_ptr<Reading>> readings_;
 };
 
