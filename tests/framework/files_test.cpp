@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "driver/driver.h"
+#include "engine/base/plain_file.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/encryption.h"
 #include "framework/files/txt_model.h"
@@ -97,21 +98,55 @@ TEST_F(FilesTest, EachFormOfLocalFileHasItsLine) {
   EXPECT_THAT(log_.Lines(), IsEmpty());
 }
 
-TEST_F(FilesTest, AMissingFileGivesTheDefaultsQuietlyAndADamagedOneIsRepaired) {
+// What reads but makes no sense within a file's bound is damaged as what can't be read is: set aside, named, and
+// replaced by the defaults. A member that is missing keeps its preset, and an empty file keeps nothing to set aside.
+TEST_F(FilesTest, AMissingFileGivesTheDefaultsQuietlyAndADamagedOneIsSetAsideAndNamed) {
   const TxtModel<Offer> model("Offer.txt", FileForm::Items, {.Id = 5});
   EXPECT_FALSE(model.TryLoad());
   model.Update([](Offer& offer) { ++offer.Id; });
   model.WriteDefaultData();
   EXPECT_EQ(model.Load().Id, 6);
+  folder_.Write("AccountData/Offer.txt", R"({"Items":[{"Name":"kept"}],"Unknown":1})");
+  EXPECT_EQ(model.Load().Id, 5);
+  EXPECT_EQ(model.Load().Name, "kept");
   EXPECT_THAT(log_.Lines(), IsEmpty());
+  SetAsideFiles::TakeUntold();
 
-  for (const char* damaged : {"", "{\"Items\":[{\"Id\":9", "{\"Items\":[]}", "{\"Items\":[{\"Id\":9,\"Name\":1}]}"}) {
-    folder_.Write("AccountData/Offer.txt", damaged);
+  const std::pair<const char*, std::string> damages[] = {
+      {"cut short", R"({"Items":[{"Id":9)"},
+      {"garbage", std::string(kMostLineBytes - 1, '\x9c')},
+      {"no record", R"({"Items":[]})"},
+      {"a member of the wrong type", R"({"Items":[{"Id":9,"Name":1}]})"},
+      {"another file's list", R"({"Items":[3,4]})"},
+      {"junk after the record", R"({"Items":[{"Id":9}]}{"Items":[]})"},
+  };
+  std::size_t copies = 0;
+  for (const auto& [what, damaged] : damages) {
+    folder_.Write("AccountData/Offer.txt", damaged + "\n");
     const LogCapture log;
-    EXPECT_EQ(model.Load().Id, 5) << damaged;
-    EXPECT_TRUE(model.TryLoad());
-    EXPECT_THAT(log.Lines(), ElementsAre("Cannot analyze Offer.txt file.", testing::_));
+    EXPECT_EQ(model.Load().Id, 5) << what;
+    EXPECT_TRUE(model.TryLoad()) << what;
+    EXPECT_EQ(ReadWholeFile(UnreadableCopiesOf(model.GetFilePath()).back()), damaged + "\n") << what;
+    EXPECT_EQ(UnreadableCopiesOf(model.GetFilePath()).size(), ++copies) << what;
+    EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Offer.txt")) << what;
+    EXPECT_THAT(log.Lines(), Contains("Cannot analyze Offer.txt file.")) << what;
   }
+
+  // A choice that names none, or a number that isn't one, is damaged too.
+  const TxtModel<Tier> tier("Tier.txt", FileForm::Bare, Tier::High);
+  const TxtModel<int> count("Count.txt", FileForm::Bare, 3);
+  folder_.Write("AccountData/Tier.txt", R"({"Items":[1]})");
+  folder_.Write("AccountData/Count.txt", "3 coins");
+  EXPECT_EQ(tier.Load(), Tier::High);
+  EXPECT_EQ(count.Load(), 3);
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Tier.txt", "Count.txt"));
+
+  for (const char* empty : {"", "\n"}) {
+    folder_.Write("AccountData/Offer.txt", empty);
+    EXPECT_EQ(model.Load().Id, 5);
+  }
+  EXPECT_EQ(UnreadableCopiesOf(model.GetFilePath()).size(), copies);
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
 }
 
 // Tests run as root, whom no file mode stops: a folder is what stands unreadable in a file's place.
@@ -388,6 +423,39 @@ TEST_F(FilesTest, EachKindOfFileIsBoundNearWhatTheGameWritesInIt) {
     EXPECT_EQ(UnreadableCopiesOf(file.GetFilePath()).size(), 1u) << file.GetFilePath();
   }
   EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Own.txt", "Protocol/Answer.txt", "Protocol/Enciphered.txt"));
+}
+
+// A FIFO, a socket or a device in a file's place is damaged: it is never opened, which for a FIFO would wait for a
+// writer, and in a player's file's place it is set aside and named, and the defaults are written.
+TEST_F(FilesTest, OnlyAPlainFileIsOpened) {
+  const std::string path = folder_.PathOf("a.txt");
+  const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  SetAsideFiles::TakeUntold();
+  const LogCapture log;
+  for (const NotAFile kind : kNotFiles) {
+    {
+      const PlantedNotAFile planted(path, kind);
+      EXPECT_THAT([&] { ReadWholeFile(path); }, ThrowsMessage<FileError>(path + ": not a plain file")) << NameOf(kind);
+      EXPECT_THROW(FileLoader::LoadFile(path), FileError) << NameOf(kind);
+      EXPECT_EQ(PlainFileReader(path).Error(), NotPlainFileError()) << NameOf(kind);
+      EXPECT_FALSE(planted.WasOpened()) << NameOf(kind);
+    }
+    const PlantedNotAFile planted(offer.GetFilePath(), kind);
+    EXPECT_EQ(offer.Load().Id, 5) << NameOf(kind);
+    EXPECT_EQ(offer.Load().Id, 5) << NameOf(kind);
+    EXPECT_FALSE(planted.WasOpened()) << NameOf(kind);
+  }
+  EXPECT_EQ(UnreadableCopiesOf(offer.GetFilePath()).size(), std::size(kNotFiles));
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Sub/Offer.txt"));
+
+  // What opens nothing says why, as `open` would have.
+  std::filesystem::remove(path);
+  EXPECT_EQ(PlainFileReader(path).Error(), std::errc::no_such_file_or_directory);
+  folder_.Write("a.txt", "plain");
+  PlainFileReader plain(path);
+  std::string bytes(8, '\0');
+  EXPECT_EQ(plain.Read(bytes.data(), bytes.size()), 5u);
+  EXPECT_FALSE(plain.Error());
 }
 
 TEST_F(FilesTest, ATableReadsItsColumnsInRecordOrderAndLogsAMissingKey) {

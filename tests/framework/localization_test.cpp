@@ -15,6 +15,7 @@
 #include "engine/base/paths.h"
 #include "engine/text/text_language.h"
 #include "framework/files/csv_table.h"
+#include "framework/files/txt_model.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "framework/localization/number_words.h"
@@ -208,7 +209,10 @@ TEST_F(LocalizationTest, AnUnreadableLanguageRecordIsRewritten) {
   folder_.Write("AccountData/LanguageSelectRecord.txt", "Elvish\n");
   EXPECT_EQ(record.GetLanguage(), Language::Japanese);
   EXPECT_EQ(folder_.Read("AccountData/LanguageSelectRecord.txt"), "Japanese\n");
-  EXPECT_THAT(log_.Lines(), ElementsAre("Cannot analyze LanguageSelectRecord.txt file.", testing::_));
+  EXPECT_THAT(log_.Lines(), ElementsAre("Cannot analyze LanguageSelectRecord.txt file.", testing::_,
+                                        testing::StartsWith("Cannot read LanguageSelectRecord.txt")));
+  EXPECT_EQ(folder_.Read("AccountData/LanguageSelectRecord.txt.unreadable-1"), "Elvish\n");
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("LanguageSelectRecord.txt"));
 }
 
 TEST_F(LocalizationTest, NumbersBecomeWords) {

@@ -38,7 +38,7 @@ std::string FirstLine(const std::string& name) {
   return lines.empty() ? "" : lines.front();
 }
 
-TEST(GuildWarFilesTest, ReloadFlagReadsTrueOrFalseInAnyCaseAndRewritesAnythingElseAsTrue) {
+TEST(GuildWarFilesTest, ReloadFlagReadsTrueOrFalseInAnyCaseAndSetsAsideAnythingElseForTrue) {
   TempDataFolder folder;
   NeedGetGuildWarDefineTxtModel flag;
   flag.WriteDefaultData();
@@ -54,6 +54,7 @@ TEST(GuildWarFilesTest, ReloadFlagReadsTrueOrFalseInAnyCaseAndRewritesAnythingEl
     EXPECT_THAT(errors.Lines(), testing::Contains("Cannot analyze NeedGetGuildWarDefine.txt file."));
   }
   EXPECT_EQ(FirstLine("GuildWar/NeedGetGuildWarDefine.txt"), "True");
+  EXPECT_EQ(FirstLine("GuildWar/NeedGetGuildWarDefine.txt.unreadable-1"), "yes");
   flag.SetAlreadyReloadDefine();
   flag.ForceUpdate();
   EXPECT_TRUE(flag.CheckNeedReloadDefine());

@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -38,6 +43,62 @@ void PlantEndlessLink(const std::string& path) {
 void PlantLinkLoop(const std::string& path) {
   ClearPlace(path);
   fs::create_symlink(fs::path(path).filename(), path);
+}
+
+const char* NameOf(NotAFile kind) {
+  switch (kind) {
+    case NotAFile::Fifo:
+      return "a FIFO";
+    case NotAFile::Socket:
+      return "a socket";
+    case NotAFile::Device:
+      return "a device";
+  }
+  return "?";
+}
+
+PlantedNotAFile::PlantedNotAFile(std::string path, NotAFile kind) : path_(std::move(path)) {
+  ClearPlace(path_);
+  switch (kind) {
+    case NotAFile::Fifo:
+      if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("Cannot make a FIFO at " + path_);
+      opener_ = std::thread([this] {
+        // A writer's opening fails at once while nobody waits to read.
+        while (!isOver_) {
+          const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (writer >= 0) {
+            isOpened_ = true;
+            close(writer);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+      });
+      return;
+    case NotAFile::Socket: {
+      // Named through its folder, since a socket's name is short.
+      const int folder = open(fs::path(path_).parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      const std::string name = "/proc/self/fd/" + std::to_string(folder) + "/" + fs::path(path_).filename().string();
+      sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+      const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      bool isBound = false;
+      if (folder >= 0 && socket >= 0 && name.size() < sizeof address.sun_path) {
+        std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+        isBound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      }
+      if (socket >= 0) close(socket);
+      if (folder >= 0) close(folder);
+      if (!isBound) throw std::runtime_error("Cannot make a socket at " + path_);
+      return;
+    }
+    case NotAFile::Device:
+      fs::create_symlink("/dev/null", path_);
+      return;
+  }
+}
+
+PlantedNotAFile::~PlantedNotAFile() {
+  isOver_ = true;
+  if (opener_.joinable()) opener_.join();
 }
 
 std::size_t PeakMemoryBytes() {

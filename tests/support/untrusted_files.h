@@ -2,8 +2,10 @@
 // what a read of them takes.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <thread>
 
 namespace zandrel {
 
@@ -15,6 +17,32 @@ void PlantEndlessLink(const std::string& path);
 
 // A link to itself, which stands there but leads nowhere: opening it fails, and not as a missing file does.
 void PlantLinkLoop(const std::string& path);
+
+// What stands in a file's place and is no plain file: opening a FIFO waits for a writer, opening a socket fails, and a
+// device reads as it likes.
+enum class NotAFile { Fifo, Socket, Device };
+inline constexpr NotAFile kNotFiles[] = {NotAFile::Fifo, NotAFile::Socket, NotAFile::Device};
+const char* NameOf(NotAFile kind);
+
+// Planted where a file should be, a device as a link to one. While it lives, whoever waits to open a FIFO at `path` is
+// let through, as by a writer who has nothing to say, so that a game that opens one reads nothing and fails its test
+// instead of hanging it.
+class PlantedNotAFile {
+ public:
+  PlantedNotAFile(std::string path, NotAFile kind);
+  PlantedNotAFile(const PlantedNotAFile&) = delete;
+  PlantedNotAFile& operator=(const PlantedNotAFile&) = delete;
+  ~PlantedNotAFile();
+
+  // Whether someone opened the FIFO to read it: no opening ends until it is let through.
+  bool WasOpened() const { return isOpened_; }
+
+ private:
+  std::string path_;
+  std::atomic<bool> isOver_{false};
+  std::atomic<bool> isOpened_{false};
+  std::thread opener_;
+};
 
 // The most memory that this process has held at once, so far.
 std::size_t PeakMemoryBytes();

@@ -1,10 +1,13 @@
-// A start on a data folder with any one of its files emptied, cut short, garbled, far larger than the game ever writes,
-// a link to a file that reads without end, without rights, a link to itself, or a folder in its place.
+// A start on a data folder with any one of its files emptied, cut short, garbled, of the wrong shape, followed by junk,
+// holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
+// without rights, a link to itself, or a folder, a FIFO, a socket or a device in its place.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/model/account_info.h"
@@ -13,6 +16,7 @@
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/untrusted_files.h"
 
 namespace zandrel {
@@ -46,11 +50,25 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   driver_.AllowError("");
   const std::string playerId = Get<AccountInfo>().PlayerId();
 
-  using Damage = void (*)(const fs::path&);
-  const std::pair<const char*, Damage> damages[] = {
+  // Read as one that can't be read, or past its bound.
+  std::optional<PlantedNotAFile> notAFile;
+  const auto plant = [&](NotAFile kind) { return [&, kind](const fs::path& file) { notAFile.emplace(file, kind); }; };
+  // Read, and making no sense.
+  const auto withJunk = [](const fs::path& file) {
+    std::string content = ReadWholeFile(file);
+    std::ofstream(file) << content.insert(std::min(content.find('\n'), content.size()), ",\"junk\"]");
+  };
+  const std::string another = ReadWholeFile(intact / "ContestBattle/ContestBattleState.txt");
+  const auto anothers = [&](const fs::path& file) {
+    std::ofstream(file) << (ReadWholeFile(file) == another ? ReadWholeFile(intact / "Challenge.txt") : another);
+  };
+  const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
       {"garbled", [](const fs::path& file) { std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f"; }},
+      {"of the wrong shape", [](const fs::path& file) { std::ofstream(file) << R"([{"Items":[1]}])" << '\n'; }},
+      {"followed by junk", withJunk},
+      {"another file's", anothers},
       {"huge", [](const fs::path& file) { PlantHugeFile(file); }},
       {"endless", [](const fs::path& file) { PlantEndlessLink(file); }},
       // Standing there but not to be read now: kept as they are, and the start goes no further until they can be.
@@ -61,7 +79,13 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
          fs::remove(file);
          fs::create_directories(file / "kept");
        }},
+      {"a FIFO", plant(NotAFile::Fifo)},
+      {"a socket", plant(NotAFile::Socket)},
+      {"a device", plant(NotAFile::Device)},
   };
+  const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
+  const std::set<std::string_view> isReadAsItStands = {
+      "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's"};
   // What is read at every start: damaged past reading, it is set aside.
   const std::set<std::string> readAtTheStart = {"DeviceIDRecord.txt", "LanguageSelectRecord.txt"};
   int files = 0;
@@ -76,7 +100,12 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
     for (const auto& [what, damage] : damages) {
       fs::remove_all(folder);
       fs::copy(intact, folder, fs::copy_options::recursive);
-      damage(folder / name);
+      const fs::path place = folder / name;
+      damage(place);
+      const fs::file_status planted = fs::symlink_status(place);
+      const bool isUnreadable = readPastItsBound.contains(what);
+      const std::string plantedBytes = isReadAsItStands.contains(what) ? ReadWholeFile(place) : "";
+      const LogCapture log(LogLevelEnum::Error);
       driver_.Restart();
       if (std::string_view(what) == "without rights" || std::string_view(what) == "a link loop") {
         EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), (folder / name).string()) << name << " " << what;
@@ -88,16 +117,20 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         ++stopped[what];
       }
       AnswerTheLogin();
-      // What was set aside is named to the player, and kept.
+      // What was set aside is named to the player, and kept. A file that reads but makes no sense is too, unless it
+      // keeps nothing.
       const bool isFolder = std::string_view(what) == "a folder";
-      const bool isUnreadable = isFolder || std::string_view(what) == "huge" || std::string_view(what) == "endless";
+      const bool isNonsense =
+          plantedBytes.find_first_not_of("\r\n") != std::string::npos &&
+          std::ranges::find(log.Lines(), "Cannot analyze " + name.generic_string() + " file.") != log.Lines().end();
       std::string told;
-      if (isUnreadable && driver_.WaitUntil([] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); }, 3))
+      if ((isUnreadable || isNonsense) &&
+          driver_.WaitUntil([] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); }, 3))
         told = TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo"));
       ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
       ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
       ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name << " " << what;
-      if (!isUnreadable) continue;
+      if (!isUnreadable && !isNonsense) continue;
       // Named at the start, or as the lobby read it later.
       EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty()) << name;
       const fs::path copy = folder / (name.string() + ".unreadable-1");
@@ -107,16 +140,22 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         if (!told.empty()) {
           EXPECT_THAT(told, testing::HasSubstr(name.generic_string())) << name << " " << what;
         }
+        if (isNonsense) {
+          EXPECT_EQ(ReadWholeFile(copy), plantedBytes) << name << " " << what;
+        }
+      } else if (isNonsense) {
+        // Only logged, it would be replaced by its defaults unseen.
+        ADD_FAILURE() << name << " " << what << " is only logged";
       } else if (isFolder) {
-        EXPECT_TRUE(fs::exists(folder / name / "kept")) << name;
+        EXPECT_TRUE(fs::exists(place / "kept")) << name;
       } else {
         // A picture is removed, to be downloaded again; any other file read at the start is set aside, and one that
         // is not read stands as it was planted.
         EXPECT_FALSE(readAtTheStart.contains(name.generic_string())) << name << " " << what;
-        const fs::path place = folder / name;
+        const fs::file_status now = fs::symlink_status(place);
         std::error_code missing;
-        const std::uintmax_t size = fs::file_size(place, missing);
-        const bool isAsPlanted = fs::is_symlink(place) || (!missing && size > kMostRecordBytes);
+        const bool isAsPlanted = now.type() == planted.type() &&
+                                 (!fs::is_regular_file(now) || fs::file_size(place, missing) > kMostRecordBytes);
         if (name.generic_string().starts_with("DownloadSprites/") && !isAsPlanted) {
           ++removed[what];
           EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " " << what;
@@ -125,17 +164,18 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         }
       }
     }
+    notAFile.reset();
   }
   SetRightToReadAnyFile(true);
   EXPECT_GE(files, 15);
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
-  std::printf(
-      "%d files; set aside when a folder stood in their place: %d, when huge: %d (and %d pictures removed), when "
-      "endless: %d (and %d pictures removed); the start stopped until they could be read when without rights: %d, "
-      "when a link loop: %d\n",
-      files, setAside["a folder"], setAside["huge"], removed["huge"], setAside["endless"], removed["endless"],
-      stopped["without rights"], stopped["a link loop"]);
+  std::printf("%d files; set aside, and pictures removed, when\n", files);
+  for (const auto& [what, damage] : damages) {
+    if (setAside[what] + removed[what] > 0) std::printf("  %s: %d (%d)\n", what, setAside[what], removed[what]);
+  }
+  std::printf("the start stopped until they could be read when without rights: %d, when a link loop: %d\n",
+              stopped["without rights"], stopped["a link loop"]);
 }
 
 }  // namespace

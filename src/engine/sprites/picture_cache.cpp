@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/paths.h"
+#include "engine/base/plain_file.h"
 
 namespace zandrel::picture_cache {
 namespace {
@@ -64,13 +65,16 @@ void MakeRoom(std::uintmax_t adding) {
 Bitmap Find(std::string_view key, int width, int height) {
   if (width * height < kLeastPixels) return {};
   const fs::path path = PathOf(key);
-  std::ifstream file(path, std::ios::binary);
+  // Whatever else stands in a picture's place is damaged, and is replaced once the picture is kept again.
+  PlainFileReader file(path);
   const std::string expected = Header(key, width, height);
   std::string header(expected.size(), '\0');
-  if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) || header != expected) return {};
+  if (file.Read(header.data(), header.size()) != header.size() || header != expected) return {};
   Bitmap bitmap(width, height);
-  const auto pixelBytes = static_cast<std::streamsize>(bitmap.Pixels.size() * sizeof(Pixel));
-  if (!file.read(reinterpret_cast<char*>(bitmap.Pixels.data()), pixelBytes) || file.peek() != EOF) return {};
+  const std::size_t pixelBytes = bitmap.Pixels.size() * sizeof(Pixel);
+  char beyond = 0;
+  if (file.Read(reinterpret_cast<char*>(bitmap.Pixels.data()), pixelBytes) != pixelBytes || file.Read(&beyond, 1) != 0)
+    return {};
   std::error_code error;
   fs::last_write_time(path, fs::file_time_type::clock::now(), error);  // Used now: the last to go.
   return bitmap;

@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
+#include "engine/base/plain_file.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -21,8 +22,6 @@ void TellSaveFailure(const SaveError& failure);
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr mode_t kOwnerOnly = 0600;
 
 // Faults of the rights or of the disk, not of what the file holds: mended, the file reads again.
 bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }
@@ -56,13 +55,16 @@ void Saving(const std::string& path, Change&& change) {
   Fail(path, {error, std::generic_category()});
 }
 
+// Only a plain file: whatever else stands in its place, a FIFO, a device or a socket, fails to open, without waiting,
+// as a damaged file.
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags)
-      : path_(path),
-        isRead_((flags & O_ACCMODE) == O_RDONLY),
-        descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
-    if (descriptor_ < 0) Fail_();
+  OpenFile(const std::string& path, int flags) : path_(path), isRead_((flags & O_ACCMODE) == O_RDONLY) {
+    std::error_code error;
+    descriptor_ = OpenPlainFile(path, flags, error);
+    if (descriptor_ >= 0) return;
+    if (isRead_ && error.category() == std::generic_category()) FailToRead(path_, error.value());
+    Fail(path_, error);
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -97,7 +99,7 @@ class OpenFile {
 
   std::string path_;
   bool isRead_;
-  int descriptor_;
+  int descriptor_ = -1;
 };
 
 std::string Under(const std::string& folder, std::string_view name) {

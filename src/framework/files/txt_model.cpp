@@ -71,6 +71,15 @@ bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) con
   } catch (const std::exception& error) {
     LogError("Cannot analyze " + name_ + " file.");
     LogError(error.what());
+    // What reads but makes no sense is kept and named as what can't be read is, or the defaults that follow would take
+    // its place unseen. An empty file keeps nothing.
+    if (std::ranges::any_of(*lines, [](const std::string& line) { return !line.empty(); })) {
+      try {
+        SetAside(error.what());
+      } catch (const FileError& stays) {
+        LogError(stays.what());  // Its defaults are read all the same.
+      }
+    }
     return false;
   }
 }

@@ -20,9 +20,10 @@
 namespace zandrel {
 
 // A file of text lines. Nothing is cached: every read goes to the disk. Whatever stands damaged in the file's place, a
-// folder or a file too long for its kind, is set aside for the player to hear of (SetAsideFiles), and the file is then
-// missing, so that its defaults can be written. A file that stands there but can't be read now (UnreadableFileError)
-// is left as it is: reading it or writing it throws, so that nothing takes its place while it may still read again.
+// folder, a FIFO, a device or a socket, a file too long for its kind or one whose first line its reader can't take, is
+// set aside for the player to hear of (SetAsideFiles), and the file is then missing, so that its defaults can be
+// written. A file that stands there but can't be read now (UnreadableFileError) is left as it is: reading it or
+// writing it throws, so that nothing takes its place while it may still read again.
 class LocalFile {
  public:
   // A file that holds more than `mostBytes` is damaged (files.h).
@@ -37,7 +38,8 @@ class LocalFile {
   void WriteLines(const std::vector<std::string>& lines) const;
   void AppendLine(std::string_view line) const;
 
-  // Hands the first line to `parse`. False when the file is missing or, with the reason logged, unusable.
+  // Hands the first line to `parse`. False when the file is missing or, with the reason logged, unusable; an unusable
+  // file is set aside unless it holds nothing.
   bool TryParseFirstLine(const Callback<const std::string&>& parse) const;
   // A file that reads, but fails its own check, is set aside as one that can't be read.
   void SetAside(std::string_view reason) const;
@@ -104,7 +106,7 @@ class TxtModel : public LocalFile {
     return defaults_;
   }
 
-  // Leaves a missing or damaged file as it is.
+  // Leaves a missing file as it is; a damaged one is set aside.
   std::optional<T> TryLoad() const {
     T value = defaults_;
     if (!TryParseFirstLine([&](const std::string& line) { detail::DecodeLine(line, value, form_); }))

@@ -62,10 +62,11 @@ void ChallengeLocalModel::Clear() {
 }
 
 void ChallengeLocalTxtModel::ReadChallengeFromFile() {
+  const bool isKept = file_.CheckFileIsExist();
   if (std::optional<std::vector<ChallengeTipInfo>> stored = file_.TryLoad()) {
     tipInfos_ = std::move(*stored);
-  } else if (file_.CheckFileIsExist()) {
-    tipInfos_.clear();  // Logged by the reader; rewritten empty.
+  } else if (isKept) {
+    tipInfos_.clear();  // Set aside by the reader; rewritten empty.
     SaveFile_();
   }
 }

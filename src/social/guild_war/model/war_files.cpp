@@ -31,6 +31,7 @@ bool NeedGetGuildWarDefineTxtModel::CheckNeedReloadDefine() const {
   if (EqualsIgnoreCase(line, "False")) return false;
   LogError("Cannot analyze NeedGetGuildWarDefine.txt file.");
   LogError(lines.empty() ? "The file is missing or empty." : "Neither True nor False: " + line);
+  if (!line.empty()) file_.SetAside("neither True nor False");
   SetNeedReloadDefine();
   return true;
 }

@@ -1,0 +1,41 @@
+// Opening what stands where a file should be, only if it is a plain file. A FIFO would hold the opening until some
+// program wrote to it, and a device or a socket may answer without end or never: each is no file of the game's.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <system_error>
+
+namespace zandrel {
+
+// What is said of a FIFO, a device, a socket or a folder in a file's place.
+const std::error_category& FileTypeCategory();
+std::error_code NotPlainFileError();
+
+// `open` with `flags`, never waiting: a descriptor of a plain file, or -1 with `error` set, to `open`'s reason or to
+// `NotPlainFileError`. A link is followed to what it names. What stands there is looked at before it is opened, and
+// again once it is open, since something else may have taken its place meanwhile. The descriptor is closed on exec;
+// a created file is the owner's alone.
+int OpenPlainFile(const std::string& path, int flags, std::error_code& error);
+
+// A plain file opened to be read, as `OpenPlainFile` opens it.
+class PlainFileReader {
+ public:
+  explicit PlainFileReader(const std::string& path);
+  PlainFileReader(const PlainFileReader&) = delete;
+  PlainFileReader& operator=(const PlainFileReader&) = delete;
+  ~PlainFileReader();
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  // Why it could not be opened, or why the last read stopped short of the file's end.
+  const std::error_code& Error() const { return error_; }
+  // Up to `count` bytes, fewer only at the file's end or on a fault.
+  std::size_t Read(char* bytes, std::size_t count);
+
+ private:
+  // Before the descriptor, which its opening sets.
+  std::error_code error_;
+  int descriptor_;
+};
+
+}  // namespace zandrel
