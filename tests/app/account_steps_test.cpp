@@ -232,8 +232,9 @@ TEST_F(AccountSteps, AnIdThatCantBeReadIsNeverReplaced) {
   EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty());
 }
 
-// Whatever stands in the device's own id and holds no id, a line of another kind, a folder or a pipe, is read without
-// waiting and kept beside before a new id takes its place, since it may be an id that this build doesn't read.
+// Whatever stands in the device's own id and holds no id, a line of another kind, a folder, a FIFO, a socket or a
+// device, is read without waiting, or not opened, and kept beside before a new id takes its place, since it may be an
+// id that this build doesn't read.
 TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
   namespace fs = std::filesystem;
   const std::string own = IDevice::DeviceIdPath();
@@ -245,11 +246,13 @@ TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
          fs::remove(own);
          WriteWholeFile(own + "/kept", "kept");
        }},
-      {"a pipe",
+      {"a FIFO",
        [&] {
          fs::remove(own);
          ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
        }},
+      {"a socket", [&] { PlantedNotAFile(own, NotAFile::Socket); }},
+      {"a device", [&] { PlantedNotAFile(own, NotAFile::Device); }},
   };
   int copy = 0;
   for (const auto& [what, plant] : plants) {
@@ -264,7 +267,9 @@ TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
   EXPECT_EQ(ReadWholeFile(own + ".unreadable-1"), "device-7\n");
   EXPECT_EQ(ReadWholeFile(own + ".unreadable-2/kept"), "kept");
   EXPECT_TRUE(fs::is_fifo(own + ".unreadable-3"));
-  EXPECT_EQ(errors.Lines().size(), 3u);
+  EXPECT_TRUE(fs::is_socket(own + ".unreadable-4"));
+  EXPECT_EQ(fs::read_symlink(own + ".unreadable-5"), "/dev/null");
+  EXPECT_EQ(errors.Lines().size(), 5u);
 }
 
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {

@@ -1,10 +1,7 @@
 #include "engine/app/device.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +12,7 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
+#include "engine/base/plain_file.h"
 
 namespace zandrel {
 namespace {
@@ -38,26 +36,14 @@ bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error
 }
 
 // The first word of the file, read no further than an id and the space around it can reach: whatever stands there may
-// be an endless file, or one of any size. Empty when there is no file, or one that holds no id, a pipe or a device.
+// be an endless file, or one of any size. Empty when there is no file, or one that holds no id, a FIFO, a device or a
+// socket, none of which is opened.
 std::string ReadDeviceId(const std::string& path) {
-  // Not blocking, lest a pipe stand there.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (IsUnreadable(errno)) FailToRead(path, errno);
-    return {};
-  }
-  struct stat status {};
+  PlainFileReader file(path);
   std::string start(2 * kDeviceIdLength, '\0');
-  ssize_t count = 0;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-    do {
-      count = read(descriptor, start.data(), start.size());
-    } while (count < 0 && errno == EINTR);
-  }
-  const int error = errno;
-  close(descriptor);
-  if (count < 0 && IsUnreadable(error)) FailToRead(path, error);
-  start.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+  start.resize(file.Read(start.data(), start.size()));
+  if (file.Error().category() == std::generic_category() && IsUnreadable(file.Error().value()))
+    FailToRead(path, file.Error().value());
   std::string id;
   std::istringstream(start) >> id;
   return id;
