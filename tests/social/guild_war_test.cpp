@@ -99,6 +99,15 @@ TEST(GuildWarFilesTest, StateFileHoldsOneRecordAndSeenFilesFollowTheSeason) {
   EXPECT_THAT(errors.Lines(), testing::Contains("Cannot analyze GuildWar/GuildWarHaveSeenOpening.txt file."));
   EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenOpening.txt"), R"({"Items":[]})");
   EXPECT_FALSE(opening.IsEverSeenInfo(7, true));
+
+  // A damaged one is set aside, and not called missing.
+  opening.RecordInfo(7, true);
+  LocalFile("GuildWar/GuildWarHaveSeenOpening.txt").WriteLines({R"({"Items":[{"SeasonID":"seven"}]})"});
+  const LogCapture damaged(LogLevelEnum::Error);
+  opening.ReadInfoFromFile();
+  EXPECT_THAT(damaged.Lines(), testing::Not(testing::Contains("The file is missing.")));
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenOpening.txt.unreadable-1"), R"({"Items":[{"SeasonID":"seven"}]})");
+  EXPECT_EQ(FirstLine("GuildWar/GuildWarHaveSeenOpening.txt"), R"({"Items":[]})");
 }
 
 TEST(GuildWarTablesTest, RulesSplitAtHashesWithBreaksCommasAndNoBreakSpaces) {

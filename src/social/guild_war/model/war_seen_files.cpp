@@ -8,11 +8,13 @@ namespace zandrel {
 
 template <class Info>
 void SeenListFile<Info>::ReadInfoFromFile() {
+  // Asked first: a damaged file is set aside as it is read.
+  const bool isKept = file_.CheckFileIsExist();
   if (std::optional<std::vector<Info>> infos = file_.TryLoad()) {
     infos_ = std::move(*infos);
     return;
   }
-  if (!file_.CheckFileIsExist()) {
+  if (!isKept) {
     // A damaged file has been logged by the reading already.
     LogError("Cannot analyze " + name_ + " file.");
     LogError("The file is missing.");
