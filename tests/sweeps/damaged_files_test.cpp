@@ -90,7 +90,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   const std::set<std::string> readAtTheStart = {"DeviceIDRecord.txt", "LanguageSelectRecord.txt"};
   int files = 0;
   std::map<std::string, int> setAside;
-  std::map<std::string, int> removed;  // Pictures.
+  std::map<std::string, int> removed;  // Pictures, downloaded again.
   std::map<std::string, int> stopped;  // The starts that went no further until the file could be read.
   SetRightToReadAnyFile(false);
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
@@ -149,8 +149,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       } else if (isFolder) {
         EXPECT_TRUE(fs::exists(place / "kept")) << name;
       } else {
-        // A picture is removed, to be downloaded again; any other file read at the start is set aside, and one that
-        // is not read stands as it was planted.
+        // A picture is removed, to be downloaded again as its page shows it; any other file read at the start is set
+        // aside, and one that is not read stands as it was planted.
         EXPECT_FALSE(readAtTheStart.contains(name.generic_string())) << name << " " << what;
         const fs::file_status now = fs::symlink_status(place);
         std::error_code missing;
@@ -158,6 +158,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
                                  (!fs::is_regular_file(now) || fs::file_size(place, missing) > kMostRecordBytes);
         if (name.generic_string().starts_with("DownloadSprites/") && !isAsPlanted) {
           ++removed[what];
+          ASSERT_TRUE(driver_.WaitUntil([&] { return fs::exists(fs::symlink_status(place)); }, 5))
+              << name << " " << what << ": removed, and not downloaded again";
           EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " " << what;
         } else {
           EXPECT_TRUE(isAsPlanted) << name << " " << what;
@@ -170,7 +172,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   EXPECT_GE(files, 15);
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
-  std::printf("%d files; set aside, and pictures removed, when\n", files);
+  std::printf("%d files; set aside, and pictures removed and downloaded again, when\n", files);
   for (const auto& [what, damage] : damages) {
     if (setAside[what] + removed[what] > 0) std::printf("  %s: %d (%d)\n", what, setAside[what], removed[what]);
   }
