@@ -16,9 +16,6 @@
 #include "framework/text/strings.h"
 
 namespace zandrel {
-
-void TellSaveFailure(const SaveError& failure);
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,9 +27,17 @@ bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error
   throw FileError(path + ": " + error.message());
 }
 
-std::vector<SaveFailureListener*>& SaveFailureListeners() {
-  static std::vector<SaveFailureListener*> listeners;
+template <class Failure>
+std::vector<FailureListener<Failure>*>& Listeners() {
+  static std::vector<FailureListener<Failure>*> listeners;
   return listeners;
+}
+
+template <class Failure>
+void TellListeners(const Failure& failure) {
+  // By index, since a listener may add another.
+  for (std::size_t i = 0; i < Listeners<Failure>().size(); ++i)
+    Guarded([&] { Listeners<Failure>()[i]->Hear(failure); });
 }
 
 // Runs `change`, which writes at `path`; whatever stops it is a SaveError, told as it is thrown.
@@ -44,14 +49,14 @@ void Saving(const std::string& path, Change&& change) {
     throw;
   } catch (const FileError& error) {
     const SaveError failure(fs::path(path).parent_path().string(), error.what());
-    TellSaveFailure(failure);
+    TellFailure(failure);
     throw failure;
   }
 }
 
 // What a read meets.
 [[noreturn]] void FailToRead(const std::string& path, int error = errno) {
-  if (IsUnreadable(error)) throw UnreadableFileError(path + ": " + std::generic_category().message(error));
+  if (IsUnreadable(error)) throw UnreadableFileError(path, path + ": " + std::generic_category().message(error));
   Fail(path, {error, std::generic_category()});
 }
 
@@ -134,17 +139,21 @@ std::vector<std::string> LocalLines(const std::string& path, std::size_t mostByt
 
 }  // namespace
 
-void TellSaveFailure(const SaveError& failure) {
-  // By index, since a listener may add another.
-  for (std::size_t i = 0; i < SaveFailureListeners().size(); ++i)
-    Guarded([&] { SaveFailureListeners()[i]->onFailure_(failure); });
+void TellFailure(const SaveError& failure) { TellListeners(failure); }
+void TellFailure(const UnreadableFileError& failure) { TellListeners(failure); }
+
+template <class Failure>
+FailureListener<Failure>::FailureListener(Callback<const Failure&> onFailure) : onFailure_(std::move(onFailure)) {
+  Listeners<Failure>().push_back(this);
 }
 
-SaveFailureListener::SaveFailureListener(Callback<const SaveError&> onFailure) : onFailure_(std::move(onFailure)) {
-  SaveFailureListeners().push_back(this);
+template <class Failure>
+FailureListener<Failure>::~FailureListener() {
+  std::erase(Listeners<Failure>(), this);
 }
 
-SaveFailureListener::~SaveFailureListener() { std::erase(SaveFailureListeners(), this); }
+template class FailureListener<SaveError>;
+template class FailureListener<UnreadableFileError>;
 
 bool CanSaveIn(const std::string& folder) {
   const std::string probe = Under(folder, ".can-save");

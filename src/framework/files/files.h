@@ -21,9 +21,15 @@ class FileError : public std::runtime_error {
 // A file that stands there but can't be read now: no right to read it or its folder, a link that leads back to itself,
 // a disk that fails. Unlike a damaged file it is neither set aside nor written over, since it may read again once its
 // rights or its disk are mended.
+// Each one thrown for a file of the player's is heard by every `ReadFailureListener`, so that the player is told.
 class UnreadableFileError : public FileError {
  public:
-  using FileError::FileError;
+  UnreadableFileError(std::string place, const std::string& reason) : FileError(reason), place_(std::move(place)) {}
+  // The file, or the folder, that can't be read.
+  const std::string& Place() const { return place_; }
+
+ private:
+  std::string place_;
 };
 
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
@@ -38,18 +44,26 @@ class SaveError : public FileError {
   std::string folder_;
 };
 
-// Hears of each failed save for as long as it lives.
-class SaveFailureListener {
+// Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.
+template <class Failure>
+class FailureListener {
  public:
-  explicit SaveFailureListener(Callback<const SaveError&> onFailure);
-  SaveFailureListener(const SaveFailureListener&) = delete;
-  SaveFailureListener& operator=(const SaveFailureListener&) = delete;
-  ~SaveFailureListener();
+  explicit FailureListener(Callback<const Failure&> onFailure);
+  FailureListener(const FailureListener&) = delete;
+  FailureListener& operator=(const FailureListener&) = delete;
+  ~FailureListener();
+
+  void Hear(const Failure& failure) const { onFailure_(failure); }
 
  private:
-  friend void TellSaveFailure(const SaveError&);
-  Callback<const SaveError&> onFailure_;
+  Callback<const Failure&> onFailure_;
 };
+using SaveFailureListener = FailureListener<SaveError>;
+using ReadFailureListener = FailureListener<UnreadableFileError>;
+
+// Tells every listener of its kind.
+void TellFailure(const SaveError& failure);
+void TellFailure(const UnreadableFileError& failure);
 
 // Saves a small file in `folder` and removes it: whether the game can save there now. A failure is told as any other.
 bool CanSaveIn(const std::string& folder);

@@ -36,6 +36,12 @@ class ItemsWrapper {
   bool hasValue_ = false;
 };
 
+// A file of the player's that can't be read is told, so that the player hears of it whoever catches it.
+[[noreturn]] void Unreadable(const UnreadableFileError& failure) {
+  TellFailure(failure);
+  throw failure;
+}
+
 }  // namespace
 
 std::string LocalFile::GetFilePath() const { return AccountDataPath(name_); }
@@ -89,7 +95,7 @@ bool LocalFile::ClearPlace_() const {
   const std::filesystem::file_status status = std::filesystem::status(GetFilePath(), error);
   if (status.type() == std::filesystem::file_type::not_found) return false;
   // Such as a link that leads back to itself, or a folder that may not be searched.
-  if (error) throw UnreadableFileError(Format("{0}: {1}", GetFilePath(), error.message()));
+  if (error) Unreadable(UnreadableFileError(GetFilePath(), Format("{0}: {1}", GetFilePath(), error.message())));
   if (std::filesystem::is_regular_file(status)) return true;
   SetAside("not a file");
   return false;
@@ -97,15 +103,15 @@ bool LocalFile::ClearPlace_() const {
 
 void LocalFile::ClearPlaceToWrite_() const {
   if (ClearPlace_() && FindUnreadable(GetFilePath()))
-    throw UnreadableFileError(GetFilePath() + " can't be read, so it is not written over");
+    Unreadable(UnreadableFileError(GetFilePath(), GetFilePath() + " can't be read, so it is not written over"));
 }
 
 std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   if (!ClearPlace_()) return std::nullopt;
   try {
     return FileLoader::LoadFile(GetFilePath(), mostBytes_);
-  } catch (const UnreadableFileError&) {
-    throw;
+  } catch (const UnreadableFileError& failure) {
+    Unreadable(failure);
   } catch (const FileError& error) {
     SetAside(error.what());
     return std::nullopt;

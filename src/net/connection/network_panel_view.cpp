@@ -27,21 +27,30 @@ void NetworkPanelView::HideBlockAndConnectingUI() {
 
 void NetworkPanelView::ShowMessageConfirmPanel(std::string_view textKey) {
   description_->SetTextByKey(textKey);
-  ShowPanel_(false);
+  ShowPanel_(Shape::Connection);
 }
 
 void NetworkPanelView::ShowCannotSavePanel(std::string_view message) {
   // A folder's name is shown as it is, whatever it holds.
   description_->SetLiteralText(message);
-  ShowPanel_(true);
+  ShowPanel_(Shape::CannotSave);
 }
 
-void NetworkPanelView::ShowPanel_(bool isCannotSave) {
+void NetworkPanelView::ShowCannotReadPanel(std::string_view message, std::string_view place) {
+  description_->SetLiteralText(std::string(message) + "\n" + std::string(place));
+  ShowPanel_(Shape::CannotRead);
+}
+
+void NetworkPanelView::ShowPanel_(Shape shape) {
   HideBlockAndConnectingUI();
-  title_->SetTextByKey(isCannotSave ? "CannotSaveTitle" : "NetworkFailedTitle");
-  unplugged_->SetActive(!isCannotSave);
-  files_->SetActive(isCannotSave);
-  confirmLabel_->SetTextByKey(isCannotSave ? "ButtonTryAgain" : "ButtonConfirm");
+  const bool isConnection = shape == Shape::Connection;
+  title_->SetTextByKey(isConnection                 ? "NetworkFailedTitle"
+                       : shape == Shape::CannotSave ? "CannotSaveTitle"
+                                                    : "UnreadableFilesTitle");
+  unplugged_->SetActive(isConnection);
+  files_->SetActive(shape == Shape::CannotSave);
+  padlock_->SetActive(shape == Shape::CannotRead);
+  confirmLabel_->SetTextByKey(isConnection ? "ButtonConfirm" : "ButtonTryAgain");
   failure_->SetActive(true);
 }
 

@@ -20,6 +20,8 @@ class NetworkPanelView : public UIViewBase {
   void ShowMessageConfirmPanel(std::string_view textKey);
   // The same panel for files that can't be saved: it tells the player `message`, and its button tries again.
   void ShowCannotSavePanel(std::string_view message);
+  // And for files that can't be read, as the start tells them: `message`, then `place` as it stands.
+  void ShowCannotReadPanel(std::string_view message, std::string_view place);
   // Takes the failure panel away as if it had never shown: its close event does not run.
   void DropMessageConfirmPanel() { failure_->SetActive(false); }
 
@@ -29,12 +31,14 @@ class NetworkPanelView : public UIViewBase {
 
   Child<Object> block_{this, "touch_block"};
   Child<Object> connecting_{this, "connecting"};
-  void ShowPanel_(bool isCannotSave);
+  enum class Shape { Connection, CannotSave, CannotRead };
+  void ShowPanel_(Shape shape);
 
   Child<Object> failure_{this, "connection_failed"};
   Child<UITextView> title_{this, "connection_failed/title"};
   Child<Object> unplugged_{this, "unplugged"};
   Child<Object> files_{this, "files"};
+  Child<Object> padlock_{this, "padlock"};
   Child<UITextView> description_{this, "description"};
   Child<UIButtonView> confirm_{this, "confirm"};
   Child<UITextView> confirmLabel_{this, "confirm/label"};

@@ -26,27 +26,41 @@ void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Cal
 void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
   if (!unwritableFolder_ && CanSaveIn(AccountDataFolder())) return work();
   onceSaving_.push_back(std::move(work));
-  ShowFailedSave_();
+  ShowFileFault_();
 }
 
 void NetworkConnectionPresenter::OnPanelPlaced() {
   isPanelPlaced_ = true;
-  ShowFailedSave_();
+  ShowFileFault_();
 }
 
-void NetworkConnectionPresenter::ShowFailedSave_() {
-  if (!unwritableFolder_ || !isPanelPlaced_) return;
+void NetworkConnectionPresenter::ShowFileFault_() {
+  if ((!unwritableFolder_ && !unreadablePlace_) || !isPanelPlaced_) return;
   eventInvoker_.CancelAllInvoke();
+  // A file that can't be read is told first: the game can't go on without it, wherever it may save.
+  if (unreadablePlace_)
+    return view_->ShowCannotReadPanel(texts_->GetTextByKey("UnreadableFilesInfo"), *unreadablePlace_);
   view_->ShowCannotSavePanel(texts_->GetTextByKey("CannotSaveFiles", *unwritableFolder_));
 }
 
 void NetworkConnectionPresenter::OnSaveFailed_(const SaveError& failure) {
   LogWarn(Format("The game can't save in {0}: {1}", failure.Folder(), failure.what()));
   unwritableFolder_ = failure.Folder();
-  ShowFailedSave_();
+  ShowFileFault_();
+}
+
+void NetworkConnectionPresenter::OnReadFailed_(const UnreadableFileError& failure) {
+  LogWarn(Format("The game can't read {0}: {1}", failure.Place(), failure.what()));
+  unreadablePlace_ = failure.Place();
+  ShowFileFault_();
 }
 
 bool NetworkConnectionPresenter::CanSaveAgain_() {
+  if (unreadablePlace_ && FindUnreadable(*unreadablePlace_)) {
+    ShowFileFault_();
+    return false;
+  }
+  unreadablePlace_.reset();
   if (!unwritableFolder_) return true;
   if (!CanSaveIn(*unwritableFolder_)) return false;
   unwritableFolder_.reset();
@@ -67,7 +81,7 @@ void NetworkConnectionPresenter::ShowConnectionError() {
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
   // That the game can't save is told first: trying again will send what failed too.
-  if (unwritableFolder_) return ShowFailedSave_();
+  if (unwritableFolder_ || unreadablePlace_) return ShowFileFault_();
   view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
 }
 

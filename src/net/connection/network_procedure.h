@@ -40,9 +40,10 @@ class NetworkConnectionPresenter {
 
  private:
   void ShowConnectingView_();
-  void ShowFailedSave_();
+  void ShowFileFault_();
   void OnSaveFailed_(const SaveError& failure);
-  // Whether the game can save where it failed to, which ends the failure.
+  void OnReadFailed_(const UnreadableFileError& failure);
+  // Whether the game can save where it failed to, and read what it couldn't, which ends the failure.
   bool CanSaveAgain_();
 
   Inject<NetworkPanelView> view_;
@@ -52,8 +53,11 @@ class NetworkConnectionPresenter {
   bool isPanelPlaced_ = false;
   // Where the game last failed to save, until it can save there again.
   std::optional<std::string> unwritableFolder_;
+  // What the game last failed to read, until it can read it again.
+  std::optional<std::string> unreadablePlace_;
   std::vector<Callback<>> onceSaving_;
   SaveFailureListener saveFailures_{{this, &NetworkConnectionPresenter::OnSaveFailed_}};
+  ReadFailureListener readFailures_{{this, &NetworkConnectionPresenter::OnReadFailed_}};
 };
 
 // In a scene whose loop leaves this out, the connecting view never shows; the block and the failure panel still do.
