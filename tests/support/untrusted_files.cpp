@@ -63,11 +63,13 @@ PlantedNotAFile::PlantedNotAFile(std::string path, NotAFile kind) : path_(std::m
     case NotAFile::Fifo:
       if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("Cannot make a FIFO at " + path_);
       opener_ = std::thread([this] {
-        // A writer's opening fails at once while nobody waits to read.
+        // A writer's opening fails at once while nobody waits to read. Once the FIFO is set aside, what is opened in
+        // its place is the file written anew, which no one waited on.
         while (!isOver_) {
           const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
           if (writer >= 0) {
-            isOpened_ = true;
+            struct stat opened {};
+            if (fstat(writer, &opened) == 0 && S_ISFIFO(opened.st_mode)) isOpened_ = true;
             close(writer);
           }
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
