@@ -231,7 +231,7 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
     SCOPED_TRACE(each.Name);
     offer.Save({.Id = 6, .Name = "old"});
     std::vector<std::string> heard;
-    const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.Folder()); });
+    const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.Place()); });
     const LogCapture log;
     each.Break();
     EXPECT_THROW(offer.Save({.Id = 7, .Name = "a name longer than what may be written"}), SaveError);

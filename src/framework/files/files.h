@@ -18,30 +18,31 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file that stands there but can't be read now: no right to read it or its folder, a link that leads back to itself,
-// a disk that fails. Unlike a damaged file it is neither set aside nor written over, since it may read again once its
-// rights or its disk are mended.
-// Each one thrown for a file of the player's is heard by every `ReadFailureListener`, so that the player is told.
-class UnreadableFileError : public FileError {
+// A fault that is of one place in the player's folder, which it names so that the player can be told where.
+class FileErrorAt : public FileError {
  public:
-  UnreadableFileError(std::string place, const std::string& reason) : FileError(reason), place_(std::move(place)) {}
-  // The file, or the folder, that can't be read.
+  FileErrorAt(std::string place, const std::string& reason) : FileError(reason), place_(std::move(place)) {}
+  // The file, or the folder: what can't be read, or where the game could not save.
   const std::string& Place() const { return place_; }
 
  private:
   std::string place_;
 };
 
+// A file that stands there but can't be read now: no right to read it or its folder, a link that leads back to itself,
+// a disk that fails. Unlike a damaged file it is neither set aside nor written over, since it may read again once its
+// rights or its disk are mended.
+// Each one thrown for a file of the player's is heard by every `ReadFailureListener`, so that the player is told.
+class UnreadableFileError : public FileErrorAt {
+ public:
+  using FileErrorAt::FileErrorAt;
+};
+
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
 // heard by every `SaveFailureListener` as it is thrown, so that the player is told whoever catches it.
-class SaveError : public FileError {
+class SaveError : public FileErrorAt {
  public:
-  SaveError(std::string folder, const std::string& reason) : FileError(reason), folder_(std::move(folder)) {}
-  // Where the game could not save.
-  const std::string& Folder() const { return folder_; }
-
- private:
-  std::string folder_;
+  using FileErrorAt::FileErrorAt;
 };
 
 // Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.

@@ -44,8 +44,8 @@ void NetworkConnectionPresenter::ShowFileFault_() {
 }
 
 void NetworkConnectionPresenter::OnSaveFailed_(const SaveError& failure) {
-  LogWarn(Format("The game can't save in {0}: {1}", failure.Folder(), failure.what()));
-  unwritableFolder_ = failure.Folder();
+  LogWarn(Format("The game can't save in {0}: {1}", failure.Place(), failure.what()));
+  unwritableFolder_ = failure.Place();
   ShowFileFault_();
 }
 
