@@ -100,6 +100,9 @@ add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
 add_journey_variant(unwritable-folder th --language th)
 
+# Its test of two games on one folder starts the game's own program as the second.
+add_dependencies(app-tests zandrel)
+
 add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
 set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set ZANDREL_DES_KEY [^\n]*\n$")

@@ -2,6 +2,7 @@
 
 #include "app/login/login_gates.h"
 #include "app/model/analytics.h"
+#include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@
 #include "framework/localization/language.h"
 #include "framework/text/format.h"
 #include "framework/tools/device_tools.h"
+#include "scenes/folder_in_use_scene.h"
 #include "scenes/login_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/tutorial/battle_tutorial_scene.h"
@@ -19,6 +21,8 @@ namespace zandrel {
 namespace {
 
 void BuildLaunchScene() {
+  // Two games on one folder would write over each other's files and play the one account unaware of each other.
+  if (!App::Current().HoldDataFolder()) return World::Current().LoadScene(kFolderInUseSceneName);
   MemoryTool::SetUp();
   Input::Current().SetMultiTouchEnabled(false);
   // The record is only read here: its absence is how the login scene knows to ask for a language.
@@ -48,6 +52,7 @@ void StartGame(World& world) {
   SetAsideFiles::Reload();  // What a start killed before it told of it is told by this one.
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
+  RegisterFolderInUseScene(world);
   world.RegisterScene(SceneNameOf(SceneType::CardTutorial), BuildCardTutorialScene);
   world.RegisterScene(SceneNameOf(SceneType::BattleTutorial), BuildBattleTutorialScene);
   world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);

@@ -4,6 +4,7 @@
 #include "app/model/invitation_checker.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
 #include "framework/files/encryption.h"
 #include "framework/launch_options.h"
 #include "net/host.h"
@@ -13,7 +14,8 @@ using namespace zandrel;
 
 namespace {
 
-// Returns the exit code: a run without a window is a smoke test, and fails if the game logged an error.
+// Returns the exit code: a run without a window is a smoke test, and fails if the game logged an error, or if another
+// game held its data folder.
 // With `verbose`, every line from Info up is printed, warnings and worse to the standard error stream.
 int RunGame(const AppOptions& options, int headlessFrames, bool verbose) {
   bool hasLoggedError = false;
@@ -34,6 +36,11 @@ int RunGame(const AppOptions& options, int headlessFrames, bool verbose) {
   }
   for (int frame = 0; frame < headlessFrames; ++frame) app.Step();
   app.Capture();
+  if (app.IsDataFolderInUse()) {
+    std::cerr << "The game is already running with the folder " << DataFolder()
+              << ": this one has left it untouched.\n";
+    return 1;
+  }
   return hasLoggedError ? 1 : 0;
 }
 

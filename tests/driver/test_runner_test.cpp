@@ -1,12 +1,12 @@
 // The test programs' `--jobs N`: every selected test runs once, in one of the processes, and one failure fails all.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "tests/support/program_run.h"
 
 namespace zandrel {
 namespace {
@@ -14,24 +14,13 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-struct ProgramRun {
-  int Status = -1;
-  std::string Output;
-};
-
 // This program again, on the shards' helper tests alone.
 ProgramRun RunHelpersInTwoProcesses(bool oneFails) {
   if (oneFails) setenv("ZANDREL_FAIL_A_SHARD", "1", 1);
   // Not a shard of this run, which may itself be one.
   const std::string command = "env -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS /proc/" + std::to_string(getpid()) +
                               "/exe --jobs 2 --gtest_filter='ShardHelper.*' 2>&1";
-  ProgramRun run;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  for (std::size_t count = 0; pipe && (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    run.Output.append(buffer, count);
-  }
-  if (pipe) run.Status = pclose(pipe);
+  ProgramRun run = RunCommand(command);
   unsetenv("ZANDREL_FAIL_A_SHARD");
   return run;
 }
@@ -49,14 +38,14 @@ TEST(ShardHelper, Third) { EXPECT_EQ(std::getenv("ZANDREL_FAIL_A_SHARD"), nullpt
 
 TEST(TestRunnerTest, JobsRunEachTestOnceAndAFailureInOneShardFailsTheRun) {
   const ProgramRun passing = RunHelpersInTwoProcesses(false);
-  EXPECT_TRUE(WIFEXITED(passing.Status) && WEXITSTATUS(passing.Status) == 0) << passing.Output;
+  EXPECT_EQ(passing.ExitCode(), 0) << passing.Output;
   for (const char* name : {"First", "Second", "Third"}) {
     EXPECT_EQ(Occurrences(passing.Output, std::string("[       OK ] ShardHelper.") + name), 1) << passing.Output;
   }
   EXPECT_THAT(passing.Output, HasSubstr("2 processes side by side: all passed"));
 
   const ProgramRun failing = RunHelpersInTwoProcesses(true);
-  EXPECT_TRUE(WIFEXITED(failing.Status) && WEXITSTATUS(failing.Status) != 0) << failing.Output;
+  EXPECT_GT(failing.ExitCode(), 0) << failing.Output;
   EXPECT_THAT(failing.Output, HasSubstr("[  FAILED  ] ShardHelper.Third"));
   EXPECT_THAT(failing.Output, Not(HasSubstr("all passed")));
 }

@@ -13,6 +13,7 @@ class TempDataFolder {
   TempDataFolder& operator=(const TempDataFolder&) = delete;
   ~TempDataFolder();
 
+  const std::string& Path() const { return folder_; }
   std::string PathOf(std::string_view name) const;
   // Makes a file, such as "Table.csv" or "AccountData/Mail.txt", and gives its path.
   std::string Write(std::string_view name, std::string_view content) const;

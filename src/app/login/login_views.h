@@ -64,7 +64,8 @@ class LocalLoginConfirmView : public UIViewBase {
   Child<UIButtonView> no_{this, "no"};
 };
 
-// Stands alone while the player's files can't be read: where they are, and a way to try again once they can.
+// Stands alone while the player's files can't be read, or while another game holds their folder: where, and a way to
+// try again.
 class UnreadableFilesView : public UIViewBase {
  public:
   // A path, drawn as it stands.

@@ -11,6 +11,8 @@
 #include "engine/app/main_thread.h"
 #include "engine/app/window.h"
 #include "engine/base/checked.h"
+#include "engine/base/folder_lock.h"
+#include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
@@ -55,6 +57,7 @@ App::App(const AppOptions& options)
     temporaryFolder_ = MakeTemporaryFolder();
     SetDataFolder(temporaryFolder_);
   }
+  HoldDataFolder();
   world_->SetScreenSize(window_ ? window_->PixelSize() : options.ScreenSize);
   // Pictures that the processor draws are paid for in every moving pixel.
   if (window_ && window_->DrawsOnProcessor()) AmbientMotion::Current().SetRestsWhenIdle(true);
@@ -78,6 +81,18 @@ App& App::Current() {
 bool App::Exists() { return current != nullptr; }
 
 World& App::GetWorld() { return World::Current(); }
+
+bool App::HoldDataFolder() {
+  if (dataFolderLock_ && dataFolderLock_->IsHeld()) return true;
+  dataFolderLock_ = std::make_unique<FolderLock>(DataFolder());
+  const std::error_code& error = dataFolderLock_->Error();
+  if (error && !dataFolderLock_->IsHeldElsewhere()) {
+    LogWarn("The game can't keep " + DataFolder() + " for itself alone: " + error.message());
+  }
+  return !dataFolderLock_->IsHeldElsewhere();
+}
+
+bool App::IsDataFolderInUse() const { return dataFolderLock_->IsHeldElsewhere(); }
 
 void App::Step(float deltaTime) {
   MainThread::RunPosted();

@@ -14,6 +14,7 @@
 namespace zandrel {
 
 class DrawList;
+class FolderLock;
 class IDevice;
 class Window;
 class World;
@@ -44,6 +45,14 @@ class App {
 
   World& GetWorld();
   IDevice& GetDevice() { return *device_; }
+
+  // The data folder is this game's alone while the App holds it, by the system's lock on the folder (FolderLock),
+  // taken as the App is made and let go with it or with its process. Tries again unless it is held, and answers false
+  // only where another game holds it, whose folder this one must then leave untouched. A folder that can't be opened
+  // is not held, and the game goes on to tell that it can't read or write there.
+  bool HoldDataFolder();
+  // As the last try found.
+  bool IsDataFolderInUse() const;
   bool IsHeadless() const { return !window_; }
 
   // One frame, without drawing: cross-thread completions, scene load, input, updates, destruction, layout.
@@ -76,6 +85,8 @@ class App {
 
   std::string previousDataFolder_;
   std::string temporaryFolder_;
+  // Let go last, once nothing of the game is left to write in the folder.
+  std::unique_ptr<FolderLock> dataFolderLock_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<IDevice> device_;
   std::unique_ptr<DrawList> drawList_;
