@@ -161,6 +161,20 @@ TEST_F(TwoGamesTest, TheSecondOnAFolderIsToldAndTouchesNothingThere) {
   Play("expect lobby_hero\nexpect no folder_in_use");
 }
 
+// A folder that the game can't open can't be held either: the start tells that its files can't be read, as it always
+// has, and holds the folder once it can open it again.
+TEST_F(TwoGamesTest, AFolderThatCantBeOpenedIsToldAsUnreadableAndHeldOnceItCanBe) {
+  const std::string folder = driver_.Options().DataDir;
+  SetRightToReadAnyFile(false);
+  fs::permissions(folder, fs::perms::none);
+  Play("restart\nwait unreadable_files/retry\nexpect no folder_in_use");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_TRUE(FolderLock(folder).IsHeld());
+  Play("tap retry\nwait no unreadable_files\nwait lobby_hero\nwait no loading_page");
+  EXPECT_TRUE(FolderLock(folder).IsHeldElsewhere());
+  SetRightToReadAnyFile(true);
+}
+
 // The second game's screen, in every language: the folder drawn as it stands, and nothing of the game's in it. Its
 // Try Again starts the game once the first has let the folder go.
 TEST(TwoGamesScreenTest, TheSecondShowsWhereAndGoesOnOnceTheFirstHasEnded) {
