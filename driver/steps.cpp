@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/model/invitation_checker.h"
 #include "driver/driver.h"
@@ -15,6 +16,7 @@
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
+#include "engine/base/plain_file.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
@@ -244,24 +246,44 @@ void Until(Driver& driver, StepArguments& arguments) {
   }
 }
 
+// The files whose reads fail as a failing disk's do.
+std::set<std::string>& FailingFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
 // file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
 // that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file, not
-// even root. file readable NAME: its owner may again.
+// even root. file failing NAME: it opens, but a read fails midway through it, as at a bad sector. file readable NAME:
+// its owner may read it again, and its reads go through.
 void DamageFile(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string path = AccountDataPath(arguments.Text());
+  const auto failReads = [](bool isFailing, const std::string& file) {
+    if (isFailing) {
+      FailingFiles().insert(file);
+    } else {
+      FailingFiles().erase(file);
+    }
+    // A copy: pictures are read on a thread of their own.
+    PlainFileReader::FailReadsWhere([files = FailingFiles()](const std::string& read) { return files.contains(read); });
+  };
   if (how == "folder") {
     DeleteFileIfExist(path);
     WriteWholeFile(path + "/kept", "kept");
   } else if (how == "damage") {
     WriteWholeFile(path, "damaged\n" + (FileExists(path) ? ReadWholeFile(path) : ""));
+  } else if (how == "failing") {
+    if (!FileExists(path)) WriteWholeFile(path, "kept");
+    failReads(true, path);
   } else if (how == "unreadable" || how == "readable") {
     const bool isReadable = how == "readable";
+    if (isReadable) failReads(false, path);
     if (!isReadable && !FileExists(path)) WriteWholeFile(path, "kept");
     SetRightToReadAnyFile(false);
     if (chmod(path.c_str(), isReadable ? S_IRUSR | S_IWUSR : 0) != 0) throw DriverError(path + " keeps its rights");
   } else {
-    throw DriverError("a file is made a folder, damaged, unreadable or readable, not " + how);
+    throw DriverError("a file is made a folder, damaged, unreadable, failing or readable, not " + how);
   }
 }
 

@@ -53,9 +53,9 @@ void StartGame(World& world) {
   world.RegisterScene(SceneNameOf(SceneType::Launch), BuildLaunchScene);
   RegisterLoginScenes(world);
   RegisterFolderInUseScene(world);
-  world.RegisterScene(SceneNameOf(SceneType::CardTutorial), BuildCardTutorialScene);
-  world.RegisterScene(SceneNameOf(SceneType::BattleTutorial), BuildBattleTutorialScene);
-  world.RegisterScene(SceneNameOf(SceneType::Main), BuildMainScene);
+  world.RegisterScene(SceneNameOf(SceneType::CardTutorial), OrUnreadableFilesScene(BuildCardTutorialScene));
+  world.RegisterScene(SceneNameOf(SceneType::BattleTutorial), OrUnreadableFilesScene(BuildBattleTutorialScene));
+  world.RegisterScene(SceneNameOf(SceneType::Main), OrUnreadableFilesScene(BuildMainScene));
   world.LoadScene(SceneNameOf(SceneType::Launch));
 }
 

@@ -6,9 +6,12 @@
 #include "app/login/login_views.h"
 #include "app/platform/platform_services.h"
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "framework/files/files.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
+#include "framework/text/format.h"
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_bindings.h"
 #include "scenes/common_modules.h"
@@ -104,9 +107,22 @@ constexpr SceneInjectModule kUnreadableFilesModules[] = {CommonModules, TouchScr
 
 }  // namespace
 
+Callback<> OrUnreadableFilesScene(Callback<> build) {
+  return [build = std::move(build)] {
+    try {
+      build();
+    } catch (const UnreadableFileError& failure) {
+      LogWarn(Format("The scene can't be set up, since {0} can't be read", failure.Place()));
+      World::Current().LoadScene(kUnreadableFilesSceneName);
+    }
+  };
+}
+
 void RegisterLoginScenes(World& world) {
-  world.RegisterScene(SceneNameOf(SceneType::Login), [] { ComposeScene<LoginProcedure>(kLoginModules); });
-  world.RegisterScene(kBlockPlayerSceneName, [] { ComposeScene<BlockPlayerProcedure>(kBlockPlayerModules); });
+  world.RegisterScene(SceneNameOf(SceneType::Login),
+                      OrUnreadableFilesScene([] { ComposeScene<LoginProcedure>(kLoginModules); }));
+  world.RegisterScene(kBlockPlayerSceneName,
+                      OrUnreadableFilesScene([] { ComposeScene<BlockPlayerProcedure>(kBlockPlayerModules); }));
   world.RegisterScene(kUnreadableFilesSceneName,
                       [] { ComposeScene<UnreadableFilesProcedure>(kUnreadableFilesModules); });
 }

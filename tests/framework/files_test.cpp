@@ -261,9 +261,10 @@ class WithoutRightToReadAnyFile {
   ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
 };
 
-// A file that stands there but can't be read now, for want of rights, through a link that leads back to itself or in a
-// folder that may not be searched, is not missing: it is neither set aside nor written over, reading or writing it
-// throws, and once mended it reads as it was. FindUnreadable names it, and never what was set aside.
+// A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a
+// folder that may not be searched or on a disk that fails midway through it, is not missing: it is neither set aside
+// nor written over, reading or writing it throws, and once mended it reads as it was. FindUnreadable names it, and
+// never what was set aside.
 TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) {
   namespace fs = std::filesystem;
   const TxtModel<Offer> model("Sub/Offer.txt", FileForm::Items, {.Id = 5});
@@ -297,6 +298,9 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
        path},
       {"its folder without rights", [&] { fs::permissions(folder, fs::perms::none); },
        [&] { fs::permissions(folder, fs::perms::owner_all); }, folder},
+      {"a failing disk",
+       [&] { PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == path; }); },
+       [] { PlainFileReader::FailReadsWhere({}); }, path},
   };
   for (const Fault& fault : faults) {
     fault.Make();
@@ -314,6 +318,17 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   }
   EXPECT_THAT(UnreadableCopiesOf(path), IsEmpty());
   EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+
+  // A disk that fails far into a file, past what one read takes, is found too: the file is read through. What the
+  // game reads up to the fault is never taken for the whole.
+  const std::string large = AccountDataPath("Large.txt");
+  WriteWholeFile(large, std::string(200 << 10, 'x'));
+  PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == large; });
+  EXPECT_EQ(FindUnreadable(AccountDataPath("")), large);
+  EXPECT_THAT([&] { ReadWholeFile(large); }, ThrowsMessage<UnreadableFileError>(large + ": Input/output error"));
+  PlainFileReader::FailReadsWhere({});
+  EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
+  fs::remove(large);
 
   // What was set aside is never read again, so it stops nothing.
   WriteWholeFile(path + ".unreadable-1", "damaged");

@@ -1,6 +1,6 @@
 // A start on a data folder with any one of its files emptied, cut short, garbled, of the wrong shape, followed by junk,
 // holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
-// without rights, a link to itself, or a folder, a FIFO, a socket or a device in its place.
+// without rights, a link to itself, on a failing disk, or a folder, a FIFO, a socket or a device in its place.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "app/model/account_info.h"
 #include "driver/driver.h"
 #include "driver/screen.h"
+#include "engine/base/plain_file.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "tests/support/lobby_test.h"
@@ -62,6 +63,13 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   const auto anothers = [&](const fs::path& file) {
     std::ofstream(file) << (ReadWholeFile(file) == another ? ReadWholeFile(intact / "Challenge.txt") : another);
   };
+  // Opened, and its read failing midway, as at a bad sector; the disk is mended once the start has stopped.
+  const auto onAFailingDisk = [](const fs::path& file) {
+    PlainFileReader::FailReadsWhere([file](const std::string& path) { return fs::path(path) == file; });
+  };
+  struct MendedDisk {
+    ~MendedDisk() { PlainFileReader::FailReadsWhere({}); }
+  } const mendedDisk;
   const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
@@ -74,6 +82,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       // Standing there but not to be read now: kept as they are, and the start goes no further until they can be.
       {"without rights", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
       {"a link loop", [](const fs::path& file) { PlantLinkLoop(file); }},
+      {"on a failing disk", onAFailingDisk},
       {"a folder",
        [](const fs::path& file) {
          fs::remove(file);
@@ -83,6 +92,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"a socket", plant(NotAFile::Socket)},
       {"a device", plant(NotAFile::Device)},
   };
+  const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk"};
   const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
   const std::set<std::string_view> isReadAsItStands = {
       "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's"};
@@ -101,18 +111,24 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       fs::remove_all(folder);
       fs::copy(intact, folder, fs::copy_options::recursive);
       const fs::path place = folder / name;
+      PlainFileReader::FailReadsWhere({});
       damage(place);
       const fs::file_status planted = fs::symlink_status(place);
       const bool isUnreadable = readPastItsBound.contains(what);
       const std::string plantedBytes = isReadAsItStands.contains(what) ? ReadWholeFile(place) : "";
       const LogCapture log(LogLevelEnum::Error);
       driver_.Restart();
-      if (std::string_view(what) == "without rights" || std::string_view(what) == "a link loop") {
+      if (stopsTheStart.contains(what)) {
         EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), (folder / name).string()) << name << " " << what;
         EXPECT_THAT(UnreadableCopiesOf(folder / name), testing::IsEmpty()) << name << " " << what;
         // Mended as its player would mend it, it reads as it was.
-        fs::remove(folder / name);
-        fs::copy_file(entry.path(), folder / name);
+        if (std::string_view(what) == "on a failing disk") {
+          PlainFileReader::FailReadsWhere({});
+          EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " is written over";
+        } else {
+          fs::remove(folder / name);
+          fs::copy_file(entry.path(), folder / name);
+        }
         ASSERT_NO_THROW(Play("tap unreadable_files/retry\nwait no unreadable_files")) << name << " " << what;
         ++stopped[what];
       }
@@ -172,12 +188,15 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   EXPECT_GE(files, 15);
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
+  EXPECT_EQ(stopped["on a failing disk"], files);
   std::printf("%d files; set aside, and pictures removed and downloaded again, when\n", files);
   for (const auto& [what, damage] : damages) {
     if (setAside[what] + removed[what] > 0) std::printf("  %s: %d (%d)\n", what, setAside[what], removed[what]);
   }
-  std::printf("the start stopped until they could be read when without rights: %d, when a link loop: %d\n",
-              stopped["without rights"], stopped["a link loop"]);
+  std::printf(
+      "the start stopped until they could be read when without rights: %d, a link loop: %d, on a failing disk: "
+      "%d\n",
+      stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"]);
 }
 
 }  // namespace

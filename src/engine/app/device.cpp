@@ -28,9 +28,6 @@ std::string DrawDeviceId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-// Faults of the rights or of the disk: the file may read again once they are mended.
-bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }
-
 [[noreturn]] void FailToRead(const std::string& path, int error) {
   throw std::system_error(error, std::generic_category(), path + " can't be read, so it is kept as it is");
 }
@@ -42,8 +39,7 @@ std::string ReadDeviceId(const std::string& path) {
   PlainFileReader file(path);
   std::string start(2 * kDeviceIdLength, '\0');
   start.resize(file.Read(start.data(), start.size()));
-  if (file.Error().category() == std::generic_category() && IsUnreadable(file.Error().value()))
-    FailToRead(path, file.Error().value());
+  if (IsUnreadableError(file.Error())) FailToRead(path, file.Error().value());
   std::string id;
   std::istringstream(start) >> id;
   return id;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 namespace zandrel {
 namespace {
@@ -17,6 +19,15 @@ class FileType : public std::error_category {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// Pictures are read on a thread of their own.
+std::mutex failingReadsMutex;
+std::function<bool(const std::string&)> isFailingRead;
+
+bool IsFailingRead(const std::string& path) {
+  const std::lock_guard lock(failingReadsMutex);
+  return isFailingRead && isFailingRead(path);
+}
+
 }  // namespace
 
 const std::error_category& FileTypeCategory() {
@@ -25,6 +36,11 @@ const std::error_category& FileTypeCategory() {
 }
 
 std::error_code NotPlainFileError() { return {1, FileTypeCategory()}; }
+
+bool IsUnreadableError(const std::error_code& error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::too_many_symbolic_link_levels || error == std::errc::io_error;
+}
 
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
   struct stat found {};
@@ -53,7 +69,11 @@ int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
   return -1;
 }
 
-PlainFileReader::PlainFileReader(const std::string& path) : descriptor_(OpenPlainFile(path, O_RDONLY, error_)) {}
+PlainFileReader::PlainFileReader(const std::string& path) : descriptor_(OpenPlainFile(path, O_RDONLY, error_)) {
+  struct stat opened {};
+  if (descriptor_ >= 0 && IsFailingRead(path) && fstat(descriptor_, &opened) == 0)
+    failsAt_ = static_cast<std::size_t>(opened.st_size) / 2;
+}
 
 PlainFileReader::~PlainFileReader() {
   if (descriptor_ >= 0) close(descriptor_);
@@ -62,16 +82,26 @@ PlainFileReader::~PlainFileReader() {
 std::size_t PlainFileReader::Read(char* bytes, std::size_t count) {
   std::size_t done = 0;
   while (descriptor_ >= 0 && done < count) {
-    const ssize_t read = ::read(descriptor_, bytes + done, count - done);
+    if (done_ >= failsAt_) {
+      error_ = {EIO, std::generic_category()};
+      break;
+    }
+    const ssize_t read = ::read(descriptor_, bytes + done, std::min(count - done, failsAt_ - done_));
     if (read == 0) break;
     if (read > 0) {
       done += static_cast<std::size_t>(read);
+      done_ += static_cast<std::size_t>(read);
     } else if (errno != EINTR) {
       error_ = LastError();
       break;
     }
   }
   return done;
+}
+
+void PlainFileReader::FailReadsWhere(std::function<bool(const std::string& path)> isFailing) {
+  const std::lock_guard lock(failingReadsMutex);
+  isFailingRead = std::move(isFailing);
 }
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -11,6 +12,9 @@ namespace zandrel {
 // What is said of a FIFO, a device, a socket or a folder in a file's place.
 const std::error_category& FileTypeCategory();
 std::error_code NotPlainFileError();
+// Whether `error` is a fault of the rights or of the disk, not of what stands there: no right to read the file or its
+// folder, a link that leads back to itself, a disk that fails. Mended, the file reads again.
+bool IsUnreadableError(const std::error_code& error);
 
 // `open` with `flags`, never waiting: a descriptor of a plain file, or -1 with `error` set, to `open`'s reason or to
 // `NotPlainFileError`. A link is followed to what it names. What stands there is looked at before it is opened, and
@@ -32,10 +36,16 @@ class PlainFileReader {
   // Up to `count` bytes, fewer only at the file's end or on a fault.
   std::size_t Read(char* bytes, std::size_t count);
 
+  // For tests, a disk that fails: a file opened while `isFailing` holds for its path reads up to its middle, and then
+  // its read fails with EIO, as at a bad sector. None fails while it is empty.
+  static void FailReadsWhere(std::function<bool(const std::string& path)> isFailing);
+
  private:
   // Before the descriptor, which its opening sets.
   std::error_code error_;
   int descriptor_;
+  std::size_t done_ = 0;
+  std::size_t failsAt_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace zandrel

@@ -20,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Faults of the rights or of the disk, not of what the file holds: mended, the file reads again.
-bool IsUnreadable(int error) { return error == EACCES || error == EPERM || error == ELOOP || error == EIO; }
-
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message());
 }
@@ -54,37 +51,24 @@ void Saving(const std::string& path, Change&& change) {
   }
 }
 
-// What a read meets.
-[[noreturn]] void FailToRead(const std::string& path, int error = errno) {
-  if (IsUnreadable(error)) throw UnreadableFileError(path, path + ": " + std::generic_category().message(error));
-  Fail(path, {error, std::generic_category()});
+// What a read meets, as it opens the file or midway through it.
+[[noreturn]] void FailToRead(const std::string& path, const std::error_code& error) {
+  if (IsUnreadableError(error)) throw UnreadableFileError(path, path + ": " + error.message());
+  Fail(path, error);
 }
 
-// Only a plain file: whatever else stands in its place, a FIFO, a device or a socket, fails to open, without waiting,
-// as a damaged file.
+// Only a plain file is written: whatever else stands in its place, a FIFO, a device or a socket, fails to open, without
+// waiting, as a damaged file.
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags) : path_(path), isRead_((flags & O_ACCMODE) == O_RDONLY) {
+  OpenFile(const std::string& path, int flags) : path_(path) {
     std::error_code error;
     descriptor_ = OpenPlainFile(path, flags, error);
-    if (descriptor_ >= 0) return;
-    if (isRead_ && error.category() == std::generic_category()) FailToRead(path_, error.value());
-    Fail(path_, error);
+    if (descriptor_ < 0) Fail(path_, error);
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor_); }
-
-  std::string Read(std::size_t mostBytes) const {
-    std::string bytes;
-    char block[16 * 1024];
-    while (const ssize_t count = read(descriptor_, block, sizeof block)) {
-      const std::size_t read = Transferred_(count);
-      if (read > mostBytes - bytes.size()) throw FileError(Format("{0} holds more than {1} bytes", path_, mostBytes));
-      bytes.append(block, read);
-    }
-    return bytes;
-  }
 
   void Write(std::string_view bytes) const {
     while (!bytes.empty()) bytes.remove_prefix(Transferred_(write(descriptor_, bytes.data(), bytes.size())));
@@ -96,14 +80,11 @@ class OpenFile {
 
  private:
   size_t Transferred_(ssize_t count) const {
-    if (count < 0 && errno != EINTR) Fail_();
+    if (count < 0 && errno != EINTR) Fail(path_);
     return count < 0 ? 0 : static_cast<size_t>(count);
   }
 
-  [[noreturn]] void Fail_() const { isRead_ ? FailToRead(path_) : Fail(path_); }
-
   std::string path_;
-  bool isRead_;
   int descriptor_ = -1;
 };
 
@@ -176,7 +157,16 @@ bool FileExists(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
-  return OpenFile(path, O_RDONLY).Read(mostBytes);
+  PlainFileReader file(path);
+  std::string bytes;
+  char block[16 * 1024];
+  for (std::size_t read = sizeof block; read == sizeof block;) {
+    read = file.Read(block, sizeof block);
+    if (file.Error()) FailToRead(path, file.Error());
+    if (read > mostBytes - bytes.size()) throw FileError(Format("{0} holds more than {1} bytes", path, mostBytes));
+    bytes.append(block, read);
+  }
+  return bytes;
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -247,22 +237,25 @@ std::optional<std::string> FindUnreadable(const std::string& path) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (error) return IsUnreadable(error.value()) ? std::optional(path) : std::nullopt;
+  if (error) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
   if (fs::is_regular_file(status)) {
-    // Not blocking, in case a pipe has taken the file's place since.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor >= 0) close(descriptor);
-    return descriptor < 0 && IsUnreadable(errno) ? std::optional(path) : std::nullopt;
+    // Read through, since a failing disk may fail only midway, and no further than any read of the game's goes.
+    PlainFileReader file(path);
+    char block[16 * 1024];
+    for (std::size_t read = 0; read < kMostOtherFileBytes; read += sizeof block) {
+      if (file.Read(block, sizeof block) < sizeof block) break;
+    }
+    return IsUnreadableError(file.Error()) ? std::optional(path) : std::nullopt;
   }
   if (!fs::is_directory(status)) return std::nullopt;
   // The folders that the game makes are its own: one that a link leads to is listed, not walked, lest it lead back.
   const bool isWalked = !fs::is_symlink(fs::symlink_status(path, error));
   fs::directory_iterator entries(path, error);
-  if (error) return IsUnreadable(error.value()) ? std::optional(path) : std::nullopt;
+  if (error) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
   for (; isWalked && entries != fs::directory_iterator(); entries.increment(error)) {
     if (std::optional<std::string> found = FindUnreadable(entries->path().string())) return found;
   }
-  if (error && IsUnreadable(error.value())) return path;
+  if (error && IsUnreadableError(error)) return path;
   return std::nullopt;
 }
 
