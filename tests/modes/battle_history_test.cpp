@@ -1,4 +1,5 @@
 #include "modes/history/model/battle_history.h"
+#include "app/model/account_info.h"
 #include "framework/localization/localization.h"
 #include "modes/history/battle_history_handlers.h"
 #include "tests/support/lobby_test.h"
@@ -83,6 +84,74 @@ TEST_F(BattleHistory, ThePlayerIsTheLoserUnlessHeWonAndAChallengesComputerIsItsD
 
   model.SetPackage({});
   EXPECT_TRUE(model.GetBattleHistoryInfo().empty());
+}
+
+// Each side is named as its battle named it. The tutorial's battle comes before the player has a name, and its server
+// gave the sparring partner a name of its own.
+TEST_F(BattleHistory, EachSideIsNamedAsItsBattleNamedIt) {
+  Get<AccountInfo>().Name = "Wren";
+  const std::string partner = Get<LocalizationTextDefineModel>().GetTextByKey("TrainingModeOpponentName");
+  struct Case {
+    GameMode Mode;
+    std::string SelfName;
+    std::string ExpectedSelf;
+    std::string ExpectedOppo;
+  };
+  const std::vector<Case> cases{
+      {GameMode::Tutorial, "", "Wren", partner},
+      {GameMode::Training, "Wren", "Wren", partner},
+      {GameMode::NormalGame, "Wren", "Wren", "Tamsin"},
+      {GameMode::FriendInvitedGame, "", "Wren", "Tamsin"},
+  };
+  GetPlayerBattleHistoryResultPackage package;
+  for (const Case& test : cases) {
+    package.BattleHistories.push_back({.RoomID = std::ssize(package.BattleHistories) + 1,
+                                       .GameMode = static_cast<int>(test.Mode),
+                                       .IsWinner = true,
+                                       .Winner = {.Name = test.SelfName},
+                                       .Loser = {.Name = "Tamsin"}});
+  }
+  auto& model = Get<GetPlayerBattleHistoryProtocolModel>();
+  model.SetPackage(package);
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(static_cast<int>(cases[index].Mode));
+    const BattleHistoryMainInfo& row = model.GetBattleHistoryInfo().at(index);
+    EXPECT_EQ(row.Self.Name, cases[index].ExpectedSelf);
+    EXPECT_EQ(row.Oppo.Name, cases[index].ExpectedOppo);
+    const auto detail = model.GetBattleHistoryDetailById(row.ID);
+    ASSERT_TRUE(detail.has_value());
+    EXPECT_EQ(detail->Self.PlayerName, cases[index].ExpectedSelf);
+    EXPECT_EQ(detail->Oppo.PlayerName, cases[index].ExpectedOppo);
+  }
+}
+
+// Only a battle of the arena moves trophies: the rows of the others show no trophy figure at all, rather than numbers
+// that nothing names.
+TEST_F(BattleHistory, OnlyAnArenaBattlesRowShowsTrophies) {
+  Play(R"(tap menu/toggle
+          tap menu/BattleHistory
+          wait history
+          tap history/close
+          wait no history)");
+  const auto battle = [](int room, GameMode mode) {
+    return BattleHistoriesData{.RoomID = room,
+                               .GameMode = static_cast<int>(mode),
+                               .IsWinner = true,
+                               .Winner = {.Name = "Wren", .Trophies = 30, .ChangeTrophies = 30},
+                               .Loser = {.Name = "Tamsin", .Trophies = 18, .ChangeTrophies = -30},
+                               .InsertTime = "2026-06-10T04:00:00+08:00"};
+  };
+  Get<GetPlayerBattleHistoryProtocolModel>().SetPackage(
+      {{battle(1, GameMode::NormalGame), battle(2, GameMode::Tutorial), battle(3, GameMode::FriendInvitedGame)}});
+  Play(R"(tap menu/toggle
+          tap menu/BattleHistory
+          wait history/rows/mode[2]
+          expect history/rows/self_trophies count 1
+          expect history/rows/oppo_trophies count 1
+          expect history/rows/change count 1
+          expect history/rows/self_trophies "30"
+          expect history/rows/change "+30"
+          expect history/rows/oppo_trophies "18")");
 }
 
 }  // namespace

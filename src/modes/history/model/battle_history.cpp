@@ -1,5 +1,6 @@
 #include "modes/history/model/battle_history.h"
 
+#include "app/model/account_info.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
@@ -53,12 +54,17 @@ void GetPlayerBattleHistoryProtocolModel::SetPackage(const GetPlayerBattleHistor
   gameDetails_.clear();
   for (BattleHistoriesData battle : package.BattleHistories) {
     const auto mode = static_cast<GameMode>(battle.GameMode);
-    // A challenge's computer is its demon.
+    BattleHistoryPlayerInfo& self = battle.IsWinner ? battle.Winner : battle.Loser;
+    BattleHistoryPlayerInfo& oppo = battle.IsWinner ? battle.Loser : battle.Winner;
+    // Each side is named as the battle named it: a challenge's computer is its demon, and the partner of the tutorial
+    // and of training is the sparring partner, whatever name the server gave it.
     if (battle.ForceMatchAI && mode == GameMode::Challenge) {
-      (battle.IsWinner ? battle.Loser : battle.Winner).Name = texts_->GetTextByKey("HeroCountryDemon");
+      oppo.Name = texts_->GetTextByKey("HeroCountryDemon");
+    } else if (mode == GameMode::Tutorial || mode == GameMode::Training) {
+      oppo.Name = texts_->GetTextByKey("TrainingModeOpponentName");
     }
-    const BattleHistoryPlayerInfo& self = battle.IsWinner ? battle.Winner : battle.Loser;
-    const BattleHistoryPlayerInfo& oppo = battle.IsWinner ? battle.Loser : battle.Winner;
+    // The tutorial's battle comes before the player has chosen a name, and its record keeps none.
+    if (self.Name.empty()) self.Name = account_->Name;
     gamesInfo_.push_back({.ID = battle.RoomID,
                           .BattleRoomIDText = Format("{0} {1}", texts_->GetTextByKey("BattleRoomID"), battle.RoomID),
                           .GameMode = mode,

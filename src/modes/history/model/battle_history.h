@@ -14,6 +14,7 @@
 
 namespace zandrel {
 
+class AccountInfo;
 class LocalizationTextDefineModel;
 
 struct BattleHistoryMainInfo {
@@ -71,6 +72,7 @@ class GetPlayerBattleHistoryProtocolModel {
 
  private:
   Inject<LocalizationTextDefineModel> texts_;
+  Inject<AccountInfo> account_;
   std::vector<BattleHistoryMainInfo> gamesInfo_;
   std::vector<BattleHistoryDetail> gameDetails_;  // one for each row, in the same order
 };
