@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "heroes/model/player_heroes.h"
 #include "scenes/scene_services.h"
 #include "tests/support/driver_test.h"
@@ -36,21 +37,29 @@ void ExpectLaidOutAsRanked(std::span<const PokerCard> cards, std::string_view wh
   EXPECT_EQ(Describe(cards), Describe(ranked)) << where;
 }
 
-// The example hands below `object`.
+// A card that the guide draws by its rank alone, "K", with a suit of its own for the comparison.
+PokerCard CardOf(const Text& face) {
+  const std::string rank = face.GetText() == "10" ? "t" : face.GetText();
+  return PokerCardTool::ParseCards(rank + "s").at(0);
+}
+
+// The example hands below `object`: faces by picture, or by rank where the guide draws them so.
 void CollectHands(const Object& object, std::vector<std::vector<PokerCard>>& hands) {
   if (object.Name() == "example_cards") {
     std::vector<PokerCard>& hand = hands.emplace_back();
     for (const Image* face : object.GetAllInChildren<Image>()) hand.push_back(CardOf(*face));
+    for (const Text* face : object.GetAllInChildren<Text>()) hand.push_back(CardOf(*face));
     return;
   }
   for (const Object* child : object.Children()) CollectHands(*child, hands);
 }
 
-// Every example hand of the rules, the manual and the card tutorial.
+// Every example hand of the rules, the manual, the card tutorial and the battle tutorial's reminder.
 TEST(RuleExamples, ReadLowestFirstAsARowDoes) {
   const App app;
   size_t count = 0;
-  for (const char* key : {"battle/rules/panel", "lobby/manual", "tutorial/card/ranks", "tutorial/card/rows"}) {
+  for (const char* key :
+       {"battle/rules/panel", "lobby/manual", "tutorial/card/ranks", "tutorial/card/rows", "tutorial/battle/rows"}) {
     Object& root = Instantiate(key);
     std::vector<std::vector<PokerCard>> hands;
     CollectHands(root, hands);
@@ -58,7 +67,7 @@ TEST(RuleExamples, ReadLowestFirstAsARowDoes) {
     count += hands.size();
     root.Destroy();
   }
-  EXPECT_EQ(count, 15u + 6 + 9 + 3);
+  EXPECT_EQ(count, 15u + 6 + 9 + 3 + 3);
 }
 
 class CardTutorialTest : public DriverTest {
