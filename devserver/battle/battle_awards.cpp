@@ -36,6 +36,11 @@ int TrophyChange(BattleResult result, const PlayerDeckInfo& own, const PlayerDec
   return -(kTrophiesAtStake - gap) * std::min(own.PlayerArenaRank, kRanksUntilFullLoss) / kRanksUntilFullLoss;
 }
 
+// All the life that the player took from the opponent: in the rows, and in the duel that closes the last round.
+int DamageDealt(const Battle& battle, int playerIndex) {
+  return battle[OtherIndex(playerIndex)].State.TotalDamage + battle.ClosingDuel;
+}
+
 void PayWin(Account& account, ClaimBattleAwardResultPackage& award) {
   Realm& realm = account.GetRealm();
   const int rank = account.State<ArenaStanding>().Rank;
@@ -75,7 +80,7 @@ void PayBattleAward(Account& account, const Battle& battle, int playerIndex, std
                                       .RoomID = static_cast<int>(roomId),
                                       .GameMode = static_cast<int>(mode),
                                       .BattleResult = static_cast<int>(result),
-                                      .OtherInfo = {opponent.State.TotalDamage}};
+                                      .OtherInfo = {DamageDealt(battle, playerIndex)}};
   if (mode == GameMode::NormalGame || mode == GameMode::Playground) {
     if (result == BattleResult::Win) PayWin(account, award);
     AddPlayerExp(account, At(kExpByResult, result));

@@ -168,6 +168,9 @@ struct Battle {
   std::array<Side, kPlayerCount> Sides;
   int Round = 0;
   std::optional<BattleResult> Outcome;  // For player 0.
+  // Where both stand after the last round, the client plays a duel out in which each side loses the weaker one's life.
+  // The rows' damage doesn't count it, as the rounds' records say.
+  int ClosingDuel = 0;
   Dice Luck;
 };
 

@@ -315,6 +315,7 @@ class Clash {
     };
     const int lead = standing(fighters_[0]) - standing(fighters_[1]);
     battle_.Outcome = lead > 0 ? BattleResult::Win : lead < 0 ? BattleResult::Lose : BattleResult::Draw;
+    if (!hasMonster && !IsAnyDead_()) battle_.ClosingDuel = std::min(Life_(fighters_[0]), Life_(fighters_[1]));
   }
 
   // The client takes a life of 0 for death, so the last fraction of a point counts as one.

@@ -1,15 +1,19 @@
 // Against the local match server: another player, and the ways into the room that no button of the lobby leads to yet.
+#include "battle/model/battle_award.h"
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/frame.h"
 #include "battle/model/records/server_packets.h"
 #include "battle/model/state/room_state.h"
+#include "battle/model/values/replay_values.h"
 #include "devserver/app/accounts.h"
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/modes/arena.h"
 #include "devserver/social/friends.h"
 #include "driver/journeys.h"
+#include "engine/base/checked.h"
 #include "engine/net/web_socket_client.h"
+#include "framework/text/format.h"
 #include "lobby/prepare_battle_observer.h"
 #include "net/host.h"
 #include "tests/support/lobby_test.h"
@@ -95,6 +99,38 @@ TEST_F(ServedRoomTest, TheWatchdogMendsASearchThatLostItsSocket) {
           expect search
           wait intro 30)");
 }
+
+// Whether the player wins the last round's closing duel, or loses it.
+class ResultDamageTest : public ServedRoomTest, public testing::WithParamInterface<bool> {};
+
+// Both stand after the last round, and the duel that follows takes the weaker one's life from each side: the total
+// damage of the result counts it as it counts the rows' blows, so that it is never less than the life that the
+// opponent was seen to lose.
+TEST_P(ResultDamageTest, TheTotalDamageCountsAllTheLifeThatTheOpponentLost) {
+  const bool wins = GetParam();
+  constexpr int kOpponentsLife = 2000;
+  Play(Format(R"(server battle search 0
+                 server battle calm
+                 server battle rounds 1
+                 tap lobby/battle
+                 wait intro
+                 wait no intro
+                 wait 3
+                 server battle life player {0}
+                 server battle life opponent {1}
+                 server battle rows {2}
+                 server battle resolve
+                 wait battle_result/{3} 120
+                 wait 1)",
+              wins ? 2500 : 1000, kOpponentsLife, wins ? "win lose win" : "lose win lose", wins ? "win" : "lose"));
+  auto& lives = Get<PlayerBattleResultInfoModel>();
+  EXPECT_LE(lives.GetPlayerInfo(wins ? PlayerType::Opponent1 : PlayerType::Self).Hp.GetCurrent(), 0);
+  const int opponentLost = kOpponentsLife - ToInt(lives.GetOpponentInfo().Hp.GetCurrent());
+  const int damage = Get<ClaimBattleAwardProtocolModel>().GetClaimBattleAwardData().OtherInfo.TotalDamage;
+  EXPECT_GE(damage, opponentLost);
+  Play(Format(R"(expect battle_result/damage/amount "{0:N0}")", damage));
+}
+INSTANTIATE_TEST_SUITE_P(, ResultDamageTest, testing::Bool());
 
 }  // namespace
 }  // namespace zandrel
