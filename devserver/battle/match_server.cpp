@@ -97,7 +97,7 @@ void MatchServer::Reconnect(Socket& socket, const std::string& playerId) {
   ReconnectGameResultPacket answer{.ConnectionState = StateOf(playerId)};
   socket.PlayerId = playerId;
   if (Ticket* ticket = TicketOf_(playerId)) ticket->Link = socket.weak_from_this();
-  if (Room* room = RoomOf(playerId)) {
+  if (Room* room = BattleRoomOf_(playerId)) {
     Member& member = *room->Find(playerId);
     member.Link = socket.weak_from_this();
     member.IsFollowing = false;
@@ -112,7 +112,7 @@ ConnectionState MatchServer::StateOf(const std::string& playerId) {
   if (const Ticket* ticket = TicketOf_(playerId)) {
     state.WaitingForMatch = true;
     state.GameMode = static_cast<int>(ticket->Setup.GameMode);
-  } else if (Room* room = RoomOf(playerId)) {
+  } else if (Room* room = BattleRoomOf_(playerId)) {
     state.InBattle = true;
     state.GameMode = static_cast<int>(room->GetBattle().Setup.GameMode);
     state.GameState = static_cast<int>(room->State());
@@ -152,6 +152,11 @@ Room* MatchServer::RoomOf(const std::string& playerId) {
     if (!playerId.empty() && room.Find(playerId)) return &room;
   }
   return nullptr;
+}
+
+Room* MatchServer::BattleRoomOf_(const std::string& playerId) {
+  Room* room = RoomOf(playerId);
+  return room && !room->Find(playerId)->LeavesAt ? room : nullptr;
 }
 
 Ticket& MatchServer::Enqueue_(Socket& socket, BattleSetup setup) {

@@ -50,6 +50,8 @@ class MatchServer {
 
  private:
   Ticket* TicketOf_(const std::string& playerId) { return FindBy(tickets_, &Ticket::PlayerId, playerId); }
+  // Where the player's battle still goes on for them: not once they have seen its end.
+  Room* BattleRoomOf_(const std::string& playerId);
   Ticket& Enqueue_(Socket& socket, BattleSetup setup);
   Contender Player_(const std::string& playerId, const std::optional<BattleDeck>& deck = {});
   // Both end the ticket.

@@ -18,6 +18,8 @@ constexpr double kThinkingSeconds = 7;    // The client's opening animations are
 constexpr double kWatchedPauseSeconds = 4;
 constexpr double kRowReplaySeconds = 45;
 constexpr double kGameOverSeconds = 60;  // For a player who missed the end to come back and see it.
+// The result screen's exit waits for the link to close, at most 5 s; until then the players may still say a word.
+constexpr double kFarewellSeconds = 4;
 
 int ResultCode(bool isAccepted) { return isAccepted ? 0 : 1; }
 
@@ -102,6 +104,12 @@ void Room::TellAll(const RawPacket& frame) const {
   for (const Member& member : members_) member.Tell(frame);
 }
 
+// Who has seen the end and gone has nothing left here to come back to.
+void Room::OnLinkLost() {
+  members_.remove_if([](const Member& member) { return member.LeavesAt && !member.IsConnected(); });
+  AdvanceIfReplaySeen_();
+}
+
 // Arranging.
 
 void Room::On(Member& member, const IntroAnimEndSendPacket&) {
@@ -169,7 +177,7 @@ void Room::On(Member& member, const BattleEmoticonSendPacket& chat) {
 void Room::On(Member& member, const SurrenderPacket&) {
   if (!member.IsPlayer()) return;
   // The loser of the last round skips the rest of its replay this way.
-  if (battle_.IsOver()) return Dismiss_(member);
+  if (battle_.IsOver()) return SeeOff_(member);
   const bool isContested =
       battle_.Setup.GameMode == GameMode::NormalGame || battle_.Setup.GameMode == GameMode::Playground;
   if (!isContested || battle_.Round >= SurrenderDefine().CanSurrenderRound) Surrender(member.Index);
@@ -186,7 +194,7 @@ void Room::On(Member& member, const RowBattleAnimStatePacket& progress) {
 
 void Room::On(Member& member, const BattleAnimEndSendPacket& progress) {
   if (state_ != GameState::PlayRoundBattleResult || progress.Round != battle_.Round) return;
-  if (battle_.IsOver()) return Dismiss_(member);
+  if (battle_.IsOver()) return SeeOff_(member);
   member.HasSeenReplay = true;
   AdvanceIfReplaySeen_();
 }
@@ -218,7 +226,7 @@ void Room::On(Member& member, const ResumeRoundResultStatePacket&) {
 void Room::On(Member& member, const ResumeGameOverStatePacket&) {
   if (!CanResume_(member, GameState::GameOver)) return;
   member.Tell(ResumeGameOverStateResultPacket{battle_.StartPacket(member.Index), lastResult_, member.IsPlayer()});
-  Dismiss_(member);
+  SeeOff_(member);
 }
 
 bool Room::CanResume_(Member& member, GameState state) {
@@ -361,6 +369,28 @@ void Room::Close_() {
     if (const Member& member = *next++; member.IsFollowing && member.IsConnected()) Dismiss_(member);
   }
   stateTimer_.Start(kGameOverSeconds, [this] { members_.clear(); });
+}
+
+// A player who has seen the end keeps the link for a while: the result screen offers a last word to the other side.
+void Room::SeeOff_(Member& member) {
+  if (member.LeavesAt) return;
+  member.LeavesAt = realm_.Now().AddSeconds(kFarewellSeconds);
+  LetGoOfLeavers_();
+}
+
+// Those whose time is up go, and the timer waits for the next.
+void Room::LetGoOfLeavers_() {
+  std::optional<DateTime> next;
+  for (auto member = members_.begin(); member != members_.end();) {
+    const Member& leaver = *member++;
+    if (!leaver.LeavesAt) continue;
+    if (*leaver.LeavesAt <= realm_.Now()) {
+      Dismiss_(leaver);
+    } else if (!next || *leaver.LeavesAt < *next) {
+      next = leaver.LeavesAt;
+    }
+  }
+  if (next) farewellTimer_.Start((*next - realm_.Now()).TotalSeconds(), [this] { LetGoOfLeavers_(); });
 }
 
 // The client's result panel waits for the socket to close.

@@ -43,6 +43,9 @@ struct Member {
   std::weak_ptr<Socket> Link;
   bool IsFollowing = false;  // Their client knows where the battle stands, and can take its news.
   bool HasSeenReplay = false;
+  // Once they have seen the battle's end, when the room lets their link go. The battle is over for them, but what is
+  // said on the result screen until then still reaches the others.
+  std::optional<DateTime> LeavesAt;
 
   bool IsPlayer() const { return Role == RoomRoleType::Player; }
   bool IsConnected() const;
@@ -77,7 +80,7 @@ class Room {
   void Surrender(int index);
   void EndArranging();  // As if time were up.
   void TellAll(const RawPacket& frame) const;
-  void OnLinkLost() { AdvanceIfReplaySeen_(); }
+  void OnLinkLost();
 
   // A frame that doesn't fit the state or the sender's role is ignored.
   void On(Member& member, const IntroAnimEndSendPacket&);
@@ -118,6 +121,8 @@ class Room {
   void PayAwards_();
   void TellPlayersOfRound_();
   void Close_();
+  void SeeOff_(Member& member);
+  void LetGoOfLeavers_();
   void Dismiss_(const Member& member);
 
   template <class PacketFor>
@@ -140,6 +145,7 @@ class Room {
   int replayedRow_ = 0;
   Timer stateTimer_{realm_};
   Timer computerTimer_{realm_};
+  Timer farewellTimer_{realm_};
 };
 
 }  // namespace zandrel::devserver

@@ -136,9 +136,12 @@ TEST_F(MatchProtocolTest, ALonePlayerBeatsTheComputerFromEitherSeatAndIsPaidOnce
     EXPECT_EQ(player_.State<ArenaStanding>().Trophies, trophies + award.Trophy);
     EXPECT_EQ(player_.State<Wallet>().Balance(CurrencyType::Credit), credits + award.Awards[0].AwardNumber);
 
+    // The battle is over for whoever has seen its end, but the link stays a while, for a word from the result screen.
     me_.Send(BattleAnimEndSendPacket{2});
-    EXPECT_FALSE(me_.IsOpen());
     EXPECT_FALSE(IsInBattle());
+    EXPECT_TRUE(me_.IsOpen());
+    Wait(4);
+    EXPECT_FALSE(me_.IsOpen());
   }
 }
 

@@ -100,6 +100,33 @@ TEST_F(ServedRoomTest, TheWatchdogMendsASearchThatLostItsSocket) {
           wait intro 30)");
 }
 
+// The link stays open through the result for a while, so that the result screen offers a last word that reaches the
+// other player; then the server closes it, the chat goes and the way out opens, before the result's own wait is over.
+TEST_F(ServedRoomTest, TheResultOffersALastWordUntilTheServerClosesTheLink) {
+  devserver::Account& account = Server().GetRealm().CreateAccount();
+  Rival rival(account);
+  ASSERT_TRUE(driver_.WaitUntil([&] { return rival.IsOpen(); }));
+  Play("server battle search 60\nserver battle rounds 1");
+  rival.Send(JoinMatchPacket{rival.Id, static_cast<int>(BattleRoomMode::NormalMode)});
+  Play("tap lobby/battle\nwait intro 10");
+  const StartBattlePacket start = rival.WaitFor<StartBattlePacket>(driver_);
+  rival.Send(IntroAnimEndSendPacket{});
+  const NewBattleRoundPacket round = rival.WaitFor<NewBattleRoundPacket>(driver_);
+  rival.Send(SetUpBattleRoundPacket{round.Round, devserver::ArrangeGreedily(round.DrawnPokerCards), {0, 1, 2}});
+  driver_.RunFile(JourneyPath("parts/play-round.drive"));
+  Play(R"(wait battle_result 120
+          expect no battle_result/exit
+          tap chat_button/chat
+          tap messages/cell[0])");
+  const BattleEmoticonResultPacket said = rival.WaitFor<BattleEmoticonResultPacket>(driver_);
+  EXPECT_EQ(said.PlayerIndex, 1 - start.SelfPlayerIndex);
+  EXPECT_EQ(said.Type, BattleChatType::Message);
+  Play(R"(wait no chat_button/chat 5
+          wait battle_result/exit 1.5
+          tap battle_result/exit)");
+  SettleInLobby();
+}
+
 // Whether the player wins the last round's closing duel, or loses it.
 class ResultDamageTest : public ServedRoomTest, public testing::WithParamInterface<bool> {};
 
