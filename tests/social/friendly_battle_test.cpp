@@ -1,9 +1,16 @@
 // A friendly battle with a second account that plays over its own socket: invited by the player, and inviting.
+#include "battle/model/battle_award.h"
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/server_packets.h"
+#include "battle/model/values/replay_values.h"
 #include "devserver/app/accounts.h"
+#include "devserver/battle/battle_awards.h"
+#include "devserver/battle/rules/card_strategy.h"
 #include "devserver/social/friends.h"
+#include "driver/journeys.h"
+#include "engine/base/checked.h"
 #include "engine/scene/object.h"
+#include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"
 
@@ -162,6 +169,35 @@ TEST_F(FriendlyBattleTest, AnAcceptedInvitationJoinsItsOwnRoomAndADeclinedOneNev
   EXPECT_EQ(InvitationFor(Server().Player())->RoomID, second);
   Play("tap friends/invite_card/accept\nwait intro 20");
   EXPECT_EQ(rival_.WaitFor<StartBattlePacket>(driver_).GameMode, GameMode::FriendInvitedGame);
+}
+
+// Both stand after the last round, and the duel that closes it takes the weaker one's life from each: each side's total
+// damage, the player's on its result screen and the friend's in its award, counts all the life that the other lost.
+TEST_F(FriendlyBattleTest, EachSidesTotalDamageCountsAllTheLifeThatTheOtherLost) {
+  constexpr int kLife = 2000;
+  Play("server battle rounds 1\nserver friend invite Aria");
+  rival_.Send(CreateFriendBattleRoomPacket{rival_.Id, InvitationFor(Server().Player())->RoomID, 0});
+  Play(
+      "wait invite_banner 10\ntap @CommunityFriend\nwait friends/invite_card\ntap friends/invite_card/accept\nwait "
+      "intro 20");
+  rival_.WaitFor<StartBattlePacket>(driver_);
+  rival_.Send(IntroAnimEndSendPacket{});
+  const NewBattleRoundPacket round = rival_.WaitFor<NewBattleRoundPacket>(driver_);
+  Play(Format("wait incomplete 60\nserver battle life player {0}\nserver battle life opponent {0}", kLife));
+  rival_.Send(SetUpBattleRoundPacket{round.Round, devserver::ArrangeGreedily(round.DrawnPokerCards), {0, 1, 2}});
+  Play("server battle rows win lose win");
+  driver_.RunFile(JourneyPath("parts/play-round.drive"));
+  Play("wait battle_result 120\nwait 1\nshot friendly-result");
+
+  auto& lives = Get<PlayerBattleResultInfoModel>();
+  // Blows may leave fractions of a point, which the life shown and the damage counted each drop.
+  const auto lost = [&](PlayerType side) { return kLife - ToInt(lives.GetPlayerInfo(side).Hp.GetCurrent()) - 1; };
+  EXPECT_TRUE(lives.GetSelfInfo().Hp.GetCurrent() <= 0 || lives.GetOpponentInfo().Hp.GetCurrent() <= 0);
+  EXPECT_GE(Get<ClaimBattleAwardProtocolModel>().GetClaimBattleAwardData().OtherInfo.TotalDamage,
+            lost(PlayerType::Opponent1));
+  const auto& friendsAward = friend_.State<devserver::BattleTally>().Unclaimed;
+  ASSERT_EQ(friendsAward.size(), 1u);
+  EXPECT_GE(friendsAward[0].OtherInfo.TotalDamage, lost(PlayerType::Self));
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST_P(ResultDamageTest, TheTotalDamageCountsAllTheLifeThatTheOpponentLost) {
               wins ? 2500 : 1000, kOpponentsLife, wins ? "win lose win" : "lose win lose", wins ? "win" : "lose"));
   auto& lives = Get<PlayerBattleResultInfoModel>();
   EXPECT_LE(lives.GetPlayerInfo(wins ? PlayerType::Opponent1 : PlayerType::Self).Hp.GetCurrent(), 0);
-  const int opponentLost = kOpponentsLife - ToInt(lives.GetOpponentInfo().Hp.GetCurrent());
+  // Blows may leave fractions of a point, which the life shown and the damage counted each drop.
+  const int opponentLost = kOpponentsLife - ToInt(lives.GetOpponentInfo().Hp.GetCurrent()) - 1;
   const int damage = Get<ClaimBattleAwardProtocolModel>().GetClaimBattleAwardData().OtherInfo.TotalDamage;
   EXPECT_GE(damage, opponentLost);
   Play(Format(R"(expect battle_result/damage/amount "{0:N0}")", damage));
