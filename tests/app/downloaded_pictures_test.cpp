@@ -2,9 +2,12 @@
 // is neither kept nor told to the player as a failed connection.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/model/downloaded_sprites.h"
 #include "engine/app/background.h"
 #include "engine/base/checked.h"
+#include "engine/base/plain_file.h"
 #include "engine/render/bitmap.h"
 #include "engine/sprites/picture.h"
 #include "framework/files/files.h"
@@ -90,6 +93,46 @@ TEST_F(DownloadedPicturesTest, ACachedFileThatIsNoPngIsRefusedRemovedAndDownload
   EXPECT_EQ(downloads_, 5);
   for (const std::string& name : names) EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath(name)))) << name;
   EXPECT_EQ(panels_, 0);
+}
+
+// A kept picture that stands there but can't be read now, on a failing disk or through a link loop, is kept as it is
+// and told to the player, as their other files are: it is neither removed nor written over by a download, and once
+// mended it is read as it was.
+TEST_F(DownloadedPicturesTest, ACachedPictureThatCantBeReadIsToldAndKept) {
+  const std::string path = CachedPath("a.png");
+  const std::string bytes = EncodePng(Bitmap(8, 8, {0, 0, 0, 255}));
+  std::vector<std::string> told;
+  const ReadFailureListener listener([&told](const UnreadableFileError& failure) { told.push_back(failure.Place()); });
+  struct Fault {
+    const char* What;
+    std::function<void()> Make;
+    std::function<void()> Mend;
+  };
+  const Fault faults[] = {
+      {"a failing disk",
+       [&] { PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == path; }); },
+       [] { PlainFileReader::FailReadsWhere({}); }},
+      {"a link loop",
+       [&] {
+         std::filesystem::rename(path, path + ".kept");
+         PlantLinkLoop(path);
+       },
+       [&] {
+         std::filesystem::remove(path);
+         std::filesystem::rename(path + ".kept", path);
+       }},
+  };
+  for (const Fault& fault : faults) {
+    NewScene();
+    WriteWholeFile(path, bytes);
+    told.clear();
+    fault.Make();
+    EXPECT_EQ(Request({"a.png"}), Texts{"error"}) << fault.What;
+    fault.Mend();
+    EXPECT_EQ(told, Texts{path}) << fault.What;
+    EXPECT_EQ(ReadWholeFile(path), bytes) << fault.What;
+    EXPECT_EQ(Request({"a.png"}), Texts{"8"}) << fault.What;
+  }
 }
 
 // Refused once, as what the server sends again would be refused again; the next start downloads it again.

@@ -18,9 +18,13 @@ constexpr std::size_t kMaxFileNameBytes = 200;
 std::string CacheFolder() { return AccountDataPath("DownloadSprites"); }
 
 // No download is larger. A picture that can't be read safely, a larger one too, throws: the reading answers no picture,
-// and the file goes, to be downloaded again.
-Sprite ReadCached(const std::string& path) {
-  return Sprite::FromOutside(ReadWholeFile(path, ProtocolLanes::kMaxImageBytes));
+// and the file goes, to be downloaded again. One that stands there but can't be read now is answered as such.
+GetSpriteProtocolModel::ReadPicture ReadCached(const std::string& path) {
+  try {
+    return {.Picture = Sprite::FromOutside(ReadWholeFile(path, ProtocolLanes::kMaxImageBytes))};
+  } catch (const UnreadableFileError& failure) {
+    return {.Unreadable = failure};
+  }
 }
 
 void RemoveDamaged(const std::string& fileName) {
@@ -75,20 +79,25 @@ void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<cons
   if (!isBeingRead) reading = std::make_shared<Reading>();
   reading->Waiters.push_back({std::move(then), std::move(onCleared)});
   if (isBeingRead) return;
-  Background::Run<Sprite>([path] { return ReadCached(path); },
-                          [self = Handle(this), fileName, reading](const Sprite& sprite) {
-                            if (self) self->Answer_(fileName, *reading, sprite);
-                          });
+  Background::Run<ReadPicture>([path] { return ReadCached(path); },
+                               [self = Handle(this), fileName, reading](const ReadPicture& read) {
+                                 if (self) self->Answer_(fileName, *reading, read);
+                               });
 }
 
 // Each waiter is guarded, so that one that throws leaves the others their answer.
-void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading& reading, Sprite sprite) {
-  if (reading.IsCleared) {
-    const FileError cleared("The pictures were deleted while this one was read: " + fileName);
-    for (const Reading::Waiter& waiter : reading.Waiters) Guarded([&] { waiter.OnCleared(cleared); });
-    return;
-  }
+void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading& reading, const ReadPicture& read) {
+  const auto fail = [&](const FileError& failure) {
+    for (const Reading::Waiter& waiter : reading.Waiters) Guarded([&] { waiter.OnCleared(failure); });
+  };
+  if (reading.IsCleared) return fail(FileError("The pictures were deleted while this one was read: " + fileName));
   readings_.erase(fileName);
+  Sprite sprite = read.Picture;
+  if (read.Unreadable && !FindInMemory(fileName)) {
+    // Kept as it stands, as the player's other files are, and told; neither removed nor downloaded again over it.
+    TellFailure(*read.Unreadable);
+    return fail(*read.Unreadable);
+  }
   if (const Sprite saved = FindInMemory(fileName)) {
     sprite = saved;  // Downloaded meanwhile: that one is the file now.
   } else if (sprite) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/sprites/sprite.h"
+#include "framework/files/files.h"
 #include "framework/inject/inject.h"
 #include "net/get_sprite_command.h"
 
@@ -45,14 +47,21 @@ class GetSpriteProtocolModel : public Trackable {
   bool IsKept(const std::string& fileName) const;
   // The file is read and decoded away from the frames, and `then` hears on a later frame: with none for a file that is
   // missing or can't be read as a picture, which is removed. When the files are deleted meanwhile, `onCleared` hears
-  // instead, as what was read belongs to them. Neither is called once this model has gone with its scene. Two loads
-  // of one file at once share one reading.
+  // instead, as what was read belongs to them; and so it does, of an UnreadableFileError told to the player, for a
+  // file that stands there but can't be read now, which is kept. Neither is called once this model has gone with its
+  // scene. Two loads of one file at once share one reading.
   void LoadAway(const std::string& fileName, Callback<const Sprite&> then, ErrorCallback onCleared = {});
   // Throws a FileError for an unsafe name or a failed write.
   void Save(const std::string& fileName, const DownloadedSprite& downloaded);
 
   void DeleteFiles();
   void ForceUpdate() { DeleteFiles(); }
+
+  // What the reading of a kept file answers: its picture, none, or why the file can't be read now.
+  struct ReadPicture {
+    Sprite Picture;
+    std::optional<UnreadableFileError> Unreadable;
+  };
 
  private:
   struct Reading {
@@ -69,7 +78,7 @@ class GetSpriteProtocolModel : public Trackable {
     mutable std::uint64_t LastUse = 0;
   };
 
-  void Answer_(const std::string& fileName, const Reading& reading, Sprite sprite);
+  void Answer_(const std::string& fileName, const Reading& reading, const ReadPicture& read);
   // Keeps the picture in memory, and lets go of those used longest ago past `kMostKeptBytes`: what a screen still
   // shows stays with it, and one asked for again is read from its file.
   void Keep_(const std::string& fileName, const Sprite& sprite);
