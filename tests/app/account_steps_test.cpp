@@ -10,6 +10,7 @@
 
 #include "app/account_modules.h"
 #include "app/game_time_facade.h"
+#include "app/login/login_gates.h"
 #include "app/logout_observer.h"
 #include "app/model/account_handover.h"
 #include "app/model/account_info.h"
@@ -23,6 +24,7 @@
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/base/paths.h"
+#include "engine/base/plain_file.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "framework/text/format.h"
@@ -186,9 +188,10 @@ TEST_F(AccountSteps, AHugeOrEndlessDeviceIdIsReadNoFurtherThanAnId) {
   EXPECT_EQ(UnreadableCopiesOf(record).size(), 2u);
 }
 
-// The ids that find the player's account stand there but can't be read, for want of rights or through a link that leads
-// back to itself: they are not missing, so no id takes their place. Asking for one throws, recording one is refused,
-// nothing is set aside, and once mended both read as they were.
+// The ids that find the player's account stand there but can't be read, for want of rights, through a link that leads
+// back to itself or on a disk that fails midway through them: they are not missing, so no id takes their place. The
+// start finds them, asking for one throws, recording one is refused, nothing is set aside, and once mended both read as
+// they were.
 TEST_F(AccountSteps, AnIdThatCantBeReadIsNeverReplaced) {
   namespace fs = std::filesystem;
   const DeviceIDParser& ids = Get<DeviceIDParser>();
@@ -201,27 +204,32 @@ TEST_F(AccountSteps, AnIdThatCantBeReadIsNeverReplaced) {
   SetAsideFiles::TakeUntold();
   SetRightToReadAnyFile(false);
   for (const std::string& path : {record, own}) {
-    for (const bool isLoop : {false, true}) {
-      if (isLoop) {
+    for (const std::string_view fault : {"without rights", "a link loop", "a failing disk"}) {
+      if (fault == "a link loop") {
         fs::rename(path, path + ".kept");
         PlantLinkLoop(path);
+      } else if (fault == "a failing disk") {
+        PlainFileReader::FailReadsWhere([&path](const std::string& read) { return read == path; });
       } else {
         fs::permissions(path, fs::perms::none);
       }
+      EXPECT_EQ(FindUnreadablePlayerFile(), path) << fault;
       if (path == record) {
-        EXPECT_THROW(ids.GetDeviceID(), UnreadableFileError) << isLoop;
-        EXPECT_THROW(ids.RecordDeviceId(ids.GetBindingVisitDeviceID()), UnreadableFileError) << isLoop;
+        EXPECT_THROW(ids.GetDeviceID(), UnreadableFileError) << fault;
+        EXPECT_THROW(ids.RecordDeviceId(ids.GetBindingVisitDeviceID()), UnreadableFileError) << fault;
       } else {
-        EXPECT_THROW(HeadlessDevice().DeviceId(), std::system_error) << isLoop;
+        EXPECT_THROW(HeadlessDevice().DeviceId(), std::system_error) << fault;
       }
-      if (isLoop) {
+      if (fault == "a link loop") {
         fs::remove(path);
         fs::rename(path + ".kept", path);
+      } else if (fault == "a failing disk") {
+        PlainFileReader::FailReadsWhere({});
       } else {
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
       }
-      EXPECT_EQ(ids.GetDeviceID(), bound) << path << " " << isLoop;
-      EXPECT_EQ(HeadlessDevice().DeviceId(), id) << path << " " << isLoop;
+      EXPECT_EQ(ids.GetDeviceID(), bound) << path << " " << fault;
+      EXPECT_EQ(HeadlessDevice().DeviceId(), id) << path << " " << fault;
       EXPECT_EQ(ReadWholeFile(record), recorded);
       EXPECT_EQ(ReadWholeFile(own), id + "\n");
     }
