@@ -3,11 +3,14 @@
 // every press shows under the finger, and with a badge in a corner that the timer lights once, as a poll lights a red
 // dot, while the first taps are on their way. Two of its buttons ask first, in the confirmation that one view shows for
 // every such question: the OK of one does what it asks, the other's only closes it. So do two stores share one
-// purchase dialog, whose buy does its work for one of them.
+// purchase dialog, whose buy does its work for one of them. Three tabs over a page, of which the third lights itself
+// and keeps the page that was there; two fields whose sends do nothing while they are empty, one of them with a text
+// too; and a claim beyond the end of its list, beside a locked one in sight.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
@@ -25,6 +28,7 @@
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
+#include "ui/widgets/tabs.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -32,7 +36,7 @@ namespace {
 
 constexpr std::string_view kScreen = R"(
 <Box style="backdrop">
-  <Panel fill="48" layout="column" gap="12" align="top">
+  <Panel fill="36" layout="column" gap="6" align="top">
     <Text name="clock" style="heading" height="64" text="-"/>
     <Panel name="works" layout="row" gap="18" height="80">
       <Button name="button" style="secondary" text="Coins"/><Text name="said" style="heading" width="300" text="-"/>
@@ -100,10 +104,35 @@ constexpr std::string_view kScreen = R"(
       <Panel name="shop" width="300"><Button name="coins" style="secondary" width="300" text="100 coins"/></Panel>
       <Panel name="guild_shop" width="300"><Button name="emote" style="secondary" width="300" text="An emote"/></Panel>
     </Panel>
-    <Scroll name="far" height="80" layout="column" align="top">
-      <Panel height="240"/>
-      <Button name="button" style="secondary" text="Far down"/>
-    </Scroll>
+    <Panel layout="row" gap="6" height="80">
+      <Panel name="pages" layout="column" gap="4" width="216">
+        <Panel name="tabs" style="tabs" height="44">
+          <Button name="tab" style="tab" text="1" on="true"/><Button name="tab" style="tab" text="2"/>
+          <Button name="tab" style="tab" text="3"/>
+        </Panel>
+        <Text name="page" style="heading" height="32" text="Page 1"/>
+      </Panel>
+      <Panel name="chat" layout="row" gap="6" width="210">
+        <TextField name="input" style="field" width="114"/><Button name="send" style="secondary" width="90" text="Send"/>
+      </Panel>
+      <Panel name="post" layout="row" gap="6" width="210">
+        <TextField name="input" style="field" width="114"/><Button name="send" style="secondary" width="90" text="Post"/>
+      </Panel>
+    </Panel>
+    <Panel layout="row" gap="6" height="80">
+      <Scroll name="far" width="321" layout="column" align="top">
+        <Panel height="240"/>
+        <Button name="button" style="secondary" text="Far down"/>
+      </Scroll>
+      <Scroll name="awards" width="321" layout="column" align="top">
+        <Panel height="80">
+          <Button name="claim" style="secondary" left="0" width="150" text="Locked">
+            <Box name="locked" style="pill" right="-8" top="-8" size="34"/>
+          </Button>
+          <Button name="claim" style="secondary" left="162" top="100" width="150" text="Claim"/>
+        </Panel>
+      </Scroll>
+    </Panel>
   </Panel>
   <Panel name="tip" left="60" right="60" bottom="40" height="320" layout="column" gap="12" active="false">
     <Text name="title" style="heading" height="64" text="-"/>
@@ -235,6 +264,18 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       if (isAskingToLeave_) Say_("ask/said", "Left");
     });
     On_("double_check_dialog/cancel", [this] { screen_->Find("double_check_dialog")->SetActive(false); });
+    // Three tabs over a page: the first is the page's own, the second shows its page, and the third lights itself and
+    // keeps the page that was there.
+    detail::Adopt<TabStripView>(*screen_->Find("pages/tabs")).RegisterOnSelect([this](int index) {
+      if (index == 1) Say_("pages/page", "Page 2");
+    });
+    // Two fields, each with its send, which rightly does nothing while its field is empty: the chat's does nothing
+    // with a text either, the post's sends it.
+    On_("post/send", [this] {
+      auto& field = detail::Adopt<TextField>(*screen_->Find("post/input"));
+      if (field.GetText().empty()) return;
+      currency_->Send({}, [this, &field](const auto&) { field.SetText(""); });
+    });
     for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog", "purchase_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }

@@ -242,6 +242,11 @@ const std::string kToNotOwned =
 // The deck emptied by its menu's Clear, which asks first.
 const std::string kClearDeck =
     "tap deck_menu\ntap deck_actions/clear\ntap double_check_dialog/confirm\nwait deck/slot[0]/empty\n";
+// The bag's controls that rightly show nothing new. Of the skins' tags, the battle backdrop's shows no page of its own:
+// it closes the two pages of skins and lights itself.
+const std::string kBagInert =
+    "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] "
+    "skin_tags/tab[2] owned/slot/preview[0] PokerCard_Skin0/button favourite";
 const std::string kGuildPage = "tap lower_bar/tab[3]\nwait self_guild\n";
 // The bar that the chat's Write brings, its field focused and empty: a tap on the field, or on its send, rightly does
 // nothing.
@@ -325,8 +330,8 @@ const Row kRows[] = {
     {"pages", L, "store page", "evolution store open, a draw pack recommended", kEvolveStoreOpen + "\nserver gift-pack-notice 301", kStore + kEvolveStoreNoticeSeen, "StorePageCanvas", "store_tags/tab[0]", kRefreshesLast},
     {"pages", L, "store specials", "new player", "", kStore + "tap store_tags/tab[1]\nwait milestones", "StorePageCanvas", "tags/tab[0]", kRefreshesLast},
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store", "skin_kinds/tab[0]"},
-    {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
-    {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", "main_bag/bag_tabs/tab[0] emoticon_bag/bag_tabs/tab[1] skin_tags_page/bag_tabs/tab[2] skin_tags/tab[0] owned/slot/preview[0] PokerCard_Skin0/button favourite"},
+    {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", kBagInert},
+    {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", kBagInert},
     {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite"},
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},

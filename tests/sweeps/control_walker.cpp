@@ -28,6 +28,7 @@
 #include "net/lanes.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/touch/touch_effects.h"
+#include "ui/widgets/tabs.h"
 
 namespace zandrel {
 namespace {
@@ -43,6 +44,8 @@ constexpr double kStillWhile = 0.2;
 // Of a long list, the first rows are tapped; the others are alike.
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
+// What a control that rightly does nothing while its field is empty, as a send, is tapped again with.
+constexpr std::string_view kTyped = "Hello 42";
 
 // The buttons that leave a panel without doing its work, best first, as a spectator's leave of the battle watched;
 // then those of a message with one button, or of a performance; then an unnamed area that a tap anywhere goes to.
@@ -657,6 +660,20 @@ std::map<const Object*, unsigned> MovedByLoops() {
   return moved;
 }
 
+// The paths of the tabs of the strip that a tab lies in: what its tap lights or dims there is the strip's own, and not
+// the page that the tab names. None for a control that is no tab, as a filter's option that lights as it is chosen.
+std::vector<std::string> TabsBeside(const Object& control) {
+  for (const Object* at = control.Parent(); at && control.Get<UITabView>(); at = at->Parent()) {
+    if (const auto* strip = at->Get<TabStripView>()) {
+      std::vector<std::string> tabs;
+      for (int index = 0; index < strip->TabCount(); ++index) tabs.push_back(strip->Tab(index).GetObject().Path());
+      return tabs;
+    }
+  }
+  if (control.Name() == "tab") return {control.Path()};
+  return {};
+}
+
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
 
 }  // namespace
@@ -763,10 +780,11 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
       if (tappedAnywhere.contains(path)) continue;
-      const auto how = controls.Withheld.contains(path)   ? Unreached::How::Withheld
-                       : !controls.Enabled.contains(path) ? Unreached::How::Hidden
-                       : controls.Gone.contains(path)     ? Unreached::How::Gone
-                                                          : Unreached::How::DisabledOrCovered;
+      const auto how = controls.Withheld.contains(path)     ? Unreached::How::Withheld
+                       : controls.OutOfSight.contains(path) ? Unreached::How::OutOfSight
+                       : !controls.Enabled.contains(path)   ? Unreached::How::Hidden
+                       : controls.Gone.contains(path)       ? Unreached::How::Gone
+                                                            : Unreached::How::DisabledOrCovered;
       unreached.push_back({screen, path, how});
     }
   }
@@ -776,7 +794,8 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
 std::string SweepRecord::Report() const {
   constexpr std::string_view kHow[] = {"hidden in each", "shown but disabled or covered",
                                        "shown at first but gone by their turn",
-                                       "a shared dialog's deed, shown where what opened it was not tapped last"};
+                                       "a shared dialog's deed, shown where what opened it was not tapped last",
+                                       "held by a list in sight, but brought into sight by no scrolling of it"};
   const std::vector<Unreached> unreached = NeverReached();
   std::string report;
   int tapped = 0;
@@ -955,6 +974,13 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::string name = NameOf_(control);
   const std::string recorded = RecordedAs_(control, opener_ ? &*opener_ : nullptr);
   const auto gone = [&] {
+    // One that a list in sight holds, but that no scrolling of it brings into sight, is not reached as itself, whatever
+    // others of its path were: a claim beyond the end of its list, or one that its list keeps clipped.
+    if (const Object* found = Find_(control); found && IsEnabled(*found) && IsInSight(*found) && !IsShown(*found)) {
+      fmt::print("  {}: in its list, but no scrolling brings it into sight\n", name);
+      record_.OutOfSight(screen_.Screen, fmt::format("{}[{}]", recorded, control.Nth));
+      return std::vector<Key>{};
+    }
     fmt::print("  {}: no longer there to tap\n", name);
     record_.Gone(screen_.Screen, recorded);
     return std::vector<Key>{};
@@ -984,8 +1010,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   if (!point) return gone();
   // As it stands before the tap: whether the table names it as rightly doing nothing, and what holds it.
   const Object* widget = Find_(control);
-  const bool isInert = IsNamed(control, screen_.Inert, widget);
+  const bool isInert = typedIn_.empty() && IsNamed(control, screen_.Inert, widget);
   const std::vector<std::string> holders = HoldersShortOfAPanel(*widget);
+  // A tab's own light, and that of the tab it takes over from, is no sign of the page that it names.
+  const std::vector<std::string> tabs = TabsBeside(*widget);
+  // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
+  const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
   // turn, go out for it; a poll goes out from its timer, for none (engine/base/cause.h). So the calls of this tap are
   // those whose cause came after this one, as nothing else takes input meanwhile.
@@ -1022,7 +1052,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const auto isOwn = [&](const Key& key, bool isNew) {
     const auto isInOpened = [&] { return IsAtOrUnder(key.Path, openedPaths); };
     const bool isDeedsDialog = !deedOf.empty() && (key.Path == deedOf || key.Path.starts_with(deedOf + "/"));
-    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) && !isDeedsDialog &&
+    return !restless.contains(key) && !IsAtOrUnder(key.Path, menu) && !isDeedsDialog && !IsAtOrUnder(key.Path, tabs) &&
            (IsInScope_(key.Path) || (isNew && (isInOpened() || IsAtOrUnder(key.Path, caused_))));
   };
   const auto isInLeftOpen = [&](const Key& key) {
@@ -1051,7 +1081,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   std::vector<std::string> others;
   for (std::size_t call = callsBefore; call < calls_.size(); ++call)
     (calls_[call].Cause > tappedAfter ? calls : others).push_back(calls_[call].Path);
-  const bool happened = !changes.empty() || !changesOf(soon, false).empty() || !calls.empty() ||
+  // A tab shows its page: a call that it sent, with the page that was there still shown, is not enough.
+  const bool happened = !changes.empty() || !changesOf(soon, false).empty() || (!calls.empty() && tabs.empty()) ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
   CheckLists_(name, answeredBefore);
@@ -1061,7 +1092,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
              menu.empty() ? "" : ShortName(menu.front()), opened.empty() ? "" : ", opened ",
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
              others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
-  if (!happened && !isInert) record_.Fault(screen_, name, "a tap on it does nothing");
+  if (!happened && !isInert) {
+    const std::string typed = typedIn_.empty() ? "" : fmt::format("with \"{}\" typed in {}, ", kTyped, typedIn_);
+    record_.Fault(screen_, name,
+                  typed + (tabs.empty() ? "a tap on it does nothing"
+                                        : "a tap on it lights it, but the page that it names doesn't show"));
+  }
   // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
   // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
   // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
@@ -1069,7 +1105,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     std::vector<std::string> did = calls;
     for (const std::string& panel : openedNames) did.push_back("opened " + panel);
     const auto isItsOwn = [&](const Key& key) {
-      return !restless.contains(key) &&
+      return !restless.contains(key) && !IsAtOrUnder(key.Path, tabs) &&
              (key.Path == control.Path || key.Path.starts_with(control.Path + "/") || IsAtOrUnder(key.Path, caused_));
     };
     for (const Key& key : Compare_(before, after).Shown) {
@@ -1090,7 +1126,52 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   }
   LeaveOpen_(brought);
   Shot_(name);
-  return opener_ ? std::vector<Key>{} : Brought_(control, before, brought);
+  std::vector<Key> next = opener_ ? std::vector<Key>{} : Brought_(control, before, brought);
+  // The mark holds while the field is empty: with a text typed in it, the control must do something of its own.
+  if (!emptyField || happened || !TypeInto_(*emptyField)) return next;
+  typedIn_ = ShortName(*emptyField);
+  struct Typed {
+    ~Typed() { Walker.typedIn_.clear(); }
+    ControlWalker& Walker;
+  } typed{*this};
+  return TapOne_(control);
+}
+
+std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& control) const {
+  // The nearest of what holds the control that holds a field or a list.
+  std::vector<const Object*> fields;
+  bool holdsAList = false;
+  const auto gather = [&](const Object& object, const auto& recurse) -> void {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    if (object.Get<TextField>()) return fields.push_back(&object);
+    if (object.Get<ScrollView>()) holdsAList = true;
+    for (const Object* child : object.Children()) recurse(*child, recurse);
+  };
+  for (const Object* at = control.Parent(); at && fields.empty() && !holdsAList; at = at->Parent()) gather(*at, gather);
+  if (fields.size() != 1 || holdsAList) return std::nullopt;
+  const Object& field = *fields.front();
+  const auto* input = field.Get<TextField>();
+  if (!input->IsInteractable() || !input->GetText().empty() || !IsEnabled(field) || !IsShown(field))
+    return std::nullopt;
+  const auto keys = KeysOfActive();
+  const auto key = keys.find(&field);
+  if (key == keys.end() || !IsInScope_(key->second.Path)) return std::nullopt;
+  return key->second;
+}
+
+bool ControlWalker::TypeInto_(const Key& field) {
+  const InputHandler* focus = Input::Current().Focus();
+  const std::optional<Vec2> point = Bring_(field);
+  if (!point) return false;
+  driver_.PressAt(*point);
+  driver_.Wait(kSettling / 4);
+  const auto* typedIn = Find_(field) ? Find_(field)->Get<TextField>() : nullptr;
+  if (!typedIn || Input::Current().Focus() != typedIn) return false;
+  driver_.Type(std::string(kTyped));
+  // The focus as it was, so that the tap is not counted as taking it from the field.
+  if (!focus) driver_.PressKey(zandrel::Key::Escape);
+  driver_.Wait(kSettling / 4);
+  return !typedIn->GetText().empty();
 }
 
 std::string ControlWalker::RecordedAs_(const Key& control, const Key* opener) const {

@@ -104,6 +104,14 @@ class SweepRecord {
   }
   // Enabled at first, but gone by its turn.
   void Gone(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Gone.insert(control); }
+  // Held in sight by its list, but brought into sight by no scrolling of it: named as `PATH[N]`, the Nth of its path,
+  // so that another of its path that was tapped, as a locked award beside a claimable one, doesn't count for it.
+  void OutOfSight(std::string_view screen, const std::string& control) {
+    Controls& controls = screens_[std::string(screen)];
+    controls.Seen.insert(control);
+    controls.Enabled.insert(control);
+    controls.OutOfSight.insert(control);
+  }
   // A shared dialog's deed, shown but left untapped, as the control that opened it was not tapped last.
   void Withheld(std::string_view screen, const std::string& control) {
     screens_[std::string(screen)].Withheld.insert(control);
@@ -125,7 +133,7 @@ class SweepRecord {
   struct Unreached {
     std::string Screen;
     std::string Control;  // Its path; a shared dialog's control as `OPENER > PATH`, by the control that opened it.
-    enum class How { Hidden, DisabledOrCovered, Gone, Withheld } Stood = How::Hidden;
+    enum class How { Hidden, DisabledOrCovered, Gone, Withheld, OutOfSight } Stood = How::Hidden;
   };
   std::vector<Unreached> NeverReached() const;
   bool HasSwept(std::string_view screen) const { return screens_.contains(std::string(screen)); }
@@ -137,6 +145,7 @@ class SweepRecord {
     std::set<std::string> Tapped;
     std::set<std::string> Gone;
     std::set<std::string> Withheld;
+    std::set<std::string> OutOfSight;
   };
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
@@ -245,6 +254,12 @@ class ControlWalker {
   void NoteEveryControl_();
   Snapshot Take_() const;
   std::string ScriptName_(std::string_view part) const;
+  // The field that a control goes with, as a send with the text to send, where it is shown and empty: the one field of
+  // the nearest of what holds the control that holds a field, a row or a dialog, where that holds no other field nor a
+  // list; none otherwise, as for a guild's badge in a form of two fields. And a text typed into it, false if it takes
+  // none.
+  std::optional<Key> EmptyFieldOf_(const Object& control) const;
+  bool TypeInto_(const Key& field);
   void Shot_(const std::string& control);
 
   Driver& driver_;
@@ -275,6 +290,8 @@ class ControlWalker {
   // The outermost of all that the taps brought into sight and left there, in the screen or elsewhere, as a tip that
   // any touch closes: a tap of a control outside one that only closes it has done nothing.
   std::vector<std::string> broughtOpen_;
+  // While a control that rightly does nothing with its field empty is tapped again: the field that now holds a text.
+  std::string typedIn_;
 };
 
 }  // namespace zandrel

@@ -22,9 +22,11 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Lists = "";
     const char* SweptByItsOwnRow = "";  // A panel that a tap opens, swept as a screen of its own.
     const char* Last = "";
-    int Withheld = 0;  // Of one that passes: the shared dialogs' deeds that it reports as reached by no state.
+    int Withheld = 0;  // Of one that passes: the controls that it reports as reached by no state, and how they stood.
     const char* WithheldAs = "ask/(leave|quit) > .*double_check_dialog/.*confirm$";
+    SweepRecord::Unreached::How Stood = SweepRecord::Unreached::How::Withheld;
   };
+  constexpr auto kOutOfSight = SweepRecord::Unreached::How::OutOfSight;
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const Case cases[] = {
       {"works", ""},
@@ -78,6 +80,17 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"shop", "", "", 3, "", "purchase_dialog", "coins"},
       {"shop", "", "", 2, "", "purchase_dialog", "", 1, "shop/coins > .*purchase_dialog/.*buy$"},
       {"guild_shop", "guild_shop/emote > .*buy: a tap on it does nothing", "", 1, "", "purchase_dialog", "emote"},
+      // A tab's light is not its page: the third tab, which lights itself and keeps the second's page, fails unless
+      // it is named as doing nothing; the first, the page's own, rightly does nothing.
+      {"pages", "tabs/tab\\[2\\]: a tap on it lights it, but the page that it names doesn't show", "tabs/tab[0]"},
+      {"pages", "", "tabs/tab[0] tabs/tab[2]", 3},
+      // A send that rightly does nothing while its field is empty is tapped again with a text in it, where the mark
+      // no longer holds: the chat's does nothing with it either, the post's sends it.
+      {"chat", "chat/send: with \"Hello 42\" typed in .*chat/input, a tap on it does nothing", "chat/send"},
+      {"post", "", "post/send", 3},
+      // Of two claims of one path, the locked one in sight and the claimable one beyond its list's end, where no
+      // scrolling brings it: the claimable one is reported as reached by no state, as itself.
+      {"awards", "", "claim{locked}", 1, "", "", "", 1, "awards/.*/claim\\[1\\]$", kOutOfSight},
       // A row whose scope holds no control sweeps nothing.
       {"nowhere", "it shows no control to tap"},
   };
@@ -104,7 +117,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     EXPECT_EQ(record.Taps(), each.Taps);
     std::vector<std::string> withheld;
     for (const SweepRecord::Unreached& control : record.NeverReached()) {
-      EXPECT_EQ(control.Stood, SweepRecord::Unreached::How::Withheld) << control.Control;
+      EXPECT_EQ(control.Stood, each.Stood) << control.Control;
       withheld.push_back(control.Control);
     }
     EXPECT_THAT(withheld, testing::SizeIs(each.Withheld));
