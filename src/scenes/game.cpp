@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/language.h"
@@ -23,6 +24,7 @@ namespace {
 void BuildLaunchScene() {
   // Two games on one folder would write over each other's files and play the one account unaware of each other.
   if (!App::Current().HoldDataFolder()) return World::Current().LoadScene(kFolderInUseSceneName);
+  RemoveLeftDraftsOfPlayer();
   MemoryTool::SetUp();
   Input::Current().SetMultiTouchEnabled(false);
   // The record is only read here: its absence is how the login scene knows to ask for a language.

@@ -280,6 +280,23 @@ TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
   EXPECT_EQ(errors.Lines().size(), 5u);
 }
 
+// The id is written through a draft of its own: a link where it was once written beside, at "device-id.tmp", is never
+// written through, and the id drawn is a plain file of the game's.
+TEST_F(AccountSteps, ANewDeviceIdIsNeverWrittenThroughALinkBesideIt) {
+  namespace fs = std::filesystem;
+  const std::string own = IDevice::DeviceIdPath();
+  const std::string outside = folder_.PathOf("outside.txt");
+  WriteWholeFile(outside, "outside\n");
+  fs::create_directories(DataFolder());
+  fs::remove(own);
+  fs::create_symlink(outside, own + ".tmp");
+  const std::string drawn = HeadlessDevice().DeviceId();
+  EXPECT_EQ(ReadWholeFile(outside), "outside\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(own)));
+  EXPECT_EQ(ReadWholeFile(own), drawn + "\n");
+  EXPECT_TRUE(fs::is_symlink(own + ".tmp"));
+}
+
 TEST_F(AccountSteps, TheClockResyncsOnlyWhileAllowed) {
   GameTimeFacade& time = Get<GameTimeFacade>();
   time.RegisterOnReceivedTimeEvent([&] { ++callbacks_; });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <functional>
 
 #include "driver/driver.h"
+#include "engine/base/draft_file.h"
+#include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/encryption.h"
@@ -46,6 +49,15 @@ struct Offer {
   RECORD(Id, Name, Price)
 };
 
+// Gives up root's right to read any file for as long as it lives, and takes it up again even when a test fails.
+class WithoutRightToReadAnyFile {
+ public:
+  WithoutRightToReadAnyFile() { SetRightToReadAnyFile(false); }
+  WithoutRightToReadAnyFile(const WithoutRightToReadAnyFile&) = delete;
+  WithoutRightToReadAnyFile& operator=(const WithoutRightToReadAnyFile&) = delete;
+  ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
+};
+
 class FilesTest : public testing::Test {
  protected:
   TempDataFolder folder_;
@@ -64,11 +76,7 @@ TEST_F(FilesTest, ASaveKeepsTheOldContentUntilTheNewIsWholeAndIsPrivate) {
   LocalDataSaver saver;
   EXPECT_THAT([&] { saver.AppendLine("x"); }, ThrowsMessage<FileError>("filePath is null"));
   saver.CreateFile(path);
-  std::filesystem::create_directory(path + ".tmp");
-  EXPECT_THROW(saver.AppendLine("lost"), FileError);
   EXPECT_EQ(ReadWholeFile(path), "old\n");
-
-  std::filesystem::remove(path + ".tmp");
   saver.AppendLine("one");
   saver.AppendLine("two");
   EXPECT_EQ(ReadWholeFile(path), "one\ntwo\n");
@@ -252,14 +260,87 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
   }
 }
 
-// Gives up root's right to read any file for as long as it lives, and takes it up again even when a test fails.
-class WithoutRightToReadAnyFile {
- public:
-  WithoutRightToReadAnyFile() { SetRightToReadAnyFile(false); }
-  WithoutRightToReadAnyFile(const WithoutRightToReadAnyFile&) = delete;
-  WithoutRightToReadAnyFile& operator=(const WithoutRightToReadAnyFile&) = delete;
-  ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
-};
+// A draft is a new file of the game's own: whatever stands at a name beside the file, where the game once wrote its
+// drafts, blocks neither the file nor the probe of whether the folder can be written, and a link there or at the
+// file's own name is never written through. The file ends a plain file, the target outside keeps its bytes, and what
+// stood there is left as it was.
+TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrough) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> offer("PlayerGameSetting.txt", FileForm::Items, {.Id = 5});
+  const std::string outside = folder_.Write("outside.txt", "outside\n");
+  const std::string folder = AccountDataFolder();
+  offer.Save({.Id = 6});
+  const WithoutRightToReadAnyFile withoutRoot;
+  const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+      {"a link outside", [&](const std::string& at) { fs::create_symlink(outside, at); }},
+      {"a folder", [](const std::string& at) { WriteWholeFile(at + "/kept", "kept"); }},
+      {"a FIFO", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a file without rights",
+       [](const std::string& at) {
+         WriteWholeFile(at, "kept");
+         fs::permissions(at, fs::perms::none);
+       }},
+  };
+  const std::string places[] = {offer.GetFilePath() + ".tmp", folder + "/.can-save.tmp", folder + "/.can-save"};
+  int id = 6;
+  for (const std::string& place : places) {
+    for (const auto& [what, plant] : plants) {
+      SCOPED_TRACE(place + ": " + what);
+      plant(place);
+      const fs::file_type planted = fs::symlink_status(place).type();
+      EXPECT_TRUE(CanSaveIn(folder));
+      offer.Save({.Id = ++id});
+      EXPECT_EQ(offer.Load().Id, id);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(offer.GetFilePath())));
+      EXPECT_EQ(folder_.Read("outside.txt"), "outside\n");
+      EXPECT_EQ(fs::symlink_status(place).type(), planted);
+      fs::remove_all(place);
+    }
+  }
+
+  // Nor at the file's own name, which the draft replaces.
+  fs::remove(offer.GetFilePath());
+  fs::create_symlink(outside, offer.GetFilePath());
+  offer.Save({.Id = 1});
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(offer.GetFilePath())));
+  EXPECT_EQ(folder_.Read("outside.txt"), "outside\n");
+  EXPECT_EQ(offer.Load().Id, 1);
+}
+
+// The drafts that a game killed as it saved left are removed by the next start once they are old enough to be of no
+// game still writing: only the game's own plain files under a draft's name, in the player's folder and those below it,
+// never through a link, and nothing else.
+TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
+  namespace fs = std::filesystem;
+  const auto plantDraft = [](const std::string& path, bool isOld) {
+    WriteWholeFile(path, "left");
+    if (isOld) fs::last_write_time(path, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
+  };
+  const std::string left[] = {
+      AccountDataPath("Mail.txt.draft-0123456789abcdef"), AccountDataPath("GuildWar/State.txt.draft-fedcba9876543210"),
+      AccountDataPath(".can-save.draft-00000000000000aa"), DataFolder() + "/device-id.draft-00000000000000bb"};
+  for (const std::string& path : left) plantDraft(path, true);
+  const std::string kept[] = {
+      AccountDataPath("Fresh.txt.draft-0123456789abcdef"),  // Of a game that may be writing it now.
+      AccountDataPath("Mail.txt.tmp"),
+      AccountDataPath("Mail.txt.draft-0123"),
+      AccountDataPath("Mail.txt.draft-0123456789ABCDEF"),
+      AccountDataPath(".draft-0123456789abcdef"),
+      DataFolder() + "/cache/x.draft-0123456789abcdef",  // Below the data folder, which is not the player's.
+      folder_.PathOf("outside/Mail.txt.draft-0123456789abcdef"),
+  };
+  for (const std::string& path : kept) plantDraft(path, path.find("Fresh") == std::string::npos);
+  const std::string link = AccountDataPath("Link.txt.draft-0123456789abcdef");
+  fs::create_symlink(kept[0], link);
+  fs::create_directory_symlink(folder_.PathOf("outside"), AccountDataPath("Outside"));
+  fs::create_directories(AccountDataPath("Folder.txt.draft-0123456789abcdef"));
+
+  RemoveLeftDraftsOfPlayer();
+  for (const std::string& path : left) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
+  for (const std::string& path : kept) EXPECT_EQ(ReadWholeFile(path), "left") << path;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_directory(AccountDataPath("Folder.txt.draft-0123456789abcdef")));
+}
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a
 // folder that may not be searched or on a disk that fails midway through it, is not missing: it is neither set aside

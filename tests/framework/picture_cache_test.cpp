@@ -1,6 +1,7 @@
 // Drawings kept as they were rasterised: one is found again only whole, at its size and for its key, and whatever else
 // stands in a picture's place, a FIFO among them, is never opened and is replaced when the drawing is kept again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,6 +68,23 @@ TEST_F(PictureCacheTest, WhatIsNoPlainFileInAPicturesPlaceIsNeverOpened) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << NameOf(kind);
     EXPECT_TRUE(IsFound()) << NameOf(kind);
   }
+}
+
+// A draft is a file of its own: a link where the cache once wrote its drafts, beside the picture under the game's
+// process number, is never written through, and the picture is kept all the same.
+TEST_F(PictureCacheTest, ALinkBesideAPictureIsNeverWrittenThrough) {
+  picture_cache::Keep("drawing", drawing_);
+  const fs::path file = KeptFile();
+  const std::string outside = folder_.Write("outside.txt", "outside\n");
+  fs::remove(file);
+  const fs::path link = file.string() + "." + std::to_string(getpid());
+  fs::create_symlink(outside, link);
+  picture_cache::Keep("drawing", drawing_);
+  EXPECT_EQ(folder_.Read("outside.txt"), "outside\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+  fs::remove(link);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(KeptFile())));
+  EXPECT_TRUE(IsFound());
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <sys/utsname.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/app/app.h"
+#include "engine/base/draft_file.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
@@ -45,8 +45,8 @@ std::string ReadDeviceId(const std::string& path) {
   return id;
 }
 
-// A guest signs in with the id, so it is closed to other users before it is written. It is written beside and moved
-// into place, so that it replaces a link rather than writing through it. Whatever stood there is kept beside, as the
+// A guest signs in with the id, so it is closed to other users before it is written. It is written through a draft,
+// which replaces a link at its name rather than writing through it. Whatever stood there is kept beside, as the
 // player's files are, since it may be an id after all: damaged, or in a form that this build doesn't read.
 void KeepDeviceId(const std::string& path, const std::string& id) {
   namespace fs = std::filesystem;
@@ -62,17 +62,8 @@ void KeepDeviceId(const std::string& path, const std::string& id) {
     }
     if (error) return LogError("Cannot set aside what stands in " + path + ": " + error.message());
   }
-  const std::string draft = path + ".tmp";
-  {
-    std::ofstream file(draft, std::ios::trunc);
-    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (!error && !(file << id << std::endl)) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(draft, path, error);
-  if (error) {
-    fs::remove(draft, error);
-    LogError("Cannot keep the device id in " + path);
-  }
+  if (const std::error_code failure = WriteThroughDraft(path, {id, "\n"}))
+    LogError("Cannot keep the device id in " + path + ": " + failure.message());
 }
 
 }  // namespace

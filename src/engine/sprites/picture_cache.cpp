@@ -1,16 +1,15 @@
 #include "engine/sprites/picture_cache.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "engine/base/draft_file.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
 
@@ -87,23 +86,9 @@ void Keep(std::string_view key, const Bitmap& bitmap) {
   const std::string header = Header(key, bitmap.Width, bitmap.Height);
   const std::uintmax_t bytes = header.size() + bitmap.Pixels.size() * sizeof(Pixel);
   MakeRoom(bytes);
-  // Written aside and renamed, so that a reader never sees half a file.
-  const fs::path path = PathOf(key);
-  fs::path draft = path;
-  draft += fmt::format(".{}", getpid());
-  {
-    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
-    file.write(header.data(), static_cast<std::streamsize>(header.size()));
-    file.write(reinterpret_cast<const char*>(bitmap.Pixels.data()),
-               static_cast<std::streamsize>(bytes - header.size()));
-    if (!file.flush()) {
-      file.close();
-      fs::remove(draft, error);
-      return;
-    }
-  }
-  fs::rename(draft, path, error);
-  if (error) fs::remove(draft, error);
+  // Through a draft, so that a reader never sees half a file. A picture that can't be kept is drawn again next time.
+  const std::string_view pixels(reinterpret_cast<const char*>(bitmap.Pixels.data()), bytes - header.size());
+  WriteThroughDraft(PathOf(key), {header, pixels}, Durability::Cached);
 }
 
 }  // namespace zandrel::picture_cache

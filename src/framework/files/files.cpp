@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/draft_file.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
@@ -74,10 +75,6 @@ class OpenFile {
     while (!bytes.empty()) bytes.remove_prefix(Transferred_(write(descriptor_, bytes.data(), bytes.size())));
   }
 
-  void Flush() const {
-    if (fsync(descriptor_) != 0) Fail(path_);
-  }
-
  private:
   size_t Transferred_(ssize_t count) const {
     if (count < 0 && errno != EINTR) Fail(path_);
@@ -137,7 +134,9 @@ template class FailureListener<SaveError>;
 template class FailureListener<UnreadableFileError>;
 
 bool CanSaveIn(const std::string& folder) {
-  const std::string probe = Under(folder, ".can-save");
+  // Under a name of its own that only a draft has, so that whatever another program left at a name blocks the probe no
+  // more than it blocks a record.
+  const std::string probe = FreshDraftPath(Under(folder, ".can-save"));
   try {
     WriteWholeFile(probe, "Saving works.\n");
     DeleteFileIfExist(probe);
@@ -145,6 +144,11 @@ bool CanSaveIn(const std::string& folder) {
   } catch (const SaveError&) {
     return false;
   }
+}
+
+void RemoveLeftDraftsOfPlayer() {
+  const int removed = RemoveLeftDrafts(AccountDataFolder(), true) + RemoveLeftDrafts(DataFolder(), false);
+  if (removed > 0) LogInfo(Format("Removed {0} drafts that a game killed as it saved had left", removed));
 }
 
 std::string AccountDataFolder() { return DataFolder() + "/AccountData"; }
@@ -172,16 +176,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   Saving(path, [&] {
     CreateFolderOf(path);
-    const std::string draft = path + ".tmp";
-    try {
-      const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-      file.Write(bytes);
-      file.Flush();
-      if (std::rename(draft.c_str(), path.c_str()) != 0) Fail(path);
-    } catch (const FileError&) {
-      unlink(draft.c_str());
-      throw;
-    }
+    if (const std::error_code error = WriteThroughDraft(path, {bytes})) Fail(path, error);
   });
 }
 

@@ -66,8 +66,11 @@ using ReadFailureListener = FailureListener<UnreadableFileError>;
 void TellFailure(const SaveError& failure);
 void TellFailure(const UnreadableFileError& failure);
 
-// Saves a small file in `folder` and removes it: whether the game can save there now. A failure is told as any other.
+// Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
+// now. A failure is told as any other.
 bool CanSaveIn(const std::string& folder);
+// Removes the drafts that a game killed as it saved left in the player's folder (see draft_file.h).
+void RemoveLeftDraftsOfPlayer();
 
 std::string AccountDataFolder();  // Where the player's own files are.
 
@@ -94,6 +97,7 @@ bool FileExists(const std::string& path);
 // A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostOtherFileBytes);
 // Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
+// Written through a draft of its own (draft_file.h): a link at the file's name is replaced, never written through.
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 void DeleteFileIfExist(const std::string& path);    // A SaveError when the file stays.

@@ -1,0 +1,101 @@
+#include "engine/base/draft_file.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kDraftDigits = 16;
+// A name already taken is drawn again; so many taken in a row is no chance.
+constexpr int kMostDraws = 8;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return LastError();
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+// Made exclusively: whatever stands at the name, a link, a folder, a FIFO or a file, leaves it to another name.
+int CreateDraft(const std::string& path, std::string& draft, std::error_code& error) {
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    draft = FreshDraftPath(path);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || errno != EEXIST) {
+      error = descriptor < 0 ? LastError() : std::error_code();
+      return descriptor;
+    }
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return -1;
+}
+
+int RemoveLeftDraftsIn(const std::filesystem::path& folder, bool withSubfolders, std::time_t writtenBefore) {
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
+       entries.increment(error)) {
+    const std::filesystem::path& path = entries->path();
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0) continue;
+    if (S_ISDIR(found.st_mode)) {
+      if (withSubfolders) removed += RemoveLeftDraftsIn(path, withSubfolders, writtenBefore);
+    } else if (S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime < writtenBefore &&
+               IsDraftName(path.filename().native()) && unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+}  // namespace
+
+std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
+                                  Durability durability) {
+  std::string draft;
+  std::error_code error;
+  const int descriptor = CreateDraft(path, draft, error);
+  if (descriptor < 0) return error;
+  for (const std::string_view piece : pieces) {
+    if (!error) error = WriteAll(descriptor, piece);
+  }
+  if (!error && durability == Durability::Flushed && fsync(descriptor) != 0) error = LastError();
+  if (close(descriptor) != 0 && !error) error = LastError();
+  // A link at the file's name is replaced, not followed.
+  if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = LastError();
+  if (error) unlink(draft.c_str());
+  return error;
+}
+
+std::string FreshDraftPath(const std::string& path) {
+  thread_local std::mt19937_64 random{(std::uint64_t{std::random_device()()} << 32) | std::random_device()()};
+  return fmt::format("{}{}{:0{}x}", path, kDraftMark, random(), kDraftDigits);
+}
+
+bool IsDraftName(std::string_view fileName) {
+  const std::size_t mark = fileName.rfind(kDraftMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view digits = fileName.substr(mark + kDraftMark.size());
+  return digits.size() == kDraftDigits && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  return RemoveLeftDraftsIn(folder, withSubfolders,
+                            now - std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count());
+}
+
+}  // namespace zandrel

@@ -1,0 +1,36 @@
+// Writing a file whole, so that a crash leaves its old content or its new, never a part: the bytes go to a draft beside
+// it, which then takes the file's place. A draft is a new file of the game's own, made for one write under a name that
+// no other writer shares, and never opened through a link; taking the file's place, it replaces a link that stood
+// there rather than writing through it. Whatever another program left at any name beside the file blocks nothing.
+#pragma once
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace zandrel {
+
+// Whether the draft reaches the disk before it takes the file's place: a player's record does, a cache need not.
+enum class Durability { Flushed, Cached };
+
+// Writes `pieces`, one after the other, as the whole of the file at `path`, in a draft that only its owner may read.
+// Answers the first fault met, after which the file is as it was and the draft is gone; none once the file stands
+// whole in its place. The folder must exist.
+std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
+                                  Durability durability = Durability::Flushed);
+
+// The name of one draft beside `path`: its own followed by ".draft-" and 16 random hexadecimal digits.
+std::string FreshDraftPath(const std::string& path);
+bool IsDraftName(std::string_view fileName);
+
+// A draft lives for as long as one write takes; one left for longer is of a game that was killed while it wrote.
+inline constexpr std::chrono::minutes kLeftDraftAge{10};
+
+// Removes the drafts that a killed game left in `folder`, and in the folders below it `withSubfolders`, written more
+// than `kLeftDraftAge` ago: only plain files of this user under a draft's name. A link is never followed, nor is
+// anything else removed. Answers how many went.
+int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
+
+}  // namespace zandrel
