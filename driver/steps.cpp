@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -16,6 +17,7 @@
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
+#include "engine/base/draft_file.h"
 #include "engine/base/plain_file.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/canvas.h"
@@ -288,8 +290,9 @@ void DamageFile(Driver&, StepArguments& arguments) {
 }
 
 // folder readonly: the player's folder may be read but not written (the driver gives up root's right over any file
-// first). folder file: a plain file stands in its place, and the folder is kept beside it. folder writable: the folder
-// is back in its place, and may be written.
+// first). folder file: a plain file stands in its place, and the folder is kept beside it. folder full, folder
+// readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may only be read.
+// folder writable: the folder is back in its place, and may be written.
 void ChangeFolder(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string folder = AccountDataFolder();
@@ -300,14 +303,17 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
   } else if (how == "file") {
     if (std::rename(folder.c_str(), kept.c_str()) != 0) throw DriverError(folder + " can't be moved");
     WriteWholeFile(folder, "not a folder\n");
+  } else if (how == "full" || how == "readonly-disk") {
+    FailDraftsWith(how == "full" ? ENOSPC : EROFS);
   } else if (how == "writable") {
+    FailDraftsWith(0);
     if (FileExists(kept) || std::filesystem::is_directory(kept)) {
       DeleteFileIfExist(folder);
       if (std::rename(kept.c_str(), folder.c_str()) != 0) throw DriverError(folder + " can't be put back");
     }
     if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
   } else {
-    throw DriverError("a folder is made readonly, a file or writable, not " + how);
+    throw DriverError("a folder is made readonly, a file, full, readonly-disk or writable, not " + how);
   }
 }
 

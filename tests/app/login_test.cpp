@@ -225,14 +225,25 @@ TEST_F(LoginTest, LogoutLeavesEvenIfFilesCannotBeDeleted) {
   EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
 }
 
-// A folder that the game can't write, or a file in its place, is told as such, and where, before anything is asked of
-// the server, so that no answer that can't be kept is asked for again and again. Trying again while it still can't
-// be written keeps the message; once it can, the login goes on with the account that the server holds.
-TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldBeforeAnyCallAndTheLoginGoesOnOnceItCan) {
+// A folder that the game can't write, a file in its place, or a disk that is full or may only be read, is told as
+// such, with what stopped it in the system's words and where, before anything is asked of the server, so that no
+// answer that can't be kept is asked for again and again. Trying again while it still can't be written keeps the
+// message; once it can, the login goes on with the account that the server holds.
+TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldWithItsCauseBeforeAnyCallAndTheLoginGoesOnOnceItCan) {
   LogIn();
   const std::string playerId = Get<AccountInfo>().PlayerId();
-  Play("allow \"Permission denied\"\nallow \"Not a directory\"");
-  for (const char* how : {"readonly", "file"}) {
+  Play("allow \"Permission denied\"\nallow \"Not a directory\"\nallow \"No space left\"\nallow \"Read-only\"");
+  const struct {
+    const char* How;
+    const char* Key;
+    const char* Words;
+  } cases[] = {
+      {"readonly", "CannotSaveNoRight", "Permission denied"},
+      {"file", "CannotSaveFiles", "Not a directory"},
+      {"full", "CannotSaveNoSpace", "No space left on device"},
+      {"readonly-disk", "CannotSaveReadOnly", "Read-only file system"},
+  };
+  for (const auto& [how, key, words] : cases) {
     SCOPED_TRACE(how);
     std::vector<std::string> calls;
     ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t) { calls.push_back(call.Url); };
@@ -243,7 +254,8 @@ TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldBeforeAnyCallAndTheLoginGoesOnOn
                                      tap connection_failed/confirm
                                      wait 0.5
                                      expect connection_failed/@CannotSaveTitle)");
-    EXPECT_THAT(TextOf(driver_.WaitFor("connection_failed/description")), HasSubstr(AccountDataFolder()));
+    EXPECT_EQ(TextOf(driver_.WaitFor("connection_failed/description")),
+              Get<LocalizationTextDefineModel>().GetTextByKey(key, AccountDataFolder(), words));
     EXPECT_THAT(calls, IsEmpty());
     Play("folder writable\ntap connection_failed/confirm\nwait no login_page\nwait no loading_page");
     EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);

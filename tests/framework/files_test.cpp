@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "driver/driver.h"
 #include "engine/base/draft_file.h"
@@ -194,10 +195,10 @@ TEST_F(FilesTest, AFolderInAFilesPlaceIsSetAsideWithWhatItHoldsAndTheFileIsMadeA
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Cannot read Sub/Offer.txt (not a file); it is kept as ")));
 }
 
-// A folder that can't be written, or a disk that is full, makes every save a SaveError that names the folder and is
-// heard as it is thrown, whoever catches it; the old content stays, and a missing file still reads as its defaults.
-// Once the folder can be written, saving works again.
-TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCanBeWritten) {
+// A folder that can't be written, or a disk that is full, makes every save a SaveError that names the folder and what
+// stopped it, in the system's words, and is heard as it is thrown, whoever catches it; the old content stays, no draft
+// is left, and a missing file still reads as its defaults. Once the folder can be written, saving works again.
+TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderAndCauseUntilTheFolderCanBeWritten) {
   namespace fs = std::filesystem;
   const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
   const TxtModel<Offer> missing("Missing.txt", FileForm::Items, {.Id = 9});
@@ -208,9 +209,12 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
     std::function<void()> Break;
     std::function<void()> Mend;
     std::string Folder;  // Named by the failure.
+    SaveFault Fault;
+    std::string Words;
   };
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
+  std::optional<WithoutRightToReadAnyFile> withoutRoot;
   const Case cases[] = {
       {"a plain file in the folder's place",
        [&] {
@@ -221,9 +225,9 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
          fs::remove(folder);
          fs::rename(kept, folder);
        },
-       folder + "/Sub"},
-      // As a disk that fills up does, a write that goes past what the process may write fails part way.
-      {"a full disk",
+       folder + "/Sub", SaveFault::Other, "Not a directory"},
+      // As a disk that fills up does, a write fails part way: here past what the process may write.
+      {"a file larger than the process may write",
        [&] {
          std::signal(SIGXFSZ, SIG_IGN);
          const rlimit full{.rlim_cur = 8, .rlim_max = limit.rlim_max};
@@ -233,13 +237,33 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
          setrlimit(RLIMIT_FSIZE, &limit);
          std::signal(SIGXFSZ, SIG_DFL);
        },
-       folder + "/Sub"},
+       folder + "/Sub", SaveFault::Other, "File too large"},
+      {"a full disk", [] { FailDraftsWith(ENOSPC); }, [] { FailDraftsWith(0); }, folder + "/Sub", SaveFault::NoSpace,
+       "No space left on device"},
+      {"a disk that may only be read", [] { FailDraftsWith(EROFS); }, [] { FailDraftsWith(0); }, folder + "/Sub",
+       SaveFault::ReadOnly, "Read-only file system"},
+      {"a folder that may not be written",
+       [&] {
+         withoutRoot.emplace();
+         fs::permissions(folder + "/Sub", fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       [&] {
+         fs::permissions(folder, fs::perms::owner_all);
+         fs::permissions(folder + "/Sub", fs::perms::owner_all);
+         withoutRoot.reset();
+       },
+       folder + "/Sub", SaveFault::NoRight, "Permission denied"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
     offer.Save({.Id = 6, .Name = "old"});
     std::vector<std::string> heard;
-    const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.Place()); });
+    std::vector<std::pair<SaveFault, std::string>> causes;
+    const SaveFailureListener listener([&](const SaveError& failure) {
+      heard.push_back(failure.Place());
+      causes.emplace_back(failure.Fault(), failure.SystemWords());
+    });
     const LogCapture log;
     each.Break();
     EXPECT_THROW(offer.Save({.Id = 7, .Name = "a name longer than what may be written"}), SaveError);
@@ -247,16 +271,17 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderUntilTheFolderCan
     EXPECT_FALSE(CanSaveIn(folder));
     ASSERT_THAT(heard, Contains(each.Folder));
     EXPECT_EQ(heard.size(), 3u);
+    EXPECT_THAT(causes, Contains(std::pair(each.Fault, each.Words)));
     each.Mend();
     EXPECT_EQ(offer.Load().Name, "old");
-    EXPECT_FALSE(fs::exists(offer.GetFilePath() + ".tmp"));
     EXPECT_TRUE(CanSaveIn(folder));
     offer.Save({.Id = 7});
     EXPECT_EQ(offer.Load().Id, 7);
     EXPECT_EQ(heard.size(), 3u);
     std::vector<std::string> left;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
-    EXPECT_THAT(left, ElementsAre("Sub"));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      left.push_back(fs::relative(entry.path(), folder));
+    EXPECT_THAT(left, testing::UnorderedElementsAre("Sub", "Sub/Offer.txt"));
   }
 }
 

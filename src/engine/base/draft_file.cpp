@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +19,12 @@ constexpr std::size_t kDraftDigits = 16;
 // A name already taken is drawn again; so many taken in a row is no chance.
 constexpr int kMostDraws = 8;
 
+std::atomic<int> failingError{0};
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteAll(int descriptor, std::string_view bytes) {
+  if (const int error = failingError.load()) return {error, std::generic_category()};
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastError();
@@ -97,5 +101,7 @@ int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
   return RemoveLeftDraftsIn(folder, withSubfolders,
                             now - std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count());
 }
+
+void FailDraftsWith(int error) { failingError = error; }
 
 }  // namespace zandrel

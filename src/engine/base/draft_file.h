@@ -33,4 +33,8 @@ inline constexpr std::chrono::minutes kLeftDraftAge{10};
 // anything else removed. Answers how many went.
 int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
 
+// For tests and the driver: each draft's write fails with this error from now on, as a disk that is full or that may
+// only be read fails it; 0, as at the start, for none.
+void FailDraftsWith(int error);
+
 }  // namespace zandrel

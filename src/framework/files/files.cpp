@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
-  throw FileError(path + ": " + error.message());
+  throw FileError(path + ": " + error.message(), error);
 }
 
 template <class Failure>
@@ -46,7 +46,7 @@ void Saving(const std::string& path, Change&& change) {
   } catch (const SaveError&) {
     throw;
   } catch (const FileError& error) {
-    const SaveError failure(fs::path(path).parent_path().string(), error.what());
+    const SaveError failure(fs::path(path).parent_path().string(), error.what(), error.Code());
     TellFailure(failure);
     throw failure;
   }
@@ -132,6 +132,18 @@ FailureListener<Failure>::~FailureListener() {
 
 template class FailureListener<SaveError>;
 template class FailureListener<UnreadableFileError>;
+
+SaveFault SaveError::Fault() const {
+  const std::error_condition condition = Code().default_error_condition();
+  if (condition == std::errc::no_space_on_device || condition == std::error_condition(EDQUOT, std::generic_category()))
+    return SaveFault::NoSpace;
+  if (condition == std::errc::read_only_file_system) return SaveFault::ReadOnly;
+  if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted)
+    return SaveFault::NoRight;
+  return SaveFault::Other;
+}
+
+std::string SaveError::SystemWords() const { return Code() ? Code().message() : what(); }
 
 bool CanSaveIn(const std::string& folder) {
   // Under a name of its own that only a draft has, so that whatever another program left at a name blocks the probe no

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -15,13 +16,19 @@ namespace zandrel {
 
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& reason, std::error_code code = {}) : runtime_error(reason), code_(code) {}
+  // The system's error, where it was one.
+  const std::error_code& Code() const { return code_; }
+
+ private:
+  std::error_code code_;
 };
 
 // A fault that is of one place in the player's folder, which it names so that the player can be told where.
 class FileErrorAt : public FileError {
  public:
-  FileErrorAt(std::string place, const std::string& reason) : FileError(reason), place_(std::move(place)) {}
+  FileErrorAt(std::string place, const std::string& reason, std::error_code code = {})
+      : FileError(reason, code), place_(std::move(place)) {}
   // The file, or the folder: what can't be read, or where the game could not save.
   const std::string& Place() const { return place_; }
 
@@ -38,11 +45,19 @@ class UnreadableFileError : public FileErrorAt {
   using FileErrorAt::FileErrorAt;
 };
 
+// What stopped a save, as the system's error names it: no space left, storage that may only be read, no right to write
+// there, or another fault.
+enum class SaveFault { NoSpace, ReadOnly, NoRight, Other };
+
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
 // heard by every `SaveFailureListener` as it is thrown, so that the player is told whoever catches it.
 class SaveError : public FileErrorAt {
  public:
   using FileErrorAt::FileErrorAt;
+
+  SaveFault Fault() const;
+  // The system's own words for it, such as "No space left on device".
+  std::string SystemWords() const;
 };
 
 // Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.

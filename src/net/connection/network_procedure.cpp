@@ -1,5 +1,7 @@
 #include "net/connection/network_procedure.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
@@ -13,6 +15,18 @@ namespace {
 
 constexpr float kShowConnectingDelaySeconds = 2;
 
+// What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words.
+constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
+    {SaveFault::NoSpace, "CannotSaveNoSpace"},
+    {SaveFault::ReadOnly, "CannotSaveReadOnly"},
+    {SaveFault::NoRight, "CannotSaveNoRight"},
+    {SaveFault::Other, "CannotSaveFiles"},
+};
+
+std::string_view CannotSaveText(SaveFault fault) {
+  return std::ranges::find(kCannotSaveTexts, fault, &std::pair<SaveFault, std::string_view>::first)->second;
+}
+
 }  // namespace
 
 void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed) {
@@ -24,7 +38,7 @@ void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Cal
 }
 
 void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
-  if (!unwritableFolder_ && CanSaveIn(AccountDataFolder())) return work();
+  if (!unwritable_ && CanSaveIn(AccountDataFolder())) return work();
   onceSaving_.push_back(std::move(work));
   ShowFileFault_();
 }
@@ -35,17 +49,18 @@ void NetworkConnectionPresenter::OnPanelPlaced() {
 }
 
 void NetworkConnectionPresenter::ShowFileFault_() {
-  if ((!unwritableFolder_ && !unreadablePlace_) || !isPanelPlaced_) return;
+  if ((!unwritable_ && !unreadablePlace_) || !isPanelPlaced_) return;
   eventInvoker_.CancelAllInvoke();
   // A file that can't be read is told first: the game can't go on without it, wherever it may save.
   if (unreadablePlace_)
     return view_->ShowCannotReadPanel(texts_->GetTextByKey("UnreadableFilesInfo"), *unreadablePlace_);
-  view_->ShowCannotSavePanel(texts_->GetTextByKey("CannotSaveFiles", *unwritableFolder_));
+  view_->ShowCannotSavePanel(
+      texts_->GetTextByKey(CannotSaveText(unwritable_->Fault()), unwritable_->Place(), unwritable_->SystemWords()));
 }
 
 void NetworkConnectionPresenter::OnSaveFailed_(const SaveError& failure) {
   LogWarn(Format("The game can't save in {0}: {1}", failure.Place(), failure.what()));
-  unwritableFolder_ = failure.Place();
+  unwritable_ = failure;
   ShowFileFault_();
 }
 
@@ -61,9 +76,10 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
     return false;
   }
   unreadablePlace_.reset();
-  if (!unwritableFolder_) return true;
-  if (!CanSaveIn(*unwritableFolder_)) return false;
-  unwritableFolder_.reset();
+  if (!unwritable_) return true;
+  // A copy: the probe's failure, told as it is thrown, takes the place of the one kept.
+  if (const std::string folder = unwritable_->Place(); !CanSaveIn(folder)) return false;
+  unwritable_.reset();
   return true;
 }
 
@@ -81,7 +97,7 @@ void NetworkConnectionPresenter::ShowConnectionError() {
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
   // That the game can't save is told first: trying again will send what failed too.
-  if (unwritableFolder_ || unreadablePlace_) return ShowFileFault_();
+  if (unwritable_ || unreadablePlace_) return ShowFileFault_();
   view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
 }
 

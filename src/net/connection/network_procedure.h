@@ -51,8 +51,8 @@ class NetworkConnectionPresenter {
   EventInvoker eventInvoker_;
   bool givenWay_ = false;
   bool isPanelPlaced_ = false;
-  // Where the game last failed to save, until it can save there again.
-  std::optional<std::string> unwritableFolder_;
+  // Where and why the game last failed to save, until it can save there again.
+  std::optional<SaveError> unwritable_;
   // What the game last failed to read, until it can read it again.
   std::optional<std::string> unreadablePlace_;
   std::vector<Callback<>> onceSaving_;
