@@ -53,13 +53,16 @@ int RemoveLeftDraftsIn(const std::filesystem::path& folder, bool withSubfolders,
   for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
        entries.increment(error)) {
     const std::filesystem::path& path = entries->path();
-    struct stat found {};
-    if (lstat(path.c_str(), &found) != 0) continue;
-    if (S_ISDIR(found.st_mode)) {
-      if (withSubfolders) removed += RemoveLeftDraftsIn(path, withSubfolders, writtenBefore);
-    } else if (S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime < writtenBefore &&
-               IsDraftName(path.filename().native()) && unlink(path.c_str()) == 0) {
-      ++removed;
+    // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, and not through a
+    // link, so that a folder of many files costs little more than its listing.
+    std::error_code looked;
+    if (IsDraftName(path.filename().native())) {
+      struct stat found {};
+      if (lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == geteuid() &&
+          found.st_mtime < writtenBefore && unlink(path.c_str()) == 0)
+        ++removed;
+    } else if (withSubfolders && !entries->is_symlink(looked) && entries->is_directory(looked)) {
+      removed += RemoveLeftDraftsIn(path, withSubfolders, writtenBefore);
     }
   }
   return removed;
