@@ -240,6 +240,8 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderAndCauseUntilTheF
        folder + "/Sub", SaveFault::Other, "File too large"},
       {"a full disk", [] { FailDraftsWith(ENOSPC); }, [] { FailDraftsWith(0); }, folder + "/Sub", SaveFault::NoSpace,
        "No space left on device"},
+      {"a quota reached", [] { FailDraftsWith(EDQUOT); }, [] { FailDraftsWith(0); }, folder + "/Sub",
+       SaveFault::NoSpace, "Disk quota exceeded"},
       {"a disk that may only be read", [] { FailDraftsWith(EROFS); }, [] { FailDraftsWith(0); }, folder + "/Sub",
        SaveFault::ReadOnly, "Read-only file system"},
       {"a folder that may not be written",
