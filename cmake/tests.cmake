@@ -14,11 +14,13 @@ foreach(folder IN LISTS testFolders)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
   set(program ${folder}-tests)
   add_executable(${program} ${sources})
+  # Each main is test_main.cpp, which can run the tests in several processes (`--jobs N`): the engine's takes it
+  # alone, as the rest of test_support stands on the game.
   if(folder STREQUAL "engine")
-    target_link_libraries(${program} PRIVATE engine GTest::gtest_main GTest::gmock)
+    target_sources(${program} PRIVATE tests/support/test_main.cpp)
+    target_link_libraries(${program} PRIVATE engine GTest::gmock)
     target_precompile_headers(${program} PRIVATE ${ZANDREL_STANDARD_HEADERS} <gtest/gtest.h>)
   else()
-    # Their main is test_support's, which can run the tests in several processes (`--jobs N`).
     target_link_libraries(${program} PRIVATE ${ZANDREL_LINKED_GAME} test_support GTest::gmock)
     target_precompile_headers(${program} REUSE_FROM test_support)
   endif()
@@ -27,6 +29,9 @@ foreach(folder IN LISTS testFolders)
   # twice its cores, the sweep's longest groups run for well over ten minutes.
   gtest_discover_tests(${program} TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES PROPERTIES TIMEOUT 3600)
+  # The doc offers `--jobs` for every program: with no test selected, each shard ends at once.
+  add_test(NAME ${folder}.jobs COMMAND ${program} --jobs 2 --gtest_filter=-*)
+  set_tests_properties(${folder}.jobs PROPERTIES PASS_REGULAR_EXPRESSION "2 processes side by side: all passed")
 endforeach()
 
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests/journeys ${CMAKE_BINARY_DIR}/journeys SYMBOLIC)

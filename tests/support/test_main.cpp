@@ -1,4 +1,4 @@
-// The start of every test program but the engine's. `--jobs N` runs the selected tests in N processes side by side,
+// The start of every test program. `--jobs N` runs the selected tests in N processes side by side,
 // each one shard of them, and prints each one's output once all have ended: most tests start the game and reach its
 // lobby, and a program then takes about as long as its slowest shard.
 #include <gmock/gmock.h>
