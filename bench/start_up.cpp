@@ -49,10 +49,12 @@ void FirstFrame(benchmark::State& state) {
 }
 ZANDREL_BENCHMARK(FirstFrame)->UseManualTime()->Iterations(FullOrShort(5, 1))->Unit(benchmark::kMillisecond);
 
-// How a driver's frames waited for their next beat: with a call out, or with nothing else to wait for.
+// How a driver's frames waited for their next beat: with a call out, or with nothing else to wait for; and what its
+// process spent on the processor from the script's last press to its last frame.
 struct FramePace {
   double WaitingForCalls = 0;
   double WaitingForTheBeat = 0;
+  double ProcessorFromTheLastPress = 0;
 };
 
 FramePace ReadFramePace(const std::string& path) {
@@ -63,6 +65,7 @@ FramePace ReadFramePace(const std::string& path) {
     file >> value;
     if (name == "waiting_for_calls_s") pace.WaitingForCalls = value;
     if (name == "waiting_for_the_beat_s") pace.WaitingForTheBeat = value;
+    if (name == "processor_from_the_last_press_s") pace.ProcessorFromTheLastPress = value;
   }
   return pace;
 }
@@ -122,14 +125,17 @@ std::function<void()> KeepPlayersFolder(const std::string& name) {
 
 // From the tap on the store's button in a returning player's lobby to its sections filled and its spinner gone: the
 // same start run with and without the visit, and the difference taken, so that the start and the exit cancel out.
-// Before each run the player's folder is put back as it was before the store was ever opened, so that every visit is
-// a first one, with the store's pictures not yet in the picture cache.
+// Its time on the processor is the visit's own process's, from the tap on, as the driver measures it: the difference
+// of two processes' would hold the noise of two starts, larger than the visit. Before each run the player's folder is
+// put back as it was before the store was ever opened, so that every visit is a first one, with the store's pictures
+// not yet in the picture cache.
 void StoresFirstVisit(benchmark::State& state) {
   const ReturningPlayer player;
   const auto putBack = KeepPlayersFolder("player-before-the-store");
+  const std::string times = DataFolder() + "/times.txt";
   const auto runFromTheLobby = [&](const std::string& script) {
     putBack();
-    return player.Run("zandrel-drive", {script});
+    return player.Run("zandrel-drive", {"--times", times, script});
   };
   const std::string lobby = DataFolder() + "/lobby.drive";
   const std::string store = DataFolder() + "/store.drive";
@@ -146,7 +152,7 @@ void StoresFirstVisit(benchmark::State& state) {
     const double visit = std::max(0.0, withVisit.Seconds - without.Seconds);
     state.SetIterationTime(visit);
     total += visit;
-    totalOnProcessor += withVisit.ProcessorSeconds - without.ProcessorSeconds;
+    totalOnProcessor += ReadFramePace(times).ProcessorFromTheLastPress;
     slowest = std::max(slowest, visit);
   }
   const double runs = static_cast<double>(state.iterations());

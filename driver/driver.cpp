@@ -33,11 +33,11 @@
 namespace zandrel {
 namespace {
 
-// What this thread has spent on the processor, its system calls included; unlike the time on the wall, it doesn't
-// count the time that other programs on the machine take.
-double ThreadProcessorSeconds() {
+// What this thread (CLOCK_THREAD_CPUTIME_ID), or every thread of the process (CLOCK_PROCESS_CPUTIME_ID), has spent on
+// the processor, system calls included; unlike the time on the wall, it doesn't count what other programs take.
+double ProcessorSeconds(clockid_t clock) {
   timespec spent{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  clock_gettime(clock, &spent);
   return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
@@ -78,16 +78,21 @@ class GameClock : public DriverService {
 // Against a server that is not ours, frames take their real time. Between them answers are handed over as they
 // arrive, as the game's own loop does, so that a chain's next request goes out at once rather than a frame later.
 // With a file to write to, it counts the frames and how long they waited for the next beat: with a call out, or with
-// nothing to wait for but the beat itself.
+// nothing to wait for but the beat itself. It writes too what the process spent on the processor from the last press
+// (or its start) to the last frame: what a tap set going, measured in the one process that did it, without its end.
 class RealTimePace : public DriverService {
  public:
   explicit RealTimePace(std::string timesFile) : timesFile_(std::move(timesFile)) {}
 
   ~RealTimePace() override {
     if (timesFile_.empty()) return;
-    std::ofstream(timesFile_) << fmt::format("frames {}\nwaiting_for_calls_s {:.4f}\nwaiting_for_the_beat_s {:.4f}\n",
-                                             frames_, secondsWithCalls_, secondsIdle_);
+    std::ofstream(timesFile_) << fmt::format(
+        "frames {}\nwaiting_for_calls_s {:.4f}\nwaiting_for_the_beat_s {:.4f}\n"
+        "processor_from_the_last_press_s {:.4f}\n",
+        frames_, secondsWithCalls_, secondsIdle_, onProcessorAtTheLastFrame_ - onProcessorAtThePress_);
   }
+
+  void BeforePress() override { onProcessorAtThePress_ = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
   void AfterFrame() override {
     using Clock = std::chrono::steady_clock;
@@ -103,6 +108,7 @@ class RealTimePace : public DriverService {
       MainThread::RunPosted();
       now = Clock::now();
     }
+    onProcessorAtTheLastFrame_ = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
   }
 
  private:
@@ -111,6 +117,8 @@ class RealTimePace : public DriverService {
   int frames_ = 0;
   double secondsWithCalls_ = 0;
   double secondsIdle_ = 0;
+  double onProcessorAtThePress_ = 0;
+  double onProcessorAtTheLastFrame_ = 0;
 };
 
 // A planned kill that waits for a call gives up after this many frames, and kills anyway.
@@ -337,10 +345,10 @@ void Driver::Frame() {
 
 Driver::FrameCost Driver::MeasuredFrame() {
   const auto start = std::chrono::steady_clock::now();
-  const double startOnProcessor = ThreadProcessorSeconds();
+  const double startOnProcessor = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
   app_->Step();
   const std::size_t drawCalls = app_->BuildDrawList().Batches().size();
-  const FrameCost cost{.Seconds = ThreadProcessorSeconds() - startOnProcessor,
+  const FrameCost cost{.Seconds = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - startOnProcessor,
                        .WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                        .DrawCalls = drawCalls};
   seconds_ += App::kFrameTime;
@@ -389,6 +397,9 @@ Vec2 Driver::WaitUntilTappable_(std::string_view target) {
 void Driver::Hold(std::string_view target, double seconds) { PressAt(WaitUntilTappable_(target), seconds); }
 
 void Driver::Touch(TouchPhase phase, Vec2 position) {
+  if (phase == TouchPhase::Began) {
+    for (const auto& service : services_) service->BeforePress();
+  }
   Input::Current().Push(TouchEvent{phase, app_->GetWorld().GetStage().ToScreen(position)});
   Frame();
 }

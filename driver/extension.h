@@ -56,6 +56,8 @@ class DriverService {
   // Before each start of the game, the first included.
   virtual void BeforeStart() {}
   virtual void AfterFrame() {}
+  // As a finger first touches the screen, in a tap, a hold or a swipe.
+  virtual void BeforePress() {}
 };
 
 bool RegisterDriverService(std::unique_ptr<DriverService> (*make)(Driver&));

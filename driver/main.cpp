@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", screen, "The screen's size in pixels, as 1600x900 (default: 720x1280)");
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");
-  cli.add_option("--times", options.TimesFile, "With --host: where the waits between frames went, written at the end");
+  cli.add_option("--times", options.TimesFile,
+                 "With --host: where the waits between frames went, and the processor's time from the last press, "
+                 "written at the end");
   cli.add_flag("-v,--verbose", options.IsVerbose, "Print the game's log");
   cli.add_flag("--window", inWindow, "Open the test scene named in the script's place, to play it by hand");
   CLI11_PARSE(cli, argc, argv);

@@ -14,6 +14,8 @@
 #include "engine/widgets/image.h"
 #include "framework/localization/localization.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/processor_time.h"
+#include "tests/support/temp_data_folder.h"
 
 namespace zandrel {
 namespace {
@@ -167,6 +169,42 @@ TEST_F(DrivingTest, RemembersTheLatestLinesLogged) {
   EXPECT_FALSE(driver_.HasLogged("first line"));
   EXPECT_TRUE(driver_.HasLogged("line 0"));
   EXPECT_TRUE(driver_.HasLogged("line 1999"));
+}
+
+// Against a running server, the driver's times tell what the process spent on the processor from the last press to
+// the last frame, and nothing of what came before the press: here, half a second spent by the tap before it.
+TEST(RealTimeDriving, TellsTheProcessorSpentFromTheLastPress) {
+  const TempDataFolder folder;
+  const std::string times = folder.PathOf("times.txt");
+  {
+    Driver driver({.Host = "127.0.0.1", .TimesFile = times});
+    driver.LoadScene([] {
+      auto& canvas = Object::Create("canvas");
+      canvas.Add<Canvas>();
+      const auto buttons = InstantiateXml(
+                               "<Panel><Button name='before' x='-200' size='64'/>"
+                               "<Button name='after' x='200' size='64'/></Panel>",
+                               &canvas)
+                               .GetAllInChildren<Button>();
+      for (Button* button : buttons) {
+        const double seconds = button->GetObject().Name() == "before" ? 0.5 : 0.1;
+        button->OnClick = [seconds] {
+          for (const double start = ProcessorMilliseconds(); ProcessorMilliseconds() - start < seconds * 1000;) {
+          }
+        };
+      }
+    });
+    driver.Run("tap before\ntap after\nwait 0.1");
+  }
+  std::ifstream file(times);
+  double fromThePress = -1;
+  for (std::string name; file >> name;) {
+    double value = 0;
+    file >> value;
+    if (name == "processor_from_the_last_press_s") fromThePress = value;
+  }
+  EXPECT_GE(fromThePress, 0.1);
+  EXPECT_LT(fromThePress, 0.5);
 }
 
 class KillTest : public LobbyTest {};
