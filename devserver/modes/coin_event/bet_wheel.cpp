@@ -52,7 +52,7 @@ GetBetWheelDefineResultPackage GetBetWheelDefine(Account& account) {
       .EndDate = event.EndTime,
       .OneBetSpentCoins = kOneBetCoins,
       .Bets = kBets,
-      .RankingBoardURL = realm.Url(std::string(kStandingsFolder) + "/" + account.State<Profile>().Lang)};
+      .RankingBoardURL = realm.Url(Format("{0}/{1}", kStandingsFolder, account.State<Profile>().Lang))};
   for (int i = 0; i < Count(kSlots); ++i) answer.Slots.push_back({.SlotID = i, .AwardDefines = kSlots[i].Awards});
   return answer;
 }

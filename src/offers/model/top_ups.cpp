@@ -79,10 +79,8 @@ void ChargeCashInfoSendProtocolHandler::SendProtocol(Callback<> onReceived) {
 
 std::string ConvertToUSDTool::Convert(int cents) {
   if (cents <= 0) return "0";
-  std::string digits = std::to_string(cents);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  digits.insert(digits.size() - 2, ".");
-  return digits;
+  const int part = cents % 100;
+  return std::to_string(cents / 100) + (part < 10 ? ".0" : ".") + std::to_string(part);
 }
 
 std::string ConvertToUSDTool::ConvertToInteger(int cents) { return std::to_string(cents / 100); }
