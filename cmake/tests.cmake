@@ -122,3 +122,21 @@ endif()
 # Every script that the docs show is played, so that none goes stale.
 add_test(NAME docs.scripts COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/docs/doc_scripts_test.py)
 set_tests_properties(docs.scripts PROPERTIES ENVIRONMENT "ZANDREL_DRIVE=$<TARGET_FILE:zandrel-drive>" TIMEOUT 3600)
+
+# The README's pictures still show what the journeys that take their shots show, once those journeys have run: the
+# table of scripts/readme-pictures names them.
+file(STRINGS scripts/readme-pictures readmePictures REGEX "^[a-z]+ [0-9]+ [a-z0-9-]+ ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/readme-pictures)
+foreach(picture IN LISTS readmePictures)
+  string(REPLACE " " ";" fields "${picture}")
+  list(SUBLIST fields 3 -1 folders)
+  foreach(folder IN LISTS folders)
+    if(NOT TEST journey.${folder})
+      message(FATAL_ERROR "scripts/readme-pictures names journey.${folder}, which no journey is")
+    endif()
+    set_tests_properties(journey.${folder} PROPERTIES FIXTURES_SETUP readme-shots)
+  endforeach()
+endforeach()
+add_test(NAME docs.screens COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/readme-pictures --check ${CMAKE_BINARY_DIR}/shots)
+set_tests_properties(docs.screens PROPERTIES FIXTURES_REQUIRED readme-shots
+                     ENVIRONMENT "ZANDREL_PICTURES=$<TARGET_FILE:zandrel-pictures>")
