@@ -20,8 +20,10 @@ void UseEmoticonButtonPresenter::ShowButtonBesideResult() {
   FollowLink();
 }
 
-void UseEmoticonButtonPresenter::FollowLink() {
-  if (isBesideResult_ && !socket_->IsConnected()) Hide();
+bool UseEmoticonButtonPresenter::FollowLink() {
+  if (!isBesideResult_ || socket_->IsConnected()) return false;
+  Hide();
+  return true;
 }
 
 void UseEmoticonButtonPresenter::Show_(float offset) {
@@ -51,7 +53,9 @@ void BattleChatContentHandler::Initialize() {
 }
 
 void BattleChatContentHandler::OnUpdate(float deltaTime) {
-  buttonPresenter_->FollowLink();
+  // The picker goes with its button: once the link has closed, nothing picked beside the result could reach anyone,
+  // and it would stand over the result's way out.
+  if (buttonPresenter_->FollowLink()) picker_->Hide();
   button_->OnUpdate(deltaTime);
   display_->OnUpdate(deltaTime);
 }

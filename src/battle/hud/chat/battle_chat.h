@@ -26,8 +26,8 @@ class UseEmoticonButtonPresenter {
   // On the result screen the button stands in the row of its exit button, clear of the spoils, while the battle's link
   // is open. The server closes it once the end has been seen, and what is said after that could reach no one.
   void ShowButtonBesideResult();
-  // Each frame.
-  void FollowLink();
+  // Each frame: true on the frame that a closed link takes the button beside the result away.
+  bool FollowLink();
 
  private:
   static constexpr float kResultRowOffset = -88;  // Down from its place above the own player's bar; up is positive.
