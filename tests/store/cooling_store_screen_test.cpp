@@ -175,6 +175,25 @@ TEST_F(CoolingStoreScreenTest, TheBarsBalanceShowsInTheOpenStore) {
   EXPECT_EQ(Get<CoolingStorePresenter>().GetCurrentDisplayCurrency(CurrencyType::EventCoin), 120);
 }
 
+// Opened from the lobby the screen stands under the currency bar, which stays in sight; opened from the country
+// event's screen it covers that screen whole, so that no second bar with its own way back shows above its own.
+TEST_F(CoolingStoreScreenTest, StandsUnderTheCurrencyBarOnlyInTheLobby) {
+  // In the picture's pixels, from the top.
+  const auto top = [](const char* target) { return ToPicture(FindWidgets(target).at(0)->Rect().WorldRect().max).y; };
+  const auto bottom = [](const char* target) { return ToPicture(FindWidgets(target).at(0)->Rect().WorldRect().min).y; };
+  EXPECT_GE(top("cooling_store"), bottom("currency_bar"));
+
+  Play("tap cooling_store/close\nwait no cooling_store\ntap lobby_button\nwait register\ntap banner/store");
+  Play("wait cooling_store/goods/cooling_store_goods[0]\nwait 0.5");
+  EXPECT_EQ(top("cooling_store"), 0);
+  EXPECT_FALSE(AimAt("register/close").Point) << "the event's way back shows above the store's";
+  EXPECT_FALSE(AimAt("banner/info").Point);
+  Play("tap cooling_store/close\nwait no cooling_store\ntap register/close\nwait no register");
+
+  Open(CoolingStoreType::Guild);
+  EXPECT_GE(top("cooling_store"), bottom("currency_bar"));
+}
+
 // Reopening after a purchase builds the whole grid again at once, in the same frame: thirty goods, each with its price
 // and what is left of it, and none twice. What it costs is the CoolingStoreRebuild benchmark's.
 TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltAgainAtOnce) {

@@ -35,6 +35,9 @@ struct KindSetting {
   const char* RemainTimeTitleKey;
   std::array<SoundClip, 2> OpenSounds;
   std::array<SoundClip, 2> CloseSounds;
+  // Opened from the lobby, whose currency bar stays in sight above the screen; the others open over their event's own
+  // screen, which the store then covers whole.
+  bool UnderCurrencyBar;
 };
 
 constexpr std::array<KindSetting, 4> kKinds{{
@@ -42,22 +45,26 @@ constexpr std::array<KindSetting, 4> kKinds{{
      "GuildStoreTitle",
      "StoreRemainRefresh",
      {SoundClip::GuildShop_1, SoundClip::GuildShop_2},
-     {SoundClip::GuildShopBuy_1, SoundClip::GuildShopBuy_2}},
+     {SoundClip::GuildShopBuy_1, SoundClip::GuildShopBuy_2},
+     true},
     {CoolingStoreType::ContestBattle,
      "HonorStoreTitle",
      "StoreRemainRefresh",
      {SoundClip::HonorShop_1, SoundClip::HonorShop_2},
-     {SoundClip::HonorShopBuy_1, SoundClip::HonorShopBuy_2}},
+     {SoundClip::HonorShopBuy_1, SoundClip::HonorShopBuy_2},
+     false},
     {CoolingStoreType::Event,
      "EventStoreTitle",
      "ActivityTimeLeft",
      {SoundClip::EventShop_1, SoundClip::EventShop_2},
-     {SoundClip::EventShopBuy_1, SoundClip::EventShopBuy_2}},
+     {SoundClip::EventShopBuy_1, SoundClip::EventShopBuy_2},
+     true},
     {CoolingStoreType::CountryEvent,
      "CountryStoreTitle",
      "StoreRemainRefresh",
      {SoundClip::CountryEventShop_1, SoundClip::CountryEventShop_2},
-     {SoundClip::CountryEventShopBuy_1, SoundClip::CountryEventShopBuy_2}},
+     {SoundClip::CountryEventShopBuy_1, SoundClip::CountryEventShopBuy_2},
+     false},
 }};
 
 const KindSetting* SettingOf(CoolingStoreType type) { return FindBy(kKinds, &KindSetting::Type, type); }
@@ -144,6 +151,7 @@ CoolingStoreDisplayData CoolingStoreDisplayDataBuilder::GetDisplayData(CoolingSt
                                .Title = GetStoreTitle_(type),
                                .RemainTimeTitle = GetRemainTimeTitle_(type),
                                .RefreshTime = states_->GetRefreshTime(type)};
+  if (const KindSetting* kind = SettingOf(type)) data.UnderCurrencyBar = kind->UnderCurrencyBar;
   for (const StoreSlotDefine& define : defines_->GetAllSlotDefine(type))
     data.ContentData.push_back(ContentOf_(type, define));
   // A banner that could not be downloaded leaves the kind's own picture.

@@ -57,6 +57,8 @@ void CoolingStoreView::SetUpHook_() {
   middlePointX_ = fields.Float("middlePointX", middlePointX_);
   rightPointX_ = fields.Float("rightPointX", rightPointX_);
   heightSpace_ = fields.Float("heightSpace", heightSpace_);
+  underBarSize_ = GetRect().SizeDelta();
+  underBarPosition_ = GetRect().AnchoredPosition();
   currencyViewPool_.SetUp(kCurrencyTemplate, *currencyViewSlot_);
   Hide();
 }
@@ -87,6 +89,12 @@ void CoolingStoreView::SetRemoteBanner(CoolingStoreType type, const Sprite& icon
 }
 
 void CoolingStoreView::SetDisplayData(const CoolingStoreDisplayData& data, bool needResetScrollingValue) {
+  if (data.UnderCurrencyBar) {
+    GetRect().SetSizeDelta(underBarSize_);
+    GetRect().SetAnchoredPosition(underBarPosition_);
+  } else {
+    GetRect().Stretch();
+  }
   for (int index = 0; index < Count(banners_); ++index) {
     const bool isActive = index == static_cast<int>(data.StoreType);
     banners_[index].SetActive(isActive);

@@ -42,6 +42,8 @@ struct CoolingStoreDisplayData {
   std::vector<CoolingStoreContentData> ContentData;
   Sprite RemoteBannerIcon;  // None: the kind's own picture stays.
   std::vector<CoolingStoreDisplayCurrencyInfo> CurrencyInfos;
+  // Leaves the lobby's currency bar in sight above it, where the template places it; otherwise the screen is whole.
+  bool UnderCurrencyBar = true;
 };
 
 // One balance; an unlimited currency shows no cap. Template store/cooling_store_currency.
@@ -102,6 +104,8 @@ class CoolingStoreView : public UIViewBase {
   float middlePointX_ = -1.5f;
   float rightPointX_ = 226.5f;
   float heightSpace_ = -347;
+  Vec2 underBarSize_;
+  Vec2 underBarPosition_;
   ViewPool<CoolingStoreCurrencyView> currencyViewPool_;
   std::map<CurrencyType, Handle<CoolingStoreCurrencyView>> displayingCurrencyViews_;
   Callback<int> onClickPurchaseSlot_;
