@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/app/main_thread.h"
+#include "engine/input/modal.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -117,6 +118,49 @@ TEST_F(InputTest, EscapeClicksAButtonThatAnswersItWhileATapCouldReachIt) {
   escape();
   EXPECT_EQ(clicks_, 2);
   EXPECT_FALSE(button_.IsOn());
+}
+
+// A dialog that comes by itself while the finger is down on the button, as an answer brings one, leaves the release to
+// the button, wherever on its scrim or frame it lands within the button. A tap begun once it shows, a release beside
+// the button, and a dialog that the press itself opened click nothing beneath.
+TEST_F(InputTest, APopUpThatCameWhileTheFingerWasDownLeavesTheClickToWhatWasPressed) {
+  Object& dialog = canvas_.CreateChild("dialog");
+  Object& scrim = dialog.CreateChild("scrim");
+  scrim.Rect().SetSize({1000, 1000});
+  scrim.Add<PointerListener>();
+  scrim.Add<Modal>();
+  Object& frame = dialog.CreateChild("frame");
+  frame.Rect().SetSize({60, 60});
+  int frameClicks = 0;
+  frame.Add<Button>().OnClick = [&] { ++frameClicks; };
+  dialog.SetActive(false);
+  const auto pressThenShow = [&](Vec2 press, Vec2 release) {
+    Push(TouchPhase::Began, press);
+    Run(1);
+    dialog.SetActive(true);
+    Run(1);
+    Push(TouchPhase::Ended, release);
+    Run(1);
+  };
+  for (const Vec2 release : {Vec2{40, 0}, Vec2{}}) {
+    pressThenShow({}, release);
+    EXPECT_EQ(clicks_, 1) << "released on the " << (release == Vec2{} ? "frame" : "scrim");
+    clicks_ = 0;
+    Tap({});
+    Tap({40, 0});
+    EXPECT_EQ(clicks_, 0);
+    dialog.SetActive(false);
+  }
+  EXPECT_EQ(frameClicks, 2) << "a tap once it shows is the dialog's";
+  frameClicks = 0;
+
+  pressThenShow({}, {0, 60});
+  dialog.SetActive(false);
+  PointerListener& opener = button_.GetObject().Add<PointerListener>();
+  opener.OnDown = [&](const PointerEvent&) { dialog.SetActive(true); };
+  Tap({});
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(frameClicks, 0);
 }
 
 TEST_F(InputTest, AFlingCancelsThePressCoastsAndRestsAtTheEnd) {

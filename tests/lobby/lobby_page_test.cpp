@@ -19,6 +19,7 @@
 #include "lobby/model/battle_button_mode.h"
 #include "lobby/model/links.h"
 #include "lobby/player_info_bar_facade.h"
+#include "modes/season/start_new_season_facade.h"
 #include "rewards/widgets/flying_resources.h"
 #include "tests/support/lobby_test.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -89,6 +90,21 @@ TEST_F(LobbyPageTest, ATabTappedAsTheRowIsPutStraightOpensItsPage) {
   driver_.Wait(1);
   EXPECT_EQ(pages.GetCurrentPage(), ScrollScreenSlotType::Bag);
   EXPECT_EQ(bar.GetSelectedIndex(), static_cast<int>(ScrollScreenSlotType::Bag));
+}
+
+// The new season's dialog, which an answer brings, arrives while a finger is down on a tab: the tab still takes the
+// tap, and its page is there once the dialog is read.
+TEST_F(LobbyPageTest, ATabPressedAsASeasonsDialogArrivesStillOpensItsPage) {
+  NewSeasonDialogTxtModel().SetCurrentSeason("S0");
+  const Vec2 bag = *AimAt("@LobbyMenuBag").Point;
+  driver_.Touch(TouchPhase::Began, bag);
+  driver_.Frame();
+  Get<StartNewSeasonFacade>().StartManualCheckingFlow({});
+  driver_.WaitFor("season_dialog/confirm");
+  driver_.Wait(0.1);
+  driver_.Touch(TouchPhase::Ended, bag);
+  Play("tap season_dialog/confirm\nwait no season_dialog\nwait 1");
+  EXPECT_EQ(Get<ScrollingScreenPresenter>().GetCurrentPage(), ScrollScreenSlotType::Bag);
 }
 
 // What the server says may be anything: nothing overflows, and a fall is not celebrated.

@@ -5,6 +5,7 @@
 #include "engine/base/cause.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
+#include "engine/input/modal.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -124,6 +125,24 @@ bool Input::TakesPresses_(const Object& object) {
   });
 }
 
+// A pop-up that came by itself while the finger was down, such as a dialog that an answer brought, took the release
+// from what the press was meant for: that still counts as a click where it lands within what was pressed. The pop-up is
+// a modal that showed since the press, at the hit object or beside one of its ancestors, as a dialog's scrim lies
+// under its frame.
+bool Input::WasCoveredSincePress_(const Pointer& pointer, const Object& pressed, const Object* hit) {
+  if (Modal::Openings() == pointer.ModalOpenings || !pressed.IsActiveInHierarchy()) return false;
+  if (!pressed.Rect().WorldRect().Contains(pointer.Event.Position)) return false;
+  const auto showedSincePress = [&pointer](const Object* object) {
+    const Modal* modal = object->Get<Modal>();
+    return modal && modal->IsEnabled() && object->IsActiveInHierarchy() && modal->Opening() > pointer.ModalOpenings;
+  };
+  for (const Object* cover = hit; cover; cover = cover->Parent()) {
+    if (pressed.IsWithin(*cover)) return false;
+    if (showedSincePress(cover) || std::ranges::any_of(cover->Children(), showedSincePress)) return true;
+  }
+  return false;
+}
+
 void Input::Send_(const Handle<Object>& object, Hook hook, const PointerEvent& event) {
   for (std::size_t i = 0; object && i < object->InputHandlers().size(); ++i) {
     Send_(Handle<InputHandler>(object->InputHandlers()[i]), hook, event);
@@ -145,6 +164,8 @@ void Input::Press_(Pointer& pointer, Vec2 position) {
   pointer.Pressed = PressTarget(hit);
   Send_(Handle(pointer.Pressed), &InputHandler::OnPointerDown_, pointer.Event);
   for (const auto& handler : HandlersFrom(hit)) Send_(handler, &InputHandler::OnPressWithin_, pointer.Event);
+  // What the press itself opened is not what came by itself.
+  pointer.ModalOpenings = Modal::Openings();
 }
 
 void Input::Move_(Pointer& pointer, Vec2 position) {
@@ -169,7 +190,9 @@ void Input::Release_(Pointer& pointer, bool cancelled) {
   pointer.Down = false;
   if (cancelled) CancelPress_(pointer);
   const Handle<Object> pressed = std::exchange(pointer.Pressed, nullptr);
-  const bool clicked = pressed && !pointer.Dragged && pressed == PressTarget(HitTest(pointer.Event.Position));
+  Object* hit = HitTest(pointer.Event.Position);
+  const bool clicked =
+      pressed && !pointer.Dragged && (pressed == PressTarget(hit) || WasCoveredSincePress_(pointer, *pressed, hit));
   Send_(pressed, &InputHandler::OnPointerUp_, pointer.Event);
   if (clicked) Send_(pressed, &InputHandler::OnClick_, pointer.Event);
   EndDrag_(pointer, cancelled);

@@ -1,6 +1,7 @@
 // The frame's touches and keys, and their delivery to input handlers.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -60,6 +61,8 @@ class Input {
     PointerEvent Event;
     bool Down = false;
     bool DragDecided = false;
+    // Modal::Openings() as the press began.
+    std::uint64_t ModalOpenings = 0;
     Handle<Object> Origin;
     Handle<Object> Pressed;
     Handle<InputHandler> Dragged;
@@ -70,6 +73,7 @@ class Input {
 
   friend Object* PressTarget(Object* hit);
   static bool TakesPresses_(const Object& object);
+  static bool WasCoveredSincePress_(const Pointer& pointer, const Object& pressed, const Object* hit);
   static void Send_(const Handle<Object>& object, Hook hook, const PointerEvent& event);
   static void Send_(const Handle<InputHandler>& handler, Hook hook, const PointerEvent& event);
 

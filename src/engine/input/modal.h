@@ -12,12 +12,15 @@ class Modal : public Component {
  public:
   // Grows by one each time a modal shows, in any world.
   static std::uint64_t Openings() { return openings_; }
+  // Which of them this one's latest showing was.
+  std::uint64_t Opening() const { return opening_; }
 
  protected:
-  void OnEnable_() override { ++openings_; }
+  void OnEnable_() override { opening_ = ++openings_; }
 
  private:
   static inline std::uint64_t openings_ = 0;
+  std::uint64_t opening_ = 0;
 };
 
 }  // namespace zandrel
