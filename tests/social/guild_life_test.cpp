@@ -199,6 +199,38 @@ TEST_F(GuildLifeTest, NotificationsNameTheirPlayersEscapedAndShowWhatCannotBeRea
   EXPECT_EQ(builder.GetData({"", 50, "gift", At(0)}, false).ChatContentType, ChatContentType::Unknown);
 }
 
+// A row's time and the day rows are the device's, whatever its zone, as a player reads his own clock: a message said at
+// 00:30 on the servers' 10 June is 16:30 of the 9th in London and 1:30 of the 10th in Tokyo. Two messages that the
+// servers date the same day fall on two days where the device's midnight lies between them, and on one elsewhere.
+TEST_F(GuildLifeTest, TimesAndDaysAreTheDevicesWhateverItsZone) {
+  struct ZoneOfTheTest {
+    ~ZoneOfTheTest() { SystemClock::SetUtcOffset({}); }
+  } zone;
+  const GuildChatDisplayContentDataBuilder& builder = Get<GuildChatDisplayContentDataBuilder>();
+  const std::string said = "2026-06-10T00:30:00.0000000+08:00";
+  const struct {
+    int Hours;
+    const char* Time;
+    const char* Day;
+    int DayRows;
+  } zones[] = {{0, "16:30", "2026-6-9", 2},
+               {8, "0:30", "2026-6-10", 1},
+               {9, "1:30", "2026-6-10", 1},
+               {-5, "11:30", "2026-6-9", 1}};
+  for (const auto& [hours, time, day, dayRows] : zones) {
+    SCOPED_TRACE(hours);
+    SystemClock::SetUtcOffset(TimeSpan::FromHours(hours));
+    EXPECT_EQ(builder.GetData({"LEA234567", static_cast<int>(GuildMessageType::Text), "hi", said}, false).Time, time);
+    EXPECT_EQ(builder.GetNewDayData(said).Content, day);
+    // The server keeps nothing older than it, so the cache is the batch alone.
+    Receive(At(60), {{"LEA234567", 0, "later", "2026-06-10T08:30:00.0000000+08:00"},
+                     {"LEA234567", 0, "earlier", "2026-06-10T07:30:00.0000000+08:00"}});
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(std::ranges::count_if(rows, [](const std::string& row) { return row.starts_with("change_date:"); }),
+              dayRows);
+  }
+}
+
 TEST_F(GuildLifeTest, ABubbleFitsItsTextWithinItsLimits) {
   Receive(At(-60), {Text("LEA234567", std::string(100, 'W'), 2), Text("LEA234567", "ok", 1), Text("LEA234567", "", 0)});
   Rows();

@@ -19,8 +19,12 @@ DateTime Instant(const std::string& time) {
   return DateTimeConverter::ConvertTextToDateTime(time);
 }
 
-bool SameDay(DateTime one, DateTime other) {
-  return one.Year() == other.Year() && one.Month() == other.Month() && one.Day() == other.Day();
+// On the device's calendar, as the day rows show it.
+bool SameDay(const std::string& one, const std::string& other) {
+  const auto day = [](const std::string& time) {
+    return DateTimeConverter::ConvertServerTimeToLocal(Instant(time)).Date();
+  };
+  return day(one) == day(other);
 }
 
 }  // namespace
@@ -57,8 +61,7 @@ void RefreshCurrentMsgHandler::RefreshMsgDirectly() {
   std::vector<GuildMessage> fresh(cached.begin(), firstShown);
   std::ranges::reverse(fresh);
   for (const GuildMessage& message : fresh) {
-    if (!SameDay(Instant(room.GetLastDisplayMsgTime()), Instant(message.InsertTime)))
-      room.AddNewDayContent(message.InsertTime);
+    if (!SameDay(room.GetLastDisplayMsgTime(), message.InsertTime)) room.AddNewDayContent(message.InsertTime);
     room.AddContent(message);
   }
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/model/account_info.h"
-#include "app/model/game_clock.h"
+#include "app/model/server_dates.h"
 #include "chat/model/emoticon_setting_table.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
@@ -174,9 +174,13 @@ GuildChatDisplayContentData GuildChatDisplayContentDataBuilder::GetData(const Gu
 }
 
 GuildChatDisplayContentData GuildChatDisplayContentDataBuilder::GetNewDayData(const std::string& serverTime) const {
-  const DateTime time = gameDateTimeRegulator_->ConvertTextToDateTime(serverTime);
+  const DateTime time = DeviceTimeOf(serverTime);
   return {.ChatContentType = ChatContentType::ChangeDate,
           .Content = Format("{0}-{1}-{2}", time.Year(), time.Month(), time.Day())};
+}
+
+DateTime GuildChatDisplayContentDataBuilder::DeviceTimeOf(const std::string& serverTime) {
+  return DateTimeConverter::ConvertServerTimeToLocal(DateTimeConverter::ConvertTextToDateTime(serverTime));
 }
 
 std::string GuildChatDisplayContentDataBuilder::FormatTime(int hour, int minute) {
@@ -206,7 +210,7 @@ ChatContentType GuildChatDisplayContentDataBuilder::GetChatContentType_(const Gu
 }
 
 std::string GuildChatDisplayContentDataBuilder::GetDisplayTime_(const std::string& insertTime) const {
-  const DateTime time = gameDateTimeRegulator_->ConvertTextToDateTime(insertTime);
+  const DateTime time = DeviceTimeOf(insertTime);
   return FormatTime(time.Hour(), time.Minute());
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/sprites/sprite.h"
 #include "framework/inject/inject.h"
+#include "framework/time/date_time.h"
 #include "net/protocols/guild/chat.h"
 #include "social/guild/model/guild_builder.h"
 #include "social/guild/model/guild_cache.h"
@@ -18,7 +19,6 @@ namespace zandrel {
 
 class AccountInfo;
 class EmoticonSettingTable;
-class GameDateTimeRegulator;
 class HeroArtistSettingTable;
 class HeroSkinParser;
 class LocalizationTextDefineModel;
@@ -89,6 +89,8 @@ class GuildChatDisplayContentDataBuilder {
   GuildChatDisplayContentData GetNewDayData(const std::string& serverTime) const;
   // 24-hour, without a leading zero: 9:05, 21:40.
   static std::string FormatTime(int hour, int minute);
+  // Where a player reads a message's time and day: on his own clock, whatever the zone of the servers' times.
+  static DateTime DeviceTimeOf(const std::string& serverTime);
 
  private:
   ChatContentType GetChatContentType_(const GuildMessage& message) const;
@@ -98,7 +100,6 @@ class GuildChatDisplayContentDataBuilder {
   Inject<EmoticonSettingTable> emoticonSettingTable_;
   Inject<GuildLocalModel> guildLocalModel_;
   Inject<NotificationContentParser> notificationContentParser_;
-  Inject<GameDateTimeRegulator> gameDateTimeRegulator_;
   Inject<AccountInfo> accountInfo_;
   Inject<LocalizationTextDefineModel> localizationTextDefineModel_;
   Inject<SeenPlayerTxtModel> seenPlayerTxtModel_;
