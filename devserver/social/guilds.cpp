@@ -151,19 +151,18 @@ Membership MembershipOf(Realm& realm, const Guild& guild) {
   return membership;
 }
 
-// One guild's message times strictly increase, even within one tick of the clock.
-void Post(Realm& realm, Guild& guild, const std::string& tag, GuildMessageType type, std::string content) {
+// One guild's message times strictly increase, even within one tick of the clock, and come after `after`.
+void Post(Realm& realm, Guild& guild, const std::string& tag, GuildMessageType type, std::string content,
+          DateTime after = DateTime()) {
   DateTime time = realm.Now();
-  if (!guild.Messages.empty()) {
-    const DateTime last = DateTimeConverter::ConvertTextToDateTime(guild.Messages.back().InsertTime);
-    if (time <= last) time = last.AddSeconds(0.001);
-  }
+  if (!guild.Messages.empty()) after = std::max(after, ParseTimeText(guild.Messages.back().InsertTime));
+  if (time <= after) time = after.AddSeconds(0.001);
   guild.Messages.push_back({tag, static_cast<int>(type), std::move(content), TimeText(time)});
   if (Count(guild.Messages) > kKeptMessages) guild.Messages.erase(guild.Messages.begin());
 }
 
-void Notify(Realm& realm, Guild& guild, std::string content) {
-  Post(realm, guild, "", GuildMessageType::Notification, std::move(content));
+void Notify(Realm& realm, Guild& guild, std::string content, DateTime after = DateTime()) {
+  Post(realm, guild, "", GuildMessageType::Notification, std::move(content), after);
 }
 
 void SetStanding(Account& account, const std::string& guildTag) {
@@ -177,7 +176,8 @@ void Join(Account& account, Guild& guild) {
   for (Guild& other : GuildsOf(realm).Guilds) std::erase(other.Applicants, account.Id());
   guild.Members.push_back({account.Id(), RoleMember});
   SetStanding(account, guild.Identity.GuildTag);
-  Notify(realm, guild, Format("0-{0}", account.Tag()));
+  // After the time that the joiner reads the chat from, so that he is told of his own joining too.
+  Notify(realm, guild, Format("0-{0}", account.Tag()), ParseTimeText(StandingOf(account).ModifyTime));
 }
 
 void RemoveGuild(Realm& realm, const std::string& tag) {
@@ -311,8 +311,8 @@ CreateGuildResultPackage CreateGuild(Account& account, const CreateGuildPackage&
   guild.Members.push_back({account.Id(), RoleLeader});
   for (Guild& other : GuildsOf(realm).Guilds) std::erase(other.Applicants, account.Id());
   SetStanding(account, guild.Identity.GuildTag);
+  // A founder has joined nobody's guild: the chat tells of those who come after.
   GuildsOf(realm).Guilds.push_back(std::move(guild));
-  Notify(realm, GuildsOf(realm).Guilds.back(), Format("0-{0}", account.Tag()));
   return {};
 }
 

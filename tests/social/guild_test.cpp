@@ -283,6 +283,14 @@ TEST_F(GuildServerTest, FoundingCostsItsCreditsAndALeaderOfTwoCannotLeave) {
   ASSERT_FALSE(tag.empty());
   Make("Two");
   Guild({"join", "Two", "Mine"});
+  // The founder is not told as one who joined; the next member is.
+  Get<GetGuildIdentityQueueCommand>().SendSelfWithoutCooling();
+  server_.Settle();
+  const std::uint64_t id = Get<GuildLocalModel>().GetSelfGuild().Identity.GuildID;
+  std::vector<std::string> notices;
+  for (const GuildMessage& message : Call<UpdateGuildMessageCommand>({.GuildTag = tag, .GuildID = id}).Messages)
+    notices.push_back(message.Content);
+  EXPECT_THAT(notices, ElementsAre("0-" + FindNamed("Two")->Tag()));
   EXPECT_EQ(Result(Get<LeaveGuildQueueCommand>(), tag, 1), std::pair(false, -3));
   Guild({"leave", "Two"});
   EXPECT_EQ(Result(Get<LeaveGuildQueueCommand>(), tag, 1), std::pair(true, 0));
