@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 #include <string>
 
 #include "app/model/account_info.h"
@@ -90,6 +91,34 @@ TEST_F(LobbyPageTest, ATabTappedAsTheRowIsPutStraightOpensItsPage) {
   driver_.Wait(1);
   EXPECT_EQ(pages.GetCurrentPage(), ScrollScreenSlotType::Bag);
   EXPECT_EQ(bar.GetSelectedIndex(), static_cast<int>(ScrollScreenSlotType::Bag));
+}
+
+// The buttons beside the hero whose states come after the lobby shows, the first payment's and the piggy bank's on the
+// left, the country event's and the contest's on the right, push none of the others down once they are in sight: each
+// button is first seen where it stays. The left column shows once its buttons are known; the right keeps their places.
+TEST_F(LobbyPageTest, TheSideButtonsAreFirstSeenWhereTheyStay) {
+  Play(R"(server delay GetPiggyBankState 0.5
+          server delay GetFirstPurchaseState 0.5
+          server delay GetCountryEventState 0.5
+          server delay GetPlayerContestBattleState 0.5)");
+  driver_.Restart();
+  std::map<std::string, float> firstSeen;
+  driver_.WaitUntil(
+      [&] {
+        if (!FindWidgets("loading_page").empty()) return false;
+        for (const char* button :
+             {"first_top_up_button", "login_award_button", "piggy_bank_button", "charge_cash_button", "novice_button",
+              "lobby_button", "contest_button", "quest_button", "friend_button", "ranking_button"}) {
+          const std::vector<Object*> seen = FindWidgets(std::string("side_menus/") + button);
+          if (!seen.empty() && !firstSeen.contains(button)) firstSeen[button] = seen[0]->Rect().WorldRect().max.y;
+        }
+        return false;
+      },
+      3);
+  ASSERT_EQ(firstSeen.size(), 10u);
+  for (const auto& [button, top] : firstSeen) {
+    EXPECT_EQ(FindWidgets("side_menus/" + button).at(0)->Rect().WorldRect().max.y, top) << button << " moved";
+  }
 }
 
 // The new season's dialog, which an answer brings, arrives while a finger is down on a tab: the tab still takes the

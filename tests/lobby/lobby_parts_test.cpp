@@ -44,9 +44,12 @@ class LobbyPartsTest : public LobbyTest {
 };
 
 TEST_F(LobbyPartsTest, TheFeaturesViewsStandAtTheirPlaces) {
-  EXPECT_THAT(
-      Names(Get<LobbySideMenuSlotView>().RightColumn()),
-      ElementsAre("lobby_button", "contest_button", "quest_button", "friend_button", "ranking_button", "gift_button"));
+  // The late ones in places of their own, which they keep while hidden.
+  const Object& right = Get<LobbySideMenuSlotView>().RightColumn();
+  EXPECT_THAT(Names(right), ElementsAre("top_place", "above_quests_place", "quest_button", "friend_button",
+                                        "ranking_button", "gift_button"));
+  EXPECT_THAT(Names(*right.Find("top_place")), ElementsAre("lobby_button"));
+  EXPECT_THAT(Names(*right.Find("above_quests_place")), ElementsAre("contest_button"));
   EXPECT_THAT(Names(Get<ScrollingStaticScreenView>().Slot(ScrollScreenSlotType::Challenge)),
               ElementsAre("challenge_backdrop", "page", "locked"));
 

@@ -79,7 +79,17 @@ void FitColumn(Object& column) {
 
 }  // namespace
 
+void LobbySideMenuSlotView::HoldLeftColumnUntil(std::function<bool()> isSettled) {
+  isLeftColumnSettled_ = std::move(isSettled);
+  left_->SetActive(false);
+}
+
 void LobbySideMenuSlotView::OnUpdate_(float) {
+  if (isLeftColumnSettled_ && isLeftColumnSettled_()) {
+    isLeftColumnSettled_ = nullptr;
+    left_->SetActive(true);
+    if (Animator* fade = left_->Get<Animator>()) fade->Play("fade-in");
+  }
   FitColumn(*left_);
   FitColumn(*right_);
 }

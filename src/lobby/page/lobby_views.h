@@ -1,6 +1,7 @@
 // The views of the lobby's middle page, and the panel of community links.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,17 @@ class LobbyBackgroundView : public HeroPortraitViewBase {
   Child<UITextView> name_{this, "hero_name"};
 };
 
-// The two columns of buttons beside the hero. Each closes the gap that a hidden button leaves, and shrinks its
-// buttons alike when more are shown than its height holds, so that none slips under the battle button's row.
+// The two columns of buttons beside the hero. Each closes the gap that a hidden button leaves, but where the scene
+// keeps a hidden button's place, and shrinks its buttons alike when more are shown than its height holds, so that none
+// slips under the battle button's row.
 class LobbySideMenuSlotView : public UIViewBase {
  public:
   // Where the scene places the buttons, each column from the top.
   Object& LeftColumn() { return *left_; }
   Object& RightColumn() { return *right_; }
+  // Keeps the left column out of sight until `isSettled` holds, then fades it in: buttons whose states come after the
+  // lobby shows would otherwise push down those shown before them.
+  void HoldLeftColumnUntil(std::function<bool()> isSettled);
 
  private:
   void SetUpHook_() override { SetUpdating_(true); }
@@ -41,6 +46,7 @@ class LobbySideMenuSlotView : public UIViewBase {
 
   Child<Object> left_{this, "left"};
   Child<Object> right_{this, "right"};
+  std::function<bool()> isLeftColumnSettled_;
 };
 
 class EnterQuestButtonView : public LobbySideButtonView {};

@@ -31,6 +31,7 @@ void PiggyBankFacade::RefreshPiggyBankWithCheckCanStorePiggyBank() {
 }
 
 void PiggyBankFacade::CheckState_() {
+  hasShownState_ = true;
   eventInvoker_.CancelAllInvoke();
   switch (builder_->GetPiggyBankState()) {
     case PiggyBankState::NotOpen:

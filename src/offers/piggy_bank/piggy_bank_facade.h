@@ -36,6 +36,8 @@ class PiggyBankFacade {
   void RefreshPiggyBank();
   // The same, only while the bank runs.
   void RefreshPiggyBankWithCheckCanStorePiggyBank();
+  // Its button has been shown or hidden by an answer of this scene.
+  bool HasShownState() const { return hasShownState_; }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
   // The card under Restore of a paid record of the bank; null for a record of another kind.
   Object* BuildRecordCard(const RecordPurchaseData& record) const;
@@ -66,6 +68,7 @@ class PiggyBankFacade {
   Inject<TimeUnitParser> units_;
   Inject<LocalizationTextDefineModel> texts_;
   EventInvoker eventInvoker_;
+  bool hasShownState_ = false;
   float price_ = 0;
 };
 

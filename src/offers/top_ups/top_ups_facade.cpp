@@ -26,6 +26,7 @@ void FirstTopUpFacade::SetUp() {
 
 void FirstTopUpFacade::RefreshEnterButtonState() {
   getState_->RegisterOnReceivedDefine([this] {
+    hasShownState_ = true;
     button_->SetState(model_->GetPurchaseState());
     // An open panel follows the state too, as after a refused claim of a hero already claimed elsewhere.
     if (panel_->IsActive()) SetPanelButtons_();

@@ -33,6 +33,8 @@ class FirstTopUpFacade {
   void SetUp();
   // Asks the server for the state, and shows the button by it.
   void RefreshEnterButtonState();
+  // The button has been shown or hidden by an answer of this scene.
+  bool HasShownState() const { return hasShownState_; }
 
  private:
   void OpenPanel_();
@@ -56,6 +58,7 @@ class FirstTopUpFacade {
   Inject<HeroSkinParser> skins_;
   Inject<HeroUnitParser> heroes_;
   Inject<DialogObserver> dialogs_;
+  bool hasShownState_ = false;
 };
 
 // The cumulative top-up: shown while the period runs and a tier is left, or after its end while a reached tier waits.

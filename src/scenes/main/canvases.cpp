@@ -159,11 +159,20 @@ void BuildBagPage(Object& page) {
   Place<SkillBoardSkinBagView>(page);
 }
 
+// The right column is not restacked: a button there whose state comes after the lobby shows keeps its place, shown or
+// hidden, so that it never pushes down those below it.
+void PlacePartsKeepingTheirPlace(LobbyViewPlace place, Object& column, std::string name) {
+  Object& holder = column.CreateChild(std::move(name));
+  PlaceParts(place, holder);
+  if (holder.Children().empty()) return holder.Destroy();
+  holder.Rect().SetSize(holder.Children().front()->Rect().Size());
+}
+
 // Each column from the top.
 void BuildSideMenus(LobbySideMenuSlotView& columns) {
   Object& right = columns.RightColumn();
-  PlaceParts(LobbyViewPlace::RightColumnTop, right);
-  PlaceParts(LobbyViewPlace::RightColumnAboveQuests, right);
+  PlacePartsKeepingTheirPlace(LobbyViewPlace::RightColumnTop, right, "top_place");
+  PlacePartsKeepingTheirPlace(LobbyViewPlace::RightColumnAboveQuests, right, "above_quests_place");
   Place<EnterQuestButtonView>(right);
   Place<FriendPanelLobbyBtnView>(right);
   Place<RankingButtonView>(right);

@@ -13,6 +13,7 @@
 #include "lobby/notices/maintenance_facade.h"
 #include "lobby/notices/set_aside_files_facade.h"
 #include "lobby/notices/web_announcement_facade.h"
+#include "lobby/page/lobby_views.h"
 #include "lobby/player_info_bar_facade.h"
 #include "lobby/transit_battle_room_facade.h"
 #include "modes/arena/arena_facade.h"
@@ -122,6 +123,9 @@ TransitToBattleRoomData BuildRecoveryData(bool forceMatch) {
 void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
   Get<CheckLoginDataPagePresenter>().Hide();
   Get<GiftPackFacade>().HoldNoticePopUps();
+  // The first payment's and the piggy bank's states are asked for among the pop-ups below.
+  Get<LobbySideMenuSlotView>().HoldLeftColumnUntil(
+      [] { return Get<PiggyBankFacade>().HasShownState() && Get<FirstTopUpFacade>().HasShownState(); });
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
     Get<SetAsideFilesFacade>().OnEntryOver();
