@@ -288,9 +288,9 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderAndCauseUntilTheF
 }
 
 // A draft is a new file of the game's own: whatever stands at a name beside the file, where the game once wrote its
-// drafts, blocks neither the file nor the probe of whether the folder can be written, and a link there or at the
-// file's own name is never written through. The file ends a plain file, the target outside keeps its bytes, and what
-// stood there is left as it was.
+// drafts, blocks neither the file, the probe of whether the folder can be written nor the start's search for files that
+// can't be read, and a link there or at the file's own name is never written through. The file ends a plain file, the
+// target outside keeps its bytes, and what stood there is left as it was.
 TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrough) {
   namespace fs = std::filesystem;
   const TxtModel<Offer> offer("PlayerGameSetting.txt", FileForm::Items, {.Id = 5});
@@ -302,13 +302,15 @@ TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrou
       {"a link outside", [&](const std::string& at) { fs::create_symlink(outside, at); }},
       {"a folder", [](const std::string& at) { WriteWholeFile(at + "/kept", "kept"); }},
       {"a FIFO", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to itself", [](const std::string& at) { PlantLinkLoop(at); }},
       {"a file without rights",
        [](const std::string& at) {
          WriteWholeFile(at, "kept");
          fs::permissions(at, fs::perms::none);
        }},
   };
-  const std::string places[] = {offer.GetFilePath() + ".tmp", folder + "/.can-save.tmp", folder + "/.can-save"};
+  const std::string places[] = {offer.GetFilePath() + ".tmp", offer.GetFilePath() + ".draft-0123456789abcdef",
+                                folder + "/.can-save.tmp", folder + "/.can-save"};
   int id = 6;
   for (const std::string& place : places) {
     for (const auto& [what, plant] : plants) {
@@ -316,6 +318,7 @@ TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrou
       plant(place);
       const fs::file_type planted = fs::symlink_status(place).type();
       EXPECT_TRUE(CanSaveIn(folder));
+      EXPECT_EQ(FindUnreadable(folder), std::nullopt);
       offer.Save({.Id = ++id});
       EXPECT_EQ(offer.Load().Id, id);
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(offer.GetFilePath())));

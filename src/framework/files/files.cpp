@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The name of the file that tells whether a folder can be written, which is never read.
+constexpr std::string_view kProbeName = ".can-save";
+
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message(), error);
 }
@@ -148,7 +151,7 @@ std::string SaveError::SystemWords() const { return Code() ? Code().message() : 
 bool CanSaveIn(const std::string& folder) {
   // Under a name of its own that only a draft has, so that whatever another program left at a name blocks the probe no
   // more than it blocks a record.
-  const std::string probe = FreshDraftPath(Under(folder, ".can-save"));
+  const std::string probe = FreshDraftPath(Under(folder, kProbeName));
   try {
     WriteWholeFile(probe, "Saving works.\n");
     DeleteFileIfExist(probe);
@@ -240,7 +243,12 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
 }
 
 std::optional<std::string> FindUnreadable(const std::string& path) {
-  if (fs::path(path).filename().string().find(".unreadable-") != std::string::npos) return std::nullopt;
+  // Neither what was set aside, nor a draft or the probe of a folder, of this build or left by an earlier one, is ever
+  // read.
+  const std::string name = fs::path(path).filename().string();
+  if (name.find(".unreadable-") != std::string::npos || IsDraftName(name) || name.ends_with(".tmp") ||
+      name.starts_with(kProbeName))
+    return std::nullopt;
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) return std::nullopt;

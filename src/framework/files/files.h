@@ -125,7 +125,8 @@ std::string FreeUnreadablePath(const std::string& path);
 // What was set aside from `path`, in the order it was set aside.
 std::vector<std::string> UnreadableCopiesOf(const std::string& path);
 // The first place at `path`, or anywhere in it when it is a folder, that stands there but can't be read (as
-// UnreadableFileError says); none when there is nothing there, and none for what was set aside, which is never read.
+// UnreadableFileError says); none when there is nothing there, and none for what was set aside, a draft (draft_file.h,
+// or an earlier build's NAME.tmp) or the probe of CanSaveIn, which are never read.
 std::optional<std::string> FindUnreadable(const std::string& path);
 
 struct FileLoader {
