@@ -5,6 +5,9 @@
 #include "battle/model/transit.h"
 #include "battle/room/battle_main_processor.h"
 #include "battle/room/stage/battle_room_asset_key_preloader.h"
+#include "engine/base/log.h"
+#include "framework/files/files.h"
+#include "framework/text/format.h"
 #include "framework/tools/device_tools.h"
 
 namespace zandrel {
@@ -21,8 +24,17 @@ void GameLoop::OnUpdate(float deltaTime) {
 }
 
 void GameLoop::EnterBattleRoom(const TransitToBattleRoomData& data) {
-  LastEnterBattleRoomTxtModel().Save(data);
-  unshownResult_->RemoveDisplayData();
+  // What the entry keeps comes first. Where it can't be saved, or can't be read and so is not written over, the
+  // player is told as it is thrown, and the search is given up as a cancelled one, back in the lobby, rather than
+  // leaving the room open with nothing in it.
+  try {
+    LastEnterBattleRoomTxtModel().Save(data);
+    unshownResult_->RemoveDisplayData();
+  } catch (const FileErrorAt& failure) {
+    LogWarn(Format("No battle is looked for, since its entry can't be kept: {0}", failure.what()));
+    entry_->SetData(data);  // The lobby is back from this battle's mode.
+    return Exit_(true);
+  }
   award_->Clear();
   Open_(data);
   processor_->RegisterOnExit({this, &GameLoop::Exit_});
