@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/model/account_info.h"
 #include "app/model/arena_standing.h"
@@ -12,6 +15,7 @@
 #include "engine/app/device.h"
 #include "engine/scene/object.h"
 #include "framework/files/files.h"
+#include "framework/localization/language.h"
 #include "framework/text/format.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/notices/ratings_app_facade.h"
@@ -20,6 +24,7 @@
 #include "skins/model/player_skins.h"
 #include "social/model/mail.h"
 #include "tests/support/lobby_test.h"
+#include "ui/touch/touch_effects.h"
 
 namespace zandrel {
 namespace {
@@ -288,6 +293,65 @@ TEST_F(Notices, ASwitchThatCantBeSavedIsToldAndMovesOnceTheFolderCanBeWritten) {
           tap notify/switchOff
           wait notify/switchOff/selected)");
   EXPECT_TRUE(Get<PlayerGameSettingTxtModel>().IsNotifyMute());
+}
+
+// On a full disk, a volume bar, as the switches, shows what is saved: its drag is told as not saved and the bar is back
+// at the saved level, and once the disk has room the same drag sets it. The touch effects and the language are what
+// they were saved as.
+TEST_F(Notices, ASettingThatCantBeSavedStaysAsItIsSaved) {
+  struct Row {
+    std::string change;
+    std::string knob;  // Empty for a switch.
+    std::function<bool()> isChanged;
+  };
+  const PlayerGameSettingTxtModel& settings = Get<PlayerGameSettingTxtModel>();
+  const TouchScreenEFXTxtModel& touchEffects = Get<TouchScreenEFXTxtModel>();
+  const std::vector<Row> rows = {
+      {"swipe music/knob left 600", "music/knob", [&] { return settings.GetBgmVolume() == 0; }},
+      {"swipe effects/knob left 600", "effects/knob", [&] { return settings.GetSoundVolume() == 0; }},
+      {"tap touchEffects/switchOff", "", [&] { return !touchEffects.IsEnable(); }},
+  };
+  Play("allow \"No space left on device\"\ntap menu/toggle\ntap menu/Setting");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.change);
+    Play("folder full\n" + row.change + R"(
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no connection_failed)");
+    EXPECT_FALSE(row.isChanged());
+    if (!row.knob.empty()) {
+      EXPECT_EQ(driver_.WaitFor(row.knob).Rect().AnchorMin().x, 1.0f);
+    }
+    Play(row.change + "\nwait 0.5");
+    EXPECT_TRUE(row.isChanged());
+  }
+  Play("expect touchEffects/switchOff/selected");
+  Restart();
+  EXPECT_EQ(Get<PlayerGameSettingTxtModel>().GetBgmVolume(), 0);
+  EXPECT_EQ(Get<PlayerGameSettingTxtModel>().GetSoundVolume(), 0);
+
+  // A language that can't be kept is not the game's either: asked for again, it is asked about and turned to.
+  const Language before = LanguageSetting::GetLanguage();
+  ASSERT_NE(before, Language::Japanese);
+  Play(R"(tap menu/toggle
+          tap menu/Setting
+          tap options/language
+          tap Japanese
+          tap select_language/confirm
+          folder full
+          tap double_check_dialog/confirm
+          wait connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait no connection_failed)");
+  EXPECT_EQ(LanguageSetting::GetLanguage(), before);
+  Play(R"(tap double_check_dialog/cancel
+          tap select_language/confirm
+          tap double_check_dialog/confirm
+          wait no lobby_hero)");
+  SettleInLobby();
+  EXPECT_EQ(LanguageSetting::GetLanguage(), Language::Japanese);
 }
 
 TEST_F(Notices, AGuestIsAskedBeforeLoggingOut) {

@@ -60,8 +60,9 @@ void LanguageLocalTxtModel::WriteDefaultData() const {
 }
 
 void LanguageLocalTxtModel::SetLanguage(Language language) const {
-  LanguageSetting::SetLanguage(language);
+  // Saved first, so that a language that can't be kept is not the game's either.
   Record().Save(language);
+  LanguageSetting::SetLanguage(language);
 }
 
 Language LanguageLocalTxtModel::GetLanguage() const {

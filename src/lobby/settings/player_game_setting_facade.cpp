@@ -61,13 +61,14 @@ void PlayerGameSettingFacade::OpenOptions_(PlayerGameSettingOptionView& view) {
   });
   view.AllowSpectate->RegisterOnClick({this, &PlayerGameSettingFacade::SwitchAllowSpectate_});
   view.LanguageButton->RegisterOnClick([this] { languagePanel_->OpenPanel(); });
+  // A bar, as a switch, shows what is saved: a level that can't be saved is told, and it keeps the saved one.
   view.BgmVolumeBar->RegisterOnVolumeChanged([this](int level) {
     settings_.WriteBgmVolume(level);
-    music_->SetVolume(VolumeOf(level));
+    RefreshOptionSetting_();
   });
   view.SoundVolumeBar->RegisterOnVolumeChanged([this](int level) {
     settings_.WriteSoundVolume(level);
-    sounds_->SetVolume(VolumeOf(level));
+    RefreshOptionSetting_();
   });
   view.CurrentLanguage->SetTextByKey(LanguageNameKey(LanguageSetting::GetLanguage()));
   RefreshOptionSetting_();

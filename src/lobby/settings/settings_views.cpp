@@ -31,6 +31,7 @@ void VolumeBarView::SetUpHook_() {
   auto& pointer = barArea_->Add<PointerListener>();
   pointer.OnTap = pointer.OnBeginDrag = [this](const PointerEvent& event) {
     PlayButtonSound(SoundClip::NormalButton);
+    askedLevel_.reset();
     HandlePointer_(event);
   };
   pointer.OnDrag = {this, &VolumeBarView::HandlePointer_};
@@ -39,9 +40,9 @@ void VolumeBarView::SetUpHook_() {
 void VolumeBarView::HandlePointer_(const PointerEvent& event) {
   const RectTransform& bar = barArea_->Rect();
   const float share = Fraction(bar.ToLocal(event.Position).x - bar.LocalRect().min.x, bar.Size().x);
-  const int level = RoundToInt(share * VolumeLevels::kLoudest);
-  if (level == currentLevel_) return;
-  SetLevel(level);
+  const int level = std::clamp(RoundToInt(share * VolumeLevels::kLoudest), 0, VolumeLevels::kLoudest);
+  if (level == currentLevel_ || level == askedLevel_) return;
+  askedLevel_ = level;
   onVolumeChangedEvent_(level);
 }
 

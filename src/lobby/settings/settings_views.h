@@ -1,6 +1,7 @@
 // The settings panel and its three sections: options, account and service.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/input/input_handler.h"
@@ -25,7 +26,8 @@ class OnOffButtonsView : public UIViewBase {
   Child<Object> offSelected_{this, "switchOff/selected"};
 };
 
-// A slider with whole steps from 0 to 10.
+// A slider with whole steps from 0 to 10. As the switches, it shows the level that it is given: the player's press asks
+// its owner for a level, which the owner sets once it is kept, so that a level that could not be saved is never shown.
 class VolumeBarView : public UIViewBase {
  public:
   void RegisterOnVolumeChanged(Callback<int> action) { onVolumeChangedEvent_ = std::move(action); }
@@ -40,6 +42,8 @@ class VolumeBarView : public UIViewBase {
   Child<Box> fill_{this, "fill"};
   Child<Object> knob_{this, "knob"};
   int currentLevel_ = 0;
+  // The level last asked for during this press, asked once however long the pointer stays on it.
+  std::optional<int> askedLevel_;
   Callback<int> onVolumeChangedEvent_;
 };
 

@@ -85,8 +85,9 @@ void TouchScreenEFXContainerView::StopTouchScreenEFX(int id) {
 }
 
 void TouchScreenEFXTxtModel::RecordEnableState(bool isEnable) {
-  isEnable_ = isEnable;
+  // Saved first, so that a state that can't be kept is not the game's either.
   file_.Save(isEnable);
+  isEnable_ = isEnable;
 }
 
 void TouchScreenEFXPresenter::SetUp() {
