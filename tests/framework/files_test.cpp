@@ -339,7 +339,7 @@ TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrou
 
 // The drafts that a game killed as it saved left are removed by the next start once they are old enough to be of no
 // game still writing: only the game's own plain files under a draft's name, in the player's folder and those below it,
-// never through a link, and nothing else.
+// the data folder's top and the picture cache, never through a link, and nothing else.
 TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   namespace fs = std::filesystem;
   const auto plantDraft = [](const std::string& path, bool isOld) {
@@ -348,7 +348,8 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   };
   const std::string left[] = {
       AccountDataPath("Mail.txt.draft-0123456789abcdef"), AccountDataPath("GuildWar/State.txt.draft-fedcba9876543210"),
-      AccountDataPath(".can-save.draft-00000000000000aa"), DataFolder() + "/device-id.draft-00000000000000bb"};
+      AccountDataPath(".can-save.draft-00000000000000aa"), DataFolder() + "/device-id.draft-00000000000000bb",
+      DataFolder() + "/cache/pictures/00000000000000cc.pixels.draft-00000000000000dd"};
   for (const std::string& path : left) plantDraft(path, true);
   const std::string kept[] = {
       AccountDataPath("Fresh.txt.draft-0123456789abcdef"),  // Of a game that may be writing it now.
@@ -357,11 +358,15 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
       AccountDataPath("Mail.txt.draft-0123456789ABCDEF"),
       AccountDataPath(".draft-0123456789abcdef"),
       DataFolder() + "/cache/x.draft-0123456789abcdef",  // Below the data folder, which is not the player's.
+      DataFolder() + "/cache/pictures/Fresh.pixels.draft-0123456789abcdef",
+      DataFolder() + "/cache/pictures/Below/x.pixels.draft-0123456789abcdef",
       folder_.PathOf("outside/Mail.txt.draft-0123456789abcdef"),
   };
   for (const std::string& path : kept) plantDraft(path, path.find("Fresh") == std::string::npos);
   const std::string link = AccountDataPath("Link.txt.draft-0123456789abcdef");
   fs::create_symlink(kept[0], link);
+  const std::string pictureLink = DataFolder() + "/cache/pictures/Link.pixels.draft-0123456789abcdef";
+  fs::create_symlink(kept[0], pictureLink);
   fs::create_directory_symlink(folder_.PathOf("outside"), AccountDataPath("Outside"));
   fs::create_directories(AccountDataPath("Folder.txt.draft-0123456789abcdef"));
 
@@ -369,7 +374,19 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   for (const std::string& path : left) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
   for (const std::string& path : kept) EXPECT_EQ(ReadWholeFile(path), "left") << path;
   EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(pictureLink));
   EXPECT_TRUE(fs::is_directory(AccountDataPath("Folder.txt.draft-0123456789abcdef")));
+
+  // Nor through a picture cache, or a folder that holds it, that is a link.
+  const std::string outsideDraft = folder_.PathOf("outside/pictures/x.pixels.draft-0123456789abcdef");
+  plantDraft(outsideDraft, true);
+  for (const auto& [linked, target] : {std::pair{"/cache/pictures", "outside/pictures"}, {"/cache", "outside"}}) {
+    fs::remove_all(DataFolder() + linked);
+    fs::create_directory_symlink(folder_.PathOf(target), DataFolder() + linked);
+    RemoveLeftDraftsOfPlayer();
+    EXPECT_EQ(ReadWholeFile(outsideDraft), "left") << linked;
+    fs::remove(DataFolder() + linked);
+  }
 }
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a

@@ -91,4 +91,13 @@ void Keep(std::string_view key, const Bitmap& bitmap) {
   WriteThroughDraft(PathOf(key), {header, pixels}, Durability::Cached);
 }
 
+int RemoveLeftDrafts() {
+  const fs::path folder = Folder();
+  std::error_code error;
+  for (const fs::path& step : {folder.parent_path(), folder}) {
+    if (!fs::is_directory(fs::symlink_status(step, error))) return 0;
+  }
+  return zandrel::RemoveLeftDrafts(folder.native(), false);
+}
+
 }  // namespace zandrel::picture_cache

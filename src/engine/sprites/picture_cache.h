@@ -13,5 +13,8 @@ namespace zandrel::picture_cache {
 Bitmap Find(std::string_view key, int width, int height);
 // Smaller pictures are quicker to rasterise than to read and aren't kept. Failing to keep one is no error.
 void Keep(std::string_view key, const Bitmap& bitmap);
+// Removes the drafts of pictures that a game killed as it kept them left (see draft_file.h), unless the cache, or the
+// folder that holds it, is a link, which may lead outside the data folder. Answers how many went.
+int RemoveLeftDrafts();
 
 }  // namespace zandrel::picture_cache

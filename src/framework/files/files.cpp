@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
+#include "engine/sprites/picture_cache.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -162,7 +163,8 @@ bool CanSaveIn(const std::string& folder) {
 }
 
 void RemoveLeftDraftsOfPlayer() {
-  const int removed = RemoveLeftDrafts(AccountDataFolder(), true) + RemoveLeftDrafts(DataFolder(), false);
+  const int removed = RemoveLeftDrafts(AccountDataFolder(), true) + RemoveLeftDrafts(DataFolder(), false) +
+                      picture_cache::RemoveLeftDrafts();
   if (removed > 0) LogInfo(Format("Removed {0} drafts that a game killed as it saved had left", removed));
 }
 

@@ -84,7 +84,8 @@ void TellFailure(const UnreadableFileError& failure);
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
 // now. A failure is told as any other.
 bool CanSaveIn(const std::string& folder);
-// Removes the drafts that a game killed as it saved left in the player's folder (see draft_file.h).
+// Removes the drafts that a game killed as it saved left in the player's folder, at the data folder's top and in the
+// picture cache (see draft_file.h).
 void RemoveLeftDraftsOfPlayer();
 
 std::string AccountDataFolder();  // Where the player's own files are.
