@@ -11,6 +11,7 @@
 #include "engine/app/main_thread.h"
 #include "engine/app/window.h"
 #include "engine/base/checked.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/folder_lock.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
@@ -68,6 +69,7 @@ App::~App() {
   world_.reset();
   MainThread::DropPosted();
   current = nullptr;
+  LetGoOfDataFolder();
   SetDataFolder(previousDataFolder_);
   std::error_code ignored;
   if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
@@ -85,6 +87,8 @@ World& App::GetWorld() { return World::Current(); }
 bool App::HoldDataFolder() {
   if (dataFolderLock_ && dataFolderLock_->IsHeld()) return true;
   dataFolderLock_ = std::make_unique<FolderLock>(DataFolder());
+  // From now on the game reads and saves in the folder that it holds, wherever it is moved.
+  if (dataFolderLock_->IsHeld()) HoldDataFolderAt(DataFolder(), dataFolderLock_->Descriptor());
   const std::error_code& error = dataFolderLock_->Error();
   if (error && !dataFolderLock_->IsHeldElsewhere()) {
     LogWarn("The game can't keep " + DataFolder() + " for itself alone: " + error.message());

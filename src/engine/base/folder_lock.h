@@ -21,6 +21,8 @@ class FolderLock {
   bool IsHeldElsewhere() const { return error_ == std::errc::operation_would_block; }
   // Why it is not held: another holds it, or the folder can't be made or opened.
   const std::error_code& Error() const { return error_; }
+  // The folder's own descriptor while it is held, whatever name it has come to: -1 when it is not.
+  int Descriptor() const { return descriptor_; }
 
  private:
   std::error_code error_;

@@ -1,0 +1,173 @@
+#include "engine/base/data_folder.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+#include "engine/base/paths.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Pictures are read and kept on a thread of their own.
+std::mutex heldMutex;
+std::string heldFolder;
+int heldDescriptor = -1;
+
+// The part of `path` below `folder`, without its leading slashes, if it lies there; "" for the folder itself.
+bool IsUnder(std::string_view path, std::string_view folder, std::string_view& below) {
+  if (folder.empty() || !path.starts_with(folder)) return false;
+  below = path.substr(folder.size());
+  if (!below.empty() && below.front() != '/') return false;
+  while (below.starts_with('/')) below.remove_prefix(1);
+  return true;
+}
+
+// Where the walk down to a folder begins: a descriptor of the held data folder, of the data folder by its name, or of
+// the root or the working folder, and the names below it.
+Descriptor OpenStart(const std::string& path, Missing missing, std::string_view& below, std::error_code& error) {
+  {
+    const std::lock_guard lock(heldMutex);
+    if (heldDescriptor >= 0 && IsUnder(path, heldFolder, below)) {
+      // A descriptor of its own, whose listing doesn't move the held one's.
+      Descriptor start(openat(heldDescriptor, ".", kFolderFlags));
+      if (!start) error = LastError();
+      return start;
+    }
+  }
+  if (const std::string& data = DataFolder(); IsUnder(path, data, below)) {
+    // Held by none, it is made as it is everywhere else.
+    if (missing == Missing::Made) fs::create_directories(data, error);
+    Descriptor start(open(data.c_str(), kFolderFlags));
+    if (!start) error = LastError();
+    return start;
+  }
+  below = path;
+  Descriptor start(open(path.starts_with('/') ? "/" : ".", kFolderFlags));
+  if (!start) error = LastError();
+  return start;
+}
+
+fs::file_type TypeOf(mode_t mode) {
+  if (S_ISREG(mode)) return fs::file_type::regular;
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISLNK(mode)) return fs::file_type::symlink;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  return fs::file_type::unknown;
+}
+
+}  // namespace
+
+Descriptor::Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+Descriptor::~Descriptor() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+void HoldDataFolderAt(const std::string& folder, int descriptor) {
+  const std::lock_guard lock(heldMutex);
+  heldFolder = folder;
+  heldDescriptor = descriptor;
+}
+
+void LetGoOfDataFolder() {
+  const std::lock_guard lock(heldMutex);
+  heldFolder.clear();
+  heldDescriptor = -1;
+}
+
+FolderPlace PlaceOf(const std::string& path) {
+  const std::lock_guard lock(heldMutex);
+  std::string_view below;
+  if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return {AT_FDCWD, path};
+  return {heldDescriptor, below.empty() ? std::string(".") : std::string(below)};
+}
+
+Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error) {
+  error.clear();
+  std::string_view below;
+  Descriptor folder = OpenStart(path, missing, below, error);
+  const int flags = kFolderFlags | (links == Links::Refused ? O_NOFOLLOW : 0);
+  while (folder && !below.empty()) {
+    const std::size_t end = below.find('/');
+    const std::string name(below.substr(0, end));
+    below.remove_prefix(end == std::string_view::npos ? below.size() : end + 1);
+    if (name.empty() || name == ".") continue;
+    Descriptor next(openat(folder.Get(), name.c_str(), flags));
+    if (!next && errno == ENOENT && missing == Missing::Made) {
+      // Another may make it meanwhile.
+      if (mkdirat(folder.Get(), name.c_str(), 0777) == 0 || errno == EEXIST)
+        next = Descriptor(openat(folder.Get(), name.c_str(), flags));
+    }
+    if (!next) {
+      error = LastError();
+      return {};
+    }
+    folder = std::move(next);
+  }
+  return folder;
+}
+
+std::vector<FolderEntry> ListFolder(int folder, std::error_code& error) {
+  error.clear();
+  std::vector<FolderEntry> entries;
+  // A copy of the descriptor shares its place in the listing, which starts again from the top.
+  const int copy = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+  if (!listing) {
+    error = LastError();
+    if (copy >= 0) close(copy);
+    return entries;
+  }
+  rewinddir(listing);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(listing);
+    if (!entry) {
+      if (errno != 0) error = LastError();
+      break;
+    }
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      entries.push_back({entry->d_name, entry->d_type});
+  }
+  closedir(listing);
+  return entries;
+}
+
+std::error_code LookAt(const std::string& path, struct stat& found, Links links) {
+  const FolderPlace place = PlaceOf(path);
+  if (fstatat(place.Folder, place.Name.c_str(), &found, links == Links::Refused ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+    return LastError();
+  return {};
+}
+
+fs::file_status StatusOf(const std::string& path, std::error_code& error, Links links) {
+  struct stat found {};
+  error = LookAt(path, found, links);
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+    return fs::file_status(fs::file_type::not_found);
+  if (error) return fs::file_status(fs::file_type::none);
+  return fs::file_status(TypeOf(found.st_mode), static_cast<fs::perms>(found.st_mode & 07777));
+}
+
+}  // namespace zandrel

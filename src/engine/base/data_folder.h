@@ -1,0 +1,77 @@
+// The player's data folder as the game holds it. Once the App holds the folder's lock, every path under the folder is
+// reached from the descriptor that the lock keeps, not by its name: a folder moved aside while the game runs is still
+// the one that it reads and saves, where it went, and a save into a folder that was removed fails with its cause,
+// rather than making a new folder in its place. The data folder is made only at the start (FolderLock). The paths that
+// the player and the log are told stay those that he knows. Where no folder is held, as in a test without an App or
+// for a folder that can't be opened, a path is reached by its name, as any other.
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace zandrel {
+
+// An open descriptor, closed with it.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept;
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  ~Descriptor();
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_ = -1;
+};
+
+// Set once the App holds `folder` (the data folder by the name that it was given) through `descriptor`, which stays
+// the App's; let go of before the App closes it. Any thread may then reach the folder through it.
+void HoldDataFolderAt(const std::string& folder, int descriptor);
+void LetGoOfDataFolder();
+
+// Where a path is reached: `Name`, relative to the folder of the descriptor `Folder`, or to the working folder where
+// that is AT_FDCWD. For the *at calls: openat, mkdirat, renameat, unlinkat, fstatat, utimensat.
+struct FolderPlace {
+  int Folder = AT_FDCWD;
+  std::string Name;
+};
+// A path under the held data folder, relative to its descriptor ("." for the folder itself); any other as it is.
+FolderPlace PlaceOf(const std::string& path);
+
+// Whether a folder below the data folder that is missing is made (only below it: the data folder itself is made at
+// the start alone), and whether a link is followed where a folder should be.
+enum class Missing { Fails, Made };
+enum class Links { Followed, Refused };
+
+// The folder at `path`, open to be listed or to reach what it holds (O_RDONLY | O_DIRECTORY, closed on exec), or none
+// with `error` set. It is reached one name at a time, from the held data folder where `path` lies under it, and
+// otherwise from the data folder, the root or the working folder by their names, holding one descriptor at a time on
+// the way down however deep it stands. Each missing folder is made first where `missing` says so; where links are
+// refused, a link at any name on the way down fails it as no folder (ENOTDIR), and nothing is made through it.
+Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error);
+
+// One name in a folder, and what the listing says it is (a `d_type`, DT_UNKNOWN where the file system doesn't say).
+struct FolderEntry {
+  std::string Name;
+  unsigned char Type = DT_UNKNOWN;
+};
+// The names in the folder of `folder`, an open descriptor that stays open, without "." and "..".
+std::vector<FolderEntry> ListFolder(int folder, std::error_code& error);
+
+// `fstatat` of what stands at `path`, following a link there or not.
+std::error_code LookAt(const std::string& path, struct stat& found, Links links = Links::Followed);
+// As std::filesystem::status (or symlink_status, where links are refused) says it, with its error, but reached as
+// PlaceOf says.
+std::filesystem::file_status StatusOf(const std::string& path, std::error_code& error, Links links = Links::Followed);
+
+}  // namespace zandrel

@@ -1,0 +1,121 @@
+#include "engine/base/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/base/paths.h"
+
+namespace zandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A folder of its own for one test, removed with it.
+class DataFolderTest : public testing::Test {
+ protected:
+  DataFolderTest() : root_(fs::temp_directory_path() / "zandrel-XXXXXX") {
+    if (!mkdtemp(root_.data())) std::abort();
+  }
+  ~DataFolderTest() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  std::string root_;
+};
+
+// A nest of `levels` folders named `name`, one in another below `folder`, deeper than a path can name: made and
+// removed from descriptors, one at a time.
+void RemoveNest(const std::string& folder, const std::string& name, int levels) {
+  Descriptor at(open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+  for (int level = 0; level < levels; ++level) at = Descriptor(openat(at.Get(), name.c_str(), O_RDONLY | O_DIRECTORY));
+  for (int level = 0; level < levels; ++level) {
+    at = Descriptor(openat(at.Get(), "..", O_RDONLY | O_DIRECTORY));
+    ASSERT_EQ(unlinkat(at.Get(), name.c_str(), AT_REMOVEDIR), 0) << level;
+  }
+}
+
+TEST_F(DataFolderTest, PathsUnderTheHeldFolderAreReachedFromItWhereverItGoes) {
+  const std::string data = root_ + "/data";
+  const App app({.DataFolder = data});
+  EXPECT_NE(PlaceOf(data).Folder, AT_FDCWD);
+  EXPECT_EQ(PlaceOf(data).Name, ".");
+  EXPECT_EQ(PlaceOf(data + "/AccountData/Mail.txt").Name, "AccountData/Mail.txt");
+  for (const std::string& outside : {root_ + "/database/Mail.txt", root_ + "/Mail.txt", std::string("Mail.txt")}) {
+    EXPECT_EQ(PlaceOf(outside).Folder, AT_FDCWD) << outside;
+    EXPECT_EQ(PlaceOf(outside).Name, outside);
+  }
+
+  // Made below it one name at a time, through no link where links are refused.
+  std::error_code error;
+  EXPECT_TRUE(OpenFolder(data + "/cache/pictures", Missing::Made, Links::Refused, error));
+  EXPECT_FALSE(error);
+  EXPECT_TRUE(fs::is_directory(data + "/cache/pictures"));
+  fs::create_directory(root_ + "/outside");
+  fs::create_directory_symlink(root_ + "/outside", data + "/link");
+  EXPECT_FALSE(OpenFolder(data + "/link/pictures", Missing::Made, Links::Refused, error));
+  EXPECT_EQ(error, std::errc::not_a_directory);
+  EXPECT_FALSE(OpenFolder(data + "/link", Missing::Fails, Links::Refused, error));
+  EXPECT_TRUE(fs::is_empty(root_ + "/outside"));
+  EXPECT_TRUE(OpenFolder(data + "/link", Missing::Fails, Links::Followed, error));
+
+  // At any depth, holding one descriptor at a time.
+  constexpr int kLevels = 3000;
+  std::string deep = data;
+  for (int level = 0; level < kLevels; ++level) deep += "/d";
+  const std::size_t open = OpenDescriptors();
+  {
+    const Descriptor bottom = OpenFolder(deep, Missing::Made, Links::Refused, error);
+    ASSERT_TRUE(bottom) << error.message();
+    EXPECT_TRUE(ListFolder(bottom.Get(), error).empty());
+    EXPECT_EQ(OpenDescriptors(), open + 1);
+  }
+  EXPECT_EQ(OpenDescriptors(), open);
+  RemoveNest(data, "d", kLevels);
+
+  // Moved, it is still the one reached; removed, nothing is made in its place.
+  fs::rename(data, root_ + "/aside");
+  EXPECT_TRUE(OpenFolder(data + "/AccountData", Missing::Made, Links::Followed, error));
+  EXPECT_TRUE(fs::is_directory(root_ + "/aside/AccountData"));
+  struct stat found {};
+  EXPECT_FALSE(LookAt(data + "/cache/pictures", found));
+  EXPECT_TRUE(fs::is_directory(StatusOf(data + "/AccountData", error)));
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(OpenFolder(data, Missing::Fails, Links::Refused, error).Get(), error))
+    names.push_back(entry.Name);
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"AccountData", "cache", "link"}));
+  EXPECT_FALSE(fs::exists(data));
+
+  fs::remove_all(root_ + "/aside");
+  EXPECT_FALSE(OpenFolder(data + "/AccountData", Missing::Made, Links::Followed, error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(LookAt(data + "/AccountData", found), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(StatusOf(data, error).type(), fs::file_type::directory);  // Held still, and empty.
+  EXPECT_FALSE(fs::exists(data));
+}
+
+// Where no folder is held, a path is reached by its name, as any other.
+TEST_F(DataFolderTest, WithoutAHeldFolderPathsAreTheirNames) {
+  const std::string previous = DataFolder();
+  SetDataFolder(root_ + "/data");
+  EXPECT_EQ(PlaceOf(root_ + "/data/a").Folder, AT_FDCWD);
+  std::error_code error;
+  EXPECT_TRUE(OpenFolder(root_ + "/data/AccountData", Missing::Made, Links::Refused, error));
+  EXPECT_TRUE(fs::is_directory(root_ + "/data/AccountData"));
+  SetDataFolder(previous);
+}
+
+}  // namespace
+}  // namespace zandrel
