@@ -1,4 +1,7 @@
 // The card tutorial as a new guest plays it.
+#include <gmock/gmock.h>
+
+#include <map>
 #include <set>
 
 #include "battle/model/state/rounds.h"
@@ -6,7 +9,6 @@
 #include "decks/model/decks.h"
 #include "driver/journeys.h"
 #include "driver/screen.h"
-#include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -15,6 +17,8 @@
 #include "heroes/model/player_heroes.h"
 #include "scenes/scene_services.h"
 #include "tests/support/driver_test.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/test_templates.h"
 #include "tutorial/card/deploy_tables.h"
 
 namespace zandrel {
@@ -54,20 +58,25 @@ void CollectHands(const Object& object, std::vector<std::vector<PokerCard>>& han
   for (const Object* child : object.Children()) CollectHands(*child, hands);
 }
 
-// Every example hand of the rules, the manual, the card tutorial and the battle tutorial's reminder.
-TEST(RuleExamples, ReadLowestFirstAsARowDoes) {
-  const App app;
-  size_t count = 0;
-  for (const char* key :
-       {"battle/rules/panel", "lobby/manual", "tutorial/card/ranks", "tutorial/card/rows", "tutorial/battle/rows"}) {
+// Every example hand that a shipped template draws: the rules', the manual's and each tutorial's. In the lobby, since a
+// view may inject the main scene's tables.
+using RuleExamples = LobbyTest;
+
+TEST_F(RuleExamples, ReadLowestFirstAsARowDoes) {
+  std::map<std::string, size_t> counts;
+  for (const std::string& key : WholeTemplates()) {
     Object& root = Instantiate(key);
     std::vector<std::vector<PokerCard>> hands;
     CollectHands(root, hands);
     for (const std::vector<PokerCard>& hand : hands) ExpectLaidOutAsRanked(hand, key);
-    count += hands.size();
+    if (!hands.empty()) counts[key] = hands.size();
     root.Destroy();
   }
-  EXPECT_EQ(count, 15u + 6 + 9 + 3 + 3);
+  // The walk reaches each screen that shows them, and each of its examples.
+  const std::map<std::string, size_t> shown = {{"battle/rules/panel", 15},  {"lobby/manual", 6},
+                                               {"tutorial/card/ranks", 9},  {"tutorial/card/row_order", 3},
+                                               {"tutorial/battle/rows", 3}, {"tutorial/battle/attack", 1}};
+  EXPECT_THAT(counts, testing::IsSupersetOf(shown));
 }
 
 class CardTutorialTest : public DriverTest {

@@ -2,15 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/templates.h"
-#include "engine/base/paths.h"
 #include "engine/scene/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "framework/files/files.h"
-#include "framework/text/strings.h"
 #include "framework/view/view.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_templates.h"
 
 namespace zandrel {
 namespace {
@@ -31,22 +29,6 @@ std::vector<std::string> FaultsOf(const std::string& key, Object& canvas) {
   });
   canvas.DestroyChildren();
   return errors.Lines();
-}
-
-// A part that takes parameters is checked in the templates that use it.
-std::vector<std::string> WholeTemplates() {
-  std::map<std::string, std::string> sources;
-  for (const std::string& key : TemplateKeys()) {
-    const std::string path = ShippedDataPath("templates/" + key + ".xml");
-    if (FileExists(path)) sources[key] = ReadWholeFile(path);  // Tests add templates of their own.
-  }
-  std::vector<std::string> keys;
-  for (const auto& [key, xml] : sources) {
-    const std::string use = "template=\"" + key + "\"";
-    const auto usesIt = [&](const auto& other) { return ContainsText(other.second, use); };
-    if (!ContainsText(xml, "<Param") || std::ranges::none_of(sources, usesIt)) keys.push_back(key);
-  }
-  return keys;
 }
 
 TEST_F(ShippedTemplates, AllBuildAndSetTheirViewsUp) {
