@@ -154,5 +154,48 @@ TEST_F(BattleHistory, OnlyAnArenaBattlesRowShowsTrophies) {
           expect history/rows/oppo_trophies "18")");
 }
 
+// The opponent's deck can be copied unless it holds a hero twice, as the tutorial's sparring partner's does: then its
+// button greys out over the reason, rather than offering what every tap refuses.
+TEST_F(BattleHistory, ADeckThatHoldsAHeroTwiceIsNotOfferedForCopying) {
+  Play(R"(tap menu/toggle
+          tap menu/BattleHistory
+          wait history
+          tap history/close
+          wait no history)");
+  struct Case {
+    GameMode Mode;
+    std::string OpponentsDeck;
+    bool CanCopy;
+  };
+  const std::vector<Case> cases{
+      {GameMode::Tutorial, "1_1|10034_1-10032_1-10034_1|", false},
+      {GameMode::NormalGame, "1_1|10034_1-10032_1-10022_1|", true},
+      // A hero in two skins is still one hero.
+      {GameMode::Training, "1_1|10011_1-1001101_1|", false},
+      {GameMode::NormalGame, "1_1||", true},
+  };
+  GetPlayerBattleHistoryResultPackage package;
+  for (const Case& test : cases) {
+    package.BattleHistories.push_back({.RoomID = std::ssize(package.BattleHistories) + 1,
+                                       .GameMode = static_cast<int>(test.Mode),
+                                       .IsWinner = true,
+                                       .Winner = {.Name = "Wren"},
+                                       .Loser = {.Name = "Tamsin"},
+                                       .WinnerDeck = "1_1|10011_1-10012_1|",
+                                       .LoserDeck = test.OpponentsDeck,
+                                       .InsertTime = "2026-06-10T04:00:00+08:00"});
+  }
+  Get<GetPlayerBattleHistoryProtocolModel>().SetPackage(package);
+  Play(R"(tap menu/toggle
+          tap menu/BattleHistory
+          wait history/rows/mode[3])");
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(cases[index].OpponentsDeck);
+    Get<BattleHistoryContentBuilderHandler>().BuildDetails(static_cast<std::int64_t>(index) + 1, "");
+    Play(cases[index].CanCopy ? "expect detail/copy enabled\nexpect no detail/cannot_copy"
+                              : "expect detail/copy disabled\nexpect detail/cannot_copy @BagDeckCannotCopeDeck");
+  }
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -81,7 +81,8 @@ void BattleHistoryContentBuilderHandler::BuildDetails(std::int64_t id, const std
                            .BattleRoomIdText = battleRoomIDText,
                            .Self = GetContentDatas_(detail->Self),
                            .Oppo = GetContentDatas_(detail->Oppo),
-                           .OnCopyDeckEvent = [this, copy = *detail] { CopyDeck_(copy); }});
+                           .OnCopyDeckEvent = [this, copy = *detail] { CopyDeck_(copy); },
+                           .CanCopyDeck = CopyBagHeroObserver::CanCopy(GetCopyData_(*detail))});
 }
 
 BattleHistoryDetailInfo BattleHistoryContentBuilderHandler::GetContentDatas_(const BattleHistoryDetailData& data) {
@@ -118,12 +119,16 @@ std::vector<BattleHistoryHeroContent> BattleHistoryContentBuilderHandler::GetHer
   return contents;
 }
 
-void BattleHistoryContentBuilderHandler::CopyDeck_(const BattleHistoryDetail& detail) {
+CopyBagHeroData BattleHistoryContentBuilderHandler::GetCopyData_(const BattleHistoryDetail& detail) {
   const DeckData& deck = detail.Oppo.DeckDatas;
   CopyBagHeroData copy{.ArcaneID = static_cast<ArcaneIDType>(deck.Arcane.ID), .MasterySet = deck.Mastery};
   for (const HeroIdLvData& hero : deck.Heroes)
     copy.HeroIDs.push_back(HeroSkinIDConverter::ConvertToHeroID(hero.AvatarID));
-  copiedDeck_->Copy(std::move(copy));
+  return copy;
+}
+
+void BattleHistoryContentBuilderHandler::CopyDeck_(const BattleHistoryDetail& detail) {
+  copiedDeck_->Copy(GetCopyData_(detail));
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "decks/model/decks.h"
 #include "modes/history/history_views.h"
 #include "modes/history/model/battle_history.h"
 
@@ -50,6 +51,7 @@ class BattleHistoryContentBuilderHandler {
   BattleHistoryDetailInfo GetContentDatas_(const BattleHistoryDetailData& data);
   std::vector<BattleHistoryHeroContent> GetHeroesContentDatas_(const std::vector<HeroIdLvData>& heroes) const;
   // The opponent's, never the player's own.
+  static CopyBagHeroData GetCopyData_(const BattleHistoryDetail& detail);
   void CopyDeck_(const BattleHistoryDetail& detail);
 
   Inject<GetPlayerBattleHistoryQueueCommand> getHistory_;

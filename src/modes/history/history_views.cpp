@@ -64,6 +64,8 @@ void BattleHistoryDetailView::SetContent(const BattleHistoryDetailViewInfo& info
   selfDetail_->SetContent(info.Self);
   oppoDetail_->SetContent(info.Oppo);
   copyButton_->RegisterOnClick(info.OnCopyDeckEvent);
+  copyButton_->SetButtonEnabled(info.CanCopyDeck);
+  cannotCopy_->SetActive(!info.CanCopyDeck);
   Show();
 }
 

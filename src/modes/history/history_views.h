@@ -57,6 +57,8 @@ struct BattleHistoryDetailViewInfo {
   BattleHistoryDetailInfo Self;
   BattleHistoryDetailInfo Oppo;
   Callback<> OnCopyDeckEvent;
+  // A deck that holds a hero twice, as the sparring partner's, is never taken: its button greys out over the reason.
+  bool CanCopyDeck = true;
 };
 
 class BattleHistoryContentView : public UIViewBase {
@@ -131,6 +133,7 @@ class BattleHistoryDetailView : public UIViewBase {
   Child<BattleHistoryDetailSideView> selfDetail_{this, "self"};
   Child<BattleHistoryDetailSideView> oppoDetail_{this, "oppo"};
   Child<UIButtonView> copyButton_{this, "copy"};
+  Child<Object> cannotCopy_{this, "cannot_copy"};
   Child<UIButtonView> closeButton_{this, "close"};
 };
 
