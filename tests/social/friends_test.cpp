@@ -150,6 +150,19 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
   }
 }
 
+// A request's row tells when its player was last there, and says so: a bare "2m ago" read as the age of the request.
+// A steered player sends no report of being there, so it was last seen when it sent the request, some two minutes ago.
+TEST_F(FriendStepsTest, ARequestsRowSaysWhenItsPlayerWasLastSeen) {
+  Play(R"(server friend make Cyrus CYRUS2345
+          server friend request Cyrus
+          server clock 2m
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          tap friends/requests
+          wait applicants/applicant[0]
+          expect applicants/applicant[0]/seen "Last seen *m* ago")");
+}
+
 // A request answered elsewhere, as by its player's profile, whose Add Friend befriends at once, goes from the list once
 // an answer to it is refused, rather than standing there with Decline All.
 TEST_F(FriendStepsTest, ARequestAnsweredElsewhereGoesOnceItsAnswerIsRefused) {

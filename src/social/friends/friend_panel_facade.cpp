@@ -85,11 +85,14 @@ void FriendApproveHandler::Reload_(Callback<> onListed) {
   });
 }
 
+// A request's row tells when its player was last there, in words that say so: a bare "4m ago" reads as the age of the
+// request, which the server doesn't tell.
 void FriendApproveHandler::Show_() {
   std::vector<FriendApplicantsCardData> cards;
   for (const FriendInfo& info : model_->GetFriendsInfos()) {
+    const int secondsAgo = std::max(clock_->GetPassSecondWithServerTime(info.LoginTime), 0);
     cards.push_back({info.FriendCode, skins_->GetHeroHeadIconByAvatarID(info.AvatarID), info.Name, info.Trophies,
-                     LastSeenText(*timeTexts_, *texts_, clock_->GetPassSecondWithServerTime(info.LoginTime))});
+                     texts_->GetTextByKey("FriendApplicantLastSeen", timeTexts_->ParseDefaultTime(secondsAgo))});
   }
   view_->Load([this, cards] {
     FriendApproveView& view = view_->View();
