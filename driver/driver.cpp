@@ -18,6 +18,7 @@
 #include "engine/app/device.h"
 #include "engine/app/main_thread.h"
 #include "engine/base/checked.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
@@ -207,7 +208,7 @@ Driver::~Driver() {
   if (temporaryFolder_.empty()) return;
   // A run that ended with the player's folder read-only (folder readonly) leaves it to be removed all the same.
   fs::permissions(fs::path(temporaryFolder_) / "AccountData", fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(temporaryFolder_, ignored);
+  RemoveFolder(temporaryFolder_);
 }
 
 void Driver::Start_() {

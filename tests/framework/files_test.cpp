@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -462,6 +466,69 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   WriteWholeFile(path + ".unreadable-1", "damaged");
   fs::permissions(path + ".unreadable-1", fs::perms::none);
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
+}
+
+// A nest of folders one inside another, far deeper than a path can name, each made from the one above it, with a file
+// that can't be read, a draft that a killed game left and a link to a folder outside at its bottom. Each walk of the
+// player's folder goes down to it in a process allowed few descriptors at once: a walk that held one a level, or
+// called itself a level, fails there. The link is never followed.
+TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescriptors) {
+  namespace fs = std::filesystem;
+  constexpr int kDepth = 5000;
+  const std::string outside = folder_.Write("outside/Mail.txt.draft-0123456789abcdef", "outside\n");
+  fs::last_write_time(outside, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
+  const int bottom = PlantNest(AccountDataPath("Nest"), kDepth);
+  const auto plant = [&](const char* name) {
+    const int file = openat(bottom, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    EXPECT_EQ(write(file, "left\n", 5), 5);
+    close(file);
+  };
+  plant("Mail.txt");
+  fchmodat(bottom, "Mail.txt", 0, 0);
+  plant("Mail.txt.draft-0123456789abcdef");
+  const std::time_t old = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
+  const timespec times[] = {{.tv_sec = old, .tv_nsec = 0}, {.tv_sec = old, .tv_nsec = 0}};
+  utimensat(bottom, "Mail.txt.draft-0123456789abcdef", times, 0);
+  ASSERT_EQ(symlinkat(folder_.PathOf("outside").c_str(), bottom, "Outside"), 0);
+  const auto isThere = [&](const char* name) { return faccessat(bottom, name, F_OK, AT_SYMLINK_NOFOLLOW) == 0; };
+  const auto withFewDescriptors = [](const std::function<bool()>& walk) {
+    const rlimit few{.rlim_cur = 32, .rlim_max = 32};
+    setrlimit(RLIMIT_NOFILE, &few);
+    alarm(60);
+    const auto openCount = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openCount();
+    const bool isAsItShould = walk();
+    std::_Exit(isAsItShould && openCount() == before ? 0 : 1);
+  };
+  const WithoutRightToReadAnyFile withoutRoot;
+
+  // Named by the folder at the nest's top, where it is found again as Try Again looks.
+  EXPECT_EXIT(withFewDescriptors([] {
+                const std::optional<std::string> found = FindUnreadable(AccountDataPath(""));
+                std::fprintf(stderr, "%s\n", found ? found->c_str() : "none");
+                return found == AccountDataPath("Nest") && FindUnreadable(*found);
+              }),
+              testing::ExitedWithCode(0), "");
+  fchmodat(bottom, "Mail.txt", 0600, 0);
+  EXPECT_EXIT(withFewDescriptors([&] { return !FindUnreadable(AccountDataPath("")); }), testing::ExitedWithCode(0), "");
+
+  EXPECT_EXIT(withFewDescriptors([] {
+                RemoveLeftDraftsOfPlayer();
+                return true;
+              }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(isThere("Mail.txt.draft-0123456789abcdef"));
+  EXPECT_TRUE(isThere("Mail.txt"));
+  EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
+
+  EXPECT_EXIT(withFewDescriptors([&] {
+                DeleteFolderIfExist(AccountDataPath("Nest"));
+                return true;
+              }),
+              testing::ExitedWithCode(0), "");
+  close(bottom);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(AccountDataPath("Nest"))));
+  EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
 }
 
 // The names not yet told are kept in a file of their own, so that a start killed before it tells them leaves them to

@@ -45,6 +45,18 @@ void PlantLinkLoop(const std::string& path) {
   fs::create_symlink(fs::path(path).filename(), path);
 }
 
+int PlantNest(const std::string& folder, int depth) {
+  fs::create_directories(folder);
+  int bottom = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 0; bottom >= 0 && level < depth; ++level) {
+    const int below = mkdirat(bottom, "d", 0700) == 0 ? openat(bottom, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    close(bottom);
+    bottom = below;
+  }
+  if (bottom < 0) throw std::runtime_error("Cannot make a nest of folders in " + folder);
+  return bottom;
+}
+
 const char* NameOf(NotAFile kind) {
   switch (kind) {
     case NotAFile::Fifo:

@@ -18,6 +18,10 @@ void PlantEndlessLink(const std::string& path);
 // A link to itself, which stands there but leads nowhere: opening it fails, and not as a missing file does.
 void PlantLinkLoop(const std::string& path);
 
+// A nest of `depth` folders named "d", one inside another in `folder`, each made from the one above it, so that it may
+// go deeper than a path can name. Answers the one at its bottom, open.
+int PlantNest(const std::string& folder, int depth);
+
 // What stands in a file's place and is no plain file: opening a FIFO waits for a writer, opening a socket fails, and a
 // device reads as it likes.
 enum class NotAFile { Fifo, Socket, Device };

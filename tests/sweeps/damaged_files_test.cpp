@@ -2,6 +2,7 @@
 // holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
 // without rights, a link to itself, on a failing disk, or a folder, a FIFO, a socket or a device in its place.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,17 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       "the start stopped until they could be read when without rights: %d, a link loop: %d, on a failing disk: "
       "%d\n",
       stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"]);
+}
+
+// Nests of folders one inside another below the player's folder, which no game made: one as deep as the start's walk
+// once crashed at, and one far deeper than a path can name. The start passes them, and the lobby shows.
+TEST_F(DamagedFilesTest, ReachesTheLobbyPastANestOfFolders) {
+  for (const int depth : {600, 5000}) {
+    close(PlantNest(AccountDataPath("Nest"), depth));
+    ASSERT_NO_THROW(Restart()) << depth << "\n" << DescribeScreen();
+    EXPECT_THAT(FindWidgets("lobby_hero"), testing::Not(testing::IsEmpty())) << depth;
+    DeleteFolderIfExist(AccountDataPath("Nest"));
+  }
 }
 
 }  // namespace

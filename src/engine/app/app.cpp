@@ -13,6 +13,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/folder_lock.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
@@ -71,8 +72,7 @@ App::~App() {
   current = nullptr;
   LetGoOfDataFolder();
   SetDataFolder(previousDataFolder_);
-  std::error_code ignored;
-  if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
+  if (!temporaryFolder_.empty()) RemoveFolder(temporaryFolder_);
 }
 
 App& App::Current() {

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <random>
+
+#include "engine/base/data_folder.h"
+#include "engine/base/folder_walk.h"
 
 namespace zandrel {
 namespace {
@@ -47,27 +49,6 @@ int CreateDraft(const std::string& path, std::string& draft, std::error_code& er
   return -1;
 }
 
-int RemoveLeftDraftsIn(const std::filesystem::path& folder, bool withSubfolders, std::time_t writtenBefore) {
-  int removed = 0;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
-       entries.increment(error)) {
-    const std::filesystem::path& path = entries->path();
-    // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, and not through a
-    // link, so that a folder of many files costs little more than its listing.
-    std::error_code looked;
-    if (IsDraftName(path.filename().native())) {
-      struct stat found {};
-      if (lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == geteuid() &&
-          found.st_mtime < writtenBefore && unlink(path.c_str()) == 0)
-        ++removed;
-    } else if (withSubfolders && !entries->is_symlink(looked) && entries->is_directory(looked)) {
-      removed += RemoveLeftDraftsIn(path, withSubfolders, writtenBefore);
-    }
-  }
-  return removed;
-}
-
 }  // namespace
 
 std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
@@ -100,9 +81,25 @@ bool IsDraftName(std::string_view fileName) {
 }
 
 int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  return RemoveLeftDraftsIn(folder, withSubfolders,
-                            now - std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count());
+  const std::time_t writtenBefore = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) -
+                                    std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count();
+  std::error_code error;
+  const Descriptor top = OpenFolder(folder, Missing::Fails, Links::Followed, error);
+  if (!top) return 0;
+  int removed = 0;
+  WalkFolder(top.Get(), {.Meet = [&](const WalkEntry& entry) {
+               // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so
+               // that a folder of many files costs little more than its listing.
+               if (!IsDraftName(entry.Name))
+                 return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
+               struct stat found {};
+               if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime < writtenBefore &&
+                   unlinkat(entry.Folder, entry.Name.data(), 0) == 0)
+                 ++removed;
+               return WalkStep::Pass;
+             }});
+  return removed;
 }
 
 void FailDraftsWith(int error) { failingError = error; }

@@ -28,9 +28,9 @@ bool IsDraftName(std::string_view fileName);
 // A draft lives for as long as one write takes; one left for longer is of a game that was killed while it wrote.
 inline constexpr std::chrono::minutes kLeftDraftAge{10};
 
-// Removes the drafts that a killed game left in `folder`, and in the folders below it `withSubfolders`, written more
-// than `kLeftDraftAge` ago: only plain files of this user under a draft's name. A link is never followed, nor is
-// anything else removed. Answers how many went.
+// Removes the drafts that a killed game left in `folder`, and in the folders below it, however deep, `withSubfolders`,
+// written more than `kLeftDraftAge` ago: only plain files of this user under a draft's name. A link is never followed,
+// nor is anything else removed. Answers how many went.
 int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
 
 // For tests and the driver: each draft's write fails with this error from now on, as a disk that is full or that may

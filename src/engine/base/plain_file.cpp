@@ -43,8 +43,12 @@ bool IsUnreadableError(const std::error_code& error) {
 }
 
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
+  return OpenPlainFileAt(AT_FDCWD, path.c_str(), flags, error);
+}
+
+int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error) {
   struct stat found {};
-  if (stat(path.c_str(), &found) == 0) {
+  if (fstatat(folder, name, &found, 0) == 0) {
     if (!S_ISREG(found.st_mode)) {
       error = NotPlainFileError();
       return -1;
@@ -54,7 +58,7 @@ int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
     return -1;
   }
   // Without waiting, as a FIFO put there meanwhile would have it wait.
-  const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  const int descriptor = openat(folder, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (descriptor < 0) {
     error = LastError();
     return -1;
@@ -69,7 +73,10 @@ int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
   return -1;
 }
 
-PlainFileReader::PlainFileReader(const std::string& path) : descriptor_(OpenPlainFile(path, O_RDONLY, error_)) {
+PlainFileReader::PlainFileReader(const std::string& path) : PlainFileReader(AT_FDCWD, path.c_str(), path) {}
+
+PlainFileReader::PlainFileReader(int folder, const char* name, const std::string& path)
+    : descriptor_(OpenPlainFileAt(folder, name, O_RDONLY, error_)) {
   struct stat opened {};
   if (descriptor_ >= 0 && IsFailingRead(path) && fstat(descriptor_, &opened) == 0)
     failsAt_ = static_cast<std::size_t>(opened.st_size) / 2;

@@ -1,15 +1,19 @@
 #include "framework/files/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/data_folder.h"
 #include "engine/base/draft_file.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
@@ -98,6 +102,51 @@ void CreateFolderOf(const std::string& path) {
   std::error_code error;
   if (!folder.empty()) fs::create_directories(folder, error);
   if (error) Fail(folder, error);
+}
+
+// Neither what was set aside, nor a draft or the probe of a folder, of this build or left by an earlier one, is ever
+// read.
+bool IsNeverRead(std::string_view name) {
+  return name.find(".unreadable-") != std::string_view::npos || IsDraftName(name) || name.ends_with(".tmp") ||
+         name.starts_with(kProbeName);
+}
+
+std::string Joined(std::string_view folder, std::string_view within, std::string_view name) {
+  std::string path(folder);
+  for (const std::string_view part : {within, name}) {
+    if (!part.empty() && !path.empty() && !path.ends_with('/')) path += '/';
+    path.append(part);
+  }
+  return path;
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Whether what stands at `name` in the open folder `folder`, which `path` names, stands there but can't be read as the
+// game reads it, through a link: a file is read through, since a failing disk may fail only midway, and no further
+// than any read of the game's goes; a folder is listed.
+bool CantRead(int folder, const char* name, const std::string& path) {
+  struct stat found {};
+  if (fstatat(folder, name, &found, 0) != 0) return IsUnreadableError(LastError());
+  if (S_ISREG(found.st_mode)) {
+    PlainFileReader file(folder, name, path);
+    char block[16 * 1024];
+    for (std::size_t read = 0; read < kMostOtherFileBytes; read += sizeof block) {
+      if (file.Read(block, sizeof block) < sizeof block) break;
+    }
+    return IsUnreadableError(file.Error());
+  }
+  if (!S_ISDIR(found.st_mode)) return false;
+  const Descriptor listed(openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!listed) return IsUnreadableError(LastError());
+  bool cant = false;
+  WalkFolder(listed.Get(), {.Meet = [](const WalkEntry&) { return WalkStep::Stop; },
+                            .Fail =
+                                [&](std::string_view, const std::error_code& error) {
+                                  cant = IsUnreadableError(error);
+                                  return WalkStep::Stop;
+                                }});
+  return cant;
 }
 
 std::vector<std::string> ShippedLines(const std::string& path, std::size_t mostBytes) {
@@ -204,9 +253,7 @@ void DeleteFileIfExist(const std::string& path) {
 }
 
 void DeleteFolderIfExist(const std::string& path) {
-  std::error_code error;
-  fs::remove_all(path, error);
-  if (error) Fail(path, error);
+  if (const std::error_code error = RemoveFolder(path)) Fail(path, error);
 }
 
 std::string FreeUnreadablePath(const std::string& path) {
@@ -245,35 +292,40 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
 }
 
 std::optional<std::string> FindUnreadable(const std::string& path) {
-  // Neither what was set aside, nor a draft or the probe of a folder, of this build or left by an earlier one, is ever
-  // read.
-  const std::string name = fs::path(path).filename().string();
-  if (name.find(".unreadable-") != std::string::npos || IsDraftName(name) || name.ends_with(".tmp") ||
-      name.starts_with(kProbeName))
-    return std::nullopt;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (error) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
-  if (fs::is_regular_file(status)) {
-    // Read through, since a failing disk may fail only midway, and no further than any read of the game's goes.
-    PlainFileReader file(path);
-    char block[16 * 1024];
-    for (std::size_t read = 0; read < kMostOtherFileBytes; read += sizeof block) {
-      if (file.Read(block, sizeof block) < sizeof block) break;
-    }
-    return IsUnreadableError(file.Error()) ? std::optional(path) : std::nullopt;
-  }
-  if (!fs::is_directory(status)) return std::nullopt;
+  if (IsNeverRead(fs::path(path).filename().native())) return std::nullopt;
   // The folders that the game makes are its own: one that a link leads to is listed, not walked, lest it lead back.
-  const bool isWalked = !fs::is_symlink(fs::symlink_status(path, error));
-  fs::directory_iterator entries(path, error);
-  if (error) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
-  for (; isWalked && entries != fs::directory_iterator(); entries.increment(error)) {
-    if (std::optional<std::string> found = FindUnreadable(entries->path().string())) return found;
+  struct stat found {};
+  const bool isWalked =
+      !LookAt(path, found) && S_ISDIR(found.st_mode) && !LookAt(path, found, Links::Refused) && !S_ISLNK(found.st_mode);
+  if (!isWalked) {
+    const FolderPlace place = PlaceOf(path);
+    return CantRead(place.Folder, place.Name.c_str(), path) ? std::optional(path) : std::nullopt;
   }
-  if (error && IsUnreadableError(error)) return path;
-  return std::nullopt;
+  std::error_code error;
+  const Descriptor top = OpenFolder(path, Missing::Fails, Links::Followed, error);
+  if (!top) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
+  std::optional<std::string> place;
+  WalkFolder(top.Get(), {.Meet =
+                             [&](const WalkEntry& entry) {
+                               if (IsNeverRead(entry.Name) || entry.Kind == EntryKind::Other) return WalkStep::Pass;
+                               if (entry.Kind == EntryKind::Folder) return WalkStep::Enter;
+                               std::string at = Joined(path, entry.Within, entry.Name);
+                               if (!CantRead(entry.Folder, entry.Name.data(), at)) return WalkStep::Pass;
+                               place = std::move(at);
+                               return WalkStep::Stop;
+                             },
+                         .Fail =
+                             [&](std::string_view within, const std::error_code& error) {
+                               if (!IsUnreadableError(error)) return WalkStep::Pass;
+                               place = Joined(path, within, "");
+                               return WalkStep::Stop;
+                             }});
+  if (!place || place->size() < PATH_MAX) return place;
+  // Deeper than a path can name, in a nest that no game made: named by the folder at the nest's top, in which it is
+  // found again.
+  std::string_view below = std::string_view(*place).substr(path.size());
+  below.remove_prefix(below.find_first_not_of('/'));
+  return Joined(path, below.substr(0, below.find('/')), "");
 }
 
 std::vector<std::string> FileLoader::LoadFile(const std::string& path, std::size_t mostBytes) {

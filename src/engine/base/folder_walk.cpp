@@ -1,0 +1,229 @@
+#include "engine/base/folder_walk.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/base/data_folder.h"
+
+namespace zandrel {
+namespace {
+
+class FolderMoved : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "folder walk"; }
+  std::string message(int) const override { return "the folder moved while it was walked"; }
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Which folder it is, wherever it stands.
+using FolderId = std::pair<dev_t, ino_t>;
+
+std::string Joined(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && !name.empty() && !path.ends_with('/')) path += '/';
+  return path.append(name);
+}
+
+EntryKind KindOf(int folder, const dirent64& entry) {
+  switch (entry.d_type) {
+    case DT_REG:
+      return EntryKind::File;
+    case DT_DIR:
+      return EntryKind::Folder;
+    case DT_LNK:
+      return EntryKind::Link;
+    case DT_UNKNOWN:
+      break;
+    default:
+      return EntryKind::Other;
+  }
+  struct stat found {};
+  if (fstatat(folder, entry.d_name, &found, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Unknown;
+  if (S_ISREG(found.st_mode)) return EntryKind::File;
+  if (S_ISDIR(found.st_mode)) return EntryKind::Folder;
+  return S_ISLNK(found.st_mode) ? EntryKind::Link : EntryKind::Other;
+}
+
+class Walk {
+ public:
+  explicit Walk(const FolderVisit& visit) : visit_(visit) {}
+
+  std::error_code Run(int top) {
+    Descriptor folder(openat(top, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return Failed_("", LastError());
+    if (!Enter_(folder.Get(), "")) return ended_;
+    current_ = std::move(folder);
+    while (!isStopped_ && !levels_.empty()) {
+      if (levels_.back().Unwalked.empty()) {
+        if (levels_.size() == 1 || !GoUp_()) break;
+      } else {
+        GoDown_();
+      }
+    }
+    return ended_;
+  }
+
+ private:
+  struct Level {
+    FolderId Id;
+    std::string Name;                   // In the folder above it.
+    std::size_t WithinAbove = 0;        // The length of the path of the folder above it.
+    std::vector<std::string> Unwalked;  // Its folders still to walk, the next last.
+  };
+
+  // Takes up the open `folder` as the level below the last, and lists it; false when it is not walked, since it can't
+  // be looked at or is already being walked.
+  bool Enter_(int folder, std::string name) {
+    struct stat found {};
+    if (fstat(folder, &found) != 0) {
+      Failed_(Joined(within_, name), LastError());
+      return false;
+    }
+    const FolderId id{found.st_dev, found.st_ino};
+    if (!walked_.insert(id).second) return false;  // Mounted again below itself.
+    const std::size_t withinAbove = within_.size();
+    if (!within_.empty()) within_ += '/';
+    within_ += name;
+    levels_.push_back({id, std::move(name), withinAbove, {}});
+    List_(folder);
+    return true;
+  }
+
+  // Meets each entry of the open folder of the level below, and keeps the folders to enter.
+  void List_(int folder) {
+    std::vector<std::string>& unwalked = levels_.back().Unwalked;
+    for (;;) {
+      const ssize_t size = getdents64(folder, buffer_.data(), buffer_.size());
+      if (size == 0) break;
+      if (size < 0) {
+        if (errno == EINTR) continue;
+        Failed_(within_, LastError());
+        break;
+      }
+      for (ssize_t at = 0; at < size;) {
+        const auto& entry = *reinterpret_cast<const dirent64*>(buffer_.data() + at);
+        at += entry.d_reclen;
+        const std::string_view name = entry.d_name;
+        if (name == "." || name == "..") continue;
+        const EntryKind kind = KindOf(folder, entry);
+        const WalkStep step = visit_.Meet({.Folder = folder, .Name = name, .Kind = kind, .Within = within_});
+        if (step == WalkStep::Stop) {
+          isStopped_ = true;
+          return;
+        }
+        if (step == WalkStep::Enter && kind == EntryKind::Folder) unwalked.emplace_back(name);
+      }
+    }
+    std::ranges::reverse(unwalked);
+  }
+
+  void GoDown_() {
+    std::string name = std::move(levels_.back().Unwalked.back());
+    levels_.back().Unwalked.pop_back();
+    Descriptor below(openat(current_.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!below) {
+      // Gone since it was listed, or no longer a folder, as a link put in its place.
+      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(Joined(within_, name), LastError());
+      return;
+    }
+    if (Enter_(below.Get(), std::move(name))) current_ = std::move(below);
+  }
+
+  // Back to the folder above, which must be the one that the walk came down from, holding the folder that it left.
+  bool GoUp_() {
+    Level left = std::move(levels_.back());
+    levels_.pop_back();
+    walked_.erase(left.Id);
+    within_.resize(left.WithinAbove);
+    Descriptor above(openat(current_.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat found {};
+    if (!above || Id_(above.Get()) != levels_.back().Id ||
+        fstatat(above.Get(), left.Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
+        FolderId{found.st_dev, found.st_ino} != left.Id) {
+      ended_ = FolderMovedError();
+      return false;
+    }
+    current_ = std::move(above);
+    if (visit_.Leave &&
+        visit_.Leave({.Folder = current_.Get(), .Name = left.Name, .Kind = EntryKind::Folder, .Within = within_}) ==
+            WalkStep::Stop)
+      isStopped_ = true;
+    return !isStopped_;
+  }
+
+  static FolderId Id_(int folder) {
+    struct stat found {};
+    if (fstat(folder, &found) != 0) return {};
+    return {found.st_dev, found.st_ino};
+  }
+
+  std::error_code Failed_(std::string_view place, const std::error_code& error) {
+    if (visit_.Fail && visit_.Fail(place, error) == WalkStep::Stop) {
+      isStopped_ = true;
+      ended_ = error;
+    }
+    return ended_;
+  }
+
+  const FolderVisit& visit_;
+  std::vector<Level> levels_;
+  std::set<FolderId> walked_;  // The folders of the levels.
+  Descriptor current_;         // The folder of the last level.
+  std::string within_;         // Its path from the top.
+  std::vector<char> buffer_ = std::vector<char>(32 << 10);
+  bool isStopped_ = false;
+  std::error_code ended_;
+};
+
+}  // namespace
+
+std::error_code WalkFolder(int top, const FolderVisit& visit) { return Walk(visit).Run(top); }
+
+std::error_code FolderMovedError() {
+  static const FolderMoved category;
+  return {1, category};
+}
+
+std::error_code RemoveFolder(const std::string& path) {
+  std::string_view trimmed = path;
+  while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.remove_suffix(1);
+  const std::filesystem::path whole(trimmed);
+  const std::string name = whole.filename().native();
+  std::error_code error;
+  const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, Links::Followed, error);
+  if (!above) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
+  const auto remove = [](int folder, const char* name, int flags) {
+    return unlinkat(folder, name, flags) == 0 || errno == ENOENT ? std::error_code() : LastError();
+  };
+  const Descriptor top(openat(above.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!top) {
+    if (errno == ENOENT) return {};
+    return errno == ENOTDIR || errno == ELOOP ? remove(above.Get(), name.c_str(), 0) : LastError();
+  }
+  std::error_code fault;
+  const auto removed = [&](const WalkEntry& entry, int flags) {
+    fault = remove(entry.Folder, entry.Name.data(), flags);
+    return fault ? WalkStep::Stop : WalkStep::Pass;
+  };
+  const std::error_code ended =
+      WalkFolder(top.Get(), {.Meet =
+                                 [&](const WalkEntry& entry) {
+                                   return entry.Kind == EntryKind::Folder ? WalkStep::Enter : removed(entry, 0);
+                                 },
+                             .Leave = [&](const WalkEntry& entry) { return removed(entry, AT_REMOVEDIR); },
+                             .Fail = [](std::string_view, const std::error_code&) { return WalkStep::Stop; }});
+  if (ended || fault) return ended ? ended : fault;
+  return remove(above.Get(), name.c_str(), AT_REMOVEDIR);
+}
+
+}  // namespace zandrel
