@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 
 namespace zandrel {
@@ -115,6 +117,30 @@ TEST_F(DataFolderTest, WithoutAHeldFolderPathsAreTheirNames) {
   EXPECT_TRUE(OpenFolder(root_ + "/data/AccountData", Missing::Made, Links::Refused, error));
   EXPECT_TRUE(fs::is_directory(root_ + "/data/AccountData"));
   SetDataFolder(previous);
+}
+
+// A walk whose folder is moved out from under it stops on its way back up, where the folder above is no longer the one
+// that it came down from, rather than walk on in whatever holds it now.
+TEST_F(DataFolderTest, AWalkStopsWhereItsFolderWasMovedFromUnderIt) {
+  for (const char* file : {"top/a/file", "top/c/file", "outside/a/kept", "outside/c/kept"}) {
+    fs::create_directories(fs::path(root_ + "/" + file).parent_path());
+    std::ofstream(root_ + "/" + file) << "x";
+  }
+  std::vector<std::string> met;
+  bool isMoved = false;
+  const Descriptor top(open((root_ + "/top").c_str(), O_RDONLY | O_DIRECTORY));
+  const std::error_code ended =
+      WalkFolder(top.Get(), {.Meet = [&](const WalkEntry& entry) {
+                   met.emplace_back(entry.Name);
+                   if (entry.Name == "file" && !isMoved) {
+                     fs::rename(root_ + "/top/" + std::string(entry.Within), root_ + "/outside/moved");
+                     isMoved = true;
+                   }
+                   return WalkStep::Enter;
+                 }});
+  EXPECT_EQ(ended, FolderMovedError());
+  EXPECT_TRUE(isMoved);
+  EXPECT_EQ(std::ranges::count(met, "kept"), 0);
 }
 
 }  // namespace
