@@ -36,10 +36,11 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
 }
 
 // Made exclusively: whatever stands at the name, a link, a folder, a FIFO or a file, leaves it to another name.
-int CreateDraft(const std::string& path, std::string& draft, std::error_code& error) {
+int CreateDraft(int folder, const std::string& path, std::string& draft, std::error_code& error) {
   for (int draw = 0; draw < kMostDraws; ++draw) {
     draft = FreshDraftPath(path);
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    const int descriptor =
+        openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (descriptor >= 0 || errno != EEXIST) {
       error = descriptor < 0 ? LastError() : std::error_code();
       return descriptor;
@@ -53,9 +54,14 @@ int CreateDraft(const std::string& path, std::string& draft, std::error_code& er
 
 std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
                                   Durability durability) {
+  return WriteThroughDraftAt(AT_FDCWD, path, pieces, durability);
+}
+
+std::error_code WriteThroughDraftAt(int folder, const std::string& path, std::initializer_list<std::string_view> pieces,
+                                    Durability durability) {
   std::string draft;
   std::error_code error;
-  const int descriptor = CreateDraft(path, draft, error);
+  const int descriptor = CreateDraft(folder, path, draft, error);
   if (descriptor < 0) return error;
   for (const std::string_view piece : pieces) {
     if (!error) error = WriteAll(descriptor, piece);
@@ -63,8 +69,8 @@ std::error_code WriteThroughDraft(const std::string& path, std::initializer_list
   if (!error && durability == Durability::Flushed && fsync(descriptor) != 0) error = LastError();
   if (close(descriptor) != 0 && !error) error = LastError();
   // A link at the file's name is replaced, not followed.
-  if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = LastError();
-  if (error) unlink(draft.c_str());
+  if (!error && renameat(folder, draft.c_str(), folder, path.c_str()) != 0) error = LastError();
+  if (error) unlinkat(folder, draft.c_str(), 0);
   return error;
 }
 

@@ -20,6 +20,10 @@ enum class Durability { Flushed, Cached };
 // whole in its place. The folder must exist.
 std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
                                   Durability durability = Durability::Flushed);
+// The same, with `path` taken from the folder open at `folder` (or, for AT_FDCWD, from the working folder as above),
+// so that the file goes to that folder wherever it stands now, and no link on the way to it is followed again.
+std::error_code WriteThroughDraftAt(int folder, const std::string& path, std::initializer_list<std::string_view> pieces,
+                                    Durability durability = Durability::Flushed);
 
 // The name of one draft beside `path`: its own followed by ".draft-" and 16 random hexadecimal digits.
 std::string FreshDraftPath(const std::string& path);

@@ -48,7 +48,7 @@ int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
 
 int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error) {
   struct stat found {};
-  if (fstatat(folder, name, &found, 0) == 0) {
+  if (fstatat(folder, name, &found, (flags & O_NOFOLLOW) != 0 ? AT_SYMLINK_NOFOLLOW : 0) == 0) {
     if (!S_ISREG(found.st_mode)) {
       error = NotPlainFileError();
       return -1;
@@ -75,8 +75,8 @@ int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& er
 
 PlainFileReader::PlainFileReader(const std::string& path) : PlainFileReader(AT_FDCWD, path.c_str(), path) {}
 
-PlainFileReader::PlainFileReader(int folder, const char* name, const std::string& path)
-    : descriptor_(OpenPlainFileAt(folder, name, O_RDONLY, error_)) {
+PlainFileReader::PlainFileReader(int folder, const char* name, const std::string& path, int flags)
+    : descriptor_(OpenPlainFileAt(folder, name, O_RDONLY | flags, error_)) {
   struct stat opened {};
   if (descriptor_ >= 0 && IsFailingRead(path) && fstat(descriptor_, &opened) == 0)
     failsAt_ = static_cast<std::size_t>(opened.st_size) / 2;

@@ -21,15 +21,15 @@ bool IsUnreadableError(const std::error_code& error);
 // again once it is open, since something else may have taken its place meanwhile. The descriptor is closed on exec;
 // a created file is the owner's alone.
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error);
-// The same, of `name` in the open folder `folder`.
+// The same, of `name` in the open folder `folder`; with O_NOFOLLOW in `flags`, a link at `name` is no plain file.
 int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error);
 
 // A plain file opened to be read, as `OpenPlainFile` opens it.
 class PlainFileReader {
  public:
   explicit PlainFileReader(const std::string& path);
-  // Of `name` in the open folder `folder`, which `path` names.
-  PlainFileReader(int folder, const char* name, const std::string& path);
+  // Of `name` in the open folder `folder`, which `path` names; `flags` may add O_NOFOLLOW.
+  PlainFileReader(int folder, const char* name, const std::string& path, int flags = 0);
   PlainFileReader(const PlainFileReader&) = delete;
   PlainFileReader& operator=(const PlainFileReader&) = delete;
   ~PlainFileReader();

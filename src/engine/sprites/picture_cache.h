@@ -1,5 +1,9 @@
 // Large vector pictures as they were rasterised, kept beside the player's data so that the next start draws its first
-// screens without rasterising them again.
+// screens without rasterising them again. The cache reads, writes and removes only in its own folder, `cache/pictures`
+// in the data folder, reached without following a link: where it or a folder holding it is a link, which may lead
+// anywhere, nothing is kept and each picture is drawn again. It counts and removes only its own pictures, under the
+// names and with the header that it writes; nothing else that stands in its folder is counted, removed or written
+// over.
 #pragma once
 
 #include <string_view>
