@@ -393,6 +393,29 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   }
 }
 
+// A cache's folder is removed with all that it holds, but never through a folder on the way to it from the data
+// folder that is a link, which may lead anywhere; a link in the folder's own place goes alone.
+TEST_F(FilesTest, AFolderIsRemovedWithAllItHoldsButNeverThroughALinkAboveIt) {
+  namespace fs = std::filesystem;
+  const std::string folder = AccountDataPath("Protocol/Skills");
+  WriteWholeFile(folder + "/EN/Skills.txt", "define");
+  DeleteFolderIfExist(folder);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  DeleteFolderIfExist(folder);
+
+  const std::string outside = folder_.Write("outside/Protocol/Skills/EN/Skills.txt", "outside");
+  for (const auto& [linked, target] : {std::pair{"AccountData", "outside"},
+                                       {"AccountData/Protocol", "outside/Protocol"},
+                                       {"AccountData/Protocol/Skills", "outside/Protocol/Skills"}}) {
+    fs::remove_all(AccountDataFolder());
+    fs::create_directories(fs::path(folder_.PathOf(linked)).parent_path());
+    fs::create_directory_symlink(folder_.PathOf(target), folder_.PathOf(linked));
+    DeleteFolderIfExist(folder);
+    EXPECT_EQ(ReadWholeFile(outside), "outside") << linked;
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+}
+
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a
 // folder that may not be searched or on a disk that fails midway through it, is not missing: it is neither set aside
 // nor written over, reading or writing it throws, and once mended it reads as it was. FindUnreadable names it, and

@@ -194,13 +194,13 @@ std::error_code FolderMovedError() {
   return {1, category};
 }
 
-std::error_code RemoveFolder(const std::string& path) {
+std::error_code RemoveFolder(const std::string& path, Links links) {
   std::string_view trimmed = path;
   while (trimmed.size() > 1 && trimmed.ends_with('/')) trimmed.remove_suffix(1);
   const std::filesystem::path whole(trimmed);
   const std::string name = whole.filename().native();
   std::error_code error;
-  const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, Links::Followed, error);
+  const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, links, error);
   if (!above) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
   const auto remove = [](int folder, const char* name, int flags) {
     return unlinkat(folder, name, flags) == 0 || errno == ENOENT ? std::error_code() : LastError();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/base/data_folder.h"
+
 namespace zandrel {
 
 // What stands at a name, as its folder's listing tells, a link not followed. A kind that the listing doesn't tell is
@@ -47,7 +49,8 @@ std::error_code FolderMovedError();
 
 // Removes the folder at `path` with everything in it, or what stands there in its place, as the link that stands
 // there rather than where it leads. Answers the first fault, after which what was reached before it is gone; none
-// when nothing stands there.
-std::error_code RemoveFolder(const std::string& path);
+// when nothing stands there. Where `links` are refused, a link at a folder on the way to it (from the data folder,
+// for a path in it) removes nothing, and is answered as no folder (ENOTDIR).
+std::error_code RemoveFolder(const std::string& path, Links links = Links::Followed);
 
 }  // namespace zandrel

@@ -253,7 +253,10 @@ void DeleteFileIfExist(const std::string& path) {
 }
 
 void DeleteFolderIfExist(const std::string& path) {
-  if (const std::error_code error = RemoveFolder(path)) Fail(path, error);
+  // Never through a link on the way, which may lead anywhere.
+  const std::error_code error = RemoveFolder(path, Links::Refused);
+  if (error == std::errc::not_a_directory) return LogWarn(path + " is left, since a folder on the way to it is a link");
+  if (error) Fail(path, error);
 }
 
 std::string FreeUnreadablePath(const std::string& path) {

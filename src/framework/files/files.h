@@ -116,8 +116,10 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMost
 // Written through a draft of its own (draft_file.h): a link at the file's name is replaced, never written through.
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
-void DeleteFileIfExist(const std::string& path);    // A SaveError when the file stays.
-void DeleteFolderIfExist(const std::string& path);  // With everything in it.
+void DeleteFileIfExist(const std::string& path);  // A SaveError when the file stays.
+// With everything in it; nothing through a folder on the way to it (from the data folder, for a folder in it) that is a
+// link, which may lead anywhere. A link in its own place goes alone.
+void DeleteFolderIfExist(const std::string& path);
 
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
 // "<path>.unreadable-N", and kept there for the player. Answers that name.
