@@ -2,9 +2,15 @@
 // the codes that a link may ask for.
 #include <gmock/gmock.h>
 
+#include "app/model/time_unit_parser.h"
 #include "devserver/app/accounts.h"
 #include "devserver/social/friends.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/text.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
+#include "framework/localization/localization.h"
+#include "framework/records/enum_names.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
 #include "social/friends/invite_player_facade.h"
@@ -152,6 +158,8 @@ TEST_F(FriendStepsTest, TheApplicantsPanelSaysWhyAnAnswerWasRefused) {
 
 // A request's row tells when its player was last there, and says so: a bare "2m ago" read as the age of the request.
 // A steered player sends no report of being there, so it was last seen when it sent the request, some two minutes ago.
+// The line stands beside the row's buttons, and shrinks to keep within its room in every language, for a player last
+// seen an hour, a day, a week or a month ago.
 TEST_F(FriendStepsTest, ARequestsRowSaysWhenItsPlayerWasLastSeen) {
   Play(R"(server friend make Cyrus CYRUS2345
           server friend request Cyrus
@@ -161,6 +169,22 @@ TEST_F(FriendStepsTest, ARequestsRowSaysWhenItsPlayerWasLastSeen) {
           tap friends/requests
           wait applicants/applicant[0]
           expect applicants/applicant[0]/seen "Last seen *m* ago")");
+  Text& seen = *driver_.WaitFor("applicants/applicant[0]/seen").Get<Text>();
+  const Language before = LanguageSetting::GetLanguage();
+  for (const Language language : EnumValues<Language>()) {
+    if (language == Language::None) continue;
+    LanguageSetting::SetLanguage(language);
+    Kernel kernel;
+    kernel.BindEach<LocalizationTextDefineModel, TimeUnitParser>();
+    kernel.Get<LocalizationTextDefineModel>().LoadLocalization();
+    for (const int seconds : {3599, 86399, 7 * 86400 - 1, 30 * 86400 - 1}) {
+      seen.SetText(kernel.Get<LocalizationTextDefineModel>().GetTextByKey(
+          "FriendApplicantLastSeen", kernel.Get<TimeUnitParser>().ParseDefaultTime(seconds)));
+      EXPECT_FALSE(seen.Overflows()) << EnumName(language) << " \"" << seen.VisibleText() << "\"";
+    }
+  }
+  LanguageSetting::SetLanguage(before);
+  Get<LocalizationTextDefineModel>().Reload();
 }
 
 // A request answered elsewhere, as by its player's profile, whose Add Friend befriends at once, goes from the list once
