@@ -9,6 +9,7 @@
 #include "app/model/season_info.h"
 #include "battle/link/ai_setting_observer.h"
 #include "devserver/heroes/heroes.h"
+#include "driver/journeys.h"
 #include "engine/app/device.h"
 #include "framework/time/refresh_cool_down.h"
 #include "heroes/model/hero_details.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/pages/scrolling_screen_model.h"
 #include "ui/pages/scrolling_screen_presenter.h"
+#include "ui/touch/touch_effects.h"
 
 namespace zandrel {
 namespace {
@@ -134,6 +136,31 @@ TEST_F(LobbyPageTest, ATabPressedAsASeasonsDialogArrivesStillOpensItsPage) {
   driver_.Touch(TouchPhase::Ended, bag);
   Play("tap season_dialog/confirm\nwait no season_dialog\nwait 1");
   EXPECT_EQ(Get<ScrollingScreenPresenter>().GetCurrentPage(), ScrollScreenSlotType::Bag);
+}
+
+// Shop pressed 0.3 s after the lobby shows, while the requests of its first entry are out, can't be taken yet: the game
+// says at once that it is connecting, with no sparkle under the finger, and nothing opens. Once they are answered the
+// sign goes, and the tab opens its page.
+TEST_F(LobbyPageTest, ATabPressedWhileTheEntrysRequestsAreOutShowsTheGameBusyRatherThanASparkle) {
+  const auto shownEffects = [] {
+    return std::ranges::count_if(Get<TouchScreenEFXContainerView>().GetObject().Children(), &Object::IsActive);
+  };
+  const Vec2 store = *AimAt("@LobbyMenuStore").Point;
+  Play("server delay GetChallengeDefine 1");
+  driver_.Restart();
+  driver_.WaitFor("lobby_hero");
+  driver_.Wait(0.3);
+  driver_.Touch(TouchPhase::Began, store);
+  EXPECT_EQ(shownEffects(), 0);
+  driver_.Touch(TouchPhase::Ended, store);
+  driver_.WaitFor("connecting", 0.3);
+  driver_.WaitUntilGone("connecting", 1);
+  EXPECT_EQ(Get<ScrollingScreenPresenter>().GetCurrentPage(), ScrollScreenSlotType::Lobby);
+  EXPECT_EQ(shownEffects(), 0);
+
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  Play("tap @LobbyMenuStore\nwait 1");
+  EXPECT_EQ(Get<ScrollingScreenPresenter>().GetCurrentPage(), ScrollScreenSlotType::Store);
 }
 
 // What the server says may be anything: nothing overflows, and a fall is not celebrated.

@@ -1,11 +1,18 @@
 #include "net/connection/network_panel_view.h"
 
+#include "engine/input/input_handler.h"
+#include "ui/touch/touch_effects.h"
+
 namespace zandrel {
 
 REGISTER_VIEW(NetworkPanelView)
 
 void NetworkPanelView::SetUpHook_() {
   confirm_->RegisterOnClick({this, &NetworkPanelView::HideConfirmPanel_});
+  // The block and the connecting view take presses that lead nowhere, which show no sparkle.
+  block_->GetOrAdd<NoTouchEffect>();
+  connecting_->GetOrAdd<NoTouchEffect>();
+  block_->GetOrAdd<PointerListener>().OnDown = [this](const PointerEvent&) { onBlockedPress_(); };
   HideBlockAndConnectingUI();
   failure_->SetActive(false);
 }

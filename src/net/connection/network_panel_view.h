@@ -13,6 +13,8 @@ namespace zandrel {
 class NetworkPanelView : public UIViewBase {
  public:
   void RegisterCloseNetworkMessageEvent(Callback<> onClose) { onCloseMessage_ = std::move(onClose); }
+  // A finger put down on the touch block.
+  void RegisterOnBlockedPress(Callback<> onPress) { onBlockedPress_ = std::move(onPress); }
 
   void ShowTouchBlock();
   void ShowConnectingUI();
@@ -43,6 +45,7 @@ class NetworkPanelView : public UIViewBase {
   Child<UIButtonView> confirm_{this, "confirm"};
   Child<UITextView> confirmLabel_{this, "confirm/label"};
   Callback<> onCloseMessage_;
+  Callback<> onBlockedPress_;
 };
 
 }  // namespace zandrel

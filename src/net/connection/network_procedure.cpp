@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
@@ -45,6 +46,7 @@ void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
 
 void NetworkConnectionPresenter::OnPanelPlaced() {
   isPanelPlaced_ = true;
+  view_->RegisterOnBlockedPress({this, &NetworkConnectionPresenter::OnBlockedPress_});
   ShowFileFault_();
 }
 
@@ -84,16 +86,37 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
 }
 
 void NetworkConnectionPresenter::OnRequestSent() {
-  view_->ShowTouchBlock();
+  isRequestOut_ = true;
+  if (isPressWaiting_) {
+    view_->ShowConnectingUI();
+  } else {
+    view_->ShowTouchBlock();
+  }
   eventInvoker_.Invoke(this, &NetworkConnectionPresenter::ShowConnectingView_, kShowConnectingDelaySeconds);
 }
 
 void NetworkConnectionPresenter::OnRequestAnswered() {
+  isRequestOut_ = false;
   eventInvoker_.CancelAllInvoke();
+  // The next request of a chain goes out as this answer is handled: the view stays rather than showing again.
+  if (isPressWaiting_) return World::Current().Post({this, &NetworkConnectionPresenter::EndPressedWait_});
+  view_->HideBlockAndConnectingUI();
+}
+
+void NetworkConnectionPresenter::OnBlockedPress_() {
+  isPressWaiting_ = true;
+  view_->ShowConnectingUI();
+}
+
+void NetworkConnectionPresenter::EndPressedWait_() {
+  if (isRequestOut_ || !isPressWaiting_) return;
+  isPressWaiting_ = false;
   view_->HideBlockAndConnectingUI();
 }
 
 void NetworkConnectionPresenter::ShowConnectionError() {
+  isRequestOut_ = false;
+  isPressWaiting_ = false;
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
   // That the game can't save is told first: trying again will send what failed too.

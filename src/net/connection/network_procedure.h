@@ -22,7 +22,8 @@ class NetworkConnectionPresenter {
   // until then the panel stays.
   void RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed);
 
-  // Blocks touches at once, and says that the game is connecting if the answer takes long.
+  // Blocks touches at once, and says that the game is connecting if the answer takes long, or as soon as the player
+  // touches the block: from then on until no request is out, so that a tap that can't be taken yet is told so.
   void OnRequestSent();
   void OnRequestAnswered();
   void ShowConnectionError();
@@ -40,6 +41,9 @@ class NetworkConnectionPresenter {
 
  private:
   void ShowConnectingView_();
+  void OnBlockedPress_();
+  // After the answers that came together: the connecting view shown for a press goes once no request follows them.
+  void EndPressedWait_();
   void ShowFileFault_();
   void OnSaveFailed_(const SaveError& failure);
   void OnReadFailed_(const UnreadableFileError& failure);
@@ -51,6 +55,9 @@ class NetworkConnectionPresenter {
   EventInvoker eventInvoker_;
   bool givenWay_ = false;
   bool isPanelPlaced_ = false;
+  bool isRequestOut_ = false;
+  // The player has pressed the block since it last lifted.
+  bool isPressWaiting_ = false;
   // Where and why the game last failed to save, until it can save there again.
   std::optional<SaveError> unwritable_;
   // What the game last failed to read, until it can read it again.

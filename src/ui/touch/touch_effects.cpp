@@ -1,5 +1,6 @@
 #include "ui/touch/touch_effects.h"
 
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 
@@ -7,6 +8,11 @@ namespace zandrel {
 namespace {
 
 constexpr int kMaxEfxAmount = 5;
+
+bool IsOverNoTouchEffect(Vec2 world) {
+  const Object* hit = HitTest(world);
+  return hit && hit->GetInParents<NoTouchEffect>();
+}
 
 TouchScreenState StateOf(TouchPhase phase) {
   if (phase == TouchPhase::Began) return TouchScreenState::Began;
@@ -43,8 +49,10 @@ void TouchScreenEFXContainerView::RegisterOnTouchScreenStateChanged(Callback<int
 void TouchScreenEFXContainerView::OnUpdate_(float) {
   StopVanishedFingers_();
   for (const Touch& touch : Input::Current().Touches()) {
-    const Vec2 position = GetRect().ToLocal(World::Current().GetStage().ToWorld(touch.Position));
-    onTouchScreenStateChangedEvent_(touch.Finger, StateOf(touch.Phase), position);
+    const Vec2 world = World::Current().GetStage().ToWorld(touch.Position);
+    // The press was taken as it began, in this frame, so what lies there now is what took it.
+    if (touch.Phase == TouchPhase::Began && IsOverNoTouchEffect(world)) continue;
+    onTouchScreenStateChangedEvent_(touch.Finger, StateOf(touch.Phase), GetRect().ToLocal(world));
   }
 }
 

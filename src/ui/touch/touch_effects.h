@@ -13,6 +13,10 @@ namespace zandrel {
 
 enum class TouchScreenState { Began, Hold, Release };
 
+// Marks a cover that takes every press while the game can't be touched, as the block over a request: a finger put down
+// on it shows no sparkle, since its press leads nowhere.
+class NoTouchEffect : public Component {};
+
 class TouchScreenEFXView : public RectGUIViewBase {
  public:
   void Play();
