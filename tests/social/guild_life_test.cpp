@@ -381,6 +381,33 @@ TEST_F(GuildLifeTest, AClaimThatWouldGoOverACapAsksFirstNamingThatCurrency) {
   EXPECT_EQ(std::ranges::count(calls, std::string("ClaimGuildDailyLoginAward")), 0);
 }
 
+// Today's award is claimed once from its own claim beneath its card, as from its card, on the day that each is tapped;
+// the claim beneath the weekly awards stays theirs, locked before the seventh day. Once claimed, the card's claim goes.
+TEST_F(GuildLifeTest, TodaysAwardIsClaimedOnceFromItsClaimOrItsCard) {
+  for (const char* claim : {"guild_login/daily_claim", "guild_login/daily/award_tile"}) {
+    SCOPED_TRACE(claim);
+    Play("server clock 1d\nwait 21\ntap login_award\nwait guild_login");
+    Play(R"(expect guild_login/daily_claim enabled
+            expect guild_login/claim disabled
+            expect guild_login/can_not_claim)");
+    const std::vector<std::string> calls = CallsDuring([&] {
+      Play(Format(R"(tap {0}
+                     wait item_reward
+                     expect item_reward/amount "x100"
+                     tap item_reward/continue
+                     wait no item_reward
+                     wait 1)",
+                  claim));
+    });
+    EXPECT_EQ(std::ranges::count(calls, std::string("ClaimGuildDailyLoginAward")), 1);
+    Play(R"(expect no guild_login/daily_claim
+            expect guild_login/claim disabled
+            tap guild_login/close
+            wait no guild_login
+            expect no login_award/dot)");
+  }
+}
+
 TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
   Play(R"(tap login_award
           wait guild_login

@@ -440,7 +440,8 @@ const Row kRows[] = {
     {"guild", L, "guild chat", "member", kGuildJoined, kGuildPage + "tap chat_room\nwait guild_chat", "guild_chat", kChatInputShown},
     {"guild", L, "guild bulletin", "co-leader", kCoLeader, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
     {"guild", L, "guild bulletin", "member", kGuildJoined, kGuildPage + "tap bulletin\nwait guild_bulletin", "guild_bulletin"},
-    {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
+    // Today's award is claimed by its claim beneath the card here, and by the card itself on the seventh day.
+    {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login", "", "daily/state/slot/award_tile"},
     {"guild", L, "guild login awards", "the seventh day in a row", kGuildJoined + kSevenDays, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
     {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas", "", kCoolingGoods},
     {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},

@@ -41,6 +41,7 @@ void GuildLoginPresenter::OpenPanel() {
       guildLoginBuilder_->GetDailyLoginAwardData([this] { onClaimDailyLoginAward_(); });
   const std::vector<Object*> weekly = guildLoginBuilder_->GetConsecutiveLoginAwards();
   view.RegisterOnInfoButtonClick({this, &GuildLoginPresenter::OpenInfo_});
+  view.RegisterOnClaimDailyLoginAwardButtonClick([this] { onClaimDailyLoginAward_(); });
   const LocalizationTextDefineModel& texts = *localizationTextDefineModel_;
   view.SetLocalizationText({texts.GetTextByKey("GuildLoginEvent"), texts.GetTextByKey("GuildLoginEventDaily"),
                             texts.GetTextByKey("GuildLoginEventWeekly")});

@@ -10,6 +10,11 @@ void GuildLoginView::SetConsecutiveDays(int days) {
   for (int index = 0; index < Count(tickObj_); ++index) tickObj_[index].SetActive(index < days);
 }
 
+void GuildLoginView::SetDailyLgoinAward(const ClaimAwardStateContentData& data) {
+  claimAwardStateContentView_->SetState(data);
+  dailyClaimButton_->SetVisible(data.State == ClaimAwardState::EnableClaim);
+}
+
 void GuildLoginView::SetLocalizationText(const GuildLoginText& text) {
   guildLoginTitle_->SetText(text.GuildLoginTitle);
   dailyLoginAwardTitle_->SetText(text.DailyLoginAwardTitle);

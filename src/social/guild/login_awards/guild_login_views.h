@@ -1,4 +1,4 @@
-// The panel of a guild member's login awards: the daily slot, the streak's ticks, the weekly awards and their claim.
+// A guild member's login awards: the daily slot and its claim, the streak's ticks, the weekly awards and theirs.
 #pragma once
 
 #include <string>
@@ -22,10 +22,15 @@ class GuildLoginView : public UIViewBase {
   void RegisterOnClaimConsecutiveLoginAwardButtonClick(Callback<> action) {
     claimButton_->RegisterOnClick(std::move(action));
   }
+  // The daily award's own claim, which claims as a tap on its card does.
+  void RegisterOnClaimDailyLoginAwardButtonClick(Callback<> action) {
+    dailyClaimButton_->RegisterOnClick(std::move(action));
+  }
   void RegisterOnCloseButtonClick(Callback<> action) { closeButton_->RegisterOnClick(std::move(action)); }
   void RegisterOnInfoButtonClick(Callback<> action) { infoButton_->RegisterOnClick(std::move(action)); }
   void SetConsecutiveDays(int days);
-  void SetDailyLgoinAward(const ClaimAwardStateContentData& data) { claimAwardStateContentView_->SetState(data); }
+  // The card, and beneath it its claim while it can be claimed.
+  void SetDailyLgoinAward(const ClaimAwardStateContentData& data);
   void SetLocalizationText(const GuildLoginText& text);
   // Takes the award objects over, centred on the container, `awardsSpace_` apart.
   void SetConsecutiveLogingAwards(const std::vector<Object*>& awards);
@@ -44,6 +49,7 @@ class GuildLoginView : public UIViewBase {
   Child<UIButtonView> closeButton_{this, "close"};
   Child<UIButtonView> infoButton_{this, "info"};
   Child<UIButtonView> claimButton_{this, "claim"};
+  Child<UIButtonView> dailyClaimButton_{this, "daily_claim"};
   Children<Object> tickObj_{this, "tick"};
   Child<Object> canNotClaimObj_{this, "can_not_claim"};
   Child<Object> canClaimObj_{this, "can_claim"};
