@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kTimerResolution(10);
 volatile std::sig_atomic_t stopping = 0;
 
 // A line typed while the server runs is a script step, as a journey's `server` steps are without their first word:
-// `friend make Aria`, `friend invite Aria`, `state rich`, `guild found Aria "Iron Wolves"`.
+// `friend make Aria`, `friend befriend Aria`, `state rich`, `guild found Aria "Iron Wolves"`.
 class Console {
  public:
   explicit Console(zandrel::devserver::LocalServer& server) : server_(server) {}

@@ -1,39 +1,108 @@
-"""Plays every script that the docs show, each block fenced as `drive`, so that none goes stale: each from standard
-input, as `zandrel-drive -` reads it, in a folder of its own."""
+"""Plays what the docs show, so that none goes stale: each block fenced as `drive` from standard input, as
+`zandrel-drive -` reads it, in a folder of its own; each fenced as `sh` as it is pasted into a shell at the root of the
+checkout. And holds what the docs say of the tree to what it is."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 DRIVER = os.environ.get("ZANDREL_DRIVE")  # ctest names it.
 BLOCK = re.compile(r"^```drive\n(.*?)^```$", re.MULTILINE | re.DOTALL)
+SHELL_BLOCK = re.compile(r"^```sh\n(.*?)^```$", re.MULTILINE | re.DOTALL)
+# A line of a shell block that hands the local server a step.
+SERVER_STEP = re.compile(r"^echo '([^']*)' >", re.MULTILINE)
 
 
-def scripts():
-    """Each script block of the README and the docs, with the file and line where it starts."""
+def blocks(fence):
+    """Each block of the README and the docs so fenced, with the file and line where it starts."""
     for path in [ROOT / "README.md", *sorted((ROOT / "docs").rglob("*.md"))]:
         text = path.read_text()
-        for match in BLOCK.finditer(text):
+        for match in fence.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
             yield f"{path.relative_to(ROOT)}:{line}", match.group(1)
 
 
+def private_address():
+    """A loopback address of this process's own, clear of those that the programs choose for themselves."""
+    bits = os.getpid() | 1 << 23
+    return f"127.{bits >> 16 & 0xFF}.{bits >> 8 & 0xFF}.{bits & 0xFF}"
+
+
+def end_group(group):
+    """Ends the processes of a group, a server and what it started, and waits a while for them to go."""
+    deadline = time.monotonic() + 10
+    try:
+        os.killpg(group, signal.SIGTERM)
+        while time.monotonic() < deadline:
+            os.killpg(group, 0)
+            time.sleep(0.1)
+    except ProcessLookupError:
+        pass
+
+
 class DocScripts(unittest.TestCase):
     def test_the_docs_show_scripts(self):
-        self.assertTrue(list(scripts()), "no block of the docs is fenced as drive")
+        self.assertTrue(list(blocks(BLOCK)), "no block of the docs is fenced as drive")
+        self.assertTrue(list(blocks(SHELL_BLOCK)), "no block of the docs is fenced as sh")
 
     def test_each_script_plays(self):
-        for place, script in scripts():
+        for place, script in blocks(BLOCK):
             with self.subTest(place), tempfile.TemporaryDirectory() as folder:
                 # Run elsewhere than the journeys' folder, so that an include is read from where the driver says.
                 played = subprocess.run([DRIVER, "--shots", folder, "-"], input=script, cwd=folder,
                                         capture_output=True, text=True, timeout=900)
                 self.assertEqual(played.returncode, 0, f"{place}:\n{played.stderr[-4000:]}")
+
+    def test_each_shell_block_runs_as_pasted(self):
+        """Each command succeeds, in the order written, with none of the game's programs on the path, and each
+        step that it hands the local server is done."""
+        programs = Path(DRIVER).parent
+        path = os.pathsep.join(folder for folder in os.environ["PATH"].split(os.pathsep)
+                               if not (Path(folder) / "zandrel-drive").exists())
+        for place, block in blocks(SHELL_BLOCK):
+            with self.subTest(place), tempfile.TemporaryDirectory() as folder:
+                # The programs named by their build's folder are this build's; the server listens on an address of
+                # this test's own.
+                script = re.sub(r"\bbuild/[a-z]+/bin/", f"{programs}/", block).replace("127.0.0.1", private_address())
+                steps = SERVER_STEP.findall(block)
+                output, errors = Path(folder, "output"), Path(folder, "errors")
+                with output.open("w") as out, errors.open("w") as err:
+                    shell = subprocess.Popen(["bash", "-e", "-c", script], cwd=ROOT, stdin=subprocess.DEVNULL,
+                                             stdout=out, stderr=err, start_new_session=True,
+                                             env={**os.environ, "PATH": path, "TMPDIR": folder})
+                    try:
+                        status = shell.wait(timeout=180)
+                        # The server reads its steps between its calls: each is answered, one way or the other.
+                        deadline = time.monotonic() + 30
+                        while status == 0 and time.monotonic() < deadline and not all(
+                                f"done: {step}\n" in output.read_text() or f"{step}: " in errors.read_text()
+                                for step in steps):
+                            time.sleep(0.1)
+                    except subprocess.TimeoutExpired:
+                        status = "still running after 180 s"
+                    finally:
+                        end_group(shell.pid)
+                said = f"{place}:\n{output.read_text()[-2000:]}\n{errors.read_text()[-4000:]}"
+                self.assertEqual(status, 0, said)
+                for step in steps:
+                    self.assertIn(f"done: {step}\n", output.read_text(), f"{step} was not done: {said}")
+
+    def test_the_servers_root_holds_what_its_doc_names(self):
+        text = (ROOT / "docs/devserver.md").read_text()
+        claim = re.search(r"The root of `devserver/` holds only the server itself: (.*?)\.\s", text, re.DOTALL)
+        self.assertTrue(claim, "docs/devserver.md no longer says what the root of devserver/ holds")
+        named = {name.rstrip("/") for name in re.findall(r"`([^`]+)`", claim.group(1))}
+        # Beside the features' folders, each named after the one of src/ that it serves.
+        features = {folder.name for folder in (ROOT / "src").iterdir() if folder.is_dir()}
+        held = {entry.name for entry in (ROOT / "devserver").iterdir()} - features
+        self.assertEqual(named, held)
 
 
 if __name__ == "__main__":
