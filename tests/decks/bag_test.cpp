@@ -247,7 +247,7 @@ TEST_F(BagTest, ThePoolFollowsTheConfirmedFilterAndTheSortButton) {
   Play(
       "tap @HeroRarityEpic\ntap @BagSkillOrderByFilterEvolution\nrepeat 2 tap @HeroCountryOdin\ntap "
       "hero_filter/confirm");
-  Play("expect filtered\nexpect owned/hero_30011\nexpect no owned/hero_41001\nexpect owned_info \"*16/40\"");
+  Play("expect filtered\nexpect owned/hero_30011\nexpect no owned/hero_41001\nexpect owned_info \"*16/40*\"");
   EXPECT_EQ(pool().Owned.at(0).TransState, Evolve);
   Play(
       "tap filter\nexpect hero_filter/selected count 2\ntap hero_filter/reset\ntap hero_filter/confirm\nexpect no "

@@ -1,6 +1,6 @@
 """Plays what the docs show, so that none goes stale: each block fenced as `drive` from standard input, as
 `zandrel-drive -` reads it, in a folder of its own; each fenced as `sh` as it is pasted into a shell at the root of the
-checkout. And holds what the docs say of the tree to what it is."""
+checkout. And holds what the docs say of the tree and the journeys to what these are."""
 
 import os
 import re
@@ -18,6 +18,9 @@ BLOCK = re.compile(r"^```drive\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 SHELL_BLOCK = re.compile(r"^```sh\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 # A line of a shell block that hands the local server a step.
 SERVER_STEP = re.compile(r"^echo '([^']*)' >", re.MULTILINE)
+# A journey's check of a number alone, in a script or a C++ test's string.
+NUMBER_CHECK = re.compile(
+    r'(?:^[ \t]*|\\n|")expect [^\s"\\]+ \\?"(\*[0-9][-0-9.,/:%]*\*?)\\?"(?=[ \t]*(?:#.*)?$|\\n|")', re.MULTILINE)
 
 
 def blocks(fence):
@@ -103,6 +106,18 @@ class DocScripts(unittest.TestCase):
         features = {folder.name for folder in (ROOT / "src").iterdir() if folder.is_dir()}
         held = {entry.name for entry in (ROOT / "devserver").iterdir()} - features
         self.assertEqual(named, held)
+
+    def test_a_number_is_checked_whatever_follows_it(self):
+        """A journey that checks a number alone reads it still when its text puts a word after it, as a language may:
+        an English text that becomes `{0} left` keeps what the check means."""
+        sources = [*sorted((ROOT / "tests").rglob("*.drive")), *sorted((ROOT / "tests").rglob("*.cpp")),
+                   *sorted((ROOT / "docs").rglob("*.md"))]
+        checks = [(source, pattern) for source in sources for pattern in NUMBER_CHECK.findall(source.read_text())]
+        self.assertTrue(checks, "no journey checks a number alone")
+        for source, pattern in checks:
+            number = pattern.strip("*")
+            reads = re.fullmatch(".*".join(map(re.escape, pattern.split("*"))), f"{number} left")
+            self.assertTrue(reads, f"{source.relative_to(ROOT)}: {pattern} does not read \"{number} left\"")
 
 
 if __name__ == "__main__":

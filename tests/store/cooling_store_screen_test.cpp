@@ -51,7 +51,7 @@ TEST_F(CoolingStoreScreenTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
     Play(std::string("server refuse PurchaseEventStoreItem ") + refusal.Result);
     Confirm(2);
     Play(std::string("wait simple_dialog/@") + refusal.Key + "\ntap simple_dialog/confirm\nwait no simple_dialog");
-    Play("expect cooling_store_goods[2]/limit \"*2/2\"\nexpect cooling_store");
+    Play("expect cooling_store_goods[2]/limit \"*2/2*\"\nexpect cooling_store");
   }
   EXPECT_EQ(EventCoins(), 300);
   EXPECT_EQ(Purchases(), 3);
@@ -69,7 +69,7 @@ TEST_F(CoolingStoreScreenTest, NothingIsSentForWhatCantBeBought) {
   Confirm(0);
   Play("wait card_reward/continue\ntap card_reward/continue\nwait no card_reward\nwait 0.5");
   EXPECT_EQ(EventCoins(), 0);
-  Play("expect cooling_store_goods[0]/limit \"*2/3\"");
+  Play("expect cooling_store_goods[0]/limit \"*2/3*\"");
 
   Play("server balance EventCoin 300");
   Restart();
@@ -80,7 +80,7 @@ TEST_F(CoolingStoreScreenTest, NothingIsSentForWhatCantBeBought) {
     Play("wait card_reward/continue\ntap card_reward/continue\nwait no card_reward\nwait 0.5");
   }
   // Sold out: its hero's experience bar goes, and a tap only says so.
-  Play("expect cooling_store_goods[0]/goods/sold_out\nexpect cooling_store_goods[0]/limit \"*0/3\"");
+  Play("expect cooling_store_goods[0]/goods/sold_out\nexpect cooling_store_goods[0]/limit \"*0/3*\"");
   Play("expect no cooling_store_goods[0]/goods/exp");
   Play("tap cooling_store_goods[0]/goods\nwait @GoodsSoldOutMsg\nexpect no purchase_dialog");
   EXPECT_EQ(Purchases(), 3);
@@ -111,10 +111,10 @@ TEST_F(CoolingStoreScreenTest, ALostAnswerIsReadBackNotSentAgain) {
   Confirm(2);
   Play("wait connection_failed\ntap connection_failed/confirm\nwait no connection_failed\nwait 0.5");
   EXPECT_EQ(Purchases(), 1);
-  Play("expect cooling_store\nexpect cooling_store_goods[2]/limit \"*2/2\"");
+  Play("expect cooling_store\nexpect cooling_store_goods[2]/limit \"*2/2*\"");
   Confirm(2);
   Play("wait item_reward/continue\ntap item_reward/continue\nwait no item_reward\nwait 0.5");
-  Play("expect cooling_store_goods[2]/limit \"*1/2\"");
+  Play("expect cooling_store_goods[2]/limit \"*1/2*\"");
   EXPECT_EQ(Purchases(), 2);
 }
 
@@ -209,13 +209,13 @@ TEST_F(CoolingStoreScreenTest, ThirtyGoodsAreBuiltAgainAtOnce) {
       const Object& goods = *built[slot];
       EXPECT_EQ(std::ranges::count(before, &goods), 0) << "slot " << slot << " was not built again";
       EXPECT_EQ(goods.Find("price/amount")->Get<Text>()->GetText(), std::to_string(100 + slot));
-      EXPECT_TRUE(MatchesPattern(goods.Find("limit")->Get<Text>()->GetText(), "*2/2")) << "slot " << slot;
+      EXPECT_TRUE(MatchesPattern(goods.Find("limit")->Get<Text>()->GetText(), "*2/2*")) << "slot " << slot;
     }
     before = built;
   }
   Play("wait 0.5");
   EXPECT_EQ(grid().size(), 30u);
-  Play("swipe 360 900 up 4000\nwait 1\nexpect cooling_store_goods[-1]/limit \"*2/2\"");
+  Play("swipe 360 900 up 4000\nwait 1\nexpect cooling_store_goods[-1]/limit \"*2/2*\"");
 }
 
 TEST(CycleSoundDataTest, TwoClipsTakeTurns) {
