@@ -105,6 +105,12 @@ add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
 add_journey_variant(unwritable-folder th --language th)
 
+# A seed of the long form, asked for without it, as the testing doc's command to see one again is, says why no test ran.
+add_test(NAME soak.long-seed-without-long-form
+         COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_LONG_SOAK $<TARGET_FILE:soak-tests>
+                 --gtest_filter=Seeds/RandomTapsTest.*/17)
+set_tests_properties(soak.long-seed-without-long-form PROPERTIES PASS_REGULAR_EXPRESSION "set ZANDREL_LONG_SOAK=1")
+
 # Its test of two games on one folder starts the game's own program as the second.
 add_dependencies(app-tests zandrel)
 
