@@ -1,6 +1,6 @@
 """Plays what the docs show, so that none goes stale: each block fenced as `drive` from standard input, as
 `zandrel-drive -` reads it, in a folder of its own; each fenced as `sh` as it is pasted into a shell at the root of the
-checkout. And holds what the docs say of the tree and the journeys to what these are."""
+checkout. And holds what the docs say of the tree, the journeys and CI to what these are."""
 
 import os
 import re
@@ -118,6 +118,17 @@ class DocScripts(unittest.TestCase):
             number = pattern.strip("*")
             reads = re.fullmatch(".*".join(map(re.escape, pattern.split("*"))), f"{number} left")
             self.assertTrue(reads, f"{source.relative_to(ROOT)}: {pattern} does not read \"{number} left\"")
+
+    def test_the_readme_names_what_ci_runs(self):
+        """The README's summary of .ci/run names each script and program that it runs."""
+        run = [line for line in (ROOT / ".ci/run").read_text().splitlines() if not line.lstrip().startswith("#")]
+        ran = {Path(name).name if "/bin/" in name else name
+               for name in re.findall(r"(?<![\w/.])(\./\w+|scripts/[\w-]+|build/\w+/bin/[\w-]+)", "\n".join(run))}
+        summary = next((paragraph for paragraph in (ROOT / "README.md").read_text().split("\n\n")
+                        if "`.ci/run` runs" in paragraph), "")
+        self.assertTrue(ran)
+        for name in sorted(ran):
+            self.assertIn(f"`{name}", summary, f"the README's summary of .ci/run leaves out {name}")
 
 
 if __name__ == "__main__":
