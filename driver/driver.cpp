@@ -209,6 +209,7 @@ Driver::~Driver() {
   // A run that ended with the player's folder read-only (folder readonly) leaves it to be removed all the same.
   fs::permissions(fs::path(temporaryFolder_) / "AccountData", fs::perms::owner_all, fs::perm_options::add, ignored);
   RemoveFolder(temporaryFolder_);
+  RemoveFolder(temporaryFolder_ + ".aside");  // Nor one that ended with it moved aside (folder aside).
 }
 
 void Driver::Start_() {

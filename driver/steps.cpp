@@ -18,6 +18,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
 #include "engine/base/draft_file.h"
+#include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/canvas.h"
@@ -292,12 +293,18 @@ void DamageFile(Driver&, StepArguments& arguments) {
 // folder readonly: the player's folder may be read but not written (the driver gives up root's right over any file
 // first). folder file: a plain file stands in its place, and the folder is kept beside it. folder full, folder
 // readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may only be read.
-// folder writable: the folder is back in its place, and may be written.
+// folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder writable:
+// the folder is back in its place, and may be written; the data folder moved aside comes back, unless the game made
+// another in its place.
 void ChangeFolder(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string folder = AccountDataFolder();
   const std::string kept = folder + ".kept";
-  if (how == "readonly") {
+  const std::string data = DataFolder();
+  const std::string aside = data + ".aside";
+  if (how == "aside") {
+    if (std::rename(data.c_str(), aside.c_str()) != 0) throw DriverError(data + " can't be moved aside");
+  } else if (how == "readonly") {
     SetRightToReadAnyFile(false);
     if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
   } else if (how == "file") {
@@ -307,13 +314,18 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
     FailDraftsWith(how == "full" ? ENOSPC : EROFS);
   } else if (how == "writable") {
     FailDraftsWith(0);
+    if (std::filesystem::is_directory(aside)) {
+      if (std::filesystem::exists(data))
+        throw DriverError("a folder was made in the place of " + data + ", moved aside");
+      if (std::rename(aside.c_str(), data.c_str()) != 0) throw DriverError(data + " can't be put back");
+    }
     if (FileExists(kept) || std::filesystem::is_directory(kept)) {
       DeleteFileIfExist(folder);
       if (std::rename(kept.c_str(), folder.c_str()) != 0) throw DriverError(folder + " can't be put back");
     }
     if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
   } else {
-    throw DriverError("a folder is made readonly, a file, full, readonly-disk or writable, not " + how);
+    throw DriverError("a folder is moved aside, made readonly, a file, full, readonly-disk or writable, not " + how);
   }
 }
 

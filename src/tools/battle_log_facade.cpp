@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/data_folder.h"
 #include "framework/log/game_logger.h"
 #include "framework/log/loggers.h"
 #include "framework/text/format.h"
@@ -12,8 +13,8 @@ namespace zandrel {
 
 void BattleLogFacade::StartNewLog(const std::string& folderPath, LogLevelEnum level) {
   if (!listener_) {
-    std::filesystem::create_directories(folderPath);
     folderPath_ = folderPath;
+    // Which makes the folder.
     file_.SetFilePath(folderPath + Format("/{0:yyyyMMdd_HHmmss}_BattleLog.txt", DateTime::Now()));
     listener_.emplace(Callback<LogLevelEnum, std::string_view>(this, &BattleLogFacade::LogMsg_));
     LogMsg_(LogLevelEnum::Trace, "StartNewLog");
@@ -33,8 +34,9 @@ void BattleLogFacade::SetLevel_(LogLevelEnum level) {
 }
 
 void BattleLogFacade::LogMsg_(LogLevelEnum level, std::string_view message) {
+  std::error_code ignored;
   try {
-    if (level < level_ || !std::filesystem::is_directory(folderPath_)) return;
+    if (level < level_ || !std::filesystem::is_directory(StatusOf(folderPath_, ignored))) return;
     file_.AppendLine(FormatCsvLogMessage(level, message));
     file_.AppendLine("");
   } catch (const std::runtime_error& error) {

@@ -54,6 +54,7 @@ TEST_F(DataFolderTest, PathsUnderTheHeldFolderAreReachedFromItWhereverItGoes) {
   EXPECT_NE(PlaceOf(data).Folder, AT_FDCWD);
   EXPECT_EQ(PlaceOf(data).Name, ".");
   EXPECT_EQ(PlaceOf(data + "/AccountData/Mail.txt").Name, "AccountData/Mail.txt");
+  EXPECT_EQ(PlaceOf(data + "//AccountData/Mail.txt").Name, "AccountData/Mail.txt");
   for (const std::string& outside : {root_ + "/database/Mail.txt", root_ + "/Mail.txt", std::string("Mail.txt")}) {
     EXPECT_EQ(PlaceOf(outside).Folder, AT_FDCWD) << outside;
     EXPECT_EQ(PlaceOf(outside).Name, outside);

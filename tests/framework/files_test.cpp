@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "driver/driver.h"
+#include "engine/app/app.h"
 #include "engine/base/draft_file.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
@@ -289,6 +290,52 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderAndCauseUntilTheF
       left.push_back(fs::relative(entry.path(), folder));
     EXPECT_THAT(left, testing::UnorderedElementsAre("Sub", "Sub/Offer.txt"));
   }
+}
+
+// The folder that the game holds is the one that it reads and saves, wherever it was moved while the game ran: no
+// folder is made in its old place, which stays outside the game's lock. One that was removed fails each save, with its
+// cause, and is not made again.
+TEST_F(FilesTest, AFolderMovedWhileHeldIsStillTheOneSavedAndOneRemovedFailsItsSaves) {
+  namespace fs = std::filesystem;
+  const std::string folder = folder_.PathOf("held");
+  const std::string aside = folder + ".aside";
+  const App app({.DataFolder = folder});
+  const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  const TxtModel<Offer> fresh("Fresh/Offer.txt", FileForm::Items, {.Id = 5});
+  LocalDataSaver log;
+  log.SetFilePath(AccountDataPath("Log.txt"));
+  offer.Save({.Id = 6});
+  std::vector<std::string> heard;
+  const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.SystemWords()); });
+
+  fs::rename(folder, aside);
+  offer.Save({.Id = 7});
+  fresh.Save({.Id = 8});
+  log.AppendLine("moved");
+  EXPECT_TRUE(FileExists(offer.GetFilePath()));
+  EXPECT_EQ(offer.Load().Id, 7);
+  EXPECT_THAT(ReadWholeFile(aside + "/AccountData/Fresh/Offer.txt"), HasSubstr(R"("Id":8)"));
+  EXPECT_EQ(ReadWholeFile(aside + "/AccountData/Log.txt"), "moved\n");
+  // What is damaged is set aside beside it, where it is.
+  WriteWholeFile(aside + "/AccountData/Sub/Offer.txt", "damaged\n");
+  EXPECT_EQ(offer.Load().Id, 5);
+  ASSERT_THAT(UnreadableCopiesOf(offer.GetFilePath()), ElementsAre(AccountDataPath("Sub/Offer.txt.unreadable-1")));
+  EXPECT_EQ(ReadWholeFile(UnreadableCopiesOf(offer.GetFilePath()).front()), "damaged\n");
+  EXPECT_TRUE(CanSaveIn(AccountDataFolder()));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_THAT(heard, IsEmpty());
+  SetAsideFiles::TakeUntold();
+
+  fs::rename(aside, folder);
+  fs::remove_all(folder);
+  EXPECT_THROW(offer.Save({.Id = 9}), SaveError);
+  EXPECT_THROW(fresh.Save({.Id = 9}), SaveError);
+  EXPECT_THROW(log.AppendLine("removed"), SaveError);
+  EXPECT_FALSE(CanSaveIn(AccountDataFolder()));
+  EXPECT_FALSE(CanSaveIn(DataFolder()));
+  EXPECT_THAT(heard, Contains("No such file or directory"));
+  EXPECT_FALSE(FileExists(offer.GetFilePath()));
+  EXPECT_FALSE(fs::exists(folder));
 }
 
 // A draft is a new file of the game's own: whatever stands at a name beside the file, where the game once wrote its

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 
 #include "app/model/account_info.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/log.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
@@ -102,20 +102,21 @@ Records ReadLines(const LocalFile& file, std::string_view name) {
 
 // What tells a copy set aside from the same copy changed since, by its content or its rights.
 struct CopyStamp {
-  std::uintmax_t Size = 0;
-  std::filesystem::file_time_type Written;
-  std::filesystem::perms Rights = std::filesystem::perms::none;
+  std::intmax_t Size = 0;
+  std::intmax_t WrittenSeconds = 0;
+  long WrittenNanoseconds = 0;
+  mode_t Rights = 0;
 
   bool operator==(const CopyStamp&) const = default;
 };
 
 std::optional<CopyStamp> StampOf(const std::string& path) {
-  std::error_code error;
-  CopyStamp stamp{std::filesystem::file_size(path, error)};
-  if (!error) stamp.Written = std::filesystem::last_write_time(path, error);
-  if (!error) stamp.Rights = std::filesystem::status(path, error).permissions();
-  if (error) return std::nullopt;
-  return stamp;
+  struct stat found {};
+  if (LookAt(path, found)) return std::nullopt;
+  return CopyStamp{.Size = found.st_size,
+                   .WrittenSeconds = found.st_mtim.tv_sec,
+                   .WrittenNanoseconds = found.st_mtim.tv_nsec,
+                   .Rights = found.st_mode & 07777};
 }
 
 // The copies that were read and stay unreadable as they are: one may be large, so it is read again only once it has

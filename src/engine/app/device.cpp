@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/app/app.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/draft_file.h"
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
@@ -48,15 +50,18 @@ std::string ReadDeviceId(const std::string& path) {
 // A guest signs in with the id, so it is closed to other users before it is written. It is written through a draft,
 // which replaces a link at its name rather than writing through it. Whatever stood there is kept beside, as the
 // player's files are, since it may be an id after all: damaged, or in a form that this build doesn't read.
+// The data folder is made at the start alone.
 void KeepDeviceId(const std::string& path, const std::string& id) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::create_directories(DataFolder(), error);
-  if (fs::exists(fs::symlink_status(path, error))) {
+  struct stat found {};
+  if (!LookAt(path, found, Links::Refused)) {
+    std::error_code error;
     for (int copy = 1;; ++copy) {
       const std::string aside = fmt::format("{}.unreadable-{}", path, copy);
-      if (fs::exists(fs::symlink_status(aside, error))) continue;
-      fs::rename(path, aside, error);
+      if (!LookAt(aside, found, Links::Refused)) continue;
+      const FolderPlace from = PlaceOf(path);
+      const FolderPlace to = PlaceOf(aside);
+      if (renameat(from.Folder, from.Name.c_str(), to.Folder, to.Name.c_str()) != 0)
+        error.assign(errno, std::generic_category());
       if (!error) LogError(fmt::format("Cannot read {} (it holds no device id); it is kept as {}.", path, aside));
       break;
     }

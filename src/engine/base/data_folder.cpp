@@ -27,7 +27,7 @@ int heldDescriptor = -1;
 bool IsUnder(std::string_view path, std::string_view folder, std::string_view& below) {
   if (folder.empty() || !path.starts_with(folder)) return false;
   below = path.substr(folder.size());
-  if (!below.empty() && below.front() != '/') return false;
+  if (!below.empty() && below.front() != '/' && !folder.ends_with('/')) return false;
   while (below.starts_with('/')) below.remove_prefix(1);
   return true;
 }

@@ -54,7 +54,8 @@ int CreateDraft(int folder, const std::string& path, std::string& draft, std::er
 
 std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
                                   Durability durability) {
-  return WriteThroughDraftAt(AT_FDCWD, path, pieces, durability);
+  const FolderPlace place = PlaceOf(path);
+  return WriteThroughDraftAt(place.Folder, place.Name, pieces, durability);
 }
 
 std::error_code WriteThroughDraftAt(int folder, const std::string& path, std::initializer_list<std::string_view> pieces,

@@ -1,7 +1,8 @@
 // Writing a file whole, so that a crash leaves its old content or its new, never a part: the bytes go to a draft beside
 // it, which then takes the file's place. A draft is a new file of the game's own, made for one write under a name that
 // no other writer shares, and never opened through a link; taking the file's place, it replaces a link that stood
-// there rather than writing through it. Whatever another program left at any name beside the file blocks nothing.
+// there rather than writing through it. Whatever another program left at any name beside the file blocks nothing. Under
+// the data folder, the draft and the file are reached as PlaceOf says (data_folder.h).
 #pragma once
 
 #include <chrono>
@@ -20,7 +21,7 @@ enum class Durability { Flushed, Cached };
 // whole in its place. The folder must exist.
 std::error_code WriteThroughDraft(const std::string& path, std::initializer_list<std::string_view> pieces,
                                   Durability durability = Durability::Flushed);
-// The same, with `path` taken from the folder open at `folder` (or, for AT_FDCWD, from the working folder as above),
+// The same, with `path` taken from the folder open at `folder` (or, for AT_FDCWD, from the working folder),
 // so that the file goes to that folder wherever it stands now, and no link on the way to it is followed again.
 std::error_code WriteThroughDraftAt(int folder, const std::string& path, std::initializer_list<std::string_view> pieces,
                                     Durability durability = Durability::Flushed);

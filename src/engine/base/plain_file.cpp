@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <mutex>
 
+#include "engine/base/data_folder.h"
+
 namespace zandrel {
 namespace {
 
@@ -43,7 +45,8 @@ bool IsUnreadableError(const std::error_code& error) {
 }
 
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {
-  return OpenPlainFileAt(AT_FDCWD, path.c_str(), flags, error);
+  const FolderPlace place = PlaceOf(path);
+  return OpenPlainFileAt(place.Folder, place.Name.c_str(), flags, error);
 }
 
 int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error) {
@@ -73,7 +76,10 @@ int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& er
   return -1;
 }
 
-PlainFileReader::PlainFileReader(const std::string& path) : PlainFileReader(AT_FDCWD, path.c_str(), path) {}
+PlainFileReader::PlainFileReader(const std::string& path) : PlainFileReader(PlaceOf(path), path) {}
+
+PlainFileReader::PlainFileReader(const FolderPlace& place, const std::string& path)
+    : PlainFileReader(place.Folder, place.Name.c_str(), path) {}
 
 PlainFileReader::PlainFileReader(int folder, const char* name, const std::string& path, int flags)
     : descriptor_(OpenPlainFileAt(folder, name, O_RDONLY | flags, error_)) {

@@ -9,6 +9,8 @@
 
 namespace zandrel {
 
+struct FolderPlace;
+
 // What is said of a FIFO, a device, a socket or a folder in a file's place.
 const std::error_category& FileTypeCategory();
 std::error_code NotPlainFileError();
@@ -16,10 +18,10 @@ std::error_code NotPlainFileError();
 // folder, a link that leads back to itself, a disk that fails. Mended, the file reads again.
 bool IsUnreadableError(const std::error_code& error);
 
-// `open` with `flags`, never waiting: a descriptor of a plain file, or -1 with `error` set, to `open`'s reason or to
-// `NotPlainFileError`. A link is followed to what it names. What stands there is looked at before it is opened, and
-// again once it is open, since something else may have taken its place meanwhile. The descriptor is closed on exec;
-// a created file is the owner's alone.
+// `open` with `flags`, as PlaceOf reaches the path (data_folder.h), never waiting: a descriptor of a plain file, or -1
+// with `error` set, to `open`'s reason or to `NotPlainFileError`. A link is followed to what it names. What stands
+// there is looked at before it is opened, and again once it is open, since something else may have taken its place
+// meanwhile. The descriptor is closed on exec; a created file is the owner's alone.
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error);
 // The same, of `name` in the open folder `folder`; with O_NOFOLLOW in `flags`, a link at `name` is no plain file.
 int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error);
@@ -27,6 +29,7 @@ int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& er
 // A plain file opened to be read, as `OpenPlainFile` opens it.
 class PlainFileReader {
  public:
+  // As PlaceOf reaches `path` (data_folder.h).
   explicit PlainFileReader(const std::string& path);
   // Of `name` in the open folder `folder`, which `path` names; `flags` may add O_NOFOLLOW.
   PlainFileReader(int folder, const char* name, const std::string& path, int flags = 0);
@@ -45,6 +48,8 @@ class PlainFileReader {
   static void FailReadsWhere(std::function<bool(const std::string& path)> isFailing);
 
  private:
+  PlainFileReader(const FolderPlace& place, const std::string& path);
+
   // Before the descriptor, which its opening sets.
   std::error_code error_;
   int descriptor_;

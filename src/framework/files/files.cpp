@@ -97,10 +97,11 @@ std::string Under(const std::string& folder, std::string_view name) {
   return folder + (name.starts_with('/') ? "" : "/") + std::string(name);
 }
 
+// Only below the data folder, which is made only at the start: a save into a folder that was removed fails.
 void CreateFolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code error;
-  if (!folder.empty()) fs::create_directories(folder, error);
+  if (!folder.empty()) OpenFolder(folder, Missing::Made, Links::Followed, error);
   if (error) Fail(folder, error);
 }
 
@@ -223,7 +224,7 @@ std::string ShippedDataPath(std::string_view name) { return Under(ContentFolder(
 
 bool FileExists(const std::string& path) {
   std::error_code error;
-  return fs::is_regular_file(path, error);
+  return fs::is_regular_file(StatusOf(path, error));
 }
 
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
@@ -248,7 +249,8 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 
 void DeleteFileIfExist(const std::string& path) {
   Saving(path, [&] {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
+    const FolderPlace place = PlaceOf(path);
+    if (unlinkat(place.Folder, place.Name.c_str(), 0) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
   });
 }
 
@@ -263,14 +265,16 @@ std::string FreeUnreadablePath(const std::string& path) {
   for (int copy = 1;; ++copy) {
     std::string free = Format("{0}.unreadable-{1}", path, copy);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(free, error))) return free;
+    if (!fs::exists(StatusOf(free, error, Links::Refused))) return free;
   }
 }
 
 std::string SetAsideAsUnreadable(const std::string& path) {
   std::string copy = FreeUnreadablePath(path);
   Saving(path, [&] {
-    if (std::rename(path.c_str(), copy.c_str()) != 0) Fail(path);
+    const FolderPlace from = PlaceOf(path);
+    const FolderPlace to = PlaceOf(copy);
+    if (renameat(from.Folder, from.Name.c_str(), to.Folder, to.Name.c_str()) != 0) Fail(path);
   });
   return copy;
 }
@@ -280,13 +284,15 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   const std::string prefix = fs::path(path).filename().string() + ".unreadable-";
   std::vector<std::pair<int, std::string>> copies;
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  const Descriptor opened = OpenFolder(folder, Missing::Fails, Links::Followed, error);
+  for (const FolderEntry& entry : opened ? ListFolder(opened.Get(), error) : std::vector<FolderEntry>()) {
+    const std::string& name = entry.Name;
     if (!name.starts_with(prefix)) continue;
     const std::string_view number = std::string_view(name).substr(prefix.size());
     int copy = 0;
     const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), copy);
-    if (fault == std::errc() && end == number.data() + number.size()) copies.emplace_back(copy, entry.path().string());
+    if (fault == std::errc() && end == number.data() + number.size())
+      copies.emplace_back(copy, (folder / name).string());
   }
   std::ranges::sort(copies);
   std::vector<std::string> paths;

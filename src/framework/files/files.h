@@ -112,7 +112,8 @@ inline constexpr std::size_t kMostOtherFileBytes = 48 << 20;
 bool FileExists(const std::string& path);
 // A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostOtherFileBytes);
-// Creates missing folders. A crash leaves the old content or the new, never a part; only the owner may read the file.
+// Creates missing folders, below the data folder only where the path lies under it (data_folder.h). A crash leaves the
+// old content or the new, never a part; only the owner may read the file.
 // Written through a draft of its own (draft_file.h): a link at the file's name is replaced, never written through.
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/base/data_folder.h"
 #include "engine/base/log.h"
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
@@ -92,7 +93,7 @@ bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) con
 
 bool LocalFile::ClearPlace_() const {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(GetFilePath(), error);
+  const std::filesystem::file_status status = StatusOf(GetFilePath(), error);
   if (status.type() == std::filesystem::file_type::not_found) return false;
   // Such as a link that leads back to itself, or a folder that may not be searched.
   if (error) Unreadable(UnreadableFileError(GetFilePath(), Format("{0}: {1}", GetFilePath(), error.message())));
