@@ -3,6 +3,8 @@
 // join requests' look away from the page.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
@@ -406,6 +408,31 @@ TEST_F(GuildLifeTest, TodaysAwardIsClaimedOnceFromItsClaimOrItsCard) {
             wait no guild_login
             expect no login_award/dot)");
   }
+}
+
+// A day's tick leaves its number to be read, and a claimed card leaves no empty row where its claim stood.
+TEST_F(GuildLifeTest, TheTicksLeaveTheirDaysReadableAndAClaimedCardLeavesNoGapBeneathIt) {
+  Play("tap login_award\nwait guild_login");
+  const Object& tick = driver_.WaitFor("guild_login/tick[0]");
+  const std::vector<Object*>& well = tick.Parent()->Children();
+  const auto number = std::ranges::find_if(well, [&](const Object* child) { return child != &tick; });
+  ASSERT_NE(number, well.end());
+  const Object* day = *number;
+  EXPECT_EQ(TextOf(*day), "1");
+  EXPECT_FALSE(tick.Rect().WorldRect().Contains(day->Rect().WorldRect().Center()));
+
+  const auto gapBelowTheCard = [&] {
+    const Rect card = driver_.WaitFor("guild_login/daily").Rect().WorldRect();
+    const Rect days = tick.Parent()->Rect().WorldRect();
+    return std::max(days.min.y - card.max.y, card.min.y - days.max.y);
+  };
+  Play(R"(tap guild_login/daily_claim
+          wait item_reward
+          tap item_reward/continue
+          wait no item_reward
+          wait 1
+          expect no guild_login/daily_claim)");
+  EXPECT_LT(gapBelowTheCard(), 40);  // The card's own margin and the column's gap.
 }
 
 TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
