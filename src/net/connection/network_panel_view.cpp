@@ -9,10 +9,14 @@ REGISTER_VIEW(NetworkPanelView)
 
 void NetworkPanelView::SetUpHook_() {
   confirm_->RegisterOnClick({this, &NetworkPanelView::HideConfirmPanel_});
-  // The block and the connecting view take presses that lead nowhere, which show no sparkle.
-  block_->GetOrAdd<NoTouchEffect>();
-  connecting_->GetOrAdd<NoTouchEffect>();
-  block_->GetOrAdd<PointerListener>().OnDown = [this](const PointerEvent&) { onBlockedPress_(); };
+  // The block and the connecting view take presses that lead nowhere, which show no sparkle. A press on either, on the
+  // connecting view's scrim as much as on the view, is told.
+  for (Object* cover : {&*block_, &*connecting_}) {
+    cover->GetOrAdd<NoTouchEffect>();
+    cover->GetOrAdd<PointerListener>();
+    for (PointerListener* taker : cover->GetAllInChildren<PointerListener>())
+      taker->OnDown = [this](const PointerEvent&) { onBlockedPress_(); };
+  }
   HideBlockAndConnectingUI();
   failure_->SetActive(false);
 }

@@ -13,7 +13,7 @@ namespace zandrel {
 class NetworkPanelView : public UIViewBase {
  public:
   void RegisterCloseNetworkMessageEvent(Callback<> onClose) { onCloseMessage_ = std::move(onClose); }
-  // A finger put down on the touch block.
+  // A finger put down on the touch block or on the connecting view.
   void RegisterOnBlockedPress(Callback<> onPress) { onBlockedPress_ = std::move(onPress); }
 
   void ShowTouchBlock();
