@@ -291,6 +291,23 @@ TEST_F(LoginTest, FilesThatCantBeReadStopTheStartUntilTheyCanAndNoGuestIsMade) {
   SetRightToReadAnyFile(true);
 }
 
+// A file that can't be read at the end of a path far longer than a screen holds, in folders of the longest names that
+// a file system allows, is named by its path shortened in the middle: the player's folder that it starts from and the
+// file's name are shown, and Try Again stays on the screen.
+TEST_F(LoginTest, APlaceTooLongForTheScreenIsShortenedAndLeavesTryAgainOnIt) {
+  LogIn();
+  std::string name;
+  for (char letter = 'a'; letter < 'a' + 14; ++letter) name += std::string(255, letter) + "/";
+  name += "Mail.txt";
+  Play("file unreadable " + name + "\nrestart\nwait unreadable_files/retry");
+  const std::string shown = TextOf(driver_.WaitFor("unreadable_files/place"));
+  EXPECT_THAT(shown, testing::StartsWith(AccountDataPath("aaa")));
+  EXPECT_THAT(shown, testing::EndsWith(std::string(90, 'n') + "/Mail.txt"));
+  EXPECT_THAT(shown, HasSubstr("\u2026"));
+  Play("file readable " + name + "\ntap retry\nwait no unreadable_files\nwait lobby_hero");
+  SetRightToReadAnyFile(true);
+}
+
 // A folder that can no longer be written once the sign-in has begun is told when the account's answer can't be kept;
 // once it can be written again, Try Again asks for that answer again and the sign-in goes on into the game.
 TEST_F(LoginTest, AFolderThatTurnsReadOnlyDuringTheSignInLetsItEndOnceItCanBeWritten) {

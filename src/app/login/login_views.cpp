@@ -1,5 +1,6 @@
 #include "app/login/login_views.h"
 
+#include "framework/text/strings.h"
 #include "framework/tools/device_tools.h"
 
 namespace zandrel {
@@ -35,6 +36,8 @@ void LocalLoginConfirmView::SetUpHook_() {
   no_->RegisterOnClick([this] { Hide(); });
   Hide();
 }
+
+void UnreadableFilesView::SetPlace(const std::string& path) { place_->SetLiteralText(ShortenedPath(path)); }
 
 void UpdateApplicationVersionView::SetUpHook_() {
   goToStore_->RegisterOnClick(OpenAppStoreTool::OpenStore);

@@ -68,8 +68,8 @@ class LocalLoginConfirmView : public UIViewBase {
 // try again.
 class UnreadableFilesView : public UIViewBase {
  public:
-  // A path, drawn as it stands.
-  void SetPlace(const std::string& path) { place_->SetLiteralText(path); }
+  // A path, drawn as it stands, but shortened where it is too long for the screen.
+  void SetPlace(const std::string& path);
   void RegisterOnClickRetry(Callback<> action) { retry_->RegisterOnClick(std::move(action)); }
 
  private:

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text/unicode.h"
+
 namespace zandrel {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Some five lines of a dialog's column, and twice that of the widest letters.
+constexpr int kMostPathCharacters = 160;
 
 template <class Number>
 std::optional<Number> TryParseNumber(std::string_view text) {
@@ -102,6 +106,13 @@ std::string PadRight(std::string_view text, int width, char filler) {
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
+std::string ShortenedPath(std::string_view path) {
+  const int count = CharacterCount(path);
+  if (count <= kMostPathCharacters) return std::string(path);
+  const int start = kMostPathCharacters / 3;
+  return Substring(path, 0, start) + "\u2026" + Substring(path, count - (kMostPathCharacters - start - 1));
 }
 
 std::optional<int> TryParseInt(std::string_view text) { return TryParseNumber<int>(text); }

@@ -29,6 +29,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string PadLeft(std::string_view text, int width, char filler = ' ');
 std::string PadRight(std::string_view text, int width, char filler = ' ');
 std::string_view WithoutByteOrderMark(std::string_view text);
+// A path as a dialog shows it: one of more characters than a phone's screen has room for below a message loses its
+// middle to "…", keeping the folder that it starts from and the file's name at its end.
+std::string ShortenedPath(std::string_view path);
 
 // The whole text must be the value; blanks around it and a plus sign are allowed.
 std::optional<int> TryParseInt(std::string_view text);

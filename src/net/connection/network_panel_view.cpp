@@ -1,6 +1,7 @@
 #include "net/connection/network_panel_view.h"
 
 #include "engine/input/input_handler.h"
+#include "framework/text/strings.h"
 #include "ui/touch/touch_effects.h"
 
 namespace zandrel {
@@ -48,7 +49,7 @@ void NetworkPanelView::ShowCannotSavePanel(std::string_view message) {
 }
 
 void NetworkPanelView::ShowCannotReadPanel(std::string_view message, std::string_view place) {
-  description_->SetLiteralText(std::string(message) + "\n" + std::string(place));
+  description_->SetLiteralText(std::string(message) + "\n" + ShortenedPath(place));
   ShowPanel_(Shape::CannotRead);
 }
 

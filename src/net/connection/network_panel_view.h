@@ -22,7 +22,8 @@ class NetworkPanelView : public UIViewBase {
   void ShowMessageConfirmPanel(std::string_view textKey);
   // The same panel for files that can't be saved: it tells the player `message`, and its button tries again.
   void ShowCannotSavePanel(std::string_view message);
-  // And for files that can't be read, as the start tells them: `message`, then `place` as it stands.
+  // And for files that can't be read, as the start tells them: `message`, then `place` as it stands, but shortened
+  // where it is too long for the screen.
   void ShowCannotReadPanel(std::string_view message, std::string_view place);
   // Takes the failure panel away as if it had never shown: its close event does not run.
   void DropMessageConfirmPanel() { failure_->SetActive(false); }
