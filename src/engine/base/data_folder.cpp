@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
+#include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 
 namespace zandrel {
@@ -129,28 +129,13 @@ Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std
 }
 
 std::vector<FolderEntry> ListFolder(int folder, std::error_code& error) {
-  error.clear();
   std::vector<FolderEntry> entries;
-  // A copy of the descriptor shares its place in the listing, which starts again from the top.
-  const int copy = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
-  if (!listing) {
-    error = LastError();
-    if (copy >= 0) close(copy);
-    return entries;
-  }
-  rewinddir(listing);
-  for (;;) {
-    errno = 0;
-    const dirent* entry = readdir(listing);
-    if (!entry) {
-      if (errno != 0) error = LastError();
-      break;
-    }
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-      entries.push_back({entry->d_name, entry->d_type});
-  }
-  closedir(listing);
+  error = WalkFolder(folder, {.Meet =
+                                  [&](const WalkEntry& entry) {
+                                    entries.push_back({std::string(entry.Name)});
+                                    return WalkStep::Pass;
+                                  },
+                              .Fail = [](std::string_view, const std::error_code&) { return WalkStep::Stop; }});
   return entries;
 }
 

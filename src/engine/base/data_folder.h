@@ -6,7 +6,6 @@
 // for a folder that can't be opened, a path is reached by its name, as any other.
 #pragma once
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -60,12 +59,12 @@ enum class Links { Followed, Refused };
 // refused, a link at any name on the way down fails it as no folder (ENOTDIR), and nothing is made through it.
 Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error);
 
-// One name in a folder, and what the listing says it is (a `d_type`, DT_UNKNOWN where the file system doesn't say).
+// One name in a folder.
 struct FolderEntry {
   std::string Name;
-  unsigned char Type = DT_UNKNOWN;
 };
-// The names in the folder of `folder`, an open descriptor that stays open, without "." and "..".
+// The names in the folder of `folder`, an open descriptor that stays open and whose place in its listing doesn't move,
+// without "." and "..": a walk of it that enters nothing (folder_walk.h). Those listed before a fault, with `error`.
 std::vector<FolderEntry> ListFolder(int folder, std::error_code& error);
 
 // `fstatat` of what stands at `path`, following a link there or not.
