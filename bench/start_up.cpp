@@ -1,8 +1,12 @@
 // How long a player waits, and how much memory a battle takes. Each figure is the whole life of a real process, its
 // exit included, so it errs on the long side. The local server runs here, in a thread.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,9 @@
 
 #include "bench/outcome.h"
 #include "bench/returning_player.h"
+#include "engine/base/data_folder.h"
+#include "engine/base/draft_file.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 #include "engine/render/bitmap.h"
 #include "framework/files/encryption.h"
@@ -23,6 +30,7 @@ constexpr double kFirstFrameBudgetSeconds = 0.3;
 constexpr double kMostResidentMegabytes = 150;
 constexpr double kStoresFirstVisitBudgetSeconds = 1;
 constexpr double kLobbyWithLargeFilesBudgetSeconds = 2;
+constexpr double kLobbyPastANestBudgetSeconds = 2;
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
 // the other programs take much of the wait.
@@ -325,6 +333,64 @@ void LobbyWithLargeStateFiles(benchmark::State& state) {
     OverBudget(state, "the mean", seconds, kLobbyWithLargeFilesBudgetSeconds, "s");
 }
 ZANDREL_BENCHMARK(LobbyWithLargeStateFiles)
+    ->UseManualTime()
+    ->Iterations(FullOrShort(3, 1))
+    ->Unit(benchmark::kMillisecond);
+
+// The name of a draft that a killed game left.
+constexpr const char* kLeftDraftName = "Mail.txt.draft-0123456789abcdef";
+
+// A nest of `depth` folders in `folder`, one inside another, each of the longest name that a file system allows and
+// holding a file, made from the one above it, and at its bottom a draft left by a killed game long enough ago to be
+// removed. Answers the folder at the bottom, open, or none where it couldn't be made.
+Descriptor PlantNest(const std::string& folder, int depth) {
+  const std::string name(255, 'n');
+  Descriptor at(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const auto write = [&](const char* file) {
+    const Descriptor made(openat(at.Get(), file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    return made && ::write(made.Get(), "{}\n", 3) == 3;
+  };
+  for (int level = 0; at && level < depth; ++level) {
+    if (!write("Mail.txt") || mkdirat(at.Get(), name.c_str(), 0700) != 0) return {};
+    at = Descriptor(openat(at.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  const std::time_t left = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
+  const timespec times[] = {{.tv_sec = left, .tv_nsec = 0}, {.tv_sec = left, .tv_nsec = 0}};
+  if (!at || !write(kLeftDraftName) || utimensat(at.Get(), kLeftDraftName, times, 0) != 0) return {};
+  return at;
+}
+
+// A returning player's start, to the lobby, past a nest of folders below the player's folder that no game made, far
+// deeper than a path can name, each of the longest name and holding a file. The start walks it to its bottom, where it
+// removes the draft that a killed game left; its time is held to the budget, and the same start without the nest is
+// reported beside it. A walk that made the path of each file that it met would take the square of the depth.
+void LobbyPastANestOfFolders(benchmark::State& state) {
+  constexpr int kDepth = 30000;
+  const ReturningPlayer player;
+  const std::string nest = DataFolder() + "/player/AccountData/Nest";
+  const std::string script = DataFolder() + "/lobby.drive";
+  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
+  double clean = 0;
+  double past = 0;
+  for (auto _ : state) {
+    clean += player.Run("zandrel-drive", {script}).Seconds;
+    std::filesystem::create_directory(nest);
+    const Descriptor bottom = PlantNest(nest, kDepth);
+    if (!bottom) return FailBench(state, "the nest could not be made");
+    const ProcessCost cost = player.Run("zandrel-drive", {script});
+    state.SetIterationTime(cost.Seconds);
+    past += cost.Seconds;
+    const bool isLeft = faccessat(bottom.Get(), kLeftDraftName, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+    RemoveFolder(nest);
+    if (isLeft) return FailBench(state, "the start didn't walk the nest to its bottom");
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double seconds = past / runs;
+  state.counters["clean_s"] = clean / runs;
+  std::printf("lobby past a nest of %d folders: %.3f s; without it: %.3f s\n", kDepth, seconds, clean / runs);
+  if (seconds > kLobbyPastANestBudgetSeconds) OverBudget(state, "the mean", seconds, kLobbyPastANestBudgetSeconds, "s");
+}
+ZANDREL_BENCHMARK(LobbyPastANestOfFolders)
     ->UseManualTime()
     ->Iterations(FullOrShort(3, 1))
     ->Unit(benchmark::kMillisecond);

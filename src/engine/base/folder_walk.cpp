@@ -86,7 +86,7 @@ class Walk {
   bool Enter_(int folder, std::string name) {
     struct stat found {};
     if (fstat(folder, &found) != 0) {
-      Failed_(Joined(within_, name), LastError());
+      Failed_(name, LastError());
       return false;
     }
     const FolderId id{found.st_dev, found.st_ino};
@@ -107,7 +107,7 @@ class Walk {
       if (size == 0) break;
       if (size < 0) {
         if (errno == EINTR) continue;
-        Failed_(within_, LastError());
+        Failed_("", LastError());
         break;
       }
       for (ssize_t at = 0; at < size;) {
@@ -133,7 +133,7 @@ class Walk {
     Descriptor below(openat(current_.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!below) {
       // Gone since it was listed, or no longer a folder, as a link put in its place.
-      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(Joined(within_, name), LastError());
+      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(name, LastError());
       return;
     }
     if (Enter_(below.Get(), std::move(name))) current_ = std::move(below);
@@ -167,8 +167,10 @@ class Walk {
     return {found.st_dev, found.st_ino};
   }
 
-  std::error_code Failed_(std::string_view place, const std::error_code& error) {
-    if (visit_.Fail && visit_.Fail(place, error) == WalkStep::Stop) {
+  // Of `name` in the folder of the last level, or of that folder where it is empty: its path is made only for a visit
+  // that is told of failures, lest each failure of a walk that isn't cost the walk's depth.
+  std::error_code Failed_(std::string_view name, const std::error_code& error) {
+    if (visit_.Fail && visit_.Fail(Joined(within_, name), error) == WalkStep::Stop) {
       isStopped_ = true;
       ended_ = error;
     }

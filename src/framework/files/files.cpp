@@ -313,12 +313,18 @@ std::optional<std::string> FindUnreadable(const std::string& path) {
   std::error_code error;
   const Descriptor top = OpenFolder(path, Missing::Fails, Links::Followed, error);
   if (!top) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
+  // What stands deeper than a path can name, in a nest that no game made, is named by the folder at the nest's top, in
+  // which it is found again; a path that could not be is never made, lest each of a nest's files cost its depth.
+  const auto named = [&](std::string_view within, std::string_view name) {
+    if (path.size() + within.size() + name.size() + 2 < PATH_MAX) return Joined(path, within, name);
+    return Joined(path, within.substr(0, within.find('/')), "");
+  };
   std::optional<std::string> place;
   WalkFolder(top.Get(), {.Meet =
                              [&](const WalkEntry& entry) {
                                if (IsNeverRead(entry.Name) || entry.Kind == EntryKind::Other) return WalkStep::Pass;
                                if (entry.Kind == EntryKind::Folder) return WalkStep::Enter;
-                               std::string at = Joined(path, entry.Within, entry.Name);
+                               std::string at = named(entry.Within, entry.Name);
                                if (!CantRead(entry.Folder, entry.Name.data(), at)) return WalkStep::Pass;
                                place = std::move(at);
                                return WalkStep::Stop;
@@ -326,15 +332,10 @@ std::optional<std::string> FindUnreadable(const std::string& path) {
                          .Fail =
                              [&](std::string_view within, const std::error_code& error) {
                                if (!IsUnreadableError(error)) return WalkStep::Pass;
-                               place = Joined(path, within, "");
+                               place = named(within, "");
                                return WalkStep::Stop;
                              }});
-  if (!place || place->size() < PATH_MAX) return place;
-  // Deeper than a path can name, in a nest that no game made: named by the folder at the nest's top, in which it is
-  // found again.
-  std::string_view below = std::string_view(*place).substr(path.size());
-  below.remove_prefix(below.find_first_not_of('/'));
-  return Joined(path, below.substr(0, below.find('/')), "");
+  return place;
 }
 
 std::vector<std::string> FileLoader::LoadFile(const std::string& path, std::size_t mostBytes) {
