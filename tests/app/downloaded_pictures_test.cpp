@@ -1,7 +1,9 @@
 // Pictures that the servers name: taken only as PNG, bounded, decoded down and away from the frames, and a refused one
 // is neither kept nor told to the player as a failed connection.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/model/downloaded_sprites.h"
@@ -15,6 +17,7 @@
 #include "framework/text/strings.h"
 #include "net/host.h"
 #include "net/lanes.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/processor_time.h"
 #include "tests/support/server_test.h"
 #include "tests/support/untrusted_files.h"
@@ -230,6 +233,56 @@ TEST_F(DownloadedPicturesTest, APictureNeededOnlyKeptIsDownloadedIfMissingAndNot
   EXPECT_EQ(downloads_, 1);
   EXPECT_FALSE(kernel_->Get<GetSpriteProtocolModel>().FindInMemory("large.png"));
   EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath("missing.png"))));
+}
+
+// A link at the cache's folder, or at AccountData that holds it, may lead anywhere: through it no picture is read, kept
+// or removed, not even a file there under a picture's name that is no PNG, and that is logged once. The pictures are
+// downloaded and shown all the same, and kept once the folder is one of its own again.
+TEST_F(DownloadedPicturesTest, NothingIsReadKeptOrRemovedThroughALinkAtTheCacheOrAccountData) {
+  namespace fs = std::filesystem;
+  const fs::path outside = folder_.PathOf("outside");
+  const auto outsideFiles = [&] {
+    Texts files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(outside / "DownloadSprites"))
+      files.push_back(entry.path().filename().string() + " " + ReadWholeFile(entry.path()));
+    std::ranges::sort(files);
+    return files;
+  };
+  for (const bool isAccountData : {false, true}) {
+    SCOPED_TRACE(isAccountData ? "AccountData" : "DownloadSprites");
+    NewScene();
+    downloads_ = 0;
+    fs::remove_all(outside);
+    folder_.Write("outside/DownloadSprites/a.png", "my own notes");
+    folder_.Write("outside/DownloadSprites/photo.jpg", "photo");
+    const Texts before = outsideFiles();
+    const fs::path account = AccountDataFolder();
+    const fs::path cache = AccountDataPath("DownloadSprites");
+    fs::remove_all(cache);
+    fs::create_directories(account);
+    if (isAccountData) {
+      fs::copy(account, outside, fs::copy_options::recursive);
+      fs::remove_all(account);
+      fs::create_directory_symlink(outside, account);
+    } else {
+      fs::create_directory_symlink(outside / "DownloadSprites", cache);
+    }
+    const LogCapture log;
+    EXPECT_EQ(Request({"a.png", "b.png"}), (Texts{"4", "4"}));
+    EXPECT_EQ(downloads_, 2);
+    EXPECT_EQ(outsideFiles(), before);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("DownloadSprites")));
+
+    if (isAccountData) {
+      fs::remove(account);
+      fs::rename(outside, account);
+      fs::remove_all(cache);
+    } else {
+      fs::remove(cache);
+    }
+    EXPECT_EQ(Request({"c.png"}), Texts{"4"});
+    EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath("c.png"))));
+  }
 }
 
 // A picture's answer is dropped with its scene.

@@ -1,8 +1,11 @@
 #include "app/model/downloaded_sprites.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "engine/app/background.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/log.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
@@ -16,20 +19,57 @@ namespace {
 constexpr std::size_t kMaxFileNameBytes = 200;
 
 std::string CacheFolder() { return AccountDataPath("DownloadSprites"); }
+std::string PathOf(const std::string& fileName) { return CacheFolder() + "/" + fileName; }
+
+// The cache's folder, reached from the data folder a folder at a time and never through a link, since a link at
+// AccountData or at DownloadSprites may lead anywhere; made where it is missing and `missing` says so. Where a folder
+// on the way is a link or no folder, none, and no picture is read, kept or removed there: each is downloaded and shown,
+// and downloaded again at the next start. That is logged once each time the cache turns off. Any other fault is in
+// `error`.
+Descriptor OpenCache(Missing missing, std::error_code& error) {
+  static bool isToldOff = false;
+  Descriptor folder = OpenFolder(CacheFolder(), missing, Links::Refused, error);
+  if (folder) {
+    isToldOff = false;
+  } else if (error == std::errc::not_a_directory) {
+    if (!std::exchange(isToldOff, true))
+      LogWarn("Downloaded pictures are not kept: " + CacheFolder() +
+              ", or a folder that holds it, is a link or no folder");
+    error.clear();
+  }
+  return folder;
+}
+
+Descriptor OpenCache() {
+  std::error_code error;
+  return OpenCache(Missing::Fails, error);
+}
 
 // No download is larger. A picture that can't be read safely, a larger one too, throws: the reading answers no picture,
-// and the file goes, to be downloaded again. One that stands there but can't be read now is answered as such.
-GetSpriteProtocolModel::ReadPicture ReadCached(const std::string& path) {
+// and the file goes, to be downloaded again. One that stands there but can't be read now is answered as such. Run away
+// from the frames, it tells nothing.
+GetSpriteProtocolModel::ReadPicture ReadCached(const std::string& fileName) {
+  std::error_code error;
+  const Descriptor folder = OpenFolder(CacheFolder(), Missing::Fails, Links::Refused, error);
+  if (!folder) return {};
   try {
-    return {.Picture = Sprite::FromOutside(ReadWholeFile(path, ProtocolLanes::kMaxImageBytes))};
+    return {.Picture = Sprite::FromOutside(
+                ReadWholeFileAt(folder.Get(), fileName, PathOf(fileName), ProtocolLanes::kMaxImageBytes))};
   } catch (const UnreadableFileError& failure) {
     return {.Unreadable = failure};
   }
 }
 
+bool IsInCache(const std::string& fileName) {
+  const Descriptor folder = OpenCache();
+  return folder && FileExistsAt(folder.Get(), fileName, Links::Followed);
+}
+
 void RemoveDamaged(const std::string& fileName) {
+  const Descriptor folder = OpenCache();
+  if (!folder) return;
   LogWarn("A damaged picture is removed from the cache: " + fileName);
-  DeleteFileIfExist(CacheFolder() + "/" + fileName);
+  DeleteFileIfExistAt(folder.Get(), fileName, PathOf(fileName));
 }
 
 }  // namespace
@@ -66,20 +106,19 @@ Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
 }
 
 bool GetSpriteProtocolModel::IsKept(const std::string& fileName) const {
-  return FindInMemory(fileName) || (IsSafeFileName(fileName) && FileExists(CacheFolder() + "/" + fileName));
+  return FindInMemory(fileName) || (IsSafeFileName(fileName) && IsInCache(fileName));
 }
 
 void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then,
                                       ErrorCallback onCleared) {
   if (const Sprite found = FindInMemory(fileName)) return then(found);
-  const std::string path = CacheFolder() + "/" + fileName;
-  if (!IsSafeFileName(fileName) || !FileExists(path)) return then({});
+  if (!IsSafeFileName(fileName) || !IsInCache(fileName)) return then({});
   std::shared_ptr<Reading>& reading = readings_[fileName];
   const bool isBeingRead = reading != nullptr;
   if (!isBeingRead) reading = std::make_shared<Reading>();
   reading->Waiters.push_back({std::move(then), std::move(onCleared)});
   if (isBeingRead) return;
-  Background::Run<ReadPicture>([path] { return ReadCached(path); },
+  Background::Run<ReadPicture>([fileName] { return ReadCached(fileName); },
                                [self = Handle(this), fileName, reading](const ReadPicture& read) {
                                  if (self) self->Answer_(fileName, *reading, read);
                                });
@@ -110,9 +149,17 @@ void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading&
 
 void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
   if (!IsSafeFileName(fileName)) throw FileError("The picture's address doesn't end in a usable file name");
-  // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept.
-  LocalFile("DownloadSprites/" + fileName).DeleteFile();
-  WriteWholeFile(CacheFolder() + "/" + fileName, downloaded.Bytes);
+  std::error_code error;
+  if (const Descriptor folder = OpenCache(Missing::Made, error)) {
+    // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept; a
+    // link there is looked at as the player's other files are.
+    if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
+    WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);
+  } else if (error) {
+    const SaveError failure(AccountDataFolder(), CacheFolder() + ": " + error.message(), error);
+    TellFailure(failure);
+    throw failure;
+  }
   Keep_(fileName, downloaded.Picture);
 }
 

@@ -66,6 +66,18 @@ void Saving(const std::string& path, Change&& change) {
   Fail(path, error);
 }
 
+std::string ReadWhole(PlainFileReader& file, const std::string& path, std::size_t mostBytes) {
+  std::string bytes;
+  char block[16 * 1024];
+  for (std::size_t read = sizeof block; read == sizeof block;) {
+    read = file.Read(block, sizeof block);
+    if (file.Error()) FailToRead(path, file.Error());
+    if (read > mostBytes - bytes.size()) throw FileError(Format("{0} holds more than {1} bytes", path, mostBytes));
+    bytes.append(block, read);
+  }
+  return bytes;
+}
+
 // Only a plain file is written: whatever else stands in its place, a FIFO, a device or a socket, fails to open, without
 // waiting, as a damaged file.
 class OpenFile {
@@ -229,15 +241,18 @@ bool FileExists(const std::string& path) {
 
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
   PlainFileReader file(path);
-  std::string bytes;
-  char block[16 * 1024];
-  for (std::size_t read = sizeof block; read == sizeof block;) {
-    read = file.Read(block, sizeof block);
-    if (file.Error()) FailToRead(path, file.Error());
-    if (read > mostBytes - bytes.size()) throw FileError(Format("{0} holds more than {1} bytes", path, mostBytes));
-    bytes.append(block, read);
-  }
-  return bytes;
+  return ReadWhole(file, path, mostBytes);
+}
+
+bool FileExistsAt(int folder, const std::string& name, Links links) {
+  struct stat found {};
+  return fstatat(folder, name.c_str(), &found, links == Links::Refused ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
+         S_ISREG(found.st_mode);
+}
+
+std::string ReadWholeFileAt(int folder, const std::string& name, const std::string& path, std::size_t mostBytes) {
+  PlainFileReader file(folder, name.c_str(), path);
+  return ReadWhole(file, path, mostBytes);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -259,6 +274,18 @@ void DeleteFolderIfExist(const std::string& path) {
   const std::error_code error = RemoveFolder(path, Links::Refused);
   if (error == std::errc::not_a_directory) return LogWarn(path + " is left, since a folder on the way to it is a link");
   if (error) Fail(path, error);
+}
+
+void WriteWholeFileAt(int folder, const std::string& name, const std::string& path, std::string_view bytes) {
+  Saving(path, [&] {
+    if (const std::error_code error = WriteThroughDraftAt(folder, name, {bytes})) Fail(path, error);
+  });
+}
+
+void DeleteFileIfExistAt(int folder, const std::string& name, const std::string& path) {
+  Saving(path, [&] {
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
+  });
 }
 
 std::string FreeUnreadablePath(const std::string& path) {

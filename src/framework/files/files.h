@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/data_folder.h"
 
 namespace zandrel {
 
@@ -118,6 +119,14 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMost
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 void DeleteFileIfExist(const std::string& path);  // A SaveError when the file stays.
+// The same four, of `name` in the open folder `folder`, reached from it wherever it stands now, so that no link on the
+// way to it is followed again; `path` names it to the player and the log. Whether a plain file stands there follows a
+// link at `name` itself only where `links` say so.
+bool FileExistsAt(int folder, const std::string& name, Links links);
+std::string ReadWholeFileAt(int folder, const std::string& name, const std::string& path,
+                            std::size_t mostBytes = kMostOtherFileBytes);
+void WriteWholeFileAt(int folder, const std::string& name, const std::string& path, std::string_view bytes);
+void DeleteFileIfExistAt(int folder, const std::string& name, const std::string& path);
 // With everything in it; nothing through a folder on the way to it (from the data folder, for a folder in it) that is a
 // link, which may lead anywhere. A link in its own place goes alone.
 void DeleteFolderIfExist(const std::string& path);
