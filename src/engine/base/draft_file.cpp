@@ -88,13 +88,16 @@ bool IsDraftName(std::string_view fileName) {
 }
 
 int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
-  const std::time_t writtenBefore = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) -
-                                    std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count();
   std::error_code error;
   const Descriptor top = OpenFolder(folder, Missing::Fails, Links::Followed, error);
-  if (!top) return 0;
+  return top ? RemoveLeftDraftsAt(top.Get(), withSubfolders) : 0;
+}
+
+int RemoveLeftDraftsAt(int folder, bool withSubfolders) {
+  const std::time_t writtenBefore = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) -
+                                    std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count();
   int removed = 0;
-  WalkFolder(top.Get(), {.Meet = [&](const WalkEntry& entry) {
+  WalkFolder(folder, {.Meet = [&](const WalkEntry& entry) {
                // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so
                // that a folder of many files costs little more than its listing.
                if (!IsDraftName(entry.Name))

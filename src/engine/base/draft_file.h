@@ -37,6 +37,9 @@ inline constexpr std::chrono::minutes kLeftDraftAge{10};
 // written more than `kLeftDraftAge` ago: only plain files of this user under a draft's name. A link is never followed,
 // nor is anything else removed. Answers how many went.
 int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
+// The same, in the folder open at `folder`, wherever it stands now, so that a link put on the way to it meanwhile is
+// not followed.
+int RemoveLeftDraftsAt(int folder, bool withSubfolders);
 
 // For tests and the driver: each draft's write fails with this error from now on, as a disk that is full or that may
 // only be read fails it; 0, as at the start, for none.

@@ -162,8 +162,9 @@ void Keep(std::string_view key, const Bitmap& bitmap) {
 }
 
 int RemoveLeftDrafts() {
-  if (!OpenCache(false)) return 0;
-  return zandrel::RemoveLeftDrafts(FolderPath(), false);
+  // Walked from the folder that was reached without a link, whatever stands at its name meanwhile.
+  const Descriptor folder = OpenCache(false);
+  return folder ? RemoveLeftDraftsAt(folder.Get(), false) : 0;
 }
 
 }  // namespace zandrel::picture_cache
