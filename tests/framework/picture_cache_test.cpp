@@ -203,6 +203,9 @@ TEST_F(PictureCacheTest, MakingRoomRemovesOnlyItsOwnPicturesOldestFirstAndCounts
   PlantFile(folder_.PathOf("outside.pixels"), "outside", 6, hours(48));
   fs::create_symlink(folder_.PathOf("outside.pixels"), Pictures() / "00000000000000cc.pixels");
   ASSERT_EQ(mkfifo((Pictures() / "00000000000000dd.pixels").c_str(), 0600), 0);
+  // Another user's, though it begins as the cache's pictures do: a file's owner is changed as root.
+  PlantFile(Pictures() / "00000000000000ee.pixels", "zandrel pixels 1\n", 50u << 20, hours(48));
+  ASSERT_EQ(chown((Pictures() / "00000000000000ee.pixels").c_str(), 65534, 65534), 0);
   const std::vector<std::string> foreign = Snapshot(Pictures());
   const auto standsForeign = [&] {
     std::vector<std::string> now = Snapshot(Pictures());
