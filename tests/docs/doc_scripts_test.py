@@ -18,6 +18,12 @@ BLOCK = re.compile(r"^```drive\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 SHELL_BLOCK = re.compile(r"^```sh\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 # A line of a shell block that hands the local server a step.
 SERVER_STEP = re.compile(r"^echo '([^']*)' >", re.MULTILINE)
+# A program of a build, named by its build's folder.
+BUILT_PROGRAM = re.compile(r"\bbuild/[a-z]+/bin/([\w-]+)")
+# A shell block's program that is not on the path ends the block at once, in the background too, where -e doesn't
+# reach, rather than leave what waits for it waiting until the guard.
+NOT_FOUND = ('command_not_found_handle() { echo "$1: no such program on the path; a program of the build is named in'
+             ' build/PRESET/bin/" >&2; kill -TERM 0; }\n')
 # A journey's check of a number alone, in a script or a C++ test's string.
 NUMBER_CHECK = re.compile(
     r'(?:^[ \t]*|\\n|")expect [^\s"\\]+ \\?"(\*[0-9][-0-9.,/:%]*\*?)\\?"(?=[ \t]*(?:#.*)?$|\\n|")', re.MULTILINE)
@@ -71,9 +77,12 @@ class DocScripts(unittest.TestCase):
                                if not (Path(folder) / "zandrel-drive").exists())
         for place, block in blocks(SHELL_BLOCK):
             with self.subTest(place), tempfile.TemporaryDirectory() as folder:
+                missing = [name for name in BUILT_PROGRAM.findall(block) if not (programs / name).exists()]
+                self.assertFalse(missing, f"{place}: the build has no {', '.join(missing)}")
                 # The programs named by their build's folder are this build's; the server listens on an address of
                 # this test's own.
-                script = re.sub(r"\bbuild/[a-z]+/bin/", f"{programs}/", block).replace("127.0.0.1", private_address())
+                script = NOT_FOUND + BUILT_PROGRAM.sub(lambda named: f"{programs}/{named[1]}", block).replace(
+                    "127.0.0.1", private_address())
                 steps = SERVER_STEP.findall(block)
                 output, errors = Path(folder, "output"), Path(folder, "errors")
                 with output.open("w") as out, errors.open("w") as err:
