@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/base/folder_lock.h"
 #include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 
@@ -107,6 +108,27 @@ TEST_F(DataFolderTest, PathsUnderTheHeldFolderAreReachedFromItWhereverItGoes) {
   EXPECT_EQ(LookAt(data + "/AccountData", found), std::errc::no_such_file_or_directory);
   EXPECT_EQ(StatusOf(data, error).type(), fs::file_type::directory);  // Held still, and empty.
   EXPECT_FALSE(fs::exists(data));
+}
+
+// An App lets go only of a hold that it took: one that found its folder held already leaves the holder's, as another
+// that holds a folder since leaves it to that one.
+TEST_F(DataFolderTest, AnAppLetsGoOnlyOfTheHoldThatItTook) {
+  const std::string data = root_ + "/data";
+  const FolderLock lock(data);
+  HoldDataFolderAt(data, lock.Descriptor());
+  {
+    const App app({.DataFolder = data});
+    EXPECT_TRUE(app.IsDataFolderInUse());
+  }
+  EXPECT_EQ(PlaceOf(data + "/Mail.txt").Folder, lock.Descriptor());
+  {
+    const App app({.DataFolder = root_ + "/other"});
+    EXPECT_NE(PlaceOf(root_ + "/other/Mail.txt").Folder, AT_FDCWD);
+    HoldDataFolderAt(data, lock.Descriptor());
+  }
+  EXPECT_EQ(PlaceOf(data + "/Mail.txt").Folder, lock.Descriptor());
+  LetGoOfDataFolder(lock.Descriptor());
+  EXPECT_EQ(PlaceOf(data + "/Mail.txt").Folder, AT_FDCWD);
 }
 
 // Where no folder is held, a path is reached by its name, as any other.

@@ -70,7 +70,7 @@ App::~App() {
   world_.reset();
   MainThread::DropPosted();
   current = nullptr;
-  LetGoOfDataFolder();
+  if (dataFolderLock_) LetGoOfDataFolder(dataFolderLock_->Descriptor());
   SetDataFolder(previousDataFolder_);
   if (!temporaryFolder_.empty()) RemoveFolder(temporaryFolder_);
 }

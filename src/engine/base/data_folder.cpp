@@ -90,8 +90,9 @@ void HoldDataFolderAt(const std::string& folder, int descriptor) {
   heldDescriptor = descriptor;
 }
 
-void LetGoOfDataFolder() {
+void LetGoOfDataFolder(int descriptor) {
   const std::lock_guard lock(heldMutex);
+  if (descriptor < 0 || descriptor != heldDescriptor) return;
   heldFolder.clear();
   heldDescriptor = -1;
 }

@@ -36,7 +36,8 @@ class Descriptor {
 // Set once the App holds `folder` (the data folder by the name that it was given) through `descriptor`, which stays
 // the App's; let go of before the App closes it. Any thread may then reach the folder through it.
 void HoldDataFolderAt(const std::string& folder, int descriptor);
-void LetGoOfDataFolder();
+// Only while the hold is still through `descriptor`: one that another took, before it or since, stays.
+void LetGoOfDataFolder(int descriptor);
 
 // Where a path is reached: `Name`, relative to the folder of the descriptor `Folder`, or to the working folder where
 // that is AT_FDCWD. For the *at calls: openat, mkdirat, renameat, unlinkat, fstatat, utimensat.
