@@ -293,7 +293,9 @@ void DamageFile(Driver&, StepArguments& arguments) {
 // folder readonly: the player's folder may be read but not written (the driver gives up root's right over any file
 // first). folder file: a plain file stands in its place, and the folder is kept beside it. folder full, folder
 // readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may only be read.
-// folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder writable:
+// folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder replaced: it
+// is moved aside, copied back to its name and the aside removed, as a move to another file system and back does, so
+// that the folder that the game holds is removed. folder writable:
 // the folder is back in its place, and may be written; the data folder moved aside comes back, unless the game made
 // another in its place.
 void ChangeFolder(Driver&, StepArguments& arguments) {
@@ -302,8 +304,14 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
   const std::string kept = folder + ".kept";
   const std::string data = DataFolder();
   const std::string aside = data + ".aside";
-  if (how == "aside") {
+  if (how == "aside" || how == "replaced") {
     if (std::rename(data.c_str(), aside.c_str()) != 0) throw DriverError(data + " can't be moved aside");
+    if (how == "replaced") {
+      std::error_code error;
+      std::filesystem::copy(aside, data, std::filesystem::copy_options::recursive, error);
+      if (!error) std::filesystem::remove_all(aside, error);
+      if (error) throw DriverError(data + " can't be copied back: " + error.message());
+    }
   } else if (how == "readonly") {
     SetRightToReadAnyFile(false);
     if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
@@ -325,7 +333,8 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
     }
     if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
   } else {
-    throw DriverError("a folder is moved aside, made readonly, a file, full, readonly-disk or writable, not " + how);
+    throw DriverError(
+        "a folder is moved aside, replaced, made readonly, a file, full, readonly-disk or writable, not " + how);
   }
 }
 

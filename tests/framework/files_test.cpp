@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include "driver/driver.h"
 #include "engine/app/app.h"
@@ -292,9 +295,21 @@ TEST_F(FilesTest, ASaveThatCannotBeMadeIsHeardAndNamesItsFolderAndCauseUntilTheF
   }
 }
 
+// A save's failure as a listener hears it.
+struct Heard {
+  SaveFault Fault;
+  std::string Place;
+  std::string Words;
+  bool operator==(const Heard&) const = default;
+  friend void PrintTo(const Heard& heard, std::ostream* out) {
+    *out << static_cast<int>(heard.Fault) << " " << heard.Place << " (" << heard.Words << ")";
+  }
+};
+
 // The folder that the game holds is the one that it reads and saves, wherever it was moved while the game ran: no
-// folder is made in its old place, which stays outside the game's lock. One that was removed fails each save, with its
-// cause, and is not made again.
+// folder is made in its old place, which stays outside the game's lock. One that was removed, as a move to another file
+// system and back removes it, fails each save as removed, naming it, though a copy stands at its name, which is left as
+// it is; nor is a folder made at its name once that copy goes too.
 TEST_F(FilesTest, AFolderMovedWhileHeldIsStillTheOneSavedAndOneRemovedFailsItsSaves) {
   namespace fs = std::filesystem;
   const std::string folder = folder_.PathOf("held");
@@ -305,8 +320,10 @@ TEST_F(FilesTest, AFolderMovedWhileHeldIsStillTheOneSavedAndOneRemovedFailsItsSa
   LocalDataSaver log;
   log.SetFilePath(AccountDataPath("Log.txt"));
   offer.Save({.Id = 6});
-  std::vector<std::string> heard;
-  const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.SystemWords()); });
+  std::vector<Heard> heard;
+  const SaveFailureListener listener([&](const SaveError& failure) {
+    heard.push_back({failure.Fault(), failure.Place(), failure.SystemWords()});
+  });
 
   fs::rename(folder, aside);
   offer.Save({.Id = 7});
@@ -326,14 +343,33 @@ TEST_F(FilesTest, AFolderMovedWhileHeldIsStillTheOneSavedAndOneRemovedFailsItsSa
   EXPECT_THAT(heard, IsEmpty());
   SetAsideFiles::TakeUntold();
 
-  fs::rename(aside, folder);
-  fs::remove_all(folder);
+  fs::copy(aside, folder, fs::copy_options::recursive);
+  fs::remove_all(aside);
+  // Each file of the copy, with what it holds, by its name, as another program reads it.
+  const auto filesUnder = [](const std::string& top) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+      if (!entry.is_regular_file()) continue;
+      std::ostringstream bytes;
+      bytes << std::ifstream(entry.path()).rdbuf();
+      files[fs::relative(entry.path(), top)] = bytes.str();
+    }
+    return files;
+  };
+  const std::map<std::string, std::string> copied = filesUnder(folder);
   EXPECT_THROW(offer.Save({.Id = 9}), SaveError);
   EXPECT_THROW(fresh.Save({.Id = 9}), SaveError);
   EXPECT_THROW(log.AppendLine("removed"), SaveError);
   EXPECT_FALSE(CanSaveIn(AccountDataFolder()));
   EXPECT_FALSE(CanSaveIn(DataFolder()));
-  EXPECT_THAT(heard, Contains("No such file or directory"));
+  EXPECT_THAT(heard, testing::Each(Heard{SaveFault::FolderRemoved, folder, "No such file or directory"}));
+  EXPECT_EQ(heard.size(), 5u);
+  EXPECT_EQ(filesUnder(folder), copied);
+  EXPECT_EQ(copied.at("AccountData/Log.txt"), "moved\n");
+
+  fs::remove_all(folder);
+  EXPECT_THROW(offer.Save({.Id = 9}), SaveError);
+  EXPECT_EQ(heard.back(), (Heard{SaveFault::FolderRemoved, folder, "No such file or directory"}));
   EXPECT_FALSE(FileExists(offer.GetFilePath()));
   EXPECT_FALSE(fs::exists(folder));
 }

@@ -97,6 +97,15 @@ void LetGoOfDataFolder(int descriptor) {
   heldDescriptor = -1;
 }
 
+std::optional<std::string> RemovedHeldFolderOf(const std::string& path) {
+  const std::lock_guard lock(heldMutex);
+  std::string_view below;
+  struct stat found {};
+  if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return std::nullopt;
+  if (fstat(heldDescriptor, &found) != 0 || found.st_nlink != 0) return std::nullopt;
+  return heldFolder;
+}
+
 FolderPlace PlaceOf(const std::string& path) {
   const std::lock_guard lock(heldMutex);
   std::string_view below;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,12 @@ class Descriptor {
 void HoldDataFolderAt(const std::string& folder, int descriptor);
 // Only while the hold is still through `descriptor`: one that another took, before it or since, stays.
 void LetGoOfDataFolder(int descriptor);
+
+// The held data folder by its name, where `path` lies under it and the folder itself was removed while it was held, as
+// its descriptor tells by the folder's links, none left: removed, or moved to another file system, which copies it and
+// removes it. Nothing can be made in it again, so no save there ever works, and a folder that stands at its name since
+// is another, which is not taken in its place lest its files mix with what the game holds. None otherwise.
+std::optional<std::string> RemovedHeldFolderOf(const std::string& path);
 
 // Where a path is reached: `Name`, relative to the folder of the descriptor `Folder`, or to the working folder where
 // that is AT_FDCWD. For the *at calls: openat, mkdirat, renameat, unlinkat, fstatat, utimensat.

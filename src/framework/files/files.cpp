@@ -54,7 +54,9 @@ void Saving(const std::string& path, Change&& change) {
   } catch (const SaveError&) {
     throw;
   } catch (const FileError& error) {
-    const SaveError failure(fs::path(path).parent_path().string(), error.what(), error.Code());
+    const std::optional<std::string> removed = RemovedHeldFolderOf(path);
+    const SaveError failure = removed ? SaveError::InRemovedFolder(*removed, error.what(), error.Code())
+                                      : SaveError(fs::path(path).parent_path().string(), error.what(), error.Code());
     TellFailure(failure);
     throw failure;
   }
@@ -199,7 +201,14 @@ FailureListener<Failure>::~FailureListener() {
 template class FailureListener<SaveError>;
 template class FailureListener<UnreadableFileError>;
 
+SaveError SaveError::InRemovedFolder(std::string folder, const std::string& reason, std::error_code code) {
+  SaveError failure(std::move(folder), reason, code);
+  failure.isInRemovedFolder_ = true;
+  return failure;
+}
+
 SaveFault SaveError::Fault() const {
+  if (isInRemovedFolder_) return SaveFault::FolderRemoved;
   const std::error_condition condition = Code().default_error_condition();
   if (condition == std::errc::no_space_on_device || condition == std::error_condition(EDQUOT, std::generic_category()))
     return SaveFault::NoSpace;

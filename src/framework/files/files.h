@@ -47,18 +47,24 @@ class UnreadableFileError : public FileErrorAt {
 };
 
 // What stopped a save, as the system's error names it: no space left, storage that may only be read, no right to write
-// there, or another fault.
-enum class SaveFault { NoSpace, ReadOnly, NoRight, Other };
+// there, or another fault; or the data folder that the game holds was removed while it ran, which no save reaches again
+// until the game starts anew.
+enum class SaveFault { NoSpace, ReadOnly, NoRight, FolderRemoved, Other };
 
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
 // heard by every `SaveFailureListener` as it is thrown, so that the player is told whoever catches it.
 class SaveError : public FileErrorAt {
  public:
   using FileErrorAt::FileErrorAt;
+  // Where the data folder that the game holds was removed: its place is that folder, by its name.
+  static SaveError InRemovedFolder(std::string folder, const std::string& reason, std::error_code code);
 
   SaveFault Fault() const;
   // The system's own words for it, such as "No space left on device".
   std::string SystemWords() const;
+
+ private:
+  bool isInRemovedFolder_ = false;
 };
 
 // Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.

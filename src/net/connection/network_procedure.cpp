@@ -18,9 +18,8 @@ constexpr float kShowConnectingDelaySeconds = 2;
 
 // What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words.
 constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
-    {SaveFault::NoSpace, "CannotSaveNoSpace"},
-    {SaveFault::ReadOnly, "CannotSaveReadOnly"},
-    {SaveFault::NoRight, "CannotSaveNoRight"},
+    {SaveFault::NoSpace, "CannotSaveNoSpace"}, {SaveFault::ReadOnly, "CannotSaveReadOnly"},
+    {SaveFault::NoRight, "CannotSaveNoRight"}, {SaveFault::FolderRemoved, "CannotSaveFolderRemoved"},
     {SaveFault::Other, "CannotSaveFiles"},
 };
 
@@ -79,6 +78,11 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
   }
   unreadablePlace_.reset();
   if (!unwritable_) return true;
+  // No save reaches a data folder removed while the game held it, whatever stands at its name since: told again.
+  if (unwritable_->Fault() == SaveFault::FolderRemoved) {
+    ShowFileFault_();
+    return false;
+  }
   // A copy: the probe's failure, told as it is thrown, takes the place of the one kept.
   if (const std::string folder = unwritable_->Place(); !CanSaveIn(folder)) return false;
   unwritable_.reset();
