@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/outcome.h"
@@ -78,15 +80,21 @@ FramePace ReadFramePace(const std::string& path) {
   return pace;
 }
 
+// The driver's script that waits for the lobby to settle, then for `after`; answers its path.
+std::string LobbyScript(std::string_view after = "") {
+  const std::string script = DataFolder() + "/lobby.drive";
+  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n" << after;
+  return script;
+}
+
 // At 60 frames a second of real time, without drawing. The budget is what the lobby can't do without: the work on the
 // processor, the frames' own beat (the features advance once a frame, so a step begun in one is seen in the next),
 // and twice the time that the same calls take when replayed one after another with no game around them. It is
 // reported beside the time that the frames waited with a call out.
 void ReturningPlayersLobby(benchmark::State& state) {
   const ReturningPlayer player;
-  const std::string script = DataFolder() + "/lobby.drive";
+  const std::string script = LobbyScript();
   const std::string times = DataFolder() + "/times.txt";
-  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
   double wall = 0;
   double processor = 0;
   double beat = 0;
@@ -203,8 +211,7 @@ void LobbyWithLargePicturesInTheCache(benchmark::State& state) {
   std::vector<fs::path> names;
   for (const auto& entry : fs::directory_iterator(cache)) names.push_back(entry.path().filename());
   if (names.empty()) return FailBench(state, "the lobby cached no picture");
-  const std::string script = DataFolder() + "/lobby.drive";
-  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\nwait 2\n";
+  const std::string script = LobbyScript("wait 2\n");
   std::vector<std::string> large;
   for (std::size_t i = 0; i < names.size(); ++i) {
     Bitmap bitmap(4096, 4096);
@@ -288,8 +295,7 @@ void LobbyWithLargeStateFiles(benchmark::State& state) {
   const ReturningPlayer player;
   const fs::path folder = DataFolder() + "/player";
   const auto restore = KeepPlayersFolder("player-as-left");
-  const std::string script = DataFolder() + "/lobby.drive";
-  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
+  const std::string script = LobbyScript();
   // Each start's time over the runs, and its highest peak.
   struct Starts {
     double Seconds = 0;
@@ -368,8 +374,7 @@ void LobbyPastANestOfFolders(benchmark::State& state) {
   constexpr int kDepth = 30000;
   const ReturningPlayer player;
   const std::string nest = DataFolder() + "/player/AccountData/Nest";
-  const std::string script = DataFolder() + "/lobby.drive";
-  std::ofstream(script) << "wait lobby_hero\nwait no loading_page\n";
+  const std::string script = LobbyScript();
   double clean = 0;
   double past = 0;
   for (auto _ : state) {

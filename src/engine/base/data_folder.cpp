@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // Pictures are read and kept on a thread of their own.
 std::mutex heldMutex;
 std::string heldFolder;
@@ -40,7 +38,7 @@ Descriptor OpenStart(const std::string& path, Missing missing, std::string_view&
     if (heldDescriptor >= 0 && IsUnder(path, heldFolder, below)) {
       // A descriptor of its own, whose listing doesn't move the held one's.
       Descriptor start(openat(heldDescriptor, ".", kFolderFlags));
-      if (!start) error = LastError();
+      if (!start) error = LastSystemError();
       return start;
     }
   }
@@ -48,12 +46,12 @@ Descriptor OpenStart(const std::string& path, Missing missing, std::string_view&
     // Held by none, it is made as it is everywhere else.
     if (missing == Missing::Made) fs::create_directories(data, error);
     Descriptor start(open(data.c_str(), kFolderFlags));
-    if (!start) error = LastError();
+    if (!start) error = LastSystemError();
     return start;
   }
   below = path;
   Descriptor start(open(path.starts_with('/') ? "/" : ".", kFolderFlags));
-  if (!start) error = LastError();
+  if (!start) error = LastSystemError();
   return start;
 }
 
@@ -130,7 +128,7 @@ Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std
         next = Descriptor(openat(folder.Get(), name.c_str(), flags));
     }
     if (!next) {
-      error = LastError();
+      error = LastSystemError();
       return {};
     }
     folder = std::move(next);
@@ -152,7 +150,7 @@ std::vector<FolderEntry> ListFolder(int folder, std::error_code& error) {
 std::error_code LookAt(const std::string& path, struct stat& found, Links links) {
   const FolderPlace place = PlaceOf(path);
   if (fstatat(place.Folder, place.Name.c_str(), &found, links == Links::Refused ? AT_SYMLINK_NOFOLLOW : 0) != 0)
-    return LastError();
+    return LastSystemError();
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace zandrel {
+
+// What the last call into the system failed with, as its errno says.
+inline std::error_code LastSystemError() { return {errno, std::generic_category()}; }
 
 // An open descriptor, closed with it.
 class Descriptor {

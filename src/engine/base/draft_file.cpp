@@ -23,13 +23,11 @@ constexpr int kMostDraws = 8;
 
 std::atomic<int> failingError{0};
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 std::error_code WriteAll(int descriptor, std::string_view bytes) {
   if (const int error = failingError.load()) return {error, std::generic_category()};
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return LastError();
+    if (written < 0 && errno != EINTR) return LastSystemError();
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return {};
@@ -42,7 +40,7 @@ int CreateDraft(int folder, const std::string& path, std::string& draft, std::er
     const int descriptor =
         openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (descriptor >= 0 || errno != EEXIST) {
-      error = descriptor < 0 ? LastError() : std::error_code();
+      error = descriptor < 0 ? LastSystemError() : std::error_code();
       return descriptor;
     }
   }
@@ -67,10 +65,10 @@ std::error_code WriteThroughDraftAt(int folder, const std::string& path, std::in
   for (const std::string_view piece : pieces) {
     if (!error) error = WriteAll(descriptor, piece);
   }
-  if (!error && durability == Durability::Flushed && fsync(descriptor) != 0) error = LastError();
-  if (close(descriptor) != 0 && !error) error = LastError();
+  if (!error && durability == Durability::Flushed && fsync(descriptor) != 0) error = LastSystemError();
+  if (close(descriptor) != 0 && !error) error = LastSystemError();
   // A link at the file's name is replaced, not followed.
-  if (!error && renameat(folder, draft.c_str(), folder, path.c_str()) != 0) error = LastError();
+  if (!error && renameat(folder, draft.c_str(), folder, path.c_str()) != 0) error = LastSystemError();
   if (error) unlinkat(folder, draft.c_str(), 0);
   return error;
 }

@@ -23,8 +23,6 @@ class FolderMoved : public std::error_category {
   std::string message(int) const override { return "the folder moved while it was walked"; }
 };
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // Which folder it is, wherever it stands.
 using FolderId = std::pair<dev_t, ino_t>;
 
@@ -60,7 +58,7 @@ class Walk {
 
   std::error_code Run(int top) {
     Descriptor folder(openat(top, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return Failed_("", LastError());
+    if (!folder) return Failed_("", LastSystemError());
     if (!Enter_(folder.Get(), "")) return ended_;
     current_ = std::move(folder);
     while (!isStopped_ && !levels_.empty()) {
@@ -86,7 +84,7 @@ class Walk {
   bool Enter_(int folder, std::string name) {
     struct stat found {};
     if (fstat(folder, &found) != 0) {
-      Failed_(name, LastError());
+      Failed_(name, LastSystemError());
       return false;
     }
     const FolderId id{found.st_dev, found.st_ino};
@@ -107,7 +105,7 @@ class Walk {
       if (size == 0) break;
       if (size < 0) {
         if (errno == EINTR) continue;
-        Failed_("", LastError());
+        Failed_("", LastSystemError());
         break;
       }
       for (ssize_t at = 0; at < size;) {
@@ -133,7 +131,7 @@ class Walk {
     Descriptor below(openat(current_.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!below) {
       // Gone since it was listed, or no longer a folder, as a link put in its place.
-      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(name, LastError());
+      if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(name, LastSystemError());
       return;
     }
     if (Enter_(below.Get(), std::move(name))) current_ = std::move(below);
@@ -205,12 +203,12 @@ std::error_code RemoveFolder(const std::string& path, Links links) {
   const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, links, error);
   if (!above) return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
   const auto remove = [](int folder, const char* name, int flags) {
-    return unlinkat(folder, name, flags) == 0 || errno == ENOENT ? std::error_code() : LastError();
+    return unlinkat(folder, name, flags) == 0 || errno == ENOENT ? std::error_code() : LastSystemError();
   };
   const Descriptor top(openat(above.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!top) {
     if (errno == ENOENT) return {};
-    return errno == ENOTDIR || errno == ELOOP ? remove(above.Get(), name.c_str(), 0) : LastError();
+    return errno == ENOTDIR || errno == ELOOP ? remove(above.Get(), name.c_str(), 0) : LastSystemError();
   }
   std::error_code fault;
   const auto removed = [&](const WalkEntry& entry, int flags) {

@@ -19,8 +19,6 @@ class FileType : public std::error_category {
   std::string message(int) const override { return "not a plain file"; }
 };
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // Pictures are read on a thread of their own.
 std::mutex failingReadsMutex;
 std::function<bool(const std::string&)> isFailingRead;
@@ -57,20 +55,20 @@ int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& er
       return -1;
     }
   } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
-    error = LastError();
+    error = LastSystemError();
     return -1;
   }
   // Without waiting, as a FIFO put there meanwhile would have it wait.
   const int descriptor = openat(folder, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
   if (descriptor < 0) {
-    error = LastError();
+    error = LastSystemError();
     return -1;
   }
   // Looked at again, since something else may have taken the place meanwhile. Not waiting means nothing to the reads
   // and writes of a plain file.
   struct stat opened {};
   const bool isLookedAt = fstat(descriptor, &opened) == 0;
-  error = !isLookedAt ? LastError() : S_ISREG(opened.st_mode) ? std::error_code() : NotPlainFileError();
+  error = !isLookedAt ? LastSystemError() : S_ISREG(opened.st_mode) ? std::error_code() : NotPlainFileError();
   if (!error) return descriptor;
   close(descriptor);
   return -1;
@@ -105,7 +103,7 @@ std::size_t PlainFileReader::Read(char* bytes, std::size_t count) {
       done += static_cast<std::size_t>(read);
       done_ += static_cast<std::size_t>(read);
     } else if (errno != EINTR) {
-      error_ = LastError();
+      error_ = LastSystemError();
       break;
     }
   }

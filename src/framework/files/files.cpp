@@ -135,14 +135,12 @@ std::string Joined(std::string_view folder, std::string_view within, std::string
   return path;
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 // Whether what stands at `name` in the open folder `folder`, which `path` names, stands there but can't be read as the
 // game reads it, through a link: a file is read through, since a failing disk may fail only midway, and no further
 // than any read of the game's goes; a folder is listed.
 bool CantRead(int folder, const char* name, const std::string& path) {
   struct stat found {};
-  if (fstatat(folder, name, &found, 0) != 0) return IsUnreadableError(LastError());
+  if (fstatat(folder, name, &found, 0) != 0) return IsUnreadableError(LastSystemError());
   if (S_ISREG(found.st_mode)) {
     PlainFileReader file(folder, name, path);
     char block[16 * 1024];
@@ -153,7 +151,7 @@ bool CantRead(int folder, const char* name, const std::string& path) {
   }
   if (!S_ISDIR(found.st_mode)) return false;
   const Descriptor listed(openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!listed) return IsUnreadableError(LastError());
+  if (!listed) return IsUnreadableError(LastSystemError());
   bool cant = false;
   WalkFolder(listed.Get(), {.Meet = [](const WalkEntry&) { return WalkStep::Stop; },
                             .Fail =
