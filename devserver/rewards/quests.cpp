@@ -141,14 +141,16 @@ void CountProgress(Account& account, QuestTaskType type, int amount) {
   }
 }
 
+// Damage counts as the battle's result tells it, all the life that the opponent lost; the heroes' own blows, which
+// leave burns, bleeding and the closing duel out and take shields in, count towards each hero's achievements alone.
 void CountBattle(Account& account, const BattleFinished& finished) {
   if (finished.Battle.Setup.GameMode != GameMode::NormalGame) return;
   if (finished.Battle.ResultOf(finished.PlayerIndex) == BattleResult::Win) {
     CountProgress(account, QuestTaskType::WinBattle, 1);
   }
+  CountProgress(account, QuestTaskType::TotalDamage, finished.Award.OtherInfo.TotalDamage);
   constexpr std::pair<HeroAchievementType, QuestTaskType> kDeeds[] = {
       {HeroAchievementType::SkillActiveTimes, QuestTaskType::UseSkill},
-      {HeroAchievementType::Damage, QuestTaskType::TotalDamage},
       {HeroAchievementType::Mana, QuestTaskType::PokerForce},
       {HeroAchievementType::Shield, QuestTaskType::ShieldCharged}};
   for (const auto& [deed, type] : kDeeds) {

@@ -8,6 +8,9 @@
 #include "app/model/game_clock.h"
 #include "app/model/time_unit_parser.h"
 #include "devserver/app/wallet.h"
+#include "devserver/battle/battle_awards.h"
+#include "devserver/battle/loadouts.h"
+#include "devserver/battle/rules/battle.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
@@ -259,6 +262,43 @@ TEST_F(QuestServer, AReplacementIsANewQuestAndARefusedOneSpendsNothing) {
   EXPECT_EQ(quests.ReplaceCount, 0);
   EXPECT_EQ(player_.State<devserver::Wallet>().Diamonds, diamonds);
   EXPECT_EQ(Call<ReplaceQuestCommand>({.IsAD = true, .QuestIndex = 2}).Result, 0);
+}
+
+// The damage quest counts the total damage that the battle's result shows: all the life that the opponent lost, in
+// the rows and in the closing duel, rather than the heroes' own blows, of which each hero's achievements keep count.
+TEST_F(QuestServer, TheDamageQuestCountsTheTotalDamageOfTheBattlesResult) {
+  player_.State<devserver::Wallet>().Diamonds = 10'000;
+  QuestDefineTable table;
+  table.LoadShipped();
+  const auto damageSlot = [&] {
+    const auto quests = Call<GetQuestInfoCommand>().Defines;
+    const auto found = std::ranges::find(quests, QuestTaskType::TotalDamage, [&](const QuestInfo& quest) {
+      return table.GetQuestDataById(quest.QuestID)->QuestType;
+    });
+    return found == quests.end() ? -1 : static_cast<int>(found - quests.begin());
+  };
+  for (int swap = 0; swap < 30 && damageSlot() < 0; ++swap) {
+    ASSERT_EQ(Call<ReplaceQuestCommand>({.QuestIndex = 2}).Result, 0);
+    Wait(1);
+  }
+  const int slot = damageSlot();
+  ASSERT_GE(slot, 0);
+
+  devserver::Realm& realm = server_.GetRealm();
+  const devserver::Contender player = devserver::MakePlayer(player_);
+  devserver::BattleSetup setup{.GameMode = GameMode::NormalGame};
+  setup.Loadouts = {player.Loadout, devserver::MakeComputer(realm, 0).Loadout};
+  devserver::Battle battle(devserver::RulebookOf(realm), setup, 1);
+  battle[1].State.TotalDamage = 1500;
+  battle.ClosingDuel = 138;
+  battle[0].Deeds[{player.Loadout.Deck.Heroes.at(0).HeroID, HeroAchievementType::Damage}] = 1320;
+  battle.Outcome = BattleResult::Win;
+  devserver::PayBattleAward(player_, battle, 0, 1);
+
+  const auto& award = player_.State<devserver::BattleTally>().Unclaimed;
+  ASSERT_EQ(award.size(), 1u);
+  EXPECT_EQ(award[0].OtherInfo.TotalDamage, 1638);
+  EXPECT_EQ(At(Call<GetQuestInfoCommand>().Defines, slot).QuestProgress, 1638);
 }
 
 TEST_F(QuestServer, ClaimsAreCheckedAndTheGiftsEndTheirCycleAtMinusOne) {
