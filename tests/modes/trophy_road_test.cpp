@@ -4,6 +4,8 @@
 #include "app/model/game_clock.h"
 #include "app/model/season_info.h"
 #include "devserver/core/realm.h"
+#include "driver/screen.h"
+#include "engine/widgets/image.h"
 #include "modes/arena/arena_facade.h"
 #include "modes/arena/arena_level_up_facade.h"
 #include "modes/season/start_new_season_facade.h"
@@ -31,6 +33,25 @@ TEST_F(TrophyRoad, RewardsUnlockByTheHighestTrophiesAndAreClaimedInOrder) {
   EXPECT_EQ(rewards.GetScrollTargetTrophies(), 50);
   Get<GetArenaAwardInfoProtocolModel>().SetClaimIndex(3);
   EXPECT_EQ(rewards.GetScrollTargetTrophies(), 75);
+}
+
+// A claimed choice of two heroes was one reward taken, not both heroes: it bears one check, as a single award does.
+TEST_F(TrophyRoad, AClaimedRewardBearsOneCheckHoweverManyAwardsItOffers) {
+  Play("server trophies 75\nserver trophy-road-claimed 3");
+  Restart();
+  Play("tap arena\nwait trophy_road\nwait 1");
+  int claimedChoices = 0;
+  for (const Object* reward : FindWidgets("road_reward/reward", Sight::AlsoScrolledAway)) {
+    int checks = 0;
+    for (const Image* image : reward->GetAllInChildren<Image>()) {
+      checks += image->GetObject().IsActiveInHierarchy() && image->GetSprite().Key().starts_with("ui/check");
+    }
+    // The "/" between two awards shows that they are a choice.
+    const bool isChoice = reward->Find("or")->IsActiveInHierarchy();
+    EXPECT_LE(checks, 1) << reward->Path() << (isChoice ? ", a choice" : "");
+    claimedChoices += checks > 0 && isChoice;
+  }
+  EXPECT_EQ(claimedChoices, 1);
 }
 
 TEST_F(TrophyRoad, TheButtonFillsFromOneMilestoneToTheNext) {

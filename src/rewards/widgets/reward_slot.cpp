@@ -11,9 +11,7 @@ void ArenaRewardTypeView::SetRewardContents(const std::vector<AwardContentData>&
     tiles_[i].SetVisible(HasIndex(contents, i));
     if (HasIndex(contents, i)) tiles_[i].SetContent(contents[i]);
   }
-  for (int i = 0; i < Count(claimedMarks_); ++i) claimedMarks_[i].SetActive(HasIndex(contents, i));
   choiceMark_->SetActive(contents.size() > 1);
-  claimedGap_->SetActive(contents.size() > 1);
   awards_->SetTouchable(false);
 }
 

@@ -30,8 +30,6 @@ class ArenaRewardTypeView : public UIViewBase {
   Child<Object> lockedMark_{this, "locked"};
   Child<Object> canReceivedObj_{this, "claimable"};
   Child<Object> alreadyReceived_{this, "claimed"};
-  Children<Object> claimedMarks_{this, "claimed/check"};
-  Child<Object> claimedGap_{this, "claimed/gap"};
 };
 
 }  // namespace zandrel
