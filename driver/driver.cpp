@@ -280,6 +280,18 @@ void Driver::LoadScene(std::string_view name) {
   Frame();
 }
 
+std::unique_ptr<App> OpenTestScene(std::string_view name, const DriverOptions& options, bool isHeadless) {
+  const auto& scenes = DriverRegistry::Get().Scenes;
+  const auto scene = scenes.find(name);
+  if (scene == scenes.end()) throw DriverError(fmt::format("there is no test scene {}", name));
+  auto app = std::make_unique<App>(AppOptions{.Headless = isHeadless, .DataFolder = options.DataDir});
+  // The launch scene, which would have chosen it, never runs.
+  LanguageSetting::SetLanguage(LanguageSetting::GetLanguageOfLocale(options.Language));
+  app->GetWorld().RegisterScene(scene->first, scene->second);
+  app->GetWorld().LoadScene(name);
+  return app;
+}
+
 void Driver::Run(std::string_view script, const std::string& fileName) {
   if (Contains(runningScripts_, fileName) && fs::exists(fileName)) throw DriverError(fileName + " includes itself");
   runningScripts_.push_back(fileName);

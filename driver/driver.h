@@ -144,4 +144,9 @@ class Driver {
   std::unique_ptr<App> app_;
 };
 
+// The test scene `name` in an App of its own, with a window unless `isHeadless`, as `zandrel-drive --window NAME` opens
+// it to be played by hand: in the language of the options, as a script plays it, and on their data folder. Throws a
+// DriverError, before any window opens, if there is no such scene.
+std::unique_ptr<App> OpenTestScene(std::string_view name, const DriverOptions& options, bool isHeadless);
+
 }  // namespace zandrel

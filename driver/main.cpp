@@ -12,7 +12,6 @@
 #include "driver/journeys.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
-#include "engine/scene/world.h"
 
 namespace zandrel {
 namespace {
@@ -40,14 +39,9 @@ int Play(const DriverOptions& options, const std::string& script) {
   }
 }
 
-int ShowInWindow(const std::string& sceneName, const std::string& dataDir) {
-  const auto& scenes = DriverRegistry::Get().Scenes;
-  if (!scenes.contains(sceneName)) throw DriverError("there is no test scene " + sceneName);
+int ShowInWindow(const DriverOptions& options, const std::string& sceneName) {
   const LogListener console([](LogLevelEnum, std::string_view line) { fmt::print(stderr, "{}\n", line); });
-  App app({.Headless = false, .DataFolder = dataDir});
-  app.GetWorld().RegisterScene(sceneName, scenes.at(sceneName));
-  app.GetWorld().LoadScene(sceneName);
-  app.Run();
+  OpenTestScene(sceneName, options, /*isHeadless=*/false)->Run();
   return EXIT_SUCCESS;
 }
 
@@ -96,7 +90,7 @@ int main(int argc, char** argv) {
     options.ScreenSize = *size;
   }
   try {
-    return inWindow ? zandrel::ShowInWindow(script, options.DataDir) : zandrel::Play(options, script);
+    return inWindow ? zandrel::ShowInWindow(options, script) : zandrel::Play(options, script);
   } catch (const std::exception& error) {
     fmt::print(stderr, "zandrel-drive: {}\n", error.what());
     return EXIT_FAILURE;

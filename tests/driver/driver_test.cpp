@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/tween.h"
+#include "engine/app/app.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
@@ -205,6 +206,21 @@ TEST(RealTimeDriving, TellsTheProcessorSpentFromTheLastPress) {
   }
   EXPECT_GE(fromThePress, 0.1);
   EXPECT_LT(fromThePress, 0.5);
+}
+
+// `zandrel-drive --window NAME` shows its scene in the language asked for, and in English unless told, as a script
+// plays it; the scene, in place of the game's launch, never chose one.
+TEST(TestSceneInAWindow, ShowsTheLanguageAskedFor) {
+  // The silver chest's name, as content/texts/chest_names.tsv writes it.
+  const std::pair<DriverOptions, std::string> cases[] = {
+      {{}, "Silver Chest"}, {{.Language = "ja"}, "銀の宝箱"}, {{.Language = "vi"}, "Rương Bạc"}};
+  for (const auto& [options, name] : cases) {
+    const std::unique_ptr<App> app = OpenTestScene("economy", options, /*isHeadless=*/true);
+    app->Step();
+    const std::vector<Object*> labels = FindWidgets("chest[1]/label");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(TextOf(*labels[0]), name) << options.Language;
+  }
 }
 
 class KillTest : public LobbyTest {};
