@@ -16,6 +16,9 @@ ROOT = Path(__file__).resolve().parents[2]
 DRIVER = os.environ.get("ZANDREL_DRIVE")  # ctest names it.
 BLOCK = re.compile(r"^```drive\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 SHELL_BLOCK = re.compile(r"^```sh\n(.*?)^```$", re.MULTILINE | re.DOTALL)
+CPP_BLOCK = re.compile(r"^```cpp\n(.*?)^```$", re.MULTILINE | re.DOTALL)
+# A test that a block of C++ shows: `TEST_F(ChestRow, OpensItsDialog)`.
+SHOWN_TEST = re.compile(r"^TEST(?:_F|_P)?\((\w+), (\w+)\)", re.MULTILINE)
 # A line of a shell block that hands the local server a step.
 SERVER_STEP = re.compile(r"^echo '([^']*)' >", re.MULTILINE)
 # A program of a build, named by its build's folder.
@@ -105,6 +108,16 @@ class DocScripts(unittest.TestCase):
                 self.assertEqual(status, 0, said)
                 for step in steps:
                     self.assertIn(f"done: {step}\n", output.read_text(), f"{step} was not done: {said}")
+
+    def test_each_test_shown_is_one(self):
+        """A test that the docs show, to be run by its name, is one of the tests, as they write it."""
+        sources = "\n".join(source.read_text() for source in sorted((ROOT / "tests").rglob("*.cpp")))
+        shown = [(place, test, block[test.start():block.find("\n}\n", test.start()) + 3])
+                 for place, block in blocks(CPP_BLOCK) for test in SHOWN_TEST.finditer(block)]
+        self.assertTrue(shown, "no block of the docs shows a test")
+        for place, test, whole in shown:
+            self.assertTrue(test[0] in sources, f"{place}: no test is {test[1]}.{test[2]}")
+            self.assertTrue(whole in sources, f"{place}: {test[1]}.{test[2]} is no longer as shown")
 
     def test_the_servers_root_holds_what_its_doc_names(self):
         text = (ROOT / "docs/devserver.md").read_text()
