@@ -129,6 +129,15 @@ class DocScripts(unittest.TestCase):
         held = {entry.name for entry in (ROOT / "devserver").iterdir()} - features
         self.assertEqual(named, held)
 
+    def test_the_folders_of_tests_without_a_program_are_those_that_the_building_doc_names(self):
+        text = (ROOT / "docs/building.md").read_text()
+        claim = re.search(r"`FOLDER-tests`, the tests\s+of a folder of `tests/`, for each but (.*?)\.\s", text,
+                          re.DOTALL)
+        self.assertTrue(claim, "docs/building.md no longer says which folders of tests/ have no program")
+        named = {name.rstrip("/") for name in re.findall(r"`([^`]+)`", claim.group(1))}
+        programs = {program.name.removesuffix("-tests") for program in Path(DRIVER).parent.glob("*-tests")}
+        self.assertEqual(named, {folder.name for folder in (ROOT / "tests").iterdir() if folder.is_dir()} - programs)
+
     def test_a_number_is_checked_whatever_follows_it(self):
         """A journey that checks a number alone reads it still when its text puts a word after it, as a language may:
         an English text that becomes `{0} left` keeps what the check means."""
