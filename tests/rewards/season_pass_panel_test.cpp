@@ -193,18 +193,44 @@ expect no level_3/paid/reward/claimable
 expect no level_3/free/reward/claimable)");
 }
 
+// A level's strip buys the level after it and waits for the free track's opening after it, so that it shows on that
+// next level's row: on a season's first day the first level, claimable, shows none, and the second shows the wait with
+// its countdown and the buy; the levels further on wait their days.
+TEST_F(SeasonPassPanel, ALevelsStripShowsOnTheRowOfTheLevelThatItOpens) {
+  Play("server clock 21d");
+  Restart();
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_1/free/reward/claimable
+wait level_2/strip/wait/time/"*h*"
+expect no level_1/strip/wait
+expect no level_1/strip/buy
+expect level_2/strip/buy/price "40"
+expect level_3/strip/wait
+expect no level_3/strip/buy
+tap season_pass_panel/close
+server clock 2d
+server season-pass 2)");
+  Restart();
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_4/strip/buy
+wait level_4/strip/wait/time/"*h*"
+expect no level_3/strip/buy
+expect no level_3/strip/wait
+expect level_5/strip/wait)");
+}
+
 // A level bought while its answer was lost: once the player has been told, the panel stands at the level bought.
 TEST_F(SeasonPassPanel, ALevelWhoseAnswerWasLostIsShownBought) {
   Get<SeasonPassFacade>().ShowSeasonPassPanel();
-  Play(R"(wait level_1/strip/buy
+  Play(R"(wait level_2/strip/buy
 server fail Player/PurchasePassLevel
 server season-pass 1
-tap level_1/strip/buy
+tap level_2/strip/buy
 tap next_level/buy
 wait connection_failed
 tap confirm
 wait season_pass_panel/badge/number/"2"
-expect no level_1/strip/buy
+expect no level_2/strip/buy
 server expect Player/PurchasePassLevel 1)");
 }
 

@@ -440,10 +440,10 @@ const Road kRoads[] = {
      "tap level_1/free/reward\n"
      "tap item_reward/continue\n"
      "wait level_1/free/claimed\n"
-     "tap level_1/strip/buy\n"
+     "tap level_2/strip/buy\n"
      "wait next_level\n"
      "tap next_level/buy\n"
-     "wait level_2/strip/buy\n"
+     "wait level_3/strip/buy\n"
      "tap season_pass_panel/close\n"
      "wait no season_pass_panel",
      {"ClaimDailyGiftByOrder", "GetQuestInfo", "Player/GetSeasonPassInfo", "Player/ClaimPassAward",

@@ -532,9 +532,9 @@ const NotReached kNotReached[] = {
     {"season pass", "level_row/paid/reward", "a free and ticket level's part of a row of another kind, hidden there: the levels' own are swept"},
     {"season pass", "premium_row/reward_slot/reward", "a premium level's part of a row of another kind, hidden there: the premium levels' own are swept"},
     {"season pass", "premium_bar/upgrade", "the premium bar's part of a row of another kind, hidden there: the bar's own is swept, for a holder of the first ticket"},
-    // A level is sold on the player's own level alone, and each level's row is alike.
-    {"season pass", "level_row/strip/buy", "a level's buy, on a level not the player's, or in a row of another kind: it shows on the player's level alone, swept on the first and the sixth"},
-    {"season pass", "premium_row/buy", "a premium level's buy, on a level not the player's, or in a row of another kind: it shows on the premium ticket holder's level alone, swept on the 33rd"},
+    // A level is sold on the row of the level after the player's alone, and each level's row is alike.
+    {"season pass", "level_row/strip/buy", "a level's buy, on a level not the one after the player's, or in a row of another kind: it shows on the row of the level after the player's alone, swept on the second and the seventh"},
+    {"season pass", "premium_row/buy", "a premium level's buy, on a level not the one after the player's, or in a row of another kind: it shows on the row of the level after the premium ticket holder's alone, swept on the 34th"},
     {"guild war result", "guild_war_game_result///award", "the battle's award, credits after every stronghold battle, whose picture opens no tip"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
     // The way back from the last season's map shows on the second area's map only in the third season, whose truce

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kTitleHeight = 72;
 constexpr float kLevelHeight = 178;
-constexpr float kStripHeight = 72;
+constexpr float kStripHeight = 80;
 constexpr float kPremiumBarHeight = 150;
 constexpr float kRuleHeight = 250;
 constexpr int kFreeSlot = 0;  // Or the premium one.
@@ -262,17 +262,27 @@ void SeasonPassView::OnUpdate_(float) {
 // Rows: the title, the free and ticket levels, the premium bar, the premium levels, and the rule of the overflow.
 int SeasonPassView::RowOf_(int index) const { return index < Count(levels_) ? index + 1 : index + 2; }
 
-// A level whose strip shows grows by it.
+// A level's strip buys the level after it and waits for the free track's opening after it: both are the next level's,
+// whose row shows them above its rewards. The first level has none.
+const SeasonPassLevelContentData& SeasonPassView::StripInto_(int index) const {
+  static const SeasonPassLevelContentData kNone;
+  const int before = index - 1;
+  if (before < 0) return kNone;
+  if (before < Count(levels_)) return levels_[before].SeasonPassLevelContentData;
+  return premiumLevels_[before - levels_.size()].SeasonPassLevelContentData;
+}
+
+// A level whose row shows a strip grows by it; a premium level's shows only the buy.
 float SeasonPassView::RowHeight_(int row) const {
   const int normal = Count(levels_);
-  const auto withStrip = [](const SeasonPassLevelContentData& strip) {
-    return strip.IsPurchaseButtonActive || strip.IsTimeLimitActive ? kLevelHeight + kStripHeight : kLevelHeight;
-  };
   if (row == 0) return kTitleHeight;
-  if (row <= normal) return withStrip(levels_[row - 1].SeasonPassLevelContentData);
+  if (row <= normal) {
+    const SeasonPassLevelContentData& strip = StripInto_(row - 1);
+    return strip.IsPurchaseButtonActive || strip.IsTimeLimitActive ? kLevelHeight + kStripHeight : kLevelHeight;
+  }
   if (row == normal + 1) return kPremiumBarHeight;
   if (row <= normal + 1 + Count(premiumLevels_)) {
-    return withStrip(premiumLevels_[row - normal - 2].SeasonPassLevelContentData);
+    return StripInto_(row - 2).IsPurchaseButtonActive ? kLevelHeight + kStripHeight : kLevelHeight;
   }
   return kRuleHeight;
 }
@@ -295,8 +305,8 @@ void SeasonPassView::FillRow_(int row, SeasonPassRowView& view) {
     level.SetLevel(data.Level, data.LevelImage);
     level.SetRewardData(data.NormalRewardContentData, TakeCue_(index, kFreeSlot), data.PaidRewardContentData,
                         TakeCue_(index, kPaidSlot));
-    level.SetPurchaseLevelContent(data.SeasonPassLevelContentData);
-    level.SetPurchaseLevelCountDown(rows_[index].Countdown);
+    level.SetPurchaseLevelContent(StripInto_(index));
+    level.SetPurchaseLevelCountDown(index > 0 ? rows_[index - 1].Countdown : "");
     level.PlayContentAnim(rows_[index].Anim);
     if (index == topIndex_) view.GetObject().MoveToFront();
     return;
@@ -316,7 +326,7 @@ void SeasonPassView::FillRow_(int row, SeasonPassRowView& view) {
     SeasonPassPremiumContentView& level = *view.PremiumLevel;
     level.SetLevel(data.Level, data.LevelImage);
     level.SetRewardData(data.RewardContentData, TakeCue_(normal + index, kFreeSlot));
-    level.SetPurchaseLevelContent(data.SeasonPassLevelContentData);
+    level.SetPurchaseLevelContent(StripInto_(normal + index));
     level.PlayContentAnim(rows_[normal + index].Anim);
     if (normal + index == topIndex_) view.GetObject().MoveToFront();
     return;

@@ -187,6 +187,7 @@ class SeasonPassView : public UIViewBase {
   void Activate_() { isActivationDue_ = true; }
   void EnsureActivated_();
   void FillRow_(int row, SeasonPassRowView& view);
+  const SeasonPassLevelContentData& StripInto_(int index) const;  // Shown on the row of that level.
   float RowHeight_(int row) const;
   int RowOf_(int index) const;  // In the list, of a free or premium level.
   int LevelRows_() const { return static_cast<int>(levels_.size() + premiumLevels_.size()); }
