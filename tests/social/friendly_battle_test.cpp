@@ -1,4 +1,6 @@
 // A friendly battle with a second account that plays over its own socket: invited by the player, and inviting.
+#include <gmock/gmock.h>
+
 #include "battle/model/battle_award.h"
 #include "battle/model/records/client_packets.h"
 #include "battle/model/records/server_packets.h"
@@ -8,8 +10,12 @@
 #include "devserver/battle/rules/card_strategy.h"
 #include "devserver/social/friends.h"
 #include "driver/journeys.h"
+#include "driver/screen.h"
 #include "engine/base/checked.h"
+#include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text_field.h"
 #include "framework/text/format.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/rival.h"
@@ -98,8 +104,25 @@ TEST_F(FriendlyBattleTest, AnInviteeWithAnIncompleteDeckKeepsTheInvitation) {
   EXPECT_TRUE(InvitationFor(Server().Player()));
 }
 
-// The strip lies over the foot of the chest row: a tap on it opens the invitation's card, and no ready chest under it.
-TEST_F(FriendlyBattleTest, ATapOnTheStripOpensTheInvitationAndNoChestUnderIt) {
+// The controls that lie behind the invitation's strip, wholly or in part, where a finger on them would reach the strip.
+std::vector<std::string> ControlsUnderTheStrip() {
+  const Object& strip = *FindWidgets("invite_strip").front();
+  const Rect band = strip.Rect().WorldRect();
+  std::vector<std::string> covered;
+  // Back to front: what stands over the strip is not hidden by it.
+  for (Object* object : ActiveObjects()) {
+    if (object == &strip) break;
+    if (!object->Get<Button>() && !object->Get<TextField>()) continue;
+    const std::optional<Rect> shown = VisibleRect(*object);
+    if (shown && !shown->Intersect(band).IsEmpty()) covered.push_back(object->Path());
+  }
+  return covered;
+}
+
+// The strip stays until the invitation is answered, on every page of the lobby, at rest and scrolled to its end; it
+// lies over none of their controls, such as a ready chest's foot or the collection's count, sort and filter. A tap on
+// it opens the invitation's card.
+TEST_F(FriendlyBattleTest, TheStripCoversNoControlOfAnyPage) {
   Play("server chest Gold");
   Restart();
   Play(R"(tap chest_slot[0]
@@ -110,14 +133,18 @@ TEST_F(FriendlyBattleTest, ATapOnTheStripOpensTheInvitationAndNoChestUnderIt) {
           server friend invite Aria
           wait invite_strip 10
           wait no invite_banner 10)");
-  const Rect strip = FindWidgets("invite_strip").front()->Rect().WorldRect();
-  const Rect over = strip.Intersect(FindWidgets("chest_slot[0]").front()->Rect().WorldRect());
-  ASSERT_FALSE(over.IsEmpty());
-  driver_.PressAt(over.Center());
-  Play(R"(wait friends/invite_card
+  for (const std::string_view page :
+       {"lower_bar/tab[2]", "lower_bar/tab[1]", "bag_tabs/tab[1]", "bag_tabs/tab[2]", "lower_bar/tab[0]",
+        "store_tags/tab[1]", "store_tags/tab[2]", "store_tags/tab[0]", "lower_bar/tab[3]", "lower_bar/tab[4]"}) {
+    Play(Format("tap {0}\nwait 1.5", page));
+    EXPECT_THAT(ControlsUnderTheStrip(), testing::IsEmpty()) << "on " << page;
+    Play("repeat 4 swipe up\nwait 1.5");
+    EXPECT_THAT(ControlsUnderTheStrip(), testing::IsEmpty()) << "on " << page << ", scrolled to its end";
+  }
+  Play(R"(tap lower_bar/tab[2]
+          tap invite_strip
+          wait friends/invite_card
           expect friends/invite_card/friend "Aria"
-          expect no chest_burst
-          expect no item_reward
           tap friends/close
           wait no friends
           expect chest_slot[0]/@LobbyChestCanOpen

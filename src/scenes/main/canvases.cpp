@@ -212,10 +212,10 @@ void BuildChallengePage(Object& page) {
 }
 
 void BuildPanels(Object& canvas) {
-  Place<LowerMenuBarView>(canvas);
   // A reminder on the lobby's pages, under every panel: the friend panel's card answers it, and a panel's own buttons
-  // stay clear of it.
+  // stay clear of it. The lower bar's raised tab stands over it.
   Place<InviteBattleBottomCueView>(canvas);
+  Place<LowerMenuBarView>(canvas);
   Reserve<ArenaView>(canvas);
   Reserve<QuestView>(canvas);
   Place<PlayerInfoBarView>(canvas);

@@ -27,6 +27,7 @@
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friend_cards.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -200,7 +201,7 @@ void InviteBattleHandler::Show_(Invitation invitation) {
   topCue_->PlayShowAnim();
   eventInvoker_.CancelAllInvoke();
   eventInvoker_.Invoke(this, &InviteBattleHandler::CloseTopCue_, kCueSeconds);
-  bottomCue_->Show();
+  SetStripShown_(true);
   panel_->InviteCard().SetData(invitation.Cue);
   panel_->InviteCard().Show();
   panel_->SetFriendListHintActive(true);
@@ -218,10 +219,17 @@ void InviteBattleHandler::End_() {
   shown_.reset();
   eventInvoker_.CancelAllInvoke();
   topCue_->Hide();
-  bottomCue_->Hide();
+  SetStripShown_(false);
   panel_->InviteCard().Hide();
   panel_->SetFriendListHintActive(requests_->HasWaitingRequests());
   button_->SetArrowActive(false);
+}
+
+// The strip stands over the lower bar until the invitation is answered, and the lobby's pages end above it meanwhile,
+// so that it covers none of their controls.
+void InviteBattleHandler::SetStripShown_(bool isShown) {
+  bottomCue_->SetVisible(isShown);
+  pages_->SetBottomInset(isShown ? bottomCue_->GetObject().Rect().Size().y : 0);
 }
 
 void InviteBattleHandler::Accept_() {
@@ -250,8 +258,7 @@ void FriendPanelFacade::SetUp() {
   approve_->RegisterOnNeedOpenPlayerInfo([this](const std::string& code) { onOpenIdentity_(code); });
   approve_->RegisterOnRequestsChanged({this, &FriendPanelFacade::RefreshRequestSigns_});
   button_->RegisterOnClick({this, &FriendPanelFacade::OpenPanel});
-  // The strip of a friend's invitation takes its own taps, which would reach the chests under it, and opens the
-  // invitation's card on the friend list.
+  // The strip of a friend's invitation opens the invitation's card on the friend list.
   strip_->RegisterOnClick({this, &FriendPanelFacade::OpenPanel});
   const auto withTip = [this](auto action) {
     return [this, action] {

@@ -27,6 +27,7 @@ class HeroSkinParser;
 class LocalizationTextDefineModel;
 class PlaygroundModeLocalizationTable;
 class PollingSender;
+class ScrollingScreenPresenter;
 class TimeUnitParser;
 
 // The players who asked to become friends. The panel asks for the list at most every five minutes, unless a request of
@@ -104,6 +105,7 @@ class InviteBattleHandler {
   void CloseTopCue_();
   void End_();
   void Accept_();
+  void SetStripShown_(bool isShown);
 
   Inject<PollingSender> pollers_;
   Inject<GetFriendBattleInvitationQueueCommand> poll_;
@@ -120,6 +122,7 @@ class InviteBattleHandler {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<InviteBattleTopCueView> topCue_;
   Inject<InviteBattleBottomCueView> bottomCue_;
+  Inject<ScrollingScreenPresenter> pages_;
   Inject<FriendPanelView> panel_;
   Inject<FriendPanelLobbyBtnView> button_;
   Inject<GetFriendAllowRequestListProtocolModel> requests_;

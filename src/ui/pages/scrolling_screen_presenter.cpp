@@ -13,6 +13,8 @@ namespace zandrel {
 
 void ScrollingScreenPresenter::SetCamera(Camera& camera) { staticView_->SetCamera(camera); }
 
+void ScrollingScreenPresenter::SetBottomInset(float inset) { staticView_->SetBottomInset(inset); }
+
 void ScrollingScreenPresenter::SetUp() {
   model_->OnBlockActivation = [this](bool active) {
     blockView_->SetVisible(active);

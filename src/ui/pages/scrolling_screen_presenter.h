@@ -38,6 +38,10 @@ class ScrollingScreenPresenter {
   // Hides the four pages beside the lobby page, or shows them again, as a panel that covers the lobby page needs.
   void SetSidePagesActive(bool active);
 
+  // The pages end `inset` above the lower bar, over which something stands for a while, so that it lies over none of
+  // their controls; 0 takes them down to the bar again.
+  void SetBottomInset(float inset);
+
   // Ignored while the pages are gliding.
   void SwitchPage(ScrollScreenSlotType slotType);
   // At once, unlocked: on the default page without telling the listeners, or on the current page.

@@ -40,7 +40,15 @@ void ScrollingScreenViewBase::AddSlotChild(ScrollScreenSlotType slotType, SceneO
 
 void ScrollingScreenViewBase::SetCurrentPosition(float x) {
   for (int page = 0; page < Count(slots_); ++page) {
-    slots_[page]->Rect().SetAnchoredPosition({x + static_cast<float>(page) * kStageSize.x, 0});
+    slots_[page]->Rect().SetAnchoredPosition({x + static_cast<float>(page) * kStageSize.x, bottomInset_ / 2});
+  }
+}
+
+void ScrollingScreenViewBase::SetBottomInset(float inset) {
+  bottomInset_ = inset;
+  for (const Handle<Object>& slot : slots_) {
+    slot->Rect().SetSizeDelta({kStageSize.x, kStageSize.y - inset});
+    slot->Rect().SetAnchoredPosition({slot->Rect().AnchoredPosition().x, inset / 2});
   }
 }
 

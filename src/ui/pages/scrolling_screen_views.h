@@ -20,12 +20,15 @@ class ScrollingScreenViewBase : public UIViewBase {
   Object& Slot(ScrollScreenSlotType slotType) const { return *At(slots_, slotType); }
   void AddSlotChild(ScrollScreenSlotType slotType, SceneObjectViewBase& child);
   void SetCurrentPosition(float x);
+  // Raises the lower edge of every slot by `inset`, keeping its top where it is.
+  void SetBottomInset(float inset);
 
  protected:
   virtual Object& SlotParent_(int /*page*/) { return GetObject(); }
 
  private:
   std::vector<Handle<Object>> slots_;
+  float bottomInset_ = 0;
 };
 
 // Its slots stay on the canvas that it lies on, above everything of the static pages.
