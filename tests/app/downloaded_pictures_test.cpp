@@ -7,8 +7,10 @@
 #include <filesystem>
 
 #include "app/model/downloaded_sprites.h"
+#include "engine/app/app.h"
 #include "engine/app/background.h"
 #include "engine/base/checked.h"
+#include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
 #include "engine/render/bitmap.h"
 #include "engine/sprites/picture.h"
@@ -283,6 +285,25 @@ TEST_F(DownloadedPicturesTest, NothingIsReadKeptOrRemovedThroughALinkAtTheCacheO
     EXPECT_EQ(Request({"c.png"}), Texts{"4"});
     EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath("c.png"))));
   }
+}
+
+// A picture downloaded once the data folder that the game holds was removed, as a move to another disk removes it, is
+// told as every save there is: the folder removed, by its name, rather than a cause that the player could put right.
+TEST_F(DownloadedPicturesTest, APictureThatCantBeKeptInARemovedDataFolderIsToldAsRemoved) {
+  namespace fs = std::filesystem;
+  const App app({.DataFolder = folder_.PathOf("held")});
+  const std::string data = DataFolder();
+  EXPECT_EQ(Request({"a.png"}), Texts{"4"});
+  std::vector<std::pair<SaveFault, std::string>> heard;
+  const SaveFailureListener listener(
+      [&heard](const SaveError& failure) { heard.emplace_back(failure.Fault(), failure.Place()); });
+  fs::copy(data, data + ".copy", fs::copy_options::recursive);
+  fs::remove_all(data);
+  fs::rename(data + ".copy", data);
+  fs::remove_all(AccountDataPath("DownloadSprites"));
+  EXPECT_EQ(Request({"b.png"}), Texts{"error"});
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair(SaveFault::FolderRemoved, data)));
+  EXPECT_FALSE(FileExists(CachedPath("b.png")));
 }
 
 // A picture's answer is dropped with its scene.

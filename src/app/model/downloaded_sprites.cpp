@@ -156,9 +156,7 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
     if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
     WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);
   } else if (error) {
-    const SaveError failure(AccountDataFolder(), CacheFolder() + ": " + error.message(), error);
-    TellFailure(failure);
-    throw failure;
+    FailToSave(CacheFolder(), FileError(CacheFolder() + ": " + error.message(), error));
   }
   Keep_(fileName, downloaded.Picture);
 }

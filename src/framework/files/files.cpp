@@ -54,11 +54,7 @@ void Saving(const std::string& path, Change&& change) {
   } catch (const SaveError&) {
     throw;
   } catch (const FileError& error) {
-    const std::optional<std::string> removed = RemovedHeldFolderOf(path);
-    const SaveError failure = removed ? SaveError::InRemovedFolder(*removed, error.what(), error.Code())
-                                      : SaveError(fs::path(path).parent_path().string(), error.what(), error.Code());
-    TellFailure(failure);
-    throw failure;
+    FailToSave(path, error);
   }
 }
 
@@ -182,6 +178,14 @@ std::vector<std::string> LocalLines(const std::string& path, std::size_t mostByt
 }
 
 }  // namespace
+
+[[noreturn]] void FailToSave(const std::string& path, const FileError& error) {
+  const std::optional<std::string> removed = RemovedHeldFolderOf(path);
+  const SaveError failure = removed ? SaveError::InRemovedFolder(*removed, error.what(), error.Code())
+                                    : SaveError(fs::path(path).parent_path().string(), error.what(), error.Code());
+  TellFailure(failure);
+  throw failure;
+}
 
 void TellFailure(const SaveError& failure) { TellListeners(failure); }
 void TellFailure(const UnreadableFileError& failure) { TellListeners(failure); }

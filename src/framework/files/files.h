@@ -87,6 +87,10 @@ using ReadFailureListener = FailureListener<UnreadableFileError>;
 // Tells every listener of its kind.
 void TellFailure(const SaveError& failure);
 void TellFailure(const UnreadableFileError& failure);
+// Throws the SaveError of `error`, which stopped a write at `path` (a file, or a folder made for one), told: as a save
+// in the held folder that was removed, naming it, where the data folder was removed while the game held it
+// (data_folder.h); otherwise in the folder of `path`, by its cause. Every failed save is named so.
+[[noreturn]] void FailToSave(const std::string& path, const FileError& error);
 
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
 // now. A failure is told as any other.
