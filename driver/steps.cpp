@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/model/invitation_checker.h"
@@ -295,16 +296,34 @@ void DamageFile(Driver&, StepArguments& arguments) {
 // readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may only be read.
 // folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder replaced: it
 // is moved aside, copied back to its name and the aside removed, as a move to another file system and back does, so
-// that the folder that the game holds is removed. folder writable:
-// the folder is back in its place, and may be written; the data folder moved aside comes back, unless the game made
-// another in its place.
+// that the folder that the game holds is removed. folder records-aside, folder records-removed: the player's folder is
+// moved aside in the data folder, or removed, as rm -rf removes it, a copy kept beside. folder writable:
+// the folder is back in its place, and may be written; the data folder or the player's folder moved aside, or the
+// player's folder removed, comes back, unless the game made another in its place.
+// The driver reaches the player's folder by its name, not as the game reaches the folder that it holds.
 void ChangeFolder(Driver&, StepArguments& arguments) {
+  namespace fs = std::filesystem;
   const std::string how = arguments.Text();
   const std::string folder = AccountDataFolder();
   const std::string kept = folder + ".kept";
   const std::string data = DataFolder();
   const std::string aside = data + ".aside";
-  if (how == "aside" || how == "replaced") {
+  const std::string recordsAside = folder + ".aside";
+  const auto putBack = [](const std::string& from, const std::string& to) {
+    if (fs::is_directory(from) && fs::is_directory(to))
+      throw DriverError("a folder was made in the place of " + to + ", moved aside or removed");
+    std::error_code error;
+    fs::remove(to, error);
+    if (std::rename(from.c_str(), to.c_str()) != 0) throw DriverError(to + " can't be put back");
+  };
+  if (how == "records-aside") {
+    if (std::rename(folder.c_str(), recordsAside.c_str()) != 0) throw DriverError(folder + " can't be moved aside");
+  } else if (how == "records-removed") {
+    std::error_code error;
+    fs::copy(folder, kept, fs::copy_options::recursive, error);
+    if (!error) fs::remove_all(folder, error);
+    if (error) throw DriverError(folder + " can't be removed: " + error.message());
+  } else if (how == "aside" || how == "replaced") {
     if (std::rename(data.c_str(), aside.c_str()) != 0) throw DriverError(data + " can't be moved aside");
     if (how == "replaced") {
       std::error_code error;
@@ -317,7 +336,7 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
     if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
   } else if (how == "file") {
     if (std::rename(folder.c_str(), kept.c_str()) != 0) throw DriverError(folder + " can't be moved");
-    WriteWholeFile(folder, "not a folder\n");
+    if (!(std::ofstream(folder) << "not a folder\n")) throw DriverError(folder + " can't be written");
   } else if (how == "full" || how == "readonly-disk") {
     FailDraftsWith(how == "full" ? ENOSPC : EROFS);
   } else if (how == "writable") {
@@ -327,14 +346,15 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
         throw DriverError("a folder was made in the place of " + data + ", moved aside");
       if (std::rename(aside.c_str(), data.c_str()) != 0) throw DriverError(data + " can't be put back");
     }
-    if (FileExists(kept) || std::filesystem::is_directory(kept)) {
-      DeleteFileIfExist(folder);
-      if (std::rename(kept.c_str(), folder.c_str()) != 0) throw DriverError(folder + " can't be put back");
+    for (const std::string& away : {kept, recordsAside}) {
+      if (fs::exists(fs::symlink_status(away))) putBack(away, folder);
     }
     if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
   } else {
     throw DriverError(
-        "a folder is moved aside, replaced, made readonly, a file, full, readonly-disk or writable, not " + how);
+        "a folder is moved aside, replaced, records-aside, records-removed, made readonly, a file, full, readonly-disk "
+        "or writable, not " +
+        how);
   }
 }
 

@@ -24,6 +24,7 @@ namespace {
 void BuildLaunchScene() {
   // Two games on one folder would write over each other's files and play the one account unaware of each other.
   if (!App::Current().HoldDataFolder()) return World::Current().LoadScene(kFolderInUseSceneName);
+  HoldAccountDataFolder();
   RemoveLeftDraftsOfPlayer();
   MemoryTool::SetUp();
   Input::Current().SetMultiTouchEnabled(false);

@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,21 @@ class WithoutRightToReadAnyFile {
   WithoutRightToReadAnyFile(const WithoutRightToReadAnyFile&) = delete;
   WithoutRightToReadAnyFile& operator=(const WithoutRightToReadAnyFile&) = delete;
   ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
+};
+
+// For as long as it lives, fstat of a folder that was removed fails with `fault`, as some file systems answer it,
+// rather than telling it no links.
+class RemovedFoldersFailToBeLookedAt {
+ public:
+  explicit RemovedFoldersFailToBeLookedAt(int fault) { Fault() = fault; }
+  RemovedFoldersFailToBeLookedAt(const RemovedFoldersFailToBeLookedAt&) = delete;
+  RemovedFoldersFailToBeLookedAt& operator=(const RemovedFoldersFailToBeLookedAt&) = delete;
+  ~RemovedFoldersFailToBeLookedAt() { Fault() = 0; }
+
+  static std::atomic<int>& Fault() {
+    static std::atomic<int> fault = 0;
+    return fault;
+  }
 };
 
 class FilesTest : public testing::Test {
@@ -372,6 +389,107 @@ TEST_F(FilesTest, AFolderMovedWhileHeldIsStillTheOneSavedAndOneRemovedFailsItsSa
   EXPECT_EQ(heard.back(), (Heard{SaveFault::FolderRemoved, folder, "No such file or directory"}));
   EXPECT_FALSE(FileExists(offer.GetFilePath()));
   EXPECT_FALSE(fs::exists(folder));
+}
+
+// AccountData, held from the start as the data folder is, is the one that the game saves in wherever it was moved, and
+// none is made in its place, though the start asks for it again; a folder below it is made where it is missing. Once
+// it is removed, each save below it fails as in a removed folder, naming it, and nothing is made in its place, nor in
+// another that stands at its name since, while the data folder beside it still saves.
+TEST_F(FilesTest, AccountDataMovedWhileHeldIsStillTheOneSavedAndOnceRemovedIsNeverMadeAgain) {
+  namespace fs = std::filesystem;
+  const App app({.DataFolder = folder_.PathOf("held")});
+  HoldAccountDataFolder();
+  const std::string folder = AccountDataFolder();
+  const std::string aside = folder + ".aside";
+  EXPECT_TRUE(fs::is_directory(folder));
+  const TxtModel<Offer> offer("Offer.txt", FileForm::Items, {.Id = 5});
+  const TxtModel<Offer> war("GuildWar/State.txt", FileForm::Items, {.Id = 5});
+  std::vector<Heard> heard;
+  const SaveFailureListener listener([&](const SaveError& failure) {
+    heard.push_back({failure.Fault(), failure.Place(), failure.SystemWords()});
+  });
+
+  fs::rename(folder, aside);
+  HoldAccountDataFolder();
+  offer.Save({.Id = 6});
+  war.Save({.Id = 7});
+  EXPECT_EQ(offer.Load().Id, 6);
+  EXPECT_THAT(ReadWholeFile(aside + "/GuildWar/State.txt"), HasSubstr(R"("Id":7)"));
+  EXPECT_TRUE(CanSaveIn(folder));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_THAT(heard, IsEmpty());
+  fs::rename(aside, folder);
+
+  fs::remove_all(folder);
+  EXPECT_THROW(offer.Save({.Id = 8}), SaveError);
+  EXPECT_THROW(war.Save({.Id = 8}), SaveError);
+  EXPECT_FALSE(CanSaveIn(folder));
+  EXPECT_EQ(heard.size(), 3u);
+  EXPECT_THAT(heard, testing::Each(Heard{SaveFault::FolderRemoved, folder, "No such file or directory"}));
+  EXPECT_FALSE(fs::exists(folder));
+  fs::create_directory(folder);
+  HoldAccountDataFolder();
+  EXPECT_THROW(offer.Save({.Id = 9}), SaveError);
+  EXPECT_EQ(heard.back(), (Heard{SaveFault::FolderRemoved, folder, "No such file or directory"}));
+  EXPECT_TRUE(fs::is_empty(folder));
+  WriteWholeFile(DataFolder() + "/Beside.txt", "saved\n");
+  EXPECT_EQ(heard.size(), 4u);
+}
+
+// Where no folder of its own stands at AccountData's name at the start, a link or a file, it is reached as any folder
+// below the data folder, through the link; the first of its own that a save then finds, or makes, is held.
+TEST_F(FilesTest, AccountDataThatIsNoFolderAtTheStartIsHeldOnceItIsOne) {
+  namespace fs = std::filesystem;
+  const std::string outside = folder_.PathOf("outside");
+  fs::create_directories(outside);
+  const std::string data = folder_.PathOf("held");
+  fs::create_directories(data);
+  fs::create_directory_symlink(outside, data + "/AccountData");
+  const App app({.DataFolder = data});
+  HoldAccountDataFolder();
+  const std::string folder = AccountDataFolder();
+  const TxtModel<Offer> offer("Offer.txt", FileForm::Items, {.Id = 5});
+  offer.Save({.Id = 6});
+  EXPECT_THAT(ReadWholeFile(outside + "/Offer.txt"), HasSubstr(R"("Id":6)"));
+
+  fs::remove(folder);
+  offer.Save({.Id = 7});
+  EXPECT_FALSE(fs::is_symlink(folder));
+  fs::rename(folder, folder + ".aside");
+  offer.Save({.Id = 8});
+  EXPECT_THAT(ReadWholeFile(folder + ".aside/Offer.txt"), HasSubstr(R"("Id":8)"));
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+// Some file systems (FUSE ones, NFS) fail to look at a folder once it is removed, rather than telling it no links: that
+// failure is the folder removed, whether the data folder's or AccountData's. Any other, such as a disk that fails, is
+// not taken for it: the save is told by its own cause.
+TEST_F(FilesTest, AHeldFolderThatCantBeLookedAtOnceRemovedIsToldAsRemoved) {
+  namespace fs = std::filesystem;
+  for (const int fault : {ENOENT, ESTALE, EIO}) {
+    SCOPED_TRACE(std::strerror(fault));
+    const App app({.DataFolder = folder_.PathOf(std::to_string(fault))});
+    HoldAccountDataFolder();
+    const TxtModel<Offer> offer("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+    offer.Save({.Id = 6});
+    std::vector<Heard> heard;
+    const SaveFailureListener listener([&](const SaveError& failure) {
+      heard.push_back({failure.Fault(), failure.Place(), failure.SystemWords()});
+    });
+    const RemovedFoldersFailToBeLookedAt failing(fault);
+    const bool isRemoved = fault != EIO;
+    fs::remove_all(AccountDataFolder());
+    EXPECT_THROW(offer.Save({.Id = 7}), SaveError);
+    fs::remove_all(DataFolder());
+    EXPECT_THROW(WriteWholeFile(DataFolder() + "/Beside.txt", "lost\n"), SaveError);
+    const std::string words = "No such file or directory";
+    const std::vector<Heard> told = isRemoved
+                                        ? std::vector<Heard>{{SaveFault::FolderRemoved, AccountDataFolder(), words},
+                                                             {SaveFault::FolderRemoved, DataFolder(), words}}
+                                        : std::vector<Heard>{{SaveFault::Other, AccountDataPath("Sub"), words},
+                                                             {SaveFault::Other, DataFolder(), words}};
+    EXPECT_EQ(heard, told);
+  }
 }
 
 // A draft is a new file of the game's own: whatever stands at a name beside the file, where the game once wrote its
@@ -844,3 +962,13 @@ TEST_F(EncryptionTest, DamagedDataAndABadKeyAreErrors) {
 
 }  // namespace
 }  // namespace zandrel
+
+// Every fstat of this program, as the kernel answers it (fstat is fstatat of the descriptor itself), except where
+// RemovedFoldersFailToBeLookedAt says.
+extern "C" int fstat(int descriptor, struct stat* found) noexcept {
+  const int answer = fstatat(descriptor, "", found, AT_EMPTY_PATH);
+  const int fault = zandrel::RemovedFoldersFailToBeLookedAt::Fault();
+  if (answer != 0 || fault == 0 || !S_ISDIR(found->st_mode) || found->st_nlink != 0) return answer;
+  errno = fault;
+  return -1;
+}

@@ -109,7 +109,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
     ++files;
     const fs::path name = fs::relative(entry.path(), intact);
     for (const auto& [what, damage] : damages) {
-      fs::remove_all(folder);
+      // Emptied rather than removed: until the restart the game holds it, and reads what is planted there.
+      for (const fs::directory_entry& each : fs::directory_iterator(folder)) fs::remove_all(each.path());
       fs::copy(intact, folder, fs::copy_options::recursive);
       const fs::path place = folder / name;
       PlainFileReader::FailReadsWhere({});

@@ -20,6 +20,10 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 std::mutex heldMutex;
 std::string heldFolder;
 int heldDescriptor = -1;
+// The folder in it that is held as it is (HoldFolderInDataFolder), by its name, and its descriptor once one of its own
+// has opened.
+std::string heldInName;
+Descriptor heldIn;
 
 // The part of `path` below `folder`, without its leading slashes, if it lies there; "" for the folder itself.
 bool IsUnder(std::string_view path, std::string_view folder, std::string_view& below) {
@@ -30,14 +34,46 @@ bool IsUnder(std::string_view path, std::string_view folder, std::string_view& b
   return true;
 }
 
-// Where the walk down to a folder begins: a descriptor of the held data folder, of the data folder by its name, or of
-// the root or the working folder, and the names below it.
+// Opens the folder held in the data folder where none has opened yet, never through a link at its name, making it first
+// where it is missing and `missing` says so. Called holding heldMutex.
+void OpenHeldIn(Missing missing) {
+  if (heldIn || heldInName.empty() || heldDescriptor < 0) return;
+  const char* name = heldInName.c_str();
+  heldIn = Descriptor(openat(heldDescriptor, name, kFolderFlags | O_NOFOLLOW));
+  if (!heldIn && errno == ENOENT && missing == Missing::Made &&
+      (mkdirat(heldDescriptor, name, 0777) == 0 || errno == EEXIST))
+    heldIn = Descriptor(openat(heldDescriptor, name, kFolderFlags | O_NOFOLLOW));
+}
+
+// The held descriptor that `path` is reached from, the folder held in the data folder's where it lies there and one has
+// opened, and the part of `path` below it; -1 where it lies under no held folder. Called holding heldMutex.
+int HeldStartOf(std::string_view path, Missing missing, std::string_view& below) {
+  std::string_view within;
+  if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return -1;
+  if (heldInName.empty() || !IsUnder(below, heldInName, within)) return heldDescriptor;
+  OpenHeldIn(missing);
+  if (!heldIn) return heldDescriptor;
+  below = within;
+  return heldIn.Get();
+}
+
+// Whether the folder of `descriptor` was removed: no links left, or a failure to look at it that a file system answers
+// only for what is gone (ENOENT, as some FUSE ones do, or ESTALE, as NFS does). Any other, such as a disk that fails,
+// is not taken for it: the save is told by its own cause.
+bool IsRemoved(int descriptor) {
+  struct stat found {};
+  if (fstat(descriptor, &found) != 0) return errno == ENOENT || errno == ESTALE;
+  return found.st_nlink == 0;
+}
+
+// Where the walk down to a folder begins: a descriptor of a held folder, of the data folder by its name, or of the root
+// or the working folder, and the names below it.
 Descriptor OpenStart(const std::string& path, Missing missing, std::string_view& below, std::error_code& error) {
   {
     const std::lock_guard lock(heldMutex);
-    if (heldDescriptor >= 0 && IsUnder(path, heldFolder, below)) {
+    if (const int held = HeldStartOf(path, missing, below); held >= 0) {
       // A descriptor of its own, whose listing doesn't move the held one's.
-      Descriptor start(openat(heldDescriptor, ".", kFolderFlags));
+      Descriptor start(openat(held, ".", kFolderFlags));
       if (!start) error = LastSystemError();
       return start;
     }
@@ -86,6 +122,8 @@ void HoldDataFolderAt(const std::string& folder, int descriptor) {
   const std::lock_guard lock(heldMutex);
   heldFolder = folder;
   heldDescriptor = descriptor;
+  heldInName.clear();
+  heldIn = {};
 }
 
 void LetGoOfDataFolder(int descriptor) {
@@ -93,22 +131,37 @@ void LetGoOfDataFolder(int descriptor) {
   if (descriptor < 0 || descriptor != heldDescriptor) return;
   heldFolder.clear();
   heldDescriptor = -1;
+  heldInName.clear();
+  heldIn = {};
+}
+
+void HoldFolderInDataFolder(std::string_view name) {
+  const std::lock_guard lock(heldMutex);
+  if (heldDescriptor < 0) return;
+  // One held already is never taken again by its name, which may be another's since.
+  if (heldInName != name) {
+    heldInName = name;
+    heldIn = {};
+  }
+  OpenHeldIn(Missing::Made);
 }
 
 std::optional<std::string> RemovedHeldFolderOf(const std::string& path) {
   const std::lock_guard lock(heldMutex);
   std::string_view below;
-  struct stat found {};
+  std::string_view within;
   if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return std::nullopt;
-  if (fstat(heldDescriptor, &found) != 0 || found.st_nlink != 0) return std::nullopt;
-  return heldFolder;
+  if (IsRemoved(heldDescriptor)) return heldFolder;
+  if (heldIn && IsUnder(below, heldInName, within) && IsRemoved(heldIn.Get())) return heldFolder + "/" + heldInName;
+  return std::nullopt;
 }
 
 FolderPlace PlaceOf(const std::string& path) {
   const std::lock_guard lock(heldMutex);
   std::string_view below;
-  if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return {AT_FDCWD, path};
-  return {heldDescriptor, below.empty() ? std::string(".") : std::string(below)};
+  const int held = HeldStartOf(path, Missing::Fails, below);
+  if (held < 0) return {AT_FDCWD, path};
+  return {held, below.empty() ? std::string(".") : std::string(below)};
 }
 
 Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error) {

@@ -1,9 +1,10 @@
 // The player's data folder as the game holds it. Once the App holds the folder's lock, every path under the folder is
 // reached from the descriptor that the lock keeps, not by its name: a folder moved aside while the game runs is still
 // the one that it reads and saves, where it went, and a save into a folder that was removed fails with its cause,
-// rather than making a new folder in its place. The data folder is made only at the start (FolderLock). The paths that
-// the player and the log are told stay those that he knows. Where no folder is held, as in a test without an App or
-// for a folder that can't be opened, a path is reached by its name, as any other.
+// rather than making a new folder in its place. The data folder is made only at the start (FolderLock), and so is the
+// one folder in it that is held as it is (the player's records). The paths that the player and the log are told stay
+// those that he knows. Where no folder is held, as in a test without an App or for a folder that can't be opened, a
+// path is reached by its name, as any other.
 #pragma once
 
 #include <fcntl.h>
@@ -43,11 +44,18 @@ class Descriptor {
 void HoldDataFolderAt(const std::string& folder, int descriptor);
 // Only while the hold is still through `descriptor`: one that another took, before it or since, stays.
 void LetGoOfDataFolder(int descriptor);
+// Holds the folder `name` in the held data folder as the data folder is held, until that is let go of: made now where
+// it is missing, then reached from a descriptor of its own, so that it is saved where it was moved and, once removed,
+// is never made again. Where no folder of its own stands there now, but a link or a file, it is held once a path under
+// it reaches one, and until then reached as any folder below the data folder.
+void HoldFolderInDataFolder(std::string_view name);
 
 // The held data folder by its name, where `path` lies under it and the folder itself was removed while it was held, as
-// its descriptor tells by the folder's links, none left: removed, or moved to another file system, which copies it and
-// removes it. Nothing can be made in it again, so no save there ever works, and a folder that stands at its name since
-// is another, which is not taken in its place lest its files mix with what the game holds. None otherwise.
+// its descriptor tells: no links left, or, on a file system that can no longer look at a folder removed (some FUSE
+// ones, NFS), that failure; removed, or moved to another file system, which copies it and removes it. Else the folder
+// held in it, where `path` lies under that one and it was removed. Nothing can be made in it again, so no save there
+// ever works, and a folder that stands at its name since is another, which is not taken in its place lest its files mix
+// with what the game holds. None otherwise.
 std::optional<std::string> RemovedHeldFolderOf(const std::string& path);
 
 // Where a path is reached: `Name`, relative to the folder of the descriptor `Folder`, or to the working folder where
@@ -56,11 +64,12 @@ struct FolderPlace {
   int Folder = AT_FDCWD;
   std::string Name;
 };
-// A path under the held data folder, relative to its descriptor ("." for the folder itself); any other as it is.
+// A path under the held data folder, relative to its descriptor, or to that of the folder held in it where it lies
+// there ("." for the folder itself); any other as it is.
 FolderPlace PlaceOf(const std::string& path);
 
-// Whether a folder below the data folder that is missing is made (only below it: the data folder itself is made at
-// the start alone), and whether a link is followed where a folder should be.
+// Whether a folder below the data folder that is missing is made (only below it, and below the folder held in it: those
+// are made at the start alone), and whether a link is followed where a folder should be.
 enum class Missing { Fails, Made };
 enum class Links { Followed, Refused };
 

@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 // The name of the file that tells whether a folder can be written, which is never read.
 constexpr std::string_view kProbeName = ".can-save";
+// The player's own files' folder, in the data folder.
+constexpr std::string_view kAccountDataName = "AccountData";
 
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message(), error);
@@ -107,7 +109,8 @@ std::string Under(const std::string& folder, std::string_view name) {
   return folder + (name.starts_with('/') ? "" : "/") + std::string(name);
 }
 
-// Only below the data folder, which is made only at the start: a save into a folder that was removed fails.
+// Only below the data folder and AccountData, which are made only at the start: a save into a folder that was removed
+// fails.
 void CreateFolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code error;
@@ -241,7 +244,9 @@ void RemoveLeftDraftsOfPlayer() {
   if (removed > 0) LogInfo(Format("Removed {0} drafts that a game killed as it saved had left", removed));
 }
 
-std::string AccountDataFolder() { return DataFolder() + "/AccountData"; }
+void HoldAccountDataFolder() { HoldFolderInDataFolder(kAccountDataName); }
+
+std::string AccountDataFolder() { return Under(DataFolder(), kAccountDataName); }
 std::string AccountDataPath(std::string_view name) { return Under(AccountDataFolder(), name); }
 std::string ShippedDataPath(std::string_view name) { return Under(ContentFolder(), name); }
 

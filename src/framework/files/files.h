@@ -88,8 +88,8 @@ using ReadFailureListener = FailureListener<UnreadableFileError>;
 void TellFailure(const SaveError& failure);
 void TellFailure(const UnreadableFileError& failure);
 // Throws the SaveError of `error`, which stopped a write at `path` (a file, or a folder made for one), told: as a save
-// in the held folder that was removed, naming it, where the data folder was removed while the game held it
-// (data_folder.h); otherwise in the folder of `path`, by its cause. Every failed save is named so.
+// in the held folder that was removed, naming it, where the data folder or AccountData was removed while the game held
+// it (data_folder.h); otherwise in the folder of `path`, by its cause. Every failed save is named so.
 [[noreturn]] void FailToSave(const std::string& path, const FileError& error);
 
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
@@ -99,6 +99,10 @@ bool CanSaveIn(const std::string& folder);
 // picture cache (see draft_file.h).
 void RemoveLeftDraftsOfPlayer();
 
+// Holds AccountData as the data folder is held (data_folder.h), made now where it is missing: moved aside, its files
+// are saved where it went; removed, each save is told as one in a removed folder, and it is not made again. At the
+// start, once the data folder is held.
+void HoldAccountDataFolder();
 std::string AccountDataFolder();  // Where the player's own files are.
 
 // A leading slash in the name makes no difference.
