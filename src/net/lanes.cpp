@@ -58,8 +58,9 @@ void ProtocolLanes::SendHead_(Lane lane) {
   queue.AttemptsLeft = lane == Lane::Sprite ? kImageAttempts : 1;
   queue.SentAt = DateTime::UtcNow();
   if (lane == Lane::Normal) Guarded(OnBlockingRequestSent);
-  ProtocolLogger::LogSendPackage(queue.Entries.front().Package);
-  if (lane != Lane::Sprite) OnAnySent(queue.Entries.front().Package, queue.Entries.front().Origin);
+  const SendCmd& head = queue.Entries.front();
+  ProtocolLogger::LogSendPackage(head.Package);
+  if (lane != Lane::Sprite) OnAnySent(head.Package, head.Origin, head.Kind);
   Attempt_(lane);
 }
 

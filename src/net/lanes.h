@@ -79,8 +79,8 @@ class ProtocolLanes : public Trackable {
   Callback<> OnRequestFailed;  // On any lane.
 
   // For a test that watches every scene's calls, as the sweep does to tell what a tap set going: each call as it goes
-  // out, with its cause, and each answer that arrives.
-  static inline Callback<const SendPackage&, std::uint64_t /*cause*/> OnAnySent;
+  // out, with its cause and whether it reads or writes, and each answer that arrives.
+  static inline Callback<const SendPackage&, std::uint64_t /*cause*/, CallKind> OnAnySent;
   static inline Callback<const SendPackage&, const std::string& /*body*/> OnAnyAnswer;
 
  private:

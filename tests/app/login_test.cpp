@@ -246,7 +246,7 @@ TEST_F(LoginTest, AFolderThatCantBeWrittenIsToldWithItsCauseBeforeAnyCallAndTheL
   for (const auto& [how, key, words] : cases) {
     SCOPED_TRACE(how);
     std::vector<std::string> calls;
-    ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t) { calls.push_back(call.Url); };
+    ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t, CallKind) { calls.push_back(call.Url); };
     Play(std::string("folder ") + how + R"(
                                      restart
                                      wait connection_failed/@CannotSaveTitle
@@ -316,7 +316,7 @@ TEST_F(LoginTest, AFolderThatTurnsReadOnlyDuringTheSignInLetsItEndOnceItCanBeWri
   Play("allow \"Permission denied\"");
   Play("server delay UpdatePlayerClientVersion 1");
   bool isSent = false;
-  ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t) {
+  ProtocolLanes::OnAnySent = [&](const SendPackage& call, std::uint64_t, CallKind) {
     isSent = isSent || call.Url.ends_with("UpdatePlayerClientVersion");
   };
   Play("restart");

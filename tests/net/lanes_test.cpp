@@ -88,8 +88,9 @@ TEST_F(LanesTest, ARequestMadeInACallbackGoesBehindThoseWaiting) {
 // A tap's calls, and those that their answers and failures send, go out for the tap; a timer's for nothing.
 TEST_F(LanesTest, ACallAndWhatItsAnswersSendGoOutForTheCauseThatSentIt) {
   std::vector<std::string> sent;
-  ProtocolLanes::OnAnySent = [&](const SendPackage& package, std::uint64_t cause) {
-    sent.push_back(package.Url.substr(package.Url.rfind('/') + 1) + "@" + std::to_string(cause));
+  ProtocolLanes::OnAnySent = [&](const SendPackage& package, std::uint64_t cause, CallKind kind) {
+    sent.push_back(package.Url.substr(package.Url.rfind('/') + 1) + (kind == CallKind::Read ? " reads" : " writes") +
+                   "@" + std::to_string(cause));
   };
   server_.SetFault("Player/StatusEcho", {Fault::Kind::Fail});
   const std::uint64_t tap = Cause::New();
@@ -102,8 +103,8 @@ TEST_F(LanesTest, ACallAndWhatItsAnswersSendGoOutForTheCauseThatSentIt) {
   server_.Settle();
   ProtocolLanes::OnAnySent = {};
   const std::string of = "@" + std::to_string(tap);
-  EXPECT_THAT(sent, testing::UnorderedElementsAre("Echo" + of, "StatusEcho" + of, "GetEcho" + of, "QuietEcho" + of,
-                                                  "GetQuietEcho@0"));
+  EXPECT_THAT(sent, testing::UnorderedElementsAre("Echo writes" + of, "StatusEcho writes" + of, "GetEcho reads" + of,
+                                                  "QuietEcho writes" + of, "GetQuietEcho reads@0"));
   EXPECT_EQ(Cause::Current(), Cause::kNone);
 }
 
