@@ -1,8 +1,9 @@
 // The scene "sweep-faults": a control of each kind of fault that the sweep of every control must find, and one that
 // works, under a clock that a timer asks the server for twice a second, as the lobby's polls do, with the sparkle that
 // every press shows under the finger, and with a badge in a corner that the timer lights once, as a poll lights a red
-// dot, while the first taps are on their way. Two of its buttons ask first, in the confirmation that one view shows for
-// every such question: the OK of one does what it asks, the other's only closes it. So do two stores share one
+// dot, while the first taps are on their way. Three of its buttons ask first, in the confirmation that one view shows
+// for every such question: the OK of one does what it asks, the other's only closes it, and the third's Cancel does
+// what its OK does, as does the Cancel of a question of its own beside them. So do two stores share one
 // purchase dialog, whose buy does its work for one of them. Three tabs over a page, of which the third lights itself
 // and keeps the page that was there; two fields whose sends do nothing while they are empty, one of them with a text
 // too; and a claim beyond the end of its list, beside a locked one in sight.
@@ -95,10 +96,14 @@ constexpr std::string_view kScreen = R"(
         <Button name="empty" style="secondary" width="156" text="Empty"/>
       </Panel>
     </Panel>
-    <Panel name="ask" layout="row" gap="18" height="80">
-      <Button name="leave" style="secondary" width="180" text="Leave"/>
-      <Button name="quit" style="secondary" width="180" text="Quit"/>
-      <Text name="said" style="heading" width="200" text="-"/>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="ask" layout="row" gap="12" width="336">
+        <Button name="leave" style="secondary" width="110" text="Leave"/>
+        <Button name="quit" style="secondary" width="110" text="Quit"/>
+        <Text name="said" style="heading" width="92" text="-"/>
+      </Panel>
+      <Panel name="erase" width="144"><Button name="deck" style="secondary" width="144" text="Clear"/></Panel>
+      <Panel name="sell" width="144"><Button name="hero" style="secondary" width="144" text="Sell"/></Panel>
     </Panel>
     <Panel layout="row" gap="24" height="80">
       <Panel name="shop" width="300"><Button name="coins" style="secondary" width="300" text="100 coins"/></Panel>
@@ -161,6 +166,14 @@ constexpr std::string_view kScreen = R"(
     <Panel style="actions">
       <Button name="cancel" style="secondary" text="Cancel"/>
       <Button name="confirm" style="confirm" text="OK"/>
+    </Panel>
+  </Use>
+  <Use template="ui/dialog_frame" name="sell_dialog" text="Sell" active="false">
+    <Text name="hero" style="heading" height="64" text="Hero 7"/>
+    <Text name="price" style="message" height="64" text="For 100 coins?"/>
+    <Panel style="actions">
+      <Button name="cancel" style="secondary" text="Cancel"/>
+      <Button name="confirm" style="confirm" text="Sell"/>
     </Panel>
   </Use>
   <Use template="ui/dialog_frame" name="purchase_dialog" text="Buy" active="false">
@@ -256,14 +269,28 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       screen_->Find("purchase_dialog")->SetActive(false);
       Say_("shop/coins/label", "Bought");
     });
-    // The confirmation: Leave's OK says so, Quit's only closes it, as do its other buttons.
-    On_("ask/leave", [this] { Ask_("Leave?", true); });
-    On_("ask/quit", [this] { Ask_("Quit?", false); });
+    // The confirmation: Leave's OK says so, Quit's only closes it, as do its other buttons. Clear's OK clears the deck
+    // on the server, and so does its Cancel.
+    On_("ask/leave", [this] { Ask_("Leave?", Asked::Leave); });
+    On_("ask/quit", [this] { Ask_("Quit?", Asked::Quit); });
+    On_("erase/deck", [this] { Ask_("Clear the deck?", Asked::Clear); });
     On_("double_check_dialog/confirm", [this] {
       screen_->Find("double_check_dialog")->SetActive(false);
-      if (isAskingToLeave_) Say_("ask/said", "Left");
+      if (asked_ == Asked::Leave) Say_("ask/said", "Left");
+      if (asked_ == Asked::Clear) clear_->Send({}, [this](const auto&) { Say_("erase/deck/label", "Cleared"); });
     });
-    On_("double_check_dialog/cancel", [this] { screen_->Find("double_check_dialog")->SetActive(false); });
+    On_("double_check_dialog/cancel", [this] {
+      screen_->Find("double_check_dialog")->SetActive(false);
+      if (asked_ == Asked::Clear) clear_->Send({});
+    });
+    // A question of its own, whose Cancel sells the hero as its OK does, though only on the screen.
+    On_("sell/hero", [this] { Show_("sell_dialog"); });
+    for (const char* sells : {"sell_dialog/confirm", "sell_dialog/cancel"}) {
+      On_(sells, [this] {
+        screen_->Find("sell_dialog")->SetActive(false);
+        Say_("sell/hero/label", "Sold");
+      });
+    }
     // Three tabs over a page: the first is the page's own, the second shows its page, and the third lights itself and
     // keeps the page that was there.
     detail::Adopt<TabStripView>(*screen_->Find("pages/tabs")).RegisterOnSelect([this](int index) {
@@ -276,7 +303,8 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       if (field.GetText().empty()) return;
       currency_->Send({}, [this, &field](const auto&) { field.SetText(""); });
     });
-    for (const char* dialog : {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog", "purchase_dialog"})
+    for (const char* dialog :
+         {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog", "sell_dialog", "purchase_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
 
@@ -299,8 +327,10 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   static constexpr float kBadgeLit = 3.6f;
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
-  void Ask_(std::string_view question, bool isToLeave) {
-    isAskingToLeave_ = isToLeave;
+  enum class Asked { Leave, Quit, Clear };
+
+  void Ask_(std::string_view question, Asked asked) {
+    asked_ = asked;
     Show_("double_check_dialog");
     Say_("double_check_dialog/content", question);
   }
@@ -321,10 +351,11 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetServerTimeCommand> time_;
   Inject<GetDeckCommand> deck_;
+  Inject<ClearDeckHeroCommand> clear_;
   float sinceTick_ = 0;
   float sinceStart_ = 0;
   bool isBadgeLit_ = false;
-  bool isAskingToLeave_ = false;
+  Asked asked_ = Asked::Quit;
   bool isBuyingCoins_ = false;
 };
 

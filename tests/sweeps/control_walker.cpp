@@ -526,6 +526,25 @@ std::vector<std::string> HoldersShortOfAPanel(const Object& control) {
   return holders;
 }
 
+// The question that a way out leaves, by its path: the shared dialog that it lies in, or the nearest panel that holds
+// it, where that asks before a deed, with the deed and a Cancel beside it, as a team's confirmation does. Empty for a
+// way out of anything else, which may rightly do a panel's work as it closes it, as one of talents saves them; and for
+// any other control.
+std::string QuestionOf(const Object& control) {
+  if (!IsNamedOneOf(control, kWaysOut)) return "";
+  if (std::string shared = SharedDialogOf(control.Path()); !shared.empty()) return shared;
+  const auto showsButton = [](const Object& panel, std::string_view name) {
+    const Object* part = panel.Find(name);
+    return part && part->Get<Button>() && IsShown(*part);
+  };
+  for (const Object* at = control.Parent(); at; at = at->Parent()) {
+    if (!IsPanel(*at)) continue;
+    const auto isDeed = [&](const SharedDialog& dialog) { return showsButton(*at, dialog.Deed); };
+    return showsButton(*at, "cancel") && std::ranges::any_of(kSharedDialogs, isDeed) ? at->Path() : "";
+  }
+  return "";
+}
+
 // Whether a path lies at or under one of these.
 bool IsAtOrUnder(const std::string& path, std::span<const std::string> tops) {
   return std::ranges::any_of(tops, [&](const std::string& top) { return path == top || path.starts_with(top + "/"); });
@@ -821,8 +840,8 @@ std::string SweepRecord::Report() const {
 
 ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
     : driver_(driver), screen_(screen), record_(record) {
-  ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause) {
-    calls_.push_back({CallName(package.Url), cause});
+  ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
+    calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write});
   };
   // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -1014,6 +1033,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::vector<std::string> holders = HoldersShortOfAPanel(*widget);
   // A tab's own light, and that of the tab it takes over from, is no sign of the page that it names.
   const std::vector<std::string> tabs = TabsBeside(*widget);
+  // The question that it leaves, if it is a way out of one.
+  const std::string question = QuestionOf(*widget);
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
   const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
@@ -1088,10 +1109,11 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   CheckLists_(name, answeredBefore);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
-  fmt::print("  {}: {} changed{}{}{}{}{}{}{}{}\n", name, changes.size(), menu.empty() ? "" : " besides closing ",
+  fmt::print("  {}: {} changed{}{}{}{}{}{}{}{}{}\n", name, changes.size(), menu.empty() ? "" : " besides closing ",
              menu.empty() ? "" : ShortName(menu.front()), opened.empty() ? "" : ", opened ",
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
-             others.empty() ? "" : ", meanwhile ", fmt::join(others, " "));
+             others.empty() ? "" : ", meanwhile ", fmt::join(others, " "),
+             question.empty() ? "" : ", leaving a question");
   if (!happened && !isInert) {
     const std::string typed = typedIn_.empty() ? "" : fmt::format("with \"{}\" typed in {}, ", kTyped, typedIn_);
     record_.Fault(screen_, name,
@@ -1120,6 +1142,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                                 "those that do nothing, by their place or by a part that they show",
                                 fmt::join(did, ", ")));
   }
+  if (!question.empty()) CheckWayOut_(name, question, before, after, restless, tappedAfter, callsBefore);
   for (const Object* panel : opened) {
     if (!IsInScope_(panel->Path()) && std::ranges::find(leftOpen_, panel->Path()) == leftOpen_.end())
       leftOpen_.push_back(panel->Path());
@@ -1135,6 +1158,48 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     ControlWalker& Walker;
   } typed{*this};
   return TapOne_(control);
+}
+
+void ControlWalker::CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
+                                 const Snapshot& after, const std::set<Key>& restless, std::uint64_t tappedAfter,
+                                 std::size_t callsBefore) {
+  std::vector<std::string> did;
+  for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
+    if (calls_[call].Cause > tappedAfter && calls_[call].Writes)
+      did.push_back(fmt::format("sent {}, which writes", calls_[call].Path));
+  }
+  // What the screen under the question shows, as it stood before the tap and after: its pictures and texts, and
+  // whether they show, not where, as what the question covered may move as it goes. What came to be shown counts
+  // where the tap's own handling showed it, not a poll.
+  const auto withoutPlaces = [](Snapshot snapshot) {
+    for (auto& [key, look] : snapshot.Shown) look.Place.clear();
+    return snapshot;
+  };
+  const auto isUnder = [&](const Key& key) {
+    return !restless.contains(key) && IsInScope_(key.Path) && !IsAtOrUnder(key.Path, std::span(&question, 1)) &&
+           !IsAtOrUnder(key.Path, openedScope_);
+  };
+  const Changes changed = Compare_(withoutPlaces(before), withoutPlaces(after));
+  std::vector<std::string> under;
+  for (const Key& key : changed.Shown) {
+    if (isUnder(key) && (before.Shown.contains(key) || IsAtOrUnder(key.Path, caused_))) under.push_back(ShortName(key));
+  }
+  // Of what went, the outermost, which the keys' order puts before what it holds.
+  std::vector<std::string> gone;
+  for (const Key& key : changed.Gone) {
+    if (!isUnder(key) || IsAtOrUnder(key.Path, gone)) continue;
+    gone.push_back(key.Path);
+    under.push_back("-" + ShortName(key));
+  }
+  if (!under.empty()) {
+    if (under.size() > 3) under.resize(3);
+    did.push_back(fmt::format("changed what the screen under it shows ({})", fmt::join(under, ", ")));
+  }
+  if (!did.empty())
+    record_.Fault(screen_, control,
+                  fmt::format("it leaves a question, yet its tap {}: a way out of a question changes nothing of the "
+                              "account",
+                              fmt::join(did, " and ")));
 }
 
 std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& control) const {

@@ -1,9 +1,9 @@
 // Taps every enabled control of a screen once, in turn, and checks what each tap did, once what it set going has come
 // to its end: the control did something of its own (a call that the tap sent, a change in its screen or in what opened
 // over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
-// shows its rows and those that its answer had, nothing logs an Error and the picture has no blemish. The controls
-// that a tap brought (a tab's page, a sub-dialog, a control built on demand, a tip that its handling showed elsewhere)
-// are tapped in turn too, one level down.
+// shows its rows and those that its answer had, a way out of a question changes nothing of the account, nothing logs
+// an Error and the picture has no blemish. The controls that a tap brought (a tab's page, a sub-dialog, a control
+// built on demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down.
 // Then it comes back to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
@@ -202,10 +202,11 @@ class ControlWalker {
     std::vector<const Object*> Panels;
   };
 
-  // A call as it went out, and the cause that sent it.
+  // A call as it went out, the cause that sent it, and whether it writes, as the protocol layer says (net/command.h).
   struct Call {
     std::string Path;
     std::uint64_t Cause = 0;
+    bool Writes = false;
   };
 
   void Reach_();
@@ -214,6 +215,11 @@ class ControlWalker {
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.
   void TapBrought_(const Key& opener, const std::vector<Key>& brought);
+  // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the
+  // screen under the question shows.
+  void CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
+                    const Snapshot& after, const std::set<Key>& restless, std::uint64_t tappedAfter,
+                    std::size_t callsBefore);
   // What the tap opened, against what was shown before it; the screen's lists, with or without one.
   Brought CheckShown_(const Snapshot* before, const std::string& control);
   // Of the answers, those after the `answeredBefore`th.

@@ -76,6 +76,12 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"ask", "", "", 6, "", "double_check_dialog", "", 2},
       {"ask", "", "", 7, "", "double_check_dialog", "leave", 1},
       {"ask", "ask/quit > .*confirm: a tap on it does nothing", "", 1, "", "double_check_dialog", "quit"},
+      // A way out of a question changes nothing of the account: Clear's Cancel, which clears the deck on the server as
+      // its OK would, fails; so does the Cancel of a question of its own, which sells the hero shown under it.
+      {"erase", "erase/deck > .*cancel: it leaves a question, yet its tap sent ClearDeckHero, which writes:", "", 1, "",
+       "double_check_dialog"},
+      {"sell",
+       "sell_dialog/.*cancel: it leaves a question, yet its tap changed what the screen under it shows \\(.*/hero"},
       // So is a purchase dialog that two stores share, with a row of its own: its buy is each store's.
       {"shop", "", "", 3, "", "purchase_dialog", "coins"},
       {"shop", "", "", 2, "", "purchase_dialog", "", 1, "shop/coins > .*purchase_dialog/.*buy$"},
