@@ -436,8 +436,10 @@ TEST_F(FilesTest, AccountDataMovedWhileHeldIsStillTheOneSavedAndOnceRemovedIsNev
   EXPECT_EQ(heard.size(), 4u);
 }
 
-// Where no folder of its own stands at AccountData's name at the start, a link or a file, it is reached as any folder
-// below the data folder, through the link; the first of its own that a save then finds, or makes, is held.
+// Where no folder of its own stands at AccountData's name at the start, it is reached as any folder below the data
+// folder. A link, the player's own folder elsewhere, is saved in through it, and once it is gone nothing is made in its
+// place, lest a new AccountData hold a record or two of the account: each save fails by its cause until the link is
+// back. Where a file stood, the first folder of its own that a save then finds, or makes, is held.
 TEST_F(FilesTest, AccountDataThatIsNoFolderAtTheStartIsHeldOnceItIsOne) {
   namespace fs = std::filesystem;
   const std::string outside = folder_.PathOf("outside");
@@ -445,20 +447,45 @@ TEST_F(FilesTest, AccountDataThatIsNoFolderAtTheStartIsHeldOnceItIsOne) {
   const std::string data = folder_.PathOf("held");
   fs::create_directories(data);
   fs::create_directory_symlink(outside, data + "/AccountData");
-  const App app({.DataFolder = data});
+  const TxtModel<Offer> offer("Offer.txt", FileForm::Items, {.Id = 5});
+  const TxtModel<Offer> war("GuildWar/State.txt", FileForm::Items, {.Id = 5});
+  std::vector<Heard> heard;
+  const SaveFailureListener listener([&](const SaveError& failure) {
+    heard.push_back({failure.Fault(), failure.Place(), failure.SystemWords()});
+  });
+  auto app = std::make_unique<App>(AppOptions{.DataFolder = data});
   HoldAccountDataFolder();
   const std::string folder = AccountDataFolder();
-  const TxtModel<Offer> offer("Offer.txt", FileForm::Items, {.Id = 5});
   offer.Save({.Id = 6});
   EXPECT_THAT(ReadWholeFile(outside + "/Offer.txt"), HasSubstr(R"("Id":6)"));
 
   fs::remove(folder);
-  offer.Save({.Id = 7});
-  EXPECT_FALSE(fs::is_symlink(folder));
-  fs::rename(folder, folder + ".aside");
-  offer.Save({.Id = 8});
-  EXPECT_THAT(ReadWholeFile(folder + ".aside/Offer.txt"), HasSubstr(R"("Id":8)"));
-  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_THROW(offer.Save({.Id = 7}), SaveError);
+  EXPECT_THROW(war.Save({.Id = 7}), SaveError);
+  EXPECT_FALSE(CanSaveIn(folder));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard.front(), (Heard{SaveFault::Other, folder, "No such file or directory"}));
+  fs::create_directory_symlink(outside, folder);
+  EXPECT_TRUE(CanSaveIn(folder));
+  war.Save({.Id = 8});
+  EXPECT_THAT(ReadWholeFile(outside + "/GuildWar/State.txt"), HasSubstr(R"("Id":8)"));
+  EXPECT_THAT(ReadWholeFile(outside + "/Offer.txt"), HasSubstr(R"("Id":6)"));
+
+  app.reset();
+  const std::string other = folder_.PathOf("other");
+  fs::create_directories(other);
+  WriteWholeFile(other + "/AccountData", "not a folder\n");
+  app = std::make_unique<App>(AppOptions{.DataFolder = other});
+  HoldAccountDataFolder();
+  EXPECT_THROW(offer.Save({.Id = 9}), SaveError);
+  fs::remove(AccountDataFolder());
+  offer.Save({.Id = 10});
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(AccountDataFolder())));
+  fs::rename(AccountDataFolder(), AccountDataFolder() + ".aside");
+  offer.Save({.Id = 11});
+  EXPECT_THAT(ReadWholeFile(AccountDataFolder() + ".aside/Offer.txt"), HasSubstr(R"("Id":11)"));
+  EXPECT_FALSE(fs::exists(AccountDataFolder()));
 }
 
 // Some file systems (FUSE ones, NFS) fail to look at a folder once it is removed, rather than telling it no links: that

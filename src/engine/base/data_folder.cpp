@@ -24,6 +24,9 @@ int heldDescriptor = -1;
 // has opened.
 std::string heldInName;
 Descriptor heldIn;
+// Whether a link stood at its name when it was held: the player's own folder elsewhere, which is never made in its
+// place once gone.
+bool isHeldInLink = false;
 
 // The part of `path` below `folder`, without its leading slashes, if it lies there; "" for the folder itself.
 bool IsUnder(std::string_view path, std::string_view folder, std::string_view& below) {
@@ -40,19 +43,23 @@ void OpenHeldIn(Missing missing) {
   if (heldIn || heldInName.empty() || heldDescriptor < 0) return;
   const char* name = heldInName.c_str();
   heldIn = Descriptor(openat(heldDescriptor, name, kFolderFlags | O_NOFOLLOW));
-  if (!heldIn && errno == ENOENT && missing == Missing::Made &&
+  if (!heldIn && errno == ENOENT && missing == Missing::Made && !isHeldInLink &&
       (mkdirat(heldDescriptor, name, 0777) == 0 || errno == EEXIST))
     heldIn = Descriptor(openat(heldDescriptor, name, kFolderFlags | O_NOFOLLOW));
 }
 
 // The held descriptor that `path` is reached from, the folder held in the data folder's where it lies there and one has
-// opened, and the part of `path` below it; -1 where it lies under no held folder. Called holding heldMutex.
-int HeldStartOf(std::string_view path, Missing missing, std::string_view& below) {
+// opened, and the part of `path` below it; -1 where it lies under no held folder. `neverMade` is the first name below
+// it where that is never made, the link that stood at the held folder's name. Called holding heldMutex.
+int HeldStartOf(std::string_view path, Missing missing, std::string_view& below, std::string_view& neverMade) {
   std::string_view within;
   if (heldDescriptor < 0 || !IsUnder(path, heldFolder, below)) return -1;
   if (heldInName.empty() || !IsUnder(below, heldInName, within)) return heldDescriptor;
   OpenHeldIn(missing);
-  if (!heldIn) return heldDescriptor;
+  if (!heldIn) {
+    if (isHeldInLink) neverMade = heldInName;
+    return heldDescriptor;
+  }
   below = within;
   return heldIn.Get();
 }
@@ -67,11 +74,15 @@ bool IsRemoved(int descriptor) {
 }
 
 // Where the walk down to a folder begins: a descriptor of a held folder, of the data folder by its name, or of the root
-// or the working folder, and the names below it.
-Descriptor OpenStart(const std::string& path, Missing missing, std::string_view& below, std::error_code& error) {
+// or the working folder, the names below it, and the first of them where it is never made.
+Descriptor OpenStart(const std::string& path, Missing missing, std::string_view& below, std::string& neverMade,
+                     std::error_code& error) {
   {
     const std::lock_guard lock(heldMutex);
-    if (const int held = HeldStartOf(path, missing, below); held >= 0) {
+    std::string_view unmade;
+    const int held = HeldStartOf(path, missing, below, unmade);
+    neverMade = unmade;
+    if (held >= 0) {
       // A descriptor of its own, whose listing doesn't move the held one's.
       Descriptor start(openat(held, ".", kFolderFlags));
       if (!start) error = LastSystemError();
@@ -124,6 +135,7 @@ void HoldDataFolderAt(const std::string& folder, int descriptor) {
   heldDescriptor = descriptor;
   heldInName.clear();
   heldIn = {};
+  isHeldInLink = false;
 }
 
 void LetGoOfDataFolder(int descriptor) {
@@ -133,8 +145,11 @@ void LetGoOfDataFolder(int descriptor) {
   heldDescriptor = -1;
   heldInName.clear();
   heldIn = {};
+  isHeldInLink = false;
 }
 
+// A link at its name, the player's own folder elsewhere, is saved in through it, and once gone is never made in its
+// place: each save there fails by its cause until the link is back.
 void HoldFolderInDataFolder(std::string_view name) {
   const std::lock_guard lock(heldMutex);
   if (heldDescriptor < 0) return;
@@ -142,6 +157,9 @@ void HoldFolderInDataFolder(std::string_view name) {
   if (heldInName != name) {
     heldInName = name;
     heldIn = {};
+    struct stat found {};
+    isHeldInLink =
+        fstatat(heldDescriptor, heldInName.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode);
   }
   OpenHeldIn(Missing::Made);
 }
@@ -159,7 +177,8 @@ std::optional<std::string> RemovedHeldFolderOf(const std::string& path) {
 FolderPlace PlaceOf(const std::string& path) {
   const std::lock_guard lock(heldMutex);
   std::string_view below;
-  const int held = HeldStartOf(path, Missing::Fails, below);
+  std::string_view neverMade;
+  const int held = HeldStartOf(path, Missing::Fails, below, neverMade);
   if (held < 0) return {AT_FDCWD, path};
   return {held, below.empty() ? std::string(".") : std::string(below)};
 }
@@ -167,15 +186,17 @@ FolderPlace PlaceOf(const std::string& path) {
 Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error) {
   error.clear();
   std::string_view below;
-  Descriptor folder = OpenStart(path, missing, below, error);
+  std::string neverMade;
+  Descriptor folder = OpenStart(path, missing, below, neverMade, error);
   const int flags = kFolderFlags | (links == Links::Refused ? O_NOFOLLOW : 0);
   while (folder && !below.empty()) {
     const std::size_t end = below.find('/');
     const std::string name(below.substr(0, end));
     below.remove_prefix(end == std::string_view::npos ? below.size() : end + 1);
     if (name.empty() || name == ".") continue;
+    const bool isMade = name != std::exchange(neverMade, {});
     Descriptor next(openat(folder.Get(), name.c_str(), flags));
-    if (!next && errno == ENOENT && missing == Missing::Made) {
+    if (!next && errno == ENOENT && missing == Missing::Made && isMade) {
       // Another may make it meanwhile.
       if (mkdirat(folder.Get(), name.c_str(), 0777) == 0 || errno == EEXIST)
         next = Descriptor(openat(folder.Get(), name.c_str(), flags));
