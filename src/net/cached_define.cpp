@@ -1,5 +1,7 @@
 #include "net/cached_define.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "framework/files/files.h"
 #include "framework/localization/language.h"
@@ -22,9 +24,18 @@ void BasePersistentQueueCommand::ExecuteWithTryLoadFileFirst() {
   onEnd_();
 }
 
+// The folder holds one folder a language, each holding the define's file in that language.
 void BasePersistentQueueCommand::ForceUpdate() {
   if (file_.LanguageFolder.empty()) return File_().DeleteFile();
-  DeleteFolderIfExist(AccountDataPath(kCacheFolder + file_.LanguageFolder));
+  const auto isLanguage = [](std::string_view within, std::string_view name) {
+    return within.empty() && std::ranges::any_of(EnumValues<Language>(), [&](Language language) {
+             return LanguageSetting::GetLanguageAbbreviation(language) == name;
+           });
+  };
+  EmptyOwnFolder(AccountDataPath(kCacheFolder + file_.LanguageFolder),
+                 {.IsFolder = isLanguage, .IsFile = [&](std::string_view within, std::string_view name) {
+                    return isLanguage("", within) && name == file_.Name;
+                  }});
 }
 
 bool BasePersistentQueueCommand::ReadFile_(ValueRef items) const {

@@ -34,7 +34,7 @@ class BasePersistentQueueCommand {
   virtual void Execute() = 0;
   // Ends at once if the file serves.
   void ExecuteWithTryLoadFileFirst();
-  // Deletes the file, in every language.
+  // Deletes the file, in every language: only what the game wrote (EmptyOwnFolder). A SaveError, told, where it stays.
   void ForceUpdate();
   void RegisterOnEndOfExecuted(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
 

@@ -24,6 +24,7 @@
 #include "driver/driver.h"
 #include "engine/app/app.h"
 #include "engine/base/draft_file.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
 #include "framework/files/csv_table.h"
@@ -621,27 +622,107 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   }
 }
 
-// A cache's folder is removed with all that it holds, but never through a folder on the way to it from the data
-// folder that is a link, which may lead anywhere; a link in the folder's own place goes alone.
-TEST_F(FilesTest, AFolderIsRemovedWithAllItHoldsButNeverThroughALinkAboveIt) {
+// The define cache of Protocol/Skills as the game keeps it: a folder for each language, each holding Skills.txt.
+OwnContent SkillsCache() {
+  const auto isLanguage = [](std::string_view within, std::string_view name) {
+    return within.empty() && (name == "EN" || name == "JP" || name == "TW");
+  };
+  return {.IsFolder = isLanguage, .IsFile = [isLanguage](std::string_view within, std::string_view name) {
+            return isLanguage("", within) && name == "Skills.txt";
+          }};
+}
+
+// A cache's folder is emptied of what the game wrote there, the drafts that it left among it, and then of its own
+// folders and itself, once nothing else is left in them. What the game never wrote there stays whole: another user's
+// file, a file of another name, what was set aside for the player, a folder that the game never makes, a link at a name
+// of its own, and whatever any link leads to. Nothing is removed through a folder on the way to it that is a link.
+TEST_F(FilesTest, AFolderIsEmptiedOfWhatTheGameWroteThereAloneAndNeverThroughALink) {
   namespace fs = std::filesystem;
   const std::string folder = AccountDataPath("Protocol/Skills");
   WriteWholeFile(folder + "/EN/Skills.txt", "define");
-  DeleteFolderIfExist(folder);
+  WriteWholeFile(folder + "/EN/Skills.txt.draft-0123456789abcdef", "draft");
+  fs::create_directories(folder + "/JP");
+  EmptyOwnFolder(folder, SkillsCache());
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
-  DeleteFolderIfExist(folder);
+  EmptyOwnFolder(folder, SkillsCache());
 
   const std::string outside = folder_.Write("outside/Protocol/Skills/EN/Skills.txt", "outside");
+  const std::string kept[] = {folder + "/EN/Other.txt",        folder + "/EN/Skills.txt.unreadable-1",
+                              folder + "/EN/Below/Skills.txt", folder + "/Below/Skills.txt",
+                              folder + "/Skills.txt",          folder + "/JP/Skills.txt"};
+  for (const std::string& path : kept) WriteWholeFile(path, "kept");
+  ASSERT_EQ(chown(kept[5].c_str(), 65534, 65534), 0);
+  WriteWholeFile(folder + "/EN/Skills.txt", "define");
+  fs::create_symlink(outside, folder + "/JP/Skills.txt.draft-0123456789abcdef");
+  fs::create_directory_symlink(fs::path(outside).parent_path(), folder + "/TW");
+  EmptyOwnFolder(folder, SkillsCache());
+  for (const std::string& path : kept) EXPECT_EQ(ReadWholeFile(path), "kept") << path;
+  EXPECT_FALSE(fs::exists(folder + "/EN/Skills.txt"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/JP/Skills.txt.draft-0123456789abcdef"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/TW"));
+  EXPECT_EQ(ReadWholeFile(outside), "outside");
+
   for (const auto& [linked, target] : {std::pair{"AccountData", "outside"},
                                        {"AccountData/Protocol", "outside/Protocol"},
                                        {"AccountData/Protocol/Skills", "outside/Protocol/Skills"}}) {
     fs::remove_all(AccountDataFolder());
     fs::create_directories(fs::path(folder_.PathOf(linked)).parent_path());
     fs::create_directory_symlink(folder_.PathOf(target), folder_.PathOf(linked));
-    DeleteFolderIfExist(folder);
+    EmptyOwnFolder(folder, SkillsCache());
     EXPECT_EQ(ReadWholeFile(outside), "outside") << linked;
+    EXPECT_TRUE(fs::is_symlink(folder_.PathOf(linked))) << linked;
   }
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+}
+
+// A folder that can't be emptied, for want of rights or as another user's, is told as a save that failed: a SaveError
+// that names the folder that keeps what is left, and the system's words, heard as it is thrown. Once mended, it
+// empties.
+TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) {
+  namespace fs = std::filesystem;
+  const std::string protocol = AccountDataPath("Protocol");
+  const std::string folder = protocol + "/Skills";
+  const std::string language = folder + "/EN";
+  const WithoutRightToReadAnyFile withoutRoot;
+  const auto chmodding = [](const std::string& path, fs::perms perms) {
+    return [path, perms] { fs::permissions(path, perms); };
+  };
+  const auto chowning = [](const std::string& path, uid_t user) {
+    return [path, user] { ASSERT_EQ(chown(path.c_str(), user, user), 0); };
+  };
+  const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec;
+  struct Case {
+    const char* What;
+    std::function<void()> Break;
+    std::function<void()> Mend;
+    std::string Place;
+  };
+  const Case cases[] = {
+      {"a language's folder that may not be written", chmodding(language, readable),
+       chmodding(language, fs::perms::owner_all), language},
+      {"a language's folder that may not be listed", chmodding(language, fs::perms::none),
+       chmodding(language, fs::perms::owner_all), language},
+      {"a language's folder of another user's", chowning(language, 65534), chowning(language, 0), language},
+      {"the folder, that may not be written", chmodding(folder, readable), chmodding(folder, fs::perms::owner_all),
+       folder},
+      {"the folder, another user's", chowning(folder, 65534), chowning(folder, 0), folder},
+      {"the folder that holds it, that may not be written", chmodding(protocol, readable),
+       chmodding(protocol, fs::perms::owner_all), protocol},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    WriteWholeFile(language + "/Skills.txt", "define");
+    std::vector<std::pair<std::string, SaveFault>> heard;
+    const SaveFailureListener listener(
+        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault()); });
+    each.Break();
+    EXPECT_THAT([&] { EmptyOwnFolder(folder, SkillsCache()); },
+                testing::Throws<SaveError>(testing::Property(&SaveError::SystemWords, "Permission denied")));
+    EXPECT_THAT(heard, ElementsAre(std::pair(each.Place, SaveFault::NoRight)));
+    EXPECT_FALSE(CanSaveIn(each.Place));
+    each.Mend();
+    EmptyOwnFolder(folder, SkillsCache());
+    EXPECT_FALSE(fs::exists(folder));
+  }
 }
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a
@@ -772,10 +853,7 @@ TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescripto
   EXPECT_TRUE(isThere("Mail.txt"));
   EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
 
-  EXPECT_EXIT(withFewDescriptors([&] {
-                DeleteFolderIfExist(AccountDataPath("Nest"));
-                return true;
-              }),
+  EXPECT_EXIT(withFewDescriptors([&] { return !RemoveFolder(AccountDataPath("Nest"), Links::Refused); }),
               testing::ExitedWithCode(0), "");
   close(bottom);
   EXPECT_FALSE(fs::exists(fs::symlink_status(AccountDataPath("Nest"))));

@@ -14,6 +14,7 @@
 #include "app/model/account_info.h"
 #include "driver/driver.h"
 #include "driver/screen.h"
+#include "engine/base/folder_walk.h"
 #include "engine/base/plain_file.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
@@ -208,7 +209,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyPastANestOfFolders) {
     close(PlantNest(AccountDataPath("Nest"), depth));
     ASSERT_NO_THROW(Restart()) << depth << "\n" << DescribeScreen();
     EXPECT_THAT(FindWidgets("lobby_hero"), testing::Not(testing::IsEmpty())) << depth;
-    DeleteFolderIfExist(AccountDataPath("Nest"));
+    RemoveFolder(AccountDataPath("Nest"));
   }
 }
 

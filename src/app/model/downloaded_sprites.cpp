@@ -178,7 +178,10 @@ void GetSpriteProtocolModel::Keep_(const std::string& fileName, const Sprite& sp
 }
 
 void GetSpriteProtocolModel::DeleteFiles() {
-  DeleteFolderIfExist(CacheFolder());
+  // The pictures lie at its top, each under its own name; the game makes no folder in it.
+  EmptyOwnFolder(CacheFolder(), {.IsFile = [](std::string_view within, std::string_view name) {
+                   return within.empty() && IsSafeFileName(name);
+                 }});
   dictionary_.clear();
   for (const auto& [fileName, reading] : readings_) reading->IsCleared = true;
   readings_.clear();

@@ -161,6 +161,119 @@ bool CantRead(int folder, const char* name, const std::string& path) {
   return cant;
 }
 
+// Empties a folder of what the game wrote there (EmptyOwnFolder), and keeps what stopped it until it is told.
+class OwnFolderEmptying {
+ public:
+  OwnFolderEmptying(std::string_view path, const OwnContent& own) : own_(own) {
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    top_ = path;
+  }
+
+  void Run() {
+    const fs::path whole(top_);
+    std::error_code error;
+    const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, Links::Refused, error);
+    if (error == std::errc::not_a_directory) {
+      LogWarn(top_ + " is left, since a folder on the way to it is a link");
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+      Fail_(whole.parent_path().native() + "/", error);
+    } else if (const Descriptor folder = above ? Open_(above.Get(), whole.filename().c_str()) : Descriptor()) {
+      const std::error_code ended = WalkFolder(
+          folder.Get(),
+          {.Meet = [this](const WalkEntry& entry) { return Meet_(entry); },
+           .Leave = [this](const WalkEntry& entry) { return Leave_(entry); },
+           .Fail = [this](std::string_view within,
+                          const std::error_code& cause) { return Fail_(Joined(top_, within, "") + "/", cause); }});
+      if (!fault_ && ended) Fail_(top_ + "/", ended);
+      if (!fault_ && !IsRemoved_(above.Get(), whole.filename().c_str(), AT_REMOVEDIR)) {
+        const std::error_code cause = LastSystemError();
+        Fail_(top_, cause);
+      }
+    }
+    if (fault_) FailToSave(failedAt_, FileError(reason_, fault_));
+  }
+
+ private:
+  // The folder, or none where there is nothing of the game's to empty.
+  Descriptor Open_(int above, const char* name) {
+    struct stat found {};
+    if (fstatat(above, name, &found, AT_SYMLINK_NOFOLLOW) != 0) {
+      const std::error_code cause = LastSystemError();
+      if (cause != std::errc::no_such_file_or_directory) Fail_(top_ + "/", cause);
+      return {};
+    }
+    if (!S_ISDIR(found.st_mode)) {
+      LogWarn(top_ + " is left, since it is a link or no folder");
+      return {};
+    }
+    if (found.st_uid != geteuid()) {
+      FailAsOthers_(top_ + "/");
+      return {};
+    }
+    Descriptor folder(openat(above, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder) {
+      const std::error_code cause = LastSystemError();
+      Fail_(top_ + "/", cause);
+    }
+    return folder;
+  }
+
+  // Only what bears one of the game's names is looked at.
+  WalkStep Meet_(const WalkEntry& entry) {
+    const bool isFolder = entry.Kind == EntryKind::Folder;
+    struct stat found {};
+    if (!(isFolder ? own_.IsFolder(entry.Within, entry.Name) : IsOwnFile_(entry.Within, entry.Name)) ||
+        fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+      return WalkStep::Pass;
+    if (isFolder) {
+      return found.st_uid == geteuid() ? WalkStep::Enter : FailAsOthers_(Joined(top_, entry.Within, entry.Name) + "/");
+    }
+    if (!S_ISREG(found.st_mode) || found.st_uid != geteuid() || IsRemoved_(entry.Folder, entry.Name.data(), 0))
+      return WalkStep::Pass;
+    const std::error_code cause = LastSystemError();
+    return Fail_(Joined(top_, entry.Within, entry.Name), cause);
+  }
+
+  WalkStep Leave_(const WalkEntry& entry) {
+    if (IsRemoved_(entry.Folder, entry.Name.data(), AT_REMOVEDIR)) return WalkStep::Pass;
+    const std::error_code cause = LastSystemError();
+    return Fail_(Joined(top_, entry.Within, entry.Name), cause);
+  }
+
+  // What was set aside is the player's. A draft is the game's own where the file that it was to become is.
+  bool IsOwnFile_(std::string_view within, std::string_view name) const {
+    if (name.find(".unreadable-") != std::string_view::npos) return false;
+    return own_.IsFile(within, IsDraftName(name) ? name.substr(0, name.rfind(".draft-")) : name);
+  }
+
+  // A folder that holds something else than what the game wrote stays.
+  static bool IsRemoved_(int folder, const char* name, int flags) {
+    return unlinkat(folder, name, flags) == 0 || errno == ENOENT ||
+           (flags == AT_REMOVEDIR && (errno == ENOTEMPTY || errno == EEXIST));
+  }
+
+  // `at` is the path of what could not be removed, whose folder keeps it, or of a folder that could not be emptied,
+  // closed by a slash: either names that folder as the failed save's place.
+  WalkStep Fail_(std::string at, const std::error_code& error, std::string_view why = {}) {
+    reason_ = Format("{0}: {1}", at, why.empty() ? error.message() : std::string(why));
+    failedAt_ = std::move(at);
+    fault_ = error;
+    return WalkStep::Stop;
+  }
+
+  // A folder of the game's that is another user's, as after a start with other rights, is the player's to mend: nothing
+  // of it is removed.
+  WalkStep FailAsOthers_(std::string at) {
+    return Fail_(std::move(at), std::make_error_code(std::errc::permission_denied), "it belongs to another user");
+  }
+
+  const OwnContent& own_;
+  std::string top_;
+  std::string failedAt_;
+  std::string reason_;
+  std::error_code fault_;
+};
+
 std::vector<std::string> ShippedLines(const std::string& path, std::size_t mostBytes) {
   std::string text;
   try {
@@ -285,12 +398,7 @@ void DeleteFileIfExist(const std::string& path) {
   });
 }
 
-void DeleteFolderIfExist(const std::string& path) {
-  // Never through a link on the way, which may lead anywhere.
-  const std::error_code error = RemoveFolder(path, Links::Refused);
-  if (error == std::errc::not_a_directory) return LogWarn(path + " is left, since a folder on the way to it is a link");
-  if (error) Fail(path, error);
-}
+void EmptyOwnFolder(const std::string& path, const OwnContent& own) { OwnFolderEmptying(path, own).Run(); }
 
 void WriteWholeFileAt(int folder, const std::string& name, const std::string& path, std::string_view bytes) {
   Saving(path, [&] {

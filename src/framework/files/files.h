@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -141,9 +142,21 @@ std::string ReadWholeFileAt(int folder, const std::string& name, const std::stri
                             std::size_t mostBytes = kMostOtherFileBytes);
 void WriteWholeFileAt(int folder, const std::string& name, const std::string& path, std::string_view bytes);
 void DeleteFileIfExistAt(int folder, const std::string& name, const std::string& path);
-// With everything in it; nothing through a folder on the way to it (from the data folder, for a folder in it) that is a
-// link, which may lead anywhere. A link in its own place goes alone.
-void DeleteFolderIfExist(const std::string& path);
+
+// What the game makes its own in a folder, by the path within it ("" at its top, "EN" in its folder EN) and the name:
+// the folders that it makes there, and the files that it writes there. Neither is a link, nor what was set aside.
+struct OwnContent {
+  std::function<bool(std::string_view within, std::string_view name)> IsFolder = [](auto, auto) { return false; };
+  std::function<bool(std::string_view within, std::string_view name)> IsFile;
+};
+// Removes what the game wrote in the folder at `path`, as a cache that starts anew: each of its own files, or a draft
+// of one, that is a plain file of this user, then each of its own folders and the folder itself once nothing else is
+// left in them. Whatever else stands there is left, with the folders that hold it: a link, which is never followed,
+// another user's file, a folder that the game never makes, what was set aside for the player. Nothing is removed where
+// the folder is a link or no folder, nor through a folder on the way to it (from the data folder) that is a link. Where
+// it can't be emptied, a removal having failed, or the folder or one of its own being another user's, a SaveError names
+// the folder that keeps what is left, told as a failed save is.
+void EmptyOwnFolder(const std::string& path, const OwnContent& own);
 
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
 // "<path>.unreadable-N", and kept there for the player. Answers that name.
