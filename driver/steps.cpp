@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "app/model/invitation_checker.h"
 #include "driver/driver.h"
@@ -256,6 +257,12 @@ std::set<std::string>& FailingFiles() {
   return files;
 }
 
+// The folders that folder readonly made so, until folder writable.
+std::set<std::string>& ReadonlyFolders() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
 // file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
 // that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file, not
 // even root. file failing NAME: it opens, but a read fails midway through it, as at a bad sector. file readable NAME:
@@ -291,15 +298,15 @@ void DamageFile(Driver&, StepArguments& arguments) {
   }
 }
 
-// folder readonly: the player's folder may be read but not written (the driver gives up root's right over any file
-// first). folder file: a plain file stands in its place, and the folder is kept beside it. folder full, folder
-// readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may only be read.
-// folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder replaced: it
-// is moved aside, copied back to its name and the aside removed, as a move to another file system and back does, so
-// that the folder that the game holds is removed. folder records-aside, folder records-removed: the player's folder is
-// moved aside in the data folder, or removed, as rm -rf removes it, a copy kept beside. folder writable:
-// the folder is back in its place, and may be written; the data folder or the player's folder moved aside, or the
-// player's folder removed, comes back, unless the game made another in its place.
+// folder readonly [NAME]: the player's folder, or its folder NAME, may be read but not written (the driver gives up
+// root's right over any file first). folder file: a plain file stands in its place, and the folder is kept beside it.
+// folder full, folder readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may
+// only be read. folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder
+// replaced: it is moved aside, copied back to its name and the aside removed, as a move to another file system and back
+// does, so that the folder that the game holds is removed. folder records-aside, folder records-removed: the player's
+// folder is moved aside in the data folder, or removed, as rm -rf removes it, a copy kept beside. folder writable: the
+// folder is back in its place, and may be written, as is each folder made readonly; the data folder or the player's
+// folder moved aside, or the player's folder removed, comes back, unless the game made another in its place.
 // The driver reaches the player's folder by its name, not as the game reaches the folder that it holds.
 void ChangeFolder(Driver&, StepArguments& arguments) {
   namespace fs = std::filesystem;
@@ -332,8 +339,10 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
       if (error) throw DriverError(data + " can't be copied back: " + error.message());
     }
   } else if (how == "readonly") {
+    const std::string readonly = arguments.AtEnd() ? folder : AccountDataPath(arguments.Text());
     SetRightToReadAnyFile(false);
-    if (chmod(folder.c_str(), 0555) != 0) throw DriverError(folder + " keeps its rights");
+    if (chmod(readonly.c_str(), 0555) != 0) throw DriverError(readonly + " keeps its rights");
+    ReadonlyFolders().insert(readonly);
   } else if (how == "file") {
     if (std::rename(folder.c_str(), kept.c_str()) != 0) throw DriverError(folder + " can't be moved");
     if (!(std::ofstream(folder) << "not a folder\n")) throw DriverError(folder + " can't be written");
@@ -350,6 +359,9 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
       if (fs::exists(fs::symlink_status(away))) putBack(away, folder);
     }
     if (chmod(folder.c_str(), 0755) != 0) throw DriverError(folder + " can't be made writable");
+    for (const std::string& readonly : std::exchange(ReadonlyFolders(), {})) {
+      if (chmod(readonly.c_str(), 0755) != 0) throw DriverError(readonly + " can't be made writable");
+    }
   } else {
     throw DriverError(
         "a folder is moved aside, replaced, records-aside, records-removed, made readonly, a file, full, readonly-disk "
