@@ -350,6 +350,44 @@ TEST_F(LoginTest, ALanguageChosenInTheLobbyReachesTheServerAndTheTexts) {
   EXPECT_FALSE(FileExists(AccountDataPath("DownloadSprites/banner.png")));
 }
 
+// A language chosen while the downloaded pictures, which may hold words, can't be removed is told as a save that
+// failed, with where and why, and nothing of it is recorded or sent: the old language stays, in the game, in its record
+// and on the server. Trying again while they still can't be removed keeps the message; once they can, it goes on.
+TEST_F(LoginTest, ALanguageWhosePicturesCantBeRemovedIsToldAndChangesNothingUntilTheyCan) {
+  LogIn();
+  const std::string record = AccountDataPath("LanguageSelectRecord.txt");
+  const std::string recorded = ReadWholeFile(record);
+  const Language language = LanguageSetting::GetLanguage();
+  const std::string picture = AccountDataPath("DownloadSprites/banner.png");
+  Get<PlayerGameSettingSelectLanguagePresenter>().OpenPanel();
+  Play(R"(
+    allow "Permission denied"
+    file damage DownloadSprites/banner.png
+    folder readonly DownloadSprites
+    tap Thai
+    tap select_language/confirm
+    tap double_check_dialog/confirm
+    wait connection_failed/@CannotSaveTitle
+    tap connection_failed/confirm
+    wait 0.5
+    expect connection_failed/@CannotSaveTitle
+    server expect UpdatePlayerLang 1)");
+  EXPECT_EQ(TextOf(driver_.WaitFor("connection_failed/description")),
+            Get<LocalizationTextDefineModel>().GetTextByKey("CannotSaveNoRight", AccountDataPath("DownloadSprites"),
+                                                            "Permission denied"));
+  EXPECT_EQ(LanguageSetting::GetLanguage(), language);
+  EXPECT_EQ(ReadWholeFile(record), recorded);
+  EXPECT_TRUE(FileExists(picture));
+  Play(R"(
+    folder writable
+    tap connection_failed/confirm
+    wait login_page
+    wait no login_page
+    server expect UpdatePlayerLang 2)");
+  EXPECT_EQ(LanguageSetting::GetLanguage(), Language::Thai);
+  EXPECT_FALSE(FileExists(picture));
+}
+
 TEST_F(LoginTest, TheServerCanAskForANewLogin) {
   LogIn();
   driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));

@@ -331,7 +331,8 @@ TEST_F(Notices, ASettingThatCantBeSavedStaysAsItIsSaved) {
   EXPECT_EQ(Get<PlayerGameSettingTxtModel>().GetBgmVolume(), 0);
   EXPECT_EQ(Get<PlayerGameSettingTxtModel>().GetSoundVolume(), 0);
 
-  // A language that can't be kept is not the game's either: asked for again, it is asked about and turned to.
+  // A language that can't be kept is not the game's either, nor is it sent: once the disk has room, trying again turns
+  // to it.
   const Language before = LanguageSetting::GetLanguage();
   ASSERT_NE(before, Language::Japanese);
   Play(R"(tap menu/toggle
@@ -342,14 +343,13 @@ TEST_F(Notices, ASettingThatCantBeSavedStaysAsItIsSaved) {
           folder full
           tap double_check_dialog/confirm
           wait connection_failed/@CannotSaveTitle
-          folder writable
-          tap connection_failed/confirm
-          wait no connection_failed)");
+          wait 1
+          server expect UpdatePlayerLang 1)");
   EXPECT_EQ(LanguageSetting::GetLanguage(), before);
-  Play(R"(tap double_check_dialog/cancel
-          tap select_language/confirm
-          tap double_check_dialog/confirm
-          wait no lobby_hero)");
+  Play(R"(folder writable
+          tap connection_failed/confirm
+          wait no lobby_hero
+          server expect UpdatePlayerLang 2)");
   SettleInLobby();
   EXPECT_EQ(LanguageSetting::GetLanguage(), Language::Japanese);
 }

@@ -2,6 +2,7 @@
 
 #include "app/language/select_language_views.h"
 #include "app/model/account_info.h"
+#include "net/connection/network_procedure.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -38,10 +39,16 @@ void PlayerGameSettingSelectLanguagePresenter::RecordLanguage_() {
   if (account_->IsPlayerExist()) updateLang_->Send({}, {});
 }
 
+// Downloaded pictures may hold words: they go before the language is recorded or sent, so that a removal that fails,
+// told to the player, leaves the old language whole. The change goes on once the player has put it right and tried
+// again.
 void PlayerGameSettingSelectLanguagePresenter::ChangeLanguage_() {
-  RecordLanguage_();
-  // Downloaded pictures may hold words.
-  sprites_->DeleteFiles();
+  try {
+    sprites_->DeleteFiles();
+    RecordLanguage_();
+  } catch (const SaveError&) {
+    return connection_->RunOnceSaving({this, &PlayerGameSettingSelectLanguagePresenter::ChangeLanguage_});
+  }
   // Every scene reads its texts anew.
   scenes_->SwitchScene(SceneType::Login);
 }

@@ -1,5 +1,5 @@
 // The language panel, as the first start, the login page and the settings open it. A change restarts at the login
-// scene.
+// scene, once what it needs is done: until then the language stays as it was.
 #pragma once
 
 #include "app/model/downloaded_sprites.h"
@@ -14,6 +14,7 @@ namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
+class NetworkConnectionPresenter;
 class PlayerGameSettingSelectLanguageView;
 
 struct OpenSelectLanguagePanelData {
@@ -40,6 +41,7 @@ class PlayerGameSettingSelectLanguagePresenter {
   Inject<UpdatePlayerLangCommand> updateLang_;
   Inject<GetSpriteProtocolModel> sprites_;
   Inject<DialogObserver> dialogs_;
+  Inject<NetworkConnectionPresenter> connection_;
   Inject<SwitchSceneObserver> scenes_;
   Language selectingLanguage_ = Language::None;
   Callback<> onPanelCloseEvent_;
