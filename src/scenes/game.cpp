@@ -25,7 +25,9 @@ void BuildLaunchScene() {
   // Two games on one folder would write over each other's files and play the one account unaware of each other.
   if (!App::Current().HoldDataFolder()) return World::Current().LoadScene(kFolderInUseSceneName);
   HoldAccountDataFolder();
-  RemoveLeftDraftsOfPlayer();
+  // A file that stands there but can't be read would be taken for missing: the sign-in would offer a new guest, and
+  // the files would be written over. Nothing starts until they can be read.
+  const std::optional<std::string> unreadable = CleanUpAndFindUnreadablePlayerFile();
   MemoryTool::SetUp();
   Input::Current().SetMultiTouchEnabled(false);
   // The record is only read here: its absence is how the login scene knows to ask for a language.
@@ -39,10 +41,8 @@ void BuildLaunchScene() {
   } catch (const UnreadableFileError&) {
     LanguageSetting::SetLanguageWithSystem();
   }
-  // A file that stands there but can't be read would be taken for missing: the sign-in would offer a new guest, and
-  // the files would be written over. Nothing starts until they can be read.
-  if (const std::optional<std::string> place = FindUnreadablePlayerFile()) {
-    LogWarn(Format("The game's files can't be read, starting with {0}", *place));
+  if (unreadable) {
+    LogWarn(Format("The game's files can't be read, starting with {0}", *unreadable));
     return World::Current().LoadScene(kUnreadableFilesSceneName);
   }
   FirebaseManager::GetInstance().SetUpMessaging();

@@ -32,6 +32,7 @@
 #include "framework/files/txt_model.h"
 #include "framework/legacy/readers.h"
 #include "framework/legacy/serial_value_sets.h"
+#include "framework/text/format.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_data_folder.h"
 #include "tests/support/untrusted_files.h"
@@ -572,7 +573,8 @@ TEST_F(FilesTest, WhateverStandsBesideAFileNeitherBlocksItsSaveNorIsWrittenThrou
 
 // The drafts that a game killed as it saved left are removed by the next start once they are old enough to be of no
 // game still writing: only the game's own plain files under a draft's name, in the player's folder and those below it,
-// the data folder's top and the picture cache, never through a link, and nothing else.
+// set aside or not, the data folder's top and the picture cache, never through a link, and nothing else. The walk that
+// removes them also finds the first file that can't be read, and goes on past it.
 TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   namespace fs = std::filesystem;
   const auto plantDraft = [](const std::string& path, bool isOld) {
@@ -580,9 +582,14 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
     if (isOld) fs::last_write_time(path, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
   };
   const std::string left[] = {
-      AccountDataPath("Mail.txt.draft-0123456789abcdef"), AccountDataPath("GuildWar/State.txt.draft-fedcba9876543210"),
-      AccountDataPath(".can-save.draft-00000000000000aa"), DataFolder() + "/device-id.draft-00000000000000bb",
-      DataFolder() + "/cache/pictures/00000000000000cc.pixels.draft-00000000000000dd"};
+      AccountDataPath("Mail.txt.draft-0123456789abcdef"),
+      AccountDataPath("GuildWar/State.txt.draft-fedcba9876543210"),
+      AccountDataPath(".can-save.draft-00000000000000aa"),
+      DataFolder() + "/device-id.draft-00000000000000bb",
+      DataFolder() + "/cache/pictures/00000000000000cc.pixels.draft-00000000000000dd",
+      AccountDataPath("Sub.unreadable-1/Below/Mail.txt.draft-0123456789abcdef"),
+      AccountDataPath("Old.tmp/Mail.txt.draft-0123456789abcdef"),
+  };
   for (const std::string& path : left) plantDraft(path, true);
   const std::string kept[] = {
       AccountDataPath("Fresh.txt.draft-0123456789abcdef"),  // Of a game that may be writing it now.
@@ -602,8 +609,14 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   fs::create_symlink(kept[0], pictureLink);
   fs::create_directory_symlink(folder_.PathOf("outside"), AccountDataPath("Outside"));
   fs::create_directories(AccountDataPath("Folder.txt.draft-0123456789abcdef"));
+  const std::string unreadable = AccountDataPath("Unreadable.txt");
+  WriteWholeFile(unreadable, "kept");
+  fs::permissions(unreadable, fs::perms::none);
 
-  RemoveLeftDraftsOfPlayer();
+  {
+    const WithoutRightToReadAnyFile withoutRoot;
+    EXPECT_EQ(RemoveLeftDraftsAndFindUnreadable(), unreadable);
+  }
   for (const std::string& path : left) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
   for (const std::string& path : kept) EXPECT_EQ(ReadWholeFile(path), "left") << path;
   EXPECT_TRUE(fs::is_symlink(link));
@@ -616,7 +629,7 @@ TEST_F(FilesTest, DraftsLeftByAKilledGameAreRemovedAndNothingElse) {
   for (const auto& [linked, target] : {std::pair{"/cache/pictures", "outside/pictures"}, {"/cache", "outside"}}) {
     fs::remove_all(DataFolder() + linked);
     fs::create_directory_symlink(folder_.PathOf(target), DataFolder() + linked);
-    RemoveLeftDraftsOfPlayer();
+    RemoveLeftDraftsAndFindUnreadable();
     EXPECT_EQ(ReadWholeFile(outsideDraft), "left") << linked;
     fs::remove(DataFolder() + linked);
   }
@@ -775,6 +788,7 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
     EXPECT_THROW(model.AppendLine("x"), UnreadableFileError) << fault.What;
     EXPECT_THROW(model.ReadLines(), UnreadableFileError) << fault.What;
     EXPECT_EQ(FindUnreadable(AccountDataPath("")), fault.Found) << fault.What;
+    EXPECT_EQ(RemoveLeftDraftsAndFindUnreadable(), fault.Found) << fault.What;
     fault.Mend();
     EXPECT_EQ(ReadWholeFile(path), intact) << fault.What;
     EXPECT_EQ(model.Load().Id, 9) << fault.What;
@@ -790,6 +804,13 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == large; });
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), large);
   EXPECT_THAT([&] { ReadWholeFile(large); }, ThrowsMessage<UnreadableFileError>(large + ": Input/output error"));
+  // But no further than the game reads any of the player's files: a fault past that is in a file that is damaged
+  // anyway, however large it is.
+  for (const auto& [bytes, isFound] :
+       {std::pair{2 * kMostPlayerFileBytes - (128 << 10), true}, {2 * kMostPlayerFileBytes + (2 << 20), false}}) {
+    fs::resize_file(large, bytes);
+    EXPECT_EQ(FindUnreadable(AccountDataPath("")), isFound ? std::optional(large) : std::nullopt) << bytes;
+  }
   PlainFileReader::FailReadsWhere({});
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
   fs::remove(large);
@@ -844,11 +865,7 @@ TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescripto
   fchmodat(bottom, "Mail.txt", 0600, 0);
   EXPECT_EXIT(withFewDescriptors([&] { return !FindUnreadable(AccountDataPath("")); }), testing::ExitedWithCode(0), "");
 
-  EXPECT_EXIT(withFewDescriptors([] {
-                RemoveLeftDraftsOfPlayer();
-                return true;
-              }),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(withFewDescriptors([] { return !RemoveLeftDraftsAndFindUnreadable(); }), testing::ExitedWithCode(0), "");
   EXPECT_FALSE(isThere("Mail.txt.draft-0123456789abcdef"));
   EXPECT_TRUE(isThere("Mail.txt"));
   EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
@@ -889,6 +906,16 @@ TEST_F(FilesTest, NamesNotYetToldOutliveTheStartThatSetTheirFilesAside) {
   SetAsideFiles::Reload();
   EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("List.txt"));
   EXPECT_EQ(ReadWholeFile(untold), "List.txt\n");
+
+  // However many names a list gives, each folder is listed once for them.
+  std::string names;
+  for (int name = 0; name < 50; ++name) names += Format("Sub/{0}.txt\nSub/Offer.txt\n", name);
+  WriteWholeFile(untold, names);
+  CountListingsOf(AccountDataPath("Sub"));
+  SetAsideFiles::Reload();
+  EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("Sub/Offer.txt"));
+  EXPECT_EQ(ListingsCounted(), 1);
+  SetAsideFiles::Told({"Sub/Offer.txt"});
 
   occupy(untold);
   SetAsideFiles::Reload();

@@ -213,5 +213,24 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyPastANestOfFolders) {
   }
 }
 
+// Beside the game's files, a folder of files that no game made, and a list of the names not yet told naming each of
+// them, none of which was set aside: the start lists the folder once for its walk and once for the names, however many
+// the list gives, drops those names, and the lobby shows.
+TEST_F(DamagedFilesTest, ListsAFolderOfForeignFilesOnceForItsWalkAndOnceForTheNames) {
+  constexpr int kFiles = 200;
+  std::string names;
+  for (int file = 0; file < kFiles; ++file) {
+    WriteWholeFile(AccountDataPath("Foreign/" + std::to_string(file)), "");
+    names += "Foreign/" + std::to_string(file) + "\n";
+  }
+  WriteWholeFile(AccountDataPath("UntoldSetAsideFiles.txt"), names);
+  CountListingsOf(AccountDataPath("Foreign"));
+  ASSERT_NO_THROW(Restart()) << DescribeScreen();
+  EXPECT_THAT(FindWidgets("lobby_hero"), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(ListingsCounted(), 2);
+  EXPECT_FALSE(fs::exists(AccountDataPath("UntoldSetAsideFiles.txt")));
+  RemoveFolder(AccountDataPath("Foreign"));
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -10,9 +10,20 @@
 
 namespace zandrel {
 
+namespace {
+
+std::optional<std::string> OrUnreadableDeviceId(std::optional<std::string> inPlayersFolder) {
+  return inPlayersFolder ? inPlayersFolder : FindUnreadable(IDevice::DeviceIdPath());
+}
+
+}  // namespace
+
 std::optional<std::string> FindUnreadablePlayerFile() {
-  if (std::optional<std::string> found = FindUnreadable(AccountDataPath(""))) return found;
-  return FindUnreadable(IDevice::DeviceIdPath());
+  return OrUnreadableDeviceId(FindUnreadable(AccountDataPath("")));
+}
+
+std::optional<std::string> CleanUpAndFindUnreadablePlayerFile() {
+  return OrUnreadableDeviceId(RemoveLeftDraftsAndFindUnreadable());
 }
 
 void SelectLanguageInGameStartFacade::StartFlow(Callback<> onEnd) {

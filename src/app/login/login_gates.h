@@ -16,6 +16,9 @@ inline constexpr const char* kUnreadableFilesSceneName = "UnreadableFilesScene";
 // The first of the player's files, their folder or the device's id, that stands there but can't be read. While one
 // does, the game goes no further: a start would take it for missing, and make a new guest or write over it.
 std::optional<std::string> FindUnreadablePlayerFile();
+// The same at the start, in the one walk of the player's folder that also removes the drafts that a game killed as it
+// saved left there (RemoveLeftDraftsAndFindUnreadable).
+std::optional<std::string> CleanUpAndFindUnreadablePlayerFile();
 
 class LanguageLocalTxtModel;
 class PlayerGameSettingSelectLanguagePresenter;

@@ -45,9 +45,10 @@ Descriptor OpenCache() {
   return OpenCache(Missing::Fails, error);
 }
 
-// No download is larger. A picture that can't be read safely, a larger one too, throws: the reading answers no picture,
-// and the file goes, to be downloaded again. One that stands there but can't be read now is answered as such. Run away
-// from the frames, it tells nothing.
+// No download is larger, and no search for a file that can't be read goes further. A picture that can't be read safely,
+// a larger one too, throws: the reading answers no picture, and the file goes, to be downloaded again. One that stands
+// there but can't be read now is answered as such. Run away from the frames, it tells nothing.
+static_assert(ProtocolLanes::kMaxImageBytes <= kMostPlayerFileBytes);
 GetSpriteProtocolModel::ReadPicture ReadCached(const std::string& fileName) {
   std::error_code error;
   const Descriptor folder = OpenFolder(CacheFolder(), Missing::Fails, Links::Refused, error);

@@ -92,22 +92,32 @@ int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
 }
 
 int RemoveLeftDraftsAt(int folder, bool withSubfolders) {
-  const std::time_t writtenBefore = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) -
-                                    std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count();
-  int removed = 0;
+  LeftDrafts drafts;
+  // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so that a folder of
+  // many files costs little more than its listing.
   WalkFolder(folder, {.Meet = [&](const WalkEntry& entry) {
-               // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so
-               // that a folder of many files costs little more than its listing.
-               if (!IsDraftName(entry.Name))
-                 return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
-               struct stat found {};
-               if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-                   S_ISREG(found.st_mode) && found.st_uid == geteuid() && found.st_mtime < writtenBefore &&
-                   unlinkat(entry.Folder, entry.Name.data(), 0) == 0)
-                 ++removed;
-               return WalkStep::Pass;
+               if (drafts.Meet(entry)) return WalkStep::Pass;
+               return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
              }});
-  return removed;
+  return drafts.Removed();
+}
+
+LeftDrafts::LeftDrafts()
+    : writtenBefore_(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) -
+                     std::chrono::duration_cast<std::chrono::seconds>(kLeftDraftAge).count()) {}
+
+bool LeftDrafts::Meet(const WalkEntry& entry) {
+  if (!IsDraftName(entry.Name)) return false;
+  struct stat found {};
+  if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode) &&
+      found.st_uid == geteuid() && found.st_mtime < writtenBefore_ && unlinkat(entry.Folder, entry.Name.data(), 0) == 0)
+    ++removed_;
+  return true;
+}
+
+void LeftDrafts::RemoveBelow(const WalkEntry& folder) {
+  const Descriptor below(openat(folder.Folder, folder.Name.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (below) removed_ += RemoveLeftDraftsAt(below.Get(), true);
 }
 
 void FailDraftsWith(int error) { failingError = error; }

@@ -6,12 +6,15 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace zandrel {
+
+struct WalkEntry;
 
 // Whether the draft reaches the disk before it takes the file's place: a player's record does, a cache need not.
 enum class Durability { Flushed, Cached };
@@ -40,6 +43,23 @@ int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
 // The same, in the folder open at `folder`, wherever it stands now, so that a link put on the way to it meanwhile is
 // not followed.
 int RemoveLeftDraftsAt(int folder, bool withSubfolders);
+
+// The drafts left, as RemoveLeftDrafts removes them, among what a walk of its own meets (folder_walk.h), so that one
+// walk of a folder may do more.
+class LeftDrafts {
+ public:
+  LeftDrafts();
+
+  // Whether what the walk meets stands under a draft's name: a draft left goes, and anything else there stays as it is.
+  bool Meet(const WalkEntry& entry);
+  // Those in the folder that the walk meets, and in the folders below it, in a walk of their own.
+  void RemoveBelow(const WalkEntry& folder);
+  int Removed() const { return removed_; }
+
+ private:
+  std::time_t writtenBefore_;
+  int removed_ = 0;
+};
 
 // For tests and the driver: each draft's write fails with this error from now on, as a disk that is full or that may
 // only be read fails it; 0, as at the start, for none.

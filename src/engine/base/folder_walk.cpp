@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -25,6 +26,16 @@ class FolderMoved : public std::error_category {
 
 // Which folder it is, wherever it stands.
 using FolderId = std::pair<dev_t, ino_t>;
+
+// The folder whose listings are counted, for tests.
+std::mutex countedMutex;
+FolderId counted{};
+int listingsCounted = 0;
+
+void CountListing(const FolderId& id) {
+  const std::lock_guard lock(countedMutex);
+  if (id == counted) ++listingsCounted;
+}
 
 std::string Joined(std::string_view folder, std::string_view name) {
   std::string path(folder);
@@ -93,6 +104,7 @@ class Walk {
     if (!within_.empty()) within_ += '/';
     within_ += name;
     levels_.push_back({id, std::move(name), withinAbove, {}});
+    CountListing(id);
     List_(folder);
     return true;
   }
@@ -192,6 +204,18 @@ std::error_code WalkFolder(int top, const FolderVisit& visit) { return Walk(visi
 std::error_code FolderMovedError() {
   static const FolderMoved category;
   return {1, category};
+}
+
+void CountListingsOf(const std::string& path) {
+  struct stat found {};
+  const std::lock_guard lock(countedMutex);
+  counted = stat(path.c_str(), &found) == 0 ? FolderId{found.st_dev, found.st_ino} : FolderId{};
+  listingsCounted = 0;
+}
+
+int ListingsCounted() {
+  const std::lock_guard lock(countedMutex);
+  return listingsCounted;
 }
 
 std::error_code RemoveFolder(const std::string& path, Links links) {

@@ -47,6 +47,11 @@ std::error_code WalkFolder(int top, const FolderVisit& visit);
 // What is said of a folder that moved while it was walked.
 std::error_code FolderMovedError();
 
+// For tests: from now on, each listing by a walk of the folder that stands at `path` now, wherever it goes, is counted,
+// in place of any other folder's; `ListingsCounted` answers how many there were.
+void CountListingsOf(const std::string& path);
+int ListingsCounted();
+
 // Removes the folder at `path` with everything in it, or what stands there in its place, as the link that stands
 // there rather than where it leads. Answers the first fault, after which what was reached before it is gone; none
 // when nothing stands there. Where `links` are refused, a link at a folder on the way to it (from the data folder,

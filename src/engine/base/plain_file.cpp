@@ -23,11 +23,6 @@ class FileType : public std::error_category {
 std::mutex failingReadsMutex;
 std::function<bool(const std::string&)> isFailingRead;
 
-bool IsFailingRead(const std::string& path) {
-  const std::lock_guard lock(failingReadsMutex);
-  return isFailingRead && isFailingRead(path);
-}
-
 }  // namespace
 
 const std::error_category& FileTypeCategory() {
@@ -82,7 +77,7 @@ PlainFileReader::PlainFileReader(const FolderPlace& place, const std::string& pa
 PlainFileReader::PlainFileReader(int folder, const char* name, const std::string& path, int flags)
     : descriptor_(OpenPlainFileAt(folder, name, O_RDONLY | flags, error_)) {
   struct stat opened {};
-  if (descriptor_ >= 0 && IsFailingRead(path) && fstat(descriptor_, &opened) == 0)
+  if (descriptor_ >= 0 && IsOnAFailingDisk(path) && fstat(descriptor_, &opened) == 0)
     failsAt_ = static_cast<std::size_t>(opened.st_size) / 2;
 }
 
@@ -108,6 +103,11 @@ std::size_t PlainFileReader::Read(char* bytes, std::size_t count) {
     }
   }
   return done;
+}
+
+bool PlainFileReader::IsOnAFailingDisk(const std::string& path) {
+  const std::lock_guard lock(failingReadsMutex);
+  return isFailingRead && isFailingRead(path);
 }
 
 void PlainFileReader::FailReadsWhere(std::function<bool(const std::string& path)> isFailing) {

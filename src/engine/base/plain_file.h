@@ -46,6 +46,8 @@ class PlainFileReader {
   // For tests, a disk that fails: a file opened while `isFailing` holds for its path reads up to its middle, and then
   // its read fails with EIO, as at a bad sector. None fails while it is empty.
   static void FailReadsWhere(std::function<bool(const std::string& path)> isFailing);
+  // Whether a file opened at `path` now would be read so: even an empty one fails then.
+  static bool IsOnAFailingDisk(const std::string& path);
 
  private:
   PlainFileReader(const FolderPlace& place, const std::string& path);

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/base/data_folder.h"
 #include "engine/base/draft_file.h"
@@ -134,16 +136,21 @@ std::string Joined(std::string_view folder, std::string_view within, std::string
   return path;
 }
 
-// Whether what stands at `name` in the open folder `folder`, which `path` names, stands there but can't be read as the
-// game reads it, through a link: a file is read through, since a failing disk may fail only midway, and no further
-// than any read of the game's goes; a folder is listed.
-bool CantRead(int folder, const char* name, const std::string& path) {
+// Whether what stands at `name` in the open folder `folder`, which `path` names, stands there but can't be read by
+// `user` as the game reads it, through a link: a file is read through, since a failing disk may fail only midway, and
+// no further than any read of the game's in the player's folder goes; a folder is listed. An empty file of `user`'s
+// that its rights let him read holds nothing that a disk could fail on, and is not opened, so that a folder of many
+// costs little more than its listing.
+bool CantRead(int folder, const char* name, const std::string& path, uid_t user) {
   struct stat found {};
   if (fstatat(folder, name, &found, 0) != 0) return IsUnreadableError(LastSystemError());
+  if (S_ISREG(found.st_mode) && found.st_size == 0 && found.st_uid == user && (found.st_mode & S_IRUSR) != 0 &&
+      !PlainFileReader::IsOnAFailingDisk(path))
+    return false;
   if (S_ISREG(found.st_mode)) {
     PlainFileReader file(folder, name, path);
     char block[16 * 1024];
-    for (std::size_t read = 0; read < kMostOtherFileBytes; read += sizeof block) {
+    for (std::size_t read = 0; read < kMostPlayerFileBytes; read += sizeof block) {
       if (file.Read(block, sizeof block) < sizeof block) break;
     }
     return IsUnreadableError(file.Error());
@@ -293,6 +300,77 @@ std::vector<std::string> LocalLines(const std::string& path, std::size_t mostByt
   return lines;
 }
 
+// What a copy set aside is named: "<file>.unreadable-N".
+struct CopyName {
+  std::string_view Of;
+  int Number = 0;
+};
+
+std::optional<CopyName> CopyNameOf(std::string_view name) {
+  constexpr std::string_view kMark = ".unreadable-";
+  const std::size_t mark = name.rfind(kMark);
+  if (mark == std::string_view::npos) return std::nullopt;
+  const std::string_view number = name.substr(mark + kMark.size());
+  int copy = 0;
+  const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), copy);
+  if (fault != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return CopyName{.Of = name.substr(0, mark), .Number = copy};
+}
+
+// None where it can't be listed.
+std::vector<FolderEntry> ListedFolder(const fs::path& folder) {
+  std::error_code error;
+  const Descriptor opened = OpenFolder(folder, Missing::Fails, Links::Followed, error);
+  return opened ? ListFolder(opened.Get(), error) : std::vector<FolderEntry>();
+}
+
+// What FindUnreadable answers of `path`. With `drafts`, the same walk removes the drafts left there, and goes on to
+// its end once the place is found. Where `path` is not walked, it is no folder that the walk could open.
+std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* drafts) {
+  if (IsNeverRead(fs::path(path).filename().native())) return std::nullopt;
+  // The folders that the game makes are its own: one that a link leads to is listed, not walked, lest it lead back.
+  struct stat found {};
+  const bool isWalked =
+      !LookAt(path, found) && S_ISDIR(found.st_mode) && !LookAt(path, found, Links::Refused) && !S_ISLNK(found.st_mode);
+  if (!isWalked) {
+    const FolderPlace place = PlaceOf(path);
+    return CantRead(place.Folder, place.Name.c_str(), path, geteuid()) ? std::optional(path) : std::nullopt;
+  }
+  std::error_code error;
+  const Descriptor top = OpenFolder(path, Missing::Fails, Links::Followed, error);
+  if (!top) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
+  // What stands deeper than a path can name, in a nest that no game made, is named by the folder at the nest's top, in
+  // which it is found again; a path that could not be is never made, lest each of a nest's files cost its depth.
+  const auto named = [&](std::string_view within, std::string_view name) {
+    if (path.size() + within.size() + name.size() + 2 < PATH_MAX) return Joined(path, within, name);
+    return Joined(path, within.substr(0, within.find('/')), "");
+  };
+  const uid_t user = geteuid();
+  std::optional<std::string> place;
+  const auto foundAt = [&](std::string at) {
+    place = std::move(at);
+    return drafts ? WalkStep::Pass : WalkStep::Stop;
+  };
+  WalkFolder(top.Get(), {.Meet =
+                             [&](const WalkEntry& entry) {
+                               if (drafts && drafts->Meet(entry)) return WalkStep::Pass;
+                               const bool isNeverRead = IsNeverRead(entry.Name);
+                               if (entry.Kind == EntryKind::Folder && !isNeverRead) return WalkStep::Enter;
+                               // Of what is never read, only the drafts left below it are looked for.
+                               if (entry.Kind == EntryKind::Folder && drafts) drafts->RemoveBelow(entry);
+                               if (place || isNeverRead || entry.Kind == EntryKind::Other) return WalkStep::Pass;
+                               std::string at = named(entry.Within, entry.Name);
+                               return CantRead(entry.Folder, entry.Name.data(), at, user) ? foundAt(std::move(at))
+                                                                                          : WalkStep::Pass;
+                             },
+                         .Fail =
+                             [&](std::string_view within, const std::error_code& error) {
+                               if (place || !IsUnreadableError(error)) return WalkStep::Pass;
+                               return foundAt(named(within, ""));
+                             }});
+  return place;
+}
+
 }  // namespace
 
 [[noreturn]] void FailToSave(const std::string& path, const FileError& error) {
@@ -351,10 +429,12 @@ bool CanSaveIn(const std::string& folder) {
   }
 }
 
-void RemoveLeftDraftsOfPlayer() {
-  const int removed = RemoveLeftDrafts(AccountDataFolder(), true) + RemoveLeftDrafts(DataFolder(), false) +
-                      picture_cache::RemoveLeftDrafts();
+std::optional<std::string> RemoveLeftDraftsAndFindUnreadable() {
+  LeftDrafts drafts;
+  std::optional<std::string> unreadable = SearchFolder(AccountDataPath(""), &drafts);
+  const int removed = drafts.Removed() + RemoveLeftDrafts(DataFolder(), false) + picture_cache::RemoveLeftDrafts();
   if (removed > 0) LogInfo(Format("Removed {0} drafts that a game killed as it saved had left", removed));
+  return unreadable;
 }
 
 void HoldAccountDataFolder() { HoldFolderInDataFolder(kAccountDataName); }
@@ -432,18 +512,11 @@ std::string SetAsideAsUnreadable(const std::string& path) {
 
 std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
-  const std::string prefix = fs::path(path).filename().string() + ".unreadable-";
+  const std::string fileName = fs::path(path).filename().string();
   std::vector<std::pair<int, std::string>> copies;
-  std::error_code error;
-  const Descriptor opened = OpenFolder(folder, Missing::Fails, Links::Followed, error);
-  for (const FolderEntry& entry : opened ? ListFolder(opened.Get(), error) : std::vector<FolderEntry>()) {
-    const std::string& name = entry.Name;
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view number = std::string_view(name).substr(prefix.size());
-    int copy = 0;
-    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), copy);
-    if (fault == std::errc() && end == number.data() + number.size())
-      copies.emplace_back(copy, (folder / name).string());
+  for (const FolderEntry& entry : ListedFolder(folder)) {
+    if (const std::optional<CopyName> copy = CopyNameOf(entry.Name); copy && copy->Of == fileName)
+      copies.emplace_back(copy->Number, (folder / entry.Name).string());
   }
   std::ranges::sort(copies);
   std::vector<std::string> paths;
@@ -451,43 +524,23 @@ std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   return paths;
 }
 
-std::optional<std::string> FindUnreadable(const std::string& path) {
-  if (IsNeverRead(fs::path(path).filename().native())) return std::nullopt;
-  // The folders that the game makes are its own: one that a link leads to is listed, not walked, lest it lead back.
-  struct stat found {};
-  const bool isWalked =
-      !LookAt(path, found) && S_ISDIR(found.st_mode) && !LookAt(path, found, Links::Refused) && !S_ISLNK(found.st_mode);
-  if (!isWalked) {
-    const FolderPlace place = PlaceOf(path);
-    return CantRead(place.Folder, place.Name.c_str(), path) ? std::optional(path) : std::nullopt;
+std::set<std::string> SetAsideAmong(const std::vector<std::string>& paths) {
+  std::map<fs::path, std::vector<const std::string*>> byFolder;
+  for (const std::string& path : paths) byFolder[fs::path(path).parent_path()].push_back(&path);
+  std::set<std::string> setAside;
+  for (const auto& [folder, inFolder] : byFolder) {
+    std::set<std::string, std::less<>> copied;
+    for (const FolderEntry& entry : ListedFolder(folder)) {
+      if (const std::optional<CopyName> copy = CopyNameOf(entry.Name)) copied.emplace(copy->Of);
+    }
+    for (const std::string* path : inFolder) {
+      if (copied.contains(fs::path(*path).filename().native())) setAside.insert(*path);
+    }
   }
-  std::error_code error;
-  const Descriptor top = OpenFolder(path, Missing::Fails, Links::Followed, error);
-  if (!top) return IsUnreadableError(error) ? std::optional(path) : std::nullopt;
-  // What stands deeper than a path can name, in a nest that no game made, is named by the folder at the nest's top, in
-  // which it is found again; a path that could not be is never made, lest each of a nest's files cost its depth.
-  const auto named = [&](std::string_view within, std::string_view name) {
-    if (path.size() + within.size() + name.size() + 2 < PATH_MAX) return Joined(path, within, name);
-    return Joined(path, within.substr(0, within.find('/')), "");
-  };
-  std::optional<std::string> place;
-  WalkFolder(top.Get(), {.Meet =
-                             [&](const WalkEntry& entry) {
-                               if (IsNeverRead(entry.Name) || entry.Kind == EntryKind::Other) return WalkStep::Pass;
-                               if (entry.Kind == EntryKind::Folder) return WalkStep::Enter;
-                               std::string at = named(entry.Within, entry.Name);
-                               if (!CantRead(entry.Folder, entry.Name.data(), at)) return WalkStep::Pass;
-                               place = std::move(at);
-                               return WalkStep::Stop;
-                             },
-                         .Fail =
-                             [&](std::string_view within, const std::error_code& error) {
-                               if (!IsUnreadableError(error)) return WalkStep::Pass;
-                               place = named(within, "");
-                               return WalkStep::Stop;
-                             }});
-  return place;
+  return setAside;
 }
+
+std::optional<std::string> FindUnreadable(const std::string& path) { return SearchFolder(path, nullptr); }
 
 std::vector<std::string> FileLoader::LoadFile(const std::string& path, std::size_t mostBytes) {
   return IsShippedData(path) ? ShippedLines(path, mostBytes) : LocalLines(path, mostBytes);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,9 +97,10 @@ void TellFailure(const UnreadableFileError& failure);
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
 // now. A failure is told as any other.
 bool CanSaveIn(const std::string& folder);
-// Removes the drafts that a game killed as it saved left in the player's folder, at the data folder's top and in the
-// picture cache (see draft_file.h).
-void RemoveLeftDraftsOfPlayer();
+// The start's clean-up of the player's folder, and its search, in one walk of it: removes the drafts that a game killed
+// as it saved left there, at the data folder's top and in the picture cache (see draft_file.h), and answers what
+// FindUnreadable answers of the player's folder.
+std::optional<std::string> RemoveLeftDraftsAndFindUnreadable();
 
 // Holds AccountData as the data folder is held (data_folder.h), made now where it is missing: moved aside, its files
 // are saved where it went; removed, each save is told as one in a removed folder, and it is not made again. At the
@@ -124,6 +126,9 @@ inline constexpr std::size_t kMostRecordBytes = 64 << 10;
 inline constexpr std::size_t kMostKeptAnswerBytes = 1 << 20;
 // A file outside the player's folder: the shipped content, or what a tool reads.
 inline constexpr std::size_t kMostOtherFileBytes = 48 << 20;
+// The most that the game reads of any file in the player's folder, a downloaded picture's: no search for what can't be
+// read goes further into a file, since any read of the game's past its kind's bound finds the file damaged.
+inline constexpr std::size_t kMostPlayerFileBytes = 8 << 20;
 
 bool FileExists(const std::string& path);
 // A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
@@ -164,9 +169,13 @@ std::string SetAsideAsUnreadable(const std::string& path);
 std::string FreeUnreadablePath(const std::string& path);
 // What was set aside from `path`, in the order it was set aside.
 std::vector<std::string> UnreadableCopiesOf(const std::string& path);
+// Those of `paths` from which something was set aside and is kept: each folder is listed once, however many of them
+// it holds.
+std::set<std::string> SetAsideAmong(const std::vector<std::string>& paths);
 // The first place at `path`, or anywhere in it when it is a folder, that stands there but can't be read (as
 // UnreadableFileError says); none when there is nothing there, and none for what was set aside, a draft (draft_file.h,
-// or an earlier build's NAME.tmp) or the probe of CanSaveIn, which are never read.
+// or an earlier build's NAME.tmp) or the probe of CanSaveIn, which are never read. A file is read no further than
+// `kMostPlayerFileBytes`.
 std::optional<std::string> FindUnreadable(const std::string& path);
 
 struct FileLoader {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/base/data_folder.h"
 #include "engine/base/log.h"
@@ -158,11 +159,14 @@ std::vector<std::string>& LoadedNames() {
   untold = {.Path = path, .Names = {}};
   // Reading it may set aside what stands unreadable in its place, which names it first.
   const std::vector<std::string> lines = LocalFile(std::string(kUntoldName)).ReadLines();
+  std::vector<std::string> paths;
+  for (const std::string& line : lines) paths.push_back(AccountDataPath(line));
+  const std::set<std::string> setAside = SetAsideAmong(paths);
+  std::set<std::string_view> named;
   bool isChanged = false;
-  for (const std::string& line : lines) {
-    const bool isKept = !line.empty() && std::ranges::find(untold.Names, line) == untold.Names.end() &&
-                        !UnreadableCopiesOf(AccountDataPath(line)).empty();
-    if (isKept) untold.Names.push_back(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool isKept = !lines[i].empty() && setAside.contains(paths[i]) && named.insert(lines[i]).second;
+    if (isKept) untold.Names.push_back(lines[i]);
     isChanged = isChanged || !isKept;
   }
   if (isChanged) SaveUntold(untold.Names);
