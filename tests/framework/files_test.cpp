@@ -714,6 +714,8 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
        chmodding(language, fs::perms::owner_all), language},
       {"a language's folder that may not be listed", chmodding(language, fs::perms::none),
        chmodding(language, fs::perms::owner_all), language},
+      {"a language's folder that may be listed but not looked into", chmodding(language, fs::perms::owner_read),
+       chmodding(language, fs::perms::owner_all), language},
       {"a language's folder of another user's", chowning(language, 65534), chowning(language, 0), language},
       {"the folder, that may not be written", chmodding(folder, readable), chmodding(folder, fs::perms::owner_all),
        folder},

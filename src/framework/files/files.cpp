@@ -225,13 +225,22 @@ class OwnFolderEmptying {
     return folder;
   }
 
-  // Only what bears one of the game's names is looked at.
+  // Only what bears one of the game's names is looked at. What can't be looked at, in a folder that may be listed but
+  // not looked into, may be the game's: that folder can't be emptied.
   WalkStep Meet_(const WalkEntry& entry) {
     const bool isFolder = entry.Kind == EntryKind::Folder;
+    const bool isOwn =
+        entry.Kind == EntryKind::Unknown
+            ? own_.IsFolder(entry.Within, entry.Name) || IsOwnFile_(entry.Within, entry.Name)
+            : (isFolder ? own_.IsFolder(entry.Within, entry.Name) : IsOwnFile_(entry.Within, entry.Name));
     struct stat found {};
-    if (!(isFolder ? own_.IsFolder(entry.Within, entry.Name) : IsOwnFile_(entry.Within, entry.Name)) ||
-        fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) != 0)
-      return WalkStep::Pass;
+    if (!isOwn) return WalkStep::Pass;
+    if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return WalkStep::Pass;
+      const std::error_code cause = LastSystemError();
+      return Fail_(Joined(top_, entry.Within, entry.Name), cause);
+    }
+    if (entry.Kind == EntryKind::Unknown) return WalkStep::Pass;  // Looked at only since it was listed.
     if (isFolder) {
       return found.st_uid == geteuid() ? WalkStep::Enter : FailAsOthers_(Joined(top_, entry.Within, entry.Name) + "/");
     }
