@@ -6,7 +6,9 @@
 // what its OK does, as does the Cancel of a question of its own beside them. So do two stores share one
 // purchase dialog, whose buy does its work for one of them. Three tabs over a page, of which the third lights itself
 // and keeps the page that was there; two fields whose sends do nothing while they are empty, one of them with a text
-// too; and a claim beyond the end of its list, beside a locked one in sight.
+// too; and a claim beyond the end of its list, beside a locked one in sight. Three tabs over three boards, of which the
+// second asks for its board and the third shows the first's; six options of a filter, of which the sixth filters by
+// the fifth's; and six rows alike, each of which names its own entry.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
@@ -37,8 +39,8 @@ namespace {
 
 constexpr std::string_view kScreen = R"(
 <Box style="backdrop">
-  <Panel fill="36" layout="column" gap="6" align="top">
-    <Text name="clock" style="heading" height="64" text="-"/>
+  <Panel fill="18" layout="column" gap="6" align="top">
+    <Text name="clock" style="heading" height="40" text="-"/>
     <Panel name="works" layout="row" gap="18" height="80">
       <Button name="button" style="secondary" text="Coins"/><Text name="said" style="heading" width="300" text="-"/>
     </Panel>
@@ -124,6 +126,24 @@ constexpr std::string_view kScreen = R"(
         <TextField name="input" style="field" width="114"/><Button name="send" style="secondary" width="90" text="Post"/>
       </Panel>
     </Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="boards" layout="column" gap="4" width="220">
+        <Panel name="tabs" style="tabs" height="44">
+          <Button name="tab" style="tab" text="G" on="true"/><Button name="tab" style="tab" text="A"/>
+          <Button name="tab" style="tab" text="O"/>
+        </Panel>
+        <Panel height="32">
+          <Text name="group_board" style="heading" fill="true" text="Group board"/>
+          <Text name="all_board" style="heading" fill="true" text="-" active="false"/>
+          <Text name="own_board" style="heading" fill="true" text="Own board" active="false"/>
+        </Panel>
+      </Panel>
+      <Panel name="roles" layout="row" gap="4" width="220">{roles}</Panel>
+      <Panel name="alike" layout="column" gap="4" width="220">
+        <Panel name="line" layout="row" gap="4" height="44">{alike}</Panel>
+        <Text name="shown" style="heading" height="32" text="-"/>
+      </Panel>
+    </Panel>
     <Panel layout="row" gap="6" height="80">
       <Scroll name="far" width="321" layout="column" align="top">
         <Panel height="240"/>
@@ -188,12 +208,24 @@ constexpr std::string_view kScreen = R"(
 // The deck list's rows, more than a deck holds heroes: those that a fill leaves out stay hidden.
 constexpr int kRows = 14;
 
+// The filter's options and the rows alike.
+constexpr int kOptions = 6;
+
+std::string RowName(int row) { return std::string(1, static_cast<char>('A' + row)); }
+
 std::string Screen() {
   std::string screen(kScreen);
   std::string rows;
   for (int row = 0; row < kRows; ++row)
     rows += R"(<Text name="row" style="heading" height="48" text="" active="false"/>)";
-  screen.replace(screen.find("{rows}"), std::string_view("{rows}").size(), rows);
+  std::string roles;
+  std::string alike;
+  for (int option = 1; option <= kOptions; ++option) {
+    roles += Format(R"(<Button name="role" style="tab" text="{0}"/>)", option);
+    alike += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(option - 1));
+  }
+  for (const auto& [part, xml] : {std::pair{"{rows}", rows}, {"{roles}", roles}, {"{alike}", alike}})
+    screen.replace(screen.find(part), std::string_view(part).size(), xml);
   return screen;
 }
 
@@ -303,6 +335,38 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
       if (field.GetText().empty()) return;
       currency_->Send({}, [this, &field](const auto&) { field.SetText(""); });
     });
+    // Three tabs over three boards: the first is the group's, the second asks for all and shows them, and the third
+    // shows the first's in place of its own.
+    detail::Adopt<TabStripView>(*screen_->Find("boards/tabs")).RegisterOnSelect([this](int index) {
+      const auto show = [this](std::string_view board) {
+        for (const char* each : {"group_board", "all_board", "own_board"})
+          screen_->Find(Format("boards/{0}", each))->SetActive(each == board);
+      };
+      if (index != 1) return show("group_board");
+      currency_->Send({}, [this, show](const auto& answer) {
+        show("all_board");
+        Say_("boards/all_board", Format("All {0}", answer.Currency.Credits));
+      });
+    });
+    // A filter's options, each of which picks a role and lights as its role is picked: the sixth picks the fifth's.
+    const std::vector<Object*> roles = screen_->Find("roles")->Children();
+    const auto roleOf = [](int option) { return option == kOptions - 1 ? option - 1 : option; };
+    for (int option = 0; option < kOptions; ++option) {
+      detail::Adopt<UITabView>(*roles[option]).RegisterOnClick([this, roles, roleOf, option] {
+        if (std::erase(picked_, roleOf(option)) == 0) picked_.push_back(roleOf(option));
+        for (int each = 0; each < kOptions; ++each) {
+          auto& view = detail::Adopt<UITabView>(*roles[each]);
+          std::ranges::find(picked_, roleOf(each)) != picked_.end() ? view.Select() : view.Deselect();
+        }
+      });
+    }
+    // Rows alike, each of which asks for its own entry and names it.
+    const std::vector<Object*> alike = screen_->Find("alike/line")->Children();
+    for (int row = 0; row < kOptions; ++row) {
+      detail::Adopt<UIButtonView>(*alike[row]).RegisterOnClick([this, row] {
+        currency_->Send({}, [this, row](const auto&) { Say_("alike/shown", "Row " + RowName(row)); });
+      });
+    }
     for (const char* dialog :
          {"deck_dialog", "title_dialog", "line_dialog", "double_check_dialog", "sell_dialog", "purchase_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
@@ -357,6 +421,7 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
   bool isBadgeLit_ = false;
   Asked asked_ = Asked::Quit;
   bool isBuyingCoins_ = false;
+  std::vector<int> picked_;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

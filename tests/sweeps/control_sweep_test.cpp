@@ -301,6 +301,28 @@ const std::string kWarBegun = WarBegun(0);
 // The next season's war, in the second area.
 const std::string kWarNextSeasonFought = kWarNextSeason + StrongholdsTaken(1);
 
+// The page that each tab of the game's strips names, wherever the strip shows: see SweepScreen::Tabs. The guild war's
+// boards of the group and of all guilds show one page, each by its own call. Where a strip's tabs show one widget with
+// what one answer holds, as the days of the event quests, the manual's pages, the kinds of skins and the specials'
+// packages, the page is that widget. The bag's strip stands on each of its three pages.
+const std::string kTabPages =
+    "lower_bar/tab[0]=StorePageCanvas lower_bar/tab[1]=BagPageCanvas lower_bar/tab[2]=LobbyPageCanvas "
+    "lower_bar/tab[3]=GuildPageCanvas lower_bar/tab[4]=ChallengePageCanvas "
+    "store_tags/tab[0]=content/season_pass store_tags/tab[1]=content/milestones store_tags/tab[2]=content/skin_store "
+    "milestones/body//tags/tab=milestones/body skin_kinds/tab=skin_store/sections "
+    "bag_tabs/tab[0]=main_bag bag_tabs/tab[1]=emoticon_bag bag_tabs/tab[2]=skin_tags_page "
+    "skin_tags/tab[1]=skill_board_skin_bag "
+    "days/tab=quests manual/body/tabs/tab=body//pages "
+    "friends/body/tabs/tab[0]=invite_page friends/body/tabs/tab[1]=friend_page "
+    "ranking_boards/body/tabs/tab[0]=personal_board ranking_boards/body/tabs/tab[1]=personal_board "
+    "ranking_boards/body/tabs/tab[2]=guild_board "
+    "CountryEventCanvas/boards/tabs/tab[0]=global_board CountryEventCanvas/boards/tabs/tab[1]=country_board "
+    "CountryEventCanvas/boards/tabs/tab[2]=accumulated "
+    "guild_war_ranking/body/tabs/tab[0]=guild_page:GetGuildWarGroupRanking "
+    "guild_war_ranking/body/tabs/tab[1]=guild_page:GetGuildWarTotalRanking "
+    "guild_war_ranking/body/tabs/tab[2]=member_page guild_war_ranking/body/tabs/tab[3]=player_page "
+    "guild_war_stronghold_ranking/body/tabs/tab[1]=damage_page";
+
 // clang-format off
 const Row kRows[] = {
     // The lobby's middle page and what lies over every page.
@@ -537,6 +559,8 @@ const NotReached kNotReached[] = {
     {"season pass", "premium_row/buy", "a premium level's buy, on a level not the one after the player's, or in a row of another kind: it shows on the row of the level after the premium ticket holder's alone, swept on the 34th"},
     {"guild war result", "guild_war_game_result///award", "the battle's award, credits after every stronghold battle, whose picture opens no tip"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
+    // Of a strip whose tabs are each tapped, one that no scrolling of it brings into sight.
+    {"newcomer quests", "days/tab[6]", "the seventh day's tab, which its strip holds beyond the end that any scrolling of it reaches: the six days before it are swept"},
     // The way back from the last season's map shows on the second area's map only in the third season, whose truce
     // leads to it; the first area's, from the second season's, is swept.
     {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map, which the third season's truce alone leads to: the first area's is swept"},
@@ -634,6 +658,7 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
                              .Inert = row.Inert,
                              .Last = row.Last,
                              .Lists = row.Lists,
+                             .Tabs = kTabPages,
                              .ShowsNoControl = row.ShowsNoControl};
     ControlWalker(driver, screen, record).Walk();
   }

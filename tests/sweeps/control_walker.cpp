@@ -41,7 +41,9 @@ constexpr double kSettling = 1;
 // long what is shown must stay as it is to have come to it.
 constexpr double kLongestAnimation = 8;
 constexpr double kStillWhile = 0.2;
-// Of a long list, the first rows are tapped; the others are alike.
+// Of a path whose last taps each did the same deed on an entry of its own, as a hundred friends' rows that open their
+// friend's profile, the rest are alike and left untapped; of one whose taps did deeds of their own, as a filter's
+// options that light, each is tapped.
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
 // What a control that rightly does nothing while its field is empty, as a send, is tapped again with.
@@ -679,18 +681,70 @@ std::map<const Object*, unsigned> MovedByLoops() {
   return moved;
 }
 
-// The paths of the tabs of the strip that a tab lies in: what its tap lights or dims there is the strip's own, and not
-// the page that the tab names. None for a control that is no tab, as a filter's option that lights as it is chosen.
-std::vector<std::string> TabsBeside(const Object& control) {
+// The strip that a tab lies in; none for a control that is no tab of one, as a filter's option that lights as it is
+// chosen.
+const TabStripView* StripOf(const Object& control) {
   for (const Object* at = control.Parent(); at && control.Get<UITabView>(); at = at->Parent()) {
-    if (const auto* strip = at->Get<TabStripView>()) {
-      std::vector<std::string> tabs;
-      for (int index = 0; index < strip->TabCount(); ++index) tabs.push_back(strip->Tab(index).GetObject().Path());
-      return tabs;
-    }
+    if (const auto* strip = at->Get<TabStripView>()) return strip;
+  }
+  return nullptr;
+}
+
+// The paths of the tabs of the strip that a tab lies in: what its tap lights or dims there is the strip's own, and not
+// the page that the tab names.
+std::vector<std::string> TabsBeside(const Object& control) {
+  if (const TabStripView* strip = StripOf(control)) {
+    std::vector<std::string> tabs;
+    for (int index = 0; index < strip->TabCount(); ++index) tabs.push_back(strip->Tab(index).GetObject().Path());
+    return tabs;
   }
   if (control.Name() == "tab") return {control.Path()};
   return {};
+}
+
+// A page of the row's `Tabs`: `tab=page[:Call]`, as `SweepScreen::Tabs` says.
+struct NamedPage {
+  std::string Tab, Page, Call;
+};
+
+std::vector<NamedPage> PagesNamed(std::string_view tabs) {
+  std::vector<NamedPage> pages;
+  for (const std::string& entry : SplitNonEmpty(tabs, ' ')) {
+    const size_t equals = entry.find('=');
+    const size_t colon = entry.find(':', equals);
+    if (equals == std::string::npos || equals + 1 >= entry.size() || colon == equals + 1)
+      throw DriverError("a page of the table is not named as tab=page[:Call]: " + entry);
+    NamedPage& page = pages.emplace_back();
+    page.Tab = entry.substr(0, equals);
+    page.Page = entry.substr(equals + 1, colon == std::string::npos ? std::string::npos : colon - equals - 1);
+    if (colon != std::string::npos) page.Call = entry.substr(colon + 1);
+  }
+  return pages;
+}
+
+// Whether a widget of that name, or of that path's end, shows.
+bool IsPageShown(std::string_view page) {
+  return std::ranges::any_of(ActiveObjects(), [&](const Object* object) {
+    const std::string path = object->Path();
+    return (path == page || path.ends_with(fmt::format("/{}", page))) && ShowsAnything(*object);
+  });
+}
+
+// The view that a widget lies in, as a tap's deed on an entry changes it, whatever it shows of the entry: a hero's
+// detail holds parts that another's lacks.
+std::string ViewOf(std::string_view path) {
+  const size_t canvas = path.find('/');
+  const size_t view = canvas == std::string_view::npos ? canvas : path.find('/', canvas + 1);
+  return std::string(path.substr(0, view));
+}
+
+// What a tap's deed shows of a widget's texts: not whether it is on, which a tap that undoes another's turns.
+std::string TextsOfLook(const ControlWalker::Look& look) {
+  std::string texts = look.Rest;
+  for (const std::string_view state : {"[on]", "[off]", "[disabled]"}) {
+    for (size_t at = texts.find(state); at != std::string::npos; at = texts.find(state)) texts.erase(at, state.size());
+  }
+  return texts;
 }
 
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
@@ -833,15 +887,17 @@ std::string SweepRecord::Report() const {
         report += fmt::format("  {} that no state reached, {}: {}\n", names.size(), kHow[how], fmt::join(names, ", "));
     }
   }
-  report += fmt::format("SWEPT {} screens in {} states: {} taps on {} controls, {} controls never reached, {} faults\n",
-                        screens_.size(), states_, taps_, tapped, unreached.size(), faults_.size());
+  report += fmt::format(
+      "SWEPT {} screens in {} states: {} taps on {} controls, {} rows left untapped as alike, {} controls never "
+      "reached, {} faults\n",
+      screens_.size(), states_, taps_, tapped, sampled_, unreached.size(), faults_.size());
   return report;
 }
 
 ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
     : driver_(driver), screen_(screen), record_(record) {
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
-    calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write});
+    calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
   };
   // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -940,10 +996,11 @@ void ControlWalker::Reach_() {
 void ControlWalker::TapEach_(const std::vector<Key>& controls) {
   for (std::size_t index = 0; index < controls.size(); ++index) {
     const Key& control = controls[index];
+    if (IsAlike_(control)) continue;
     try {
       const std::vector<Key> brought = TapOne_(control);
       if (!brought.empty()) TapBrought_(control, brought);
-      if (index + 1 < controls.size()) Return_(controls, std::span(controls).subspan(index + 1));
+      if (index + 1 < controls.size()) Return_(controls, ToTap_(std::span(controls).subspan(index + 1)));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
@@ -967,6 +1024,7 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
   } level{*this};
   opener_ = opener;
   for (std::size_t index = 0; index < brought.size(); ++index) {
+    if (IsAlike_(brought[index])) continue;
     try {
       TapOne_(brought[index]);
     } catch (const GameKilled&) {
@@ -976,7 +1034,7 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     }
     if (index + 1 == brought.size()) break;
     try {
-      Return_(brought, std::span(brought).subspan(index + 1));
+      Return_(brought, ToTap_(std::span(brought).subspan(index + 1)));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
@@ -1035,6 +1093,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::vector<std::string> tabs = TabsBeside(*widget);
   // The question that it leaves, if it is a way out of one.
   const std::string question = QuestionOf(*widget);
+  const bool isStripTab = StripOf(*widget) != nullptr;
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
   const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
@@ -1120,6 +1179,40 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                   typed + (tabs.empty() ? "a tap on it does nothing"
                                         : "a tap on it lights it, but the page that it names doesn't show"));
   }
+  if (isStripTab && !isInert) CheckPage_(control, name, calls, changes);
+  if (typedIn_.empty()) {
+    Deed deed{.Nth = control.Nth, .Identity = identities_[control]};
+    bool changesItsPath = false;
+    // Whether a widget came or went, which a tap that undoes another's deed turns, and what closes what another tap
+    // left open, count alike.
+    const Changes changed = Compare_(before, after);
+    const auto add = [&](const std::vector<Key>& keys, const Snapshot& shown, bool isShown) {
+      for (const Key& key : keys) {
+        if (!isOwn(key, isShown && !before.Shown.contains(key)) && !isInLeftOpen(key)) continue;
+        const Look& look = shown.Shown.at(key);
+        deed.Exactly.insert(fmt::format("{}[{}] {} {}", key.Path, key.Nth, look.Sprite, TextsOfLook(look)));
+        deed.Shape.insert(ViewOf(key.Path));
+        changesItsPath = changesItsPath || IsAtOrUnder(key.Path, std::span(&control.Path, 1));
+      }
+    };
+    add(changed.Shown, after, true);
+    add(changed.Gone, before, false);
+    for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
+      if (calls_[call].Cause <= tappedAfter) continue;
+      deed.Exactly.insert(fmt::format("sent {} {}", calls_[call].Path, calls_[call].Sent));
+      deed.Shape.insert("sent " + calls_[call].Path);
+    }
+    for (std::size_t url = before.Urls; url < after.Urls; ++url)
+      deed.Exactly.insert("opened " + Device().OpenedUrls[url]);
+    if (after.Clipboard != before.Clipboard) deed.Exactly.insert("copied " + after.Clipboard);
+    if (after.Focus != before.Focus) deed.Exactly.insert(fmt::format("focused {}", after.Focus));
+    if (after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus)
+      deed.Shape.emplace("a link, the clipboard or the focus");
+    const bool broughtAny = std::ranges::any_of(
+        brought.Roots, [&](const Object* root) { return !IsAtOrUnder(root->Path(), std::span(&control.Path, 1)); });
+    deed.IsOnAnEntry = !changesItsPath && (deed.Shape.empty() || broughtAny || !calls.empty());
+    CheckDeed_(control, name, std::move(deed), happened && !isInert);
+  }
   // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
   // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
   // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
@@ -1200,6 +1293,80 @@ void ControlWalker::CheckWayOut_(const std::string& control, const std::string& 
                   fmt::format("it leaves a question, yet its tap {}: a way out of a question changes nothing of the "
                               "account",
                               fmt::join(did, " and ")));
+}
+
+bool ControlWalker::IsOfRowsAlike_(const Key& control) const {
+  const auto deeds = deeds_.find(control.Path);
+  if (deeds == deeds_.end() || std::ssize(deeds->second) < kMostAlike) return false;
+  const std::span<const Deed> last = std::span(deeds->second).last(kMostAlike);
+  return std::ranges::all_of(last,
+                             [&](const Deed& deed) { return deed.IsOnAnEntry && deed.Shape == last.front().Shape; });
+}
+
+std::vector<ControlWalker::Key> ControlWalker::ToTap_(std::span<const Key> controls) const {
+  std::vector<Key> left;
+  std::ranges::copy_if(controls, std::back_inserter(left), [&](const Key& key) { return !IsOfRowsAlike_(key); });
+  return left;
+}
+
+bool ControlWalker::IsAlike_(const Key& control) {
+  if (!IsOfRowsAlike_(control)) return false;
+  fmt::print("  {}: alike to the last {} of its path tapped, which each did the same deed on an entry of their own\n",
+             NameOf_(control), kMostAlike);
+  record_.Sampled();
+  return true;
+}
+
+void ControlWalker::CheckDeed_(const Key& control, const std::string& name, Deed deed, bool isDone) {
+  std::vector<Deed>& deeds = deeds_[control.Path];
+  const auto same = std::ranges::find_if(
+      deeds, [&](const Deed& other) { return other.Identity != deed.Identity && other.Exactly == deed.Exactly; });
+  if (isDone && !deed.IsOnAnEntry && !deed.Exactly.empty() && same != deeds.end()) {
+    std::vector<std::string> what(deed.Exactly.begin(), deed.Exactly.end());
+    if (what.size() > 3) what.resize(3);
+    record_.Fault(screen_, name,
+                  fmt::format("it does what {}[{}] does, an option that shows another ({})", ShortName(control.Path),
+                              same->Nth, fmt::join(what, ", ")));
+  }
+  deeds.push_back(std::move(deed));
+}
+
+void ControlWalker::CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
+                               const std::vector<std::string>& changes) {
+  const std::vector<NamedPage> pages = PagesNamed(screen_.Tabs);
+  const Object* widget = Find_(control);
+  const TabStripView* strip = widget ? StripOf(*widget) : nullptr;
+  if (!strip) return;
+  const auto own = std::ranges::find_if(pages, [&](const NamedPage& page) { return IsNamed(control, page.Tab); });
+  if (own == pages.end()) {
+    std::vector<std::string> shown(changes.begin(), changes.begin() + std::min<std::size_t>(changes.size(), 3));
+    record_.Fault(screen_, name,
+                  fmt::format("a tab whose page the table's Tabs doesn't name, as tab=page (its tap changed {})",
+                              shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, ", "))));
+    return;
+  }
+  // The pages that the strip's other tabs name.
+  const auto keys = KeysOfActive();
+  std::vector<std::string> others;
+  for (int index = 0; index < strip->TabCount(); ++index) {
+    const Key& tab = keys.at(&strip->Tab(index).GetObject());
+    if (tab == control) continue;
+    for (const NamedPage& page : pages) {
+      if (IsNamed(tab, page.Tab) && page.Page != own->Page && IsPageShown(page.Page))
+        others.push_back(fmt::format("{}, which {} names", page.Page, ShortName(tab)));
+    }
+  }
+  const std::string shown = fmt::format("{}", fmt::join(others, "; "));
+  if (!IsPageShown(own->Page)) {
+    record_.Fault(screen_, name,
+                  fmt::format("its page {} doesn't show{}", own->Page, others.empty() ? "" : "; it shows " + shown));
+  } else if (!others.empty()) {
+    record_.Fault(screen_, name, fmt::format("it shows its page {}, and {} too", own->Page, shown));
+  }
+  if (!own->Call.empty() && std::ranges::find(calls, own->Call) == calls.end())
+    record_.Fault(screen_, name,
+                  fmt::format("its page {} shows what the call {} answers, but its tap sent {}", own->Page, own->Call,
+                              calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, " "))));
 }
 
 std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& control) const {
@@ -1488,8 +1655,16 @@ void ControlWalker::ReachAgain_() {
 
 std::vector<ControlWalker::Key> ControlWalker::Current_(const std::vector<Key>& controls) const {
   const auto keys = KeysOfActive();
+  std::map<Key, const Object*> objects;
+  for (const auto& [object, key] : keys) objects.emplace(key, object);
   std::vector<Key> current;
   for (const Key& control : controls) {
+    // Where it stands as it was found, as most do, without a search of the whole screen for each.
+    const auto same = objects.find(control);
+    if (same != objects.end() && IsEnabled(*same->second) && IsInSight(*same->second)) {
+      current.push_back(control);
+      continue;
+    }
     const Object* found = Find_(control);
     current.push_back(found ? keys.at(found) : control);
   }
@@ -1567,7 +1742,7 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() {
     // In reach, or scrolled away; not what something lies over.
     if (IsShown(*object) && !reachable.contains(object)) continue;
     const Key& key = keys.at(object);
-    if (IsInScope_(key.Path) && key.Nth < kMostAlike && !IsGround(*object)) {
+    if (IsInScope_(key.Path) && !IsGround(*object)) {
       controls.push_back(key);
       identities_[key] = IdentityOf(*object);
     }

@@ -1,9 +1,10 @@
 // Taps every enabled control of a screen once, in turn, and checks what each tap did, once what it set going has come
 // to its end: the control did something of its own (a call that the tap sent, a change in its screen or in what opened
 // over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
-// shows its rows and those that its answer had, a way out of a question changes nothing of the account, nothing logs
-// an Error and the picture has no blemish. The controls that a tap brought (a tab's page, a sub-dialog, a control
-// built on demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down.
+// shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
+// the page that it names, no two options of a list do one deed, nothing logs an Error and the picture has no blemish.
+// Of rows alike, the first are tapped. The controls that a tap brought (a tab's page, a sub-dialog, a control built on
+// demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down.
 // Then it comes back to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
@@ -52,6 +53,12 @@ struct SweepScreen {
   // show of an entry, `Member&Key=Call.Member` joins each entry to that call's of the same `Key`, as a mail's state to
   // its title and award: `mails=GetMailState.Mails[State!=1]&MailID=GetMailContent.MailContentList:AwardNumber`.
   std::string_view Lists = "";
+  // The page that each tab of the screen's strips names, space separated: `tab=page`, where `tab` names the tab as
+  // `Inert` does and `page` the widget that its tap shows, by name; where the strip's tabs show one widget, as the
+  // guild war's boards of the group and of all guilds do, `tab=page:Call` names the call that the tap sends for what it
+  // shows there. A tab shows the page that it names, and no page that another tab of its strip names; a tab of a strip
+  // that this names no page for fails, but for one named in `Inert`.
+  std::string_view Tabs = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
   // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
@@ -102,6 +109,9 @@ class SweepRecord {
     screens_[std::string(screen)].Tapped.insert(control);
     ++taps_;
   }
+  // Of a path whose first taps each did the same deed on an entry of its own, as a friend's row opens that friend's
+  // profile, one left untapped.
+  void Sampled() { ++sampled_; }
   // Enabled at first, but gone by its turn.
   void Gone(std::string_view screen, const std::string& control) { screens_[std::string(screen)].Gone.insert(control); }
   // Held in sight by its list, but brought into sight by no scrolling of it: named as `PATH[N]`, the Nth of its path,
@@ -152,6 +162,7 @@ class SweepRecord {
   std::vector<std::string> faults_;
   int taps_ = 0;
   int states_ = 0;
+  int sampled_ = 0;
 };
 
 class ControlWalker {
@@ -202,15 +213,45 @@ class ControlWalker {
     std::vector<const Object*> Panels;
   };
 
-  // A call as it went out, the cause that sent it, and whether it writes, as the protocol layer says (net/command.h).
+  // A call as it went out, the cause that sent it, whether it writes, as the protocol layer says (net/command.h), and
+  // what it sent.
   struct Call {
     std::string Path;
     std::uint64_t Cause = 0;
     bool Writes = false;
+    std::string Sent;
+  };
+
+  // What a tap did, to tell the controls of one path apart: the same deed on an entry of their own each, as friends'
+  // rows that open their friend's profile, or a deed of their own each, as a filter's options.
+  struct Deed {
+    int Nth = 0;
+    std::string Identity;
+    // What changed, by path and which of that path, with the texts that it shows, whether it came or went; the calls
+    // that went out, with what they sent; a link, the clipboard or the focus.
+    std::set<std::string> Exactly;
+    // The views that changed, and the calls by name.
+    std::set<std::string> Shape;
+    // A deed on an entry of the control's own, as a row's that opens its friend's profile or asks the server for its
+    // mail: it brought a panel or a tip into sight or sent a call, and changed nothing of its path; or it did nothing
+    // at all, as a locked cell. Not a filter's option that lights, nor a badge's that shows itself as the guild's.
+    bool IsOnAnEntry = false;
   };
 
   void Reach_();
   void TapEach_(const std::vector<Key>& controls);
+  // Whether the last taps of the control's path each did the same deed on an entry of their own: the rest are alike,
+  // and left untapped.
+  bool IsAlike_(const Key& control);
+  bool IsOfRowsAlike_(const Key& control) const;
+  // Of these controls, those still to be tapped: not the rows alike.
+  std::vector<Key> ToTap_(std::span<const Key> controls) const;
+  // Keeps what a tap did. Where it did something of its own in the screen, as an option, and not on an entry, one of
+  // its path that showed another option and did the very same deed is a fault: one option twice.
+  void CheckDeed_(const Key& control, const std::string& name, Deed deed, bool isDone);
+  // Of a tab of a strip, as it stands after its tap: the page that the row names for it shows, and no other tab's.
+  void CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
+                  const std::vector<std::string>& changes);
   // Answers the controls that the tap brought, to be tapped one level down; none when it is already there.
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.
@@ -298,6 +339,8 @@ class ControlWalker {
   std::vector<std::string> broughtOpen_;
   // While a control that rightly does nothing with its field empty is tapped again: the field that now holds a text.
   std::string typedIn_;
+  // The deeds of the taps, by the path of their control.
+  std::map<std::string, std::vector<Deed>, std::less<>> deeds_;
 };
 
 }  // namespace zandrel

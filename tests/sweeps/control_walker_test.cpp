@@ -25,9 +25,11 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     int Withheld = 0;  // Of one that passes: the controls that it reports as reached by no state, and how they stood.
     const char* WithheldAs = "ask/(leave|quit) > .*double_check_dialog/.*confirm$";
     SweepRecord::Unreached::How Stood = SweepRecord::Unreached::How::Withheld;
+    const char* Tabs = "";
   };
   constexpr auto kOutOfSight = SweepRecord::Unreached::How::OutOfSight;
   const char* deck = "rows=GetDeck.Heroes:HeroID";
+  const char* kPages = "pages/tabs/tab[1]=page pages/tabs/tab[2]=page";
   const Case cases[] = {
       {"works", ""},
       // What its tap shows outside the screen, as a toast, is its doing; what a timer lit meanwhile is not.
@@ -88,8 +90,37 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"guild_shop", "guild_shop/emote > .*buy: a tap on it does nothing", "", 1, "", "purchase_dialog", "emote"},
       // A tab's light is not its page: the third tab, which lights itself and keeps the second's page, fails unless
       // it is named as doing nothing; the first, the page's own, rightly does nothing.
-      {"pages", "tabs/tab\\[2\\]: a tap on it lights it, but the page that it names doesn't show", "tabs/tab[0]"},
-      {"pages", "", "tabs/tab[0] tabs/tab[2]", 3},
+      {.Scope = "pages",
+       .Fault = "tabs/tab\\[2\\]: a tap on it lights it, but the page that it names doesn't show",
+       .Inert = "tabs/tab[0]",
+       .Tabs = kPages},
+      {.Scope = "pages", .Fault = "", .Inert = "tabs/tab[0] tabs/tab[2]", .Taps = 3, .Tabs = kPages},
+      // A tab's page is the one that it names: the third, which shows the first's, fails; so does the second where it
+      // is named by a call that it doesn't send, and a tab whose page the row doesn't name. Where the first and the
+      // third name one page, it passes.
+      {.Scope = "boards",
+       .Fault = "boards/tabs/tab\\[2\\]: its page own_board doesn't show; it shows group_board, which "
+                "/boards/tabs/tab names",
+       .Inert = "tabs/tab[0]",
+       .Tabs = "tab[0]=group_board tab[1]=all_board:GetPlayerCurrency tab[2]=own_board"},
+      {.Scope = "boards",
+       .Fault = "tab\\[1\\]: its page all_board shows what the call GetDeck answers, but its tap sent "
+                "GetPlayerCurrency",
+       .Inert = "tabs/tab[0]",
+       .Tabs = "tab[0]=group_board tab[1]=all_board:GetDeck tab[2]=group_board"},
+      {.Scope = "boards",
+       .Fault = "tab\\[1\\]: a tab whose page the table's Tabs doesn't name",
+       .Inert = "tabs/tab[0]",
+       .Tabs = "tab[0]=group_board tab[2]=group_board"},
+      {.Scope = "boards",
+       .Fault = "",
+       .Inert = "tabs/tab[0]",
+       .Taps = 3,
+       .Tabs = "tab[0]=group_board tab[1]=all_board:GetPlayerCurrency tab[2]=group_board"},
+      // Each option of a list whose options differ is tapped: the sixth, which picks the fifth's role, does what the
+      // fifth does. Of six rows alike, each of which names its entry, the first four are tapped.
+      {"roles", "role\\[5\\]: it does what .*role\\[4\\] does, an option that shows another"},
+      {"alike", "", "", 4},
       // A send that rightly does nothing while its field is empty is tapped again with a text in it, where the mark
       // no longer holds: the chat's does nothing with it either, the post's sends it.
       {"chat", "chat/send: with \"Hello 42\" typed in .*chat/input, a tap on it does nothing", "chat/send"},
@@ -111,6 +142,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                              .Inert = each.Inert,
                              .Last = each.Last,
                              .Lists = each.Lists,
+                             .Tabs = each.Tabs,
                              .Home = "scene sweep-faults"};
     SweepRecord record;
     record.SweptByRows(each.SweptByItsOwnRow);
