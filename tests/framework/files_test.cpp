@@ -799,6 +799,21 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   EXPECT_THAT(UnreadableCopiesOf(path), IsEmpty());
   EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
 
+  // In a folder of many files, looked at side by side, the first found is the first that its listing names.
+  const std::string many = AccountDataPath("Many");
+  for (int file = 0; file < 10000; ++file) folder_.Write("AccountData/Many/" + std::to_string(file), "x");
+  for (const char* file : {"1234", "8765"}) fs::permissions(many + "/" + file, fs::perms::none);
+  std::string first;
+  for (const auto& entry : fs::directory_iterator(many)) {
+    if (entry.path().filename() == "1234" || entry.path().filename() == "8765") {
+      first = entry.path().string();
+      break;
+    }
+  }
+  EXPECT_EQ(FindUnreadable(AccountDataPath("")), first);
+  EXPECT_EQ(RemoveLeftDraftsAndFindUnreadable(), first);
+  fs::remove_all(many);
+
   // A disk that fails far into a file, past what one read takes, is found too: the file is read through. What the
   // game reads up to the fault is never taken for the whole.
   const std::string large = AccountDataPath("Large.txt");

@@ -106,6 +106,7 @@ class Walk {
     levels_.push_back({id, std::move(name), withinAbove, {}});
     CountListing(id);
     List_(folder);
+    if (!isStopped_ && visit_.Listed && visit_.Listed(folder, within_) == WalkStep::Stop) isStopped_ = true;
     return true;
   }
 

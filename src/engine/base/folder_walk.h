@@ -32,6 +32,9 @@ struct FolderVisit {
   // A folder that was walked, met again from the folder that holds it once everything below it was met, as where it
   // may be removed: Pass or Stop. None may be.
   std::function<WalkStep(const WalkEntry&)> Leave;
+  // Each folder that was walked, open as `folder` and named by its path from the top, once it is listed whole and
+  // before any folder below it is walked: Pass or Stop. None may be.
+  std::function<WalkStep(int folder, std::string_view within)> Listed;
   // A folder that could not be opened, or whose listing failed midway, named by its path from the top (what was
   // listed of it was met): Pass walks on without the rest of it, Stop ends the walk with `error`. None passes.
   std::function<WalkStep(std::string_view place, const std::error_code& error)> Fail;

@@ -10,8 +10,10 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/base/data_folder.h"
 #include "engine/base/draft_file.h"
@@ -333,6 +335,40 @@ std::vector<FolderEntry> ListedFolder(const fs::path& folder) {
   return opened ? ListFolder(opened.Get(), error) : std::vector<FolderEntry>();
 }
 
+// Those of at least so many files in one folder are looked at on several threads.
+constexpr std::size_t kManyFiles = 4096;
+
+// The path of the first of `names`, in the open folder `folder`, that `user` can't read (CantRead), as `pathOf` names
+// it: on several threads where they are many, so that a folder of many files costs little more than its listing.
+std::optional<std::string> FirstUnreadable(int folder, const std::vector<std::string>& names,
+                                           const std::function<std::string(const std::string&)>& pathOf, uid_t user) {
+  const std::size_t parts =
+      names.size() < kManyFiles ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  const std::size_t each = (names.size() + parts - 1) / parts;
+  std::vector<std::size_t> firsts(parts, names.size());
+  const auto look = [&](std::size_t part) {
+    for (std::size_t i = part * each; i < std::min(names.size(), (part + 1) * each); ++i) {
+      if (CantRead(folder, names[i].c_str(), pathOf(names[i]), user)) {
+        firsts[part] = i;
+        return;
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t part = 1; part < parts; ++part) {
+      try {
+        helpers.emplace_back(look, part);
+      } catch (const std::system_error&) {
+        look(part);  // No thread to spare.
+      }
+    }
+    look(0);
+  }
+  const std::size_t first = std::ranges::min(firsts);
+  return first < names.size() ? std::optional(pathOf(names[first])) : std::nullopt;
+}
+
 // What FindUnreadable answers of `path`. With `drafts`, the same walk removes the drafts left there, and goes on to
 // its end once the place is found. Where `path` is not walked, it is no folder that the walk could open.
 std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* drafts) {
@@ -360,6 +396,10 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
     place = std::move(at);
     return drafts ? WalkStep::Pass : WalkStep::Stop;
   };
+  // The files of the folder being listed, looked at once it is listed whole, and the folder itself where its listing
+  // failed after them.
+  std::vector<std::string> unlooked;
+  std::optional<std::string> failedAfter;
   WalkFolder(top.Get(), {.Meet =
                              [&](const WalkEntry& entry) {
                                if (drafts && drafts->Meet(entry)) return WalkStep::Pass;
@@ -367,15 +407,26 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
                                if (entry.Kind == EntryKind::Folder && !isNeverRead) return WalkStep::Enter;
                                // Of what is never read, only the drafts left below it are looked for.
                                if (entry.Kind == EntryKind::Folder && drafts) drafts->RemoveBelow(entry);
-                               if (place || isNeverRead || entry.Kind == EntryKind::Other) return WalkStep::Pass;
-                               std::string at = named(entry.Within, entry.Name);
-                               return CantRead(entry.Folder, entry.Name.data(), at, user) ? foundAt(std::move(at))
-                                                                                          : WalkStep::Pass;
+                               if (!place && !isNeverRead && entry.Kind != EntryKind::Other)
+                                 unlooked.emplace_back(entry.Name);
+                               return WalkStep::Pass;
+                             },
+                         .Listed =
+                             [&](int folder, std::string_view within) {
+                               std::optional<std::string> found = FirstUnreadable(
+                                   folder, unlooked, [&](const std::string& name) { return named(within, name); },
+                                   user);
+                               unlooked.clear();
+                               if (!found) found = std::exchange(failedAfter, std::nullopt);
+                               failedAfter.reset();
+                               return found ? foundAt(std::move(*found)) : WalkStep::Pass;
                              },
                          .Fail =
                              [&](std::string_view within, const std::error_code& error) {
                                if (place || !IsUnreadableError(error)) return WalkStep::Pass;
-                               return foundAt(named(within, ""));
+                               if (unlooked.empty()) return foundAt(named(within, ""));
+                               failedAfter = named(within, "");
+                               return WalkStep::Pass;
                              }});
   return place;
 }
