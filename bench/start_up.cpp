@@ -33,6 +33,11 @@ constexpr double kMostResidentMegabytes = 150;
 constexpr double kStoresFirstVisitBudgetSeconds = 1;
 constexpr double kLobbyWithLargeFilesBudgetSeconds = 2;
 constexpr double kLobbyPastANestBudgetSeconds = 2;
+// Beside the game's own files in LobbyPastManyForeignFiles.
+constexpr int kForeignFiles = 100000;
+constexpr int kNamedForeignFiles = 3750;
+constexpr int kLargeForeignFiles = 4;
+constexpr off_t kLargeForeignFileBytes = off_t{1} << 30;  // Holes, which read as zeros at no cost to the disk.
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
 // the other programs take much of the wait.
@@ -396,6 +401,68 @@ void LobbyPastANestOfFolders(benchmark::State& state) {
   if (seconds > kLobbyPastANestBudgetSeconds) OverBudget(state, "the mean", seconds, kLobbyPastANestBudgetSeconds, "s");
 }
 ZANDREL_BENCHMARK(LobbyPastANestOfFolders)
+    ->UseManualTime()
+    ->Iterations(FullOrShort(3, 1))
+    ->Unit(benchmark::kMillisecond);
+
+// What another program may leave beside the game's own files, in a folder below the player's: 100,000 empty files, a
+// few files far larger than any that the game reads there, a draft left by a killed game long enough ago to be removed,
+// and a list of the names not yet told naming thousands of those files, of which none was set aside. Answers the
+// folder, or an empty path where it couldn't be made.
+std::string PlantForeignFiles(const std::string& accountData) {
+  const std::string folder = accountData + "/d";
+  std::filesystem::create_directory(folder);
+  const Descriptor at(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (int file = 0; at && file < kForeignFiles; ++file) {
+    if (!Descriptor(openat(at.Get(), std::to_string(file).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600))) return {};
+  }
+  for (int file = 0; at && file < kLargeForeignFiles; ++file) {
+    const Descriptor large(
+        openat(at.Get(), ("large-" + std::to_string(file)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    if (!large || ftruncate(large.Get(), kLargeForeignFileBytes) != 0) return {};
+  }
+  const std::time_t left = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
+  const timespec times[] = {{.tv_sec = left, .tv_nsec = 0}, {.tv_sec = left, .tv_nsec = 0}};
+  if (!at || !Descriptor(openat(at.Get(), kLeftDraftName, O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) ||
+      utimensat(at.Get(), kLeftDraftName, times, 0) != 0)
+    return {};
+  std::ofstream untold(accountData + "/UntoldSetAsideFiles.txt");
+  for (int file = 0; file < kNamedForeignFiles; ++file) untold << "d/" << file << '\n';
+  return untold ? folder : std::string();
+}
+
+// A returning player's start, to the lobby, past what another program left beside the game's files
+// (PlantForeignFiles): each folder is listed once, however many names the list gives, and no file is read further
+// than the game reads one of the player's. Its time is held to twice that of the same start without them, reported
+// beside it; the start must have removed the draft and the names of what was never set aside.
+void LobbyPastManyForeignFiles(benchmark::State& state) {
+  const ReturningPlayer player;
+  const std::string accountData = DataFolder() + "/player/AccountData";
+  const std::string script = LobbyScript();
+  double clean = 0;
+  double past = 0;
+  for (auto _ : state) {
+    clean += player.Run("zandrel-drive", {script}).Seconds;
+    const std::string folder = PlantForeignFiles(accountData);
+    if (folder.empty()) return FailBench(state, "the foreign files could not be made");
+    const ProcessCost cost = player.Run("zandrel-drive", {script});
+    state.SetIterationTime(cost.Seconds);
+    past += cost.Seconds;
+    const bool isDraftLeft = std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + kLeftDraftName));
+    const bool isListLeft = std::filesystem::exists(accountData + "/UntoldSetAsideFiles.txt");
+    RemoveFolder(folder);
+    if (isDraftLeft) return FailBench(state, "the start didn't remove the draft beside the foreign files");
+    if (isListLeft) return FailBench(state, "the start kept names of files that were never set aside");
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double seconds = past / runs;
+  const double budget = 2 * clean / runs;
+  state.counters["clean_s"] = clean / runs;
+  std::printf("lobby past %d foreign files, %d of them named: %.3f s; without them: %.3f s\n", kForeignFiles,
+              kNamedForeignFiles, seconds, clean / runs);
+  if (seconds > budget) OverBudget(state, "the mean", seconds, budget, "s");
+}
+ZANDREL_BENCHMARK(LobbyPastManyForeignFiles)
     ->UseManualTime()
     ->Iterations(FullOrShort(3, 1))
     ->Unit(benchmark::kMillisecond);
