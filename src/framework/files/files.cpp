@@ -343,7 +343,7 @@ constexpr std::size_t kManyFiles = 4096;
 std::optional<std::string> FirstUnreadable(int folder, const std::vector<std::string>& names,
                                            const std::function<std::string(const std::string&)>& pathOf, uid_t user) {
   const std::size_t parts =
-      names.size() < kManyFiles ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+      names.size() < kManyFiles ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   const std::size_t each = (names.size() + parts - 1) / parts;
   std::vector<std::size_t> firsts(parts, names.size());
   const auto look = [&](std::size_t part) {
