@@ -646,9 +646,10 @@ OwnContent SkillsCache() {
 }
 
 // A cache's folder is emptied of what the game wrote there, the drafts that it left among it, and then of its own
-// folders and itself, once nothing else is left in them. What the game never wrote there stays whole: another user's
-// file, a file of another name, what was set aside for the player, a folder that the game never makes, a link at a name
-// of its own, and whatever any link leads to. Nothing is removed through a folder on the way to it that is a link.
+// folders and itself, once nothing else is left in them. A link at a name of its own, a file's, a language folder's or
+// the folder's own, is removed itself, and whatever it leads to stays whole. What stands at other names stays whole: a
+// file of another name, what was set aside for the player, a folder that the game never makes. Nothing is removed
+// through a link on the way to it, which is told as a failed save naming it, since reads would go through it.
 TEST_F(FilesTest, AFolderIsEmptiedOfWhatTheGameWroteThereAloneAndNeverThroughALink) {
   namespace fs = std::filesystem;
   const std::string folder = AccountDataPath("Protocol/Skills");
@@ -660,28 +661,39 @@ TEST_F(FilesTest, AFolderIsEmptiedOfWhatTheGameWroteThereAloneAndNeverThroughALi
   EmptyOwnFolder(folder, SkillsCache());
 
   const std::string outside = folder_.Write("outside/Protocol/Skills/EN/Skills.txt", "outside");
-  const std::string kept[] = {folder + "/EN/Other.txt",        folder + "/EN/Skills.txt.unreadable-1",
-                              folder + "/EN/Below/Skills.txt", folder + "/Below/Skills.txt",
-                              folder + "/Skills.txt",          folder + "/JP/Skills.txt"};
+  const std::string kept[] = {folder + "/EN/Other.txt", folder + "/EN/Skills.txt.unreadable-1",
+                              folder + "/EN/Below/Skills.txt", folder + "/Below/Skills.txt", folder + "/Skills.txt"};
   for (const std::string& path : kept) WriteWholeFile(path, "kept");
-  ASSERT_EQ(chown(kept[5].c_str(), 65534, 65534), 0);
   WriteWholeFile(folder + "/EN/Skills.txt", "define");
-  fs::create_symlink(outside, folder + "/JP/Skills.txt.draft-0123456789abcdef");
-  fs::create_directory_symlink(fs::path(outside).parent_path(), folder + "/TW");
+  const std::string links[] = {folder + "/JP/Skills.txt", folder + "/JP/Skills.txt.draft-0123456789abcdef",
+                               folder + "/TW"};
+  fs::create_directories(folder + "/JP");
+  fs::create_symlink(outside, links[0]);
+  fs::create_symlink(outside, links[1]);
+  fs::create_directory_symlink(fs::path(outside).parent_path(), links[2]);
   EmptyOwnFolder(folder, SkillsCache());
   for (const std::string& path : kept) EXPECT_EQ(ReadWholeFile(path), "kept") << path;
   EXPECT_FALSE(fs::exists(folder + "/EN/Skills.txt"));
-  EXPECT_TRUE(fs::is_symlink(folder + "/JP/Skills.txt.draft-0123456789abcdef"));
-  EXPECT_TRUE(fs::is_symlink(folder + "/TW"));
+  for (const std::string& path : links) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
+  EXPECT_FALSE(fs::exists(folder + "/JP"));
   EXPECT_EQ(ReadWholeFile(outside), "outside");
 
-  for (const auto& [linked, target] : {std::pair{"AccountData", "outside"},
-                                       {"AccountData/Protocol", "outside/Protocol"},
-                                       {"AccountData/Protocol/Skills", "outside/Protocol/Skills"}}) {
+  const std::string outsideFolder = folder_.PathOf("outside/Protocol/Skills");
+  fs::remove_all(folder);
+  fs::create_directory_symlink(outsideFolder, folder);
+  EmptyOwnFolder(folder, SkillsCache());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  EXPECT_EQ(ReadWholeFile(outside), "outside");
+
+  for (const auto& [linked, target] :
+       {std::pair{"AccountData", "outside"}, {"AccountData/Protocol", "outside/Protocol"}}) {
     fs::remove_all(AccountDataFolder());
     fs::create_directories(fs::path(folder_.PathOf(linked)).parent_path());
     fs::create_directory_symlink(folder_.PathOf(target), folder_.PathOf(linked));
-    EmptyOwnFolder(folder, SkillsCache());
+    std::vector<std::string> heard;
+    const SaveFailureListener listener([&](const SaveError& failure) { heard.push_back(failure.Place()); });
+    EXPECT_THROW(EmptyOwnFolder(folder, SkillsCache()), SaveError) << linked;
+    EXPECT_THAT(heard, ElementsAre(folder_.PathOf(linked)));
     EXPECT_EQ(ReadWholeFile(outside), "outside") << linked;
     EXPECT_TRUE(fs::is_symlink(folder_.PathOf(linked))) << linked;
   }
@@ -708,8 +720,24 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
     std::function<void()> Break;
     std::function<void()> Mend;
     std::string Place;
+    bool IsAtDefine = false;  // What stops it is the define itself, which its folder keeps.
+  };
+  const std::string define = language + "/Skills.txt";
+  const auto replacing = [define](std::function<void()> make) {
+    return [define, make] {
+      fs::remove(define);
+      make();
+    };
   };
   const Case cases[] = {
+      {"another user's readable file at the define's name",
+       [&] {
+         chowning(define, 65534)();
+         fs::permissions(define, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       chowning(define, 0), language, true},
+      {"a FIFO at the define's name", replacing([define] { ASSERT_EQ(mkfifo(define.c_str(), 0600), 0); }),
+       [define] { fs::remove(define); }, language, true},
       {"a language's folder that may not be written", chmodding(language, readable),
        chmodding(language, fs::perms::owner_all), language},
       {"a language's folder that may not be listed", chmodding(language, fs::perms::none),
@@ -733,7 +761,16 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
     EXPECT_THAT([&] { EmptyOwnFolder(folder, SkillsCache()); },
                 testing::Throws<SaveError>(testing::Property(&SaveError::SystemWords, "Permission denied")));
     EXPECT_THAT(heard, ElementsAre(std::pair(each.Place, SaveFault::NoRight)));
-    EXPECT_FALSE(CanSaveIn(each.Place));
+    if (each.IsAtDefine) {
+      EXPECT_THAT([&] { EmptyOwnFolder(folder, SkillsCache()); },
+                  testing::Throws<SaveError>(testing::Property(&SaveError::what, testing::HasSubstr(define))));
+      EXPECT_TRUE(fs::exists(fs::symlink_status(define)));
+      if (fs::is_regular_file(define)) {
+        EXPECT_EQ(ReadWholeFile(define), "define");
+      }
+    } else {
+      EXPECT_FALSE(CanSaveIn(each.Place));
+    }
     each.Mend();
     EmptyOwnFolder(folder, SkillsCache());
     EXPECT_FALSE(fs::exists(folder));

@@ -183,7 +183,7 @@ class OwnFolderEmptying {
     std::error_code error;
     const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, Links::Refused, error);
     if (error == std::errc::not_a_directory) {
-      LogWarn(top_ + " is left, since a folder on the way to it is a link");
+      FailAtLinkOnTheWay_(whole.parent_path());
     } else if (error && error != std::errc::no_such_file_or_directory) {
       Fail_(whole.parent_path().native() + "/", error);
     } else if (const Descriptor folder = above ? Open_(above.Get(), whole.filename().c_str()) : Descriptor()) {
@@ -211,8 +211,16 @@ class OwnFolderEmptying {
       if (cause != std::errc::no_such_file_or_directory) Fail_(top_ + "/", cause);
       return {};
     }
+    if (S_ISLNK(found.st_mode)) {
+      // Removed itself, never followed: what it leads to stays whole.
+      if (!IsRemoved_(above, name, 0)) {
+        const std::error_code cause = LastSystemError();
+        Fail_(top_, cause);
+      }
+      return {};
+    }
     if (!S_ISDIR(found.st_mode)) {
-      LogWarn(top_ + " is left, since it is a link or no folder");
+      LogWarn(top_ + " is left, since it is no folder");
       return {};
     }
     if (found.st_uid != geteuid()) {
@@ -227,29 +235,34 @@ class OwnFolderEmptying {
     return folder;
   }
 
-  // Only what bears one of the game's names is looked at. What can't be looked at, in a folder that may be listed but
-  // not looked into, may be the game's: that folder can't be emptied.
+  // Only what bears one of the game's names is looked at, and nothing stale is left at one to be read as new: a link
+  // there is removed itself, never followed, and another user's file, or what is no plain file, at a file's name
+  // stops the emptying, left whole. What can't be looked at, in a folder that may be listed but not looked into, may
+  // be the game's: that folder can't be emptied.
   WalkStep Meet_(const WalkEntry& entry) {
-    const bool isFolder = entry.Kind == EntryKind::Folder;
-    const bool isOwn =
-        entry.Kind == EntryKind::Unknown
-            ? own_.IsFolder(entry.Within, entry.Name) || IsOwnFile_(entry.Within, entry.Name)
-            : (isFolder ? own_.IsFolder(entry.Within, entry.Name) : IsOwnFile_(entry.Within, entry.Name));
+    const bool isOwnFolder = own_.IsFolder(entry.Within, entry.Name);
+    const bool isOwnFile = IsOwnFile_(entry.Within, entry.Name);
+    if (!isOwnFolder && !isOwnFile) return WalkStep::Pass;
+    const std::string path = Joined(top_, entry.Within, entry.Name);
     struct stat found {};
-    if (!isOwn) return WalkStep::Pass;
     if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) return WalkStep::Pass;
       const std::error_code cause = LastSystemError();
-      return Fail_(Joined(top_, entry.Within, entry.Name), cause);
+      return Fail_(path, cause);
     }
-    if (entry.Kind == EntryKind::Unknown) return WalkStep::Pass;  // Looked at only since it was listed.
-    if (isFolder) {
-      return found.st_uid == geteuid() ? WalkStep::Enter : FailAsOthers_(Joined(top_, entry.Within, entry.Name) + "/");
+    if (S_ISDIR(found.st_mode)) {
+      if (!isOwnFolder) return WalkStep::Pass;  // Read as no file.
+      return found.st_uid == geteuid() ? WalkStep::Enter : FailAsOthers_(path + "/");
     }
-    if (!S_ISREG(found.st_mode) || found.st_uid != geteuid() || IsRemoved_(entry.Folder, entry.Name.data(), 0))
-      return WalkStep::Pass;
+    if (!S_ISLNK(found.st_mode)) {
+      if (!isOwnFile) return WalkStep::Pass;  // Nothing is read through it as a folder.
+      if (!S_ISREG(found.st_mode))
+        return Fail_(path, std::make_error_code(std::errc::permission_denied), "it is no plain file");
+      if (found.st_uid != geteuid()) return FailAsOthers_(path);
+    }
+    if (IsRemoved_(entry.Folder, entry.Name.data(), 0)) return WalkStep::Pass;
     const std::error_code cause = LastSystemError();
-    return Fail_(Joined(top_, entry.Within, entry.Name), cause);
+    return Fail_(path, cause);
   }
 
   WalkStep Leave_(const WalkEntry& entry) {
@@ -279,10 +292,29 @@ class OwnFolderEmptying {
     return WalkStep::Stop;
   }
 
-  // A folder of the game's that is another user's, as after a start with other rights, is the player's to mend: nothing
-  // of it is removed.
+  // A folder or file of the game's that is another user's, as after a start with other rights, is the player's to mend:
+  // nothing of it is removed.
   WalkStep FailAsOthers_(std::string at) {
     return Fail_(std::move(at), std::make_error_code(std::errc::permission_denied), "it belongs to another user");
+  }
+
+  // Nothing is removed through a link on the way to the folder, from where its path is reached (data_folder.h); yet
+  // reads follow it, so what the folder holds there would be read as new: the shallowest such link is named as the
+  // place. A plain
+  // file on the way leaves nothing there to read.
+  void FailAtLinkOnTheWay_(const fs::path& on) {
+    std::string link;
+    for (fs::path at = on; at.has_relative_path() && at.native() != DataFolder(); at = at.parent_path()) {
+      struct stat found {};
+      if (LookAt(at.native(), found, Links::Refused) == std::error_code() && S_ISLNK(found.st_mode)) link = at.native();
+      if (PlaceOf(at.native()).Name == ".") break;  // Held from the start, it is where the path is reached from.
+    }
+    if (link.empty()) {
+      LogWarn(top_ + " is left, since what stands on the way to it is no folder");
+      return;
+    }
+    Fail_(link + "/", std::make_error_code(std::errc::too_many_symbolic_link_levels),
+          "it is a link, through which the game removes nothing");
   }
 
   const OwnContent& own_;

@@ -156,11 +156,13 @@ struct OwnContent {
 };
 // Removes what the game wrote in the folder at `path`, as a cache that starts anew: each of its own files, or a draft
 // of one, that is a plain file of this user, then each of its own folders and the folder itself once nothing else is
-// left in them. Whatever else stands there is left, with the folders that hold it: a link, which is never followed,
-// another user's file, a folder that the game never makes, what was set aside for the player. Nothing is removed where
-// the folder is a link or no folder, nor through a folder on the way to it (from the data folder) that is a link. Where
-// it can't be emptied, a removal having failed, or the folder or one of its own being another user's, a SaveError names
-// the folder that keeps what is left, told as a failed save is.
+// left in them. A link at one of its own names, or at the folder's, is removed itself, never followed: what it leads to
+// stays whole. Whatever stands at other names is left, with the folders that hold it: a file of another name, a folder
+// that the game never makes, what was set aside for the player. Nothing is removed where the folder is no folder, nor
+// through a link on the way to it (from the data folder). Where it can't be emptied, a removal having failed, the
+// folder or one of its own folders or files being another user's, what is no plain file standing at a file's name of
+// its own, or a link on the way to it, a SaveError names the folder that keeps what is left, or what stopped it, told
+// as a failed save is: nothing is left at one of its own names to be read as new.
 void EmptyOwnFolder(const std::string& path, const OwnContent& own);
 
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
