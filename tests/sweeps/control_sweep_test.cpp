@@ -559,8 +559,6 @@ const NotReached kNotReached[] = {
     {"season pass", "premium_row/buy", "a premium level's buy, on a level not the one after the player's, or in a row of another kind: it shows on the row of the level after the premium ticket holder's alone, swept on the 34th"},
     {"guild war result", "guild_war_game_result///award", "the battle's award, credits after every stronghold battle, whose picture opens no tip"},
     {"guild war map", "infinite", "the endless stronghold's button, switched off: every area's map keeps it hidden"},
-    // Of a strip whose tabs are each tapped, one that no scrolling of it brings into sight.
-    {"newcomer quests", "days/tab[6]", "the seventh day's tab, which its strip holds beyond the end that any scrolling of it reaches: the six days before it are swept"},
     // The way back from the last season's map shows on the second area's map only in the third season, whose truce
     // leads to it; the first area's, from the second season's, is swept.
     {"guild war map", "guild_war_area_1///to_current", "the last season's way back, on the second area's map, which the third season's truce alone leads to: the first area's is swept"},
