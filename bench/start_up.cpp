@@ -36,7 +36,7 @@ constexpr double kLobbyPastANestBudgetSeconds = 2;
 // Beside the game's own files in LobbyPastManyForeignFiles.
 constexpr int kForeignFiles = 100000;
 constexpr int kNamedForeignFiles = 3750;
-constexpr int kLargeForeignFiles = 4;
+constexpr int kLargeForeignFiles = 1000;
 constexpr off_t kLargeForeignFileBytes = off_t{1} << 30;  // Holes, which read as zeros at no cost to the disk.
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine

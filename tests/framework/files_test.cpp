@@ -869,6 +869,25 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
   fs::remove(large);
 
+  // Nor further, all files together, than a search reads: past it a file is only opened and its first block read,
+  // so that a folder of large files that no game wrote costs little more than opening them. The files at the top are
+  // looked at before those of the folders below it.
+  const std::string deep = AccountDataPath("Deep/Large.txt");
+  WriteWholeFile(deep, std::string(200 << 10, 'x'));
+  PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == deep; });
+  for (const auto& [largeFiles, isFound] : {std::pair{0, true}, {1, true}, {8, false}}) {
+    for (int file = 0; file < largeFiles; ++file) {
+      const std::string foreign = AccountDataPath(Format("Foreign{0}.bin", file));
+      WriteWholeFile(foreign, "");
+      fs::resize_file(foreign, kMostSearchedBytes / 8);
+    }
+    EXPECT_EQ(FindUnreadable(AccountDataPath("")), isFound ? std::optional(deep) : std::nullopt) << largeFiles;
+    EXPECT_EQ(RemoveLeftDraftsAndFindUnreadable(), isFound ? std::optional(deep) : std::nullopt) << largeFiles;
+    for (int file = 0; file < largeFiles; ++file) fs::remove(AccountDataPath(Format("Foreign{0}.bin", file)));
+  }
+  PlainFileReader::FailReadsWhere({});
+  fs::remove_all(AccountDataPath("Deep"));
+
   // What was set aside is never read again, so it stops nothing.
   WriteWholeFile(path + ".unreadable-1", "damaged");
   fs::permissions(path + ".unreadable-1", fs::perms::none);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -138,12 +139,16 @@ std::string Joined(std::string_view folder, std::string_view within, std::string
   return path;
 }
 
+// What a search may still read past the first block of each file (kMostSearchedBytes), shared by the threads that look
+// at a folder's files.
+using ReadBudget = std::atomic<std::ptrdiff_t>;
+
 // Whether what stands at `name` in the open folder `folder`, which `path` names, stands there but can't be read by
 // `user` as the game reads it, through a link: a file is read through, since a failing disk may fail only midway, and
 // no further than any read of the game's in the player's folder goes; a folder is listed. An empty file of `user`'s
 // that its rights let him read holds nothing that a disk could fail on, and is not opened, so that a folder of many
-// costs little more than its listing.
-bool CantRead(int folder, const char* name, const std::string& path, uid_t user) {
+// costs little more than its listing. Past the first block, a file is read only while the search's `budget` lasts.
+bool CantRead(int folder, const char* name, const std::string& path, uid_t user, ReadBudget& budget) {
   struct stat found {};
   if (fstatat(folder, name, &found, 0) != 0) return IsUnreadableError(LastSystemError());
   if (S_ISREG(found.st_mode) && found.st_size == 0 && found.st_uid == user && (found.st_mode & S_IRUSR) != 0 &&
@@ -154,6 +159,7 @@ bool CantRead(int folder, const char* name, const std::string& path, uid_t user)
     char block[16 * 1024];
     for (std::size_t read = 0; read < kMostPlayerFileBytes; read += sizeof block) {
       if (file.Read(block, sizeof block) < sizeof block) break;
+      if (budget.fetch_sub(sizeof block, std::memory_order_relaxed) <= 0) break;
     }
     return IsUnreadableError(file.Error());
   }
@@ -373,14 +379,15 @@ constexpr std::size_t kManyFiles = 4096;
 // The path of the first of `names`, in the open folder `folder`, that `user` can't read (CantRead), as `pathOf` names
 // it: on several threads where they are many, so that a folder of many files costs little more than its listing.
 std::optional<std::string> FirstUnreadable(int folder, const std::vector<std::string>& names,
-                                           const std::function<std::string(const std::string&)>& pathOf, uid_t user) {
+                                           const std::function<std::string(const std::string&)>& pathOf, uid_t user,
+                                           ReadBudget& budget) {
   const std::size_t parts =
       names.size() < kManyFiles ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   const std::size_t each = (names.size() + parts - 1) / parts;
   std::vector<std::size_t> firsts(parts, names.size());
   const auto look = [&](std::size_t part) {
     for (std::size_t i = part * each; i < std::min(names.size(), (part + 1) * each); ++i) {
-      if (CantRead(folder, names[i].c_str(), pathOf(names[i]), user)) {
+      if (CantRead(folder, names[i].c_str(), pathOf(names[i]), user, budget)) {
         firsts[part] = i;
         return;
       }
@@ -409,9 +416,10 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
   struct stat found {};
   const bool isWalked =
       !LookAt(path, found) && S_ISDIR(found.st_mode) && !LookAt(path, found, Links::Refused) && !S_ISLNK(found.st_mode);
+  ReadBudget budget(kMostSearchedBytes);
   if (!isWalked) {
     const FolderPlace place = PlaceOf(path);
-    return CantRead(place.Folder, place.Name.c_str(), path, geteuid()) ? std::optional(path) : std::nullopt;
+    return CantRead(place.Folder, place.Name.c_str(), path, geteuid(), budget) ? std::optional(path) : std::nullopt;
   }
   std::error_code error;
   const Descriptor top = OpenFolder(path, Missing::Fails, Links::Followed, error);
@@ -446,8 +454,8 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
                          .Listed =
                              [&](int folder, std::string_view within) {
                                std::optional<std::string> found = FirstUnreadable(
-                                   folder, unlooked, [&](const std::string& name) { return named(within, name); },
-                                   user);
+                                   folder, unlooked, [&](const std::string& name) { return named(within, name); }, user,
+                                   budget);
                                unlooked.clear();
                                if (!found) found = std::exchange(failedAfter, std::nullopt);
                                failedAfter.reset();

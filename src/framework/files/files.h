@@ -129,6 +129,10 @@ inline constexpr std::size_t kMostOtherFileBytes = 48 << 20;
 // The most that the game reads of any file in the player's folder, a downloaded picture's: no search for what can't be
 // read goes further into a file, since any read of the game's past its kind's bound finds the file damaged.
 inline constexpr std::size_t kMostPlayerFileBytes = 8 << 20;
+// What one search for what can't be read reads in all, past the first block of each file: many times what the game's
+// own records and kept answers hold, so that a folder of many large files that no game wrote costs the start little
+// more than opening each. Past it a file is opened and its first block read, which tells a right that is missing.
+inline constexpr std::size_t kMostSearchedBytes = 64 << 20;
 
 bool FileExists(const std::string& path);
 // A FileError past `mostBytes`, an UnreadableFileError where the file can't be read.
@@ -177,7 +181,7 @@ std::set<std::string> SetAsideAmong(const std::vector<std::string>& paths);
 // The first place at `path`, or anywhere in it when it is a folder, that stands there but can't be read (as
 // UnreadableFileError says); none when there is nothing there, and none for what was set aside, a draft (draft_file.h,
 // or an earlier build's NAME.tmp) or the probe of CanSaveIn, which are never read. A file is read no further than
-// `kMostPlayerFileBytes`.
+// `kMostPlayerFileBytes`, and the files together no further than `kMostSearchedBytes`.
 std::optional<std::string> FindUnreadable(const std::string& path);
 
 struct FileLoader {
