@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -371,6 +372,39 @@ Descriptor PlantNest(const std::string& folder, int depth) {
   return at;
 }
 
+// The mean of a returning player's starts to the lobby past what `plant` leaves beside the game's files, one a run,
+// and of the same start without it, which is reported beside it. Each answers why it failed, or nothing: `plant` as it
+// plants, `undone` after the start past it, which it checks and then removes what was planted. Nothing once one has.
+struct StartsPast {
+  double Seconds = 0;
+  double Clean = 0;
+};
+std::optional<StartsPast> TimeStartsPast(benchmark::State& state, const ReturningPlayer& player,
+                                         const std::function<std::string()>& plant,
+                                         const std::function<std::string()>& undone) {
+  const std::string script = LobbyScript();
+  StartsPast mean;
+  for (auto _ : state) {
+    mean.Clean += player.Run("zandrel-drive", {script}).Seconds;
+    std::string why = plant();
+    if (why.empty()) {
+      const ProcessCost cost = player.Run("zandrel-drive", {script});
+      state.SetIterationTime(cost.Seconds);
+      mean.Seconds += cost.Seconds;
+      why = undone();
+    }
+    if (!why.empty()) {
+      FailBench(state, why);
+      return std::nullopt;
+    }
+  }
+  const double runs = static_cast<double>(state.iterations());
+  mean.Seconds /= runs;
+  mean.Clean /= runs;
+  state.counters["clean_s"] = mean.Clean;
+  return mean;
+}
+
 // A returning player's start, to the lobby, past a nest of folders below the player's folder that no game made, far
 // deeper than a path can name, each of the longest name and holding a file. The start walks it to its bottom, where it
 // removes the draft that a killed game left; its time is held to the budget, and the same start without the nest is
@@ -379,26 +413,23 @@ void LobbyPastANestOfFolders(benchmark::State& state) {
   constexpr int kDepth = 30000;
   const ReturningPlayer player;
   const std::string nest = DataFolder() + "/player/AccountData/Nest";
-  const std::string script = LobbyScript();
-  double clean = 0;
-  double past = 0;
-  for (auto _ : state) {
-    clean += player.Run("zandrel-drive", {script}).Seconds;
-    std::filesystem::create_directory(nest);
-    const Descriptor bottom = PlantNest(nest, kDepth);
-    if (!bottom) return FailBench(state, "the nest could not be made");
-    const ProcessCost cost = player.Run("zandrel-drive", {script});
-    state.SetIterationTime(cost.Seconds);
-    past += cost.Seconds;
-    const bool isLeft = faccessat(bottom.Get(), kLeftDraftName, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
-    RemoveFolder(nest);
-    if (isLeft) return FailBench(state, "the start didn't walk the nest to its bottom");
-  }
-  const double runs = static_cast<double>(state.iterations());
-  const double seconds = past / runs;
-  state.counters["clean_s"] = clean / runs;
-  std::printf("lobby past a nest of %d folders: %.3f s; without it: %.3f s\n", kDepth, seconds, clean / runs);
-  if (seconds > kLobbyPastANestBudgetSeconds) OverBudget(state, "the mean", seconds, kLobbyPastANestBudgetSeconds, "s");
+  Descriptor bottom;
+  const std::optional<StartsPast> starts = TimeStartsPast(
+      state, player,
+      [&] {
+        std::filesystem::create_directory(nest);
+        bottom = PlantNest(nest, kDepth);
+        return bottom ? std::string() : "the nest could not be made";
+      },
+      [&] {
+        const bool isLeft = faccessat(bottom.Get(), kLeftDraftName, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+        RemoveFolder(nest);
+        return isLeft ? "the start didn't walk the nest to its bottom" : std::string();
+      });
+  if (!starts) return;
+  std::printf("lobby past a nest of %d folders: %.3f s; without it: %.3f s\n", kDepth, starts->Seconds, starts->Clean);
+  if (starts->Seconds > kLobbyPastANestBudgetSeconds)
+    OverBudget(state, "the mean", starts->Seconds, kLobbyPastANestBudgetSeconds, "s");
 }
 ZANDREL_BENCHMARK(LobbyPastANestOfFolders)
     ->UseManualTime()
@@ -438,29 +469,26 @@ std::string PlantForeignFiles(const std::string& accountData) {
 void LobbyPastManyForeignFiles(benchmark::State& state) {
   const ReturningPlayer player;
   const std::string accountData = DataFolder() + "/player/AccountData";
-  const std::string script = LobbyScript();
-  double clean = 0;
-  double past = 0;
-  for (auto _ : state) {
-    clean += player.Run("zandrel-drive", {script}).Seconds;
-    const std::string folder = PlantForeignFiles(accountData);
-    if (folder.empty()) return FailBench(state, "the foreign files could not be made");
-    const ProcessCost cost = player.Run("zandrel-drive", {script});
-    state.SetIterationTime(cost.Seconds);
-    past += cost.Seconds;
-    const bool isDraftLeft = std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + kLeftDraftName));
-    const bool isListLeft = std::filesystem::exists(accountData + "/UntoldSetAsideFiles.txt");
-    RemoveFolder(folder);
-    if (isDraftLeft) return FailBench(state, "the start didn't remove the draft beside the foreign files");
-    if (isListLeft) return FailBench(state, "the start kept names of files that were never set aside");
-  }
-  const double runs = static_cast<double>(state.iterations());
-  const double seconds = past / runs;
-  const double budget = 2 * clean / runs;
-  state.counters["clean_s"] = clean / runs;
+  std::string folder;
+  const std::optional<StartsPast> starts = TimeStartsPast(
+      state, player,
+      [&] {
+        folder = PlantForeignFiles(accountData);
+        return folder.empty() ? "the foreign files could not be made" : std::string();
+      },
+      [&] {
+        const bool isDraftLeft =
+            std::filesystem::exists(std::filesystem::symlink_status(folder + "/" + kLeftDraftName));
+        const bool isListLeft = std::filesystem::exists(accountData + "/UntoldSetAsideFiles.txt");
+        RemoveFolder(folder);
+        if (isDraftLeft) return std::string("the start didn't remove the draft beside the foreign files");
+        return isListLeft ? "the start kept names of files that were never set aside" : std::string();
+      });
+  if (!starts) return;
+  const double budget = 2 * starts->Clean;
   std::printf("lobby past %d foreign files, %d of them named: %.3f s; without them: %.3f s\n", kForeignFiles,
-              kNamedForeignFiles, seconds, clean / runs);
-  if (seconds > budget) OverBudget(state, "the mean", seconds, budget, "s");
+              kNamedForeignFiles, starts->Seconds, starts->Clean);
+  if (starts->Seconds > budget) OverBudget(state, "the mean", starts->Seconds, budget, "s");
 }
 ZANDREL_BENCHMARK(LobbyPastManyForeignFiles)
     ->UseManualTime()
