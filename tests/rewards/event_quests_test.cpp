@@ -1,9 +1,12 @@
-// The event quests: the rules over days and claims, the panel's first day and order, the steps' queue and sign-up, and
-// the server's checks of the claims.
+// The event quests: the rules over days and claims, the panel's first day and order, the steps' queue and sign-up, the
+// server's checks of the claims, and the strip of days in every language.
 #include <gmock/gmock.h>
 
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
+#include "driver/screen.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/text.h"
 #include "net/lanes.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_presenters.h"
@@ -163,6 +166,57 @@ TEST_F(EventQuestSteps, APeriodEventHasADayForEachOfItsDaysAndEndingItEndsItsCla
   EXPECT_TRUE(late.AppliedAwards.empty());
   EXPECT_EQ(late.EventQuestState.QuestSets[0].Quests[0].State, EventQuestQuestState::Claimable);
 }
+
+// A locked day's padlock and a day's red dot lie whole within its tab, and within the strip once the tab is in sight,
+// clear of the day's label, in every language.
+class EventQuestStripTest : public LobbyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  EventQuestStripTest() : LobbyTest(DriverOptions{.Language = GetParam()}) {}
+};
+
+TEST_P(EventQuestStripTest, EachDaysPadlockAndDotLieWholeInItsTabAndTheStrip) {
+  Play("server event-quest-progress 101 1 1 5\ntap novice_button\nwait event_quests/days/tab[0]/dot\nwait 0.5");
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
+  const Rect strip = driver_.WaitFor("event_quests/days_frame").Rect().WorldRect();
+  const std::vector<Object*> tabs = driver_.WaitFor("event_quests/days").Children();
+  ASSERT_EQ(Count(tabs), 7);
+  int padlocks = 0;
+  int dots = 0;
+  for (int day = 0; day < 7; ++day) {
+    const Object& tab = *At(tabs, day);
+    const Rect box = tab.Rect().WorldRect();
+    EXPECT_TRUE(box.min.y >= strip.min.y && box.max.y <= strip.max.y) << day;
+    const Object& label = *tab.Find("label");
+    const Text& text = *label.Get<Text>();
+    const TextLayout& layout = text.GetLayout();
+    ASSERT_EQ(layout.Lines.size(), 1u) << day;
+    const TextLayout::Line& line = layout.Lines.front();
+    const Vec2 corner = text.LayoutCorner();
+    const Rect ink = {label.Rect().ToWorld(corner + Vec2{layout.CaretX(line, line.FirstCharacter), -layout.Height}),
+                      label.Rect().ToWorld(corner + Vec2{layout.CaretX(line, line.EndCharacter), 0})};
+    for (const char* part : {"lock", "dot"}) {
+      const Object* badge = tab.Find(part);
+      if (!badge || !badge->IsActiveInHierarchy()) continue;
+      ++(part == std::string_view("lock") ? padlocks : dots);
+      const Rect edges = badge->Rect().WorldRect();
+      EXPECT_TRUE(within(edges, box)) << part << " of day " << day + 1;
+      EXPECT_TRUE(ink.Intersect(edges).IsEmpty()) << part << " of day " << day + 1 << " over " << text.GetText();
+    }
+  }
+  EXPECT_EQ(padlocks, 6);
+  EXPECT_EQ(dots, 1);
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+
+  // Dragged to its end, the strip shows the seventh day whole, its padlock too.
+  Play("swipe event_quests/days/tab[5] to event_quests/days/tab[1]\nwait 1");
+  EXPECT_TRUE(within(tabs.back()->Find("lock")->Rect().WorldRect(), strip));
+  EXPECT_TRUE(within(tabs.back()->Rect().WorldRect(), strip));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, EventQuestStripTest,
+                         testing::Values("en", "zh_TW", "zh_CN", "vi", "ms", "id", "ja", "th"));
 
 }  // namespace
 }  // namespace zandrel
