@@ -27,6 +27,11 @@ BUILT_PROGRAM = re.compile(r"\bbuild/[a-z]+/bin/([\w-]+)")
 # reach, rather than leave what waits for it waiting until the guard.
 NOT_FOUND = ('command_not_found_handle() { echo "$1: no such program on the path; a program of the build is named in'
              ' build/PRESET/bin/" >&2; kill -TERM 0; }\n')
+# What a passage of prose may hold, so that each reads in one go: a paragraph, a list's item, a table's cell.
+MOST_WORDS = 150
+FENCE = re.compile(r"^\s*```")
+LIST_ITEM = re.compile(r"^\s*(?:[-*+]|\d+\.)\s")
+CELL_EDGE = re.compile(r"(?<!\\)\|")
 # A journey's check of a number alone, in a script or a C++ test's string.
 NUMBER_CHECK = re.compile(
     r'(?:^[ \t]*|\\n|")expect [^\s"\\]+ \\?"(\*[0-9][-0-9.,/:%]*\*?)\\?"(?=[ \t]*(?:#.*)?$|\\n|")', re.MULTILINE)
@@ -34,11 +39,45 @@ NUMBER_CHECK = re.compile(
 
 def blocks(fence):
     """Each block of the README and the docs so fenced, with the file and line where it starts."""
-    for path in [ROOT / "README.md", *sorted((ROOT / "docs").rglob("*.md"))]:
+    for path in docs():
         text = path.read_text()
         for match in fence.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
             yield f"{path.relative_to(ROOT)}:{line}", match.group(1)
+
+
+def docs():
+    """The README and each doc."""
+    return [ROOT / "README.md", *sorted((ROOT / "docs").rglob("*.md"))]
+
+
+def passages(text):
+    """Each paragraph, list item and table cell of a Markdown text, outside its fenced blocks, as the line where it
+    starts and its words."""
+    found, words, start, fenced = [], [], 0, False
+    def end():
+        if words:
+            found.append((start, words.copy()))
+        words.clear()
+    for number, line in enumerate(text.splitlines(), 1):
+        stripped = line.strip()
+        if FENCE.match(line):
+            end()
+            fenced = not fenced
+        elif fenced:
+            continue
+        elif not stripped or stripped.startswith("#"):
+            end()
+        elif stripped.startswith("|"):
+            end()
+            found.extend((number, cell.split()) for cell in CELL_EDGE.split(stripped.strip("|")))
+        else:
+            if LIST_ITEM.match(line) or not words:
+                end()
+                start = number
+            words.extend(stripped.split())
+    end()
+    return found
 
 
 def private_address():
@@ -108,6 +147,13 @@ class DocScripts(unittest.TestCase):
                 self.assertEqual(status, 0, said)
                 for step in steps:
                     self.assertIn(f"done: {step}\n", output.read_text(), f"{step} was not done: {said}")
+
+    def test_no_passage_runs_past_its_most_words(self):
+        """A paragraph, a list's item or a table's cell of the README and the docs is read in one go: a record too
+        long for one is rows of its own."""
+        long = [f"{path.relative_to(ROOT)}:{line}: {len(words)} words"
+                for path in docs() for line, words in passages(path.read_text()) if len(words) > MOST_WORDS]
+        self.assertFalse(long, f"passages of more than {MOST_WORDS} words")
 
     def test_each_test_shown_is_one(self):
         """A test that the docs show, to be run by its name, is one of the tests, as they write it."""
