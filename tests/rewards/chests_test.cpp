@@ -19,7 +19,7 @@ namespace {
 constexpr int kHour = 3600;
 
 TEST(ChestFee, FallsWithTheTimeLeftAndRoundsUp) {
-  for (const auto& [left, fee] : {std::pair{3600, 60}, {1800, 30}, {1, 1}, {0, 0}, {-5, 0}})
+  for (const auto& [left, fee] : {std::pair{3600, 60}, {1800, 30}, {1, 1}, {0, 0}, {-5, 0}, {3601, 60}, {97200, 60}})
     EXPECT_EQ(GetRemainingChestFee(left, kHour, 60), fee) << left;
   EXPECT_EQ(GetRemainingChestFee(5, 0, 60), 0);
 }
@@ -117,6 +117,26 @@ TEST_F(ChestRow, ADialogFollowsItsCountdownAndClosesAtTheEnd) {
   Get<ChestFacade>().StartOnPauseProcess();
   EXPECT_EQ(Count(DeviceServiceRecord::Current().Notifications), 1);
   Play("server clock 30m\nwait no chest_info\nexpect chest_slot[0]/@LobbyChestCanOpen");
+}
+
+// The server's clock falls behind the game's while a chest counts down: the dialog's price is what the server takes,
+// however long the server then counts, and never above the chest's whole price.
+TEST_F(ChestRow, OpenNowCostsWhatTheServerTakesWhenItsClockFallsBehind) {
+  const struct {
+    const char* Steps;
+    const char* Price;
+  } cases[] = {{"server clock 2h\nserver skew -1h", "12"}, {"server skew -1d", "18"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Steps);
+    Give("Silver");
+    Play("tap chest_slot[0]\ntap chest_info/start\nwait no chest_info\n" + std::string(each.Steps));
+    Get<ChestFacade>().RefreshAllChestSlotWithProtocol();
+    const int diamonds = Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond);
+    Play("tap chest_slot[0]\nexpect chest_info/pay/price \"" + std::string(each.Price) +
+         "\"\ntap chest_info/pay\ntap skip_rewards\ntap reward_list/confirm\nwait 2");
+    EXPECT_EQ(diamonds - Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond),
+              std::stoi(each.Price));
+  }
 }
 
 TEST_F(ChestRow, TheAcceleratorHalvesWaitingChestsUntilItEnds) {

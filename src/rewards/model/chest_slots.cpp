@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "engine/base/checked.h"
 #include "net/answer_checks.h"
@@ -11,13 +12,19 @@ namespace zandrel {
 
 int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee) {
   if (remainSeconds <= 0 || totalSeconds <= 0) return 0;
-  return ToInt(
-      std::ceil(static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds) * static_cast<float>(totalFee)));
+  return std::min(totalFee, ToInt(std::ceil(static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds) *
+                                            static_cast<float>(totalFee))));
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestSlotInfoResultPackage& package) {
   for (const ChestSlotsInfo& slot : package.ChestSlots) CheckAnswerIndex(slot.SlotID, kChestSlotCount, "SlotID");
   chestSlots_ = package.ChestSlots;
+  answeredAt_ = clock_->GetAccuracyServerTime();
+}
+
+DateTime GetChestSlotInfoModel::GetOpenDateTime(const ChestSlotsInfo& slot) const {
+  const DateTime unlockTime = clock_->ConvertTextToDateTime(slot.UnlockTime);
+  return std::max(unlockTime, answeredAt_.AddClamped(TimeSpan::FromSeconds(std::max(0, slot.RemainSeconds))));
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestAcceleratorDateResultPackage& package) {

@@ -9,6 +9,8 @@
 
 namespace zandrel {
 
+class GameDateTimeRegulator;
+
 constexpr int kChestSlotCount = 4;
 
 enum class ChestState { Null, HasChest, CountDown, Claim, Reserved };
@@ -18,7 +20,8 @@ enum class ChestInfoType { None, Purchase, UnlockChest, ClaimOpenChest, ClaimSec
 
 inline bool HoldsChest(const ChestSlotsInfo& slot) { return slot.ChestDefine.ArenaRank != 0; }
 
-// The price of not waiting falls with the time that is left.
+// The price of not waiting falls with the time that is left, and is never above the whole price, however long a clock
+// says is left. The server charges by the same rule.
 int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee);
 
 class GetChestSlotInfoModel {
@@ -30,6 +33,9 @@ class GetChestSlotInfoModel {
   void SetPackage(const GetChestAcceleratorDateResultPackage& package);
 
   const std::vector<ChestSlotsInfo>& GetChestSlotsList() const { return chestSlots_; }
+  // When a started chest may be claimed: its unlock time, or later where the seconds that the server counted left when
+  // it answered run longer on the game clock, as they do once the server's clock has fallen behind the game's.
+  DateTime GetOpenDateTime(const ChestSlotsInfo& slot) const;
   bool HasReservedChest() const;
   int RemainChestAccelerateSec(DateTime serverTime) const;
 
@@ -38,7 +44,9 @@ class GetChestSlotInfoModel {
   void UpdateReservedChest(int slotId);
 
  private:
+  Inject<GameDateTimeRegulator> clock_;
   std::vector<ChestSlotsInfo> chestSlots_;
+  DateTime answeredAt_;
   DateTime chestAccelerateTime_;
 };
 

@@ -75,7 +75,7 @@ ChestViewData ChestSettingHandler::BuildSlot_(const ChestSlotsInfo& slot) const 
   }
   data.TotalTimeText = timeTexts_->ParseDefaultTime(data.TotalTime);
   if (slot.Open) {
-    data.OpenDateTime = clock_->ConvertTextToDateTime(slot.UnlockTime);
+    data.OpenDateTime = model_->GetOpenDateTime(slot);
     UpdateRemaining_(data);
     data.State = data.RemainTime > 0 ? ChestState::CountDown : ChestState::Claim;
   }
