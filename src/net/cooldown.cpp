@@ -12,4 +12,9 @@ bool ProtocolCooldownRecorder::IsEnableSendProtocol() const {
   return !end_ || (*end_ - hooks_->ServerTime()).WholeSeconds() < 0;
 }
 
+void StaleAnswerCooldown::Record(bool hasPassed) {
+  isStale_ = hasPassed;
+  if (hasPassed) cooldown_.RecordSendProtocolTime();
+}
+
 }  // namespace zandrel

@@ -27,6 +27,20 @@ class ProtocolCooldownRecorder {
   std::optional<DateTime> end_;
 };
 
+// An answer whose time has already passed on the game clock when it comes, as when the server's clock lags the game's,
+// is asked for again only once the cool-down is over, rather than at every check that finds its time past.
+class StaleAnswerCooldown {
+ public:
+  // With each answer that such a check asked for: whether its time had passed when it came.
+  void Record(bool hasPassed);
+  bool IsStale() const { return isStale_; }
+  bool MayAskAgain() const { return !isStale_ || cooldown_.IsEnableSendProtocol(); }
+
+ private:
+  ProtocolCooldownRecorder cooldown_;
+  bool isStale_ = false;
+};
+
 // `Step` with a cool-down, during which it ends at once and its model keeps the last answer:
 //   WithCooldown<StoreStep<Command, Model>>
 template <class Step>

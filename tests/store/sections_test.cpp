@@ -39,6 +39,21 @@ TEST_F(SectionsTest, TheEvolutionStoreOpensAtItsArenaRankWithItsNoticeOnce) {
   Play("tap @LobbyMenuLobby\nwait 1\ntap @LobbyMenuStore\nwait 1\nexpect no evolve_store_unlock");
 }
 
+// A stock whose reset has passed on the game clock but not yet on the server's comes again as it was: it is asked for
+// once its cool-down is over, not every second, and with no notice of its expiry but the first.
+TEST_F(SectionsTest, AnEvolutionStockAlreadyPastIsAskedForOnceAMinute) {
+  Play("server trophies 400");
+  Restart();
+  Play("tap @LobbyMenuStore\nwait evolve_store_unlock/confirm\ntap evolve_store_unlock/confirm\nwait 1");
+  const std::vector<std::string> calls = CallsDuring([&] { Play("server skew -1d\nserver clock 1d\nwait 125"); });
+  for (const char* call : {"GetEvolveStoreState", "GetPlayerCurrency"}) {
+    EXPECT_GE(std::ranges::count(calls, call), 2) << call;
+    EXPECT_LE(std::ranges::count(calls, call), 4) << call;
+  }
+  Play("wait simple_dialog/@StoreExpiredInfo\ntap simple_dialog/confirm\nwait no simple_dialog");  // The store's day.
+  Play("reveal evolve_store_entry\ntap evolve_store_entry\nwait evolve_store\nwait 65\nexpect no simple_dialog");
+}
+
 // The server's hero-pool chest: each group's chance is shared evenly among its heroes, and a common hero is certain.
 TEST_F(SectionsTest, AHeroPoolChestsOddsShareEachGroupAmongItsHeroes) {
   OpenStore();

@@ -43,9 +43,12 @@ void EvolveStoreHandler::OnUpdate(float deltaTime) {
   presenter_->OnUpdate(deltaTime);
 }
 
+// A stock that came out of date already is asked for again once its cool-down is over, without telling the player
+// again that it has expired.
 void EvolveStoreHandler::CheckResetTime_() {
-  if (!parser_->IsOutOfDate()) return eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
-  if (!presenter_->IsActive()) return RefreshFromServer();
+  if (!parser_->IsOutOfDate() || !staleStock_.MayAskAgain())
+    return eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
+  if (!presenter_->IsActive() || staleStock_.IsStale()) return RefreshFromServer();
   doubleCheck_->ClosePanel();
   purchaseDialog_->Hide();
   payRefresh_->Hide();
@@ -60,6 +63,7 @@ void EvolveStoreHandler::CheckResetTime_() {
 
 void EvolveStoreHandler::RefreshFromServer() {
   getState_->RegisterOnEndOfExecuted([this] {
+    staleStock_.Record(parser_->IsOutOfDate());
     eventInvoker_.CancelAllInvoke();
     eventInvoker_.Invoke(this, &EvolveStoreHandler::CheckResetTime_, 1.f);
     updateCurrency_->RegisterOnEndOfExecuted([this] { refreshEvolveStore_(); });

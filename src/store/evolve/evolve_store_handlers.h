@@ -9,6 +9,7 @@
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/model/player_heroes.h"
+#include "net/cooldown.h"
 #include "net/protocols/store/evolve_store.h"
 #include "store/evolve/evolve_store_presenters.h"
 #include "store/model/evolve_store_model.h"
@@ -64,6 +65,7 @@ class EvolveStoreHandler {
   Inject<SellEvolveStoreItemCommand> sell_;
   Inject<PurchaseEvolveStoreItemCommand> buy_;
   EventInvoker eventInvoker_;
+  StaleAnswerCooldown staleStock_;
   Callback<> refreshCurrencyWithFlyAnim_;
   Callback<> refreshEvolveStore_;
   Callback<const std::vector<PurchasePackDefine>&> perform_;
