@@ -184,17 +184,20 @@ TEST_F(ContestPanels, CheckPointsBeforeAndAfterNow) {
   EXPECT_EQ(builder.GetNextFightRewardCheckPointTime(), DateTime::MaxValue());
 }
 
-// A server whose season part has always just ended makes the panel ask again and again: the guard ends it.
-TEST_F(ContestPanels, APartThatEndsAtEveryAnswerClosesTheContest) {
+// A server whose season part has always just ended is asked again once its cool-down is over, from the panel and from
+// the lobby's button, rather than at every check: the guard against a loop of requests never trips, and the contest
+// stays.
+TEST_F(ContestPanels, APartThatEndsAtEveryAnswerIsAskedForOnceAMinute) {
   Play("server trophies 1600\nserver state contest-stale");
   LocalFile("ContestBattle/ContestBattleState.txt").DeleteFile();  // So that the next start asks for the season.
   Restart();
-  Play(R"(allow "KeepSendingCountOverLimit"
-          tap contest_button/button
-          wait @UnknownFailed
-          tap @ButtonConfirm
-          wait no contest_button)");
-  EXPECT_LE(Server().RequestedPaths().size(), 400u);  // A few rounds, not a storm.
+  for (const char* opened : {"tap contest_button/button\nwait 2", "wait 1"}) {
+    SCOPED_TRACE(opened);
+    const std::vector<std::string> calls = CallsDuring([&] { Play(std::string(opened) + "\nwait 125"); });
+    EXPECT_GE(std::ranges::count(calls, "GetPlayerContestBattleState"), 2);
+    EXPECT_LE(std::ranges::count(calls, "GetPlayerContestBattleState"), 4);
+    Play("expect no @UnknownFailed\nif main tap main/close\nwait no main\nexpect contest_button");
+  }
 }
 
 // In the battle part, with sign-up closed and the player not signed up: the battle button says so, and leads neither to

@@ -114,7 +114,7 @@ void LobbyContestBattleButtonFacade::RefreshLobbyButtonDirectlyIfInLobby() {
 }
 
 void LobbyContestBattleButtonFacade::CheckSeason_() {
-  if (states_->GetCurrentSeasonStateRemainSeconds_() <= 0 && !main_->IsPanelOpen()) {
+  if (states_->GetCurrentSeasonStateRemainSeconds_() <= 0 && !main_->IsPanelOpen() && getState_->MayAskForEndedPart()) {
     const float window = systemDefine_->GetPackage().Defines.ContestBattleDefine.SeasonEndCalculateResultSeconds;
     RefreshLobbyButton();
     delayRefreshHasRewardRedDotEventInvoker_.CancelAllInvoke();

@@ -188,6 +188,7 @@ void GetPlayerContestBattleStateQueueCommand::OnAnswer_(const GetPlayerContestBa
     localData_->RecordSeasonID(answer.SeasonInfo.SeasonID);
   }
   state_->RecordPackage(answer, getSeasonInfo, getRegisterInfo);
+  if (getSeasonInfo) endedPart_.Record(builder_->IsCurrentSeasonStateEnded());
   if (!isKeepSendingCountOverLimit_) onEnd_();
 }
 

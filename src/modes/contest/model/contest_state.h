@@ -14,6 +14,7 @@
 #include "framework/time/date_time.h"
 #include "modes/contest/model/contest_defines.h"
 #include "modes/contest/model/contest_tables.h"
+#include "net/cooldown.h"
 #include "net/protocols/modes/contest.h"
 
 namespace zandrel {
@@ -165,6 +166,9 @@ class GetPlayerContestBattleStateQueueCommand {
   void Send();
   void RegisterOnReceiveProtocol(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
   void RegisterOnKeepSendingCountOverLimit(Callback<> onOverLimit) { onOverLimit_ = std::move(onOverLimit); }
+  // Whether a season part that has ended on the game clock is to be asked for: not again within the cool-down, once an
+  // answer came whose part had ended already.
+  bool MayAskForEndedPart() const { return endedPart_.MayAskAgain(); }
 
  private:
   // Each answer is recorded with the flags of its own request.
@@ -180,6 +184,7 @@ class GetPlayerContestBattleStateQueueCommand {
   int keepSendingCount_ = 0;
   DateTime lastCountedCall_;
   bool isKeepSendingCountOverLimit_ = false;
+  StaleAnswerCooldown endedPart_;
   Callback<> onEnd_;
   Callback<> onOverLimit_;
 };

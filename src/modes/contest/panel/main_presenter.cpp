@@ -107,7 +107,7 @@ void ContestBattleMainPresenter::CountDownDecks_(std::vector<ContestBattleMainVi
 
 void ContestBattleMainPresenter::CountDownSeason_() {
   if (!IsPanelOpen()) return;
-  if (states_->GetCurrentSeasonStateRemainSeconds_() <= 0) {
+  if (states_->GetCurrentSeasonStateRemainSeconds_() <= 0 && getState_->MayAskForEndedPart()) {
     eventInvoker_.CancelAllInvoke();
     return onSeasonStateChangedEvent_();
   }

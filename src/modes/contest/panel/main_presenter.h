@@ -62,6 +62,7 @@ class ContestBattleMainPresenter {
   Inject<IAssetKeyViewFactory<ContestBattleMainView>> view_;
   Inject<ContestBattleMainBuilder> builder_;
   Inject<ContestBattleStateBuilder> states_;
+  Inject<GetPlayerContestBattleStateQueueCommand> getState_;
   Inject<ContestBattleRankingBoardBuilder> rankings_;
   Inject<ContestBattleFightRewardBuilder> fightRewards_;
   Inject<ContestBattleStateTxtModel> state_;
