@@ -250,6 +250,27 @@ TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {
 
 // The new season's dialog may be closed by the lobby's own announcement, which takes its exit over: the road is asked
 // for at once either way, and an open panel is built again from it.
+// With the server's clock a day behind the game's, the next opening has passed on the game clock alone: the season is
+// asked for at the first opening, and again only once its cool-down is over; no opening says that it has moved on.
+TEST_F(SeasonPassPanel, AnOpeningPastOnlyOnTheGameClockIsNoNewsAtEachOpening) {
+  Play("server skew -1d\nserver clock 1d\nwait 2");
+  const auto openings = [&](int count) {
+    return CallsDuring([&] {
+      for (int opening = 0; opening < count; ++opening) {
+        Play(R"(tap season_pass
+                wait season_pass_panel/deadline
+                wait 1.5
+                expect no @SeasonAwardIsChanged
+                tap season_pass_panel/close
+                wait no season_pass_panel)");
+      }
+    });
+  };
+  EXPECT_EQ(std::ranges::count(openings(3), "GetCurrentSeasonPassInfo"), 1);
+  Play("wait 60");
+  EXPECT_EQ(std::ranges::count(openings(2), "GetCurrentSeasonPassInfo"), 1);
+}
+
 TEST_F(SeasonPassPanel, ANewSeasonFetchesTheRoadAgainWhateverClosesItsDialog) {
   const auto fetched = [](const std::vector<std::string>& calls) {
     std::vector<std::string> seasonCalls;

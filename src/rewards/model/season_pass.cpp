@@ -11,6 +11,11 @@
 
 namespace zandrel {
 
+void GetCurrentSeasonPassInfoProtocolModel::SetPackage(GetCurrentSeasonPassInfoResultPackage package) {
+  package_ = std::move(package);
+  cameOutdated_.Record(false);  // Until told otherwise.
+}
+
 bool GetCurrentSeasonPassInfoProtocolModel::IsOutdated(const GameDateTimeRegulator& clock) const {
   const DateTime now = clock.GetAccuracyServerTime();
   return clock.ConvertTextToDateTime(package_.NextOpenDate) <= now ||

@@ -11,6 +11,7 @@
 
 #include "engine/sprites/sprite.h"
 #include "net/cached_define.h"
+#include "net/cooldown.h"
 #include "net/protocol_model.h"
 #include "net/protocols/rewards/season_pass.h"
 #include "net/steps.h"
@@ -52,8 +53,18 @@ class GetCurrentSeasonPassInfoProtocolModel : public ProtocolModel<GetCurrentSea
   int GetOpenSlot() const { return package_.OpenSlot; }
   const std::string& GetNextOpenDate() const { return package_.NextOpenDate; }
   const std::string& GetNextSeasonTime() const { return package_.NextSeasonDate; }
+  void SetPackage(GetCurrentSeasonPassInfoResultPackage package);
   // Once a date has passed, the record no longer says what the season is like now.
   bool IsOutdated(const GameDateTimeRegulator& clock) const;
+  // Whether the answer just stored came with a date already past on the game clock, as when the server's clock lags
+  // the game's: the server hasn't moved on yet. Such an answer's dates passing is no news, and it is asked for again
+  // once its cool-down is over.
+  void NoteWhetherItCameOutdated(const GameDateTimeRegulator& clock) { cameOutdated_.Record(IsOutdated(clock)); }
+  bool CameOutdated() const { return cameOutdated_.IsStale(); }
+  bool MayAskAgain() const { return cameOutdated_.MayAskAgain(); }
+
+ private:
+  StaleAnswerCooldown cameOutdated_;
 };
 
 class GetSeasonPassDefineProtocolModel {

@@ -66,13 +66,17 @@ void SeasonPassPanelHandler::RegisterOnPressContentEvent(Callback<int, bool, Vec
 }
 
 // Once an opening or the season's end has passed, the season's record is out of date: ask for it again first, or
-// every opening would end at once.
+// every opening would end at once. A record that came out of date already, the server not having moved on yet, is
+// asked for again once its cool-down is over, and until then the panel opens on it.
 void SeasonPassPanelHandler::Open_(std::optional<int> targetLevel) {
   seasonPassPresenter_->View().ClearContentParent();
   getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this, targetLevel] {
     const auto build = [this, targetLevel] { BuildContent_(targetLevel.value_or(GetMinimumAwardClaimSlot())); };
-    if (!season_->IsOutdated(*gameDateTimeRegulator_)) return build();
-    getSeason_->RegisterOnEndOfExecuted(build);
+    if (!season_->IsOutdated(*gameDateTimeRegulator_) || !season_->MayAskAgain()) return build();
+    getSeason_->RegisterOnEndOfExecuted([this, build] {
+      season_->NoteWhetherItCameOutdated(*gameDateTimeRegulator_);
+      build();
+    });
     getSeason_->Execute();
   });
   getSeasonPassInfoQueueCommand_->Execute();
@@ -123,7 +127,7 @@ void SeasonPassPanelHandler::BuildContent_(int target) {
 
 void SeasonPassPanelHandler::UpdateNextOpenDateInfo_() {
   const int seconds = SecondsUntil(*gameDateTimeRegulator_, season_->GetNextOpenDate());
-  if (seconds <= 0) {
+  if (seconds <= 0 && !season_->CameOutdated()) {
     return dialogObserver_->ShowSimpleDialog(
         {.UseMsgKey = true, .Content = "SeasonAwardIsChanged", .OnClickConfirm = [this] { HidePanel(); }});
   }
@@ -375,7 +379,7 @@ void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
   const std::string text = timeUnitParser_->ParseDefaultTime(seconds);
   seasonPassPresenter_->View().SetDeadline(text);
   purchaseSeasonPassDialogPresenter_->SetCountDownTimer(text);
-  if (seconds > 0) {
+  if (seconds > 0 || season_->CameOutdated()) {
     return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
                                 kCountdownSeconds);
   }
