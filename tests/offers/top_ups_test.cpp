@@ -4,6 +4,7 @@
 #include "devserver/social/mail.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
+#include "framework/text/format.h"
 #include "offers/top_ups/top_ups_facade.h"
 #include "tests/support/lobby_test.h"
 
@@ -102,6 +103,20 @@ TEST_F(TopUpTiers, ANewPeriodCountsDownAfterAnEndedOne) {
   Progress(0, -1, true, -60);
   Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
   Play("wait 0.1\nexpect no charge_cash_button");
+}
+
+// A month that ends with nothing to claim takes the button away until the server's answer gives the next month: at
+// once where the server's month has ended too, and else once a minute until it has.
+TEST_F(TopUpTiers, TheButtonComesBackWithTheNextMonth) {
+  Play("server clock 25d\nwait 3\nexpect charge_cash_button/remain_time \"2*\"");
+  const int left =
+      Get<GameDateTimeRegulator>().GetRemainSecondWithServerTime(Get<ChargeCashInfoProtocolModel>().EndTime());
+  const std::vector<std::string> calls = CallsDuring([&] {
+    Play(Format("server skew -1d\nserver clock {0}s\nwait 2\nexpect no charge_cash_button\nwait 125", left + 10));
+  });
+  EXPECT_GE(std::ranges::count(calls, "GetChargeCashInfo"), 2);
+  EXPECT_LE(std::ranges::count(calls, "GetChargeCashInfo"), 4);
+  Play("expect no charge_cash_button\nserver skew 1d\nwait 62\nexpect charge_cash_button/remain_time \"*d *h\"");
 }
 
 // A month that ends with a reached tier unclaimed keeps it claimable; a payment in the new month mails what is left.

@@ -110,28 +110,36 @@ bool ChargeCashFacade::CheckTimeIsExpired_() const {
   return clock_->GetRemainSecondWithServerTime(info_->EndTime()) < 1;
 }
 
+// Whether the period is over is worked out again from its stored end at each refresh, so that a new period counts
+// down. Its end is watched whether the button shows or not, and then the server is asked whether a new period has
+// begun, which brings the button back.
 void ChargeCashFacade::RefreshButton_() {
   eventInvoker_.CancelAllInvoke();
   const bool isExpired = CheckTimeIsExpired_();
   const bool isShown = isExpired ? parser_->CheckHasUnReceivedAward() : !parser_->CheckPlayerHasReceivedAllAward();
   button_->SetVisible(isShown);
-  if (!isShown) return;
-  button_->SetHintActive(parser_->CheckHasUnReceivedAward());
-  OpenButton_(isExpired);
-}
-
-// Whether the period is over is worked out again from its stored end at each opening, so that a new period counts
-// down.
-void ChargeCashFacade::OpenButton_(bool isExpired) {
-  if (isExpired) return button_->SetRemainTime(texts_->GetTextByKey("ChargeCashButtonTimesUp"));
-  Tick_();
+  if (isShown) button_->SetHintActive(parser_->CheckHasUnReceivedAward());
+  if (!isExpired) return Tick_();
+  if (isShown) return button_->SetRemainTime(texts_->GetTextByKey("ChargeCashButtonTimesUp"));
+  eventInvoker_.Invoke(this, &ChargeCashFacade::AskForNewPeriod_, kTickSeconds);
 }
 
 void ChargeCashFacade::Tick_() {
   const int seconds = clock_->GetRemainSecondWithServerTime(info_->EndTime());
   button_->SetRemainTime(timeUnits_->ParseDefaultTime(seconds));
-  if (seconds < 1) return RefreshButton_();
+  if (seconds < 1) return AskForNewPeriod_();
   eventInvoker_.Invoke(this, &ChargeCashFacade::Tick_, kTickSeconds);
+}
+
+// Whatever was claimed: claims belong to the period. An answer whose period has ended already, as while the server's
+// clock lags the game's, is asked for again once its cool-down is over.
+void ChargeCashFacade::AskForNewPeriod_() {
+  if (!endedPeriod_.MayAskAgain()) return RefreshButton_();
+  getPeriod_->RegisterOnEndOfExecuted([this] {
+    endedPeriod_.Record(CheckTimeIsExpired_());
+    RefreshButton_();
+  });
+  getPeriod_->Execute();
 }
 
 void ChargeCashFacade::OpenMainPanel_() { getInfo_->SendProtocol({this, &ChargeCashFacade::OpenPanel_}); }

@@ -7,6 +7,7 @@
 #include "app/claim_reward_performance_observer.h"
 #include "framework/time/event_invoker.h"
 #include "heroes/hero_card_detail_observer.h"
+#include "net/cooldown.h"
 #include "offers/model/top_ups.h"
 #include "ui/touch/touch_screen.h"
 
@@ -77,8 +78,8 @@ class ChargeCashFacade {
  private:
   bool CheckTimeIsExpired_() const;
   void RefreshButton_();
-  void OpenButton_(bool isExpired);
   void Tick_();
+  void AskForNewPeriod_();
   void OpenMainPanel_();
   ChargeCashDisplayData BuildData_() const;
   void OpenPanel_();
@@ -90,6 +91,7 @@ class ChargeCashFacade {
   Inject<ChargeCashInfoProtocolModel> info_;
   Inject<GetChargeCashDefineProtocolModel> defines_;
   Inject<ChargeCashInfoSendProtocolHandler> getInfo_;
+  Inject<GetChargeCashInfoQueueCommand> getPeriod_;
   Inject<ClaimChargeCashMailQueueCommand> claim_;
   Inject<CommonAwardObserver> awards_;
   Inject<GameDateTimeRegulator> clock_;
@@ -98,6 +100,7 @@ class ChargeCashFacade {
   Inject<TouchScreenAssistant> touches_;
   Inject<LocalizationTextDefineModel> texts_;
   EventInvoker eventInvoker_;
+  StaleAnswerCooldown endedPeriod_;
   Callback<> onReceivedAward_;
   bool needCheckInfoState_ = false;
 };
