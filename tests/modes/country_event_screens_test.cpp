@@ -185,14 +185,14 @@ wait no banner/pending_reward
 server expect ClaimCountryEventPendingReward 1)");
 }
 
-// A define that is already past its results when it comes is asked for three times, five seconds apart, and then the
-// event gives up until the next lobby entry.
-TEST_F(CountryEventScreens, GivesUpOnADefineThatLagsTheClock) {
-  Play("server country lag\nallow \"still past its results' end\"");
-  const std::vector<std::string> calls = CallsDuring([&] { Play("server clock 7d\nwait 30"); });
-  EXPECT_EQ(CountOf(calls, "GetCountryEventDefine"), 3);
-  Play("expect log \"still past its results' end\"\nexpect no lobby_button");
-  EXPECT_EQ(CountryCalls(CallsDuring([&] { Play("wait 30"); })), 0);
+// A define that is already past its results when it comes is asked for again once a minute, not every five seconds,
+// and the event never gives up: its lobby button stays.
+TEST_F(CountryEventScreens, AsksOnceAMinuteForADefineThatLagsTheClock) {
+  Play("server country lag");
+  const std::vector<std::string> calls = CallsDuring([&] { Play("server clock 7d\nwait 130"); });
+  EXPECT_GE(CountOf(calls, "GetCountryEventDefine"), 2);
+  EXPECT_LE(CountOf(calls, "GetCountryEventDefine"), 4);
+  Play("expect lobby_button");
 }
 
 // Other players' names are drawn as typed.

@@ -5,9 +5,7 @@
 #include "app/cooling_store_observer.h"
 #include "app/model/game_clock.h"
 #include "battle/model/poker/rank_class.h"
-#include "engine/base/log.h"
 #include "framework/localization/localization.h"
-#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_looks.h"
 #include "modes/contest/widgets/calculating_panel.h"
@@ -33,7 +31,6 @@ void CountryEventFacade::RegisterOnNeedOpenPlayerIdentity(const Callback<const s
 }
 
 void CountryEventFacade::RefreshLobbyButton() {
-  expiredReloads_ = 0;
   eventInvoker_.CancelAllInvoke();
   RefreshLobbyButton_();
 }
@@ -56,7 +53,7 @@ void CountryEventFacade::RefreshData_(Callback<> onEnd) {
 }
 
 void CountryEventFacade::OnRefreshLobbyButtonEnd_() {
-  if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredReloads_ = 0;
+  if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredDefine_.Record(false);
   RefreshLobbyButtonDirectly_();
   StartScheduler_();
 }
@@ -84,7 +81,7 @@ void CountryEventFacade::OnUILoaded_() {
 
 // Between the season's end and its results only the calculating panel shows, and the event counts as closed.
 void CountryEventFacade::SelectOpenPanel_() {
-  if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredReloads_ = 0;
+  if (!define_->IsDefineExpired(clock_->GetAccuracyServerTime())) expiredDefine_.Record(false);
   if (define_->IsSeasonEnd(clock_->GetAccuracyServerTime())) {
     Close_();
     calculating_->OpenPanel("CountryEventTitle");
@@ -161,20 +158,17 @@ void CountryEventFacade::Refresh_() {
   LoadUI_();
 }
 
-// A define that is already past its results' end would be asked for again at once, for ever: the second and third
-// reload wait for the closed check's time, and then the event gives up until the next lobby entry.
+// A define that is already past its results' end would be asked for again at once, for ever, as while the server's
+// clock lags the game's: it is asked for again once its cool-down is over, meanwhile checked at the closed check's
+// pace, and the lobby button stays for as long as the season that it gives has begun.
 void CountryEventFacade::OnCalculateResultEnd_() {
   scheduler_->Stop();
-  if (expiredReloads_ >= kMostExpiredReloads) {
-    LogError(Format("Country event: the define is still past its results' end after {0} reloads", kMostExpiredReloads));
-    lobbyButton_->ClosePanel();
-    return CloseScreens_();
-  }
-  if (expiredReloads_++ == 0) return ReloadExpired_();
-  eventInvoker_.Invoke(this, &CountryEventFacade::ReloadExpired_, CountryEventScheduler::kCheckCdSecWhenClose);
+  if (expiredDefine_.MayAskAgain()) return ReloadExpired_();
+  eventInvoker_.Invoke(this, &CountryEventFacade::OnCalculateResultEnd_, CountryEventScheduler::kCheckCdSecWhenClose);
 }
 
 void CountryEventFacade::ReloadExpired_() {
+  expiredDefine_.Record(true);  // Until a define comes that isn't.
   calculateResultEnd_->RegisterOnNeedRefresh([this] { Refresh_(); });
   calculateResultEnd_->OnCalculateResultEnd();
 }

@@ -7,6 +7,7 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
+#include "net/cooldown.h"
 
 namespace zandrel {
 
@@ -32,9 +33,6 @@ class LobbyCountryEventButtonPresenter;
 class CountryEventFacade {
  public:
   static constexpr bool kAutoBind = true;
-  // A define that comes already past its results' end is asked for again no sooner than the closed check, and no more
-  // than this many times running.
-  static constexpr int kMostExpiredReloads = 3;
 
   // Built where its screens' classes are known.
   CountryEventFacade();
@@ -90,8 +88,8 @@ class CountryEventFacade {
   Inject<GetCountryEventStateProtocolModel> state_;
   Inject<GameDateTimeRegulator> clock_;
   EventInvoker eventInvoker_;
+  StaleAnswerCooldown expiredDefine_;
   bool isOpening_ = false;
-  int expiredReloads_ = 0;
 };
 
 }  // namespace zandrel
