@@ -64,7 +64,7 @@ class GameClock : public DriverService {
   }
 
   ~GameClock() override {
-    std::ofstream(file_) << DateTime::UtcNow().Ticks();
+    std::ofstream(file_) << SystemClock::TrueUtcNow().Ticks();
     SystemClock::Reset();
   }
 

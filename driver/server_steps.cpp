@@ -1,4 +1,5 @@
-// The driver's own local server, and the `server ...` steps of scripts.
+// The driver's own local server, the `server ...` steps of scripts, and the `phone ...` steps that set the phone's
+// clock.
 #include <algorithm>
 
 #include "driver/driver.h"
@@ -76,6 +77,18 @@ void MoveBothClocks(Driver& driver, StepArguments& arguments) {
   driver.Frame();
 }
 
+// The phone's settings: its clock set ahead or behind, and its zone's offset moved, as summer time does. Neither moves
+// the time that passes, nor the server's.
+void MovePhoneClock(Driver& driver, StepArguments& arguments) {
+  SystemClock::MoveWallClock(TakeDuration(arguments));
+  driver.Frame();
+}
+
+void MovePhoneZone(Driver& driver, StepArguments& arguments) {
+  SystemClock::SetUtcOffset(SystemClock::UtcOffset() + TakeDuration(arguments));
+  driver.Frame();
+}
+
 void MoveServerClock(Driver& driver, StepArguments& arguments) {
   devserver::Realm& realm = ServerOf(driver).GetRealm();
   realm.Transact([&] { realm.MoveClock(TakeDuration(arguments)); });
@@ -141,6 +154,8 @@ void KillGame(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server restart", RestartServer),
     RegisterDriverStep("server clock", MoveBothClocks),
     RegisterDriverStep("server skew", MoveServerClock),
+    RegisterDriverStep("phone clock", MovePhoneClock),
+    RegisterDriverStep("phone zone", MovePhoneZone),
     RegisterDriverStep("server state",
                        [](Driver& driver, StepArguments& words) { ServerOf(driver).ApplyAccountState(words.Text()); }),
     RegisterDriverStep("server expect", ExpectCall),

@@ -127,7 +127,7 @@ std::vector<Account*> Realm::Accounts() {
   return accounts;
 }
 
-DateTime Realm::Now() const { return DateTime::UtcNow() + kServerZone + clockOffset_; }
+DateTime Realm::Now() const { return SystemClock::TrueUtcNow() + kServerZone + clockOffset_; }
 
 void Realm::MoveClock(TimeSpan span) {
   clockOffset_ = clockOffset_ + span;

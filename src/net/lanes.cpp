@@ -56,7 +56,7 @@ void ProtocolLanes::RecoverFailedRequests() {
 void ProtocolLanes::SendHead_(Lane lane) {
   Queue& queue = QueueOf_(lane);
   queue.AttemptsLeft = lane == Lane::Sprite ? kImageAttempts : 1;
-  queue.SentAt = DateTime::UtcNow();
+  queue.SentAt = SystemClock::Monotonic();
   if (lane == Lane::Normal) Guarded(OnBlockingRequestSent);
   const SendCmd& head = queue.Entries.front();
   ProtocolLogger::LogSendPackage(head.Package);
@@ -108,7 +108,7 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
   const Queue& queue = QueueOf_(lane);
   if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
   ProtocolLogger::LogRecvPackage(queue.Entries.front().Package, lane == Lane::Sprite ? "Get Sprite." : body,
-                                 DateTime::UtcNow() - queue.SentAt);
+                                 SystemClock::Monotonic() - queue.SentAt);
   if (lane != Lane::Sprite) OnAnyAnswer(queue.Entries.front().Package, body);
   Finish_(lane, deliver, true);
 }

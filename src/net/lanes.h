@@ -92,7 +92,7 @@ class ProtocolLanes : public Trackable {
   struct Queue {
     std::deque<SendCmd> Entries;  // The head stays until its callback has returned.
     int AttemptsLeft = 0;
-    DateTime SentAt;
+    TimeSpan SentAt;  // On the monotonic clock.
   };
 
   Queue& QueueOf_(Lane lane) { return queues_.at(static_cast<std::size_t>(lane)); }

@@ -98,9 +98,28 @@ TEST_F(DateTimeTest, ArithmeticIsExactAndStaysInRange) {
 }
 
 TEST_F(DateTimeTest, AFrozenClockMovesOnlyWhenAdvanced) {
+  const TimeSpan before = SystemClock::Monotonic();
   SystemClock::Freeze(DateTime(2024, 1, 1, 20));
+  const TimeSpan frozen = SystemClock::Monotonic();
+  EXPECT_GE(frozen, before) << "a freeze never turns the monotonic clock back";
   SystemClock::Advance(TimeSpan::FromMinutes(30));
   EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 2, 5, 30));
+  EXPECT_EQ(SystemClock::Monotonic() - frozen, TimeSpan::FromMinutes(30));
+}
+
+// A setting moves the wall clock and a zone its local time; neither moves the time that passes, nor the true time.
+TEST_F(DateTimeTest, TheWallClockAndTheZoneMoveAlone) {
+  SystemClock::Freeze(DateTime(2024, 1, 1, 20));
+  const TimeSpan start = SystemClock::Monotonic();
+  SystemClock::MoveWallClock(TimeSpan::FromDays(-1));
+  SystemClock::SetUtcOffset(TimeSpan::FromHours(10));
+  SystemClock::Advance(TimeSpan::FromSeconds(5));
+  EXPECT_EQ(DateTime::UtcNow(), DateTime(2023, 12, 31, 20, 0, 5));
+  EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 1, 6, 0, 5));
+  EXPECT_EQ(SystemClock::TrueUtcNow(), DateTime(2024, 1, 1, 20, 0, 5));
+  EXPECT_EQ(SystemClock::Monotonic() - start, TimeSpan::FromSeconds(5));
+  SystemClock::Freeze(DateTime(2024, 1, 1, 20));
+  EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 1, 1, 20)) << "a freeze sets the wall clock whole";
 }
 
 }  // namespace

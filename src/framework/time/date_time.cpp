@@ -24,8 +24,23 @@ constexpr int64_t kMaxTicks = 3'652'059 * TimeSpan::kTicksPerDay - 1;
 constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
 
 std::atomic<int64_t> frozenTicks = kUnset;
+std::atomic<int64_t> frozenMonotonicTicks = kUnset;
 std::atomic<int64_t> advancedTicks = 0;
+std::atomic<int64_t> wallClockMoveTicks = 0;
 std::atomic<int64_t> utcOffsetTicks = kUnset;
+
+using Tick = chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
+int64_t DeviceMonotonicTicks() {
+#ifdef CLOCK_BOOTTIME
+  // A phone asleep is time passed too.
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+    return now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / (1'000'000'000 / TimeSpan::kTicksPerSecond);
+  }
+#endif
+  return chrono::floor<Tick>(chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 [[noreturn]] void ThrowOutOfRange() { throw std::out_of_range("the date or time span is out of range"); }
 
@@ -251,14 +266,7 @@ DateTime DateTime::FromTicks(int64_t ticks) {
 
 DateTime DateTime::Now() { return UtcNow().AddClamped(SystemClock::UtcOffset()); }
 
-DateTime DateTime::UtcNow() {
-  using Tick = chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
-  int64_t ticks = frozenTicks;
-  if (ticks == kUnset) {
-    ticks = UnixEpoch().ticks_ + chrono::floor<Tick>(chrono::system_clock::now().time_since_epoch()).count();
-  }
-  return FromTicks(ticks).AddClamped(TimeSpan::FromTicks(advancedTicks));
-}
+DateTime DateTime::UtcNow() { return SystemClock::TrueUtcNow().AddClamped(TimeSpan::FromTicks(wallClockMoveTicks)); }
 
 int DateTime::DaysInMonth(int year, int month) {
   if (!InRange(year, 1, kMaxYear) || !InRange(month, 1, kMonthsPerYear)) ThrowOutOfRange();
@@ -318,17 +326,36 @@ TimeSpan SystemClock::UtcOffset() {
   return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::kTicksPerSecond);
 }
 
+TimeSpan SystemClock::Monotonic() {
+  const int64_t frozen = frozenMonotonicTicks;
+  return TimeSpan::FromTicks(frozen == kUnset ? DeviceMonotonicTicks() : frozen) + TimeSpan::FromTicks(advancedTicks);
+}
+
+DateTime SystemClock::TrueUtcNow() {
+  int64_t ticks = frozenTicks;
+  if (ticks == kUnset) {
+    ticks = DateTime::UnixEpoch().Ticks() + chrono::floor<Tick>(chrono::system_clock::now().time_since_epoch()).count();
+  }
+  return DateTime::FromTicks(ticks).AddClamped(TimeSpan::FromTicks(advancedTicks));
+}
+
+// The monotonic clock goes on from where it stands, so that no span measured across a freeze runs backwards.
 void SystemClock::Freeze(DateTime utcNow) {
+  frozenMonotonicTicks = Monotonic().Ticks();
   frozenTicks = utcNow.Ticks();
   advancedTicks = 0;
+  wallClockMoveTicks = 0;
 }
 
 void SystemClock::Advance(TimeSpan span) { advancedTicks += span.Ticks(); }
+void SystemClock::MoveWallClock(TimeSpan span) { wallClockMoveTicks += span.Ticks(); }
 void SystemClock::SetUtcOffset(TimeSpan offset) { utcOffsetTicks = offset.Ticks(); }
 
 void SystemClock::Reset() {
   frozenTicks = kUnset;
+  frozenMonotonicTicks = kUnset;
   advancedTicks = 0;
+  wallClockMoveTicks = 0;
   utcOffsetTicks = kUnset;
 }
 

@@ -112,14 +112,22 @@ class DateTime {
   int64_t ticks_ = 0;
 };
 
-// What DateTime::Now reads. Tests and the driver take it over; any thread may read it.
+// What DateTime::Now reads, and the device's monotonic clock. Tests and the driver take them over; any thread may read
+// them.
 struct SystemClock {
   static TimeSpan UtcOffset();  // Of the device's zone, now.
+  // Time passed since some moment of the device's own, suspended time included: neither a setting nor a zone moves
+  // it, so that a span between two readings is the time that passed. What else it reads means nothing.
+  static TimeSpan Monotonic();
+  // The time that the device's clock would read had no setting moved it: what a server elsewhere reads.
+  static DateTime TrueUtcNow();
 
-  static void Freeze(DateTime utcNow);  // From here on only Advance moves the clock.
-  static void Advance(TimeSpan span);   // Frozen or not.
-  static void SetUtcOffset(TimeSpan offset);
-  static void Reset();  // Back to the device's own time and zone.
+  static void Freeze(DateTime utcNow);  // From here on only Advance moves either clock.
+  static void Advance(TimeSpan span);   // Both clocks, as time passing does; frozen or not.
+  // The device's clock alone, as a setting moves it: DateTime::UtcNow and Now, not Monotonic nor TrueUtcNow.
+  static void MoveWallClock(TimeSpan span);
+  static void SetUtcOffset(TimeSpan offset);  // The zone alone, as a change of zone or of summer time moves it.
+  static void Reset();                        // Back to the device's own time and zone.
 };
 
 }  // namespace zandrel
