@@ -59,6 +59,34 @@ TEST_F(GameClock, MovesInWholeSeconds) {
   EXPECT_EQ(clock_.GetPassSecondWithServerTime(now.AddSeconds(3)), 0);
 }
 
+// The phone's clock or zone moved under a running game: the game clock goes on from the server's time by the seconds
+// that passed, whatever the phone's clock reads.
+TEST_F(GameClock, NeitherThePhonesClockNorItsZoneMovesIt) {
+  const struct {
+    const char* Move;
+    TimeSpan Clock;
+    TimeSpan Zone;
+  } moves[] = {{"summer time begins", {}, TimeSpan::FromHours(1)},
+               {"summer time ends", {}, TimeSpan::FromHours(-1)},
+               {"the clock set 3 hours ahead", TimeSpan::FromHours(3), {}},
+               {"a day ahead", TimeSpan::FromDays(1), {}},
+               {"a day behind", TimeSpan::FromDays(-1), {}},
+               {"an hour behind", TimeSpan::FromHours(-1), {}},
+               {"a zone of its own ahead, the clock behind", TimeSpan::FromMinutes(-90), TimeSpan::FromHours(5.5)}};
+  for (const auto& [move, clock, zone] : moves) {
+    SCOPED_TRACE(move);
+    SystemClock::Freeze(DateTime(2031, 7, 1));
+    SystemClock::SetUtcOffset(TimeSpan::FromHours(2));
+    clock_.Sync(DateTime(2024, 3, 23, 12));
+    SystemClock::Advance(TimeSpan::FromSeconds(60));
+    SystemClock::MoveWallClock(clock);
+    SystemClock::SetUtcOffset(SystemClock::UtcOffset() + zone);
+    SystemClock::Advance(TimeSpan::FromSeconds(60.5));
+    EXPECT_EQ(clock_.GetAccuracyServerTime(), DateTime(2024, 3, 23, 12, 2));
+    EXPECT_EQ(clock_.GetRemainSecondWithServerTime("2024-03-23T15:00:00+08:00"), 3 * 3600 - 120);
+  }
+}
+
 TEST_F(GameClock, AnEventIncludesBothItsBounds) {
   const char* before = "2024-03-23T11:59:59+08:00";
   const char* now = "2024-03-23T12:00:00+08:00";

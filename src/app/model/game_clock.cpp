@@ -6,11 +6,11 @@ namespace zandrel {
 
 void GameDateTimeRegulator::Sync(DateTime serverTime) {
   SetServerFocusTime(serverTime);
-  SetClientFocusTime(DateTime::Now());
+  SetClientFocusTime(SystemClock::Monotonic());
 }
 
 DateTime GameDateTimeRegulator::GetAccuracyServerTime() const {
-  const int elapsed = (DateTime::Now() - clientDateTime_).WholeSeconds();
+  const int elapsed = (SystemClock::Monotonic() - clientMonotonicTime_).WholeSeconds();
   return serverDateTime_.AddClamped(TimeSpan::FromSeconds(elapsed));
 }
 

@@ -1,5 +1,6 @@
 // The game clock, which every countdown, event and cool-down reads: the server's time as last received, plus the whole
-// seconds that have passed on the device since.
+// seconds that have passed on the device since, as its monotonic clock counts them, so that neither the phone's clock
+// set ahead or behind nor a change of its zone or of summer time moves it.
 #pragma once
 
 #include <string_view>
@@ -14,7 +15,8 @@ enum class EventDurationType { Upcoming, InProgress, Expired };
 class GameDateTimeRegulator {
  public:
   void SetServerFocusTime(DateTime serverTime) { serverDateTime_ = serverTime; }
-  void SetClientFocusTime(DateTime localTime) { clientDateTime_ = localTime; }
+  // The monotonic clock's reading at the sync (SystemClock::Monotonic).
+  void SetClientFocusTime(TimeSpan monotonicTime) { clientMonotonicTime_ = monotonicTime; }
   // Both of the above: it is `serverTime` now.
   void Sync(DateTime serverTime);
 
@@ -32,7 +34,7 @@ class GameDateTimeRegulator {
 
  private:
   DateTime serverDateTime_;
-  DateTime clientDateTime_;
+  TimeSpan clientMonotonicTime_;
 };
 
 }  // namespace zandrel
