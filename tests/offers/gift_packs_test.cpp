@@ -192,6 +192,18 @@ TEST_F(GiftPacks, AScheduleThatEndsRebuildsOnceAndTheOtherCountsOn) {
   EXPECT_EQ(rebuilds, 1);
 }
 
+// With the server's clock an hour behind the game's, the schedule of three hours ends an hour early on the game clock
+// and leaves the store; the server's time, read again as the game comes back to the foreground, brings it back until
+// its end on the server's clock.
+TEST_F(GiftPacks, AScheduleEndedOnlyOnTheGameClockComesBackWithTheServersTime) {
+  const char* const shortBlock = "event_packs/blocks/gift_pack_event_block[1]";
+  Play(Format(
+      "tap @LobbyMenuStore\nwait season_pass\nreveal {0}\nserver skew -1h\nserver clock 3h\nwait 2\nexpect no {0}",
+      shortBlock));
+  Play(Format("minimise\nrestore\nwait 2\nreveal {0}\nexpect {0}/remain \"59m*\"", shortBlock));
+  Play(Format("server clock 1h\nwait 2\nexpect no {0}", shortBlock));
+}
+
 TEST_F(GiftPacks, AnUnknownDailyPackCostsAFortuneAndHoldsNothing) {
   Get<GetDailyGiftPackDefineProtocolModel>().SetPackage({{PackDefine{.ID = 101}}});
   const PackDefine pack = Get<GiftPackDefineParser>().GetDailyPack(999);

@@ -24,6 +24,7 @@
 #include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "offers/top_ups/top_ups_facade.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/quests/quest_facade.h"
@@ -36,6 +37,7 @@
 #include "social/links/hyper_link_invitation_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_facade.h"
+#include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
@@ -115,7 +117,13 @@ void ApplicationFocusSetter::SetUp() {
   focus.SetUp();
   focus.RegisterOnFocusEvent(OnFocus);
   focus.RegisterOnPauseEvent(OnPause);
-  Get<GameTimeFacade>().RegisterOnReceivedTimeEvent([] { Get<StartNewSeasonFacade>().OnFocusGameEvent(); });
+  // With the server's time read again, what the game clock alone had taken away shows again while it is still on.
+  Get<GameTimeFacade>().RegisterOnReceivedTimeEvent([] {
+    Get<StartNewSeasonFacade>().OnFocusGameEvent();
+    Get<StoreRefreshObserver>().RefreshStorePage();
+    Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
+    Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
+  });
 }
 
 void WebSetter::SetUp() {
