@@ -114,6 +114,24 @@ void RestartServer(Driver& driver, StepArguments&) {
   ServerOf(driver).Settle();
 }
 
+// server certificate expired|not-yet-valid|valid: what a device whose clock is years ahead or behind sees of the
+// current certificate, from the next connection on. Every call then fails.
+void ShowCertificate(Driver& driver, StepArguments& arguments) {
+  using devserver::CertificateDates;
+  constexpr std::pair<std::string_view, CertificateDates> kDates[] = {
+      {"valid", CertificateDates::Valid},
+      {"expired", CertificateDates::Expired},
+      {"not-yet-valid", CertificateDates::NotYetValid},
+  };
+  const std::string word = arguments.Text();
+  const auto dates = std::ranges::find(kDates, word, &std::pair<std::string_view, CertificateDates>::first);
+  if (dates == std::end(kDates)) throw DriverError("a certificate is valid, expired or not-yet-valid, not " + word);
+  ServerOf(driver).ShowCertificate(dates->second);
+  if (dates->second == CertificateDates::Valid) return;
+  for (const char* part : {"certificate has expired", "certificate is not yet valid", "Recv protocol failed: "})
+    driver.AllowError(part);
+}
+
 void RunScriptCommand(Driver& driver, StepArguments& arguments) {
   const std::string name = arguments.Text();
   devserver::Words words;
@@ -152,6 +170,7 @@ void KillGame(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server restart", RestartServer),
+    RegisterDriverStep("server certificate", ShowCertificate),
     RegisterDriverStep("server clock", MoveBothClocks),
     RegisterDriverStep("server skew", MoveServerClock),
     RegisterDriverStep("phone clock", MovePhoneClock),

@@ -103,18 +103,19 @@ LocalServer::LocalServer(const ServerOptions& options) {
     if (!*log_) throw std::runtime_error("Cannot write " + options.LogFile);
   }
   RequireLoopback(options.Host);
+  host_ = options.Host;
+  certificate_ = EnsureCertificate(options.DataDir, options.Host);
   TransportOptions transport{
       .Host = options.Host,
       .SocketPort = PortOf(Server::Match),
       .SocketPath = std::string(kBattleSocketPath),
-      .Certificate = EnsureCertificate(options.DataDir, options.Host),
+      .Certificate = certificate_,
       .OnRequest = [this](const auto& exchange) { arrived_.push_back(exchange); },
       .OnChannelOpened = [this](const auto& link) { sessions_[link.get()] = std::make_shared<Session>(*this, link); },
       .OnChannelMessage = [this](Channel& link, const auto& frame) { OnFrame_(*sessions_.at(&link), frame); },
       .OnChannelClosed = [this](Channel& link) { OnSocketClosed_(link); },
   };
   for (const Server server : kServers) transport.Ports.push_back(PortOf(server));
-  caFile_ = transport.Certificate.Certificate;
   transport_ = std::make_unique<Transport>(std::move(transport));
   makeRealm_ = [this, database = options.DataDir + "/server.db", seed = options.Seed,
                 url = Format("https://{0}:{1}/", options.Host, PortOf(Server::App))] {
@@ -179,6 +180,10 @@ void LocalServer::ApplyAccountState(const std::string& name) {
 void LocalServer::RunScriptCommand(const std::string& name, const Words& words) {
   const auto& run = Named(routes_.scriptCommands_, name, "command");
   realm_->Transact([&] { run(*realm_, words); });
+}
+
+void LocalServer::ShowCertificate(CertificateDates dates) {
+  transport_->UseCertificate(CertificateOfDates(certificate_, host_, dates));
 }
 
 void LocalServer::DropSockets() {

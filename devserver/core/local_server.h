@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/core/certificate.h"
 #include "devserver/core/routes.h"
 
 namespace zandrel::devserver {
@@ -60,7 +61,9 @@ class LocalServer {
   Realm& GetRealm() { return *realm_; }
   // The account that called last. Throws if there is none.
   Account& Player() { return routes_.Player_(*realm_); }
-  const std::string& CaFile() const { return caFile_; }
+  const std::string& CaFile() const { return certificate_.Authority; }
+  // From the next connection on, the certificate shown is one of those dates, of the same authority.
+  void ShowCertificate(CertificateDates dates);
 
   // These throw for a name that no feature has added.
   void SetFault(const std::string& path, Fault fault);
@@ -104,7 +107,8 @@ class LocalServer {
   void Log_(const std::string& line);
 
   Routes routes_;
-  std::string caFile_;
+  std::string host_;
+  CertificateFiles certificate_;
   std::unique_ptr<std::ostream> log_;
   std::unique_ptr<Transport> transport_;  // Before all that holds its connections.
   std::map<const Channel*, std::shared_ptr<Session>> sessions_;

@@ -123,6 +123,13 @@ class HttpConnection : public Exchange, public std::enable_shared_from_this<Http
 
   bool IsWaiting() const override { return waiting_; }
 
+  // Between two requests, or before the first.
+  void CloseIfIdle() {
+    if (waiting_ || upgraded_) return;
+    Error ignored;
+    stream_.next_layer().close(ignored);
+  }
+
  private:
   void Read_() {
     parser_.emplace().body_limit(kMaxMessageBytes);
@@ -138,6 +145,7 @@ class HttpConnection : public Exchange, public std::enable_shared_from_this<Http
     Path = target.substr(0, query);
     Query = query == std::string_view::npos ? "" : target.substr(query + 1);
     if (Port == options_.SocketPort && Path == options_.SocketPath && beast::websocket::is_upgrade(request)) {
+      upgraded_ = true;
       return std::make_shared<SocketConnection>(std::move(stream_), options_)->Accept(request);
     }
     IsPost = request.method() == http::verb::post;
@@ -160,6 +168,7 @@ class HttpConnection : public Exchange, public std::enable_shared_from_this<Http
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
   bool waiting_ = false;
+  bool upgraded_ = false;  // Its stream went to the socket's connection.
 };
 
 }  // namespace
@@ -178,7 +187,10 @@ struct Transport::State {
       if (!error) {
         ++Accepted;
         socket.set_option(Tcp::no_delay(true), error);
-        std::make_shared<HttpConnection>(TlsStream(std::move(socket), Tls), port, Options)->Start();
+        const auto connection = std::make_shared<HttpConnection>(TlsStream(std::move(socket), Tls), port, Options);
+        std::erase_if(Connections, [](const auto& each) { return each.expired(); });
+        Connections.push_back(connection);
+        connection->Start();
       }
       Accept(acceptor, port);
     });
@@ -188,6 +200,7 @@ struct Transport::State {
   asio::ssl::context Tls{asio::ssl::context::tls_server};
   asio::io_context Io{1};
   std::list<Tcp::acceptor> Acceptors;
+  std::vector<std::weak_ptr<HttpConnection>> Connections;
   int Accepted = 0;
 };
 
@@ -201,8 +214,7 @@ Transport::Transport(TransportOptions options) : state_(std::make_unique<State>(
   if (SSL_CTX_set1_groups_list(state.Tls.native_handle(), kKeyExchangeGroups) != 1) {
     throw std::runtime_error("Cannot set the key exchanges");
   }
-  state.Tls.use_certificate_chain_file(state.Options.Certificate.Certificate);
-  state.Tls.use_private_key_file(state.Options.Certificate.Key, asio::ssl::context::pem);
+  UseCertificate(state.Options.Certificate);
   for (const int port : state.Options.Ports) {
     try {
       state.Acceptors.emplace_back(state.Io, Tcp::endpoint(address, static_cast<asio::ip::port_type>(port)));
@@ -222,5 +234,15 @@ void Transport::Poll(std::chrono::microseconds wait) {
 }
 
 int Transport::AcceptedConnections() const { return state_->Accepted; }
+
+// A connection takes its copy of the context's certificate as it is accepted, on this same thread. The connections
+// that wait for a request close, so that the next call shakes hands again.
+void Transport::UseCertificate(const CertificateFiles& certificate) {
+  state_->Tls.use_certificate_chain_file(certificate.Certificate);
+  state_->Tls.use_private_key_file(certificate.Key, asio::ssl::context::pem);
+  for (const auto& connection : state_->Connections) {
+    if (const auto open = connection.lock()) open->CloseIfIdle();
+  }
+}
 
 }  // namespace zandrel::devserver

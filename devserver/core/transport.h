@@ -70,6 +70,8 @@ class Transport {
   // Does all the work that is ready, first waiting up to `wait` for some.
   void Poll(std::chrono::microseconds wait);
   int AcceptedConnections() const;
+  // Shown from the next connection on; those open keep theirs.
+  void UseCertificate(const CertificateFiles& certificate);
 
  private:
   struct State;

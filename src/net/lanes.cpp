@@ -95,7 +95,7 @@ void ProtocolLanes::OnResponse_(Lane lane, const HttpResponse& response) {
     const char* stage = lane == Lane::Sprite ? " OnRecvTextureError_: " : " OnRecvError_: ";
     if (lane != Lane::NoResponse) LogError(entry.Package.Url + stage + reason.what());
     if (queue.AttemptsLeft > 0) return Attempt_(lane);
-    const ProtocolException error(reason.what(), entry.Package);
+    const ProtocolException error(reason.what(), entry.Package, response.Fault);
     if (lane == Lane::NoResponse && !response.Succeeded()) ProtocolLogger::LogWebError(entry.Package, response);
     ProtocolLogger::LogRecvError(error);
     if (entry.OnServerFailure && IsAnsweredFailure(response.Status)) return FailOnServer_(lane);
@@ -115,7 +115,7 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
 
 void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error, int status) {
   if (lane == Lane::Sprite) {
-    Guarded(OnRequestFailed);
+    Guarded([&] { OnRequestFailed(error.Fault()); });
     return Finish_(
         lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); }, false);
   }
@@ -134,7 +134,7 @@ void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int s
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   failed_.push_back({lane, entry, status});
-  if (isConnectionFault) Guarded(OnRequestFailed);
+  if (isConnectionFault) Guarded([&] { OnRequestFailed(error.Fault()); });
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
     const Cause::Scope cause(entry.Origin);

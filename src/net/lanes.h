@@ -76,7 +76,7 @@ class ProtocolLanes : public Trackable {
   // For the connection views, which hear before the request's own callbacks do.
   Callback<> OnBlockingRequestSent;
   Callback<> OnBlockingRequestAnswered;
-  Callback<> OnRequestFailed;  // On any lane.
+  Callback<ConnectionFault> OnRequestFailed;  // On any lane, with why it failed.
 
   // For a test that watches every scene's calls, as the sweep does to tell what a tap set going: each call as it goes
   // out, with its cause and whether it reads or writes, and each answer that arrives.

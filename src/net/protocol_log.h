@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/connection_fault.h"
 #include "framework/time/date_time.h"
 
 namespace zandrel {
@@ -18,14 +19,17 @@ struct SendPackage {
 
 class ProtocolException : public std::runtime_error {
  public:
-  ProtocolException(const std::string& message, SendPackage package)
-      : std::runtime_error(message), package_(std::move(package)) {}
+  ProtocolException(const std::string& message, SendPackage package, ConnectionFault fault = ConnectionFault::Other)
+      : std::runtime_error(message), package_(std::move(package)), fault_(fault) {}
 
   const SendPackage& GetPackage() const { return package_; }
+  // Why the exchange failed, where the player can put it right.
+  ConnectionFault Fault() const { return fault_; }
   std::string ToString() const { return package_.Url + " " + what(); }
 
  private:
   SendPackage package_;
+  ConnectionFault fault_;
 };
 
 // The JSON text with "***" for player and device ids, sign-in ids, receipts, the push token and the request code.

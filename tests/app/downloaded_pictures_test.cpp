@@ -57,7 +57,7 @@ class DownloadedPicturesTest : public ServerTest {
             return EncodePng(Bitmap(4, 4, {0, 0, 0, 255}));
           });
         }) {
-    kernel_->Get<ProtocolLanes>().OnRequestFailed = [this] { ++panels_; };
+    kernel_->Get<ProtocolLanes>().OnRequestFailed = [this](ConnectionFault) { ++panels_; };
   }
 
   static std::string UrlOf(const std::string& name) { return HostDefine::BaseUrl(Server::App) + "pictures/" + name; }
@@ -150,7 +150,7 @@ TEST_F(DownloadedPicturesTest, ADownloadThatIsNoPngRunsTheErrorCallbackWithoutTh
   EXPECT_TRUE(FileExists(CachedPath("fine.png")));
 
   NewScene();
-  kernel_->Get<ProtocolLanes>().OnRequestFailed = [this] { ++panels_; };
+  kernel_->Get<ProtocolLanes>().OnRequestFailed = [this](ConnectionFault) { ++panels_; };
   EXPECT_EQ(Request({"svg.png"}), (Texts{"error"}));
   EXPECT_EQ(downloads_, 4);
   EXPECT_EQ(panels_, 0);

@@ -191,6 +191,18 @@ TEST_F(ServicesTest, APageOpensOnlyWebAddressesAndRedeemsItsCodeOnce) {
   EXPECT_EQ(claims, 1);
 }
 
+TEST_F(ServicesTest, APageRefusedForItsCertificatesDatesAsksForTheDate) {
+  auto& web = Get<WebObserver>();
+  const std::string address = HostDefine::BaseUrl(Server::App) + "welcome/index.html";
+  Play("server certificate expired");
+  web.OpenWebView(address, {{-320, -400}, {320, 400}});
+  Play("wait web_view/@WrongTimeInfo\nshot web-view-wrong-time");
+  web.CloseWebView();
+  Play("server certificate valid");
+  web.OpenWebView(address, {{-320, -400}, {320, 400}});
+  Play("wait \"Welcome to Zandrel\"\nexpect no web_view/@WrongTimeInfo");
+}
+
 TEST_F(ServicesTest, ThePlayersIdGoesOnlyToEncryptedAddresses) {
   for (const char* address : {"http://127.0.0.1:1/news", "https://127.0.0.1:1/news"}) {
     Get<WebObserver>().OpenWebView(address, {{-320, -400}, {320, 400}});

@@ -137,6 +137,21 @@ TEST_F(Connection, GivesUpAfterTwoReconnectsThatHang) {
   EXPECT_EQ(recoveries_, 0);
 }
 
+// As when the device's clock is moved years off during a battle: the link that was open goes on, but a new one is
+// refused.
+TEST_F(Connection, GivesUpOnALinkRefusedForItsCertificatesDatesAskingForTheDate) {
+  StartBeating();
+  server_.ShowCertificate(devserver::CertificateDates::NotYetValid);
+  server_.DropSockets();
+  server_.Settle();
+  for (int attempt = 0; attempt < 3 && dialog_.empty(); ++attempt) {
+    Tick(5.1f);
+    server_.Settle();
+  }
+  EXPECT_EQ(dialog_, "WrongTimeInfo");
+  EXPECT_EQ(recoveries_, 0);
+}
+
 TEST_F(Connection, ReconnectsAtTheFirstMissAfterACloseAndRecoversOnce) {
   StartBeating();
   server_.DropSockets();

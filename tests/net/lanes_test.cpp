@@ -125,7 +125,7 @@ TEST_F(LanesTest, EveryKindOfFailureTakesTheErrorPathAndTheLaneGoesOn) {
                                                  {{Fault::Kind::Garble}, "error: JSON"},
                                                  {{Fault::Kind::Delay, 100}, "error: Request timeout"}};
   int failures = 0;
-  kernel_->Get<ProtocolLanes>().OnRequestFailed = [&] { ++failures; };
+  kernel_->Get<ProtocolLanes>().OnRequestFailed = [&](ConnectionFault) { ++failures; };
   const auto check = [&]<class CommandType>(const Fault& fault, const char* error) {
     heard_.clear();
     server_.SetFault(std::string(CommandType::kPath), fault);
@@ -146,7 +146,7 @@ TEST_F(LanesTest, EveryKindOfFailureTakesTheErrorPathAndTheLaneGoesOn) {
 TEST_F(LanesTest, AFailedReadWaitsForThePlayerThenGoesOnWithItsCallbacks) {
   int failures = 0;
   auto& lanes = kernel_->Get<ProtocolLanes>();
-  lanes.OnRequestFailed = [&] { ++failures; };
+  lanes.OnRequestFailed = [&](ConnectionFault) { ++failures; };
   const auto check = [&]<class CommandType>(const Fault& fault) {
     heard_.clear();
     server_.SetFault(std::string(CommandType::kPath), fault);
@@ -220,7 +220,7 @@ TEST_F(LanesTest, AWriteSentWithRetryGoesOutAgainUnlessTheServerTurnedItDown) {
 TEST_F(LanesTest, AServersOwnFailureGoesToTheCallerThatTellsOfItAndNoOtherFailureDoes) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
   int panels = 0;
-  lanes.OnRequestFailed = [&] { ++panels; };
+  lanes.OnRequestFailed = [&](ConnectionFault) { ++panels; };
   const auto send = [&](const std::string& text) {
     heard_.clear();
     kernel_->Get<StatusEchoCommand>().SendTellingServerFailure(
@@ -251,7 +251,7 @@ TEST_F(LanesTest, AServersOwnFailureGoesToTheCallerThatTellsOfItAndNoOtherFailur
 TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
   int failures = 0;
   auto& lanes = kernel_->Get<ProtocolLanes>();
-  lanes.OnRequestFailed = [&] { ++failures; };
+  lanes.OnRequestFailed = [&](ConnectionFault) { ++failures; };
   bool isUsable = false;
   kernel_->Get<GetEchoCommand>().Send({"read"}, [&](const Note& note) {
     if (!std::exchange(isUsable, true)) throw std::out_of_range("index 9 of 3");
@@ -278,7 +278,7 @@ TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
 TEST_F(LanesTest, AnAnswerThatCantBeSavedFailsTheCallWithoutTheConnectionPanel) {
   int panels = 0;
   auto& lanes = kernel_->Get<ProtocolLanes>();
-  lanes.OnRequestFailed = [&] { ++panels; };
+  lanes.OnRequestFailed = [&](ConnectionFault) { ++panels; };
   bool canSave = false;
   const auto save = [&](const Note& note) {
     if (!canSave) throw SaveError("/player", "/player/Echo.txt.tmp: Permission denied");
@@ -317,14 +317,35 @@ TEST_F(LanesTest, AnAnswerIsDroppedOnceItsSceneHasGone) {
 
 TEST_F(LanesTest, AnUntrustedCertificateIsRefused) {
   const std::string host = HostDefine::Settings().HostName;
-  for (const std::string& caFile :
-       {std::string(), devserver::EnsureCertificate(folder_.PathOf(""), host).Certificate}) {
+  for (const std::string& caFile : {std::string(), devserver::EnsureCertificate(folder_.PathOf(""), host).Authority}) {
     HostDefine::Configure({.HostName = host, .CaFile = caFile});
     Send("secret");
     server_.Settle();
   }
   EXPECT_THAT(heard_, ElementsAre(HasSubstr("certificate"), HasSubstr("certificate")));
   EXPECT_THAT(server_.RequestedPaths(), IsEmpty());
+}
+
+// As on a device whose clock is years off. A read so refused waits as any failed read does, and goes on once the dates
+// are right; any other failure is told as a connection lost.
+TEST_F(LanesTest, ACertificateRefusedForItsDatesIsToldByItsCauseOnEachLane) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  std::vector<ConnectionFault> told;
+  lanes.OnRequestFailed = [&](ConnectionFault fault) { told.push_back(fault); };
+  server_.ShowCertificate(devserver::CertificateDates::Expired);
+  Send("write");
+  Send<GetQuietEchoCommand>("read");
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("error: SSL certificate problem: certificate has expired"));
+  server_.ShowCertificate(devserver::CertificateDates::Valid);
+  server_.SetFault("Player/Echo", {Fault::Kind::Fail});
+  Send("write");
+  server_.Settle();
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  using enum ConnectionFault;
+  EXPECT_THAT(told, ElementsAre(CertificateDates, CertificateDates, Other));
+  EXPECT_THAT(heard_, ElementsAre(HasSubstr("expired"), "error: HTTP status 500", "read"));
 }
 
 TEST_F(LanesTest, TheLogShowsEachExchangeWithoutItsSecrets) {

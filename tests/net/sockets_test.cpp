@@ -46,6 +46,9 @@ class SocketsTest : public ServerTest {
     client.OnOpen = [this] { events_.push_back("open"); };
     client.OnMessage = [this](const std::string& message) { events_.push_back(message); };
     client.OnClose = [this](int code) { events_.push_back("close " + std::to_string(code)); };
+    client.OnError = [this](const std::string&, ConnectionFault fault) {
+      if (fault == ConnectionFault::CertificateDates) events_.push_back("dates");
+    };
     client.Connect();
     return client;
   }
@@ -59,7 +62,8 @@ class SocketsTest : public ServerTest {
   void Get(HttpRequest request) {
     if (request.CaFile.empty()) request.CaFile = server_.CaFile();
     HttpClient::Shared().Send(std::move(request), [this](const HttpResponse& response) {
-      events_.push_back(response.Succeeded() ? "ok" : response.Error);
+      const bool isDates = response.Fault == ConnectionFault::CertificateDates;
+      events_.push_back(response.Succeeded() ? "ok" : (isDates ? "dates: " : "") + response.Error);
     });
   }
 
@@ -118,14 +122,42 @@ TEST_F(SocketsTest, AnUntrustedCertificateFailsTheSocket) {
   EXPECT_THAT(events_, ElementsAre("close 1015"));
 }
 
+// As a device whose clock is years ahead or behind sees the server's certificate. Both clients tell that cause apart
+// from any other refusal (the test above and below), and connect once the dates are right.
+TEST_F(SocketsTest, ACertificateRefusedForItsDatesIsToldSo) {
+  using devserver::CertificateDates;
+  for (const CertificateDates dates :
+       {CertificateDates::Expired, CertificateDates::NotYetValid, CertificateDates::Valid}) {
+    server_.ShowCertificate(dates);
+    Get({.Url = server_.GetRealm().Url("test/file")});
+    server_.Settle();
+    Connect(HostDefine::MatchServerHostWs(), server_.CaFile());
+    server_.Settle();
+  }
+  EXPECT_THAT(events_, ElementsAre("dates: SSL certificate problem: certificate has expired", "dates", "close 1015",
+                                   "dates: SSL certificate problem: certificate is not yet valid", "dates",
+                                   "close 1015", "ok", "open"));
+}
+
+// A connection kept from before the change is closed, so that the next call meets the new certificate.
+TEST_F(SocketsTest, ACertificateOfOtherDatesHoldsFromTheNextCall) {
+  const std::string url = server_.GetRealm().Url("test/file");
+  Get({.Url = url});
+  server_.Settle();
+  server_.ShowCertificate(devserver::CertificateDates::Expired);
+  Get({.Url = url});
+  server_.Settle();
+  EXPECT_THAT(events_, ElementsAre("ok", testing::StartsWith("dates: ")));
+}
+
 TEST_F(SocketsTest, ATrustedCertificateForAnotherHostIsRefused) {
   const std::string host = HostDefine::Settings().HostName;
   const auto certificate = devserver::EnsureCertificate(folder_.PathOf(""), "127.0.0.9");
   devserver::Transport impostor({.Host = host, .Ports = {kPort}, .Certificate = certificate});
   const std::string address = "://" + host + ":" + std::to_string(kPort) + "/";
-  Get({.Url = "https" + address, .CaFile = certificate.Certificate});
+  Get({.Url = "https" + address, .CaFile = certificate.Authority});
   ServeUntil(impostor, 1);
-  Connect("wss" + address, certificate.Certificate);
+  Connect("wss" + address, certificate.Authority);
   ServeUntil(impostor, 2);
   EXPECT_THAT(events_, ElementsAre(HasSubstr("target host name"), "close 1015"));
 }
@@ -141,7 +173,7 @@ TEST_F(SocketsTest, APostIsNotRepeatedWhenItsKeptConnectionDies) {
   devserver::Transport shop({.Host = host, .Ports = {kPort}, .Certificate = certificate, .OnRequest = dropTheSecond});
   for (const char* path : {"Look", "Buy", "Leave"}) {
     const std::string url = "https://" + host + ":" + std::to_string(kPort) + "/" + path;
-    Get({.Url = url, .JsonBody = "{}", .CaFile = certificate.Certificate});
+    Get({.Url = url, .JsonBody = "{}", .CaFile = certificate.Authority});
     ServeUntil(shop, events_.size() + 1);
   }
   EXPECT_THAT(received, ElementsAre("Look", "Buy", "Leave"));

@@ -35,7 +35,7 @@ void WebView::Load(const std::string& url) {
   url_ = url;
   blocks_.Clear();
   spinner_->SetActive(true);
-  failure_->SetActive(false);
+  failure_->Hide();
   const auto onDone = [view = Handle<WebView>(this), load = ++loadCount_](const HttpResponse& response) {
     if (view && view->loadCount_ == load) view->ShowPage_(response);
   };
@@ -51,8 +51,12 @@ void WebView::Hide() {
 
 void WebView::ShowPage_(const HttpResponse& response) {
   spinner_->SetActive(false);
-  failure_->SetActive(!response.Succeeded());
-  if (!response.Succeeded()) return;
+  if (!response.Succeeded()) {
+    // A page refused for its certificate's dates is told so, as the connection panel tells a call.
+    const bool isWrongTime = response.Fault == ConnectionFault::CertificateDates;
+    failure_->SetTextByKey(isWrongTime ? "WrongTimeInfo" : "WebPageFailed");
+    return failure_->Show();
+  }
   blocks_.Show(ReadWebPage(response.Body), [this](WebBlockView& view, const WebBlock& block) {
     view.SetBlock(block, [this, link = block.Link] { Follow_(link); });
   });

@@ -42,7 +42,7 @@ class WebView : public UIViewBase {
 
   ViewList<WebBlockView> blocks_{this, "page", "app/web_block"};
   Child<Object> spinner_{this, "spinner"};
-  Child<Object> failure_{this, "failure"};
+  Child<UITextView> failure_{this, "failure"};
   Child<UIButtonView> browser_{this, "browser"};
   std::string url_;
   int loadCount_ = 0;

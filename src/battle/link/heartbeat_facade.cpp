@@ -72,7 +72,7 @@ void HeartbeatFacade::OnLoseHeartbeat_() {
 void HeartbeatFacade::Reconnect_() {
   socket_->StopRecvMessage();
   socket_->ClearQueuePackets();
-  if (++reconnectCount_ >= kReconnectsToGiveUp) return ui_->OpenRebootPanel();
+  if (++reconnectCount_ >= kReconnectsToGiveUp) return ui_->OpenRebootPanel(socket_->LastFault());
 
   LogDebug(state_->IsConnected() ? "ReBuildConnect_" : "NormalConnect_");
   socket_->RegisterOnConnectSuccessEvent({this, &HeartbeatFacade::ReconnectSuccess_});

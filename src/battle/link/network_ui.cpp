@@ -18,13 +18,14 @@ void NetworkUIHandler::CloseLoseHeartbeatPanel() {
 
 NetworkUIHandler::NetworkUIHandler() : kernel_(Kernel::Current()) {}
 
-void NetworkUIHandler::OpenRebootPanel() {
+void NetworkUIHandler::OpenRebootPanel(ConnectionFault fault) {
   if (kernel_ && kernel_->IsBound<NetworkConnectionPresenter>()) {
     kernel_->Get<NetworkConnectionPresenter>().GiveWayToLeavingDialog();
   }
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReconnectBattle", .OnClickConfirm = [this] {
-                                scenes_->SwitchScene(SceneType::Login);
-                              }});
+  const bool isWrongTime = fault == ConnectionFault::CertificateDates;
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true,
+                              .Content = isWrongTime ? "WrongTimeInfo" : "ReconnectBattle",
+                              .OnClickConfirm = [this] { scenes_->SwitchScene(SceneType::Login); }});
 }
 
 }  // namespace zandrel

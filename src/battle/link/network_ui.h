@@ -1,6 +1,7 @@
 // What the player sees of a failing battle link: a notice while it is mended, and a dialog when that is given up.
 #pragma once
 
+#include "engine/net/connection_fault.h"
 #include "framework/inject/inject.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/view/view.h"
@@ -21,8 +22,10 @@ class NetworkUIHandler {
   NetworkUIHandler();
   void OpenLoseHeartbeatPanel();
   void CloseLoseHeartbeatPanel();
-  // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it.
-  void OpenRebootPanel();
+  // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it. A link
+  // refused for its certificate's dates asks for the device's date and time to be set first, as the connection panel
+  // does.
+  void OpenRebootPanel(ConnectionFault fault = ConnectionFault::Other);
 
  private:
   Inject<NetworkUnstableView> unstableView_;

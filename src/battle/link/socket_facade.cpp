@@ -33,7 +33,10 @@ void SocketFacade::SetUp() {
   webSocket_->OnOpen = {this, &SocketFacade::OnOpen_};
   webSocket_->OnMessage = {this, &SocketFacade::OnMessage_};
   // Losing the link is to be expected on a phone, and the heartbeat mends it.
-  webSocket_->OnError = [](const std::string& error) { LogWarn(error); };
+  webSocket_->OnError = [this](const std::string& error, ConnectionFault fault) {
+    LogWarn(error);
+    lastFault_ = fault;
+  };
   // A failed handshake is a close like any other: it is never retried with weaker security.
   webSocket_->OnClose = [this](int) {
     heldUntilOpen_.clear();
@@ -54,6 +57,7 @@ void SocketFacade::Connect() {
   if (!webSocket_) SetUp();
   if (webSocket_->GetState() == State::Connecting || webSocket_->GetState() == State::Open) return;
   webSocket_->Connect();
+  lastFault_ = ConnectionFault::Other;
   ForgetConnection_();
   ClearQueuePackets();
   isCloseExpected_ = false;

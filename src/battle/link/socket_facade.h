@@ -9,6 +9,7 @@
 
 #include "battle/model/records/frame.h"
 #include "engine/base/callback.h"
+#include "engine/net/connection_fault.h"
 #include "framework/inject/inject.h"
 
 namespace zandrel {
@@ -58,6 +59,9 @@ class SocketFacade {
   // finds the link closed has nobody left to tell.
   void ExpectClose() { isCloseExpected_ = true; }
 
+  // Why the last attempt to connect failed, until the next Connect.
+  ConnectionFault LastFault() const { return lastFault_; }
+
   // While stopped, frames are dropped in both directions.
   void StartRecvMessage();
   void StopRecvMessage();
@@ -78,6 +82,7 @@ class SocketFacade {
   Callback<> onConnectSuccess_;
   bool canSendAndRecvMessage_ = true;
   bool isCloseExpected_ = false;
+  ConnectionFault lastFault_ = ConnectionFault::Other;
 };
 
 }  // namespace zandrel

@@ -64,7 +64,8 @@ class Transfer {
   HttpResponse TakeResponse(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{.Error = ErrorOf_(result, status), .Status = static_cast<int>(status)};
+    HttpResponse response{
+        .Error = ErrorOf_(result, status), .Fault = FaultOf_(result), .Status = static_cast<int>(status)};
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(Easy(), CURLH_HEADER, -1, header));) {
       response.Headers.push_back(std::string(header->name) + ":" + header->value);
     }
@@ -97,6 +98,16 @@ class Transfer {
     if (result == CURLE_WRITE_ERROR) return "The answer is too large";
     if (result != CURLE_OK) return errorText_[0] ? errorText_ : curl_easy_strerror(result);
     return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
+  }
+
+  // The text alone would tell a refused certificate only in the words of whichever TLS library is built in.
+  ConnectionFault FaultOf_(CURLcode result) const {
+    long verifyResult = 0;
+    if (result != CURLE_PEER_FAILED_VERIFICATION ||
+        curl_easy_getinfo(Easy(), CURLINFO_SSL_VERIFYRESULT, &verifyResult) != CURLE_OK) {
+      return ConnectionFault::Other;
+    }
+    return FaultOfCertificateCheck(verifyResult);
   }
 
   HttpRequest request_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/net/connection_fault.h"
 
 namespace zandrel {
 
@@ -27,7 +28,8 @@ struct HttpRequest {
 struct HttpResponse {
   bool Succeeded() const { return Error.empty(); }
 
-  std::string Error;  // A transport failure, a time-out, or a status outside 200 to 299.
+  std::string Error;                               // A transport failure, a time-out, or a status outside 200 to 299.
+  ConnectionFault Fault = ConnectionFault::Other;  // Of a failure.
   int Status = 0;
   std::vector<std::string> Headers;  // "Name:value"
   std::string Body;

@@ -108,7 +108,8 @@ class WebSocketClient::Connection : public std::enable_shared_from_this<Connecti
     return [self = shared_from_this(), next, failureCode](Error error, const auto&... results) {
       if (self->ended_) return;
       if (error == beast::websocket::error::closed) return self->End_(self->CloseCode_(), "");
-      if (error) return self->closing_ ? self->End_(kNormalClose, "") : self->End_(failureCode, error.message());
+      if (error && self->closing_) return self->End_(kNormalClose, "");
+      if (error) return self->End_(failureCode, error.message(), self->FaultOf_(failureCode));
       next(results...);
     };
   }
@@ -193,13 +194,19 @@ class WebSocketClient::Connection : public std::enable_shared_from_this<Connecti
     });
   }
 
-  void End_(int code, std::string error) {
+  void End_(int code, std::string error, ConnectionFault fault = ConnectionFault::Other) {
     ended_ = true;
     deadline_.cancel();
     resolver_.cancel();
     Error ignored;
     if (stream_) Socket_().close(ignored);
-    Tell_([code, error = std::move(error)](WebSocketClient& client) { client.Closed_(code, error); });
+    Tell_([code, error = std::move(error), fault](WebSocketClient& client) { client.Closed_(code, error, fault); });
+  }
+
+  // A refused handshake leaves the TLS layer's verdict on the server's certificate.
+  ConnectionFault FaultOf_(int code) {
+    if (code != kTlsFailure || !stream_) return ConnectionFault::Other;
+    return FaultOfCertificateCheck(SSL_get_verify_result(stream_->next_layer().native_handle()));
   }
 
   int CloseCode_() const { return stream_->reason().code == 0 ? kNormalClose : stream_->reason().code; }
@@ -240,7 +247,7 @@ WebSocketClient::~WebSocketClient() {
 
 void WebSocketClient::Connect() {
   const Handle<WebSocketClient> self(this);
-  if (state_ == State::Closing) Closed_(kNormalClose, "");
+  if (state_ == State::Closing) Closed_(kNormalClose, "", ConnectionFault::Other);
   if (!self || state_ != State::Closed) return;
   state_ = State::Connecting;
   sent_ = received_ = 0;
@@ -285,11 +292,11 @@ void WebSocketClient::Received_(const std::string& message) {
   OnMessage(message);
 }
 
-void WebSocketClient::Closed_(int code, const std::string& error) {
+void WebSocketClient::Closed_(int code, const std::string& error, ConnectionFault fault) {
   std::exchange(connection_, nullptr)->Abandon();
   state_ = State::Closed;
   const Handle<WebSocketClient> self(this);
-  if (!error.empty()) OnError(error);
+  if (!error.empty()) OnError(error, fault);
   if (self) OnClose(code);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/handle.h"
+#include "engine/net/connection_fault.h"
 
 namespace zandrel {
 
@@ -41,9 +42,9 @@ class WebSocketClient : public Trackable {
   static Traffic TotalTraffic();
 
   Callback<> OnOpen;
-  Callback<const std::string&> OnMessage;  // Text or binary.
-  Callback<const std::string&> OnError;    // Just before the close that it causes.
-  Callback<int> OnClose;                   // Once for each Connect, with the close code.
+  Callback<const std::string&> OnMessage;                 // Text or binary.
+  Callback<const std::string&, ConnectionFault> OnError;  // Just before the close that it causes.
+  Callback<int> OnClose;                                  // Once for each Connect, with the close code.
 
  private:
   class Connection;
@@ -56,7 +57,7 @@ class WebSocketClient : public Trackable {
 
   void Opened_();
   void Received_(const std::string& message);
-  void Closed_(int code, const std::string& error);
+  void Closed_(int code, const std::string& error, ConnectionFault fault);
 
   Address address_;
   std::shared_ptr<Connection> connection_;

@@ -1,5 +1,8 @@
 #include "net/connection/network_panel_view.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input/input_handler.h"
 #include "framework/text/strings.h"
 #include "ui/touch/touch_effects.h"
@@ -42,6 +45,11 @@ void NetworkPanelView::ShowMessageConfirmPanel(std::string_view textKey) {
   ShowPanel_(Shape::Connection);
 }
 
+void NetworkPanelView::ShowWrongTimePanel() {
+  description_->SetTextByKey("WrongTimeInfo");
+  ShowPanel_(Shape::WrongTime);
+}
+
 void NetworkPanelView::ShowCannotSavePanel(std::string_view message) {
   // A folder's name is shown as it is, whatever it holds.
   description_->SetLiteralText(message);
@@ -55,14 +63,18 @@ void NetworkPanelView::ShowCannotReadPanel(std::string_view message, std::string
 
 void NetworkPanelView::ShowPanel_(Shape shape) {
   HideBlockAndConnectingUI();
-  const bool isConnection = shape == Shape::Connection;
-  title_->SetTextByKey(isConnection                 ? "NetworkFailedTitle"
-                       : shape == Shape::CannotSave ? "CannotSaveTitle"
-                                                    : "UnreadableFilesTitle");
-  unplugged_->SetActive(isConnection);
+  constexpr std::pair<Shape, std::string_view> kTitles[] = {
+      {Shape::Connection, "NetworkFailedTitle"},
+      {Shape::WrongTime, "WrongTimeTitle"},
+      {Shape::CannotSave, "CannotSaveTitle"},
+      {Shape::CannotRead, "UnreadableFilesTitle"},
+  };
+  title_->SetTextByKey(std::ranges::find(kTitles, shape, &std::pair<Shape, std::string_view>::first)->second);
+  unplugged_->SetActive(shape == Shape::Connection);
+  clock_->SetActive(shape == Shape::WrongTime);
   files_->SetActive(shape == Shape::CannotSave);
   padlock_->SetActive(shape == Shape::CannotRead);
-  confirmLabel_->SetTextByKey(isConnection ? "ButtonConfirm" : "ButtonTryAgain");
+  confirmLabel_->SetTextByKey(shape == Shape::Connection ? "ButtonConfirm" : "ButtonTryAgain");
   failure_->SetActive(true);
 }
 

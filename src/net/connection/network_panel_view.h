@@ -20,7 +20,10 @@ class NetworkPanelView : public UIViewBase {
   void ShowConnectingUI();
   void HideBlockAndConnectingUI();
   void ShowMessageConfirmPanel(std::string_view textKey);
-  // The same panel for files that can't be saved: it tells the player `message`, and its button tries again.
+  // The same panel for a server that refused to be trusted on the device's clock: it asks the player to set the date
+  // and time, and its button tries again.
+  void ShowWrongTimePanel();
+  // And for files that can't be saved: it tells the player `message`, and its button tries again.
   void ShowCannotSavePanel(std::string_view message);
   // And for files that can't be read, as the start tells them: `message`, then `place` as it stands, but shortened
   // where it is too long for the screen.
@@ -34,12 +37,13 @@ class NetworkPanelView : public UIViewBase {
 
   Child<Object> block_{this, "touch_block"};
   Child<Object> connecting_{this, "connecting"};
-  enum class Shape { Connection, CannotSave, CannotRead };
+  enum class Shape { Connection, WrongTime, CannotSave, CannotRead };
   void ShowPanel_(Shape shape);
 
   Child<Object> failure_{this, "connection_failed"};
   Child<UITextView> title_{this, "connection_failed/title"};
   Child<Object> unplugged_{this, "unplugged"};
+  Child<Object> clock_{this, "clock"};
   Child<Object> files_{this, "files"};
   Child<Object> padlock_{this, "padlock"};
   Child<UITextView> description_{this, "description"};

@@ -118,13 +118,14 @@ void NetworkConnectionPresenter::EndPressedWait_() {
   view_->HideBlockAndConnectingUI();
 }
 
-void NetworkConnectionPresenter::ShowConnectionError() {
+void NetworkConnectionPresenter::ShowConnectionError(ConnectionFault fault) {
   isRequestOut_ = false;
   isPressWaiting_ = false;
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
   // That the game can't save is told first: trying again will send what failed too.
   if (unwritable_ || unreadablePlace_) return ShowFileFault_();
+  if (fault == ConnectionFault::CertificateDates) return view_->ShowWrongTimePanel();
   view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/connection_fault.h"
 #include "framework/files/files.h"
 #include "framework/inject/inject.h"
 #include "framework/time/event_invoker.h"
@@ -26,7 +27,8 @@ class NetworkConnectionPresenter {
   // touches the block: from then on until no request is out, so that a tap that can't be taken yet is told so.
   void OnRequestSent();
   void OnRequestAnswered();
-  void ShowConnectionError();
+  // Told by its cause: a certificate refused for its dates asks the player to set the device's clock.
+  void ShowConnectionError(ConnectionFault fault);
   // For a dialog whose only way on leaves the scene, so that it is the one message shown: the failure panel goes
   // unconfirmed, and from then on a failure only lifts the block. The calls kept to be sent again on its confirm leave
   // with the scene.
