@@ -206,6 +206,12 @@ void ExpectLog(Driver& driver, StepArguments& arguments) {
     throw DriverError("nothing like that was logged");
 }
 
+// expect quit: the game has ended itself, as a confirm that closes it does.
+void ExpectQuit(Driver& driver, StepArguments&) {
+  if (!driver.WaitUntil([] { return App::Current().IsQuitting(); }, kExpectationGrace))
+    throw DriverError("the game goes on");
+}
+
 void Shot(Driver& driver, StepArguments& arguments) {
   const std::string name = arguments.Text();
   if (!arguments.Accept("now")) driver.Wait(kShotSettling);
@@ -380,6 +386,7 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"wait", Wait},
     {"expect", Expect},
     {"expect log", ExpectLog},
+    {"expect quit", ExpectQuit},
     {"allow", [](Driver& driver, StepArguments& arguments) { driver.AllowError(arguments.Text()); }},
     {"shot", Shot},
     {"tree", PrintTree},

@@ -12,10 +12,12 @@
 #include "app/model/player_game_setting.h"
 #include "boosts/model/player_arcanes.h"
 #include "driver/screen.h"
+#include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/scene/object.h"
 #include "framework/files/files.h"
 #include "framework/localization/language.h"
+#include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "heroes/model/player_heroes.h"
 #include "lobby/notices/ratings_app_facade.h"
@@ -293,6 +295,29 @@ TEST_F(Notices, ASwitchThatCantBeSavedIsToldAndMovesOnceTheFolderCanBeWritten) {
           tap notify/switchOff
           wait notify/switchOff/selected)");
   EXPECT_TRUE(Get<PlayerGameSettingTxtModel>().IsNotifyMute());
+}
+
+// A data folder, or the player's folder, removed while the game runs can take no save until the game starts anew: the
+// panel says so, naming it, and its one button closes the game, as it says, sending nothing again. A new start, once
+// the player's folder is back, has the switch as it was saved.
+TEST_F(Notices, AFolderRemovedWhileTheGameRunsIsToldAndItsButtonClosesTheGame) {
+  Play("allow \"No such file or directory\"");
+  for (const auto& [how, folder] : {std::pair{"replaced", DataFolder()}, {"records-removed", AccountDataFolder()}}) {
+    SCOPED_TRACE(how);
+    Play(std::string("tap menu/toggle\ntap menu/Setting\nfolder ") + how + R"(
+          tap notify/switchOff
+          wait connection_failed/@CannotSaveTitle)");
+    EXPECT_EQ(TextOf(driver_.WaitFor("connection_failed/description")),
+              Get<LocalizationTextDefineModel>().GetTextByKey("CannotSaveFolderRemoved", folder,
+                                                              "No such file or directory"));
+    Play("expect connection_failed/confirm @ButtonCloseGame");
+    EXPECT_FALSE(App::Current().IsQuitting());
+    EXPECT_THAT(CallsDuring([&] { Play("tap connection_failed/confirm\nwait 0.5"); }), IsEmpty());
+    EXPECT_TRUE(App::Current().IsQuitting());
+    Play("expect connection_failed/description @CannotSaveFolderRemoved\nfolder writable");
+    Restart();
+    Play("tap menu/toggle\ntap menu/Setting\nwait notify/switchOn/selected\ntap settings/close");
+  }
 }
 
 // On a full disk, a volume bar, as the switches, shows what is saved: its drag is told as not saved and the bar is back

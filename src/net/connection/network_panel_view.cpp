@@ -50,10 +50,10 @@ void NetworkPanelView::ShowWrongTimePanel() {
   ShowPanel_(Shape::WrongTime);
 }
 
-void NetworkPanelView::ShowCannotSavePanel(std::string_view message) {
+void NetworkPanelView::ShowCannotSavePanel(std::string_view message, Way way) {
   // A folder's name is shown as it is, whatever it holds.
   description_->SetLiteralText(message);
-  ShowPanel_(Shape::CannotSave);
+  ShowPanel_(Shape::CannotSave, way);
 }
 
 void NetworkPanelView::ShowCannotReadPanel(std::string_view message, std::string_view place) {
@@ -61,7 +61,7 @@ void NetworkPanelView::ShowCannotReadPanel(std::string_view message, std::string
   ShowPanel_(Shape::CannotRead);
 }
 
-void NetworkPanelView::ShowPanel_(Shape shape) {
+void NetworkPanelView::ShowPanel_(Shape shape, Way way) {
   HideBlockAndConnectingUI();
   constexpr std::pair<Shape, std::string_view> kTitles[] = {
       {Shape::Connection, "NetworkFailedTitle"},
@@ -74,7 +74,9 @@ void NetworkPanelView::ShowPanel_(Shape shape) {
   clock_->SetActive(shape == Shape::WrongTime);
   files_->SetActive(shape == Shape::CannotSave);
   padlock_->SetActive(shape == Shape::CannotRead);
-  confirmLabel_->SetTextByKey(shape == Shape::Connection ? "ButtonConfirm" : "ButtonTryAgain");
+  confirmLabel_->SetTextByKey(shape == Shape::Connection ? "ButtonConfirm"
+                              : way == Way::CloseGame    ? "ButtonCloseGame"
+                                                         : "ButtonTryAgain");
   failure_->SetActive(true);
 }
 

@@ -23,8 +23,10 @@ class NetworkPanelView : public UIViewBase {
   // The same panel for a server that refused to be trusted on the device's clock: it asks the player to set the date
   // and time, and its button tries again.
   void ShowWrongTimePanel();
-  // And for files that can't be saved: it tells the player `message`, and its button tries again.
-  void ShowCannotSavePanel(std::string_view message);
+  // And for files that can't be saved: it tells the player `message`, and its button tries again, or, where no save can
+  // work again until the game starts anew, closes the game.
+  enum class Way { TryAgain, CloseGame };
+  void ShowCannotSavePanel(std::string_view message, Way way = Way::TryAgain);
   // And for files that can't be read, as the start tells them: `message`, then `place` as it stands, but shortened
   // where it is too long for the screen.
   void ShowCannotReadPanel(std::string_view message, std::string_view place);
@@ -38,7 +40,7 @@ class NetworkPanelView : public UIViewBase {
   Child<Object> block_{this, "touch_block"};
   Child<Object> connecting_{this, "connecting"};
   enum class Shape { Connection, WrongTime, CannotSave, CannotRead };
-  void ShowPanel_(Shape shape);
+  void ShowPanel_(Shape shape, Way way = Way::TryAgain);
 
   Child<Object> failure_{this, "connection_failed"};
   Child<UITextView> title_{this, "connection_failed/title"};

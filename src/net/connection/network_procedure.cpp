@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "framework/localization/localization.h"
@@ -55,8 +56,10 @@ void NetworkConnectionPresenter::ShowFileFault_() {
   // A file that can't be read is told first: the game can't go on without it, wherever it may save.
   if (unreadablePlace_)
     return view_->ShowCannotReadPanel(texts_->GetTextByKey("UnreadableFilesInfo"), *unreadablePlace_);
+  const SaveFault fault = unwritable_->Fault();
   view_->ShowCannotSavePanel(
-      texts_->GetTextByKey(CannotSaveText(unwritable_->Fault()), unwritable_->Place(), unwritable_->SystemWords()));
+      texts_->GetTextByKey(CannotSaveText(fault), unwritable_->Place(), unwritable_->SystemWords()),
+      fault == SaveFault::FolderRemoved ? NetworkPanelView::Way::CloseGame : NetworkPanelView::Way::TryAgain);
 }
 
 void NetworkConnectionPresenter::OnSaveFailed_(const SaveError& failure) {
@@ -78,9 +81,13 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
   }
   unreadablePlace_.reset();
   if (!unwritable_) return true;
-  // No save reaches a data folder removed while the game held it, whatever stands at its name since: told again.
+  // No save reaches a data folder removed while the game held it, whatever stands at its name since, until the game
+  // starts anew: the panel's button closes the game, as it says, the panel staying until it has gone. What was paid
+  // and not yet settled is the store's and the server's to give again at the next start, as after any close.
   if (unwritable_->Fault() == SaveFault::FolderRemoved) {
     ShowFileFault_();
+    LogWarn(Format("The game closes, since {0} was removed while it ran", unwritable_->Place()));
+    App::Current().Quit();
     return false;
   }
   // A copy: the probe's failure, told as it is thrown, takes the place of the one kept.

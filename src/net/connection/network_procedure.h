@@ -20,7 +20,7 @@ class PlayerBehaviourBlock;
 class NetworkConnectionPresenter {
  public:
   // Once the panel is confirmed: after a failed save, only once the folder that failed can be written again, and
-  // until then the panel stays.
+  // until then the panel stays. After a save in a folder removed while the game ran, the confirm closes the game.
   void RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed);
 
   // Blocks touches at once, and says that the game is connecting if the answer takes long, or as soon as the player
