@@ -137,10 +137,12 @@ TEST(LiveReply, TheFilterDropsMarkupCharactersAndCutsWholeCharacters) {
   for (const auto& [text, limit, expected] : cases) EXPECT_EQ(FilterReplyText(text, limit), expected) << limit;
 }
 
-TEST(LiveReply, ASendCoolsDownForTenSecondsByTheDevicesClock) {
-  const DateTime sent = DateTime::UnixEpoch();
-  const std::pair<double, float> cases[] = {{0, 1}, {5, 0.5f}, {10, 0}, {11, 0}, {-5, 1.5f}};
-  for (const auto& [seconds, ratio] : cases) EXPECT_FLOAT_EQ(SendCoolDownRatio(sent, sent.AddSeconds(seconds)), ratio);
+TEST(LiveReply, ASendCoolsDownForTenSecondsByTheMonotonicClock) {
+  const TimeSpan sent = TimeSpan::FromHours(30);
+  const std::pair<double, float> cases[] = {{0, 1}, {5, 0.5f}, {10, 0}, {11, 0}};
+  for (const auto& [seconds, ratio] : cases) {
+    EXPECT_FLOAT_EQ(SendCoolDownRatio(sent, sent + TimeSpan::FromSeconds(seconds)), ratio);
+  }
 }
 
 TEST(LiveDock, HeightsKeepTheirDistanceFromTheLastThreeAndWhereNoneCanTheFarthestIsGiven) {
@@ -469,6 +471,18 @@ TEST_F(LiveEventTest, ASendButtonUnderItsCoverTakesNoPress) {
       "tap at custom_reply/send_special\nwait 1\nexpect no donate_dialog/tier[2]\n"
       "tap at custom_reply/send_normal\nwait 1");
   EXPECT_EQ(std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")), 0);
+}
+
+// A send cools down for the ten seconds that pass, however far the phone's clock is set back meanwhile.
+TEST_F(LiveEventTest, ASendCoolsDownForTheTenSecondsThatPass) {
+  OpenOnAir();
+  const auto sent = [&] { return std::ranges::count(Server().RequestedPaths(), std::string("AddNormalComment")); };
+  Play("tap custom_reply/input\ntype \"hi\"\ntap custom_reply/send_normal\nwait 1\nphone clock -1h");
+  ASSERT_EQ(sent(), 1);
+  Play("tap custom_reply/input\ntype \"hi\"\nwait 7.5\ntap at custom_reply/send_normal\nwait 0.5");
+  EXPECT_EQ(sent(), 1) << "within its ten seconds";
+  Play("wait 1.5\ntap at custom_reply/send_normal\nwait 1");
+  EXPECT_EQ(sent(), 2);
 }
 
 // A ready phrase is a free comment: once the comment coins are spent it is not sent, and the player is told why, as

@@ -321,15 +321,23 @@ TEST_F(LobbyPageTest, AProgressBarPlaysItsState) {
   EXPECT_EQ(bar.Get<Animator>()->CurrentState(), "Full");
 }
 
+// It counts the time that passes, whatever the phone's clock and zone read meanwhile.
 TEST(RefreshCoolDownToolTest, StartingAgainRestartsTheWholeDuration) {
+  SystemClock::Freeze(DateTime(2026, 6, 10));
   RefreshCoolDownTool coolDown;
   coolDown.StartCoolDown();
-  coolDown.OnUpdate(100);
+  SystemClock::Advance(TimeSpan::FromSeconds(100));
   coolDown.StartCoolDown();
-  coolDown.OnUpdate(179);
+  SystemClock::MoveWallClock(TimeSpan::FromHours(-1));
+  SystemClock::SetUtcOffset(TimeSpan::FromHours(1));
+  SystemClock::Advance(TimeSpan::FromSeconds(179));
   EXPECT_TRUE(coolDown.IsCoolDowning());
-  coolDown.OnUpdate(2);
+  SystemClock::Advance(TimeSpan::FromSeconds(2));
   EXPECT_FALSE(coolDown.IsCoolDowning());
+  coolDown.StartCoolDown();
+  coolDown.StopCoolDown();
+  EXPECT_FALSE(coolDown.IsCoolDowning());
+  SystemClock::Reset();
 }
 
 TEST(AISettingObserverTest, UnregisteringKeepsTheListenerForTheOutcome) {

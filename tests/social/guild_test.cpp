@@ -10,6 +10,7 @@
 #include "framework/inject/kernel.h"
 #include "social/guild/membership/guild_detail_facade.h"
 #include "social/guild/model/guild_builder.h"
+#include "social/guild/model/guild_bulletin_steps.h"
 #include "social/guild/model/guild_cache.h"
 #include "social/guild/model/guild_chat_cache.h"
 #include "social/guild/model/guild_chat_steps.h"
@@ -18,6 +19,7 @@
 #include "social/guild/model/guild_search_steps.h"
 #include "social/guild/model/guild_steps.h"
 #include "social/guild/model/guild_texts.h"
+#include "social/model/player_identity_steps.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/server_test.h"
 
@@ -78,7 +80,7 @@ TEST(GuildRecordsTest, FreshRecordsAndClonesKeepWhatTheyDoNotCopy) {
 TEST(GuildCacheTest, ListsRebuildFromSummariesAndIdentitiesLandWhereTheyBelong) {
   GuildLocalModel cache;
   cache.RecordRecommendGuildSummaryFromServer({Summary("#A"), Summary("#B")});
-  const DateTime time = DateTime::Now().AddSeconds(-5);
+  const TimeSpan time = SystemClock::Monotonic() - TimeSpan::FromSeconds(5);
   cache.RecordGuildIdentityFromServer("#A", Identity("#A"), time);
   EXPECT_TRUE(cache.GetGuild("#A").HasRecord);
   EXPECT_EQ(cache.GetGuild("#A").Identity.GuildID, 9u);
@@ -103,7 +105,7 @@ TEST(GuildCacheTest, TheOwnGuildComesFirstCountsItsOnlineMembersAndIsForgottenWh
   cache.RecordSearchGuildSummaryFromServer({Summary("#A", "InList"), Summary("#A", "Twice"), Summary("#B")});
   cache.RecordMembersFromServer(
       "#A", {{.PlayerTag = "x", .Online = true}, {.PlayerTag = "y"}, {.PlayerTag = "z", .Online = true}},
-      DateTime::Now());
+      SystemClock::Monotonic());
   EXPECT_EQ(cache.OnLineCount(), 2);
   EXPECT_TRUE(cache.CheckPlayerInSelfGuild("y"));
   EXPECT_EQ(cache.GetInSelfGuildMemberInfoByPTag("nobody").Role, GuildMemberRole::RoleMember);
@@ -176,6 +178,15 @@ class GuildServerTest : public ServerTest {
     return nullptr;
   }
   void Guild(const devserver::Words& words) { server_.RunScriptCommand("guild", words); }
+  // Lea founds "Alpha" and the player joins it, as the cache then knows; answers its tag.
+  std::string JoinLeasGuild() {
+    Make("Lea");
+    Guild({"found", "Lea", "Alpha"});
+    Guild({"join", "player", "Alpha"});
+    Get<GetPlayerGuildInfoQueueCommand>().Execute();
+    server_.Settle();
+    return Get<GuildLocalModel>().SelfGuildTag();
+  }
   std::string TagOfGuild(const std::string& name) {
     for (const GuildSummary& guild : Call<SearchGuildCommand>({.KeyWord = name}).Guilds)
       if (guild.Name == name) return guild.GuildTag;
@@ -382,12 +393,7 @@ TEST_F(GuildServerTest, GuildInfoKeepsTheFileAndEmptiesTheChatOfAnotherGuild) {
       "2025-03-05T04:00:00.0000000+08:00",
       {{.PTag = "x", .Content = "old", .InsertTime = "2025-03-05T04:00:00.0000000+08:00"}});
   Get<SelfGuildInfoTxtModel>().SetInfo("#OLD", "2025-01-01T00:00:00.0000000+08:00");
-  Make("Lea");
-  Guild({"found", "Lea", "Alpha"});
-  Guild({"join", "player", "Alpha"});
-  Get<GetPlayerGuildInfoQueueCommand>().Execute();
-  server_.Settle();
-  const std::string tag = Get<GuildLocalModel>().SelfGuildTag();
+  const std::string tag = JoinLeasGuild();
   EXPECT_EQ(Get<SelfGuildInfoTxtModel>().GetTag(), tag);
   EXPECT_TRUE(Get<SelfGuildInfoTxtModel>().CheckGuildInfoExist());
   EXPECT_THAT(Get<GuildChatMsgLocalTxtModel>().GetAllMessages(), IsEmpty());
@@ -400,6 +406,54 @@ TEST_F(GuildServerTest, GuildInfoKeepsTheFileAndEmptiesTheChatOfAnotherGuild) {
   server_.Settle();
   EXPECT_FALSE(Get<SelfGuildInfoTxtModel>().CheckGuildInfoExist());
   EXPECT_THAT(Call<GetGuildEventCommand>({.PlayerTag = player_.Tag()}).Events, ElementsAre("2"));
+}
+
+// The phone's clock or zone moved under a running game: each cool-down holds as long as it lasts, neither ending early
+// nor holding on for as long as the clock was set back.
+TEST_F(GuildServerTest, CoolDownsLastTheTimeThatPassesWhateverThePhonesClock) {
+  const std::string tag = JoinLeasGuild();
+  const std::string lea = FindNamed("Lea")->Tag();
+  const struct {
+    const char* Call;
+    int Seconds;
+    std::function<void()> Run;
+  } steps[] = {
+      {"GetGuildIdentity", 60, [&] { Get<GetGuildIdentityQueueCommand>().SendWithCooling(tag); }},
+      {"GetGuildBulletin", 60, [&] { Get<GetGuildBulletinQueueCommand>().ExecuteWithCooling(); }},
+      {"GetAllJoinApplications", 30, [&] { Get<GetAllJoinApplicationsQueueCommand>().Send(tag); }},
+      {"GetGuildLoginAwardState", 0, [&] { Get<GetGuildLoginAwardStateQueueCommand>().ExecuteWithCooling(); }},
+      {"GetPlayerIdentityInfo", 120, [&] { Get<GetPlayerIdentityInfoQueueCommand>().SendProtocol(lea, {}); }},
+  };
+  const struct {
+    const char* Move;
+    TimeSpan Clock;
+    TimeSpan Zone;
+  } moves[] = {{"an hour behind", TimeSpan::FromHours(-1), {}},
+               {"a day ahead", TimeSpan::FromDays(1), {}},
+               {"a day behind", TimeSpan::FromDays(-1), {}},
+               {"summer time begins", {}, TimeSpan::FromHours(1)}};
+  for (const auto& [move, clock, zone] : moves) {
+    for (const auto& [call, seconds, run] : steps) {
+      SCOPED_TRACE(std::string(call) + ", " + move);
+      run();
+      server_.Settle();
+      const int asked = CountRequests(call);
+      SystemClock::MoveWallClock(clock);
+      SystemClock::SetUtcOffset(SystemClock::UtcOffset() + zone);
+      if (seconds > 0) {
+        Wait(seconds - 1);
+        run();
+        server_.Settle();
+        EXPECT_EQ(CountRequests(call), asked) << "within its cool-down";
+      }
+      Wait(seconds > 0 ? 2 : 1);
+      run();
+      server_.Settle();
+      EXPECT_EQ(CountRequests(call), asked + 1) << "past its cool-down";
+      SystemClock::MoveWallClock(-clock);
+      SystemClock::SetUtcOffset(SystemClock::UtcOffset() - zone);
+    }
+  }
 }
 
 // Applied again (through a link) while the hour runs, a guild keeps the first application's time.
@@ -451,11 +505,7 @@ TEST_F(GuildServerTest, ApplicationsAndMembershipAnswerRepeatsFromWhatIsHeld) {
 }
 
 TEST_F(GuildServerTest, ChatTimesIncreaseAndAPollAndASendOfOneTimeAreHeldOnce) {
-  Make("Lea");
-  Guild({"found", "Lea", "Alpha"});
-  Guild({"join", "player", "Alpha"});
-  Get<GetPlayerGuildInfoQueueCommand>().Execute();
-  server_.Settle();
+  JoinLeasGuild();
   Get<GetGuildIdentityQueueCommand>().SendSelfWithoutCooling();
   server_.Settle();
   Guild({"speak", "Lea", "one"});
@@ -541,7 +591,7 @@ TEST_F(GuildServerTest, UnknownSpeakersAreAskedOnceAndAnAnswerForAReplacedScanIs
   devserver::Account& stranger = Make("Stranger");
   Get<GuildLocalModel>().SetPlayerHaveGuild(true);
   Get<GuildLocalModel>().RecordSelfGuildTagFromServer("#A");
-  Get<GuildLocalModel>().RecordMembersFromServer("#A", {{.PlayerTag = "member"}}, DateTime::Now());
+  Get<GuildLocalModel>().RecordMembersFromServer("#A", {{.PlayerTag = "member"}}, SystemClock::Monotonic());
   auto& handler = Get<MeetUnknownPlayerNameHandler>();
   int ends = 0;
   handler.RegisterOnIdentifyFlowEnd([&] { ++ends; });

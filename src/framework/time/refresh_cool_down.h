@@ -1,5 +1,10 @@
-// A cool-down that clears itself, for what should be refreshed at most so often. Its owner ticks it.
+// A cool-down that clears itself, for what should be refreshed at most so often. It runs on the device's monotonic
+// clock, so that neither a setting of the phone's clock nor a change of its zone holds it or ends it early.
 #pragma once
+
+#include <optional>
+
+#include "framework/time/date_time.h"
 
 namespace zandrel {
 
@@ -7,14 +12,13 @@ class RefreshCoolDownTool {
  public:
   void SetCoolDownDuration(float seconds) { coolDownDuration_ = seconds; }
   // Starting it again restarts the whole duration.
-  void StartCoolDown() { remaining_ = coolDownDuration_; }
-  void StopCoolDown() { remaining_ = 0; }
-  bool IsCoolDowning() const { return remaining_ > 0; }
-  void OnUpdate(float deltaTime) { remaining_ -= deltaTime; }
+  void StartCoolDown() { end_ = SystemClock::Monotonic() + TimeSpan::FromSeconds(coolDownDuration_); }
+  void StopCoolDown() { end_.reset(); }
+  bool IsCoolDowning() const { return end_ && SystemClock::Monotonic() < *end_; }
 
  private:
   float coolDownDuration_ = 180;
-  float remaining_ = 0;
+  std::optional<TimeSpan> end_;
 };
 
 }  // namespace zandrel

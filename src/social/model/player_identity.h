@@ -17,7 +17,8 @@ struct PlayerIdentityData {
   std::string PlayerName;
   std::string IdentityPack;
   IdentityGuildInfo GuildInfo;
-  DateTime InsertDate;  // The device's clock.
+  DateTime InsertDate;           // The device's clock.
+  TimeSpan InsertMonotonicTime;  // For the cool-down: a reading of SystemClock::Monotonic.
 };
 
 // Lives as long as the lobby; an entry for each code, the latest last.

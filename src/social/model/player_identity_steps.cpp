@@ -8,7 +8,10 @@ namespace zandrel {
 void GetPlayerIdentityInfoQueueCommand::SendProtocol(const std::string& friendCode, Callback<bool> onEnd) {
   model_->SetCurrentFriendCodeFromProtocol(friendCode);
   const PlayerIdentityData* cached = model_->FindIdentityData(friendCode);
-  if (cached && DateTime::Now() <= cached->InsertDate.AddSeconds(kCoolDownProtocolSeconds)) return onEnd(true);
+  if (cached &&
+      SystemClock::Monotonic() <= cached->InsertMonotonicTime + TimeSpan::FromSeconds(kCoolDownProtocolSeconds)) {
+    return onEnd(true);
+  }
   Request_(friendCode, std::move(onEnd));
 }
 
@@ -20,8 +23,8 @@ void GetPlayerIdentityInfoQueueCommand::Request_(const std::string& friendCode, 
   command_->Send({.FriendCode = friendCode},
                  [this, friendCode, onEnd](const GetPlayerIdentityInfoResultPackage& answer) {
                    if (answer.PlayerName.empty()) return onEnd(false);
-                   model_->AddIdentityDataFromProtocol(
-                       {friendCode, answer.PlayerName, answer.IdentityPack, answer.GuildInfo, DateTime::Now()});
+                   model_->AddIdentityDataFromProtocol({friendCode, answer.PlayerName, answer.IdentityPack,
+                                                        answer.GuildInfo, DateTime::Now(), SystemClock::Monotonic()});
                    onEnd(true);
                  });
 }

@@ -98,6 +98,11 @@ TEST_F(SearchTest, ACancelledInvitationIsWithdrawnAndStartsTheCoolDown) {
   Play("server expect CancelFriendBattleInvitation 1");
   EXPECT_TRUE(exit_);
   EXPECT_TRUE(Get<LastTimeCancelInviteFriendBattleLocalModel>().CheckIsInInviteAgainCoolDown());
+  // The phone's clock set an hour behind holds it no longer than the ten seconds that it lasts.
+  Play("phone clock -1h\nwait 9");
+  EXPECT_TRUE(Get<LastTimeCancelInviteFriendBattleLocalModel>().CheckIsInInviteAgainCoolDown());
+  Play("wait 1.5");
+  EXPECT_FALSE(Get<LastTimeCancelInviteFriendBattleLocalModel>().CheckIsInInviteAgainCoolDown());
 }
 
 TEST_F(SearchTest, AnInviteeWhoComesTooLateIsTold) {

@@ -73,7 +73,7 @@ void InviteBattleWaitingPanelPresenter::Show(Callback<> onPanelOpened, Callback<
   view_->Load([this, onPanelOpened, onClickCancel] {
     if (!isWanted_) return Hide();
     view_->View().Open(trivia_->GetRandomTrivia(), [this, onClickCancel] {
-      lastCancel_->SetLastCancelTime(DateTime::Now());
+      lastCancel_->SetLastCancelTime(SystemClock::Monotonic());
       onClickCancel();
     });
     onPanelOpened();

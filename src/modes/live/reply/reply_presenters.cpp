@@ -56,12 +56,12 @@ void AIDrawEventCustomReplyPresenter::ClosePanel() {
 }
 
 void AIDrawEventCustomReplyPresenter::CoolDownSendNormal() {
-  prevSendNormalTime_ = DateTime::Now();
+  prevSendNormalTime_ = SystemClock::Monotonic();
   UpdateSendState_();
 }
 
 void AIDrawEventCustomReplyPresenter::CoolDownSendSpecial() {
-  prevSendSpecialTime_ = DateTime::Now();
+  prevSendSpecialTime_ = SystemClock::Monotonic();
   UpdateSendState_();
 }
 
@@ -94,9 +94,9 @@ void AIDrawEventCustomReplyPresenter::UpdateSendState_() {
   AIDrawEventCustomReplyView& view = view_->View();
   const bool streaming = IsStreaming_();
   const bool hasText = !view.GetCustomText().empty();
-  const DateTime now = DateTime::Now();
-  const float normalRatio = SendCoolDownRatio(prevSendNormalTime_, now);
-  const float specialRatio = SendCoolDownRatio(prevSendSpecialTime_, now);
+  const TimeSpan now = SystemClock::Monotonic();
+  const float normalRatio = prevSendNormalTime_ ? SendCoolDownRatio(*prevSendNormalTime_, now) : 0;
+  const float specialRatio = prevSendSpecialTime_ ? SendCoolDownRatio(*prevSendSpecialTime_, now) : 0;
   view.SetSendNormalEnable(streaming && hasText);
   view.SetSendNormalEnableAction(streaming && hasText && normalRatio <= 0);
   view.SetSendNormalCDRatio(normalRatio);

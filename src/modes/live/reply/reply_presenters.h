@@ -1,6 +1,7 @@
 // Talking to the host: each kind of comment cools down for 10 s, and both sends work only while a live runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ class AIDrawEventCustomReplyPresenter {
   Inject<GameDateTimeRegulator> clock_;
   Inject<TimeUnitParser> timeUnits_;
   EventInvoker eventInvoker_;
-  DateTime prevSendNormalTime_;
-  DateTime prevSendSpecialTime_;
+  // On the monotonic clock, which no setting of the phone's clock moves; none before the first send.
+  std::optional<TimeSpan> prevSendNormalTime_;
+  std::optional<TimeSpan> prevSendSpecialTime_;
   Callback<const std::string&> onSendNormalCommentEvent_;
   Callback<const std::string&> onSendSpecialCommentEvent_;
 };

@@ -31,7 +31,7 @@ std::string FilterReplyText(std::string_view text, int byteLimit) {
   return kept;
 }
 
-float SendCoolDownRatio(DateTime sentAt, DateTime now) {
+float SendCoolDownRatio(TimeSpan sentAt, TimeSpan now) {
   const double seconds = (now - sentAt).TotalSeconds();
   constexpr double kCoolDown = AIDrawEventCustomReplyPresenter::kSendCDSec;
   if (seconds > kCoolDown) return 0;

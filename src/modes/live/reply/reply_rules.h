@@ -18,8 +18,8 @@ class TextField;
 // `byteLimit` (a character beyond ASCII counts twice per UTF-16 unit).
 std::string FilterReplyText(std::string_view text, int byteLimit);
 
-// 1 right after a send, falling to 0 at 10 s.
-float SendCoolDownRatio(DateTime sentAt, DateTime now);
+// 1 right after a send, falling to 0 at 10 s; both are readings of the monotonic clock.
+float SendCoolDownRatio(TimeSpan sentAt, TimeSpan now);
 
 // A text field that filters what is typed: the block list and the long limit while typing, the short one at the end.
 // `onBlocked` hears of each change that brought a character of the block list, so that the player is told why it

@@ -14,7 +14,7 @@ void GetGuildBulletinQueueCommand::Execute() {
   command_->Send({.PlayerID = accountInfo_->PlayerId(), .GuildTag = guilds_->SelfGuildTag()},
                  [this](const GetGuildBulletinResultPackage& result) {
                    hasRecord_ = true;
-                   recordTime_ = DateTime::Now();
+                   recordTime_ = SystemClock::Monotonic();
                    bulletin_->RecordBulletinFromProtocol(result.Bulletin);
                    onEndOfExecutionEvent_();
                  });

@@ -51,7 +51,7 @@ class GetGuildBulletinQueueCommand {
   Inject<GuildLocalModel> guilds_;
   Inject<BulletinLocalModel> bulletin_;
   Callback<> onEndOfExecutionEvent_;
-  DateTime recordTime_;
+  TimeSpan recordTime_;  // On the monotonic clock.
   bool hasRecord_ = false;
 };
 

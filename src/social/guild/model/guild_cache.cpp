@@ -18,13 +18,13 @@ void Rebuild(std::vector<GuildInfo>& guilds, const std::vector<GuildSummary>& su
   }
 }
 
-void Record(GuildInfo& info, const GuildIdentity& identity, DateTime time) {
+void Record(GuildInfo& info, const GuildIdentity& identity, TimeSpan time) {
   info.Identity = identity;
   info.RecordTime = time;
   info.HasRecord = true;
 }
 
-void Record(GuildInfo& info, const std::vector<GuildMemberInfo>& members, DateTime time) {
+void Record(GuildInfo& info, const std::vector<GuildMemberInfo>& members, TimeSpan time) {
   info.Members = members;
   info.RecordTime = time;
   info.HasRecord = true;
@@ -98,7 +98,7 @@ void GuildLocalModel::RecordRankingGuildSummaryFromServer(const std::vector<Guil
 }
 
 void GuildLocalModel::RecordGuildIdentityFromServer(std::string_view guildTag, const GuildIdentity& identity,
-                                                    DateTime time) {
+                                                    TimeSpan time) {
   bool isHeld = guildTag == SelfGuildTag();
   if (isHeld) Record(selfGuild_, identity, time);
   for (std::vector<GuildInfo>* list : {&searchGuilds_, &recommendGuilds_, &rankingGuilds_}) {
@@ -111,7 +111,7 @@ void GuildLocalModel::RecordGuildIdentityFromServer(std::string_view guildTag, c
 }
 
 void GuildLocalModel::RecordMembersFromServer(std::string_view guildTag, const std::vector<GuildMemberInfo>& members,
-                                              DateTime time) {
+                                              TimeSpan time) {
   if (guildTag == SelfGuildTag()) {
     Record(selfGuild_, members, time);
     selfGuildOnLineCount_ =

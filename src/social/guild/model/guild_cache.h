@@ -54,8 +54,8 @@ void CloneFromSetting(GuildIdentity& identity, const GuildSettingInfo& setting);
 // One guild as the cache holds it.
 struct GuildInfo {
   GuildIdentity Identity;
-  std::vector<GuildMemberInfo> Members;   // Most trophies first.
-  DateTime RecordTime = DateTime::Now();  // The device's time of the last record.
+  std::vector<GuildMemberInfo> Members;  // Most trophies first.
+  TimeSpan RecordTime;                   // The monotonic clock's reading at the last record (SystemClock::Monotonic).
   bool HasRecord = false;
 };
 
@@ -91,9 +91,9 @@ class GuildLocalModel {
   void RecordSearchGuildSummaryFromServer(const std::vector<GuildSummary>& summaries);
   void RecordRankingGuildSummaryFromServer(const std::vector<GuildSummary>& summaries);
   // A guild in no list joins the ranking list, where a later look-up finds it.
-  void RecordGuildIdentityFromServer(std::string_view guildTag, const GuildIdentity& identity, DateTime time);
+  void RecordGuildIdentityFromServer(std::string_view guildTag, const GuildIdentity& identity, TimeSpan time);
   // Only guilds already held take them.
-  void RecordMembersFromServer(std::string_view guildTag, const std::vector<GuildMemberInfo>& members, DateTime time);
+  void RecordMembersFromServer(std::string_view guildTag, const std::vector<GuildMemberInfo>& members, TimeSpan time);
   void RecordAllJoinApplicationFromServer(std::vector<JoinApplication> applications);
   void RemoveJoinApplication(std::string_view playerTag);
   void ClearAllJoinApplication() { applicantsList_.clear(); }

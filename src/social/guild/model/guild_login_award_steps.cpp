@@ -18,7 +18,7 @@ void GetGuildLoginAwardStateProtocolModel::RecordPackage(const GetGuildLoginAwar
 void GetGuildLoginAwardStateQueueCommand::Execute() {
   command_->Send({}, [this](const GetGuildLoginAwardStateResultPackage& result) {
     hasRecord_ = true;
-    recordTime_ = DateTime::Now();
+    recordTime_ = SystemClock::Monotonic();
     model_->RecordPackage(result);
     onEndOfExecutionEvent_();
   });

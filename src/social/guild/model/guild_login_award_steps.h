@@ -55,7 +55,7 @@ class GetGuildLoginAwardStateQueueCommand {
   Inject<GetGuildLoginAwardStateCommand> command_;
   Inject<GetGuildLoginAwardStateProtocolModel> model_;
   Callback<> onEndOfExecutionEvent_;
-  DateTime recordTime_;
+  TimeSpan recordTime_;  // On the monotonic clock.
   bool hasRecord_ = false;
 };
 

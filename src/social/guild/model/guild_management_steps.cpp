@@ -58,7 +58,7 @@ void GetAllJoinApplicationsQueueCommand::Check(const std::string& guildTag, Call
 void GetAllJoinApplicationsQueueCommand::Ask_(const std::string& guildTag, Callback<> onEnd, bool startsPause) {
   command_->Send({.PlayerID = accountInfo_->PlayerId(), .GuildTag = guildTag},
                  [this, onEnd, startsPause](const GetAllJoinApplicationsResultPackage& result) {
-                   if (startsPause) recordDate_ = DateTime::Now();
+                   if (startsPause) recordDate_ = SystemClock::Monotonic();
                    guilds_->RecordAllJoinApplicationFromServer(result.JoinApplications);
                    onEnd();
                  });

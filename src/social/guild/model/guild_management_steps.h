@@ -93,7 +93,7 @@ class GetAllJoinApplicationsQueueCommand {
   Inject<AccountInfo> accountInfo_;
   Inject<GuildLocalModel> guilds_;
   Callback<> onEndOfExecutionEvent_;
-  DateTime recordDate_;
+  TimeSpan recordDate_;  // On the monotonic clock.
   bool firstSend_ = true;
 };
 

@@ -13,7 +13,7 @@ namespace {
 // Members of the own guild name its speakers, and the player's own record is kept.
 void RecordMembers(GuildLocalModel& guilds, SeenPlayerTxtModel& seenPlayers, const AccountInfo& account,
                    const std::string& guildTag, bool isMyGuild, const std::vector<GuildMemberInfo>& members) {
-  guilds.RecordMembersFromServer(guildTag, members, DateTime::Now());
+  guilds.RecordMembersFromServer(guildTag, members, SystemClock::Monotonic());
   if (!guilds.CheckSelfHaveGuild() || !isMyGuild) return;
   const auto self = std::ranges::find_if(
       members, [&](const GuildMemberInfo& member) { return member.PlayerTag == account.FriendInviteCode; });
@@ -32,7 +32,9 @@ bool IsMyGuild(const GuildLocalModel& guilds, const std::string& guildTag) {
 
 }  // namespace
 
-bool IsCooling(DateTime recordTime, int seconds) { return DateTime::Now() <= recordTime.AddSeconds(seconds); }
+bool IsCooling(TimeSpan recordTime, int seconds) {
+  return SystemClock::Monotonic() <= recordTime + TimeSpan::FromSeconds(seconds);
+}
 
 std::vector<GuildMemberInfo> SortedMembers(const Membership& membership) {
   std::vector<GuildMemberInfo> members;
@@ -86,7 +88,7 @@ void GetGuildIdentityQueueCommand::Request_(const std::string& guildTag) {
 void GetGuildIdentityQueueCommand::OnAnswer_(const std::string& guildTag, bool isMyGuild,
                                              const GetGuildIdentityResultPackage& answer) {
   if (answer.Result == CallResult::kSuccess) {
-    if (answer.Identity) guilds_->RecordGuildIdentityFromServer(guildTag, *answer.Identity, DateTime::Now());
+    if (answer.Identity) guilds_->RecordGuildIdentityFromServer(guildTag, *answer.Identity, SystemClock::Monotonic());
     if (answer.Membership) {
       RecordMembers(*guilds_, *seenPlayers_, *accountInfo_, guildTag, isMyGuild, SortedMembers(*answer.Membership));
     }

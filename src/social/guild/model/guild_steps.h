@@ -117,8 +117,9 @@ class IsPlayerInGuildQueueCommand {
   Callback<bool> onEndOfExecutionEvent_;
 };
 
-// A device-clock cool-down: inside it until `seconds` after the record.
-bool IsCooling(DateTime recordTime, int seconds);
+// A cool-down on the device's monotonic clock, which no setting of the phone's clock moves: inside it until `seconds`
+// after the record, a reading of SystemClock::Monotonic.
+bool IsCooling(TimeSpan recordTime, int seconds);
 
 // Orders the members by trophies, most first, keeping the answer's order among equals.
 std::vector<GuildMemberInfo> SortedMembers(const Membership& membership);

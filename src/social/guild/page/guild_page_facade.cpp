@@ -58,9 +58,6 @@ void GuildPageFacade::OnUpdate(float deltaTime) {
     recommendCoolDown_ = std::max(recommendCoolDown_ - deltaTime, 0.f);
     recommendView_->SetCoolDownBar(recommendCoolDown_ / kRecommendCoolDownSeconds);
   }
-  detailCardCoolDown_.OnUpdate(deltaTime);
-  applicationsCoolDown_.OnUpdate(deltaTime);
-  awayApplicationsCoolDown_.OnUpdate(deltaTime);
   eventInvoker_.OnUpdate(deltaTime);
   cueInvoker_.OnUpdate(deltaTime);
 }
