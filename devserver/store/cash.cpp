@@ -22,7 +22,8 @@ struct CashReceipt {
   std::string ProductID;
   bool IsSettled = false;
   std::string Answer;  // of the call that settled it
-  RECORD(Receipt, ProductID, IsSettled, Answer)
+  int Cents = 0;       // charged, once its goods are delivered
+  RECORD(Receipt, ProductID, IsSettled, Answer, Cents)
 };
 
 struct CashLedger {
@@ -81,7 +82,8 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
   if (!goods || !receipt || receipt->ProductID != goods->ProductID) throw Refusal(ResumePurchaseResult::ResumeFailed);
   if (receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
   // The payment counts once, as the purchase's own delivery would have counted it.
-  account.Raise(PaidInCash{RoundToInt(goods->Price * 100)});
+  receipt->Cents = RoundToInt(goods->Price * 100);
+  account.Raise(PaidInCash{receipt->Cents});
   const ResumePurchaseResultPackage answer{.Awards = goods->Deliver(account)};
   receipt->IsSettled = true;
   receipt->Answer = ToJson(answer);
@@ -127,6 +129,13 @@ std::vector<std::string> IssuedReceipts(Account& account) {
   return receipts;
 }
 
+int CentsCharged(Account& account) {
+  int cents = 0;
+  for (const CashReceipt& receipt : account.State<CashLedger>().Receipts)
+    cents += receipt.IsSettled ? receipt.Cents : 0;
+  return cents;
+}
+
 void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder) { Finders()[type] = std::move(finder); }
 
 namespace detail {
@@ -136,10 +145,11 @@ std::optional<std::string> Pay(Account& account, const std::string& payload, con
     account.State<Wallet>().Spend(CurrencyType::Voucher, RoundToInt(goods.Price * 100));
     return std::nullopt;
   }
-  const CashReceipt* receipt = FindReceipt(account, payload);
+  CashReceipt* receipt = FindReceipt(account, payload);
   if (!receipt || receipt->ProductID != goods.ProductID) throw Refusal();
   if (receipt->IsSettled) return receipt->Answer;
-  account.Raise(PaidInCash{RoundToInt(goods.Price * 100)});
+  receipt->Cents = RoundToInt(goods.Price * 100);
+  account.Raise(PaidInCash{receipt->Cents});
   return std::nullopt;
 }
 

@@ -37,6 +37,8 @@ void AddResumableGoods(ServerStoreType type, CashGoodsFinder finder);
 
 // The receipts issued to the account, oldest first.
 std::vector<std::string> IssuedReceipts(Account& account);
+// What the sandbox has charged the account in all, in cents, for the receipts that delivered their goods.
+int CentsCharged(Account& account);
 
 namespace detail {
 // Spends the vouchers, or checks the receipt: the answer it settled before, or none if it is still to be delivered.

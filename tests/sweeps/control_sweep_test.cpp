@@ -647,6 +647,7 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   for (const Row& row : kRows) {
     if (row.Group != GetParam() || (row.In == Form::Long && !isLong)) continue;
     Driver driver({.ShotsDir = ShotsFolder()});
+    FigureReader::ListenFromTheStart(driver);
     driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
     const SweepScreen screen{.Screen = row.Screen,
                              .State = row.State,

@@ -895,7 +895,7 @@ std::string SweepRecord::Report() const {
 }
 
 ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
-    : driver_(driver), screen_(screen), record_(record) {
+    : driver_(driver), screen_(screen), record_(record), figures_(driver) {
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
     calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
   };
@@ -910,6 +910,7 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
     const std::string call = CallName(package.Url);
     answers_[call] = {++answered_, body};
+    figures_.Answered(body);
     if (const auto joined = joined_.find(call); joined != joined_.end()) joined->second.push_back(body);
   };
   Activations::OnAny = [this](const Object& object) {
@@ -949,6 +950,7 @@ void ControlWalker::Walk() {
     NoteEveryControl_();
     CheckShown_(nullptr, "(as reached)");
     CheckLists_("(as reached)", 0);
+    ReadFigures_("(as reached)");
     Shot_("reached");
     controls = Controls_();
   } catch (const DriverError& error) {
@@ -1104,6 +1106,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::size_t answeredBefore = answered_;
   caused_.clear();
   causedAfter_ = tappedAfter;
+  figures_.BeforeTap(*widget);
   driver_.PressAt(*point);
   record_.Tapped(screen_.Screen, recorded);
   // What a tap plays may be over before the panels that it asks for have settled.
@@ -1166,6 +1169,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
   CheckLists_(name, answeredBefore);
+  ReadFigures_(name, &openedPaths);
   std::vector<std::string> openedNames;
   for (const Object* panel : opened) openedNames.push_back(panel->Name());
   fmt::print("  {}: {} changed{}{}{}{}{}{}{}{}{}\n", name, changes.size(), menu.empty() ? "" : " besides closing ",
@@ -1825,6 +1829,13 @@ ControlWalker::Snapshot ControlWalker::Take_() const {
 // Named as if it lay among the journeys, so that it can include their parts.
 std::string ControlWalker::ScriptName_(std::string_view part) const {
   return JourneyPath(fmt::format("{}.{}.{}", Slug(screen_.Screen), Slug(screen_.State), part));
+}
+
+void ControlWalker::ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap) {
+  std::vector<std::string> faults = openedByTap ? figures_.AfterTap(*openedByTap) : std::vector<std::string>{};
+  std::ranges::move(figures_.ReadCountdowns([this](const std::string& path) { return IsInScope_(path); }),
+                    std::back_inserter(faults));
+  for (const std::string& fault : faults) record_.Fault(screen_, control, fault);
 }
 
 void ControlWalker::Shot_(const std::string& control) {

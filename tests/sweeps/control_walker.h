@@ -20,6 +20,7 @@
 
 #include "driver/driver.h"
 #include "engine/base/math.h"
+#include "tests/sweeps/figure_reader.h"
 
 namespace zandrel {
 
@@ -308,6 +309,8 @@ class ControlWalker {
   std::optional<Key> EmptyFieldOf_(const Object& control) const;
   bool TypeInto_(const Key& field);
   void Shot_(const std::string& control);
+  // The figures that the screen shows, and, once a tap has settled, what it paid and claimed: see FigureReader.
+  void ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap = nullptr);
 
   Driver& driver_;
   const SweepScreen& screen_;
@@ -341,6 +344,7 @@ class ControlWalker {
   std::string typedIn_;
   // The deeds of the taps, by the path of their control.
   std::map<std::string, std::vector<Deed>, std::less<>> deeds_;
+  FigureReader figures_;
 };
 
 }  // namespace zandrel

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "devserver/core/realm.h"
+#include "tests/sweeps/figure_reader.h"
+
 namespace zandrel {
 namespace {
 
@@ -12,6 +15,19 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// Sweeps a scope of a test scene as a row of the sweep does, from the scene's start: what it found.
+SweepRecord Sweep(std::string_view scene, SweepScreen screen, std::string_view sweptByItsOwnRow = "") {
+  Driver driver;
+  const std::string home = fmt::format("scene {}", scene);
+  screen.Screen = scene;
+  screen.Reach = "wait 1";
+  screen.Home = home;
+  SweepRecord record;
+  record.SweptByRows(sweptByItsOwnRow);
+  ControlWalker(driver, screen, record).Walk();
+  return record;
+}
 
 TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
   struct Case {
@@ -133,20 +149,14 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.Scope) + " " + each.Inert);
-    Driver driver;
-    const SweepScreen screen{.Screen = "faults",
-                             .State = each.Scope,
-                             .Setup = "",
-                             .Reach = "wait 1",
-                             .Scope = each.Scope,
-                             .Inert = each.Inert,
-                             .Last = each.Last,
-                             .Lists = each.Lists,
-                             .Tabs = each.Tabs,
-                             .Home = "scene sweep-faults"};
-    SweepRecord record;
-    record.SweptByRows(each.SweptByItsOwnRow);
-    ControlWalker(driver, screen, record).Walk();
+    const SweepRecord record = Sweep("sweep-faults",
+                                     {.State = each.Scope,
+                                      .Scope = each.Scope,
+                                      .Inert = each.Inert,
+                                      .Last = each.Last,
+                                      .Lists = each.Lists,
+                                      .Tabs = each.Tabs},
+                                     each.SweptByItsOwnRow);
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
       continue;
@@ -160,6 +170,36 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     }
     EXPECT_THAT(withheld, testing::SizeIs(each.Withheld));
     EXPECT_THAT(withheld, testing::Each(ContainsRegex(each.WithheldAs)));
+  }
+}
+
+// The figures of the scene "sweep-figures", each as the server bears it and planted otherwise: a card priced above
+// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays and a countdown
+// an hour long each fail, naming the figure shown and the figure paid; the figures that the server bears pass.
+TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
+  struct Case {
+    const char* Scope;
+    const char* Fault;  // A pattern; empty: none.
+  };
+  const Case cases[] = {
+      {"fair", ""},
+      {"dear", "dear: it shows the price \"51\" Diamond .*, but the .*offer.* that it opened asks \"50\" Diamond"},
+      {"fee", "buy: the price shown reads \"51\" Diamond .*, but once bought 50 Diamond taken"},
+      {"login", ""},
+      {"login_dear", "claim: the award shown reads \"x301\" Credit .*, but the claim paid 300"},
+      {"timer", ""},
+      {"late_timer",
+       "late_timer/left reads \"[0-9]+h( [0-9]+m)?\", a countdown that is no server's time to an end "
+       "that the answers name: the nearest is [0-9]+h( [0-9]+m)? \\(to the day's end\\)"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Scope);
+    const SweepRecord record = Sweep("sweep-figures", {.State = each.Scope, .Scope = each.Scope, .Inert = "tile"});
+    if (*each.Fault) {
+      EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
+    } else {
+      EXPECT_THAT(record.Faults(), IsEmpty());
+    }
   }
 }
 
@@ -281,6 +321,146 @@ TEST(ControlWalker, ComparesAListWithTheEntriesThatItShowsJoinedToAnotherAnswer)
     } else {
       EXPECT_THAT(compared->Faults, IsEmpty());
       EXPECT_EQ(compared->Matched, 3);
+    }
+  }
+}
+
+// What a countdown's text stands for, as the game writes it: to the second below an hour, to the minute below a day,
+// to the hour above.
+TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
+  struct Case {
+    const char* Text;
+    int Least = -1;  // -1: no countdown.
+    int Most = -1;
+    bool IsClock = false;
+  };
+  const Case cases[] = {
+      {"29m 56s", 1796, 1796},
+      {"1h 29m", 5340, 5399},
+      {"3h", 10800, 10859},
+      {"1d 2h", 93600, 97199},
+      {"2d", 172800, 176399},
+      {"45s", 45, 45},
+      {"Ends in 7m", 420, 420},
+      {"Last seen 4m ago", -1},
+      {"Open now", -1},
+      {"x100", -1},
+      {"Level 5", -1},
+      {"04:09", -1},
+      {"04:09", 249, 249, true},
+      {"1:04:09", 3849, 3849, true},
+      {"7d", 604800, 608399, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Text);
+    const std::optional<CountdownText> read = ReadCountdown(each.Text, each.IsClock);
+    ASSERT_EQ(read.has_value(), each.Least >= 0);
+    if (!read) continue;
+    EXPECT_EQ(read->Least, each.Least);
+    EXPECT_EQ(read->Most, each.Most);
+  }
+  EXPECT_EQ(CountdownOf(1796), "29m 56s");
+  EXPECT_EQ(CountdownOf(5340), "1h 29m");
+  EXPECT_EQ(CountdownOf(93600), "1d 2h");
+}
+
+// The faults that passed every check, planted as figures: a chest's countdown an hour long, a card priced one more
+// than its charge, a fee shown above what is taken, an award tile one more than its claim pays. Each fails, and the
+// figures as the server holds them pass.
+TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
+  const DateTime now = devserver::ParseTimeText("2026-06-10T11:30:04+08:00");
+  const std::string chest = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
+  struct Countdown {
+    const char* Text;
+    std::string Answer;
+    int AnsweredAgo = 0;
+    const char* Fault = "";  // Empty: none.
+  };
+  const Countdown countdowns[] = {
+      {"29m 56s", chest},
+      {"1h 29m", chest, 0, "29m 56s (to 2026-06-10T12:00:00"},
+      // A span that the answer counted some seconds before.
+      {"28m 56s", R"({"RemainSeconds":1800})", 64},
+      {"28m 56s", R"({"RemainSeconds":1800})", 4, "29m 56s (a span of 1800 s, 4 s ago)"},
+      {"1h 29m", chest + R"({"RemainSeconds":3600})", 0, "29m 56s (to 2026-06-10T12:00:00"},
+      // Since a time, as a gift's age.
+      {"2h 30m", R"({"InsertTime":"2026-06-10T09:00:00+08:00"})"},
+      // The day's end, when the day's quests turn.
+      {"12h 29m", "{}"},
+      {"5h", "{}", 0, "12h 29m (to the day's end)"},
+  };
+  for (const Countdown& each : countdowns) {
+    SCOPED_TRACE(each.Text);
+    AnsweredTimes times;
+    times.Add(each.Answer, now.AddSeconds(-each.AnsweredAgo));
+    const std::optional<std::string> fault = times.Against(*ReadCountdown(each.Text), now);
+    if (*each.Fault) {
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_THAT(*fault, HasSubstr(each.Fault));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
+    }
+  }
+
+  const auto balances = [](int diamonds, int credits, int cents, int vouchers = 0) {
+    return Balances{{"Diamond", diamonds}, {"Credit", credits}, {"cents charged", cents}, {"Voucher", vouchers}};
+  };
+  const ShownFigure card{
+      .Path = "diamonds/goods_card[0]/price", .Currency = "USD", .Text = "USD 40.99", .Amount = 40.99};
+  const ShownFigure fee{.Path = "chest_info/pay/price", .Currency = "Diamond", .Text = "18", .Amount = 18};
+  struct Paid {
+    const char* What;
+    ShownFigure Price;
+    Balances After;
+    const char* Fault = "";
+  };
+  const Paid paid[] = {
+      {"a card one more than the charge", card, balances(100, 500, 3999), "USD 39.99 charged"},
+      {"a card at its charge", card, balances(100, 500, 4099)},
+      {"a card paid in vouchers", card, balances(100, 500, 0, -4099)},
+      {"a fee above what is taken", fee, balances(84, 500, 0), "16 Diamond taken"},
+      {"a fee taken", fee, balances(82, 500, 0)},
+      {"a fee refused, nothing taken", fee, balances(100, 500, 0)},
+  };
+  for (const Paid& each : paid) {
+    SCOPED_TRACE(each.What);
+    const std::optional<std::string> fault = PaidOtherwise(each.Price, balances(100, 500, 0), each.After);
+    if (*each.Fault) {
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_THAT(*fault, HasSubstr(each.Fault));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
+    }
+  }
+
+  const auto credits = [](const char* text, double amount) {
+    return ShownFigure{.Path = "guild_war_game_result/award", .Currency = "Credit", .Text = text, .Amount = amount};
+  };
+  struct Claimed {
+    const char* What;
+    std::vector<ShownFigure> Awards;
+    int Gained;
+    const char* Fault = "";
+    int Spent = 0;  // Diamonds, as for a lottery's draw.
+  };
+  const Claimed claimed[] = {
+      {"a tile one more than paid", {credits("x101", 101)}, 100, "reads \"x101\" Credit"},
+      {"a tile paid", {credits("x100", 100)}, 100},
+      {"one of a row's tiles", {credits("x50", 50), credits("x100", 100)}, 100},
+      {"all of them at once", {credits("x50", 50), credits("x100", 100)}, 150},
+      {"none of them", {credits("x50", 50), credits("x100", 100)}, 120, "the claim paid 120"},
+      {"no tile of that currency", {}, 120},
+      {"a draw paid for, its prize another than those shown", {credits("x50", 50)}, 2000, "", 10},
+  };
+  for (const Claimed& each : claimed) {
+    SCOPED_TRACE(each.What);
+    const std::optional<std::string> fault =
+        ClaimedOtherwise(each.Awards, balances(100, 500, 0), balances(100 - each.Spent, 500 + each.Gained, 0));
+    if (*each.Fault) {
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_THAT(*fault, HasSubstr(each.Fault));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
     }
   }
 }

@@ -1,0 +1,148 @@
+// The scene "sweep-figures": the figures that a player reads, each as the server bears it and planted otherwise, for
+// the sweep of every control to read. Three cards of 1,000 coins, each with its price, that open one dialog whose buy
+// pays the server's 50 diamonds: the first shows 50 on the card and in the dialog, the second 51 on the card alone,
+// and the third 51 on both. Two login awards of 300 coins, whose claim the server pays: the first tile shows 300, the
+// second 301. Two countdowns to the server's day's end, by a clock that a timer asks the server for twice a second:
+// the first shows it, the second an hour more.
+#include "app/model/server_dates.h"
+#include "driver/extension.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/image.h"
+#include "framework/framework_modules.h"
+#include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
+#include "framework/text/strings.h"
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_panel_view.h"
+#include "net/connection/network_procedure.h"
+#include "net/protocol_hooks.h"
+#include "net/protocols/account/status.h"
+#include "net/protocols/rewards/novice_login.h"
+#include "net/protocols/store/cash.h"
+#include "tests/scenes/connected_scene.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_modules.h"
+#include "ui/screen/screen_views.h"
+#include "ui/touch/touch_effects.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kScreen = R"(
+<Box style="backdrop">
+  <Panel fill="18" layout="column" gap="18" align="top">
+    <Panel layout="row" gap="12" height="110">
+      <Button name="fair" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+      <Button name="dear" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+      <Button name="fee" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+    </Panel>
+    <Panel layout="row" gap="24" height="180">
+      <Panel name="login" layout="row" gap="12" width="320">
+        <Use template="rewards/award_tile" name="tile"/><Button name="claim" style="confirm" width="180" text="Claim"/>
+      </Panel>
+      <Panel name="login_dear" layout="row" gap="12" width="320">
+        <Use template="rewards/award_tile" name="tile"/><Button name="claim" style="confirm" width="180" text="Claim"/>
+      </Panel>
+    </Panel>
+    <Panel name="timer" layout="row" gap="18" height="80">
+      <Text name="left" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
+      <Text name="said" style="heading" width="160" text="-"/>
+    </Panel>
+    <Panel name="late_timer" layout="row" gap="18" height="80">
+      <Text name="left" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
+      <Text name="said" style="heading" width="160" text="-"/>
+    </Panel>
+  </Panel>
+  <Use template="ui/dialog_frame" name="offer" text="Coins" active="false">
+    <Text name="goods" style="message" height="80" text="1000 coins"/>
+    <Button name="buy" style="confirm" width="240"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+  </Use>
+</Box>)";
+
+// What the server charges for the coins, and pays as the first day's login award.
+constexpr int kCoinsGoods = 10;
+constexpr int kCoinsPrice = 50;
+constexpr int kLoginCoins = 300;
+
+// As the game writes the time left, to the minute from an hour up.
+std::string TimeLeft(int seconds) {
+  const int hours = seconds / 3600;
+  const int minutes = seconds % 3600 / 60;
+  if (hours == 0) return Format("{0}m {1}s", minutes, seconds % 60);
+  return minutes == 0 ? Format("{0}h", hours) : Format("{0}h {1}m", hours, minutes);
+}
+
+class SweepFiguresSceneLoop : public ConnectedSceneLoop {
+ public:
+  void SetUp() override {
+    SetUpScreen_(kScreen);
+    PlaceView(*touchEffectsView_, canvas_->GetObject());
+    touchEffects_->SetUp();
+    LogIn_("figures");
+    // Each card shows its price, and its dialog the price that its buy asks; the server takes its own.
+    const auto card = [this](std::string_view name, int shown, int asked) {
+      Say_(Format("{0}/price/amount", name), std::to_string(shown));
+      On_(name, [this, asked] {
+        Show_("offer");
+        Say_("offer/buy/price/amount", std::to_string(asked));
+      });
+    };
+    card("fair", kCoinsPrice, kCoinsPrice);
+    card("dear", kCoinsPrice + 1, kCoinsPrice);
+    card("fee", kCoinsPrice + 1, kCoinsPrice + 1);
+    On_("offer/buy", [this] {
+      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto&) {
+        screen_->Find("offer")->SetActive(false);
+        Say_("offer/goods", "Bought");
+      });
+    });
+    On_("offer/close", [this] { screen_->Find("offer")->SetActive(false); });
+    // Each login award's tile shows its coins, and its claim takes the first day's award.
+    for (const auto& [name, shown] : {std::pair{"login", kLoginCoins}, {"login_dear", kLoginCoins + 1}}) {
+      screen_->Find(Format("{0}/tile/icon", name))->Get<Image>()->SetSprite("currency/credit");
+      Say_(Format("{0}/tile/amount", name), Format("x{0}", shown));
+      On_(Format("{0}/claim", name), [this, name] {
+        claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)},
+                     [this, name](const auto&) { Say_(Format("{0}/claim/label", name), "Claimed"); });
+      });
+    }
+    for (const char* timer : {"timer", "late_timer"}) {
+      On_(Format("{0}/tick", timer), [this, timer] { Say_(Format("{0}/said", timer), "Ticked"); });
+    }
+  }
+
+  void OnUpdate(float deltaTime) override {
+    ConnectedSceneLoop::OnUpdate(deltaTime);
+    sinceTick_ += deltaTime;
+    if (sinceTick_ < kTick) return;
+    sinceTick_ = 0;
+    time_->Send({}, [this](const GetServerTimeResultPackage& answer) {
+      const DateTime now = DateTimeConverter::ConvertTextToDateTime(answer.ServerCurrentTime);
+      const int toDayEnd = (now.Date().AddDays(1) - now).WholeSeconds();
+      Say_("timer/left", TimeLeft(toDayEnd));
+      Say_("late_timer/left", TimeLeft(toDayEnd + 3600));
+    });
+  }
+
+ private:
+  static constexpr float kTick = 0.5f;
+
+  void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
+
+  Inject<TouchScreenEFXContainerView> touchEffectsView_;
+  Inject<TouchScreenEFXPresenter> touchEffects_;
+  Inject<GetServerTimeCommand> time_;
+  Inject<PurchasePersistentGoodsCommand> purchase_;
+  Inject<ClaimNoviceLoginAwardCommand> claim_;
+  float sinceTick_ = 0;
+};
+
+constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,
+                                          PlayerBehaviourBlockModule, TouchModule};
+
+const bool kIsRegistered = RegisterTestScene("sweep-figures", [] { ComposeScene<SweepFiguresSceneLoop>(kModules); });
+
+}  // namespace
+}  // namespace zandrel

@@ -1,0 +1,463 @@
+#include "tests/sweeps/figure_reader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <tuple>
+#include <utility>
+
+#include "devserver/app/wallet.h"
+#include "devserver/core/realm.h"
+#include "devserver/store/cash.h"
+#include "driver/driver.h"
+#include "driver/lockstep_server.h"
+#include "engine/assets/fields.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "net/lanes.h"
+#include "rewards/model/award_content.h"
+#include "rewards/widgets/award_views.h"
+#include "ui/widgets/countdown.h"
+#include "ui/widgets/price_tag.h"
+
+namespace zandrel {
+namespace {
+
+// A countdown is read some frames after the time that it shows was worked out, and an answer's span of seconds some
+// frames after the server counted it; the day's quests count to a moment just past the day's end.
+constexpr int kSlack = 5;
+constexpr int kDay = 86400;
+
+// The balances that the wallet holds, by the currencies' names.
+constexpr std::pair<std::string_view, CurrencyType> kBalances[] = {
+    {"Credit", CurrencyType::Credit},         {"Diamond", CurrencyType::Diamond},
+    {"EventCoin", CurrencyType::EventCoin},   {"Materia", CurrencyType::Materia},
+    {"SkinCoin", CurrencyType::SkinCoin},     {"HonorCoin", CurrencyType::HonorCoin},
+    {"Voucher", CurrencyType::Voucher},       {"EvoCoin", CurrencyType::EvoCoin},
+    {"EventCoin2", CurrencyType::EventCoin2}, {"CountryEventCoin", CurrencyType::CountryEventCoin}};
+constexpr std::string_view kCash = "USD";
+constexpr std::string_view kCents = "cents charged";
+
+// The currency of each icon that a price or an award shows, by the icons' table: its own, and its stacks'.
+const std::map<std::string, std::string, std::less<>>& CurrencyOfIcons() {
+  static const std::map<std::string, std::string, std::less<>> icons = [] {
+    std::map<std::string, std::string, std::less<>> byIcon;
+    const Fields table = DataAsset("store/currency_icons");
+    for (const Fields& item : table.List("sprites")) {
+      const std::string id = item.String("id");
+      byIcon[item.Sprite("sprite").Key()] = id == "PaidDiamond" ? "Diamond" : id;
+    }
+    for (const auto& [list, currency] :
+         {std::pair{"credits", "Credit"}, {"diamonds", "Diamond"}, {"evoCoins", "EvoCoin"}})
+      for (const Fields& item : table.List(list)) byIcon[item.Sprite("sprite").Key()] = currency;
+    return byIcon;
+  }();
+  return icons;
+}
+
+bool IsShown(const Object& object) { return object.IsActiveInHierarchy() && VisibleRect(object).has_value(); }
+
+std::string TextOf(const Object* object) {
+  const Text* label = object ? object->Get<Text>() : nullptr;
+  return label && label->IsRunning() && IsShown(*object) ? label->VisibleText() : "";
+}
+
+std::string IconOf(const Object* object) {
+  const Image* image = object ? object->Get<Image>() : nullptr;
+  return image && image->IsRunning() && IsShown(*object) ? image->GetSprite().Key() : "";
+}
+
+// "x1,200" or "USD 39.99": the figure, and nothing if the text holds another word.
+std::optional<double> FigureOf(std::string_view text) {
+  std::string digits;
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') digits += c;
+  }
+  static const std::regex kFigure(R"(^\s*(x|USD)?\s*[0-9][0-9,]*(\.[0-9]+)?\s*$)");
+  if (digits.empty() || !std::regex_match(std::string(text), kFigure)) return std::nullopt;
+  return std::strtod(digits.c_str(), nullptr);
+}
+
+// A price tag as it shows: its currency by its icon, or money by its code.
+std::optional<ShownFigure> PriceOf(const Object& tag) {
+  if (!IsShown(tag)) return std::nullopt;
+  const std::string text = TextOf(tag.Find("amount"));
+  const std::optional<double> amount = FigureOf(text);
+  if (!amount) return std::nullopt;
+  std::string currency;
+  double dollars = *amount;
+  if (text.starts_with(kCash)) {
+    currency = kCash;
+  } else if (const auto found = CurrencyOfIcons().find(IconOf(tag.Find("currency")));
+             found != CurrencyOfIcons().end()) {
+    currency = found->second;
+  }
+  // A voucher pays a cent of a price in money.
+  if (currency == "Voucher") {
+    currency = kCash;
+    dollars /= 100;
+  }
+  return ShownFigure{.Path = tag.Path(), .Currency = currency, .Text = text, .Amount = dollars};
+}
+
+std::optional<ShownFigure> AwardOf(const Object& tile) {
+  if (!IsShown(tile)) return std::nullopt;
+  const auto currency = CurrencyOfIcons().find(IconOf(tile.Find("icon")));
+  if (currency == CurrencyOfIcons().end()) return std::nullopt;
+  const std::string text = TextOf(tile.Find("amount"));
+  const std::optional<double> amount = FigureOf(text);
+  if (!amount) return std::nullopt;
+  return ShownFigure{.Path = tile.Path(), .Currency = currency->second, .Text = text, .Amount = *amount};
+}
+
+template <class View>
+std::vector<const Object*> ShownViews(const Object& within) {
+  std::vector<const Object*> views;
+  for (const View* view : within.GetAllInChildren<View>()) {
+    if (IsShown(view->GetObject())) views.push_back(&view->GetObject());
+  }
+  return views;
+}
+
+// What the answers told before a reader was made.
+AnsweredTimes& EarlyTimes() {
+  static AnsweredTimes times;
+  return times;
+}
+
+std::vector<const Object*> ShownEverywhere(const auto& viewsOf) {
+  std::vector<const Object*> all;
+  for (const Object* root : World::Current().Roots()) std::ranges::move(viewsOf(*root), std::back_inserter(all));
+  return all;
+}
+
+// A label beside the icon of an award that hastens a chest, which shows the time that it takes off.
+bool IsBesideAHastening(const Object& label) {
+  static const std::string kHastening = DefaultIconSetting{}.ChestAcceleratorIcon.Key();
+  const Object* holder = label.Parent();
+  for (int level = 0; holder && level < 2; ++level, holder = holder->Parent()) {
+    for (const Image* image : holder->GetAllInChildren<Image>()) {
+      if (image->IsRunning() && IsShown(image->GetObject()) && image->GetSprite().Key() == kHastening) return true;
+    }
+  }
+  return false;
+}
+
+bool IsUnder(const std::string& path, const std::vector<std::string>& roots) {
+  return std::ranges::any_of(roots,
+                             [&](const std::string& root) { return path == root || path.starts_with(root + "/"); });
+}
+
+}  // namespace
+
+bool ShownFigure::operator==(const ShownFigure& other) const {
+  return Currency == other.Currency && std::lround(Amount * 100) == std::lround(other.Amount * 100);
+}
+
+std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock) {
+  // Most texts hold no figure followed by a unit or a colon: they are passed over before any pattern is tried.
+  const auto isUnit = [](char c) { return c == 'd' || c == 'h' || c == 'm' || c == 's' || c == ':'; };
+  bool isLikely = false;
+  for (std::size_t at = 1; at < text.size() && !isLikely; ++at)
+    isLikely = std::isdigit(static_cast<unsigned char>(text[at - 1])) && isUnit(text[at]);
+  if (!isLikely) return std::nullopt;
+  const std::string whole(text);
+  std::smatch match;
+  static const std::regex kClockText(R"((?:^|[^0-9:])(?:([0-9]+):)?([0-9]{1,2}):([0-9]{2})(?![0-9:]))");
+  if (isClock && std::regex_search(whole, match, kClockText)) {
+    const int seconds =
+        (match[1].matched ? std::stoi(match[1]) * 3600 : 0) + std::stoi(match[2]) * 60 + std::stoi(match[3]);
+    std::string shown = match.str(0);
+    shown.erase(0, shown.find_first_of("0123456789"));
+    return CountdownText{shown, seconds, seconds};
+  }
+  // The units of the game's time texts, largest first; the smallest unit shown tells how much the text leaves out:
+  // a day's hours are shown to the hour, and an hour's minutes to the minute.
+  static const std::regex kTimeText(
+      R"((?:^|[^0-9A-Za-z])(?:([0-9]+)d)?(?:(?:^| )?([0-9]+)h)?(?:(?:^| )?([0-9]+)m)?(?:(?:^| )?([0-9]+)s)?(?![0-9A-Za-z]))");
+  for (auto at = std::sregex_iterator(whole.begin(), whole.end(), kTimeText); at != std::sregex_iterator(); ++at) {
+    const std::smatch& found = *at;
+    if (!found[1].matched && !found[2].matched && !found[3].matched && !found[4].matched) continue;
+    const int days = found[1].matched ? std::stoi(found[1]) : 0;
+    const int hours = found[2].matched ? std::stoi(found[2]) : 0;
+    const int minutes = found[3].matched ? std::stoi(found[3]) : 0;
+    const int seconds = found[4].matched ? std::stoi(found[4]) : 0;
+    const int least = days * kDay + hours * 3600 + minutes * 60 + seconds;
+    const int rest = found[1].matched ? 3599 : found[2].matched ? 59 : 0;
+    std::string shown = found.str(0);
+    shown.erase(0, shown.find_first_of("0123456789"));
+    // "4m ago" is how long ago something was, as a friend's last visit, set as its row is built: no countdown.
+    if (std::string_view(whole).substr(found.position(0) + found.length(0)).starts_with(" ago")) continue;
+    return CountdownText{shown, least, least + rest};
+  }
+  return std::nullopt;
+}
+
+std::string CountdownOf(int seconds) {
+  seconds = std::max(seconds, 0);
+  const int days = seconds / kDay;
+  const int hours = seconds % kDay / 3600;
+  const int minutes = seconds % 3600 / 60;
+  const int rest = seconds % 60;
+  if (days > 0) return hours == 0 ? fmt::format("{}d", days) : fmt::format("{}d {}h", days, hours);
+  if (hours > 0) return minutes == 0 ? fmt::format("{}h", hours) : fmt::format("{}h {}m", hours, minutes);
+  if (minutes == 0) return fmt::format("{}s", rest);
+  return rest == 0 ? fmt::format("{}m", minutes) : fmt::format("{}m {}s", minutes, rest);
+}
+
+void AnsweredTimes::Add(const std::string& body, DateTime now) {
+  static const std::regex kTime(R"re("([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[^"]*)")re");
+  for (auto at = std::sregex_iterator(body.begin(), body.end(), kTime); at != std::sregex_iterator(); ++at) {
+    try {
+      Times.push_back(devserver::ParseTimeText((*at)[1].str()));
+    } catch (const std::invalid_argument&) {
+      // A text that only looks like a time.
+    }
+  }
+  // The spans that an answer counts in seconds, by their names: a time left, a wait, a cool-down.
+  static const std::regex kSpan(
+      R"re("([A-Za-z]*(?:Second|Time|Remain|Cool|Wait|Duration|Left)[A-Za-z]*)":(-?[0-9]+))re");
+  for (auto at = std::sregex_iterator(body.begin(), body.end(), kSpan); at != std::sregex_iterator(); ++at) {
+    const long long seconds = std::stoll((*at)[2].str());
+    if (seconds > 0 && seconds < 400LL * kDay) Spans.push_back({static_cast<int>(seconds), now});
+  }
+}
+
+std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now) const {
+  const auto fits = [&](int seconds) { return seconds >= shown.Least - kSlack && seconds <= shown.Most + kSlack; };
+  // The one to name where none fits: the nearest of the ends to come that the answers name, else of their spans,
+  // else the day's end, else the times gone; by its kind, how far it is from what the text stands for, what it is, and
+  // its seconds.
+  std::optional<std::tuple<int, int, std::string, int>> nearest;
+  const auto weigh = [&](int kind, int seconds, const std::string& what) {
+    const int off = std::min(std::abs(seconds - shown.Least), std::abs(seconds - shown.Most));
+    if (!nearest || std::pair(kind, off) < std::pair(std::get<0>(*nearest), std::get<1>(*nearest)))
+      nearest = {kind, off, what, seconds};
+    return fits(seconds);
+  };
+  for (const DateTime& time : Times) {
+    const int toIt = (time - now).WholeSeconds();
+    if (weigh(toIt <= kSlack ? 3 : 0, std::abs(toIt),
+              fmt::format("{} {}", toIt < 0 ? "since" : "to", devserver::TimeText(time))))
+      return std::nullopt;
+  }
+  for (const Span& span : Spans) {
+    const int since = (now - span.Answered).WholeSeconds();
+    if (weigh(1, span.Seconds, fmt::format("a span of {} s", span.Seconds)) ||
+        weigh(1, span.Seconds - since, fmt::format("a span of {} s, {} s ago", span.Seconds, since)))
+      return std::nullopt;
+  }
+  // The day's end, at which the daily quests, gifts and specials turn.
+  if (weigh(2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end")) return std::nullopt;
+  return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
+}
+
+std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after) {
+  if (price.Currency.empty()) return std::nullopt;
+  const auto change = [&](std::string_view name) {
+    const auto was = before.find(name);
+    const auto is = after.find(name);
+    return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
+  };
+  if (price.Currency == kCash) {
+    // Money is charged on the sandbox's sheet, or paid in vouchers, a cent each.
+    const int cents = change(kCents) - change("Voucher");
+    if (cents == 0) return std::nullopt;
+    if (cents == std::lround(price.Amount * 100)) return std::nullopt;
+    return fmt::format("USD {:.2f} charged", cents / 100.0);
+  }
+  const int lost = -change(price.Currency);
+  if (lost <= 0 || lost == std::lround(price.Amount)) return std::nullopt;
+  return fmt::format("{} {} taken", lost, price.Currency);
+}
+
+std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awards, const Balances& before,
+                                            const Balances& after) {
+  // What was paid for, as goods bought or a lottery's draw, is no claim of what was shown.
+  if (std::ranges::any_of(before, [&](const auto& was) {
+        const auto is = after.find(was.first);
+        return is != after.end() && is->second < was.second;
+      }))
+    return std::nullopt;
+  std::vector<std::string> faults;
+  for (const auto& [name, was] : before) {
+    const auto is = after.find(name);
+    const int gained = is == after.end() ? 0 : is->second - was;
+    if (gained <= 0 || name == kCents) continue;
+    std::vector<const ShownFigure*> shown;
+    long sum = 0;
+    for (const ShownFigure& award : awards) {
+      if (award.Currency != name) continue;
+      shown.push_back(&award);
+      sum += std::lround(award.Amount);
+    }
+    const bool isShown =
+        std::ranges::any_of(shown, [&](const ShownFigure* award) { return std::lround(award->Amount) == gained; });
+    if (shown.empty() || isShown || sum == gained) continue;
+    faults.push_back(fmt::format("the award shown reads \"{}\" {} ({}), but the claim paid {}", shown.front()->Text,
+                                 name, shown.front()->Path, gained));
+  }
+  if (faults.empty()) return std::nullopt;
+  return fmt::format("{}", fmt::join(faults, "; "));
+}
+
+FigureReader::FigureReader(Driver& driver) : times_(std::exchange(EarlyTimes(), {})) {
+  try {
+    server_ = &driver.Service<LockstepServer>();
+  } catch (const DriverError&) {
+    // Against a running server, there is no server of its own to read the time and the balances from.
+  }
+}
+
+void FigureReader::ListenFromTheStart(Driver& driver) {
+  EarlyTimes() = {};
+  LockstepServer* server = nullptr;
+  try {
+    server = &driver.Service<LockstepServer>();
+  } catch (const DriverError&) {
+    return;
+  }
+  ProtocolLanes::OnAnyAnswer = [server](const SendPackage&, const std::string& body) {
+    EarlyTimes().Add(body, server->GetRealm().Now());
+  };
+}
+
+DateTime FigureReader::Now_() const { return server_->GetRealm().Now(); }
+
+void FigureReader::Answered(const std::string& body) {
+  if (server_) times_.Add(body, Now_());
+}
+
+std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(const std::string&)>& isInScope) {
+  std::vector<std::string> faults;
+  if (!server_) return faults;
+  const DateTime now = Now_();
+  const auto read = [&](const Object& object, const auto& recurse) -> void {
+    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
+    // An award's figure may be a span, as a chest's hastening of 8h, in a tile or beside the hastening's icon: no
+    // countdown.
+    if (object.Get<AwardTileView>()) return;
+    if (const Text* label = object.Get<Text>(); label && label->IsRunning() && IsShown(object)) {
+      const std::optional<CountdownText> shown = ReadCountdown(label->VisibleText(), object.Get<CountdownView>());
+      const std::string path = shown ? object.Path() : "";
+      if (shown && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
+        if (const std::optional<std::string> right = times_.Against(*shown, now)) {
+          readCountdowns_.insert(path);
+          faults.push_back(
+              fmt::format("{} reads \"{}\", a countdown that is no server's time to an end that the answers "
+                          "name: the nearest is {}",
+                          path, shown->Text, *right));
+        }
+      }
+    }
+    for (const Object* child : object.Children()) recurse(*child, recurse);
+  };
+  for (const Object* root : World::Current().Roots()) read(*root, read);
+  return faults;
+}
+
+std::optional<Balances> FigureReader::Balances_() const {
+  if (!server_) return std::nullopt;
+  Balances balances;
+  try {
+    server_->GetRealm().Transact([&] {
+      devserver::Account& player = server_->Player();
+      const devserver::Wallet& wallet = player.State<devserver::Wallet>();
+      for (const auto& [name, type] : kBalances) balances[std::string(name)] = wallet.Balance(type);
+      balances[std::string(kCents)] = devserver::CentsCharged(player);
+    });
+  } catch (const std::exception&) {
+    // No player yet.
+    return std::nullopt;
+  }
+  return balances;
+}
+
+void FigureReader::BeforeTap(const Object& control) {
+  // A tap out of what the priced tap opened pays that price no more.
+  if (price_ && !IsUnder(control.Path(), priceOpened_)) price_.reset();
+  isPriceOfThisTap_ = false;
+  // The price that the control shows, as a card or a buy its price tag: one alone.
+  if (const std::vector<const Object*> tags = ShownViews<PriceTagView>(control); tags.size() == 1) {
+    if (std::optional<ShownFigure> price = PriceOf(*tags.front())) {
+      price_ = std::move(price);
+      priceOpened_.clear();
+      isPriceOfThisTap_ = true;
+    }
+  }
+  pricesShown_.clear();
+  for (const Object* tag : ShownEverywhere([](const Object& root) { return ShownViews<PriceTagView>(root); }))
+    pricesShown_.push_back({.Path = tag->Path()});
+  // The awards that the control claims: those that it shows, or the nearest of what holds it that shows any, short of
+  // what holds another control, as a panel's other claims; where none is, and it is a question's OK, as the upload of
+  // a battle's result, those that the screen under the question shows.
+  awards_.clear();
+  const auto holdsAnotherControl = [&](const Object& holder) {
+    return std::ranges::any_of(holder.GetAllInChildren<Button>(), [&](const Button* button) {
+      const Object& other = button->GetObject();
+      return button->IsInteractable() && IsShown(other) && !other.IsWithin(control) && &other != &control &&
+             !other.GetInParents<AwardTileView>();
+    });
+  };
+  std::vector<const Object*> tiles;
+  for (const Object* holder = &control; holder && tiles.empty(); holder = holder->Parent()) {
+    if (holder != &control && holdsAnotherControl(*holder)) break;
+    tiles = ShownViews<AwardTileView>(*holder);
+  }
+  const auto isQuestion = [&] {
+    for (const Object* holder = &control; holder; holder = holder->Parent())
+      if (holder->Name() == "double_check_dialog") return true;
+    return false;
+  };
+  if (tiles.empty() && isQuestion())
+    tiles = ShownEverywhere([](const Object& root) { return ShownViews<AwardTileView>(root); });
+  for (const Object* tile : tiles) {
+    if (std::optional<ShownFigure> award = AwardOf(*tile)) awards_.push_back(std::move(*award));
+  }
+  before_ = Balances_();
+}
+
+std::vector<std::string> FigureReader::AfterTap(const std::vector<std::string>& openedPanels) {
+  std::vector<std::string> faults;
+  // A card's price is the price that the dialog it opened asks.
+  if (price_ && isPriceOfThisTap_ && !openedPanels.empty()) {
+    std::vector<ShownFigure> asked;
+    for (const Object* tag : ShownEverywhere([](const Object& root) { return ShownViews<PriceTagView>(root); })) {
+      const std::string path = tag->Path();
+      const bool isNew = std::ranges::none_of(pricesShown_, [&](const ShownFigure& was) { return was.Path == path; });
+      if (!isNew || !IsUnder(path, openedPanels)) continue;
+      if (std::optional<ShownFigure> price = PriceOf(*tag)) asked.push_back(std::move(*price));
+    }
+    if (!asked.empty() && std::ranges::find(asked, *price_) == asked.end())
+      faults.push_back(fmt::format("it shows the price \"{}\" {} ({}), but the {} that it opened asks \"{}\" {}",
+                                   price_->Text, price_->Currency, price_->Path, asked.front().Path, asked.front().Text,
+                                   asked.front().Currency));
+    priceOpened_ = openedPanels;
+  } else if (price_) {
+    // A question that the payment asks on its way, as whether to bind the account first, or its sheet.
+    priceOpened_.insert(priceOpened_.end(), openedPanels.begin(), openedPanels.end());
+  }
+  const std::optional<Balances> after = Balances_();
+  if (!before_ || !after) return faults;
+  if (price_) {
+    if (const std::optional<std::string> paid = PaidOtherwise(*price_, *before_, *after)) {
+      faults.push_back(fmt::format("the price shown reads \"{}\" {} ({}), but once bought {}", price_->Text,
+                                   price_->Currency, price_->Path, *paid));
+    }
+    // Paid once, it is paid.
+    if (*after != *before_) price_.reset();
+  }
+  if (const std::optional<std::string> claimed = ClaimedOtherwise(awards_, *before_, *after))
+    faults.push_back(*claimed);
+  return faults;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,108 @@
+// The figures that a player reads, held against what the server holds and does: a countdown is the server's time to
+// an end that an answer names, within its text's rounding; a price on a card is the price of the dialog that it
+// opens, and what the wallet loses, or the sandbox charges, once it is paid; an award shown is what its claim pays.
+// Each is found by what shows it, wherever it stands: a countdown by its text, a price by its price tag, an award by
+// its tile, and a currency by its icon.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/time/date_time.h"
+
+namespace zandrel {
+
+class Driver;
+class LockstepServer;
+class Object;
+
+// The seconds that a countdown's text may stand for, as the game writes it: "1d 2h", "1h 29m", "29m 56s", "45s", and
+// on a label that counts down by itself "04:09" or "1:04:09" too. Nothing for a text that holds none, or that tells
+// how long ago something was.
+struct CountdownText {
+  std::string Text;
+  int Least = 0;
+  int Most = 0;
+};
+std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock = false);
+// As the game writes a time left: "29m 56s".
+std::string CountdownOf(int seconds);
+
+// What the answers told of times: the times that they name, and the spans of seconds that they count, as of the
+// server's time when each came.
+struct AnsweredTimes {
+  std::vector<DateTime> Times;
+  struct Span {
+    int Seconds = 0;
+    DateTime Answered;
+  };
+  std::vector<Span> Spans;
+
+  void Add(const std::string& body, DateTime now);
+  // Empty where a countdown read so stands for the time to, or since, one of them, or to the server's next midnight;
+  // otherwise the nearest end, as the game would write the time to it, and what it is.
+  std::optional<std::string> Against(const CountdownText& shown, DateTime now) const;
+};
+
+// A price or an award as a tag or a tile shows it: its currency, by its icon, and its figure.
+struct ShownFigure {
+  std::string Path;
+  std::string
+      Currency;  // As the wallet names it, or "USD" for money, in vouchers too; empty for what no balance holds.
+  std::string Text;
+  double Amount = 0;  // In dollars, for money.
+  // A figure in money, where vouchers pay it, is the same figure in cents.
+  bool operator==(const ShownFigure& other) const;
+};
+// What the server holds of the player's figures: each balance, and what the sandbox has charged, in cents.
+using Balances = std::map<std::string, int, std::less<>>;
+// Empty where a tap that shows `price` and changed the balances so paid that price; otherwise what it paid.
+std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after);
+// Empty where what the balances gained of a currency is an award shown of it or the sum of those shown, or where the
+// tap paid for what it gained; otherwise the award and what was paid.
+std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awards, const Balances& before,
+                                            const Balances& after);
+
+class FigureReader {
+ public:
+  // Takes in what the answers since ListenFromTheStart told.
+  explicit FigureReader(Driver& driver);
+  // From the game's first call on, before a reader is made: the answers of the start name ends too, as a piggy bank's
+  // or an event's.
+  static void ListenFromTheStart(Driver& driver);
+
+  // Each answer as it comes.
+  void Answered(const std::string& body);
+  // The countdowns shown, of the widgets whose path `isInScope` takes, each read once a state: a fault for each that
+  // is not the server's time to an end that the answers name.
+  std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope);
+  // Before a tap on `control`: the price that it shows as its own, the awards shown by the nearest of what holds it
+  // that shows any, and the balances.
+  void BeforeTap(const Object& control);
+  // Once the tap has settled, with the panels that it opened: what they show asks the price that the control showed,
+  // and what the balances lost is the price shown, what they gained the award shown.
+  std::vector<std::string> AfterTap(const std::vector<std::string>& openedPanels);
+
+ private:
+  std::optional<Balances> Balances_() const;
+  DateTime Now_() const;
+
+  LockstepServer* server_ = nullptr;
+  AnsweredTimes times_;
+  std::set<std::string> readCountdowns_;
+  // The price that the tap pays, and the panels that the tap which showed it opened, within which a tap still pays
+  // it, as a payment sheet's.
+  std::optional<ShownFigure> price_;
+  std::vector<std::string> priceOpened_;
+  bool isPriceOfThisTap_ = false;
+  std::vector<ShownFigure> pricesShown_;
+  std::vector<ShownFigure> awards_;
+  std::optional<Balances> before_;
+};
+
+}  // namespace zandrel
