@@ -109,6 +109,12 @@ const Feature kCash([](Routes& routes) {
     if (unsettled != expected)
       throw std::runtime_error(Format("{0} receipts are unsettled, not {1}", unsettled, expected));
   });
+  // What the sandbox has charged the player in all, in cents, for the goods that it delivered.
+  routes.ScriptCommand("charged", [](Account& account, const Words& words) {
+    const int expected = std::stoi(At(words, 0));
+    if (const int charged = CentsCharged(account); charged != expected)
+      throw std::runtime_error(Format("{0} cents were charged, not {1}", charged, expected));
+  });
 });
 
 }  // namespace
