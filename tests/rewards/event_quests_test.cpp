@@ -7,6 +7,7 @@
 #include "driver/screen.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/text.h"
+#include "framework/localization/language.h"
 #include "net/lanes.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_presenters.h"
@@ -169,9 +170,16 @@ TEST_F(EventQuestSteps, APeriodEventHasADayForEachOfItsDaysAndEndingItEndsItsCla
 
 // A locked day's padlock and a day's red dot lie whole within its tab, and within the strip once the tab is in sight,
 // clear of the day's label, in every language.
-class EventQuestStripTest : public LobbyTest, public testing::WithParamInterface<const char*> {
+// No device's locale picks Malay, only the player's choice does: each language is recorded as that choice, and the game
+// started again in it.
+class EventQuestStripTest : public LobbyTest, public testing::WithParamInterface<Language> {
  protected:
-  EventQuestStripTest() : LobbyTest(DriverOptions{.Language = GetParam()}) {}
+  void SetUp() override {
+    LobbyTest::SetUp();
+    LanguageLocalTxtModel().SetLanguage(GetParam());
+    Restart();
+    ASSERT_EQ(LanguageSetting::GetLanguage(), GetParam());
+  }
 };
 
 TEST_P(EventQuestStripTest, EachDaysPadlockAndDotLieWholeInItsTabAndTheStrip) {
@@ -216,7 +224,9 @@ TEST_P(EventQuestStripTest, EachDaysPadlockAndDotLieWholeInItsTabAndTheStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, EventQuestStripTest,
-                         testing::Values("en", "zh_TW", "zh_CN", "vi", "ms", "id", "ja", "th"));
+                         testing::Values(Language::English, Language::Chinese, Language::SimpleChinese,
+                                         Language::Vietnamese, Language::BahasaMelayu, Language::Indonesian,
+                                         Language::Japanese, Language::Thai));
 
 }  // namespace
 }  // namespace zandrel
