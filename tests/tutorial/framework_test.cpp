@@ -6,6 +6,7 @@
 #include "app/widgets/loading_page.h"
 #include "engine/assets/templates.h"
 #include "framework/inject/composition_root.h"
+#include "framework/localization/language.h"
 #include "framework/view/game_canvas.h"
 #include "scenes/tutorial/tutorial_lobby.h"
 #include "tests/support/lobby_test.h"
@@ -218,14 +219,16 @@ TEST(TutorialSectionTest, ReadingPastTheEndGivesTheFirstRecord) {
   EXPECT_THROW(section.Get(-1), std::out_of_range);
 }
 
-class TutorialLanguageTest : public DriverTest, public testing::WithParamInterface<const char*> {
+// No device's locale picks Malay, only the player's choice does: each language is set as that choice.
+class TutorialLanguageTest : public DriverTest, public testing::WithParamInterface<Language> {
  protected:
-  TutorialLanguageTest() : DriverTest({.Language = GetParam()}) {}
+  TutorialLanguageTest() { LanguageLocalTxtModel().SetLanguage(GetParam()); }
 };
 
 TEST_P(TutorialLanguageTest, EveryRecordHasItsTextsAndTheyFit) {
   for (const std::string name : {"battle", "win_battle", "naming", "add_new_hero"}) {
     Play("scene tutorial-" + name);
+    ASSERT_EQ(LanguageSetting::GetLanguage(), GetParam());
     // One more, which wraps round.
     for (int record = 0; record <= TutorialSectionContainer::Load(name).GetTotalLength(); ++record) {
       Play("tap next_record");
@@ -236,7 +239,10 @@ TEST_P(TutorialLanguageTest, EveryRecordHasItsTextsAndTheyFit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialLanguageTest, testing::Values("en", "zh_TW", "zh_CN", "vi", "ms", "id", "ja", "th"));
+INSTANTIATE_TEST_SUITE_P(, TutorialLanguageTest,
+                         testing::Values(Language::English, Language::Chinese, Language::SimpleChinese,
+                                         Language::Vietnamese, Language::BahasaMelayu, Language::Indonesian,
+                                         Language::Japanese, Language::Thai));
 
 }  // namespace
 }  // namespace zandrel
