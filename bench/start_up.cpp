@@ -39,6 +39,8 @@ constexpr int kForeignFiles = 100000;
 constexpr int kNamedForeignFiles = 3750;
 constexpr int kLargeForeignFiles = 1000;
 constexpr off_t kLargeForeignFileBytes = off_t{1} << 30;  // Holes, which read as zeros at no cost to the disk.
+// Beside them in LobbyPastManyEmptyFolders.
+constexpr int kEmptyFolders = 100000;
 
 // The budget holds for the time on the wall; the time on the processor is reported beside it, since on a busy machine
 // the other programs take much of the wait.
@@ -491,6 +493,45 @@ void LobbyPastManyForeignFiles(benchmark::State& state) {
   if (starts->Seconds > budget) OverBudget(state, "the mean", starts->Seconds, budget, "s");
 }
 ZANDREL_BENCHMARK(LobbyPastManyForeignFiles)
+    ->UseManualTime()
+    ->Iterations(FullOrShort(3, 1))
+    ->Unit(benchmark::kMillisecond);
+
+// A returning player's start, to the lobby, past 100,000 empty folders in a folder below the player's, as another
+// program may leave them, and a draft left by a killed game in the last of them. Its time is held to twice that of the
+// same start without them, reported beside it; the start must have removed the draft.
+void LobbyPastManyEmptyFolders(benchmark::State& state) {
+  const ReturningPlayer player;
+  const std::string folder = DataFolder() + "/player/AccountData/e";
+  const std::string last = folder + "/" + std::to_string(kEmptyFolders - 1);
+  const std::optional<StartsPast> starts = TimeStartsPast(
+      state, player,
+      [&] {
+        std::filesystem::create_directory(folder);
+        const Descriptor at(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (int made = 0; at && made < kEmptyFolders; ++made) {
+          if (mkdirat(at.Get(), std::to_string(made).c_str(), 0700) != 0) return "the empty folders could not be made";
+        }
+        const std::time_t left = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
+        const timespec times[] = {{.tv_sec = left, .tv_nsec = 0}, {.tv_sec = left, .tv_nsec = 0}};
+        const std::string draft = last + "/" + kLeftDraftName;
+        if (!at || !Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) ||
+            utimensat(AT_FDCWD, draft.c_str(), times, 0) != 0)
+          return "the empty folders could not be made";
+        return "";
+      },
+      [&] {
+        const bool isDraftLeft = std::filesystem::exists(std::filesystem::symlink_status(last + "/" + kLeftDraftName));
+        RemoveFolder(folder);
+        return isDraftLeft ? "the start didn't remove the draft past the empty folders" : "";
+      });
+  if (!starts) return;
+  const double budget = 2 * starts->Clean;
+  std::printf("lobby past %d empty folders: %.3f s; without them: %.3f s\n", kEmptyFolders, starts->Seconds,
+              starts->Clean);
+  if (starts->Seconds > budget) OverBudget(state, "the mean", starts->Seconds, budget, "s");
+}
+ZANDREL_BENCHMARK(LobbyPastManyEmptyFolders)
     ->UseManualTime()
     ->Iterations(FullOrShort(3, 1))
     ->Unit(benchmark::kMillisecond);

@@ -164,6 +164,28 @@ TEST_F(DataFolderTest, AWalkStopsWhereItsFolderWasMovedFromUnderIt) {
   EXPECT_EQ(ended, FolderMovedError());
   EXPECT_TRUE(isMoved);
   EXPECT_EQ(std::ranges::count(met, "kept"), 0);
+
+  // Moved from further down, below a folder with nothing left to walk, it is left where it went: the walk goes back
+  // to the folder that it kept open, which still holds the one that it went down into, and walks on there alone.
+  for (const char* file : {"deep/x/y/file", "deep/z/file", "outside/y/kept"}) {
+    fs::create_directories(fs::path(root_ + "/" + file).parent_path());
+    std::ofstream(root_ + "/" + file) << "x";
+  }
+  met.clear();
+  isMoved = false;
+  const Descriptor deep(open((root_ + "/deep").c_str(), O_RDONLY | O_DIRECTORY));
+  const std::error_code deepEnded = WalkFolder(deep.Get(), {.Meet = [&](const WalkEntry& entry) {
+                                                 met.emplace_back(entry.Name);
+                                                 if (entry.Within == "x/y" && !isMoved) {
+                                                   fs::rename(root_ + "/deep/x/y", root_ + "/outside/y/moved");
+                                                   isMoved = true;
+                                                 }
+                                                 return WalkStep::Enter;
+                                               }});
+  EXPECT_EQ(deepEnded, std::error_code());
+  EXPECT_TRUE(isMoved);
+  EXPECT_EQ(std::ranges::count(met, "file"), 2);
+  EXPECT_EQ(std::ranges::count(met, "kept"), 0);
 }
 
 }  // namespace

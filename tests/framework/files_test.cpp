@@ -92,6 +92,18 @@ class FilesTest : public testing::Test {
   LogCapture log_;
 };
 
+// Runs `walk` in a process allowed 32 descriptors at once, which exits with 0 where it answers true and leaves as many
+// open as before it: for EXPECT_EXIT.
+void WithFewDescriptors(const std::function<bool()>& walk) {
+  const rlimit few{.rlim_cur = 32, .rlim_max = 32};
+  setrlimit(RLIMIT_NOFILE, &few);
+  alarm(60);
+  const auto openCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = openCount();
+  const bool isAsItShould = walk();
+  std::_Exit(isAsItShould && openCount() == before ? 0 : 1);
+}
+
 TEST_F(FilesTest, AnyLineEndAndAByteOrderMarkReadAlike) {
   const std::string path = folder_.Write("a.txt", "\xEF\xBB\xBFone\r\n\ttwo\r\rfour\n");
   EXPECT_THAT(FileLoader::LoadFile(path), ElementsAre("one", "\ttwo", "", "four"));
@@ -917,15 +929,7 @@ TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescripto
   utimensat(bottom, "Mail.txt.draft-0123456789abcdef", times, 0);
   ASSERT_EQ(symlinkat(folder_.PathOf("outside").c_str(), bottom, "Outside"), 0);
   const auto isThere = [&](const char* name) { return faccessat(bottom, name, F_OK, AT_SYMLINK_NOFOLLOW) == 0; };
-  const auto withFewDescriptors = [](const std::function<bool()>& walk) {
-    const rlimit few{.rlim_cur = 32, .rlim_max = 32};
-    setrlimit(RLIMIT_NOFILE, &few);
-    alarm(60);
-    const auto openCount = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
-    const auto before = openCount();
-    const bool isAsItShould = walk();
-    std::_Exit(isAsItShould && openCount() == before ? 0 : 1);
-  };
+  const auto withFewDescriptors = WithFewDescriptors;
   const WithoutRightToReadAnyFile withoutRoot;
 
   // Named by the folder at the nest's top, where it is found again as Try Again looks.
@@ -948,6 +952,33 @@ TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescripto
   close(bottom);
   EXPECT_FALSE(fs::exists(fs::symlink_status(AccountDataPath("Nest"))));
   EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
+}
+
+// A folder of thousands of folders, looked at side by side, each looked into one at a time, in a process allowed few
+// descriptors at once: the empty ones cost little, and what is not, a folder that can't be looked into among them or
+// one that holds a draft that a killed game left, is walked as any other.
+TEST_F(FilesTest, ManyFoldersInOneAreLookedAtSideBySideWithFewDescriptors) {
+  namespace fs = std::filesystem;
+  const std::string wide = AccountDataPath("Wide");
+  for (int folder = 0; folder < 3000; ++folder) fs::create_directories(wide + "/" + std::to_string(folder));
+  const std::string closed = wide + "/1234";
+  fs::permissions(closed, fs::perms::none);
+  const std::string draft = folder_.Write("AccountData/Wide/2345/Mail.txt.draft-0123456789abcdef", "left\n");
+  fs::last_write_time(draft, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
+  const WithoutRightToReadAnyFile withoutRoot;
+
+  EXPECT_EXIT(WithFewDescriptors([&] { return FindUnreadable(AccountDataPath("")) == closed; }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(WithFewDescriptors([&] { return RemoveLeftDraftsAndFindUnreadable() == closed; }),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(draft));
+  fs::permissions(closed, fs::perms::owner_all);
+  folder_.Write("AccountData/Wide/2345/Mail.txt.draft-0123456789abcdef", "left\n");
+  fs::last_write_time(draft, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
+  EXPECT_EXIT(WithFewDescriptors([] { return !RemoveLeftDraftsAndFindUnreadable(); }), testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(draft));
+  EXPECT_EXIT(WithFewDescriptors([&] { return !RemoveFolder(wide, Links::Refused); }), testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(wide));
 }
 
 // The names not yet told are kept in a file of their own, so that a start killed before it tells them leaves them to

@@ -95,10 +95,12 @@ int RemoveLeftDraftsAt(int folder, bool withSubfolders) {
   LeftDrafts drafts;
   // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so that a folder of
   // many files costs little more than its listing.
-  WalkFolder(folder, {.Meet = [&](const WalkEntry& entry) {
-               if (drafts.Meet(entry)) return WalkStep::Pass;
-               return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
-             }});
+  WalkFolder(folder, {.Meet =
+                          [&](const WalkEntry& entry) {
+                            if (drafts.Meet(entry)) return WalkStep::Pass;
+                            return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
+                          },
+                      .PassesEmptyFolders = true});
   return drafts.Removed();
 }
 

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/base/data_folder.h"
+#include "engine/base/runs_on_threads.h"
 
 namespace zandrel {
 namespace {
@@ -63,6 +65,50 @@ EntryKind KindOf(int folder, const dirent64& entry) {
   return S_ISLNK(found.st_mode) ? EntryKind::Link : EntryKind::Other;
 }
 
+// The folders that a walk keeps open above the one that it is in, its top among them, so that coming back to one to
+// walk its next folder costs no look-up.
+constexpr std::size_t kMostHeld = 4;
+// Of at least so many folders to enter in one folder, a walk that passes over empty ones looks for them on several
+// threads.
+constexpr std::size_t kManyFolders = 1024;
+
+// Whether the folder `name` in the open `folder` is a folder that holds nothing, opened as the walk opens one: false
+// too where that can't be told, which leaves it to the walk, as any other.
+bool IsEmptyFolder(int folder, const char* name) {
+  const Descriptor opened(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!opened) return false;
+  alignas(dirent64) char buffer[1024];
+  for (;;) {
+    const ssize_t size = getdents64(opened.Get(), buffer, sizeof buffer);
+    if (size == 0) return true;
+    if (size < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t at = 0; at < size;) {
+      const auto& entry = *reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry.d_reclen;
+      const std::string_view entryName = entry.d_name;
+      if (entryName != "." && entryName != "..") return false;
+    }
+  }
+}
+
+// Takes the empty folders out of `names`, folders in the open `folder`, each looked at on one of a few threads, which
+// open one folder at a time.
+void TakeOutEmptyFolders(int folder, std::vector<std::string>& names) {
+  std::vector<char> isEmpty(names.size(), 0);
+  InRunsOnThreads(names.size(), std::thread::hardware_concurrency(), [&](std::size_t i) {
+    isEmpty[i] = IsEmptyFolder(folder, names[i].c_str());
+    return true;
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!isEmpty[i]) names[kept++] = std::move(names[i]);
+  }
+  names.resize(kept);
+}
+
 class Walk {
  public:
   explicit Walk(const FolderVisit& visit) : visit_(visit) {}
@@ -88,6 +134,7 @@ class Walk {
     std::string Name;                   // In the folder above it.
     std::size_t WithinAbove = 0;        // The length of the path of the folder above it.
     std::vector<std::string> Unwalked;  // Its folders still to walk, the next last.
+    Descriptor Held;                    // Its folder, while the walk is below it, where it is kept open.
   };
 
   // Takes up the open `folder` as the level below the last, and lists it; false when it is not walked, since it can't
@@ -135,6 +182,7 @@ class Walk {
         if (step == WalkStep::Enter && kind == EntryKind::Folder) unwalked.emplace_back(name);
       }
     }
+    if (visit_.PassesEmptyFolders && unwalked.size() >= kManyFolders) TakeOutEmptyFolders(folder, unwalked);
     std::ranges::reverse(unwalked);
   }
 
@@ -147,29 +195,72 @@ class Walk {
       if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(name, LastSystemError());
       return;
     }
-    if (Enter_(below.Get(), std::move(name))) current_ = std::move(below);
+    if (!Enter_(below.Get(), std::move(name))) return;
+    Hold_(levels_.size() - 2);
+    current_ = std::move(below);
   }
 
-  // Back to the folder above, which must be the one that the walk came down from, holding the folder that it left.
+  // The walk goes down from the level `index`, which is the current one: its folder is kept open where the walk is to
+  // come back to it, the top always, a folder of folders still to walk, or one to leave, a few at most. Of more, the
+  // one nearest the top but the top is let go of, to be reached by ".." again.
+  void Hold_(std::size_t index) {
+    Level& level = levels_[index];
+    if (index > 0 && level.Unwalked.empty() && !visit_.Leave) return;
+    level.Held = std::move(current_);
+    if (++held_ <= kMostHeld) return;
+    const auto farthest = std::ranges::find_if(levels_.begin() + 1, levels_.end(),
+                                               [](const Level& each) { return static_cast<bool>(each.Held); });
+    farthest->Held = Descriptor();
+    --held_;
+  }
+
+  // Back to the folder of the nearest level above with more to do: the one above, where the walk leaves each folder,
+  // else the nearest with folders still to walk, or the top, past those that have none, which are left as they are.
+  // That folder, kept open or else reached by ".." level by level, each the one that the walk came down from, must
+  // hold the folder that the walk went down into from it.
   bool GoUp_() {
-    Level left = std::move(levels_.back());
-    levels_.pop_back();
-    walked_.erase(left.Id);
-    within_.resize(left.WithinAbove);
-    Descriptor above(openat(current_.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat found {};
-    if (!above || Id_(above.Get()) != levels_.back().Id ||
-        fstatat(above.Get(), left.Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
-        FolderId{found.st_dev, found.st_ino} != left.Id) {
-      ended_ = FolderMovedError();
-      return false;
+    std::size_t to = levels_.size() - 2;
+    while (!visit_.Leave && to > 0 && levels_[to].Unwalked.empty()) --to;
+    Level left;
+    if (Descriptor above = std::move(levels_[to].Held)) {
+      --held_;
+      while (levels_.size() > to + 1) left = Left_();
+      if (!Holds_(above.Get(), left)) return Moved_();
+      current_ = std::move(above);
+    } else {
+      while (levels_.size() > to + 1) {
+        left = Left_();
+        Descriptor up(openat(current_.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!up || Id_(up.Get()) != levels_.back().Id || !Holds_(up.Get(), left)) return Moved_();
+        current_ = std::move(up);
+      }
     }
-    current_ = std::move(above);
     if (visit_.Leave &&
         visit_.Leave({.Folder = current_.Get(), .Name = left.Name, .Kind = EntryKind::Folder, .Within = within_}) ==
             WalkStep::Stop)
       isStopped_ = true;
     return !isStopped_;
+  }
+
+  // The last level, which the walk leaves.
+  Level Left_() {
+    Level left = std::move(levels_.back());
+    levels_.pop_back();
+    walked_.erase(left.Id);
+    within_.resize(left.WithinAbove);
+    if (left.Held) --held_;
+    return left;
+  }
+
+  static bool Holds_(int folder, const Level& below) {
+    struct stat found {};
+    return fstatat(folder, below.Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+           FolderId{found.st_dev, found.st_ino} == below.Id;
+  }
+
+  bool Moved_() {
+    ended_ = FolderMovedError();
+    return false;
   }
 
   static FolderId Id_(int folder) {
@@ -192,6 +283,7 @@ class Walk {
   std::vector<Level> levels_;
   std::set<FolderId> walked_;  // The folders of the levels.
   Descriptor current_;         // The folder of the last level.
+  std::size_t held_ = 0;       // Of the levels above it.
   std::string within_;         // Its path from the top.
   std::vector<char> buffer_ = std::vector<char>(32 << 10);
   bool isStopped_ = false;

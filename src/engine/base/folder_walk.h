@@ -1,6 +1,8 @@
-// Walking a folder and the folders below it, however deep they go: without calling itself, with one folder open at a
-// time, and reaching each folder from the one that holds it, by its name, so that a nest deeper than a path can name
-// is walked as any other. What each level still has to visit is kept on the heap. A link is never followed.
+// Walking a folder and the folders below it, however deep they go: without calling itself, with a few folders open at
+// most, and reaching each folder from the one that holds it, by its name, so that a nest deeper than a path can name
+// is walked as any other. What each level still has to visit is kept on the heap. A link is never followed. The walk
+// keeps open the few folders above it that it will come back to, and goes back to one past the folders below it that
+// have nothing left to walk, so that a nest costs little more than going down it.
 #pragma once
 
 #include <functional>
@@ -38,12 +40,16 @@ struct FolderVisit {
   // A folder that could not be opened, or whose listing failed midway, named by its path from the top (what was
   // listed of it was met): Pass walks on without the rest of it, Stop ends the walk with `error`. None passes.
   std::function<WalkStep(std::string_view place, const std::error_code& error)> Fail;
+  // Of many folders to enter in one folder, those that hold nothing, looked for on several threads, are passed over,
+  // neither listed nor left: for a visit that has nothing to do in an empty folder.
+  bool PassesEmptyFolders = false;
 };
 
 // Walks the folder open as `top`, which stays open and the caller's, and the folders below it that `visit` enters.
-// Answers what ended it early: the failure at which `visit.Fail` stopped, or `FolderMovedError` when a folder that
-// was walked moved meanwhile, since whatever stands where it stood is not what the walk was in. None when it ended as
-// it was to, or at a Stop of `visit.Meet`. A folder already being walked, as a folder mounted again below itself, is
+// Answers what ended it early: the failure at which `visit.Fail` stopped, or `FolderMovedError` when, back in a folder
+// to walk on in it or to leave the folder below, the folder that it went down into from there has moved meanwhile,
+// since whatever stands where it stood is not what the walk was in. None when it ended as it was to, or at a Stop of
+// `visit.Meet`. A folder already being walked, as a folder mounted again below itself, is
 // passed over.
 std::error_code WalkFolder(int top, const FolderVisit& visit);
 

@@ -22,6 +22,7 @@
 #include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/plain_file.h"
+#include "engine/base/runs_on_threads.h"
 #include "engine/sprites/picture_cache.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
@@ -381,31 +382,14 @@ constexpr std::size_t kManyFiles = 4096;
 std::optional<std::string> FirstUnreadable(int folder, const std::vector<std::string>& names,
                                            const std::function<std::string(const std::string&)>& pathOf, uid_t user,
                                            ReadBudget& budget) {
-  const std::size_t parts =
-      names.size() < kManyFiles ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-  const std::size_t each = (names.size() + parts - 1) / parts;
-  std::vector<std::size_t> firsts(parts, names.size());
-  const auto look = [&](std::size_t part) {
-    for (std::size_t i = part * each; i < std::min(names.size(), (part + 1) * each); ++i) {
-      if (CantRead(folder, names[i].c_str(), pathOf(names[i]), user, budget)) {
-        firsts[part] = i;
-        return;
-      }
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t part = 1; part < parts; ++part) {
-      try {
-        helpers.emplace_back(look, part);
-      } catch (const std::system_error&) {
-        look(part);  // No thread to spare.
-      }
-    }
-    look(0);
-  }
-  const std::size_t first = std::ranges::min(firsts);
-  return first < names.size() ? std::optional(pathOf(names[first])) : std::nullopt;
+  std::vector<char> cant(names.size(), 0);
+  InRunsOnThreads(names.size(), names.size() < kManyFiles ? 1 : std::thread::hardware_concurrency(),
+                  [&](std::size_t i) {
+                    cant[i] = CantRead(folder, names[i].c_str(), pathOf(names[i]), user, budget);
+                    return !cant[i];
+                  });
+  const auto first = std::ranges::find(cant, 1);
+  return first != cant.end() ? std::optional(pathOf(names[first - cant.begin()])) : std::nullopt;
 }
 
 // What FindUnreadable answers of `path`. With `drafts`, the same walk removes the drafts left there, and goes on to
@@ -467,7 +451,8 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
                                if (unlooked.empty()) return foundAt(named(within, ""));
                                failedAfter = named(within, "");
                                return WalkStep::Pass;
-                             }});
+                             },
+                         .PassesEmptyFolders = true});
   return place;
 }
 
