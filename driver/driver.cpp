@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -336,6 +338,11 @@ void Driver::OnLogLine_(LogLevelEnum level, std::string_view line) {
   const auto isPart = [line](const std::string& part) { return line.find(part) != std::string_view::npos; };
   if (level >= LogLevelEnum::Error && std::ranges::none_of(allowedErrors_, isPart))
     unexpectedErrors_.append("\n    ").append(line);
+}
+
+void Driver::ForbidError(std::string_view part) {
+  const auto last = std::ranges::find(allowedErrors_.rbegin(), allowedErrors_.rend(), part);
+  if (last != allowedErrors_.rend()) allowedErrors_.erase(std::next(last).base());
 }
 
 bool Driver::HasLogged(std::string_view part) const {

@@ -114,6 +114,8 @@ class Driver {
 
   // From now on, Errors that contain `part` are expected.
   void AllowError(std::string part) { allowedErrors_.push_back(std::move(part)); }
+  // From now on, Errors that contain `part` fail a step again, unless it was allowed more than once.
+  void ForbidError(std::string_view part);
   // Whether a line that contains `part` is among the last kRememberedLines logged.
   static constexpr std::size_t kRememberedLines = 2000;
   bool HasLogged(std::string_view part) const;

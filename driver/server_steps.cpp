@@ -115,7 +115,8 @@ void RestartServer(Driver& driver, StepArguments&) {
 }
 
 // server certificate expired|not-yet-valid|valid: what a device whose clock is years ahead or behind sees of the
-// current certificate, from the next connection on. Every call then fails.
+// current certificate, from the next connection on. Every call then fails, and the errors of the refusals are expected
+// until the certificate is valid again.
 void ShowCertificate(Driver& driver, StepArguments& arguments) {
   using devserver::CertificateDates;
   constexpr std::pair<std::string_view, CertificateDates> kDates[] = {
@@ -126,10 +127,15 @@ void ShowCertificate(Driver& driver, StepArguments& arguments) {
   const std::string word = arguments.Text();
   const auto dates = std::ranges::find(kDates, word, &std::pair<std::string_view, CertificateDates>::first);
   if (dates == std::end(kDates)) throw DriverError("a certificate is valid, expired or not-yet-valid, not " + word);
+  constexpr std::string_view kRefusals[] = {"certificate has expired", "certificate is not yet valid",
+                                            "Recv protocol failed: "};
+  const bool wasValid = ServerOf(driver).ShownCertificate() == CertificateDates::Valid;
   ServerOf(driver).ShowCertificate(dates->second);
-  if (dates->second == CertificateDates::Valid) return;
-  for (const char* part : {"certificate has expired", "certificate is not yet valid", "Recv protocol failed: "})
-    driver.AllowError(part);
+  const bool isValid = dates->second == CertificateDates::Valid;
+  if (wasValid == isValid) return;
+  for (const std::string_view part : kRefusals) {
+    isValid ? driver.ForbidError(part) : driver.AllowError(std::string(part));
+  }
 }
 
 void RunScriptCommand(Driver& driver, StepArguments& arguments) {

@@ -184,6 +184,7 @@ void LocalServer::RunScriptCommand(const std::string& name, const Words& words) 
 
 void LocalServer::ShowCertificate(CertificateDates dates) {
   transport_->UseCertificate(CertificateOfDates(certificate_, host_, dates));
+  shownDates_ = dates;
 }
 
 void LocalServer::DropSockets() {

@@ -64,6 +64,7 @@ class LocalServer {
   const std::string& CaFile() const { return certificate_.Authority; }
   // From the next connection on, the certificate shown is one of those dates, of the same authority.
   void ShowCertificate(CertificateDates dates);
+  CertificateDates ShownCertificate() const { return shownDates_; }
 
   // These throw for a name that no feature has added.
   void SetFault(const std::string& path, Fault fault);
@@ -109,6 +110,7 @@ class LocalServer {
   Routes routes_;
   std::string host_;
   CertificateFiles certificate_;
+  CertificateDates shownDates_ = CertificateDates::Valid;
   std::unique_ptr<std::ostream> log_;
   std::unique_ptr<Transport> transport_;  // Before all that holds its connections.
   std::map<const Channel*, std::shared_ptr<Session>> sessions_;

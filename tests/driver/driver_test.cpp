@@ -138,6 +138,21 @@ TEST_F(DrivingTest, ALoggedErrorFailsTheStepUnlessAllowed) {
   ExpectFailure("expect log \"of luck\"", "nothing like that");
 }
 
+// A certificate out of date has its refusals expected while it is shown, and only then; an allowance of the script's
+// own stays.
+TEST_F(DrivingTest, ACertificateOutOfDateHasItsRefusalsExpectedUntilItIsValidAgain) {
+  Show("");
+  const auto refuse = [] { World::Current().Post([] { LogError("Recv protocol failed: https://server/Echo"); }); };
+  Play("server certificate expired\nserver certificate not-yet-valid");
+  refuse();
+  Play("wait 1\nserver certificate valid");
+  refuse();
+  ExpectFailure("wait 1", "Recv protocol failed");
+  Play("allow \"Recv protocol failed: \"\nserver certificate expired\nserver certificate valid");
+  refuse();
+  Play("wait 1");
+}
+
 TEST_F(DrivingTest, ARestartKeepsTheDataAndAFailureNamesItsIncluders) {
   Show("<Text name='old' text='Old'/>");
   const std::string folder = driver_.Options().DataDir;
