@@ -610,6 +610,21 @@ TEST_F(GuildServerTest, UnknownSpeakersAreAskedOnceAndAnAnswerForAReplacedScanIs
   EXPECT_EQ(Get<SeenPlayerTxtModel>().GetNameByPTag(stranger.Tag()), "Stranger");
 }
 
+// A speaker identified is seen as of the game clock's time, whatever the phone's clock or zone reads: with the phone a
+// week behind in a zone of its own, the next record keeps it rather than dropping it as a week old.
+TEST_F(GuildServerTest, AnIdentifiedSpeakerIsSeenAsOfTheGameClockWhateverThePhonesClock) {
+  devserver::Account& stranger = Make("Stranger");
+  SystemClock::MoveWallClock(TimeSpan::FromDays(-7));
+  SystemClock::SetUtcOffset(TimeSpan::FromHours(-8));
+  Get<MeetUnknownPlayerNameHandler>().StartIdentify({stranger.Tag()});
+  server_.Settle();
+  auto& seen = Get<SeenPlayerTxtModel>();
+  EXPECT_EQ(seen.GetSeenPlayerByPTag(stranger.Tag()).LastLoginTime,
+            DateTimeConverter::ConvertDateTimeToServerFormat(Get<GameDateTimeRegulator>().GetAccuracyServerTime()));
+  seen.RecordSeenPlayer({"Other", "other", 1, DateTimeConverter::ConvertDateTimeToServerFormat(player_.Now())});
+  EXPECT_EQ(seen.GetNameByPTag(stranger.Tag()), "Stranger");
+}
+
 TEST_F(GuildServerTest, StandingTowardsAGuildAndAMemberFollowsTheOwnRole) {
   auto& cache = Get<GuildLocalModel>();
   const auto& parser = Get<GuildParser>();

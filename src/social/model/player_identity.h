@@ -17,7 +17,7 @@ struct PlayerIdentityData {
   std::string PlayerName;
   std::string IdentityPack;
   IdentityGuildInfo GuildInfo;
-  DateTime InsertDate;           // The device's clock.
+  DateTime InsertDate;           // The game clock's: the server's time, whatever the phone's clock reads.
   TimeSpan InsertMonotonicTime;  // For the cool-down: a reading of SystemClock::Monotonic.
 };
 

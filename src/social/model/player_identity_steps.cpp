@@ -1,6 +1,7 @@
 #include "social/model/player_identity_steps.h"
 
 #include "app/model/account_info.h"
+#include "app/model/game_clock.h"
 #include "framework/time/date_time.h"
 
 namespace zandrel {
@@ -20,13 +21,13 @@ void GetPlayerIdentityInfoQueueCommand::SendGetSelfIdentityProtocolWithoutCoolDo
 }
 
 void GetPlayerIdentityInfoQueueCommand::Request_(const std::string& friendCode, Callback<bool> onEnd) {
-  command_->Send({.FriendCode = friendCode},
-                 [this, friendCode, onEnd](const GetPlayerIdentityInfoResultPackage& answer) {
-                   if (answer.PlayerName.empty()) return onEnd(false);
-                   model_->AddIdentityDataFromProtocol({friendCode, answer.PlayerName, answer.IdentityPack,
-                                                        answer.GuildInfo, DateTime::Now(), SystemClock::Monotonic()});
-                   onEnd(true);
-                 });
+  command_->Send(
+      {.FriendCode = friendCode}, [this, friendCode, onEnd](const GetPlayerIdentityInfoResultPackage& answer) {
+        if (answer.PlayerName.empty()) return onEnd(false);
+        model_->AddIdentityDataFromProtocol({friendCode, answer.PlayerName, answer.IdentityPack, answer.GuildInfo,
+                                             clock_->GetAccuracyServerTime(), SystemClock::Monotonic()});
+        onEnd(true);
+      });
 }
 
 }  // namespace zandrel

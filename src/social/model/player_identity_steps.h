@@ -11,6 +11,7 @@
 namespace zandrel {
 
 class AccountInfo;
+class GameDateTimeRegulator;
 
 // Asks the server for a card unless the cache has had it for less than two minutes.
 class GetPlayerIdentityInfoQueueCommand {
@@ -30,6 +31,7 @@ class GetPlayerIdentityInfoQueueCommand {
   Inject<GetPlayerIdentityInfoCommand> command_;
   Inject<PlayerIdentityLocalModel> model_;
   Inject<AccountInfo> account_;
+  Inject<GameDateTimeRegulator> clock_;
 };
 
 // The player's own card, for the chains that refresh the lobby. A player whom the server doesn't know still ends it.
