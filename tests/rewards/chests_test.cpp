@@ -119,13 +119,17 @@ TEST_F(ChestRow, ADialogFollowsItsCountdownAndClosesAtTheEnd) {
   Play("server clock 30m\nwait no chest_info\nexpect chest_slot[0]/@LobbyChestCanOpen");
 }
 
-// The server's clock falls behind the game's while a chest counts down: the dialog's price is what the server takes,
-// however long the server then counts, and never above the chest's whole price.
-TEST_F(ChestRow, OpenNowCostsWhatTheServerTakesWhenItsClockFallsBehind) {
+// The server's clock falls behind the game's, or runs ahead of it, while a chest counts down: the dialog's price is
+// what the server takes, however long the server then counts, and never above the chest's whole price.
+TEST_F(ChestRow, OpenNowCostsWhatTheServerTakesWhenItsClockFallsBehindOrRunsAhead) {
   const struct {
     const char* Steps;
     const char* Price;
-  } cases[] = {{"server clock 2h\nserver skew -1h", "12"}, {"server skew -1d", "18"}};
+    const char* Undo;
+  } cases[] = {{"server clock 2h\nserver skew -1h", "12", "server skew 1h"},
+               {"server skew -1d", "18", "server skew 1d"},
+               {"server clock 1h\nserver skew 1h", "6", "server skew -1h"},
+               {"server skew 150m", "3", "server skew -150m"}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.Steps);
     Give("Silver");
@@ -136,6 +140,7 @@ TEST_F(ChestRow, OpenNowCostsWhatTheServerTakesWhenItsClockFallsBehind) {
          "\"\ntap chest_info/pay\ntap skip_rewards\ntap reward_list/confirm\nwait 2");
     EXPECT_EQ(diamonds - Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond),
               std::stoi(each.Price));
+    Play(each.Undo);
   }
 }
 

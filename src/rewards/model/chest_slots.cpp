@@ -23,8 +23,9 @@ void GetChestSlotInfoModel::SetPackage(const GetChestSlotInfoResultPackage& pack
 }
 
 DateTime GetChestSlotInfoModel::GetOpenDateTime(const ChestSlotsInfo& slot) const {
+  if (slot.RemainSeconds > 0) return answeredAt_.AddClamped(TimeSpan::FromSeconds(slot.RemainSeconds));
   const DateTime unlockTime = clock_->ConvertTextToDateTime(slot.UnlockTime);
-  return std::max(unlockTime, answeredAt_.AddClamped(TimeSpan::FromSeconds(std::max(0, slot.RemainSeconds))));
+  return slot.IsLocked ? unlockTime : std::min(unlockTime, answeredAt_);
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestAcceleratorDateResultPackage& package) {

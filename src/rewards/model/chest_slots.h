@@ -33,8 +33,9 @@ class GetChestSlotInfoModel {
   void SetPackage(const GetChestAcceleratorDateResultPackage& package);
 
   const std::vector<ChestSlotsInfo>& GetChestSlotsList() const { return chestSlots_; }
-  // When a started chest may be claimed: its unlock time, or later where the seconds that the server counted left when
-  // it answered run longer on the game clock, as they do once the server's clock has fallen behind the game's.
+  // When a started chest may be claimed, on the game clock: as many seconds after the server's answer as it counted
+  // left, whichever of the two clocks runs ahead, since the server charges and opens by its own count. One that it
+  // counted done may be claimed at once; a slot that names only its unlock time, at that time.
   DateTime GetOpenDateTime(const ChestSlotsInfo& slot) const;
   bool HasReservedChest() const;
   int RemainChestAccelerateSec(DateTime serverTime) const;
