@@ -302,9 +302,10 @@ const std::string kWarBegun = WarBegun(0);
 const std::string kWarNextSeasonFought = kWarNextSeason + StrongholdsTaken(1);
 
 // The page that each tab of the game's strips names, wherever the strip shows: see SweepScreen::Tabs. The guild war's
-// boards of the group and of all guilds show one page, each by its own call. Where a strip's tabs show one widget with
-// what one answer holds, as the days of the event quests, the manual's pages, the kinds of skins and the specials'
-// packages, the page is that widget. The bag's strip stands on each of its three pages.
+// boards of the group and of all guilds show one page, each by its own call; the arena's boards of the best players and
+// of the newcomers, each by its own request of one call. Where a strip's tabs show one widget with what one answer
+// holds, as the days of the event quests, the manual's pages, the kinds of skins and the specials' packages, the page
+// is that widget. The bag's strip stands on each of its three pages.
 const std::string kTabPages =
     "lower_bar/tab[0]=StorePageCanvas lower_bar/tab[1]=BagPageCanvas lower_bar/tab[2]=LobbyPageCanvas "
     "lower_bar/tab[3]=GuildPageCanvas lower_bar/tab[4]=ChallengePageCanvas "
@@ -314,7 +315,8 @@ const std::string kTabPages =
     "skin_tags/tab[1]=skill_board_skin_bag "
     "days/tab=quests manual/body/tabs/tab=body//pages "
     "friends/body/tabs/tab[0]=invite_page friends/body/tabs/tab[1]=friend_page "
-    "ranking_boards/body/tabs/tab[0]=personal_board ranking_boards/body/tabs/tab[1]=personal_board "
+    "ranking_boards/body/tabs/tab[0]=personal_board:GetArenaRankingBoard[BoardType=Elite] "
+    "ranking_boards/body/tabs/tab[1]=personal_board:GetArenaRankingBoard[BoardType=Novice] "
     "ranking_boards/body/tabs/tab[2]=guild_board "
     "CountryEventCanvas/boards/tabs/tab[0]=global_board CountryEventCanvas/boards/tabs/tab[1]=country_board "
     "CountryEventCanvas/boards/tabs/tab[2]=accumulated "

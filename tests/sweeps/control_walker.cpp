@@ -395,6 +395,74 @@ bool Reads(std::string_view text, std::string_view name) {
 
 bool IsFigure(std::string_view text) { return text.find_first_not_of("0123456789.,:-+ ") == std::string_view::npos; }
 
+// A text as its figures read without the marks that group their thousands: "12,500" as "12500".
+std::string Ungrouped(std::string_view text) {
+  const auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  std::string plain;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool isGrouping = (text[at] == ',' || text[at] == '.' || text[at] == ' ') && at > 0 && isDigit(at - 1) &&
+                            isDigit(at + 1) && isDigit(at + 2) && isDigit(at + 3) && !isDigit(at + 4);
+    if (!isGrouping) plain += text[at];
+  }
+  return plain;
+}
+
+// The figures that a row's entry holds, by member: whole numbers of two digits or more, which a row rarely shows by
+// chance, as its trophies or a count. Of a member that an entry holds twice, the first.
+std::map<std::string, std::string> FiguresOf(const Entry& entry) {
+  std::map<std::string, std::string> figures;
+  for (const Scalar& scalar : entry) {
+    const std::string_view value = scalar.Value;
+    const bool isWhole = !scalar.IsText && value.size() >= 2 && value.front() != '0' &&
+                         value.find_first_not_of("0123456789") == std::string_view::npos;
+    if (isWhole && !scalar.Member.empty()) figures.emplace(scalar.Member, value);
+  }
+  return figures;
+}
+
+// A row's figures are its entry's: of a member whose figures most rows show, their own entry's or another's, each row
+// shows its own entry's, and not another's, as a friend's trophies.
+void CheckFigures(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
+                  std::vector<std::string>& faults) {
+  std::vector<std::map<std::string, std::string>> figures;
+  for (const Entry& entry : entries) figures.push_back(FiguresOf(entry));
+  std::vector<std::vector<std::string>> texts;
+  for (const std::vector<std::string>& row : list.Rows) {
+    std::vector<std::string>& plain = texts.emplace_back();
+    for (const std::string& text : row) plain.push_back(Ungrouped(text));
+  }
+  const auto reads = [&](int row, const std::string& figure) {
+    return std::ranges::any_of(texts[row], [&](const std::string& text) { return Reads(text, figure); });
+  };
+  std::set<std::string> members;
+  for (const auto& own : figures) {
+    for (const auto& [member, value] : own) members.insert(member);
+  }
+  int matched = 0;
+  for (const int entry : entryOf) matched += entry >= 0 ? 1 : 0;
+  for (const std::string& member : members) {
+    std::set<std::string> values;
+    for (const auto& own : figures) {
+      if (const auto value = own.find(member); value != own.end()) values.insert(value->second);
+    }
+    // A member of one figure for all says nothing of which entry a row shows.
+    if (values.size() < 2) continue;
+    int showing = 0;
+    for (int row = 0; row < Count(entryOf); ++row) {
+      if (entryOf[row] >= 0 && std::ranges::any_of(values, [&](const std::string& value) { return reads(row, value); }))
+        ++showing;
+    }
+    if (showing < 2 || showing * 2 <= matched) continue;
+    for (int row = 0; row < Count(entryOf); ++row) {
+      if (entryOf[row] < 0) continue;
+      const auto own = figures[entryOf[row]].find(member);
+      if (own == figures[entryOf[row]].end() || reads(row, own->second)) continue;
+      faults.push_back(fmt::format("its row {} shows \"{}\", whose entry's {} is {}: a row's figures are its entry's",
+                                   row, fmt::join(list.Rows[row], "\", \""), member, own->second));
+    }
+  }
+}
+
 // Each row to an entry of its own, as many as can be: the entry of each row, or -1. A row may read several entries'
 // names, so a row takes another's entry where that one has another to go to.
 std::vector<int> MatchRows(const std::vector<std::vector<int>>& readable, int entries) {
@@ -705,6 +773,8 @@ std::vector<std::string> TabsBeside(const Object& control) {
 // A page of the row's `Tabs`: `tab=page[:Call]`, as `SweepScreen::Tabs` says.
 struct NamedPage {
   std::string Tab, Page, Call;
+  // `Call[Field=Value]`: what the request for the tab's own page holds, where the strip's tabs ask one call for theirs.
+  std::string Where;
 };
 
 std::vector<NamedPage> PagesNamed(std::string_view tabs) {
@@ -718,6 +788,12 @@ std::vector<NamedPage> PagesNamed(std::string_view tabs) {
     page.Tab = entry.substr(0, equals);
     page.Page = entry.substr(equals + 1, colon == std::string::npos ? std::string::npos : colon - equals - 1);
     if (colon != std::string::npos) page.Call = entry.substr(colon + 1);
+    if (const size_t bracket = page.Call.find('['); bracket != std::string::npos) {
+      if (!page.Call.ends_with(']') || page.Call.find('=', bracket) == std::string::npos)
+        throw DriverError("a page of the table is not named as tab=page[:Call[Field=Value]]: " + entry);
+      page.Where = page.Call.substr(bracket + 1, page.Call.size() - bracket - 2);
+      page.Call.resize(bracket);
+    }
   }
   return pages;
 }
@@ -730,12 +806,50 @@ bool IsPageShown(std::string_view page) {
   });
 }
 
+// The texts that the shown widgets of that name, or of that path's end, read.
+std::vector<std::string> TextsOfPage(std::string_view page) {
+  std::vector<std::string> texts;
+  for (const Object* object : ActiveObjects()) {
+    const std::string path = object->Path();
+    if ((path == page || path.ends_with(fmt::format("/{}", page))) && ShowsAnything(*object)) {
+      std::optional<std::vector<std::string>> shown = TextsOf(*object);
+      if (shown) std::ranges::move(*shown, std::back_inserter(texts));
+    }
+  }
+  return texts;
+}
+
+// The texts that an answer holds at any depth, but figures: the names of the players of a board.
+std::set<std::string> TextsOfAnswer(std::string_view answer) {
+  Entry scalars;
+  std::set<std::string> texts;
+  const size_t start = answer.find('{');
+  if (start == std::string_view::npos || !JsonReader(answer, start).Value("", scalars)) return texts;
+  for (const Scalar& scalar : scalars) {
+    if (scalar.IsText && !IsBlank(scalar.Value) && !IsFigure(scalar.Value)) texts.insert(scalar.Value);
+  }
+  return texts;
+}
+
+// Whether a request, as it went out, holds `Field=Value`.
+bool AsksFor(std::string_view sent, std::string_view where) {
+  Entry scalars;
+  const size_t start = sent.find('{');
+  return start != std::string_view::npos && JsonReader(sent, start).Value("", scalars) && Holds(scalars, where);
+}
+
 // The view that a widget lies in, as a tap's deed on an entry changes it, whatever it shows of the entry: a hero's
 // detail holds parts that another's lacks.
 std::string ViewOf(std::string_view path) {
   const size_t canvas = path.find('/');
   const size_t view = canvas == std::string_view::npos ? canvas : path.find('/', canvas + 1);
   return std::string(path.substr(0, view));
+}
+
+// The text that a widget shows, as it reads; empty for none.
+std::string TextOfLook(const ControlWalker::Look& look) {
+  if (!look.Rest.starts_with('"')) return "";
+  return look.Rest.substr(1, look.Rest.rfind('"') - 1);
 }
 
 // What a tap's deed shows of a widget's texts: not whether it is on, which a tap that undoes another's turns.
@@ -745,6 +859,50 @@ std::string TextsOfLook(const ControlWalker::Look& look) {
     for (size_t at = texts.find(state); at != std::string::npos; at = texts.find(state)) texts.erase(at, state.size());
   }
   return texts;
+}
+
+// What each of these controls shows of its row, by their keys: the outermost of what holds it and no other control
+// of its path, as a friend's card that holds the friend's name beside the button over it.
+std::map<ControlKey, std::string> RowIdentitiesOf(const std::map<const Object*, ControlKey>& keys,
+                                                  const std::set<ControlKey>& controls) {
+  std::map<std::string, std::vector<const Object*>> byPath;
+  for (const auto& [object, key] : keys) {
+    if (controls.contains(key)) byPath[key.Path].push_back(object);
+  }
+  std::map<ControlKey, std::string> identities;
+  for (const auto& [path, objects] : byPath) {
+    for (const Object* object : objects) {
+      const Object* row = object;
+      while (objects.size() > 1 && row->Parent() && std::ranges::none_of(objects, [&](const Object* other) {
+               return other != object && other->IsWithin(*row->Parent());
+             }))
+        row = row->Parent();
+      identities[keys.at(object)] = IdentityOf(*row);
+    }
+  }
+  return identities;
+}
+
+// The marks that show a switch on: what a switch's tap lights is its own, and another switch's only dims.
+constexpr std::string_view kSwitchMarks[] = {"selected", "on"};
+
+// A control that shows itself on by a mark, lit or not: one of a pair of On and Off, or a switch of its own.
+bool IsSwitch(const Object& control) {
+  if (control.Get<Toggle>()) return true;
+  const auto holdsMark = [](const Object& object, const auto& recurse) -> bool {
+    return std::ranges::any_of(object.Children(), [&](const Object* child) {
+      return IsNamedOneOf(*child, kSwitchMarks) || (!child->Get<Button>() && recurse(*child, recurse));
+    });
+  };
+  return holdsMark(control, holdsMark);
+}
+
+// Whether two taps read much the same: of all that either read, three in four both did.
+bool IsMostly(const std::set<std::string>& one, const std::set<std::string>& other) {
+  std::vector<std::string> both;
+  std::ranges::set_intersection(one, other, std::back_inserter(both));
+  const std::size_t either = one.size() + other.size() - both.size();
+  return both.size() * 4 >= either * 3;
 }
 
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
@@ -796,6 +954,18 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
       if (readsIt) entriesRead.push_back(entry);
     }
   }
+  // Of the entries whose name a row reads, as two guilds of one name, those whose figures it reads too first.
+  std::vector<std::map<std::string, std::string>> figures;
+  for (const Entry& entry : *entries) figures.push_back(FiguresOf(entry));
+  for (int row = 0; row < Count(readable); ++row) {
+    const auto figuresRead = [&](int entry) {
+      return std::ranges::count_if(figures[entry], [&](const auto& figure) {
+        return std::ranges::any_of(list.Rows[row],
+                                   [&](const std::string& text) { return Reads(Ungrouped(text), figure.second); });
+      });
+    };
+    std::ranges::stable_sort(readable[row], std::greater(), figuresRead);
+  }
   const std::vector<int> entryOf = MatchRows(readable, compared.Answered);
   compared.Matched = Count(entryOf) - static_cast<int>(std::ranges::count(entryOf, -1));
   // Where no row reads a text of the answer, nor could, the rows are named by what the answer doesn't hold, such as a
@@ -811,6 +981,7 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
     compared.Faults.push_back(fmt::format("the answer's entries hold no {}", field));
     return compared;
   }
+  CheckFigures(list, *entries, entryOf, compared.Faults);
   // The rows besides the answer's, such as the player's own among friends, name none of its entries.
   int unnamed = 0;
   for (int row = 0; row < Count(entryOf); ++row) {
@@ -907,8 +1078,18 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
       // Reported as the list is checked.
     }
   }
-  ProtocolLanes::OnAnyAnswer = [this](const SendPackage& package, const std::string& body) {
+  // The calls whose requests tell the pages of a strip apart keep each answer, with what asked for it.
+  std::set<std::string, std::less<>> requestedCalls;
+  try {
+    for (const NamedPage& page : PagesNamed(screen_.Tabs)) {
+      if (!page.Where.empty()) requestedCalls.insert(page.Call);
+    }
+  } catch (const DriverError&) {
+    // Reported as the tab is checked.
+  }
+  ProtocolLanes::OnAnyAnswer = [this, requestedCalls](const SendPackage& package, const std::string& body) {
     const std::string call = CallName(package.Url);
+    if (requestedCalls.contains(call)) requested_.push_back({call, package.Json, body});
     answers_[call] = {++answered_, body};
     figures_.Answered(body);
     if (const auto joined = joined_.find(call); joined != joined_.end()) joined->second.push_back(body);
@@ -998,11 +1179,11 @@ void ControlWalker::Reach_() {
 void ControlWalker::TapEach_(const std::vector<Key>& controls) {
   for (std::size_t index = 0; index < controls.size(); ++index) {
     const Key& control = controls[index];
-    if (IsAlike_(control)) continue;
+    if (IsAlike_(control, controls)) continue;
     try {
       const std::vector<Key> brought = TapOne_(control);
       if (!brought.empty()) TapBrought_(control, brought);
-      if (index + 1 < controls.size()) Return_(controls, ToTap_(std::span(controls).subspan(index + 1)));
+      if (index + 1 < controls.size()) Return_(controls, ToTap_(controls, index + 1));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
@@ -1026,7 +1207,7 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
   } level{*this};
   opener_ = opener;
   for (std::size_t index = 0; index < brought.size(); ++index) {
-    if (IsAlike_(brought[index])) continue;
+    if (!IsEntryControl_(opener, brought[index]) && IsAlike_(brought[index], brought)) continue;
     try {
       TapOne_(brought[index]);
     } catch (const GameKilled&) {
@@ -1036,7 +1217,7 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     }
     if (index + 1 == brought.size()) break;
     try {
-      Return_(brought, ToTap_(std::span(brought).subspan(index + 1)));
+      Return_(brought, ToTap_(brought, index + 1));
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
@@ -1096,6 +1277,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // The question that it leaves, if it is a way out of one.
   const std::string question = QuestionOf(*widget);
   const bool isStripTab = StripOf(*widget) != nullptr;
+  // A tab lights itself among its strip's, which the page that it names is checked by.
+  const bool isSwitch = !isStripTab && IsSwitch(*widget);
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
   const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
@@ -1190,17 +1373,29 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     // Whether a widget came or went, which a tap that undoes another's deed turns, and what closes what another tap
     // left open, count alike.
     const Changes changed = Compare_(before, after);
-    const auto add = [&](const std::vector<Key>& keys, const Snapshot& shown, bool isShown) {
+    // What a tap shows for a moment, as a clip that plays once in its cell and is gone once all has settled, is read
+    // as it showed, but shapes no deed: a row that plays a clip did nothing that stays.
+    const auto add = [&](const std::vector<Key>& keys, const Snapshot& shown, bool isShown, bool isMoment) {
       for (const Key& key : keys) {
         if (!isOwn(key, isShown && !before.Shown.contains(key)) && !isInLeftOpen(key)) continue;
         const Look& look = shown.Shown.at(key);
         deed.Exactly.insert(fmt::format("{}[{}] {} {}", key.Path, key.Nth, look.Sprite, TextsOfLook(look)));
+        // What it reads: what came, and what shows otherwise where it stood, not what a widget that came or went
+        // before it in the scene's order moved onto its key, as the next cell's picture.
+        const auto was = before.Shown.find(key);
+        if (isShown && (was == before.Shown.end() || was->second.Place == look.Place)) {
+          if (!look.Sprite.empty()) deed.Read.insert(look.Sprite);
+          if (std::string text = TextOfLook(look); !text.empty()) deed.Read.insert(std::move(text));
+        }
+        if (isMoment) continue;
         deed.Shape.insert(ViewOf(key.Path));
         changesItsPath = changesItsPath || IsAtOrUnder(key.Path, std::span(&control.Path, 1));
       }
     };
-    add(changed.Shown, after, true);
-    add(changed.Gone, before, false);
+    add(changed.Shown, after, true, false);
+    add(changed.Gone, before, false, false);
+    const Changes moment = Compare_(before, soon);
+    add(moment.Shown, soon, true, true);
     for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
       if (calls_[call].Cause <= tappedAfter) continue;
       deed.Exactly.insert(fmt::format("sent {} {}", calls_[call].Path, calls_[call].Sent));
@@ -1215,8 +1410,14 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     const bool broughtAny = std::ranges::any_of(
         brought.Roots, [&](const Object* root) { return !IsAtOrUnder(root->Path(), std::span(&control.Path, 1)); });
     deed.IsOnAnEntry = !changesItsPath && (deed.Shape.empty() || broughtAny || !calls.empty());
+    // A row's tap does its entry's deed, and so does what it brought, as its friend's tip, whose profile names that
+    // friend.
+    const bool isRow = !NamesOfRow_(control).empty();
+    if (CheckOwnEntry_(isRow || !opener_ ? control : *opener_, control, name, deed) && opener_ && !isRow)
+      entryControls_[opener_->Path].insert(control.Path);
     CheckDeed_(control, name, std::move(deed), happened && !isInert);
   }
+  if (isSwitch) CheckSwitch_(control, name, before, Compare_(before, after), restless);
   // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
   // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
   // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
@@ -1307,18 +1508,40 @@ bool ControlWalker::IsOfRowsAlike_(const Key& control) const {
                              [&](const Deed& deed) { return deed.IsOnAnEntry && deed.Shape == last.front().Shape; });
 }
 
-std::vector<ControlWalker::Key> ControlWalker::ToTap_(std::span<const Key> controls) const {
+bool ControlWalker::IsSpread_(const Key& control, std::span<const Key> controls) {
+  std::vector<Key> path;
+  std::ranges::copy_if(controls, std::back_inserter(path), [&](const Key& key) { return key.Path == control.Path; });
+  const auto at = std::ranges::find(path, control);
+  if (at == path.end()) return false;
+  const std::ptrdiff_t nth = at - path.begin();
+  const std::ptrdiff_t last = std::ssize(path) - 1;
+  return nth == last || nth == (kMostAlike + last) / 2;
+}
+
+std::vector<ControlWalker::Key> ControlWalker::ToTap_(std::span<const Key> controls, std::size_t from) const {
   std::vector<Key> left;
-  std::ranges::copy_if(controls, std::back_inserter(left), [&](const Key& key) { return !IsOfRowsAlike_(key); });
+  for (const Key& key : controls.subspan(from)) {
+    if (!IsOfRowsAlike_(key) || IsSpread_(key, controls)) left.push_back(key);
+  }
   return left;
 }
 
-bool ControlWalker::IsAlike_(const Key& control) {
+bool ControlWalker::IsAlike_(const Key& control, std::span<const Key> controls) {
   if (!IsOfRowsAlike_(control)) return false;
+  if (IsSpread_(control, controls)) {
+    fmt::print("  {}: alike to the last {} of its path tapped, but tapped as one spread through its rows\n",
+               NameOf_(control), kMostAlike);
+    return false;
+  }
   fmt::print("  {}: alike to the last {} of its path tapped, which each did the same deed on an entry of their own\n",
              NameOf_(control), kMostAlike);
   record_.Sampled();
   return true;
+}
+
+bool ControlWalker::IsEntryControl_(const Key& opener, const Key& control) const {
+  const auto controls = entryControls_.find(opener.Path);
+  return controls != entryControls_.end() && controls->second.contains(control.Path);
 }
 
 void ControlWalker::CheckDeed_(const Key& control, const std::string& name, Deed deed, bool isDone) {
@@ -1333,6 +1556,94 @@ void ControlWalker::CheckDeed_(const Key& control, const std::string& name, Deed
                               same->Nth, fmt::join(what, ", ")));
   }
   deeds.push_back(std::move(deed));
+}
+
+std::set<std::string> ControlWalker::NamesOfRow_(const Key& row) const {
+  const auto tokens = [](const std::string& identity) {
+    std::vector<std::string> split = SplitNonEmpty(identity, '|');
+    return std::set<std::string>(split.begin(), split.end());
+  };
+  const auto own = rowIdentities_.find(row);
+  if (own == rowIdentities_.end()) return {};
+  std::set<std::string> names = tokens(own->second);
+  bool hasOthers = false;
+  for (const auto& [key, identity] : rowIdentities_) {
+    if (key.Path != row.Path || key == row) continue;
+    hasOthers = true;
+    for (const std::string& token : tokens(identity)) names.erase(token);
+  }
+  if (!hasOthers) return {};
+  // A name holds a letter: not a count, as "1/3".
+  std::erase_if(names, [](const std::string& name) {
+    return std::ranges::none_of(name,
+                                [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80); });
+  });
+  return names;
+}
+
+bool ControlWalker::CheckOwnEntry_(const Key& row, const Key& control, const std::string& name, const Deed& deed) {
+  const auto readsAny = [&](const std::set<std::string>& names) -> std::optional<std::string> {
+    for (const std::string& shown : deed.Read) {
+      for (const std::string& each : names) {
+        if (Reads(shown, each)) return each;
+      }
+    }
+    return std::nullopt;
+  };
+  const std::set<std::string> own = NamesOfRow_(row);
+  if (own.empty() || IsRelaid_(row)) return false;
+  std::set<std::string>& read = reads_[{row, control.Path}];
+  read = deed.Read;
+  if (readsAny(own)) return true;
+  // Another row's name read where that row's own tap read otherwise, as a chest's tip that shows the credits that the
+  // day before awards, is no sign of that row's deed; read where it read much the same, it is.
+  for (const auto& [key, identity] : rowIdentities_) {
+    if (key.Path != row.Path || key == row) continue;
+    const auto itsOwn = reads_.find({key, control.Path});
+    if (itsOwn != reads_.end() && !IsMostly(read, itsOwn->second)) continue;
+    if (const std::optional<std::string> other = readsAny(NamesOfRow_(key))) {
+      record_.Fault(screen_, name,
+                    fmt::format("its tap showed {}, which {} shows, and nothing that its own row {} shows ({}): a "
+                                "row's deed is its own entry's",
+                                *other, ShortName(key), ShortName(row), fmt::join(own, ", ")));
+      return false;
+    }
+  }
+  return false;
+}
+
+bool ControlWalker::IsRelaid_(const Key& row) const {
+  std::set<Key> path;
+  for (const auto& [key, identity] : rowIdentities_) {
+    if (key.Path == row.Path) path.insert(key);
+  }
+  const std::map<Key, std::string> now = RowIdentitiesOf(KeysOfActive(), path);
+  if (!now.contains(row)) return true;
+  for (const auto& [key, identity] : now) {
+    const auto was = rowIdentities_.find(key);
+    if (was == rowIdentities_.end() || was->second == identity) continue;
+    if (key == row) return true;
+    const auto isAnothers = [&](const auto& other) { return other.first != key && other.second == identity; };
+    if (std::ranges::any_of(rowIdentities_, isAnothers)) return true;
+  }
+  return false;
+}
+
+void ControlWalker::CheckSwitch_(const Key& control, const std::string& name, const Snapshot& before,
+                                 const Changes& changed, const std::set<Key>& restless) {
+  const std::string holder = control.Path.substr(0, control.Path.rfind('/'));
+  std::vector<std::string> lit;
+  for (const Key& key : changed.Shown) {
+    const std::string_view mark = std::string_view(key.Path).substr(key.Path.rfind('/') + 1);
+    const bool isMark = std::ranges::find(kSwitchMarks, mark) != std::end(kSwitchMarks);
+    if (!isMark || before.Shown.contains(key) || restless.contains(key) || !IsInScope_(key.Path) ||
+        IsAtOrUnder(key.Path, std::span(&holder, 1)))
+      continue;
+    lit.push_back(ShortName(key));
+  }
+  if (!lit.empty())
+    record_.Fault(screen_, name,
+                  fmt::format("its tap lit {}, another switch's: a switch lights its own", fmt::join(lit, ", ")));
 }
 
 void ControlWalker::CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
@@ -1367,10 +1678,58 @@ void ControlWalker::CheckPage_(const Key& control, const std::string& name, cons
   } else if (!others.empty()) {
     record_.Fault(screen_, name, fmt::format("it shows its page {}, and {} too", own->Page, shown));
   }
+  if (!own->Where.empty()) return CheckBoard_(own->Page, own->Call, own->Where, name);
   if (!own->Call.empty() && std::ranges::find(calls, own->Call) == calls.end())
     record_.Fault(screen_, name,
                   fmt::format("its page {} shows what the call {} answers, but its tap sent {}", own->Page, own->Call,
                               calls.empty() ? "none" : fmt::format("{}", fmt::join(calls, " "))));
+}
+
+void ControlWalker::CheckBoard_(const std::string& page, const std::string& call, const std::string& where,
+                                const std::string& name) {
+  const NamedPage own{.Page = page, .Call = call, .Where = where};
+  // The last answer to each request of the call, the tab's own and the others'.
+  const std::string* ownAnswer = nullptr;
+  std::map<std::string, const std::string*> others;
+  for (const Requested& each : requested_) {
+    if (each.Call != own.Call) continue;
+    if (AsksFor(each.Sent, own.Where)) {
+      ownAnswer = &each.Answer;
+    } else {
+      others[each.Sent] = &each.Answer;
+    }
+  }
+  const std::string asked = fmt::format("{}[{}]", own.Call, own.Where);
+  if (!ownAnswer) {
+    record_.Fault(screen_, name,
+                  fmt::format("its page {} shows what {} answers, but nothing asked for it", own.Page, asked));
+    return;
+  }
+  // What only the tab's own answer names, and what only another's does, as the players of two boards.
+  const std::set<std::string> ownAll = TextsOfAnswer(*ownAnswer);
+  std::set<std::string> ownOnly = ownAll;
+  std::set<std::string> othersOnly;
+  for (const auto& [sent, answer] : others) {
+    for (const std::string& text : TextsOfAnswer(*answer)) {
+      ownOnly.erase(text);
+      if (!ownAll.contains(text)) othersOnly.insert(text);
+    }
+  }
+  const std::vector<std::string> shown = TextsOfPage(own.Page);
+  const auto firstRead = [&](const std::set<std::string>& names) -> std::optional<std::string> {
+    for (const std::string& text : shown) {
+      for (const std::string& each : names) {
+        if (Reads(text, each)) return each;
+      }
+    }
+    return std::nullopt;
+  };
+  const std::optional<std::string> other = firstRead(othersOnly);
+  if (other && !firstRead(ownOnly))
+    record_.Fault(screen_, name,
+                  fmt::format("its page {} shows \"{}\", which another request of {} answered, and nothing that "
+                              "{} answered: a tab's page is its own",
+                              own.Page, *other, own.Call, asked));
 }
 
 std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& control) const {
@@ -1449,7 +1808,7 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const
   for (const Key& key : Controls_()) {
     const std::string recorded = RecordedAs_(key, &opener);
     // Built, or made active, by the tap: not what was only scrolled away or covered before it.
-    if (before.Active.contains(key) || record_.WasTapped(recorded)) continue;
+    if (before.Active.contains(key) || (record_.WasTapped(recorded) && !IsEntryControl_(opener, key))) continue;
     // Not what a row of its own sweeps, unless it lies in this screen, as a tab's page does.
     const bool isInOpened =
         std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
@@ -1751,6 +2110,8 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() {
       identities_[key] = IdentityOf(*object);
     }
   }
+  const std::set<Key> found(controls.begin(), controls.end());
+  for (const auto& [key, identity] : RowIdentitiesOf(keys, found)) rowIdentities_[key] = identity;
   // What closes the screen goes last but for what changes it for good.
   std::ranges::stable_partition(controls, [](const Key& key) {
     const std::string_view name = std::string_view(key.Path).substr(key.Path.rfind('/') + 1);

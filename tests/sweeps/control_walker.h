@@ -2,10 +2,11 @@
 // to its end: the control did something of its own (a call that the tap sent, a change in its screen or in what opened
 // over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
 // shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
-// the page that it names, no two options of a list do one deed, nothing logs an Error and the picture has no blemish.
-// Of rows alike, the first are tapped. The controls that a tap brought (a tab's page, a sub-dialog, a control built on
-// demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down.
-// Then it comes back to the screen, by the opened panel's way out or from its start again.
+// the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
+// lights no other, nothing logs an Error and the picture has no blemish. What a tap shows for a moment is read in that
+// moment. Of rows alike, the first are tapped, and some spread through the rest. The controls that a tap brought (a
+// tab's page, a sub-dialog, a control built on demand, a tip that its handling showed elsewhere) are tapped in turn
+// too, one level down. Then it comes back to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
 #include <cstdint>
@@ -57,8 +58,11 @@ struct SweepScreen {
   // The page that each tab of the screen's strips names, space separated: `tab=page`, where `tab` names the tab as
   // `Inert` does and `page` the widget that its tap shows, by name; where the strip's tabs show one widget, as the
   // guild war's boards of the group and of all guilds do, `tab=page:Call` names the call that the tap sends for what it
-  // shows there. A tab shows the page that it names, and no page that another tab of its strip names; a tab of a strip
-  // that this names no page for fails, but for one named in `Inert`.
+  // shows there; where they ask one call, each for its own, as the arena's boards of the best players and of the
+  // newcomers do, `tab=page:Call[Field=Value]` names what the request for its own holds, and the page shows what the
+  // answer to that request names, not only what another's does, whether the tap asked again or not. A tab shows the
+  // page that it names, and no page that another tab of its strip names; a tab of a strip that this names no page for
+  // fails, but for one named in `Inert`.
   std::string_view Tabs = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
@@ -237,22 +241,45 @@ class ControlWalker {
     // mail: it brought a panel or a tip into sight or sent a call, and changed nothing of its path; or it did nothing
     // at all, as a locked cell. Not a filter's option that lights, nor a badge's that shows itself as the guild's.
     bool IsOnAnEntry = false;
+    // The texts and pictures that what it brought or changed in place showed, in the moment after the tap and once all
+    // had settled.
+    std::set<std::string> Read;
   };
 
   void Reach_();
   void TapEach_(const std::vector<Key>& controls);
   // Whether the last taps of the control's path each did the same deed on an entry of their own: the rest are alike,
-  // and left untapped.
-  bool IsAlike_(const Key& control);
+  // and left untapped, but for the middle of those left and the last, so that a fault past the first rows, as rows
+  // that each do the fifth's deed, can't hide.
+  bool IsAlike_(const Key& control, std::span<const Key> controls);
   bool IsOfRowsAlike_(const Key& control) const;
-  // Of these controls, those still to be tapped: not the rows alike.
-  std::vector<Key> ToTap_(std::span<const Key> controls) const;
+  static bool IsSpread_(const Key& control, std::span<const Key> controls);
+  // Of these controls from the `from`th, those still to be tapped: not the rows alike, but those spread through them.
+  std::vector<Key> ToTap_(std::span<const Key> controls, std::size_t from) const;
+  // Whether what a row's tap brought did the deed of an earlier row of its path, as its friend's profile.
+  bool IsEntryControl_(const Key& opener, const Key& control) const;
   // Keeps what a tap did. Where it did something of its own in the screen, as an option, and not on an entry, one of
   // its path that showed another option and did the very same deed is a fault: one option twice.
   void CheckDeed_(const Key& control, const std::string& name, Deed deed, bool isDone);
+  // The names that a row shows and no other of its path does, as a friend's name or an emoticon's picture: none for a
+  // control alone on its path.
+  std::set<std::string> NamesOfRow_(const Key& row) const;
+  // Of a row, or of what a row's tap brought: what the tap showed names no other row of the row's path, unless it
+  // names the row's own too, or that row's own tap showed otherwise. Answers whether it named the row's own.
+  bool CheckOwnEntry_(const Key& row, const Key& control, const std::string& name, const Deed& deed);
+  // Whether the row is gone or shows another entry, as a mail claimed or a quest refreshed, or a row of its path shows
+  // what another showed, as the mails below one claimed move up: what the tap changed in the list is no deed of one
+  // entry.
+  bool IsRelaid_(const Key& row) const;
+  // Of a switch: what its tap lit or dimmed in another switch, as the mark that shows a switch on.
+  void CheckSwitch_(const Key& control, const std::string& name, const Snapshot& before, const Changes& changed,
+                    const std::set<Key>& restless);
   // Of a tab of a strip, as it stands after its tap: the page that the row names for it shows, and no other tab's.
   void CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
                   const std::vector<std::string>& changes);
+  // Of a tab whose strip's tabs ask one call for their pages, each with a request of its own, as a board's players:
+  // its page shows what the answer to its own request names, and not only what another request's does.
+  void CheckBoard_(const std::string& page, const std::string& call, const std::string& where, const std::string& name);
   // Answers the controls that the tap brought, to be tapped one level down; none when it is already there.
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.
@@ -322,8 +349,15 @@ class ControlWalker {
   // Every answer to the calls that a list joins its entries to, in order.
   std::map<std::string, std::vector<std::string>, std::less<>> joined_;
   std::size_t answered_ = 0;
-  // What each control showed when it was found, to find it again once the screen is built anew.
+  // Every answer to the calls that the pages of a strip ask for, with the request that it answers, in order.
+  struct Requested {
+    std::string Call, Sent, Answer;
+  };
+  std::vector<Requested> requested_;
+  // What each control showed when it was found, to find it again once the screen is built anew; and what its row
+  // showed, as a friend's card beside its button.
   std::map<Key, std::string> identities_;
+  std::map<Key, std::string> rowIdentities_;
   // One level down: the control whose tap brought the controls being tapped, and the panels that it opened, which
   // count as the screen's own meanwhile.
   std::optional<Key> opener_;
@@ -342,6 +376,11 @@ class ControlWalker {
   std::vector<std::string> broughtOpen_;
   // While a control that rightly does nothing with its field empty is tapped again: the field that now holds a text.
   std::string typedIn_;
+  // By a row's path, what its taps brought that did the row's own deed, as its friend's profile in its tip: tapped
+  // again for each row of the path tapped after.
+  std::map<std::string, std::set<std::string>, std::less<>> entryControls_;
+  // What the tap of each row showed, or that of what it brought, by the row and the path of the control tapped.
+  std::map<std::pair<Key, std::string>, std::set<std::string>> reads_;
   // The deeds of the taps, by the path of their control.
   std::map<std::string, std::vector<Deed>, std::less<>> deeds_;
   FigureReader figures_;

@@ -42,6 +42,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* WithheldAs = "ask/(leave|quit) > .*double_check_dialog/.*confirm$";
     SweepRecord::Unreached::How Stood = SweepRecord::Unreached::How::Withheld;
     const char* Tabs = "";
+    const char* Scene = "sweep-faults";
+    int Faults = 1;  // Of one that fails: how many of its controls fail alike.
   };
   constexpr auto kOutOfSight = SweepRecord::Unreached::How::OutOfSight;
   const char* deck = "rows=GetDeck.Heroes:HeroID";
@@ -134,9 +136,10 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Taps = 3,
        .Tabs = "tab[0]=group_board tab[1]=all_board:GetPlayerCurrency tab[2]=group_board"},
       // Each option of a list whose options differ is tapped: the sixth, which picks the fifth's role, does what the
-      // fifth does. Of six rows alike, each of which names its entry, the first four are tapped.
+      // fifth does. Of six rows alike, each of which names its entry, the first four are tapped, and past them the
+      // middle of the rest and the last, here every one.
       {"roles", "role\\[5\\]: it does what .*role\\[4\\] does, an option that shows another"},
-      {"alike", "", "", 4},
+      {"alike", "", "", 6},
       // A send that rightly does nothing while its field is empty is tapped again with a text in it, where the mark
       // no longer holds: the chat's does nothing with it either, the post's sends it.
       {"chat", "chat/send: with \"Hello 42\" typed in .*chat/input, a tap on it does nothing", "chat/send"},
@@ -146,10 +149,50 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"awards", "", "claim{locked}", 1, "", "", "", 1, "awards/.*/claim\\[1\\]$", kOutOfSight},
       // A row whose scope holds no control sweeps nothing.
       {"nowhere", "it shows no control to tap"},
+      // Of eight rows alike, the first four are tapped, the middle of the rest and the last: each names its own entry,
+      // but where those past the fifth name the fifth's, the sixth names another's.
+      {.Scope = "rows", .Fault = "", .Taps = 6, .Scene = "sweep-rows"},
+      {.Scope = "late",
+       .Fault = "late/line/row\\[5\\]: its tap showed E, which .*row\\[4\\] shows, and nothing that its own row",
+       .Scene = "sweep-rows"},
+      // What a row's tap brought does the row's deed: each friend's tip's profile names that friend, unless the sixth's
+      // names the fifth.
+      {.Scope = "crowd", .Fault = "", .Taps = 12, .Scene = "sweep-rows"},
+      {.Scope = "crowd_late",
+       .Fault =
+           "crowd_tip/+profile: its tap showed Ed, which .*crowd_late/line/row\\[4\\] shows, and nothing that its own",
+       .Scene = "sweep-rows"},
+      // An emoticon plays its picture for a moment, over once the screen has settled: it is read in that moment. Each
+      // of those that play the first's shows another's.
+      {.Scope = "emotes", .Fault = "", .Taps = 6, .Scene = "sweep-rows"},
+      {.Scope = "emotes_late",
+       .Fault = "cell/tap\\[[1-5]\\]: its tap showed icon/thumb-up:amber, which .*cell/tap shows",
+       .Scene = "sweep-rows",
+       .Faults = 5},
+      // A switch lights its own: the push's Off, which lights the sound's too, fails.
+      {.Scope = "switches", .Fault = "", .Taps = 4, .Scene = "sweep-rows"},
+      {.Scope = "crossed",
+       .Fault = "push/switchOff: its tap lit .*sound/switchOff/selected, another switch's",
+       .Scene = "sweep-rows"},
+      // Two tabs over one board, each asking the server for its own: the second shows the newcomers'. Swapped, it
+      // shows the best players'.
+      {.Scope = "boards",
+       .Fault = "",
+       .Inert = "tabs/tab[0]",
+       .Taps = 2,
+       .Tabs = "boards/tabs/tab[0]=standing:GetArenaRankingBoard[BoardType=Elite] "
+               "boards/tabs/tab[1]=standing:GetArenaRankingBoard[BoardType=Novice]",
+       .Scene = "sweep-rows"},
+      {.Scope = "swapped",
+       .Fault = "tab\\[1\\]: its page standing shows .*, which another request of GetArenaRankingBoard answered",
+       .Inert = "tabs/tab[0]",
+       .Tabs = "swapped/tabs/tab[0]=standing:GetArenaRankingBoard[BoardType=Elite] "
+               "swapped/tabs/tab[1]=standing:GetArenaRankingBoard[BoardType=Novice]",
+       .Scene = "sweep-rows"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.Scope) + " " + each.Inert);
-    const SweepRecord record = Sweep("sweep-faults",
+    const SweepRecord record = Sweep(each.Scene,
                                      {.State = each.Scope,
                                       .Scope = each.Scope,
                                       .Inert = each.Inert,
@@ -158,7 +201,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                                       .Tabs = each.Tabs},
                                      each.SweptByItsOwnRow);
     if (*each.Fault) {
-      EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
+      EXPECT_THAT(record.Faults(), testing::SizeIs(each.Faults));
+      EXPECT_THAT(record.Faults(), testing::Each(ContainsRegex(each.Fault)));
       continue;
     }
     EXPECT_THAT(record.Faults(), IsEmpty());
@@ -212,6 +256,7 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
   const std::string keeps =
       R"({"Board":[{"Name":"Bran Keep"},{"Name":"Ast Keep"},{"Name":"Bran Keep"},{"Name":"Dun"}]})";
   const std::string gifts = R"({"GiftList":[{"ItemID":7,"Count":100},{"ItemID":7,"Count":200}]})";
+  const std::string grouped = R"({"FriendList":[{"Name":"Ann","Trophies":12500},{"Name":"Bo","Trophies":9000}]})";
   struct Case {
     const char* What;
     ShownList List;
@@ -242,6 +287,12 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
        "",
        1},
       {"names that two entries share", {4, {{"Bran Keep"}, {"Dun"}, {"Ast Keep"}, {"Bran Keep"}}}, "", keeps, "Board"},
+      {"names that two entries share, of which a long list has built one, told apart by their figures",
+       {4, {{"Bran Keep", "9000"}, {"Dun", "700"}, {"Ast Keep", "800"}}},
+       "",
+       R"({"Board":[{"Name":"Bran Keep","Score":12500},{"Name":"Ast Keep","Score":800},)"
+       R"({"Name":"Bran Keep","Score":9000},{"Name":"Dun","Score":700}]})",
+       "Board"},
       {"a shared name once too often",
        {4, {{"Bran Keep"}, {"Bran Keep"}, {"Ast Keep"}, {"Bran Keep"}}},
        "its row 3 shows \"Bran Keep\", an entry that",
@@ -254,6 +305,16 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
        "name the field that the rows show",
        gifts,
        "GiftList"},
+      // A row's figures are its entry's, where the rows show their entries' figures, in thousands or not.
+      {"a friend with another's trophies",
+       {3, {{"Ann", "500", "Online"}, bo, aria}},
+       "its row 0 shows \"Ann\", \"500\", \"Online\", whose entry's Trophies is 700"},
+      {"a figure besides, of no entry's", {3, {{"Ann", "700", "#12"}, bo, aria}}, ""},
+      {"figures in thousands", {2, {{"Ann", "12,500"}, {"Bo", "9,000"}}}, "", grouped},
+      {"figures in thousands, another's",
+       {2, {{"Ann", "9,000"}, {"Bo", "9,000"}}},
+       "its row 0 shows \"Ann\", \"9,000\", whose entry's Trophies is 12500",
+       grouped},
       {"by a field that the rows don't show",
        {2, {{"x100"}, {"x100"}}},
        "its row 1 shows \"x100\", an entry that",

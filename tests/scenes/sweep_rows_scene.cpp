@@ -1,0 +1,245 @@
+// The scene "sweep-rows": rows, switches and tabs whose faults the sweep of every control must find by what they show,
+// each beside its like that works. Eight rows alike, each of which names its own entry, and eight of which those past
+// the fifth name the fifth's; six friends whose tip's profile names its friend, and six whose sixth's names the fifth;
+// six emoticons that play their own picture for a moment, and six that each play the first's; two pairs of On and Off
+// that each light their own, and two of which the first's Off lights the second's too; and two tabs over the arena's
+// boards, the best players' and the newcomers', each asking the server for its own, and two that show each other's.
+#include "driver/extension.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/image.h"
+#include "framework/framework_modules.h"
+#include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_panel_view.h"
+#include "net/connection/network_procedure.h"
+#include "net/protocol_hooks.h"
+#include "net/protocols/account/balances.h"
+#include "net/protocols/modes/ranking_boards.h"
+#include "tests/scenes/connected_scene.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_modules.h"
+#include "ui/screen/screen_views.h"
+#include "ui/touch/touch_effects.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/tabs.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kScreen = R"(
+<Box style="backdrop">
+  <Panel fill="18" layout="column" gap="12" align="top">
+    {rows}
+    {late}
+    <Panel layout="row" gap="12" height="120">{crowd}{crowd_late}</Panel>
+    <Panel name="emotes" layout="row" gap="4" height="100">{emotes}</Panel>
+    <Panel name="emotes_late" layout="row" gap="4" height="100">{emotes_late}</Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="switches" layout="column" gap="4" width="336">{music}{effects}</Panel>
+      <Panel name="crossed" layout="column" gap="4" width="336">{sound}{push}</Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="100">{boards}{swapped}</Panel>
+  </Panel>
+  <Panel name="crowd_tip" fill="true" active="false">
+    <Button name="outside" style="tap-area" fill="true" bleed="true"/>
+    <Panel right="60" bottom="60" width="240" height="100">
+      <Button name="profile" style="secondary" width="240" text="Profile"/>
+    </Panel>
+  </Panel>
+</Box>)";
+
+constexpr int kRows = 8;
+constexpr int kFriends = 6;
+constexpr std::string_view kFriendNames[kFriends] = {"Ann", "Bo", "Cy", "Di", "Ed", "Flo"};
+constexpr std::string_view kPictures[kFriends] = {"icon/thumb-up:amber",   "icon/angry-eyes:red",
+                                                  "icon/tear-tracks:blue", "icon/surprised:amber",
+                                                  "icon/sleepy:teal",      "icon/laurel-crown:gold"};
+// Past the fifth, the rows of a faulty list do the fifth's deed.
+constexpr int kFifth = 4;
+// How long an emoticon's picture plays: over before the screen has settled.
+constexpr float kPlaying = 0.5f;
+
+std::string RowName(int row) { return std::string(1, static_cast<char>('A' + row)); }
+
+std::string OnOff(std::string_view name) {
+  return Format(R"(<Panel name="{0}" height="36">
+    <Button name="switchOff" style="secondary" left="0" width="160" text="Off"><Box name="selected" style="pill" fill="true" active="false"/></Button>
+    <Button name="switchOn" style="secondary" right="0" width="160" text="On"><Box name="selected" style="pill" fill="true"/></Button>
+  </Panel>)",
+                name);
+}
+
+// A list of buttons in a line, and what their taps say below it.
+std::string Listed(std::string_view name, std::string_view size, std::string_view buttons) {
+  return Format(R"(<Panel name="{0}" layout="column" gap="4" {1}>
+      <Panel name="line" layout="row" gap="4" height="52">{2}</Panel>
+      <Text name="said" style="heading" height="40" text="-"/>
+    </Panel>)",
+                name, size, buttons);
+}
+
+// Two tabs over a board.
+std::string Boards(std::string_view name) {
+  return Format(R"(<Panel name="{0}" layout="column" gap="4" width="336">
+      <Panel name="tabs" style="tabs" height="44">
+        <Button name="tab" style="tab" text="Best" on="true"/><Button name="tab" style="tab" text="New"/>
+      </Panel>
+      <Text name="standing" style="heading" height="48" text="-"/>
+    </Panel>)",
+                name);
+}
+
+std::string Screen() {
+  std::string rows;
+  std::string friends;
+  std::string emotes;
+  for (int row = 0; row < kRows; ++row) rows += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(row));
+  for (int row = 0; row < kFriends; ++row) {
+    friends += Format(R"(<Button name="row" style="secondary" width="52" text="{0}"/>)", kFriendNames[row]);
+    emotes += Format(R"(<Panel name="cell" size="100"><Button name="tap" fill="true">
+      <Image name="icon" sprite="{0}" fill="8"/><Image name="playing" sprite="{0}" fill="8" active="false"/>
+    </Button></Panel>)",
+                     kPictures[row]);
+  }
+  std::string screen(kScreen);
+  const std::pair<const char*, std::string> parts[] = {
+      {"{rows}", Listed("rows", R"(height="100")", rows)},
+      {"{late}", Listed("late", R"(height="100")", rows)},
+      {"{crowd}", Listed("crowd", R"(width="336")", friends)},
+      {"{crowd_late}", Listed("crowd_late", R"(width="336")", friends)},
+      {"{emotes}", emotes},
+      {"{emotes_late}", emotes},
+      {"{music}", OnOff("music")},
+      {"{effects}", OnOff("effects")},
+      {"{push}", OnOff("push")},
+      {"{sound}", OnOff("sound")},
+      {"{boards}", Boards("boards")},
+      {"{swapped}", Boards("swapped")}};
+  for (const auto& [part, xml] : parts) screen.replace(screen.find(part), std::string_view(part).size(), xml);
+  return screen;
+}
+
+class SweepRowsSceneLoop : public ConnectedSceneLoop {
+ public:
+  void SetUp() override {
+    SetUpScreen_(Screen());
+    PlaceView(*touchEffectsView_, canvas_->GetObject());
+    touchEffects_->SetUp();
+    LogIn_("sweep-rows", [this](const auto&) {
+      ShowBoard_("boards", BoardType::Global);
+      ShowBoard_("swapped", BoardType::Rookie);
+    });
+    // Rows alike, each of which asks for its entry and names it; of the late ones, those past the fifth name the
+    // fifth's.
+    for (const char* list : {"rows", "late"}) {
+      const std::vector<Object*> rows = screen_->Find(Format("{0}/line", list))->Children();
+      for (int row = 0; row < kRows; ++row) {
+        const int named = std::string_view(list) == "late" && row > kFifth ? kFifth : row;
+        detail::Adopt<UIButtonView>(*rows[row]).RegisterOnClick([this, list, named] {
+          currency_->Send(
+              {}, [this, list, named](const auto&) { Say_(Format("{0}/said", list), "Row " + RowName(named)); });
+        });
+      }
+    }
+    // Friends whose rows open one tip, whose profile names the friend of the row that opened it; of the late ones,
+    // the sixth's names the fifth.
+    for (const char* list : {"crowd", "crowd_late"}) {
+      const std::vector<Object*> rows = screen_->Find(Format("{0}/line", list))->Children();
+      for (int row = 0; row < kFriends; ++row) {
+        const int named = std::string_view(list) == "crowd_late" && row > kFifth ? kFifth : row;
+        detail::Adopt<UIButtonView>(*rows[row]).RegisterOnClick([this, list, named] {
+          tipFriend_ = named;
+          tipList_ = list;
+          Say_(Format("{0}/said", list), "-");
+          screen_->Find("crowd_tip")->SetActive(true);
+        });
+      }
+    }
+    On_("crowd_tip/profile", [this] {
+      screen_->Find("crowd_tip")->SetActive(false);
+      Say_(Format("{0}/said", tipList_), Format("Profile of {0}", kFriendNames[tipFriend_]));
+    });
+    On_("crowd_tip/outside", [this] { screen_->Find("crowd_tip")->SetActive(false); });
+    // Emoticons that each play their picture in their cell for a moment; the late ones, each the first's.
+    for (const char* list : {"emotes", "emotes_late"}) {
+      const std::vector<Object*> cells = screen_->Find(list)->Children();
+      for (int cell = 0; cell < kFriends; ++cell) {
+        const int played = std::string_view(list) == "emotes_late" ? 0 : cell;
+        Object* playing = cells[cell]->Find("playing");
+        Object* icon = cells[cell]->Find("icon");
+        detail::Adopt<UIButtonView>(*cells[cell]->Find("tap")).RegisterOnClick([this, playing, icon, played] {
+          playing->Get<Image>()->SetSprite(kPictures[played]);
+          playing->SetActive(true);
+          icon->SetActive(false);
+          playing_.push_back({playing, icon, kPlaying});
+        });
+      }
+    }
+    // Pairs of On and Off, each of which lights its own; the push's Off lights the sound's too.
+    for (const char* pair : {"music", "effects", "push", "sound"}) {
+      for (const bool isOn : {false, true}) {
+        On_(Format("{0}/{1}", pair, isOn ? "switchOn" : "switchOff"), [this, pair, isOn] {
+          Light_(pair, isOn);
+          if (std::string_view(pair) == "push" && !isOn) Light_("sound", false);
+        });
+      }
+    }
+    // Tabs over the boards: the first the best players', the second the newcomers'; swapped, each the other's.
+    for (const char* strip : {"boards", "swapped"}) {
+      detail::Adopt<TabStripView>(*screen_->Find(Format("{0}/tabs", strip))).RegisterOnSelect([this, strip](int index) {
+        const bool isBest = (index == 0) == (std::string_view(strip) == "boards");
+        ShowBoard_(strip, isBest ? BoardType::Global : BoardType::Rookie);
+      });
+    }
+  }
+
+  void OnUpdate(float deltaTime) override {
+    ConnectedSceneLoop::OnUpdate(deltaTime);
+    std::erase_if(playing_, [&](Playing& each) {
+      each.Left -= deltaTime;
+      if (each.Left > 0) return false;
+      each.Picture->SetActive(false);
+      each.Icon->SetActive(true);
+      return true;
+    });
+  }
+
+ private:
+  struct Playing {
+    Object* Picture;
+    Object* Icon;
+    float Left = 0;
+  };
+
+  void Light_(std::string_view pair, bool isOn) {
+    screen_->Find(Format("{0}/switchOn/selected", pair))->SetActive(isOn);
+    screen_->Find(Format("{0}/switchOff/selected", pair))->SetActive(!isOn);
+  }
+
+  void ShowBoard_(std::string_view strip, BoardType type) {
+    board_->Send({.BoardType = BoardText(type, 0)}, [this, strip = std::string(strip)](const auto& answer) {
+      std::string names;
+      for (std::size_t index = 0; index < answer.TopPlayers.size() && index < 2; ++index)
+        names += (index > 0 ? ", " : "") + answer.TopPlayers[index].Name;
+      Say_(Format("{0}/standing", strip), names);
+    });
+  }
+
+  Inject<TouchScreenEFXContainerView> touchEffectsView_;
+  Inject<TouchScreenEFXPresenter> touchEffects_;
+  Inject<GetPlayerCurrencyCommand> currency_;
+  Inject<GetArenaRankingBoardCommand> board_;
+  int tipFriend_ = 0;
+  std::string tipList_;
+  std::vector<Playing> playing_;
+};
+
+constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,
+                                          PlayerBehaviourBlockModule, TouchModule};
+
+const bool kIsRegistered = RegisterTestScene("sweep-rows", [] { ComposeScene<SweepRowsSceneLoop>(kModules); });
+
+}  // namespace
+}  // namespace zandrel
