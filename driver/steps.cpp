@@ -272,7 +272,9 @@ std::set<std::string>& ReadonlyFolders() {
 // file folder NAME: a folder, holding a file, stands in the place of the player's file NAME. file damage NAME: a line
 // that the game never wrote comes before the file's own. file unreadable NAME: nobody may read or write the file, not
 // even root. file failing NAME: it opens, but a read fails midway through it, as at a bad sector. file readable NAME:
-// its owner may read it again, and its reads go through.
+// its owner may read it again, and its reads go through. file others NAME: it is another user's (nobody's), as after a
+// start with other rights, and any user may read it; made where it is missing. file own NAME: it is the game's user's
+// again.
 void DamageFile(Driver&, StepArguments& arguments) {
   const std::string how = arguments.Text();
   const std::string path = AccountDataPath(arguments.Text());
@@ -299,8 +301,15 @@ void DamageFile(Driver&, StepArguments& arguments) {
     if (!isReadable && !FileExists(path)) WriteWholeFile(path, "kept");
     SetRightToReadAnyFile(false);
     if (chmod(path.c_str(), isReadable ? S_IRUSR | S_IWUSR : 0) != 0) throw DriverError(path + " keeps its rights");
+  } else if (how == "others" || how == "own") {
+    if (!FileExists(path)) WriteWholeFile(path, "kept");
+    const bool isOthers = how == "others";
+    constexpr uid_t kNobody = 65534;
+    if (chown(path.c_str(), isOthers ? kNobody : geteuid(), isOthers ? kNobody : getegid()) != 0 ||
+        chmod(path.c_str(), isOthers ? 0644 : 0600) != 0)
+      throw DriverError(path + " keeps its owner");
   } else {
-    throw DriverError("a file is made a folder, damaged, unreadable, failing or readable, not " + how);
+    throw DriverError("a file is made a folder, damaged, unreadable, failing, readable, others or own, not " + how);
   }
 }
 

@@ -2,6 +2,8 @@
 // is neither kept nor told to the player as a failed connection.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -97,6 +99,33 @@ TEST_F(DownloadedPicturesTest, ACachedFileThatIsNoPngIsRefusedRemovedAndDownload
   EXPECT_LT(PeakMemoryBytes() - peak, std::size_t{64} << 20);
   EXPECT_EQ(downloads_, 5);
   for (const std::string& name : names) EXPECT_TRUE(IsPng(ReadWholeFile(CachedPath(name)))) << name;
+  EXPECT_EQ(panels_, 0);
+}
+
+// Another user's file in the cache, as after a start with other rights, is none that the game wrote, whatever its name
+// and its content: it is neither read, removed, written over nor taken by the clearing of the cache for another
+// language, which goes on with the game's own. A picture of its name is downloaded and shown, kept in memory alone.
+TEST_F(DownloadedPicturesTest, AnotherUsersFileInTheCacheIsNeverTakenForThePicturesOwn) {
+  namespace fs = std::filesystem;
+  const Texts foreign = {"a.png", "b.png", "notes.txt"};
+  const Texts contents = {kSvg, EncodePng(Bitmap(8, 8, {0, 0, 0, 255})), "notes"};
+  for (std::size_t i = 0; i < foreign.size(); ++i) {
+    WriteWholeFile(CachedPath(foreign[i]), contents[i]);
+    ASSERT_EQ(chown(CachedPath(foreign[i]).c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EQ(Request({"a.png", "b.png", "own.png"}), (Texts{"4", "4", "4"}));
+  EXPECT_EQ(downloads_, 3);
+  std::vector<std::string> heard;
+  const SaveFailureListener listener([&heard](const SaveError& failure) { heard.push_back(failure.Place()); });
+  kernel_->Get<GetSpriteProtocolModel>().DeleteFiles();
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_FALSE(fs::exists(CachedPath("own.png")));
+  for (std::size_t i = 0; i < foreign.size(); ++i) {
+    EXPECT_EQ(ReadWholeFile(CachedPath(foreign[i])), contents[i]) << foreign[i];
+    struct stat found {};
+    ASSERT_EQ(stat(CachedPath(foreign[i]).c_str(), &found), 0);
+    EXPECT_EQ(found.st_uid, 65534u) << foreign[i];
+  }
   EXPECT_EQ(panels_, 0);
 }
 

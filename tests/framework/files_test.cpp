@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "driver/driver.h"
 #include "engine/app/app.h"
@@ -69,21 +70,6 @@ class WithoutRightToReadAnyFile {
   WithoutRightToReadAnyFile(const WithoutRightToReadAnyFile&) = delete;
   WithoutRightToReadAnyFile& operator=(const WithoutRightToReadAnyFile&) = delete;
   ~WithoutRightToReadAnyFile() { SetRightToReadAnyFile(true); }
-};
-
-// For as long as it lives, fstat of a folder that was removed fails with `fault`, as some file systems answer it,
-// rather than telling it no links.
-class RemovedFoldersFailToBeLookedAt {
- public:
-  explicit RemovedFoldersFailToBeLookedAt(int fault) { Fault() = fault; }
-  RemovedFoldersFailToBeLookedAt(const RemovedFoldersFailToBeLookedAt&) = delete;
-  RemovedFoldersFailToBeLookedAt& operator=(const RemovedFoldersFailToBeLookedAt&) = delete;
-  ~RemovedFoldersFailToBeLookedAt() { Fault() = 0; }
-
-  static std::atomic<int>& Fault() {
-    static std::atomic<int> fault = 0;
-    return fault;
-  }
 };
 
 class FilesTest : public testing::Test {
@@ -733,6 +719,7 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
     std::function<void()> Mend;
     std::string Place;
     bool IsAtDefine = false;  // What stops it is the define itself, which its folder keeps.
+    SaveFault Fault = SaveFault::NoRight;
   };
   const std::string define = language + "/Skills.txt";
   const auto replacing = [define](std::function<void()> make) {
@@ -747,7 +734,7 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
          chowning(define, 65534)();
          fs::permissions(define, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       chowning(define, 0), language, true},
+       chowning(define, 0), define, true, SaveFault::OthersFile},
       {"a FIFO at the define's name", replacing([define] { ASSERT_EQ(mkfifo(define.c_str(), 0600), 0); }),
        [define] { fs::remove(define); }, language, true},
       {"a language's folder that may not be written", chmodding(language, readable),
@@ -756,23 +743,28 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
        chmodding(language, fs::perms::owner_all), language},
       {"a language's folder that may be listed but not looked into", chmodding(language, fs::perms::owner_read),
        chmodding(language, fs::perms::owner_all), language},
-      {"a language's folder of another user's", chowning(language, 65534), chowning(language, 0), language},
+      {"a language's folder of another user's", chowning(language, 65534), chowning(language, 0), language, false,
+       SaveFault::OthersFile},
       {"the folder, that may not be written", chmodding(folder, readable), chmodding(folder, fs::perms::owner_all),
        folder},
-      {"the folder, another user's", chowning(folder, 65534), chowning(folder, 0), folder},
+      {"the folder, another user's", chowning(folder, 65534), chowning(folder, 0), folder, false,
+       SaveFault::OthersFile},
       {"the folder that holds it, that may not be written", chmodding(protocol, readable),
        chmodding(protocol, fs::perms::owner_all), protocol},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);
     WriteWholeFile(language + "/Skills.txt", "define");
-    std::vector<std::pair<std::string, SaveFault>> heard;
+    std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
     const SaveFailureListener listener(
-        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault()); });
+        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
     each.Break();
     EXPECT_THAT([&] { EmptyOwnFolder(folder, SkillsCache()); },
                 testing::Throws<SaveError>(testing::Property(&SaveError::SystemWords, "Permission denied")));
-    EXPECT_THAT(heard, ElementsAre(std::pair(each.Place, SaveFault::NoRight)));
+    // Another user's is named itself, with whose it is, and stays so until that is mended.
+    const bool isOthers = each.Fault == SaveFault::OthersFile;
+    EXPECT_THAT(heard, ElementsAre(std::tuple(each.Place, each.Fault, isOthers ? "nobody" : "")));
+    EXPECT_EQ(IsAnotherUsers(each.Place), isOthers);
     if (each.IsAtDefine) {
       EXPECT_THAT([&] { EmptyOwnFolder(folder, SkillsCache()); },
                   testing::Throws<SaveError>(testing::Property(&SaveError::what, testing::HasSubstr(define))));
@@ -780,12 +772,73 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
       if (fs::is_regular_file(define)) {
         EXPECT_EQ(ReadWholeFile(define), "define");
       }
-    } else {
+    } else if (!isOthers) {
       EXPECT_FALSE(CanSaveIn(each.Place));
     }
     each.Mend();
+    EXPECT_FALSE(IsAnotherUsers(each.Place));
     EmptyOwnFolder(folder, SkillsCache());
     EXPECT_FALSE(fs::exists(folder));
+  }
+
+  // Where a file's names are any that a server gives, another user's file is one that the game never wrote: it is
+  // passed over, and its folder keeps it alone.
+  const std::string pictures = AccountDataPath("DownloadSprites");
+  WriteWholeFile(pictures + "/Own.png", "own");
+  WriteWholeFile(pictures + "/Foreign.png", "foreign");
+  chowning(pictures + "/Foreign.png", 65534)();
+  fs::permissions(pictures + "/Foreign.png", fs::perms::owner_read | fs::perms::others_read);
+  EmptyOwnFolder(pictures,
+                 {.IsFile = [](std::string_view, std::string_view) { return true; }, .IsOthersFileForeign = true});
+  EXPECT_FALSE(fs::exists(pictures + "/Own.png"));
+  EXPECT_EQ(ReadWholeFile(pictures + "/Foreign.png"), "foreign");
+}
+
+// Every removal of one of the game's files keeps the emptying's rule: a plain file of this user goes, and a link goes
+// itself, never what it leads to; another user's file is told by its name and whose it is, and what is no plain file as
+// a save that failed, both left whole; a folder is no file, and stays.
+TEST_F(FilesTest, ARemovalTakesOnlyAFileOfThisUserOrALinkItself) {
+  namespace fs = std::filesystem;
+  const std::string path = AccountDataPath("Sub/Mail.txt");
+  const std::string outside = folder_.Write("outside.txt", "outside");
+  struct Case {
+    const char* What;
+    std::function<void()> Plant;
+    std::optional<SaveFault> Fault;
+    bool IsLeft = false;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, std::nullopt},
+      {"a file of this user's", [&] { WriteWholeFile(path, "own"); }, std::nullopt},
+      {"a link", [&] { fs::create_symlink(outside, path); }, std::nullopt},
+      {"another user's file",
+       [&] {
+         WriteWholeFile(path, "others");
+         ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+       },
+       SaveFault::OthersFile, true},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, SaveFault::NoRight, true},
+      {"a folder", [&] { fs::create_directories(path + "/kept"); }, std::nullopt, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    fs::remove_all(path);
+    fs::create_directories(fs::path(path).parent_path());
+    each.Plant();
+    std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
+    const SaveFailureListener listener(
+        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+    if (each.Fault) {
+      EXPECT_THROW(DeleteFileIfExist(path), SaveError);
+      const bool isOthers = each.Fault == SaveFault::OthersFile;
+      EXPECT_THAT(heard, ElementsAre(std::tuple(isOthers ? path : fs::path(path).parent_path().string(), *each.Fault,
+                                                isOthers ? "nobody" : "")));
+    } else {
+      EXPECT_NO_THROW(DeleteFileIfExist(path));
+      EXPECT_THAT(heard, IsEmpty());
+    }
+    EXPECT_EQ(fs::exists(fs::symlink_status(path)), each.IsLeft);
+    EXPECT_EQ(ReadWholeFile(outside), "outside");
   }
 }
 
@@ -1198,13 +1251,3 @@ TEST_F(EncryptionTest, DamagedDataAndABadKeyAreErrors) {
 
 }  // namespace
 }  // namespace zandrel
-
-// Every fstat of this program, as the kernel answers it (fstat is fstatat of the descriptor itself), except where
-// RemovedFoldersFailToBeLookedAt says.
-extern "C" int fstat(int descriptor, struct stat* found) noexcept {
-  const int answer = fstatat(descriptor, "", found, AT_EMPTY_PATH);
-  const int fault = zandrel::RemovedFoldersFailToBeLookedAt::Fault();
-  if (answer != 0 || fault == 0 || !S_ISDIR(found->st_mode) || found->st_nlink != 0) return answer;
-  errno = fault;
-  return -1;
-}

@@ -1,5 +1,6 @@
 // Drawings kept as they were rasterised: one is found again only whole, at its size and for its key, and whatever else
-// stands in a picture's place, a FIFO among them, is never opened and is replaced when the drawing is kept again.
+// stands in a picture's place, a FIFO among them, is never opened. Only a link there, or a file of the cache's own, is
+// replaced when the drawing is kept again; another user's file, or a FIFO, stays whole.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,6 +112,18 @@ TEST_F(PictureCacheTest, ADrawingIsFoundOnlyWholeAtItsSizeAndForItsKey) {
   EXPECT_TRUE(picture_cache::Find("drawing", 256, 256).Pixels.empty());
   picture_cache::Keep("drawing", drawing_);
   EXPECT_TRUE(IsFound());
+
+  // Cut short and another user's, as after a start with other rights, it is left as it stands.
+  fs::resize_file(file, size - 1);
+  ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  picture_cache::Keep("drawing", drawing_);
+  struct stat found {};
+  ASSERT_EQ(stat(file.c_str(), &found), 0);
+  EXPECT_EQ(found.st_uid, 65534u);
+  EXPECT_EQ(static_cast<std::uintmax_t>(found.st_size), size - 1);
+  ASSERT_EQ(chown(file.c_str(), geteuid(), getegid()), 0);
+  picture_cache::Keep("drawing", drawing_);
+  EXPECT_TRUE(IsFound());
 }
 
 // A FIFO would hold the start for good, waiting in its opening for a writer.
@@ -122,8 +135,15 @@ TEST_F(PictureCacheTest, WhatIsNoPlainFileInAPicturesPlaceIsNeverOpened) {
       const PlantedNotAFile planted(file, kind);
       EXPECT_TRUE(picture_cache::Find("drawing", 256, 256).Pixels.empty()) << NameOf(kind);
       EXPECT_FALSE(planted.WasOpened()) << NameOf(kind);
+      // A device is planted as a link to one, which goes itself.
+      const fs::file_type type = fs::symlink_status(file).type();
       picture_cache::Keep("drawing", drawing_);
+      EXPECT_FALSE(planted.WasOpened()) << NameOf(kind);
+      EXPECT_EQ(fs::symlink_status(file).type(), type == fs::file_type::symlink ? fs::file_type::regular : type)
+          << NameOf(kind);
     }
+    fs::remove(file);
+    picture_cache::Keep("drawing", drawing_);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << NameOf(kind);
     EXPECT_TRUE(IsFound()) << NameOf(kind);
   }

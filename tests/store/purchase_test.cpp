@@ -1,7 +1,11 @@
 // The real-money road and the restore, played in the lobby against the local server's ledger of receipts.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -445,6 +449,26 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 160);
   EXPECT_THAT(History(), testing::IsEmpty());
+
+  // A copy that is another user's, as after a start with other rights, could not be removed once taken back: it waits
+  // whole and is told, until it is the game's user's again.
+  PayButRefused();
+  const std::string copy = path + ".unreadable-4";
+  ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
+  ASSERT_EQ(chown(copy.c_str(), 65534, 65534), 0);
+  Restore();
+  Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no record_purchased\ntap simple_dialog/confirm");
+  struct stat found {};
+  ASSERT_EQ(stat(copy.c_str(), &found), 0);
+  EXPECT_EQ(found.st_uid, 65534u);
+  ASSERT_EQ(chown(copy.c_str(), geteuid(), getegid()), 0);
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+      "server unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 240);
+  EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 
 constexpr off_t kHugeBytes = off_t{20} << 30;
 
+// The file that GoneOnceOpened plants, by its device and number; none while both are 0.
+std::atomic<dev_t> goneDevice{0};
+std::atomic<ino_t> goneNumber{0};
+std::atomic<int> goneAnswers{0};
+
 void ClearPlace(const std::string& path) {
   fs::remove_all(path);
   fs::create_directories(fs::path(path).parent_path());
@@ -115,6 +120,25 @@ PlantedNotAFile::~PlantedNotAFile() {
   if (opener_.joinable()) opener_.join();
 }
 
+std::atomic<int>& RemovedFoldersFailToBeLookedAt::Fault() {
+  static std::atomic<int> fault = 0;
+  return fault;
+}
+
+GoneOnceOpened::GoneOnceOpened(const std::string& path) {
+  struct stat found {};
+  if (stat(path.c_str(), &found) != 0) throw std::runtime_error(path + " can't be planted as gone");
+  goneDevice = found.st_dev;
+  goneNumber = found.st_ino;
+}
+
+GoneOnceOpened::~GoneOnceOpened() {
+  goneNumber = 0;
+  goneDevice = 0;
+}
+
+int GoneOnceOpened::Answered() { return goneAnswers; }
+
 std::size_t PeakMemoryBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -122,3 +146,21 @@ std::size_t PeakMemoryBytes() {
 }
 
 }  // namespace zandrel
+
+// Every fstat of a test program, as the kernel answers it (fstat is fstatat of the descriptor itself), except where
+// RemovedFoldersFailToBeLookedAt or GoneOnceOpened says.
+extern "C" int fstat(int descriptor, struct stat* found) noexcept {
+  const int answer = fstatat(descriptor, "", found, AT_EMPTY_PATH);
+  if (answer != 0) return answer;
+  const int fault = zandrel::RemovedFoldersFailToBeLookedAt::Fault();
+  if (fault != 0 && S_ISDIR(found->st_mode) && found->st_nlink == 0) {
+    errno = fault;
+    return -1;
+  }
+  if (zandrel::goneNumber != 0 && found->st_ino == zandrel::goneNumber && found->st_dev == zandrel::goneDevice) {
+    ++zandrel::goneAnswers;
+    errno = ENOENT;
+    return -1;
+  }
+  return answer;
+}

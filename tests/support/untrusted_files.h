@@ -48,6 +48,32 @@ class PlantedNotAFile {
   std::thread opener_;
 };
 
+// For as long as it lives, fstat of a folder that was removed fails with `fault`, as some file systems answer it,
+// rather than telling it no links.
+class RemovedFoldersFailToBeLookedAt {
+ public:
+  explicit RemovedFoldersFailToBeLookedAt(int fault) { Fault() = fault; }
+  RemovedFoldersFailToBeLookedAt(const RemovedFoldersFailToBeLookedAt&) = delete;
+  RemovedFoldersFailToBeLookedAt& operator=(const RemovedFoldersFailToBeLookedAt&) = delete;
+  ~RemovedFoldersFailToBeLookedAt() { Fault() = 0; }
+
+  static std::atomic<int>& Fault();
+};
+
+// For as long as it lives, fstat of the file at `path` once it is open answers ENOENT, as a disk answers for a file
+// removed under the game that its folder's listing and a look at its name still showed. A file written in its place
+// since is another, and is looked at as any.
+class GoneOnceOpened {
+ public:
+  explicit GoneOnceOpened(const std::string& path);
+  GoneOnceOpened(const GoneOnceOpened&) = delete;
+  GoneOnceOpened& operator=(const GoneOnceOpened&) = delete;
+  ~GoneOnceOpened();
+
+  // How many times an opened file was looked at as gone, so far.
+  static int Answered();
+};
+
 // The most memory that this process has held at once, so far.
 std::size_t PeakMemoryBytes();
 

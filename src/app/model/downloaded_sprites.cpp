@@ -7,6 +7,7 @@
 #include "engine/app/background.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/log.h"
+#include "engine/base/plain_file.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
 #include "framework/text/strings.h"
@@ -61,9 +62,11 @@ GetSpriteProtocolModel::ReadPicture ReadCached(const std::string& fileName) {
   }
 }
 
+// Another user's file, which the game never wrote, is no picture of the cache's.
 bool IsInCache(const std::string& fileName) {
   const Descriptor folder = OpenCache();
-  return folder && FileExistsAt(folder.Get(), fileName, Links::Followed);
+  return folder && LookAtFileInPlace(folder.Get(), fileName.c_str()).Is != FileInPlace::Kind::Others &&
+         FileExistsAt(folder.Get(), fileName, Links::Followed);
 }
 
 void RemoveDamaged(const std::string& fileName) {
@@ -153,9 +156,14 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
   std::error_code error;
   if (const Descriptor folder = OpenCache(Missing::Made, error)) {
     // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept; a
-    // link there is looked at as the player's other files are.
-    if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
-    WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);
+    // link there is looked at as the player's other files are. Another user's file stays whole, and the picture is
+    // kept in memory alone.
+    if (LookAtFileInPlace(folder.Get(), fileName.c_str()).Is == FileInPlace::Kind::Others) {
+      LogWarn("A downloaded picture is not kept, since another user's file stands at its name: " + PathOf(fileName));
+    } else {
+      if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
+      WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);
+    }
   } else if (error) {
     FailToSave(CacheFolder(), FileError(CacheFolder() + ": " + error.message(), error));
   }
@@ -179,10 +187,10 @@ void GetSpriteProtocolModel::Keep_(const std::string& fileName, const Sprite& sp
 }
 
 void GetSpriteProtocolModel::DeleteFiles() {
-  // The pictures lie at its top, each under its own name; the game makes no folder in it.
-  EmptyOwnFolder(CacheFolder(), {.IsFile = [](std::string_view within, std::string_view name) {
-                   return within.empty() && IsSafeFileName(name);
-                 }});
+  // The pictures lie at its top, each under the name that its address gives; the game makes no folder in it.
+  EmptyOwnFolder(CacheFolder(), {.IsFile = [](std::string_view within,
+                                              std::string_view name) { return within.empty() && IsSafeFileName(name); },
+                                 .IsOthersFileForeign = true});
   dictionary_.clear();
   for (const auto& [fileName, reading] : readings_) reading->IsCleared = true;
   readings_.clear();

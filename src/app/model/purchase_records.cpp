@@ -140,8 +140,9 @@ void RememberUnreadable(const std::string& copy) {
 Records Read(const LocalFile& file, std::string_view name) {
   Records records = ReadLines(file, name);
   for (const std::string& copy : UnreadableCopiesOf(file.GetFilePath())) {
-    // A folder, or a file that can't be opened, waits as it is.
-    if (!FileExists(copy) || IsKnownUnreadable(copy)) continue;
+    // A folder, a file that can't be opened, or one that may not be removed once it is taken back, another user's,
+    // waits as it is, lest its records be taken again at each reading.
+    if (!FileExists(copy) || IsAnotherUsers(copy) || IsKnownUnreadable(copy)) continue;
     std::vector<std::string> lines;
     try {
       lines = FileLoader::LoadFile(copy, kMostKeptAnswerBytes);

@@ -69,6 +69,26 @@ int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& er
   return -1;
 }
 
+FileInPlace LookAtFileInPlace(int folder, const char* name) {
+  using enum FileInPlace::Kind;
+  struct stat found {};
+  if (fstatat(folder, name, &found, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileInPlace() : FileInPlace{.Is = Unknown, .Error = LastSystemError()};
+  const FileInPlace::Kind kind = S_ISLNK(found.st_mode)      ? Link
+                                 : S_ISDIR(found.st_mode)    ? Folder
+                                 : !S_ISREG(found.st_mode)   ? NoPlainFile
+                                 : found.st_uid == geteuid() ? Own
+                                                             : Others;
+  return {.Is = kind, .Owner = found.st_uid};
+}
+
+FileInPlace RemoveFileInPlace(int folder, const char* name) {
+  FileInPlace found = LookAtFileInPlace(folder, name);
+  if (found.MayGo() && found.Is != FileInPlace::Kind::Nothing && unlinkat(folder, name, 0) != 0 && errno != ENOENT)
+    found.Error = LastSystemError();
+  return found;
+}
+
 PlainFileReader::PlainFileReader(const std::string& path) : PlainFileReader(PlaceOf(path), path) {}
 
 PlainFileReader::PlainFileReader(const FolderPlace& place, const std::string& path)

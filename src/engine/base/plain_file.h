@@ -2,6 +2,8 @@
 // program wrote to it, and a device or a socket may answer without end or never: each is no file of the game's.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,6 +27,23 @@ bool IsUnreadableError(const std::error_code& error);
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error);
 // The same, of `name` in the open folder `folder`; with O_NOFOLLOW in `flags`, a link at `name` is no plain file.
 int OpenPlainFileAt(int folder, const char* name, int flags, std::error_code& error);
+
+// What stands at `name` in the open folder `folder`, a link there not followed, as whatever removes or replaces a file
+// of the game's looks at it first. Only nothing, a link, which goes itself and never what it leads to, or a plain file
+// of this user may go: another user's file, as after a start with other rights, and what is no plain file stay whole,
+// and a folder is no file.
+struct FileInPlace {
+  enum class Kind { Nothing, Link, Own, Others, NoPlainFile, Folder, Unknown };
+  Kind Is = Kind::Nothing;
+  uid_t Owner = 0;
+  std::error_code Error;  // Why it could not be looked at, or, once it was to be removed, why it stays.
+
+  bool MayGo() const { return Is == Kind::Nothing || Is == Kind::Link || Is == Kind::Own; }
+};
+FileInPlace LookAtFileInPlace(int folder, const char* name);
+// Removes what stands at `name` where it may go, and answers what stood there; where its removal failed, why is in
+// its `Error`.
+FileInPlace RemoveFileInPlace(int folder, const char* name);
 
 // A plain file opened to be read, as `OpenPlainFile` opens it.
 class PlainFileReader {

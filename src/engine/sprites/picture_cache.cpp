@@ -117,7 +117,8 @@ void MakeRoom(int folder, std::uintmax_t adding) {
   std::ranges::sort(pictures, {}, &Kept::Used);
   for (const Kept& kept : pictures) {
     if (bytes <= kMostBytes / 4 * 3) break;
-    if (unlinkat(folder, kept.Name.c_str(), 0) == 0) bytes -= std::min(bytes, kept.Bytes);
+    const FileInPlace removed = RemoveFileInPlace(folder, kept.Name.c_str());
+    if (removed.Is == FileInPlace::Kind::Own && !removed.Error) bytes -= std::min(bytes, kept.Bytes);
   }
 }
 
@@ -148,11 +149,11 @@ void Keep(std::string_view key, const Bitmap& bitmap) {
   const Descriptor folder = OpenCache(true);
   if (!folder) return;
   const std::string name = NameOf(key);
-  // A file in the picture's place that is none of the cache's, without its header, is another program's.
-  struct stat found {};
-  if (fstatat(folder.Get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode) &&
-      !IsPicture(folder.Get(), name))
-    return;
+  // What stands in the picture's place is written over only where a remover of the game's may remove it
+  // (FileInPlace): a link, or a plain file of this user's that begins as the cache's own do. Another user's file, one
+  // without the header, which is another program's, or a FIFO stays whole, and the picture is drawn again next time.
+  const FileInPlace found = LookAtFileInPlace(folder.Get(), name.c_str());
+  if (!found.MayGo() || (found.Is == FileInPlace::Kind::Own && !IsPicture(folder.Get(), name))) return;
   const std::string header = Header(key, bitmap.Width, bitmap.Height);
   const std::uintmax_t bytes = header.size() + bitmap.Pixels.size() * sizeof(Pixel);
   MakeRoom(folder.Get(), bytes);

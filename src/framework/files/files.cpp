@@ -1,6 +1,7 @@
 #include "framework/files/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,6 +207,7 @@ class OwnFolderEmptying {
         Fail_(top_, cause);
       }
     }
+    if (othersOwner_) FailAsAnotherUsers(failedAt_, *othersOwner_);
     if (fault_) FailToSave(failedAt_, FileError(reason_, fault_));
   }
 
@@ -231,7 +233,7 @@ class OwnFolderEmptying {
       return {};
     }
     if (found.st_uid != geteuid()) {
-      FailAsOthers_(top_ + "/");
+      FailAsOthers_(top_, found.st_uid);
       return {};
     }
     Descriptor folder(openat(above, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -251,25 +253,32 @@ class OwnFolderEmptying {
     const bool isOwnFile = IsOwnFile_(entry.Within, entry.Name);
     if (!isOwnFolder && !isOwnFile) return WalkStep::Pass;
     const std::string path = Joined(top_, entry.Within, entry.Name);
-    struct stat found {};
-    if (fstatat(entry.Folder, entry.Name.data(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) return WalkStep::Pass;
-      const std::error_code cause = LastSystemError();
-      return Fail_(path, cause);
-    }
-    if (S_ISDIR(found.st_mode)) {
+    const FileInPlace found = LookAtFileInPlace(entry.Folder, entry.Name.data());
+    if (found.Is == FileInPlace::Kind::Unknown) return Fail_(path, found.Error);
+    if (found.Is == FileInPlace::Kind::Folder) {
       if (!isOwnFolder) return WalkStep::Pass;  // Read as no file.
-      return found.st_uid == geteuid() ? WalkStep::Enter : FailAsOthers_(path + "/");
+      return found.Owner == geteuid() ? WalkStep::Enter : FailAsOthers_(path, found.Owner);
     }
-    if (!S_ISLNK(found.st_mode)) {
-      if (!isOwnFile) return WalkStep::Pass;  // Nothing is read through it as a folder.
-      if (!S_ISREG(found.st_mode))
+    if (found.Is != FileInPlace::Kind::Link && !isOwnFile) return WalkStep::Pass;  // Nothing is read through it.
+    return Removed_(path, RemoveFileInPlace(entry.Folder, entry.Name.data()));
+  }
+
+  // What stands at `path` once it was to be removed.
+  WalkStep Removed_(const std::string& path, const FileInPlace& removed) {
+    switch (removed.Is) {
+      case FileInPlace::Kind::Others:
+        if (own_.IsOthersFileForeign) {
+          LogInfo(path + " is left, since it is another user's file, which the game never wrote");
+          return WalkStep::Pass;
+        }
+        return FailAsOthers_(path, removed.Owner);
+      case FileInPlace::Kind::NoPlainFile:
         return Fail_(path, std::make_error_code(std::errc::permission_denied), "it is no plain file");
-      if (found.st_uid != geteuid()) return FailAsOthers_(path);
+      case FileInPlace::Kind::Folder:
+        return WalkStep::Pass;  // Made there meanwhile, by another program.
+      default:
+        return removed.Error ? Fail_(path, removed.Error) : WalkStep::Pass;
     }
-    if (IsRemoved_(entry.Folder, entry.Name.data(), 0)) return WalkStep::Pass;
-    const std::error_code cause = LastSystemError();
-    return Fail_(path, cause);
   }
 
   WalkStep Leave_(const WalkEntry& entry) {
@@ -300,9 +309,11 @@ class OwnFolderEmptying {
   }
 
   // A folder or file of the game's that is another user's, as after a start with other rights, is the player's to mend:
-  // nothing of it is removed.
-  WalkStep FailAsOthers_(std::string at) {
-    return Fail_(std::move(at), std::make_error_code(std::errc::permission_denied), "it belongs to another user");
+  // nothing of it is removed, and it is named itself, with whose it is.
+  WalkStep FailAsOthers_(const std::string& at, uid_t owner) {
+    Fail_(at, std::make_error_code(std::errc::permission_denied), "it belongs to another user");
+    othersOwner_ = owner;
+    return WalkStep::Stop;
   }
 
   // Nothing is removed through a link on the way to the folder, from where its path is reached (data_folder.h); yet
@@ -329,6 +340,7 @@ class OwnFolderEmptying {
   std::string failedAt_;
   std::string reason_;
   std::error_code fault_;
+  std::optional<uid_t> othersOwner_;  // Where what stopped it is another user's.
 };
 
 std::vector<std::string> ShippedLines(const std::string& path, std::size_t mostBytes) {
@@ -466,6 +478,18 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
   throw failure;
 }
 
+[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner) {
+  const SaveError failure = SaveError::OfAnotherUser(path, owner);
+  TellFailure(failure);
+  throw failure;
+}
+
+bool IsAnotherUsers(const std::string& path) {
+  const FolderPlace place = PlaceOf(path);
+  const FileInPlace found = LookAtFileInPlace(place.Folder, place.Name.c_str());
+  return found.Is == FileInPlace::Kind::Others || (found.Is == FileInPlace::Kind::Folder && found.Owner != geteuid());
+}
+
 void TellFailure(const SaveError& failure) { TellListeners(failure); }
 void TellFailure(const UnreadableFileError& failure) { TellListeners(failure); }
 
@@ -488,8 +512,21 @@ SaveError SaveError::InRemovedFolder(std::string folder, const std::string& reas
   return failure;
 }
 
+SaveError SaveError::OfAnotherUser(std::string path, uid_t owner) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> names(16 * 1024);
+  const bool isNamed = getpwuid_r(owner, &entry, names.data(), names.size(), &found) == 0 && found != nullptr;
+  std::string user = isNamed ? std::string(found->pw_name) : std::to_string(owner);
+  SaveError failure(path, Format("{0}: it belongs to another user, {1}", path, user),
+                    std::make_error_code(std::errc::permission_denied));
+  failure.owner_ = std::move(user);
+  return failure;
+}
+
 SaveFault SaveError::Fault() const {
   if (isInRemovedFolder_) return SaveFault::FolderRemoved;
+  if (!owner_.empty()) return SaveFault::OthersFile;
   const std::error_condition condition = Code().default_error_condition();
   if (condition == std::errc::no_space_on_device || condition == std::error_condition(EDQUOT, std::generic_category()))
     return SaveFault::NoSpace;
@@ -557,10 +594,8 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 void DeleteFileIfExist(const std::string& path) {
-  Saving(path, [&] {
-    const FolderPlace place = PlaceOf(path);
-    if (unlinkat(place.Folder, place.Name.c_str(), 0) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
-  });
+  const FolderPlace place = PlaceOf(path);
+  DeleteFileIfExistAt(place.Folder, place.Name, path);
 }
 
 void EmptyOwnFolder(const std::string& path, const OwnContent& own) { OwnFolderEmptying(path, own).Run(); }
@@ -573,7 +608,11 @@ void WriteWholeFileAt(int folder, const std::string& name, const std::string& pa
 
 void DeleteFileIfExistAt(int folder, const std::string& name, const std::string& path) {
   Saving(path, [&] {
-    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(path);
+    const FileInPlace removed = RemoveFileInPlace(folder, name.c_str());
+    if (removed.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, removed.Owner);
+    if (removed.Is == FileInPlace::Kind::NoPlainFile)
+      throw FileError(path + ": it is no plain file", std::make_error_code(std::errc::permission_denied));
+    if (removed.Error) Fail(path, removed.Error);
   });
 }
 

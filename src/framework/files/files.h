@@ -14,6 +14,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/data_folder.h"
+#include "engine/base/plain_file.h"
 
 namespace zandrel {
 
@@ -50,8 +51,9 @@ class UnreadableFileError : public FileErrorAt {
 
 // What stopped a save, as the system's error names it: no space left, storage that may only be read, no right to write
 // there, or another fault; or the data folder that the game holds was removed while it ran, which no save reaches again
-// until the game starts anew.
-enum class SaveFault { NoSpace, ReadOnly, NoRight, FolderRemoved, Other };
+// until the game starts anew; or a file or folder at one of the game's names is another user's, as after a start with
+// other rights, which the game leaves whole.
+enum class SaveFault { NoSpace, ReadOnly, NoRight, FolderRemoved, OthersFile, Other };
 
 // A file that could not be saved, moved or removed: its folder can't be written, or the disk is full. Each one is
 // heard by every `SaveFailureListener` as it is thrown, so that the player is told whoever catches it.
@@ -60,13 +62,19 @@ class SaveError : public FileErrorAt {
   using FileErrorAt::FileErrorAt;
   // Where the data folder that the game holds was removed: its place is that folder, by its name.
   static SaveError InRemovedFolder(std::string folder, const std::string& reason, std::error_code code);
+  // Where what stands at `path`, of the game's, is `owner`'s: its place is that file or folder itself.
+  static SaveError OfAnotherUser(std::string path, uid_t owner);
 
   SaveFault Fault() const;
   // The system's own words for it, such as "No space left on device".
   std::string SystemWords() const;
+  // Whose the file or folder is, by the user's name where the system knows one, else by number: only where it is
+  // another user's.
+  const std::string& Owner() const { return owner_; }
 
  private:
   bool isInRemovedFolder_ = false;
+  std::string owner_;
 };
 
 // Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.
@@ -93,6 +101,10 @@ void TellFailure(const UnreadableFileError& failure);
 // in the held folder that was removed, naming it, where the data folder or AccountData was removed while the game held
 // it (data_folder.h); otherwise in the folder of `path`, by its cause. Every failed save is named so.
 [[noreturn]] void FailToSave(const std::string& path, const FileError& error);
+// Throws the SaveError of another user's file or folder at `path`, told.
+[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner);
+// Whether another user's file or folder stands at `path` now, a link not followed.
+bool IsAnotherUsers(const std::string& path);
 
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
 // now. A failure is told as any other.
@@ -142,7 +154,10 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMost
 // Written through a draft of its own (draft_file.h): a link at the file's name is replaced, never written through.
 // A SaveError when it can't.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
-void DeleteFileIfExist(const std::string& path);  // A SaveError when the file stays.
+// Removes a file of the game's as EmptyOwnFolder does (FileInPlace, plain_file.h): a plain file of this user, or a link
+// itself, never what it leads to. A folder is no file, and stays. A SaveError, told, when the file stays, naming it
+// where it is another user's or no plain file.
+void DeleteFileIfExist(const std::string& path);
 // The same four, of `name` in the open folder `folder`, reached from it wherever it stands now, so that no link on the
 // way to it is followed again; `path` names it to the player and the log. Whether a plain file stands there follows a
 // link at `name` itself only where `links` say so.
@@ -157,16 +172,20 @@ void DeleteFileIfExistAt(int folder, const std::string& name, const std::string&
 struct OwnContent {
   std::function<bool(std::string_view within, std::string_view name)> IsFolder = [](auto, auto) { return false; };
   std::function<bool(std::string_view within, std::string_view name)> IsFile;
+  // Where its files' names are any that a server gives, whose a file is tells whether the game wrote it: another
+  // user's is one that it never wrote, and is passed over.
+  bool IsOthersFileForeign = false;
 };
 // Removes what the game wrote in the folder at `path`, as a cache that starts anew: each of its own files, or a draft
 // of one, that is a plain file of this user, then each of its own folders and the folder itself once nothing else is
 // left in them. A link at one of its own names, or at the folder's, is removed itself, never followed: what it leads to
 // stays whole. Whatever stands at other names is left, with the folders that hold it: a file of another name, a folder
 // that the game never makes, what was set aside for the player. Nothing is removed where the folder is no folder, nor
-// through a link on the way to it (from the data folder). Where it can't be emptied, a removal having failed, the
-// folder or one of its own folders or files being another user's, what is no plain file standing at a file's name of
-// its own, or a link on the way to it, a SaveError names the folder that keeps what is left, or what stopped it, told
-// as a failed save is: nothing is left at one of its own names to be read as new.
+// through a link on the way to it (from the data folder). Where it can't be emptied, a removal having failed, what is
+// no plain file standing at a file's name of its own, or a link on the way to it, a SaveError names the folder that
+// keeps what is left, or what stopped it; where the folder or one of its own folders or files is another user's, it
+// names that one and whose it is. Either is told as a failed save is: nothing is left at one of its own names to be
+// read as new.
 void EmptyOwnFolder(const std::string& path, const OwnContent& own);
 
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free

@@ -17,11 +17,12 @@ namespace {
 
 constexpr float kShowConnectingDelaySeconds = 2;
 
-// What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words.
+// What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words; of another user's file,
+// {0} is that file and {1} whose it is.
 constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
-    {SaveFault::NoSpace, "CannotSaveNoSpace"}, {SaveFault::ReadOnly, "CannotSaveReadOnly"},
-    {SaveFault::NoRight, "CannotSaveNoRight"}, {SaveFault::FolderRemoved, "CannotSaveFolderRemoved"},
-    {SaveFault::Other, "CannotSaveFiles"},
+    {SaveFault::NoSpace, "CannotSaveNoSpace"},       {SaveFault::ReadOnly, "CannotSaveReadOnly"},
+    {SaveFault::NoRight, "CannotSaveNoRight"},       {SaveFault::FolderRemoved, "CannotSaveFolderRemoved"},
+    {SaveFault::OthersFile, "CannotSaveOthersFile"}, {SaveFault::Other, "CannotSaveFiles"},
 };
 
 std::string_view CannotSaveText(SaveFault fault) {
@@ -58,7 +59,8 @@ void NetworkConnectionPresenter::ShowFileFault_() {
     return view_->ShowCannotReadPanel(texts_->GetTextByKey("UnreadableFilesInfo"), *unreadablePlace_);
   const SaveFault fault = unwritable_->Fault();
   view_->ShowCannotSavePanel(
-      texts_->GetTextByKey(CannotSaveText(fault), unwritable_->Place(), unwritable_->SystemWords()),
+      texts_->GetTextByKey(CannotSaveText(fault), unwritable_->Place(),
+                           fault == SaveFault::OthersFile ? unwritable_->Owner() : unwritable_->SystemWords()),
       fault == SaveFault::FolderRemoved ? NetworkPanelView::Way::CloseGame : NetworkPanelView::Way::TryAgain);
 }
 
@@ -90,8 +92,15 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
     App::Current().Quit();
     return false;
   }
-  // A copy: the probe's failure, told as it is thrown, takes the place of the one kept.
-  if (const std::string folder = unwritable_->Place(); !CanSaveIn(folder)) return false;
+  // Another user's file is left whole: the save goes on only once it is the game's user's, or gone.
+  if (unwritable_->Fault() == SaveFault::OthersFile) {
+    if (IsAnotherUsers(unwritable_->Place())) {
+      ShowFileFault_();
+      return false;
+    }
+  } else if (const std::string folder = unwritable_->Place(); !CanSaveIn(folder)) {
+    return false;  // The probe's failure, told as it is thrown, takes the place of the one kept.
+  }
   unwritable_.reset();
   return true;
 }
