@@ -181,6 +181,21 @@ TEST_F(FilesTest, AMissingFileGivesTheDefaultsQuietlyAndADamagedOneIsSetAsideAnd
   }
   EXPECT_EQ(UnreadableCopiesOf(model.GetFilePath()).size(), copies);
   EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+
+  // A file removed under the game, which its disk answers as gone once it is open, is missing: its defaults are
+  // written, nothing is set aside, and no save fails.
+  model.Save({.Id = 9});
+  std::vector<std::string> heard;
+  const SaveFailureListener listener([&heard](const SaveError& failure) { heard.push_back(failure.what()); });
+  {
+    const GoneOnceOpened gone(model.GetFilePath());
+    EXPECT_EQ(model.Load().Id, 5);
+    EXPECT_GT(GoneOnceOpened::Answered(), 0);
+  }
+  EXPECT_EQ(model.Load().Id, 5);
+  EXPECT_EQ(UnreadableCopiesOf(model.GetFilePath()).size(), copies);
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+  EXPECT_THAT(heard, IsEmpty());
 }
 
 // Tests run as root, whom no file mode stops: a folder is what stands unreadable in a file's place.

@@ -1,6 +1,7 @@
 // A start on a data folder with any one of its files emptied, cut short, garbled, of the wrong shape, followed by junk,
 // holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
-// without rights, a link to itself, on a failing disk, or a folder, a FIFO, a socket or a device in its place.
+// without rights, a link to itself, on a failing disk, gone once it is opened, or a folder, a FIFO, a socket or a
+// device in its place.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -72,6 +73,9 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   struct MendedDisk {
     ~MendedDisk() { PlainFileReader::FailReadsWhere({}); }
   } const mendedDisk;
+  // Listed and looked at, and answered as gone once it is open, as a disk answers for a file removed under the game.
+  std::optional<GoneOnceOpened> gone;
+  const auto goneOnceOpened = [&](const fs::path& file) { gone.emplace(file); };
   const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
@@ -93,6 +97,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"a FIFO", plant(NotAFile::Fifo)},
       {"a socket", plant(NotAFile::Socket)},
       {"a device", plant(NotAFile::Device)},
+      {"gone once opened", goneOnceOpened},
   };
   const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk"};
   const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
@@ -115,6 +120,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       fs::copy(intact, folder, fs::copy_options::recursive);
       const fs::path place = folder / name;
       PlainFileReader::FailReadsWhere({});
+      gone.reset();
       damage(place);
       const fs::file_status planted = fs::symlink_status(place);
       const bool isUnreadable = readPastItsBound.contains(what);
@@ -149,6 +155,11 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
       ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << " " << what;
       ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name << " " << what;
+      // A file gone is missing: nothing of it is set aside or told.
+      if (std::string_view(what) == "gone once opened") {
+        EXPECT_THAT(UnreadableCopiesOf(place), testing::IsEmpty()) << name;
+        EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty()) << name;
+      }
       if (!isUnreadable && !isNonsense) continue;
       // Named at the start, or as the lobby read it later.
       EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty()) << name;
@@ -187,8 +198,10 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
     }
     notAFile.reset();
   }
+  gone.reset();
   SetRightToReadAnyFile(true);
   EXPECT_GE(files, 15);
+  EXPECT_GT(GoneOnceOpened::Answered(), files);
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
   EXPECT_EQ(stopped["on a failing disk"], files);
