@@ -855,6 +855,21 @@ TEST_F(FilesTest, ARemovalTakesOnlyAFileOfThisUserOrALinkItself) {
     EXPECT_EQ(fs::exists(fs::symlink_status(path)), each.IsLeft);
     EXPECT_EQ(ReadWholeFile(outside), "outside");
   }
+
+  // A save's draft that would take the place of another user's file removes it too: it is told the same, and left
+  // whole, until it is this user's.
+  fs::remove_all(path);
+  WriteWholeFile(path, "others");
+  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+  std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
+  const SaveFailureListener listener(
+      [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+  EXPECT_THROW(WriteWholeFile(path, "saved"), SaveError);
+  EXPECT_THAT(heard, ElementsAre(std::tuple(path, SaveFault::OthersFile, "nobody")));
+  EXPECT_EQ(ReadWholeFile(path), "others");
+  ASSERT_EQ(chown(path.c_str(), geteuid(), getegid()), 0);
+  WriteWholeFile(path, "saved");
+  EXPECT_EQ(ReadWholeFile(path), "saved");
 }
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a

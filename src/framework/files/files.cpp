@@ -67,6 +67,13 @@ void Saving(const std::string& path, Change&& change) {
   }
 }
 
+// A draft that takes a file's place removes what stood there: another user's file is told rather than replaced, as
+// every remover of the game's leaves it.
+void KeepOthersFile(int folder, const std::string& name, const std::string& path) {
+  const FileInPlace found = LookAtFileInPlace(folder, name.c_str());
+  if (found.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, found.Owner);
+}
+
 // What a read meets, as it opens the file or midway through it.
 [[noreturn]] void FailToRead(const std::string& path, const std::error_code& error) {
   if (IsUnreadableError(error)) throw UnreadableFileError(path, path + ": " + error.message());
@@ -589,7 +596,9 @@ std::string ReadWholeFileAt(int folder, const std::string& name, const std::stri
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   Saving(path, [&] {
     CreateFolderOf(path);
-    if (const std::error_code error = WriteThroughDraft(path, {bytes})) Fail(path, error);
+    const FolderPlace place = PlaceOf(path);
+    KeepOthersFile(place.Folder, place.Name, path);
+    if (const std::error_code error = WriteThroughDraftAt(place.Folder, place.Name, {bytes})) Fail(path, error);
   });
 }
 
@@ -602,6 +611,7 @@ void EmptyOwnFolder(const std::string& path, const OwnContent& own) { OwnFolderE
 
 void WriteWholeFileAt(int folder, const std::string& name, const std::string& path, std::string_view bytes) {
   Saving(path, [&] {
+    KeepOthersFile(folder, name, path);
     if (const std::error_code error = WriteThroughDraftAt(folder, name, {bytes})) Fail(path, error);
   });
 }
