@@ -1,6 +1,7 @@
 // The scene "sweep-rows": rows, switches and tabs whose faults the sweep of every control must find by what they show,
 // each beside its like that works. Eight rows alike, each of which names its own entry, and eight of which those past
-// the fifth name the fifth's; six friends whose tip's profile names its friend, and six whose sixth's names the fifth;
+// the fifth name the fifth's; six friends, each with the time since its last visit, which ticks, whose tip's profile
+// names its friend, and six whose sixth's names the fifth;
 // six emoticons that play their own picture for a moment, and six that each play the first's; two pairs of On and Off
 // that each light their own, and two of which the first's Off lights the second's too; and two tabs over the arena's
 // boards, the best players' and the newcomers', each asking the server for its own, and two that show each other's.
@@ -97,7 +98,10 @@ std::string Screen() {
   std::string emotes;
   for (int row = 0; row < kRows; ++row) rows += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(row));
   for (int row = 0; row < kFriends; ++row) {
-    friends += Format(R"(<Button name="row" style="secondary" width="52" text="{0}"/>)", kFriendNames[row]);
+    friends += Format(R"(<Button name="row" style="secondary" width="52" text="{0}">
+      <Text name="seen" style="small" bottom="0" height="18" text="-"/>
+    </Button>)",
+                      kFriendNames[row]);
     emotes += Format(R"(<Panel name="cell" size="100"><Button name="tap" fill="true">
       <Image name="icon" sprite="{0}" fill="8"/><Image name="playing" sprite="{0}" fill="8" active="false"/>
     </Button></Panel>)",
@@ -148,6 +152,7 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
     for (const char* list : {"crowd", "crowd_late"}) {
       const std::vector<Object*> rows = screen_->Find(Format("{0}/line", list))->Children();
       for (int row = 0; row < kFriends; ++row) {
+        seen_.push_back(&detail::Adopt<UITextView>(*rows[row]->Find("seen")));
         const int named = std::string_view(list) == "crowd_late" && row > kFifth ? kFifth : row;
         detail::Adopt<UIButtonView>(*rows[row]).RegisterOnClick([this, list, named] {
           tipFriend_ = named;
@@ -197,6 +202,12 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
 
   void OnUpdate(float deltaTime) override {
     ConnectedSceneLoop::OnUpdate(deltaTime);
+    // The time since a friend's last visit, which ticks.
+    elapsed_ += deltaTime;
+    for (std::size_t row = 0; row < seen_.size(); ++row) {
+      const int seconds = 50 + static_cast<int>(row) * 7 + static_cast<int>(elapsed_);
+      seen_[row]->SetLiteralText(Format("{0}:{1:02}", seconds / 60, seconds % 60));
+    }
     std::erase_if(playing_, [&](Playing& each) {
       each.Left -= deltaTime;
       if (each.Left > 0) return false;
@@ -231,6 +242,8 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
   Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetArenaRankingBoardCommand> board_;
+  std::vector<UITextView*> seen_;
+  float elapsed_ = 0;
   int tipFriend_ = 0;
   std::string tipList_;
   std::vector<Playing> playing_;

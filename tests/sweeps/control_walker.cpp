@@ -162,12 +162,46 @@ ControlWalker::Look LookOf(const Object& object) {
   return look;
 }
 
-// What tells a control from others of its path, as a list's row by the name that it shows: its texts and pictures.
+// A text with its times left out, "1h 2m ago" and "45s ago" as "# ago", "04:09" as "#", as they tick.
+std::string WithoutTimes(std::string_view text) {
+  const auto isAlnum = [&](std::size_t at) {
+    return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at]));
+  };
+  const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at;
+    while (isDigit(end)) ++end;
+    if (end == at) {
+      plain += text[at++];
+      continue;
+    }
+    const bool isStart = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    const bool isUnit =
+        end < text.size() && std::string_view("dhms").find(text[end]) != std::string_view::npos && !isAlnum(end + 1);
+    const bool isClock = (end < text.size() && text[end] == ':' && isDigit(end + 1)) ||
+                         (at > 0 && text[at - 1] == ':' && isDigit(at - 2));
+    if (!isStart || !(isUnit || isClock)) {
+      plain += text.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    // One mark for the whole time, whichever units it shows at the moment.
+    if (!plain.ends_with("# ") && !plain.ends_with("#:")) plain += '#';
+    if (plain.ends_with(' ') || plain.ends_with(':')) plain.pop_back();
+    at = end + (isUnit ? 1 : 0);
+  }
+  return plain;
+}
+
+// What tells a control from others of its path, as a list's row by the name that it shows: its texts and pictures,
+// but for the figures of the times that they show, which tick.
 std::string IdentityOf(const Object& control) {
   std::string identity;
   const auto add = [&](const Object& object, const auto& recurse) -> void {
     if (!object.IsActive() || object.IsDestroyed()) return;
-    if (const auto* label = object.Get<Text>(); label && label->IsRunning()) identity += label->VisibleText() + "|";
+    if (const auto* label = object.Get<Text>(); label && label->IsRunning())
+      identity += WithoutTimes(label->VisibleText()) + "|";
     if (const auto* image = object.Get<Image>(); image && image->IsRunning())
       identity += image->GetSprite().Key() + "|";
     for (const Object* child : object.Children()) recurse(*child, recurse);

@@ -156,7 +156,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Fault = "late/line/row\\[5\\]: its tap showed E, which .*row\\[4\\] shows, and nothing that its own row",
        .Scene = "sweep-rows"},
       // What a row's tap brought does the row's deed: each friend's tip's profile names that friend, unless the sixth's
-      // names the fifth.
+      // names the fifth, though the time since each friend's last visit ticks in its row.
       {.Scope = "crowd", .Fault = "", .Taps = 12, .Scene = "sweep-rows"},
       {.Scope = "crowd_late",
        .Fault =
