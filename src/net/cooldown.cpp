@@ -3,13 +3,19 @@
 namespace zandrel {
 
 void ProtocolCooldownRecorder::RecordSendProtocolTime() {
-  const DateTime now = hooks_->ServerTime();
-  end_ =
-      type_ == ProtocolCooldownType::OnTheHour ? now.Date().AddHours(now.Hour() + 1) : now.AddSeconds(durationSeconds_);
+  end_.reset();
+  hourEnd_.reset();
+  if (type_ == ProtocolCooldownType::NextDurationTime) {
+    end_ = SystemClock::Monotonic() + TimeSpan::FromSeconds(durationSeconds_);
+  } else {
+    const DateTime now = hooks_->ServerTime();
+    hourEnd_ = now.Date().AddHours(now.Hour() + 1);
+  }
 }
 
 bool ProtocolCooldownRecorder::IsEnableSendProtocol() const {
-  return !end_ || (*end_ - hooks_->ServerTime()).WholeSeconds() < 0;
+  if (hourEnd_) return (*hourEnd_ - hooks_->ServerTime()).WholeSeconds() < 0;
+  return !end_ || (*end_ - SystemClock::Monotonic()).WholeSeconds() < 0;
 }
 
 void StaleAnswerCooldown::Record(bool hasPassed) {

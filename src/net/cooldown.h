@@ -10,7 +10,9 @@ namespace zandrel {
 
 enum class ProtocolCooldownType { NextDurationTime, OnTheHour };
 
-// Each owner keeps its own, as a plain field.
+// Each owner keeps its own, as a plain field. A cool-down of so many seconds counts the time that passes on the
+// monotonic clock, which neither the phone's clock nor the server's time read again moves; one to the next whole hour
+// ends with the server's hour.
 class ProtocolCooldownRecorder {
  public:
   void SetCooldownDuration(int seconds) { durationSeconds_ = seconds; }
@@ -24,7 +26,8 @@ class ProtocolCooldownRecorder {
   Inject<ProtocolHooks> hooks_;
   int durationSeconds_ = 60;
   ProtocolCooldownType type_ = ProtocolCooldownType::NextDurationTime;
-  std::optional<DateTime> end_;
+  std::optional<TimeSpan> end_;      // On the monotonic clock.
+  std::optional<DateTime> hourEnd_;  // On the game clock.
 };
 
 // An answer whose time has already passed on the game clock when it comes, as when the server's clock lags the game's,

@@ -109,6 +109,23 @@ TEST_F(StepsTest, ACooldownStartsWithAnAnswerAndEndsAWholeSecondAfterItsMinute) 
   }
 }
 
+// The server's time read again while a cool-down runs, as the game's return to the foreground does, moves the game
+// clock by as far as it had drifted from the server's: the cool-down still lasts its minute of the time that passes.
+TEST_F(StepsTest, ACooldownLastsItsMinuteWhereverTheServersTimeIsReadAgain) {
+  for (const TimeSpan drift : {TimeSpan::FromDays(-1), TimeSpan::FromDays(1), TimeSpan::FromHours(-1)}) {
+    SCOPED_TRACE(drift.TotalHours());
+    TimeSpan moved;
+    kernel_->Get<ProtocolHooks>().ServerTime = [&] { return DateTime::UtcNow() + moved; };
+    ProtocolCooldownRecorder cooldown;
+    cooldown.RecordSendProtocolTime();
+    moved = drift;
+    Wait(59);
+    EXPECT_FALSE(cooldown.IsEnableSendProtocol());
+    Wait(2);
+    EXPECT_TRUE(cooldown.IsEnableSendProtocol());
+  }
+}
+
 TEST_F(StepsTest, AnHourlyCooldownEndsOnTheHour) {
   DateTime now(2025, 1, 31, 23, 10);
   kernel_->Get<ProtocolHooks>().ServerTime = [&] { return now; };
