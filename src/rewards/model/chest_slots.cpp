@@ -23,9 +23,11 @@ void GetChestSlotInfoModel::SetPackage(const GetChestSlotInfoResultPackage& pack
 }
 
 DateTime GetChestSlotInfoModel::GetOpenDateTime(const ChestSlotsInfo& slot) const {
-  if (slot.RemainSeconds > 0) return answeredAt_.AddClamped(TimeSpan::FromSeconds(slot.RemainSeconds));
   const DateTime unlockTime = clock_->ConvertTextToDateTime(slot.UnlockTime);
-  return slot.IsLocked ? unlockTime : std::min(unlockTime, answeredAt_);
+  if (slot.RemainSeconds <= 0) return slot.IsLocked ? unlockTime : std::min(unlockTime, answeredAt_);
+  const DateTime counted = answeredAt_.AddClamped(TimeSpan::FromSeconds(slot.RemainSeconds));
+  const bool clocksAgree = std::abs((counted - unlockTime).TotalSeconds()) <= kClocksAgreeSeconds;
+  return clocksAgree ? unlockTime : counted;
 }
 
 void GetChestSlotInfoModel::SetPackage(const GetChestAcceleratorDateResultPackage& package) {

@@ -26,6 +26,9 @@ int GetRemainingChestFee(int remainSeconds, int totalSeconds, int totalFee);
 
 class GetChestSlotInfoModel {
  public:
+  // The seconds left that the server counts are whole, and were counted as its answer set out.
+  static constexpr double kClocksAgreeSeconds = 2;
+
   static constexpr bool kAutoBind = true;
 
   // Turns down a slot that isn't one of the row's.
@@ -33,9 +36,10 @@ class GetChestSlotInfoModel {
   void SetPackage(const GetChestAcceleratorDateResultPackage& package);
 
   const std::vector<ChestSlotsInfo>& GetChestSlotsList() const { return chestSlots_; }
-  // When a started chest may be claimed, on the game clock: as many seconds after the server's answer as it counted
-  // left, whichever of the two clocks runs ahead, since the server charges and opens by its own count. One that it
-  // counted done may be claimed at once; a slot that names only its unlock time, at that time.
+  // When a started chest may be claimed, on the game clock: its unlock time where the server's clock and the game's
+  // agree, and otherwise as many seconds after the server's answer as it counted left, whichever of the two runs
+  // ahead, since the server charges and opens by its own count. One that it counted done may be claimed at once; a
+  // slot that names only its unlock time, at that time.
   DateTime GetOpenDateTime(const ChestSlotsInfo& slot) const;
   bool HasReservedChest() const;
   int RemainChestAccelerateSec(DateTime serverTime) const;
