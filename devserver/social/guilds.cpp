@@ -651,8 +651,8 @@ void RankGuilds(Realm& realm, GetGuildRankingBoardResultPackage& answer) {
   for (int index = 0; index < Count(board); ++index) board[index].Rank = index + 1;
 }
 
-// A full guild of steered members, led by the first.
-void FillGuild(Realm& realm, const std::string& name, int count) {
+// A guild of steered members, founded so by the first.
+void FillGuild(Realm& realm, const CreateGuildPackage& founding, int count) {
   for (int index = 0; index < count; ++index) {
     Account& member = realm.CreateAccount();
     member.State<Profile>().Name = Format("Member{0}", index + 1);
@@ -660,11 +660,36 @@ void FillGuild(Realm& realm, const std::string& name, int count) {
     AddTrophies(member, 100 + (index * 53) % 1900);
     member.State<Wallet>().Add(CurrencyType::Credit, kCreateGuildCredits);
     if (index == 0) {
-      Expect(Steer(CreateGuild, member, CreateGuildPackage{.GuildName = name, .Policy = 1, .RequiredPlayerLv = 1}),
-             "CreateGuild");
+      Expect(Steer(CreateGuild, member, founding), "CreateGuild");
     } else {
-      Join(member, GuildNamed(realm, name));
+      Join(member, GuildNamed(realm, founding.GuildName));
     }
+  }
+}
+
+// Nine guilds that the search's filters tell apart: each value of each filter, a policy, a join type, a size or a
+// language, picks guilds that no other value picks, and none picks no guild. Two guilds of each of the first four
+// policies, one open and one that takes requests, each of a language of its own but the last two, which share the
+// eighth; the eighth guild is the one of more than 25 members, the ninth the one of the fifth policy.
+void FoundGuildsToFilter(Account& player) {
+  struct Seed {
+    const char* Name;
+    int Policy;
+    bool InvitedOnly;
+    int Lang;  // A `Language`: 1 Chinese to 8 Thai.
+    int Members;
+  };
+  constexpr Seed kSeeds[] = {{"Amber", 1, false, 1, 1}, {"Birch", 1, true, 2, 2},   {"Cedar", 2, false, 3, 3},
+                             {"Dunes", 2, true, 4, 1},  {"Ember", 3, false, 5, 2},  {"Frost", 3, true, 6, 3},
+                             {"Grove", 4, false, 7, 1}, {"Harbor", 4, true, 8, 26}, {"Ivory", 5, false, 8, 2}};
+  for (const Seed& seed : kSeeds) {
+    FillGuild(player.GetRealm(),
+              {.GuildName = seed.Name,
+               .Policy = seed.Policy,
+               .InvitedOnly = seed.InvitedOnly,
+               .RequiredPlayerLv = 1,
+               .Lang = seed.Lang},
+              seed.Members);
   }
 }
 
@@ -776,7 +801,8 @@ bool SteerOver(Account& actor, Guild& guild, Account& other, const std::string& 
 void SteerGuild(Account& player, const Words& words) {
   Realm& realm = player.GetRealm();
   const std::string& step = At(words, 0);
-  if (step == "many") return FillGuild(realm, At(words, 1), ParseInt(At(words, 2)));
+  if (step == "many")
+    return FillGuild(realm, {.GuildName = At(words, 1), .Policy = 1, .RequiredPlayerLv = 1}, ParseInt(At(words, 2)));
   if (step == "chatter") return Chatter(player, GuildNamed(realm, At(words, 1)), ParseInt(At(words, 2)));
   Account& actor = Target(realm, player, At(words, 1));
   if (SteerAnyone(actor, step, words)) return;
@@ -825,6 +851,7 @@ const Feature kGuilds([](Routes& routes) {
   routes.On<ClaimGuildConsecutiveLoginAwardCommand>(ClaimGuildConsecutiveLoginAward);
   routes.Extend<GetGuildRankingBoardCommand>(RankGuilds);
   routes.ScriptCommand("guild", SteerGuild);
+  routes.AccountState("guilds-to-filter", FoundGuildsToFilter);
 });
 
 }  // namespace

@@ -4,10 +4,15 @@
 // names its friend, and six whose sixth's names the fifth;
 // six emoticons that play their own picture for a moment, and six that each play the first's; two pairs of On and Off
 // that each light their own, and two of which the first's Off lights the second's too; and two tabs over the arena's
-// boards, the best players' and the newcomers', each asking the server for its own, and two that show each other's.
+// boards, the best players' and the newcomers', each asking the server for its own, and two that show each other's;
+// and two forms of two cyclers, a size and a colour, whose Find shows the list of what their values pick, of which the
+// second's sends its last colour as the one before it.
+#include <memory>
+
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
@@ -42,6 +47,8 @@ constexpr std::string_view kScreen = R"(
       <Panel name="crossed" layout="column" gap="4" width="336">{sound}{push}</Panel>
     </Panel>
     <Panel layout="row" gap="12" height="100">{boards}{swapped}</Panel>
+    {form}
+    {form_late}
   </Panel>
   <Panel name="crowd_tip" fill="true" active="false">
     <Button name="outside" style="tap-area" fill="true" bleed="true"/>
@@ -61,6 +68,16 @@ constexpr std::string_view kPictures[kFriends] = {"icon/thumb-up:amber",   "icon
 constexpr int kFifth = 4;
 // How long an emoticon's picture plays: over before the screen has settled.
 constexpr float kPlaying = 0.5f;
+
+// What the forms find: each of a size and a colour, which each value of the forms' cyclers tells apart.
+struct Found {
+  std::string_view Name;
+  int Size;    // 1 small, 2 large.
+  int Colour;  // 1 red, 2 blue, 3 green.
+};
+constexpr Found kFound[] = {{"Ann", 1, 1}, {"Bo", 1, 2}, {"Cy", 1, 3}, {"Di", 2, 1}, {"Ed", 2, 2}, {"Flo", 2, 3}};
+constexpr std::string_view kSizes[] = {"Any size", "Small", "Large"};
+constexpr std::string_view kColours[] = {"Any colour", "Red", "Blue", "Green"};
 
 std::string RowName(int row) { return std::string(1, static_cast<char>('A' + row)); }
 
@@ -92,6 +109,23 @@ std::string Boards(std::string_view name) {
                 name);
 }
 
+// A form of two cyclers and a Find, beside the list of what it found.
+std::string Form(std::string_view name) {
+  std::string found;
+  for (const Found& each : kFound)
+    found += Format(R"(<Text name="row" style="body" height="28" text="{0}"/>)", each.Name);
+  return Format(R"(<Panel layout="row" gap="12" height="200">
+      <Panel name="{0}" layout="column" gap="4" width="336">
+        <Panel name="size" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{1}"/><Button name="next" style="next" right="0"/></Panel>
+        <Panel name="colour" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{2}"/><Button name="next" style="next" right="0"/></Panel>
+        <Button name="find" style="secondary" height="44" text="Find"/>
+        <Text name="said" style="heading" height="40" text="-"/>
+      </Panel>
+      <Scroll name="{0}_found" width="336" layout="column" gap="2" align="top">{3}</Scroll>
+    </Panel>)",
+                name, kSizes[0], kColours[0], found);
+}
+
 std::string Screen() {
   std::string rows;
   std::string friends;
@@ -120,7 +154,9 @@ std::string Screen() {
       {"{push}", OnOff("push")},
       {"{sound}", OnOff("sound")},
       {"{boards}", Boards("boards")},
-      {"{swapped}", Boards("swapped")}};
+      {"{swapped}", Boards("swapped")},
+      {"{form}", Form("form")},
+      {"{form_late}", Form("form_late")}};
   for (const auto& [part, xml] : parts) screen.replace(screen.find(part), std::string_view(part).size(), xml);
   return screen;
 }
@@ -196,6 +232,33 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
       detail::Adopt<TabStripView>(*screen_->Find(Format("{0}/tabs", strip))).RegisterOnSelect([this, strip](int index) {
         const bool isBest = (index == 0) == (std::string_view(strip) == "boards");
         ShowBoard_(strip, isBest ? BoardType::Global : BoardType::Rookie);
+      });
+    }
+    // Forms whose cyclers each step a value, and whose Find shows what the values pick; the late one sends its last
+    // colour as the one before it.
+    for (const char* form : {"form", "form_late"}) {
+      const auto picks = std::make_shared<std::pair<int, int>>();
+      On_(Format("{0}/size/next", form), [this, form, picks] {
+        picks->first = (picks->first + 1) % std::ssize(kSizes);
+        Say_(Format("{0}/size/content", form), kSizes[picks->first]);
+      });
+      On_(Format("{0}/colour/next", form), [this, form, picks] {
+        picks->second = (picks->second + 1) % std::ssize(kColours);
+        Say_(Format("{0}/colour/content", form), kColours[picks->second]);
+      });
+      On_(Format("{0}/find", form), [this, form, picks] {
+        const bool isLate = std::string_view(form) == "form_late";
+        const int colour = isLate && picks->second == 3 ? 2 : picks->second;
+        const std::vector<Object*>& rows =
+            screen_->Find(Format("{0}_found", form))->Get<ScrollView>()->Content().Children();
+        int shown = 0;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+          const bool isPicked = (picks->first == 0 || kFound[index].Size == picks->first) &&
+                                (colour == 0 || kFound[index].Colour == colour);
+          rows[index]->SetActive(isPicked);
+          shown += isPicked ? 1 : 0;
+        }
+        Say_(Format("{0}/said", form), Format("{0} found", shown));
       });
     }
   }

@@ -36,6 +36,7 @@ struct Row {
   Form In;
   std::string Screen, State, Setup, Reach, Scope, Inert = "", Last = "", Lists = "";
   bool ShowsNoControl = false;
+  std::string Cyclers = "";
 };
 
 // The states that the rows share.
@@ -70,6 +71,10 @@ server guild found Lea "Iron Wolves"
 server guild found Bo "Bold Co" invite
 server guild found Cy "Cy's"
 server guild found Di "Dawn" open 200)";
+// Nine guilds that each value of each of the search's filters tells apart, as the guilds that its search finds: the
+// filter's rows, each stepped through its values, are each sent alone by the search.
+const std::string kGuildsToFilter = "server trophies 300\nserver state guilds-to-filter";
+const std::string kGuildFilterRows = "option//next>search";
 const std::string kFriends = "server friend many 30\nserver friend make Ann AN2345678 700\nserver friend request Ann";
 const std::string kFriendList = "tap right/friend_button\ntap friends/tabs/tab[1]\nwait friend_page\n";
 // The requests waiting, in their panel over the friend list, swept on their own too: one level down from the list, the
@@ -468,7 +473,7 @@ const Row kRows[] = {
     {"guild", L, "guild login awards", "member", kGuildJoined, kGuildPage + "tap login_award\nwait guild_login", "guild_login", "", "daily/state/slot/award_tile"},
     {"guild", L, "guild login awards", "the seventh day in a row", kGuildJoined + kSevenDays, kGuildPage + "tap login_award\nwait guild_login", "guild_login"},
     {"guild", L, "guild store", "member", kGuildJoined, kGuildPage + "tap guild_store\nwait CoolingStoreCanvas", "CoolingStoreCanvas", "", kCoolingGoods},
-    {"guild", L, "guild search filter", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter"},
+    {"guild", L, "guild search filter", "nine guilds apart", kGuildsToFilter, "tap lower_bar/tab[3]\ntap filter\nwait guild_filter", "guild_filter", "", "", "", false, kGuildFilterRows},
     {"guild", L, "guild founding", "no guild", kGuilds, "tap lower_bar/tab[3]\ntap create\nwait guild_form", "guild_form", "badge_cell/button[0] open"},
     // The guild war's map in its truce and in its war, a stronghold and the boards; what their taps open is swept one
     // level down.
@@ -660,6 +665,7 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
                              .Last = row.Last,
                              .Lists = row.Lists,
                              .Tabs = kTabPages,
+                             .Cyclers = row.Cyclers,
                              .ShowsNoControl = row.ShowsNoControl};
     ControlWalker(driver, screen, record).Walk();
   }

@@ -46,6 +46,8 @@ constexpr double kStillWhile = 0.2;
 // options that light, each is tapped.
 constexpr int kMostAlike = 4;
 constexpr int kMostWaysOut = 4;
+// The most values that a cycler of a form is stepped through before it comes back to its first.
+constexpr int kMostValues = 16;
 // What a control that rightly does nothing while its field is empty, as a send, is tapped again with.
 constexpr std::string_view kTyped = "Hello 42";
 
@@ -1184,6 +1186,11 @@ void ControlWalker::Walk() {
   } catch (const DriverError& error) {
     record_.Fault(screen_, "(coming back)", error.what());
   }
+  try {
+    if (!screen_.Cyclers.empty()) StepCyclers_();
+  } catch (const DriverError& error) {
+    record_.Fault(screen_, "(stepping its cyclers)", error.what());
+  }
   // A list of the table that the state never showed with its answer, as one named by a path that no list has, is
   // checked by nothing.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -1490,6 +1497,84 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     ControlWalker& Walker;
   } typed{*this};
   return TapOne_(control);
+}
+
+void ControlWalker::StepCyclers_() {
+  const std::string_view named = screen_.Cyclers;
+  const std::size_t by = named.find('>');
+  const std::string cyclers(named.substr(0, by));
+  const std::string send(by == std::string_view::npos ? "" : named.substr(by + 1));
+  const auto find = [this](std::string_view name) {
+    std::vector<Key> found;
+    std::ranges::copy_if(Controls_(), std::back_inserter(found), [&](const Key& key) { return IsNamed(key, name); });
+    return found;
+  };
+  const auto press = [this](const Key& control) {
+    const std::optional<Vec2> point = Bring_(control);
+    if (!point) throw DriverError(ShortName(control) + " is not there to tap");
+    driver_.PressAt(*point);
+    driver_.Wait(kSettling);
+    Settle_(Take_(), {});
+  };
+  // What a cycler shows of its value: the texts beside it.
+  const auto valueOf = [this](const Key& cycler) {
+    const Object* widget = Find_(cycler);
+    const auto texts = widget && widget->Parent() ? TextsOf(*widget->Parent()) : std::nullopt;
+    return texts ? fmt::format("{}", fmt::join(*texts, " ")) : std::string();
+  };
+  // The rows of the lists shown outside the form, in sight or scrolled away, each list the innermost of its place.
+  const auto listsShown = [this] {
+    std::vector<const Object*> lists;
+    for (const Object* object : ActiveObjects()) {
+      const auto* scroll = object->Get<ScrollView>();
+      if (scroll && scroll->IsRunning() && IsShown(*object) && !IsInScope_(object->Path())) lists.push_back(object);
+    }
+    std::vector<std::string> rows;
+    for (const Object* list : lists) {
+      const std::string inner = list->Path() + "/";
+      if (std::ranges::any_of(lists, [&](const Object* other) { return other->Path().starts_with(inner); })) continue;
+      for (const std::vector<std::string>& row : ListOf(*list).Rows)
+        rows.push_back(
+            fmt::format("{}: {}", ShortName(list->Path()), WithoutTimes(fmt::format("{}", fmt::join(row, " ")))));
+    }
+    return rows;
+  };
+  ReachAgain_();
+  const std::vector<Key> found = find(cyclers);
+  if (found.empty() || send.empty() || find(send).empty())
+    return record_.Fault(screen_, std::string(named), "the screen shows no such cycler, or no control that sends them");
+  struct Sent {
+    std::string Value;
+    std::vector<std::string> Rows;
+  };
+  std::vector<Sent> sent;
+  for (const Key& cycler : found) {
+    if (&cycler != &found.front()) ReachAgain_();
+    const std::string first = valueOf(cycler);
+    std::string last = first;
+    for (int step = 0; step < kMostValues; ++step) {
+      press(cycler);
+      const std::string value = valueOf(cycler);
+      if (value == first || value == last) break;
+      last = value;
+      const std::vector<Key> senders = find(send);
+      if (senders.empty()) throw DriverError(fmt::format("{} is not there to send \"{}\"", send, value));
+      press(senders.front());
+      const std::string name = fmt::format("{} at \"{}\"", ShortName(cycler), value);
+      std::vector<std::string> rows = listsShown();
+      fmt::print("  {}, sent by {}: {} rows shown\n", name, send, rows.size());
+      const auto same = std::ranges::find(sent, rows, &Sent::Rows);
+      if (same != sent.end())
+        record_.Fault(screen_, name,
+                      fmt::format("once {} sends it, the lists show the {} rows that they showed for {}: one value "
+                                  "read as another's, or not sent",
+                                  send, rows.size(), same->Value));
+      sent.push_back({name, std::move(rows)});
+      // The form again, with the value that it sent.
+      driver_.Run(screen_.Reach, ScriptName_("reach"));
+      driver_.Wait(kSettling);
+    }
+  }
 }
 
 void ControlWalker::CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,

@@ -64,6 +64,11 @@ struct SweepScreen {
   // page that it names, and no page that another tab of its strip names; a tab of a strip that this names no page for
   // fails, but for one named in `Inert`.
   std::string_view Tabs = "";
+  // The cyclers of a form, each tap of which steps a value, and the control that sends their values together, as
+  // `option//next>search`: each cycler is stepped through its values from the screen as reached, each value sent by
+  // that control, and no two values of them show the same lists after it, as the guilds that a search found. Empty
+  // for none.
+  std::string_view Cyclers = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
   // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
@@ -280,6 +285,9 @@ class ControlWalker {
   // Of a tab whose strip's tabs ask one call for their pages, each with a request of its own, as a board's players:
   // its page shows what the answer to its own request names, and not only what another request's does.
   void CheckBoard_(const std::string& page, const std::string& call, const std::string& where, const std::string& name);
+  // Steps each cycler that the screen names through its values, each sent alone from the screen as reached: a value
+  // whose send shows the lists that another's did is one read as another, or not sent.
+  void StepCyclers_();
   // Answers the controls that the tap brought, to be tapped one level down; none when it is already there.
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.

@@ -44,6 +44,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Tabs = "";
     const char* Scene = "sweep-faults";
     int Faults = 1;  // Of one that fails: how many of its controls fail alike.
+    const char* Cyclers = "";
   };
   constexpr auto kOutOfSight = SweepRecord::Unreached::How::OutOfSight;
   const char* deck = "rows=GetDeck.Heroes:HeroID";
@@ -189,6 +190,14 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Tabs = "swapped/tabs/tab[0]=standing:GetArenaRankingBoard[BoardType=Elite] "
                "swapped/tabs/tab[1]=standing:GetArenaRankingBoard[BoardType=Novice]",
        .Scene = "sweep-rows"},
+      // The cyclers of a form, each stepped through its values, each value sent alone by the form's Find: each shows
+      // other rows, unless the late form's last colour, sent as the one before it, shows what that one showed.
+      {.Scope = "form", .Fault = "", .Taps = 3, .Scene = "sweep-rows", .Cyclers = "size/next colour/next>find"},
+      {.Scope = "form_late",
+       .Fault = "colour/next at \"Green\": once find sends it, the lists show the [0-9]+ rows that they showed for "
+                ".*colour/next at \"Blue\"",
+       .Scene = "sweep-rows",
+       .Cyclers = "size/next colour/next>find"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.Scope) + " " + each.Inert);
@@ -198,7 +207,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                                       .Inert = each.Inert,
                                       .Last = each.Last,
                                       .Lists = each.Lists,
-                                      .Tabs = each.Tabs},
+                                      .Tabs = each.Tabs,
+                                      .Cyclers = each.Cyclers},
                                      each.SweptByItsOwnRow);
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), testing::SizeIs(each.Faults));
