@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
@@ -304,6 +306,15 @@ TEST_F(LobbyPageTest, InvitationsEscapeWhatPlayersTyped) {
                   "Å &b .* https://.*:20012/invite_friend\\?player_tag=%231&player_name=%[cC]3%85(\\+|%20)%26b"));
   EXPECT_THAT(Get<InvitationLinks>().BuildGuildMessage("T", "a=b"),
               testing::ContainsRegex("invite_guild\\?guild_tag=T&guild_name=a%3[dD]b&player_name="));
+}
+
+// With the server's clock two and a half minutes behind the game's, the hour's check finds the season still running
+// that has ended on the game clock: it asks again once a minute, and the new season is announced soon after it begins
+// on the server rather than at the next hour.
+TEST_F(LobbyPageTest, ASeasonEndedOnTheGameClockAloneIsAskedForOnceAMinuteUntilTheServerMovesOn) {
+  Play("server skew -150s\nserver clock 20d\nserver clock 719m\nwait 6");
+  const std::vector<std::string> calls = CallsDuring([&] { Play("wait season_dialog 300"); });
+  EXPECT_EQ(std::ranges::count(calls, "GetSeasonInfo"), 4);
 }
 
 TEST_F(LobbyPageTest, AnEmptySeasonRecordReadsAsNoneAnnounced) {

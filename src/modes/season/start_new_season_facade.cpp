@@ -95,12 +95,17 @@ void StartNewSeasonFacade::RequestSeason_(Callback<> next) {
   });
 }
 
+// A season that the server still gives as ended, as while its clock lags the game's, is asked for again once a minute
+// rather than at the next hour, so that the new one is announced, and its season pass shown, soon after its start.
 void StartNewSeasonFacade::CheckIsNewHour_() {
   eventInvoker_.Invoke(this, &StartNewSeasonFacade::CheckIsNewHour_, kHourCheckSeconds);
   const int hour = clock_->GetAccuracyServerTime().Hour();
-  if (std::exchange(lastTimeCheckHour_, hour) == hour) return;
-  LogInfo("Start new hour!");
+  const bool isNewHour = std::exchange(lastTimeCheckHour_, hour) != hour;
+  if (!isNewHour && !(endedSeason_.IsStale() && endedSeason_.MayAskAgain())) return;
+  if (isNewHour) LogInfo("Start new hour!");
+  endedSeason_.Record(true);  // Until it is answered.
   RequestSeason_([this] {
+    endedSeason_.Record(GetSeasonRemainSeconds_() < 0);
     if (IsNewSeason_()) onStartNewSeasonByTimer_();
   });
 }

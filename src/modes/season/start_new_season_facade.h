@@ -6,6 +6,7 @@
 #include "app/model/season_info.h"
 #include "framework/time/event_invoker.h"
 #include "modes/season/model/season_steps.h"
+#include "net/cooldown.h"
 #include "rewards/season_pass/season_pass_observer.h"
 
 namespace zandrel {
@@ -59,6 +60,7 @@ class StartNewSeasonFacade {
   EventInvoker eventInvoker_;
   Callback<> onStartNewSeasonByTimer_;
   int lastTimeCheckHour_ = 0;
+  StaleAnswerCooldown endedSeason_;  // Of the hourly check's answers.
 };
 
 }  // namespace zandrel
