@@ -248,8 +248,6 @@ TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {
   EXPECT_LE(rowViews(), 9);
 }
 
-// The new season's dialog may be closed by the lobby's own announcement, which takes its exit over: the road is asked
-// for at once either way, and an open panel is built again from it.
 // With the server's clock a day behind the game's, the next opening has passed on the game clock alone: the season is
 // asked for at the first opening, and again only once its cool-down is over; no opening says that it has moved on.
 TEST_F(SeasonPassPanel, AnOpeningPastOnlyOnTheGameClockIsNoNewsAtEachOpening) {
@@ -271,6 +269,31 @@ TEST_F(SeasonPassPanel, AnOpeningPastOnlyOnTheGameClockIsNoNewsAtEachOpening) {
   EXPECT_EQ(std::ranges::count(openings(2), "GetCurrentSeasonPassInfo"), 1);
 }
 
+// A panel left open on a season that has ended on the game clock alone counts from zero, asks again once a minute,
+// and once the server has moved on shows the new season, counting down to its end.
+TEST_F(SeasonPassPanel, APanelOpenOnASeasonPastOnlyOnTheGameClockMovesOnWithTheServer) {
+  Play(R"(server skew -1d
+          server clock 21d
+          wait 2
+          tap season_pass
+          wait season_pass_panel/deadline
+          wait 1.5
+          expect season_pass_panel/deadline "0s"
+          expect no @SeasonAwardIsChanged)");
+  const auto seasonAsks = [&](const std::string& script) {
+    return std::ranges::count(CallsDuring([&] { Play(script); }), "GetCurrentSeasonPassInfo");
+  };
+  EXPECT_EQ(seasonAsks("wait 58\nexpect season_pass_panel/deadline \"0s\""), 0);
+  EXPECT_EQ(seasonAsks("wait 3\nexpect season_pass_panel/deadline \"0s\""), 1);
+  EXPECT_EQ(seasonAsks("server skew 1d\nwait 58\nexpect season_pass_panel/deadline \"0s\""), 0);
+  EXPECT_EQ(seasonAsks(R"(wait season_pass_panel/deadline/"30d 11h" 5
+                          expect no @SeasonAwardIsChanged
+                          expect level_1/free)"),
+            1);
+}
+
+// The new season's dialog may be closed by the lobby's own announcement, which takes its exit over: the road is asked
+// for at once either way, and an open panel is built again from it.
 TEST_F(SeasonPassPanel, ANewSeasonFetchesTheRoadAgainWhateverClosesItsDialog) {
   const auto fetched = [](const std::vector<std::string>& calls) {
     std::vector<std::string> seasonCalls;

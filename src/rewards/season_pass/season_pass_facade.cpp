@@ -41,6 +41,10 @@ void SeasonPassFacade::SetUp() {
   pressSeasonPassContentEventHandler_->RegisterOnClaimRefused([this] {
     if (seasonPassPresenter_->IsViewActive()) seasonPassPanelHandler_->OnEndOfPurchaseLevelEvent();
   });
+  // The panel is built again from what the server holds now; the dialog's countdown follows the record by itself.
+  displaySeasonPassPropertyHandler_->RegisterOnSeasonMovedOn([this] {
+    if (IsPanelOpen()) ShowSeasonPassPanel();
+  });
   seasonPassObserver_->RegisterUpdateSeasonPassDefine([this](Callback<> onEnd) { UpdateSeasonPassDefine(onEnd); });
 }
 

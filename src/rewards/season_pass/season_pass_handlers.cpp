@@ -380,6 +380,7 @@ void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
   seasonPassPresenter_->View().SetDeadline(text);
   purchaseSeasonPassDialogPresenter_->SetCountDownTimer(text);
   if (seconds > 0 || season_->CameOutdated()) {
+    AskAgainWhileOutdated_();
     return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
                                 kCountdownSeconds);
   }
@@ -387,6 +388,21 @@ void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
                                        purchaseSeasonPassDialogPresenter_->Hide();
                                        seasonPassPresenter_->OnHidePerformanceEndEvent();
                                      }});
+}
+
+// A record that came out of date, the server not having moved on yet, counts from zero while the panel or the dialog
+// shows it; so it is asked for again once its cool-down is over, for as long as they show, rather than read "0s" until
+// the panel is opened again.
+void DisplaySeasonPassPropertyHandler::AskAgainWhileOutdated_() {
+  if (isAsking_ || !season_->CameOutdated() || !season_->MayAskAgain()) return;
+  if (!seasonPassPresenter_->IsViewActive() && !purchaseSeasonPassDialogPresenter_->IsOpen()) return;
+  isAsking_ = true;
+  getSeason_->Send({}, [this](const GetCurrentSeasonPassInfoResultPackage& answer) {
+    isAsking_ = false;
+    season_->SetPackage(answer);
+    season_->NoteWhetherItCameOutdated(*gameDateTimeRegulator_);
+    if (!season_->CameOutdated()) onSeasonMovedOn_();
+  });
 }
 
 void SeasonPassFooterHintHandler::BuildFooterHintContent(int topPurchaseIndex) {

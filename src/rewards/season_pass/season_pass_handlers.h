@@ -171,10 +171,13 @@ class DisplaySeasonPassPropertyHandler {
   void DisplayInfoPropertyFromStore();
   void Hide() { eventInvoker_.CancelAllInvoke(); }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // Run once a season that had passed on the game clock alone has moved on on the server too.
+  void RegisterOnSeasonMovedOn(Callback<> action) { onSeasonMovedOn_ = std::move(action); }
 
  private:
   void DisplayTicketHint_();
   void UpdateRemainTimeInformation_();
+  void AskAgainWhileOutdated_();
 
   Inject<GetSeasonInfoProtocolModel> getSeasonInfoProtocolModel_;
   Inject<SeasonPassInfoParser> seasonPassInfoParser_;
@@ -187,6 +190,9 @@ class DisplaySeasonPassPropertyHandler {
   Inject<GetSeasonPassInfoProtocolModel> info_;
   Inject<GetCurrentSeasonPassInfoProtocolModel> season_;
   Inject<GetSeasonPassDefineProtocolModel> road_;
+  Inject<GetCurrentSeasonPassInfoCommand> getSeason_;
+  Callback<> onSeasonMovedOn_;
+  bool isAsking_ = false;
 };
 
 // The footer names the ticket reward where the next band of level frames begins, following the scrolling.
