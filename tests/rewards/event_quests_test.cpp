@@ -90,6 +90,21 @@ TEST(EventQuestPanel, OpensOnTheFirstDayWithWorkLeftAndSortsClaimableFirst) {
               testing::ElementsAre(3, 1, 4, 2));
 }
 
+// Midnight with the panel open: the new day's notice says that its quests are open, and the panel built again shows
+// its tab open, from the server's state of the new day.
+TEST_F(EventQuestRules, ANewDayWithThePanelOpenOpensItsTab) {
+  Play(R"(tap novice_button
+          wait event_quests
+          expect days/tab[1]/lock
+          server clock 11h
+          server clock 59m
+          wait @EventQuestRefresh 70
+          tap @ButtonConfirm
+          wait no days/tab[1]/lock 5
+          expect days/tab[2]/lock
+          expect event_quests/next_day "*3*")");
+}
+
 class EventQuestSteps : public ServerTest {};
 
 TEST_F(EventQuestSteps, StatesAreAskedOneAtATimeAndAFailureHoldsUpNoneForGood) {

@@ -69,7 +69,10 @@ void EventQuestFacade::OnStartNewDay(Callback<> callback) {
   const EventQuestState* state = presenter_->GetEventState();
   if (state && parser_->IsEventActive(*state)) {
     ShowDialog_("EventQuestRefresh");
-    return presenter_->Reopen(defines_->GetDefine(state->EventID));
+    // The state held is the day before's: the panel is built again from the new day's, whose quests are open.
+    return getState_->Execute(state->EventID, [this, define = defines_->GetDefine(state->EventID)](const auto&) {
+      if (presenter_->IsPanelActive()) presenter_->Reopen(define);
+    });
   }
   ShowDialog_("ActivityActivityEnds");
   presenter_->ClosePanel();
