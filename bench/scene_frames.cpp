@@ -28,6 +28,9 @@ namespace zandrel {
 namespace {
 
 constexpr double kPercentile99Budget = 0.002;
+// Of fewer frames, the 99th percentile is the slowest, which has a budget of its own. So it is for most places in the
+// short form, where the one frame in which a panel opens and first draws its pictures would stand for it.
+constexpr std::size_t kFramesForPercentile99 = 100;
 constexpr double kSlowestBudget = 0.016;
 constexpr std::size_t kMostDrawCalls = 30;
 constexpr int kFrames = 600;
@@ -97,20 +100,24 @@ class FrameCosts {
     const double slowest = seconds_.back();
     double total = 0;
     for (const double seconds : seconds_) total += seconds;
+    const bool hasPercentile99 = seconds_.size() >= kFramesForPercentile99;
     state.counters["frames"] = static_cast<double>(seconds_.size());
     state.counters["mean_ms"] = total / static_cast<double>(seconds_.size()) * 1000;
-    state.counters["p99_ms"] = p99 * 1000;
+    if (hasPercentile99) state.counters["p99_ms"] = p99 * 1000;
     state.counters["max_ms"] = slowest * 1000;
     state.counters["wall_max_ms"] = slowestOnTheWall_ * 1000;
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls_);
     // Printed as well, since a failed benchmark shows no counters.
-    std::printf(
-        "%s: %zu frames, mean %.3f ms, p99 %.3f ms, slowest %.3f ms (%.3f ms on the wall), at most %zu draw calls\n",
-        place, seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, p99 * 1000, slowest * 1000,
-        slowestOnTheWall_ * 1000, mostDrawCalls_);
+    char percentile99[32] = "";
+    if (hasPercentile99) std::snprintf(percentile99, sizeof(percentile99), ", p99 %.3f ms", p99 * 1000);
+    std::printf("%s: %zu frames, mean %.3f ms%s, slowest %.3f ms (%.3f ms on the wall), at most %zu draw calls\n",
+                place, seconds_.size(), total / static_cast<double>(seconds_.size()) * 1000, percentile99,
+                slowest * 1000, slowestOnTheWall_ * 1000, mostDrawCalls_);
     // The draw calls are the same on any machine, so they fail in either form.
     if (mostDrawCalls_ > mostDrawCalls) return FailBench(state, std::to_string(mostDrawCalls_) + " draw calls");
-    if (p99 > kPercentile99Budget) OverBudget(state, "p99", p99 * 1000, kPercentile99Budget * 1000, "ms");
+    if (hasPercentile99 && p99 > kPercentile99Budget) {
+      OverBudget(state, "p99", p99 * 1000, kPercentile99Budget * 1000, "ms");
+    }
     if (slowest > kSlowestBudget) OverBudget(state, "the slowest", slowest * 1000, kSlowestBudget * 1000, "ms");
   }
 
