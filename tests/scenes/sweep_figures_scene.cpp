@@ -3,7 +3,15 @@
 // pays the server's 50 diamonds: the first shows 50 on the card and in the dialog, the second 51 on the card alone,
 // and the third 51 on both. Two login awards of 300 coins, whose claim the server pays: the first tile shows 300, the
 // second 301. Two countdowns to the server's day's end, by a clock that a timer asks the server for twice a second:
-// the first shows it, the second an hour more.
+// the first shows it, the second an hour more. A third shows, as a time left, the time since the first time that the
+// server answered, which is no end to come. Two ages of that time, each written once as a gift's is: the first
+// shows it, the second an hour more.
+#include <optional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/model/server_dates.h"
 #include "driver/extension.h"
 #include "engine/scene/object.h"
@@ -46,20 +54,32 @@ constexpr std::string_view kScreen = R"(
         <Use template="rewards/award_tile" name="tile"/><Button name="claim" style="confirm" width="180" text="Claim"/>
       </Panel>
     </Panel>
-    <Panel name="timer" layout="row" gap="18" height="80">
-      <Text name="left" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
-      <Text name="said" style="heading" width="160" text="-"/>
-    </Panel>
-    <Panel name="late_timer" layout="row" gap="18" height="80">
-      <Text name="left" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
-      <Text name="said" style="heading" width="160" text="-"/>
-    </Panel>
+    <Timers/>
   </Panel>
   <Use template="ui/dialog_frame" name="offer" text="Coins" active="false">
     <Text name="goods" style="message" height="80" text="1000 coins"/>
     <Button name="buy" style="confirm" width="240"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
   </Use>
 </Box>)";
+
+// The figures that count, each in a row of its own, by the row's name and the figure's, beside a button that says that
+// it was tapped.
+constexpr std::pair<std::string_view, std::string_view> kTimers[] = {
+    {"timer", "left"}, {"late_timer", "left"}, {"since_timer", "left"}, {"age", "came"}, {"late_age", "came"}};
+constexpr std::string_view kTimersPlace = "<Timers/>";
+
+std::string Screen() {
+  std::string rows;
+  for (const auto& [name, figure] : kTimers) {
+    rows += Format(R"(<Panel name="{0}" layout="row" gap="18" height="80">
+      <Text name="{1}" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
+      <Text name="said" style="heading" width="160" text="-"/>
+    </Panel>)",
+                   name, figure);
+  }
+  std::string screen(kScreen);
+  return screen.replace(screen.find(kTimersPlace), kTimersPlace.size(), rows);
+}
 
 // What the server charges for the coins, and pays as the first day's login award.
 constexpr int kCoinsGoods = 10;
@@ -77,7 +97,7 @@ std::string TimeLeft(int seconds) {
 class SweepFiguresSceneLoop : public ConnectedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(kScreen);
+    SetUpScreen_(Screen());
     PlaceView(*touchEffectsView_, canvas_->GetObject());
     touchEffects_->SetUp();
     LogIn_("figures");
@@ -108,7 +128,7 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
                      [this, name](const auto&) { Say_(Format("{0}/claim/label", name), "Claimed"); });
       });
     }
-    for (const char* timer : {"timer", "late_timer"}) {
+    for (const std::string_view timer : kTimers | std::views::keys) {
       On_(Format("{0}/tick", timer), [this, timer] { Say_(Format("{0}/said", timer), "Ticked"); });
     }
   }
@@ -123,6 +143,12 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
       const int toDayEnd = (now.Date().AddDays(1) - now).WholeSeconds();
       Say_("timer/left", TimeLeft(toDayEnd));
       Say_("late_timer/left", TimeLeft(toDayEnd + 3600));
+      if (!firstAnswered_) {
+        firstAnswered_ = now;
+        Say_("age/came", TimeLeft(0) + " ago");
+        Say_("late_age/came", TimeLeft(3600) + " ago");
+      }
+      Say_("since_timer/left", TimeLeft((now - *firstAnswered_).WholeSeconds()));
     });
   }
 
@@ -137,6 +163,7 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
   Inject<PurchasePersistentGoodsCommand> purchase_;
   Inject<ClaimNoviceLoginAwardCommand> claim_;
   float sinceTick_ = 0;
+  std::optional<DateTime> firstAnswered_;
 };
 
 constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,

@@ -21,7 +21,7 @@ SweepRecord Sweep(std::string_view scene, SweepScreen screen, std::string_view s
   Driver driver;
   const std::string home = fmt::format("scene {}", scene);
   screen.Screen = scene;
-  screen.Reach = "wait 1";
+  if (screen.Reach.empty()) screen.Reach = "wait 1";
   screen.Home = home;
   SweepRecord record;
   record.SweptByRows(sweptByItsOwnRow);
@@ -228,13 +228,17 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
 }
 
 // The figures of the scene "sweep-figures", each as the server bears it and planted otherwise: a card priced above
-// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays and a countdown
-// an hour long each fail, naming the figure shown and the figure paid; the figures that the server bears pass.
+// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays, a countdown
+// an hour long, one that is the time since a time answered and an age an hour more each fail, naming the figure shown
+// and the figure paid; the figures that the server bears pass.
 TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
   struct Case {
     const char* Scope;
     const char* Fault;  // A pattern; empty: none.
+    const char* Reach = "";
   };
+  // Past the slack within which a time just gone reads as a countdown about to end.
+  const char* later = "wait 1\nserver clock 30s";
   const Case cases[] = {
       {"fair", ""},
       {"dear", "dear: it shows the price \"51\" Diamond .*, but the .*offer.* that it opened asks \"50\" Diamond"},
@@ -245,10 +249,17 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
       {"late_timer",
        "late_timer/left reads \"[0-9]+h( [0-9]+m)?\", a countdown that is no server's time to an end "
        "that the answers name: the nearest is [0-9]+h( [0-9]+m)? \\(to the day's end\\)"},
+      {"since_timer", "since_timer/left reads \"0m 3[0-9]s\", a countdown that is no server's time to an end", later},
+      {"age", ""},
+      {"age", "", later},
+      {"late_age",
+       "late_age/came reads \"1h ago\", an age that is no server's time since a time that the answers name: the "
+       "nearest is [0-9]+s ago \\(since "},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
-    const SweepRecord record = Sweep("sweep-figures", {.State = each.Scope, .Scope = each.Scope, .Inert = "tile"});
+    const SweepRecord record =
+        Sweep("sweep-figures", {.State = each.Scope, .Reach = each.Reach, .Scope = each.Scope, .Inert = "tile"});
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
     } else {
@@ -397,13 +408,14 @@ TEST(ControlWalker, ComparesAListWithTheEntriesThatItShowsJoinedToAnotherAnswer)
 }
 
 // What a countdown's text stands for, as the game writes it: to the second below an hour, to the minute below a day,
-// to the hour above.
+// to the hour above; and an age, where the text says so.
 TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
   struct Case {
     const char* Text;
     int Least = -1;  // -1: no countdown.
     int Most = -1;
     bool IsClock = false;
+    bool IsAge = false;
   };
   const Case cases[] = {
       {"29m 56s", 1796, 1796},
@@ -413,7 +425,8 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
       {"2d", 172800, 176399},
       {"45s", 45, 45},
       {"Ends in 7m", 420, 420},
-      {"Last seen 4m ago", -1},
+      {"Last seen 4m ago", 240, 240, false, true},
+      {"1d 2h ago", 93600, 97199, false, true},
       {"Open now", -1},
       {"x100", -1},
       {"Level 5", -1},
@@ -429,23 +442,30 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
     if (!read) continue;
     EXPECT_EQ(read->Least, each.Least);
     EXPECT_EQ(read->Most, each.Most);
+    EXPECT_EQ(read->IsAge, each.IsAge);
   }
   EXPECT_EQ(CountdownOf(1796), "29m 56s");
   EXPECT_EQ(CountdownOf(5340), "1h 29m");
   EXPECT_EQ(CountdownOf(93600), "1d 2h");
 }
 
-// The faults that passed every check, planted as figures: a chest's countdown an hour long, a card priced one more
-// than its charge, a fee shown above what is taken, an award tile one more than its claim pays. Each fails, and the
-// figures as the server holds them pass.
+// The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time
+// since a start that an answer names, an age an hour off, a card priced one more than its charge, a fee shown above
+// what is taken, an award tile one more than its claim pays. Each fails, and the figures as the server holds them
+// pass.
 TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const DateTime now = devserver::ParseTimeText("2026-06-10T11:30:04+08:00");
   const std::string chest = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
+  // A chest whose unlocking started 1h 29m before, an hour later than its start by its whole time of 2h 30m.
+  const std::string started = R"({"ChestSlots":[{"SlotID":0,"StartTime":"2026-06-10T10:01:00+08:00",)"
+                              R"("UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
+  const std::string gift = R"({"InsertTime":"2026-06-10T09:00:00+08:00"})";
   struct Countdown {
     const char* Text;
     std::string Answer;
     int AnsweredAgo = 0;
     const char* Fault = "";  // Empty: none.
+    int WrittenAgo = 0;      // Of an age: how long before it was read its text may have been written.
   };
   const Countdown countdowns[] = {
       {"29m 56s", chest},
@@ -454,8 +474,17 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"28m 56s", R"({"RemainSeconds":1800})", 64},
       {"28m 56s", R"({"RemainSeconds":1800})", 4, "29m 56s (a span of 1800 s, 4 s ago)"},
       {"1h 29m", chest + R"({"RemainSeconds":3600})", 0, "29m 56s (to 2026-06-10T12:00:00"},
-      // Since a time, as a gift's age.
-      {"2h 30m", R"({"InsertTime":"2026-06-10T09:00:00+08:00"})"},
+      // An hour long, the time since the chest's start, which is no time left.
+      {"1h 29m", started, 0, "29m 56s (to 2026-06-10T12:00:00"},
+      // Since a time, as a gift's age, which says so; read as it was written, or some seconds after.
+      {"2h 30m ago", gift},
+      {"2h 30m", gift, 0, "12h 29m (to the day's end)"},
+      {"1h 29m ago", started},
+      {"2h 29m ago", started, 0, "1h 29m ago (since 2026-06-10T10:01:00"},
+      {"29m 56s ago", R"({"InsertTime":"2026-06-10T11:00:00+08:00"})", 0, "30m 4s ago"},
+      {"29m 56s ago", R"({"InsertTime":"2026-06-10T11:00:00+08:00"})", 0, "", 20},
+      // Of a time to come, no age.
+      {"29m 56s ago", chest, 0, "none: the answers name no time gone"},
       // The day's end, when the day's quests turn.
       {"12h 29m", "{}"},
       {"5h", "{}", 0, "12h 29m (to the day's end)"},
@@ -464,7 +493,8 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     SCOPED_TRACE(each.Text);
     AnsweredTimes times;
     times.Add(each.Answer, now.AddSeconds(-each.AnsweredAgo));
-    const std::optional<std::string> fault = times.Against(*ReadCountdown(each.Text), now);
+    const std::optional<std::string> fault =
+        times.Against(*ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo));
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

@@ -194,9 +194,9 @@ std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock) 
     const int rest = found[1].matched ? 3599 : found[2].matched ? 59 : 0;
     std::string shown = found.str(0);
     shown.erase(0, shown.find_first_of("0123456789"));
-    // "4m ago" is how long ago something was, as a friend's last visit, set as its row is built: no countdown.
-    if (std::string_view(whole).substr(found.position(0) + found.length(0)).starts_with(" ago")) continue;
-    return CountdownText{shown, least, least + rest};
+    // "4m ago" says that it is how long ago something was, as a gift's coming or a friend's last visit.
+    const bool isAge = std::string_view(whole).substr(found.position(0) + found.length(0)).starts_with(" ago");
+    return CountdownText{isAge ? shown + " ago" : shown, least, least + rest, isAge};
   }
   return std::nullopt;
 }
@@ -231,22 +231,34 @@ void AnsweredTimes::Add(const std::string& body, DateTime now) {
   }
 }
 
-std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now) const {
-  const auto fits = [&](int seconds) { return seconds >= shown.Least - kSlack && seconds <= shown.Most + kSlack; };
-  // The one to name where none fits: the nearest of the ends to come that the answers name, else of their spans,
-  // else the day's end, else the times gone; by its kind, how far it is from what the text stands for, what it is, and
-  // its seconds.
+std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now,
+                                                  std::optional<DateTime> writtenSince) const {
+  // The one to name where none fits: the nearest of what the text may stand for, by its kind, how far it is from what
+  // the text stands for, what it is, and its seconds.
   std::optional<std::tuple<int, int, std::string, int>> nearest;
-  const auto weigh = [&](int kind, int seconds, const std::string& what) {
-    const int off = std::min(std::abs(seconds - shown.Least), std::abs(seconds - shown.Most));
+  const auto weigh = [&](int kind, int seconds, const std::string& what, int earlier = 0) {
+    const int off = std::max({0, shown.Least - seconds, seconds - earlier - shown.Most});
     if (!nearest || std::pair(kind, off) < std::pair(std::get<0>(*nearest), std::get<1>(*nearest)))
       nearest = {kind, off, what, seconds};
-    return fits(seconds);
+    return off <= kSlack;
   };
+  if (shown.IsAge) {
+    // An age is the time since one of the times gone that the answers name, as of a moment from when its text may
+    // have been written to now: it doesn't count on.
+    const int written = writtenSince ? std::max((now - *writtenSince).WholeSeconds(), 0) : 0;
+    for (const DateTime& time : Times) {
+      const int since = (now - time).WholeSeconds();
+      if (since >= -kSlack && weigh(0, since, fmt::format("since {}", devserver::TimeText(time)), written))
+        return std::nullopt;
+    }
+    if (!nearest) return "none: the answers name no time gone";
+    return fmt::format("{} ago ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
+  }
+  // A time left is the time to one of the ends to come that the answers name, else what is left of their spans, else
+  // the day's end; of the times that are about now, as the time that an answer came, the nearest is named last.
   for (const DateTime& time : Times) {
     const int toIt = (time - now).WholeSeconds();
-    if (weigh(toIt <= kSlack ? 3 : 0, std::abs(toIt),
-              fmt::format("{} {}", toIt < 0 ? "since" : "to", devserver::TimeText(time))))
+    if (toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(time))))
       return std::nullopt;
   }
   for (const Span& span : Spans) {
@@ -314,7 +326,9 @@ FigureReader::FigureReader(Driver& driver) : times_(std::exchange(EarlyTimes(), 
     server_ = &driver.Service<LockstepServer>();
   } catch (const DriverError&) {
     // Against a running server, there is no server of its own to read the time and the balances from.
+    return;
   }
+  lastLook_ = Now_();
 }
 
 void FigureReader::ListenFromTheStart(Driver& driver) {
@@ -340,21 +354,32 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
   std::vector<std::string> faults;
   if (!server_) return faults;
   const DateTime now = Now_();
+  const DateTime lastLook = std::exchange(lastLook_, now);
   const auto read = [&](const Object& object, const auto& recurse) -> void {
     if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
     // An award's figure may be a span, as a chest's hastening of 8h, in a tile or beside the hastening's icon: no
     // countdown.
     if (object.Get<AwardTileView>()) return;
-    if (const Text* label = object.Get<Text>(); label && label->IsRunning() && IsShown(object)) {
-      const std::optional<CountdownText> shown = ReadCountdown(label->VisibleText(), object.Get<CountdownView>());
-      const std::string path = shown ? object.Path() : "";
-      if (shown && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
-        if (const std::optional<std::string> right = times_.Against(*shown, now)) {
+    if (const Text* label = object.Get<Text>(); label && label->IsRunning()) {
+      const std::string text = label->VisibleText();
+      const std::optional<CountdownText> shown = ReadCountdown(text, object.Get<CountdownView>());
+      // An age is written once, as its row is built: it was written since the last look that saw it otherwise, shown
+      // or not.
+      std::optional<DateTime> writtenSince;
+      if (shown && shown->IsAge) {
+        auto& age = ages_.try_emplace(&object, text, lastLook).first->second;
+        if (age.first != text) age = {text, lastLook};
+        writtenSince = age.second;
+      }
+      const std::string path = shown && IsShown(object) ? object.Path() : "";
+      if (!path.empty() && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
+        if (const std::optional<std::string> right = times_.Against(*shown, now, writtenSince)) {
           readCountdowns_.insert(path);
-          faults.push_back(
-              fmt::format("{} reads \"{}\", a countdown that is no server's time to an end that the answers "
-                          "name: the nearest is {}",
-                          path, shown->Text, *right));
+          faults.push_back(fmt::format("{} reads \"{}\", {}: the nearest is {}", path, shown->Text,
+                                       shown->IsAge
+                                           ? "an age that is no server's time since a time that the answers name"
+                                           : "a countdown that is no server's time to an end that the answers name",
+                                       *right));
         }
       }
     }

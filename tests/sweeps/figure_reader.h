@@ -1,8 +1,8 @@
 // The figures that a player reads, held against what the server holds and does: a countdown is the server's time to
-// an end that an answer names, within its text's rounding; a price on a card is the price of the dialog that it
-// opens, and what the wallet loses, or the sandbox charges, once it is paid; an award shown is what its claim pays.
-// Each is found by what shows it, wherever it stands: a countdown by its text, a price by its price tag, an award by
-// its tile, and a currency by its icon.
+// an end to come that an answer names, within its text's rounding, and an age the time since one gone; a price on a
+// card is the price of the dialog that it opens, and what the wallet loses, or the sandbox charges, once it is paid;
+// an award shown is what its claim pays. Each is found by what shows it, wherever it stands: a countdown or an age by
+// its text, a price by its price tag, an award by its tile, and a currency by its icon.
 #pragma once
 
 #include <functional>
@@ -22,12 +22,13 @@ class LockstepServer;
 class Object;
 
 // The seconds that a countdown's text may stand for, as the game writes it: "1d 2h", "1h 29m", "29m 56s", "45s", and
-// on a label that counts down by itself "04:09" or "1:04:09" too. Nothing for a text that holds none, or that tells
-// how long ago something was.
+// on a label that counts down by itself "04:09" or "1:04:09" too; or an age, where the text says that it tells how
+// long ago something was: "Last seen 4m ago". Nothing for a text that holds none.
 struct CountdownText {
   std::string Text;
   int Least = 0;
   int Most = 0;
+  bool IsAge = false;
 };
 std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock = false);
 // As the game writes a time left: "29m 56s".
@@ -44,9 +45,12 @@ struct AnsweredTimes {
   std::vector<Span> Spans;
 
   void Add(const std::string& body, DateTime now);
-  // Empty where a countdown read so stands for the time to, or since, one of them, or to the server's next midnight;
-  // otherwise the nearest end, as the game would write the time to it, and what it is.
-  std::optional<std::string> Against(const CountdownText& shown, DateTime now) const;
+  // Empty where a countdown read so stands for the time to one of them to come, what is left of a span, or the time
+  // to the server's next midnight; or, an age, for the time since one of them gone, as of a moment from
+  // `writtenSince`, when its text may have been written, to now. Otherwise the nearest, as the game would write it,
+  // and what it is.
+  std::optional<std::string> Against(const CountdownText& shown, DateTime now,
+                                     std::optional<DateTime> writtenSince = std::nullopt) const;
 };
 
 // A price or an award as a tag or a tile shows it: its currency, by its icon, and its figure.
@@ -78,8 +82,8 @@ class FigureReader {
 
   // Each answer as it comes.
   void Answered(const std::string& body);
-  // The countdowns shown, of the widgets whose path `isInScope` takes, each read once a state: a fault for each that
-  // is not the server's time to an end that the answers name.
+  // The countdowns and ages shown, of the widgets whose path `isInScope` takes, each read once a state: a fault for
+  // each that is not the server's time to an end to come, or since a time gone, that the answers name.
   std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope);
   // Before a tap on `control`: the price that it shows as its own, the awards shown by the nearest of what holds it
   // that shows any, and the balances.
@@ -95,6 +99,10 @@ class FigureReader {
   LockstepServer* server_ = nullptr;
   AnsweredTimes times_;
   std::set<std::string> readCountdowns_;
+  // Each age's label: what it reads, and the look before the one that first saw it read so, since which it was
+  // written.
+  std::map<const Object*, std::pair<std::string, DateTime>> ages_;
+  DateTime lastLook_;
   // The price that the tap pays, and the panels that the tap which showed it opened, within which a tap still pays
   // it, as a payment sheet's.
   std::optional<ShownFigure> price_;
