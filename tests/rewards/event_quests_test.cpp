@@ -2,6 +2,10 @@
 // server's checks of the claims, and the strip of days in every language.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "driver/screen.h"
@@ -103,6 +107,25 @@ TEST_F(EventQuestRules, ANewDayWithThePanelOpenOpensItsTab) {
           wait no days/tab[1]/lock 5
           expect days/tab[2]/lock
           expect event_quests/next_day "*3*")");
+}
+
+// With the server's clock half a minute behind the game's, its state at the game's midnight is still the day before's:
+// the panel asks again once a minute, and opens the new day's tab once the server has moved on too.
+TEST_F(EventQuestRules, ANewDayThatTheServerHasNotBegunYetIsAskedForOnceAMinute) {
+  Play(R"(tap novice_button
+          wait event_quests
+          server skew -30s
+          server clock 11h
+          server clock 59m
+          wait @EventQuestRefresh 70
+          tap @ButtonConfirm
+          wait 2
+          expect days/tab[1]/lock)");
+  const auto asks = [&](const std::string& script) {
+    return std::ranges::count(CallsDuring([&] { Play(script); }), "GetSpecificEventQuestState");
+  };
+  EXPECT_EQ(asks("wait 50\nexpect days/tab[1]/lock"), 0);
+  EXPECT_EQ(asks("wait no days/tab[1]/lock 15\nwait 50"), 1);
 }
 
 class EventQuestSteps : public ServerTest {};

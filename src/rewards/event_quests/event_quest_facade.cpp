@@ -12,7 +12,11 @@ namespace zandrel {
 
 EventQuestFacade::EventQuestFacade() = default;
 
-void EventQuestFacade::OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
+void EventQuestFacade::OnUpdate(float deltaTime) {
+  presenter_->OnUpdate(deltaTime);
+  if (!isAsking_ && dayBeforeAnswered_.IsStale() && dayBeforeAnswered_.MayAskAgain() && presenter_->IsPanelActive())
+    AskForTheNewDay_();
+}
 
 void EventQuestFacade::SetUp() {
   presenter_->RegisterOnClaimEventQuestReward({this, &EventQuestFacade::OnClaimEventQuestReward_});
@@ -69,13 +73,26 @@ void EventQuestFacade::OnStartNewDay(Callback<> callback) {
   const EventQuestState* state = presenter_->GetEventState();
   if (state && parser_->IsEventActive(*state)) {
     ShowDialog_("EventQuestRefresh");
-    // The state held is the day before's: the panel is built again from the new day's, whose quests are open.
-    return getState_->Execute(state->EventID, [this, define = defines_->GetDefine(state->EventID)](const auto&) {
-      if (presenter_->IsPanelActive()) presenter_->Reopen(define);
-    });
+    newDayEvent_ = state->EventID;
+    dayBefore_ = state->Day;
+    return AskForTheNewDay_();
   }
   ShowDialog_("ActivityActivityEnds");
   presenter_->ClosePanel();
+}
+
+// The state held is the day before's: the panel is built again from the new day's, whose quests are open. An answer
+// that still holds the day before, as while the server's clock lags the game's, is asked for again once a minute while
+// the panel shows, rather than leaving the new day locked until the panel is opened again.
+void EventQuestFacade::AskForTheNewDay_() {
+  isAsking_ = true;
+  getState_->Execute(newDayEvent_, [this, define = defines_->GetDefine(newDayEvent_)](const auto&) {
+    isAsking_ = false;
+    const EventQuestState* state = presenter_->IsPanelActive() ? presenter_->GetEventState() : nullptr;
+    if (!state || state->EventID != newDayEvent_) return dayBeforeAnswered_.Record(false);
+    dayBeforeAnswered_.Record(state->Day <= dayBefore_ && state->Day < define.Days);
+    presenter_->Reopen(define);
+  });
 }
 
 }  // namespace zandrel

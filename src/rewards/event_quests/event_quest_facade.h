@@ -4,6 +4,7 @@
 
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
+#include "net/cooldown.h"
 
 namespace zandrel {
 
@@ -37,6 +38,7 @@ class EventQuestFacade {
   void OnClaimEventQuestReward_(int eventId, int day, int questId);
   void OnClaimEventProgressReward_(int eventId);
   void ShowDialog_(const char* key);
+  void AskForTheNewDay_();
 
   Inject<EventQuestPresenter> presenter_;
   Inject<GetPeriodEventQuestDefineQueueCommand> getPeriodDefines_;
@@ -49,6 +51,12 @@ class EventQuestFacade {
   Inject<DialogObserver> dialogs_;
   Inject<EventQuestParser> parser_;
   Inject<SignUpPeriodEventQuestQueueCommand> signUp_;
+  // The event on show at the last new day, the day that its state held before it, and whether the server's answer
+  // since still holds that day.
+  int newDayEvent_ = -1;
+  int dayBefore_ = 0;
+  StaleAnswerCooldown dayBeforeAnswered_;
+  bool isAsking_ = false;
 };
 
 }  // namespace zandrel
