@@ -115,8 +115,9 @@ void RestartServer(Driver& driver, StepArguments&) {
 }
 
 // server certificate expired|not-yet-valid|valid: what a device whose clock is years ahead or behind sees of the
-// current certificate, from the next connection on. Every call then fails, and the errors of the refusals are expected
-// until the certificate is valid again.
+// current certificate, from the next connection on. Every call and the battle's link then fail, and the errors of the
+// refusals, the battle's messages lost on the refused link among them, are expected until the certificate is valid
+// again.
 void ShowCertificate(Driver& driver, StepArguments& arguments) {
   using devserver::CertificateDates;
   constexpr std::pair<std::string_view, CertificateDates> kDates[] = {
@@ -128,7 +129,7 @@ void ShowCertificate(Driver& driver, StepArguments& arguments) {
   const auto dates = std::ranges::find(kDates, word, &std::pair<std::string_view, CertificateDates>::first);
   if (dates == std::end(kDates)) throw DriverError("a certificate is valid, expired or not-yet-valid, not " + word);
   constexpr std::string_view kRefusals[] = {"certificate has expired", "certificate is not yet valid",
-                                            "Recv protocol failed: "};
+                                            "Recv protocol failed: ", "Websocket is disconnect. "};
   const bool wasValid = ServerOf(driver).ShownCertificate() == CertificateDates::Valid;
   ServerOf(driver).ShowCertificate(dates->second);
   const bool isValid = dates->second == CertificateDates::Valid;

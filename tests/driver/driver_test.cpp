@@ -142,14 +142,21 @@ TEST_F(DrivingTest, ALoggedErrorFailsTheStepUnlessAllowed) {
 // own stays.
 TEST_F(DrivingTest, ACertificateOutOfDateHasItsRefusalsExpectedUntilItIsValidAgain) {
   Show("");
-  const auto refuse = [] { World::Current().Post([] { LogError("Recv protocol failed: https://server/Echo"); }); };
+  const auto refuse = [](std::string line) { World::Current().Post([line] { LogError(line); }); };
+  // A call refused, and a battle's message lost on its link so refused.
+  const std::pair<std::string, std::string> kRefusals[] = {
+      {"Recv protocol failed: https://server/Echo", "Recv protocol failed"},
+      {"Websocket is disconnect. \r\nBattle message 1 is lost.", "Battle message 1 is lost"},
+  };
   Play("server certificate expired\nserver certificate not-yet-valid");
-  refuse();
+  for (const auto& [line, told] : kRefusals) refuse(line);
   Play("wait 1\nserver certificate valid");
-  refuse();
-  ExpectFailure("wait 1", "Recv protocol failed");
+  for (const auto& [line, told] : kRefusals) {
+    refuse(line);
+    ExpectFailure("wait 1", told);
+  }
   Play("allow \"Recv protocol failed: \"\nserver certificate expired\nserver certificate valid");
-  refuse();
+  refuse(kRefusals[0].first);
   Play("wait 1");
 }
 
