@@ -138,18 +138,32 @@ TEST_F(Connection, GivesUpAfterTwoReconnectsThatHang) {
 }
 
 // As when the device's clock is moved years off during a battle: the link that was open goes on, but a new one is
-// refused.
-TEST_F(Connection, GivesUpOnALinkRefusedForItsCertificatesDatesAskingForTheDate) {
+// refused. Once the date is right, Try Again connects again, and the battle is recovered where the server holds it.
+TEST_F(Connection, GivesUpOnALinkRefusedForItsCertificatesDatesAskingForTheDateAndTriesAgain) {
+  const auto tickUntilTold = [this] {
+    dialog_.clear();
+    for (int attempt = 0; attempt < 3 && dialog_.empty(); ++attempt) {
+      Tick(5.1f);
+      server_.Settle();
+    }
+  };
   StartBeating();
   server_.ShowCertificate(devserver::CertificateDates::NotYetValid);
   server_.DropSockets();
   server_.Settle();
-  for (int attempt = 0; attempt < 3 && dialog_.empty(); ++attempt) {
-    Tick(5.1f);
-    server_.Settle();
-  }
+  tickUntilTold();
   EXPECT_EQ(dialog_, "WrongTimeInfo");
   EXPECT_EQ(recoveries_, 0);
+
+  confirmDialog_();
+  tickUntilTold();
+  EXPECT_EQ(dialog_, "WrongTimeInfo");
+  server_.ShowCertificate(devserver::CertificateDates::Valid);
+  confirmDialog_();
+  server_.Settle();
+  Tick();
+  EXPECT_EQ(recoveries_, 1);
+  EXPECT_TRUE(Get<WebSocketStateModel>().IsConnected());
 }
 
 TEST_F(Connection, ReconnectsAtTheFirstMissAfterACloseAndRecoversOnce) {

@@ -24,7 +24,10 @@ class LinkTest : public ServerTest {
     kernel_->BindEach<AccountInfo, DialogObserver>();
     kernel_->Unbind<IBattleLogTxtReader>();
     kernel_->BindTo<IBattleLogTxtReader, SentFrames>();
-    Get<DialogObserver>().RegisterOnShowDialog([this](DialogType, auto& data) { dialog_ = data.Content; });
+    Get<DialogObserver>().RegisterOnShowDialog([this](DialogType, auto& data) {
+      dialog_ = data.Content;
+      confirmDialog_ = data.OnClickConfirm;
+    });
     Get<SocketFacade>().SetUp();
   }
 
@@ -61,6 +64,7 @@ class LinkTest : public ServerTest {
 
   App app_;
   std::string dialog_;
+  Callback<> confirmDialog_;
 
  private:
   struct SentFrames : IBattleLogTxtReader {

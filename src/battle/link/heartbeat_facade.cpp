@@ -72,13 +72,24 @@ void HeartbeatFacade::OnLoseHeartbeat_() {
 void HeartbeatFacade::Reconnect_() {
   socket_->StopRecvMessage();
   socket_->ClearQueuePackets();
-  if (++reconnectCount_ >= kReconnectsToGiveUp) return ui_->OpenRebootPanel(socket_->LastFault());
+  if (++reconnectCount_ >= kReconnectsToGiveUp) return GiveUp_();
 
   LogDebug(state_->IsConnected() ? "ReBuildConnect_" : "NormalConnect_");
   socket_->RegisterOnConnectSuccessEvent({this, &HeartbeatFacade::ReconnectSuccess_});
   socket_->Disconnect();  // Also abandons an attempt that hangs.
   socket_->Connect();
   WaitFor_(kConnectTimeOut, &HeartbeatFacade::CheckConnectState_);
+}
+
+// A link refused for its certificate's dates is mended by the player, who sets the device's clock and tries again: the
+// battle then resumes where the server holds it. Any other is given up for a login.
+void HeartbeatFacade::GiveUp_() {
+  if (socket_->LastFault() != ConnectionFault::CertificateDates) return ui_->OpenRebootPanel();
+  ui_->OpenLinkFailedPanel(ConnectionFault::CertificateDates, [this] {
+    if (!isRunning_) return;
+    reconnectCount_ = 0;
+    Reconnect_();
+  });
 }
 
 void HeartbeatFacade::CheckConnectState_() { state_->IsConnected() ? ReconnectSuccess_() : Reconnect_(); }

@@ -30,6 +30,7 @@ class HeartbeatFacade {
   void OnReceiveHeartBeat_();
   void OnLoseHeartbeat_();
   void Reconnect_();
+  void GiveUp_();
   void CheckConnectState_();
   void ReconnectSuccess_();
   // The heartbeat waits for one thing at a time.

@@ -18,14 +18,23 @@ void NetworkUIHandler::CloseLoseHeartbeatPanel() {
 
 NetworkUIHandler::NetworkUIHandler() : kernel_(Kernel::Current()) {}
 
-void NetworkUIHandler::OpenRebootPanel(ConnectionFault fault) {
+void NetworkUIHandler::OpenRebootPanel() {
   if (kernel_ && kernel_->IsBound<NetworkConnectionPresenter>()) {
     kernel_->Get<NetworkConnectionPresenter>().GiveWayToLeavingDialog();
   }
-  const bool isWrongTime = fault == ConnectionFault::CertificateDates;
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true,
-                              .Content = isWrongTime ? "WrongTimeInfo" : "ReconnectBattle",
-                              .OnClickConfirm = [this] { scenes_->SwitchScene(SceneType::Login); }});
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReconnectBattle", .OnClickConfirm = [this] {
+                                scenes_->SwitchScene(SceneType::Login);
+                              }});
+}
+
+void NetworkUIHandler::OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain) {
+  if (kernel_ && kernel_->IsBound<NetworkConnectionPresenter>()) {
+    return kernel_->Get<NetworkConnectionPresenter>().ShowLinkError(fault, std::move(onTryAgain));
+  }
+  dialogs_->ShowSimpleDialog(
+      {.UseMsgKey = true,
+       .Content = fault == ConnectionFault::CertificateDates ? "WrongTimeInfo" : "ConnectProtocolFailed",
+       .OnClickConfirm = std::move(onTryAgain)});
 }
 
 }  // namespace zandrel

@@ -22,10 +22,11 @@ class NetworkUIHandler {
   NetworkUIHandler();
   void OpenLoseHeartbeatPanel();
   void CloseLoseHeartbeatPanel();
-  // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it. A link
-  // refused for its certificate's dates asks for the device's date and time to be set first, as the connection panel
-  // does.
-  void OpenRebootPanel(ConnectionFault fault = ConnectionFault::Other);
+  // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it.
+  void OpenRebootPanel();
+  // A link that failed for `fault`, told as the connection panel tells a call, by its cause: a certificate refused for
+  // its dates asks for the device's date and time to be set. Its Try Again runs `onTryAgain`.
+  void OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain);
 
  private:
   Inject<NetworkUnstableView> unstableView_;

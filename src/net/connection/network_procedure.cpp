@@ -1,6 +1,7 @@
 #include "net/connection/network_procedure.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/base/log.h"
@@ -35,6 +36,7 @@ void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Cal
   view_->RegisterCloseNetworkMessageEvent([this, onClosed] {
     if (!CanSaveAgain_()) return;  // The failure shows the panel again.
     onClosed();
+    std::exchange(onLinkTryAgain_, {})();
     for (const Callback<>& work : std::exchange(onceSaving_, {})) work();
   });
 }
@@ -139,6 +141,15 @@ void NetworkConnectionPresenter::ShowConnectionError(ConnectionFault fault) {
   isPressWaiting_ = false;
   eventInvoker_.CancelAllInvoke();
   if (givenWay_) return view_->HideBlockAndConnectingUI();
+  ShowFault_(fault);
+}
+
+void NetworkConnectionPresenter::ShowLinkError(ConnectionFault fault, Callback<> onTryAgain) {
+  onLinkTryAgain_ = std::move(onTryAgain);
+  if (!givenWay_) ShowFault_(fault);
+}
+
+void NetworkConnectionPresenter::ShowFault_(ConnectionFault fault) {
   // That the game can't save is told first: trying again will send what failed too.
   if (unwritable_ || unreadablePlace_) return ShowFileFault_();
   if (fault == ConnectionFault::CertificateDates) return view_->ShowWrongTimePanel();

@@ -29,6 +29,9 @@ class NetworkConnectionPresenter {
   void OnRequestAnswered();
   // Told by its cause: a certificate refused for its dates asks the player to set the device's clock.
   void ShowConnectionError(ConnectionFault fault);
+  // The same for a link of the game's own, the battle's, whose confirm runs `onTryAgain` besides sending again what
+  // failed.
+  void ShowLinkError(ConnectionFault fault, Callback<> onTryAgain);
   // For a dialog whose only way on leaves the scene, so that it is the one message shown: the failure panel goes
   // unconfirmed, and from then on a failure only lifts the block. The calls kept to be sent again on its confirm leave
   // with the scene.
@@ -47,6 +50,7 @@ class NetworkConnectionPresenter {
   // After the answers that came together: the connecting view shown for a press goes once no request follows them.
   void EndPressedWait_();
   void ShowFileFault_();
+  void ShowFault_(ConnectionFault fault);
   void OnSaveFailed_(const SaveError& failure);
   void OnReadFailed_(const UnreadableFileError& failure);
   // Whether the game can save where it failed to, and read what it couldn't, which ends the failure.
@@ -65,6 +69,7 @@ class NetworkConnectionPresenter {
   // What the game last failed to read, until it can read it again.
   std::optional<std::string> unreadablePlace_;
   std::vector<Callback<>> onceSaving_;
+  Callback<> onLinkTryAgain_;
   SaveFailureListener saveFailures_{{this, &NetworkConnectionPresenter::OnSaveFailed_}};
   ReadFailureListener readFailures_{{this, &NetworkConnectionPresenter::OnReadFailed_}};
 };
