@@ -95,6 +95,8 @@ void NetworkRecoveryFacade::ClassifyNetworkRecoveryFlow_() {
 
 void NetworkRecoveryFacade::OnCheckCloseRoomOver_(bool arriveLimit) {
   if (!arriveLimit) return StartNetworkRecovery();
+  // No battle began, so there is no result to claim.
+  if (client_->GetCurrentState() == BattleState::Matching) return returnSearchAgainState_();
   if (!CheckCanKeepDisplayRoundBattleResultInGameOver_()) returnGameOverState_(true);
 }
 

@@ -35,6 +35,8 @@ class NetworkRecoveryFacade {
   void StartNetworkRecovery();
 
   void RegisterReturnMatchingState(Callback<> action) { returnMatchingState_ = std::move(action); }
+  // The player searches, and the server holds neither their search nor a battle.
+  void RegisterReturnSearchAgainState(Callback<> action) { returnSearchAgainState_ = std::move(action); }
   void RegisterReturnDeployState(Callback<bool /*needRefresh*/> action) { returnDeployState_ = std::move(action); }
   void RegisterReturnBattleResultState(Callback<> action) { returnBattleResultState_ = std::move(action); }
   void RegisterReturnGameOverState(Callback<bool /*canClaim*/> action) { returnGameOverState_ = std::move(action); }
@@ -74,6 +76,7 @@ class NetworkRecoveryFacade {
   EventInvoker restartDelay_;
 
   Callback<> returnMatchingState_;
+  Callback<> returnSearchAgainState_;
   Callback<bool> returnDeployState_;
   Callback<> returnBattleResultState_;
   Callback<bool> returnGameOverState_;

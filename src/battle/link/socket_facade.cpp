@@ -1,6 +1,7 @@
 #include "battle/link/socket_facade.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/net/web_socket_client.h"
@@ -40,7 +41,8 @@ void SocketFacade::SetUp() {
   // A failed handshake is a close like any other: it is never retried with weaker security.
   webSocket_->OnClose = [this](int) {
     heldUntilOpen_.clear();
-    unreportedChanges_.push_back(WebSocketState::Closed);
+    // The state already says so of a close that was asked for.
+    if (!std::exchange(isDisconnecting_, false)) unreportedChanges_.push_back(WebSocketState::Closed);
   };
 }
 
@@ -57,6 +59,7 @@ void SocketFacade::Connect() {
   if (!webSocket_) SetUp();
   if (webSocket_->GetState() == State::Connecting || webSocket_->GetState() == State::Open) return;
   webSocket_->Connect();
+  isDisconnecting_ = false;
   lastFault_ = ConnectionFault::Other;
   ForgetConnection_();
   ClearQueuePackets();
@@ -64,7 +67,10 @@ void SocketFacade::Connect() {
 }
 
 void SocketFacade::Disconnect() {
-  if (webSocket_) webSocket_->Close();
+  if (webSocket_ && webSocket_->GetState() != WebSocketClient::State::Closed) {
+    isDisconnecting_ = true;
+    webSocket_->Close();
+  }
   ForgetConnection_();
 }
 
@@ -119,7 +125,7 @@ void SocketFacade::ReportStateChanges_() {
     state_->SetState(unreportedChanges_.front());
     unreportedChanges_.pop_front();
     Log(LogLevelEnum::Debug, state_->IsConnected() ? "Connect" : "Closed");
-    if (state_->IsConnected()) onConnectSuccess_();
+    state_->IsConnected() ? onConnectSuccess_() : onClose_();
   }
 }
 

@@ -52,6 +52,8 @@ class SocketFacade {
   void Disconnect();
   // Runs in the tick after the connection has opened, never inside Connect.
   void RegisterOnConnectSuccessEvent(Callback<> onConnected) { onConnectSuccess_ = std::move(onConnected); }
+  // Runs in the tick after the connection was lost or refused; never for a close that Disconnect asked for.
+  void RegisterOnCloseEvent(Callback<> onClosed) { onClose_ = std::move(onClosed); }
 
   // Held while the socket is connecting. Without a connection the frame is lost, which is an Error in a live battle.
   void Send(const RawPacket& packet);
@@ -80,7 +82,9 @@ class SocketFacade {
   std::vector<std::string> heldUntilOpen_;
   std::deque<WebSocketState> unreportedChanges_;  // Of the current connection only.
   Callback<> onConnectSuccess_;
+  Callback<> onClose_;
   bool canSendAndRecvMessage_ = true;
+  bool isDisconnecting_ = false;  // Until the close that Disconnect asked for, or the next Connect.
   bool isCloseExpected_ = false;
   ConnectionFault lastFault_ = ConnectionFault::Other;
 };

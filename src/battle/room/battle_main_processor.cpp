@@ -69,6 +69,7 @@ void BattleMainProcessor::SetUpRecovery_() {
     spectating_->SetCurrentState();
   });
   recovery_->RegisterReturnMatchingState({this, &BattleMainProcessor::RecoverToMatching_});
+  recovery_->RegisterReturnSearchAgainState({this, &BattleMainProcessor::SearchAgain_});
   recovery_->RegisterReturnDeployState({this, &BattleMainProcessor::RecoverToDeployCard_});
   recovery_->RegisterReturnBattleResultState({this, &BattleMainProcessor::RecoverToBattleResult_});
   recovery_->RegisterReturnGameOverState({this, &BattleMainProcessor::RecoverToGameOver_});
@@ -96,6 +97,7 @@ void BattleMainProcessor::Initialize() {
 
 void BattleMainProcessor::OnUpdate(float deltaTime) {
   search_->OnUpdate(deltaTime);
+  searchLink_->OnUpdate(deltaTime);
   intro_->OnUpdate(deltaTime);
   replay_->OnUpdate(deltaTime);
   deploy_->OnUpdate(deltaTime);
@@ -109,6 +111,7 @@ void BattleMainProcessor::OnUpdate(float deltaTime) {
 
 void BattleMainProcessor::StartMatching() {
   state_->SetState(BattleState::Matching);
+  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery});
   search_->StartMatching();
 }
 
@@ -125,6 +128,7 @@ void BattleMainProcessor::OnFocusEvent() {
 }
 
 void BattleMainProcessor::OnMatched_() {
+  searchLink_->Stop();
   state_->SetState(BattleState::IntroPlayers);
   intro_->Start();
   heartbeat_->StartHeartbeat();
@@ -162,6 +166,7 @@ void BattleMainProcessor::ResumeAt_(BattleState state) {
   // A player who was matched in the background has missed the intro, which starts the heartbeat.
   if (state_->GetCurrentState() == BattleState::Matching) heartbeat_->StartHeartbeat();
   state_->SetState(state);
+  searchLink_->Stop();
   search_->ForceQuit();
   intro_->ForceQuit();
 }
@@ -170,8 +175,18 @@ void BattleMainProcessor::RecoverToMatching_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToMatching");
   state_->SetState(BattleState::Matching);
   ForceQuitPhases_();
+  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery});
   search_->NetworkRecovery();
   spectating_->SetCurrentState();
+}
+
+// The server holds no search of the player's, nor a battle: the join never reached it, or the search was dropped with
+// its link. No battle began, so none is claimed: the search starts again.
+void BattleMainProcessor::SearchAgain_() {
+  Log(LogLevelEnum::Debug, "NetworkRecoveryToSearchAgain");
+  heartbeat_->StopHeartbeat();
+  search_->ForceQuit();
+  StartMatching();
 }
 
 void BattleMainProcessor::RecoverToDeployCard_(bool needRefreshDeployPanel) {
@@ -194,6 +209,7 @@ void BattleMainProcessor::RecoverToBattleResult_() {
 
 void BattleMainProcessor::RecoverToGameOver_(bool canAskClaimAward) {
   Log(LogLevelEnum::Debug, "OnBattleOver from networkRecovery");
+  searchLink_->Stop();
   search_->ForceQuit();
   EndBattle_();
   heartbeat_->ForceQuit();
@@ -234,6 +250,7 @@ void BattleMainProcessor::ExitWithLoadingPage_() {
 }
 
 void BattleMainProcessor::Exit_(bool isCancelMatching) {
+  searchLink_->Stop();
   heartbeat_->StopHeartbeat();
   recovery_->Initialize();
   onExit_(isCancelMatching);

@@ -20,6 +20,7 @@ class IntroPlayersFacade;
 class NetworkRecoveryFacade;
 class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
+class SearchLinkKeeper;
 class SearchOpponentFacade;
 class SocketFacade;
 class StrengthenDetailFacade;
@@ -55,6 +56,7 @@ class BattleMainProcessor {
 
   void ResumeAt_(BattleState state);
   void RecoverToMatching_();
+  void SearchAgain_();
   void RecoverToDeployCard_(bool needRefreshDeployPanel);
   void RecoverToBattleResult_();
   void RecoverToGameOver_(bool canAskClaimAward);
@@ -75,6 +77,7 @@ class BattleMainProcessor {
   Inject<BattleStateChangeChecker> watchdog_;
   Inject<EnterSpectatingFacade> spectating_;
   Inject<SearchOpponentFacade> search_;
+  Inject<SearchLinkKeeper> searchLink_;
   Inject<IntroPlayersFacade> intro_;
   Inject<DeployDeckCardFacade> deploy_;
   Inject<RoundBattleResultFacade> replay_;

@@ -58,7 +58,7 @@ void EnterBattleRoomModule(Kernel& kernel) {
 
 void SearchOpponentModule(Kernel& kernel) {
   kernel.BindEach<SearchOpponentFacade, BattleWithStrangerHandler, BattleWithFriendHandler, BattleStateChangeChecker,
-                  SearchOpponentPresenter, InviteBattleWaitingPanelPresenter,
+                  SearchLinkKeeper, SearchOpponentPresenter, InviteBattleWaitingPanelPresenter,
                   LastTimeCancelInviteFriendBattleLocalModel>();
   BindToAssetKeyViewFactory<SearchOpponentView>(kernel, "battle/room/search");
   BindToAssetKeyViewFactory<InviteBattleWaitingPanelView>(kernel, "battle/room/invite_waiting");

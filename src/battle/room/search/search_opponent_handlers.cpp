@@ -1,6 +1,9 @@
 #include "battle/room/search/search_opponent_handlers.h"
 
 #include "app/widgets/loading_page.h"
+#include "battle/link/heartbeat_facade.h"
+#include "battle/link/network_ui.h"
+#include "battle/link/socket_facade.h"
 #include "battle/model/records/server_packets.h"
 #include "battle/room/search/search_panels.h"
 #include "engine/base/log.h"
@@ -12,6 +15,7 @@ namespace zandrel {
 namespace {
 
 constexpr float kFriendWaitSeconds = 60;
+constexpr float kConnectTimeOut = 5;
 // Where the join's answer comes before the battle's start, this gives the start time to arrive.
 constexpr float kGivenOpponentDelay = 1;
 
@@ -56,6 +60,50 @@ void BattleStateChangeChecker::AskServer_() {
     if (std::exchange(isChecking_, false)) onNeedSwitchToCorrectState_();
   });
   isInBattle_->Execute();
+}
+
+void SearchLinkKeeper::Keep(Callback<> onReconnected) {
+  onReconnected_ = std::move(onReconnected);
+  socket_->RegisterOnCloseEvent({this, &SearchLinkKeeper::OnLost_});
+}
+
+void SearchLinkKeeper::Stop() {
+  socket_->RegisterOnCloseEvent({});
+  eventInvoker_.CancelAllInvoke();
+  if (std::exchange(isReconnecting_, false)) socket_->RegisterOnConnectSuccessEvent({});
+}
+
+void SearchLinkKeeper::OnLost_() {
+  LogWarn("The search's link is lost");
+  // It would connect again on its own, and nothing can be asked of the server until the link is back.
+  heartbeat_->StopHeartbeat();
+  watchdog_->StopChecking();
+  if (isReconnecting_ || socket_->LastFault() == ConnectionFault::CertificateDates) return Tell_();
+  Reconnect_();
+}
+
+void SearchLinkKeeper::Reconnect_() {
+  isReconnecting_ = true;
+  socket_->RegisterOnConnectSuccessEvent({this, &SearchLinkKeeper::OnReconnected_});
+  socket_->Disconnect();
+  socket_->Connect();
+  eventInvoker_.CancelAllInvoke();
+  eventInvoker_.Invoke(this, &SearchLinkKeeper::Tell_, kConnectTimeOut);
+}
+
+void SearchLinkKeeper::OnReconnected_() {
+  isReconnecting_ = false;
+  eventInvoker_.CancelAllInvoke();
+  socket_->RegisterOnConnectSuccessEvent({});
+  onReconnected_();
+}
+
+void SearchLinkKeeper::Tell_() {
+  isReconnecting_ = false;
+  eventInvoker_.CancelAllInvoke();
+  socket_->RegisterOnConnectSuccessEvent({});
+  socket_->Disconnect();  // Also abandons an attempt that hangs.
+  ui_->OpenLinkFailedPanel(socket_->LastFault(), {this, &SearchLinkKeeper::Reconnect_});
 }
 
 void BattleWithStrangerHandler::Open(SearchReports reports, Callback<> onOpened) {

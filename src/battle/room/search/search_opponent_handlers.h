@@ -15,6 +15,8 @@ namespace zandrel {
 
 class CheckLoginDataPagePresenter;
 class DialogObserver;
+class HeartbeatFacade;
+class NetworkUIHandler;
 class InviteBattleWaitingPanelPresenter;
 class SearchOpponentPresenter;
 
@@ -33,6 +35,31 @@ class BattleStateChangeChecker {
   EventInvoker eventInvoker_;
   Callback<> onNeedSwitchToCorrectState_;
   bool isChecking_ = false;
+};
+
+// No heartbeat watches the link of a search: one that closes is connected again at once, and one that can't be, or
+// that was refused for its certificate's dates, is told by its cause, the search standing still until the player tries
+// again. Once the link is back, where the battle stands is asked of the server.
+class SearchLinkKeeper {
+ public:
+  // From the start of a search until Stop.
+  void Keep(Callback<> onReconnected);
+  void Stop();
+  void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+
+ private:
+  void OnLost_();
+  void Reconnect_();
+  void OnReconnected_();
+  void Tell_();
+
+  Inject<SocketFacade> socket_;
+  Inject<HeartbeatFacade> heartbeat_;
+  Inject<BattleStateChangeChecker> watchdog_;
+  Inject<NetworkUIHandler> ui_;
+  EventInvoker eventInvoker_;
+  Callback<> onReconnected_;
+  bool isReconnecting_ = false;
 };
 
 // The two ends of a search. Once one has been reported, late answers do nothing.
