@@ -37,6 +37,7 @@ struct Row {
   std::string Screen, State, Setup, Reach, Scope, Inert = "", Last = "", Lists = "";
   bool ShowsNoControl = false;
   std::string Cyclers = "";
+  std::string Picks = "";
 };
 
 // The states that the rows share.
@@ -238,6 +239,9 @@ const std::string kEvolveStoreOpen = "server trophies 400";
 const std::string kEvolveStoreNoticeSeen =
     "wait 2\nif evolve_store_unlock/confirm tap evolve_store_unlock/confirm\nwait no evolve_store_unlock\n";
 const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
+// The hero filter's options, each confirmed alone, and the bag's pool that they pick. With every hero, those that the
+// deck leaves in the pool tell each option apart, but for the skill Monsters, which no hero bears.
+const std::string kHeroPicks = "confirm=pool reset -roles/filter_option[16]";
 // A new player's hero has one feat, its first, not won yet: a press on its award, which claims it once won, rightly
 // does nothing.
 const std::string kFeatNotWon = "award/state/slot/award_tile";
@@ -368,7 +372,7 @@ const Row kRows[] = {
     {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions", "", "clear"},
     {"pages", L, "arcanes", "every arcane", "server state all-arcanes", kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
     {"pages", L, "mastery", "new player", "", kBag + "tap deck/mastery\nwait MasteryDialogCanvas", "MasteryDialogCanvas"},
-    {"pages", L, "hero filter", "new player", "", kBag + "tap pool/filter\nwait hero_filter", "hero_filter"},
+    {"pages", L, "hero filter", "every hero", "server state all-heroes", kBag + "tap pool/filter\nwait hero_filter", "hero_filter", "", "", "", false, "", kHeroPicks},
     {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas", "", "", "", true},
     {"pages", S, "guild page", "no guild, none to join", "server trophies 300", "tap lower_bar/tab[3]\nwait keyword", "GuildPageCanvas"},
     {"pages", L, "guild page", "no guild, four to join", kGuilds, "tap lower_bar/tab[3]\nwait card[3]", "GuildPageCanvas", "", "", "guilds=GetRecommendedGuild.Guilds"},
@@ -666,6 +670,7 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
                              .Lists = row.Lists,
                              .Tabs = kTabPages,
                              .Cyclers = row.Cyclers,
+                             .Picks = row.Picks,
                              .ShowsNoControl = row.ShowsNoControl};
     ControlWalker(driver, screen, record).Walk();
   }

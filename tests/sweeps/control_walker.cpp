@@ -933,6 +933,41 @@ bool IsSwitch(const Object& control) {
   return holdsMark(control, holdsMark);
 }
 
+// Whether a switch shows itself on, by its mark.
+bool IsLit(const Object& control) {
+  if (const auto* toggle = control.Get<Toggle>()) return toggle->IsOn();
+  const auto isLit = [](const Object& object, const auto& recurse) -> bool {
+    return std::ranges::any_of(object.Children(), [&](const Object* child) {
+      return (IsNamedOneOf(*child, kSwitchMarks) && ShowsAnything(*child)) ||
+             (!child->Get<Button>() && recurse(*child, recurse));
+    });
+  };
+  return isLit(control, isLit);
+}
+
+// A filter of the row's `Picks`: `confirm=list [clear] [-option ...]`, as `SweepScreen::Picks` says.
+struct NamedPicks {
+  std::string Confirm, List, Clear, KnownNone;
+};
+
+NamedPicks ParsePicks(std::string_view picks) {
+  NamedPicks named;
+  for (const std::string& entry : SplitNonEmpty(picks, ' ')) {
+    if (entry.starts_with('-')) {
+      named.KnownNone += entry.substr(1) + " ";
+    } else if (const size_t equals = entry.find('='); equals != std::string::npos) {
+      named.Confirm = entry.substr(0, equals);
+      named.List = entry.substr(equals + 1);
+    } else {
+      named.Clear = entry;
+    }
+  }
+  if (named.Confirm.empty() || named.List.empty())
+    throw DriverError("a filter of the table is not named as confirm=list [clear] [-option ...]: " +
+                      std::string(picks));
+  return named;
+}
+
 // Whether two taps read much the same: of all that either read, three in four both did.
 bool IsMostly(const std::set<std::string>& one, const std::set<std::string>& other) {
   std::vector<std::string> both;
@@ -1190,6 +1225,15 @@ void ControlWalker::Walk() {
     if (!screen_.Cyclers.empty()) StepCyclers_();
   } catch (const DriverError& error) {
     record_.Fault(screen_, "(stepping its cyclers)", error.what());
+  }
+  if (!screen_.Picks.empty()) {
+    try {
+      ConfirmEachAlone_(controls);
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      record_.Fault(screen_, "(confirming each option alone)", error.what());
+    }
   }
   // A list of the table that the state never showed with its answer, as one named by a path that no list has, is
   // checked by nothing.
@@ -1575,6 +1619,168 @@ void ControlWalker::StepCyclers_() {
       driver_.Wait(kSettling);
     }
   }
+}
+
+void ControlWalker::ConfirmEachAlone_(const std::vector<Key>& controls) {
+  const NamedPicks named = ParsePicks(screen_.Picks);
+  // The options, the controls that light, each named by what it reads too.
+  std::vector<Key> options;
+  std::map<Key, std::string> names;
+  std::optional<Key> confirm;
+  std::optional<Key> clear;
+  if (!OpenCleared_(controls, {}, nullptr)) return;
+  for (const Key& control : controls) {
+    const Object* widget = Find_(control);
+    if (!widget) continue;
+    if (IsNamed(control, named.Confirm)) confirm = control;
+    if (!named.Clear.empty() && IsNamed(control, named.Clear)) clear = control;
+    if (!IsSwitch(*widget)) continue;
+    options.push_back(control);
+    const std::vector<std::string> label = TextsOf(*widget).value_or(std::vector<std::string>{});
+    names[control] = fmt::format("{} (\"{}\")", NameOf_(control), fmt::join(label, " "));
+  }
+  if (!confirm) throw DriverError("its filter shows no " + named.Confirm + " to confirm the picks with");
+  struct Picked {
+    std::string Name;
+    std::set<std::string> Read;
+    bool IsKnownNone = false;
+  };
+  std::vector<Picked> picked;
+  for (const Key& option : options) {
+    const std::string& name = names[option];
+    if (!OpenCleared_(controls, options, clear ? &*clear : nullptr)) return;
+    try {
+      const std::optional<Vec2> point = Bring_(option);
+      if (!point) throw DriverError("it is not there to tap in the filter opened again");
+      driver_.PressAt(*point);
+      record_.Tapped(screen_.Screen, RecordedAs_(option, nullptr));
+      driver_.Wait(kSettling / 4);
+      Settle_(Take_(), {});
+      const std::vector<std::string> lit = LitAmong_(options);
+      if (lit != std::vector<std::string>{ShortName(option)})
+        throw DriverError(fmt::format("tapped alone in the filter cleared, it leaves {} lit",
+                                      lit.empty() ? "none" : fmt::format("{}", fmt::join(lit, ", "))));
+      const std::optional<Vec2> at = Bring_(*confirm);
+      if (!at) throw DriverError(ShortName(*confirm) + " is not there to confirm it with");
+      driver_.PressAt(*at);
+      record_.Tapped(screen_.Screen, RecordedAs_(*confirm, nullptr));
+      driver_.Wait(kSettling / 4);
+      Settle_(Take_(), {});
+      std::optional<std::set<std::string>> read = ReadWhole_(named.List);
+      if (!read) throw DriverError(fmt::format("once it is confirmed, {} doesn't show", named.List));
+      fmt::print("  {}: confirmed alone, {} shows {} texts and pictures\n", name, named.List, read->size());
+      Picked own{name, std::move(*read), IsNamed(option, named.KnownNone)};
+      const auto same = std::ranges::find_if(picked, [&](const Picked& other) {
+        return other.Read == own.Read && !(other.IsKnownNone && own.IsKnownNone);
+      });
+      if (same != picked.end()) {
+        // The one known to pick none is right to.
+        const Picked& blamed = own.IsKnownNone ? *same : own;
+        const Picked& other = own.IsKnownNone ? own : *same;
+        // What it shows that not every option leaves, as the heroes picked.
+        std::vector<std::string> shown;
+        std::ranges::copy_if(own.Read, std::back_inserter(shown), [&](const std::string& each) {
+          return std::ranges::any_of(picked, [&](const Picked& earlier) { return !earlier.Read.contains(each); });
+        });
+        if (shown.size() > 3) shown.resize(3);
+        record_.Fault(screen_, blamed.Name,
+                      fmt::format("confirmed alone, it leaves {} as {} does, an option that shows another{} ({})",
+                                  named.List, other.Name, other.IsKnownNone ? " and is known to pick none" : "",
+                                  shown.empty() ? "nothing that every option doesn't"
+                                                : fmt::format("{}", fmt::join(shown, ", "))));
+        Shot_(blamed.Name);
+      }
+      picked.push_back(std::move(own));
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      record_.Fault(screen_, name, error.what());
+      ReachAgain_();
+    }
+  }
+}
+
+bool ControlWalker::OpenCleared_(const std::vector<Key>& screenControls, const std::vector<Key>& options,
+                                 const Key* clear) {
+  if (!WhyNotBack_(screenControls, true).empty()) {
+    try {
+      driver_.Run(screen_.Reach, ScriptName_("reach"));
+      driver_.Wait(kSettling);
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError&) {
+      // Where the last confirm left the game, the way to the screen doesn't lead to it: from a start again.
+      ReachAgain_();
+    }
+  }
+  Settle_(Take_(), {});
+  if (const std::string why = WhyNotBack_(screenControls, true); !why.empty())
+    throw DriverError("the filter can't be opened again: " + why);
+  const std::vector<std::string> shown = LitAmong_(options);
+  if (shown.empty()) return true;
+  fmt::print("  the filter opens again with {} lit\n", fmt::join(shown, ", "));
+  if (const std::optional<Vec2> point = clear ? Bring_(*clear) : std::nullopt) {
+    driver_.PressAt(*point);
+    record_.Tapped(screen_.Screen, clear->Path);
+    driver_.Wait(kSettling / 4);
+    Settle_(Take_(), {});
+    if (LitAmong_(options).empty()) return true;
+  }
+  ReachAgain_();
+  Settle_(Take_(), {});
+  const std::vector<std::string> still = LitAmong_(options);
+  if (still.empty()) return true;
+  record_.Fault(screen_, "(confirming each option alone)",
+                fmt::format("the filter shows {} lit as it opens again, {}and as the game starts it again",
+                            fmt::join(still, ", "), clear ? "once " + ShortName(*clear) + " has cleared it " : ""));
+  return false;
+}
+
+std::vector<std::string> ControlWalker::LitAmong_(const std::vector<Key>& options) const {
+  std::vector<std::string> lit;
+  for (const Key& option : options) {
+    if (const Object* widget = Find_(option); widget && IsLit(*widget)) lit.push_back(ShortName(option));
+  }
+  return lit;
+}
+
+std::optional<std::set<std::string>> ControlWalker::ReadWhole_(std::string_view list) {
+  const Object* widget = nullptr;
+  for (const auto& [object, key] : KeysOfActive()) {
+    if (!IsNamed(key, list) || !ShowsAnything(*object)) continue;
+    if (widget) throw DriverError(fmt::format("the filter's list {} names more than one widget shown", list));
+    widget = object;
+  }
+  if (!widget) return std::nullopt;
+  std::set<std::string> read;
+  const auto readInSight = [&] {
+    for (const auto& [object, key] : KeysOfActive()) {
+      if (!object->IsWithin(*widget) || !IsShown(*object)) continue;
+      const Look look = LookOf(*object);
+      const std::string texts = TextsOfLook(look);
+      if (look.Sprite.empty() && texts.empty()) continue;
+      read.insert(ShortName(key.Path) + (look.Sprite.empty() ? "" : " " + look.Sprite) +
+                  (texts.empty() ? "" : " " + texts));
+    }
+  };
+  const std::vector<ScrollView*> scrolls = ScrollsAround(*widget);
+  ScrollView* scroll = scrolls.empty() ? nullptr : scrolls.front();
+  if (!scroll) {
+    readInSight();
+    return read;
+  }
+  // A half of the viewport at a time, as a player's drags go, and back to where it stood.
+  const Vec2 was = scroll->Offset();
+  const float step = std::max(scroll->GetObject().Rect().Size().y / 2, 1.0f);
+  for (float down = 0;; down += step) {
+    scroll->SetOffset({was.x, down});
+    driver_.Wait(kStillWhile);
+    readInSight();
+    if (down >= scroll->MaxOffset().y) break;
+  }
+  scroll->SetOffset(was);
+  driver_.Wait(kStillWhile);
+  return read;
 }
 
 void ControlWalker::CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,

@@ -69,6 +69,15 @@ struct SweepScreen {
   // that control, and no two values of them show the same lists after it, as the guilds that a search found. Empty
   // for none.
   std::string_view Cyclers = "";
+  // A filter whose options show what they pick only once confirmed, as the heroes' by form, rarity, skill and kingdom:
+  // `confirm=list`, the control that hands the picks back and the widget whose contents they pick; then the control
+  // that clears the picks, if the filter has one; and `-option`, as `Inert` names it, for each option known to pick
+  // none, as a skill that no hero bears. Once the screen's controls are tapped, each option, a control that lights, is
+  // confirmed alone, from the filter as `Reach` opens it again (or the game starts it again) and read to show none lit,
+  // cleared first where it shows some. What the list then shows, scrolled through, is the option's: two options that
+  // leave it alike are one option twice: the later fails, as `it leaves LIST as OPTION does`, or the earlier where the
+  // later is known to pick none. Two options known to pick none pass alike.
+  std::string_view Picks = "";
   // The script that shows the screen's start after each start of the game. Empty: the lobby, settled.
   std::string_view Home = "";
   // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
@@ -288,6 +297,18 @@ class ControlWalker {
   // Steps each cycler that the screen names through its values, each sent alone from the screen as reached: a value
   // whose send shows the lists that another's did is one read as another, or not sent.
   void StepCyclers_();
+  // Of a filter whose options pick only once confirmed (SweepScreen::Picks): each option confirmed alone, and what
+  // the list then shows told apart from what the others leave.
+  void ConfirmEachAlone_(const std::vector<Key>& controls);
+  // The filter shown again, with all of its controls in reach, as `Reach` opens it from where the last confirm left the
+  // game, or from a start again; and with none of its options lit: cleared by its own control, or by a start again,
+  // where it shows some. False, with a fault, where it still shows some.
+  bool OpenCleared_(const std::vector<Key>& screenControls, const std::vector<Key>& options, const Key* clear);
+  // Those of these options that show themselves lit, by name.
+  std::vector<std::string> LitAmong_(const std::vector<Key>& options) const;
+  // What the widget of that name shows, wherever its scroll view brings it into sight: each text and picture by what
+  // shows it, not where it stands. Nothing if no such widget shows.
+  std::optional<std::set<std::string>> ReadWhole_(std::string_view list);
   // Answers the controls that the tap brought, to be tapped one level down; none when it is already there.
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.

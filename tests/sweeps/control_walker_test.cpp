@@ -45,10 +45,15 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
     const char* Scene = "sweep-faults";
     int Faults = 1;  // Of one that fails: how many of its controls fail alike.
     const char* Cyclers = "";
+    const char* Picks = "";
   };
   constexpr auto kOutOfSight = SweepRecord::Unreached::How::OutOfSight;
   const char* deck = "rows=GetDeck.Heroes:HeroID";
   const char* kPages = "pages/tabs/tab[1]=page pages/tabs/tab[2]=page";
+  const auto sift = [](std::string_view scope) {
+    return fmt::format("confirm={}//pool reset -kinds/option[3]", scope);
+  };
+  const std::string kSifts[] = {sift("sift"), sift("sift_late"), sift("sift_blank")};
   const Case cases[] = {
       {"works", ""},
       // What its tap shows outside the screen, as a toast, is its doing; what a timer lit meanwhile is not.
@@ -198,6 +203,20 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                 ".*colour/next at \"Blue\"",
        .Scene = "sweep-rows",
        .Cyclers = "size/next colour/next>find"},
+      // A filter whose options pick once confirmed, and stay lit: each is confirmed alone, cleared by its reset, and
+      // its picks are its own but for the kind that no entry bears. The third land, which picks the second kind's,
+      // fails; so does the first kind, which picks none as the last kind does, which is known to.
+      {.Scope = "sift", .Fault = "", .Taps = 29, .Scene = "sweep-picks", .Picks = kSifts[0].c_str()},
+      {.Scope = "sift_late",
+       .Fault = "lands/option\\[2\\] \\(\"L3\"\\): confirmed alone, it leaves .*pool as .*kinds/option\\[1\\] "
+                "\\(\"K2\"\\) does, an option that shows another \\(.*pool \"C D\"\\)",
+       .Scene = "sweep-picks",
+       .Picks = kSifts[1].c_str()},
+      {.Scope = "sift_blank",
+       .Fault = "sift_blank/kinds/option \\(\"K1\"\\): confirmed alone, it leaves .*pool as .*kinds/option\\[3\\] "
+                "\\(\"K4\"\\) does, an option that shows another and is known to pick none",
+       .Scene = "sweep-picks",
+       .Picks = kSifts[2].c_str()},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.Scope) + " " + each.Inert);
@@ -208,7 +227,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                                       .Last = each.Last,
                                       .Lists = each.Lists,
                                       .Tabs = each.Tabs,
-                                      .Cyclers = each.Cyclers},
+                                      .Cyclers = each.Cyclers,
+                                      .Picks = each.Picks},
                                      each.SweptByItsOwnRow);
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), testing::SizeIs(each.Faults));
