@@ -1,6 +1,7 @@
 #include "battle/link/network_recovery_facade.h"
 #include "battle/link/network_ui.h"
 #include "battle/model/state/rounds.h"
+#include "battle/room/search/search_opponent_handlers.h"
 #include "tests/battle/link_test.h"
 
 namespace zandrel {
@@ -188,6 +189,61 @@ TEST_F(Connection, AStoppedHeartbeatForgetsItsReconnect) {
   EXPECT_FALSE(IsWarning());
 }
 
+// No heartbeat runs while the player searches.
+TEST_F(Connection, ASearchsLinkIsConnectedAgainAtOnceAndToldWhereItCantBe) {
+  kernel_->BindEach<BattleStateChangeChecker, SearchLinkKeeper>();
+  SearchLinkKeeper& keeper = Get<SearchLinkKeeper>();
+  const auto pass = [&](float seconds) {
+    for (; seconds > 0; seconds -= kTick) {
+      socket_.RecvSocketPackets();
+      keeper.OnUpdate(kTick);
+    }
+  };
+  int reconnects = 0;
+  keeper.Keep([&] { ++reconnects; });
+  server_.Settle();
+  pass(kTick);
+  server_.DropSockets();
+  server_.Settle();
+  pass(kTick);
+  server_.Settle();
+  pass(kTick);
+  EXPECT_EQ(reconnects, 1);
+
+  // The server goes silent as the link is lost: the attempt to connect again is told after 5 s.
+  server_.DropSockets();
+  server_.Settle();
+  pass(4.9f);
+  EXPECT_EQ(dialog_, "");
+  pass(0.2f);
+  EXPECT_EQ(dialog_, "ConnectProtocolFailed");
+  confirmDialog_();
+  server_.Settle();
+  pass(kTick);
+  EXPECT_EQ(reconnects, 2);
+
+  // Refused for the certificate's dates, it is told at once; once the search has ended, a lost link is not watched.
+  server_.ShowCertificate(devserver::CertificateDates::Expired);
+  server_.DropSockets();
+  server_.Settle();
+  pass(kTick);
+  server_.Settle();
+  pass(kTick);
+  EXPECT_EQ(dialog_, "WrongTimeInfo");
+  server_.ShowCertificate(devserver::CertificateDates::Valid);
+  confirmDialog_();
+  server_.Settle();
+  pass(kTick);
+  EXPECT_EQ(reconnects, 3);
+  keeper.Stop();
+  dialog_.clear();
+  server_.DropSockets();
+  server_.Settle();
+  pass(6);
+  EXPECT_EQ(dialog_, "");
+  EXPECT_EQ(reconnects, 3);
+}
+
 class Recovery : public LinkTest {
  protected:
   Recovery() {
@@ -195,6 +251,7 @@ class Recovery : public LinkTest {
         [this](auto&) { Get<IsInBattleProtocolModel>().SetPackage({.ConnectionState = {.InBattle = isInBattle_}}); });
     recovery_.SetUp();
     recovery_.RegisterReturnMatchingState([this] { returns_.push_back("matching"); });
+    recovery_.RegisterReturnSearchAgainState([this] { returns_.push_back("search again"); });
     recovery_.RegisterReturnDeployState(
         [this](bool refresh) { returns_.push_back(refresh ? "new deploy" : "deploy"); });
     recovery_.RegisterReturnBattleResultState([this] { returns_.push_back("replay"); });
@@ -234,14 +291,21 @@ TEST_F(Recovery, AsksForTheDataOfTheServersState) {
   }
 }
 
+// A battle that never began, the server holding no search of the player's, has no result to claim: it is searched
+// again.
 TEST_F(Recovery, BelievesAClosedRoomOnlyTheSecondTime) {
+  const std::pair<BattleState, const char*> kCases[] = {{BattleState::DeployCard, "over, claim"},
+                                                        {BattleState::Matching, "search again"}};
   isInBattle_ = false;
-  SetState(BattleState::DeployCard);
-  Recover();
-  PassASecond();
-  EXPECT_THAT(returns_, IsEmpty());
-  PassASecond();
-  EXPECT_THAT(returns_, ElementsAre("over, claim"));
+  for (const auto& [state, verdict] : kCases) {
+    returns_.clear();
+    SetState(state);
+    Recover();
+    PassASecond();
+    EXPECT_THAT(returns_, IsEmpty());
+    PassASecond();
+    EXPECT_THAT(returns_, ElementsAre(verdict));
+  }
 }
 
 TEST_F(Recovery, GivesUpAfterTwoUnexpectedStates) {

@@ -78,8 +78,7 @@ void SearchLinkKeeper::OnLost_() {
   // It would connect again on its own, and nothing can be asked of the server until the link is back.
   heartbeat_->StopHeartbeat();
   watchdog_->StopChecking();
-  if (isReconnecting_ || socket_->LastFault() == ConnectionFault::CertificateDates) return Tell_();
-  Reconnect_();
+  isReconnecting_ ? Tell_() : Reconnect_();
 }
 
 void SearchLinkKeeper::Reconnect_() {

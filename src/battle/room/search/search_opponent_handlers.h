@@ -37,8 +37,8 @@ class BattleStateChangeChecker {
   bool isChecking_ = false;
 };
 
-// No heartbeat watches the link of a search: one that closes is connected again at once, and one that can't be, or
-// that was refused for its certificate's dates, is told by its cause, the search standing still until the player tries
+// No heartbeat watches the link of a search: one that closes is connected again at once, and one that can't be, as
+// one refused for its certificate's dates, is told by its cause, the search standing still until the player tries
 // again. Once the link is back, where the battle stands is asked of the server.
 class SearchLinkKeeper {
  public:
