@@ -89,7 +89,8 @@ TEST_F(ServedRoomTest, AnInviterCanCallTheBattleOff) {
   Play("server expect CancelFriendBattleInvitation 1");
 }
 
-TEST_F(ServedRoomTest, TheWatchdogMendsASearchThatLostItsSocket) {
+// The link is connected again at once, and the search goes on to its match.
+TEST_F(ServedRoomTest, ASearchThatLostItsSocketStillMeetsItsMatch) {
   Play(R"(allow "Websocket is disconnect"
           server battle search 45
           tap lobby/battle
