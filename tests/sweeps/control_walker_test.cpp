@@ -470,9 +470,9 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
 }
 
 // The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time
-// since a start that an answer names, an age an hour off, a card priced one more than its charge, a fee shown above
-// what is taken, an award tile one more than its claim pays. Each fails, and the figures as the server holds them
-// pass.
+// since a start that an answer names, an age an hour off, also where it is the time since another entry's time, a
+// card priced one more than its charge, a fee shown above what is taken, an award tile one more than its claim pays.
+// Each fails, and the figures as the server holds them pass.
 TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const DateTime now = devserver::ParseTimeText("2026-06-10T11:30:04+08:00");
   const std::string chest = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
@@ -484,9 +484,13 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     const char* Text;
     std::string Answer;
     int AnsweredAgo = 0;
-    const char* Fault = "";  // Empty: none.
-    int WrittenAgo = 0;      // Of an age: how long before it was read its text may have been written.
+    const char* Fault = "";                // Empty: none.
+    int WrittenAgo = 0;                    // Of an age: how long before it was read its text may have been written.
+    std::vector<std::string> Beside = {};  // Of an age: what its row shows.
   };
+  // A gift, and a deck opened an hour before.
+  const std::string gifted = R"({"GiftList":[{"Title":"Welcome back","InsertTime":"2026-06-10T09:00:00+08:00"}],)"
+                             R"("DeckSets":[{"DeckID":0,"OpenTime":"2026-06-10T10:30:00+08:00"}]})";
   const Countdown countdowns[] = {
       {"29m 56s", chest},
       {"1h 29m", chest, 0, "29m 56s (to 2026-06-10T12:00:00"},
@@ -503,6 +507,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"2h 29m ago", started, 0, "1h 29m ago (since 2026-06-10T10:01:00"},
       {"29m 56s ago", R"({"InsertTime":"2026-06-10T11:00:00+08:00"})", 0, "30m 4s ago"},
       {"29m 56s ago", R"({"InsertTime":"2026-06-10T11:00:00+08:00"})", 0, "", 20},
+      // An age is its row's entry's: a gift's an hour off is not the deck's age.
+      {"2h 30m ago", gifted, 0, "", 0, {"Welcome back", "Claim"}},
+      {"1h ago", gifted, 0, "2h 30m ago (since 2026-06-10T09:00:00", 0, {"Welcome back", "Claim"}},
+      {"1h ago", gifted, 0, "", 0, {"Claim"}},
       // Of a time to come, no age.
       {"29m 56s ago", chest, 0, "none: the answers name no time gone"},
       // The day's end, when the day's quests turn.
@@ -514,7 +522,7 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     AnsweredTimes times;
     times.Add(each.Answer, now.AddSeconds(-each.AnsweredAgo));
     const std::optional<std::string> fault =
-        times.Against(*ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo));
+        times.Against(*ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo), each.Beside);
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

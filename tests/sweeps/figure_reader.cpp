@@ -151,6 +151,48 @@ bool IsBesideAHastening(const Object& label) {
   return false;
 }
 
+// Where each object of an answer opens and closes, in the order that they close.
+std::vector<std::pair<std::size_t, std::size_t>> ObjectsOf(std::string_view body) {
+  std::vector<std::pair<std::size_t, std::size_t>> objects;
+  std::vector<std::size_t> open;
+  bool isInText = false;
+  for (std::size_t at = 0; at < body.size(); ++at) {
+    const char c = body[at];
+    if (isInText) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        isInText = false;
+      }
+    } else if (c == '"') {
+      isInText = true;
+    } else if (c == '{') {
+      open.push_back(at);
+    } else if (c == '}' && !open.empty()) {
+      objects.emplace_back(open.back(), at + 1);
+      open.pop_back();
+    }
+  }
+  return objects;
+}
+
+// The texts that an age's row shows beside it, as a gift's title or a friend's name: those of the nearest of what
+// holds it that shows any, but for figures and times.
+std::vector<std::string> TextsBeside(const Object& label) {
+  const Object* holder = label.Parent();
+  for (int level = 0; holder && level < 3; ++level, holder = holder->Parent()) {
+    std::vector<std::string> texts;
+    for (const Text* text : holder->GetAllInChildren<Text>()) {
+      const Object& other = text->GetObject();
+      if (&other == &label || !text->IsRunning() || !IsShown(other)) continue;
+      std::string shown = text->VisibleText();
+      if (shown.size() >= 2 && !FigureOf(shown) && !ReadCountdown(shown)) texts.push_back(std::move(shown));
+    }
+    if (!texts.empty()) return texts;
+  }
+  return {};
+}
+
 bool IsUnder(const std::string& path, const std::vector<std::string>& roots) {
   return std::ranges::any_of(roots,
                              [&](const std::string& root) { return path == root || path.starts_with(root + "/"); });
@@ -215,9 +257,19 @@ std::string CountdownOf(int seconds) {
 
 void AnsweredTimes::Add(const std::string& body, DateTime now) {
   static const std::regex kTime(R"re("([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[^"]*)")re");
+  const std::vector<std::pair<std::size_t, std::size_t>> objects = ObjectsOf(body);
   for (auto at = std::sregex_iterator(body.begin(), body.end(), kTime); at != std::sregex_iterator(); ++at) {
+    const auto place = static_cast<std::size_t>(at->position(0));
+    // The innermost object that holds it: of those that hold it, the last to open.
+    std::pair<std::size_t, std::size_t> entry{0, body.size()};
+    for (const auto& object : objects) {
+      if (object.first < place && place < object.second && object.first >= entry.first) entry = object;
+    }
+    std::string named = body.substr(entry.first, entry.second - entry.first);
+    // An answer that a poll asks again names the same times in the same entries.
+    if (!named_.insert((*at)[1].str() + named).second) continue;
     try {
-      Times.push_back(devserver::ParseTimeText((*at)[1].str()));
+      Times.push_back({devserver::ParseTimeText((*at)[1].str()), std::move(named)});
     } catch (const std::invalid_argument&) {
       // A text that only looks like a time.
     }
@@ -232,7 +284,8 @@ void AnsweredTimes::Add(const std::string& body, DateTime now) {
 }
 
 std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now,
-                                                  std::optional<DateTime> writtenSince) const {
+                                                  std::optional<DateTime> writtenSince,
+                                                  std::span<const std::string> beside) const {
   // The one to name where none fits: the nearest of what the text may stand for, by its kind, how far it is from what
   // the text stands for, what it is, and its seconds.
   std::optional<std::tuple<int, int, std::string, int>> nearest;
@@ -246,19 +299,26 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
     // An age is the time since one of the times gone that the answers name, as of a moment from when its text may
     // have been written to now: it doesn't count on.
     const int written = writtenSince ? std::max((now - *writtenSince).WholeSeconds(), 0) : 0;
-    for (const DateTime& time : Times) {
-      const int since = (now - time).WholeSeconds();
-      if (since >= -kSlack && weigh(0, since, fmt::format("since {}", devserver::TimeText(time)), written))
-        return std::nullopt;
+    // Of the entries that name a time, those that hold what its row shows, as a gift's its title, where any does.
+    const auto isBeside = [&](const Named& named) {
+      return std::ranges::any_of(beside, [&](const std::string& text) {
+        return named.Entry.find(fmt::format("\"{}\"", text)) != std::string::npos;
+      });
+    };
+    const bool isAnyBeside = std::ranges::any_of(Times, isBeside);
+    for (const Named& named : Times) {
+      const int since = (now - named.Time).WholeSeconds();
+      if (since < -kSlack || (isAnyBeside && !isBeside(named))) continue;
+      if (weigh(0, since, fmt::format("since {}", devserver::TimeText(named.Time)), written)) return std::nullopt;
     }
     if (!nearest) return "none: the answers name no time gone";
     return fmt::format("{} ago ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
   }
   // A time left is the time to one of the ends to come that the answers name, else what is left of their spans, else
   // the day's end; of the times that are about now, as the time that an answer came, the nearest is named last.
-  for (const DateTime& time : Times) {
-    const int toIt = (time - now).WholeSeconds();
-    if (toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(time))))
+  for (const Named& named : Times) {
+    const int toIt = (named.Time - now).WholeSeconds();
+    if (toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(named.Time))))
       return std::nullopt;
   }
   for (const Span& span : Spans) {
@@ -373,7 +433,8 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
       }
       const std::string path = shown && IsShown(object) ? object.Path() : "";
       if (!path.empty() && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
-        if (const std::optional<std::string> right = times_.Against(*shown, now, writtenSince)) {
+        const std::vector<std::string> beside = shown->IsAge ? TextsBeside(object) : std::vector<std::string>{};
+        if (const std::optional<std::string> right = times_.Against(*shown, now, writtenSince, beside)) {
           readCountdowns_.insert(path);
           faults.push_back(fmt::format("{} reads \"{}\", {}: the nearest is {}", path, shown->Text,
                                        shown->IsAge

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,14 @@ std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock =
 // As the game writes a time left: "29m 56s".
 std::string CountdownOf(int seconds);
 
-// What the answers told of times: the times that they name, and the spans of seconds that they count, as of the
-// server's time when each came.
+// What the answers told of times: the times that they name, each with the entry that names it, and the spans of
+// seconds that they count, as of the server's time when each came.
 struct AnsweredTimes {
-  std::vector<DateTime> Times;
+  struct Named {
+    DateTime Time;
+    std::string Entry;  // The innermost object of the answer that holds it, as the answer wrote it.
+  };
+  std::vector<Named> Times;
   struct Span {
     int Seconds = 0;
     DateTime Answered;
@@ -47,10 +52,14 @@ struct AnsweredTimes {
   void Add(const std::string& body, DateTime now);
   // Empty where a countdown read so stands for the time to one of them to come, what is left of a span, or the time
   // to the server's next midnight; or, an age, for the time since one of them gone, as of a moment from
-  // `writtenSince`, when its text may have been written, to now. Otherwise the nearest, as the game would write it,
-  // and what it is.
+  // `writtenSince`, when its text may have been written, to now: one named by an entry that holds a text `beside` it,
+  // as its row's title or name, where any does. Otherwise the nearest, as the game would write it, and what it is.
   std::optional<std::string> Against(const CountdownText& shown, DateTime now,
-                                     std::optional<DateTime> writtenSince = std::nullopt) const;
+                                     std::optional<DateTime> writtenSince = std::nullopt,
+                                     std::span<const std::string> beside = {}) const;
+
+ private:
+  std::set<std::string, std::less<>> named_;
 };
 
 // A price or an award as a tag or a tile shows it: its currency, by its icon, and its figure.
