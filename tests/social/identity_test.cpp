@@ -95,6 +95,19 @@ TEST_F(IdentityCardTest, OwnCardFriendsCardAndAStrangersCard) {
           wait @FriendApplicationSuccessful)");
 }
 
+// The card left open as the season ends counts down to zero, then to the new season's end once the season pass has
+// heard of it.
+TEST_F(IdentityCardTest, TheSeasonsEndOnAnOpenCardGivesWayToTheNextSeasons) {
+  Play(R"(server trophies 1200
+          server clock 20d
+          server clock 719m
+          tap player_bar/identity
+          wait identity_card
+          reveal identity_card/arena/season_end
+          wait identity_card/arena/season_end/"0s" 70
+          wait identity_card/arena/season_end/"30d 23h" 20)");
+}
+
 TEST_F(IdentityCardTest, DeletingAFriendReopensTheCardWithItsInviteEvenWhenRefused) {
   Play("server friend make Aria\nserver friend befriend Aria");
   Get<GetFriendListQueueCommand>().Execute();

@@ -213,6 +213,17 @@ TEST_F(Widgets, ACountdownEndsOnceAndMayStartAgainFromItsEnd) {
   EXPECT_EQ(countdown.GetText(), "00:56");
 }
 
+TEST_F(Widgets, ACountdownWithNothingToDoAtItsEndFollowsAnEndToldAnew) {
+  auto& countdown = Make<CountdownView>("<Text/>");
+  int seconds = 1;
+  countdown.Start([&] { return seconds; });
+  for (int next : {0, -5, 90}) {
+    seconds = next;
+    app_.Step();
+  }
+  EXPECT_EQ(countdown.GetText(), "01:30");
+}
+
 TEST_F(Widgets, ARedDotShowsACountUpTo99) {
   auto& dot = Make<RedDotView>(R"(<Box style="count-dot"/>)");
   dot.SetCount(100);

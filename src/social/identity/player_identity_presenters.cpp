@@ -115,7 +115,6 @@ void PlayerIdentityPresenter::FillDeck_(PlayerIdentityView& view) {
 
 void PlayerIdentityPresenter::FillArena_(PlayerIdentityView& view) {
   const bool canAttend = detail_.Trophies >= systemDefine_->GetArenaDefine().BasedRecordTrophy;
-  const DateTime seasonEnd = clock_->ConvertTextToDateTime(seasonPass_->GetNextSeasonTime());
   view.SetArena(
       {.Rank = rankIcons_->GetIcon(detail_.ArenaRank),
        .Trophies = Number(detail_.Trophies),
@@ -125,7 +124,9 @@ void PlayerIdentityPresenter::FillArena_(PlayerIdentityView& view) {
        .LastTrophies = Number(detail_.LastTrophies),
        .BestRank = rankIcons_->GetIcon(detail_.BestArenaRank),
        .BestTrophies = Number(detail_.BestTrophies)},
-      [this, seasonEnd] { return clock_->GetRemainSecondWithServerTime(seasonEnd); },
+      // Read at each tick, so that a season that ends while the card is open gives way to the next once the season
+      // pass has heard of it.
+      [this] { return clock_->GetRemainSecondWithServerTime(seasonPass_->GetNextSeasonTime()); },
       [this](int seconds) { return timeTexts_->ParseDefaultTime(seconds); });
 }
 

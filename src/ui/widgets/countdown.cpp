@@ -31,10 +31,11 @@ void CountdownView::OnEnable_() {
   if (remaining_) ShowTime_();
 }
 
+// One with nothing to do at its end keeps following its time, which may be told anew.
 void CountdownView::OnUpdate_(float) {
   if (!remaining_) return;
   ShowTime_();
-  if (shownSeconds_ != 0) return;
+  if (shownSeconds_ != 0 || !onEnd_) return;
   Stop();
   onEnd_.RunOnce();
 }

@@ -18,7 +18,8 @@ class CountdownView : public UITextView {
   using RemainingSeconds = std::function<int()>;
   using Formatter = std::function<std::string(int seconds)>;
 
-  // Shows the time at once. `onEnd` runs once, in the first frame on screen with no time left, and never inside Start.
+  // Shows the time at once. `onEnd` runs once, in the first frame on screen with no time left, and never inside Start;
+  // without one, the countdown goes on reading `remaining` past zero, as an end told anew.
   void Start(RemainingSeconds remaining, Formatter format = ClockText, Callback<> onEnd = {});
   void Stop();
 
