@@ -24,6 +24,7 @@
 #include "lobby/model/links.h"
 #include "lobby/player_info_bar_facade.h"
 #include "modes/season/start_new_season_facade.h"
+#include "offers/piggy_bank/piggy_bank_views.h"
 #include "rewards/widgets/flying_resources.h"
 #include "tests/support/lobby_test.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -123,6 +124,22 @@ TEST_F(LobbyPageTest, TheSideButtonsAreFirstSeenWhereTheyStay) {
   for (const auto& [button, top] : firstSeen) {
     EXPECT_EQ(FindWidgets("side_menus/" + button).at(0)->Rect().WorldRect().max.y, top) << button << " moved";
   }
+}
+
+// The two columns beside the hero keep one size of button, so that their rows line up, and keep it when a button
+// leaves one of them, as the piggy bank's does once it is bought or its week ends.
+TEST_F(LobbyPageTest, TheSideColumnsKeepOneSizeWhenAButtonLeaves) {
+  const auto heightOf = [&](const char* button) {
+    return driver_.WaitFor(std::string("side_menus/") + button).Rect().WorldRect().Size().y;
+  };
+  driver_.WaitFor("side_menus/piggy_bank_button");
+  driver_.Wait(0.5);
+  const float left = heightOf("first_top_up_button");
+  EXPECT_FLOAT_EQ(heightOf("quest_button"), left);
+  Get<LobbyPiggyBankButtonView>().Hide();
+  driver_.Wait(0.5);
+  EXPECT_FLOAT_EQ(heightOf("first_top_up_button"), left);
+  EXPECT_FLOAT_EQ(heightOf("quest_button"), left);
 }
 
 // The new season's dialog, which an answer brings, arrives while a finger is down on a tab: the tab still takes the

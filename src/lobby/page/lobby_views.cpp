@@ -1,5 +1,7 @@
 #include "lobby/page/lobby_views.h"
 
+#include <algorithm>
+
 #include "engine/input/hit_test.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/world.h"
@@ -66,7 +68,8 @@ namespace {
 // A side button's caption hangs this far below its frame.
 constexpr float kCaptionBelow = 20;
 
-void FitColumn(Object& column) {
+// The scale at which the column's shown buttons fit its height, captions included: 1 where they fit as they are.
+float FittingScale(const Object& column) {
   const Layout* layout = column.Get<Layout>();
   const float gap = layout ? layout->Style().Gap.y : 0;
   float needed = kCaptionBelow - gap;
@@ -74,7 +77,7 @@ void FitColumn(Object& column) {
     if (button->IsActive() && !button->IsDestroyed()) needed += button->Rect().Size().y + gap;
   }
   const float room = column.Rect().Size().y;
-  column.Rect().SetScale(needed > room ? room / needed : 1.0f);
+  return needed > room ? room / needed : 1.0f;
 }
 
 }  // namespace
@@ -90,8 +93,11 @@ void LobbySideMenuSlotView::OnUpdate_(float) {
     left_->SetActive(true);
     if (Animator* fade = left_->Get<Animator>()) fade->Play("fade-in");
   }
-  FitColumn(*left_);
-  FitColumn(*right_);
+  // Both columns take the scale of the one that holds the most, so that their rows line up whichever of them a button
+  // leaves.
+  const float scale = std::min(FittingScale(*left_), FittingScale(*right_));
+  left_->Rect().SetScale(scale);
+  right_->Rect().SetScale(scale);
 }
 
 void LobbyMenuView::OnUpdate_(float) {

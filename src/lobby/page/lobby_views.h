@@ -29,8 +29,8 @@ class LobbyBackgroundView : public HeroPortraitViewBase {
 };
 
 // The two columns of buttons beside the hero. Each closes the gap that a hidden button leaves, but where the scene
-// keeps a hidden button's place, and shrinks its buttons alike when more are shown than its height holds, so that none
-// slips under the battle button's row.
+// keeps a hidden button's place. Where either shows more buttons than its height holds, both shrink theirs alike, so
+// that none slips under the battle button's row and the two columns' rows line up.
 class LobbySideMenuSlotView : public UIViewBase {
  public:
   // Where the scene places the buttons, each column from the top.
