@@ -152,10 +152,16 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
     const Cause::Scope cause(entry.Origin);
     RunWithRecovery(entry.Recover, callback);
   } catch (const std::exception& error) {
-    LogError(entry.Package.Url + (lane == Lane::Sprite ? " InvokeTextureEvent" : " InvokePackageEvent") +
-             " Error: " + error.what());
+    // A save that failed, as in a folder removed while the game runs, was told to the player as it was thrown: it is no
+    // fault of the answer's, nor of the game's.
+    const bool isConnectionFault = dynamic_cast<const SaveError*>(&error) == nullptr;
+    if (isConnectionFault) {
+      LogError(entry.Package.Url + (lane == Lane::Sprite ? " InvokeTextureEvent" : " InvokePackageEvent") +
+               " Error: " + error.what());
+    } else {
+      LogWarn(entry.Package.Url + " answered, and what it brought could not be kept: " + error.what());
+    }
     if (isAnswer && lane != Lane::Sprite && self && kernel_) {
-      const bool isConnectionFault = dynamic_cast<const SaveError*>(&error) == nullptr;
       KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package), 0,
                   isConnectionFault);
     }

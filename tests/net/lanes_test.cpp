@@ -274,7 +274,8 @@ TEST_F(LanesTest, AnAnswerThatItsCallbackCantUseIsLoggedOnceAndFailsTheCall) {
 }
 
 // An answer that can't be kept since a file can't be saved is no fault of the connection: the connection panel is not
-// told, and nothing goes out again until the player's confirmation, which sends the read again and leaves the write.
+// told, nothing is logged as an error, since the save's failure is told to the player, and nothing goes out again until
+// the player's confirmation, which sends the read again and leaves the write.
 TEST_F(LanesTest, AnAnswerThatCantBeSavedFailsTheCallWithoutTheConnectionPanel) {
   int panels = 0;
   auto& lanes = kernel_->Get<ProtocolLanes>();
@@ -294,6 +295,7 @@ TEST_F(LanesTest, AnAnswerThatCantBeSavedFailsTheCallWithoutTheConnectionPanel) 
   EXPECT_THAT(heard_, ElementsAre("error: unusable answer: /player/Echo.txt.tmp: Permission denied"));
   EXPECT_EQ(lanes.CountFailedRequests(), 2);
   EXPECT_EQ(CountRequests("Player/GetEcho"), 1);
+  EXPECT_THAT(errors_.Lines(), IsEmpty());
   canSave = true;
   lanes.RecoverFailedRequests();
   server_.Settle();

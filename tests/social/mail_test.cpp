@@ -175,5 +175,18 @@ TEST_F(MailFileTest, AFolderInTheMailFilesPlaceIsNamedAndTheMailboxStillOpens) {
   }
 }
 
+// The player's folder removed while the game runs: the mails that the mailbox fetches can't be kept, which is told as
+// the folder removed, and is no fault of the game's to log as an error. A file gone is read as missing.
+TEST_F(MailFileTest, MailsFetchedOnceThePlayersFolderIsRemovedAreToldAsItIsAndLogNoError) {
+  Play(R"(server mail gift Diamond:0:50
+          folder records-removed
+          tap menu/toggle
+          tap menu/Mail
+          wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description @CannotSaveFolderRemoved
+          wait 1)");
+  EXPECT_THAT(TextOf(driver_.WaitFor("connection_failed/description")), testing::HasSubstr(AccountDataFolder()));
+}
+
 }  // namespace
 }  // namespace zandrel
