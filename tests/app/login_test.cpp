@@ -225,6 +225,25 @@ TEST_F(LoginTest, LogoutLeavesEvenIfFilesCannotBeDeleted) {
   EXPECT_FALSE(FileExists(AccountDataPath("FCMToken.txt")));
 }
 
+// Another user's file at one of the player's names stays through a logout, told by that file and whose it is, with the
+// player still where he was; the logout goes on once it is the game's user's, and leaves none of the player's files.
+TEST_F(LoginTest, LogoutPastAnotherUsersFileIsToldAndGoesOnOnceItIsTheGames) {
+  LogIn();
+  LocalFile("GuildBulletin.txt").WriteLines({"{}"});
+  Play("allow \"it belongs to another user\"\nfile others Mail.txt");
+  Get<AccountLogoutFacade>().Logout();
+  Play(R"(wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description "*/AccountData/Mail.txt*nobody*"
+          tap connection_failed/confirm
+          wait 1
+          expect connection_failed/@CannotSaveTitle
+          expect no touch_to_start)");
+  EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
+  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
+  Play("file own Mail.txt\ntap connection_failed/confirm\nwait touch_to_start\nexpect no connection_failed");
+  EXPECT_FALSE(FileExists(AccountDataPath("Mail.txt")));
+}
+
 // A folder that the game can't write, a file in its place, or a disk that is full or may only be read, is told as
 // such, with what stopped it in the system's words and where, before anything is asked of the server, so that no
 // answer that can't be kept is asked for again and again. Trying again while it still can't be written keeps the

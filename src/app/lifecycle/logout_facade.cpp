@@ -5,6 +5,8 @@
 #include "app/model/invitation_checker.h"
 #include "app/model/login_state.h"
 #include "engine/base/log.h"
+#include "framework/files/files.h"
+#include "net/connection/network_procedure.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -68,11 +70,24 @@ void AccountLogoutFacade::SetUp() {
   observer_->RegisterCheckReLoginEvent([this] { return CheckReLogin_(); });
 }
 
+// One file that can't be deleted must not keep the others. One that stays, such as another user's at one of the
+// player's names, is told as a save that failed, naming it, and the logout goes on once the player has put it right and
+// tried again: the next account finds none of this player's files.
 void AccountLogoutFacade::Logout() {
   LoginStateTxtModel().SwitchPlayerLoginState(true);
-  // One file that can't be deleted must not keep the others, or the player, here.
-  Guarded([this] { purchases_->DeleteFile(); });
-  for (const char* name : kPlayerFiles) Guarded([name] { LocalFile(name).DeleteFile(); });
+  bool isAnyLeft = false;
+  const auto remove = [&isAnyLeft](const auto& deletion) {
+    try {
+      deletion();
+    } catch (const SaveError&) {
+      isAnyLeft = true;
+    } catch (const std::exception& error) {
+      LogError(error.what());
+    }
+  };
+  remove([this] { purchases_->DeleteFile(); });
+  for (const char* name : kPlayerFiles) remove([name] { LocalFile(name).DeleteFile(); });
+  if (isAnyLeft) return connection_->RunOnceSaving({this, &AccountLogoutFacade::Logout});
   InvitationChecker::Instance().Clear();
   FirebaseManager::GetInstance().DeleteMessagingToken([this] { scenes_->SwitchScene(SceneType::Login); });
 }

@@ -10,6 +10,7 @@ namespace zandrel {
 
 class DialogObserver;
 class LogoutObserver;
+class NetworkConnectionPresenter;
 
 class AccountLogoutFacade {
  public:
@@ -17,7 +18,8 @@ class AccountLogoutFacade {
 
   // Answers the LogoutObserver's re-login check from here on.
   void SetUp();
-  // Deletes the player's own files; the device's stay.
+  // Deletes the player's own files; the device's stay. Where one stays, it is told, and the logout waits until it can
+  // go.
   void Logout();
 
  private:
@@ -28,6 +30,7 @@ class AccountLogoutFacade {
   Inject<LogoutObserver> observer_;
   Inject<DialogObserver> dialogs_;
   Inject<SwitchSceneObserver> scenes_;
+  Inject<NetworkConnectionPresenter> connection_;
 };
 
 }  // namespace zandrel
