@@ -102,30 +102,44 @@ TEST_F(DownloadedPicturesTest, ACachedFileThatIsNoPngIsRefusedRemovedAndDownload
   EXPECT_EQ(panels_, 0);
 }
 
-// Another user's file in the cache, as after a start with other rights, is none that the game wrote, whatever its name
-// and its content: it is neither read, removed, written over nor taken by the clearing of the cache for another
-// language, which goes on with the game's own. A picture of its name is downloaded and shown, kept in memory alone.
-TEST_F(DownloadedPicturesTest, AnotherUsersFileInTheCacheIsNeverTakenForThePicturesOwn) {
+// Another user's file in the cache, as after a start with other rights, is never read, removed nor written over,
+// whatever its content. At a name that no server gave, it is none that the game wrote: the clearing of the cache for
+// another language passes it over. At a picture's name it is told by that file and whose it is, both as the picture is
+// downloaded, which is shown, kept in memory alone, and as the cache is cleared, which goes on once it is the game's
+// user's.
+TEST_F(DownloadedPicturesTest, AnotherUsersFileInTheCacheIsToldAtAPicturesNameAndPassedOverElsewhere) {
   namespace fs = std::filesystem;
-  const Texts foreign = {"a.png", "b.png", "notes.txt"};
-  const Texts contents = {kSvg, EncodePng(Bitmap(8, 8, {0, 0, 0, 255})), "notes"};
-  for (std::size_t i = 0; i < foreign.size(); ++i) {
-    WriteWholeFile(CachedPath(foreign[i]), contents[i]);
-    ASSERT_EQ(chown(CachedPath(foreign[i]).c_str(), 65534, 65534), 0);
+  const Texts others = {"a.png", "notes.txt"};
+  const Texts contents = {kSvg, "notes"};
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    WriteWholeFile(CachedPath(others[i]), contents[i]);
+    ASSERT_EQ(chown(CachedPath(others[i]).c_str(), 65534, 65534), 0);
   }
-  EXPECT_EQ(Request({"a.png", "b.png", "own.png"}), (Texts{"4", "4", "4"}));
-  EXPECT_EQ(downloads_, 3);
   std::vector<std::string> heard;
-  const SaveFailureListener listener([&heard](const SaveError& failure) { heard.push_back(failure.Place()); });
-  kernel_->Get<GetSpriteProtocolModel>().DeleteFiles();
-  EXPECT_THAT(heard, testing::IsEmpty());
-  EXPECT_FALSE(fs::exists(CachedPath("own.png")));
-  for (std::size_t i = 0; i < foreign.size(); ++i) {
-    EXPECT_EQ(ReadWholeFile(CachedPath(foreign[i])), contents[i]) << foreign[i];
+  const SaveFailureListener listener(
+      [&heard](const SaveError& failure) { heard.push_back(failure.Place() + " of " + failure.Owner()); });
+  EXPECT_EQ(Request({"a.png", "own.png"}), (Texts{"4", "4"}));
+  EXPECT_EQ(downloads_, 2);
+  const std::string told = CachedPath("a.png") + " of nobody";
+  EXPECT_THAT(heard, testing::ElementsAre(told));
+  auto& model = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_TRUE(model.FindInMemory("a.png"));
+  heard.clear();
+  EXPECT_THROW(model.DeleteFiles(), SaveError);
+  EXPECT_THAT(heard, testing::ElementsAre(told));
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    EXPECT_EQ(ReadWholeFile(CachedPath(others[i])), contents[i]) << others[i];
     struct stat found {};
-    ASSERT_EQ(stat(CachedPath(foreign[i]).c_str(), &found), 0);
-    EXPECT_EQ(found.st_uid, 65534u) << foreign[i];
+    ASSERT_EQ(stat(CachedPath(others[i]).c_str(), &found), 0);
+    EXPECT_EQ(found.st_uid, 65534u) << others[i];
   }
+  ASSERT_EQ(chown(CachedPath("a.png").c_str(), geteuid(), getegid()), 0);
+  heard.clear();
+  model.DeleteFiles();
+  EXPECT_THAT(heard, testing::IsEmpty());
+  EXPECT_FALSE(fs::exists(CachedPath("a.png")));
+  EXPECT_FALSE(fs::exists(CachedPath("own.png")));
+  EXPECT_EQ(ReadWholeFile(CachedPath("notes.txt")), "notes");
   EXPECT_EQ(panels_, 0);
 }
 

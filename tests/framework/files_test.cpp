@@ -796,17 +796,27 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
     EXPECT_FALSE(fs::exists(folder));
   }
 
-  // Where a file's names are any that a server gives, another user's file is one that the game never wrote: it is
-  // passed over, and its folder keeps it alone.
+  // Where a file's names are any that a server gives, another user's file at a name that none gave is one that the game
+  // never wrote: it is passed over, and its folder keeps it alone. At a name given, it is told as any other, and goes
+  // once it is the game's user's.
   const std::string pictures = AccountDataPath("DownloadSprites");
   WriteWholeFile(pictures + "/Own.png", "own");
-  WriteWholeFile(pictures + "/Foreign.png", "foreign");
-  chowning(pictures + "/Foreign.png", 65534)();
-  fs::permissions(pictures + "/Foreign.png", fs::perms::owner_read | fs::perms::others_read);
-  EmptyOwnFolder(pictures,
-                 {.IsFile = [](std::string_view, std::string_view) { return true; }, .IsOthersFileForeign = true});
+  for (const char* name : {"Foreign.png", "Given.png"}) {
+    WriteWholeFile(pictures + "/" + name, name);
+    chowning(pictures + "/" + name, 65534)();
+    fs::permissions(pictures + "/" + name, fs::perms::owner_read | fs::perms::others_read);
+  }
+  const OwnContent given = {
+      .IsFile = [](std::string_view, std::string_view) { return true; },
+      .IsOthersFileForeign = [](std::string_view, std::string_view name) { return name != "Given.png"; }};
+  EXPECT_THAT([&] { EmptyOwnFolder(pictures, given); },
+              testing::Throws<SaveError>(testing::Property(&SaveError::Place, pictures + "/Given.png")));
+  EXPECT_EQ(ReadWholeFile(pictures + "/Given.png"), "Given.png");
+  chowning(pictures + "/Given.png", geteuid())();
+  EmptyOwnFolder(pictures, given);
   EXPECT_FALSE(fs::exists(pictures + "/Own.png"));
-  EXPECT_EQ(ReadWholeFile(pictures + "/Foreign.png"), "foreign");
+  EXPECT_FALSE(fs::exists(pictures + "/Given.png"));
+  EXPECT_EQ(ReadWholeFile(pictures + "/Foreign.png"), "Foreign.png");
 }
 
 // Every removal of one of the game's files keeps the emptying's rule: a plain file of this user goes, and a link goes

@@ -95,6 +95,7 @@ SpriteData GetSpriteProtocolModel::LoadByUrl(std::string_view url) {
 }
 
 Sprite GetSpriteProtocolModel::TryLoadByFileName(const std::string& fileName, Callback<const Sprite&> onArrived) {
+  Name_(fileName);
   if (const Sprite found = FindInMemory(fileName)) return found;
   LoadAway(fileName, [onArrived = std::move(onArrived)](const Sprite& sprite) {
     if (sprite) onArrived(sprite);
@@ -110,11 +111,13 @@ Sprite GetSpriteProtocolModel::FindInMemory(const std::string& fileName) const {
 }
 
 bool GetSpriteProtocolModel::IsKept(const std::string& fileName) const {
+  Name_(fileName);
   return FindInMemory(fileName) || (IsSafeFileName(fileName) && IsInCache(fileName));
 }
 
 void GetSpriteProtocolModel::LoadAway(const std::string& fileName, Callback<const Sprite&> then,
                                       ErrorCallback onCleared) {
+  Name_(fileName);
   if (const Sprite found = FindInMemory(fileName)) return then(found);
   if (!IsSafeFileName(fileName) || !IsInCache(fileName)) return then({});
   std::shared_ptr<Reading>& reading = readings_[fileName];
@@ -153,13 +156,15 @@ void GetSpriteProtocolModel::Answer_(const std::string& fileName, const Reading&
 
 void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedSprite& downloaded) {
   if (!IsSafeFileName(fileName)) throw FileError("The picture's address doesn't end in a usable file name");
+  Name_(fileName);
   std::error_code error;
   if (const Descriptor folder = OpenCache(Missing::Made, error)) {
     // Whatever else stands in the picture's place, a folder say, is set aside, or the picture could never be kept; a
-    // link there is looked at as the player's other files are. Another user's file stays whole, and the picture is
-    // kept in memory alone.
-    if (LookAtFileInPlace(folder.Get(), fileName.c_str()).Is == FileInPlace::Kind::Others) {
-      LogWarn("A downloaded picture is not kept, since another user's file stands at its name: " + PathOf(fileName));
+    // link there is looked at as the player's other files are. Another user's file stays whole, told by its name and
+    // whose it is, and the picture is shown, kept in memory alone.
+    if (const FileInPlace found = LookAtFileInPlace(folder.Get(), fileName.c_str());
+        found.Is == FileInPlace::Kind::Others) {
+      TellFailure(SaveError::OfAnotherUser(PathOf(fileName), found.Owner));
     } else {
       if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
       WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);
@@ -187,10 +192,13 @@ void GetSpriteProtocolModel::Keep_(const std::string& fileName, const Sprite& sp
 }
 
 void GetSpriteProtocolModel::DeleteFiles() {
-  // The pictures lie at its top, each under the name that its address gives; the game makes no folder in it.
-  EmptyOwnFolder(CacheFolder(), {.IsFile = [](std::string_view within,
-                                              std::string_view name) { return within.empty() && IsSafeFileName(name); },
-                                 .IsOthersFileForeign = true});
+  // The pictures lie at its top, each under the name that its address gives; the game makes no folder in it. Another
+  // user's file is the game's where it bears the name of a picture that a server named, and is told; at any other
+  // name it is one that the game never wrote.
+  EmptyOwnFolder(
+      CacheFolder(),
+      {.IsFile = [](std::string_view within, std::string_view name) { return within.empty() && IsSafeFileName(name); },
+       .IsOthersFileForeign = [this](std::string_view, std::string_view name) { return !named_.contains(name); }});
   dictionary_.clear();
   for (const auto& [fileName, reading] : readings_) reading->IsCleared = true;
   readings_.clear();

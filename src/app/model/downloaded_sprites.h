@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,6 +79,8 @@ class GetSpriteProtocolModel : public Trackable {
     mutable std::uint64_t LastUse = 0;
   };
 
+  // The picture of this name is one that a server named.
+  void Name_(const std::string& fileName) const { named_.insert(fileName); }
   void Answer_(const std::string& fileName, const Reading& reading, const ReadPicture& read);
   // Keeps the picture in memory, and lets go of those used longest ago past `kMostKeptBytes`: what a screen still
   // shows stays with it, and one asked for again is read from its file.
@@ -89,6 +92,9 @@ class GetSpriteProtocolModel : public Trackable {
   std::map<std::string, Kept> dictionary_;
   mutable std::uint64_t uses_ = 0;
   std::map<std::string, std::shared_ptr<Reading>> readings_;
+  // The names of the pictures asked for since the scene began, which are the game's in its folder, whoever's files
+  // stand there.
+  mutable std::set<std::string, std::less<>> named_;
 };
 
 // Answers requests in their order, from the cache or with one download at a time.

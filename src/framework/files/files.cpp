@@ -267,14 +267,14 @@ class OwnFolderEmptying {
       return found.Owner == geteuid() ? WalkStep::Enter : FailAsOthers_(path, found.Owner);
     }
     if (found.Is != FileInPlace::Kind::Link && !isOwnFile) return WalkStep::Pass;  // Nothing is read through it.
-    return Removed_(path, RemoveFileInPlace(entry.Folder, entry.Name.data()));
+    return Removed_(entry, path, RemoveFileInPlace(entry.Folder, entry.Name.data()));
   }
 
-  // What stands at `path` once it was to be removed.
-  WalkStep Removed_(const std::string& path, const FileInPlace& removed) {
+  // What stands at `path`, the entry's, once it was to be removed.
+  WalkStep Removed_(const WalkEntry& entry, const std::string& path, const FileInPlace& removed) {
     switch (removed.Is) {
       case FileInPlace::Kind::Others:
-        if (own_.IsOthersFileForeign) {
+        if (own_.IsOthersFileForeign && own_.IsOthersFileForeign(entry.Within, FileNameOf_(entry.Name))) {
           LogInfo(path + " is left, since it is another user's file, which the game never wrote");
           return WalkStep::Pass;
         }
@@ -297,7 +297,12 @@ class OwnFolderEmptying {
   // What was set aside is the player's. A draft is the game's own where the file that it was to become is.
   bool IsOwnFile_(std::string_view within, std::string_view name) const {
     if (name.find(".unreadable-") != std::string_view::npos) return false;
-    return own_.IsFile(within, IsDraftName(name) ? name.substr(0, name.rfind(".draft-")) : name);
+    return own_.IsFile(within, FileNameOf_(name));
+  }
+
+  // The name of the file that a draft was to become; any other name as it is.
+  static std::string_view FileNameOf_(std::string_view name) {
+    return IsDraftName(name) ? name.substr(0, name.rfind(".draft-")) : name;
   }
 
   // A folder that holds something else than what the game wrote stays.

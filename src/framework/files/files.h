@@ -172,9 +172,10 @@ void DeleteFileIfExistAt(int folder, const std::string& name, const std::string&
 struct OwnContent {
   std::function<bool(std::string_view within, std::string_view name)> IsFolder = [](auto, auto) { return false; };
   std::function<bool(std::string_view within, std::string_view name)> IsFile;
-  // Where its files' names are any that a server gives, whose a file is tells whether the game wrote it: another
-  // user's is one that it never wrote, and is passed over.
-  bool IsOthersFileForeign = false;
+  // Where its files' names are any that a server gives: whether another user's file of this name is one that the game
+  // never wrote, as at a name that no server gave, which is passed over. Unset, every file of its own names is the
+  // game's, and another user's is told.
+  std::function<bool(std::string_view within, std::string_view name)> IsOthersFileForeign;
 };
 // Removes what the game wrote in the folder at `path`, as a cache that starts anew: each of its own files, or a draft
 // of one, that is a plain file of this user, then each of its own folders and the folder itself once nothing else is
