@@ -20,6 +20,7 @@
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
+#include "net/protocols/account/profile.h"
 #include "net/protocols/guild/lookup.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/modes/ranking_boards.h"
@@ -243,6 +244,44 @@ void EndSeason(Account& account, const SeasonEnded& ended) {
   }
 }
 
+// A computer player's identity card, as an account's is packed (18 fields separated by "|"), of what its board entry
+// holds: its trophies, the rank that they reach, its hero at the head of a new account's deck, and no battle recorded.
+// An account of that code has answered already.
+void AnswerComputersCard(Realm& realm, GetPlayerIdentityInfoResultPackage& answer) {
+  if (!answer.PlayerName.empty()) return;
+  const std::vector<Entry>& computers = realm.Memory<Population>().Computers;
+  const auto computer = std::ranges::find(
+      computers, answer.FriendCode, [](const Entry& entry) -> const std::string& { return entry.Player.PlayerTag; });
+  if (computer == computers.end()) return;
+  const TopPlayers& player = computer->Player;
+  const int heroId = HeroSkinIDConverter::ConvertToHeroID(player.AvatarID);
+  std::vector<std::string> deck{Format("{0}_1_0_0", player.AvatarID)};
+  for (const int other : kStartingHeroes) {
+    if (other != heroId) deck.push_back(Format("{0}_1_0_0", HeroSkinIDConverter::GetDefaultAvatarID(other)));
+  }
+  const int rank = realm.Memory<ArenaCatalog>().Ranks.ConvertTrophiesToRank(player.Trophies);
+  const std::vector<std::string> fields{"1",
+                                        Format("{0}", player.AvatarID),
+                                        Format("{0}", rank),
+                                        Format("{0}", player.Trophies),
+                                        "0_0",
+                                        Join(deck, "-"),
+                                        "",
+                                        "0",
+                                        "0.00",
+                                        Format("{0}", Count(kStartingHeroes)),
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        Format("{0}", rank),
+                                        Format("{0}", player.Trophies),
+                                        "0",
+                                        "0"};
+  answer.PlayerName = player.Name;
+  answer.IdentityPack = Join(fields, "|");
+}
+
 const Feature kRankingBoards([](Routes& routes) {
   routes.On<GetArenaRankingBoardCommand>(GetBoard);
   routes.On<GetLastSeasonArenaRankingBoardCommand>(GetLastSeasonBoard);
@@ -253,6 +292,7 @@ const Feature kRankingBoards([](Routes& routes) {
       [](Realm& realm) { return GetGuildRankingBoardResultPackage{realm.State<SeededGuilds>().Board}; });
   routes.Extend<GetLoginDataCommand>(
       [](Account&, GetLoginDataResultPackage& answer) { answer.ArenaInfo.Area = kPlayerArea; });
+  routes.Extend<GetPlayerIdentityInfoCommand>(AnswerComputersCard);
   routes.OnEvent<SeasonEnded>(EndSeason);
   routes.ScriptCommand("guilds", SeedGuilds);
 });
