@@ -1,7 +1,8 @@
 // Every control of every lobby page, and of the panels, dialogs and sub-pages that a tap opens, tapped once in each
 // state that shows it: see ControlWalker for what each tap must do. A row is a screen in a state; a group of rows is
 // one test, so that ctest runs them side by side. The short form takes the rows marked so; ZANDREL_LONG_SOAK all.
-// The pictures go to ZANDREL_SWEEP_SHOTS, or to shots/sweep beside the program.
+// The pictures go to ZANDREL_SWEEP_SHOTS, or to shots/sweep beside the program. ZANDREL_SWEEP_ROW sweeps only the rows
+// whose "screen: state" holds it, as "ranking boards" or "mailbox: three mails".
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -653,10 +654,12 @@ class ControlSweep : public testing::TestWithParam<std::string> {};
 TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   const auto start = std::chrono::steady_clock::now();
   const bool isLong = SoakSize(0, 1) == 1;
+  const char* only = std::getenv("ZANDREL_SWEEP_ROW");
   SweepRecord record;
   for (const Row& row : kRows) record.SweptByRows(row.Scope);
   for (const Row& row : kRows) {
     if (row.Group != GetParam() || (row.In == Form::Long && !isLong)) continue;
+    if (only && (row.Screen + ": " + row.State).find(only) == std::string::npos) continue;
     Driver driver({.ShotsDir = ShotsFolder()});
     FigureReader::ListenFromTheStart(driver);
     driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
