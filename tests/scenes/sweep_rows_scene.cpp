@@ -3,7 +3,8 @@
 // the fifth name the fifth's; six friends, each with the time since its last visit, which ticks, whose tip's profile
 // names its friend, and six whose sixth's names the fifth;
 // six emoticons that play their own picture for a moment, and six that each play the first's; two pairs of On and Off
-// that each light their own, and two of which the first's Off lights the second's too; and two tabs over the arena's
+// that each light their own, and two of which the first's Off lights the second's too; two sliders that each set their
+// own level, and two of which the first sets the second's; and two tabs over the arena's
 // boards, the best players' and the newcomers', each asking the server for its own, and two that show each other's;
 // and two forms of two cyclers, a size and a colour, whose Find shows the list of what their values pick, of which the
 // second's sends its last colour as the one before it.
@@ -13,10 +14,12 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/audio/game_audio.h"
 #include "framework/framework_modules.h"
 #include "framework/inject/composition_root.h"
 #include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
+#include "lobby/settings/settings_views.h"
 #include "net/connection/network_panel_view.h"
 #include "net/connection/network_procedure.h"
 #include "net/protocol_hooks.h"
@@ -45,6 +48,10 @@ constexpr std::string_view kScreen = R"(
     <Panel layout="row" gap="12" height="80">
       <Panel name="switches" layout="column" gap="4" width="336">{music}{effects}</Panel>
       <Panel name="crossed" layout="column" gap="4" width="336">{sound}{push}</Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="44">
+      <Panel name="levels" layout="row" gap="4" width="336">{loud}{soft}</Panel>
+      <Panel name="levels_crossed" layout="row" gap="4" width="336">{quiet}{hushed}</Panel>
     </Panel>
     <Panel layout="row" gap="12" height="100">{boards}{swapped}</Panel>
     {form}
@@ -85,6 +92,17 @@ std::string OnOff(std::string_view name) {
   return Format(R"(<Panel name="{0}" height="36">
     <Button name="switchOff" style="secondary" left="0" width="160" text="Off"><Box name="selected" style="pill" fill="true" active="false"/></Button>
     <Button name="switchOn" style="secondary" right="0" width="160" text="On"><Box name="selected" style="pill" fill="true"/></Button>
+  </Panel>)",
+                name);
+}
+
+// A slider of whole steps, as a volume bar.
+std::string Level(std::string_view name) {
+  return Format(R"(<Panel name="{0}" width="166" height="44">
+    <Panel name="bar" fill="true">
+      <Box style="bar-thin" face="blue" left="0" right="0" height="20"/>
+      <Box name="knob" paint="ivory" radius="999" size="40" border="2" borderColor="outline"/>
+    </Panel>
   </Panel>)",
                 name);
 }
@@ -153,6 +171,10 @@ std::string Screen() {
       {"{effects}", OnOff("effects")},
       {"{push}", OnOff("push")},
       {"{sound}", OnOff("sound")},
+      {"{loud}", Level("loud")},
+      {"{soft}", Level("soft")},
+      {"{quiet}", Level("quiet")},
+      {"{hushed}", Level("hushed")},
       {"{boards}", Boards("boards")},
       {"{swapped}", Boards("swapped")},
       {"{form}", Form("form")},
@@ -226,6 +248,14 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
           if (std::string_view(pair) == "push" && !isOn) Light_("sound", false);
         });
       }
+    }
+    // Sliders, each of which sets its own level; the quiet one's sets the hushed one's.
+    for (const char* slider : {"loud", "soft", "quiet", "hushed"}) {
+      VolumeBarView& bar = detail::Adopt<VolumeBarView>(*screen_->Find(slider));
+      bar.SetLevel(VolumeLevels::kLoudest);
+      const char* set = std::string_view(slider) == "quiet" ? "hushed" : slider;
+      bar.RegisterOnVolumeChanged(
+          [this, set](int level) { screen_->Find(set)->Get<VolumeBarView>()->SetLevel(level); });
     }
     // Tabs over the boards: the first the best players', the second the newcomers'; swapped, each the other's.
     for (const char* strip : {"boards", "swapped"}) {

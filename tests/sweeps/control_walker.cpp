@@ -16,6 +16,7 @@
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/input/input_handler.h"
 #include "engine/scene/activations.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -919,6 +920,27 @@ std::map<ControlKey, std::string> RowIdentitiesOf(const std::map<const Object*, 
   return identities;
 }
 
+// A slider, as a volume bar: what takes drags of its own, a drag along which sets its value. It is moved, not tapped.
+bool IsSlider(const Object& object) {
+  const auto* pointer = object.Get<PointerListener>();
+  return pointer && static_cast<bool>(pointer->OnDrag);
+}
+
+// Where along a slider a drag from its middle goes: near the end away from its knob, the narrowest of what it shows.
+float DragShare(const Object& slider, const Rect& box) {
+  constexpr float kNearStart = 0.2f;
+  constexpr float kNearEnd = 0.8f;
+  std::optional<Rect> knob;
+  for (const Object* child : slider.Children()) {
+    const std::optional<Rect> shown = VisibleRect(*child);
+    if (shown && (!knob || shown->Width() < knob->Width())) knob = shown;
+  }
+  return knob && knob->Center().x < box.Center().x ? kNearEnd : kNearStart;
+}
+
+// What a slider shows its value by, its knob and its fill: what holds it.
+std::string HolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
 // The marks that show a switch on: what a switch's tap lights is its own, and another switch's only dims.
 constexpr std::string_view kSwitchMarks[] = {"selected", "on"};
 
@@ -978,26 +1000,41 @@ bool IsMostly(const std::set<std::string>& one, const std::set<std::string>& oth
 
 HeadlessDevice& Device() { return dynamic_cast<HeadlessDevice&>(App::Current().GetDevice()); }
 
-}  // namespace
+// The list of the table that holds a widget, as `SweepScreen::Lists` names it; nothing if none does.
+std::optional<NamedList> ListHolding(const Object& widget, std::string_view lists,
+                                     const std::map<const Object*, ControlKey>& keys) {
+  if (lists.empty()) return std::nullopt;
+  for (const Object* holder = widget.Parent(); holder; holder = holder->Parent()) {
+    const auto key = keys.find(holder);
+    if (!holder->Get<ScrollView>() || key == keys.end()) continue;
+    for (const std::string& entry : SplitNonEmpty(lists, ' ')) {
+      try {
+        if (NamedList named = ParseList(entry); IsNamed(key->second, named.List)) return named;
+      } catch (const DriverError&) {
+        // Reported as the list is checked.
+      }
+    }
+  }
+  return std::nullopt;
+}
 
-std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
+// The entries of a list's answer that the list shows: those that its `Where` keeps, each joined to what another call
+// answered of it.
+std::optional<std::vector<Entry>> EntriesShown(const ListSource& source) {
   std::optional<std::vector<Entry>> entries = EntriesOf(source.Answer, source.Member);
   if (!entries) return std::nullopt;
   if (!source.Where.empty()) std::erase_if(*entries, [&](const Entry& entry) { return !Holds(entry, source.Where); });
   if (!source.JoinKey.empty()) {
     for (Entry& entry : *entries) Join(entry, source);
   }
-  const std::string_view field = source.Field;
-  const int besides = source.Besides;
-  ListAgainstAnswer compared{.Answered = Count(*entries)};
-  if (list.Count != compared.Answered + besides)
-    compared.Faults.push_back(fmt::format("it holds {} rows, and the answer {}{}{}", list.Count, compared.Answered,
-                                          source.Where.empty() ? "" : fmt::format(" where {}", source.Where),
-                                          besides ? fmt::format(" and {} besides", besides) : ""));
-  // What names each entry: the value of its field, or a text that it alone holds, or no more than half of the entries
-  // do, as names that two guilds share, but for figures. What most entries hold, such as their guild, names none.
+  return entries;
+}
+
+// What names each entry: the value of its field, or a text that it alone holds, or no more than half of the entries
+// do, as names that two guilds share, but for figures. What most entries hold, such as their guild, names none.
+std::vector<std::set<std::string>> NamesOfEntries(const std::vector<Entry>& entries, std::string_view field) {
   std::map<std::string, int> holders;
-  for (const Entry& entry : *entries) {
+  for (const Entry& entry : entries) {
     std::set<std::string> texts;
     for (const Scalar& scalar : entry) {
       if (scalar.IsText) texts.insert(scalar.Value);
@@ -1005,16 +1042,91 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
     for (const std::string& text : texts) ++holders[text];
   }
   std::vector<std::set<std::string>> names;
-  for (const Entry& entry : *entries) {
+  for (const Entry& entry : entries) {
     std::set<std::string>& own = names.emplace_back();
     for (const Scalar& scalar : entry) {
       const int held = holders[scalar.Value];
-      const bool isFew = held == 1 || held * 2 <= compared.Answered;
+      const bool isFew = held == 1 || held * 2 <= Count(entries);
       const bool isName = field.empty() ? scalar.IsText && isFew && !IsBlank(scalar.Value) && !IsFigure(scalar.Value)
                                         : scalar.Member == field && !IsBlank(scalar.Value);
       if (isName) own.insert(scalar.Value);
     }
   }
+  return names;
+}
+
+// The entries that a request, as it went out, names by an id of theirs: a member whose value each entry holds apart
+// from the others, as a player's code or a mail's number, held by the request under the same name, or as a text of
+// two characters or more under any: by entry, the member and the value that name it.
+std::map<int, std::string> EntriesNamedBy(std::string_view sent, const std::vector<Entry>& entries) {
+  Entry request;
+  const size_t start = sent.find('{');
+  if (entries.size() < 2 || start == std::string_view::npos || !JsonReader(sent, start).Value("", request)) return {};
+  // An entry joined to another call's holds the key twice.
+  std::map<std::string, std::map<std::string, std::set<int>>> byMember;
+  for (int index = 0; index < Count(entries); ++index) {
+    for (const Scalar& scalar : entries[index]) {
+      if (!scalar.Member.empty() && !IsBlank(scalar.Value)) byMember[scalar.Member][scalar.Value].insert(index);
+    }
+  }
+  std::map<int, std::string> named;
+  for (const auto& [member, values] : byMember) {
+    const bool isId = std::ranges::all_of(values, [](const auto& value) { return value.second.size() == 1; }) &&
+                      Count(values) == Count(entries);
+    if (!isId) continue;
+    for (const Scalar& asked : request) {
+      const auto value = values.find(asked.Value);
+      const bool isNamed =
+          value != values.end() && (asked.Member == member || (asked.IsText && asked.Value.size() >= 2));
+      if (isNamed) named.emplace(*value->second.begin(), fmt::format("{} {}", member, asked.Value));
+    }
+  }
+  return named;
+}
+
+}  // namespace
+
+std::optional<std::string> RequestNamesAnother(std::string_view sent, const std::vector<std::string>& rowTexts,
+                                               const ListSource& source) {
+  const std::optional<std::vector<Entry>> entries = EntriesShown(source);
+  if (!entries) return std::nullopt;
+  const std::map<int, std::string> named = EntriesNamedBy(sent, *entries);
+  if (named.empty()) return std::nullopt;
+  const std::vector<std::set<std::string>> names = NamesOfEntries(*entries, source.Field);
+  const auto readsOf = [&](int entry) -> std::optional<std::string> {
+    for (const std::string& name : names[entry]) {
+      if (std::ranges::any_of(rowTexts, [&](const std::string& text) { return Reads(text, name); })) return name;
+    }
+    return std::nullopt;
+  };
+  std::vector<std::string> own;
+  for (int entry = 0; entry < Count(*entries); ++entry) {
+    if (const std::optional<std::string> read = readsOf(entry)) own.push_back(*read);
+  }
+  // A row that shows no entry's name says nothing of which it is.
+  if (own.empty() || std::ranges::any_of(named, [&](const auto& entry) { return readsOf(entry.first).has_value(); }))
+    return std::nullopt;
+  std::vector<std::string> others;
+  for (const auto& [entry, by] : named) {
+    std::vector<std::string> shows;
+    std::ranges::copy_if(names[entry], std::back_inserter(shows),
+                         [&](const std::string& name) { return !by.ends_with(" " + name); });
+    others.push_back(shows.empty() ? by : fmt::format("{}, the entry of {}", by, fmt::join(shows, ", ")));
+  }
+  return fmt::format("it names {}, and its row shows {}", fmt::join(others, "; "), fmt::join(own, ", "));
+}
+
+std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
+  std::optional<std::vector<Entry>> entries = EntriesShown(source);
+  if (!entries) return std::nullopt;
+  const std::string_view field = source.Field;
+  const int besides = source.Besides;
+  ListAgainstAnswer compared{.Answered = Count(*entries)};
+  if (list.Count != compared.Answered + besides)
+    compared.Faults.push_back(fmt::format("it holds {} rows, and the answer {}{}{}", list.Count, compared.Answered,
+                                          source.Where.empty() ? "" : fmt::format(" where {}", source.Where),
+                                          besides ? fmt::format(" and {} besides", besides) : ""));
+  const std::vector<std::set<std::string>> names = NamesOfEntries(*entries, field);
   std::vector<std::vector<int>> readable;
   for (const std::vector<std::string>& texts : list.Rows) {
     std::vector<int>& entriesRead = readable.emplace_back();
@@ -1204,7 +1316,7 @@ void ControlWalker::Walk() {
     CheckLists_("(as reached)", 0);
     ReadFigures_("(as reached)");
     Shot_("reached");
-    controls = Controls_();
+    controls = LastRowsFirst_(Controls_());
   } catch (const DriverError& error) {
     fmt::print("{}", DescribeScreen());
     return record_.Fault(screen_, "(reaching it)", error.what());
@@ -1261,12 +1373,30 @@ void ControlWalker::Reach_() {
   driver_.Wait(kSettling);
 }
 
+std::vector<ControlWalker::Key> ControlWalker::LastRowsFirst_(std::vector<Key> controls) const {
+  constexpr std::ptrdiff_t kFewestRows = 3;
+  const auto keys = KeysOfActive();
+  std::set<std::string> moved;
+  for (std::size_t index = 0; index < controls.size(); ++index) {
+    const std::string path = controls[index].Path;
+    const auto isOfPath = [&](const Key& key) { return key.Path == path; };
+    const Object* widget = Find_(controls[index]);
+    if (moved.contains(path) || std::ranges::count_if(controls, isOfPath) < kFewestRows || !widget ||
+        !ListHolding(*widget, screen_.Lists, keys))
+      continue;
+    moved.insert(path);
+    const auto last = std::find_if(controls.rbegin(), controls.rend(), isOfPath).base() - 1;
+    std::rotate(controls.begin() + static_cast<std::ptrdiff_t>(index), last, last + 1);
+  }
+  return controls;
+}
+
 void ControlWalker::TapEach_(const std::vector<Key>& controls) {
   for (std::size_t index = 0; index < controls.size(); ++index) {
     const Key& control = controls[index];
     if (IsAlike_(control, controls)) continue;
     try {
-      const std::vector<Key> brought = TapOne_(control);
+      const std::vector<Key> brought = LastRowsFirst_(TapOne_(control));
       if (!brought.empty()) TapBrought_(control, brought);
       if (index + 1 < controls.size()) Return_(controls, ToTap_(controls, index + 1));
     } catch (const GameKilled&) {
@@ -1364,6 +1494,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const bool isStripTab = StripOf(*widget) != nullptr;
   // A tab lights itself among its strip's, which the page that it names is checked by.
   const bool isSwitch = !isStripTab && IsSwitch(*widget);
+  const bool isSlider = IsSlider(*widget);
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
   const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
@@ -1372,10 +1503,34 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::uint64_t tappedAfter = Cause::Latest();
   const std::size_t callsBefore = calls_.size();
   const std::size_t answeredBefore = answered_;
+  // The list of the table that holds it, with the answers that it shows as they stand before the tap, which may take
+  // its entry from them, as a mail claimed.
+  struct Holding {
+    NamedList Named;
+    std::string Answer;
+    std::vector<std::string> Joined;
+  };
+  std::optional<Holding> holding;
+  if (std::optional<NamedList> named = ListHolding(*widget, screen_.Lists, KeysOfActive())) {
+    const auto answer = answers_.find(named->Call);
+    const auto joined = joined_.find(named->JoinedCall);
+    if (answer != answers_.end())
+      holding =
+          Holding{*named, answer->second.second, joined == joined_.end() ? std::vector<std::string>{} : joined->second};
+  }
   caused_.clear();
   causedAfter_ = tappedAfter;
   figures_.BeforeTap(*widget);
-  driver_.PressAt(*point);
+  if (isSlider) {
+    // Dragged from its middle towards the end away from where it stands, as a finger moves a volume.
+    constexpr float kDragSeconds = 0.4f;
+    const Rect box = VisibleRect(*widget).value_or(widget->Rect().WorldRect());
+    const Vec2 middle = box.Center();
+    driver_.Swipe(middle, {box.min.x + box.Width() * DragShare(*widget, box), middle.y}, kDragSeconds,
+                  kDragSeconds / 2);
+  } else {
+    driver_.PressAt(*point);
+  }
   record_.Tapped(screen_.Screen, recorded);
   // What a tap plays may be over before the panels that it asks for have settled.
   driver_.Wait(kSettling / 4);
@@ -1448,8 +1603,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   if (!happened && !isInert) {
     const std::string typed = typedIn_.empty() ? "" : fmt::format("with \"{}\" typed in {}, ", kTyped, typedIn_);
     record_.Fault(screen_, name,
-                  typed + (tabs.empty() ? "a tap on it does nothing"
-                                        : "a tap on it lights it, but the page that it names doesn't show"));
+                  typed + (isSlider       ? "a drag along it does nothing"
+                           : tabs.empty() ? "a tap on it does nothing"
+                                          : "a tap on it lights it, but the page that it names doesn't show"));
   }
   if (isStripTab && !isInert) CheckPage_(control, name, calls, changes);
   if (typedIn_.empty()) {
@@ -1500,9 +1656,27 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     const bool isRow = !NamesOfRow_(control).empty();
     if (CheckOwnEntry_(isRow || !opener_ ? control : *opener_, control, name, deed) && opener_ && !isRow)
       entryControls_[opener_->Path].insert(control.Path);
+    // A call that a row of a list sent, where it names an entry of the list by an id of that entry's, as a player's
+    // code or a mail's number, names the row's own.
+    const auto row = rowIdentities_.find(control);
+    for (std::size_t call = callsBefore; holding && row != rowIdentities_.end() && call < calls_.size(); ++call) {
+      if (calls_[call].Cause <= tappedAfter) continue;
+      const ListSource source{.Answer = holding->Answer,
+                              .Member = holding->Named.Member,
+                              .Field = holding->Named.Field,
+                              .Where = holding->Named.Where,
+                              .JoinKey = holding->Named.JoinKey,
+                              .JoinedMember = holding->Named.JoinedMember,
+                              .Joined = holding->Joined};
+      if (const std::optional<std::string> why =
+              RequestNamesAnother(calls_[call].Sent, SplitNonEmpty(row->second, '|'), source))
+        record_.Fault(screen_, name,
+                      fmt::format("its tap sent {}: {}: a row's deed is its own entry's", calls_[call].Path, *why));
+    }
     CheckDeed_(control, name, std::move(deed), happened && !isInert);
   }
   if (isSwitch) CheckSwitch_(control, name, before, Compare_(before, after), restless);
+  if (isSlider && happened) CheckSlider_(control, name, Compare_(before, after), restless);
   // A mark holds only where the control rightly does nothing, never for one of its path that does something of its
   // own for sure: a call that it sent, a panel that it opened, what its handling brought, a change in itself, a link,
   // the clipboard or the focus. Not a change elsewhere in a wide screen, which a clock may have made meanwhile.
@@ -1971,6 +2145,35 @@ void ControlWalker::CheckSwitch_(const Key& control, const std::string& name, co
                   fmt::format("its tap lit {}, another switch's: a switch lights its own", fmt::join(lit, ", ")));
 }
 
+void ControlWalker::CheckSlider_(const Key& control, const std::string& name, const Changes& changed,
+                                 const std::set<Key>& restless) {
+  const std::string own = HolderOf(control.Path);
+  std::set<std::string> others;
+  for (const auto& [object, key] : KeysOfActive()) {
+    if (key.Path != control.Path && IsSlider(*object) && IsInScope_(key.Path)) others.insert(HolderOf(key.Path));
+  }
+  others.erase(own);
+  bool isMoved = false;
+  std::vector<std::string> moved;
+  const auto note = [&](const std::vector<Key>& keys) {
+    for (const Key& key : keys) {
+      if (restless.contains(key)) continue;
+      isMoved = isMoved || IsAtOrUnder(key.Path, std::span(&own, 1));
+      for (const std::string& other : others) {
+        if (IsAtOrUnder(key.Path, std::span(&other, 1))) moved.push_back(ShortName(key));
+      }
+    }
+  };
+  note(changed.Shown);
+  note(changed.Gone);
+  if (!moved.empty())
+    record_.Fault(screen_, name,
+                  fmt::format("its drag moved {}, another slider's{}: a slider sets its own", fmt::join(moved, ", "),
+                              isMoved ? "" : ", and left it where it was"));
+  else if (!isMoved)
+    record_.Fault(screen_, name, "a drag along it leaves it where it was: a slider shows the value that it is set to");
+}
+
 void ControlWalker::CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
                                const std::vector<std::string>& changes) {
   const std::vector<NamedPage> pages = PagesNamed(screen_.Tabs);
@@ -2425,7 +2628,7 @@ std::vector<ControlWalker::Key> ControlWalker::Controls_() {
   for (Object* object : ActiveObjects()) {
     // A backdrop or a scrim that stops presses, or the area that closes a tip, is no control of the screen; nor is
     // what only stops presses, such as a panel's frame.
-    const bool isControl = object->Get<Button>() || object->Get<TextField>();
+    const bool isControl = object->Get<Button>() || object->Get<TextField>() || IsSlider(*object);
     if (!isControl || PressTarget(object) != object || !IsEnabled(*object) || !IsInSight(*object)) continue;
     // In reach, or scrolled away; not what something lies over.
     if (IsShown(*object) && !reachable.contains(object)) continue;
@@ -2488,7 +2691,8 @@ void ControlWalker::NoteEveryControl_() {
   const auto note = [this](Object& object, const auto& recurse) -> void {
     if (object.IsDestroyed()) return;
     const bool isGround = object.Name().ends_with("backdrop") || object.Name() == "outside" || object.Name() == "scrim";
-    if ((object.Get<Button>() || object.Get<TextField>()) && !isGround && IsInScope_(object.Path())) {
+    const bool isControl = object.Get<Button>() || object.Get<TextField>() || IsSlider(object);
+    if (isControl && !isGround && IsInScope_(object.Path())) {
       record_.Saw(screen_.Screen, object.Path());
       if (IsInSight(object) && IsEnabled(object)) record_.SawEnabled(screen_.Screen, object.Path());
     }

@@ -116,6 +116,12 @@ inline std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::
   return CompareList(list, {.Answer = answer, .Member = member, .Field = field, .Besides = besides});
 }
 
+// Of a request that a row's tap sent: where it names an entry of the row's list by an id of that entry's (a member
+// whose value each entry holds apart from the others, as a player's code or a mail's number), why that entry is another
+// than the one that the row's texts show. Nothing where it names the row's own, none, or the row shows no entry's name.
+std::optional<std::string> RequestNamesAnother(std::string_view sent, const std::vector<std::string>& rowTexts,
+                                               const ListSource& source);
+
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {
  public:
@@ -261,6 +267,9 @@ class ControlWalker {
   };
 
   void Reach_();
+  // Of the rows of each list that the table compares with its answer, the last comes first: a row that does the top
+  // row's deed, as a claim that claims the top mail, would do its own as the list shrinks from the top.
+  std::vector<Key> LastRowsFirst_(std::vector<Key> controls) const;
   void TapEach_(const std::vector<Key>& controls);
   // Whether the last taps of the control's path each did the same deed on an entry of their own: the rest are alike,
   // and left untapped, but for the middle of those left and the last, so that a fault past the first rows, as rows
@@ -288,6 +297,8 @@ class ControlWalker {
   // Of a switch: what its tap lit or dimmed in another switch, as the mark that shows a switch on.
   void CheckSwitch_(const Key& control, const std::string& name, const Snapshot& before, const Changes& changed,
                     const std::set<Key>& restless);
+  // Of a slider, as a volume bar, once it is dragged: it shows itself moved, and no other slider does.
+  void CheckSlider_(const Key& control, const std::string& name, const Changes& changed, const std::set<Key>& restless);
   // Of a tab of a strip, as it stands after its tap: the page that the row names for it shows, and no other tab's.
   void CheckPage_(const Key& control, const std::string& name, const std::vector<std::string>& calls,
                   const std::vector<std::string>& changes);

@@ -180,6 +180,11 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {.Scope = "crossed",
        .Fault = "push/switchOff: its tap lit .*sound/switchOff/selected, another switch's",
        .Scene = "sweep-rows"},
+      // A slider sets its own level: the quiet one's drag, which sets the hushed one's, fails.
+      {.Scope = "levels", .Fault = "", .Taps = 2, .Scene = "sweep-rows"},
+      {.Scope = "levels_crossed",
+       .Fault = "quiet/bar: its drag moved .*hushed/bar/knob, another slider's, and left it where it was",
+       .Scene = "sweep-rows"},
       // Two tabs over one board, each asking the server for its own: the second shows the newcomers'. Swapped, it
       // shows the best players'.
       {.Scope = "boards",
@@ -423,6 +428,59 @@ TEST(ControlWalker, ComparesAListWithTheEntriesThatItShowsJoinedToAnotherAnswer)
     } else {
       EXPECT_THAT(compared->Faults, IsEmpty());
       EXPECT_EQ(compared->Matched, 3);
+    }
+  }
+}
+
+// A row's call that names an entry of its list by an id of that entry's, as a player's code or a mail's number, names
+// the entry that the row shows: not another's, as the top mail's claim under every mail.
+TEST(ControlWalker, HoldsARowsRequestToItsOwnEntry) {
+  const std::string board =
+      R"({"TopPlayers":[{"Name":"Fenis","PlayerTag":"AI57","Trophies":4700},)"
+      R"({"Name":"Ulfgorn","PlayerTag":"AI12","Trophies":4600},{"Name":"Bran","PlayerTag":"AI3","Trophies":4500}]})";
+  const std::string states = R"({"Mails":[{"MailID":1,"State":0},{"MailID":2,"State":1},{"MailID":3,"State":0}]})";
+  const std::vector<std::string> contents = {
+      R"({"MailContentList":[{"MailID":1,"AwardDefine":{"AwardNumber":50}},)"
+      R"({"MailID":2,"AwardDefine":{"AwardNumber":500}},{"MailID":3,"AwardDefine":{"AwardNumber":100}}]})"};
+  const ListSource players{.Answer = board, .Member = "TopPlayers"};
+  const ListSource mails{.Answer = states,
+                         .Member = "Mails",
+                         .Field = "AwardNumber",
+                         .Where = "State!=1",
+                         .JoinKey = "MailID",
+                         .JoinedMember = "MailContentList",
+                         .Joined = contents};
+  struct Case {
+    const char* What;
+    const ListSource& Source;
+    std::vector<std::string> Row;
+    const char* Sent;
+    const char* Fault;  // Empty: none.
+  };
+  const Case cases[] = {
+      {"a player's own code", players, {"5", "Ulfgorn", "4600"}, R"({"FriendCode":"AI12"})", ""},
+      {"another's code",
+       players,
+       {"5", "Ulfgorn", "4600"},
+       R"({"FriendCode":"AI57"})",
+       "it names PlayerTag AI57, the entry of Fenis, and its row shows Ulfgorn"},
+      {"no entry's id", players, {"Ulfgorn"}, R"({"PlayerID":"P1","BoardType":"Elite"})", ""},
+      {"a row that shows no entry", players, {"Lv 3"}, R"({"FriendCode":"AI57"})", ""},
+      {"the mail's own number", mails, {"A gift", "x100"}, R"({"PlayerID":"P1","MailID":3})", ""},
+      {"the top mail's number",
+       mails,
+       {"A gift", "x100"},
+       R"({"PlayerID":"P1","MailID":1})",
+       "it names MailID 1, the entry of 50, and its row shows 100"},
+      {"a mail claimed before", mails, {"A gift", "x100"}, R"({"MailID":2})", ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<std::string> fault = RequestNamesAnother(each.Sent, each.Row, each.Source);
+    if (*each.Fault) {
+      EXPECT_THAT(fault, testing::Optional(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
     }
   }
 }
