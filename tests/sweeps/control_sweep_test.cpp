@@ -243,8 +243,8 @@ const std::string kBag = "tap lower_bar/tab[1]\nwait main_bag\n";
 // The hero filter's options, each confirmed alone, and the bag's pool that they pick. With every hero, those that the
 // deck leaves in the pool tell each option apart, but for the skill Monsters, which no hero bears.
 const std::string kHeroPicks = "confirm=pool reset -roles/filter_option[16]";
-// A new player's hero has one feat, its first, not won yet: a press on its award, which claims it once won, rightly
-// does nothing.
+// A hero's first feat, not won yet by a new player's hero nor by one of a player with every hero: a press on its award,
+// which claims it once won, rightly does nothing.
 const std::string kFeatNotWon = "award/state/slot/award_tile";
 // The pool's heroes not owned, far down the page: only the cards in sight are built, so it is dragged there first.
 const std::string kToNotOwned =
@@ -367,7 +367,7 @@ const Row kRows[] = {
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", kBagInert},
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", kBagInert},
     {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
-    {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite"},
+    {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
     {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions", "", "clear"},
@@ -680,7 +680,8 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());
   EXPECT_THAT(record.Faults(), testing::IsEmpty());
-  if (isLong) {
+  // Rows swept alone leave unreached what the rest reach.
+  if (isLong && !only) {
     EXPECT_THAT(UnexplainedOf(record, GetParam()), testing::IsEmpty());
   }
 }
