@@ -2,10 +2,12 @@
 // the sweep of every control to read. Three cards of 1,000 coins, each with its price, that open one dialog whose buy
 // pays the server's 50 diamonds: the first shows 50 on the card and in the dialog, the second 51 on the card alone,
 // and the third 51 on both. Two login awards of 300 coins, whose claim the server pays: the first tile shows 300, the
-// second 301. Two countdowns to the server's day's end, by a clock that a timer asks the server for twice a second:
-// the first shows it, the second an hour more. A third shows, as a time left, the time since the first time that the
-// server answered, which is no end to come. Two ages of that time, each written once as a gift's is: the first
-// shows it, the second an hour more.
+// second 301. Two seasons' awards, each on the tile of a dialog that its claim closes as it claims the same award: the
+// first shows 300, the second 301. Two trades of 50 diamonds, whose dialog shows what the player gives as a tile: the
+// first 50, the second 51; and an upgrade that pays its 50 and shows the next level's price, 120. Two countdowns to the
+// server's day's end, by a clock that a timer asks the server for twice a second: the first shows it, the second an
+// hour more. A third shows, as a time left, the time since the first time that the server answered, which is no end to
+// come. Two ages of that time, each written once as a gift's is: the first shows it, the second an hour more.
 #include <optional>
 #include <ranges>
 #include <string>
@@ -54,12 +56,30 @@ constexpr std::string_view kScreen = R"(
         <Use template="rewards/award_tile" name="tile"/><Button name="claim" style="confirm" width="180" text="Claim"/>
       </Panel>
     </Panel>
+    <Panel layout="row" gap="12" height="110">
+      <Button name="to_season" style="secondary" width="240" text="Season"/>
+      <Button name="to_dear_season" style="secondary" width="240" text="Season"/>
+    </Panel>
+    <Panel layout="row" gap="12" height="110">
+      <Button name="fair_trade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+      <Button name="dear_trade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+      <Button name="upgrade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+    </Panel>
     <Timers/>
   </Panel>
   <Use template="ui/dialog_frame" name="offer" text="Coins" active="false">
     <Text name="goods" style="message" height="80" text="1000 coins"/>
     <Button name="buy" style="confirm" width="240"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
   </Use>
+  <Use template="ui/dialog_frame" name="trade" text="Trade" active="false">
+    <Panel name="given" layout="row" height="150"><Use template="rewards/award_tile" name="tile"/></Panel>
+    <Button name="confirm" style="confirm" width="240" text="OK"/>
+  </Use>
+  <Use template="ui/dialog_frame" name="next_level" text="Level 2" active="false">
+    <Text name="said" style="message" height="80" text="Level 2"/>
+    <Button name="raise" style="confirm" width="240"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+  </Use>
+  <Seasons/>
 </Box>)";
 
 // The figures that count, each in a row of its own, by the row's name and the figure's, beside a button that says that
@@ -67,6 +87,9 @@ constexpr std::string_view kScreen = R"(
 constexpr std::pair<std::string_view, std::string_view> kTimers[] = {
     {"timer", "left"}, {"late_timer", "left"}, {"since_timer", "left"}, {"age", "came"}, {"late_age", "came"}};
 constexpr std::string_view kTimersPlace = "<Timers/>";
+// The seasons' dialogs, each of an award and its claim.
+constexpr std::string_view kSeasons[] = {"season", "dear_season"};
+constexpr std::string_view kSeasonsPlace = "<Seasons/>";
 
 std::string Screen() {
   std::string rows;
@@ -77,14 +100,25 @@ std::string Screen() {
     </Panel>)",
                    name, figure);
   }
+  std::string seasons;
+  for (const std::string_view name : kSeasons) {
+    seasons += Format(R"(<Use template="ui/dialog_frame" name="{0}" text="Season" active="false">
+    <Panel name="rewards" layout="row" height="150"><Use template="rewards/award_tile" name="tile"/></Panel>
+    <Button name="claim" style="confirm" width="240" text="Claim"/>
+  </Use>)",
+                      name);
+  }
   std::string screen(kScreen);
-  return screen.replace(screen.find(kTimersPlace), kTimersPlace.size(), rows);
+  screen.replace(screen.find(kTimersPlace), kTimersPlace.size(), rows);
+  return screen.replace(screen.find(kSeasonsPlace), kSeasonsPlace.size(), seasons);
 }
 
 // What the server charges for the coins, and pays as the first day's login award.
 constexpr int kCoinsGoods = 10;
 constexpr int kCoinsPrice = 50;
 constexpr int kLoginCoins = 300;
+// What the level after the upgrade's would cost.
+constexpr int kNextLevelPrice = 120;
 
 // As the game writes the time left, to the minute from an hour up.
 std::string TimeLeft(int seconds) {
@@ -126,6 +160,44 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
       On_(Format("{0}/claim", name), [this, name] {
         claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)},
                      [this, name](const auto&) { Say_(Format("{0}/claim/label", name), "Claimed"); });
+      });
+    }
+    // Each trade's card shows its price, and its dialog the price that its OK pays as a tile of what the player gives.
+    const auto trade = [this](std::string_view name, int shown, int asked) {
+      Say_(Format("{0}/price/amount", name), std::to_string(shown));
+      On_(name, [this, asked] {
+        Show_("trade");
+        screen_->Find("trade/given/tile/icon")->Get<Image>()->SetSprite("currency/diamond");
+        Say_("trade/given/tile/amount", Format("x{0}", asked));
+      });
+    };
+    trade("fair_trade", kCoinsPrice, kCoinsPrice);
+    trade("dear_trade", kCoinsPrice, kCoinsPrice + 1);
+    On_("trade/confirm", [this] {
+      screen_->Find("trade")->SetActive(false);
+      purchase_->Send({.GoodsID = kCoinsGoods}, [](const auto&) {});
+    });
+    On_("trade/close", [this] { screen_->Find("trade")->SetActive(false); });
+    // The upgrade pays its price and shows the next level's, which the player can't pay for.
+    Say_("upgrade/price/amount", std::to_string(kCoinsPrice));
+    On_("upgrade", [this] {
+      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto&) {
+        Show_("next_level");
+        Say_("next_level/raise/price/amount", std::to_string(kNextLevelPrice));
+      });
+    });
+    On_("next_level/raise", [this] { Say_("next_level/said", "Not enough diamonds"); });
+    On_("next_level/close", [this] { screen_->Find("next_level")->SetActive(false); });
+    // Each season's award shows on a tile of its dialog, beside its close, and its claim takes the first day's award as
+    // it closes the dialog.
+    for (const auto& [name, shown] : {std::pair{"season", kLoginCoins}, {"dear_season", kLoginCoins + 1}}) {
+      screen_->Find(Format("{0}/rewards/tile/icon", name))->Get<Image>()->SetSprite("currency/credit");
+      Say_(Format("{0}/rewards/tile/amount", name), Format("x{0}", shown));
+      On_(Format("to_{0}", name), [this, name] { Show_(name); });
+      On_(Format("{0}/close", name), [this, name] { screen_->Find(name)->SetActive(false); });
+      On_(Format("{0}/claim", name), [this, name] {
+        screen_->Find(name)->SetActive(false);
+        claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)}, [](const auto&) {});
       });
     }
     for (const std::string_view timer : kTimers | std::views::keys) {

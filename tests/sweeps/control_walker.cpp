@@ -1520,7 +1520,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   }
   caused_.clear();
   causedAfter_ = tappedAfter;
-  figures_.BeforeTap(*widget);
+  figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
     // Dragged from its middle towards the end away from where it stands, as a finger moves a volume.
     constexpr float kDragSeconds = 0.4f;

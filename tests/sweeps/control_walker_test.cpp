@@ -253,9 +253,10 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
 }
 
 // The figures of the scene "sweep-figures", each as the server bears it and planted otherwise: a card priced above
-// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays, a countdown
-// an hour long, one that is the time since a time answered and an age an hour more each fail, naming the figure shown
-// and the figure paid; the figures that the server bears pass.
+// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays, as a season
+// award's in a dialog beside its close, a trade's card priced below the tile of what its dialog gives, a countdown an
+// hour long, one that is the time since a time answered and an age an hour more each fail, naming the figure shown and
+// the figure paid; the figures that the server bears pass, as an upgrade's that shows the next one's price once paid.
 TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
   struct Case {
     const char* Scope;
@@ -270,6 +271,13 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
       {"fee", "buy: the price shown reads \"51\" Diamond .*, but once bought 50 Diamond taken"},
       {"login", ""},
       {"login_dear", "claim: the award shown reads \"x301\" Credit .*, but the claim paid 300"},
+      {"season", "", "tap to_season"},
+      {"dear_season", "claim: the award shown reads \"x301\" Credit .*, but the claim paid 300", "tap to_dear_season"},
+      {"fair_trade", ""},
+      {"dear_trade",
+       "dear_trade: it shows the price \"50\" Diamond .*, but the .*trade/frame/given/tile that it opened asks "
+       "\"x51\" Diamond"},
+      {"upgrade", ""},
       {"timer", ""},
       {"late_timer",
        "late_timer/left reads \"[0-9]+h( [0-9]+m)?\", a countdown that is no server's time to an end "

@@ -332,22 +332,36 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
   return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
 }
 
-std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after) {
-  if (price.Currency.empty()) return std::nullopt;
+namespace {
+
+// What the balances lost of the price's currency: in cents for money, which is charged on the sandbox's sheet or paid
+// in vouchers, a cent each.
+int LostOf(const ShownFigure& price, const Balances& before, const Balances& after) {
   const auto change = [&](std::string_view name) {
     const auto was = before.find(name);
     const auto is = after.find(name);
     return (is == after.end() ? 0 : is->second) - (was == before.end() ? 0 : was->second);
   };
+  if (price.Currency == kCash) return change(kCents) - change("Voucher");
+  return -change(price.Currency);
+}
+
+bool HasPaid(const ShownFigure& price, const Balances& before, const Balances& after) {
+  if (price.Currency.empty()) return false;
+  const int lost = LostOf(price, before, after);
+  return price.Currency == kCash ? lost != 0 : lost > 0;
+}
+
+}  // namespace
+
+std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after) {
+  if (!HasPaid(price, before, after)) return std::nullopt;
+  const int lost = LostOf(price, before, after);
   if (price.Currency == kCash) {
-    // Money is charged on the sandbox's sheet, or paid in vouchers, a cent each.
-    const int cents = change(kCents) - change("Voucher");
-    if (cents == 0) return std::nullopt;
-    if (cents == std::lround(price.Amount * 100)) return std::nullopt;
-    return fmt::format("USD {:.2f} charged", cents / 100.0);
+    if (lost == std::lround(price.Amount * 100)) return std::nullopt;
+    return fmt::format("USD {:.2f} charged", lost / 100.0);
   }
-  const int lost = -change(price.Currency);
-  if (lost <= 0 || lost == std::lround(price.Amount)) return std::nullopt;
+  if (lost == std::lround(price.Amount)) return std::nullopt;
   return fmt::format("{} {} taken", lost, price.Currency);
 }
 
@@ -467,7 +481,7 @@ std::optional<Balances> FigureReader::Balances_() const {
   return balances;
 }
 
-void FigureReader::BeforeTap(const Object& control) {
+void FigureReader::BeforeTap(const Object& control, const std::function<bool(const Object&)>& isWayOut) {
   // A tap out of what the priced tap opened pays that price no more.
   if (price_ && !IsUnder(control.Path(), priceOpened_)) price_.reset();
   isPriceOfThisTap_ = false;
@@ -483,14 +497,15 @@ void FigureReader::BeforeTap(const Object& control) {
   for (const Object* tag : ShownEverywhere([](const Object& root) { return ShownViews<PriceTagView>(root); }))
     pricesShown_.push_back({.Path = tag->Path()});
   // The awards that the control claims: those that it shows, or the nearest of what holds it that shows any, short of
-  // what holds another control, as a panel's other claims; where none is, and it is a question's OK, as the upload of
-  // a battle's result, those that the screen under the question shows.
+  // what holds another control, as a panel's other claims, but a way out, as the close of a dialog whose tiles its
+  // claim pays; where none is, and it is a question's OK, as the upload of a battle's result, those that the screen
+  // under the question shows.
   awards_.clear();
   const auto holdsAnotherControl = [&](const Object& holder) {
     return std::ranges::any_of(holder.GetAllInChildren<Button>(), [&](const Button* button) {
       const Object& other = button->GetObject();
       return button->IsInteractable() && IsShown(other) && !other.IsWithin(control) && &other != &control &&
-             !other.GetInParents<AwardTileView>();
+             !other.GetInParents<AwardTileView>() && !isWayOut(other);
     });
   };
   std::vector<const Object*> tiles;
@@ -513,14 +528,24 @@ void FigureReader::BeforeTap(const Object& control) {
 
 std::vector<std::string> FigureReader::AfterTap(const std::vector<std::string>& openedPanels) {
   std::vector<std::string> faults;
-  // A card's price is the price that the dialog it opened asks.
-  if (price_ && isPriceOfThisTap_ && !openedPanels.empty()) {
+  const std::optional<Balances> after = Balances_();
+  // A card's price is the price that the dialog it opened asks, by its price tag, or where it shows none, as a trade
+  // that shows what the player gives as a tile, by its tiles of the card's currency. A buy that paid, as an upgrade,
+  // may open what shows the price of the next.
+  const bool isPaid = price_ && before_ && after && HasPaid(*price_, *before_, *after);
+  if (price_ && isPriceOfThisTap_ && !openedPanels.empty() && !isPaid) {
     std::vector<ShownFigure> asked;
     for (const Object* tag : ShownEverywhere([](const Object& root) { return ShownViews<PriceTagView>(root); })) {
       const std::string path = tag->Path();
       const bool isNew = std::ranges::none_of(pricesShown_, [&](const ShownFigure& was) { return was.Path == path; });
       if (!isNew || !IsUnder(path, openedPanels)) continue;
       if (std::optional<ShownFigure> price = PriceOf(*tag)) asked.push_back(std::move(*price));
+    }
+    const bool isTagged = !asked.empty();
+    for (const Object* tile : ShownEverywhere([](const Object& root) { return ShownViews<AwardTileView>(root); })) {
+      if (isTagged || !IsUnder(tile->Path(), openedPanels)) continue;
+      std::optional<ShownFigure> given = AwardOf(*tile);
+      if (given && given->Currency == price_->Currency) asked.push_back(std::move(*given));
     }
     if (!asked.empty() && std::ranges::find(asked, *price_) == asked.end())
       faults.push_back(fmt::format("it shows the price \"{}\" {} ({}), but the {} that it opened asks \"{}\" {}",
@@ -531,7 +556,6 @@ std::vector<std::string> FigureReader::AfterTap(const std::vector<std::string>& 
     // A question that the payment asks on its way, as whether to bind the account first, or its sheet.
     priceOpened_.insert(priceOpened_.end(), openedPanels.begin(), openedPanels.end());
   }
-  const std::optional<Balances> after = Balances_();
   if (!before_ || !after) return faults;
   if (price_) {
     if (const std::optional<std::string> paid = PaidOtherwise(*price_, *before_, *after)) {

@@ -95,8 +95,8 @@ class FigureReader {
   // each that is not the server's time to an end to come, or since a time gone, that the answers name.
   std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope);
   // Before a tap on `control`: the price that it shows as its own, the awards shown by the nearest of what holds it
-  // that shows any, and the balances.
-  void BeforeTap(const Object& control);
+  // that shows any, short of what holds another control but a way out (`isWayOut`), and the balances.
+  void BeforeTap(const Object& control, const std::function<bool(const Object&)>& isWayOut);
   // Once the tap has settled, with the panels that it opened: what they show asks the price that the control showed,
   // and what the balances lost is the price shown, what they gained the award shown.
   std::vector<std::string> AfterTap(const std::vector<std::string>& openedPanels);
