@@ -235,7 +235,8 @@ const std::string kStore = "tap lower_bar/tab[0]\nwait store_page\n";
 // The refreshes of the day's pack and of the daily specials, which turn what they hold: tapped last, so that what they
 // held is tapped before.
 const std::string kRefreshesLast = "refresh";
-// The evolution store opens at arena rank 3, and its notice shows once, at the store's first opening after.
+// The evolution store opens at arena rank 3, and its notice shows once, at the store's first opening after. Its trades
+// are confirmed in a dialog of their own, whose OK goes after its close: a card that it bought shows no trade again.
 const std::string kEvolveStoreOpen = "server trophies 400";
 const std::string kEvolveStoreNoticeSeen =
     "wait 2\nif evolve_store_unlock/confirm tap evolve_store_unlock/confirm\nwait no evolve_store_unlock\n";
@@ -249,6 +250,9 @@ const std::string kFeatNotWon = "award/state/slot/award_tile";
 // The pool's heroes not owned, far down the page: only the cards in sight are built, so it is dragged there first.
 const std::string kToNotOwned =
     "wait 2\nswipe up 600\nwait 2\nswipe 360 700 to 360 200 1\nwait 1\nreveal not_owned/hero_10022\n";
+// The deck's arcane with the cards and the credits to go up a level: its Upgrade, tapped once for the arcanes' details,
+// pays the price that it shows. Those that lack either tell so, as the boosts' screen tests hold.
+const std::string kArcaneToUpgrade = "server arcane Heal 1 9\nserver deck-arcane Heal\nserver balance Credit 5000";
 // The deck emptied by its menu's Clear, which asks first.
 const std::string kClearDeck =
     "tap deck_menu\ntap deck_actions/clear\ntap double_check_dialog/confirm\nwait deck/slot[0]/empty\n";
@@ -371,7 +375,7 @@ const Row kRows[] = {
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
     {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions", "", "clear"},
-    {"pages", L, "arcanes", "every arcane", "server state all-arcanes", kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
+    {"pages", L, "arcanes", "every arcane, the deck's to upgrade", "server state all-arcanes\n" + kArcaneToUpgrade, kBag + "tap deck/arcane\nwait ArcaneDialogCanvas", "ArcaneDialogCanvas"},
     {"pages", L, "mastery", "new player", "", kBag + "tap deck/mastery\nwait MasteryDialogCanvas", "MasteryDialogCanvas"},
     {"pages", L, "hero filter", "every hero", "server state all-heroes", kBag + "tap pool/filter\nwait hero_filter", "hero_filter", "", "", "", false, "", kHeroPicks},
     {"pages", S, "guild page", "locked", "", "tap lower_bar/tab[3]\nwait locked", "GuildPageCanvas", "", "", "", true},
@@ -389,7 +393,8 @@ const Row kRows[] = {
     {"store", L, "store chest", "rich", kRich, kStore + "reveal chests/goods_card[0]\ntap chests/goods_card[0]\nwait chests", "ChestDialogCanvas"},
     {"store", L, "chest odds", "new player", "", kStore + "wait 2\nreveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds", "chest_odds"},
     {"store", L, "daily specials", "new player", "", kStore + "reveal daily_specials/info\ntap daily_specials/info\nwait daily_specials", "daily_specials", "daily_specials//info", "pay"},
-    {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas", "normal_tag"},
+    {"store", L, "evolution store", "evolution coins to spend", kEvolveStoreOpen + "\nserver balance EvoCoin 200", kStore + kEvolveStoreNoticeSeen + "reveal evolve_store_entry\ntap evolve_store_entry\nwait evolve_store", "evolve_store evolve_double_check", "", kRefreshesLast + " confirm"},
+    {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas/purchase_dialog", "normal_tag"},
     // The panels of the lobby's side buttons and bars.
     {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up", "normal_tag"},
     {"panels", L, "first top-up", "paid, each hero claimed anew", "", kFirstTopUpUnclaimed, "first_top_up", "normal_tag", "claim"},
@@ -398,7 +403,7 @@ const Row kRows[] = {
     {"panels", L, "piggy bank", "full", "server piggy-bank 5000", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
     {"panels", S, "top-ups", "new player", "", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
     {"panels", L, "top-ups", "paid 20 USD", "server top-up 2000", "tap left/charge_cash_button\nwait charge_cash", "charge_cash"},
-    {"panels", L, "newcomer quests", "new player", "", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas", "days/tab[0]"},
+    {"panels", L, "newcomer quests", "new player, a quest done", "server event-quest-progress 101 1 2 999", "tap left/novice_button\nwait EventQuestCanvas", "EventQuestCanvas", "days/tab[0]"},
     {"panels", L, "country event", "not joined", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "", "country"},
     {"panels", L, "country event", "not joined, joining at random", "", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "", "random"},
     {"panels", L, "country event", "joined", "server country join 1", "tap right/lobby_button\nwait CountryEventCanvas", "CountryEventCanvas", "boards/tabs/tab[0]", "", "global_board/list=GetCountryEventRankingResult.NationalTopPlayers"},
@@ -508,7 +513,7 @@ const Row kRows[] = {
     {"events", L, "live stream", "on air, commented", kLiveCommented, kLiveTipsSeen + "\nwait reward/claimable/claim", "AIDrawEventCanvas", "", "claim"},
     {"events", L, "live stream", "on air, a comment typed", kLive + "server live start 0 600", kLiveTipsSeen + "\ntap custom_reply/input\ntype \"Hello\"\nkey escape", "AIDrawEventCanvas"},
     {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
-    {"events", L, "event quests", "running", OnlyEvent("harvest"), EventPage("event_quests"), "event_quests", "days/tab[0]"},
+    {"events", L, "event quests", "running, a quest done", OnlyEvent("harvest") + "server event-quest-progress 301 1 2 999", EventPage("event_quests"), "event_quests", "days/tab[0]"},
     {"events", L, "event quests", "claims ended", OnlyEvent("harvest") + "server period-event 101 end", EventPage("event_quests"), "event_quests", "days/tab[0]"},
 };
 // clang-format on
