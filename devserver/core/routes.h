@@ -59,17 +59,20 @@ class Routes {
     AddCall_(Key_(Command::kServer, Command::kPath), {handle, &Refused_<typename Command::Result>});
   }
 
-  // Adds one feature's share to an answer that another file gives: `void(Account&, Result&)` or `void(Realm&,
-  // Result&)`.
+  // Adds one feature's share to an answer that another file gives: `void(Account&, Result&)`, `void(Realm&,
+  // Result&)` or `void(Realm&, const Request&, Result&)`.
   template <class Command, class Handler>
   void Extend(Handler handler) {
     extensions_[Key_(Command::kServer, Command::kPath)].push_back(
         [this, handler](Realm& realm, [[maybe_unused]] const void* request, void* answer) {
           auto& result = *static_cast<typename Command::Result*>(answer);
+          using Request = typename Command::Request;
           if constexpr (std::is_invocable_v<Handler, Realm&, decltype(result)>) {
             handler(realm, result);
+          } else if constexpr (std::is_invocable_v<Handler, Realm&, const Request&, decltype(result)>) {
+            handler(realm, *static_cast<const Request*>(request), result);
           } else {
-            handler(CallerOf_(realm, *static_cast<const typename Command::Request*>(request)), result);
+            handler(CallerOf_(realm, *static_cast<const Request*>(request)), result);
           }
         });
   }

@@ -1,7 +1,7 @@
 // The arena's ranking boards: every account and a standing population of computer players, on the boards into which
 // the season's end ranks them (elite or novice, and the local board of their area). Last season's boards are a
 // snapshot taken when it ended, and its end mails each account the awards of its bands. The guild board holds the
-// guilds that a script seeds, until guilds exist.
+// guilds that a script seeds, until guilds exist, and each of them answers for its page with computer players.
 //
 //   server guilds 12              twelve guilds on the guild board
 #include "devserver/modes/ranking_boards.h"
@@ -21,6 +21,7 @@
 #include "framework/text/strings.h"
 #include "heroes/model/hero_ids.h"
 #include "net/protocols/account/profile.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/guild/lookup.h"
 #include "net/protocols/lobby/login_data.h"
 #include "net/protocols/modes/ranking_boards.h"
@@ -220,6 +221,44 @@ void SeedGuilds(Realm& realm, const Words& words) {
   }
 }
 
+// A seeded guild's page, as the guild server answers a guild's: the name, badge and trophies of its row, open to all,
+// and for members the computer players that fall to it in turn, its leader the one of most trophies, each last seen
+// an hour or so before the next. A guild of the realm's own has answered already.
+void AnswerSeededGuild(Realm& realm, const GetGuildIdentityPackage& request, GetGuildIdentityResultPackage& answer) {
+  constexpr int kMostMembers = 50;
+  constexpr double kMinutesApart = 67;
+  if (answer.Result == CallResult::kSuccess) return;
+  const std::vector<GuildRankingData>& board = realm.State<SeededGuilds>().Board;
+  const auto seeded = std::ranges::find(board, request.GuildTag, &GuildRankingData::GuildTag);
+  if (seeded == board.end()) return;
+  const std::vector<Entry>& computers = realm.Memory<Population>().Computers;
+  std::vector<TopPlayers> members;
+  for (int index = static_cast<int>(seeded - board.begin()); index < Count(computers) && Count(members) < kMostMembers;
+       index += Count(board)) {
+    members.push_back(At(computers, index).Player);
+  }
+  std::ranges::stable_sort(members, std::ranges::greater(), &TopPlayers::Trophies);
+  zandrel::Membership membership;
+  for (int index = 0; index < Count(members); ++index) {
+    const TopPlayers& player = At(members, index);
+    membership.Members[player.PlayerTag] = {
+        .Name = player.Name,
+        .AvatarID = player.AvatarID,
+        .PlayerTag = player.PlayerTag,
+        .Role = index == 0 ? GuildMemberRole::RoleLeader : GuildMemberRole::RoleMember,
+        .Trophies = player.Trophies,
+        .LastLoginTime = TimeText(realm.Now() - TimeSpan::FromMinutes(kMinutesApart * index))};
+  }
+  answer = {.Result = CallResult::kSuccess,
+            .Identity = GuildIdentity{.Name = seeded->Name,
+                                      .BadgeID = seeded->BadgeID,
+                                      .Membership = Count(members),
+                                      .GuildTrophies = seeded->Score,
+                                      .RequiredPlayerLv = 1,
+                                      .GuildTag = seeded->GuildTag},
+            .Membership = std::move(membership)};
+}
+
 // The last season an account was paid for, so that its end pays once.
 struct SeasonAwardsPaid {
   int SeasonId = 0;
@@ -293,6 +332,7 @@ const Feature kRankingBoards([](Routes& routes) {
   routes.Extend<GetLoginDataCommand>(
       [](Account&, GetLoginDataResultPackage& answer) { answer.ArenaInfo.Area = kPlayerArea; });
   routes.Extend<GetPlayerIdentityInfoCommand>(AnswerComputersCard);
+  routes.Extend<GetGuildIdentityCommand>(AnswerSeededGuild);
   routes.OnEvent<SeasonEnded>(EndSeason);
   routes.ScriptCommand("guilds", SeedGuilds);
 });
