@@ -292,6 +292,35 @@ TEST_F(SeasonPassPanel, APanelOpenOnASeasonPastOnlyOnTheGameClockMovesOnWithTheS
             1);
 }
 
+// With the server's clock in step, the season's end is told once, whether the panel or its ticket sheet shows: the
+// notice to open it again closes both on its confirm, and the new season, fetched under it, is not built into the
+// panel that it closes; opened again, the panel counts down to the new season's end.
+TEST_F(SeasonPassPanel, ASeasonEndingInStepIsToldOnceOverThePanelOrItsSheet) {
+  Play("server clock 20d\nserver clock 11h\nserver clock 58m\nwait 2");
+  for (const std::string sheet : {"", "tap season_pass_panel/buy_pass\nwait pass_purchase/offers/buy_pass\n"}) {
+    SCOPED_TRACE(sheet);
+    Play("tap season_pass\nwait season_pass_panel/deadline\n" + sheet + R"(wait @SeasonAwardIsChanged 130
+          wait season_dialog 10
+          wait 3
+          expect season_pass_panel/deadline "0s"
+          tap simple_dialog/confirm
+          wait no season_pass_panel
+          expect no pass_purchase
+          tap season_dialog/confirm
+          wait no season_dialog
+          wait 1
+          expect no simple_dialog
+          expect no season_pass_panel
+          tap season_pass
+          wait season_pass_panel/deadline/"30d 23h*" 5
+          wait 1.5
+          expect no @SeasonAwardIsChanged
+          tap season_pass_panel/close
+          wait no season_pass_panel)");
+    Play("server clock 30d\nserver clock 23h\nserver clock 58m\nwait 2");
+  }
+}
+
 // The new season's dialog may be closed by the lobby's own announcement, which takes its exit over: the road is asked
 // for at once either way, and an open panel is built again from it.
 TEST_F(SeasonPassPanel, ANewSeasonFetchesTheRoadAgainWhateverClosesItsDialog) {

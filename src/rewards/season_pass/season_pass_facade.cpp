@@ -86,14 +86,16 @@ void SeasonPassFacade::RefreshEnterSeasonPassButtonWithFlyAnim(int increaseFlags
 }
 
 // The new-season dialog's exit is shared with the lobby's own announcement, which may take it over: so the road is
-// fetched now, and an open panel is built again from it under the dialog.
+// fetched now, and an open panel is built again from it under the dialog. A panel under the notice of the season's
+// end is closing, told to be opened again: it is left as it is.
 void SeasonPassFacade::OnStartNewSeasonEvent() {
-  const bool isOpen = IsPanelOpen();
+  const auto isShowing = [this] { return IsPanelOpen() && !displaySeasonPassPropertyHandler_->IsTellingSeasonEnd(); };
+  const bool isOpen = isShowing();
   if (isOpen) startNewSeasonDialogPresenter_->OpenPanel();
-  UpdateSeasonPassDefine([this, isOpen] {
-    getCurrentSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this, isOpen] {
+  UpdateSeasonPassDefine([this, isOpen, isShowing] {
+    getCurrentSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this, isOpen, isShowing] {
       enterSeasonPassButtonPresenter_->RefreshEnterSeasonPassButtonDirectly();
-      if (isOpen) ShowSeasonPassPanel();
+      if (isOpen && isShowing()) ShowSeasonPassPanel();
     });
     getCurrentSeasonPassInfoQueueCommand_->Execute();
   });

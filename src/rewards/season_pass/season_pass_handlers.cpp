@@ -384,7 +384,9 @@ void DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_() {
     return eventInvoker_.Invoke(this, &DisplaySeasonPassPropertyHandler::UpdateRemainTimeInformation_,
                                 kCountdownSeconds);
   }
+  isTellingSeasonEnd_ = true;
   dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "SeasonAwardIsChanged", .OnClickConfirm = [this] {
+                                       isTellingSeasonEnd_ = false;
                                        purchaseSeasonPassDialogPresenter_->Hide();
                                        seasonPassPresenter_->OnHidePerformanceEndEvent();
                                      }});

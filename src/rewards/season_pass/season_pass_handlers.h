@@ -173,6 +173,8 @@ class DisplaySeasonPassPropertyHandler {
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
   // Run once a season that had passed on the game clock alone has moved on on the server too.
   void RegisterOnSeasonMovedOn(Callback<> action) { onSeasonMovedOn_ = std::move(action); }
+  // While the season's end is told, the panel and the dialog close on its confirm.
+  bool IsTellingSeasonEnd() const { return isTellingSeasonEnd_; }
 
  private:
   void DisplayTicketHint_();
@@ -193,6 +195,7 @@ class DisplaySeasonPassPropertyHandler {
   Inject<GetCurrentSeasonPassInfoCommand> getSeason_;
   Callback<> onSeasonMovedOn_;
   bool isAsking_ = false;
+  bool isTellingSeasonEnd_ = false;
 };
 
 // The footer names the ticket reward where the next band of level frames begins, following the scrolling.
