@@ -244,6 +244,64 @@ TEST_F(Connection, ASearchsLinkIsConnectedAgainAtOnceAndToldWhereItCantBe) {
   EXPECT_EQ(reconnects, 3);
 }
 
+// The panel over a search covers its Cancel, so it can be closed instead, where the search shows one.
+TEST_F(Connection, ASearchsPanelClosedCancelsTheSearchOnceTheLinkIsBackOrLeavesItWhereNoneCanBeHad) {
+  kernel_->BindEach<BattleStateChangeChecker, SearchLinkKeeper>();
+  SearchLinkKeeper& keeper = Get<SearchLinkKeeper>();
+  Callback<> close;
+  Get<DialogObserver>().RegisterOnShowDialog([&](DialogType, const DialogData& data) {
+    dialog_ = data.Content;
+    confirmDialog_ = data.OnClickConfirm;
+    close = data.OnClickClose;
+  });
+  const auto settle = [&] {
+    for (int step = 0; step < 2; ++step) {
+      server_.Settle();
+      for (int tick = 0; tick < 2; ++tick) {
+        socket_.RecvSocketPackets();
+        keeper.OnUpdate(kTick);
+      }
+    }
+  };
+  int reconnects = 0;
+  bool isOffered = false;
+  std::vector<std::string> ends;
+  keeper.Keep([&] { ++reconnects; },
+              {[&] { return isOffered; }, [&] { ends.push_back("cancel"); }, [&] { ends.push_back("leave"); }});
+  settle();
+  server_.ShowCertificate(devserver::CertificateDates::Expired);
+  server_.DropSockets();
+  settle();
+  EXPECT_EQ(dialog_, "WrongTimeInfo");
+  EXPECT_FALSE(close);
+
+  isOffered = true;
+  confirmDialog_();
+  settle();
+  ASSERT_TRUE(close);
+  // Once the clock is right, the search is cancelled if the server still holds it, and only then.
+  server_.ShowCertificate(devserver::CertificateDates::Valid);
+  close();
+  settle();
+  EXPECT_EQ(reconnects, 1);
+  EXPECT_THAT(ends, IsEmpty());
+  EXPECT_TRUE(keeper.CancelHeldSearch());
+  EXPECT_FALSE(keeper.CancelHeldSearch());
+  EXPECT_FALSE(keeper.LeaveEndedSearch());
+  EXPECT_THAT(ends, ElementsAre("cancel"));
+
+  // Closed over a link that can't be had, it leaves the search, since nothing can reach the server.
+  server_.ShowCertificate(devserver::CertificateDates::NotYetValid);
+  server_.DropSockets();
+  settle();
+  dialog_.clear();
+  std::exchange(close, {})();
+  settle();
+  EXPECT_THAT(ends, ElementsAre("cancel", "leave"));
+  EXPECT_EQ(dialog_, "");
+  EXPECT_EQ(reconnects, 1);
+}
+
 class Recovery : public LinkTest {
  protected:
   Recovery() {

@@ -27,13 +27,14 @@ void NetworkUIHandler::OpenRebootPanel() {
                               }});
 }
 
-void NetworkUIHandler::OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain) {
+void NetworkUIHandler::OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain, Callback<> onGiveUp) {
   if (kernel_ && kernel_->IsBound<NetworkConnectionPresenter>()) {
-    return kernel_->Get<NetworkConnectionPresenter>().ShowLinkError(fault, std::move(onTryAgain));
+    return kernel_->Get<NetworkConnectionPresenter>().ShowLinkError(fault, std::move(onTryAgain), std::move(onGiveUp));
   }
   dialogs_->ShowSimpleDialog(
       {.UseMsgKey = true,
        .Content = fault == ConnectionFault::CertificateDates ? "WrongTimeInfo" : "ConnectProtocolFailed",
+       .OnClickClose = std::move(onGiveUp),
        .OnClickConfirm = std::move(onTryAgain)});
 }
 

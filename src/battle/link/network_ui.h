@@ -25,8 +25,9 @@ class NetworkUIHandler {
   // Confirming it leads to the login scene. It is the one message shown: a connection failure gives way to it.
   void OpenRebootPanel();
   // A link that failed for `fault`, told as the connection panel tells a call, by its cause: a certificate refused for
-  // its dates asks for the device's date and time to be set. Its Try Again runs `onTryAgain`.
-  void OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain);
+  // its dates asks for the device's date and time to be set. Its Try Again runs `onTryAgain`; given `onGiveUp`, it can
+  // be closed as well, which runs that instead.
+  void OpenLinkFailedPanel(ConnectionFault fault, Callback<> onTryAgain, Callback<> onGiveUp = {});
 
  private:
   Inject<NetworkUnstableView> unstableView_;

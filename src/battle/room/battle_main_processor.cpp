@@ -111,7 +111,7 @@ void BattleMainProcessor::OnUpdate(float deltaTime) {
 
 void BattleMainProcessor::StartMatching() {
   state_->SetState(BattleState::Matching);
-  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery});
+  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery}, stranger_->Exit());
   search_->StartMatching();
 }
 
@@ -175,9 +175,10 @@ void BattleMainProcessor::RecoverToMatching_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToMatching");
   state_->SetState(BattleState::Matching);
   ForceQuitPhases_();
-  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery});
+  searchLink_->Keep({this, &BattleMainProcessor::StartNetworkRecovery}, stranger_->Exit());
   search_->NetworkRecovery();
   spectating_->SetCurrentState();
+  searchLink_->CancelHeldSearch();
 }
 
 // The server holds no search of the player's, nor a battle: the join never reached it, or the search was dropped with
@@ -185,6 +186,7 @@ void BattleMainProcessor::RecoverToMatching_() {
 void BattleMainProcessor::SearchAgain_() {
   Log(LogLevelEnum::Debug, "NetworkRecoveryToSearchAgain");
   heartbeat_->StopHeartbeat();
+  if (searchLink_->LeaveEndedSearch()) return;
   search_->ForceQuit();
   StartMatching();
 }

@@ -20,6 +20,7 @@ class IntroPlayersFacade;
 class NetworkRecoveryFacade;
 class RoundBattleResultFacade;
 class RoundCountsProtocolModel;
+class BattleWithStrangerHandler;
 class SearchLinkKeeper;
 class SearchOpponentFacade;
 class SocketFacade;
@@ -78,6 +79,7 @@ class BattleMainProcessor {
   Inject<EnterSpectatingFacade> spectating_;
   Inject<SearchOpponentFacade> search_;
   Inject<SearchLinkKeeper> searchLink_;
+  Inject<BattleWithStrangerHandler> stranger_;
   Inject<IntroPlayersFacade> intro_;
   Inject<DeployDeckCardFacade> deploy_;
   Inject<RoundBattleResultFacade> replay_;

@@ -13,6 +13,7 @@ REGISTER_VIEW(NetworkPanelView)
 
 void NetworkPanelView::SetUpHook_() {
   confirm_->RegisterOnClick({this, &NetworkPanelView::HideConfirmPanel_});
+  close_->RegisterOnClick({this, &NetworkPanelView::GiveUp_});
   // The block and the connecting view take presses that lead nowhere, which show no sparkle. A press on either, on the
   // connecting view's scrim as much as on the view, is told.
   for (Object* cover : {&*block_, &*connecting_}) {
@@ -77,12 +78,18 @@ void NetworkPanelView::ShowPanel_(Shape shape, Way way) {
   confirmLabel_->SetTextByKey(shape == Shape::Connection ? "ButtonConfirm"
                               : way == Way::CloseGame    ? "ButtonCloseGame"
                                                          : "ButtonTryAgain");
+  close_->Hide();
   failure_->SetActive(true);
 }
 
 void NetworkPanelView::HideConfirmPanel_() {
   failure_->SetActive(false);
   onCloseMessage_();
+}
+
+void NetworkPanelView::GiveUp_() {
+  failure_->SetActive(false);
+  onGiveUp_();
 }
 
 }  // namespace zandrel

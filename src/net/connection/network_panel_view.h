@@ -13,6 +13,8 @@ namespace zandrel {
 class NetworkPanelView : public UIViewBase {
  public:
   void RegisterCloseNetworkMessageEvent(Callback<> onClose) { onCloseMessage_ = std::move(onClose); }
+  // The close of a failure panel that offers one, which gives up what the panel's button would try again.
+  void RegisterGiveUpEvent(Callback<> onGiveUp) { onGiveUp_ = std::move(onGiveUp); }
   // A finger put down on the touch block or on the connecting view.
   void RegisterOnBlockedPress(Callback<> onPress) { onBlockedPress_ = std::move(onPress); }
 
@@ -30,12 +32,15 @@ class NetworkPanelView : public UIViewBase {
   // And for files that can't be read, as the start tells them: `message`, then `place` as it stands, but shortened
   // where it is too long for the screen.
   void ShowCannotReadPanel(std::string_view message, std::string_view place);
+  // The failure panel shown last gets a close as well, until the next one shows.
+  void OfferGiveUp() { close_->Show(); }
   // Takes the failure panel away as if it had never shown: its close event does not run.
   void DropMessageConfirmPanel() { failure_->SetActive(false); }
 
  private:
   void SetUpHook_() override;
   void HideConfirmPanel_();
+  void GiveUp_();
 
   Child<Object> block_{this, "touch_block"};
   Child<Object> connecting_{this, "connecting"};
@@ -51,7 +56,9 @@ class NetworkPanelView : public UIViewBase {
   Child<UITextView> description_{this, "description"};
   Child<UIButtonView> confirm_{this, "confirm"};
   Child<UITextView> confirmLabel_{this, "confirm/label"};
+  Child<UIButtonView> close_{this, "connection_failed/close"};
   Callback<> onCloseMessage_;
+  Callback<> onGiveUp_;
   Callback<> onBlockedPress_;
 };
 

@@ -33,12 +33,18 @@ std::string_view CannotSaveText(SaveFault fault) {
 }  // namespace
 
 void NetworkConnectionPresenter::RegisterOnPlayerClickCloseFailedButtonEvent(Callback<> onClosed) {
-  view_->RegisterCloseNetworkMessageEvent([this, onClosed] {
-    if (!CanSaveAgain_()) return;  // The failure shows the panel again.
-    onClosed();
-    std::exchange(onLinkTryAgain_, {})();
-    for (const Callback<>& work : std::exchange(onceSaving_, {})) work();
-  });
+  onClosed_ = std::move(onClosed);
+  view_->RegisterCloseNetworkMessageEvent([this] { OnClosed_(false); });
+  view_->RegisterGiveUpEvent([this] { OnClosed_(true); });
+}
+
+void NetworkConnectionPresenter::OnClosed_(bool isGivenUp) {
+  if (!CanSaveAgain_()) return;  // The failure shows the panel again.
+  onClosed_();
+  Callback<> onTryAgain = std::exchange(onLinkTryAgain_, {});
+  Callback<> onGiveUp = std::exchange(onLinkGiveUp_, {});
+  isGivenUp ? onGiveUp() : onTryAgain();
+  for (const Callback<>& work : std::exchange(onceSaving_, {})) work();
 }
 
 void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
@@ -144,16 +150,21 @@ void NetworkConnectionPresenter::ShowConnectionError(ConnectionFault fault) {
   ShowFault_(fault);
 }
 
-void NetworkConnectionPresenter::ShowLinkError(ConnectionFault fault, Callback<> onTryAgain) {
+void NetworkConnectionPresenter::ShowLinkError(ConnectionFault fault, Callback<> onTryAgain, Callback<> onGiveUp) {
   onLinkTryAgain_ = std::move(onTryAgain);
+  onLinkGiveUp_ = std::move(onGiveUp);
   if (!givenWay_) ShowFault_(fault);
 }
 
 void NetworkConnectionPresenter::ShowFault_(ConnectionFault fault) {
   // That the game can't save is told first: trying again will send what failed too.
   if (unwritable_ || unreadablePlace_) return ShowFileFault_();
-  if (fault == ConnectionFault::CertificateDates) return view_->ShowWrongTimePanel();
-  view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
+  if (fault == ConnectionFault::CertificateDates) {
+    view_->ShowWrongTimePanel();
+  } else {
+    view_->ShowMessageConfirmPanel("ConnectProtocolFailed");
+  }
+  if (onLinkGiveUp_) view_->OfferGiveUp();
 }
 
 void NetworkConnectionPresenter::GiveWayToLeavingDialog() {

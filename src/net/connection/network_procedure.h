@@ -30,8 +30,8 @@ class NetworkConnectionPresenter {
   // Told by its cause: a certificate refused for its dates asks the player to set the device's clock.
   void ShowConnectionError(ConnectionFault fault);
   // The same for a link of the game's own, the battle's, whose confirm runs `onTryAgain` besides sending again what
-  // failed.
-  void ShowLinkError(ConnectionFault fault, Callback<> onTryAgain);
+  // failed. Given `onGiveUp`, the panel can be closed as well, which runs it in place of `onTryAgain`.
+  void ShowLinkError(ConnectionFault fault, Callback<> onTryAgain, Callback<> onGiveUp = {});
   // For a dialog whose only way on leaves the scene, so that it is the one message shown: the failure panel goes
   // unconfirmed, and from then on a failure only lifts the block. The calls kept to be sent again on its confirm leave
   // with the scene.
@@ -51,6 +51,8 @@ class NetworkConnectionPresenter {
   void EndPressedWait_();
   void ShowFileFault_();
   void ShowFault_(ConnectionFault fault);
+  // The panel closed, by its button or, where it offers one, by its close.
+  void OnClosed_(bool isGivenUp);
   void OnSaveFailed_(const SaveError& failure);
   void OnReadFailed_(const UnreadableFileError& failure);
   // Whether the game can save where it failed to, and read what it couldn't, which ends the failure.
@@ -69,7 +71,9 @@ class NetworkConnectionPresenter {
   // What the game last failed to read, until it can read it again.
   std::optional<std::string> unreadablePlace_;
   std::vector<Callback<>> onceSaving_;
+  Callback<> onClosed_;
   Callback<> onLinkTryAgain_;
+  Callback<> onLinkGiveUp_;
   SaveFailureListener saveFailures_{{this, &NetworkConnectionPresenter::OnSaveFailed_}};
   ReadFailureListener readFailures_{{this, &NetworkConnectionPresenter::OnReadFailed_}};
 };

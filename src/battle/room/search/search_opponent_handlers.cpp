@@ -62,12 +62,14 @@ void BattleStateChangeChecker::AskServer_() {
   isInBattle_->Execute();
 }
 
-void SearchLinkKeeper::Keep(Callback<> onReconnected) {
+void SearchLinkKeeper::Keep(Callback<> onReconnected, Exit exit) {
   onReconnected_ = std::move(onReconnected);
+  exit_ = std::move(exit);
   socket_->RegisterOnCloseEvent({this, &SearchLinkKeeper::OnLost_});
 }
 
 void SearchLinkKeeper::Stop() {
+  isCancelling_ = false;
   socket_->RegisterOnCloseEvent({});
   eventInvoker_.CancelAllInvoke();
   if (std::exchange(isReconnecting_, false)) socket_->RegisterOnConnectSuccessEvent({});
@@ -102,7 +104,36 @@ void SearchLinkKeeper::Tell_() {
   eventInvoker_.CancelAllInvoke();
   socket_->RegisterOnConnectSuccessEvent({});
   socket_->Disconnect();  // Also abandons an attempt that hangs.
-  ui_->OpenLinkFailedPanel(socket_->LastFault(), {this, &SearchLinkKeeper::Reconnect_});
+  if (isCancelling_) {
+    // After the socket's close event has run, since leaving the room unregisters it.
+    LogWarn("The search is left without the server told: its link can't be had");
+    return eventInvoker_.Invoke(this, &SearchLinkKeeper::Leave_, 0);
+  }
+  const bool isCancellable = exit_.IsOffered && exit_.IsOffered();
+  ui_->OpenLinkFailedPanel(socket_->LastFault(), {this, &SearchLinkKeeper::Reconnect_},
+                           isCancellable ? Callback<>(this, &SearchLinkKeeper::Cancel_) : Callback<>());
+}
+
+void SearchLinkKeeper::Cancel_() {
+  isCancelling_ = true;
+  Reconnect_();
+}
+
+void SearchLinkKeeper::Leave_() {
+  isCancelling_ = false;
+  exit_.Leave();
+}
+
+bool SearchLinkKeeper::CancelHeldSearch() {
+  if (!std::exchange(isCancelling_, false)) return false;
+  exit_.Cancel();
+  return true;
+}
+
+bool SearchLinkKeeper::LeaveEndedSearch() {
+  if (!isCancelling_) return false;
+  Leave_();
+  return true;
 }
 
 void BattleWithStrangerHandler::Open(SearchReports reports, Callback<> onOpened) {
@@ -114,7 +145,7 @@ void BattleWithStrangerHandler::Open(SearchReports reports, Callback<> onOpened)
     onOpened();
   } else {
     loadingPage_->Hide();
-    panel_->Show(std::move(onOpened), {this, &BattleWithStrangerHandler::OnClickCancelBattle_});
+    panel_->Show(std::move(onOpened), {this, &BattleWithStrangerHandler::CancelSearch});
   }
 }
 
@@ -150,6 +181,14 @@ void BattleWithStrangerHandler::OnUpdate(float deltaTime) {
   panel_->OnUpdate(deltaTime);
 }
 
+bool BattleWithStrangerHandler::IsCancellable() const { return panel_->IsShown(); }
+
+SearchLinkKeeper::Exit BattleWithStrangerHandler::Exit() {
+  return {[this] { return IsCancellable(); },
+          {this, &BattleWithStrangerHandler::CancelSearch},
+          {this, &BattleWithStrangerHandler::ReportCancel}};
+}
+
 bool BattleWithStrangerHandler::IsOpponentGiven_() const {
   return role_->CheckSelfIsSpectate() || entry_->CheckIsTutorialMode() || entry_->CheckIsTrainingMode() ||
          entry_->CheckIsGuildWarMode() ||
@@ -183,21 +222,21 @@ void BattleWithStrangerHandler::ReportMatch_() {
   reports_.Matched();
 }
 
-void BattleWithStrangerHandler::OnClickCancelBattle_() {
+void BattleWithStrangerHandler::CancelSearch() {
   // A refusal means that a match is on its way.
   cancelAnswer_->RegisterOnReceivedCmdEvent([this](bool isCancelled) {
-    if (isCancelled) ReportCancel_();
+    if (isCancelled) ReportCancel();
   });
   sender_->Send(CancelMatchPacket{});
 }
 
-void BattleWithStrangerHandler::ReportCancel_() {
+void BattleWithStrangerHandler::ReportCancel() {
   panel_->Hide();
   reports_.Cancelled();
 }
 
 void BattleWithStrangerHandler::OnJoinMatchFailedEvent_(int errorState, const std::string& reason) {
-  ReportCancel_();
+  ReportCancel();
   Log(LogLevelEnum::Fatal, "JoinMatchFailed, From Server Log: " + reason);
   DialogData dialog{.UseMsgKey = true, .Content = JoinErrorKey(errorState)};
   if (JoinError{errorState} == JoinError::PlayerIsBlocked) {

@@ -2,6 +2,7 @@
 // search takes too long.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/link/recv_commands.h"
@@ -40,18 +41,34 @@ class BattleStateChangeChecker {
 // No heartbeat watches the link of a search: one that closes is connected again at once, and one that can't be, as
 // one refused for its certificate's dates, is told by its cause, the search standing still until the player tries
 // again. Once the link is back, where the battle stands is asked of the server.
+// Where the search shows its Cancel, which the panel covers, the panel can be closed instead: that cancels the search
+// as Cancel does, once the link is back and the server is found still searching. A link that can't be had leaves the
+// search all the same, since nothing can reach the server; what it still holds of it is taken up by the next start.
 class SearchLinkKeeper {
  public:
+  // What a search offers in place of its Cancel.
+  struct Exit {
+    std::function<bool()> IsOffered;  // The search shows its Cancel.
+    Callback<> Cancel;                // As Cancel does: the server is asked, and its answer ends the search.
+    Callback<> Leave;                 // As a cancel that the server confirmed does.
+  };
+
   // From the start of a search until Stop.
-  void Keep(Callback<> onReconnected);
+  void Keep(Callback<> onReconnected, Exit exit = {});
   void Stop();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // Once the link is back: the server still searches, or holds no search of the player's. Each tells whether the
+  // search that the player closed the panel on has been cancelled or left, so that it goes no further.
+  bool CancelHeldSearch();
+  bool LeaveEndedSearch();
 
  private:
   void OnLost_();
   void Reconnect_();
   void OnReconnected_();
   void Tell_();
+  void Cancel_();
+  void Leave_();
 
   Inject<SocketFacade> socket_;
   Inject<HeartbeatFacade> heartbeat_;
@@ -59,7 +76,9 @@ class SearchLinkKeeper {
   Inject<NetworkUIHandler> ui_;
   EventInvoker eventInvoker_;
   Callback<> onReconnected_;
+  Exit exit_;
   bool isReconnecting_ = false;
+  bool isCancelling_ = false;
 };
 
 // The two ends of a search. Once one has been reported, late answers do nothing.
@@ -79,6 +98,13 @@ class BattleWithStrangerHandler {
   void SendJoinPacket();
   void ForceQuit();
   void OnUpdate(float deltaTime);
+  // The search panel stands, with its Cancel.
+  bool IsCancellable() const;
+  // What the panel's Cancel does: the server is asked to end the search, and its answer ends it.
+  void CancelSearch();
+  // Ends the search as a cancel that the server confirmed does.
+  void ReportCancel();
+  SearchLinkKeeper::Exit Exit();
 
  private:
   // The server provides the opponent at once.
@@ -86,8 +112,6 @@ class BattleWithStrangerHandler {
   void Listen_();
   void OnJoined_();
   void ReportMatch_();
-  void OnClickCancelBattle_();
-  void ReportCancel_();
   void OnJoinMatchFailedEvent_(int errorState, const std::string& reason);
 
   Inject<SearchOpponentPresenter> panel_;

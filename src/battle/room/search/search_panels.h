@@ -50,6 +50,7 @@ class SearchOpponentPresenter {
   // A panel that is already up keeps its title and its timer.
   void Show(Callback<> onPanelOpened, Callback<> onClickCancel);
   void Hide();
+  bool IsShown() const { return isWanted_; }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
  private:
