@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,7 +35,6 @@ constexpr double kFirstFrameBudgetSeconds = 0.3;
 constexpr double kMostResidentMegabytes = 150;
 constexpr double kStoresFirstVisitBudgetSeconds = 1;
 constexpr double kLobbyWithLargeFilesBudgetSeconds = 2;
-constexpr double kLobbyPastANestBudgetSeconds = 2;
 // Beside the game's own files in LobbyPastManyForeignFiles.
 constexpr int kForeignFiles = 100000;
 constexpr int kNamedForeignFiles = 3750;
@@ -354,22 +355,31 @@ ZANDREL_BENCHMARK(LobbyWithLargeStateFiles)
 // The name of a draft that a killed game left.
 constexpr const char* kLeftDraftName = "Mail.txt.draft-0123456789abcdef";
 
-// A nest of `depth` folders in `folder`, one inside another, each of the longest name that a file system allows and
-// holding a file, made from the one above it, and at its bottom a draft left by a killed game long enough ago to be
-// removed. Answers the folder at the bottom, open, or none where it couldn't be made.
-Descriptor PlantNest(const std::string& folder, int depth) {
+// A nest of `depth` folders in the folder `within` the data folder `dataFolder`, one inside another, each of the
+// longest name that a file system allows and holding a file, made from the one above it, and in the deepest in which a
+// path from the data folder names a draft, as the game names one, a draft left by a killed game long enough ago to be
+// removed. Answers that folder, open, or none where the nest couldn't be made.
+Descriptor PlantNest(const std::string& dataFolder, std::string_view within, int depth) {
   const std::string name(255, 'n');
+  const std::string folder = dataFolder + "/" + std::string(within);
+  std::filesystem::create_directory(folder);
   Descriptor at(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const auto write = [&](const char* file) {
     const Descriptor made(openat(at.Get(), file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     return made && ::write(made.Get(), "{}\n", 3) == 3;
   };
+  std::size_t pathBytes = within.size();
+  const std::size_t draftBytes = 1 + std::strlen(kLeftDraftName);
+  Descriptor named;
   for (int level = 0; at && level < depth; ++level) {
     if (!write("Mail.txt") || mkdirat(at.Get(), name.c_str(), 0700) != 0) return {};
     at = Descriptor(openat(at.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    pathBytes += 1 + name.size();
+    if (at && pathBytes + draftBytes < PATH_MAX) named = Descriptor(fcntl(at.Get(), F_DUPFD_CLOEXEC, 0));
   }
   const std::time_t left = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
   const timespec times[] = {{.tv_sec = left, .tv_nsec = 0}, {.tv_sec = left, .tv_nsec = 0}};
+  std::swap(at, named);
   if (!at || !write(kLeftDraftName) || utimensat(at.Get(), kLeftDraftName, times, 0) != 0) return {};
   return at;
 }
@@ -408,30 +418,31 @@ std::optional<StartsPast> TimeStartsPast(benchmark::State& state, const Returnin
 }
 
 // A returning player's start, to the lobby, past a nest of folders below the player's folder that no game made, far
-// deeper than a path can name, each of the longest name and holding a file. The start walks it to its bottom, where it
-// removes the draft that a killed game left; its time is held to the budget, and the same start without the nest is
-// reported beside it. A walk that made the path of each file that it met would take the square of the depth.
+// deeper than a path can name, each of the longest name and holding a file. The game names each of its files by its
+// path, so the start walks the nest only as deep as a path names one, where it removes the draft that a killed game
+// left. Its time is held to twice that of the same start without the nest, reported beside it. A walk that went on to
+// the bottom would take the nest's depth; one that made the path of each file that it met, the square of it.
 void LobbyPastANestOfFolders(benchmark::State& state) {
   constexpr int kDepth = 30000;
   const ReturningPlayer player;
   const std::string nest = DataFolder() + "/player/AccountData/Nest";
-  Descriptor bottom;
+  Descriptor named;
   const std::optional<StartsPast> starts = TimeStartsPast(
       state, player,
       [&] {
-        std::filesystem::create_directory(nest);
-        bottom = PlantNest(nest, kDepth);
-        return bottom ? std::string() : "the nest could not be made";
+        named = PlantNest(DataFolder() + "/player", "AccountData/Nest", kDepth);
+        return named ? std::string() : "the nest could not be made";
       },
       [&] {
-        const bool isLeft = faccessat(bottom.Get(), kLeftDraftName, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool isLeft = faccessat(named.Get(), kLeftDraftName, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+        named = Descriptor();
         RemoveFolder(nest);
-        return isLeft ? "the start didn't walk the nest to its bottom" : std::string();
+        return isLeft ? "the start didn't walk the nest as deep as a path names a draft" : std::string();
       });
   if (!starts) return;
+  const double budget = 2 * starts->Clean;
   std::printf("lobby past a nest of %d folders: %.3f s; without it: %.3f s\n", kDepth, starts->Seconds, starts->Clean);
-  if (starts->Seconds > kLobbyPastANestBudgetSeconds)
-    OverBudget(state, "the mean", starts->Seconds, kLobbyPastANestBudgetSeconds, "s");
+  if (starts->Seconds > budget) OverBudget(state, "the mean", starts->Seconds, budget, "s");
 }
 ZANDREL_BENCHMARK(LobbyPastANestOfFolders)
     ->UseManualTime()

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 
 #include "driver/driver.h"
 #include "engine/app/app.h"
+#include "engine/base/data_folder.h"
 #include "engine/base/draft_file.h"
 #include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
@@ -999,51 +1001,70 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
 }
 
-// A nest of folders one inside another, far deeper than a path can name, each made from the one above it, with a file
-// that can't be read, a draft that a killed game left and a link to a folder outside at its bottom. Each walk of the
-// player's folder goes down to it in a process allowed few descriptors at once: a walk that held one a level, or
-// called itself a level, fails there. The link is never followed.
-TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedToItsBottomWithFewDescriptors) {
+// A nest of folders one inside another, far deeper than a path can name, each made from the one above it. The game
+// names each of its files by its path, so the start's walk goes down it only as deep as a path names a file: there
+// it finds a file that can't be read and removes a draft that a killed game left, as anywhere, and below it passes
+// over the same two, which no game could have written. A removal walks it to its bottom. Each walk goes down in a
+// process allowed few descriptors at once: a walk that held one a level, or called itself a level, fails there. A link
+// at the deepest level walked is never followed.
+TEST_F(FilesTest, ANestDeeperThanAPathCanNameIsWalkedAsDeepAsThePathOfAFileWithFewDescriptors) {
   namespace fs = std::filesystem;
   constexpr int kDepth = 5000;
+  constexpr std::string_view kDraft = "Mail.txt.draft-0123456789abcdef";
   const std::string outside = folder_.Write("outside/Mail.txt.draft-0123456789abcdef", "outside\n");
   fs::last_write_time(outside, fs::file_time_type::clock::now() - kLeftDraftAge - std::chrono::minutes(1));
-  const int bottom = PlantNest(AccountDataPath("Nest"), kDepth);
-  const auto plant = [&](const char* name) {
-    const int file = openat(bottom, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    EXPECT_EQ(write(file, "left\n", 5), 5);
-    close(file);
-  };
-  plant("Mail.txt");
-  fchmodat(bottom, "Mail.txt", 0, 0);
-  plant("Mail.txt.draft-0123456789abcdef");
+  const std::string nest = AccountDataPath("Nest");
+  const int bottom = PlantNest(nest, kDepth);
+  // The deepest level of the nest, each a folder "d", whose draft a path names.
+  const int named = (PATH_MAX - 1 - static_cast<int>(PlaceOf(nest).Name.size() + 1 + kDraft.size())) / 2;
+  ASSERT_LT(named, kDepth);
+  std::string namedPath = nest;
+  int deepest = open(nest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 0; level < named; ++level) {
+    const int below = openat(deepest, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(deepest);
+    deepest = below;
+    namedPath += "/d";
+  }
   const std::time_t old = std::time(nullptr) - std::chrono::seconds(kLeftDraftAge).count() - 60;
   const timespec times[] = {{.tv_sec = old, .tv_nsec = 0}, {.tv_sec = old, .tv_nsec = 0}};
-  utimensat(bottom, "Mail.txt.draft-0123456789abcdef", times, 0);
-  ASSERT_EQ(symlinkat(folder_.PathOf("outside").c_str(), bottom, "Outside"), 0);
-  const auto isThere = [&](const char* name) { return faccessat(bottom, name, F_OK, AT_SYMLINK_NOFOLLOW) == 0; };
+  for (const int folder : {deepest, bottom}) {
+    for (const char* name : {"Mail.txt", kDraft.data()}) {
+      const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      EXPECT_EQ(write(file, "left\n", 5), 5);
+      close(file);
+    }
+    fchmodat(folder, "Mail.txt", 0, 0);
+    utimensat(folder, kDraft.data(), times, 0);
+  }
+  ASSERT_EQ(symlinkat(folder_.PathOf("outside").c_str(), deepest, "Outside"), 0);
+  const auto isThere = [&](int folder, const char* name) {
+    return faccessat(folder, name, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+  };
   const auto withFewDescriptors = WithFewDescriptors;
   const WithoutRightToReadAnyFile withoutRoot;
 
-  // Named by the folder at the nest's top, where it is found again as Try Again looks.
-  EXPECT_EXIT(withFewDescriptors([] {
+  // Named by its path, where it is found again as Try Again looks.
+  EXPECT_EXIT(withFewDescriptors([&] {
                 const std::optional<std::string> found = FindUnreadable(AccountDataPath(""));
                 std::fprintf(stderr, "%s\n", found ? found->c_str() : "none");
-                return found == AccountDataPath("Nest") && FindUnreadable(*found);
+                return found == namedPath + "/Mail.txt" && FindUnreadable(*found) && FindUnreadable(nest) == found;
               }),
               testing::ExitedWithCode(0), "");
-  fchmodat(bottom, "Mail.txt", 0600, 0);
-  EXPECT_EXIT(withFewDescriptors([&] { return !FindUnreadable(AccountDataPath("")); }), testing::ExitedWithCode(0), "");
+  fchmodat(deepest, "Mail.txt", 0600, 0);
+  EXPECT_EXIT(withFewDescriptors([&] { return !FindUnreadable(AccountDataPath("")) && !FindUnreadable(nest); }),
+              testing::ExitedWithCode(0), "");
 
   EXPECT_EXIT(withFewDescriptors([] { return !RemoveLeftDraftsAndFindUnreadable(); }), testing::ExitedWithCode(0), "");
-  EXPECT_FALSE(isThere("Mail.txt.draft-0123456789abcdef"));
-  EXPECT_TRUE(isThere("Mail.txt"));
+  EXPECT_FALSE(isThere(deepest, kDraft.data()));
+  EXPECT_TRUE(isThere(deepest, "Mail.txt"));
+  EXPECT_TRUE(isThere(bottom, kDraft.data()));
   EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
 
-  EXPECT_EXIT(withFewDescriptors([&] { return !RemoveFolder(AccountDataPath("Nest"), Links::Refused); }),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(withFewDescriptors([&] { return !RemoveFolder(nest, Links::Refused); }), testing::ExitedWithCode(0), "");
+  close(deepest);
   close(bottom);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(AccountDataPath("Nest"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nest)));
   EXPECT_EQ(folder_.Read("outside/Mail.txt.draft-0123456789abcdef"), "outside\n");
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <mutex>
 #include <utility>
 
@@ -182,6 +183,8 @@ FolderPlace PlaceOf(const std::string& path) {
   if (held < 0) return {AT_FDCWD, path};
   return {held, below.empty() ? std::string(".") : std::string(below)};
 }
+
+bool MayHoldNamedFiles(std::size_t nameBytes) { return nameBytes + std::string_view("/x").size() < PATH_MAX; }
 
 Descriptor OpenFolder(const std::string& path, Missing missing, Links links, std::error_code& error) {
   error.clear();

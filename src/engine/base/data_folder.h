@@ -67,6 +67,10 @@ struct FolderPlace {
 // A path under the held data folder, relative to its descriptor, or to that of the folder held in it where it lies
 // there ("." for the folder itself); any other as it is.
 FolderPlace PlaceOf(const std::string& path);
+// Whether a folder whose name, as PlaceOf gives it, is `nameBytes` long may hold a file that the game names by its
+// path: the system takes a name only shorter than PATH_MAX, so a folder whose own leaves no room for one below it holds
+// none, nor do the folders below it, however deep they go.
+bool MayHoldNamedFiles(std::size_t nameBytes);
 
 // Whether a folder below the data folder that is missing is made (only below it, and below the folder held in it: those
 // are made at the start alone), and whether a link is followed where a folder should be.

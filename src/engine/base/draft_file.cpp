@@ -85,22 +85,18 @@ bool IsDraftName(std::string_view fileName) {
   return digits.size() == kDraftDigits && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-int RemoveLeftDrafts(const std::string& folder, bool withSubfolders) {
+int RemoveLeftDrafts(const std::string& folder) {
   std::error_code error;
   const Descriptor top = OpenFolder(folder, Missing::Fails, Links::Followed, error);
-  return top ? RemoveLeftDraftsAt(top.Get(), withSubfolders) : 0;
+  return top ? RemoveLeftDraftsAt(top.Get()) : 0;
 }
 
-int RemoveLeftDraftsAt(int folder, bool withSubfolders) {
+int RemoveLeftDraftsAt(int folder) {
   LeftDrafts drafts;
-  // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so that a folder of
-  // many files costs little more than its listing.
-  WalkFolder(folder, {.Meet =
-                          [&](const WalkEntry& entry) {
-                            if (drafts.Meet(entry)) return WalkStep::Pass;
-                            return withSubfolders && entry.Kind == EntryKind::Folder ? WalkStep::Enter : WalkStep::Pass;
-                          },
-                      .PassesEmptyFolders = true});
+  WalkFolder(folder, {.Meet = [&](const WalkEntry& entry) {
+               drafts.Meet(entry);
+               return WalkStep::Pass;
+             }});
   return drafts.Removed();
 }
 
@@ -117,9 +113,20 @@ bool LeftDrafts::Meet(const WalkEntry& entry) {
   return true;
 }
 
-void LeftDrafts::RemoveBelow(const WalkEntry& folder) {
+void LeftDrafts::RemoveBelow(const WalkEntry& folder, std::size_t nameBytes) {
   const Descriptor below(openat(folder.Folder, folder.Name.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (below) removed_ += RemoveLeftDraftsAt(below.Get(), true);
+  if (!below) return;
+  // Only a draft's name is looked at on its own; of the rest, the listing tells which are folders, so that a folder of
+  // many files costs little more than its listing.
+  WalkFolder(below.Get(), {.Meet =
+                               [&](const WalkEntry& entry) {
+                                 if (Meet(entry)) return WalkStep::Pass;
+                                 const std::size_t bytes = nameBytes + 1 + entry.Within.size() +
+                                                           (entry.Within.empty() ? 0 : 1) + entry.Name.size();
+                                 return entry.Kind == EntryKind::Folder && MayHoldNamedFiles(bytes) ? WalkStep::Enter
+                                                                                                    : WalkStep::Pass;
+                               },
+                           .PassesEmptyFolders = true});
 }
 
 void FailDraftsWith(int error) { failingError = error; }

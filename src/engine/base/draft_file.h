@@ -36,13 +36,12 @@ bool IsDraftName(std::string_view fileName);
 // A draft lives for as long as one write takes; one left for longer is of a game that was killed while it wrote.
 inline constexpr std::chrono::minutes kLeftDraftAge{10};
 
-// Removes the drafts that a killed game left in `folder`, and in the folders below it, however deep, `withSubfolders`,
-// written more than `kLeftDraftAge` ago: only plain files of this user under a draft's name. A link is never followed,
-// nor is anything else removed. Answers how many went.
-int RemoveLeftDrafts(const std::string& folder, bool withSubfolders);
+// Removes the drafts that a killed game left in `folder`, written more than `kLeftDraftAge` ago: only plain files of
+// this user under a draft's name. A link is never followed, nor is anything else removed. Answers how many went.
+int RemoveLeftDrafts(const std::string& folder);
 // The same, in the folder open at `folder`, wherever it stands now, so that a link put on the way to it meanwhile is
 // not followed.
-int RemoveLeftDraftsAt(int folder, bool withSubfolders);
+int RemoveLeftDraftsAt(int folder);
 
 // The drafts left, as RemoveLeftDrafts removes them, among what a walk of its own meets (folder_walk.h), so that one
 // walk of a folder may do more.
@@ -52,8 +51,9 @@ class LeftDrafts {
 
   // Whether what the walk meets stands under a draft's name: a draft left goes, and anything else there stays as it is.
   bool Meet(const WalkEntry& entry);
-  // Those in the folder that the walk meets, and in the folders below it, in a walk of their own.
-  void RemoveBelow(const WalkEntry& folder);
+  // Those in the folder that the walk meets, named `nameBytes` long as PlaceOf names it, and in the folders below it as
+  // deep as a file that the game names may stand (MayHoldNamedFiles, data_folder.h), in a walk of their own.
+  void RemoveBelow(const WalkEntry& folder, std::size_t nameBytes);
   int Removed() const { return removed_; }
 
  private:

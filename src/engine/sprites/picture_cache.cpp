@@ -165,7 +165,7 @@ void Keep(std::string_view key, const Bitmap& bitmap) {
 int RemoveLeftDrafts() {
   // Walked from the folder that was reached without a link, whatever stands at its name meanwhile.
   const Descriptor folder = OpenCache(false);
-  return folder ? RemoveLeftDraftsAt(folder.Get(), false) : 0;
+  return folder ? RemoveLeftDraftsAt(folder.Get()) : 0;
 }
 
 }  // namespace zandrel::picture_cache

@@ -438,6 +438,13 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
     if (path.size() + within.size() + name.size() + 2 < PATH_MAX) return Joined(path, within, name);
     return Joined(path, within.substr(0, within.find('/')), "");
   };
+  // None of the game's files, nor a draft of one, stands deeper than the game names one (MayHoldNamedFiles): there, a
+  // nest that no game made is passed over, however deep it goes, so that it costs the start no more than that depth.
+  const std::string placed = PlaceOf(path).Name;
+  const std::string_view above = placed == "." ? std::string_view() : std::string_view(placed);
+  const auto nameBytes = [&](std::string_view within, std::string_view name) {
+    return Joined(above, within, name).size();
+  };
   const uid_t user = geteuid();
   std::optional<std::string> place;
   const auto foundAt = [&](std::string at) {
@@ -452,9 +459,13 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
                              [&](const WalkEntry& entry) {
                                if (drafts && drafts->Meet(entry)) return WalkStep::Pass;
                                const bool isNeverRead = IsNeverRead(entry.Name);
-                               if (entry.Kind == EntryKind::Folder && !isNeverRead) return WalkStep::Enter;
-                               // Of what is never read, only the drafts left below it are looked for.
-                               if (entry.Kind == EntryKind::Folder && drafts) drafts->RemoveBelow(entry);
+                               if (entry.Kind == EntryKind::Folder) {
+                                 const std::size_t bytes = nameBytes(entry.Within, entry.Name);
+                                 if (!MayHoldNamedFiles(bytes)) return WalkStep::Pass;
+                                 if (!isNeverRead) return WalkStep::Enter;
+                                 // Of what is never read, only the drafts left below it are looked for.
+                                 if (drafts) drafts->RemoveBelow(entry, bytes);
+                               }
                                if (!place && !isNeverRead && entry.Kind != EntryKind::Other)
                                  unlooked.emplace_back(entry.Name);
                                return WalkStep::Pass;
@@ -566,7 +577,7 @@ bool CanSaveIn(const std::string& folder) {
 std::optional<std::string> RemoveLeftDraftsAndFindUnreadable() {
   LeftDrafts drafts;
   std::optional<std::string> unreadable = SearchFolder(AccountDataPath(""), &drafts);
-  const int removed = drafts.Removed() + RemoveLeftDrafts(DataFolder(), false) + picture_cache::RemoveLeftDrafts();
+  const int removed = drafts.Removed() + RemoveLeftDrafts(DataFolder()) + picture_cache::RemoveLeftDrafts();
   if (removed > 0) LogInfo(Format("Removed {0} drafts that a game killed as it saved had left", removed));
   return unreadable;
 }
