@@ -7,12 +7,15 @@
 // first 50, the second 51; and an upgrade that pays its 50 and shows the next level's price, 120. Two countdowns to the
 // server's day's end, by a clock that a timer asks the server for twice a second: the first shows it, the second an
 // hour more. A third shows, as a time left, the time since the first time that the server answered, which is no end to
-// come. Two ages of that time, each written once as a gift's is: the first shows it, the second an hour more.
+// come. Two ages of that time, each written once as a gift's is: the first shows it, the second an hour more. Two
+// challenges, each by its title: the first with the time to its own end, the second, the evening's, with the time to
+// the first's.
 #include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/model/server_dates.h"
 #include "driver/extension.h"
@@ -27,6 +30,7 @@
 #include "net/connection/network_procedure.h"
 #include "net/protocol_hooks.h"
 #include "net/protocols/account/status.h"
+#include "net/protocols/modes/challenges.h"
 #include "net/protocols/rewards/novice_login.h"
 #include "net/protocols/store/cash.h"
 #include "tests/scenes/connected_scene.h"
@@ -85,7 +89,8 @@ constexpr std::string_view kScreen = R"(
 // The figures that count, each in a row of its own, by the row's name and the figure's, beside a button that says that
 // it was tapped.
 constexpr std::pair<std::string_view, std::string_view> kTimers[] = {
-    {"timer", "left"}, {"late_timer", "left"}, {"since_timer", "left"}, {"age", "came"}, {"late_age", "came"}};
+    {"timer", "left"},    {"late_timer", "left"}, {"since_timer", "left"},   {"age", "came"},
+    {"late_age", "came"}, {"challenge", "left"},  {"challenge_dear", "left"}};
 constexpr std::string_view kTimersPlace = "<Timers/>";
 // The seasons' dialogs, each of an award and its claim.
 constexpr std::string_view kSeasons[] = {"season", "dear_season"};
@@ -95,7 +100,7 @@ std::string Screen() {
   std::string rows;
   for (const auto& [name, figure] : kTimers) {
     rows += Format(R"(<Panel name="{0}" layout="row" gap="18" height="80">
-      <Text name="{1}" style="heading" width="240" text="-"/><Button name="tick" style="secondary" text="Tick"/>
+      <Text name="title" style="heading" width="240" text="-"/><Text name="{1}" style="heading" width="200" text="-"/><Button name="tick" style="secondary" text="Tick"/>
       <Text name="said" style="heading" width="160" text="-"/>
     </Panel>)",
                    name, figure);
@@ -120,8 +125,9 @@ constexpr int kLoginCoins = 300;
 // What the level after the upgrade's would cost.
 constexpr int kNextLevelPrice = 120;
 
-// As the game writes the time left, to the minute from an hour up.
+// As the game writes the time left, to the minute from an hour up and to the hour from a day up.
 std::string TimeLeft(int seconds) {
+  if (seconds >= 86400) return Format("{0}d {1}h", seconds / 86400, seconds % 86400 / 3600);
   const int hours = seconds / 3600;
   const int minutes = seconds % 3600 / 60;
   if (hours == 0) return Format("{0}m {1}s", minutes, seconds % 60);
@@ -134,7 +140,10 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
     SetUpScreen_(Screen());
     PlaceView(*touchEffectsView_, canvas_->GetObject());
     touchEffects_->SetUp();
-    LogIn_("figures");
+    LogIn_("figures", [this](const CreateAccountResultPackage& login) {
+      challenges_->Send({.PlayerID = login.PlayerID, .Language = "EN"},
+                        [this](const GetChallengeDefineResultPackage& answer) { shown_ = answer.ChallengeDefines; });
+    });
     // Each card shows its price, and its dialog the price that its buy asks; the server takes its own.
     const auto card = [this](std::string_view name, int shown, int asked) {
       Say_(Format("{0}/price/amount", name), std::to_string(shown));
@@ -221,6 +230,14 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
         Say_("late_age/came", TimeLeft(3600) + " ago");
       }
       Say_("since_timer/left", TimeLeft((now - *firstAnswered_).WholeSeconds()));
+      if (shown_.empty()) return;
+      // The first challenge's end, and the evening's, the last, shown with it.
+      const DateTime end = DateTimeConverter::ConvertTextToDateTime(shown_.front().EndDate);
+      for (const auto& [row, challenge] :
+           {std::pair{"challenge", &shown_.front()}, {"challenge_dear", &shown_.back()}}) {
+        Say_(Format("{0}/title", row), challenge->Content.Title);
+        Say_(Format("{0}/left", row), TimeLeft((end - now).WholeSeconds()));
+      }
     });
   }
 
@@ -234,6 +251,8 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
   Inject<GetServerTimeCommand> time_;
   Inject<PurchasePersistentGoodsCommand> purchase_;
   Inject<ClaimNoviceLoginAwardCommand> claim_;
+  Inject<GetChallengeDefineCommand> challenges_;
+  std::vector<ChallengeDefine> shown_;
   float sinceTick_ = 0;
   std::optional<DateTime> firstAnswered_;
 };

@@ -255,8 +255,9 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
 // The figures of the scene "sweep-figures", each as the server bears it and planted otherwise: a card priced above
 // its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays, as a season
 // award's in a dialog beside its close, a trade's card priced below the tile of what its dialog gives, a countdown an
-// hour long, one that is the time since a time answered and an age an hour more each fail, naming the figure shown and
-// the figure paid; the figures that the server bears pass, as an upgrade's that shows the next one's price once paid.
+// hour long, one that is the time since a time answered, one that counts to another challenge's end than its own and an
+// age an hour more each fail, naming the figure shown and the figure paid; the figures that the server bears pass, as
+// an upgrade's that shows the next one's price once paid.
 TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
   struct Case {
     const char* Scope;
@@ -280,9 +281,14 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
       {"upgrade", ""},
       {"timer", ""},
       {"late_timer",
-       "late_timer/left reads \"[0-9]+h( [0-9]+m)?\", a countdown that is no server's time to an end "
-       "that the answers name: the nearest is [0-9]+h( [0-9]+m)? \\(to the day's end\\)"},
-      {"since_timer", "since_timer/left reads \"0m 3[0-9]s\", a countdown that is no server's time to an end", later},
+       "late_timer/left( beside \"Tick\")? reads \"[0-9]+h( [0-9]+m)?\", a countdown that is no server's time to an "
+       "end that the answers name: the nearest is [0-9]+h( [0-9]+m)? \\(to "},
+      {"since_timer", "since_timer/left( beside \"Tick\")? reads \"0m 3[0-9]s\", a countdown that is no server's time",
+       later},
+      {"challenge", ""},
+      {"challenge_dear",
+       "challenge_dear/left beside \"[^\"]+\" reads \"[0-9]+d [0-9]+h\", a countdown that is no server's time to an "
+       "end that the answers name: the nearest is [0-9]+h [0-9]+m \\(to 2026-06-10T"},
       {"age", ""},
       {"age", "", later},
       {"late_age",
@@ -536,9 +542,9 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
 }
 
 // The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time
-// since a start that an answer names, an age an hour off, also where it is the time since another entry's time, a
-// card priced one more than its charge, a fee shown above what is taken, an award tile one more than its claim pays.
-// Each fails, and the figures as the server holds them pass.
+// since a start that an answer names, or the time to another mail's end than its row's, an age an hour off, also where
+// it is the time since another entry's time, a card priced one more than its charge, a fee shown above what is taken,
+// an award tile one more than its claim pays. Each fails, and the figures as the server holds them pass.
 TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const DateTime now = devserver::ParseTimeText("2026-06-10T11:30:04+08:00");
   const std::string chest = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
@@ -553,7 +559,14 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     const char* Fault = "";                // Empty: none.
     int WrittenAgo = 0;                    // Of an age: how long before it was read its text may have been written.
     std::vector<std::string> Beside = {};  // Of an age: what its row shows.
+    std::string Also = "";                 // Another answer.
+    std::vector<std::string> Around = {};  // Of a time left: what its row shows.
   };
+  // Two mails of one title, their states in one answer and their contents, joined by their ids, in another.
+  const std::string states = R"({"Mails":[{"MailID":1,"State":0,"ExpiredTime":"2026-06-17T11:30:04+08:00"},)"
+                             R"({"MailID":3,"State":0,"ExpiredTime":"2026-06-10T12:30:04+08:00"}]})";
+  const std::string contents = R"({"MailContentList":[{"MailID":1,"Title":"A gift","AwardDefine":{"AwardNumber":50}},)"
+                               R"({"MailID":3,"Title":"A gift","AwardDefine":{"AwardNumber":100}}]})";
   // A gift, and a deck opened an hour before.
   const std::string gifted = R"({"GiftList":[{"Title":"Welcome back","InsertTime":"2026-06-10T09:00:00+08:00"}],)"
                              R"("DeckSets":[{"DeckID":0,"OpenTime":"2026-06-10T10:30:00+08:00"}]})";
@@ -577,6 +590,14 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"2h 30m ago", gifted, 0, "", 0, {"Welcome back", "Claim"}},
       {"1h ago", gifted, 0, "2h 30m ago (since 2026-06-10T09:00:00", 0, {"Welcome back", "Claim"}},
       {"1h ago", gifted, 0, "", 0, {"Claim"}},
+      // A time left is its row's entry's, as a mail's by its title and award: not another mail's. Where no entry
+      // holds what the row shows, any end.
+      {"59m 56s", states, 0, "", 0, {}, contents, {"A gift", "x100", "Claim"}},
+      {"6d 23h", states, 0, "1h (to 2026-06-10T12:30:04", 0, {}, contents, {"A gift", "x100", "Claim"}},
+      {"6d 23h", states, 0, "", 0, {}, contents, {"A gift", "x50", "Claim"}},
+      {"6d 23h", states, 0, "", 0, {}, contents, {"Claim"}},
+      // The day's end, which the game works out, where an entry holds it.
+      {"12h 29m", states, 0, "", 0, {}, contents, {"A gift", "x100"}},
       // Of a time to come, no age.
       {"29m 56s ago", chest, 0, "none: the answers name no time gone"},
       // The day's end, when the day's quests turn.
@@ -587,8 +608,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     SCOPED_TRACE(each.Text);
     AnsweredTimes times;
     times.Add(each.Answer, now.AddSeconds(-each.AnsweredAgo));
-    const std::optional<std::string> fault =
-        times.Against(*ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo), each.Beside);
+    if (!each.Also.empty()) times.Add(each.Also, now);
+    const std::optional<std::vector<DateTime>> ends = times.EndsHolding(each.Around);
+    const std::optional<std::string> fault = times.Against(
+        *ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo), each.Beside, ends ? &*ends : nullptr);
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 #include <regex>
 #include <tuple>
 #include <utility>
@@ -258,8 +259,20 @@ std::string CountdownOf(int seconds) {
 void AnsweredTimes::Add(const std::string& body, DateTime now) {
   static const std::regex kTime(R"re("([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[^"]*)")re");
   const std::vector<std::pair<std::size_t, std::size_t>> objects = ObjectsOf(body);
+  Answer* answer = nullptr;
+  if (answered_.insert(std::hash<std::string>{}(body)).second) {
+    answer = &answers_.emplace_back(Answer{.Body = body, .Objects = objects});
+    answer->Objects.emplace_back(0, body.size());
+  }
   for (auto at = std::sregex_iterator(body.begin(), body.end(), kTime); at != std::sregex_iterator(); ++at) {
     const auto place = static_cast<std::size_t>(at->position(0));
+    if (answer) {
+      try {
+        answer->Times.emplace_back(place, devserver::ParseTimeText((*at)[1].str()));
+      } catch (const std::invalid_argument&) {
+        // Passed over below too.
+      }
+    }
     // The innermost object that holds it: of those that hold it, the last to open.
     std::pair<std::size_t, std::size_t> entry{0, body.size()};
     for (const auto& object : objects) {
@@ -285,7 +298,8 @@ void AnsweredTimes::Add(const std::string& body, DateTime now) {
 
 std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now,
                                                   std::optional<DateTime> writtenSince,
-                                                  std::span<const std::string> beside) const {
+                                                  std::span<const std::string> beside,
+                                                  const std::vector<DateTime>* ends) const {
   // The one to name where none fits: the nearest of what the text may stand for, by its kind, how far it is from what
   // the text stands for, what it is, and its seconds.
   std::optional<std::tuple<int, int, std::string, int>> nearest;
@@ -316,10 +330,14 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
   }
   // A time left is the time to one of the ends to come that the answers name, else what is left of their spans, else
   // the day's end; of the times that are about now, as the time that an answer came, the nearest is named last.
-  for (const Named& named : Times) {
-    const int toIt = (named.Time - now).WholeSeconds();
-    if (toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(named.Time))))
-      return std::nullopt;
+  const auto isEnd = [&](DateTime time) {
+    const int toIt = (time - now).WholeSeconds();
+    return toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(time)));
+  };
+  if (ends && !ends->empty()) {
+    if (std::ranges::any_of(*ends, isEnd)) return std::nullopt;
+  } else if (std::ranges::any_of(Times, [&](const Named& named) { return isEnd(named.Time); })) {
+    return std::nullopt;
   }
   for (const Span& span : Spans) {
     const int since = (now - span.Answered).WholeSeconds();
@@ -330,6 +348,107 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
   // The day's end, at which the daily quests, gifts and specials turn.
   if (weigh(2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end")) return std::nullopt;
   return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
+}
+
+std::optional<std::vector<DateTime>> AnsweredTimes::EndsHolding(const std::vector<std::string>& texts) {
+  if (texts.empty()) return std::nullopt;
+  // What each text is in an answer: a word its text, a figure its value.
+  std::vector<std::string> sought;
+  for (const std::string& text : texts) {
+    const std::optional<double> figure = FigureOf(text);
+    sought.push_back(figure ? fmt::format(":{}", std::llround(*figure)) : fmt::format("\"{}\"", text));
+  }
+  const auto occurrences = [](std::string_view body, std::string_view what, std::size_t from, std::size_t to) {
+    std::vector<std::size_t> found;
+    const bool isFigure = what.front() == ':';
+    for (std::size_t at = body.find(what, from); at != std::string_view::npos && at + what.size() <= to;
+         at = body.find(what, at + 1)) {
+      // A figure whole, and a text as a value rather than a name.
+      const std::size_t after = at + what.size();
+      if (after < body.size() &&
+          (isFigure ? std::isdigit(static_cast<unsigned char>(body[after])) != 0 : body[after] == ':'))
+        continue;
+      found.push_back(at);
+    }
+    return found;
+  };
+  Holding& holding = holdings_[fmt::format("{}", fmt::join(sought, "\n"))];
+  for (; holding.Read < answers_.size(); ++holding.Read) {
+    const Answer& answer = answers_[holding.Read];
+    std::vector<int> held(answer.Objects.size(), 0);
+    for (const std::string& what : sought) {
+      // A figure alone, as an award's 100, is held by many an entry: a text is worth two.
+      const int worth = what.front() == ':' ? 1 : 2;
+      std::vector<bool> isHolding(answer.Objects.size(), false);
+      for (const std::size_t at : occurrences(answer.Body, what, 0, answer.Body.size())) {
+        for (std::size_t object = 0; object < answer.Objects.size(); ++object) {
+          const auto& [open, close] = answer.Objects[object];
+          if (open <= at && at < close) isHolding[object] = true;
+        }
+      }
+      for (std::size_t object = 0; object < held.size(); ++object) held[object] += isHolding[object] ? worth : 0;
+    }
+    const int most = std::ranges::max(held);
+    if (most == 0 || most < holding.Most) continue;
+    if (most > holding.Most) holding = {.Read = holding.Read, .Most = most};
+    // Those that hold the most and hold no entry that holds as much.
+    for (std::size_t object = 0; object < held.size(); ++object) {
+      if (held[object] != most) continue;
+      const auto& [open, close] = answer.Objects[object];
+      const bool holdsAsMuch =
+          std::ranges::any_of(std::views::iota(std::size_t{0}, held.size()), [&](std::size_t other) {
+            const auto& [otherOpen, otherClose] = answer.Objects[other];
+            return other != object && held[other] == most && open <= otherOpen && otherClose <= close &&
+                   otherClose - otherOpen < close - open;
+          });
+      if (!holdsAsMuch) holding.Entries.emplace_back(holding.Read, object);
+    }
+  }
+  if (holding.Most < 2) return std::nullopt;
+  const auto endsWithin = [&](const Answer& answer, std::size_t open, std::size_t close, std::vector<DateTime>& ends) {
+    for (const auto& [at, time] : answer.Times) {
+      if (open <= at && at < close) ends.push_back(time);
+    }
+  };
+  // The innermost object of an answer that holds a place.
+  const auto entryAt = [](const Answer& answer, std::size_t at) {
+    std::pair<std::size_t, std::size_t> entry{0, answer.Body.size()};
+    for (const auto& object : answer.Objects) {
+      if (object.first < at && at < object.second && object.first >= entry.first) entry = object;
+    }
+    return entry;
+  };
+  static const std::regex kIdentity(R"re("[A-Za-z]*ID":[0-9]+)re");
+  std::vector<DateTime> ends;
+  for (const auto& [index, object] : holding.Entries) {
+    const Answer& answer = answers_[index];
+    const std::size_t ahead = ends.size();
+    // The entry that holds them, or where that names no end and is a field of another, as a challenge's title in its
+    // content, that other. Texts held only by a whole answer, each by an entry of its own, are those of a screen that
+    // the game builds from what it defines, as a lottery's awards.
+    auto [open, close] = answer.Objects[object];
+    if (open == 0 && close == answer.Body.size()) continue;
+    while (ends.size() == ahead) {
+      endsWithin(answer, open, close, ends);
+      // The entries of any answer that an identity names as it names this one, by their first field, as a mail's
+      // state and its contents by their MailID.
+      std::smatch identity;
+      const std::string head = answer.Body.substr(open + 1, std::min<std::size_t>(close - open - 1, 64));
+      if (std::regex_search(head, identity, kIdentity, std::regex_constants::match_continuous)) {
+        for (const Answer& other : answers_) {
+          for (const std::size_t place : occurrences(other.Body, identity.str(), 0, other.Body.size())) {
+            const auto [otherOpen, otherClose] = entryAt(other, place);
+            if (otherOpen + 1 == place) endsWithin(other, otherOpen, otherClose, ends);
+          }
+        }
+      }
+      const auto holder = entryAt(answer, open);
+      if (open == 0 || answer.Body[open - 1] != ':' || (holder.first == 0 && holder.second == answer.Body.size()))
+        break;
+      std::tie(open, close) = holder;
+    }
+  }
+  return ends;
 }
 
 namespace {
@@ -448,9 +567,13 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
       const std::string path = shown && IsShown(object) ? object.Path() : "";
       if (!path.empty() && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
         const std::vector<std::string> beside = shown->IsAge ? TextsBeside(object) : std::vector<std::string>{};
-        if (const std::optional<std::string> right = times_.Against(*shown, now, writtenSince, beside)) {
+        std::string row;
+        const std::optional<std::vector<DateTime>> ends =
+            shown->IsAge ? std::nullopt : EndsAround_(object, isInScope, row);
+        if (const std::optional<std::string> right =
+                times_.Against(*shown, now, writtenSince, beside, ends ? &*ends : nullptr)) {
           readCountdowns_.insert(path);
-          faults.push_back(fmt::format("{} reads \"{}\", {}: the nearest is {}", path, shown->Text,
+          faults.push_back(fmt::format("{}{} reads \"{}\", {}: the nearest is {}", path, row, shown->Text,
                                        shown->IsAge
                                            ? "an age that is no server's time since a time that the answers name"
                                            : "a countdown that is no server's time to an end that the answers name",
@@ -462,6 +585,41 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
   };
   for (const Object* root : World::Current().Roots()) read(*root, read);
   return faults;
+}
+
+std::optional<std::vector<DateTime>> FigureReader::EndsAround_(const Object& label,
+                                                               const std::function<bool(const std::string&)>& isInScope,
+                                                               std::string& row) {
+  // The texts around it: its row's, the most of what holds it within the screen's scope that shows no other countdown,
+  // which where it stands in no row is its panel's.
+  const auto textsOf = [&](const Object& holder, bool& isAnotherCountdown) {
+    std::vector<std::string> texts;
+    isAnotherCountdown = false;
+    for (const Text* text : holder.GetAllInChildren<Text>()) {
+      const Object& other = text->GetObject();
+      if (&other == &label || !text->IsRunning() || !IsShown(other)) continue;
+      std::string shown = text->VisibleText();
+      if (ReadCountdown(shown, other.Get<CountdownView>())) {
+        isAnotherCountdown = true;
+      } else if (shown.size() >= 2) {
+        texts.push_back(std::move(shown));
+      }
+    }
+    return texts;
+  };
+  const Object* holder = label.Parent();
+  bool isAnotherCountdown = false;
+  while (holder && holder->Parent() && isInScope(holder->Parent()->Path())) {
+    textsOf(*holder->Parent(), isAnotherCountdown);
+    if (isAnotherCountdown) break;
+    holder = holder->Parent();
+  }
+  if (!holder || !isInScope(holder->Path())) return std::nullopt;
+  std::vector<std::string> texts = textsOf(*holder, isAnotherCountdown);
+  if (!texts.empty()) row = fmt::format(" beside \"{}\"", texts.front());
+  std::ranges::sort(texts);
+  texts.erase(std::ranges::unique(texts).begin(), texts.end());
+  return times_.EndsHolding(texts);
 }
 
 std::optional<Balances> FigureReader::Balances_() const {

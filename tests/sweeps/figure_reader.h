@@ -54,12 +54,35 @@ struct AnsweredTimes {
   // to the server's next midnight; or, an age, for the time since one of them gone, as of a moment from
   // `writtenSince`, when its text may have been written, to now: one named by an entry that holds a text `beside` it,
   // as its row's title or name, where any does. Otherwise the nearest, as the game would write it, and what it is.
+  // A time left is to one of `ends` where they are given, as those of its row's entry, or to an end that the game
+  // works out.
   std::optional<std::string> Against(const CountdownText& shown, DateTime now,
                                      std::optional<DateTime> writtenSince = std::nullopt,
-                                     std::span<const std::string> beside = {}) const;
+                                     std::span<const std::string> beside = {},
+                                     const std::vector<DateTime>* ends = nullptr) const;
+  // The ends named by the entries, each up to a whole answer, that hold the most of `texts`, as a row's title and its
+  // award's figure shows them, with those of the entries of any answer that share an identity with them, as a mail's
+  // state shares its contents' MailID. Nothing where no entry holds any of them; none where those that hold the most
+  // name no end, as where the game works it out from what they hold.
+  std::optional<std::vector<DateTime>> EndsHolding(const std::vector<std::string>& texts);
 
  private:
+  // An answer as it came: where its objects open and close, and where it names each time.
+  struct Answer {
+    std::string Body;
+    std::vector<std::pair<std::size_t, std::size_t>> Objects;
+    std::vector<std::pair<std::size_t, DateTime>> Times;
+  };
+  // Of the entries that hold the most of some texts: how many they hold, and which they are, as of the answers read.
+  struct Holding {
+    std::size_t Read = 0;
+    int Most = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> Entries;  // The answer, and its object.
+  };
   std::set<std::string, std::less<>> named_;
+  std::vector<Answer> answers_;
+  std::set<std::size_t> answered_;  // Each answer's hash: one asked again is the same answer.
+  std::map<std::string, Holding, std::less<>> holdings_;
 };
 
 // A price or an award as a tag or a tile shows it: its currency, by its icon, and its figure.
@@ -103,6 +126,11 @@ class FigureReader {
 
  private:
   std::optional<Balances> Balances_() const;
+  // The ends named by the entry that holds the texts around a countdown's label, where any holds them, and the first
+  // text of its row, as it names the row.
+  std::optional<std::vector<DateTime>> EndsAround_(const Object& label,
+                                                   const std::function<bool(const std::string&)>& isInScope,
+                                                   std::string& row);
   DateTime Now_() const;
 
   LockstepServer* server_ = nullptr;
