@@ -233,6 +233,7 @@ TEST_F(LoginTest, LogoutPastAnotherUsersFileIsToldAndGoesOnOnceItIsTheGames) {
   Play("allow \"it belongs to another user\"\nfile others Mail.txt");
   Get<AccountLogoutFacade>().Logout();
   Play(R"(wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description @CannotRemoveOthersFile
           expect connection_failed/description "*/AccountData/Mail.txt*nobody*"
           tap connection_failed/confirm
           wait 1
@@ -242,6 +243,50 @@ TEST_F(LoginTest, LogoutPastAnotherUsersFileIsToldAndGoesOnOnceItIsTheGames) {
   EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
   Play("file own Mail.txt\ntap connection_failed/confirm\nwait touch_to_start\nexpect no connection_failed");
   EXPECT_FALSE(FileExists(AccountDataPath("Mail.txt")));
+}
+
+// A logout that the game's end cuts short, past another user's file, is recorded: the next start ends it before the
+// title, telling that file again, so that no title comes with it left for the next account, nor any automatic login.
+TEST_F(LoginTest, ALogoutCutShortEndsAtTheNextStartBeforeTheTitle) {
+  LogIn();
+  Play("allow \"it belongs to another user\"\nfile others Mail.txt");
+  Get<AccountLogoutFacade>().Logout();
+  Play("wait connection_failed/@CannotSaveTitle");
+  LocalFile("GuildBulletin.txt").WriteLines({"{}"});
+  Play(R"(restart
+          wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description "*/AccountData/Mail.txt*nobody*"
+          wait 1
+          expect no touch_to_start)");
+  EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
+  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
+  Play("file own Mail.txt\ntap connection_failed/confirm\nwait touch_to_start\nexpect no connection_failed");
+  EXPECT_FALSE(FileExists(AccountDataPath("Mail.txt")));
+  EXPECT_TRUE(LoginStateTxtModel().IsLogout());
+}
+
+// A logout from the settings in a folder that can't be written is one run that waits for it: the confirm closes its
+// Notice, Can't Save tells the folder, and Try Again once it can be written goes on to the title.
+TEST_F(LoginTest, ALogoutInAFolderThatCantBeWrittenGoesOnOnceItCan) {
+  LogIn();
+  driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+  Play(R"(allow "Permission denied"
+          tap menu/toggle
+          tap menu/Setting
+          reveal logout
+          folder readonly
+          tap logout
+          tap double_check_dialog/confirm
+          wait connection_failed/@CannotSaveTitle
+          wait no double_check_dialog
+          tap connection_failed/confirm
+          wait 0.5
+          expect connection_failed/@CannotSaveTitle
+          folder writable
+          tap connection_failed/confirm
+          wait touch_to_start
+          expect no connection_failed)");
+  EXPECT_TRUE(LoginStateTxtModel().IsLogout());
 }
 
 // A folder that the game can't write, a file in its place, or a disk that is full or may only be read, is told as

@@ -853,13 +853,18 @@ TEST_F(FilesTest, ARemovalTakesOnlyAFileOfThisUserOrALinkItself) {
     fs::create_directories(fs::path(path).parent_path());
     each.Plant();
     std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
-    const SaveFailureListener listener(
-        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+    std::vector<bool> removals;
+    const SaveFailureListener listener([&](const SaveError& failure) {
+      heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner());
+      removals.push_back(failure.IsRemoval());
+    });
     if (each.Fault) {
       EXPECT_THROW(DeleteFileIfExist(path), SaveError);
       const bool isOthers = each.Fault == SaveFault::OthersFile;
       EXPECT_THAT(heard, ElementsAre(std::tuple(isOthers ? path : fs::path(path).parent_path().string(), *each.Fault,
                                                 isOthers ? "nobody" : "")));
+      // Told as a removal, in words of its own, where it is another user's.
+      EXPECT_THAT(removals, ElementsAre(isOthers));
     } else {
       EXPECT_NO_THROW(DeleteFileIfExist(path));
       EXPECT_THAT(heard, IsEmpty());
@@ -868,16 +873,20 @@ TEST_F(FilesTest, ARemovalTakesOnlyAFileOfThisUserOrALinkItself) {
     EXPECT_EQ(ReadWholeFile(outside), "outside");
   }
 
-  // A save's draft that would take the place of another user's file removes it too: it is told the same, and left
-  // whole, until it is this user's.
+  // A save's draft that would take the place of another user's file removes it too: it is told the same, as a file
+  // that can't be replaced, and left whole, until it is this user's.
   fs::remove_all(path);
   WriteWholeFile(path, "others");
   ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
   std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
-  const SaveFailureListener listener(
-      [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+  std::vector<bool> removals;
+  const SaveFailureListener listener([&](const SaveError& failure) {
+    heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner());
+    removals.push_back(failure.IsRemoval());
+  });
   EXPECT_THROW(WriteWholeFile(path, "saved"), SaveError);
   EXPECT_THAT(heard, ElementsAre(std::tuple(path, SaveFault::OthersFile, "nobody")));
+  EXPECT_THAT(removals, ElementsAre(false));
   EXPECT_EQ(ReadWholeFile(path), "others");
   ASSERT_EQ(chown(path.c_str(), geteuid(), getegid()), 0);
   WriteWholeFile(path, "saved");

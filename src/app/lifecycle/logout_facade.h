@@ -18,11 +18,12 @@ class AccountLogoutFacade {
 
   // Answers the LogoutObserver's re-login check from here on.
   void SetUp();
-  // Deletes the player's own files; the device's stay. Where one stays, it is told, and the logout waits until it can
-  // go.
+  // Records the logout and deletes the player's own files; the device's stay. Where a save fails or a file stays, it is
+  // told, and the logout waits until it can go on: a start before it has ended ends it.
   void Logout();
 
  private:
+  void LogoutOnceSaving_();
   bool CheckReLogin_();
 
   Inject<RecordPurchaseHistoryTxtModel> purchases_;

@@ -8,6 +8,7 @@
 #include "app/model/analytics.h"
 #include "app/model/device_id.h"
 #include "app/model/game_version.h"
+#include "app/model/player_files.h"
 #include "app/web/web_page_facade.h"
 #include "app/widgets/loading_page.h"
 #include "app/widgets/select_language_panel.h"
@@ -29,6 +30,10 @@ SceneType SceneAfterLogin(int feedStep) {
 void LoginSceneFacade::SetUp() { connection_->RunOnceSaving({this, &LoginSceneFacade::SetUpOnceSaving_}); }
 
 void LoginSceneFacade::SetUpOnceSaving_() {
+  // A logout that the game's end cut short, such as one waiting on another user's file, ends before the title, so that
+  // the next account finds none of the player's files.
+  if (loginState_.IsLogout() && !DeletePlayerFiles(*purchases_))
+    return connection_->RunOnceSaving({this, &LoginSceneFacade::SetUpOnceSaving_});
   page_->SetPlayerId(loginState_.IsPlayerIdEmpty() ? "" : loginState_.GetPlayerId());
   page_->SetVersionNumber(GameVersionGetter::GetReleaseNumber());
   page_->RegisterOnClickGameStart({this, &LoginSceneFacade::OnClickStart_});

@@ -4,6 +4,7 @@
 #include "app/login/account_entry.h"
 #include "app/login/login_gates.h"
 #include "app/model/login_state.h"
+#include "app/model/purchase_records.h"
 #include "app/platform/sign_in_facade.h"
 #include "framework/inject/inject.h"
 #include "framework/inject/switch_scene_observer.h"
@@ -60,6 +61,7 @@ class LoginSceneFacade {
   Inject<SignInPlatform> platform_;
   Inject<GameBGMPlayer> music_;
   Inject<NetworkConnectionPresenter> connection_;
+  Inject<RecordPurchaseHistoryTxtModel> purchases_;
   LoginStateTxtModel loginState_;
 };
 

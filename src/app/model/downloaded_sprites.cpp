@@ -164,7 +164,7 @@ void GetSpriteProtocolModel::Save(const std::string& fileName, const DownloadedS
     // whose it is, and the picture is shown, kept in memory alone.
     if (const FileInPlace found = LookAtFileInPlace(folder.Get(), fileName.c_str());
         found.Is == FileInPlace::Kind::Others) {
-      TellFailure(SaveError::OfAnotherUser(PathOf(fileName), found.Owner));
+      TellFailure(SaveError::OfAnotherUser(PathOf(fileName), found.Owner, SaveError::Change::Replace));
     } else {
       if (!FileExistsAt(folder.Get(), fileName, Links::Refused)) LocalFile("DownloadSprites/" + fileName).DeleteFile();
       WriteWholeFileAt(folder.Get(), fileName, PathOf(fileName), downloaded.Bytes);

@@ -71,7 +71,7 @@ void Saving(const std::string& path, Change&& change) {
 // every remover of the game's leaves it.
 void KeepOthersFile(int folder, const std::string& name, const std::string& path) {
   const FileInPlace found = LookAtFileInPlace(folder, name.c_str());
-  if (found.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, found.Owner);
+  if (found.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, found.Owner, SaveError::Change::Replace);
 }
 
 // What a read meets, as it opens the file or midway through it.
@@ -214,7 +214,7 @@ class OwnFolderEmptying {
         Fail_(top_, cause);
       }
     }
-    if (othersOwner_) FailAsAnotherUsers(failedAt_, *othersOwner_);
+    if (othersOwner_) FailAsAnotherUsers(failedAt_, *othersOwner_, SaveError::Change::Remove);
     if (fault_) FailToSave(failedAt_, FileError(reason_, fault_));
   }
 
@@ -501,8 +501,8 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
   throw failure;
 }
 
-[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner) {
-  const SaveError failure = SaveError::OfAnotherUser(path, owner);
+[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner, SaveError::Change change) {
+  const SaveError failure = SaveError::OfAnotherUser(path, owner, change);
   TellFailure(failure);
   throw failure;
 }
@@ -535,7 +535,7 @@ SaveError SaveError::InRemovedFolder(std::string folder, const std::string& reas
   return failure;
 }
 
-SaveError SaveError::OfAnotherUser(std::string path, uid_t owner) {
+SaveError SaveError::OfAnotherUser(std::string path, uid_t owner, Change change) {
   passwd entry{};
   passwd* found = nullptr;
   std::vector<char> names(16 * 1024);
@@ -544,6 +544,7 @@ SaveError SaveError::OfAnotherUser(std::string path, uid_t owner) {
   SaveError failure(path, Format("{0}: it belongs to another user, {1}", path, user),
                     std::make_error_code(std::errc::permission_denied));
   failure.owner_ = std::move(user);
+  failure.change_ = change;
   return failure;
 }
 
@@ -635,7 +636,7 @@ void WriteWholeFileAt(int folder, const std::string& name, const std::string& pa
 void DeleteFileIfExistAt(int folder, const std::string& name, const std::string& path) {
   Saving(path, [&] {
     const FileInPlace removed = RemoveFileInPlace(folder, name.c_str());
-    if (removed.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, removed.Owner);
+    if (removed.Is == FileInPlace::Kind::Others) FailAsAnotherUsers(path, removed.Owner, SaveError::Change::Remove);
     if (removed.Is == FileInPlace::Kind::NoPlainFile)
       throw FileError(path + ": it is no plain file", std::make_error_code(std::errc::permission_denied));
     if (removed.Error) Fail(path, removed.Error);

@@ -62,8 +62,10 @@ class SaveError : public FileErrorAt {
   using FileErrorAt::FileErrorAt;
   // Where the data folder that the game holds was removed: its place is that folder, by its name.
   static SaveError InRemovedFolder(std::string folder, const std::string& reason, std::error_code code);
+  // What the game meant to do with another user's file or folder.
+  enum class Change { Replace, Remove };
   // Where what stands at `path`, of the game's, is `owner`'s: its place is that file or folder itself.
-  static SaveError OfAnotherUser(std::string path, uid_t owner);
+  static SaveError OfAnotherUser(std::string path, uid_t owner, Change change);
 
   SaveFault Fault() const;
   // The system's own words for it, such as "No space left on device".
@@ -71,10 +73,13 @@ class SaveError : public FileErrorAt {
   // Whose the file or folder is, by the user's name where the system knows one, else by number: only where it is
   // another user's.
   const std::string& Owner() const { return owner_; }
+  // Whether the game meant to remove another user's file or folder, rather than replace it.
+  bool IsRemoval() const { return change_ == Change::Remove; }
 
  private:
   bool isInRemovedFolder_ = false;
   std::string owner_;
+  Change change_ = Change::Replace;
 };
 
 // Hears of each failure of its kind, a SaveError or an UnreadableFileError, for as long as it lives.
@@ -102,7 +107,7 @@ void TellFailure(const UnreadableFileError& failure);
 // it (data_folder.h); otherwise in the folder of `path`, by its cause. Every failed save is named so.
 [[noreturn]] void FailToSave(const std::string& path, const FileError& error);
 // Throws the SaveError of another user's file or folder at `path`, told.
-[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner);
+[[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner, SaveError::Change change);
 // Whether another user's file or folder stands at `path` now, a link not followed.
 bool IsAnotherUsers(const std::string& path);
 

@@ -19,15 +19,16 @@ namespace {
 constexpr float kShowConnectingDelaySeconds = 2;
 
 // What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words; of another user's file,
-// {0} is that file and {1} whose it is.
+// {0} is that file and {1} whose it is, in words of its own where the game was removing it.
 constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
     {SaveFault::NoSpace, "CannotSaveNoSpace"},       {SaveFault::ReadOnly, "CannotSaveReadOnly"},
     {SaveFault::NoRight, "CannotSaveNoRight"},       {SaveFault::FolderRemoved, "CannotSaveFolderRemoved"},
     {SaveFault::OthersFile, "CannotSaveOthersFile"}, {SaveFault::Other, "CannotSaveFiles"},
 };
 
-std::string_view CannotSaveText(SaveFault fault) {
-  return std::ranges::find(kCannotSaveTexts, fault, &std::pair<SaveFault, std::string_view>::first)->second;
+std::string_view CannotSaveText(const SaveError& failure) {
+  if (failure.Fault() == SaveFault::OthersFile && failure.IsRemoval()) return "CannotRemoveOthersFile";
+  return std::ranges::find(kCannotSaveTexts, failure.Fault(), &std::pair<SaveFault, std::string_view>::first)->second;
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void NetworkConnectionPresenter::ShowFileFault_() {
     return view_->ShowCannotReadPanel(texts_->GetTextByKey("UnreadableFilesInfo"), *unreadablePlace_);
   const SaveFault fault = unwritable_->Fault();
   view_->ShowCannotSavePanel(
-      texts_->GetTextByKey(CannotSaveText(fault), unwritable_->Place(),
+      texts_->GetTextByKey(CannotSaveText(*unwritable_), unwritable_->Place(),
                            fault == SaveFault::OthersFile ? unwritable_->Owner() : unwritable_->SystemWords()),
       fault == SaveFault::FolderRemoved ? NetworkPanelView::Way::CloseGame : NetworkPanelView::Way::TryAgain);
 }
