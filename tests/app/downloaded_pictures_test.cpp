@@ -118,11 +118,16 @@ TEST_F(DownloadedPicturesTest, AnotherUsersFileInTheCacheIsToldAtAPicturesNameAn
   std::vector<std::string> heard;
   const SaveFailureListener listener(
       [&heard](const SaveError& failure) { heard.push_back(failure.Place() + " of " + failure.Owner()); });
+  auto& model = kernel_->Get<GetSpriteProtocolModel>();
+  // Cleared before any picture is asked for, as by a start's update, the cache says nothing of whose the file at a
+  // picture's name is: it is told once, as the picture is downloaded.
+  const LogCapture log(LogLevelEnum::Info);
+  model.DeleteFiles();
   EXPECT_EQ(Request({"a.png", "own.png"}), (Texts{"4", "4"}));
   EXPECT_EQ(downloads_, 2);
   const std::string told = CachedPath("a.png") + " of nobody";
   EXPECT_THAT(heard, testing::ElementsAre(told));
-  auto& model = kernel_->Get<GetSpriteProtocolModel>();
+  EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("never wrote"))));
   EXPECT_TRUE(model.FindInMemory("a.png"));
   heard.clear();
   EXPECT_THROW(model.DeleteFiles(), SaveError);

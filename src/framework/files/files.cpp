@@ -274,10 +274,10 @@ class OwnFolderEmptying {
   WalkStep Removed_(const WalkEntry& entry, const std::string& path, const FileInPlace& removed) {
     switch (removed.Is) {
       case FileInPlace::Kind::Others:
-        if (own_.IsOthersFileForeign && own_.IsOthersFileForeign(entry.Within, FileNameOf_(entry.Name))) {
-          LogInfo(path + " is left, since it is another user's file, which the game never wrote");
+        // Passed over untold: whether the game wrote it is known only of the names given since the scene began, and
+        // one given later is told where it is saved.
+        if (own_.IsOthersFileForeign && own_.IsOthersFileForeign(entry.Within, FileNameOf_(entry.Name)))
           return WalkStep::Pass;
-        }
         return FailAsOthers_(path, removed.Owner);
       case FileInPlace::Kind::NoPlainFile:
         return Fail_(path, std::make_error_code(std::errc::permission_denied), "it is no plain file");
