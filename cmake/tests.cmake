@@ -111,6 +111,11 @@ add_test(NAME soak.long-seed-without-long-form
                  --gtest_filter=Seeds/RandomTapsTest.*/17)
 set_tests_properties(soak.long-seed-without-long-form PROPERTIES PASS_REGULAR_EXPRESSION "set ZANDREL_LONG_SOAK=1")
 
+# The driver's help says what `--language` gives, as the test scene in a window shows it.
+add_test(NAME driver.language-help COMMAND zandrel-drive --help)
+set_tests_properties(driver.language-help PROPERTIES PASS_REGULAR_EXPRESSION "any other, as none, gives English"
+                                                     FAIL_REGULAR_EXPRESSION "picks Malay")
+
 # Its test of two games on one folder starts the game's own program as the second.
 add_dependencies(app-tests zandrel)
 

@@ -230,12 +230,14 @@ TEST(RealTimeDriving, TellsTheProcessorSpentFromTheLastPress) {
   EXPECT_LT(fromThePress, 0.5);
 }
 
-// `zandrel-drive --window NAME` shows its scene in the language asked for, and in English unless told, as a script
-// plays it; the scene, in place of the game's launch, never chose one.
+// `zandrel-drive --window NAME` shows its scene in the language asked for, and in English unless told or for a language
+// that no device names, as a script plays it; the scene, in place of the game's launch, never chose one.
 TEST(TestSceneInAWindow, ShowsTheLanguageAskedFor) {
   // The silver chest's name, as content/texts/chest_names.tsv writes it.
-  const std::pair<DriverOptions, std::string> cases[] = {
-      {{}, "Silver Chest"}, {{.Language = "ja"}, "銀の宝箱"}, {{.Language = "vi"}, "Rương Bạc"}};
+  const std::pair<DriverOptions, std::string> cases[] = {{{}, "Silver Chest"},
+                                                         {{.Language = "ja"}, "銀の宝箱"},
+                                                         {{.Language = "vi"}, "Rương Bạc"},
+                                                         {{.Language = "none"}, "Silver Chest"}};
   for (const auto& [options, name] : cases) {
     const std::unique_ptr<App> app = OpenTestScene("economy", options, /*isHeadless=*/true);
     app->Step();
