@@ -1,6 +1,7 @@
 #include "offers/gift_packs/gift_pack_sections.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
@@ -26,6 +27,13 @@ constexpr int kValueOfRichPacks = 8;
 // Whole seconds from now to the time, truncated; negative once it has passed.
 int SecondsUntil(const GameDateTimeRegulator& clock, DateTime time) {
   return (time - clock.GetAccuracyServerTime()).WholeSeconds();
+}
+
+// Blocks that stand one above the other are told apart by when each ends, in the player's own time: that of the
+// phone's zone at the moment it is written.
+std::string TitleNamingTheEnd(const LocalizationTextDefineModel& texts, const EventGiftPackSchedule& schedule) {
+  const DateTime end = DateTimeConverter::ConvertTextToDateTime(schedule.Schedule.EndDate);
+  return texts.GetTextByKey("StoreEventGiftTitleUntil_1", DateTimeConverter::ConvertServerTimeToLocal(end));
 }
 
 GiftPackContentView& AddCardTo(Object& parent, const GiftPackContentData& data) {
@@ -185,7 +193,8 @@ void GiftPackEventBuildHandler::BuildContent() {
   const std::vector<EventGiftPackSchedule> schedules = rules_->GetAllShouldDisplaySchedules();
   for (const EventGiftPackSchedule& schedule : schedules) {
     GiftPackEventContentView& block = view_->AddBlock();
-    block.SetTitle(schedules.size() == 1 ? texts_->GetTextByKey("StoreEventGiftTitle") : TitleNamingTheEnd_(schedule));
+    block.SetTitle(schedules.size() == 1 ? texts_->GetTextByKey("StoreEventGiftTitle")
+                                         : TitleNamingTheEnd(*texts_, schedule));
     block.RegisterOnClickInfoButtonEvent(dialogs_->InfoAction(StoreContentType::GiftPackEvent));
     for (const EventPackDefine& pack : schedule.EventPackDefines) {
       GiftPackContentData card = cards_->BuildEventCard(schedule, pack);
@@ -197,13 +206,8 @@ void GiftPackEventBuildHandler::BuildContent() {
     updateData.ContentViews.emplace_back(&block);
   }
   if (updateData.Schedule.empty()) view_->Hide();
+  updateData.TitlesNameTheEnd = schedules.size() > 1;
   onBuildEnd_(updateData);
-}
-
-// Blocks that stand one above the other are told apart by when each ends, in the player's own time.
-std::string GiftPackEventBuildHandler::TitleNamingTheEnd_(const EventGiftPackSchedule& schedule) const {
-  const DateTime end = DateTimeConverter::ConvertTextToDateTime(schedule.Schedule.EndDate);
-  return texts_->GetTextByKey("StoreEventGiftTitleUntil_1", DateTimeConverter::ConvertServerTimeToLocal(end));
 }
 
 void GiftPackEventBuildHandler::OnNeedPurchasePack_(const EventGiftPackSchedule& schedule,
@@ -225,6 +229,7 @@ void GiftPackEventUpdateHandler::BuildTimer(const GiftPackEventUpdateData& updat
     return;
   }
   updateData_ = updateData;
+  titlesZone_ = SystemClock::UtcOffset();
   isRunning_ = true;
   isExpired_ = false;
   Tick_();
@@ -234,12 +239,18 @@ void GiftPackEventUpdateHandler::OnUpdate(float deltaTime) {
   if (isRunning_) eventInvoker_.OnUpdate(deltaTime);
 }
 
+// The titles that name their ends are written again once the phone's zone has moved, as summer time does, so that
+// the store shows the hour that a fresh start would, whenever the player comes back to it.
 void GiftPackEventUpdateHandler::Tick_() {
+  const TimeSpan zone = SystemClock::UtcOffset();
+  const bool isZoneMoved = updateData_.TitlesNameTheEnd && std::exchange(titlesZone_, zone) != zone;
   for (std::size_t i = 0; i < updateData_.Schedule.size(); ++i) {
     const DateTime end = clock_->ConvertTextToDateTime(updateData_.Schedule[i].Schedule.EndDate);
     if (SecondsUntil(*clock_, end) < 0) isExpired_ = true;
-    if (i < updateData_.ContentViews.size() && updateData_.ContentViews[i])
-      updateData_.ContentViews[i]->SetRemainTime(units_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(end)));
+    if (i >= updateData_.ContentViews.size() || !updateData_.ContentViews[i]) continue;
+    GiftPackEventContentView& block = *updateData_.ContentViews[i];
+    block.SetRemainTime(units_->ParseDefaultTime(clock_->GetRemainSecondWithServerTime(end)));
+    if (isZoneMoved) block.SetTitle(TitleNamingTheEnd(*texts_, updateData_.Schedule[i]));
   }
   if (!isExpired_) return eventInvoker_.Invoke(this, &GiftPackEventUpdateHandler::Tick_, kTickSeconds);
   isRunning_ = false;

@@ -184,6 +184,8 @@ class GiftPackDailyPanelHandler {
 struct GiftPackEventUpdateData {
   std::vector<EventGiftPackSchedule> Schedule;
   std::vector<Handle<GiftPackEventContentView>> ContentViews;
+  // Each title names its block's end in the phone's zone, rather than all sharing one title.
+  bool TitlesNameTheEnd = false;
 };
 
 class GiftPackEventBuildHandler {
@@ -199,7 +201,6 @@ class GiftPackEventBuildHandler {
 
  private:
   void OnNeedPurchasePack_(const EventGiftPackSchedule& schedule, const EventPackDefine& pack);
-  std::string TitleNamingTheEnd_(const EventGiftPackSchedule& schedule) const;
 
   Inject<GiftPackEventView> view_;
   Inject<GiftPackCardModel> cards_;
@@ -214,7 +215,8 @@ class GiftPackEventBuildHandler {
 };
 
 // Counts each block down to its schedule's end, also while the section is hidden; the first schedule to end rebuilds
-// the page, once, and the rebuild starts the count again for those still running.
+// the page, once, and the rebuild starts the count again for those still running. Titles that name their ends follow
+// the phone's zone.
 class GiftPackEventUpdateHandler {
  public:
   void BuildTimer(const GiftPackEventUpdateData& updateData);
@@ -226,8 +228,10 @@ class GiftPackEventUpdateHandler {
 
   Inject<GameDateTimeRegulator> clock_;
   Inject<TimeUnitParser> units_;
+  Inject<LocalizationTextDefineModel> texts_;
   EventInvoker eventInvoker_;
   GiftPackEventUpdateData updateData_;
+  TimeSpan titlesZone_;
   bool isRunning_ = false;
   bool isExpired_ = false;
   Callback<> onPackExpired_;
