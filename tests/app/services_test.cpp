@@ -1,5 +1,11 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "app/lifecycle/alert_presenter.h"
@@ -513,6 +519,47 @@ TEST_F(LocalRecordsTest, EveryRecordLineIsKeptAndDamageIsNeverReadAsAnotherRecor
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-5"), "still damaged\n");
   EXPECT_EQ(UnreadableCopiesOf(path), (Texts{path + ".unreadable-1", path + ".unreadable-5"}));
   EXPECT_TRUE(history.HasUnreadableRecords());
+}
+
+// A damaged line of another user's file, the history or a player's waiting records, is set aside only with the
+// rewrite that drops it: the failed rewrite leaves no copy and names nothing, however often it is read, and once the
+// file is the game's user's the line is set aside once.
+TEST_F(LocalRecordsTest, ALineOfAnotherUsersFileIsSetAsideOnlyWithTheRewriteThatDropsIt) {
+  const auto& history = HistoryOf("ann");
+  const auto waiting = [] {
+    const auto entries = std::filesystem::directory_iterator(AccountDataPath("UnsettledPurchases"));
+    return std::ranges::find_if(entries, [](const auto& entry) { return entry.is_regular_file(); })->path().string();
+  };
+  const std::pair<const char*, std::function<std::string()>> files[] = {
+      {"the history", [] { return AccountDataPath("RecordPurchaseHistory.txt"); }},
+      {"a player's waiting records",
+       [&] {
+         history.DeleteFile();
+         return waiting();
+       }},
+  };
+  for (const auto& [what, place] : files) {
+    history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems"});
+    const std::string path = place();
+    WriteWholeFile(path, "damaged\n" + ReadWholeFile(path));
+    const std::string damaged = ReadWholeFile(path);
+    // Readable by any user, as after a start with other rights.
+    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    SetAsideFiles::TakeUntold();
+    for (int reading = 0; reading < 2; ++reading) EXPECT_THROW(history.GetRecordPurchasedArray(), SaveError) << what;
+    EXPECT_THAT(UnreadableCopiesOf(path), testing::IsEmpty()) << what;
+    EXPECT_THAT(SetAsideFiles::Untold(), testing::IsEmpty()) << what;
+    EXPECT_EQ(ReadWholeFile(path), damaged) << what;
+
+    ASSERT_EQ(chown(path.c_str(), geteuid(), getegid()), 0);
+    for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(history.GetRecordPurchasedArray().size(), 1u) << what;
+    EXPECT_EQ(UnreadableCopiesOf(path), Texts{path + ".unreadable-1"}) << what;
+    EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n") << what;
+    EXPECT_EQ(SetAsideFiles::TakeUntold(), Texts{std::filesystem::relative(path, AccountDataPath("")).string()})
+        << what;
+    history.RemoveUnpaidPurchase("gems");
+  }
 }
 
 // A folder where the history should be is set aside with what it holds, and told; the history starts anew.

@@ -27,6 +27,7 @@ namespace zandrel {
 namespace {
 
 using Records = RecordPurchaseHistoryTxtModel::Records;
+using Texts = std::vector<std::string>;
 
 // The diamonds for 4.99 dollars are the store's first card; the credits for 50 diamonds the fourth.
 class PurchaseTest : public LobbyTest {
@@ -469,6 +470,58 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 240);
   EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+// A damaged line of a history that is another user's is set aside only with the rewrite that drops it: the restore
+// tells the file and whose it is, and nothing as made anew; once it is the game's user's, Try Again goes on with the
+// restore, which sets the line aside once and tells of it.
+TEST_F(PurchaseTest, ARestorePastAnotherUsersDamagedHistoryGoesOnOnceItIsTheGames) {
+  Play("allow \"\"");
+  OpenStore();
+  const int diamonds = Diamonds();
+  PayButRefused();
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  Play(R"(file damage RecordPurchaseHistory.txt
+          file others RecordPurchaseHistory.txt
+          tap @LobbyMenuLobby
+          tap menu/toggle
+          tap menu/Setting
+          tap restore
+          wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
+          wait 1
+          expect no @SetAsideFilesInfo
+          expect no record_purchased)");
+  EXPECT_TRUE(UnreadableCopiesOf(path).empty());
+  EXPECT_TRUE(ReadWholeFile(path).starts_with("damaged\n"));
+  Play(R"(tap connection_failed/confirm
+          wait 1
+          expect connection_failed/@CannotSaveTitle
+          file own RecordPurchaseHistory.txt
+          tap connection_failed/confirm
+          wait record_purchased/claim
+          expect no connection_failed
+          tap record_purchased/claim
+          wait no record_purchased
+          wait simple_dialog/@ReplenishmentUnreadable
+          expect no @SetAsideFilesInfo
+          tap simple_dialog/confirm
+          tap item_reward/continue
+          wait no item_reward
+          server unsettled-receipts 0)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_EQ(UnreadableCopiesOf(path), Texts{path + ".unreadable-1"});
+  EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
+
+  // The next restore tells of the line still kept aside, and of nothing else.
+  Play(R"(tap restore
+          wait simple_dialog/@ReplenishmentUnreadable
+          expect no record_purchased
+          expect no connection_failed
+          tap simple_dialog/confirm
+          wait 1
+          expect no simple_dialog)");
+  EXPECT_EQ(UnreadableCopiesOf(path), Texts{path + ".unreadable-1"});
 }
 
 }  // namespace

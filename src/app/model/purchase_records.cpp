@@ -86,17 +86,30 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The file's own lines: those that don't read are set aside, those that do are kept in one line.
+// The file's own lines: those that don't read are set aside, those that do are kept in one line. A line is set aside
+// together with the rewrite that drops it: where the rewrite fails, as for another user's file, its copy is taken back
+// and nothing is named, so that the line, still in the file, is set aside once, at the read whose rewrite goes through.
 Records ReadLines(const LocalFile& file, std::string_view name) {
   const std::vector<std::string> lines = file.ReadLines();
   Reading reading = Decode(lines);
-  if (!reading.Unreadable.empty()) {
-    Log(LogLevelEnum::Fatal, "Phone write purchase error, please connect to company.");
-    for (const std::string& fault : reading.Faults) LogError(fault);
-    WriteWholeFile(FreeUnreadablePath(file.GetFilePath()), JoinLines(reading.Unreadable));
-    SetAsideFiles::Add(name);
+  if (!file.CheckFileIsExist() || lines == std::vector<std::string>{EncodeLine(reading.Kept)})
+    return std::move(reading.Kept);
+  std::optional<std::string> copy;
+  const bool wasUntold = std::ranges::find(SetAsideFiles::Untold(), name) != SetAsideFiles::Untold().end();
+  try {
+    if (!reading.Unreadable.empty()) {
+      Log(LogLevelEnum::Fatal, "Phone write purchase error, please connect to company.");
+      for (const std::string& fault : reading.Faults) LogError(fault);
+      SetAsideFiles::Add(name);
+      copy = FreeUnreadablePath(file.GetFilePath());
+      WriteWholeFile(*copy, JoinLines(reading.Unreadable));
+    }
+    Save(file, reading.Kept);
+  } catch (const FileError&) {
+    if (copy) DeleteFileIfExist(*copy);
+    if (!wasUntold) SetAsideFiles::Forget(name);
+    throw;
   }
-  if (file.CheckFileIsExist() && lines != std::vector<std::string>{EncodeLine(reading.Kept)}) Save(file, reading.Kept);
   return std::move(reading.Kept);
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
+#include "framework/files/files.h"
+#include "net/connection/network_procedure.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "store/page/store_facade.h"
@@ -21,12 +23,31 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   recoverCount_ = 0;
   handled_.clear();
   lostClaims_.clear();
-  // A payment whose receipt never reached the game is marked first, as the store hands it over again.
-  iap_->RestorePurchases([this, run = run_](const std::vector<std::string>& settled) {
-    if (run != run_) return;
-    DropSettled_(settled);
-    Next_();
+  // The history is read first, lines that don't read set aside as it is written again and left for the restore to
+  // tell, so that a history that can't be written, as another user's, stops the restore before the store hands
+  // anything over. A payment whose receipt never reached the game is marked then, as the store hands it over again.
+  OnceSaving_([this, run = run_] {
+    history_->LeaveUnreadableToRestore();
+    iap_->RestorePurchases([this, run](const std::vector<std::string>& settled) {
+      if (run == run_)
+        OnceSaving_([this, settled] {
+          DropSettled_(settled);
+          Next_();
+        });
+    });
   });
+}
+
+// A step that a failed save stopped waits while the connection panel tells of it, and is taken again once the player
+// has put it right and tried again, unless another run has started since.
+void RecoverPurchasedFacade::OnceSaving_(const Callback<>& step) {
+  try {
+    step();
+  } catch (const SaveError&) {
+    connection_->RunOnceSaving([this, step, run = run_] {
+      if (run == run_) OnceSaving_(step);
+    });
+  }
 }
 
 // A paid record whose receipt the store knows to be settled was delivered, and only the answer was lost, as to a kill:

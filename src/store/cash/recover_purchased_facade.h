@@ -21,6 +21,7 @@ namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
+class NetworkConnectionPresenter;
 class PiggyBankFacade;
 class RecordPurchasedDialogPresenter;
 class StoreFacade;
@@ -38,6 +39,7 @@ class RecoverPurchasedFacade {
   // A record's identity: its product and its receipt.
   using Identity = std::pair<std::string, std::string>;
 
+  void OnceSaving_(const Callback<>& step);
   void DropSettled_(const std::vector<std::string>& settled);
   void Next_();
   void Open_(const Identity& identity);
@@ -54,6 +56,7 @@ class RecoverPurchasedFacade {
   Inject<ResumePurchaseCommand> resume_;
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<DialogObserver> dialogs_;
+  Inject<NetworkConnectionPresenter> connection_;
   Inject<StoreRefreshObserver> refresh_;
   Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfo_;
   Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
