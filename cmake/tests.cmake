@@ -105,6 +105,14 @@ add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
 add_journey_variant(unwritable-folder th --language th)
 
+# A data folder played again: its server comes up at an address of its own and serves the pictures the lobby shows.
+set(keptFolder ${CMAKE_BINARY_DIR}/kept-folder)
+set(keptRun $<TARGET_FILE:zandrel-drive> --data-dir ${keptFolder}/data --shots ${keptFolder}/shots
+            ${CMAKE_SOURCE_DIR}/tests/journeys/kept-folder/lobby.drive)
+add_test(NAME journey.kept-folder.twice
+         COMMAND bash -c "rm -rf \"$1\" && \"\${@:2}\" && \"\${@:2}\"" - ${keptFolder} ${keptRun})
+set_tests_properties(journey.kept-folder.twice PROPERTIES TIMEOUT 900)
+
 # A seed of the long form, asked for without it, as the testing doc's command to see one again is, says why no test ran.
 add_test(NAME soak.long-seed-without-long-form
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_LONG_SOAK $<TARGET_FILE:soak-tests>

@@ -46,6 +46,10 @@ void Database::Write(std::string_view owner, std::string_view kind, std::string_
 
 void Database::EraseOwner(std::string_view owner) { Run_("DELETE FROM state WHERE owner = ?", {owner}); }
 
+void Database::ReplaceText(std::string_view from, std::string_view to) {
+  Run_("UPDATE state SET json = replace(json, ?1, ?2) WHERE instr(json, ?1) > 0", {from, to});
+}
+
 std::vector<std::string> Database::OwnersOf(std::string_view kind) {
   return Run_("SELECT owner FROM state WHERE kind = ? ORDER BY rowid", {kind});
 }

@@ -27,6 +27,8 @@ class Database {
   std::optional<std::string> Read(std::string_view owner, std::string_view kind);
   void Write(std::string_view owner, std::string_view kind, std::string_view json);
   void EraseOwner(std::string_view owner);
+  // In every record's text.
+  void ReplaceText(std::string_view from, std::string_view to);
   // Oldest first.
   std::vector<std::string> OwnersOf(std::string_view kind);
 

@@ -11,6 +11,8 @@ namespace {
 constexpr TimeSpan kServerZone = TimeSpan::FromTicks(8 * TimeSpan::kTicksPerHour);
 // An account exists for as long as it has a row of this kind, which holds its tag.
 constexpr std::string_view kAccountKind = "@account";
+// The address at which the saved links were made, a row that no owner has.
+constexpr std::string_view kAddressKind = "@address";
 constexpr std::string_view kTagAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 constexpr int kTagLength = 9;
 constexpr std::string_view kIdAlphabet = "0123456789abcdef";
@@ -40,6 +42,7 @@ Realm::Realm(const Routes& routes, const std::string& databasePath, std::uint32_
       database_(std::make_unique<Database>(databasePath)),
       random_(seed),
       baseUrl_(std::move(baseUrl)) {
+  MoveLinks_();
   clockOffset_ = TimeSpan::FromTicks(State<ClockState>().OffsetTicks);
 }
 
@@ -58,6 +61,23 @@ void Realm::Transact(const std::function<void()>& work) {
   } catch (...) {
     inTransaction_ = false;
     records_.clear();
+    database_->RollBack();
+    throw;
+  }
+}
+
+// A realm that serves no files, as a second reader of the data folder, leaves the links as they are.
+void Realm::MoveLinks_() {
+  if (baseUrl_.empty()) return;
+  const std::optional<std::string> saved = database_->Read("", kAddressKind);
+  const std::string address = ToJson(baseUrl_);
+  if (saved == address) return;
+  database_->Begin();
+  try {
+    if (saved) database_->ReplaceText(FromJson<std::string>(*saved), baseUrl_);
+    database_->Write("", kAddressKind, address);
+    database_->Commit();
+  } catch (...) {
     database_->RollBack();
     throw;
   }

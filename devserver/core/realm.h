@@ -114,7 +114,8 @@ class Realm {
   bool Chance(double probability);
   std::mt19937& RandomEngine() { return random_; }
 
-  // The address at which clients download `path`.
+  // The address at which clients download `path`. The saved records' links follow the address that the realm is
+  // opened at, as a data folder moves from one server's address to another's.
   std::string Url(std::string_view path) const { return baseUrl_ + std::string(path); }
 
  private:
@@ -138,6 +139,7 @@ class Realm {
     return *static_cast<T*>(records_.at(key).Object.get());
   }
 
+  void MoveLinks_();
   void Load_(const RecordKey& key, Record record);
   void Save_();
   const std::string& KindOf_(TypeKey type);

@@ -116,6 +116,32 @@ TEST_F(LocalServerTest, ItListensOnLoopbackOnly) {
   }
 }
 
+struct SavedLinks {
+  std::string Ours;
+  std::string Elsewhere;
+  RECORD(Ours, Elsewhere)
+};
+
+// Each run of the server has an address of its own; a data folder that it keeps links to the address that serves it.
+TEST(SavedLinksTest, FollowTheAddressThatServesThem) {
+  const TempDataFolder folder;
+  const Routes routes;
+  const std::string database = folder.PathOf("server.db");
+  const std::string elsewhere = "https://127.0.0.9:12077/events/coin.png";
+  {
+    Realm first(routes, database, 1, "https://127.0.0.2:12077/");
+    first.Transact([&] { first.State<SavedLinks>() = {first.Url("events/coin.png"), elsewhere}; });
+  }
+  // A reader that serves nothing leaves them, and the next server still finds them at the address they were made at.
+  for (const char* base : {"https://127.0.0.3:12077/", "", "https://127.0.0.3:12077/", "https://127.0.0.1:13077/"}) {
+    SCOPED_TRACE(base);
+    Realm realm(routes, database, 1, base);
+    const SavedLinks links = realm.State<SavedLinks>();
+    EXPECT_EQ(links.Ours, (*base ? base : "https://127.0.0.3:12077/") + std::string("events/coin.png"));
+    EXPECT_EQ(links.Elsewhere, elsewhere);
+  }
+}
+
 TEST(Wallet, KeepsCapsAndSpendsBoughtDiamondsLast) {
   Wallet wallet;
   wallet.Add(CurrencyType::Materia, 2'000'000'000);
