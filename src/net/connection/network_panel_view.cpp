@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/input/input_handler.h"
+#include "engine/input/modal.h"
+#include "engine/scene/world.h"
 #include "framework/text/strings.h"
 #include "ui/touch/touch_effects.h"
 
@@ -23,7 +25,7 @@ void NetworkPanelView::SetUpHook_() {
       taker->OnDown = [this](const PointerEvent&) { onBlockedPress_(); };
   }
   HideBlockAndConnectingUI();
-  failure_->SetActive(false);
+  ShowFailure_(false);
 }
 
 void NetworkPanelView::ShowTouchBlock() {
@@ -79,17 +81,35 @@ void NetworkPanelView::ShowPanel_(Shape shape, Way way) {
                               : way == Way::CloseGame    ? "ButtonCloseGame"
                                                          : "ButtonTryAgain");
   close_->Hide();
-  failure_->SetActive(true);
+  ShowFailure_(true);
 }
 
 void NetworkPanelView::HideConfirmPanel_() {
-  failure_->SetActive(false);
+  ShowFailure_(false);
   onCloseMessage_();
 }
 
 void NetworkPanelView::GiveUp_() {
-  failure_->SetActive(false);
+  ShowFailure_(false);
   onGiveUp_();
+}
+
+// A dialog beneath, whose plaque and close would stand out above the panel's frame, is covered whole; a screen alone
+// is dimmed by the panel's own scrim, as a dialog's.
+void NetworkPanelView::ShowFailure_(bool show) {
+  cover_->SetActive(show && IsOverAnotherModal_());
+  failure_->SetActive(show);
+}
+
+// Anything shown that dims the screen, as a dialog's scrim does, outside the panel itself.
+bool NetworkPanelView::IsOverAnotherModal_() const {
+  for (const Object* root : World::Current().Roots()) {
+    for (const Modal* modal : root->GetAllInChildren<Modal>()) {
+      const Object& dimmer = modal->GetObject();
+      if (modal->IsEnabled() && dimmer.IsActiveInHierarchy() && !dimmer.IsWithin(GetObject())) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zandrel

@@ -9,7 +9,8 @@
 
 namespace zandrel {
 
-// The block and the connecting view replace each other. The failure panel lies over both and stays until it is closed.
+// The block and the connecting view replace each other. The failure panel lies over both and stays until it is closed;
+// where it shows over a dialog, or anything else that dims the screen, it covers that whole.
 class NetworkPanelView : public UIViewBase {
  public:
   void RegisterCloseNetworkMessageEvent(Callback<> onClose) { onCloseMessage_ = std::move(onClose); }
@@ -35,18 +36,21 @@ class NetworkPanelView : public UIViewBase {
   // The failure panel shown last gets a close as well, until the next one shows.
   void OfferGiveUp() { close_->Show(); }
   // Takes the failure panel away as if it had never shown: its close event does not run.
-  void DropMessageConfirmPanel() { failure_->SetActive(false); }
+  void DropMessageConfirmPanel() { ShowFailure_(false); }
 
  private:
   void SetUpHook_() override;
   void HideConfirmPanel_();
   void GiveUp_();
+  void ShowFailure_(bool show);
+  bool IsOverAnotherModal_() const;
 
   Child<Object> block_{this, "touch_block"};
   Child<Object> connecting_{this, "connecting"};
   enum class Shape { Connection, WrongTime, CannotSave, CannotRead };
   void ShowPanel_(Shape shape, Way way = Way::TryAgain);
 
+  Child<Object> cover_{this, "cover"};
   Child<Object> failure_{this, "connection_failed"};
   Child<UITextView> title_{this, "connection_failed/title"};
   Child<Object> unplugged_{this, "unplugged"};
