@@ -91,6 +91,13 @@ const std::string kInvited =
 const std::string kUnlocking =
     "tap chest_slot[0]\nwait chest_info\nif chest_info/start tap chest_info/start\nwait 1\n"
     "if chest_info/close tap chest_info/close\nwait no chest_info\n";
+// The first chest unlocked and the second set unlocking, each on a start of its own, and then the server's clock set
+// back an hour, so that both count down, each to its own end: a slot that counts to the other's fails.
+const std::string kTwoUnlocking =
+    kRich + "\nrestart\ninclude parts/settle-in-lobby.drive\n" + kUnlocking +
+    "server skew 481m\nrestart\ninclude parts/settle-in-lobby.drive\n" +
+    "tap chest_slot[1]\nwait chest_info\nif chest_info/start tap chest_info/start\nwait 1\n" +
+    "if chest_info/close tap chest_info/close\nwait no chest_info\nserver skew -60m";
 // The first chest set unlocking on a start of its own, and the clock on to half an hour before its end, when an ad
 // may open it. With no diamonds, so that paying for the rest opens the store rather than the chest.
 const std::string kLittleTimeLeft =
@@ -352,6 +359,7 @@ const Row kRows[] = {
     {"lobby", L, "chest", "gold", kRich, "tap chest_slot[0]\nwait chest_info", "chest_info"},
     {"lobby", L, "chest", "silver", kRich, "tap chest_slot[1]\nwait chest_info", "chest_info"},
     {"lobby", L, "lobby page", "a chest unlocking, a gift waiting", kRich + "\n" + kGift, kUnlocking, "LobbyPageCanvas", kEmptySlot + " " + kOwnBoardRow},
+    {"lobby", L, "lobby page", "two chests unlocking, the server's clock set back", kTwoUnlocking, "wait lobby/battle", "LobbyPageCanvas", kEmptySlot + " " + kOwnBoardRow},
     {"lobby", L, "invitation strip", "a friend's invitation", kInvited, "wait invite_strip 10", "invite_strip"},
     {"lobby", L, "chest", "unlocking", kRich, kUnlocking + "tap chest_slot[0]\nwait chest_info", "chest_info", "", "pay"},
     {"lobby", L, "chest", "another unlocking", kRich, kUnlocking + "tap chest_slot[1]\nwait chest_info", "chest_info", "", "pay"},

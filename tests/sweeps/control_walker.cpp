@@ -1252,6 +1252,7 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
     : driver_(driver), screen_(screen), record_(record), figures_(driver) {
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
     calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
+    figures_.Sent(package.Url, package.Json, cause);
   };
   // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -1274,7 +1275,7 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
     const std::string call = CallName(package.Url);
     if (requestedCalls.contains(call)) requested_.push_back({call, package.Json, body});
     answers_[call] = {++answered_, body};
-    figures_.Answered(body);
+    figures_.Answered(package.Url, package.Json, body);
     if (const auto joined = joined_.find(call); joined != joined_.end()) joined->second.push_back(body);
   };
   Activations::OnAny = [this](const Object& object) {
@@ -1369,6 +1370,7 @@ void ControlWalker::Reach_() {
   for (int attempt = 0; screen_.Home.empty() && attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
     if (!TakeAWayOut_({})) break;
   }
+  figures_.Glance();
   driver_.Run(screen_.Reach, ScriptName_("reach"));
   driver_.Wait(kSettling);
 }
@@ -2723,7 +2725,7 @@ std::string ControlWalker::ScriptName_(std::string_view part) const {
 
 void ControlWalker::ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap) {
   std::vector<std::string> faults = openedByTap ? figures_.AfterTap(*openedByTap) : std::vector<std::string>{};
-  std::ranges::move(figures_.ReadCountdowns([this](const std::string& path) { return IsInScope_(path); }),
+  std::ranges::move(figures_.ReadCountdowns([this](const std::string& path) { return IsInScope_(path); }, openedByTap),
                     std::back_inserter(faults));
   for (const std::string& fault : faults) record_.Fault(screen_, control, fault);
 }

@@ -542,9 +542,11 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
 }
 
 // The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time
-// since a start that an answer names, or the time to another mail's end than its row's, an age an hour off, also where
-// it is the time since another entry's time, a card priced one more than its charge, a fee shown above what is taken,
-// an award tile one more than its claim pays. Each fails, and the figures as the server holds them pass.
+// since a start that an answer names, or the time to another mail's end than its row's, or, of a row whose texts no
+// answer holds, to another chest's end than its slot's or to the daily gift's rather than the day's end, or, alone on
+// a page, to a poll's end rather than one that the page's call answered; an age an hour off, also where it is the time
+// since another entry's time, a card priced one more than its charge, a fee shown above what is taken, an award tile
+// one more than its claim pays. Each fails, and the figures as the server holds them pass.
 TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const DateTime now = devserver::ParseTimeText("2026-06-10T11:30:04+08:00");
   const std::string chest = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"}]})";
@@ -561,6 +563,12 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     std::vector<std::string> Beside = {};  // Of an age: what its row shows.
     std::string Also = "";                 // Another answer.
     std::vector<std::string> Around = {};  // Of a time left: what its row shows.
+    // Of a time left whose row's texts no entry holds: the row's place among rows alike, and the figures that each of
+    // them shows.
+    int Row = 0;
+    std::vector<std::vector<long long>> Figures = {};
+    // Answers to the calls of one tap, as a page's: one that holds what the row shows, and one that names its end.
+    std::vector<std::string> Called = {};
   };
   // Two mails of one title, their states in one answer and their contents, joined by their ids, in another.
   const std::string states = R"({"Mails":[{"MailID":1,"State":0,"ExpiredTime":"2026-06-17T11:30:04+08:00"},)"
@@ -570,7 +578,39 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   // A gift, and a deck opened an hour before.
   const std::string gifted = R"({"GiftList":[{"Title":"Welcome back","InsertTime":"2026-06-10T09:00:00+08:00"}],)"
                              R"("DeckSets":[{"DeckID":0,"OpenTime":"2026-06-10T10:30:00+08:00"}]})";
+  // Two chests unlocking, as the server's clock set back leaves them, and one still shut; the day's quests, whose ends
+  // the game works out, beside the daily gift's next; a rotating store's stock renewed at the day's end, beside an
+  // event's end that a poll names.
+  const std::string slots = R"({"ChestSlots":[{"SlotID":0,"UnlockTime":"2026-06-10T12:00:00+08:00"},)"
+                            R"({"SlotID":1,"UnlockTime":"2026-06-10T13:00:00+08:00"},)"
+                            R"({"SlotID":2,"OpenWaitingSeconds":10800,"UnlockTime":""}]})";
+  const std::string quests = R"({"Defines":[{"QuestID":101,"QuestProgress":0},{"QuestID":301,"QuestProgress":0},)"
+                             R"({"QuestID":601,"QuestProgress":2}]})";
+  const std::string nextGift = R"({"NextOpenDate":"2026-06-10T12:00:00+08:00"})";
+  const std::vector<std::string> store = {R"({"RefreshTime":"2026-06-11T00:00:00+08:00","States":[]})",
+                                          R"({"Slots":[{"SlotIndex":10,"Price":300,"AwardNumber":10}]})"};
+  const std::string event = R"({"EndTime":"2026-06-17T11:30:04+08:00"})";
+  // What the slots show, as a chest's fee, which its entry needn't hold: they are numbered; and the quests' progress.
+  const std::vector<std::vector<long long>> fees = {{6}, {18}, {144}};
+  const std::vector<std::vector<long long>> progress = {{0, 3}, {0, 5}, {2, 4}};
   const Countdown countdowns[] = {
+      // A row among rows alike is the entry in its place: a chest slot its slot's, not another chest's, also where
+      // every chest's end is answered; a shut chest's whole time its own wait; a quest the day's end, which the game
+      // works out where its entry names none, not the daily gift's.
+      {"1h 29m", slots, 0, "", 0, {}, "", {}, 1, fees},
+      {"29m 56s", slots, 0, "1h 29m (to 2026-06-10T13:00:00", 0, {}, "", {}, 1, fees},
+      {"29m 56s", slots, 0, "", 0, {}, "", {}, 0, fees},
+      {"3h", slots, 0, "", 0, {}, "", {}, 2, fees},
+      {"4h", slots, 0, "3h (a span of 10800 s)", 0, {}, "", {}, 2, fees},
+      {"12h 29m", quests + nextGift, 0, "", 0, {}, "", {}, 2, progress},
+      {"29m 56s", quests + nextGift, 0, "12h 29m (to the day's end)", 0, {}, "", {}, 2, progress},
+      // Where no list is the rows', any end.
+      {"29m 56s", quests + nextGift, 0, "", 0, {}, "", {}, 2, {{7}, {8}, {9}}},
+      // A countdown beside what one answer holds, as a store's stock, counts to what the calls of its tap answered
+      // with it, as the time that the stock is renewed, not a poll's end; where no tap's call answered it, any end.
+      {"12h 29m", event, 0, "", 0, {}, "", {"Changes in", "300", "x10"}, 0, {}, store},
+      {"6d 23h", event, 0, "12h 29m (to 2026-06-11T00:00:00", 0, {}, "", {"Changes in", "300", "x10"}, 0, {}, store},
+      {"6d 23h", event + store[0] + store[1], 0, "", 0, {}, "", {"Changes in", "300", "x10"}},
       {"29m 56s", chest},
       {"1h 29m", chest, 0, "29m 56s (to 2026-06-10T12:00:00"},
       // A span that the answer counted some seconds before.
@@ -609,9 +649,18 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     AnsweredTimes times;
     times.Add(each.Answer, now.AddSeconds(-each.AnsweredAgo));
     if (!each.Also.empty()) times.Add(each.Also, now);
+    for (const std::string& answer : each.Called) times.Add(answer, now, 7);
+    std::optional<AnsweredTimes::Own> own;
     const std::optional<std::vector<DateTime>> ends = times.EndsHolding(each.Around);
-    const std::optional<std::string> fault = times.Against(
-        *ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo), each.Beside, ends ? &*ends : nullptr);
+    if (!each.Figures.empty()) {
+      EXPECT_EQ(ends, std::nullopt);
+      own = times.EndsOfRow(each.Row, each.Figures);
+    } else if (ends && ends->empty()) {
+      own = times.EndsOfTaps(0, now);
+    }
+    const std::optional<std::string> fault =
+        times.Against(*ReadCountdown(each.Text), now, now.AddSeconds(-each.WrittenAgo), each.Beside,
+                      ends ? &*ends : nullptr, own ? &*own : nullptr);
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

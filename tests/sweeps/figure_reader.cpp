@@ -64,6 +64,8 @@ const std::map<std::string, std::string, std::less<>>& CurrencyOfIcons() {
   return icons;
 }
 
+const std::regex kDigits("[0-9]+");
+
 bool IsShown(const Object& object) { return object.IsActiveInHierarchy() && VisibleRect(object).has_value(); }
 
 std::string TextOf(const Object* object) {
@@ -152,10 +154,22 @@ bool IsBesideAHastening(const Object& label) {
   return false;
 }
 
-// Where each object of an answer opens and closes, in the order that they close.
-std::vector<std::pair<std::size_t, std::size_t>> ObjectsOf(std::string_view body) {
-  std::vector<std::pair<std::size_t, std::size_t>> objects;
-  std::vector<std::size_t> open;
+// What an answer holds: where each of its objects opens and closes, in the order that they close, and its lists of
+// objects, each by the name of its member, with where each of its objects opens and closes.
+struct Structure {
+  using Place = std::pair<std::size_t, std::size_t>;
+  std::vector<Place> Objects;
+  std::vector<std::pair<std::string, std::vector<Place>>> Lists;
+};
+Structure StructureOf(std::string_view body) {
+  Structure structure;
+  struct Open {
+    char Kind;
+    std::size_t At;
+    std::string Name;
+    std::vector<Structure::Place> Entries;
+  };
+  std::vector<Open> open;
   bool isInText = false;
   for (std::size_t at = 0; at < body.size(); ++at) {
     const char c = body[at];
@@ -168,13 +182,27 @@ std::vector<std::pair<std::size_t, std::size_t>> ObjectsOf(std::string_view body
     } else if (c == '"') {
       isInText = true;
     } else if (c == '{') {
-      open.push_back(at);
-    } else if (c == '}' && !open.empty()) {
-      objects.emplace_back(open.back(), at + 1);
+      open.push_back({'{', at, "", {}});
+    } else if (c == '[') {
+      // A member's list, as "ChestSlots":[.
+      std::string name;
+      if (at >= 2 && body[at - 1] == ':' && body[at - 2] == '"') {
+        const std::size_t start = body.rfind('"', at - 3);
+        if (start != std::string_view::npos) name = std::string(body.substr(start + 1, at - 3 - start));
+      }
+      open.push_back({'[', at, std::move(name), {}});
+    } else if ((c == '}' || c == ']') && !open.empty()) {
+      Open closed = std::move(open.back());
       open.pop_back();
+      if (closed.Kind == '{') {
+        structure.Objects.emplace_back(closed.At, at + 1);
+        if (!open.empty() && open.back().Kind == '[') open.back().Entries.emplace_back(closed.At, at + 1);
+      } else if (!closed.Entries.empty()) {
+        structure.Lists.emplace_back(std::move(closed.Name), std::move(closed.Entries));
+      }
     }
   }
-  return objects;
+  return structure;
 }
 
 // The texts that an age's row shows beside it, as a gift's title or a friend's name: those of the nearest of what
@@ -256,13 +284,37 @@ std::string CountdownOf(int seconds) {
   return rest == 0 ? fmt::format("{}m", minutes) : fmt::format("{}m {}s", minutes, rest);
 }
 
-void AnsweredTimes::Add(const std::string& body, DateTime now) {
+void AnsweredTimes::Add(const std::string& body, DateTime now, std::uint64_t cause, std::string_view call) {
   static const std::regex kTime(R"re("([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[^"]*)")re");
-  const std::vector<std::pair<std::size_t, std::size_t>> objects = ObjectsOf(body);
+  // The spans that an answer counts in seconds, by their names: a time left, a wait, a cool-down.
+  static const std::regex kSpan(
+      R"re("([A-Za-z]*(?:Second|Time|Remain|Cool|Wait|Duration|Left)[A-Za-z]*)":(-?[0-9]+))re");
+  Structure structure = StructureOf(body);
+  const std::vector<std::pair<std::size_t, std::size_t>>& objects = structure.Objects;
+  ++arrivals_;
   Answer* answer = nullptr;
-  if (answered_.insert(std::hash<std::string>{}(body)).second) {
-    answer = &answers_.emplace_back(Answer{.Body = body, .Objects = objects});
+  const std::size_t hash = std::hash<std::string>{}(body);
+  if (const auto known = answered_.find(hash); known != answered_.end()) {
+    // Asked again: the same answer, come once more.
+    Answer& again = answers_[known->second];
+    again.At = now;
+    again.Cause = cause;
+    again.Arrival = arrivals_;
+  } else {
+    answered_.emplace(hash, answers_.size());
+    answer = &answers_.emplace_back(Answer{.Body = body,
+                                           .Objects = objects,
+                                           .Call = std::string(call.substr(call.rfind('/') + 1)),
+                                           .At = now,
+                                           .Cause = cause,
+                                           .Arrival = arrivals_});
     answer->Objects.emplace_back(0, body.size());
+    for (auto& [name, entries] : structure.Lists) answer->Lists.push_back({std::move(name), std::move(entries)});
+    for (auto at = std::sregex_iterator(body.begin(), body.end(), kSpan); at != std::sregex_iterator(); ++at) {
+      const long long seconds = std::stoll((*at)[2].str());
+      if (seconds > 0 && seconds < 400LL * kDay)
+        answer->Spans.emplace_back(static_cast<std::size_t>(at->position(0)), static_cast<int>(seconds));
+    }
   }
   for (auto at = std::sregex_iterator(body.begin(), body.end(), kTime); at != std::sregex_iterator(); ++at) {
     const auto place = static_cast<std::size_t>(at->position(0));
@@ -287,19 +339,119 @@ void AnsweredTimes::Add(const std::string& body, DateTime now) {
       // A text that only looks like a time.
     }
   }
-  // The spans that an answer counts in seconds, by their names: a time left, a wait, a cool-down.
-  static const std::regex kSpan(
-      R"re("([A-Za-z]*(?:Second|Time|Remain|Cool|Wait|Duration|Left)[A-Za-z]*)":(-?[0-9]+))re");
   for (auto at = std::sregex_iterator(body.begin(), body.end(), kSpan); at != std::sregex_iterator(); ++at) {
     const long long seconds = std::stoll((*at)[2].str());
     if (seconds > 0 && seconds < 400LL * kDay) Spans.push_back({static_cast<int>(seconds), now});
   }
 }
 
+AnsweredTimes::Own AnsweredTimes::OwnWithin(const Answer& answer, std::size_t open, std::size_t close) {
+  Own own;
+  for (const auto& [at, time] : answer.Times) {
+    if (open <= at && at < close) own.Ends.push_back(time);
+  }
+  for (const auto& [at, seconds] : answer.Spans) {
+    if (open <= at && at < close) own.Spans.push_back({seconds, answer.At});
+  }
+  return own;
+}
+
+std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfRow(std::size_t index,
+                                                           const std::vector<std::vector<long long>>& figures) const {
+  const std::size_t count = figures.size();
+  if (count < 2 || index >= count) return std::nullopt;
+  // Of each call's list of each name, the last answer that holds it at that size.
+  std::map<std::string, std::pair<const Answer*, const Answer::List*>, std::less<>> latest;
+  for (const Answer& answer : answers_) {
+    for (const Answer::List& list : answer.Lists) {
+      if (list.Entries.size() != count) continue;
+      auto& [holder, held] = latest[fmt::format("{}'s {}", answer.Call, list.Name.empty() ? "list" : list.Name)];
+      if (!holder || holder->Arrival < answer.Arrival) std::tie(holder, held) = std::pair(&answer, &list);
+    }
+  }
+  const auto entryOf = [](const Answer& answer, const std::pair<std::size_t, std::size_t>& entry) {
+    return std::string_view(answer.Body).substr(entry.first, entry.second - entry.first);
+  };
+  // Whether an entry holds a figure as a whole value of one of its fields.
+  const auto holds = [](std::string_view entry, long long figure) {
+    const std::string value = fmt::format(":{}", figure);
+    for (std::size_t at = entry.find(value); at != std::string_view::npos; at = entry.find(value, at + 1)) {
+      const std::size_t after = at + value.size();
+      if (after >= entry.size() || (!std::isdigit(static_cast<unsigned char>(entry[after])) && entry[after] != '.'))
+        return true;
+    }
+    return false;
+  };
+  // The lists that are the rows': those whose entries are numbered by their places, as slots are, by a slot or an
+  // index rather than an id, which a list of cards may number from 1 too; and where none is,
+  // those each of whose entries holds a figure of the row in its place, of every row that shows one.
+  static const std::regex kPlace(R"re(^\{"[A-Za-z]*(?:Slot|Index)[A-Za-z]*":([0-9]+)[,}])re");
+  const auto isNumbered = [&](const Answer& answer, const Answer::List& list) {
+    for (const int from : {0, 1}) {
+      bool isEach = true;
+      for (std::size_t place = 0; place < list.Entries.size() && isEach; ++place) {
+        const std::string entry(entryOf(answer, list.Entries[place]).substr(0, 48));
+        std::smatch number;
+        isEach =
+            std::regex_search(entry, number, kPlace) && std::stoll(number[1]) == static_cast<long long>(place) + from;
+      }
+      if (isEach) return true;
+    }
+    return false;
+  };
+  const auto isEachRows = [&](const Answer& answer, const Answer::List& list) {
+    int shown = 0;
+    for (std::size_t place = 0; place < count; ++place) {
+      if (figures[place].empty()) continue;
+      ++shown;
+      const std::string_view entry = entryOf(answer, list.Entries[place]);
+      if (std::ranges::none_of(figures[place], [&](long long figure) { return holds(entry, figure); })) return false;
+    }
+    return shown >= 2;
+  };
+  const auto ownOf = [&](const auto& isRows) {
+    std::optional<Own> own;
+    std::vector<std::string> names;
+    for (const auto& [name, found] : latest) {
+      if (!isRows(*found.first, *found.second)) continue;
+      if (!own) own.emplace();
+      Own entry = OwnWithin(*found.first, found.second->Entries[index].first, found.second->Entries[index].second);
+      if (entry.Ends.empty() && entry.Spans.empty()) continue;
+      std::ranges::move(entry.Ends, std::back_inserter(own->Ends));
+      std::ranges::move(entry.Spans, std::back_inserter(own->Spans));
+      names.push_back(name);
+    }
+    if (own)
+      own->Whose = names.empty() ? fmt::format("the {} of {} rows alike, whose entries name none", index + 1, count)
+                                 : fmt::format("the entry in its place, the {} of {} of {}", index + 1, count,
+                                               fmt::join(names, " and "));
+    return own;
+  };
+  // Numbered lists whose entries name no end are those of other rows, as emoticons' slots.
+  if (std::optional<Own> numbered = ownOf(isNumbered); numbered && !(numbered->Ends.empty() && numbered->Spans.empty()))
+    return numbered;
+  return ownOf(isEachRows);
+}
+
+std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfTaps(std::size_t since, DateTime now) const {
+  Own own;
+  for (const Answer& answer : answers_) {
+    if (answer.Arrival <= since || answer.Cause == 0) continue;
+    Own whole = OwnWithin(answer, 0, answer.Body.size());
+    std::ranges::move(whole.Ends, std::back_inserter(own.Ends));
+    std::ranges::move(whole.Spans, std::back_inserter(own.Spans));
+  }
+  // Of what they name, the ends to come and the spans: none, where the page's end came before, as a season's.
+  std::erase_if(own.Ends, [&](DateTime end) { return (end - now).WholeSeconds() < -kSlack; });
+  if (own.Ends.empty() && own.Spans.empty()) return std::nullopt;
+  own.Whose = "what the calls of the tap that showed it answered";
+  return own;
+}
+
 std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, DateTime now,
                                                   std::optional<DateTime> writtenSince,
                                                   std::span<const std::string> beside,
-                                                  const std::vector<DateTime>* ends) const {
+                                                  const std::vector<DateTime>* ends, const Own* own) const {
   // The one to name where none fits: the nearest of what the text may stand for, by its kind, how far it is from what
   // the text stands for, what it is, and its seconds.
   std::optional<std::tuple<int, int, std::string, int>> nearest;
@@ -334,19 +486,23 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
     const int toIt = (time - now).WholeSeconds();
     return toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(time)));
   };
-  if (ends && !ends->empty()) {
+  if (own) {
+    if (std::ranges::any_of(own->Ends, isEnd)) return std::nullopt;
+  } else if (ends && !ends->empty()) {
     if (std::ranges::any_of(*ends, isEnd)) return std::nullopt;
   } else if (std::ranges::any_of(Times, [&](const Named& named) { return isEnd(named.Time); })) {
     return std::nullopt;
   }
-  for (const Span& span : Spans) {
+  for (const Span& span : own ? own->Spans : Spans) {
     const int since = (now - span.Answered).WholeSeconds();
-    if (weigh(1, span.Seconds, fmt::format("a span of {} s", span.Seconds)) ||
-        weigh(1, span.Seconds - since, fmt::format("a span of {} s, {} s ago", span.Seconds, since)))
+    // Of a countdown's own, the nearest of all, to name the end that it is nearest.
+    const int kind = own ? 0 : 1;
+    if (weigh(kind, span.Seconds, fmt::format("a span of {} s", span.Seconds)) ||
+        weigh(kind, span.Seconds - since, fmt::format("a span of {} s, {} s ago", span.Seconds, since)))
       return std::nullopt;
   }
   // The day's end, at which the daily quests, gifts and specials turn.
-  if (weigh(2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end")) return std::nullopt;
+  if (weigh(own ? 0 : 2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end")) return std::nullopt;
   return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
 }
 
@@ -532,22 +688,52 @@ void FigureReader::ListenFromTheStart(Driver& driver) {
   } catch (const DriverError&) {
     return;
   }
-  ProtocolLanes::OnAnyAnswer = [server](const SendPackage&, const std::string& body) {
-    EarlyTimes().Add(body, server->GetRealm().Now());
+  ProtocolLanes::OnAnyAnswer = [server](const SendPackage& package, const std::string& body) {
+    EarlyTimes().Add(body, server->GetRealm().Now(), 0, package.Url);
   };
 }
 
 DateTime FigureReader::Now_() const { return server_->GetRealm().Now(); }
 
-void FigureReader::Answered(const std::string& body) {
-  if (server_) times_.Add(body, Now_());
+void FigureReader::Sent(const std::string& path, const std::string& request, std::uint64_t cause) {
+  sent_.emplace_back(path + "\n" + request, cause);
 }
 
-std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(const std::string&)>& isInScope) {
+void FigureReader::Answered(const std::string& path, const std::string& request, const std::string& body) {
+  // The first call of that path and request still waiting: the calls of one lane are answered in turn.
+  std::uint64_t cause = 0;
+  const std::string call = path + "\n" + request;
+  if (const auto waiting = std::ranges::find(sent_, call, &std::pair<std::string, std::uint64_t>::first);
+      waiting != sent_.end()) {
+    cause = waiting->second;
+    sent_.erase(waiting);
+  }
+  if (server_) times_.Add(body, Now_(), cause, path);
+}
+
+void FigureReader::Glance() {
+  answersAtLastLook_ = times_.Count();
+  const auto glance = [&](const Object& object, const auto& recurse) -> void {
+    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
+    if (const Text* label = object.Get<Text>(); label && label->IsRunning() && IsShown(object)) {
+      const std::optional<CountdownText> shown = ReadCountdown(label->VisibleText(), object.Get<CountdownView>());
+      if (shown && !shown->IsAge) pages_[object.Path()] = std::nullopt;
+    }
+    for (const Object* child : object.Children()) recurse(*child, recurse);
+  };
+  for (const Object* root : World::Current().Roots()) glance(*root, glance);
+}
+
+std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(const std::string&)>& isInScope,
+                                                      const std::vector<std::string>* opened) {
   std::vector<std::string> faults;
   if (!server_) return faults;
   const DateTime now = Now_();
   const DateTime lastLook = std::exchange(lastLook_, now);
+  // What the calls that a tap or the way to the screen sent since the last look answered: the page of a countdown that
+  // this look sees first.
+  const std::optional<AnsweredTimes::Own> page =
+      times_.EndsOfTaps(std::exchange(answersAtLastLook_, times_.Count()), now);
   const auto read = [&](const Object& object, const auto& recurse) -> void {
     if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
     // An award's figure may be a span, as a chest's hastening of 8h, in a tile or beside the hastening's icon: no
@@ -565,19 +751,33 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
         writtenSince = age.second;
       }
       const std::string path = shown && IsShown(object) ? object.Path() : "";
+      if (!path.empty() && !shown->IsAge)
+        pages_.try_emplace(path, !opened || IsUnder(path, *opened) ? page : std::nullopt);
       if (!path.empty() && isInScope(path) && !readCountdowns_.contains(path) && !IsBesideAHastening(object)) {
         const std::vector<std::string> beside = shown->IsAge ? TextsBeside(object) : std::vector<std::string>{};
         std::string row;
+        std::optional<AnsweredTimes::Own> own;
         const std::optional<std::vector<DateTime>> ends =
-            shown->IsAge ? std::nullopt : EndsAround_(object, isInScope, row);
+            shown->IsAge ? std::nullopt : EndsAround_(object, isInScope, row, own, pages_[path]);
         if (const std::optional<std::string> right =
-                times_.Against(*shown, now, writtenSince, beside, ends ? &*ends : nullptr)) {
+                times_.Against(*shown, now, writtenSince, beside, ends ? &*ends : nullptr, own ? &*own : nullptr)) {
           readCountdowns_.insert(path);
-          faults.push_back(fmt::format("{}{} reads \"{}\", {}: the nearest is {}", path, row, shown->Text,
-                                       shown->IsAge
-                                           ? "an age that is no server's time since a time that the answers name"
-                                           : "a countdown that is no server's time to an end that the answers name",
-                                       *right));
+          std::string what = shown->IsAge ? "an age that is no server's time since a time that the answers name"
+                                          : "a countdown that is no server's time to an end that the answers name";
+          std::string its;
+          if (own) {
+            what = fmt::format("a countdown that is no server's time to an end of {}, nor the day's end", own->Whose);
+            // Its own ends to come, each as the game would write the time to it.
+            std::vector<std::string> toCome;
+            for (const DateTime end : own->Ends) {
+              const int toIt = (end - now).WholeSeconds();
+              std::string text = fmt::format("{} (to {})", CountdownOf(toIt), devserver::TimeText(end));
+              if (toIt >= -kSlack && std::ranges::find(toCome, text) == toCome.end()) toCome.push_back(std::move(text));
+            }
+            if (!toCome.empty()) its = fmt::format("; its own: {}", fmt::join(toCome, ", "));
+          }
+          faults.push_back(
+              fmt::format("{}{} reads \"{}\", {}: the nearest is {}{}", path, row, shown->Text, what, *right, its));
         }
       }
     }
@@ -589,7 +789,8 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
 
 std::optional<std::vector<DateTime>> FigureReader::EndsAround_(const Object& label,
                                                                const std::function<bool(const std::string&)>& isInScope,
-                                                               std::string& row) {
+                                                               std::string& row, std::optional<AnsweredTimes::Own>& own,
+                                                               const std::optional<AnsweredTimes::Own>& page) {
   // The texts around it: its row's, the most of what holds it within the screen's scope that shows no other countdown,
   // which where it stands in no row is its panel's.
   const auto textsOf = [&](const Object& holder, bool& isAnotherCountdown) {
@@ -619,7 +820,48 @@ std::optional<std::vector<DateTime>> FigureReader::EndsAround_(const Object& lab
   if (!texts.empty()) row = fmt::format(" beside \"{}\"", texts.front());
   std::ranges::sort(texts);
   texts.erase(std::ranges::unique(texts).begin(), texts.end());
-  return times_.EndsHolding(texts);
+  std::optional<std::vector<DateTime>> ends = times_.EndsHolding(texts);
+  if (ends && !ends->empty()) return ends;
+  // Else, where it stands alone on its page, what the call that showed it answered.
+  if (ends) {
+    own = page;
+    return ends;
+  }
+  // Where no entry holds its row's texts, as where they come from what the game defines: a row among rows alike is
+  // the entry in its place in a list of as many, as a chest slot is its slot's, that holds what the row shows.
+  for (const Object* rowOf = label.Parent(); rowOf && rowOf->Parent() && isInScope(rowOf->Path());
+       rowOf = rowOf->Parent()) {
+    if (rowOf->Name().empty()) continue;
+    std::size_t index = 0;
+    std::size_t count = 0;
+    for (const Object* sibling : rowOf->Parent()->Children()) {
+      if (sibling->Name() != rowOf->Name() || !sibling->IsActiveInHierarchy()) continue;
+      if (sibling == rowOf) index = count;
+      ++count;
+    }
+    if (count < 2) continue;
+    // Every figure that each row shows but the countdown, as a chest's fee, or a quest's progress.
+    std::vector<std::vector<long long>> figures;
+    for (const Object* sibling : rowOf->Parent()->Children()) {
+      if (sibling->Name() != rowOf->Name() || !sibling->IsActiveInHierarchy()) continue;
+      std::vector<long long>& shownFigures = figures.emplace_back();
+      for (const Text* text : sibling->GetAllInChildren<Text>()) {
+        if (&text->GetObject() == &label || !text->IsRunning() || !IsShown(text->GetObject())) continue;
+        const std::string shown = text->VisibleText();
+        if (ReadCountdown(shown, text->GetObject().Get<CountdownView>())) continue;
+        for (auto at = std::sregex_iterator(shown.begin(), shown.end(), kDigits); at != std::sregex_iterator(); ++at)
+          if (at->length(0) < 12) shownFigures.push_back(std::stoll(at->str()));
+      }
+    }
+    own = times_.EndsOfRow(index, figures);
+    if (own) {
+      row += fmt::format(" ({}[{}] of {})", rowOf->Name(), index, count);
+      return ends;
+    }
+    break;
+  }
+  own = page;
+  return ends;
 }
 
 std::optional<Balances> FigureReader::Balances_() const {

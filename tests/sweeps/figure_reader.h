@@ -5,6 +5,7 @@
 // its text, a price by its price tag, an award by its tile, and a currency by its icon.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -48,32 +49,65 @@ struct AnsweredTimes {
     DateTime Answered;
   };
   std::vector<Span> Spans;
+  // The ends and spans of one entry or one answer, all that a countdown shown of it may count to but the day's end,
+  // and what it is, to name.
+  struct Own {
+    std::vector<DateTime> Ends;
+    std::vector<Span> Spans;
+    std::string Whose;
+  };
 
-  void Add(const std::string& body, DateTime now);
+  // An answer, and the cause of the call that it answers, none for one that runs by itself, as a poll's; and the
+  // call.
+  void Add(const std::string& body, DateTime now, std::uint64_t cause = 0, std::string_view call = "");
   // Empty where a countdown read so stands for the time to one of them to come, what is left of a span, or the time
   // to the server's next midnight; or, an age, for the time since one of them gone, as of a moment from
   // `writtenSince`, when its text may have been written, to now: one named by an entry that holds a text `beside` it,
   // as its row's title or name, where any does. Otherwise the nearest, as the game would write it, and what it is.
   // A time left is to one of `ends` where they are given, as those of its row's entry, or to an end that the game
-  // works out.
+  // works out; to one of `own`'s where it is given, what is left of its spans, or the day's end, and nothing else.
   std::optional<std::string> Against(const CountdownText& shown, DateTime now,
                                      std::optional<DateTime> writtenSince = std::nullopt,
                                      std::span<const std::string> beside = {},
-                                     const std::vector<DateTime>* ends = nullptr) const;
+                                     const std::vector<DateTime>* ends = nullptr, const Own* own = nullptr) const;
   // The ends named by the entries, each up to a whole answer, that hold the most of `texts`, as a row's title and its
   // award's figure shows them, with those of the entries of any answer that share an identity with them, as a mail's
   // state shares its contents' MailID. Nothing where no entry holds any of them; none where those that hold the most
   // name no end, as where the game works it out from what they hold.
   std::optional<std::vector<DateTime>> EndsHolding(const std::vector<std::string>& texts);
+  // Of the `index`th of rows alike, as a chest slot among the slots or a quest among the day's quests, whose texts no
+  // answer holds, with the `figures` that each row shows: the ends and spans of the `index`th entry of the lists of as
+  // many entries that are the rows', as the last answer to its call that holds it has it: those whose entries are
+  // numbered by their places, as slots, where any of those names an end, else those each of whose entries holds a
+  // figure of its row; none where those name none, as where the game works its end out. Nothing where no list is.
+  std::optional<Own> EndsOfRow(std::size_t index, const std::vector<std::vector<long long>>& figures) const;
+  // The ends to come and the spans named by the answers that came since the `since`th to the calls that a cause sent,
+  // as the taps that opened a page, and not a poll. Nothing where those name none.
+  std::optional<Own> EndsOfTaps(std::size_t since, DateTime now) const;
+  // How many answers have come, each one asked again too.
+  std::size_t Count() const { return arrivals_; }
 
  private:
-  // An answer as it came: where its objects open and close, and where it names each time.
+  // An answer as it came: where its objects open and close, where it names each time and each span, the lists of
+  // objects that it holds, by name, and when it last came, for which cause, as which arrival.
   struct Answer {
     std::string Body;
     std::vector<std::pair<std::size_t, std::size_t>> Objects;
     std::vector<std::pair<std::size_t, DateTime>> Times;
+    std::vector<std::pair<std::size_t, int>> Spans;
+    std::string Call;
+    struct List {
+      std::string Name;
+      std::vector<std::pair<std::size_t, std::size_t>> Entries;
+    };
+    std::vector<List> Lists;
+    DateTime At;
+    std::uint64_t Cause = 0;
+    std::size_t Arrival = 0;
   };
-  // Of the entries that hold the most of some texts: how many they hold, and which they are, as of the answers read.
+  // Of the answer, what the part from `open` to `close` names.
+  static Own OwnWithin(const Answer& answer, std::size_t open, std::size_t close);
+  // Of the texts that an entry holds: how many they hold, and which they are, as of the answers read.
   struct Holding {
     std::size_t Read = 0;
     int Most = 0;
@@ -81,7 +115,8 @@ struct AnsweredTimes {
   };
   std::set<std::string, std::less<>> named_;
   std::vector<Answer> answers_;
-  std::set<std::size_t> answered_;  // Each answer's hash: one asked again is the same answer.
+  std::map<std::size_t, std::size_t> answered_;  // Each answer's hash, and the answer: one asked again is the same.
+  std::size_t arrivals_ = 0;
   std::map<std::string, Holding, std::less<>> holdings_;
 };
 
@@ -112,11 +147,17 @@ class FigureReader {
   // or an event's.
   static void ListenFromTheStart(Driver& driver);
 
-  // Each answer as it comes.
-  void Answered(const std::string& body);
+  // Each call as it goes out, with its cause, and each answer as it comes, to the call of that path and request.
+  void Sent(const std::string& path, const std::string& request, std::uint64_t cause);
+  void Answered(const std::string& path, const std::string& request, const std::string& body);
   // The countdowns and ages shown, of the widgets whose path `isInScope` takes, each read once a state: a fault for
-  // each that is not the server's time to an end to come, or since a time gone, that the answers name.
-  std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope);
+  // each that is not the server's time to an end to come, or since a time gone, that the answers name. A countdown
+  // that a look sees first, within the panels that the tap before it opened (`opened`; any, for none given), is of
+  // the page that the calls of that tap, or of the way to the screen, answered.
+  std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope,
+                                          const std::vector<std::string>* opened = nullptr);
+  // Before the way to the screen: the countdowns shown already are of no page that it opens.
+  void Glance();
   // Before a tap on `control`: the price that it shows as its own, the awards shown by the nearest of what holds it
   // that shows any, short of what holds another control but a way out (`isWayOut`), and the balances.
   void BeforeTap(const Object& control, const std::function<bool(const Object&)>& isWayOut);
@@ -127,15 +168,24 @@ class FigureReader {
  private:
   std::optional<Balances> Balances_() const;
   // The ends named by the entry that holds the texts around a countdown's label, where any holds them, and the first
-  // text of its row, as it names the row.
+  // text of its row, as it names the row; or the ends of its own (`own`): where no entry holds them, those of the
+  // entry in its row's place, where it stands among rows alike, and else, as where that entry names none, those of
+  // its `page`, as a store's stock renewed at the time that the call which showed it answered.
   std::optional<std::vector<DateTime>> EndsAround_(const Object& label,
                                                    const std::function<bool(const std::string&)>& isInScope,
-                                                   std::string& row);
+                                                   std::string& row, std::optional<AnsweredTimes::Own>& own,
+                                                   const std::optional<AnsweredTimes::Own>& page);
   DateTime Now_() const;
 
   LockstepServer* server_ = nullptr;
   AnsweredTimes times_;
   std::set<std::string> readCountdowns_;
+  // Each countdown seen, by its path, with what the page that showed it named, as the look that first saw it found;
+  // nothing where that named no end to come, or it was shown before the way to the screen.
+  std::map<std::string, std::optional<AnsweredTimes::Own>> pages_;
+  std::size_t answersAtLastLook_ = 0;
+  // The calls sent and not yet answered, by path and request, with their causes.
+  std::vector<std::pair<std::string, std::uint64_t>> sent_;
   // Each age's label: what it reads, and the look before the one that first saw it read so, since which it was
   // written.
   std::map<const Object*, std::pair<std::string, DateTime>> ages_;
