@@ -332,6 +332,16 @@ void OnBattleFinished(Account& account, const BattleFinished& finished) {
   if (result == BattleResult::Lose) ++info.LoseCount;
 }
 
+// server state challenges-to-continue: each challenge shown, joined, has used up its losses, so that going on costs
+// its price but with a season-pass ticket.
+void UseUpEveryLoss(Account& account) {
+  for (const int id : {kDeckChallengeId, kMonsterChallengeId, EveningChallengeId(account.Now())}) {
+    ChallengeInfo& info = ProgressOf(account, id).Info;
+    info.FirstJoin = false;
+    info.LoseCount = DefineOf(account, id).MaxLose;
+  }
+}
+
 const Feature kChallenges([](Routes& routes) {
   routes.On<GetChallengeDefineCommand>(GetDefines);
   routes.On<GetChallengeDeckDefineCommand>(GetDeckDefine);
@@ -345,6 +355,7 @@ const Feature kChallenges([](Routes& routes) {
   routes.On<SetChallengeDeckSetCommand>(SetDeck);
   routes.OnFrame<JoinChallengePacket>(JoinChallengePacket::kHeader, JoinBattle);
   routes.OnEvent<BattleFinished>(OnBattleFinished);
+  routes.AccountState("challenges-to-continue", UseUpEveryLoss);
   // server challenge-losses ID N, server challenge-wins ID N
   routes.ScriptCommand("challenge-losses", [](Account& account, const Words& words) {
     ProgressOf(account, ParseInt(At(words, 0))).Info.LoseCount = ParseInt(At(words, 1));

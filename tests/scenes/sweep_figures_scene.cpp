@@ -61,8 +61,10 @@ constexpr std::string_view kScreen = R"(
       </Panel>
     </Panel>
     <Panel layout="row" gap="12" height="110">
-      <Button name="to_season" style="secondary" width="240" text="Season"/>
-      <Button name="to_dear_season" style="secondary" width="240" text="Season"/>
+      <Button name="to_season" style="secondary" width="160" text="Season"/>
+      <Button name="to_dear_season" style="secondary" width="160" text="Season"/>
+      <Button name="plain" style="secondary" width="160"><Panel name="cost" layout="row" gap="6" touchable="false"><Image name="icon" sprite="currency/diamond" size="30"/><Text name="amount" style="label" width="fit" text="-"/></Panel></Button>
+      <Button name="plain_dear" style="secondary" width="160"><Panel name="cost" layout="row" gap="6" touchable="false"><Image name="icon" sprite="currency/diamond" size="30"/><Text name="amount" style="label" width="fit" text="-"/></Panel></Button>
     </Panel>
     <Panel layout="row" gap="12" height="110">
       <Button name="fair_trade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
@@ -74,6 +76,10 @@ constexpr std::string_view kScreen = R"(
   <Use template="ui/dialog_frame" name="offer" text="Coins" active="false">
     <Text name="goods" style="message" height="80" text="1000 coins"/>
     <Button name="buy" style="confirm" width="240"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+  </Use>
+  <Use template="ui/dialog_frame" name="plain_offer" text="Coins" active="false">
+    <Text name="goods" style="message" height="80" text="1000 coins"/>
+    <Button name="buy" style="confirm" width="240"><Panel name="cost" layout="row" gap="6" touchable="false"><Image name="icon" sprite="currency/diamond" size="30"/><Text name="amount" style="label" width="fit" text="-"/></Panel></Button>
   </Use>
   <Use template="ui/dialog_frame" name="trade" text="Trade" active="false">
     <Panel name="given" layout="row" height="150"><Use template="rewards/award_tile" name="tile"/></Panel>
@@ -144,24 +150,30 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
       challenges_->Send({.PlayerID = login.PlayerID, .Language = "EN"},
                         [this](const GetChallengeDefineResultPackage& answer) { shown_ = answer.ChallengeDefines; });
     });
-    // Each card shows its price, and its dialog the price that its buy asks; the server takes its own.
-    const auto card = [this](std::string_view name, int shown, int asked) {
-      Say_(Format("{0}/price/amount", name), std::to_string(shown));
-      On_(name, [this, asked] {
-        Show_("offer");
-        Say_("offer/buy/price/amount", std::to_string(asked));
+    // Each card shows its price, and its dialog the price that its buy asks; the server takes its own. The plain cards
+    // and their dialog's buy show their figures beside a currency's icon, on no price tag.
+    const auto card = [this](std::string_view name, int shown, int asked, std::string_view offer = "offer",
+                             std::string_view figure = "price") {
+      Say_(Format("{0}/{1}/amount", name, figure), std::to_string(shown));
+      On_(name, [this, asked, offer, figure] {
+        Show_(offer);
+        Say_(Format("{0}/buy/{1}/amount", offer, figure), std::to_string(asked));
       });
     };
     card("fair", kCoinsPrice, kCoinsPrice);
     card("dear", kCoinsPrice + 1, kCoinsPrice);
     card("fee", kCoinsPrice + 1, kCoinsPrice + 1);
-    On_("offer/buy", [this] {
-      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto&) {
-        screen_->Find("offer")->SetActive(false);
-        Say_("offer/goods", "Bought");
+    card("plain", kCoinsPrice, kCoinsPrice, "plain_offer", "cost");
+    card("plain_dear", kCoinsPrice + 1, kCoinsPrice, "plain_offer", "cost");
+    for (const std::string_view offer : {"offer", "plain_offer"}) {
+      On_(Format("{0}/buy", offer), [this, offer] {
+        purchase_->Send({.GoodsID = kCoinsGoods}, [this, offer](const auto&) {
+          screen_->Find(offer)->SetActive(false);
+          Say_(Format("{0}/goods", offer), "Bought");
+        });
       });
-    });
-    On_("offer/close", [this] { screen_->Find("offer")->SetActive(false); });
+      On_(Format("{0}/close", offer), [this, offer] { screen_->Find(offer)->SetActive(false); });
+    }
     // Each login award's tile shows its coins, and its claim takes the first day's award.
     for (const auto& [name, shown] : {std::pair{"login", kLoginCoins}, {"login_dear", kLoginCoins + 1}}) {
       screen_->Find(Format("{0}/tile/icon", name))->Get<Image>()->SetSprite("currency/credit");

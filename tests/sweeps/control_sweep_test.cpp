@@ -288,6 +288,8 @@ const std::string kWarGuildBoards =
     "guild_page//rows=GetGuildWarGroupRanking.RankingBoard "
     "guild_page//rows=GetGuildWarTotalRanking.RankingBoard";
 // A member of a guild at war, with two teams ready; its map, once the war has begun.
+// Each challenge joined, its losses used up: going on costs its price.
+const std::string kLossesUsedUp = "server trophies 2000\nserver state challenges-to-continue";
 const std::string kWar = "server state guild-war-member\nserver cooling-fill guild 2";
 // The war begun, and an area's gate and flanks taken by guild mates: the area's strongholds are numbered from 100 times
 // its number, counted from one.
@@ -394,6 +396,8 @@ const Row kRows[] = {
     {"pages", S, "challenge page", "locked", "", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas", "", "", "", true},
     {"pages", L, "challenge page", "open", "server trophies 2000", "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
     {"pages", L, "challenge entry", "open", "server trophies 2000", "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait confirm", "ChallengeCanvas/confirm", "", "join"},
+    {"pages", L, "challenge page", "losses used up", kLossesUsedUp, "tap lower_bar/tab[4]\nwait ChallengePage", "ChallengePageCanvas"},
+    {"pages", L, "challenge detail", "losses used up", kLossesUsedUp, "tap lower_bar/tab[4]\ntap slot[0]/enter\nwait detail/costContinue", "ChallengeCanvas/detail", "", "costContinue"},
     // The store's dialogs.
     {"store", S, "purchase dialog", "diamonds for money", "", kStore + "reveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
     {"store", L, "purchase dialog", "credits, rich", kRich, kStore + "reveal credits/goods_card[0]\ntap credits/goods_card[0]\nwait purchase_dialog", "StoreDialogCanvas/purchase_dialog"},
@@ -573,6 +577,11 @@ const NotReached kNotReached[] = {
     {"bag page", "content/deck//clear", "the deck panel's own Clear, which the main bag never shows: its deck is cleared from the deck's menu (swept as the deck menu)"},
     {"hero detail", "status/hero_card/card", "the detail's own hero card, which opens nothing there"},
     {"challenge entry", "reward_slot/get", "a win's claim, which lies over its award only once the win is to be claimed: the entry's awards are not won yet"},
+    {"challenge detail", "reward_slot/get", "a win's claim, which lies over its award only once the win is to be claimed: the detail's state has won none"},
+    {"challenge detail", "option/battle", "the battle of a challenge with losses left: the detail's state has used them up, to be paid for (its battle is played by the challenge journey)"},
+    {"challenge detail", "option/buySeasonPass", "the season-pass option's, shown to a pass holder in place of the paid continue that the detail's state shows"},
+    {"challenge detail", "option/passContinueButton", "the season-pass option's, shown to a pass holder in place of the paid continue that the detail's state shows"},
+    {"challenge detail", "option/finish", "a finished challenge's option: the detail's state has won none"},
     // The season pass's list takes its rows, of every kind, from one template, whose parts of the other kinds stay
     // hidden in each row: the title, a free and ticket level, the premium bar, a premium level and the overflow's rule.
     {"season pass", "level_row/free/reward", "a free and ticket level's part of a row of another kind, hidden there: the levels' own are swept"},

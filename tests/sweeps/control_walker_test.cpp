@@ -253,11 +253,11 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
 }
 
 // The figures of the scene "sweep-figures", each as the server bears it and planted otherwise: a card priced above
-// its dialog, a buy priced above what the server takes, a login award's tile above what its claim pays, as a season
-// award's in a dialog beside its close, a trade's card priced below the tile of what its dialog gives, a countdown an
-// hour long, one that is the time since a time answered, one that counts to another challenge's end than its own and an
-// age an hour more each fail, naming the figure shown and the figure paid; the figures that the server bears pass, as
-// an upgrade's that shows the next one's price once paid.
+// its dialog, on a price tag or as a figure beside a currency's icon, a buy priced above what the server takes, a login
+// award's tile above what its claim pays, as a season award's in a dialog beside its close, a trade's card priced below
+// the tile of what its dialog gives, a countdown an hour long, one that is the time since a time answered, one that
+// counts to another challenge's end than its own and an age an hour more each fail, naming the figure shown and the
+// figure paid; the figures that the server bears pass, as an upgrade's that shows the next one's price once paid.
 TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
   struct Case {
     const char* Scope;
@@ -270,6 +270,10 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
       {"fair", ""},
       {"dear", "dear: it shows the price \"51\" Diamond .*, but the .*offer.* that it opened asks \"50\" Diamond"},
       {"fee", "buy: the price shown reads \"51\" Diamond .*, but once bought 50 Diamond taken"},
+      {"plain", ""},
+      {"plain_dear",
+       "plain_dear: it shows the price \"51\" Diamond .*, but the .*plain_offer/.*buy/cost that it opened asks \"50\" "
+       "Diamond"},
       {"login", ""},
       {"login_dear", "claim: the award shown reads \"x301\" Credit .*, but the claim paid 300"},
       {"season", "", "tap to_season"},

@@ -111,6 +111,44 @@ std::optional<ShownFigure> PriceOf(const Object& tag) {
   return ShownFigure{.Path = tag.Path(), .Currency = currency, .Text = text, .Amount = dollars};
 }
 
+// The prices that stand within `within` as a plain figure beside a currency's icon, as the cost on a challenge's enter
+// button, rather than on a price tag: the icon's holder shows it, with the one figure among its texts.
+std::vector<ShownFigure> PlainPricesWithin(const Object& within) {
+  std::vector<ShownFigure> prices;
+  if (!IsShown(within)) return prices;
+  for (const Image* image : within.GetAllInChildren<Image>()) {
+    const Object& icon = image->GetObject();
+    const auto currency = CurrencyOfIcons().find(IconOf(&icon));
+    const Object* holder = icon.Parent();
+    if (currency == CurrencyOfIcons().end() || !holder || holder->GetInParents<PriceTagView>() ||
+        holder->GetInParents<AwardTileView>())
+      continue;
+    std::vector<std::string> figures;
+    for (const Object* sibling : holder->Children()) {
+      const std::string text = TextOf(sibling);
+      if (sibling != &icon && FigureOf(text)) figures.push_back(text);
+    }
+    if (figures.size() != 1) continue;
+    prices.push_back(ShownFigure{.Path = holder->Path(),
+                                 .Currency = currency->second,
+                                 .Text = figures.front(),
+                                 .Amount = *FigureOf(figures.front())});
+  }
+  return prices;
+}
+
+// The plain prices that stand on the shown controls, as a button's cost, of every root.
+std::vector<ShownFigure> PlainPricesOnControls() {
+  std::vector<ShownFigure> prices;
+  for (const Object* root : World::Current().Roots()) {
+    for (const Button* button : root->GetAllInChildren<Button>()) {
+      if (!button->IsInteractable() || !IsShown(button->GetObject())) continue;
+      std::ranges::move(PlainPricesWithin(button->GetObject()), std::back_inserter(prices));
+    }
+  }
+  return prices;
+}
+
 std::optional<ShownFigure> AwardOf(const Object& tile) {
   if (!IsShown(tile)) return std::nullopt;
   const auto currency = CurrencyOfIcons().find(IconOf(tile.Find("icon")));
@@ -892,10 +930,16 @@ void FigureReader::BeforeTap(const Object& control, const std::function<bool(con
       priceOpened_.clear();
       isPriceOfThisTap_ = true;
     }
+  } else if (std::vector<ShownFigure> plain = PlainPricesWithin(control); tags.empty() && plain.size() == 1) {
+    // Or, where it bears no tag, its figure beside a currency's icon.
+    price_ = std::move(plain.front());
+    priceOpened_.clear();
+    isPriceOfThisTap_ = true;
   }
   pricesShown_.clear();
   for (const Object* tag : ShownEverywhere([](const Object& root) { return ShownViews<PriceTagView>(root); }))
     pricesShown_.push_back({.Path = tag->Path()});
+  for (ShownFigure& plain : PlainPricesOnControls()) pricesShown_.push_back({.Path = std::move(plain.Path)});
   // The awards that the control claims: those that it shows, or the nearest of what holds it that shows any, short of
   // what holds another control, as a panel's other claims, but a way out, as the close of a dialog whose tiles its
   // claim pays; where none is, and it is a question's OK, as the upload of a battle's result, those that the screen
@@ -940,6 +984,12 @@ std::vector<std::string> FigureReader::AfterTap(const std::vector<std::string>& 
       const bool isNew = std::ranges::none_of(pricesShown_, [&](const ShownFigure& was) { return was.Path == path; });
       if (!isNew || !IsUnder(path, openedPanels)) continue;
       if (std::optional<ShownFigure> price = PriceOf(*tag)) asked.push_back(std::move(*price));
+    }
+    // Or, where it shows no tag, as a panel whose buy shows its cost beside a currency's icon, by that cost.
+    for (ShownFigure& plain : asked.empty() ? PlainPricesOnControls() : std::vector<ShownFigure>{}) {
+      const bool isNew =
+          std::ranges::none_of(pricesShown_, [&](const ShownFigure& was) { return was.Path == plain.Path; });
+      if (isNew && IsUnder(plain.Path, openedPanels)) asked.push_back(std::move(plain));
     }
     const bool isTagged = !asked.empty();
     for (const Object* tile : ShownEverywhere([](const Object& root) { return ShownViews<AwardTileView>(root); })) {

@@ -2,7 +2,8 @@
 // an end to come that an answer names, within its text's rounding, and an age the time since one gone; a price on a
 // card is the price of the dialog that it opens, and what the wallet loses, or the sandbox charges, once it is paid;
 // an award shown is what its claim pays. Each is found by what shows it, wherever it stands: a countdown or an age by
-// its text, a price by its price tag, an award by its tile, and a currency by its icon.
+// its text, a price by its price tag or as a figure beside a currency's icon, an award by its tile, and a currency by
+// its icon.
 #pragma once
 
 #include <cstdint>
