@@ -1116,6 +1116,38 @@ std::optional<std::string> RequestNamesAnother(std::string_view sent, const std:
   return fmt::format("it names {}, and its row shows {}", fmt::join(others, "; "), fmt::join(own, ", "));
 }
 
+namespace {
+
+// The entry that each row of a list shows, or -1, by the names that it reads, and those whose figures it reads too
+// first, as two guilds of one name.
+std::vector<int> EntriesOfRows(const ShownList& list, const std::vector<Entry>& entries,
+                               const std::vector<std::set<std::string>>& names,
+                               std::vector<std::vector<int>>& readable) {
+  for (const std::vector<std::string>& texts : list.Rows) {
+    std::vector<int>& entriesRead = readable.emplace_back();
+    for (int entry = 0; entry < Count(names); ++entry) {
+      const bool readsIt = std::ranges::any_of(names[entry], [&](const std::string& name) {
+        return std::ranges::any_of(texts, [&](const std::string& text) { return Reads(text, name); });
+      });
+      if (readsIt) entriesRead.push_back(entry);
+    }
+  }
+  std::vector<std::map<std::string, std::string>> figures;
+  for (const Entry& entry : entries) figures.push_back(FiguresOf(entry));
+  for (int row = 0; row < Count(readable); ++row) {
+    const auto figuresRead = [&](int entry) {
+      return std::ranges::count_if(figures[entry], [&](const auto& figure) {
+        return std::ranges::any_of(list.Rows[row],
+                                   [&](const std::string& text) { return Reads(Ungrouped(text), figure.second); });
+      });
+    };
+    std::ranges::stable_sort(readable[row], std::greater(), figuresRead);
+  }
+  return MatchRows(readable, Count(entries));
+}
+
+}  // namespace
+
 std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
   std::optional<std::vector<Entry>> entries = EntriesShown(source);
   if (!entries) return std::nullopt;
@@ -1128,28 +1160,7 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
                                           besides ? fmt::format(" and {} besides", besides) : ""));
   const std::vector<std::set<std::string>> names = NamesOfEntries(*entries, field);
   std::vector<std::vector<int>> readable;
-  for (const std::vector<std::string>& texts : list.Rows) {
-    std::vector<int>& entriesRead = readable.emplace_back();
-    for (int entry = 0; entry < Count(names); ++entry) {
-      const bool readsIt = std::ranges::any_of(names[entry], [&](const std::string& name) {
-        return std::ranges::any_of(texts, [&](const std::string& text) { return Reads(text, name); });
-      });
-      if (readsIt) entriesRead.push_back(entry);
-    }
-  }
-  // Of the entries whose name a row reads, as two guilds of one name, those whose figures it reads too first.
-  std::vector<std::map<std::string, std::string>> figures;
-  for (const Entry& entry : *entries) figures.push_back(FiguresOf(entry));
-  for (int row = 0; row < Count(readable); ++row) {
-    const auto figuresRead = [&](int entry) {
-      return std::ranges::count_if(figures[entry], [&](const auto& figure) {
-        return std::ranges::any_of(list.Rows[row],
-                                   [&](const std::string& text) { return Reads(Ungrouped(text), figure.second); });
-      });
-    };
-    std::ranges::stable_sort(readable[row], std::greater(), figuresRead);
-  }
-  const std::vector<int> entryOf = MatchRows(readable, compared.Answered);
+  const std::vector<int> entryOf = EntriesOfRows(list, *entries, names, readable);
   compared.Matched = Count(entryOf) - static_cast<int>(std::ranges::count(entryOf, -1));
   // Where no row reads a text of the answer, nor could, the rows are named by what the answer doesn't hold, such as a
   // reward's title: the table names the field that they show.
@@ -1175,6 +1186,16 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
                               : fmt::format("its row {} shows {}, an entry that another row shows", row, shown));
   }
   return compared;
+}
+
+std::vector<std::string> FiguresAgainstAnswer(const ShownList& list, const ListSource& source) {
+  const std::optional<std::vector<Entry>> entries = EntriesShown(source);
+  if (!entries) return {};
+  std::vector<std::vector<int>> readable;
+  const std::vector<int> entryOf = EntriesOfRows(list, *entries, NamesOfEntries(*entries, source.Field), readable);
+  std::vector<std::string> faults;
+  CheckFigures(list, *entries, entryOf, faults);
+  return faults;
 }
 
 bool SweepRecord::WasTapped(const std::string& control) const {
@@ -1465,6 +1486,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // Scrolled into sight before the screen is taken, so that the scrolling is not counted as what the tap did, nor a
   // tap that scrolls back to where the screen was found as one that did nothing.
   if (!Bring_(control)) return gone();
+  ReadScrolledRows_(control, name);
   const Snapshot first = Take_();
   driver_.Wait(kStillness);
   const Snapshot before = Take_();
@@ -2430,9 +2452,42 @@ void ControlWalker::CheckLists_(const std::string& control, std::size_t answered
                  named.Field.empty() ? "its texts" : named.Field, compared->Answered, named.Call,
                  named.Where.empty() ? "" : " where " + named.Where);
       comparedLists_.insert(named.List);
+      comparedWith_[named.List] = {answer->second.second,
+                                   joined == joined_.end() ? std::vector<std::string>{} : joined->second};
       for (const std::string& fault : compared->Faults)
         record_.Fault(screen_, control, fmt::format("{} against the answer to {}: {}", key.Path, named.Call, fault));
     }
+  }
+}
+
+void ControlWalker::ReadScrolledRows_(const Key& control, const std::string& name) {
+  const Object* widget = Find_(control);
+  if (!widget) return;
+  const auto keys = KeysOfActive();
+  const std::optional<NamedList> named = ListHolding(*widget, screen_.Lists, keys);
+  if (!named) return;
+  const auto with = comparedWith_.find(named->List);
+  if (with == comparedWith_.end()) return;
+  const ListSource source{.Answer = with->second.Answer,
+                          .Member = named->Member,
+                          .Field = named->Field,
+                          .Besides = named->Besides,
+                          .Where = named->Where,
+                          .JoinKey = named->JoinKey,
+                          .JoinedMember = named->JoinedMember,
+                          .Joined = with->second.Joined};
+  for (const Object* holder = widget->Parent(); holder; holder = holder->Parent()) {
+    const auto key = keys.find(holder);
+    if (!holder->Get<ScrollView>() || key == keys.end() || !IsNamed(key->second, named->List)) continue;
+    for (const std::string& fault : FiguresAgainstAnswer(ListOf(*holder), source)) {
+      // A row in sight at several scrollings is told once; its place among the rows built varies.
+      const std::string told = fault.substr(fault.find(" shows "));
+      if (!scrolledFaults_.insert(told).second) continue;
+      record_.Fault(
+          screen_, name,
+          fmt::format("{} scrolled to it, against the answer to {}: {}", key->second.Path, named->Call, fault));
+    }
+    return;
   }
 }
 

@@ -115,6 +115,8 @@ inline std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::
                                                     std::string_view member, std::string_view field, int besides = 0) {
   return CompareList(list, {.Answer = answer, .Member = member, .Field = field, .Besides = besides});
 }
+// A list's rows against its answer by their figures alone, as CompareList reads them: the rows that show another's.
+std::vector<std::string> FiguresAgainstAnswer(const ShownList& list, const ListSource& source);
 
 // Of a request that a row's tap sent: where it names an entry of the row's list by an id of that entry's (a member
 // whose value each entry holds apart from the others, as a player's code or a mail's number), why that entry is another
@@ -378,6 +380,8 @@ class ControlWalker {
   void Shot_(const std::string& control);
   // The figures that the screen shows, and, once a tap has settled, what it paid and claimed: see FigureReader.
   void ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap = nullptr);
+  // The figures of the rows of the table's list that holds the control, as the scrolling to it built them.
+  void ReadScrolledRows_(const Key& control, const std::string& name);
 
   Driver& driver_;
   const SweepScreen& screen_;
@@ -404,6 +408,14 @@ class ControlWalker {
   std::vector<std::string> openedScope_;
   // The lists of the table that were shown with an answer to compare.
   std::set<std::string, std::less<>> comparedLists_;
+  // By list of the table, the answers that it was last compared with, against which the rows that a scrolling brings
+  // into sight are read; and the faults of those rows told so far.
+  struct ComparedWith {
+    std::string Answer;
+    std::vector<std::string> Joined;
+  };
+  std::map<std::string, ComparedWith, std::less<>> comparedWith_;
+  std::set<std::string, std::less<>> scrolledFaults_;
   // While a tap is looked at, the causes that came after the one before it, the tap's own; and the paths of what came
   // to be active for them, such as a toast that the tap showed, as against a badge that a poll lit meanwhile.
   std::optional<std::uint64_t> causedAfter_;

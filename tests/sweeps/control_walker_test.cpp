@@ -200,6 +200,20 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Tabs = "swapped/tabs/tab[0]=standing:GetArenaRankingBoard[BoardType=Elite] "
                "swapped/tabs/tab[1]=standing:GetArenaRankingBoard[BoardType=Novice]",
        .Scene = "sweep-rows"},
+      // A row's figures are its entry's wherever the sweep scrolls to it: of a long list of a few views that move to
+      // the rows in sight, the late one's rows past those built at first show the trophies of the row above: the two
+      // that scrolling to the last view built brings fail.
+      {.Scope = "far",
+       .Fault = "",
+       .Taps = 6,
+       .Lists = "far/list=GetArenaRankingBoard.TopPlayers",
+       .Scene = "sweep-far-rows"},
+      {.Scope = "far_late",
+       .Fault = "far_late/list scrolled to it, against the answer to GetArenaRankingBoard: its row [0-9]+ shows "
+                "\"[A-Za-z]+ [0-9]+\", whose entry's Trophies is [0-9]+: a row's figures are its entry's",
+       .Lists = "far_late/list=GetArenaRankingBoard.TopPlayers",
+       .Scene = "sweep-far-rows",
+       .Faults = 2},
       // The cyclers of a form, each stepped through its values, each value sent alone by the form's Find: each shows
       // other rows, unless the late form's last colour, sent as the one before it, shows what that one showed.
       {.Scope = "form", .Fault = "", .Taps = 3, .Scene = "sweep-rows", .Cyclers = "size/next colour/next>find"},
