@@ -11,10 +11,16 @@
 #include "net/protocol_hooks.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_views.h"
+#include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
+
+std::string FillMarks(std::string screen, std::initializer_list<std::pair<std::string_view, std::string>> parts) {
+  for (const auto& [mark, xml] : parts) screen.replace(screen.find(mark), mark.size(), xml);
+  return screen;
+}
 
 void ConnectedSceneLoop::OnUpdate(float deltaTime) { network_->OnUpdate(deltaTime); }
 
@@ -24,6 +30,12 @@ void ConnectedSceneLoop::SetUpScreen_(std::string_view xml) {
   PlaceView(*blocker_, canvas_->GetObject());
   PlaceView(*panel_, canvas_->GetObject());
   network_->SetUp();
+}
+
+void TouchedSceneLoop::SetUpTouchedScreen_(std::string_view xml) {
+  SetUpScreen_(xml);
+  PlaceView(*touchEffectsView_, canvas_->GetObject());
+  touchEffects_->SetUp();
 }
 
 void ConnectedSceneLoop::LogIn_(std::string_view device, Callback<const CreateAccountResultPackage&> onAnswer) {

@@ -2,7 +2,10 @@
 // system canvas, the game's texts, and the calls' lanes ticked with every frame.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/callback.h"
 #include "engine/base/handle.h"
@@ -19,7 +22,12 @@ class NetworkProcedure;
 class Object;
 class PlayerBehaviourBlock;
 class ProtocolHooks;
+class TouchScreenEFXContainerView;
+class TouchScreenEFXPresenter;
 struct LobbySystemCanvasAttr;
+
+// Puts each part's xml at its mark, as "{rows}", in a screen's xml.
+std::string FillMarks(std::string screen, std::initializer_list<std::pair<std::string_view, std::string>> parts);
 
 class ConnectedSceneLoop : public ISceneLoop {
  public:
@@ -43,6 +51,16 @@ class ConnectedSceneLoop : public ISceneLoop {
   Inject<NetworkProcedure> network_;
   Inject<ProtocolHooks> hooks_;
   Inject<CreateAccountCommand> createAccount_;
+};
+
+// The same, with the ripple that a tap leaves on the screen, as the sweep's scenes show it.
+class TouchedSceneLoop : public ConnectedSceneLoop {
+ protected:
+  void SetUpTouchedScreen_(std::string_view xml);
+
+ private:
+  Inject<TouchScreenEFXContainerView> touchEffectsView_;
+  Inject<TouchScreenEFXPresenter> touchEffects_;
 };
 
 }  // namespace zandrel

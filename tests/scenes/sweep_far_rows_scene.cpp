@@ -21,7 +21,6 @@
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
-#include "ui/touch/touch_effects.h"
 #include "ui/widgets/options.h"
 
 namespace zandrel {
@@ -47,20 +46,13 @@ std::string Far(std::string_view name) {
 }
 
 std::string Screen() {
-  std::string screen(kScreen);
-  for (const char* list : {"far", "far_late"}) {
-    const std::string part = "{" + std::string(list) + "}";
-    screen.replace(screen.find(part), part.size(), Far(list));
-  }
-  return screen;
+  return FillMarks(std::string(kScreen), {{"{far}", Far("far")}, {"{far_late}", Far("far_late")}});
 }
 
-class SweepFarRowsSceneLoop : public ConnectedSceneLoop {
+class SweepFarRowsSceneLoop : public TouchedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(Screen());
-    PlaceView(*touchEffectsView_, canvas_->GetObject());
-    touchEffects_->SetUp();
+    SetUpTouchedScreen_(Screen());
     LogIn_("sweep-far-rows", [this](const auto&) {
       board_->Send({.BoardType = BoardText(BoardType::Global, 0)}, [this](const auto& answer) {
         players_ = answer.TopPlayers;
@@ -89,8 +81,6 @@ class SweepFarRowsSceneLoop : public ConnectedSceneLoop {
   }
 
  private:
-  Inject<TouchScreenEFXContainerView> touchEffectsView_;
-  Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<GetArenaRankingBoardCommand> board_;
   std::vector<TopPlayers> players_;
   std::map<const TickOptionView*, int> rowOf_;

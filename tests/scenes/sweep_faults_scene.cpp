@@ -29,7 +29,6 @@
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
-#include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/text_view.h"
@@ -224,17 +223,13 @@ std::string Screen() {
     roles += Format(R"(<Button name="role" style="tab" text="{0}"/>)", option);
     alike += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(option - 1));
   }
-  for (const auto& [part, xml] : {std::pair{"{rows}", rows}, {"{roles}", roles}, {"{alike}", alike}})
-    screen.replace(screen.find(part), std::string_view(part).size(), xml);
-  return screen;
+  return FillMarks(std::move(screen), {{"{rows}", rows}, {"{roles}", roles}, {"{alike}", alike}});
 }
 
-class SweepFaultsSceneLoop : public ConnectedSceneLoop {
+class SweepFaultsSceneLoop : public TouchedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(Screen());
-    PlaceView(*touchEffectsView_, canvas_->GetObject());
-    touchEffects_->SetUp();
+    SetUpTouchedScreen_(Screen());
     LogIn_("sweep");
     On_("works/button", [this] {
       currency_->Send({}, [this](const auto& answer) { Say_("said", Format("{0} coins", answer.Currency.Credits)); });
@@ -410,8 +405,6 @@ class SweepFaultsSceneLoop : public ConnectedSceneLoop {
     Say_("tip/coins", "100 - 200 coins");
   }
 
-  Inject<TouchScreenEFXContainerView> touchEffectsView_;
-  Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetServerTimeCommand> time_;
   Inject<GetDeckCommand> deck_;

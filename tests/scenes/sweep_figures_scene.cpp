@@ -37,7 +37,6 @@
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
-#include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
 
@@ -119,9 +118,7 @@ std::string Screen() {
   </Use>)",
                       name);
   }
-  std::string screen(kScreen);
-  screen.replace(screen.find(kTimersPlace), kTimersPlace.size(), rows);
-  return screen.replace(screen.find(kSeasonsPlace), kSeasonsPlace.size(), seasons);
+  return FillMarks(std::string(kScreen), {{kTimersPlace, rows}, {kSeasonsPlace, seasons}});
 }
 
 // What the server charges for the coins, and pays as the first day's login award.
@@ -140,12 +137,10 @@ std::string TimeLeft(int seconds) {
   return minutes == 0 ? Format("{0}h", hours) : Format("{0}h {1}m", hours, minutes);
 }
 
-class SweepFiguresSceneLoop : public ConnectedSceneLoop {
+class SweepFiguresSceneLoop : public TouchedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(Screen());
-    PlaceView(*touchEffectsView_, canvas_->GetObject());
-    touchEffects_->SetUp();
+    SetUpTouchedScreen_(Screen());
     LogIn_("figures", [this](const CreateAccountResultPackage& login) {
       challenges_->Send({.PlayerID = login.PlayerID, .Language = "EN"},
                         [this](const GetChallengeDefineResultPackage& answer) { shown_ = answer.ChallengeDefines; });
@@ -258,8 +253,6 @@ class SweepFiguresSceneLoop : public ConnectedSceneLoop {
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
 
-  Inject<TouchScreenEFXContainerView> touchEffectsView_;
-  Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<GetServerTimeCommand> time_;
   Inject<PurchasePersistentGoodsCommand> purchase_;
   Inject<ClaimNoviceLoginAwardCommand> claim_;

@@ -63,12 +63,8 @@ std::string Sift(std::string_view name) {
 }
 
 std::string Screen() {
-  std::string screen(kScreen);
-  for (const std::string_view sift : kSifts) {
-    const std::string part = "{" + std::string(sift) + "}";
-    screen.replace(screen.find(part), part.size(), Sift(sift));
-  }
-  return screen;
+  return FillMarks(std::string(kScreen),
+                   {{"{sift}", Sift(kSifts[0])}, {"{sift_late}", Sift(kSifts[1])}, {"{sift_blank}", Sift(kSifts[2])}});
 }
 
 class SweepPicksSceneLoop : public ConnectedSceneLoop {

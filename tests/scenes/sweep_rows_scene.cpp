@@ -29,7 +29,6 @@
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
 #include "ui/screen/screen_views.h"
-#include "ui/touch/touch_effects.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/text_view.h"
@@ -159,36 +158,30 @@ std::string Screen() {
     </Button></Panel>)",
                      kPictures[row]);
   }
-  std::string screen(kScreen);
-  const std::pair<const char*, std::string> parts[] = {
-      {"{rows}", Listed("rows", R"(height="100")", rows)},
-      {"{late}", Listed("late", R"(height="100")", rows)},
-      {"{crowd}", Listed("crowd", R"(width="336")", friends)},
-      {"{crowd_late}", Listed("crowd_late", R"(width="336")", friends)},
-      {"{emotes}", emotes},
-      {"{emotes_late}", emotes},
-      {"{music}", OnOff("music")},
-      {"{effects}", OnOff("effects")},
-      {"{push}", OnOff("push")},
-      {"{sound}", OnOff("sound")},
-      {"{loud}", Level("loud")},
-      {"{soft}", Level("soft")},
-      {"{quiet}", Level("quiet")},
-      {"{hushed}", Level("hushed")},
-      {"{boards}", Boards("boards")},
-      {"{swapped}", Boards("swapped")},
-      {"{form}", Form("form")},
-      {"{form_late}", Form("form_late")}};
-  for (const auto& [part, xml] : parts) screen.replace(screen.find(part), std::string_view(part).size(), xml);
-  return screen;
+  return FillMarks(std::string(kScreen), {{"{rows}", Listed("rows", R"(height="100")", rows)},
+                                          {"{late}", Listed("late", R"(height="100")", rows)},
+                                          {"{crowd}", Listed("crowd", R"(width="336")", friends)},
+                                          {"{crowd_late}", Listed("crowd_late", R"(width="336")", friends)},
+                                          {"{emotes}", emotes},
+                                          {"{emotes_late}", emotes},
+                                          {"{music}", OnOff("music")},
+                                          {"{effects}", OnOff("effects")},
+                                          {"{push}", OnOff("push")},
+                                          {"{sound}", OnOff("sound")},
+                                          {"{loud}", Level("loud")},
+                                          {"{soft}", Level("soft")},
+                                          {"{quiet}", Level("quiet")},
+                                          {"{hushed}", Level("hushed")},
+                                          {"{boards}", Boards("boards")},
+                                          {"{swapped}", Boards("swapped")},
+                                          {"{form}", Form("form")},
+                                          {"{form_late}", Form("form_late")}});
 }
 
-class SweepRowsSceneLoop : public ConnectedSceneLoop {
+class SweepRowsSceneLoop : public TouchedSceneLoop {
  public:
   void SetUp() override {
-    SetUpScreen_(Screen());
-    PlaceView(*touchEffectsView_, canvas_->GetObject());
-    touchEffects_->SetUp();
+    SetUpTouchedScreen_(Screen());
     LogIn_("sweep-rows", [this](const auto&) {
       ShowBoard_("boards", BoardType::Global);
       ShowBoard_("swapped", BoardType::Rookie);
@@ -331,8 +324,6 @@ class SweepRowsSceneLoop : public ConnectedSceneLoop {
     });
   }
 
-  Inject<TouchScreenEFXContainerView> touchEffectsView_;
-  Inject<TouchScreenEFXPresenter> touchEffects_;
   Inject<GetPlayerCurrencyCommand> currency_;
   Inject<GetArenaRankingBoardCommand> board_;
   std::vector<UITextView*> seen_;

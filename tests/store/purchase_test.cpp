@@ -51,6 +51,14 @@ class PurchaseTest : public LobbyTest {
     PayOnSheet("succeed");
     Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\ntap purchase_dialog/close");
   }
+  // The same in the store, every failure's notice allowed: the diamonds before it.
+  int RefusedWithAnyFailureAllowed() {
+    Play("allow \"\"");
+    OpenStore();
+    const int diamonds = Diamonds();
+    PayButRefused();
+    return diamonds;
+  }
   void Restore() {
     Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow();
     Play("wait 0.5");
@@ -418,10 +426,7 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
 // Records that can't be read are kept aside and told, in place of a failure, by the restore alone; once they read, the
 // restore offers them.
 TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRead) {
-  Play("allow \"\"");
-  OpenStore();
-  const int diamonds = Diamonds();
-  PayButRefused();
+  const int diamonds = RefusedWithAnyFailureAllowed();
   const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
   WriteWholeFile(path, "damaged\n" + ReadWholeFile(path));
   Restore();
@@ -476,10 +481,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
 // tells the file and whose it is, and nothing as made anew; once it is the game's user's, Try Again goes on with the
 // restore, which sets the line aside once and tells of it.
 TEST_F(PurchaseTest, ARestorePastAnotherUsersDamagedHistoryGoesOnOnceItIsTheGames) {
-  Play("allow \"\"");
-  OpenStore();
-  const int diamonds = Diamonds();
-  PayButRefused();
+  const int diamonds = RefusedWithAnyFailureAllowed();
   const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
   Play(R"(file damage RecordPurchaseHistory.txt
           file others RecordPurchaseHistory.txt
