@@ -6,5 +6,6 @@ add_custom_target(content ALL
                   COMMENT "Building content" VERBATIM)
 add_dependencies(content zandrel-pictures)
 
+add_test(NAME content.glossary COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/content/glossary_test.py)
 add_test(NAME content.build COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/content/build_content_test.py)
 set_tests_properties(content.build PROPERTIES ENVIRONMENT "ZANDREL_PICTURES=$<TARGET_FILE:zandrel-pictures>")
