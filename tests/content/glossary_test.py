@@ -59,7 +59,8 @@ class Thing:
             if language != "English":
                 # The English word is wrong in another language unless that language's own word is it.
                 words |= {w for w in own["English"] + wrong["English"] if not self.own_pattern[language].fullmatch(w)}
-            self.wrong_pattern[language] = english_pattern(words) if words else None
+            find = pattern if language in SPACED else lambda words, _: english_pattern(words)
+            self.wrong_pattern[language] = find(words, language) if words else None
 
 
 def parse_cell(cell):
@@ -105,7 +106,8 @@ def named(things, text, language):
     spans = []
     for thing in sorted(things, key=lambda t: -max(len(w) for w in t.own[language])):
         other = thing.other_senses[language]
-        for match in thing.own_pattern[language].finditer(other.sub(lambda m: "_" * len(m.group()), text) if other else text):
+        plain = other.sub(lambda m: "_" * len(m.group()), text) if other else text
+        for match in thing.own_pattern[language].finditer(plain):
             if not any(start < match.end() and match.start() < end for start, end in spans):
                 spans.append(match.span())
                 found.add(thing.key)
