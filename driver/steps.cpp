@@ -341,8 +341,10 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
   if (how == "records-aside") {
     if (std::rename(folder.c_str(), recordsAside.c_str()) != 0) throw DriverError(folder + " can't be moved aside");
   } else if (how == "records-removed") {
+    // The copy of a folder removed before, which the game has made again since, gives way.
     std::error_code error;
-    fs::copy(folder, kept, fs::copy_options::recursive, error);
+    fs::remove_all(kept, error);
+    if (!error) fs::copy(folder, kept, fs::copy_options::recursive, error);
     if (!error) fs::remove_all(folder, error);
     if (error) throw DriverError(folder + " can't be removed: " + error.message());
   } else if (how == "aside" || how == "replaced") {

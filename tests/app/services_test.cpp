@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/lifecycle/alert_presenter.h"
@@ -427,6 +428,54 @@ TEST_F(LocalRecordsTest, OneReceiptKeepsEachProductThatItPaidFor) {
   HistoryOf("ann").RecordFirstPurchaseProductIAPSuccess(products, "receipt");
   HistoryOf("ann").DeleteFile();
   EXPECT_EQ(HistoryOf("ann").GetRecordPurchasedArray().size(), 2u);
+}
+
+// A receipt of a product that no record names, as the store hands one over once the player's folder was removed: the
+// record is written anew, paid, where the product names one goods that needs nothing else to be delivered, and once
+// however often the store hands it over; the other products are given back to be told each time, and nothing is
+// written.
+TEST_F(LocalRecordsTest, AReceiptThatNoRecordNamesIsRecordedAnewWhereItsProductNamesOneGoods) {
+  kernel_->Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 1, "gems"},
+                                                                  {IAPProductType::MonthlyCard, 2, "card"},
+                                                                  {IAPProductType::MilestoneGiftPack, 12, "arena"},
+                                                                  {IAPProductType::GiftPack, 3, "pack"},
+                                                                  {IAPProductType::Ticket, 1, "pass"},
+                                                                  {IAPProductType::Diamond, 4, "twice"},
+                                                                  {IAPProductType::MonthlyCard, 4, "twice"}});
+  struct Row {
+    std::string product;
+    std::optional<ResumePurchaseDefine> goods;
+  };
+  const std::vector<Row> rows = {
+      {"gems", ResumePurchaseDefine{ServerStoreType::PersistentGoods, 0, 1}},
+      {"card", ResumePurchaseDefine{ServerStoreType::MonthlyCard, 2, -1}},
+      {"arena", ResumePurchaseDefine{ServerStoreType::MilestoneGiftPack, 1, 2}},
+      {"pack", std::nullopt},
+      {"pass", std::nullopt},
+      {"twice", std::nullopt},
+      {"sold nowhere", std::nullopt},
+  };
+  const auto& history = HistoryOf("ann");
+  std::size_t kept = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.product);
+    const std::string receipt = "receipt of " + row.product;
+    for (int handedOver = 0; handedOver < 2; ++handedOver) {
+      const Texts told = history.RecordFirstPurchaseProductIAPSuccess({row.product}, receipt);
+      EXPECT_EQ(told, row.goods ? Texts{} : Texts{row.product}) << handedOver;
+    }
+    const Records records = history.GetRecordPurchasedArray();
+    if (!row.goods) {
+      EXPECT_EQ(records.size(), kept);
+      continue;
+    }
+    ASSERT_EQ(records.size(), ++kept);
+    EXPECT_EQ(records.front().PlayerID, "ann");
+    EXPECT_TRUE(records.front().IsIAPSuccess);
+    EXPECT_EQ(records.front().IAPProductID, row.product);
+    EXPECT_EQ(records.front().Payload, receipt);
+    EXPECT_TRUE(records.front().PurchaseDefine.Same(*row.goods)) << ToJson(records.front().PurchaseDefine);
+  }
 }
 
 TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {

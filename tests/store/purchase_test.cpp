@@ -13,11 +13,13 @@
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
 #include "app/model/purchase_records.h"
+#include "app/platform/sandbox_store.h"
 #include "app/store_observer.h"
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
 #include "engine/net/http_client.h"
 #include "framework/files/files.h"
+#include "framework/localization/localization.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
@@ -62,6 +64,20 @@ class PurchaseTest : public LobbyTest {
   void Restore() {
     Get<RecoverPurchasedFacade>().StartRecoverPurchasedFlow();
     Play("wait 0.5");
+  }
+  // Up to the sandbox sheet, opened on the diamonds' dialog.
+  void OpenSheet() {
+    Play(
+        "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
+        "wait sandbox_sheet");
+  }
+  // The player's folder lost, as clearing the game's data or reinstalling it on a phone that keeps its device id loses
+  // it: the next start is a first one, and the guest that it signs in the same, with none of its records.
+  void RestartWithoutTheRecords() {
+    Play("allow \"No such file or directory\"");
+    std::filesystem::remove_all(AccountDataFolder());
+    driver_.Restart();
+    driver_.RunFile(JourneyPath("parts/reach-lobby.drive"));
   }
   void GiveVouchers(int vouchers) {
     Play("server balance Voucher " + std::to_string(vouchers));
@@ -366,6 +382,88 @@ TEST_F(PurchaseTest, ARestoreAsTheStoreFirstOpensLeavesNeitherWaiting) {
   EXPECT_FALSE(Get<PlayerBehaviourBlock>().IsActive());
 }
 
+// The player's folder removed while the store's sheet is open: the sheet takes the payment, Can't Save tells of the
+// folder, and the store hands the payment over again at each start, where no record names it. Its product names its
+// goods, so its record is written anew, once however often the store hands it over, and the restore delivers it once:
+// a claim whose answer was lost is not paid again.
+TEST_F(PurchaseTest, APaymentWhoseRecordsWentWhileTheSheetWasOpenIsDeliveredOnce) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  OpenSheet();
+  Play(R"(allow "No such file or directory"
+          folder records-removed
+          tap sandbox_sheet/succeed
+          wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description @CannotSaveFolderRemoved
+          tap connection_failed/confirm
+          expect quit)");
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    start == 0 ? RestartWithoutTheRecords() : Restart();
+    Play("server unsettled-receipts 1");
+    EXPECT_EQ(Diamonds(), diamonds);
+    const Records records = History();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].IsIAPSuccess);
+    EXPECT_EQ(records[0].IAPProductID, "diamonds.80");
+    EXPECT_EQ(records[0].Payload, LastReceipt());
+    EXPECT_TRUE(records[0].PurchaseDefine.Same(ResumePurchaseDefineModel::BuildPersistentGoodsDefine(0)));
+  }
+  Play("allow \"ResumePurchase\"\nserver delay ResumePurchase 20");
+  Restore();
+  Play(R"(wait record_purchased/claim
+          expect record_purchased/goods_name "Diamonds ×80"
+          tap record_purchased/claim
+          wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait 5
+          tap record_purchased/claim
+          wait no record_purchased
+          expect no simple_dialog
+          server unsettled-receipts 0)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  Restart();
+  Restore();
+  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+// A payment that no record names, for goods that its product doesn't tell, as a gift pack's, which packs of several
+// kinds sell: the player is told at each start and at the restore, naming the product, with the player ID and the way
+// to support, and the payment stays unsettled, with nothing written for it.
+TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKept) {
+  OpenStore();
+  std::string product;
+  for (const std::string& id : Get<GetCashProductIDDefineProtocolModel>().GetIAPProductIDs()) {
+    if (id.starts_with("giftpack.")) product = id;
+  }
+  ASSERT_FALSE(product.empty());
+  // The sheet's payment, whose record went with the player's folder.
+  Get<IssueSandboxReceiptCommand>().Send({.ProductID = product}, [](const IssueSandboxReceiptResultPackage&) {});
+  Play("wait 0.5\nserver unsettled-receipts 1");
+  const int diamonds = Diamonds();
+  const auto& texts = Get<LocalizationTextDefineModel>();
+  const std::string told =
+      texts.GetTextByKey("UnknownPurchaseKept", texts.GetTextByKey("RecoveredGoods_1") + " (" + product + ")",
+                         Get<AccountInfo>().PlayerId());
+  EXPECT_THAT(told, testing::HasSubstr("Report a Problem"));
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    RestartWithoutTheRecords();
+    Play("wait simple_dialog/@UnknownPurchaseKept\nexpect log \"" + product + "\"");
+    EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")), told);
+    Play("tap simple_dialog/confirm\nwait no simple_dialog\nserver unsettled-receipts 1");
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
+  Restore();
+  Play("wait simple_dialog/@UnknownPurchaseKept\nexpect no record_purchased\nexpect no @ReplenishmentNothingWaits");
+  Play("tap simple_dialog/confirm\nwait no simple_dialog\nserver unsettled-receipts 1");
+  EXPECT_THAT(History(), testing::IsEmpty());
+  EXPECT_EQ(Diamonds(), diamonds);
+}
+
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
 class PurchaseKillTest : public PurchaseTest {
  protected:
@@ -421,6 +519,53 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased\nexpect no simple_dialog");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The records lost besides, as a reinstall loses them, wherever the kill fell: a payment that the server has not
+// settled the store hands over again, and its record, written anew, is delivered once by the restore, even where a kill
+// loses the answer of its claim; what the server delivered is not offered again.
+TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
+  struct Row {
+    std::string name;
+    bool isDelivered;  // By the purchase's own call, before the kill.
+    bool isClaimKilled;
+  };
+  const std::vector<Row> rows = {
+      {"after the receipt was issued", false, false},
+      {"after it was delivered", true, false},
+      {"after the receipt was issued, and as its claim is answered", false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenStore();
+    const int diamonds = Diamonds();
+    OpenDiamonds();
+    OpenSheet();
+    if (row.isDelivered) {
+      Play("kill after PurchasePersistentGoods tap sandbox_sheet/succeed");
+      SettleInLobby();
+    } else {
+      KillDuring("tap sandbox_sheet/succeed\nwait 5");
+    }
+    RestartWithoutTheRecords();
+    Play(std::string("server unsettled-receipts ") + (row.isDelivered ? "0" : "1"));
+    EXPECT_EQ(Diamonds(), row.isDelivered ? diamonds + 80 : diamonds);
+    EXPECT_EQ(History().size(), row.isDelivered ? 0u : 1u);
+    Restore();
+    if (row.isDelivered) {
+      Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+    } else if (row.isClaimKilled) {
+      Play("wait record_purchased/claim\nkill after ResumePurchase tap record_purchased/claim");
+      SettleInLobby();
+      Restore();
+      Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+    } else {
+      RestoreOnce("tap item_reward/continue\nwait no item_reward");
+    }
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    Play("server unsettled-receipts 0");
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
 }
 
 // Records that can't be read are kept aside and told, in place of a failure, by the restore alone; once they read, the

@@ -219,6 +219,38 @@ std::vector<std::string> GetCashProductIDDefineProtocolModel::GetIAPProductIDs()
   return productIds;
 }
 
+std::optional<ResumePurchaseDefine> GetCashProductIDDefineProtocolModel::FindGoodsOf(
+    const std::string& productId) const {
+  std::vector<std::pair<IAPProductType, int>> goods;
+  for (const auto& [each, id] : ids_) {
+    if (id == productId) goods.push_back(each);
+  }
+  if (goods.size() != 1) return std::nullopt;
+  const auto [type, goodsId] = goods.front();
+  switch (type) {
+    case IAPProductType::Diamond:
+      return ResumePurchaseDefineModel::BuildPersistentGoodsDefine(goodsId);
+    case IAPProductType::MonthlyCard:
+      return ResumePurchaseDefineModel::BuildMonthlyCardDefine(goodsId);
+    case IAPProductType::MilestoneGiftPack:
+      return ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(goodsId);
+    default:
+      // A gift pack's id is one of several kinds, a ticket's the tier it is bought from, and a piggy bank or a skin
+      // is what it held when it was bought.
+      return std::nullopt;
+  }
+}
+
+std::optional<IAPProductType> GetCashProductIDDefineProtocolModel::FindKindOf(const std::string& productId) const {
+  std::optional<IAPProductType> kind;
+  for (const auto& [goods, id] : ids_) {
+    if (id != productId) continue;
+    if (kind && *kind != goods.first) return std::nullopt;
+    kind = goods.first;
+  }
+  return kind;
+}
+
 void RecordPurchaseHistoryTxtModel::WriteDefaultData() const {
   if (!file_.CheckFileIsExist()) Save(file_, {});
 }
@@ -273,21 +305,37 @@ void RecordPurchaseHistoryTxtModel::RecordPurchaseProduct(const RecordPurchaseDa
   Save(file_, records);
 }
 
-void RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
-                                                                         const std::string& payload) const {
+std::vector<std::string> RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProductIAPSuccess(
+    const std::vector<std::string>& productIds, const std::string& payload) const {
   Records records = GetRecordPurchasedArray();
-  if (std::ranges::find(records, payload, &RecordPurchaseData::Payload) != records.end()) return;
+  if (std::ranges::find(records, payload, &RecordPurchaseData::Payload) != records.end()) return {};
   // The store hands over the signed-in player's payments alone.
   const std::string playerId = account_->PlayerId();
+  std::vector<std::string> unknown;
   for (const std::string& productId : productIds) {
     const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
       return each.PlayerID == playerId && each.IAPProductID == productId && !each.IsIAPSuccess;
     });
-    if (record == records.end()) continue;
-    record->IsIAPSuccess = true;
-    record->Payload = payload;
+    if (record != records.end()) {
+      record->IsIAPSuccess = true;
+      record->Payload = payload;
+    } else if (HasUnreadableRecords()) {
+      // One of the records set aside may name it: it waits for them, of which the restore tells.
+      LogInfo("A payment that no record that reads names waits for those that don't: " + productId);
+    } else if (const std::optional<ResumePurchaseDefine> goods = defines_->FindGoodsOf(productId)) {
+      LogInfo("A payment that no record names is recorded anew: " + productId);
+      records.insert(records.begin(), {.PlayerID = playerId,
+                                       .IsIAPSuccess = true,
+                                       .IAPProductID = productId,
+                                       .PurchaseDefine = *goods,
+                                       .Payload = payload,
+                                       .Arg1 = -1});
+    } else {
+      unknown.push_back(productId);
+    }
   }
   Save(file_, records);
+  return unknown;
 }
 
 void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& productId,

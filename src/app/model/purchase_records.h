@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class GetCashProductIDDefineProtocolModel {
   // Logs unknown goods, and gives them the empty id.
   std::string GetIAPProductID(IAPProductType type, int serverProductId) const;
   std::vector<std::string> GetIAPProductIDs() const;
+  // What a payment for the product was for, where the product names one goods alone and that goods needs nothing
+  // else to be delivered (diamonds, a monthly card, a milestone package); empty otherwise.
+  std::optional<ResumePurchaseDefine> FindGoodsOf(const std::string& productId) const;
+  // The kind of goods that the product sells, where every goods that it names is of one kind.
+  std::optional<IAPProductType> FindKindOf(const std::string& productId) const;
 
  private:
   std::map<std::pair<IAPProductType, int>, std::string> ids_;
@@ -67,9 +73,12 @@ class RecordPurchaseHistoryTxtModel {
   Records GetRecordPurchasedArray() const;
   void RecordPurchaseProduct(const RecordPurchaseData& record) const;
   // Marks the signed-in player's newest unpaid record of each product as paid with this receipt. A receipt that a
-  // record holds already changes nothing, so a store that delivers it again can't take another record's place.
-  void RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
-                                            const std::string& payload) const;
+  // record holds already changes nothing, so a store that delivers it again can't take another record's place. A
+  // product that no record names, as after the player's folder was removed, is written anew as paid where its goods
+  // are known from it alone; the others are given back, for the player to hear of: their payment is kept by the store.
+  // While records lie set aside unreadable, such a product waits for them.
+  std::vector<std::string> RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
+                                                                const std::string& payload) const;
   // Once the server has settled that receipt.
   void RemovePurchasedProduct(const std::string& productId, const std::string& payload) const;
   // The newest record of that product that the store has not paid, once the store has said that it took no money.
@@ -83,6 +92,7 @@ class RecordPurchaseHistoryTxtModel {
 
  private:
   Inject<AccountInfo> account_;
+  Inject<GetCashProductIDDefineProtocolModel> defines_;
   LocalFile file_{"RecordPurchaseHistory.txt", kMostKeptAnswerBytes};
 };
 

@@ -41,6 +41,7 @@
 #include "social/guild_war/result/result_facade.h"
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
+#include "store/cash/purchase_by_cash_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -129,6 +130,7 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
     Get<SetAsideFilesFacade>().OnEntryOver();
+    Get<PurchaseByCashFacade>().OnEntryOver();
     Get<GameTimeFacade>().StartUpdateServerTime();
     Get<ScrollingScreenPresenter>().OpenScroll();
     Get<GiftPackFacade>().ReleaseNoticePopUps();

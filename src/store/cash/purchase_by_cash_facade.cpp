@@ -1,6 +1,8 @@
 #include "store/cash/purchase_by_cash_facade.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/model/account_info.h"
 #include "app/model/analytics.h"
@@ -8,7 +10,9 @@
 #include "app/platform/store_iap_facade.h"
 #include "app/store_observer.h"
 #include "engine/base/log.h"
+#include "engine/text/markup.h"
 #include "framework/inject/switch_scene_observer.h"
+#include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/protocols/common/call_result.h"
@@ -67,7 +71,16 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
   if (!IsCurrent_(flowId) || std::ranges::find(productIds, flow_->ProductID) == productIds.end())
     return RecordOnly_(productIds, receipt);
   flow_->Payload = receipt;
-  history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
+  // A record that went with the player's files while the store's sheet was open is written again from this flow.
+  for (const std::string& productId : history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt)) {
+    if (productId != flow_->ProductID) continue;
+    history_->RecordPurchaseProduct({.PlayerID = account_->PlayerId(),
+                                     .IsIAPSuccess = true,
+                                     .IAPProductID = productId,
+                                     .PurchaseDefine = flow_->Data.ResumePurchaseDefine,
+                                     .Payload = receipt,
+                                     .Arg1 = flow_->Data.ResumePurchaseArg1});
+  }
   // The store has delivered this flow's product: anything it hands over later belongs to no flow.
   iap_->RegisterOnPurchaseCompletedEvent(
       [this](const std::vector<std::string>& ids, const std::string& other) { RecordOnly_(ids, other); });
@@ -117,13 +130,67 @@ void PurchaseByCashFacade::EndFlow_() {
                                                 const std::string& receipt) { RecordOnly_(productIds, receipt); });
 }
 
-// A purchase that no flow of this run is waiting for, such as one that the store hands over again at start. The
-// restore delivers it.
-void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt) {
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
-  for (const std::string& productId : productIds) joined += (joined.empty() ? "" : ", ") + productId;
-  LogInfo("OnNeedResumePurchase_: productIDs: " + joined);
-  history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+// The restore's name of each kind of goods is by the server's kind of store.
+ServerStoreType StoreTypeOf(IAPProductType kind) {
+  switch (kind) {
+    case IAPProductType::Diamond:
+      return ServerStoreType::PersistentGoods;
+    case IAPProductType::Ticket:
+      return ServerStoreType::Ticket;
+    case IAPProductType::GiftPack:
+      return ServerStoreType::GiftPack;
+    case IAPProductType::MonthlyCard:
+      return ServerStoreType::MonthlyCard;
+    case IAPProductType::MilestoneGiftPack:
+      return ServerStoreType::MilestoneGiftPack;
+    case IAPProductType::PiggyBank:
+      return ServerStoreType::PiggyBank;
+    case IAPProductType::Skin:
+      return ServerStoreType::Skin;
+  }
+  return ServerStoreType::PersistentGoods;
+}
+
+}  // namespace
+
+// A purchase that no flow of this run is waiting for, such as one that the store hands over again at start. The
+// restore delivers it; one that no record names, whose goods the game can't tell, is the player's to hear of. The
+// store keeps that payment unsettled and hands it over again at each start and each restore, where it is told again.
+void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt) {
+  LogInfo("OnNeedResumePurchase_: productIDs: " + Joined(productIds));
+  const std::vector<std::string> unknown = history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
+  if (unknown.empty()) return;
+  LogWarn("A payment that no record names, for goods that its product doesn't tell: " + Joined(unknown));
+  ++unknownPaymentsTold_;
+  for (const std::string& productId : unknown) {
+    if (std::ranges::find(heldUnknown_, productId) == heldUnknown_.end()) heldUnknown_.push_back(productId);
+  }
+  if (!isEntering_) TellUnknown_();
+}
+
+void PurchaseByCashFacade::OnEntryOver() {
+  isEntering_ = false;
+  if (!heldUnknown_.empty()) TellUnknown_();
+}
+
+// Names the store's id, which support reads, after the kind of goods that it sells, where it sells one kind.
+void PurchaseByCashFacade::TellUnknown_() {
+  std::vector<std::string> names;
+  for (const std::string& productId : std::exchange(heldUnknown_, {})) {
+    const std::optional<IAPProductType> kind = defines_->FindKindOf(productId);
+    const std::string key = kind ? Format("RecoveredGoods_{0}", static_cast<int>(StoreTypeOf(*kind))) : "";
+    names.push_back(kind ? Format("{0} ({1})", texts_->GetTextByKey(key), productId) : productId);
+  }
+  dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("UnknownPurchaseKept", EscapeMarkup(Joined(names)),
+                                                              EscapeMarkup(account_->PlayerId()))});
 }
 
 }  // namespace zandrel

@@ -16,6 +16,7 @@ namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
+class LocalizationTextDefineModel;
 class StoreIAPHandler;
 class StoreObserver;
 
@@ -28,6 +29,11 @@ class PurchaseByCashFacade {
   void SetUp();
   // After each delivery.
   void RegisterOnPurchaseByCashSuccess(Callback<> action) { onPurchaseByCashSuccessEvent_ = std::move(action); }
+  // How many times the player has been told of payments that the store handed over and that no record names.
+  int UnknownPaymentsTold() const { return unknownPaymentsTold_; }
+  // Once the first entry's pop-ups are over: a payment that the store handed over among them is told then, in front of
+  // nothing else.
+  void OnEntryOver();
 
  private:
   struct Flow {
@@ -46,6 +52,7 @@ class PurchaseByCashFacade {
   void OnReceivedError_(int flowId);
   void EndFlow_();
   void RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt);
+  void TellUnknown_();
   bool IsCurrent_(int flowId) const { return flow_ && flow_->Id == flowId; }
 
   Inject<PurchaseByCashObserver> observer_;
@@ -55,8 +62,13 @@ class PurchaseByCashFacade {
   Inject<AccountInfo> account_;
   Inject<DialogObserver> dialogs_;
   Inject<SwitchSceneObserver> scenes_;
+  Inject<LocalizationTextDefineModel> texts_;
+  Inject<GetCashProductIDDefineProtocolModel> defines_;
   std::optional<Flow> flow_;
   int flowCount_ = 0;
+  int unknownPaymentsTold_ = 0;
+  bool isEntering_ = true;
+  std::vector<std::string> heldUnknown_;  // To be told: handed over as the lobby was entered, or just now.
   Callback<> onPurchaseByCashSuccessEvent_;
 };
 

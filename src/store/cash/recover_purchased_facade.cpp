@@ -7,6 +7,7 @@
 #include "framework/files/files.h"
 #include "net/connection/network_procedure.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "store/page/store_facade.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -21,6 +22,7 @@ using Records = RecordPurchaseHistoryTxtModel::Records;
 void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   ++run_;
   recoverCount_ = 0;
+  unknownToldBefore_ = cash_->UnknownPaymentsTold();
   handled_.clear();
   lostClaims_.clear();
   // The history is read first, lines that don't read set aside as it is written again and left for the restore to
@@ -138,10 +140,10 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
 void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
   // Records that can't be read are kept aside, and offered once they read: the player hears of them. Otherwise the
-  // player who asked hears that nothing was waiting.
+  // player who asked hears that nothing was waiting, unless a payment of no record has just been told.
   if (history_->HasUnreadableRecords()) {
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReplenishmentUnreadable"});
-  } else if (handled_.empty()) {
+  } else if (handled_.empty() && cash_->UnknownPaymentsTold() == unknownToldBefore_) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
   }
   if (recoverCount_ > 0) {

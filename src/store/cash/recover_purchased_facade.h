@@ -23,6 +23,7 @@ class AccountInfo;
 class DialogObserver;
 class NetworkConnectionPresenter;
 class PiggyBankFacade;
+class PurchaseByCashFacade;
 class RecordPurchasedDialogPresenter;
 class StoreFacade;
 class StoreIAPHandler;
@@ -62,9 +63,11 @@ class RecoverPurchasedFacade {
   Inject<GetMonthlyCardStatesQueueCommand> getMonthlyCardStates_;
   Inject<GetMilestoneStoreStateQueueCommand> getMilestoneStates_;
   Inject<PiggyBankFacade> piggyBank_;
+  Inject<PurchaseByCashFacade> cash_;
   std::set<Identity> handled_;     // In this run.
   std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.
   int recoverCount_ = 0;
+  int unknownToldBefore_ = 0;  // The payments of no record told before this run.
   int run_ = 0;
   Callback<> onFlowEndEvent_;
   Callback<> onRewardsPlayed_;
