@@ -316,7 +316,8 @@ void DamageFile(Driver&, StepArguments& arguments) {
 // folder readonly [NAME]: the player's folder, or its folder NAME, may be read but not written (the driver gives up
 // root's right over any file first). folder file: a plain file stands in its place, and the folder is kept beside it.
 // folder full, folder readonly-disk: each file that the game writes whole fails as on a disk that is full, or that may
-// only be read. folder aside: the whole data folder is moved aside while the game runs, as a player may move it. folder
+// only be read. folder failing-moves: each move of a damaged file aside fails as on a disk that answers it EIO. folder
+// aside: the whole data folder is moved aside while the game runs, as a player may move it. folder
 // replaced: it is moved aside, copied back to its name and the aside removed, as a move to another file system and back
 // does, so that the folder that the game holds is removed. folder records-aside, folder records-removed: the player's
 // folder is moved aside in the data folder, or removed, as rm -rf removes it, a copy kept beside. folder writable: the
@@ -365,8 +366,11 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
     if (!(std::ofstream(folder) << "not a folder\n")) throw DriverError(folder + " can't be written");
   } else if (how == "full" || how == "readonly-disk") {
     FailDraftsWith(how == "full" ? ENOSPC : EROFS);
+  } else if (how == "failing-moves") {
+    FailMovesAsideWith(EIO);
   } else if (how == "writable") {
     FailDraftsWith(0);
+    FailMovesAsideWith(0);
     if (std::filesystem::is_directory(aside)) {
       if (std::filesystem::exists(data))
         throw DriverError("a folder was made in the place of " + data + ", moved aside");
@@ -381,8 +385,8 @@ void ChangeFolder(Driver&, StepArguments& arguments) {
     }
   } else {
     throw DriverError(
-        "a folder is moved aside, replaced, records-aside, records-removed, made readonly, a file, full, readonly-disk "
-        "or writable, not " +
+        "a folder is moved aside, replaced, records-aside, records-removed, made readonly, a file, full, "
+        "readonly-disk, failing-moves or writable, not " +
         how);
   }
 }

@@ -909,6 +909,7 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   EXPECT_EQ(FindUnreadable(AccountDataPath("Missing.txt")), std::nullopt);
 
   const WithoutRightToReadAnyFile withoutRoot;
+  std::optional<GoneOnceOpened> stale;
   struct Fault {
     const char* What;
     std::function<void()> Make;
@@ -933,6 +934,8 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
       {"a failing disk",
        [&] { PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == path; }); },
        [] { PlainFileReader::FailReadsWhere({}); }, path},
+      // A network disk's handle that stays stale fails every read now, as a disk that fails does: no damage.
+      {"a stale handle", [&] { stale.emplace(path, ESTALE); }, [&] { stale.reset(); }, path},
   };
   for (const Fault& fault : faults) {
     fault.Make();
@@ -1008,6 +1011,85 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   WriteWholeFile(path + ".unreadable-1", "damaged");
   fs::permissions(path + ".unreadable-1", fs::perms::none);
   EXPECT_EQ(FindUnreadable(AccountDataPath("")), std::nullopt);
+}
+
+// A damaged file that can't be moved aside, on a disk that answers the move EIO or ESTALE, stays in its place: the
+// failure is told as a save's, its defaults are read, and nothing writes over it or removes it until it has been moved
+// aside, as the next read, save, removal or try again does once the disk is mended, naming it then as any file set
+// aside. A name already waiting to be told stays so through the failure.
+TEST_F(FilesTest, ADamagedFileThatCantBeMovedAsideIsWrittenOverByNothingUntilItIs) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> model("Offer.txt", FileForm::Items, {.Id = 5});
+  const std::string path = model.GetFilePath();
+  const std::string first = "damaged before\n";
+  const std::string damaged = "damaged\n{\"Items\":[{\"Id\":9}]}\n";
+  std::vector<Heard> heard;
+  const SaveFailureListener listener([&](const SaveError& failure) {
+    heard.push_back({failure.Fault(), failure.Place(), failure.SystemWords()});
+  });
+  const std::pair<const char*, std::function<void()>> mends[] = {
+      {"read again", [&] { EXPECT_EQ(model.Load().Id, 5); }},
+      {"saved", [&] { model.Save({.Id = 7}); }},
+      {"removed", [&] { model.DeleteFile(); }},
+      {"tried again", [] { EXPECT_TRUE(LocalFile::SetAsideThoseKeptInPlace()); }},
+  };
+  for (const int fault : {EIO, ESTALE}) {
+    for (const auto& [how, mend] : mends) {
+      SCOPED_TRACE(Format("{0}, {1}", std::strerror(fault), how));
+      for (const std::string& copy : UnreadableCopiesOf(path)) fs::remove(copy);
+      SetAsideFiles::TakeUntold();
+      // Set aside once already, and not yet told.
+      folder_.Write("AccountData/Offer.txt", first);
+      model.Load();
+      folder_.Write("AccountData/Offer.txt", damaged);
+      heard.clear();
+      {
+        const MovesAsideFail failing(fault);
+        EXPECT_EQ(model.Load().Id, 5);
+        EXPECT_EQ(model.TryLoad(), std::nullopt);
+        EXPECT_THROW(model.Save({.Id = 6}), SaveError);
+        EXPECT_THROW(model.Update([](Offer& offer) { offer.Id = 6; }), SaveError);
+        EXPECT_THROW(model.AppendLine("x"), SaveError);
+        EXPECT_THROW(model.DeleteFile(), SaveError);
+        EXPECT_FALSE(LocalFile::SetAsideThoseKeptInPlace());
+        EXPECT_EQ(ReadWholeFile(path), damaged);
+        EXPECT_THAT(UnreadableCopiesOf(path), ElementsAre(path + ".unreadable-1"));
+        EXPECT_THAT(SetAsideFiles::Untold(), ElementsAre("Offer.txt"));
+      }
+      ASSERT_FALSE(heard.empty());
+      EXPECT_EQ(heard.front(), (Heard{SaveFault::Other, AccountDataFolder(), std::strerror(fault)}));
+      mend();
+      ASSERT_THAT(UnreadableCopiesOf(path), ElementsAre(path + ".unreadable-1", path + ".unreadable-2"));
+      EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), first);
+      EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), damaged);
+      EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Offer.txt"));
+      EXPECT_TRUE(LocalFile::SetAsideThoseKeptInPlace());
+      EXPECT_EQ(model.Load().Id, std::string_view(how) == "saved" ? 7 : 5);
+      EXPECT_THAT(UnreadableCopiesOf(path), testing::SizeIs(2));
+      EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+    }
+  }
+  // Once what was kept in its place is gone, or another file stands there, as one that its player mended, nothing of
+  // it is set aside.
+  for (const bool isRemoved : {true, false}) {
+    SCOPED_TRACE(isRemoved ? "removed" : "mended");
+    folder_.Write("AccountData/Offer.txt", damaged);
+    {
+      const MovesAsideFail failing(EIO);
+      model.Load();
+    }
+    if (isRemoved) {
+      fs::remove(path);
+    } else {
+      folder_.Write("AccountData/Offer.txt", "{\"Items\":[{\"Id\":8}]}\n");
+    }
+    const std::size_t copies = UnreadableCopiesOf(path).size();
+    EXPECT_TRUE(LocalFile::SetAsideThoseKeptInPlace());
+    EXPECT_EQ(model.Load().Id, isRemoved ? 5 : 8);
+    model.Save({.Id = 8});
+    EXPECT_EQ(UnreadableCopiesOf(path).size(), copies);
+    EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+  }
 }
 
 // A nest of folders one inside another, far deeper than a path can name, each made from the one above it. The game

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "framework/files/files.h"
+
 namespace zandrel {
 namespace {
 
@@ -23,6 +25,7 @@ constexpr off_t kHugeBytes = off_t{20} << 30;
 std::atomic<dev_t> goneDevice{0};
 std::atomic<ino_t> goneNumber{0};
 std::atomic<int> goneAnswers{0};
+std::atomic<int> goneFault{ENOENT};
 
 void ClearPlace(const std::string& path) {
   fs::remove_all(path);
@@ -125,9 +128,10 @@ std::atomic<int>& RemovedFoldersFailToBeLookedAt::Fault() {
   return fault;
 }
 
-GoneOnceOpened::GoneOnceOpened(const std::string& path) {
+GoneOnceOpened::GoneOnceOpened(const std::string& path, int fault) {
   struct stat found {};
   if (stat(path.c_str(), &found) != 0) throw std::runtime_error(path + " can't be planted as gone");
+  goneFault = fault;
   goneDevice = found.st_dev;
   goneNumber = found.st_ino;
 }
@@ -138,6 +142,9 @@ GoneOnceOpened::~GoneOnceOpened() {
 }
 
 int GoneOnceOpened::Answered() { return goneAnswers; }
+
+MovesAsideFail::MovesAsideFail(int fault) { FailMovesAsideWith(fault); }
+MovesAsideFail::~MovesAsideFail() { FailMovesAsideWith(0); }
 
 std::size_t PeakMemoryBytes() {
   rusage usage{};
@@ -159,7 +166,7 @@ extern "C" int fstat(int descriptor, struct stat* found) noexcept {
   }
   if (zandrel::goneNumber != 0 && found->st_ino == zandrel::goneNumber && found->st_dev == zandrel::goneDevice) {
     ++zandrel::goneAnswers;
-    errno = ENOENT;
+    errno = zandrel::goneFault;
     return -1;
   }
   return answer;

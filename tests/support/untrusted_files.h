@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -60,18 +61,29 @@ class RemovedFoldersFailToBeLookedAt {
   static std::atomic<int>& Fault();
 };
 
-// For as long as it lives, fstat of the file at `path` once it is open answers ENOENT, as a disk answers for a file
-// removed under the game that its folder's listing and a look at its name still showed. A file written in its place
-// since is another, and is looked at as any.
+// For as long as it lives, fstat of the file at `path` once it is open answers `fault`: ENOENT, as a disk answers for a
+// file removed under the game that its folder's listing and a look at its name still showed, or ESTALE, as a network
+// disk answers at every read through a handle that stays stale. A file written in its place since is another, and is
+// looked at as any.
 class GoneOnceOpened {
  public:
-  explicit GoneOnceOpened(const std::string& path);
+  explicit GoneOnceOpened(const std::string& path, int fault = ENOENT);
   GoneOnceOpened(const GoneOnceOpened&) = delete;
   GoneOnceOpened& operator=(const GoneOnceOpened&) = delete;
   ~GoneOnceOpened();
 
   // How many times an opened file was looked at as gone, so far.
   static int Answered();
+};
+
+// For as long as it lives, each move of a damaged file aside fails with `fault`, as on a disk that answers it EIO or
+// ESTALE (FailMovesAsideWith); every other move goes through.
+class MovesAsideFail {
+ public:
+  explicit MovesAsideFail(int fault);
+  MovesAsideFail(const MovesAsideFail&) = delete;
+  MovesAsideFail& operator=(const MovesAsideFail&) = delete;
+  ~MovesAsideFail();
 };
 
 // The most memory that this process has held at once, so far.

@@ -1,7 +1,7 @@
 // A start on a data folder with any one of its files emptied, cut short, garbled, of the wrong shape, followed by junk,
 // holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
-// without rights, a link to itself, on a failing disk, gone once it is opened, or a folder, a FIFO, a socket or a
-// device in its place.
+// without rights, a link to itself, on a failing disk, read through a stale handle, gone once it is opened, or a
+// folder, a FIFO, a socket or a device in its place.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "engine/base/plain_file.h"
 #include "framework/files/files.h"
 #include "framework/files/txt_model.h"
+#include "framework/localization/localization.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/untrusted_files.h"
@@ -73,9 +74,11 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   struct MendedDisk {
     ~MendedDisk() { PlainFileReader::FailReadsWhere({}); }
   } const mendedDisk;
-  // Listed and looked at, and answered as gone once it is open, as a disk answers for a file removed under the game.
+  // Listed and looked at, and answered as gone once it is open, as a disk answers for a file removed under the game; or
+  // answered at every read as a network disk answers through a handle that stays stale, mended once the start stopped.
   std::optional<GoneOnceOpened> gone;
   const auto goneOnceOpened = [&](const fs::path& file) { gone.emplace(file); };
+  const auto staleOnceOpened = [&](const fs::path& file) { gone.emplace(file, ESTALE); };
   const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
@@ -89,6 +92,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"without rights", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
       {"a link loop", [](const fs::path& file) { PlantLinkLoop(file); }},
       {"on a failing disk", onAFailingDisk},
+      {"through a stale handle", staleOnceOpened},
       {"a folder",
        [](const fs::path& file) {
          fs::remove(file);
@@ -99,7 +103,8 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"a device", plant(NotAFile::Device)},
       {"gone once opened", goneOnceOpened},
   };
-  const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk"};
+  const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk",
+                                                    "through a stale handle"};
   const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
   const std::set<std::string_view> isReadAsItStands = {
       "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's"};
@@ -109,6 +114,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   std::map<std::string, int> setAside;
   std::map<std::string, int> removed;  // Pictures, downloaded again.
   std::map<std::string, int> stopped;  // The starts that went no further until the file could be read.
+  int stoppedInTheLobby = 0;           // Of those through a stale handle, the lobbies.
   SetRightToReadAnyFile(false);
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
     if (!entry.is_regular_file()) continue;
@@ -127,19 +133,31 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       const std::string plantedBytes = isReadAsItStands.contains(what) ? ReadWholeFile(place) : "";
       const LogCapture log(LogLevelEnum::Error);
       driver_.Restart();
+      // An empty file holds nothing that a disk could fail on, and the start's search opens none: through a stale
+      // handle, it stops the lobby that reads it, whose panel tells it alike.
+      const bool isStoppedInTheLobby =
+          std::string_view(what) == "through a stale handle" && fs::file_size(entry.path()) == 0;
+      if (isStoppedInTheLobby) AnswerTheLogin();
       if (stopsTheStart.contains(what)) {
-        EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), (folder / name).string()) << name << " " << what;
+        const char* told = isStoppedInTheLobby ? "connection_failed/description" : "unreadable_files/place";
+        ASSERT_TRUE(driver_.WaitUntil([told] { return !FindWidgets(told).empty(); })) << name << " " << what << "\n"
+                                                                                      << DescribeScreen();
+        EXPECT_THAT(TextOf(driver_.WaitFor(told)), testing::EndsWith((folder / name).string())) << name << " " << what;
         EXPECT_THAT(UnreadableCopiesOf(folder / name), testing::IsEmpty()) << name << " " << what;
         // Mended as its player would mend it, it reads as it was.
-        if (std::string_view(what) == "on a failing disk") {
+        if (std::string_view(what) == "on a failing disk" || std::string_view(what) == "through a stale handle") {
           PlainFileReader::FailReadsWhere({});
+          gone.reset();
           EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " is written over";
         } else {
           fs::remove(folder / name);
           fs::copy_file(entry.path(), folder / name);
         }
-        ASSERT_NO_THROW(Play("tap unreadable_files/retry\nwait no unreadable_files")) << name << " " << what;
+        const char* retry = isStoppedInTheLobby ? "tap connection_failed/confirm\nwait no connection_failed"
+                                                : "tap unreadable_files/retry\nwait no unreadable_files";
+        ASSERT_NO_THROW(Play(retry)) << name << " " << what;
         ++stopped[what];
+        if (isStoppedInTheLobby) ++stoppedInTheLobby;
       }
       AnswerTheLogin();
       // What was set aside is named to the player, and kept. A file that reads but makes no sense is too, unless it
@@ -205,14 +223,57 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
   EXPECT_EQ(stopped["on a failing disk"], files);
+  EXPECT_EQ(stopped["through a stale handle"], files);
   std::printf("%d files; set aside, and pictures removed and downloaded again, when\n", files);
   for (const auto& [what, damage] : damages) {
     if (setAside[what] + removed[what] > 0) std::printf("  %s: %d (%d)\n", what, setAside[what], removed[what]);
   }
   std::printf(
       "the start stopped until they could be read when without rights: %d, a link loop: %d, on a failing disk: "
-      "%d\n",
-      stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"]);
+      "%d, through a stale handle: %d (%d in the lobby)\n",
+      stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"],
+      stopped["through a stale handle"], stoppedInTheLobby);
+}
+
+// A damaged record on a disk that answers its move aside EIO, or ESTALE, is told as a save that failed, and Try Again
+// tells it again while the disk still fails; nothing writes over it meanwhile. Once the disk is mended, Try Again sets
+// it aside, and the lobby names it as any file set aside.
+TEST_F(DamagedFilesTest, ADamagedRecordThatCantBeMovedAsideIsKeptInItsPlaceUntilItIsAndThenNamed) {
+  const std::string mail = AccountDataPath("Mail.txt");
+  Play(
+      "allow \"Input/output error\"\nallow \"Stale file handle\"\nallow \"Cannot analyze\"\nallow \"Cannot "
+      "read\"\nallow \"JSON:\"");
+  int copies = 0;
+  for (const int fault : {EIO, ESTALE}) {
+    SCOPED_TRACE(std::strerror(fault));
+    Play("file damage Mail.txt");
+    const std::string damaged = ReadWholeFile(mail);
+    {
+      const MovesAsideFail failing(fault);
+      driver_.Restart();
+      AnswerTheLogin();
+      Play("wait connection_failed/@CannotSaveTitle");
+      EXPECT_EQ(TextOf(driver_.WaitFor("connection_failed/description")),
+                Get<LocalizationTextDefineModel>().GetTextByKey("CannotSaveFiles", AccountDataFolder(),
+                                                                std::strerror(fault)));
+      Play("tap connection_failed/confirm\nwait 0.5\nexpect connection_failed/@CannotSaveTitle");
+      EXPECT_EQ(ReadWholeFile(mail), damaged);
+      EXPECT_EQ(UnreadableCopiesOf(mail).size(), copies);
+    }
+    Play("tap connection_failed/confirm\nwait no connection_failed");
+    // Named among the entry's pop-ups, or once they are over.
+    const auto isTold = [] { return !FindWidgets("simple_dialog/@SetAsideFilesInfo").empty(); };
+    for (int taps = 0; taps < 5 && !driver_.WaitUntil(isTold, 1); ++taps) {
+      for (const char* close : {"season_dialog/confirm", "login_awards/close", "news/close"}) {
+        if (AimAt(close).Point) driver_.Tap(close);
+      }
+    }
+    EXPECT_THAT(TextOf(driver_.WaitFor("simple_dialog/@SetAsideFilesInfo")), testing::HasSubstr("Mail.txt"));
+    ASSERT_EQ(UnreadableCopiesOf(mail).size(), ++copies);
+    EXPECT_EQ(ReadWholeFile(UnreadableCopiesOf(mail).back()), damaged);
+    ASSERT_NO_THROW(SettleInLobby()) << DescribeScreen();
+    EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty());
+  }
 }
 
 // Nests of folders one inside another below the player's folder, which no game made: one as deep as the start's walk

@@ -34,7 +34,8 @@ std::error_code NotPlainFileError() { return {1, FileTypeCategory()}; }
 
 bool IsUnreadableError(const std::error_code& error) {
   return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-         error == std::errc::too_many_symbolic_link_levels || error == std::errc::io_error;
+         error == std::errc::too_many_symbolic_link_levels || error == std::errc::io_error ||
+         error == std::error_condition(ESTALE, std::generic_category());
 }
 
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {

@@ -17,7 +17,8 @@ struct FolderPlace;
 const std::error_category& FileTypeCategory();
 std::error_code NotPlainFileError();
 // Whether `error` is a fault of the rights or of the disk, not of what stands there: no right to read the file or its
-// folder, a link that leads back to itself, a disk that fails. Mended, the file reads again.
+// folder, a link that leads back to itself, a disk that fails, a network disk's handle gone stale. Mended, the file
+// reads again.
 bool IsUnreadableError(const std::error_code& error);
 
 // `open` with `flags`, as PlaceOf reaches the path (data_folder.h), never waiting: a descriptor of a plain file, or -1

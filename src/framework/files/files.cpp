@@ -38,6 +38,9 @@ constexpr std::string_view kProbeName = ".can-save";
 // The player's own files' folder, in the data folder.
 constexpr std::string_view kAccountDataName = "AccountData";
 
+// What FailMovesAsideWith planted; none while it is 0.
+std::atomic<int> movesAsideFault{0};
+
 [[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
   throw FileError(path + ": " + error.message(), error);
 }
@@ -654,12 +657,15 @@ std::string FreeUnreadablePath(const std::string& path) {
 std::string SetAsideAsUnreadable(const std::string& path) {
   std::string copy = FreeUnreadablePath(path);
   Saving(path, [&] {
+    if (const int fault = movesAsideFault; fault != 0) Fail(path, {fault, std::generic_category()});
     const FolderPlace from = PlaceOf(path);
     const FolderPlace to = PlaceOf(copy);
     if (renameat(from.Folder, from.Name.c_str(), to.Folder, to.Name.c_str()) != 0) Fail(path);
   });
   return copy;
 }
+
+void FailMovesAsideWith(int error) { movesAsideFault = error; }
 
 std::vector<std::string> UnreadableCopiesOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();

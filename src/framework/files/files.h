@@ -197,6 +197,9 @@ void EmptyOwnFolder(const std::string& path, const OwnContent& own);
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
 // "<path>.unreadable-N", and kept there for the player. Answers that name.
 std::string SetAsideAsUnreadable(const std::string& path);
+// For tests and the driver: each move of SetAsideAsUnreadable fails with this error from now on, as on a disk that
+// answers it EIO or ESTALE; 0, as at the start, for none.
+void FailMovesAsideWith(int error);
 std::string FreeUnreadablePath(const std::string& path);
 // What was set aside from `path`, in the order it was set aside.
 std::vector<std::string> UnreadableCopiesOf(const std::string& path);

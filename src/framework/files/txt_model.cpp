@@ -1,7 +1,11 @@
 #include "framework/files/txt_model.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/base/data_folder.h"
@@ -44,12 +48,59 @@ class ItemsWrapper {
   throw failure;
 }
 
+// What tells a file from another put in its place since, as by its player: none where nothing stands there.
+struct FileStamp {
+  dev_t Device = 0;
+  ino_t Number = 0;
+  off_t Size = 0;
+  std::int64_t Written = 0;
+  std::int64_t Changed = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat found {};
+  if (LookAt(path, found, Links::Refused)) return std::nullopt;
+  constexpr std::int64_t kNanoseconds = 1'000'000'000;
+  return FileStamp{.Device = found.st_dev,
+                   .Number = found.st_ino,
+                   .Size = found.st_size,
+                   .Written = found.st_mtim.tv_sec * kNanoseconds + found.st_mtim.tv_nsec,
+                   .Changed = found.st_ctim.tv_sec * kNanoseconds + found.st_ctim.tv_nsec};
+}
+
+// A damaged file that could not be set aside as it was read, which stays in its place until it has been: its name, why
+// it is damaged, and the file that stood there then.
+struct KeptInPlace {
+  std::string Name;
+  std::string Reason;
+  FileStamp Stamp;
+};
+
+// By path, since each data folder has its own.
+std::map<std::string, KeptInPlace>& KeptInPlaceFiles() {
+  static std::map<std::string, KeptInPlace> files;
+  return files;
+}
+
+// Why the file at `path` is damaged, where it still stands as it was when it could not be set aside; anything else in
+// its place since is read as any file.
+std::optional<std::string> KeptInPlaceReason(const std::string& path) {
+  const auto kept = KeptInPlaceFiles().find(path);
+  if (kept == KeptInPlaceFiles().end()) return std::nullopt;
+  if (StampOf(path) == kept->second.Stamp) return kept->second.Reason;
+  KeptInPlaceFiles().erase(kept);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string LocalFile::GetFilePath() const { return AccountDataPath(name_); }
 bool LocalFile::CheckFileIsExist() const { return FileExists(GetFilePath()); }
 
 void LocalFile::DeleteFile() const {
+  SetAsideIfKeptInPlace_();
   if (ClearPlace_()) DeleteFileIfExist(GetFilePath());
 }
 
@@ -75,6 +126,7 @@ bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) con
   try {
     if (lines->empty()) throw FileError(GetFilePath() + " has no line");
     parse(lines->front());
+    KeptInPlaceFiles().erase(GetFilePath());
     return true;
   } catch (const std::exception& error) {
     LogError("Cannot analyze " + name_ + " file.");
@@ -85,7 +137,11 @@ bool LocalFile::TryParseFirstLine(const Callback<const std::string&>& parse) con
       try {
         SetAside(error.what());
       } catch (const FileError& stays) {
-        LogError(stays.what());  // Its defaults are read all the same.
+        // Its defaults are read all the same; but it stays in its place, and nothing writes over it or removes it until
+        // it has been set aside.
+        LogError(stays.what());
+        if (const std::optional<FileStamp> stamp = StampOf(GetFilePath()))
+          KeptInPlaceFiles()[GetFilePath()] = {.Name = name_, .Reason = error.what(), .Stamp = *stamp};
       }
     }
     return false;
@@ -104,6 +160,7 @@ bool LocalFile::ClearPlace_() const {
 }
 
 void LocalFile::ClearPlaceToWrite_() const {
+  SetAsideIfKeptInPlace_();
   if (ClearPlace_() && FindUnreadable(GetFilePath()))
     Unreadable(UnreadableFileError(GetFilePath(), GetFilePath() + " can't be read, so it is not written over"));
 }
@@ -187,16 +244,43 @@ void ChangeUntold(const std::function<void(std::vector<std::string>&)>& change) 
 void LocalFile::SetAside(std::string_view reason) const {
   // The list of names is named once it has been moved aside, since noting a name writes it in its place.
   const bool isUntoldList = name_ == kUntoldName;
+  // A copy set aside before and not yet told is told still.
+  const bool wasUntold =
+      !isUntoldList && std::ranges::find(SetAsideFiles::Untold(), name_) != SetAsideFiles::Untold().end();
   if (!isUntoldList) SetAsideFiles::Add(name_);
   std::string copy;
   try {
     copy = SetAsideAsUnreadable(GetFilePath());
   } catch (const FileError&) {
-    SetAsideFiles::Forget(name_);
+    if (!wasUntold) SetAsideFiles::Forget(name_);
     throw;
   }
+  KeptInPlaceFiles().erase(GetFilePath());
   LogError(Format("Cannot read {0} ({1}); it is kept as {2}.", name_, reason, copy));
   if (isUntoldList) SetAsideFiles::Add(name_);
+}
+
+void LocalFile::SetAsideIfKeptInPlace_() const {
+  if (const std::optional<std::string> reason = KeptInPlaceReason(GetFilePath())) SetAside(*reason);
+}
+
+bool LocalFile::SetAsideThoseKeptInPlace() {
+  std::vector<std::string> names;
+  for (auto kept = KeptInPlaceFiles().begin(); kept != KeptInPlaceFiles().end();) {
+    // Those of another data folder, as a test's earlier one, are no longer the player's.
+    if (AccountDataPath(kept->second.Name) != kept->first) {
+      kept = KeptInPlaceFiles().erase(kept);
+      continue;
+    }
+    names.push_back(kept->second.Name);
+    ++kept;
+  }
+  try {
+    for (const std::string& name : names) LocalFile(name).SetAsideIfKeptInPlace_();
+  } catch (const FileError&) {
+    return false;
+  }
+  return true;
 }
 
 void SetAsideFiles::Add(std::string_view name) {

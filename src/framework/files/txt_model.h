@@ -23,7 +23,9 @@ namespace zandrel {
 // folder, a FIFO, a device or a socket, a file too long for its kind or one whose first line its reader can't take, is
 // set aside for the player to hear of (SetAsideFiles), and the file is then missing, so that its defaults can be
 // written. A file that stands there but can't be read now (UnreadableFileError) is left as it is: reading it or
-// writing it throws, so that nothing takes its place while it may still read again.
+// writing it throws, so that nothing takes its place while it may still read again. So is a damaged file that could
+// not be set aside, as on a disk that fails the move: its defaults are read, but writing or removing it sets it aside
+// first, and throws while it still can't be.
 class LocalFile {
  public:
   // A file that holds more than `mostBytes` is damaged (files.h).
@@ -43,8 +45,13 @@ class LocalFile {
   bool TryParseFirstLine(const Callback<const std::string&>& parse) const;
   // A file that reads, but fails its own check, is set aside as one that can't be read.
   void SetAside(std::string_view reason) const;
+  // Sets aside each damaged file of the player's folder that could not be set aside as it was read and stands in its
+  // place since, unchanged: false, the failure told as a save's, while one still can't be.
+  static bool SetAsideThoseKeptInPlace();
 
  private:
+  // The same, of this file alone: a SaveError, told, while it still can't be.
+  void SetAsideIfKeptInPlace_() const;
   // False when there is no file, once whatever else stood in its place has been set aside.
   bool ClearPlace_() const;
   // The same, for a write, which must not replace a file that can't be read.

@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "framework/files/txt_model.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
@@ -109,6 +110,8 @@ bool NetworkConnectionPresenter::CanSaveAgain_() {
     }
   } else if (const std::string folder = unwritable_->Place(); !CanSaveIn(folder)) {
     return false;  // The probe's failure, told as it is thrown, takes the place of the one kept.
+  } else if (!LocalFile::SetAsideThoseKeptInPlace()) {
+    return false;  // A damaged file that the disk would not let be set aside, the same.
   }
   unwritable_.reset();
   return true;
