@@ -62,6 +62,11 @@ class Thing:
             find = pattern if language in SPACED else lambda words, _: english_pattern(words)
             self.wrong_pattern[language] = find(words, language) if words else None
 
+    def plain(self, text, language):
+        """`text` with the phrases where this thing's word means something else blanked out."""
+        other = self.other_senses[language]
+        return other.sub(lambda m: "_" * len(m.group()), text) if other else text
+
 
 def parse_cell(cell):
     """"row / rows; wrong: line; not: in a row": its own words, the wrong ones, and phrases of another sense."""
@@ -105,9 +110,7 @@ def named(things, text, language):
     found = set()
     spans = []
     for thing in sorted(things, key=lambda t: -max(len(w) for w in t.own[language])):
-        other = thing.other_senses[language]
-        plain = other.sub(lambda m: "_" * len(m.group()), text) if other else text
-        for match in thing.own_pattern[language].finditer(plain):
+        for match in thing.own_pattern[language].finditer(thing.plain(text, language)):
             if not any(start < match.end() and match.start() < end for start, end in spans):
                 spans.append(match.span())
                 found.add(thing.key)
@@ -122,7 +125,7 @@ def faults(content):
             text = MARKUP.sub(" ", text)
             for thing in things:
                 wrong = thing.wrong_pattern[language]
-                hit = wrong.search(text) if wrong else None
+                hit = wrong.search(thing.plain(text, language)) if wrong else None
                 if hit:
                     yield f"{place}: {key}: the {language} text names the {thing.key} \"{hit.group()}\": {text}"
             if language == "English":
@@ -162,12 +165,21 @@ class GlossaryTest(unittest.TestCase):
             "MalayTwoPair": {**good, "BahasaMelayu": f"{hands['Pair']['BahasaMelayu']} +1"},
             # Vietnamese leaves a skill in English.
             "VietnameseSkill": {"English": "Skill on", "Vietnamese": "Skill bật"},
+            # Thai names the season by the loan word that only the season pass's name keeps.
+            "ThaiSeason": {"English": "Season ends in", "Thai": "ซีซันจบใน"},
+            "ThaiSeasonPass": {"English": "Season Pass", "Thai": "ซีซันพาส"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
         found = [line for line in faults(folder) if "planted.tsv" in line]
-        for key, language in (("ThaiGuild", "Thai"), ("JapaneseHand", "Japanese"), ("MalayTwoPair", "BahasaMelayu")):
+        for key, language in (
+            ("ThaiGuild", "Thai"),
+            ("JapaneseHand", "Japanese"),
+            ("MalayTwoPair", "BahasaMelayu"),
+            ("ThaiSeason", "Thai"),
+        ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
+        self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
 
