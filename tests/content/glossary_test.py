@@ -63,9 +63,11 @@ class Thing:
             self.wrong_pattern[language] = find(words, language) if words else None
 
     def plain(self, text, language):
-        """`text` with the phrases where this thing's word means something else blanked out."""
-        other = self.other_senses[language]
-        return other.sub(lambda m: "_" * len(m.group()), text) if other else text
+        """`text` with the phrases where this thing's word means something else blanked out: its language's, and the
+        English ones, which an English phrase left in another language keeps (a web address's /store/)."""
+        for other in {self.other_senses[language], self.other_senses["English"]}:
+            text = other.sub(lambda m: "_" * len(m.group()), text) if other else text
+        return text
 
 
 def parse_cell(cell):
