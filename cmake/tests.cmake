@@ -61,8 +61,9 @@ foreach(language IN ITEMS th ja vi)
     add_journey_variant(${name} ${language} --language ${language})
   endforeach()
 endforeach()
-# Journeys that name their second language below, so that the turns of the others stay as they were.
-set(ownLanguages kept-records skin-ways unwritable-folder)
+# Journeys that name their second language below, or that pick Malay, which no device's language gives, on the
+# language panel, so that the turns of the others stay as they were.
+set(ownLanguages kept-records skin-ways unwritable-folder malay)
 # Every other journey once in another language, taking them in turn, so that no text a journey reads is English alone.
 set(otherLanguages th ja vi zh-TW)
 list(LENGTH otherLanguages languageCount)
