@@ -52,13 +52,15 @@ class Thing:
             language: re.compile("|".join(re.escape(p) for p in phrases), re.I) if phrases else None
             for language, phrases in other_senses.items()
         }
-        self.own_pattern = {language: pattern(words, language) for language, words in own.items()}
+        # A language whose cell is "-" has no one word that the texts are held to name it by: only its wrong ones.
+        self.own_pattern = {language: pattern(words, language) if words else None for language, words in own.items()}
         self.wrong_pattern = {}
         for language in LANGUAGES:
             words = set(wrong[language])
             if language != "English":
                 # The English word is wrong in another language unless that language's own word is it.
-                words |= {w for w in own["English"] + wrong["English"] if not self.own_pattern[language].fullmatch(w)}
+                own_word = self.own_pattern[language]
+                words |= {w for w in own["English"] + wrong["English"] if not (own_word and own_word.fullmatch(w))}
             find = pattern if language in SPACED else lambda words, _: english_pattern(words)
             self.wrong_pattern[language] = find(words, language) if words else None
 
@@ -95,8 +97,8 @@ def read_glossary(content):
             if any(own for own, _, _ in parsed.values()):
                 raise ValueError(f"{place}: a hand's own name is the one {HANDS} gives it")
             parsed = {language: ([hands[name][language]], *rest) for language, (_, *rest) in parsed.items()}
-        elif not all(own for own, _, _ in parsed.values()):
-            raise ValueError(f"{place}: {key} needs its own word in every language")
+        elif not parsed["English"][0]:
+            raise ValueError(f"{place}: {key} needs its English word")
         things.append(Thing(key, *({l: cell[i] for l, cell in parsed.items()} for i in range(3))))
     return things
 
@@ -111,7 +113,9 @@ def named(things, text, language):
     """The things that `text` names, each word taken by the longest thing that holds it (Two Pair, not Pair)."""
     found = set()
     spans = []
-    for thing in sorted(things, key=lambda t: -max(len(w) for w in t.own[language])):
+    for thing in sorted(things, key=lambda t: -max((len(w) for w in t.own[language]), default=0)):
+        if not thing.own_pattern[language]:
+            continue
         for match in thing.own_pattern[language].finditer(thing.plain(text, language)):
             if not any(start < match.end() and match.start() < end for start, end in spans):
                 spans.append(match.span())
@@ -135,7 +139,7 @@ def faults(content):
             # Each thing that the English text names is named in this language by this language's own word.
             shown = named(things, text, language)
             for thing in things:
-                if thing.key in told and thing.key not in shown:
+                if thing.key in told and thing.key not in shown and thing.own_pattern[language]:
                     own = " / ".join(thing.own[language])
                     yield f"{place}: {key}: the {language} text doesn't name the {thing.key} as \"{own}\": {text}"
 
@@ -170,6 +174,8 @@ class GlossaryTest(unittest.TestCase):
             # Thai names the season by the loan word that only the season pass's name keeps.
             "ThaiSeason": {"English": "Season ends in", "Thai": "ซีซันจบใน"},
             "ThaiSeasonPass": {"English": "Season Pass", "Thai": "ซีซันพาส"},
+            # Indonesian names the battle by Malay's word; Chinese, held to no one word for it, names it freely.
+            "IndonesianBattle": {"English": "Battle Rewards", "Indonesian": "Hadiah Pertempuran", "Chinese": "對局獎勵"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -179,9 +185,11 @@ class GlossaryTest(unittest.TestCase):
             ("JapaneseHand", "Japanese"),
             ("MalayTwoPair", "BahasaMelayu"),
             ("ThaiSeason", "Thai"),
+            ("IndonesianBattle", "Indonesian"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
+        self.assertFalse([line for line in found if ": IndonesianBattle: the Chinese text" in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
 
