@@ -12,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "engine/assets/fields.h"
 #include "engine/base/cause.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/activations.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/box.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -967,6 +969,90 @@ bool IsLit(const Object& control) {
   return isLit(control, isLit);
 }
 
+// The parts of a control that are its own, not another control's within it, as a row's button.
+template <typename Visit>
+void ForEachOwnPart(const Object& control, const Visit& visit) {
+  const auto walk = [&](const Object& object, const auto& recurse) -> void {
+    for (const Object* child : object.Children()) {
+      if (!child->IsActive() || child->IsDestroyed() || child->Get<Button>()) continue;
+      visit(*child);
+      recurse(*child, recurse);
+    }
+  };
+  walk(control, walk);
+}
+
+// A template's cover that shows a control's disabled state, as a country's or a send's `disabled`.
+bool IsDisabledCover(const Object& part) {
+  const std::string& name = part.Name();
+  return name == "disabled" || name.ends_with("_disabled");
+}
+
+// How a control is drawn: bright; greyed, as a control that can't act now shows itself (it, what holds it or at least
+// half of its face greyed, where it reads a text, as a claim or a price; or its disabled state shown over it); or
+// greyed as a picture alone of what it stands for, as a hero's avatar or an emoticon not yet owned, whose tap may show
+// what it is but not act on it.
+enum class Drawn { Bright, Greyed, PictureGreyed };
+
+Drawn DrawnOf(const Object& control) {
+  bool isGreyed = false;
+  for (const Object* at = &control; at && !isGreyed; at = at->Parent()) isGreyed = at->IsGreyed();
+  bool isCovered = false;
+  if (const std::optional<Rect> face = VisibleRect(control)) {
+    const float half = face->Width() * face->Height() / 2;
+    ForEachOwnPart(control, [&](const Object& part) {
+      if (!part.IsGreyed() && !IsDisabledCover(part)) return;
+      const std::optional<Rect> shown = VisibleRect(part);
+      if (!shown || shown->Width() * shown->Height() < half) return;
+      (IsDisabledCover(part) ? isCovered : isGreyed) = true;
+    });
+  }
+  if (isCovered) return Drawn::Greyed;
+  if (!isGreyed) return Drawn::Bright;
+  return IsBlank(TextOf(control)) ? Drawn::PictureGreyed : Drawn::Greyed;
+}
+
+// A red dot, as the theme draws one (`red-dot`, `count-dot`), whatever its name: a small round mark of the alert colour
+// within a border, shown.
+bool IsRedDot(const Object& object) {
+  constexpr float kWidest = 64;
+  const auto* box = object.Get<Box>();
+  if (!box || !IsShown(object)) return false;
+  static const Color kAlert = ThemeColor("alert");
+  const BoxStyle& style = box->Style();
+  const Rect rect = object.Rect().WorldRect();
+  return style.Color == kAlert && style.Border > 0 && style.Radius * 2 >= std::min(rect.Width(), rect.Height()) &&
+         std::max(rect.Width(), rect.Height()) <= kWidest;
+}
+
+// The control that a red dot tells of: the one that holds it, or else the one that it sits on, the smallest shown
+// control whose face holds its centre.
+const Object* ControlOfDot(const Object& dot, const std::vector<Object*>& objects) {
+  if (const Button* holder = dot.Parent() ? dot.Parent()->GetInParents<Button>() : nullptr) return &holder->GetObject();
+  const Vec2 centre = dot.Rect().WorldRect().Center();
+  const Object* smallest = nullptr;
+  float least = 0;
+  for (const Object* object : objects) {
+    if (!object->Get<Button>() || !IsShown(*object)) continue;
+    const Rect face = object->Rect().WorldRect();
+    const float area = face.Width() * face.Height();
+    if (face.Contains(centre) && (!smallest || area < least)) {
+      smallest = object;
+      least = area;
+    }
+  }
+  return smallest;
+}
+
+// The red dot that tells of this control; null if none does.
+const Object* DotOn(const Object& control) {
+  const std::vector<Object*> objects = ActiveObjects();
+  for (const Object* object : objects) {
+    if (IsRedDot(*object) && ControlOfDot(*object, objects) == &control) return object;
+  }
+  return nullptr;
+}
+
 // A filter of the row's `Picks`: `confirm=list [clear] [-option ...]`, as `SweepScreen::Picks` says.
 struct NamedPicks {
   std::string Confirm, List, Clear, KnownNone;
@@ -1369,6 +1455,13 @@ void ControlWalker::Walk() {
       record_.Fault(screen_, "(confirming each option alone)", error.what());
     }
   }
+  try {
+    CheckDotsShownAgain_();
+  } catch (const GameKilled&) {
+    throw;
+  } catch (const DriverError& error) {
+    record_.Fault(screen_, "(its red dots, reached again)", error.what());
+  }
   // A list of the table that the state never showed with its answer, as one named by a path that no list has, is
   // checked by nothing.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -1519,6 +1612,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // A tab lights itself among its strip's, which the page that it names is checked by.
   const bool isSwitch = !isStripTab && IsSwitch(*widget);
   const bool isSlider = IsSlider(*widget);
+  // How it is drawn, bright or greyed, and whether a red dot tells of it.
+  const Drawn drawn = DrawnOf(*widget);
+  const bool isDotted = DotOn(*widget) != nullptr;
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
   const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
@@ -1624,13 +1720,26 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
              fmt::join(openedNames, " "), calls.empty() ? "" : ", sent ", fmt::join(calls, " "),
              others.empty() ? "" : ", meanwhile ", fmt::join(others, " "),
              question.empty() ? "" : ", leaving a question");
-  if (!happened && !isInert) {
+  if (!isInert) {
     const std::string typed = typedIn_.empty() ? "" : fmt::format("with \"{}\" typed in {}, ", kTyped, typedIn_);
-    record_.Fault(screen_, name,
-                  typed + (isSlider       ? "a drag along it does nothing"
-                           : tabs.empty() ? "a tap on it does nothing"
-                                          : "a tap on it lights it, but the page that it names doesn't show"));
+    // What acts: of a control greyed, a call, a panel or a link; of one whose picture is greyed, a call that writes.
+    std::vector<std::string> acted;
+    for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
+      if (calls_[call].Cause > tappedAfter && (drawn == Drawn::Greyed || calls_[call].Writes))
+        acted.push_back(calls_[call].Path);
+    }
+    if (drawn == Drawn::Greyed) {
+      for (const std::string& panel : openedNames) acted.push_back("opened " + panel);
+      if (after.Urls != before.Urls) acted.emplace_back("a link");
+    }
+    CheckLook_(name, drawn != Drawn::Bright, happened, acted,
+               typed + (isSlider       ? "a drag along it does nothing"
+                        : tabs.empty() ? "a tap on it does nothing"
+                                       : "a tap on it lights it, but the page that it names doesn't show"));
   }
+  // What a tab's or a switch's dot tells of is its page or its option, which the tap shows or lights but need not
+  // settle.
+  if (isDotted && !isStripTab && !isSwitch) CheckDot_(control, name, before, !opened.empty());
   if (isStripTab && !isInert) CheckPage_(control, name, calls, changes);
   if (typedIn_.empty()) {
     Deed deed{.Nth = control.Nth, .Identity = identities_[control]};
@@ -1739,6 +1848,70 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     ControlWalker& Walker;
   } typed{*this};
   return TapOne_(control);
+}
+
+void ControlWalker::CheckLook_(const std::string& name, bool isGreyed, bool happened,
+                               const std::vector<std::string>& acted, std::string_view doesNothing) {
+  constexpr std::size_t kMostNamed = 3;
+  if (!isGreyed) {
+    if (!happened) record_.Fault(screen_, name, std::string(doesNothing));
+    return;
+  }
+  if (acted.empty()) return;
+  record_.Fault(screen_, name,
+                fmt::format("it is drawn greyed, yet its tap acted ({}): a control drawn greyed does nothing, and one "
+                            "drawn bright acts",
+                            fmt::join(std::span(acted).first(std::min(acted.size(), kMostNamed)), ", ")));
+}
+
+void ControlWalker::CheckDot_(const Key& control, const std::string& name, const Snapshot& before, bool openedAny) {
+  const Object* widget = Find_(control);
+  // Led elsewhere, or under what the tap brought, as an award's performance: what its dot does there is not seen.
+  const std::vector<Tappable> reachable = FindTappables();
+  const bool isInReach =
+      widget && std::ranges::any_of(reachable, [&](const Tappable& each) { return each.Widget == widget; });
+  if (!isInReach) return;
+  const Object* dot = DotOn(*widget);
+  if (!dot) {
+    if (!openedAny) seenDots_.push_back({opener_, control, name});
+    return;
+  }
+  // Where the tap opened a panel, what waits is in it, and may wait there still, as a gift not yet claimed.
+  if (openedAny) return;
+  const auto keys = KeysOfActive();
+  const bool leadsOn = std::ranges::any_of(keys, [&](const auto& each) {
+    return each.first != dot && !before.Shown.contains(each.second) && IsRedDot(*each.first);
+  });
+  if (!leadsOn)
+    record_.Fault(screen_, name,
+                  "its red dot stays once its tap has shown what the dot tells of, and nothing that the tap showed has "
+                  "a red dot of its own: a red dot shows only where something waits");
+}
+
+void ControlWalker::CheckDotsShownAgain_() {
+  std::vector<SeenDot> seen = std::move(seenDots_);
+  seenDots_.clear();
+  if (!seen.empty()) fmt::print("  red dots gone at their tap, looked at again from a start: {}\n", seen.size());
+  while (!seen.empty()) {
+    const std::optional<Key> opener = seen.front().Opener;
+    const auto ofOpener = [&](const SeenDot& each) { return each.Opener == opener; };
+    struct Level {
+      ~Level() { Walker.opener_.reset(); }
+      ControlWalker& Walker;
+    } level{*this};
+    opener_ = opener;
+    ReachAgain_();
+    Settle_(Take_(), {});
+    for (const SeenDot& each : seen) {
+      if (!ofOpener(each)) continue;
+      const Object* widget = Find_(each.Control);
+      if (widget && IsShown(*widget) && DotOn(*widget))
+        record_.Fault(screen_, each.Name,
+                      "its red dot went once its tap showed what the dot told of, and shows again as the screen is "
+                      "reached again: a red dot shows only where something waits");
+    }
+    std::erase_if(seen, ofOpener);
+  }
 }
 
 void ControlWalker::StepCyclers_() {

@@ -3,7 +3,8 @@
 // over it, a link, the clipboard or the focus), a panel that opened shows more than its title and one line, a list
 // shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
 // the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
-// lights no other, nothing logs an Error and the picture has no blemish. What a tap shows for a moment is read in that
+// lights no other, a control drawn greyed acts not and one drawn bright does, a red dot shows only where something
+// waits, nothing logs an Error and the picture has no blemish. What a tap shows for a moment is read in that
 // moment. Of rows alike, the first are tapped, and some spread through the rest. The controls that a tap brought (a
 // tab's page, a sub-dialog, a control built on demand, a tip that its handling showed elsewhere) are tapped in turn
 // too, one level down. Then it comes back to the screen, by the opened panel's way out or from its start again.
@@ -326,6 +327,19 @@ class ControlWalker {
   std::vector<Key> TapOne_(const Key& control);
   // Taps each control that the opener's tap brought, and comes back to them.
   void TapBrought_(const Key& opener, const std::vector<Key>& brought);
+  // A control's look says whether it acts: one drawn bright does something of its own, and one drawn greyed acts not,
+  // though it may tell why, as a toast does. `acted` names what its tap did that its look forbids: of one greyed as a
+  // control that can't act now, a call, a panel or a link; of one greyed as a picture of what it stands for, a call
+  // that writes.
+  void CheckLook_(const std::string& name, bool isGreyed, bool happened, const std::vector<std::string>& acted,
+                  std::string_view doesNothing);
+  // Of a control that showed a red dot as it was tapped, once its tap has settled in reach: the dot tells of something
+  // waiting behind it, so where the tap opened no panel it goes, unless what the tap showed has a red dot of its own,
+  // one step nearer to what waits; and one that went so is kept, to be looked at again.
+  void CheckDot_(const Key& control, const std::string& name, const Snapshot& before, bool openedAny);
+  // The screen reached again, from a start of the game, with what brought them open again: a red dot that went once
+  // its control's tap showed what it told, and shows again, tells of nothing waiting.
+  void CheckDotsShownAgain_();
   // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the
   // screen under the question shows.
   void CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -435,6 +449,13 @@ class ControlWalker {
   std::map<std::pair<Key, std::string>, std::set<std::string>> reads_;
   // The deeds of the taps, by the path of their control.
   std::map<std::string, std::vector<Deed>, std::less<>> deeds_;
+  // The controls whose red dot went at their tap, which opened nothing, with the control that brought them, if any.
+  struct SeenDot {
+    std::optional<Key> Opener;
+    Key Control;
+    std::string Name;
+  };
+  std::vector<SeenDot> seenDots_;
   FigureReader figures_;
 };
 

@@ -222,6 +222,36 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                 ".*colour/next at \"Blue\"",
        .Scene = "sweep-rows",
        .Cyclers = "size/next colour/next>find"},
+      // A control's look says what it does: drawn greyed, a claim that still claims fails, and so does one under its
+      // disabled state that opens a dialog; an award whose picture is greyed that only tells why, as a toast, or a
+      // control greyed that does nothing, passes, named or not.
+      {.Scope = "greyed",
+       .Fault = "greyed/claim: it is drawn greyed, yet its tap acted \\(GetPlayerCurrency\\): a control drawn greyed",
+       .Scene = "sweep-looks"},
+      {.Scope = "greyed_tells", .Fault = "", .Scene = "sweep-looks"},
+      {.Scope = "covered", .Fault = "", .Scene = "sweep-looks"},
+      {.Scope = "covered_opens",
+       .Fault = "covered_opens/ranking: it is drawn greyed, yet its tap acted \\(opened ranks_dialog\\)",
+       .Scene = "sweep-looks"},
+      // A hero not yet owned, its picture greyed, may show what it is, but not take it.
+      {.Scope = "locked", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
+      {.Scope = "locked_takes",
+       .Fault = "locked_takes/hero: it is drawn greyed, yet its tap acted \\(ClearDeckHero\\)",
+       .Scene = "sweep-looks"},
+      // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
+      // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
+      // them again as the screen is reached again. A dot that stays once its tap has shown what it tells of in place
+      // fails; one whose dialog holds the claim that it tells of, with a dot of its own, passes, and goes once claimed.
+      {.Scope = "dots", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
+      {.Scope = "dots_always",
+       .Fault = "cell(\\[1\\])?: its red dot went once its tap showed what the dot told of, and shows again as the "
+                "screen is reached again",
+       .Scene = "sweep-looks",
+       .Faults = 2},
+      {.Scope = "dots_stay",
+       .Fault = "dots_stay/news: its red dot stays once its tap has shown what the dot tells of",
+       .Scene = "sweep-looks"},
+      {.Scope = "dots_lead", .Fault = "", .Taps = 3, .Scene = "sweep-looks"},
       // A filter whose options pick once confirmed, and stay lit: each is confirmed alone, cleared by its reset, and
       // its picks are its own but for the kind that no entry bears. The third land, which picks the second kind's,
       // fails; so does the first kind, which picks none as the last kind does, which is known to.
