@@ -464,6 +464,45 @@ TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKe
   EXPECT_EQ(Diamonds(), diamonds);
 }
 
+// A payment of no record that the store hands over while the history can't be written, as another user's, at the start
+// or at the restore: Can't Save tells the file, and once Try Again finds it the game's user's, the record is written
+// anew and the restore delivers it once.
+TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenIsRecordedOnTryAgain) {
+  OpenStore();
+  for (const bool isAtStart : {false, true}) {
+    SCOPED_TRACE(isAtStart ? "at the start" : "at the restore");
+    const int diamonds = Diamonds();
+    // The sheet's payment, whose record went with the player's folder.
+    Get<IssueSandboxReceiptCommand>().Send({.ProductID = "diamonds.80"},
+                                           [](const IssueSandboxReceiptResultPackage&) {});
+    Play("wait 0.5\nserver unsettled-receipts 1\nfile others RecordPurchaseHistory.txt");
+    if (isAtStart) {
+      driver_.Restart();
+    } else {
+      Play("tap @LobbyMenuLobby\ntap menu/toggle\ntap menu/Setting\ntap restore");
+    }
+    Play(R"(wait connection_failed/@CannotSaveTitle
+            expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
+            file own RecordPurchaseHistory.txt
+            tap connection_failed/confirm
+            wait no connection_failed)");
+    if (isAtStart) {
+      SettleInLobby();
+      ASSERT_EQ(History().size(), 1u);
+      EXPECT_TRUE(History().front().IsIAPSuccess);
+      EXPECT_EQ(History().front().Payload, LastReceipt());
+      Restore();
+    }
+    Play(R"(wait record_purchased/claim
+            tap record_purchased/claim
+            tap item_reward/continue
+            wait no item_reward
+            server unsettled-receipts 0)");
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
+}
+
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
 class PurchaseKillTest : public PurchaseTest {
  protected:

@@ -11,10 +11,12 @@
 #include "app/store_observer.h"
 #include "engine/base/log.h"
 #include "engine/text/markup.h"
+#include "framework/files/files.h"
 #include "framework/inject/switch_scene_observer.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "net/connection/network_procedure.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -164,9 +166,16 @@ ServerStoreType StoreTypeOf(IAPProductType kind) {
 // A purchase that no flow of this run is waiting for, such as one that the store hands over again at start. The
 // restore delivers it; one that no record names, whose goods the game can't tell, is the player's to hear of. The
 // store keeps that payment unsettled and hands it over again at each start and each restore, where it is told again.
+// A handover that the history can't take now, Can't Save having told why, is taken again once the player has put it
+// right and tried again, so that the start or the restore that the store handed it to goes on with it.
 void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt) {
   LogInfo("OnNeedResumePurchase_: productIDs: " + Joined(productIds));
-  const std::vector<std::string> unknown = history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
+  std::vector<std::string> unknown;
+  try {
+    unknown = history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
+  } catch (const SaveError&) {
+    return connection_->RunOnceSaving([this, productIds, receipt] { RecordOnly_(productIds, receipt); });
+  }
   if (unknown.empty()) return;
   LogWarn("A payment that no record names, for goods that its product doesn't tell: " + Joined(unknown));
   ++unknownPaymentsTold_;

@@ -17,6 +17,7 @@ namespace zandrel {
 class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
+class NetworkConnectionPresenter;
 class StoreIAPHandler;
 class StoreObserver;
 
@@ -64,6 +65,7 @@ class PurchaseByCashFacade {
   Inject<SwitchSceneObserver> scenes_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GetCashProductIDDefineProtocolModel> defines_;
+  Inject<NetworkConnectionPresenter> connection_;
   std::optional<Flow> flow_;
   int flowCount_ = 0;
   int unknownPaymentsTold_ = 0;
