@@ -503,6 +503,34 @@ TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenIsReco
   }
 }
 
+// The history can't be written, as another user's, as the sheet takes the payment or as the delivery's answer comes:
+// Can't Save tells the file, and once Try Again finds it the game's user's, the purchase is delivered once and its
+// record goes, with no send that the player did not ask for and no failure told.
+TEST_F(PurchaseTest, APurchaseWhoseHistoryCantBeWrittenIsDeliveredOnceOnTryAgain) {
+  OpenStore();
+  for (const bool isAtAnswer : {false, true}) {
+    SCOPED_TRACE(isAtAnswer ? "as the delivery answers" : "as the sheet pays");
+    const int diamonds = Diamonds();
+    OpenDiamonds();
+    OpenSheet();
+    if (isAtAnswer) Play("server delay PurchasePersistentGoods 3\ntap sandbox_sheet/succeed\nwait 1");
+    Play("allow \"belongs to another user\"\nfile others RecordPurchaseHistory.txt");
+    if (!isAtAnswer) Play("tap sandbox_sheet/succeed");
+    Play(R"(wait connection_failed/@CannotSaveTitle
+            expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
+            file own RecordPurchaseHistory.txt
+            tap connection_failed/confirm
+            wait no connection_failed
+            wait no purchase_dialog
+            expect no simple_dialog
+            server unsettled-receipts 0)");
+    Play("server expect PurchasePersistentGoods " + std::to_string(isAtAnswer ? 2 : 1));
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
+  EXPECT_EQ(Purchases(), 2);
+}
+
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
 class PurchaseKillTest : public PurchaseTest {
  protected:

@@ -72,17 +72,24 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
                                         const std::string& receipt) {
   if (!IsCurrent_(flowId) || std::ranges::find(productIds, flow_->ProductID) == productIds.end())
     return RecordOnly_(productIds, receipt);
-  flow_->Payload = receipt;
-  // A record that went with the player's files while the store's sheet was open is written again from this flow.
-  for (const std::string& productId : history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt)) {
-    if (productId != flow_->ProductID) continue;
-    history_->RecordPurchaseProduct({.PlayerID = account_->PlayerId(),
-                                     .IsIAPSuccess = true,
-                                     .IAPProductID = productId,
-                                     .PurchaseDefine = flow_->Data.ResumePurchaseDefine,
-                                     .Payload = receipt,
-                                     .Arg1 = flow_->Data.ResumePurchaseArg1});
+  try {
+    // A record that went with the player's files while the store's sheet was open is written again from this flow.
+    for (const std::string& productId : history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt)) {
+      if (productId != flow_->ProductID) continue;
+      history_->RecordPurchaseProduct({.PlayerID = account_->PlayerId(),
+                                       .IsIAPSuccess = true,
+                                       .IAPProductID = productId,
+                                       .PurchaseDefine = flow_->Data.ResumePurchaseDefine,
+                                       .Payload = receipt,
+                                       .Arg1 = flow_->Data.ResumePurchaseArg1});
+    }
+  } catch (const SaveError&) {
+    // Can't Save has told why: the payment is recorded, and its delivery asked for, once the player has put it right
+    // and tried again, since the store hands it over once.
+    return connection_->RunOnceSaving(
+        [this, flowId, productIds, receipt] { OnStorePaid_(flowId, productIds, receipt); });
   }
+  flow_->Payload = receipt;
   // The store has delivered this flow's product: anything it hands over later belongs to no flow.
   iap_->RegisterOnPurchaseCompletedEvent(
       [this](const std::vector<std::string>& ids, const std::string& other) { RecordOnly_(ids, other); });
@@ -103,10 +110,20 @@ void PurchaseByCashFacade::RequestReward_() {
 void PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
   if (!IsCurrent_(flowId)) return;
   // Only a delivery settles the payment; after a refusal the record is the proof that it was made.
-  if (result == CallResult::kSuccess && !flow_->ProductID.empty())
-    history_->RemovePurchasedProduct(flow_->ProductID, flow_->Payload);
+  if (result == CallResult::kSuccess && !flow_->ProductID.empty()) RemoveDelivered_(flow_->ProductID, flow_->Payload);
   EndFlow_();
   if (result == CallResult::kSuccess) onPurchaseByCashSuccessEvent_();
+}
+
+// A delivered purchase's record that can't be removed now, Can't Save having told why, goes once the player has put it
+// right and tried again; the delivery's answer is played meanwhile, not taken for a failure to send again. A record
+// that a kill leaves so is settled on the server, and the restore drops it.
+void PurchaseByCashFacade::RemoveDelivered_(const std::string& productId, const std::string& payload) {
+  try {
+    history_->RemovePurchasedProduct(productId, payload);
+  } catch (const SaveError&) {
+    connection_->RunOnceSaving([this, productId, payload] { RemoveDelivered_(productId, payload); });
+  }
 }
 
 void PurchaseByCashFacade::OnReceivedError_(int flowId) {

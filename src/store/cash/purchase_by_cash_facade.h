@@ -50,6 +50,7 @@ class PurchaseByCashFacade {
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();
   void OnReceivedResult_(int flowId, int result);
+  void RemoveDelivered_(const std::string& productId, const std::string& payload);
   void OnReceivedError_(int flowId);
   void EndFlow_();
   void RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt);
