@@ -531,6 +531,31 @@ TEST_F(PurchaseTest, APurchaseWhoseHistoryCantBeWrittenIsDeliveredOnceOnTryAgain
   EXPECT_EQ(Purchases(), 2);
 }
 
+// The history can't be written as the restore's claim is answered: the rewards play and the dialog closes, Can't Save
+// telling the file, and once Try Again finds it the game's user's, the record goes and the restore ends, the claim
+// sent once.
+TEST_F(PurchaseTest, AClaimWhoseHistoryCantBeWrittenAsItIsAnsweredIsPlayedOnce) {
+  const int diamonds = RefusedWithAnyFailureAllowed();
+  Restore();
+  Play(R"(wait record_purchased/claim
+          file others RecordPurchaseHistory.txt
+          tap record_purchased/claim
+          wait connection_failed/@CannotSaveTitle
+          expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
+          expect no record_purchased
+          file own RecordPurchaseHistory.txt
+          tap connection_failed/confirm
+          wait no connection_failed
+          tap item_reward/continue
+          wait no item_reward
+          expect no record_purchased
+          expect no simple_dialog
+          server unsettled-receipts 0
+          server expect ResumePurchase 1)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.
 class PurchaseKillTest : public PurchaseTest {
  protected:

@@ -66,6 +66,12 @@ void RecoverPurchasedFacade::DropSettled_(const std::vector<std::string>& settle
   }
 }
 
+// The next record, after an answer: a history that can't be written now holds the run until Try Again, rather than
+// failing the answer that was played.
+void RecoverPurchasedFacade::GoOn_() {
+  OnceSaving_([this] { Next_(); });
+}
+
 void RecoverPurchasedFacade::Next_() {
   dialog_->CloseDialog();
   history_->SetAsideOtherPlayersPurchases();
@@ -112,7 +118,9 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   ++recoverCount_;
   const bool isDelivered =
       answer.Result == ResumePurchaseResult::Success || answer.Result == ResumePurchaseResult::HasPurchased;
-  if (isDelivered) history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
+  // A delivery is played whatever the history's disk answers: a record that can't be removed now goes on Try Again.
+  if (isDelivered)
+    OnceSaving_([this, record] { history_->RemovePurchasedProduct(record.IAPProductID, record.Payload); });
   // Settled by this run's claim whose answer was lost: delivered, and no failure to tell.
   const bool isDeliveredUnheard = answer.Result == ResumePurchaseResult::HasPurchased &&
                                   lostClaims_.contains({record.IAPProductID, record.Payload});
@@ -123,18 +131,18 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
     }
     // Its rewards went with the lost answer: the balances are read again.
     if (isDeliveredUnheard) updateCurrency_->Execute();
-    return Next_();
+    return GoOn_();
   }
   if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
     LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
     // Goods the server delivered before are not a failure to try again: the player hears that they arrived.
     const char* content =
         answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
-    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { Next_(); }});
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { GoOn_(); }});
     return;
   }
   LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
-  Next_();
+  GoOn_();
 }
 
 void RecoverPurchasedFacade::End_() {

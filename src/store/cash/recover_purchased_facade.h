@@ -42,6 +42,7 @@ class RecoverPurchasedFacade {
 
   void OnceSaving_(const Callback<>& step);
   void DropSettled_(const std::vector<std::string>& settled);
+  void GoOn_();
   void Next_();
   void Open_(const Identity& identity);
   void Claim_(const RecordPurchaseData& record);
