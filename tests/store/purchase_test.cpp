@@ -430,37 +430,46 @@ TEST_F(PurchaseTest, APaymentWhoseRecordsWentWhileTheSheetWasOpenIsDeliveredOnce
   EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
-// A payment that no record names, for goods that its product doesn't tell, as a gift pack's, which packs of several
-// kinds sell: the player is told at each start and at the restore, naming the product, with the player ID and the way
-// to support, and the payment stays unsettled, with nothing written for it.
+// Payments that no record names, for goods that their products don't tell, as gift packs', which packs of several
+// kinds sell: the player is told at each start and at the restore, in one notice that names each product, and how many
+// payments it holds where more than one, with the player ID and the way to support, and the payments stay unsettled,
+// with nothing written for them.
 TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKept) {
   OpenStore();
-  std::string product;
+  std::vector<std::string> products;
   for (const std::string& id : Get<GetCashProductIDDefineProtocolModel>().GetIAPProductIDs()) {
-    if (id.starts_with("giftpack.")) product = id;
+    if (id.starts_with("giftpack.") && std::ranges::find(products, id) == products.end()) products.push_back(id);
   }
-  ASSERT_FALSE(product.empty());
-  // The sheet's payment, whose record went with the player's folder.
-  Get<IssueSandboxReceiptCommand>().Send({.ProductID = product}, [](const IssueSandboxReceiptResultPackage&) {});
-  Play("wait 0.5\nserver unsettled-receipts 1");
+  ASSERT_GE(products.size(), 2u);
+  // The sheet's payments, whose records went with the player's folder: two of one pack, and one of another between.
+  for (const std::string& product : {products[0], products[1], products[0]}) {
+    Get<IssueSandboxReceiptCommand>().Send({.ProductID = product}, [](const IssueSandboxReceiptResultPackage&) {});
+    Play("wait 0.5");
+  }
+  Play("server unsettled-receipts 3");
   const int diamonds = Diamonds();
   const auto& texts = Get<LocalizationTextDefineModel>();
+  const std::string pack = texts.GetTextByKey("RecoveredGoods_1");
   const std::string told =
-      texts.GetTextByKey("UnknownPurchaseKept", texts.GetTextByKey("RecoveredGoods_1") + " (" + product + ")",
+      texts.GetTextByKey("UnknownPurchaseKept", pack + " (" + products[0] + ") ×2, " + pack + " (" + products[1] + ")",
                          Get<AccountInfo>().PlayerId());
   EXPECT_THAT(told, testing::HasSubstr("Report a Problem"));
-  for (int start = 0; start < 2; ++start) {
+  for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
-    RestartWithoutTheRecords();
-    Play("wait simple_dialog/@UnknownPurchaseKept\nexpect log \"" + product + "\"");
+    if (start < 2) {
+      RestartWithoutTheRecords();
+    } else {
+      Restore();
+    }
+    Play("wait simple_dialog/@UnknownPurchaseKept\nexpect log \"" + products[1] + "\"");
     EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")), told);
-    Play("tap simple_dialog/confirm\nwait no simple_dialog\nserver unsettled-receipts 1");
+    Play(R"(expect no record_purchased
+            expect no @ReplenishmentNothingWaits
+            tap simple_dialog/confirm
+            wait no simple_dialog
+            server unsettled-receipts 3)");
     EXPECT_THAT(History(), testing::IsEmpty());
   }
-  Restore();
-  Play("wait simple_dialog/@UnknownPurchaseKept\nexpect no record_purchased\nexpect no @ReplenishmentNothingWaits");
-  Play("tap simple_dialog/confirm\nwait no simple_dialog\nserver unsettled-receipts 1");
-  EXPECT_THAT(History(), testing::IsEmpty());
   EXPECT_EQ(Diamonds(), diamonds);
 }
 

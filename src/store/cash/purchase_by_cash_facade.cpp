@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "app/model/account_info.h"
@@ -10,6 +11,7 @@
 #include "app/platform/store_iap_facade.h"
 #include "app/store_observer.h"
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "framework/files/files.h"
 #include "framework/inject/switch_scene_observer.h"
@@ -197,9 +199,16 @@ void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productId
   LogWarn("A payment that no record names, for goods that its product doesn't tell: " + Joined(unknown));
   ++unknownPaymentsTold_;
   for (const std::string& productId : unknown) {
-    if (std::ranges::find(heldUnknown_, productId) == heldUnknown_.end()) heldUnknown_.push_back(productId);
+    const std::pair<std::string, std::string> payment{productId, receipt};
+    if (std::ranges::find(heldUnknown_, payment) == heldUnknown_.end()) heldUnknown_.push_back(payment);
   }
-  if (!isEntering_) TellUnknown_();
+  // Told once the store has handed over all that it hands over with it, as a restore's, in one notice: a notice
+  // replaces the one showing.
+  if (isEntering_ || std::exchange(isTellingPosted_, true)) return;
+  World::Current().Post([this] {
+    isTellingPosted_ = false;
+    if (!heldUnknown_.empty()) TellUnknown_();
+  });
 }
 
 void PurchaseByCashFacade::OnEntryOver() {
@@ -207,13 +216,24 @@ void PurchaseByCashFacade::OnEntryOver() {
   if (!heldUnknown_.empty()) TellUnknown_();
 }
 
-// Names the store's id, which support reads, after the kind of goods that it sells, where it sells one kind.
+// Names the store's id, which support reads, after the kind of goods that it sells, where it sells one kind, and how
+// many payments of it wait where more than one does.
 void PurchaseByCashFacade::TellUnknown_() {
+  std::vector<std::pair<std::string, int>> products;
+  for (const std::string& productId : std::exchange(heldUnknown_, {}) | std::views::keys) {
+    const auto found = std::ranges::find(products, productId, &std::pair<std::string, int>::first);
+    if (found == products.end()) {
+      products.emplace_back(productId, 1);
+    } else {
+      ++found->second;
+    }
+  }
   std::vector<std::string> names;
-  for (const std::string& productId : std::exchange(heldUnknown_, {})) {
+  for (const auto& [productId, payments] : products) {
     const std::optional<IAPProductType> kind = defines_->FindKindOf(productId);
     const std::string key = kind ? Format("RecoveredGoods_{0}", static_cast<int>(StoreTypeOf(*kind))) : "";
-    names.push_back(kind ? Format("{0} ({1})", texts_->GetTextByKey(key), productId) : productId);
+    std::string name = kind ? Format("{0} ({1})", texts_->GetTextByKey(key), productId) : productId;
+    names.push_back(payments > 1 ? Format("{0} ×{1}", name, payments) : name);
   }
   dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("UnknownPurchaseKept", EscapeMarkup(Joined(names)),
                                                               EscapeMarkup(account_->PlayerId()))});

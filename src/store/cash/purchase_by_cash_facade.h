@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/model/purchase_records.h"
@@ -71,7 +72,9 @@ class PurchaseByCashFacade {
   int flowCount_ = 0;
   int unknownPaymentsTold_ = 0;
   bool isEntering_ = true;
-  std::vector<std::string> heldUnknown_;  // To be told: handed over as the lobby was entered, or just now.
+  // The payments to be told, by product and receipt: handed over as the lobby was entered, or just now.
+  std::vector<std::pair<std::string, std::string>> heldUnknown_;
+  bool isTellingPosted_ = false;
   Callback<> onPurchaseByCashSuccessEvent_;
 };
 
