@@ -356,6 +356,30 @@ TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// A claim that the server refuses, by the resume's own code or by another, is told as a failure, and its record kept
+// for the next restore, which delivers it once.
+TEST_F(PurchaseTest, ARefusedClaimIsToldAndKept) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  PayButRefused();
+  Play("allow \"ResumePurchase\"");
+  for (const char* result : {"-2", "1"}) {
+    SCOPED_TRACE(result);
+    Play(std::string("server refuse ResumePurchase ") + result);
+    Restore();
+    Play(R"(tap record_purchased/claim
+            wait simple_dialog/@GetFailed
+            tap simple_dialog/confirm
+            wait no record_purchased
+            server unsettled-receipts 1)");
+    ASSERT_EQ(History().size(), 1u);
+  }
+  Restore();
+  Play("tap record_purchased/claim\ntap item_reward/continue\nwait no item_reward\nserver unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // The server delivered a claim whose answer was lost: claimed again, it is settled, with no failure to tell.
 TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
   OpenStore();

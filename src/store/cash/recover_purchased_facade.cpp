@@ -135,14 +135,15 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   }
   if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
     LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
-    // Goods the server delivered before are not a failure to try again: the player hears that they arrived.
-    const char* content =
-        answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
-    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { GoOn_(); }});
-    return;
+  } else {
+    LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
   }
-  LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
-  GoOn_();
+  // Goods the server delivered before are not a failure to try again: the player hears that they arrived. Any other
+  // refusal is a failure that the player hears of, its record kept for the next restore, rather than a dialog that
+  // closes as a delivery does.
+  const char* content =
+      answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { GoOn_(); }});
 }
 
 void RecoverPurchasedFacade::End_() {
