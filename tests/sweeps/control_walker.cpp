@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
+#include <regex>
 
 #include "driver/journeys.h"
 #include "driver/screen.h"
@@ -15,6 +19,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/cause.h"
 #include "engine/base/checked.h"
+#include "engine/base/paths.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/input/input_handler.h"
@@ -231,18 +236,31 @@ std::vector<const Object*> RowsOf(const ScrollView& scroll) {
   return rows;
 }
 
-// The texts that a row reads, in sight or scrolled away; none if it holds no text nor picture.
-std::optional<std::vector<std::string>> TextsOf(const Object& row) {
+// The texts that a row reads, in sight or scrolled away; none if it holds no text nor picture. And where each stands
+// in the row, by its path within the row, as "rank/label", and which of that path it is.
+std::optional<std::vector<std::string>> TextsOf(const Object& row, std::vector<std::string>* places = nullptr,
+                                                std::vector<std::pair<std::string, std::string>>* pictures = nullptr) {
   std::vector<std::string> texts;
   bool holdsAny = false;
+  std::map<std::string, int> seen;
+  const std::size_t within = row.Path().size() + 1;
   const auto add = [&](const Object& object, const auto& recurse) -> void {
     if (!object.IsActive() || object.IsDestroyed()) return;
     if (const auto* label = object.Get<Text>(); label && label->IsRunning() && !IsBlank(label->VisibleText())) {
       texts.push_back(label->VisibleText());
       holdsAny = true;
+      if (places) {
+        const std::string path = &object == &row ? "" : object.Path().substr(within);
+        places->push_back(fmt::format("{}#{}", path, seen[path]++));
+      }
     }
-    if (const auto* image = object.Get<Image>(); image && image->IsRunning() && !image->GetSprite().Key().empty())
+    if (const auto* image = object.Get<Image>(); image && image->IsRunning() && !image->GetSprite().Key().empty()) {
       holdsAny = true;
+      if (pictures) {
+        const std::string path = &object == &row ? "" : object.Path().substr(within);
+        pictures->emplace_back(fmt::format("{}#{}", path, seen["picture " + path]++), image->GetSprite().Key());
+      }
+    }
     for (const Object* child : object.Children()) recurse(*child, recurse);
   };
   add(row, add);
@@ -254,8 +272,22 @@ std::optional<std::vector<std::string>> TextsOf(const Object& row) {
 // its data; another, the rows that it has built.
 ShownList ListOf(const Object& list) {
   ShownList shown;
-  for (const Object* row : RowsOf(*list.Get<ScrollView>())) {
-    if (std::optional<std::vector<std::string>> texts = TextsOf(*row)) shown.Rows.push_back(std::move(*texts));
+  // The rows as they stand, from the top and then from the left: a list that moves a few views to the rows in sight
+  // holds them in any order.
+  std::vector<const Object*> rows = RowsOf(*list.Get<ScrollView>());
+  constexpr float kGrain = 8;
+  std::ranges::stable_sort(rows, std::less(), [](const Object* row) {
+    const Vec2 middle = row->Rect().WorldRect().Center();
+    return std::pair(-RoundToInt(middle.y / kGrain), middle.x);
+  });
+  for (const Object* row : rows) {
+    std::vector<std::string> places;
+    std::vector<std::pair<std::string, std::string>> pictures;
+    if (std::optional<std::vector<std::string>> texts = TextsOf(*row, &places, &pictures)) {
+      shown.Rows.push_back(std::move(*texts));
+      shown.Places.push_back(std::move(places));
+      shown.Pictures.push_back(std::move(pictures));
+    }
   }
   const auto* recycling = list.Get<RecyclableScrollRect>();
   shown.Count = recycling ? recycling->DataCount() : Count(shown.Rows);
@@ -459,6 +491,111 @@ std::map<std::string, std::string> FiguresOf(const Entry& entry) {
   return figures;
 }
 
+// A text that is a figure alone, as a rank's "4", "#4" or a count's "x3", without the marks that group its
+// thousands: its figure; nothing for any other text, as "Lv 5" or "1/3".
+std::optional<long long> LoneFigure(std::string_view text) {
+  std::string plain = Ungrouped(text);
+  std::erase(plain, ' ');
+  if (plain.starts_with('#') || plain.starts_with('x')) plain.erase(0, 1);
+  const bool isWhole = !plain.empty() && plain.size() < 12 &&
+                       plain.find_first_not_of("0123456789") == std::string::npos && (plain == "0" || plain[0] != '0');
+  if (!isWhole) return std::nullopt;
+  return std::stoll(plain);
+}
+
+// The whole numbers that an entry holds, by member, however short, as a rank of 4. Of a member that an entry holds
+// twice, the first.
+std::map<std::string, long long> WholesOf(const Entry& entry) {
+  std::map<std::string, long long> wholes;
+  for (const Scalar& scalar : entry) {
+    if (scalar.IsText || scalar.Member.empty()) continue;
+    const bool isWhole = scalar.Value.find_first_not_of("0123456789") == std::string::npos;
+    if (const std::optional<long long> figure = LoneFigure(scalar.Value); figure && isWhole)
+      wholes.emplace(scalar.Member, *figure);
+  }
+  return wholes;
+}
+
+// A figure that stands alone in one place of the rows, as a rank, is its entry's, one digit long too: the place shows a
+// member of the entries where, of the rows that show a figure there, most show a figure that some entry's member holds,
+// and the figures rise as the member does, row for row, as a rank that each row shows as its own, or as the next
+// entry's. Then each row shows its own entry's there, unless another member that the place shows so is each row's own.
+// A figure that no entry holds, as a level drawn in a badge or a page's number, holds the place to none.
+void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
+                         std::set<int>& faulted, std::vector<std::string>& faults) {
+  if (list.Places.size() != list.Rows.size()) return;
+  std::vector<std::map<std::string, long long>> wholes;
+  for (const Entry& entry : entries) wholes.push_back(WholesOf(entry));
+  std::map<std::string, std::set<long long>> valuesOf;
+  for (const auto& own : wholes) {
+    for (const auto& [member, value] : own) valuesOf[member].insert(value);
+  }
+  // By place, each row that shows a figure alone there, with its figure.
+  std::map<std::string, std::vector<std::pair<int, long long>>> byPlace;
+  for (int row = 0; row < Count(list.Rows) && row < Count(entryOf); ++row) {
+    if (entryOf[row] < 0 || list.Places[row].size() != list.Rows[row].size()) continue;
+    for (std::size_t text = 0; text < list.Rows[row].size(); ++text) {
+      if (const std::optional<long long> figure = LoneFigure(list.Rows[row][text]))
+        byPlace[list.Places[row][text]].emplace_back(row, *figure);
+    }
+  }
+  for (const auto& [place, shown] : byPlace) {
+    // The list's own numbering of its rows, from the top, is no entry's figure.
+    const auto isNumbering = [&](int from) {
+      return std::ranges::all_of(shown, [&](const auto& row) { return row.second == row.first + from; });
+    };
+    if (isNumbering(0) || isNumbering(1)) continue;
+    struct Held {
+      std::string Member;
+      int Own = 0;
+      long long Off = 0;  // How far the figures shown are from the rows' own, all told.
+      std::vector<std::pair<int, long long>> Rows;
+    };
+    std::vector<Held> held;
+    for (const auto& [member, values] : valuesOf) {
+      if (values.size() < 2) continue;
+      std::vector<std::pair<int, long long>> rows;
+      std::ranges::copy_if(shown, std::back_inserter(rows),
+                           [&](const auto& row) { return wholes[entryOf[row.first]].contains(member); });
+      std::set<long long> figures;
+      for (const auto& row : rows) figures.insert(row.second);
+      if (rows.size() < 3 || figures.size() < 2) continue;
+      const auto ownOf = [&](const std::pair<int, long long>& row) { return wholes[entryOf[row.first]].at(member); };
+      const auto isHeld = [&](const auto& row) { return values.contains(row.second); };
+      if (std::ranges::count_if(rows, isHeld) * 2 <= std::ssize(rows)) continue;
+      // No two rows whose figures fall as their members rise, and some that rise together.
+      bool isRising = false;
+      bool isFalling = false;
+      for (std::size_t one = 0; one < rows.size(); ++one) {
+        for (std::size_t other = one + 1; other < rows.size(); ++other) {
+          const auto sign = [](long long value) { return (value > 0) - (value < 0); };
+          const int together =
+              sign(rows[one].second - rows[other].second) * sign(ownOf(rows[one]) - ownOf(rows[other]));
+          isRising = isRising || together > 0;
+          isFalling = isFalling || together < 0;
+        }
+      }
+      if (!isRising || isFalling) continue;
+      const int own =
+          static_cast<int>(std::ranges::count_if(rows, [&](const auto& row) { return row.second == ownOf(row); }));
+      long long off = 0;
+      for (const auto& row : rows) off += std::llabs(row.second - ownOf(row));
+      held.push_back({member, own, off, std::move(rows)});
+    }
+    if (held.empty() || std::ranges::any_of(held, [](const Held& each) { return each.Own == Count(each.Rows); }))
+      continue;
+    // Of those, the one that most rows show as their own, and the nearest.
+    const Held& best =
+        *std::ranges::min_element(held, std::less(), [](const Held& each) { return std::pair(-each.Own, each.Off); });
+    for (const auto& [row, figure] : best.Rows) {
+      const long long own = wholes[entryOf[row]].at(best.Member);
+      if (figure == own || !faulted.insert(row).second) continue;
+      faults.push_back(fmt::format("its row {} shows \"{}\", whose entry's {} is {}: a row's figures are its entry's",
+                                   row, fmt::join(list.Rows[row], "\", \""), best.Member, own));
+    }
+  }
+}
+
 // A row's figures are its entry's: of a member whose figures most rows show, their own entry's or another's, each row
 // shows its own entry's, and not another's, as a friend's trophies.
 void CheckFigures(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
@@ -477,6 +614,7 @@ void CheckFigures(const ShownList& list, const std::vector<Entry>& entries, cons
   for (const auto& own : figures) {
     for (const auto& [member, value] : own) members.insert(member);
   }
+  std::set<int> faulted;
   int matched = 0;
   for (const int entry : entryOf) matched += entry >= 0 ? 1 : 0;
   for (const std::string& member : members) {
@@ -496,10 +634,12 @@ void CheckFigures(const ShownList& list, const std::vector<Entry>& entries, cons
       if (entryOf[row] < 0) continue;
       const auto own = figures[entryOf[row]].find(member);
       if (own == figures[entryOf[row]].end() || reads(row, own->second)) continue;
+      faulted.insert(row);
       faults.push_back(fmt::format("its row {} shows \"{}\", whose entry's {} is {}: a row's figures are its entry's",
                                    row, fmt::join(list.Rows[row], "\", \""), member, own->second));
     }
   }
+  CheckFiguresInPlace(list, entries, entryOf, faulted, faults);
 }
 
 // Each row to an entry of its own, as many as can be: the entry of each row, or -1. A row may read several entries'
@@ -522,6 +662,17 @@ std::vector<int> MatchRows(const std::vector<std::vector<int>>& readable, int en
       return false;
     };
     place(row, place);
+  }
+  // Rows that read the same entries alike, as two of one name, take theirs in the order of the answer.
+  std::map<std::vector<int>, std::vector<int>> alike;
+  for (int row = 0; row < Count(readable); ++row) {
+    if (entryOf[row] >= 0) alike[readable[row]].push_back(row);
+  }
+  for (const auto& [read, rows] : alike) {
+    std::vector<int> taken;
+    for (const int row : rows) taken.push_back(entryOf[row]);
+    std::ranges::sort(taken);
+    for (std::size_t at = 0; at < rows.size(); ++at) entryOf[rows[at]] = taken[at];
   }
   return entryOf;
 }
@@ -1234,6 +1385,183 @@ std::vector<int> EntriesOfRows(const ShownList& list, const std::vector<Entry>& 
 
 }  // namespace
 
+// The pictures that the game's tables name by an id, as its badges a guild's by its BadgeID: by table, as a file of
+// content/data with the element and the attributes that hold them, each id's picture.
+using PictureTable = std::map<long long, std::string>;
+const std::map<std::string, PictureTable>& PictureTables() {
+  static const std::map<std::string, PictureTable> tables = [] {
+    std::map<std::string, PictureTable> found;
+    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "data";
+    static const std::regex kElement(R"re(<([A-Za-z]+)((?:\s+[A-Za-z]+="[^"]*")+)\s*/?>)re");
+    static const std::regex kAttribute(R"re(([A-Za-z]+)="([^"]*)")re");
+    static const std::regex kSpriteKey(R"(^[a-z]+/[A-Za-z0-9_.-]+(:[A-Za-z0-9/._-]+)?$)");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+      if (file.path().extension() != ".xml") continue;
+      std::ifstream in(file.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::string name = std::filesystem::relative(file.path(), root).replace_extension().string();
+      for (auto element = std::sregex_iterator(text.begin(), text.end(), kElement); element != std::sregex_iterator();
+           ++element) {
+        const std::string attributes = (*element)[2];
+        std::vector<std::pair<std::string, long long>> ids;
+        std::vector<std::pair<std::string, std::string>> pictures;
+        for (auto at = std::sregex_iterator(attributes.begin(), attributes.end(), kAttribute);
+             at != std::sregex_iterator(); ++at) {
+          const std::string key = (*at)[1];
+          const std::string value = (*at)[2];
+          const bool isId = key == "id" || key.ends_with("Id") || key.ends_with("ID");
+          if (const std::optional<long long> id = LoneFigure(value); isId && id && value == std::to_string(*id))
+            ids.emplace_back(key, *id);
+          if (std::regex_match(value, kSpriteKey)) pictures.emplace_back(key, value);
+        }
+        for (const auto& [idKey, id] : ids) {
+          for (const auto& [pictureKey, picture] : pictures)
+            found[fmt::format("{} {}.{}>{}", name, (*element)[1].str(), idKey, pictureKey)][id] = picture;
+        }
+      }
+    }
+    std::erase_if(found, [](const auto& table) { return table.second.size() < 2; });
+    return found;
+  }();
+  return tables;
+}
+
+// A picture that stands in one place of the rows, as a guild's badge, is its entry's as a table of the game names it
+// by an id of the entry's: the place shows a table's pictures of an id where most of its rows show a picture that the
+// table names by that id of some entry, not one picture for all. Then each row shows its own entry's there, unless
+// another table or id that the place shows so is each row's own.
+void CheckPictures(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
+                   std::vector<std::string>& faults) {
+  if (list.Pictures.size() != list.Rows.size()) return;
+  std::vector<std::map<std::string, long long>> wholes;
+  std::set<std::string> ids;
+  for (const Entry& entry : entries) {
+    wholes.push_back(WholesOf(entry));
+    for (const auto& [member, value] : wholes.back()) {
+      if (member.ends_with("ID") || member.ends_with("Id")) ids.insert(member);
+    }
+  }
+  std::map<std::string, std::vector<std::pair<int, std::string>>> byPlace;
+  for (int row = 0; row < Count(list.Rows) && row < Count(entryOf); ++row) {
+    if (entryOf[row] < 0) continue;
+    for (const auto& [place, picture] : list.Pictures[row]) byPlace[place].emplace_back(row, picture);
+  }
+  for (const auto& [place, shown] : byPlace) {
+    std::set<std::string> distinct;
+    for (const auto& each : shown) distinct.insert(each.second);
+    if (shown.size() < 3 || distinct.size() < 2) continue;
+    struct Held {
+      std::string Member, Table;
+      int Own = 0;
+      std::vector<std::pair<int, std::string>> Rows;
+    };
+    std::vector<Held> held;
+    for (const std::string& member : ids) {
+      for (const auto& [name, table] : PictureTables()) {
+        std::set<std::string> ofEntries;
+        for (const auto& own : wholes) {
+          const auto id = own.find(member);
+          if (id == own.end()) continue;
+          if (const auto picture = table.find(id->second); picture != table.end()) ofEntries.insert(picture->second);
+        }
+        std::vector<std::pair<int, std::string>> rows;
+        std::ranges::copy_if(shown, std::back_inserter(rows), [&](const auto& row) {
+          const auto id = wholes[entryOf[row.first]].find(member);
+          return id != wholes[entryOf[row.first]].end() && table.contains(id->second);
+        });
+        const auto isOfEntries = [&](const auto& row) { return ofEntries.contains(row.second); };
+        if (rows.size() < 3 || std::ranges::count_if(rows, isOfEntries) * 2 <= std::ssize(rows)) continue;
+        const int own = static_cast<int>(std::ranges::count_if(
+            rows, [&](const auto& row) { return table.at(wholes[entryOf[row.first]].at(member)) == row.second; }));
+        held.push_back({member, name, own, std::move(rows)});
+      }
+    }
+    if (held.empty() || std::ranges::any_of(held, [](const Held& each) { return each.Own == Count(each.Rows); }))
+      continue;
+    const Held& best = *std::ranges::max_element(held, std::less(), &Held::Own);
+    for (const auto& [row, picture] : best.Rows) {
+      const long long id = wholes[entryOf[row]].at(best.Member);
+      const std::string& own = PictureTables().at(best.Table).at(id);
+      if (picture == own) continue;
+      faults.push_back(
+          fmt::format("its row {} shows \"{}\" with the picture {} at {}, whose entry's {} is {}, which "
+                      "the table {} draws as {}: a row's pictures are its entry's",
+                      row, fmt::join(list.Rows[row], "\", \""), picture, place, best.Member, id, best.Table, own));
+    }
+  }
+}
+
+// The rows stand in an order of their entries: the answer's, or its reverse, as the newest first; or by one of the
+// entries' figures, rising or falling, where rows of one figure stand in the answer's order, its reverse, or by another
+// figure, as friends by whether they are online and then by their trophies. Not one row before another by no rule.
+void CheckOrder(const std::vector<Entry>& entries, const std::vector<int>& entryOf, std::vector<std::string>& faults) {
+  std::vector<int> rows;
+  for (int row = 0; row < Count(entryOf); ++row) {
+    if (entryOf[row] >= 0) rows.push_back(row);
+  }
+  if (rows.size() < 3) return;
+  // Each entry's figures by member: numbers, and a yes or a no as 1 or 0.
+  std::vector<std::map<std::string, double>> figures;
+  std::set<std::string> members;
+  for (const Entry& entry : entries) {
+    std::map<std::string, double>& own = figures.emplace_back();
+    for (const Scalar& scalar : entry) {
+      if (scalar.IsText || scalar.Member.empty()) continue;
+      char* end = nullptr;
+      const double value = scalar.Value == "true"    ? 1
+                           : scalar.Value == "false" ? 0
+                                                     : std::strtod(scalar.Value.c_str(), &end);
+      if (end && *end != '\0') continue;
+      own.emplace(scalar.Member, value);
+      members.insert(scalar.Member);
+    }
+  }
+  // A key of the order: an entry's place in the answer, or a member's figure; nothing where the entry holds none.
+  using Key = std::function<std::optional<double>(int)>;
+  std::vector<Key> keys = {[](int entry) { return static_cast<double>(entry); }};
+  for (const std::string& member : members) {
+    keys.emplace_back([&figures, member](int entry) -> std::optional<double> {
+      const auto value = figures[entry].find(member);
+      if (value == figures[entry].end()) return std::nullopt;
+      return value->second;
+    });
+  }
+  // Whether the rows from `from` to `to` stand by the key, one way or the other, and where they tie, by a later key.
+  const auto isOrdered = [&](std::size_t from, std::size_t to, std::size_t depth, const auto& recurse) -> bool {
+    if (to - from < 2) return true;
+    for (const Key& key : keys) {
+      std::vector<double> values;
+      for (std::size_t at = from; at < to; ++at) {
+        const std::optional<double> value = key(entryOf[rows[at]]);
+        if (!value) break;
+        values.push_back(*value);
+      }
+      if (values.size() != to - from || std::ranges::adjacent_find(values, std::not_equal_to()) == values.end())
+        continue;
+      for (const int way : {1, -1}) {
+        bool isSo = true;
+        std::size_t run = from;
+        for (std::size_t at = from + 1; at <= to && isSo; ++at) {
+          if (at < to && values[at - from] == values[at - 1 - from]) continue;
+          if (at < to && (values[at - from] - values[at - 1 - from]) * way < 0) isSo = false;
+          // A run of rows that tie: by another key, once.
+          if (isSo && at - run > 1 && depth == 0) isSo = recurse(run, at, depth + 1, recurse);
+          run = at;
+        }
+        if (isSo) return true;
+      }
+    }
+    return false;
+  };
+  if (isOrdered(0, rows.size(), 0, isOrdered)) return;
+  std::vector<int> inTurn;
+  for (const int row : rows) inTurn.push_back(entryOf[row]);
+  faults.push_back(
+      fmt::format("its rows stand in no order of their entries, neither the answer's nor by a figure of "
+                  "theirs: they show the answer's entries {} in turn",
+                  fmt::join(inTurn, ", ")));
+}
+
 std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
   std::optional<std::vector<Entry>> entries = EntriesShown(source);
   if (!entries) return std::nullopt;
@@ -1262,6 +1590,8 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
     return compared;
   }
   CheckFigures(list, *entries, entryOf, compared.Faults);
+  CheckOrder(*entries, entryOf, compared.Faults);
+  CheckPictures(list, *entries, entryOf, compared.Faults);
   // The rows besides the answer's, such as the player's own among friends, name none of its entries.
   int unnamed = 0;
   for (int row = 0; row < Count(entryOf); ++row) {
@@ -1281,6 +1611,7 @@ std::vector<std::string> FiguresAgainstAnswer(const ShownList& list, const ListS
   const std::vector<int> entryOf = EntriesOfRows(list, *entries, NamesOfEntries(*entries, source.Field), readable);
   std::vector<std::string> faults;
   CheckFigures(list, *entries, entryOf, faults);
+  CheckPictures(list, *entries, entryOf, faults);
   return faults;
 }
 

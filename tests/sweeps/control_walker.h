@@ -85,10 +85,16 @@ struct SweepScreen {
   bool ShowsNoControl = false;
 };
 
-// A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built.
+// A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built, in the
+// order that they stand on the screen; and where each text stands in its row, by the label's path within the row, as
+// "rank/label" (none, where that is not known): a figure alone in the same place of each row, as a rank, is read as
+// that row's, however short; and so is a picture, as a guild's badge, that a table of the game names by an entry's id.
 struct ShownList {
   int Count = 0;
   std::vector<std::vector<std::string>> Rows;
+  std::vector<std::vector<std::string>> Places = {};
+  // The pictures of each row, each by its place and the key of its sprite, as "badge#0" and "icon/lion:gold".
+  std::vector<std::vector<std::pair<std::string, std::string>>> Pictures = {};
 };
 
 // A list against the entries of the array or map `Member` of its answer, the first of that name at any depth, as

@@ -378,7 +378,9 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
   const std::vector<std::string> bo = {"Bo (you)", "500"};
   const std::vector<std::string> aria = {"アリア", "400"};
   const Case cases[] = {
-      {"each entry, in another order", {3, {bo, aria, ann}}, ""},
+      {"each entry, in the order of their trophies", {3, {aria, bo, ann}}, ""},
+      // Rows stand in an order of their entries: the answer's, or by a figure of theirs; not by none.
+      {"each entry, in no order", {3, {bo, aria, ann}}, "its rows stand in no order of their entries"},
       {"a long list that has built two rows of its three", {3, {ann, bo}}, ""},
       {"two rows of three", {2, {ann, bo}}, "it holds 2 rows, and the answer 3"},
       {"one row twice", {3, {ann, ann, aria}}, "its row 1 shows \"Ann\", \"700\", \"Online\", an entry that another"},
@@ -394,15 +396,20 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
        "FriendList",
        "",
        1},
-      {"names that two entries share", {4, {{"Bran Keep"}, {"Dun"}, {"Ast Keep"}, {"Bran Keep"}}}, "", keeps, "Board"},
+      {"names that two entries share", {4, {{"Bran Keep"}, {"Ast Keep"}, {"Bran Keep"}, {"Dun"}}}, "", keeps, "Board"},
+      {"names that two entries share, in no order",
+       {4, {{"Bran Keep"}, {"Dun"}, {"Ast Keep"}, {"Bran Keep"}}},
+       "they show the answer's entries 0, 3, 1, 2 in turn",
+       keeps,
+       "Board"},
       {"names that two entries share, of which a long list has built one, told apart by their figures",
-       {4, {{"Bran Keep", "9000"}, {"Dun", "700"}, {"Ast Keep", "800"}}},
+       {4, {{"Bran Keep", "9000"}, {"Ast Keep", "800"}, {"Dun", "700"}}},
        "",
        R"({"Board":[{"Name":"Bran Keep","Score":12500},{"Name":"Ast Keep","Score":800},)"
        R"({"Name":"Bran Keep","Score":9000},{"Name":"Dun","Score":700}]})",
        "Board"},
       {"a shared name once too often",
-       {4, {{"Bran Keep"}, {"Bran Keep"}, {"Ast Keep"}, {"Bran Keep"}}},
+       {4, {{"Bran Keep"}, {"Ast Keep"}, {"Bran Keep"}, {"Bran Keep"}}},
        "its row 3 shows \"Bran Keep\", an entry that",
        keeps,
        "Board"},
@@ -443,6 +450,70 @@ TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
     }
   }
   EXPECT_FALSE(CompareList({}, friends, "Mails", "").has_value());
+}
+
+// A figure alone in one place of each row, as a rank, is its entry's however short; a figure that no entry holds, as a
+// level drawn in a badge, holds the place to none. And rows stand in an order of their entries.
+TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
+  // Five guilds ranked, their badges' ids rising with their ranks but for the first two.
+  const std::string board = R"({"RankingBoard":[{"Rank":1,"GuildName":"Ash","BadgeID":5,"Online":true,"Score":9},)"
+                            R"({"Rank":2,"GuildName":"Birch","BadgeID":4,"Online":true,"Score":30},)"
+                            R"({"Rank":3,"GuildName":"Cedar","BadgeID":6,"Online":false,"Score":40},)"
+                            R"({"Rank":4,"GuildName":"Dune","BadgeID":7,"Online":false,"Score":20},)"
+                            R"({"Rank":5,"GuildName":"Elm","BadgeID":8,"Online":false,"Score":10}]})";
+  const std::vector<std::string> names = {"Ash", "Birch", "Cedar", "Dune", "Elm"};
+  // The guilds' badges, as the game's table draws them by their ids, from 4 on.
+  const std::map<int, std::string> badges = {{4, "icon/stag-head:green"}, {5, "icon/bear-head:bronze"},
+                                             {6, "icon/raven:purple"},    {7, "icon/boar:orange"},
+                                             {8, "icon/castle:ice"},      {9, "icon/crown:amber"}};
+  const std::vector<int> badgeOf = {5, 4, 6, 7, 8};
+  // Each row's rank, its name, and a level in its badge, which shows the badge of its id and `badgeOff` more; a rank
+  // of none shows no figure, as a medal.
+  const auto rows = [&](std::vector<int> ranks, std::vector<int> order = {0, 1, 2, 3, 4}, int badgeOff = 0) {
+    ShownList list{.Count = 5};
+    for (const int entry : order) {
+      list.Pictures.push_back({{"medal#0", "icon/medal:gold"}, {"badge#0", badges.at(badgeOf[entry] + badgeOff)}});
+      std::vector<std::string>& texts = list.Rows.emplace_back();
+      std::vector<std::string>& places = list.Places.emplace_back();
+      if (ranks[entry] > 0) {
+        texts.push_back(std::to_string(ranks[entry]));
+        places.push_back("rank/label#0");
+      }
+      texts.insert(texts.end(), {names[entry], "3"});
+      places.insert(places.end(), {"name#0", "badge/level#0"});
+    }
+    return list;
+  };
+  struct Case {
+    const char* What;
+    ShownList List;
+    int Faults;
+    const char* Fault = "";
+  };
+  const Case cases[] = {
+      {"each its own rank", rows({1, 2, 3, 4, 5}), 0},
+      {"each its own rank, the first three as medals", rows({0, 0, 0, 4, 5}), 0},
+      {"ranks one too high", rows({2, 3, 4, 5, 6}), 5, "whose entry's Rank is"},
+      {"ranks one too high, past the medals", rows({0, 0, 4, 5, 6}), 3, "whose entry's Rank is"},
+      {"one rank of another's", rows({1, 2, 3, 5, 5}), 1,
+       "its row 3 shows \"5\", \"Dune\", \"3\", whose entry's Rank is 4"},
+      {"ranks that no entry holds", rows({11, 12, 13, 14, 15}), 0},
+      // Online first, then by score: an order of the entries' own.
+      {"by two figures of theirs", rows({1, 2, 3, 4, 5}, {1, 0, 2, 3, 4}), 0},
+      {"in no order", rows({1, 2, 3, 4, 5}, {0, 2, 1, 3, 4}), 1, "its rows stand in no order of their entries"},
+      // A picture that the game's table draws by an entry's id is that entry's: not another id's.
+      {"badges of the next id", rows({1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, 1), 5,
+       "whose entry's BadgeID is [4-8], which the table social/guild_badges Item.id>sprite draws as icon/"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared = CompareList(each.List, board, "RankingBoard", "");
+    ASSERT_TRUE(compared.has_value());
+    EXPECT_THAT(compared->Faults, testing::SizeIs(each.Faults));
+    if (each.Faults > 0) {
+      EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
+    }
+  }
 }
 
 // A mailbox's rows against the mails of its state's answer that are still to claim, each named by what another answer
@@ -590,8 +661,10 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
 }
 
 // The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time
-// since a start that an answer names, or the time to another mail's end than its row's, or, of a row whose texts no
-// answer holds, to another chest's end than its slot's or to the daily gift's rather than the day's end, or, alone on
+// since a start that an answer names, or the time to another mail's end than its row's, or to the day's end, or, of a
+// row whose texts no answer holds, to another chest's end than its slot's, to the day's end or to what is left of
+// another answer's span, or to the daily gift's rather than the day's end, or an event's time left beside its title
+// from the game's tables to the day's end or to another event's end, or, alone on
 // a page, to a poll's end rather than one that the page's call answered; an age an hour off, also where it is the time
 // since another entry's time, a card priced one more than its charge, a fee shown above what is taken, an award tile
 // one more than its claim pays. Each fails, and the figures as the server holds them pass.
@@ -617,6 +690,8 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     std::vector<std::vector<long long>> Figures = {};
     // Answers to the calls of one tap, as a page's: one that holds what the row shows, and one that names its end.
     std::vector<std::string> Called = {};
+    // Of a time left whose row shows a text of the game's tables: the ids that the tables name by it.
+    std::set<long long> Ids = {};
   };
   // Two mails of one title, their states in one answer and their contents, joined by their ids, in another.
   const std::string states = R"({"Mails":[{"MailID":1,"State":0,"ExpiredTime":"2026-06-17T11:30:04+08:00"},)"
@@ -638,6 +713,8 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const std::vector<std::string> store = {R"({"RefreshTime":"2026-06-11T00:00:00+08:00","States":[]})",
                                           R"({"Slots":[{"SlotIndex":10,"Price":300,"AwardNumber":10}]})"};
   const std::string event = R"({"EndTime":"2026-06-17T11:30:04+08:00"})";
+  const std::string event301 = R"({"States":[{"EventID":301,"Day":1,"EndTime":"2026-06-17T11:30:04+08:00"},)"
+                               R"({"EventID":302,"Day":1,"EndTime":"2026-06-10T12:00:00+08:00"}]})";
   // What the slots show, as a chest's fee, which its entry needn't hold: they are numbered; and the quests' progress.
   const std::vector<std::vector<long long>> fees = {{6}, {18}, {144}};
   const std::vector<std::vector<long long>> progress = {{0, 3}, {0, 5}, {2, 4}};
@@ -648,6 +725,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"1h 29m", slots, 0, "", 0, {}, "", {}, 1, fees},
       {"29m 56s", slots, 0, "1h 29m (to 2026-06-10T13:00:00", 0, {}, "", {}, 1, fees},
       {"29m 56s", slots, 0, "", 0, {}, "", {}, 0, fees},
+      // Its own entry found, a chest slot counts to that chest's end alone: not to the day's end, nor to what is left
+      // of another answer's span.
+      {"12h 29m", slots, 0, "29m 56s (to 2026-06-10T12:00:00", 0, {}, "", {}, 0, fees},
+      {"28m 56s", slots, 0, "29m 56s (to 2026-06-10T12:00:00", 0, {}, R"({"RemainSeconds":1736})", {}, 0, fees},
       {"3h", slots, 0, "", 0, {}, "", {}, 2, fees},
       {"4h", slots, 0, "3h (a span of 10800 s)", 0, {}, "", {}, 2, fees},
       {"12h 29m", quests + nextGift, 0, "", 0, {}, "", {}, 2, progress},
@@ -686,6 +767,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"6d 23h", states, 0, "", 0, {}, contents, {"Claim"}},
       // The day's end, which the game works out, where an entry holds it.
       {"12h 29m", states, 0, "", 0, {}, contents, {"A gift", "x100"}},
+      // An event's time left, beside its title from the game's tables, is the time to the end of the event's state
+      // that the title's id names: not to the day's end, nor to another's end.
+      {"6d 23h", event301, 0, "", 0, {}, "", {}, 0, {}, {}, {301}},
+      {"12h 29m", event301, 0, "7d (to 2026-06-17T11:30:04", 0, {}, nextGift, {}, 0, {}, {}, {301}},
       // Of a time to come, no age.
       {"29m 56s ago", chest, 0, "none: the answers name no time gone"},
       // The day's end, when the day's quests turn.
@@ -700,7 +785,9 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
     for (const std::string& answer : each.Called) times.Add(answer, now, 7);
     std::optional<AnsweredTimes::Own> own;
     const std::optional<std::vector<DateTime>> ends = times.EndsHolding(each.Around);
-    if (!each.Figures.empty()) {
+    if (!each.Ids.empty()) {
+      own = times.EndsOfIds(each.Ids, now);
+    } else if (!each.Figures.empty()) {
       EXPECT_EQ(ends, std::nullopt);
       own = times.EndsOfRow(each.Row, each.Figures);
     } else if (ends && ends->empty()) {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <regex>
 #include <tuple>
@@ -17,6 +19,7 @@
 #include "driver/driver.h"
 #include "driver/lockstep_server.h"
 #include "engine/assets/fields.h"
+#include "engine/base/paths.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -265,6 +268,37 @@ bool IsUnder(const std::string& path, const std::vector<std::string>& roots) {
                              [&](const std::string& root) { return path == root || path.starts_with(root + "/"); });
 }
 
+// The ids that the texts of the game's tables stand for, by text in every language: a row's key, as an event's title
+// its EventID.
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts() {
+  static const std::map<std::string, std::set<long long>, std::less<>> ids = [] {
+    std::map<std::string, std::set<long long>, std::less<>> byText;
+    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "LocalizationText";
+    std::error_code missing;
+    for (auto file = std::filesystem::recursive_directory_iterator(root, missing);
+         !missing && file != std::filesystem::recursive_directory_iterator(); file.increment(missing)) {
+      if (file->path().extension() != ".csv") continue;
+      std::ifstream in(file->path());
+      for (std::string line; std::getline(in, line);) {
+        // "301,Harvest Festival", a text with a comma or a quote quoted, its quotes doubled.
+        const std::size_t comma = line.find(',');
+        if (comma == 0 || comma > 12 || comma == std::string::npos || line.find_first_not_of("0123456789") != comma)
+          continue;
+        std::string text = line.substr(comma + 1);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+          text = text.substr(1, text.size() - 2);
+          for (std::size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at + 1))
+            text.erase(at, 1);
+        }
+        if (!text.empty()) byText[text].insert(std::stoll(line.substr(0, comma)));
+      }
+    }
+    return byText;
+  }();
+  return ids;
+}
+
 }  // namespace
 
 bool ShownFigure::operator==(const ShownFigure& other) const {
@@ -447,7 +481,7 @@ std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfRow(std::size_t index,
     }
     return shown >= 2;
   };
-  const auto ownOf = [&](const auto& isRows) {
+  const auto ownOf = [&](const auto& isRows, bool isNumberedList) {
     std::optional<Own> own;
     std::vector<std::string> names;
     for (const auto& [name, found] : latest) {
@@ -459,6 +493,8 @@ std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfRow(std::size_t index,
       std::ranges::move(entry.Spans, std::back_inserter(own->Spans));
       names.push_back(name);
     }
+    // A list numbered by its places is surely the rows'; one that holds their figures may be so by chance.
+    if (own) own->IsEntry = isNumberedList;
     if (own)
       own->Whose = names.empty() ? fmt::format("the {} of {} rows alike, whose entries name none", index + 1, count)
                                  : fmt::format("the entry in its place, the {} of {} of {}", index + 1, count,
@@ -466,9 +502,10 @@ std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfRow(std::size_t index,
     return own;
   };
   // Numbered lists whose entries name no end are those of other rows, as emoticons' slots.
-  if (std::optional<Own> numbered = ownOf(isNumbered); numbered && !(numbered->Ends.empty() && numbered->Spans.empty()))
+  if (std::optional<Own> numbered = ownOf(isNumbered, true);
+      numbered && !(numbered->Ends.empty() && numbered->Spans.empty()))
     return numbered;
-  return ownOf(isEachRows);
+  return ownOf(isEachRows, false);
 }
 
 std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfTaps(std::size_t since, DateTime now) const {
@@ -483,6 +520,37 @@ std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfTaps(std::size_t since, D
   std::erase_if(own.Ends, [&](DateTime end) { return (end - now).WholeSeconds() < -kSlack; });
   if (own.Ends.empty() && own.Spans.empty()) return std::nullopt;
   own.Whose = "what the calls of the tap that showed it answered";
+  return own;
+}
+
+std::optional<AnsweredTimes::Own> AnsweredTimes::EndsOfIds(const std::set<long long>& ids, DateTime now) const {
+  if (ids.empty()) return std::nullopt;
+  static const std::regex kId(R"re("[A-Za-z]*ID":([0-9]{1,12})[,}])re");
+  Own own{.IsEntry = true};
+  std::set<long long> named;
+  for (const Answer& answer : answers_) {
+    for (auto at = std::sregex_iterator(answer.Body.begin(), answer.Body.end(), kId); at != std::sregex_iterator();
+         ++at) {
+      const long long id = std::stoll((*at)[1].str());
+      if (!ids.contains(id)) continue;
+      // The innermost object that holds it: of those that hold it, the last to open.
+      const auto place = static_cast<std::size_t>(at->position(0));
+      std::pair<std::size_t, std::size_t> entry{0, answer.Body.size()};
+      for (const auto& object : answer.Objects) {
+        if (object.first < place && place < object.second && object.first >= entry.first) entry = object;
+      }
+      Own within = OwnWithin(answer, entry.first, entry.second);
+      if (within.Ends.empty() && within.Spans.empty()) continue;
+      named.insert(id);
+      std::ranges::move(within.Ends, std::back_inserter(own.Ends));
+      std::ranges::move(within.Spans, std::back_inserter(own.Spans));
+    }
+  }
+  // Of what they name, the ends to come and the spans: entries whose ends are all gone are no countdown's, as another
+  // kind's of the same id.
+  std::erase_if(own.Ends, [&](DateTime end) { return (end - now).WholeSeconds() < -kSlack; });
+  if (own.Ends.empty() && own.Spans.empty()) return std::nullopt;
+  own.Whose = fmt::format("the entries of the id {} that the game's tables name beside it", fmt::join(named, ", "));
   return own;
 }
 
@@ -524,6 +592,9 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
     const int toIt = (time - now).WholeSeconds();
     return toIt >= -kSlack && weigh(toIt <= kSlack ? 3 : 0, toIt, fmt::format("to {}", devserver::TimeText(time)));
   };
+  // Once its own entry is found and names an end or a span, a countdown counts to that entry's alone: neither to the
+  // day's end nor to what another entry or answer names.
+  const bool isEntryFound = own && own->IsEntry && !(own->Ends.empty() && own->Spans.empty());
   if (own) {
     if (std::ranges::any_of(own->Ends, isEnd)) return std::nullopt;
   } else if (ends && !ends->empty()) {
@@ -531,6 +602,10 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
   } else if (std::ranges::any_of(Times, [&](const Named& named) { return isEnd(named.Time); })) {
     return std::nullopt;
   }
+  const auto farOff = [&]() -> std::string {
+    if (!nearest) return "none: the ends of its own entry are gone";
+    return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
+  };
   for (const Span& span : own ? own->Spans : Spans) {
     const int since = (now - span.Answered).WholeSeconds();
     // Of a countdown's own, the nearest of all, to name the end that it is nearest.
@@ -540,8 +615,9 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
       return std::nullopt;
   }
   // The day's end, at which the daily quests, gifts and specials turn.
-  if (weigh(own ? 0 : 2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end")) return std::nullopt;
-  return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
+  if (!isEntryFound && weigh(own ? 0 : 2, (now.Date().AddDays(1) - now).WholeSeconds(), "to the day's end"))
+    return std::nullopt;
+  return farOff();
 }
 
 std::optional<std::vector<DateTime>> AnsweredTimes::EndsHolding(const std::vector<std::string>& texts) {
@@ -804,7 +880,9 @@ std::vector<std::string> FigureReader::ReadCountdowns(const std::function<bool(c
                                           : "a countdown that is no server's time to an end that the answers name";
           std::string its;
           if (own) {
-            what = fmt::format("a countdown that is no server's time to an end of {}, nor the day's end", own->Whose);
+            const bool isEntry = own->IsEntry && !(own->Ends.empty() && own->Spans.empty());
+            what = fmt::format("a countdown that is no server's time to an end of {}{}", own->Whose,
+                               isEntry ? "" : ", nor the day's end");
             // Its own ends to come, each as the game would write the time to it.
             std::vector<std::string> toCome;
             for (const DateTime end : own->Ends) {
@@ -855,11 +933,26 @@ std::optional<std::vector<DateTime>> FigureReader::EndsAround_(const Object& lab
   }
   if (!holder || !isInScope(holder->Path())) return std::nullopt;
   std::vector<std::string> texts = textsOf(*holder, isAnotherCountdown);
+  // Beside another countdown, as a day's beside its event's end, the entry that its texts name may not be its own.
+  const bool isRowsOwn = !isAnotherCountdown;
   if (!texts.empty()) row = fmt::format(" beside \"{}\"", texts.front());
   std::ranges::sort(texts);
   texts.erase(std::ranges::unique(texts).begin(), texts.end());
   std::optional<std::vector<DateTime>> ends = times_.EndsHolding(texts);
   if (ends && !ends->empty()) return ends;
+  // Where no answer's entry holds them, a text of the game's tables names the entries of its id, as an event's title
+  // the event's state by its EventID: its own, where its row shows no other countdown.
+  if (isRowsOwn) {
+    std::set<long long> ids;
+    for (const std::string& text : texts) {
+      if (const auto named = IdsOfTableTexts().find(text); named != IdsOfTableTexts().end())
+        ids.insert(named->second.begin(), named->second.end());
+    }
+    if (std::optional<AnsweredTimes::Own> ofIds = times_.EndsOfIds(ids, Now_())) {
+      own = std::move(ofIds);
+      return ends;
+    }
+  }
   // Else, where it stands alone on its page, what the call that showed it answered.
   if (ends) {
     own = page;

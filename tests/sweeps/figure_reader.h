@@ -56,6 +56,11 @@ struct AnsweredTimes {
     std::vector<DateTime> Ends;
     std::vector<Span> Spans;
     std::string Whose;
+    // Of the countdown's own entry, as a chest slot's in a list numbered by slots, or an event's state named by the
+    // id of the title that its row shows: a countdown that counts to none of its ends is no other end's, nor the day's
+    // end. Not of a page, whose countdowns may count to the day's end too, nor of a list that holds the rows' figures,
+    // which may do so by chance.
+    bool IsEntry = false;
   };
 
   // An answer, and the cause of the call that it answers, none for one that runs by itself, as a poll's; and the
@@ -66,7 +71,8 @@ struct AnsweredTimes {
   // `writtenSince`, when its text may have been written, to now: one named by an entry that holds a text `beside` it,
   // as its row's title or name, where any does. Otherwise the nearest, as the game would write it, and what it is.
   // A time left is to one of `ends` where they are given, as those of its row's entry, or to an end that the game
-  // works out; to one of `own`'s where it is given, what is left of its spans, or the day's end, and nothing else.
+  // works out; to one of `own`'s where it is given, or what is left of its spans: of its own entry's alone, where it
+  // is one (`Own::IsEntry`) and names any, else the day's end too, as where the game works the end out.
   std::optional<std::string> Against(const CountdownText& shown, DateTime now,
                                      std::optional<DateTime> writtenSince = std::nullopt,
                                      std::span<const std::string> beside = {},
@@ -82,6 +88,10 @@ struct AnsweredTimes {
   // numbered by their places, as slots, where any of those names an end, else those each of whose entries holds a
   // figure of its row; none where those name none, as where the game works its end out. Nothing where no list is.
   std::optional<Own> EndsOfRow(std::size_t index, const std::vector<std::vector<long long>>& figures) const;
+  // The ends and spans of the entries that an id of theirs names as one of `ids`, as an event's state by its EventID:
+  // a countdown's own, where a text of the game's tables that its row shows names that id. Nothing where they name
+  // no end to come and no span.
+  std::optional<Own> EndsOfIds(const std::set<long long>& ids, DateTime now) const;
   // The ends to come and the spans named by the answers that came since the `since`th to the calls that a cause sent,
   // as the taps that opened a page, and not a poll. Nothing where those name none.
   std::optional<Own> EndsOfTaps(std::size_t since, DateTime now) const;
