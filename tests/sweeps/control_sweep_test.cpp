@@ -406,10 +406,10 @@ const Row kRows[] = {
     {"store", L, "chest odds", "new player", "", kStore + "wait 2\nreveal chest_odds_button/open\ntap chest_odds_button/open\nwait chest_odds", "chest_odds"},
     {"store", L, "daily specials", "new player", "", kStore + "reveal daily_specials/info\ntap daily_specials/info\nwait daily_specials", "daily_specials", "daily_specials//info", "pay"},
     {"store", L, "evolution store", "evolution coins to spend", kEvolveStoreOpen + "\nserver balance EvoCoin 200", kStore + kEvolveStoreNoticeSeen + "reveal evolve_store_entry\ntap evolve_store_entry\nwait evolve_store", "evolve_store evolve_double_check", "", kRefreshesLast + " confirm"},
-    {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas/purchase_dialog", "normal_tag"},
+    {"store", L, "gift pack", "new player", "", kStore + "reveal daily_pack/gift_pack\ntap daily_pack/gift_pack\nwait StoreDialogCanvas", "StoreDialogCanvas/purchase_dialog"},
     // The panels of the lobby's side buttons and bars.
-    {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up", "normal_tag"},
-    {"panels", L, "first top-up", "paid, each hero claimed anew", "", kFirstTopUpUnclaimed, "first_top_up", "normal_tag", "claim"},
+    {"panels", S, "first top-up", "new player", "", "tap left/first_top_up_button\nwait first_top_up", "first_top_up"},
+    {"panels", L, "first top-up", "paid, each hero claimed anew", "", kFirstTopUpUnclaimed, "first_top_up", "", "claim"},
     {"panels", S, "login awards", "new player", "", "tap left/login_award_button\nwait login_awards", "login_awards"},
     {"panels", L, "piggy bank", "new player", "", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},
     {"panels", L, "piggy bank", "full", "server piggy-bank 5000", "tap left/piggy_bank_button\nwait piggy_bank", "piggy_bank"},

@@ -2865,13 +2865,17 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const
     const std::string recorded = RecordedAs_(key, &opener);
     // Built, or made active, by the tap: not what was only scrolled away or covered before it.
     if (before.Active.contains(key) || (record_.WasTapped(recorded) && !IsEntryControl_(opener, key))) continue;
-    // Not what a row of its own sweeps, unless it lies in this screen, as a tab's page does.
-    const bool isInOpened =
-        std::ranges::any_of(scope, [&](const std::string& panel) { return key.Path.starts_with(panel + "/"); });
+    // Not what a row of its own sweeps, unless it lies in this screen, as a tab's page does, or in a shared dialog:
+    // nor where it lies in a canvas that the tap brought, as a hero's card among a panel's, so that what a row sweeps
+    // is swept so in every group and row of it alike, not as the rows before it left it tapped.
+    const std::string dialog = SharedDialogOf(key.Path);
+    const bool isSweptElsewhere = dialog.empty() && record_.IsSweptByARow(key.Path, screen_.Scope);
+    const bool isInOpened = !isSweptElsewhere && std::ranges::any_of(scope, [&](const std::string& panel) {
+      return key.Path.starts_with(panel + "/");
+    });
     const bool isInScreen = IsInScope_(key.Path) && !record_.IsSweptByARow(key.Path, screen_.Scope);
     if (!isInOpened && !isInScreen) continue;
     // Of a shared dialog, its ways out and its deed alone.
-    const std::string dialog = SharedDialogOf(key.Path);
     const bool isDeed = !dialog.empty() && !IsWayOut(key.Path);
     if (isDeed && !IsDeedOf(dialog, key.Path)) continue;
     // Seen, so that the report names it as tapped or as not reached, as one gone by its turn. A shared dialog's deed
