@@ -7,6 +7,7 @@
 #include <set>
 
 #include "driver/extension.h"
+#include "driver/label_sight.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/canvas.h"
@@ -317,6 +318,8 @@ std::vector<std::string> FindBlemishes() {
       blemishes.push_back(fmt::format("{} lacks its sprite '{}'", object->Path(), image->GetSprite().Key()));
     }
   }
+  std::ranges::move(FindCoveredLabels(), std::back_inserter(blemishes));
+  std::ranges::move(FindForeignTexts(), std::back_inserter(blemishes));
   return blemishes;
 }
 

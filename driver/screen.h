@@ -52,7 +52,8 @@ Vec2 ToPicture(Vec2 world);
 // The visible widgets at and below `root`, or all of them, one a line.
 std::string DescribeScreen(const Object* root = nullptr);
 
-// Overflowing labels, missing glyphs, raw text keys and missing sprites.
+// Overflowing labels, missing glyphs, raw text keys and missing sprites; labels covered in part by what is drawn over
+// them, and another language's texts (label_sight.h).
 std::vector<std::string> FindBlemishes();
 
 }  // namespace zandrel

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "framework/localization/language.h"
 #include "framework/localization/localization.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/processor_time.h"
@@ -168,12 +169,23 @@ TEST_F(DrivingTest, ARestartKeepsTheDataAndAFailureNamesItsIncluders) {
   ExpectFailure("include " + folder + "/outer.drive", "includes itself\n  included from " + folder + "/outer.drive:3");
 }
 
+// A card that holds the widgets, as a gift pack's holds its note and its badge.
+std::string Card(const std::string& widgets) { return "<Button name='card' size='400 120'>" + widgets + "</Button>"; }
+
 TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
   const std::pair<std::string, std::string> cases[] = {
       {"<Text size='40 20' text='Far too many words for this box'/>", "overflows"},
       {"<Text text='&#x10FFFD;'/>", "no glyph for U+10FFFD"},
       {"<Text text='ButtonConfirm'/>", "raw text key"},
       {"<Text text='Level {0}'/>", "placeholder"},
+      // Something drawn after a label over some of its letters, in the card that holds it: a badge turned a little,
+      // an icon, another label.
+      {Card("<Text size='320 40' text='Covered in part'/><Box size='70' x='-110' rotation='10' color='#c02020'/>"),
+       "\"Covered in part\" is covered by"},
+      {Card("<Text size='320 40' text='An icon over its end'/><Image size='40' x='110' "
+            "sprite='icon/alarm-clock:gold'/>"),
+       "covered by"},
+      {Card("<Text name='under' text='Crossed'/><Text text='Out' x='30'/>"), "under \"Crossed\" is covered"},
   };
   for (const auto& [widget, reason] : cases) {
     Show(widget);
@@ -183,6 +195,37 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
   EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
   image.SetSprite("nothing");
   ExpectFailure("shot driver/blemish now", "lacks its sprite");
+  // Beside its letters, faint over them, over the whole of it as a dialog's dimming is, or over its card as a tip of
+  // its own is, it covers nothing read.
+  for (const std::string& widgets :
+       {Card("<Text size='320 40' text='Beside'/><Box size='60' x='-90' color='#c02020'/>"),
+        Card("<Text text='Watermarked'/><Image size='200' sprite='icon/alarm-clock:gold' alpha='0.14'/>"),
+        Card("<Text text='Dimmed'/>") + "<Box size='2000 3000' color='#000000c0'/>",
+        Card("<Text text='Under a tip'/>") + "<Box x='-100' size='200 100' color='#202040'/>"}) {
+    Show(widgets);
+    EXPECT_NO_THROW(driver_.Shot("driver/clean")) << widgets;
+  }
+}
+
+// In another language than English, a label that reads another language's text fails a shot, as the Thai settings'
+// version line in English would; names, numbers and the language's own words pass.
+TEST_F(DrivingTest, AShotInAnotherLanguageFailsOnAnotherLanguagesText) {
+  LanguageSetting::SetLanguage(Language::Thai);
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Text text='Version: 1.0-321'/>", "reads \"Version:\" of EN"},
+      {"<Text text='\u0E2A\u0E2D\u0E19\u0E40\u0E25\u0E48\u0E19&#10;Level 3'/>", "reads \"Level *\" of EN"},
+      {"<Text text='Settings'/>", "reads \"Settings\" of EN"},
+      {"<Text text='バージョン 2'/>", "kana letters"},
+  };
+  for (const auto& [widget, reason] : cases) {
+    Show(widget);
+    ExpectFailure("shot driver/foreign now", reason);
+  }
+  Show("<Text text='เวอร์ชัน: 1.0-321'/><Text text='Fenis x12' y='60'/>");
+  EXPECT_NO_THROW(driver_.Shot("driver/own-language"));
+  LanguageSetting::SetLanguage(Language::English);
+  Show("<Text text='Version: 1.0-321'/>");
+  EXPECT_NO_THROW(driver_.Shot("driver/own-language"));
 }
 
 // A long run holds only the latest lines, so that the memory that it measures is the game's.

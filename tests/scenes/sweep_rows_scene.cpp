@@ -150,7 +150,7 @@ std::string Screen() {
   for (int row = 0; row < kRows; ++row) rows += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(row));
   for (int row = 0; row < kFriends; ++row) {
     friends += Format(R"(<Button name="row" style="secondary" width="52" text="{0}">
-      <Text name="seen" style="small" bottom="0" height="18" text="-"/>
+      <Text name="seen" style="small" bottom="-20" height="18" text="-"/>
     </Button>)",
                       kFriendNames[row]);
     emotes += Format(R"(<Panel name="cell" size="100"><Button name="tap" fill="true">

@@ -50,6 +50,8 @@ class Text : public Graphic {
   // Empty unless the text comes from a key.
   // The text as it is read, without its tags.
   std::string VisibleText() const;
+  // Set by SetLiteralText: shown as it was given, as a player typed it or a server sent it.
+  bool IsLiteral() const { return literal_; }
   // Off, it takes every text literally.
   void SetMarkup(bool markup);
 
