@@ -176,6 +176,8 @@ class GlossaryTest(unittest.TestCase):
             "ThaiSeasonPass": {"English": "Season Pass", "Thai": "ซีซันพาส"},
             # Indonesian names the battle by Malay's word; Chinese, held to no one word for it, names it freely.
             "IndonesianBattle": {"English": "Battle Rewards", "Indonesian": "Hadiah Pertempuran", "Chinese": "對局獎勵"},
+            # Indonesian addresses the player as "Anda", where its texts say "kamu".
+            "IndonesianAddress": {"English": "Sent to your mailbox", "Indonesian": "Dikirim ke kotak surat Anda"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -186,6 +188,7 @@ class GlossaryTest(unittest.TestCase):
             ("MalayTwoPair", "BahasaMelayu"),
             ("ThaiSeason", "Thai"),
             ("IndonesianBattle", "Indonesian"),
+            ("IndonesianAddress", "Indonesian"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
