@@ -176,6 +176,9 @@ class GlossaryTest(unittest.TestCase):
             "ThaiSeasonPass": {"English": "Season Pass", "Thai": "ซีซันพาส"},
             # Indonesian names the battle by Malay's word; Chinese, held to no one word for it, names it freely.
             "IndonesianBattle": {"English": "Battle Rewards", "Indonesian": "Hadiah Pertempuran", "Chinese": "對局獎勵"},
+            # Malay names a row's hand "tangan", its word for the hand that holds the heroes, where it is right.
+            "MalayHand": {"English": "Any hand", "BahasaMelayu": "Sebarang tangan"},
+            "MalayHeroHand": {"English": "Stays in your hand", "BahasaMelayu": "Kekal di tangan anda"},
             # Indonesian addresses the player as "Anda", where its texts say "kamu".
             "IndonesianAddress": {"English": "Sent to your mailbox", "Indonesian": "Dikirim ke kotak surat Anda"},
         }
@@ -188,11 +191,13 @@ class GlossaryTest(unittest.TestCase):
             ("MalayTwoPair", "BahasaMelayu"),
             ("ThaiSeason", "Thai"),
             ("IndonesianBattle", "Indonesian"),
+            ("MalayHand", "BahasaMelayu"),
             ("IndonesianAddress", "Indonesian"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
         self.assertFalse([line for line in found if ": IndonesianBattle: the Chinese text" in line])
+        self.assertFalse([line for line in found if ": MalayHeroHand: " in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
 
