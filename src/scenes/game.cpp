@@ -40,6 +40,9 @@ void BuildLaunchScene() {
     }
   } catch (const UnreadableFileError&) {
     LanguageSetting::SetLanguageWithSystem();
+  } catch (const SaveError&) {
+    // Such as another user's damaged record, which is left as it is: the login tells it, once it can.
+    LanguageSetting::SetLanguageWithSystem();
   }
   if (unreadable) {
     LogWarn(Format("The game's files can't be read, starting with {0}", *unreadable));

@@ -3,10 +3,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 #include "app/account_modules.h"
 #include "app/game_time_facade.h"
@@ -278,6 +281,29 @@ TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
   EXPECT_TRUE(fs::is_socket(own + ".unreadable-4"));
   EXPECT_EQ(fs::read_symlink(own + ".unreadable-5"), "/dev/null");
   EXPECT_EQ(errors.Lines().size(), 5u);
+}
+
+// Another user's file in the device's own id that holds no id is kept as it is, as any of the game's names keeps
+// another user's: asking for the id tells it as a save that failed, by its name and whose it is, and no id is drawn in
+// its place. Once it is the game's user's, it is kept beside and a new id takes its place.
+TEST_F(AccountSteps, AnotherUsersFileThatHoldsNoDeviceIdIsToldAndKeptAsItIs) {
+  namespace fs = std::filesystem;
+  const DeviceIDParser& ids = Get<DeviceIDParser>();
+  const std::string own = IDevice::DeviceIdPath();
+  WriteWholeFile(own, "device-7\n");
+  ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+  std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
+  const SaveFailureListener listener(
+      [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+  EXPECT_THROW(HeadlessDevice().DeviceId(), DeviceIdOfAnotherUser);
+  EXPECT_THROW(ids.GetBindingVisitDeviceID(), SaveError);
+  EXPECT_THAT(heard, testing::ElementsAre(std::tuple(own, SaveFault::OthersFile, "nobody")));
+  EXPECT_EQ(ReadWholeFile(own), "device-7\n");
+  EXPECT_THAT(UnreadableCopiesOf(own), testing::IsEmpty());
+  ASSERT_EQ(chown(own.c_str(), geteuid(), getegid()), 0);
+  const std::string drawn = HeadlessDevice().DeviceId();
+  EXPECT_EQ(ReadWholeFile(own), drawn + "\n");
+  EXPECT_EQ(ReadWholeFile(own + ".unreadable-1"), "device-7\n");
 }
 
 // The id is written through a draft of its own: a link where it was once written beside, at "device-id.tmp", is never

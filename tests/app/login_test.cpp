@@ -226,7 +226,8 @@ TEST_F(LoginTest, LogoutLeavesEvenIfFilesCannotBeDeleted) {
 }
 
 // Another user's file at one of the player's names stays through a logout, told by that file and whose it is, with the
-// player still where he was; the logout goes on once it is the game's user's, and leaves none of the player's files.
+// player still where he was and none of his files removed: the logout goes on once it is the game's user's, and leaves
+// none of the player's files.
 TEST_F(LoginTest, LogoutPastAnotherUsersFileIsToldAndGoesOnOnceItIsTheGames) {
   LogIn();
   LocalFile("GuildBulletin.txt").WriteLines({"{}"});
@@ -240,9 +241,10 @@ TEST_F(LoginTest, LogoutPastAnotherUsersFileIsToldAndGoesOnOnceItIsTheGames) {
           expect connection_failed/@CannotSaveTitle
           expect no touch_to_start)");
   EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
-  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
+  EXPECT_TRUE(FileExists(AccountDataPath("GuildBulletin.txt")));
   Play("file own Mail.txt\ntap connection_failed/confirm\nwait touch_to_start\nexpect no connection_failed");
   EXPECT_FALSE(FileExists(AccountDataPath("Mail.txt")));
+  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
 }
 
 // A logout that the game's end cuts short, past another user's file, is recorded: the next start ends it before the
@@ -259,9 +261,10 @@ TEST_F(LoginTest, ALogoutCutShortEndsAtTheNextStartBeforeTheTitle) {
           wait 1
           expect no touch_to_start)");
   EXPECT_TRUE(FileExists(AccountDataPath("Mail.txt")));
-  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
+  EXPECT_TRUE(FileExists(AccountDataPath("GuildBulletin.txt")));
   Play("file own Mail.txt\ntap connection_failed/confirm\nwait touch_to_start\nexpect no connection_failed");
   EXPECT_FALSE(FileExists(AccountDataPath("Mail.txt")));
+  EXPECT_FALSE(FileExists(AccountDataPath("GuildBulletin.txt")));
   EXPECT_TRUE(LoginStateTxtModel().IsLogout());
 }
 

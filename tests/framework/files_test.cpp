@@ -799,24 +799,27 @@ TEST_F(FilesTest, AFolderThatCantBeEmptiedIsToldAsAFailedSaveNamingWhereAndWhy) 
   }
 
   // Where a file's names are any that a server gives, another user's file at a name that none gave is one that the game
-  // never wrote: it is passed over, and its folder keeps it alone. At a name given, it is told as any other, and goes
-  // once it is the game's user's.
+  // never wrote: it is passed over, and its folder keeps it alone. At a name given, it is told as any other, before any
+  // file has gone, whichever the listing names first, and all go once it is the game's user's.
   const std::string pictures = AccountDataPath("DownloadSprites");
-  WriteWholeFile(pictures + "/Own.png", "own");
   for (const char* name : {"Foreign.png", "Given.png"}) {
     WriteWholeFile(pictures + "/" + name, name);
     chowning(pictures + "/" + name, 65534)();
     fs::permissions(pictures + "/" + name, fs::perms::owner_read | fs::perms::others_read);
   }
+  std::vector<std::string> own;
+  for (int picture = 0; picture < 12; ++picture) own.push_back(pictures + "/Own" + std::to_string(picture) + ".png");
+  for (const std::string& picture : own) WriteWholeFile(picture, "own");
   const OwnContent given = {
       .IsFile = [](std::string_view, std::string_view) { return true; },
       .IsOthersFileForeign = [](std::string_view, std::string_view name) { return name != "Given.png"; }};
   EXPECT_THAT([&] { EmptyOwnFolder(pictures, given); },
               testing::Throws<SaveError>(testing::Property(&SaveError::Place, pictures + "/Given.png")));
   EXPECT_EQ(ReadWholeFile(pictures + "/Given.png"), "Given.png");
+  for (const std::string& picture : own) EXPECT_TRUE(FileExists(picture)) << picture;
   chowning(pictures + "/Given.png", geteuid())();
   EmptyOwnFolder(pictures, given);
-  EXPECT_FALSE(fs::exists(pictures + "/Own.png"));
+  for (const std::string& picture : own) EXPECT_FALSE(FileExists(picture)) << picture;
   EXPECT_FALSE(fs::exists(pictures + "/Given.png"));
   EXPECT_EQ(ReadWholeFile(pictures + "/Foreign.png"), "Foreign.png");
 }
@@ -891,6 +894,55 @@ TEST_F(FilesTest, ARemovalTakesOnlyAFileOfThisUserOrALinkItself) {
   ASSERT_EQ(chown(path.c_str(), geteuid(), getegid()), 0);
   WriteWholeFile(path, "saved");
   EXPECT_EQ(ReadWholeFile(path), "saved");
+}
+
+// Another user's file or folder at one of the game's names is left as it is, whether it reads or not: damaged, or a
+// folder in a file's place, it is neither set aside nor replaced, but told as a save that failed, by its name and whose
+// it is, as an undamaged one is. Once it is the game's user's, it is set aside and named, and the file is made anew.
+TEST_F(FilesTest, AnotherUsersDamagedFileOrFolderIsToldAndLeftAsItIsUntilItIsTheGames) {
+  namespace fs = std::filesystem;
+  const TxtModel<Offer> model("Sub/Offer.txt", FileForm::Items, {.Id = 5});
+  const std::string path = model.GetFilePath();
+  SetAsideFiles::TakeUntold();
+  const auto chowning = [&](uid_t user) { ASSERT_EQ(chown(path.c_str(), user, user), 0); };
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"a damaged file",
+       [&] {
+         WriteWholeFile(path, "damaged\n");
+         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       }},
+      {"a folder", [&] { WriteWholeFile(path + "/kept", "kept"); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    fs::remove_all(path);
+    plant();
+    chowning(65534);
+    std::vector<std::tuple<std::string, SaveFault, std::string>> heard;
+    const SaveFailureListener listener(
+        [&](const SaveError& failure) { heard.emplace_back(failure.Place(), failure.Fault(), failure.Owner()); });
+    try {
+      model.Load();
+    } catch (const SaveError&) {  // What stands there is no file to read the defaults from.
+    }
+    EXPECT_THROW(model.Save({.Id = 6}), SaveError);
+    EXPECT_THROW(SetAsideAsUnreadable(path), SaveError);
+    EXPECT_THAT(heard, testing::AllOf(testing::Not(IsEmpty()),
+                                      testing::Each(std::tuple(path, SaveFault::OthersFile, "nobody"))));
+    EXPECT_THAT(UnreadableCopiesOf(path), IsEmpty());
+    EXPECT_TRUE(IsAnotherUsers(path));
+    EXPECT_EQ(fs::is_directory(path) ? ReadWholeFile(path + "/kept") : ReadWholeFile(path),
+              fs::is_directory(path) ? "kept" : "damaged\n");
+    EXPECT_THAT(SetAsideFiles::TakeUntold(), IsEmpty());
+
+    chowning(geteuid());
+    EXPECT_EQ(model.Load().Id, 5);
+    EXPECT_THAT(UnreadableCopiesOf(path), ElementsAre(path + ".unreadable-1"));
+    EXPECT_THAT(SetAsideFiles::TakeUntold(), ElementsAre("Sub/Offer.txt"));
+    model.Save({.Id = 6});
+    EXPECT_EQ(model.Load().Id, 6);
+    fs::remove_all(path + ".unreadable-1");
+  }
 }
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a

@@ -23,6 +23,7 @@
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
+#include "tests/support/log_capture.h"
 #include "ui/screen/screen_views.h"
 
 namespace zandrel {
@@ -727,20 +728,27 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   EXPECT_THAT(History(), testing::IsEmpty());
 
   // A copy that is another user's, as after a start with other rights, could not be removed once taken back: it waits
-  // whole and is told, until it is the game's user's again.
+  // whole, told as a save that failed by that copy and whose it is, and with it logged; once it is the game's user's,
+  // Try Again goes on with the restore.
   PayButRefused();
   const std::string copy = path + ".unreadable-4";
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   ASSERT_EQ(chown(copy.c_str(), 65534, 65534), 0);
+  const LogCapture log(LogLevelEnum::Warn);
   Restore();
-  Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no record_purchased\ntap simple_dialog/confirm");
+  Play(
+      "wait connection_failed/@CannotSaveTitle\nexpect connection_failed/description @CannotTakeBackOthersRecords\n"
+      "expect connection_failed/description \"*/AccountData/RecordPurchaseHistory.txt.unreadable-4*nobody*\"\n"
+      "expect no record_purchased\nexpect no simple_dialog/@ReplenishmentUnreadable\n"
+      "tap connection_failed/confirm\nwait 0.5\nexpect connection_failed/@CannotSaveTitle");
+  EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr(copy + ": it belongs to another user, nobody")));
   struct stat found {};
   ASSERT_EQ(stat(copy.c_str(), &found), 0);
   EXPECT_EQ(found.st_uid, 65534u);
   ASSERT_EQ(chown(copy.c_str(), geteuid(), getegid()), 0);
-  Restore();
   Play(
-      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+      "tap connection_failed/confirm\nwait record_purchased/claim\nexpect no connection_failed\n"
+      "tap record_purchased/claim\nwait no record_purchased\n"
       "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 240);

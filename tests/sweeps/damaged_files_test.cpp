@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 class DamagedFilesTest : public LobbyTest {
  protected:
-  // A damaged file may cost the player the login's questions again.
-  void AnswerTheLogin() {
+  // A damaged file may cost the player the login's questions again. `onEachStep` may answer what shows over them.
+  void AnswerTheLogin(const std::function<void()>& onEachStep = [] {}) {
     const auto isInMainScene = [] { return !FindWidgets("lobby_hero").empty(); };
     const auto nextButton = []() -> const char* {
       for (const char* button : {"select_language/confirm", "service_agreement/agree", "guest_confirm/yes",
@@ -42,10 +42,14 @@ class DamagedFilesTest : public LobbyTest {
       return nullptr;
     };
     for (int taps = 0; taps < 10 && !isInMainScene(); ++taps) {
-      driver_.WaitUntil([&] { return isInMainScene() || nextButton(); });
+      onEachStep();
+      driver_.WaitUntil([&] { return isInMainScene() || nextButton() || IsCantSaveShown(); });
+      onEachStep();
       if (const char* button = nextButton()) driver_.Tap(button);
     }
   }
+
+  static bool IsCantSaveShown() { return !FindWidgets("connection_failed/@CannotSaveTitle").empty(); }
 };
 
 TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
@@ -79,6 +83,13 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   std::optional<GoneOnceOpened> gone;
   const auto goneOnceOpened = [&](const fs::path& file) { gone.emplace(file); };
   const auto staleOnceOpened = [&](const fs::path& file) { gone.emplace(file, ESTALE); };
+  // Another user's, as after a start with other rights, and garbled.
+  constexpr std::string_view kOthers = "another user's, garbled";
+  const auto othersGarbled = [](const fs::path& file) {
+    std::ofstream(file) << "\xff\xfe{[\"\x01\x80,-9e999\n\x7f";
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  };
   const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
       {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
       {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
@@ -102,12 +113,13 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"a socket", plant(NotAFile::Socket)},
       {"a device", plant(NotAFile::Device)},
       {"gone once opened", goneOnceOpened},
+      {kOthers.data(), othersGarbled},
   };
   const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk",
                                                     "through a stale handle"};
   const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
   const std::set<std::string_view> isReadAsItStands = {
-      "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's"};
+      "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's", kOthers};
   // What is read at every start: damaged past reading, it is set aside.
   const std::set<std::string> readAtTheStart = {"DeviceIDRecord.txt", "LanguageSelectRecord.txt"};
   int files = 0;
@@ -115,6 +127,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   std::map<std::string, int> removed;  // Pictures, downloaded again.
   std::map<std::string, int> stopped;  // The starts that went no further until the file could be read.
   int stoppedInTheLobby = 0;           // Of those through a stale handle, the lobbies.
+  std::set<std::string> toldAsOthers;  // Told by name and whose it is, and left as it was until it was the game's.
   SetRightToReadAnyFile(false);
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
     if (!entry.is_regular_file()) continue;
@@ -132,6 +145,20 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       const bool isUnreadable = readPastItsBound.contains(what);
       const std::string plantedBytes = isReadAsItStands.contains(what) ? ReadWholeFile(place) : "";
       const LogCapture log(LogLevelEnum::Error);
+      // Another user's file is never set aside nor replaced, damaged or not: wherever it is read, it is told as a save
+      // that failed, by its name and whose it is, and left as it is; once it is the game's user's, the game goes on.
+      const auto mendOthersIfTold = [&] {
+        if (what != kOthers || !IsCantSaveShown()) return;
+        EXPECT_THAT(TextOf(driver_.WaitFor("connection_failed/description")),
+                    testing::AllOf(testing::HasSubstr(place.string()), testing::HasSubstr("nobody")))
+            << name;
+        EXPECT_EQ(ReadWholeFile(place), plantedBytes) << name;
+        EXPECT_TRUE(IsAnotherUsers(place)) << name;
+        EXPECT_THAT(UnreadableCopiesOf(place), testing::IsEmpty()) << name;
+        toldAsOthers.insert(name.generic_string());
+        ASSERT_EQ(chown(place.c_str(), geteuid(), getegid()), 0);
+        ASSERT_NO_THROW(Play("tap connection_failed/confirm\nwait no connection_failed")) << name;
+      };
       driver_.Restart();
       // An empty file holds nothing that a disk could fail on, and the start's search opens none: through a stale
       // handle, it stops the lobby that reads it, whose panel tells it alike.
@@ -159,7 +186,24 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         ++stopped[what];
         if (isStoppedInTheLobby) ++stoppedInTheLobby;
       }
-      AnswerTheLogin();
+      AnswerTheLogin(mendOthersIfTold);
+      if (what == kOthers) {
+        driver_.WaitUntil([] { return IsCantSaveShown(); }, 1);
+        mendOthersIfTold();
+        ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
+        mendOthersIfTold();
+        ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << "\n" << DescribeScreen();
+        driver_.WaitUntil([] { return IsCantSaveShown(); }, 1);
+        mendOthersIfTold();
+        ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name;
+        // One that no read met stands as it was planted.
+        if (!toldAsOthers.contains(name.generic_string())) {
+          EXPECT_EQ(ReadWholeFile(place), plantedBytes) << name;
+          EXPECT_TRUE(IsAnotherUsers(place)) << name;
+        }
+        SetAsideFiles::TakeUntold();
+        continue;
+      }
       // What was set aside is named to the player, and kept. A file that reads but makes no sense is too, unless it
       // keeps nothing.
       const bool isFolder = std::string_view(what) == "a folder";
@@ -224,6 +268,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   EXPECT_EQ(stopped["a link loop"], files);
   EXPECT_EQ(stopped["on a failing disk"], files);
   EXPECT_EQ(stopped["through a stale handle"], files);
+  for (const std::string& name : readAtTheStart) EXPECT_TRUE(toldAsOthers.contains(name)) << name;
   std::printf("%d files; set aside, and pictures removed and downloaded again, when\n", files);
   for (const auto& [what, damage] : damages) {
     if (setAside[what] + removed[what] > 0) std::printf("  %s: %d (%d)\n", what, setAside[what], removed[what]);
@@ -233,6 +278,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       "%d, through a stale handle: %d (%d in the lobby)\n",
       stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"],
       stopped["through a stale handle"], stoppedInTheLobby);
+  std::printf("told as another user's, and left as they were: %zu\n", toldAsOthers.size());
 }
 
 // A damaged record on a disk that answers its move aside EIO, or ESTALE, is told as a save that failed, and Try Again

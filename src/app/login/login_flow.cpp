@@ -15,6 +15,8 @@
 #include "engine/app/app.h"
 #include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"
+#include "framework/files/files.h"
+#include "framework/localization/language.h"
 #include "net/connection/network_procedure.h"
 #include "net/retry.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -34,6 +36,14 @@ void LoginSceneFacade::SetUpOnceSaving_() {
   // the next account finds none of the player's files.
   if (loginState_.IsLogout() && !DeletePlayerFiles(*purchases_))
     return connection_->RunOnceSaving({this, &LoginSceneFacade::SetUpOnceSaving_});
+  // A language record that the launch could not read nor make anew, such as another user's damaged one, which stays as
+  // it is, is told here, where the player can hear of it, and the login waits until it is the game's.
+  try {
+    const LanguageLocalTxtModel language;
+    if (language.CheckFileIsExist()) language.GetLanguage();
+  } catch (const SaveError&) {
+    return connection_->RunOnceSaving({this, &LoginSceneFacade::SetUpOnceSaving_});
+  }
   page_->SetPlayerId(loginState_.IsPlayerIdEmpty() ? "" : loginState_.GetPlayerId());
   page_->SetVersionNumber(GameVersionGetter::GetReleaseNumber());
   page_->RegisterOnClickGameStart({this, &LoginSceneFacade::OnClickStart_});

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/text/unicode.h"
 #include "framework/files/encryption.h"
+#include "framework/files/files.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 
@@ -48,6 +49,16 @@ bool IsWellFormed(const std::string& deviceId) {
   return ToUtf32(std::string_view(deviceId).substr(userId)).size() <= kMaxUserIdLength;
 }
 
+// The device's own id. Where what stands in its place holds none and is another user's, that file is told, by its name
+// and whose it is, as a save that failed.
+std::string DeviceIdOfThisDevice() {
+  try {
+    return IDevice::Current().DeviceId();
+  } catch (const DeviceIdOfAnotherUser& held) {
+    FailAsAnotherUsers(held.Path(), held.Owner(), SaveError::Change::Replace);
+  }
+}
+
 // The record is the id and its check, "<id> <check>"; one written before the check is the id alone, in one line.
 constexpr char kCheckSeparator = ' ';
 
@@ -82,12 +93,12 @@ std::optional<std::string> DeviceIDParser::ReadRecordedId_() const {
 }
 
 std::string DeviceIDParser::GetBindingVisitDeviceID() const {
-  return Format("{0}-{1}", IDevice::Current().DeviceId(), BindAccountType::None);
+  return Format("{0}-{1}", DeviceIdOfThisDevice(), BindAccountType::None);
 }
 
 std::string DeviceIDParser::GetBindingDeviceID(BindAccountType type, std::string_view userId) const {
   if (type == BindAccountType::None) return GetBindingVisitDeviceID();
-  return Format("{0}-{1}-{2}", IDevice::Current().DeviceId(), ShortName(type), CleanUserId(userId));
+  return Format("{0}-{1}-{2}", DeviceIdOfThisDevice(), ShortName(type), CleanUserId(userId));
 }
 
 }  // namespace zandrel

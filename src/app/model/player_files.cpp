@@ -5,6 +5,7 @@
 #include "app/model/purchase_records.h"
 #include "engine/base/log.h"
 #include "framework/files/files.h"
+#include "framework/files/txt_model.h"
 
 namespace zandrel {
 
@@ -64,17 +65,28 @@ constexpr const char* kPlayerFiles[] = {
 }  // namespace
 
 bool DeletePlayerFiles(const RecordPurchaseHistoryTxtModel& purchases) {
+  // Every name is looked at before any file goes: another user's file at one of them is told, and the logout removes
+  // nothing until it is the game's user's, rather than leaving the player's files half removed.
+  try {
+    for (const char* name : kPlayerFiles) KeepAnotherUsers(LocalFile(name).GetFilePath(), SaveError::Change::Remove);
+  } catch (const SaveError&) {
+    return false;
+  }
   bool isAnyLeft = false;
-  const auto remove = [&isAnyLeft](const auto& deletion) {
+  bool isOthers = false;
+  const auto remove = [&](const auto& deletion) {
     try {
       deletion();
-    } catch (const SaveError&) {
+    } catch (const SaveError& failure) {
       isAnyLeft = true;
+      isOthers = failure.Fault() == SaveFault::OthersFile;
     } catch (const std::exception& error) {
       LogError(error.what());
     }
   };
+  // The purchase history's file is looked at as its records move: another user's keeps the rest too.
   remove([&purchases] { purchases.DeleteFile(); });
+  if (isOthers) return false;
   for (const char* name : kPlayerFiles) remove([name] { LocalFile(name).DeleteFile(); });
   return !isAnyLeft;
 }

@@ -299,6 +299,15 @@ void RecordPurchaseHistoryTxtModel::LeaveUnreadableToRestore() const {
       [](std::string_view name) { return name == kHistoryName || name.starts_with(kUnsettledFolder); });
 }
 
+void RecordPurchaseHistoryTxtModel::KeepAnotherUsersCopies() const {
+  for (const std::string& path :
+       {file_.GetFilePath(), LocalFile(UnsettledFileNameOf(account_->PlayerId())).GetFilePath()}) {
+    for (const std::string& copy : UnreadableCopiesOf(path)) {
+      if (FileExists(copy)) KeepAnotherUsers(copy, SaveError::Change::TakeBack);
+    }
+  }
+}
+
 void RecordPurchaseHistoryTxtModel::RecordPurchaseProduct(const RecordPurchaseData& record) const {
   Records records = GetRecordPurchasedArray();
   records.insert(records.begin(), record);

@@ -89,6 +89,9 @@ class RecordPurchaseHistoryTxtModel {
   bool HasUnreadableRecords() const;
   // Where there are, the restore tells the player of them, and the notice of the files set aside leaves them out.
   void LeaveUnreadableToRestore() const;
+  // Where such a copy is another user's, which the game may not remove once its records are taken back, its SaveError,
+  // told, naming it and whose it is.
+  void KeepAnotherUsersCopies() const;
 
  private:
   Inject<AccountInfo> account_;

@@ -1,13 +1,16 @@
 #include "engine/app/device.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/base/data_folder.h"
@@ -54,6 +57,7 @@ std::string ReadDeviceId(const std::string& path) {
 void KeepDeviceId(const std::string& path, const std::string& id) {
   struct stat found {};
   if (!LookAt(path, found, Links::Refused)) {
+    if (!S_ISLNK(found.st_mode) && found.st_uid != geteuid()) throw DeviceIdOfAnotherUser(path, found.st_uid);
     std::error_code error;
     for (int copy = 1;; ++copy) {
       const std::string aside = fmt::format("{}.unreadable-{}", path, copy);
@@ -72,6 +76,11 @@ void KeepDeviceId(const std::string& path, const std::string& id) {
 }
 
 }  // namespace
+
+DeviceIdOfAnotherUser::DeviceIdOfAnotherUser(std::string path, uid_t owner)
+    : system_error(EACCES, std::generic_category(), path + ": it belongs to another user"),
+      path_(std::move(path)),
+      owner_(owner) {}
 
 IDevice& IDevice::Current() { return App::Current().GetDevice(); }
 

@@ -1,10 +1,26 @@
 // What the game asks of the machine that it runs on.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace zandrel {
+
+// What stands in the device's id and holds no id is another user's, as after a start with other rights: it is kept
+// as it is, and no id takes its place until it is the game's user's.
+class DeviceIdOfAnotherUser : public std::system_error {
+ public:
+  DeviceIdOfAnotherUser(std::string path, uid_t owner);
+  const std::string& Path() const { return path_; }
+  uid_t Owner() const { return owner_; }
+
+ private:
+  std::string path_;
+  uid_t owner_;
+};
 
 struct DeviceDescription {
   std::string Name;
@@ -22,7 +38,8 @@ class IDevice {
 
   // 32 hexadecimal digits, drawn once and kept in DeviceIdPath(). A guest's account is found by it, so while a file
   // stands there that can't be read, it is kept as it is and this throws a std::system_error; a file there that holds
-  // no id is set aside as "device-id.unreadable-N" before a new id takes its place.
+  // no id is set aside as "device-id.unreadable-N" before a new id takes its place, unless it is another user's, which
+  // throws a DeviceIdOfAnotherUser.
   const std::string& DeviceId();
   static std::string DeviceIdPath();
 

@@ -196,7 +196,21 @@ class OwnFolderEmptying {
     top_ = path;
   }
 
+  // Every name of the game's is looked at before any is removed: what would stop the emptying, another user's file or
+  // folder among them, or what is no plain file, stops it before it has removed anything, so that the cache is left
+  // whole rather than part emptied. What stands there meanwhile is looked at again as it is removed.
   void Run() {
+    Walk_(Pass::Look);
+    if (!fault_) Walk_(Pass::Remove);
+    if (othersOwner_) FailAsAnotherUsers(failedAt_, *othersOwner_, SaveError::Change::Remove);
+    if (fault_) FailToSave(failedAt_, FileError(reason_, fault_));
+  }
+
+ private:
+  enum class Pass { Look, Remove };
+
+  void Walk_(Pass pass) {
+    pass_ = pass;
     const fs::path whole(top_);
     std::error_code error;
     const Descriptor above = OpenFolder(whole.parent_path().native(), Missing::Fails, Links::Refused, error);
@@ -212,16 +226,13 @@ class OwnFolderEmptying {
            .Fail = [this](std::string_view within,
                           const std::error_code& cause) { return Fail_(Joined(top_, within, "") + "/", cause); }});
       if (!fault_ && ended) Fail_(top_ + "/", ended);
-      if (!fault_ && !IsRemoved_(above.Get(), whole.filename().c_str(), AT_REMOVEDIR)) {
+      if (!fault_ && pass_ == Pass::Remove && !IsRemoved_(above.Get(), whole.filename().c_str(), AT_REMOVEDIR)) {
         const std::error_code cause = LastSystemError();
         Fail_(top_, cause);
       }
     }
-    if (othersOwner_) FailAsAnotherUsers(failedAt_, *othersOwner_, SaveError::Change::Remove);
-    if (fault_) FailToSave(failedAt_, FileError(reason_, fault_));
   }
 
- private:
   // The folder, or none where there is nothing of the game's to empty.
   Descriptor Open_(int above, const char* name) {
     struct stat found {};
@@ -232,14 +243,14 @@ class OwnFolderEmptying {
     }
     if (S_ISLNK(found.st_mode)) {
       // Removed itself, never followed: what it leads to stays whole.
-      if (!IsRemoved_(above, name, 0)) {
+      if (pass_ == Pass::Remove && !IsRemoved_(above, name, 0)) {
         const std::error_code cause = LastSystemError();
         Fail_(top_, cause);
       }
       return {};
     }
     if (!S_ISDIR(found.st_mode)) {
-      LogWarn(top_ + " is left, since it is no folder");
+      if (pass_ == Pass::Remove) LogWarn(top_ + " is left, since it is no folder");
       return {};
     }
     if (found.st_uid != geteuid()) {
@@ -270,10 +281,11 @@ class OwnFolderEmptying {
       return found.Owner == geteuid() ? WalkStep::Enter : FailAsOthers_(path, found.Owner);
     }
     if (found.Is != FileInPlace::Kind::Link && !isOwnFile) return WalkStep::Pass;  // Nothing is read through it.
+    if (pass_ == Pass::Look) return Removed_(entry, path, found);
     return Removed_(entry, path, RemoveFileInPlace(entry.Folder, entry.Name.data()));
   }
 
-  // What stands at `path`, the entry's, once it was to be removed.
+  // What stands at `path`, the entry's, once it was to be removed, or as it is looked at before.
   WalkStep Removed_(const WalkEntry& entry, const std::string& path, const FileInPlace& removed) {
     switch (removed.Is) {
       case FileInPlace::Kind::Others:
@@ -292,7 +304,7 @@ class OwnFolderEmptying {
   }
 
   WalkStep Leave_(const WalkEntry& entry) {
-    if (IsRemoved_(entry.Folder, entry.Name.data(), AT_REMOVEDIR)) return WalkStep::Pass;
+    if (pass_ == Pass::Look || IsRemoved_(entry.Folder, entry.Name.data(), AT_REMOVEDIR)) return WalkStep::Pass;
     const std::error_code cause = LastSystemError();
     return Fail_(Joined(top_, entry.Within, entry.Name), cause);
   }
@@ -343,7 +355,7 @@ class OwnFolderEmptying {
       if (PlaceOf(at.native()).Name == ".") break;  // Held from the start, it is where the path is reached from.
     }
     if (link.empty()) {
-      LogWarn(top_ + " is left, since what stands on the way to it is no folder");
+      if (pass_ == Pass::Remove) LogWarn(top_ + " is left, since what stands on the way to it is no folder");
       return;
     }
     Fail_(link + "/", std::make_error_code(std::errc::too_many_symbolic_link_levels),
@@ -351,6 +363,7 @@ class OwnFolderEmptying {
   }
 
   const OwnContent& own_;
+  Pass pass_ = Pass::Look;
   std::string top_;
   std::string failedAt_;
   std::string reason_;
@@ -510,10 +523,27 @@ std::optional<std::string> SearchFolder(const std::string& path, LeftDrafts* dra
   throw failure;
 }
 
-bool IsAnotherUsers(const std::string& path) {
+namespace {
+
+// Another user's file or folder at `name` in the open folder `folder`, a link not followed: whose it is.
+std::optional<uid_t> OtherUserAt(int folder, const char* name) {
+  const FileInPlace found = LookAtFileInPlace(folder, name);
+  const bool isOthers =
+      found.Is == FileInPlace::Kind::Others || (found.Is == FileInPlace::Kind::Folder && found.Owner != geteuid());
+  return isOthers ? std::optional(found.Owner) : std::nullopt;
+}
+
+std::optional<uid_t> OtherUserAt(const std::string& path) {
   const FolderPlace place = PlaceOf(path);
-  const FileInPlace found = LookAtFileInPlace(place.Folder, place.Name.c_str());
-  return found.Is == FileInPlace::Kind::Others || (found.Is == FileInPlace::Kind::Folder && found.Owner != geteuid());
+  return OtherUserAt(place.Folder, place.Name.c_str());
+}
+
+}  // namespace
+
+bool IsAnotherUsers(const std::string& path) { return OtherUserAt(path).has_value(); }
+
+void KeepAnotherUsers(const std::string& path, SaveError::Change change) {
+  if (const std::optional<uid_t> owner = OtherUserAt(path)) FailAsAnotherUsers(path, *owner, change);
 }
 
 void TellFailure(const SaveError& failure) { TellListeners(failure); }
@@ -660,6 +690,9 @@ std::string SetAsideAsUnreadable(const std::string& path) {
     if (const int fault = movesAsideFault; fault != 0) Fail(path, {fault, std::generic_category()});
     const FolderPlace from = PlaceOf(path);
     const FolderPlace to = PlaceOf(copy);
+    // Its folder is the game's, so a move would take another user's file or folder from its place unseen.
+    if (const std::optional<uid_t> owner = OtherUserAt(from.Folder, from.Name.c_str()))
+      FailAsAnotherUsers(path, *owner, SaveError::Change::Replace);
     if (renameat(from.Folder, from.Name.c_str(), to.Folder, to.Name.c_str()) != 0) Fail(path);
   });
   return copy;

@@ -62,8 +62,9 @@ class SaveError : public FileErrorAt {
   using FileErrorAt::FileErrorAt;
   // Where the data folder that the game holds was removed: its place is that folder, by its name.
   static SaveError InRemovedFolder(std::string folder, const std::string& reason, std::error_code code);
-  // What the game meant to do with another user's file or folder.
-  enum class Change { Replace, Remove };
+  // What the game meant to do with another user's file or folder: take back, of purchase records set aside, is to read
+  // them into the game's own file and remove the copy.
+  enum class Change { Replace, Remove, TakeBack };
   // Where what stands at `path`, of the game's, is `owner`'s: its place is that file or folder itself.
   static SaveError OfAnotherUser(std::string path, uid_t owner, Change change);
 
@@ -75,6 +76,7 @@ class SaveError : public FileErrorAt {
   const std::string& Owner() const { return owner_; }
   // Whether the game meant to remove another user's file or folder, rather than replace it.
   bool IsRemoval() const { return change_ == Change::Remove; }
+  Change WhatChange() const { return change_; }
 
  private:
   bool isInRemovedFolder_ = false;
@@ -110,6 +112,9 @@ void TellFailure(const UnreadableFileError& failure);
 [[noreturn]] void FailAsAnotherUsers(const std::string& path, uid_t owner, SaveError::Change change);
 // Whether another user's file or folder stands at `path` now, a link not followed.
 bool IsAnotherUsers(const std::string& path);
+// Where another user's file or folder stands at `path`, a link not followed, throws its SaveError, told, before the
+// game changes it as `change` says: it is left as it is, damaged or not, until it is the game's user's.
+void KeepAnotherUsers(const std::string& path, SaveError::Change change);
 
 // Saves a small file in `folder` as a record is saved, through a draft, and removes it: whether the game can save there
 // now. A failure is told as any other.
@@ -191,11 +196,13 @@ struct OwnContent {
 // no plain file standing at a file's name of its own, or a link on the way to it, a SaveError names the folder that
 // keeps what is left, or what stopped it; where the folder or one of its own folders or files is another user's, it
 // names that one and whose it is. Either is told as a failed save is: nothing is left at one of its own names to be
-// read as new.
+// read as new. Every name is looked at before any is removed, so that another user's, or what is no plain file, stops
+// it before it has removed anything.
 void EmptyOwnFolder(const std::string& path, const OwnContent& own);
 
 // Whatever stands damaged where a file should be, such as a folder, is moved aside to the first free
-// "<path>.unreadable-N", and kept there for the player. Answers that name.
+// "<path>.unreadable-N", and kept there for the player. Answers that name. Another user's file or folder stays where
+// it is, as a save leaves it: a SaveError names it and whose it is.
 std::string SetAsideAsUnreadable(const std::string& path);
 // For tests and the driver: each move of SetAsideAsUnreadable fails with this error from now on, as on a disk that
 // answers it EIO or ESTALE; 0, as at the start, for none.

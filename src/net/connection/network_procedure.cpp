@@ -20,7 +20,8 @@ namespace {
 constexpr float kShowConnectingDelaySeconds = 2;
 
 // What the Can't Save panel says of each fault: {0} is the folder, {1} the system's own words; of another user's file,
-// {0} is that file and {1} whose it is, in words of its own where the game was removing it.
+// {0} is that file and {1} whose it is, in words of their own where the game was removing it or taking records back
+// from it.
 constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
     {SaveFault::NoSpace, "CannotSaveNoSpace"},       {SaveFault::ReadOnly, "CannotSaveReadOnly"},
     {SaveFault::NoRight, "CannotSaveNoRight"},       {SaveFault::FolderRemoved, "CannotSaveFolderRemoved"},
@@ -29,6 +30,8 @@ constexpr std::pair<SaveFault, std::string_view> kCannotSaveTexts[] = {
 
 std::string_view CannotSaveText(const SaveError& failure) {
   if (failure.Fault() == SaveFault::OthersFile && failure.IsRemoval()) return "CannotRemoveOthersFile";
+  if (failure.Fault() == SaveFault::OthersFile && failure.WhatChange() == SaveError::Change::TakeBack)
+    return "CannotTakeBackOthersRecords";
   return std::ranges::find(kCannotSaveTexts, failure.Fault(), &std::pair<SaveFault, std::string_view>::first)->second;
 }
 

@@ -28,7 +28,10 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   // The history is read first, lines that don't read set aside as it is written again and left for the restore to
   // tell, so that a history that can't be written, as another user's, stops the restore before the store hands
   // anything over. A payment whose receipt never reached the game is marked then, as the store hands it over again.
+  // Records set aside in another user's copy, which the game may not take back, are told so too, by that copy and
+  // whose it is, and the restore goes on once it is the game's user's.
   OnceSaving_([this, run = run_] {
+    history_->KeepAnotherUsersCopies();
     history_->LeaveUnreadableToRestore();
     iap_->RestorePurchases([this, run](const std::vector<std::string>& settled) {
       if (run == run_)
