@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/files/files.h"
 #include "heroes/growth/evo_intro.h"
 #include "heroes/model/player_heroes.h"
 
@@ -11,7 +12,12 @@ void EvoIntroLocalTxtModel::LoadFile() {
   if (const std::optional<EvoIntroData> saved = file_.TryLoad()) {
     data_ = *saved;
   } else {
-    SaveFile(std::ranges::any_of(heroes_->GetAllHeroStates(), [](const HeroState& hero) { return hero.EvoLv > 0; }));
+    // Where it can't be made anew, as another user's damaged file, which is left as it is, Can't Save tells it, and
+    // what was found is read all the same.
+    try {
+      SaveFile(std::ranges::any_of(heroes_->GetAllHeroStates(), [](const HeroState& hero) { return hero.EvoLv > 0; }));
+    } catch (const SaveError&) {
+    }
   }
 }
 

@@ -188,11 +188,24 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       }
       AnswerTheLogin(mendOthersIfTold);
       if (what == kOthers) {
+        // Read whenever the lobby reads it: a step that the panel stopped goes on once it is mended, without a new
+        // start.
+        const auto pastTheTelling = [&](const std::function<void()>& step) {
+          try {
+            return step();
+          } catch (const std::exception&) {
+            if (!IsCantSaveShown()) throw;
+          }
+          mendOthersIfTold();
+          step();
+        };
         driver_.WaitUntil([] { return IsCantSaveShown(); }, 1);
         mendOthersIfTold();
-        ASSERT_NO_THROW(SettleInLobby()) << name << " " << what << "\n" << DescribeScreen();
+        ASSERT_NO_THROW(pastTheTelling([&] { SettleInLobby(); })) << name << "\n" << DescribeScreen();
         mendOthersIfTold();
-        ASSERT_NO_THROW(Play("tap lower_bar/tab[4]\nwait challenge_backdrop")) << name << "\n" << DescribeScreen();
+        ASSERT_NO_THROW(pastTheTelling([&] { Play("tap lower_bar/tab[4]\nwait challenge_backdrop"); }))
+            << name << "\n"
+            << DescribeScreen();
         driver_.WaitUntil([] { return IsCantSaveShown(); }, 1);
         mendOthersIfTold();
         ASSERT_EQ(Get<AccountInfo>().PlayerId(), playerId) << name;

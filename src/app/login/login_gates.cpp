@@ -6,6 +6,7 @@
 #include "app/widgets/select_language_panel.h"
 #include "engine/app/app.h"
 #include "engine/app/device.h"
+#include "framework/files/files.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -34,9 +35,15 @@ void SelectLanguageInGameStartFacade::StartFlow(Callback<> onEnd) {
 
 void ServiceAgreementFacade::CheckDialogActivation(Callback<> onAgree) {
   if (record_.CheckFileIsExist() && record_.Load() == kVersionMessage) return onAgree();
+  // Kept first: where the record can't be saved, as another user's, the dialog stays under Can't Save, to be agreed to
+  // again once it is mended.
   const auto agree = [this, onAgree] {
+    try {
+      record_.Save(kVersionMessage);
+    } catch (const SaveError&) {
+      return;
+    }
     view_->Hide();
-    record_.Save(kVersionMessage);
     onAgree();
   };
   view_->RegisterOnClicks(

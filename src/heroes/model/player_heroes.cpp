@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/files/files.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_tables.h"
 
@@ -48,13 +49,26 @@ void GetPlayerAllHeroesInfoQueueCommand::Store_(const Result& result) {
   }
 }
 
+namespace {
+
+// Where the file can't be made anew, as another user's damaged one, which is left as it is, Can't Save tells it, and
+// what is recorded is read all the same.
+void SaveTold(const TxtModel<HintNewHeroData>& file, const HintNewHeroData& data) {
+  try {
+    file.Save(data);
+  } catch (const SaveError&) {
+  }
+}
+
+}  // namespace
+
 void HintNewHeroLocalTxtModel::WriteDefaultData() {
   if (std::optional<HintNewHeroData> saved = file_.TryLoad()) {
     data_ = std::move(*saved);
     return;
   }
   isNewFile_ = true;
-  file_.Save(data_);
+  SaveTold(file_, data_);
 }
 
 void HintNewHeroLocalTxtModel::CheckWriteDefaultHero(const std::vector<HeroState>& heroes) {
@@ -62,7 +76,7 @@ void HintNewHeroLocalTxtModel::CheckWriteDefaultHero(const std::vector<HeroState
   for (const HeroState& hero : heroes) {
     if (hero.Owned) data_.Heroes.push_back({hero.HeroID, true});
   }
-  file_.Save(data_);
+  SaveTold(file_, data_);
 }
 
 void HintNewHeroLocalTxtModel::WriteNewHeroData(int heroId) {

@@ -3,6 +3,7 @@
 #include "app/model/game_clock.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "framework/files/files.h"
 #include "framework/launch_options.h"
 #include "lobby/notices/web_announcement_view.h"
 
@@ -36,9 +37,15 @@ void WebAnnouncementAlreadySeenTxtModel::RecordDoNotOpenTodayToggleState(bool is
   Update([&](WebAnnouncementAlreadySeenData& data) { data.DoNotOpenTodayToggle = isOn; });
 }
 
+// Where what was seen can't be kept, as in another user's record, which Can't Save tells, the entry goes on without the
+// news rather than waiting on it.
 void WebAnnouncementFacade::OpenPageFromEnterGame(Callback<> onClose) {
-  if (!seen_.WasSeenOn(clock_->GetAccuracyServerTime())) seen_.RecordDoNotOpenTodayToggleState(false);
-  if (seen_.Load().DoNotOpenTodayToggle) return onClose();
+  try {
+    if (!seen_.WasSeenOn(clock_->GetAccuracyServerTime())) seen_.RecordDoNotOpenTodayToggleState(false);
+    if (seen_.Load().DoNotOpenTodayToggle) return onClose();
+  } catch (const SaveError&) {
+    return onClose();
+  }
   onClose_ = std::move(onClose);
   Show_(kEntryExitDelay);
 }
@@ -74,7 +81,10 @@ void WebAnnouncementFacade::Show_(float exitDelay) {
 void WebAnnouncementFacade::ShowExitButton_() { view_->View().SetExitButtonVisible(true); }
 
 void WebAnnouncementFacade::Close_() {
-  seen_.RecordDoNotOpenTodayToggleState(isHiddenForToday_);
+  try {
+    seen_.RecordDoNotOpenTodayToggleState(isHiddenForToday_);
+  } catch (const SaveError&) {  // Told: the page closes all the same.
+  }
   web_->RegisterOnBeforeExecuteWebAction({});
   web_->CloseWebView();
   eventInvoker_.Invoke(this, &WebAnnouncementFacade::HideView_, kHideDelay);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "framework/files/files.h"
 
 namespace zandrel {
 
@@ -20,7 +21,12 @@ void SeenListFile<Info>::ReadInfoFromFile() {
     LogError("The file is missing.");
   }
   infos_.clear();
-  Save_();
+  // Where it can't be made anew, as another user's damaged file, which is left as it is, Can't Save tells it, and the
+  // empty list is read all the same.
+  try {
+    Save_();
+  } catch (const SaveError&) {
+  }
 }
 
 template class SeenListFile<HaveSeenAnimInfo>;
