@@ -171,6 +171,13 @@ void LocalServer::SetFault(const std::string& path, Fault fault) {
   faults_[path] = fault;
 }
 
+std::optional<int> LocalServer::RefusalCodeOf(const std::string& path) const {
+  for (const auto& [key, call] : routes_.calls_) {
+    if (key.second == path) return call.RefusalCode();
+  }
+  return std::nullopt;
+}
+
 void LocalServer::ApplyAccountState(const std::string& name) {
   const auto& apply = Named(routes_.accountStates_, name, "account state");
   if (realm_->Accounts().empty()) return waitingStates_.push_back(name);

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ class LocalServer {
 
   // These throw for a name that no feature has added.
   void SetFault(const std::string& path, Fault fault);
+  // The code by which a call's answer tells that the server turned it down, as its protocol gives it (Routes); none
+  // where the answer holds no `Result` of its own, as a refusal ordered of it is that `Result` alone, which its caller
+  // doesn't read as one.
+  std::optional<int> RefusalCodeOf(const std::string& path) const;
   // With no account yet, the state waits for the first one.
   void ApplyAccountState(const std::string& name);
   void RunScriptCommand(const std::string& name, const Words& words);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "devserver/core/extreme_values.h"
 #include "devserver/core/realm.h"
 #include "devserver/core/socket.h"
+#include "framework/records/enum_names.h"
 #include "net/host.h"
 #include "net/protocols/common/call_result.h"
 
@@ -56,7 +58,8 @@ class Routes {
       if (extreme) MakeExtremeBut_(result, *extreme);
       return ToJson(result);
     };
-    AddCall_(Key_(Command::kServer, Command::kPath), {handle, &Refused_<typename Command::Result>});
+    AddCall_(Key_(Command::kServer, Command::kPath),
+             {handle, &Refused_<typename Command::Result>, &RefusalCode_<typename Command::Result>});
   }
 
   // Adds one feature's share to an answer that another file gives: `void(Account&, Result&)`, `void(Realm&,
@@ -116,6 +119,7 @@ class Routes {
     // With `extreme`, the answer is pushed to the edges of its types.
     std::function<std::string(Realm&, const std::string& body, const Extreme* extreme)> Handle;
     std::string (*Refused)(int result, bool isOrdered);
+    std::optional<int> (*RefusalCode)();
   };
   using FrameHandler = std::function<void(Realm&, Socket&, const std::string& json)>;
 
@@ -170,6 +174,28 @@ class Routes {
     } else {
       if (isOrdered) return "{\"Result\":" + std::to_string(result) + "}";
       throw StatusError(StatusError::kBadRequest, "Refused, and the answer has no Result");
+    }
+  }
+
+  // The code by which an answer tells that the server turned its call down, as its protocol gives it: the first that
+  // the names of its `Result` give other than success, as a draw's "no event"; CallResult::kRefused for a plain number;
+  // false for a flag. None where the answer holds no `Result`.
+  template <class Answer>
+  static std::optional<int> RefusalCode_() {
+    if constexpr (requires(Answer answer) { answer.Result; }) {
+      using Code = decltype(Answer::Result);
+      if constexpr (std::is_same_v<Code, bool>) {
+        return 0;
+      } else if constexpr (NamedEnum<Code>) {
+        for (const Code code : EnumValues<Code>()) {
+          if (static_cast<int>(code) != CallResult::kSuccess) return static_cast<int>(code);
+        }
+        return CallResult::kRefused;
+      } else {
+        return CallResult::kRefused;
+      }
+    } else {
+      return std::nullopt;
     }
   }
 

@@ -30,6 +30,7 @@
 #include "net/connection/network_procedure.h"
 #include "net/protocol_hooks.h"
 #include "net/protocols/account/status.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/modes/challenges.h"
 #include "net/protocols/rewards/novice_login.h"
 #include "net/protocols/store/cash.h"
@@ -175,7 +176,9 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
       Say_(Format("{0}/tile/amount", name), Format("x{0}", shown));
       On_(Format("{0}/claim", name), [this, name] {
         claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)},
-                     [this, name](const auto&) { Say_(Format("{0}/claim/label", name), "Claimed"); });
+                     [this, name](const auto& answer) {
+                       if (answer.Result == CallResult::kSuccess) Say_(Format("{0}/claim/label", name), "Claimed");
+                     });
       });
     }
     // Each trade's card shows its price, and its dialog the price that its OK pays as a tile of what the player gives.
@@ -197,7 +200,8 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
     // The upgrade pays its price and shows the next level's, which the player can't pay for.
     Say_("upgrade/price/amount", std::to_string(kCoinsPrice));
     On_("upgrade", [this] {
-      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto&) {
+      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto& answer) {
+        if (answer.Result != CallResult::kSuccess) return;
         Show_("next_level");
         Say_("next_level/raise/price/amount", std::to_string(kNextLevelPrice));
       });

@@ -83,6 +83,11 @@ const std::string kFriendList = "tap right/friend_button\ntap friends/tabs/tab[1
 // one request's agree, tapped first, leaves no decline nor Decline All to tap. Its player's profile, whose Add Friend
 // befriends at once, goes last. Once the request is answered the panel shows none.
 const std::string kFriendRequests = kFriendList + "tap friends/requests\nwait applicants\nwait 1";
+// The question that a friend's Remove asks, on its tip beside the friend's row: its OK removes the friend, and the list
+// shows the friends as the server then holds them.
+const std::string kFriendRemoval =
+    kFriendList +
+    "wait 1\ntap friend_card[1]/card\nwait option_tip/remove\ntap option_tip/remove\nwait double_check_dialog";
 // A friend's invitation to a friendly battle.
 const std::string kInvited =
     "server friend make Aria AR2345678 500\nserver friend befriend Aria\nserver friend invite Aria";
@@ -433,6 +438,7 @@ const Row kRows[] = {
     {"panels", L, "friends", "a request, declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree"},
     {"panels", L, "friends", "a request, all declined", kFriends, kFriendRequests, "applicants/frame", "", "info agree decline"},
     {"panels", L, "friends' decline all question", "a request", kFriends, kFriendRequests + "\ntap applicants/decline_all\nwait double_check_dialog", "double_check_dialog", "", "confirm"},
+    {"panels", L, "friends' removal question", "thirty friends", kFriends, kFriendRemoval, "double_check_dialog", "", "confirm", "friend_page//list=GetFriendList.FriendList+1"},
     {"panels", L, "friends", "a code typed", "server friend make Bo BO2345678 500", kFriendList + "tap friend_page//code\ntype \"BO2345678\"", "friends", "", "join"},
     {"panels", L, "friends", "a friend's invitation", kInvited, "wait invite_strip 10\ntap right/friend_button\nwait invite_card/accept", "friends", "tabs/tab[1]", "accept"},
     {"panels", S, "ranking boards", "new player", "", "tap right/ranking_button\nwait ranking_boards", "ranking_boards", kOwnBoardRow, "", "top_list=GetArenaRankingBoard.TopPlayers"},

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "driver/journeys.h"
+#include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -64,6 +65,8 @@ constexpr std::string_view kTyped = "Hello 42";
 constexpr std::string_view kWaysOut[] = {"cancel",  "close", "back",  "exit", "stop_watching",
                                          "outside", "no",    "later", "skip"};
 constexpr std::string_view kLastWaysOut[] = {"confirm", "ok", "continue", "claim", "next"};
+// Of those, the ones that may do a deed of their own, as a claim beside the screen.
+constexpr std::string_view kDeedsOut[] = {"claim", "next"};
 // The dialogs that one view shows for the deeds of many openers: the confirmation of every question asked before a
 // deed that can't be undone, as kicking a member or signing out, and the purchase of whatever a store sells. Their
 // buttons are controls of the screen whose control opened them, named by that control too, as their deed is that
@@ -155,6 +158,24 @@ bool IsInSight(const Object& object) {
   if (VisibleRect(object)) return true;
   const std::vector<ScrollView*> scrolls = ScrollsAround(object);
   return !scrolls.empty() && VisibleRect(scrolls.back()->GetObject()).has_value();
+}
+
+// Whether an answer tells its call done: its `Result` is success, or true for a flag, or it holds none.
+bool IsDone(std::string_view answer) {
+  constexpr std::string_view kResult = "\"Result\":";
+  const std::size_t at = answer.find(kResult);
+  if (at == std::string_view::npos) return true;
+  const std::string_view value = answer.substr(answer.find_first_not_of(' ', at + kResult.size()));
+  return value.starts_with("true") || (value.starts_with('0') && !std::isdigit(static_cast<unsigned char>(value[1])));
+}
+
+// The keys of what the lists show in sight: the parts of their rows.
+std::set<ControlKey> RowPartsShown() {
+  std::set<ControlKey> rows;
+  for (const auto& [object, key] : KeysOfActive()) {
+    if (IsShown(*object) && !ScrollsAround(*object).empty()) rows.insert(key);
+  }
+  return rows;
 }
 
 // What a widget shows and, roughly, where: a panel that slides or a portrait that greets has done something.
@@ -1691,6 +1712,15 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
     calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
     figures_.Sent(package.Url, package.Json, cause);
+    // The tap's first call that writes, refused once where its answer can tell a refusal.
+    if (causedAfter_ && cause > *causedAfter_ && kind == CallKind::Write && firstWrite_.empty()) {
+      firstWrite_ = calls_.back().Path;
+      auto& server = driver_.Service<LockstepServer>();
+      if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(firstWrite_) : std::nullopt) {
+        server.SetFault(firstWrite_, {.What = devserver::Fault::Kind::Refuse, .Value = static_cast<double>(*code)});
+        refusedCall_ = firstWrite_;
+      }
+    }
   };
   // The calls that the lists join their entries to keep every answer, as the game may keep what each brought.
   for (const std::string& entry : SplitNonEmpty(screen_.Lists, ' ')) {
@@ -1711,6 +1741,11 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   }
   ProtocolLanes::OnAnyAnswer = [this, requestedCalls](const SendPackage& package, const std::string& body) {
     const std::string call = CallName(package.Url);
+    if (call == firstWrite_ && !atAnswer_) {
+      atAnswer_ = Take_();
+      rowsAtAnswer_ = RowPartsShown();
+      firstWriteAnswer_ = body;
+    }
     if (requestedCalls.contains(call)) requested_.push_back({call, package.Json, body});
     answers_[call] = {++answered_, body};
     figures_.Answered(package.Url, package.Json, body);
@@ -1843,7 +1878,11 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
     const Key& control = controls[index];
     if (IsAlike_(control, controls)) continue;
     try {
-      const std::vector<Key> brought = LastRowsFirst_(TapOne_(control));
+      std::vector<Key> tapped = TapOne_(control);
+      // Swept with its call refused: back to the screen, to tap it as itself.
+      if (std::exchange(tapAgain_, false) && ReturnRefused_(controls, ToTap_(controls, index)))
+        tapped = TapOne_(control);
+      const std::vector<Key> brought = LastRowsFirst_(std::move(tapped));
       if (!brought.empty()) TapBrought_(control, brought);
       if (index + 1 < controls.size()) Return_(controls, ToTap_(controls, index + 1));
     } catch (const GameKilled&) {
@@ -1876,6 +1915,19 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
       throw;
     } catch (const DriverError& error) {
       record_.Fault(screen_, NameOf_(brought[index]), error.what());
+    }
+    // Swept with its call refused: back to what the opener brought, to tap it as itself.
+    if (std::exchange(tapAgain_, false)) {
+      try {
+        if (ReturnRefused_(brought, ToTap_(brought, index))) TapOne_(brought[index]);
+      } catch (const GameKilled&) {
+        throw;
+      } catch (const DriverError& error) {
+        fmt::print("  what {} brought is not there again: {}\n", ShortName(opener), error.what());
+        for (const Key& key : std::span(brought).subspan(index))
+          record_.Gone(screen_.Screen, RecordedAs_(key, &opener));
+        break;
+      }
     }
     if (index + 1 == brought.size()) break;
     try {
@@ -1971,6 +2023,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   }
   caused_.clear();
   causedAfter_ = tappedAfter;
+  firstWrite_.clear();
+  firstWriteAnswer_.clear();
+  refusedCall_.clear();
+  atAnswer_.reset();
+  rowsAtAnswer_.clear();
+  isRefusing_ = typedIn_.empty() && !record_.WasSweptRefused(screen_.Screen, recorded);
   figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
     // Dragged from its middle towards the end away from where it stands, as a finger moves a volume.
@@ -1986,9 +2044,26 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // What a tap plays may be over before the panels that it asks for have settled.
   driver_.Wait(kSettling / 4);
   const Snapshot soon = Take_();
+  // What the screen told once the first call that writes was answered: a toast's, in the moment after, and what stays.
+  std::set<std::string> told = atAnswer_ ? Told_(*atAnswer_, soon, restless) : std::set<std::string>{};
   driver_.Wait(kSettling * 3 / 4);
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, restless)) after = Settle_(std::move(after), restless);
+  isRefusing_ = false;
+  if (!firstWrite_.empty()) told.merge(Told_(atAnswer_ ? *atAnswer_ : before, after, restless));
+  // Swept with its call refused: what the screen told is kept, to be held against what it tells once the call is done,
+  // and the control is tapped again, as itself.
+  if (!refusedCall_.empty()) {
+    causedAfter_.reset();
+    record_.SweptRefused(screen_.Screen, recorded);
+    fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
+    toldRefused_[recorded] = {refusedCall_, std::move(told)};
+    beforeRefused_ = before;
+    restlessRefused_ = restless;
+    Shot_(name + " refused");
+    tapAgain_ = true;
+    return {};
+  }
 
   // What the control did of its own: a change in its screen, or what a panel that opened over it shows. A change
   // elsewhere, such as a badge or a toast that a poll brought, is not its doing.
@@ -2042,6 +2117,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const bool happened = !changes.empty() || !changesOf(soon, false).empty() || (!calls.empty() && tabs.empty()) ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
+  CheckRefused_(recorded, name, told, after);
   CheckLists_(name, answeredBefore);
   ReadFigures_(name, &openedPaths);
   std::vector<std::string> openedNames;
@@ -2483,6 +2559,121 @@ std::optional<std::set<std::string>> ControlWalker::ReadWhole_(std::string_view 
   scroll->SetOffset(was);
   driver_.Wait(kStillWhile);
   return read;
+}
+
+std::set<std::string> ControlWalker::Told_(const Snapshot& atAnswer, const Snapshot& after,
+                                           const std::set<Key>& restless) const {
+  const auto keys = KeysOfActive();
+  std::map<Key, const Object*> objects;
+  for (const auto& [object, key] : keys) objects.emplace(key, object);
+  std::set<std::string> shownAfter;
+  for (const auto& [key, look] : after.Shown) shownAfter.insert(TextOfLook(look));
+  std::set<std::string> shownAtAnswer;
+  for (const auto& [key, look] : atAnswer.Shown) shownAtAnswer.insert(TextOfLook(look));
+  std::set<std::string> told;
+  const Changes changed = Compare_(atAnswer, after);
+  for (const Key& key : changed.Shown) {
+    const auto object = objects.find(key);
+    const std::string text = TextOfLook(after.Shown.at(key));
+    // A time, as a row's age, ticks whatever the answer; a text shown already, as a row's that moved up, or a comment
+    // of a stream that scrolls on, tells nothing new.
+    if (restless.contains(key) || object == objects.end() || IsBlank(text) || WithoutTimes(text) != text ||
+        shownAtAnswer.contains(text))
+      continue;
+    // A new panel's title and buttons, as its OK, are those of any that it shows, as of a refusal's notice too.
+    bool isFrame = false;
+    for (const Object* at = object->second; at && !isFrame; at = at->Parent()) {
+      const auto isNew = [&] {
+        const auto keyOf = keys.find(at);
+        return keyOf == keys.end() || !atAnswer.Shown.contains(keyOf->second);
+      };
+      isFrame = IsNamedOneOf(*at, kFrameParts) || (at->Get<Button>() && isNew());
+    }
+    if (!isFrame) told.insert(text);
+  }
+  for (const Key& key : changed.Gone) {
+    const std::string text = TextOfLook(atAnswer.Shown.at(key));
+    if (!restless.contains(key) && rowsAtAnswer_.contains(key) && !IsBlank(text) && WithoutTimes(text) == text &&
+        !shownAfter.contains(text))
+      told.insert("gone: " + text);
+  }
+  return told;
+}
+
+bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::span<const Key> untapped) {
+  if (Input::Current().Focus()) driver_.PressKey(zandrel::Key::Escape);
+  // Out of what the refusal showed, as its notice, by no way out that does a deed of its own, as a claim.
+  const std::set<Key> own(screenControls.begin(), screenControls.end());
+  const std::vector<Key> left(untapped.begin(), untapped.end());
+  const auto isBack = [&] { return WhyNotBack_(left, true).empty() && CoveredInScope_(left).empty(); };
+  for (int attempt = 0; attempt < kMostWaysOut && !isBack(); ++attempt) {
+    if (!TakeAWayOut_(own, false)) break;
+  }
+  // As long as a toast shows.
+  constexpr double kLongestNote = 3;
+  std::vector<std::string> notes;
+  for (const std::string& path : caused_) {
+    if (!IsInScope_(path)) notes.push_back(path);
+  }
+  const auto isShowing = [&] {
+    return std::ranges::any_of(
+        ActiveObjects(), [&](const Object* object) { return IsShown(*object) && IsAtOrUnder(object->Path(), notes); });
+  };
+  for (double waited = 0; waited < kLongestNote && !notes.empty() && isShowing(); waited += kStillWhile)
+    driver_.Wait(kStillWhile);
+  if (isBack() && IsSameBut_(beforeRefused_, Settle_(Take_(), restlessRefused_), restlessRefused_)) return true;
+  fmt::print("  the refusal left the screen otherwise: reached again\n");
+  // A screen that a start again leads past, as a battle's result that the server holds and shows first, whose
+  // question comes again only on the way of its own row: its control is not tapped again.
+  try {
+    ReachAgain_();
+    if (const std::string why = WhyNotBack_(screenControls); !why.empty()) throw DriverError(why);
+  } catch (const GameKilled&) {
+    throw;
+  } catch (const DriverError& error) {
+    fmt::print("  no way back to the screen after the refusal, to tap it again: {}\n", error.what());
+    return false;
+  }
+  return true;
+}
+
+void ControlWalker::CheckRefused_(const std::string& recorded, const std::string& name,
+                                  const std::set<std::string>& told, const Snapshot& after) {
+  const auto refused = toldRefused_.find(recorded);
+  if (refused == toldRefused_.end()) return;
+  const auto [call, toldRefused] = refused->second;
+  toldRefused_.erase(refused);
+  if (firstWrite_ != call) return;
+  // A call that the server turned down by its own rules, as a locked award's claim, shows nothing of it done.
+  if (!IsDone(firstWriteAnswer_)) {
+    fmt::print("  {}: {} was not done: {}\n", name, call, firstWriteAnswer_);
+    return;
+  }
+  std::vector<std::string> both;
+  std::ranges::set_intersection(told, toldRefused, std::back_inserter(both));
+  fmt::print("  {}: with {} done, it told \"{}\"\n", name, call, fmt::join(told, "\", \""));
+  if (both.empty()) return;
+  // What goes on changing by itself a while later, as the comments of a live stream that scroll on, came whatever the
+  // answer; not what only goes, as a toast.
+  driver_.Wait(kStillness);
+  const Snapshot later = Take_();
+  std::set<std::string> restless;
+  for (const Key& key : Compare_(after, later).Shown) {
+    const std::string text = TextOfLook(later.Shown.at(key));
+    const auto was = after.Shown.find(key);
+    if (was == after.Shown.end()) {
+      restless.insert(text);
+    } else if (TextOfLook(was->second) != text) {
+      restless.insert(TextOfLook(was->second));
+      restless.insert(text);
+    }
+  }
+  std::erase_if(both, [&](const std::string& text) { return restless.contains(text); });
+  if (both.empty()) return;
+  record_.Fault(screen_, name,
+                fmt::format("its tap sent {}, which the server refused, and the screen told what it tells once {} is "
+                            "done: \"{}\"",
+                            call, call, fmt::join(both, "\", \"")));
 }
 
 void ControlWalker::CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -3016,7 +3207,7 @@ void ControlWalker::Return_(const std::vector<Key>& screenControls, std::span<co
     throw DriverError("the screen can't be reached again: " + why);
 }
 
-bool ControlWalker::TakeAWayOut_(const std::set<Key>& own) {
+bool ControlWalker::TakeAWayOut_(const std::set<Key>& own, bool isAnyDeedToo) {
   std::optional<Vec2> way;
   std::size_t rank = std::size(kWaysOut) + std::size(kLastWaysOut) + 1;
   const auto keys = KeysOfActive();
@@ -3024,6 +3215,7 @@ bool ControlWalker::TakeAWayOut_(const std::set<Key>& own) {
     if (own.contains(keys.at(each.Widget))) continue;
     const std::string& name = each.Widget->Name();
     for (std::size_t index = 0; index < rank; ++index) {
+      if (!isAnyDeedToo && std::ranges::find(kDeedsOut, name) != std::end(kDeedsOut)) break;
       const bool isWanted = index < std::size(kWaysOut) ? name == kWaysOut[index]
                             : index < std::size(kWaysOut) + std::size(kLastWaysOut)
                                 ? name == kLastWaysOut[index - std::size(kWaysOut)]

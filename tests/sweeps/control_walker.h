@@ -4,10 +4,11 @@
 // shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
 // the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
 // lights no other, a control drawn greyed acts not and one drawn bright does, a red dot shows only where something
-// waits, nothing logs an Error and the picture has no blemish. What a tap shows for a moment is read in that
-// moment. Of rows alike, the first are tapped, and some spread through the rest. The controls that a tap brought (a
-// tab's page, a sub-dialog, a control built on demand, a tip that its handling showed elsewhere) are tapped in turn
-// too, one level down. Then it comes back to the screen, by the opened panel's way out or from its start again.
+// waits, a call that writes, refused once, tells nothing of what it tells once done, nothing logs an Error and the
+// picture has no blemish. What a tap shows for a moment is read in that moment. Of rows alike, the first are tapped,
+// and some spread through the rest. The controls that a tap brought (a tab's page, a sub-dialog, a control built on
+// demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down. Then it comes back to the
+// screen, by the opened panel's way out or from its start again.
 #pragma once
 
 #include <cstdint>
@@ -161,6 +162,13 @@ class SweepRecord {
     screens_[std::string(screen)].Withheld.insert(control);
   }
   bool WasTapped(const std::string& control) const;
+  // A control whose tap sends a call that writes is swept once with the server refusing that call, before its own tap.
+  void SweptRefused(std::string_view screen, const std::string& control) {
+    refused_.insert(std::string(screen) + '\t' + control);
+  }
+  bool WasSweptRefused(std::string_view screen, const std::string& control) const {
+    return refused_.contains(std::string(screen) + '\t' + control);
+  }
   // The widgets that the table's rows sweep as screens of their own: a tap that opens one doesn't sweep it again.
   void SweptByRows(std::string_view scope);
   // Whether a row's scope, but for those named `besides`, holds the widget of `path`.
@@ -193,6 +201,7 @@ class SweepRecord {
   };
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
+  std::set<std::string> refused_;
   std::vector<std::string> faults_;
   int taps_ = 0;
   int states_ = 0;
@@ -346,6 +355,22 @@ class ControlWalker {
   // The screen reached again, from a start of the game, with what brought them open again: a red dot that went once
   // its control's tap showed what it told, and shows again, tells of nothing waiting.
   void CheckDotsShownAgain_();
+  // What the screen told of the outcome of the tap's first call that writes, once its answer had come: the texts that
+  // came or changed after it, but those of a new panel's frame and buttons (its title, its OK), and those of the rows
+  // of a list shown then that are shown no more, as a friend removed. Read from `atAnswer`, the screen as the answer
+  // found it before the game took it in, to `after`.
+  std::set<std::string> Told_(const Snapshot& atAnswer, const Snapshot& after, const std::set<Key>& restless) const;
+  // Of a control swept refused before its own tap, once its call is done and the screen, `after`, has settled: a fault
+  // where what its refusal told is what its call, once done, told, as "Friend removed" with the friend still listed,
+  // but for what goes on changing by itself.
+  void CheckRefused_(const std::string& recorded, const std::string& name, const std::set<std::string>& told,
+                     const Snapshot& after);
+  // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
+  // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
+  // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself
+  // claimed: the refusal changed nothing that the server holds. False where no way leads back to the control, as a
+  // battle's result's upload that a start again leads past.
+  bool ReturnRefused_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
   // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the
   // screen under the question shows.
   void CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -365,8 +390,9 @@ class ControlWalker {
   std::string NameOf_(const Key& control) const;
   // Back to the screen with the controls still to be tapped in reach.
   void Return_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
-  // Taps the best way out of what covers the screen; false if there is none.
-  bool TakeAWayOut_(const std::set<Key>& own);
+  // Taps the best way out of what covers the screen; false if there is none. Without `isAnyDeedToo`, none that may do a
+  // deed of its own, as a claim.
+  bool TakeAWayOut_(const std::set<Key>& own, bool isAnyDeedToo = true);
   // Until what the screen shows has come to its end: no entrance or tween plays, and nothing but what changes by
   // itself has changed for a while. Loops and decoration go on. Answers the screen as it then is.
   Snapshot Settle_(Snapshot latest, const std::set<Key>& restless);
@@ -463,6 +489,22 @@ class ControlWalker {
   };
   std::vector<SeenDot> seenDots_;
   FigureReader figures_;
+  // A control whose tap sends a call that writes is tapped once first with the server refusing that call, with an
+  // error code that it can get: whether the tap is being refused; the first call that writes which it sends, and that
+  // call's answer; the call refused; and the screen as that answer found it, with the rows of the lists then shown. By
+  // control, as the record names it, the call refused and what the screen told then; and set once a tap was swept so,
+  // for it to be tapped again as itself.
+  bool isRefusing_ = false;
+  std::string firstWrite_;
+  std::string firstWriteAnswer_;
+  std::string refusedCall_;
+  std::optional<Snapshot> atAnswer_;
+  std::set<Key> rowsAtAnswer_;
+  // The screen before the tap swept refused, and what changed by itself meanwhile.
+  Snapshot beforeRefused_;
+  std::set<Key> restlessRefused_;
+  std::map<std::string, std::pair<std::string, std::set<std::string>>, std::less<>> toldRefused_;
+  bool tapAgain_ = false;
 };
 
 }  // namespace zandrel

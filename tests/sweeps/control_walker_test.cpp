@@ -355,6 +355,43 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
   }
 }
 
+// Each call that writes, whose outcome the screen tells once its answer has come, is swept once with the server
+// refusing it before its own tap: a refusal told as the call done tells fails, naming the call. In the scene
+// "sweep-refusals", a friend's Remove that tells "Friend removed" whatever the answer, with the friend still listed,
+// and a Claim All of the mails that shows the award whatever the answer, each beside its like that tells the refusal,
+// in the same note or dialog as the call done.
+TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
+  struct Case {
+    const char* Scope;
+    const char* Fault;  // A pattern; empty: none.
+  };
+  const Case cases[] = {
+      {"friends", ""},
+      {"friends_late",
+       "list/content/row/remove: its tap sent DeleteFriend, which the server refused, and the screen told what it "
+       "tells once DeleteFriend is done: \"Friend removed\""},
+      {"mail", ""},
+      {"mail_late",
+       "mail_late/claim: its tap sent ClaimAllMailAward, which the server refused, and the screen told what it tells "
+       "once ClaimAllMailAward is done: \"50 Diamonds\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Scope);
+    const SweepRecord record =
+        Sweep("sweep-refusals", {.State = each.Scope,
+                                 .Setup = "scene sweep-refusals\nwait 2\nserver friend make Ann AN2345678 500\n"
+                                          "server friend befriend Ann",
+                                 .Scope = each.Scope});
+    if (*each.Fault) {
+      EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
+    } else {
+      EXPECT_THAT(record.Faults(), IsEmpty());
+      // The refused tap, and its own.
+      EXPECT_GE(record.Taps(), 2);
+    }
+  }
+}
+
 // A list's rows against its answer's entries, by the texts that few entries hold, or by a field.
 TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
   const std::string friends =

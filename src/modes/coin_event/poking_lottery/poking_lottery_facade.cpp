@@ -28,9 +28,9 @@ void PokingLotteryFacade::OnUpdate(float deltaTime) { presenter_->OnUpdate(delta
 void PokingLotteryFacade::OnNeedDrawCard_(int cardIndex) {
   presenter_->DisableAction();
   draw_->RegisterOnReceive([this, cardIndex](const DrawPokingLotteryAwardResultPackage& answer) {
+    // A draw that the server turns down, as for want of coins, is told; it is no fault of the game's.
     if (answer.Result != DrawPokingLotteryAwardResult::Succeed) {
       presenter_->EnableAction();
-      LogError(EnumName(answer.Result));
       return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
     }
     const std::vector<PurchasePackDefine> rewards = answer.Awards;

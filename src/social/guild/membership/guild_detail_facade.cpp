@@ -270,12 +270,15 @@ void GuildDetailFacade::OpenApplications_(const std::string& guildTag, bool from
   getApplications_->Send(guildTag);
 }
 
+// A request answered leaves the list; one whose answer the server turned down is told so, and the list shows what the
+// server then holds, as the request still waiting, or gone where its player joined elsewhere.
 void GuildDetailFacade::Accept_(const std::string& guildTag, const std::string& playerTag) {
   accept_->RegisterOnReciveProtocol([this, guildTag, playerTag](bool ok, int result) {
-    guilds_->RemoveJoinApplication(playerTag);
     if (!ok) {
       popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetAcceptJoinGuildApplicationResultMsgKey(result));
+      return OpenApplications_(guildTag, true);
     }
+    guilds_->RemoveJoinApplication(playerTag);
     OpenApplications_(guildTag, false);
     Open_(guildTag, false);
   });
@@ -284,10 +287,11 @@ void GuildDetailFacade::Accept_(const std::string& guildTag, const std::string& 
 
 void GuildDetailFacade::Reject_(const std::string& guildTag, const std::string& playerTag) {
   reject_->RegisterOnReciveProtocol([this, guildTag, playerTag](bool ok, int result) {
-    guilds_->RemoveJoinApplication(playerTag);
     if (!ok) {
       popUp_->PopUpMessageWithKey(GuildSendCommandResultMsgKeyModel::GetRejectJoinGuildApplicationResultMsgKey(result));
+      return OpenApplications_(guildTag, true);
     }
+    guilds_->RemoveJoinApplication(playerTag);
     OpenApplications_(guildTag, false);
   });
   reject_->Send(guildTag, playerTag);
@@ -298,13 +302,14 @@ void GuildDetailFacade::RejectAll_(const std::string& guildTag) {
   const int count = static_cast<int>(guilds_->ApplicantsList().size());
   dialogs_->ShowDoubleCheckDialog(
       {.Content = texts_->GetTextByKey("GuildRejectAllDoubleConfirm_1", count), .OnClickConfirm = [this, guildTag] {
-         // Whatever the answer, the list empties until the next fetch brings back what the server still holds.
+         // Turned down, the list shows what the server still holds.
          rejectAll_->RegisterOnReciveProtocol([this, guildTag](bool ok, int result) {
-           guilds_->ClearAllJoinApplication();
            if (!ok) {
              popUp_->PopUpMessageWithKey(
                  GuildSendCommandResultMsgKeyModel::GetRejectAllJoinGuildApplicationResultMsgKey(result));
+             return OpenApplications_(guildTag, true);
            }
+           guilds_->ClearAllJoinApplication();
            OpenApplications_(guildTag, false);
          });
          rejectAll_->Send(guildTag);

@@ -1,0 +1,140 @@
+// The scene "sweep-refusals": calls that write, whose outcome the screen tells once their answer has come, each told
+// as its answer says beside one told done whatever the server answered. A friend's row, whose Remove asks the server
+// to remove the friend, tells so in a note that shows for a moment, as a toast does, and shows the list as the server
+// then holds it; the late one tells "Friend removed" whatever the answer, though the friend is still listed. A Claim
+// All of the mails shows what it claimed in a dialog, where a refusal shows that it claimed nothing, in the same
+// dialog; the late one shows the award whatever the answer.
+#include "driver/extension.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/scroll_view.h"
+#include "framework/framework_modules.h"
+#include "framework/inject/composition_root.h"
+#include "framework/localization/localization.h"
+#include "framework/view/game_canvas.h"
+#include "net/connection/network_procedure.h"
+#include "net/protocols/common/call_result.h"
+#include "net/protocols/social/friends.h"
+#include "net/protocols/social/mail.h"
+#include "tests/scenes/connected_scene.h"
+#include "ui/lobby_canvases.h"
+#include "ui/screen/screen_modules.h"
+#include "ui/screen/screen_views.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/text_view.h"
+
+namespace zandrel {
+namespace {
+
+constexpr std::string_view kScreen = R"(
+<Box style="backdrop">
+  <Panel fill="18" layout="column" gap="12" align="top">
+    <Panel name="friends" height="120">
+      <Scroll name="list" fill="true" layout="column" gap="6" align="top">{friends}</Scroll>
+    </Panel>
+    <Panel name="friends_late" height="120">
+      <Scroll name="list" fill="true" layout="column" gap="6" align="top">{late_friends}</Scroll>
+    </Panel>
+    <Panel name="mail" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+    <Panel name="mail_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+  </Panel>
+  <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
+    <Text name="said" style="heading" text="-"/>
+  </Panel>
+  <Use template="ui/dialog_frame" name="award_dialog" text="Mail" active="false">
+    <Text name="award" style="heading" height="64" text="-"/>
+    <Button name="confirm" style="confirm" text="OK"/>
+  </Use>
+</Box>)";
+
+// A row for each friend that the list may show.
+constexpr int kRows = 2;
+
+std::string Screen() {
+  std::string rows;
+  for (int row = 0; row < kRows; ++row) {
+    rows += R"(<Panel name="row" layout="row" gap="12" height="56" active="false">
+        <Text name="name" style="heading" width="240" text="-"/>
+        <Button name="remove" style="secondary" width="160" text="Remove"/>
+      </Panel>)";
+  }
+  return FillMarks(std::string(kScreen), {{"{friends}", rows}, {"{late_friends}", rows}});
+}
+
+class SweepRefusalsSceneLoop : public TouchedSceneLoop {
+ public:
+  void SetUp() override {
+    SetUpTouchedScreen_(Screen());
+    LogIn_("sweep-refusals", [this](const auto&) { ShowFriends_(); });
+    for (const bool isLate : {false, true}) {
+      const std::string list = isLate ? "friends_late/list" : "friends/list";
+      const std::vector<Object*>& rows = screen_->Find(list)->Get<ScrollView>()->Content().Children();
+      for (std::size_t row = 0; row < rows.size(); ++row) {
+        detail::Adopt<UIButtonView>(*rows[row]->Find("remove")).RegisterOnClick([this, row, isLate] {
+          if (row >= codes_.size()) return;
+          removeFriend_->Send({.FriendCode = codes_[row]}, [this, isLate](const DeleteFriendResultPackage& answer) {
+            Note_(answer.Result || isLate ? "Friend removed" : "Something went wrong");
+            ShowFriends_();
+          });
+        });
+      }
+    }
+    for (const bool isLate : {false, true}) {
+      On_(isLate ? "mail_late/claim" : "mail/claim", [this, isLate] {
+        claimMails_->Send({}, [this, isLate](const ClaimMailAwardResultPackage& answer) {
+          screen_->Find("award_dialog")->SetActive(true);
+          const bool isClaimed = answer.Result == CallResult::kSuccess || isLate;
+          Say_("award_dialog/award", isClaimed ? "50 Diamonds" : "Nothing was claimed");
+        });
+      });
+    }
+    for (const char* button : {"award_dialog/confirm", "award_dialog/close"})
+      On_(button, [this] { screen_->Find("award_dialog")->SetActive(false); });
+  }
+
+  void OnUpdate(float deltaTime) override {
+    ConnectedSceneLoop::OnUpdate(deltaTime);
+    if (noteLeft_ <= 0) return;
+    noteLeft_ -= deltaTime;
+    if (noteLeft_ <= 0) screen_->Find("note")->SetActive(false);
+  }
+
+ private:
+  // How long the note shows, as a toast.
+  static constexpr float kNoteSeconds = 2;
+
+  void Note_(std::string_view text) {
+    screen_->Find("note")->SetActive(true);
+    Say_("note/said", text);
+    noteLeft_ = kNoteSeconds;
+  }
+
+  // Both lists show the friends as the server holds them.
+  void ShowFriends_() {
+    getFriends_->Send({}, [this](const GetFriendListResultPackage& answer) {
+      codes_.clear();
+      for (const FriendInfo& friendInfo : answer.FriendList) codes_.push_back(friendInfo.FriendCode);
+      for (const char* list : {"friends/list", "friends_late/list"}) {
+        const std::vector<Object*>& rows = screen_->Find(list)->Get<ScrollView>()->Content().Children();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+          const bool isShown = row < answer.FriendList.size();
+          rows[row]->SetActive(isShown);
+          if (isShown) detail::Adopt<UITextView>(*rows[row]->Find("name")).SetLiteralText(answer.FriendList[row].Name);
+        }
+      }
+    });
+  }
+
+  Inject<GetFriendListCommand> getFriends_;
+  Inject<DeleteFriendCommand> removeFriend_;
+  Inject<ClaimAllMailAwardCommand> claimMails_;
+  std::vector<std::string> codes_;
+  float noteLeft_ = 0;
+};
+
+constexpr SceneInjectModule kModules[] = {NetworkingModule, LocalizationModule, LobbyCanvasModule,
+                                          PlayerBehaviourBlockModule, TouchModule};
+
+const bool kIsRegistered = RegisterTestScene("sweep-refusals", [] { ComposeScene<SweepRefusalsSceneLoop>(kModules); });
+
+}  // namespace
+}  // namespace zandrel
