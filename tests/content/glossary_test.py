@@ -48,6 +48,7 @@ class Thing:
 
     def __init__(self, key, own, wrong, other_senses):
         self.key, self.own, self.wrong = key, own, wrong
+        self.is_hand = key.startswith("hand:")
         self.other_senses = {
             language: re.compile("|".join(re.escape(p) for p in phrases), re.I) if phrases else None
             for language, phrases in other_senses.items()
@@ -109,8 +110,10 @@ def sheets(content):
             yield from read_sheet(path)
 
 
-def named(things, text, language):
-    """The things that `text` names, each word taken by the longest thing that holds it (Two Pair, not Pair)."""
+def named(things, text, language, within_others=False):
+    """The things that `text` names, each word taken by the longest thing that holds it (Two Pair, not Pair). With
+    `within_others`, a thing's word names whatever thing it holds besides (an arena rank names the arena, a life steal
+    the life), a hand's name excepted: Two Pair never names a Pair."""
     found = set()
     spans = []
     for thing in sorted(things, key=lambda t: -max((len(w) for w in t.own[language]), default=0)):
@@ -119,6 +122,8 @@ def named(things, text, language):
         for match in thing.own_pattern[language].finditer(thing.plain(text, language)):
             if not any(start < match.end() and match.start() < end for start, end in spans):
                 spans.append(match.span())
+                found.add(thing.key)
+            elif within_others and not thing.is_hand:
                 found.add(thing.key)
     return found
 
@@ -137,7 +142,7 @@ def faults(content):
             if language == "English":
                 continue
             # Each thing that the English text names is named in this language by this language's own word.
-            shown = named(things, text, language)
+            shown = named(things, text, language, within_others=True)
             for thing in things:
                 if thing.key in told and thing.key not in shown and thing.own_pattern[language]:
                     own = " / ".join(thing.own[language])
@@ -181,6 +186,12 @@ class GlossaryTest(unittest.TestCase):
             "MalayHeroHand": {"English": "Stays in your hand", "BahasaMelayu": "Kekal di tangan anda"},
             # Indonesian addresses the player as "Anda", where its texts say "kamu".
             "IndonesianAddress": {"English": "Sent to your mailbox", "Indonesian": "Dikirim ke kotak surat Anda"},
+            # Thai names the arena rank by a loan word, where its texts say อันดับอารีน่า; Chinese by a step, not 段位.
+            "ThaiArenaRank": {"English": "Unlocks at arena rank 2", "Thai": "ปลดล็อกที่แรงก์อารีน่า 2"},
+            "ChineseArenaRank": {"English": "Unlocks at arena rank 2", "Chinese": "競技場第 2 階解鎖"},
+            # The arena rank names the arena; Two Pair never names a Pair.
+            "VietnameseArena": {"English": "Climb the arena", "Vietnamese": "Leo hạng đấu trường"},
+            "VietnamesePair": {"English": "Pair or better", "Vietnamese": f"{hands['TwoPair']['Vietnamese']} trở lên"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -193,11 +204,15 @@ class GlossaryTest(unittest.TestCase):
             ("IndonesianBattle", "Indonesian"),
             ("MalayHand", "BahasaMelayu"),
             ("IndonesianAddress", "Indonesian"),
+            ("ThaiArenaRank", "Thai"),
+            ("ChineseArenaRank", "Chinese"),
+            ("VietnamesePair", "Vietnamese"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
         self.assertFalse([line for line in found if ": IndonesianBattle: the Chinese text" in line])
         self.assertFalse([line for line in found if ": MalayHeroHand: " in line])
+        self.assertFalse([line for line in found if ": VietnameseArena: the Vietnamese text" in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
 
