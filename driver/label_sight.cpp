@@ -30,6 +30,7 @@
 #include "engine/widgets/particle_emitter.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
 #include "framework/files/csv_table.h"
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"
@@ -242,11 +243,14 @@ const Object* HolderOf(const Object& label) {
 
 // Whether what is drawn over a label at a point is a part of what the label belongs to, as a badge or a mark of its
 // card, its tile or its button, a count's dot, another label beside it: not what lies over the screen as a panel, a
-// menu, a tip or a speech bubble does, which is of another view or takes the touches there, nor a bar or a dialog of
-// another canvas, nor what stands still over a list as its rows scroll under it, nor what is on its way.
+// menu, a tip or a speech bubble does, which lies beside what holds it or takes the touches there, nor a bar or a
+// dialog of another canvas, nor what stands still over a list as its rows scroll under it, nor what is on its way.
 bool IsDrawnOnItsScreen(const Object& cover, const Object& label, Vec2 point) {
   const Object* holder = HolderOf(label);
   if (!holder || !cover.IsWithin(*holder) || IsOnItsWay(cover) || IsOnItsWay(label)) return false;
+  // A field's caret and typed text stand over its placeholder.
+  if (const TextField* field = label.GetInParents<TextField>(); field && cover.IsWithin(field->GetObject()))
+    return false;
   if (const ScrollView* scroll = label.GetInParents<ScrollView>(); scroll && !cover.IsWithin(scroll->GetObject()))
     return false;
   const Object* branch = &cover;
