@@ -1449,8 +1449,10 @@ const std::map<std::string, PictureTable>& PictureTables() {
 
 // A picture that stands in one place of the rows, as a guild's badge, is its entry's as a table of the game names it
 // by an id of the entry's: the place shows a table's pictures of an id where most of its rows show a picture that the
-// table names by that id of some entry, not one picture for all. Then each row shows its own entry's there, unless
-// another table or id that the place shows so is each row's own.
+// table names by that id of some entry; or, where every row shows one picture, where the table draws every row's entry
+// as one picture too and the one shown is another of the table's, as guilds of one badge each showing the next id's.
+// Not a picture for all that the table draws for none of the rows' ids, as a frame. Then each row shows its own
+// entry's there, unless another table or id that the place shows so is each row's own.
 void CheckPictures(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
                    std::vector<std::string>& faults) {
   if (list.Pictures.size() != list.Rows.size()) return;
@@ -1470,7 +1472,8 @@ void CheckPictures(const ShownList& list, const std::vector<Entry>& entries, con
   for (const auto& [place, shown] : byPlace) {
     std::set<std::string> distinct;
     for (const auto& each : shown) distinct.insert(each.second);
-    if (shown.size() < 3 || distinct.size() < 2) continue;
+    if (shown.size() < 3) continue;
+    const bool onePicture = distinct.size() < 2;
     struct Held {
       std::string Member, Table;
       int Own = 0;
@@ -1491,7 +1494,15 @@ void CheckPictures(const ShownList& list, const std::vector<Entry>& entries, con
           return id != wholes[entryOf[row.first]].end() && table.contains(id->second);
         });
         const auto isOfEntries = [&](const auto& row) { return ofEntries.contains(row.second); };
-        if (rows.size() < 3 || std::ranges::count_if(rows, isOfEntries) * 2 <= std::ssize(rows)) continue;
+        const auto ownOf = [&](const auto& row) { return table.at(wholes[entryOf[row.first]].at(member)); };
+        const auto isDrawnAlike = [&] {
+          if (rows.empty() ||
+              !std::ranges::any_of(table, [&](const auto& id) { return id.second == *distinct.begin(); }))
+            return false;
+          return std::ranges::all_of(rows, [&](const auto& row) { return ownOf(row) == ownOf(rows.front()); });
+        };
+        if (rows.size() < 3) continue;
+        if (onePicture ? !isDrawnAlike() : std::ranges::count_if(rows, isOfEntries) * 2 <= std::ssize(rows)) continue;
         const int own = static_cast<int>(std::ranges::count_if(
             rows, [&](const auto& row) { return table.at(wholes[entryOf[row.first]].at(member)) == row.second; }));
         held.push_back({member, name, own, std::move(rows)});

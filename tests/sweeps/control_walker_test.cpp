@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "devserver/core/realm.h"
 #include "tests/sweeps/figure_reader.h"
 
@@ -503,7 +505,7 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
   const std::map<int, std::string> badges = {{4, "icon/stag-head:green"}, {5, "icon/bear-head:bronze"},
                                              {6, "icon/raven:purple"},    {7, "icon/boar:orange"},
                                              {8, "icon/castle:ice"},      {9, "icon/crown:amber"}};
-  const std::vector<int> badgeOf = {5, 4, 6, 7, 8};
+  std::vector<int> badgeOf = {5, 4, 6, 7, 8};
   // Each row's rank, its name, and a level in its badge, which shows the badge of its id and `badgeOff` more; a rank
   // of none shows no figure, as a medal.
   const auto rows = [&](std::vector<int> ranks, std::vector<int> order = {0, 1, 2, 3, 4}, int badgeOff = 0) {
@@ -551,6 +553,18 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
     }
   }
+  // Guilds that all wear one badge: each shows it, or each the next id's, which no guild wears.
+  std::string alike = board;
+  for (const char* id : {"\"BadgeID\":4", "\"BadgeID\":6", "\"BadgeID\":7", "\"BadgeID\":8"})
+    alike.replace(alike.find(id), std::strlen(id), "\"BadgeID\":5");
+  badgeOf = {5, 5, 5, 5, 5};
+  const std::optional<ListAgainstAnswer> own = CompareList(rows({1, 2, 3, 4, 5}), alike, "RankingBoard", "");
+  ASSERT_TRUE(own.has_value());
+  EXPECT_THAT(own->Faults, IsEmpty());
+  const std::optional<ListAgainstAnswer> next =
+      CompareList(rows({1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, 1), alike, "RankingBoard", "");
+  ASSERT_TRUE(next.has_value());
+  EXPECT_THAT(next->Faults, testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("whose entry's BadgeID is 5"))));
 }
 
 // A mailbox's rows against the mails of its state's answer that are still to claim, each named by what another answer
