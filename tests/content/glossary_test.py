@@ -128,12 +128,18 @@ def named(things, text, language, within_others=False):
     return found
 
 
+def words_of(text, language):
+    """`text` without its markup and placeholders; a line break parts words only where words are spaced, so that
+    Japanese may break its playground's name, プレイ\\nグラウンド, where it fits."""
+    return MARKUP.sub(lambda m: " " if language in SPACED or m.group() != "\\n" else "", text)
+
+
 def faults(content):
     things = read_glossary(content)
     for place, key, texts in sheets(content):
-        told = named(things, MARKUP.sub(" ", texts["English"]), "English")
+        told = named(things, words_of(texts["English"], "English"), "English")
         for language, text in texts.items():
-            text = MARKUP.sub(" ", text)
+            text = words_of(text, language)
             for thing in things:
                 wrong = thing.wrong_pattern[language]
                 hit = wrong.search(thing.plain(text, language)) if wrong else None
@@ -192,6 +198,8 @@ class GlossaryTest(unittest.TestCase):
             # The arena rank names the arena; Two Pair never names a Pair.
             "VietnameseArena": {"English": "Climb the arena", "Vietnamese": "Leo hạng đấu trường"},
             "VietnamesePair": {"English": "Pair or better", "Vietnamese": f"{hands['TwoPair']['Vietnamese']} trở lên"},
+            # A line break within a word of a language unspaced keeps the word; where words are spaced it parts them.
+            "JapaneseBrokenGuild": {"English": "Guild", "Japanese": "ギル\\nド", "Indonesian": "Gu\\nild"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -207,12 +215,14 @@ class GlossaryTest(unittest.TestCase):
             ("ThaiArenaRank", "Thai"),
             ("ChineseArenaRank", "Chinese"),
             ("VietnamesePair", "Vietnamese"),
+            ("JapaneseBrokenGuild", "Indonesian"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
         self.assertFalse([line for line in found if ": IndonesianBattle: the Chinese text" in line])
         self.assertFalse([line for line in found if ": MalayHeroHand: " in line])
         self.assertFalse([line for line in found if ": VietnameseArena: the Vietnamese text" in line])
+        self.assertFalse([line for line in found if ": JapaneseBrokenGuild: the Japanese text" in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
 
