@@ -341,6 +341,8 @@ class TextIndex {
 struct LanguageTexts {
   std::set<Script> OwnScripts;
   TextIndex Own;
+  // What every language's tables read alike, as a language's own name on the language panel: no one language's.
+  TextIndex Everyones;
   TextIndex Foreign;
 };
 
@@ -358,22 +360,41 @@ LanguageTexts ReadLanguageTexts(const std::filesystem::path& own) {
         const std::string text = Reading(cells.EscapedText(column));
         if (!IsShownText(text)) continue;
         texts.Own.Add(PatternOf(text), "");
-        for (size_t offset = 0; offset < text.size();) texts.OwnScripts.insert(ScriptOf(DecodeUtf8(text, offset)));
       }
     }
+    // How many other languages' tables read each cell alike, and how many languages there are besides.
+    std::map<std::pair<int, int>, int> alike;
+    int others = 0;
     for (const auto& other : fs::directory_iterator(own.parent_path())) {
       const fs::path path = other.path() / relative;
       if (other.path() == own || !fs::is_regular_file(path)) continue;
       const std::string language = other.path().filename().string();
       const CsvTable table = CsvTableLoader::Load(path.string(), 0);
+      ++others;
       for (int row = 1; row < std::min(table.GetTotalCounts(), ownTable.GetTotalCounts()); ++row) {
         const CsvRow cells = table.GetRow(row);
         const CsvRow ownCells = ownTable.GetRow(row);
         for (int column = firstColumn; column < std::min(cells.Count(), ownCells.Count()); ++column) {
           const std::string text = Reading(cells.EscapedText(column));
+          if (text == Reading(ownCells.EscapedText(column))) ++alike[{row, column}];
           if (text == Reading(ownCells.EscapedText(column)) || !IsShownText(text)) continue;
           texts.Foreign.Add(PatternOf(text), fmt::format("{} {}:{}", language, relative.string(), ownCells.Text(0)));
         }
+      }
+    }
+    // A script is this language's where a text of its own holds it, one that no other language reads alike: a cell
+    // that reads as another language's, as a Chinese text left in the Thai table, or as every language's, as a
+    // language's own name, tells nothing of the language's letters.
+    for (int row = 1; row < ownTable.GetTotalCounts(); ++row) {
+      const CsvRow cells = ownTable.GetRow(row);
+      for (int column = firstColumn; column < cells.Count(); ++column) {
+        const std::string text = Reading(cells.EscapedText(column));
+        const auto found = alike.find({row, column});
+        const int readAlike = found == alike.end() ? 0 : found->second;
+        if (!IsShownText(text)) continue;
+        if (others > 0 && readAlike == others) texts.Everyones.Add(PatternOf(text), "");
+        if (readAlike > 0) continue;
+        for (size_t offset = 0; offset < text.size();) texts.OwnScripts.insert(ScriptOf(DecodeUtf8(text, offset)));
       }
     }
   }
@@ -396,6 +417,7 @@ std::string ForeignIn(const Text& label, const LanguageTexts& texts) {
   // A text shown as it was given, as a player typed it or a server sent it, a name, is no language's.
   if (label.IsLiteral()) return "";
   const std::string text = Reading(label.VisibleText());
+  if (texts.Everyones.Find(text)) return "";
   std::vector<std::string> parts = {text};
   for (const std::string& line : SplitNonEmpty(text, '\n')) parts.push_back(Trim(line));
   for (const std::string_view colon : {":", "\uFF1A"}) {

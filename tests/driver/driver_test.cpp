@@ -216,12 +216,14 @@ TEST_F(DrivingTest, AShotInAnotherLanguageFailsOnAnotherLanguagesText) {
       {"<Text text='\u0E2A\u0E2D\u0E19\u0E40\u0E25\u0E48\u0E19&#10;Level 3'/>", "reads \"Level *\" of EN"},
       {"<Text text='Settings'/>", "reads \"Settings\" of EN"},
       {"<Text text='バージョン 2'/>", "kana letters"},
+      // Chinese letters, which the Thai tables hold only in the languages' own names, alike in every language.
+      {"<Text text='鸚鵡'/>", "Han letters"},
   };
   for (const auto& [widget, reason] : cases) {
     Show(widget);
     ExpectFailure("shot driver/foreign now", reason);
   }
-  Show("<Text text='เวอร์ชัน: 1.0-321'/><Text text='Fenis x12' y='60'/>");
+  Show("<Text text='เวอร์ชัน: 1.0-321'/><Text text='Fenis x12' y='60'/><Text text='日本語' y='120'/>");
   EXPECT_NO_THROW(driver_.Shot("driver/own-language"));
   LanguageSetting::SetLanguage(Language::English);
   Show("<Text text='Version: 1.0-321'/>");
