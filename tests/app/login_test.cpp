@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/app_module.h"
@@ -28,6 +29,7 @@
 #include "net/host.h"
 #include "net/lanes.h"
 #include "tests/app/main_scene_test.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 
@@ -352,9 +354,22 @@ TEST_F(LoginTest, FilesThatCantBeReadStopTheStartUntilTheyCanAndNoGuestIsMade) {
   std::filesystem::permissions(own, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Play("tap retry\nwait no unreadable_files\nwait lobby_hero\nwait no loading_page");
   EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+  // Alike where the device's id fails to be read now whatever the rights, as with no descriptor or memory left: it is
+  // neither taken for one that holds no id nor set aside.
+  for (const int error : {EMFILE, ENOMEM}) {
+    SCOPED_TRACE(std::strerror(error));
+    {
+      const GoneOnceOpened failing(own, error);
+      Play("restart\nwait unreadable_files/retry\nexpect no touch_to_start\nexpect no guest");
+      EXPECT_EQ(TextOf(driver_.WaitFor("unreadable_files/place")), own);
+    }
+    Play("tap retry\nwait no unreadable_files\nwait lobby_hero\nwait no loading_page");
+    EXPECT_EQ(Get<AccountInfo>().PlayerId(), playerId);
+  }
   Play("server expect CreateAccount 1");
   EXPECT_EQ(ReadWholeFile(record), recorded);
   EXPECT_EQ(ReadWholeFile(own), id);
+  EXPECT_THAT(UnreadableCopiesOf(own), IsEmpty());
   SetRightToReadAnyFile(true);
 }
 

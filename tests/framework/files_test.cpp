@@ -946,9 +946,9 @@ TEST_F(FilesTest, AnotherUsersDamagedFileOrFolderIsToldAndLeftAsItIsUntilItIsThe
 }
 
 // A file that stands there but can't be read now, for want of rights, through a link that leads back to itself, in a
-// folder that may not be searched or on a disk that fails midway through it, is not missing: it is neither set aside
-// nor written over, reading or writing it throws, and once mended it reads as it was. FindUnreadable names it, and
-// never what was set aside.
+// folder that may not be searched, on a disk that fails midway through it or through a handle that fails at every
+// read, is not missing, nor damaged: it is neither set aside nor written over, reading or writing it throws, and once
+// mended it reads as it was. FindUnreadable names it, and never what was set aside.
 TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) {
   namespace fs = std::filesystem;
   const TxtModel<Offer> model("Sub/Offer.txt", FileForm::Items, {.Id = 5});
@@ -961,14 +961,14 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
   EXPECT_EQ(FindUnreadable(AccountDataPath("Missing.txt")), std::nullopt);
 
   const WithoutRightToReadAnyFile withoutRoot;
-  std::optional<GoneOnceOpened> stale;
+  std::optional<GoneOnceOpened> failing;
   struct Fault {
-    const char* What;
+    std::string What;
     std::function<void()> Make;
     std::function<void()> Mend;
     std::string Found;
   };
-  const Fault faults[] = {
+  std::vector<Fault> faults = {
       {"no rights", [&] { fs::permissions(path, fs::perms::none); },
        [&] { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }, path},
       {"a link loop",
@@ -986,9 +986,13 @@ TEST_F(FilesTest, AFileThatCantBeReadIsNeitherSetAsideNorWrittenOverAndIsFound) 
       {"a failing disk",
        [&] { PlainFileReader::FailReadsWhere([&](const std::string& read) { return read == path; }); },
        [] { PlainFileReader::FailReadsWhere({}); }, path},
-      // A network disk's handle that stays stale fails every read now, as a disk that fails does: no damage.
-      {"a stale handle", [&] { stale.emplace(path, ESTALE); }, [&] { stale.reset(); }, path},
   };
+  // Any error of reading a file that stands there fails it now, as a disk that fails does, and is no damage: a network
+  // disk's handle that stays stale, no descriptor or memory left to read it with, a read cut short or a busy disk.
+  for (const int error : {ESTALE, EMFILE, ENFILE, ENOMEM, EINTR, EAGAIN, EBUSY, ENOSPC}) {
+    faults.push_back({Format("once opened, {0}", std::strerror(error)), [&, error] { failing.emplace(path, error); },
+                      [&] { failing.reset(); }, path});
+  }
   for (const Fault& fault : faults) {
     fault.Make();
     EXPECT_THROW(model.Load(), UnreadableFileError) << fault.What;

@@ -62,9 +62,9 @@ class RemovedFoldersFailToBeLookedAt {
 };
 
 // For as long as it lives, fstat of the file at `path` once it is open answers `fault`: ENOENT, as a disk answers for a
-// file removed under the game that its folder's listing and a look at its name still showed, or ESTALE, as a network
-// disk answers at every read through a handle that stays stale. A file written in its place since is another, and is
-// looked at as any.
+// file removed under the game that its folder's listing and a look at its name still showed, or any other error, as
+// ESTALE, which a network disk answers at every read through a handle that stays stale, or EMFILE or ENOMEM, where no
+// descriptor or memory is left to read it with. A file written in its place since is another, and is looked at as any.
 class GoneOnceOpened {
  public:
   explicit GoneOnceOpened(const std::string& path, int fault = ENOENT);

@@ -1,7 +1,7 @@
 // A start on a data folder with any one of its files emptied, cut short, garbled, of the wrong shape, followed by junk,
 // holding another file's content, far larger than the game ever writes, a link to a file that reads without end,
-// without rights, a link to itself, on a failing disk, read through a stale handle, gone once it is opened, or a
-// folder, a FIFO, a socket or a device in its place.
+// without rights, a link to itself, on a failing disk, read through a stale handle or with no descriptor or memory
+// left, gone once it is opened, or a folder, a FIFO, a socket or a device in its place.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -79,10 +79,10 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
     ~MendedDisk() { PlainFileReader::FailReadsWhere({}); }
   } const mendedDisk;
   // Listed and looked at, and answered as gone once it is open, as a disk answers for a file removed under the game; or
-  // answered at every read as a network disk answers through a handle that stays stale, mended once the start stopped.
+  // failing at every read, as a network disk answers through a handle that stays stale, or a system with no descriptor
+  // or memory left to read it with, mended once the start stopped.
   std::optional<GoneOnceOpened> gone;
-  const auto goneOnceOpened = [&](const fs::path& file) { gone.emplace(file); };
-  const auto staleOnceOpened = [&](const fs::path& file) { gone.emplace(file, ESTALE); };
+  const auto onceOpened = [&](int error) { return [&, error](const fs::path& file) { gone.emplace(file, error); }; };
   // Another user's, as after a start with other rights, and garbled.
   constexpr std::string_view kOthers = "another user's, garbled";
   const auto othersGarbled = [](const fs::path& file) {
@@ -103,7 +103,9 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"without rights", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
       {"a link loop", [](const fs::path& file) { PlantLinkLoop(file); }},
       {"on a failing disk", onAFailingDisk},
-      {"through a stale handle", staleOnceOpened},
+      {"through a stale handle", onceOpened(ESTALE)},
+      {"with no descriptor left", onceOpened(EMFILE)},
+      {"with no memory left", onceOpened(ENOMEM)},
       {"a folder",
        [](const fs::path& file) {
          fs::remove(file);
@@ -112,11 +114,13 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
       {"a FIFO", plant(NotAFile::Fifo)},
       {"a socket", plant(NotAFile::Socket)},
       {"a device", plant(NotAFile::Device)},
-      {"gone once opened", goneOnceOpened},
+      {"gone once opened", onceOpened(ENOENT)},
       {kOthers.data(), othersGarbled},
   };
-  const std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk",
-                                                    "through a stale handle"};
+  const std::set<std::string_view> failsOnceOpened = {"through a stale handle", "with no descriptor left",
+                                                      "with no memory left"};
+  std::set<std::string_view> stopsTheStart = {"without rights", "a link loop", "on a failing disk"};
+  stopsTheStart.insert(failsOnceOpened.begin(), failsOnceOpened.end());
   const std::set<std::string_view> readPastItsBound = {"huge", "endless", "a folder", "a FIFO", "a socket", "a device"};
   const std::set<std::string_view> isReadAsItStands = {
       "emptied", "truncated", "garbled", "of the wrong shape", "followed by junk", "another file's", kOthers};
@@ -126,7 +130,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   std::map<std::string, int> setAside;
   std::map<std::string, int> removed;  // Pictures, downloaded again.
   std::map<std::string, int> stopped;  // The starts that went no further until the file could be read.
-  int stoppedInTheLobby = 0;           // Of those through a stale handle, the lobbies.
+  int stoppedInTheLobby = 0;           // Of those failing once opened, the lobbies.
   std::set<std::string> toldAsOthers;  // Told by name and whose it is, and left as it was until it was the game's.
   SetRightToReadAnyFile(false);
   for (const auto& entry : fs::recursive_directory_iterator(intact)) {
@@ -160,10 +164,9 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         ASSERT_NO_THROW(Play("tap connection_failed/confirm\nwait no connection_failed")) << name;
       };
       driver_.Restart();
-      // An empty file holds nothing that a disk could fail on, and the start's search opens none: through a stale
-      // handle, it stops the lobby that reads it, whose panel tells it alike.
-      const bool isStoppedInTheLobby =
-          std::string_view(what) == "through a stale handle" && fs::file_size(entry.path()) == 0;
+      // An empty file holds nothing that a disk could fail on, and the start's search opens none: failing once opened,
+      // it stops the lobby that reads it, whose panel tells it alike.
+      const bool isStoppedInTheLobby = failsOnceOpened.contains(what) && fs::file_size(entry.path()) == 0;
       if (isStoppedInTheLobby) AnswerTheLogin();
       if (stopsTheStart.contains(what)) {
         const char* told = isStoppedInTheLobby ? "connection_failed/description" : "unreadable_files/place";
@@ -172,7 +175,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
         EXPECT_THAT(TextOf(driver_.WaitFor(told)), testing::EndsWith((folder / name).string())) << name << " " << what;
         EXPECT_THAT(UnreadableCopiesOf(folder / name), testing::IsEmpty()) << name << " " << what;
         // Mended as its player would mend it, it reads as it was.
-        if (std::string_view(what) == "on a failing disk" || std::string_view(what) == "through a stale handle") {
+        if (std::string_view(what) == "on a failing disk" || failsOnceOpened.contains(what)) {
           PlainFileReader::FailReadsWhere({});
           gone.reset();
           EXPECT_EQ(ReadWholeFile(place), ReadWholeFile(entry.path())) << name << " is written over";
@@ -280,7 +283,7 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   EXPECT_EQ(stopped["without rights"], files);
   EXPECT_EQ(stopped["a link loop"], files);
   EXPECT_EQ(stopped["on a failing disk"], files);
-  EXPECT_EQ(stopped["through a stale handle"], files);
+  for (const std::string_view what : failsOnceOpened) EXPECT_EQ(stopped[std::string(what)], files) << what;
   for (const std::string& name : readAtTheStart) EXPECT_TRUE(toldAsOthers.contains(name)) << name;
   std::printf("%d files; set aside, and pictures removed and downloaded again, when\n", files);
   for (const auto& [what, damage] : damages) {
@@ -288,9 +291,11 @@ TEST_F(DamagedFilesTest, ReachesTheLobbyWhicheverLocalFileIsDamaged) {
   }
   std::printf(
       "the start stopped until they could be read when without rights: %d, a link loop: %d, on a failing disk: "
-      "%d, through a stale handle: %d (%d in the lobby)\n",
+      "%d, through a stale handle: %d, with no descriptor left: %d, with no memory left: %d (of these three, %d in the "
+      "lobby)\n",
       stopped["without rights"], stopped["a link loop"], stopped["on a failing disk"],
-      stopped["through a stale handle"], stoppedInTheLobby);
+      stopped["through a stale handle"], stopped["with no descriptor left"], stopped["with no memory left"],
+      stoppedInTheLobby);
   std::printf("told as another user's, and left as they were: %zu\n", toldAsOthers.size());
 }
 

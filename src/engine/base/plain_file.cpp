@@ -32,10 +32,12 @@ const std::error_category& FileTypeCategory() {
 
 std::error_code NotPlainFileError() { return {1, FileTypeCategory()}; }
 
+bool IsMissingError(const std::error_code& error) {
+  return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
 bool IsUnreadableError(const std::error_code& error) {
-  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-         error == std::errc::too_many_symbolic_link_levels || error == std::errc::io_error ||
-         error == std::error_condition(ESTALE, std::generic_category());
+  return error && error.category() != FileTypeCategory() && !IsMissingError(error);
 }
 
 int OpenPlainFile(const std::string& path, int flags, std::error_code& error) {

@@ -16,9 +16,13 @@ struct FolderPlace;
 // What is said of a FIFO, a device, a socket or a folder in a file's place.
 const std::error_category& FileTypeCategory();
 std::error_code NotPlainFileError();
-// Whether `error` is a fault of the rights or of the disk, not of what stands there: no right to read the file or its
-// folder, a link that leads back to itself, a disk that fails, a network disk's handle gone stale. Mended, the file
-// reads again.
+// Whether `error` says that nothing stands there: no file at the name, or no folder on the way to it, as once its
+// folder is gone.
+bool IsMissingError(const std::error_code& error);
+// Whether `error` is a fault of reading what stands there now, not of what it holds: any error of the system's but
+// those of IsMissingError, such as no right to read the file or its folder, a link that leads back to itself, a disk
+// that fails, a network disk's handle gone stale, or no descriptor or memory left to read it with. Mended, the file
+// reads again, so it is never damage: only what was read and makes no sense, or what is no plain file, is.
 bool IsUnreadableError(const std::error_code& error);
 
 // `open` with `flags`, as PlaceOf reaches the path (data_folder.h), never waiting: a descriptor of a plain file, or -1

@@ -172,8 +172,9 @@ std::optional<std::vector<std::string>> LocalFile::TryReadLines_() const {
   } catch (const UnreadableFileError& failure) {
     Unreadable(failure);
   } catch (const FileError& error) {
-    // Removed as it was opened, as some disks answer a file gone that their listing still shows: missing, not damaged.
-    if (error.Code() == std::errc::no_such_file_or_directory) return std::nullopt;
+    // Removed as it was opened, as some disks answer a file gone that their listing still shows, or its folder with it:
+    // missing, not damaged.
+    if (IsMissingError(error.Code())) return std::nullopt;
     SetAside(error.what());
     return std::nullopt;
   }
