@@ -24,6 +24,7 @@
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/untrusted_files.h"
 #include "ui/screen/screen_views.h"
 
 namespace zandrel {
@@ -752,6 +753,23 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
       "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 240);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+
+  // A copy that fails to be read now whatever its rights, as with no descriptor left, is told alike, and offered by
+  // the next restore once it reads, as one whose rights are mended is.
+  PayButRefused();
+  ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
+  {
+    const GoneOnceOpened failing(copy, EMFILE);
+    Restore();
+    Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no record_purchased\ntap simple_dialog/confirm");
+  }
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+      "server unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_FALSE(std::filesystem::exists(copy));
 }
 

@@ -159,6 +159,8 @@ Records Read(const LocalFile& file, std::string_view name) {
     std::vector<std::string> lines;
     try {
       lines = FileLoader::LoadFile(copy, kMostKeptAnswerBytes);
+    } catch (const UnreadableFileError&) {
+      continue;  // Not read now, as with no descriptor left, it may read at the next reading unchanged.
     } catch (const FileError&) {
       RememberUnreadable(copy);
       continue;
