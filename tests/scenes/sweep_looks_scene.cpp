@@ -1,7 +1,8 @@
 // The scene "sweep-looks": controls whose look says what they do, which the sweep of every control holds them to, each
 // beside its like that works. A claim drawn greyed that still claims, an award whose picture is greyed that only tells
 // why it can't be claimed yet, one under its disabled state that does nothing and one under it that opens a dialog;
-// two heroes not yet owned, their pictures greyed, one of which shows what it is and the other takes it into the deck.
+// two heroes not yet owned, their pictures greyed, one of which shows what it is and the other takes it into the deck,
+// and an info button greyed, its face the theme's icon, that still opens the ranks.
 // Red dots on emoticons that the player's record of those looked at holds as new, each gone once tapped and kept so,
 // beside dots that show on every emoticon at each start, gone only from the screen once tapped; a dot that stays on
 // news once they are read, and a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own.
@@ -56,6 +57,7 @@ constexpr std::string_view kScreen = R"(
     </Panel>
     <Panel layout="row" gap="18" height="100">
       {locked}{locked_takes}
+      <Panel name="greyed_icon" width="100"><Button name="info" style="info" size="64" greyed="true"/></Panel>
     </Panel>
     <Panel layout="row" gap="18" height="100">
       <Panel name="dots_stay" layout="row" gap="12" width="320">
@@ -121,6 +123,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     // A hero not yet owned, its picture greyed: one shows what it is; the other takes it into the deck.
     On_("locked/hero", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     On_("locked_takes/hero", [this] { clear_->Send({}); });
+    // A button greyed, its face the theme's icon alone, that still opens its panel: no picture of what it stands for.
+    On_("greyed_icon/info", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // Under its disabled state, the ranks still open.
     On_("covered_opens/ranking", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // The right cells' dots show what the record holds as new, which a tap marks as looked at; the others show at

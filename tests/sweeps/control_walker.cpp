@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ranges>
 #include <regex>
 
 #include "driver/journeys.h"
@@ -1160,6 +1161,10 @@ bool IsDisabledCover(const Object& part) {
   return name == "disabled" || name.ends_with("_disabled");
 }
 
+// Whether a picture is one of the interface's own, as a button's icon that the theme or a template names (`ui/info`),
+// rather than an entry's, as a hero's avatar set from what it stands for, or one that a table of the game names.
+bool IsInterfacePicture(std::string_view sprite);
+
 // How a control is drawn: bright; greyed, as a control that can't act now shows itself (it, what holds it or at least
 // half of its face greyed, where it reads a text, as a claim or a price; or its disabled state shown over it); or
 // greyed as a picture alone of what it stands for, as a hero's avatar or an emoticon not yet owned, whose tap may show
@@ -1181,7 +1186,17 @@ Drawn DrawnOf(const Object& control) {
   }
   if (isCovered) return Drawn::Greyed;
   if (!isGreyed) return Drawn::Bright;
-  return IsBlank(TextOf(control)) ? Drawn::PictureGreyed : Drawn::Greyed;
+  if (!IsBlank(TextOf(control))) return Drawn::Greyed;
+  // A face of the interface's pictures alone, as an info button's icon, is a button greyed, not a picture of an entry.
+  std::vector<std::string> sprites;
+  const auto addSprite = [&](const Object& part) {
+    if (const auto* image = part.Get<Image>(); image && image->IsRunning() && IsShown(part))
+      sprites.push_back(image->GetSprite().Key());
+  };
+  addSprite(control);
+  ForEachOwnPart(control, addSprite);
+  const bool isAnIcon = !sprites.empty() && std::ranges::all_of(sprites, IsInterfacePicture);
+  return isAnIcon ? Drawn::Greyed : Drawn::PictureGreyed;
 }
 
 // A red dot, as the theme draws one (`red-dot`, `count-dot`), whatever its name: a small round mark of the alert colour
@@ -1446,6 +1461,36 @@ const std::map<std::string, PictureTable>& PictureTables() {
   }();
   return tables;
 }
+
+namespace {
+
+bool IsInterfacePicture(std::string_view sprite) {
+  const auto withoutTint = [](std::string_view key) { return std::string(key.substr(0, key.find(':'))); };
+  static const std::set<std::string> pictures = [&] {
+    std::set<std::string> ofEntries;
+    for (const auto& table : PictureTables() | std::views::values) {
+      for (const std::string& picture : table | std::views::values) ofEntries.insert(withoutTint(picture));
+    }
+    std::set<std::string> found;
+    static const std::regex kNamed(R"re(\b(?:icon|sprite)="([a-z]+/[^"$]+)")re");
+    for (const char* folder : {"theme", "templates"}) {
+      const std::filesystem::path root = std::filesystem::path(ContentFolder()) / folder;
+      for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+        if (file.path().extension() != ".xml") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto named = std::sregex_iterator(text.begin(), text.end(), kNamed); named != std::sregex_iterator();
+             ++named) {
+          if (std::string key = withoutTint((*named)[1].str()); !ofEntries.contains(key)) found.insert(std::move(key));
+        }
+      }
+    }
+    return found;
+  }();
+  return pictures.contains(withoutTint(sprite));
+}
+
+}  // namespace
 
 // A picture that stands in one place of the rows, as a guild's badge, is its entry's as a table of the game names it
 // by an id of the entry's: the place shows a table's pictures of an id where most of its rows show a picture that the

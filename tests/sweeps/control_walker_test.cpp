@@ -240,6 +240,10 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {.Scope = "locked_takes",
        .Fault = "locked_takes/hero: it is drawn greyed, yet its tap acted \\(ClearDeckHero\\)",
        .Scene = "sweep-looks"},
+      // A button's icon that the theme draws is no picture of an entry: greyed, it opens nothing.
+      {.Scope = "greyed_icon",
+       .Fault = "greyed_icon/info: it is drawn greyed, yet its tap acted \\(opened ranks_dialog\\)",
+       .Scene = "sweep-looks"},
       // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
       // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
       // them again as the screen is reached again. A dot that stays once its tap has shown what it tells of in place
