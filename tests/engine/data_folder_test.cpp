@@ -1,10 +1,16 @@
 #include "engine/base/data_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -186,6 +192,51 @@ TEST_F(DataFolderTest, AWalkStopsWhereItsFolderWasMovedFromUnderIt) {
   EXPECT_TRUE(isMoved);
   EXPECT_EQ(std::ranges::count(met, "file"), 2);
   EXPECT_EQ(std::ranges::count(met, "kept"), 0);
+}
+
+// A walk lists this user's folders without marking them read, those of a folder of many folders, looked into side by
+// side, among them; another user's, which it may not leave unmarked without the right to act as any owner, as a
+// player's game has no such right, it lists as any other.
+TEST_F(DataFolderTest, AWalkMarksNoFolderOfThisUsersReadAndListsAnotherUsersAlike) {
+  constexpr int kMany = 1100;
+  for (int folder = 0; folder < kMany; ++folder) fs::create_directories(root_ + "/top/many/" + std::to_string(folder));
+  fs::create_directories(root_ + "/top/mine");
+  fs::create_directories(root_ + "/top/others");
+  for (const char* file : {"top/many/7/file", "top/mine/file", "top/others/file"})
+    std::ofstream(root_ + "/" + file) << "x";
+  ASSERT_EQ(chown((root_ + "/top/others").c_str(), 65534, 65534), 0);
+  // Read last two days ago, as a folder whose next read marks it is.
+  const std::time_t old = std::time(nullptr) - 2 * 24 * 60 * 60;
+  const timespec times[] = {{.tv_sec = old, .tv_nsec = 0}, {.tv_sec = old, .tv_nsec = 0}};
+  const std::vector<std::string> unmarked = {"top", "top/mine", "top/many", "top/many/0", "top/many/7"};
+  for (const std::string& folder : unmarked)
+    ASSERT_EQ(utimensat(AT_FDCWD, (root_ + "/" + folder).c_str(), times, 0), 0);
+  const Descriptor top(open((root_ + "/top").c_str(), O_RDONLY | O_DIRECTORY));
+
+  const auto walkWithoutAnyOwnersRight = [&] {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    syscall(SYS_capget, &header, rights.data());
+    rights[CAP_TO_INDEX(CAP_FOWNER)].effective &= ~CAP_TO_MASK(CAP_FOWNER);
+    if (syscall(SYS_capset, &header, rights.data()) != 0) std::_Exit(2);
+    std::vector<std::string> files;
+    const std::error_code ended =
+        WalkFolder(top.Get(), {.Meet =
+                                   [&](const WalkEntry& entry) {
+                                     if (entry.Kind == EntryKind::File) files.emplace_back(entry.Within);
+                                     return WalkStep::Enter;
+                                   },
+                               .Fail = [](std::string_view, const std::error_code&) { return WalkStep::Stop; },
+                               .PassesEmptyFolders = true});
+    std::ranges::sort(files);
+    std::_Exit(!ended && files == std::vector<std::string>{"many/7", "mine", "others"} ? 0 : 1);
+  };
+  EXPECT_EXIT(walkWithoutAnyOwnersRight(), testing::ExitedWithCode(0), "");
+  for (const std::string& folder : unmarked) {
+    struct stat found {};
+    ASSERT_EQ(stat((root_ + "/" + folder).c_str(), &found), 0);
+    EXPECT_EQ(found.st_atime, old) << folder;
+  }
 }
 
 }  // namespace

@@ -65,6 +65,15 @@ EntryKind KindOf(int folder, const dirent64& entry) {
   return S_ISLNK(found.st_mode) ? EntryKind::Link : EntryKind::Other;
 }
 
+// Opens the folder `name` in the open `folder` to be listed, with `flags` added, without marking it read where it is
+// this user's: a look is no use of what it holds, and the mark on a folder not read for a day costs more than its look.
+// Another user's folder is opened as before, marked.
+int OpenToList(int folder, const char* name, int flags) {
+  const int opened = openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOATIME | flags);
+  if (opened >= 0 || errno != EPERM) return opened;
+  return openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+}
+
 // The folders that a walk keeps open above the one that it is in, its top among them, so that coming back to one to
 // walk its next folder costs no look-up.
 constexpr std::size_t kMostHeld = 4;
@@ -75,7 +84,7 @@ constexpr std::size_t kManyFolders = 1024;
 // Whether the folder `name` in the open `folder` is a folder that holds nothing, opened as the walk opens one: false
 // too where that can't be told, which leaves it to the walk, as any other.
 bool IsEmptyFolder(int folder, const char* name) {
-  const Descriptor opened(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const Descriptor opened(OpenToList(folder, name, O_NOFOLLOW));
   if (!opened) return false;
   alignas(dirent64) char buffer[1024];
   for (;;) {
@@ -114,7 +123,7 @@ class Walk {
   explicit Walk(const FolderVisit& visit) : visit_(visit) {}
 
   std::error_code Run(int top) {
-    Descriptor folder(openat(top, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(OpenToList(top, ".", 0));
     if (!folder) return Failed_("", LastSystemError());
     if (!Enter_(folder.Get(), "")) return ended_;
     current_ = std::move(folder);
@@ -189,7 +198,7 @@ class Walk {
   void GoDown_() {
     std::string name = std::move(levels_.back().Unwalked.back());
     levels_.back().Unwalked.pop_back();
-    Descriptor below(openat(current_.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor below(OpenToList(current_.Get(), name.c_str(), O_NOFOLLOW));
     if (!below) {
       // Gone since it was listed, or no longer a folder, as a link put in its place.
       if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) Failed_(name, LastSystemError());

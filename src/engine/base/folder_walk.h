@@ -2,7 +2,8 @@
 // most, and reaching each folder from the one that holds it, by its name, so that a nest deeper than a path can name
 // is walked as any other. What each level still has to visit is kept on the heap. A link is never followed. The walk
 // keeps open the few folders above it that it will come back to, and goes back to one past the folders below it that
-// have nothing left to walk, so that a nest costs little more than going down it.
+// have nothing left to walk, so that a nest costs little more than going down it. It lists a folder of this user's
+// without marking it read.
 #pragma once
 
 #include <functional>
