@@ -5,7 +5,8 @@
 // and an info button greyed, its face the theme's icon, that still opens the ranks.
 // Red dots on emoticons that the player's record of those looked at holds as new, each gone once tapped and kept so,
 // beside dots that show on every emoticon at each start, gone only from the screen once tapped; a dot that stays on
-// news once they are read, and a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own.
+// news once they are read, a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own, and a
+// dot on ranks whose dialog holds nothing that waits.
 #include <array>
 
 #include "chat/model/emoticons.h"
@@ -66,6 +67,9 @@ constexpr std::string_view kScreen = R"(
       </Panel>
       <Panel name="dots_lead" width="200">
         <Button name="gifts" style="secondary" width="200" text="Gifts"><Box name="dot" style="red-dot"/></Button>
+      </Panel>
+      <Panel name="dots_open" width="120">
+        <Button name="ranking" style="secondary" width="120" text="Ranks"><Box name="dot" style="red-dot"/></Button>
       </Panel>
     </Panel>
   </Panel>
@@ -151,6 +155,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     screen_->Find("dots_lead/gifts/dot")->SetActive(isGiftNew);
     screen_->Find("gifts_dialog/claim/dot")->SetActive(isGiftNew);
     On_("dots_lead/gifts", [this] { screen_->Find("gifts_dialog")->SetActive(true); });
+    // Ranks whose dot tells of nothing that their dialog holds.
+    On_("dots_open/ranking", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     On_("gifts_dialog/claim", [this] {
       currency_->Send({}, [this](const auto&) {
         hints_.SetEmoticonLooked(kGift);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1240,6 +1241,43 @@ const Object* DotOn(const Object& control) {
   return nullptr;
 }
 
+// The words by which a control's name, or a part's of its own, tells a deed that waits for the player: a claim, a
+// collection, a request to accept, a draw, a point to add, an upgrade, a reading, a buy that has come within reach, as
+// a full piggy bank's.
+constexpr std::string_view kWaitingDeeds[] = {"claim", "collect", "receive", "get",  "accept", "agree",
+                                              "draw",  "add",     "upgrade", "read", "buy"};
+
+bool NamesAWaitingDeed(std::string_view name) {
+  // By its words, as `claim_all` or `CanReceive`, not by a part of one, as `ready`; nor one that tells it done or
+  // not to be done, as `claimed` or `can_not_claim`.
+  std::vector<std::string> words(1);
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const auto letter = static_cast<unsigned char>(name[at]);
+    if (!std::isalnum(letter)) {
+      words.emplace_back();
+      continue;
+    }
+    if (std::isupper(letter) && at > 0 && std::islower(static_cast<unsigned char>(name[at - 1]))) words.emplace_back();
+    words.back().push_back(static_cast<char>(std::tolower(letter)));
+  }
+  constexpr std::string_view kNot[] = {"not", "no", "un", "already", "used"};
+  if (std::ranges::any_of(words,
+                          [&](const std::string& word) { return std::ranges::find(kNot, word) != std::end(kNot); }))
+    return false;
+  return std::ranges::any_of(words, [](const std::string& word) {
+    return std::ranges::any_of(kWaitingDeeds, [&](std::string_view deed) {
+      return word == deed || (word.starts_with(deed) && !word.ends_with("ed"));
+    });
+  });
+}
+
+// A row flagged new, as an entry not yet seen: a mark named `new` shown within it.
+bool IsNewFlag(const Object& object) {
+  std::string lower(object.Name());
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return (lower == "new" || lower.starts_with("new_") || lower.ends_with("_new")) && ShowsAnything(object);
+}
+
 // A filter of the row's `Picks`: `confirm=list [clear] [-option ...]`, as `SweepScreen::Picks` says.
 struct NamedPicks {
   std::string Confirm, List, Clear, KnownNone;
@@ -2200,9 +2238,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                         : tabs.empty() ? "a tap on it does nothing"
                                        : "a tap on it lights it, but the page that it names doesn't show"));
   }
-  // What a tab's or a switch's dot tells of is its page or its option, which the tap shows or lights but need not
-  // settle.
-  if (isDotted && !isStripTab && !isSwitch) CheckDot_(control, name, before, !opened.empty());
+  // What a switch's dot tells of is its option, which the tap lights but need not settle; the tab of the page shown,
+  // which its tap rightly leaves, opens nothing.
+  if (isDotted && !isSwitch && !(isStripTab && isInert)) CheckDot_(control, name, before, opened, isStripTab);
   if (isStripTab && !isInert) CheckPage_(control, name, calls, changes);
   if (typedIn_.empty()) {
     Deed deed{.Nth = control.Nth, .Identity = identities_[control]};
@@ -2327,28 +2365,75 @@ void ControlWalker::CheckLook_(const std::string& name, bool isGreyed, bool happ
                             fmt::join(std::span(acted).first(std::min(acted.size(), kMostNamed)), ", ")));
 }
 
-void ControlWalker::CheckDot_(const Key& control, const std::string& name, const Snapshot& before, bool openedAny) {
+void ControlWalker::CheckDot_(const Key& control, const std::string& name, const Snapshot& before,
+                              const std::vector<const Object*>& opened, bool isTab) {
   const Object* widget = Find_(control);
-  // Led elsewhere, or under what the tap brought, as an award's performance: what its dot does there is not seen.
+  // Led elsewhere, or under what the tap brought, as an award's performance: what its dot does there is not seen. A
+  // panel that the tap opened over it is what the dot tells of.
   const std::vector<Tappable> reachable = FindTappables();
   const bool isInReach =
       widget && std::ranges::any_of(reachable, [&](const Tappable& each) { return each.Widget == widget; });
-  if (!isInReach) return;
+  if (!widget || (!isInReach && opened.empty())) return;
   const Object* dot = DotOn(*widget);
+  // A dot gone at a tap that showed what it told of, as news read in place, must stay gone; one gone as its panel
+  // opened told of that panel, which may hold what waits still, as a gift not yet claimed.
   if (!dot) {
-    if (!openedAny) seenDots_.push_back({opener_, control, name});
+    if (opened.empty() && !isTab) seenDots_.push_back({opener_, control, name});
     return;
   }
-  // Where the tap opened a panel, what waits is in it, and may wait there still, as a gift not yet claimed.
-  if (openedAny) return;
+  // The dot stays, or the tap opened what it tells of, a panel or a tab's page: what the tap showed holds what waits,
+  // a red dot of its own one step nearer, a control drawn bright to claim, collect, upgrade or read, or a row flagged
+  // new.
+  std::vector<std::string> openedPaths;
+  for (const Object* panel : opened) openedPaths.push_back(panel->Path());
+  // A tab's page, which the table names, is what it opens, though it showed before, as the day shown at first.
+  if (isTab && openedPaths.empty()) {
+    for (const NamedPage& page : PagesNamed(screen_.Tabs)) {
+      if (!IsNamed(control, page.Tab)) continue;
+      for (const Object* object : ActiveObjects()) {
+        const std::string path = object->Path();
+        if (path == page.Page || path.ends_with("/" + page.Page)) openedPaths.push_back(path);
+      }
+    }
+  }
+  const auto isShownByTap = [&](const Key& key) {
+    return openedPaths.empty() ? !before.Shown.contains(key) : IsAtOrUnder(key.Path, openedPaths);
+  };
+  // Of what can be pressed, in sight or scrolled to: a dot on a picture alone, as a copy of the control shown in its
+  // panel, tells nothing new.
+  const auto isPressable = [](const Object* object) {
+    if (!object || !object->Get<Button>() || !IsEnabled(*object)) return false;
+    for (const Object* at = object; at; at = at->Parent()) {
+      if (!at->IsTouchable()) return false;
+    }
+    return true;
+  };
+  const std::vector<Object*> objects = ActiveObjects();
+  const auto isDotOfATappable = [&](const Object& object) {
+    return IsRedDot(object) && isPressable(ControlOfDot(object, objects));
+  };
+  const auto isWaitingDeed = [&](const Object& object) {
+    if (!isPressable(&object) || DrawnOf(object) != Drawn::Bright) return false;
+    bool names = NamesAWaitingDeed(object.Name());
+    ForEachOwnPart(object, [&](const Object& part) { names = names || NamesAWaitingDeed(part.Name()); });
+    return names;
+  };
   const auto keys = KeysOfActive();
-  const bool leadsOn = std::ranges::any_of(keys, [&](const auto& each) {
-    return each.first != dot && !before.Shown.contains(each.second) && IsRedDot(*each.first);
+  const bool waits = std::ranges::any_of(keys, [&](const auto& each) {
+    const Object& object = *each.first;
+    if (&object == dot || &object == widget || !IsShown(object) || !isShownByTap(each.second)) return false;
+    return isDotOfATappable(object) || IsNewFlag(object) || isWaitingDeed(object);
   });
-  if (!leadsOn)
+  if (waits) return;
+  if (opened.empty() && !isTab) {
     record_.Fault(screen_, name,
                   "its red dot stays once its tap has shown what the dot tells of, and nothing that the tap showed has "
                   "a red dot of its own: a red dot shows only where something waits");
+    return;
+  }
+  // Else what it opened was what waited, to be read, as a chat's new messages: the dot goes once read.
+  seenDots_.push_back({opener_, control, name,
+                       opened.empty() ? "its page" : fmt::format("what it opened ({})", opened.front()->Name())});
 }
 
 void ControlWalker::CheckDotsShownAgain_() {
@@ -2368,10 +2453,19 @@ void ControlWalker::CheckDotsShownAgain_() {
     for (const SeenDot& each : seen) {
       if (!ofOpener(each)) continue;
       const Object* widget = Find_(each.Control);
-      if (widget && IsShown(*widget) && DotOn(*widget))
+      if (!widget || !IsShown(*widget) || !DotOn(*widget)) continue;
+      if (!each.Opened.empty()) {
         record_.Fault(screen_, each.Name,
-                      "its red dot went once its tap showed what the dot told of, and shows again as the screen is "
-                      "reached again: a red dot shows only where something waits");
+                      fmt::format("it has a red dot, but {} holds nothing that waits: no red dot of its own, no "
+                                  "control drawn bright to claim, collect, accept, draw, upgrade or read, no row "
+                                  "flagged new, and the dot shows again as the screen is reached again, so it told "
+                                  "of nothing to read: a red dot shows only where something waits",
+                                  each.Opened));
+        continue;
+      }
+      record_.Fault(screen_, each.Name,
+                    "its red dot went once its tap showed what the dot told of, and shows again as the screen is "
+                    "reached again: a red dot shows only where something waits");
     }
     std::erase_if(seen, ofOpener);
   }

@@ -349,9 +349,12 @@ class ControlWalker {
   void CheckLook_(const std::string& name, bool isGreyed, bool happened, const std::vector<std::string>& acted,
                   std::string_view doesNothing);
   // Of a control that showed a red dot as it was tapped, once its tap has settled in reach: the dot tells of something
-  // waiting behind it, so where the tap opened no panel it goes, unless what the tap showed has a red dot of its own,
-  // one step nearer to what waits; and one that went so is kept, to be looked at again.
-  void CheckDot_(const Key& control, const std::string& name, const Snapshot& before, bool openedAny);
+  // waiting behind it. Where the tap opened no panel and no tab's page, the dot goes, and one that went so is kept, to
+  // be looked at again. Where it stays, or the tap opened a panel or a page, what the tap showed holds what waits: a
+  // red dot of its own, one step nearer, a control drawn bright to claim, collect, accept, draw, upgrade or read, or a
+  // row flagged new; else what it opened was what waited, to be read, and the dot is looked at again too.
+  void CheckDot_(const Key& control, const std::string& name, const Snapshot& before,
+                 const std::vector<const Object*>& opened, bool isTab);
   // The screen reached again, from a start of the game, with what brought them open again: a red dot that went once
   // its control's tap showed what it told, and shows again, tells of nothing waiting.
   void CheckDotsShownAgain_();
@@ -486,6 +489,9 @@ class ControlWalker {
     std::optional<Key> Opener;
     Key Control;
     std::string Name;
+    // Where the dot stayed as its tap opened a panel or a page that holds nothing else that waits, what it tells of
+    // was that to read, so the dot goes once read: what the tap opened, named.
+    std::string Opened;
   };
   std::vector<SeenDot> seenDots_;
   FigureReader figures_;

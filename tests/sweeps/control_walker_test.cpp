@@ -247,7 +247,8 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
       // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
       // them again as the screen is reached again. A dot that stays once its tap has shown what it tells of in place
-      // fails; one whose dialog holds the claim that it tells of, with a dot of its own, passes, and goes once claimed.
+      // fails; one whose dialog holds the claim that it tells of, with a dot of its own, passes, and goes once claimed;
+      // one whose dialog holds nothing that waits fails.
       {.Scope = "dots", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
       {.Scope = "dots_always",
        .Fault = "cell(\\[1\\])?: its red dot went once its tap showed what the dot told of, and shows again as the "
@@ -258,6 +259,9 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Fault = "dots_stay/news: its red dot stays once its tap has shown what the dot tells of",
        .Scene = "sweep-looks"},
       {.Scope = "dots_lead", .Fault = "", .Taps = 3, .Scene = "sweep-looks"},
+      {.Scope = "dots_open",
+       .Fault = "dots_open/ranking: it has a red dot, but what it opened \\(ranks_dialog\\) holds nothing that waits",
+       .Scene = "sweep-looks"},
       // A filter whose options pick once confirmed, and stay lit: each is confirmed alone, cleared by its reset, and
       // its picks are its own but for the kind that no entry bears. The third land, which picks the second kind's,
       // fails; so does the first kind, which picks none as the last kind does, which is known to.
