@@ -95,11 +95,15 @@ void NetworkPanelView::GiveUp_() {
 }
 
 // A dialog beneath, whose plaque and close would stand out above the panel's frame, is covered whole; a screen alone
-// is dimmed by the panel's own scrim, as a dialog's.
+// is dimmed by the panel's own scrim, as a dialog's. So is a dialog that opens beneath it while it shows, as an entry
+// pop-up under a start's Can't Save.
 void NetworkPanelView::ShowFailure_(bool show) {
   cover_->SetActive(show && IsOverAnotherModal_());
   failure_->SetActive(show);
+  SetUpdating_(show);
 }
+
+void NetworkPanelView::OnUpdate_(float /*deltaTime*/) { cover_->SetActive(IsOverAnotherModal_()); }
 
 // Anything shown that dims the screen, as a dialog's scrim does, outside the panel itself.
 bool NetworkPanelView::IsOverAnotherModal_() const {

@@ -40,6 +40,7 @@ class NetworkPanelView : public UIViewBase {
 
  private:
   void SetUpHook_() override;
+  void OnUpdate_(float deltaTime) override;
   void HideConfirmPanel_();
   void GiveUp_();
   void ShowFailure_(bool show);
