@@ -568,6 +568,13 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       return std::ranges::all_of(shown, [&](const auto& row) { return row.second == row.first + from; });
     };
     if (isNumbering(0) || isNumbering(1)) continue;
+    // Figures that rise by one from row to row, from a row or two off the top, are the list's numbering gone wrong, as
+    // ranks one too high below the medals of the first, where a medal's label counts as its rank: where no entry holds
+    // them, each shows its row's place. A numbering far from the top, as a board's second page, may be right.
+    constexpr long long kNearTheTop = 2;
+    const long long from = shown.front().second - shown.front().first;
+    const bool isMisnumbered =
+        shown.size() >= 2 && std::llabs(from - 1) <= kNearTheTop && isNumbering(static_cast<int>(from));
     struct Held {
       std::string Member;
       int Own = 0;
@@ -604,6 +611,16 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       long long off = 0;
       for (const auto& row : rows) off += std::llabs(row.second - ownOf(row));
       held.push_back({member, own, off, std::move(rows)});
+    }
+    if (held.empty() && isMisnumbered) {
+      for (const auto& [row, figure] : shown) {
+        if (!faulted.insert(row).second) continue;
+        faults.push_back(
+            fmt::format("its row {} shows \"{}\" where it stands {} from the top: a list's own "
+                        "numbering counts its rows from the top, 1, 2, 3",
+                        row, fmt::join(list.Rows[row], "\", \""), row + 1));
+      }
+      continue;
     }
     if (held.empty() || std::ranges::any_of(held, [](const Held& each) { return each.Own == Count(each.Rows); }))
       continue;

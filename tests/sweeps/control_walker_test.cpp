@@ -561,6 +561,27 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
     }
   }
+  // Where no entry holds a rank, as a guild's members ranked by the game, the list's own numbering counts its rows from
+  // the top, a medal's label too: one too high fails, and so does one past the medals; a board's later page may not.
+  const std::string unranked = R"({"RankingBoard":[{"GuildName":"Ash"},{"GuildName":"Birch"},{"GuildName":"Cedar"},)"
+                               R"({"GuildName":"Dune"},{"GuildName":"Elm"}]})";
+  const Case numberings[] = {
+      {"numbered from the top", rows({1, 2, 3, 4, 5}), 0},
+      {"numbered past the medals", rows({0, 0, 0, 4, 5}), 0},
+      {"numbered one too high", rows({2, 3, 4, 5, 6}), 5,
+       "shows \"[2-6]\", .* where it stands [1-5] from the top: a list's own numbering"},
+      {"numbered one too high past the medals", rows({0, 0, 4, 5, 6}), 3, "a list's own numbering counts its rows"},
+      {"a later page", rows({11, 12, 13, 14, 15}), 0},
+  };
+  for (const Case& each : numberings) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared = CompareList(each.List, unranked, "RankingBoard", "");
+    ASSERT_TRUE(compared.has_value());
+    EXPECT_THAT(compared->Faults, testing::SizeIs(each.Faults));
+    if (each.Faults > 0) {
+      EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
+    }
+  }
   // Guilds that all wear one badge: each shows it, or each the next id's, which no guild wears.
   std::string alike = board;
   for (const char* id : {"\"BadgeID\":4", "\"BadgeID\":6", "\"BadgeID\":7", "\"BadgeID\":8"})
