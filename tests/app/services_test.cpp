@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "net/lanes.h"
 #include "tests/app/main_scene_test.h"
 #include "tests/support/server_test.h"
+#include "tests/support/untrusted_files.h"
 
 namespace zandrel {
 
@@ -433,8 +436,9 @@ TEST_F(LocalRecordsTest, OneReceiptKeepsEachProductThatItPaidFor) {
 // A receipt of a product that no record names, as the store hands one over once the player's folder was removed: the
 // record is written anew, paid, where the product names one goods that needs nothing else to be delivered, and once
 // however often the store hands it over; the other products are given back to be told each time, and nothing is
-// written.
+// written. A damaged copy lying aside, which may have named it, changes none of it: it never reads.
 TEST_F(LocalRecordsTest, AReceiptThatNoRecordNamesIsRecordedAnewWhereItsProductNamesOneGoods) {
+  WriteWholeFile(AccountDataPath("RecordPurchaseHistory.txt.unreadable-1"), "damaged\n");
   kernel_->Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 1, "gems"},
                                                                   {IAPProductType::MonthlyCard, 2, "card"},
                                                                   {IAPProductType::MilestoneGiftPack, 12, "arena"},
@@ -487,6 +491,31 @@ TEST_F(LocalRecordsTest, AnUnreadableHistoryIsSetAside) {
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-2"), "damaged again\n");
   EXPECT_TRUE(HistoryOf("ann").HasUnreadableRecords());
+}
+
+// A receipt handed over while a copy set aside fails to be read for a moment, as with no descriptor left: the paid
+// record that the copy holds is in one file or the other afterwards, never saved over by a reading from before the
+// copy was taken back. Asking whether records lie aside reads nothing, and writes nothing.
+TEST_F(LocalRecordsTest, ACopyThatFailsToBeReadForAMomentLosesNoRecord) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  const std::string copy = path + ".unreadable-1";
+  const auto& history = HistoryOf("ann");
+  history.RecordPurchaseProduct({.PlayerID = "ann", .IsIAPSuccess = true, .IAPProductID = "gems", .Payload = "first"});
+  ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
+  const std::string aside = ReadWholeFile(copy);
+  EXPECT_TRUE(history.HasUnreadableRecords());
+  EXPECT_EQ(ReadWholeFile(copy), aside);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  {
+    const int answered = GoneOnceOpened::Answered();
+    const GoneOnceOpened failing(copy, EMFILE, 1);
+    EXPECT_EQ(history.RecordFirstPurchaseProductIAPSuccess({"pass"}, "second"), Texts{"pass"});
+    EXPECT_EQ(GoneOnceOpened::Answered(), answered + 1);
+  }
+  const Records records = history.GetRecordPurchasedArray();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Payload, "first");
+  EXPECT_FALSE(FileExists(copy));
 }
 
 // A copy set aside is read once, and not again at each reading of the records while it stays as it was: its size, its

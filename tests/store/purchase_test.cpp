@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "devserver/app/wallet.h"
 #include "devserver/store/cash.h"
 #include "engine/net/http_client.h"
+#include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
 #include "store/cash/recover_purchased_facade.h"
@@ -408,20 +410,80 @@ TEST_F(PurchaseTest, ARestoreAsTheStoreFirstOpensLeavesNeitherWaiting) {
   EXPECT_FALSE(Get<PlayerBehaviourBlock>().IsActive());
 }
 
-// The player's folder removed while the store's sheet is open: the sheet takes the payment, Can't Save tells of the
-// folder, and the store hands the payment over again at each start, where no record names it. Its product names its
-// goods, so its record is written anew, once however often the store hands it over, and the restore delivers it once:
-// a claim whose answer was lost is not paid again.
+// The player's folder removed while the sheet of any kind of goods is open: the sheet takes the payment, and Can't Save
+// tells of the folder, offering only to close the game. The flow holds what it sold and asks for its delivery at once,
+// which the server settles once, so that the next start, which finds no record of it, has nothing to tell or deliver.
+TEST_F(PurchaseTest, APaymentWhoseRecordsGoAsTheSheetIsOpenIsDeliveredByItsFlow) {
+  struct Row {
+    std::string goods;
+    std::string open;  // Up to the sheet, from the lobby.
+    std::string call;
+    int diamonds;
+  };
+  const std::string onSheet =
+      "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\nif simple_dialog/@RemainBindAccountWhenPurchase tap "
+      "simple_dialog/confirm\nwait sandbox_sheet";
+  const std::vector<Row> rows = {
+      {"diamonds",
+       "tap @LobbyMenuStore\nwait season_pass\nreveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\n"
+       "tap purchase_dialog/buy",
+       "PurchasePersistentGoods", 80},
+      {"the daily gift pack",
+       "tap @LobbyMenuStore\nwait season_pass\nreveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\n"
+       "tap purchase_dialog/buy",
+       "PurchaseDailyGiftPack", 0},
+      {"the season pass ticket",
+       "tap @LobbyMenuStore\nwait season_pass\ntap season_pass\nwait pass_purchase/offers/buy_pass\n"
+       "tap pass_purchase/offers/buy_pass",
+       "Player/PurchasePassTicket", 0},
+      {"a hero skin",
+       "tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\nwait skin_store/section[1]/goods[1]\n"
+       "tap skin_store/section[1]/goods[1]\nwait select_hero_skin/purchase\ntap select_hero_skin/purchase",
+       "PurchaseSkin", 0},
+      {"the piggy bank", "tap piggy_bank_button\ntap piggy_bank/buy", "PurchasePiggyBankItem", 1500},
+  };
+  Play("allow \"No such file or directory\"");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.goods);
+    const int diamonds = Diamonds();
+    Play(row.open + onSheet);
+    Play(R"(folder records-removed
+            tap sandbox_sheet/succeed
+            wait connection_failed/@CannotSaveTitle
+            expect connection_failed/description @CannotSaveFolderRemoved
+            wait 2
+            server unsettled-receipts 0)");
+    Play("server expect " + row.call + " 1");
+    EXPECT_EQ(Diamonds(), diamonds + row.diamonds);
+    Play("tap connection_failed/confirm\nexpect quit");
+    RestartWithoutTheRecords();
+    Restore();
+    Play(R"(wait @ReplenishmentNothingWaits
+            expect no record_purchased
+            expect no simple_dialog/@UnknownPurchaseKept
+            server unsettled-receipts 0)");
+    EXPECT_EQ(Diamonds(), diamonds + row.diamonds);
+  }
+}
+
+// The player's folder removed while the store's sheet is open, and the delivery refused: the store hands the payment
+// over again at each start, where no record names it. Its product names its goods, so its record is written anew, once
+// however often the store hands it over, and the restore delivers it once: a claim whose answer was lost is not paid
+// again.
 TEST_F(PurchaseTest, APaymentWhoseRecordsWentWhileTheSheetWasOpenIsDeliveredOnce) {
   OpenStore();
   const int diamonds = Diamonds();
   OpenDiamonds();
   OpenSheet();
   Play(R"(allow "No such file or directory"
+          allow "PurchasePersistentGoods"
+          server refuse PurchasePersistentGoods
           folder records-removed
           tap sandbox_sheet/succeed
           wait connection_failed/@CannotSaveTitle
           expect connection_failed/description @CannotSaveFolderRemoved
+          wait 2
+          server expect PurchasePersistentGoods 1
           tap connection_failed/confirm
           expect quit)");
   for (int start = 0; start < 2; ++start) {
@@ -695,8 +757,8 @@ TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
   }
 }
 
-// Records that can't be read are kept aside and told, in place of a failure, by the restore alone; once they read, the
-// restore offers them.
+// Records that can't be read are kept aside and told, in place of a failure, by the restore alone: a damaged line as
+// kept for support, a copy that can't be read now as one that the restore offers once it reads, as it then does.
 TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRead) {
   const int diamonds = RefusedWithAnyFailureAllowed();
   const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
@@ -704,7 +766,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Restore();
   Play(
       "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-      "wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\nexpect no @SetAsideFilesInfo\n"
+      "wait simple_dialog/@ReplenishmentDamaged\nexpect no connection_failed\nexpect no @SetAsideFilesInfo\n"
       "tap simple_dialog/confirm\ntap item_reward/continue\nwait no item_reward");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-1"), "damaged\n");
@@ -713,7 +775,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   DeleteFileIfExist(path);
   WriteWholeFile(path + "/kept", "kept");
   Restore();
-  Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no connection_failed\ntap simple_dialog/confirm");
+  Play("wait simple_dialog/@ReplenishmentDamaged\nexpect no connection_failed\ntap simple_dialog/confirm");
   EXPECT_EQ(ReadWholeFile(path + ".unreadable-2/kept"), "kept");
 
   // A record that was set aside, as an earlier version did with a whole file, is offered again; the damaged line is
@@ -723,7 +785,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Restore();
   Play(
       "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+      "wait simple_dialog/@ReplenishmentDamaged\ntap simple_dialog/confirm\ntap item_reward/continue\n"
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 160);
   EXPECT_THAT(History(), testing::IsEmpty());
@@ -740,7 +802,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Play(
       "wait connection_failed/@CannotSaveTitle\nexpect connection_failed/description @CannotTakeBackOthersRecords\n"
       "expect connection_failed/description \"*/AccountData/RecordPurchaseHistory.txt.unreadable-4*nobody*\"\n"
-      "expect no record_purchased\nexpect no simple_dialog/@ReplenishmentUnreadable\n"
+      "expect no record_purchased\nexpect no simple_dialog/@ReplenishmentDamaged\n"
       "tap connection_failed/confirm\nwait 0.5\nexpect connection_failed/@CannotSaveTitle");
   EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr(copy + ": it belongs to another user, nobody")));
   struct stat found {};
@@ -750,27 +812,108 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Play(
       "tap connection_failed/confirm\nwait record_purchased/claim\nexpect no connection_failed\n"
       "tap record_purchased/claim\nwait no record_purchased\n"
-      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+      "wait simple_dialog/@ReplenishmentDamaged\ntap simple_dialog/confirm\ntap item_reward/continue\n"
       "server unsettled-receipts 0");
   EXPECT_EQ(Diamonds(), diamonds + 240);
   EXPECT_FALSE(std::filesystem::exists(copy));
 
-  // A copy that fails to be read now whatever its rights, as with no descriptor left, is told alike, and offered by
-  // the next restore once it reads, as one whose rights are mended is.
+  // A copy that fails to be read now whatever its rights, as with no descriptor left, is told as one that the restore
+  // reads again, as one whose rights are mended is; the payment that it names, which the store hands over again, is
+  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice.
   PayButRefused();
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   {
     const GoneOnceOpened failing(copy, EMFILE);
     Restore();
-    Play("wait simple_dialog/@ReplenishmentUnreadable\nexpect no record_purchased\ntap simple_dialog/confirm");
+    Play(
+        "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
+        "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+        "server unsettled-receipts 0");
   }
+  EXPECT_EQ(Diamonds(), diamonds + 320);
+  EXPECT_TRUE(std::filesystem::exists(copy));
   Restore();
-  Play(
-      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-      "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
-      "server unsettled-receipts 0");
+  Play("wait simple_dialog/@ReplenishmentDamaged\nexpect no record_purchased\ntap simple_dialog/confirm");
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// A paid record whose line was damaged, one letter of it changed as a flipped bit does, or that stands in a line the
+// game never wrote: the store hands its payment over at the next start, and its product names its goods, so that it is
+// recorded anew and the restore delivers it once. The copy is told as damaged, by the start's notice and the restore,
+// and kept for support, never as one that the restore offers once it can be read; once it reads after all, as an
+// earlier version's copy may, its payment is settled, and nothing is paid twice.
+TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept) {
+  const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
+  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+      {"a letter changed",
+       [](std::string line) {
+         const std::size_t at =
+             line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", line.size() / 2);
+         line.at(at) ^= 0x20;
+         return line;
+       }},
+      {"a line the game never wrote",
+       [](const std::string& line) {
+         std::string json = EncryptionTool::Decrypt(line);
+         json.erase(json.rfind(R"(,"Check":")")).append("}").insert(1, " ");
+         return EncryptionTool::Encrypt(json);
+       }},
+  };
+  Play("allow \"\"");
+  const int diamonds = Diamonds();
+  std::string readable;
+  int copies = 0;
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    OpenStore();
+    PayButRefused();
+    readable = FileLoader::LoadFile(path).at(0);
+    const std::string damaged = damage(readable);
+    WriteWholeFile(path, damaged + "\n");
+    // Told once the entry's pop-ups are over, the history being read as the store hands over the payment.
+    driver_.Restart();
+    Play(R"(wait lobby_hero
+            wait no loading_page
+            wait 0.5
+            if season_dialog tap season_dialog/confirm
+            wait 0.2
+            if login_awards tap login_awards/close
+            wait 0.2
+            if news tap news/close
+            wait simple_dialog/@SetAsideFilesInfo
+            expect simple_dialog "*RecordPurchaseHistory.txt*"
+            tap simple_dialog/confirm)");
+    SettleInLobby();
+    ASSERT_EQ(UnreadableCopiesOf(path).size(), ++copies);
+    EXPECT_EQ(ReadWholeFile(UnreadableCopiesOf(path).back()), damaged + "\n");
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History().front().Payload, LastReceipt());
+    Restore();
+    Play(R"(wait record_purchased/claim
+            expect record_purchased/goods_name "Diamonds ×80"
+            tap record_purchased/claim
+            wait no record_purchased
+            wait simple_dialog/@ReplenishmentDamaged
+            expect simple_dialog "*RecordPurchaseHistory.txt.unreadable-*"
+            expect no @ReplenishmentUnreadable
+            tap simple_dialog/confirm
+            tap item_reward/continue
+            wait no item_reward
+            server unsettled-receipts 0)");
+    EXPECT_EQ(Diamonds(), diamonds + 80 * copies);
+    EXPECT_THAT(History(), testing::IsEmpty());
+    EXPECT_EQ(UnreadableCopiesOf(path).size(), copies);
+  }
+  WriteWholeFile(path + ".unreadable-9", readable + "\n");
+  Restore();
+  Play(R"(wait simple_dialog/@ReplenishmentDamaged
+          expect no record_purchased
+          tap simple_dialog/confirm)");
+  EXPECT_EQ(Diamonds(), diamonds + 80 * copies);
+  EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-9"));
+  EXPECT_THAT(History(), testing::IsEmpty());
 }
 
 // A damaged line of a history that is another user's is set aside only with the rewrite that drops it: the restore
@@ -801,7 +944,7 @@ TEST_F(PurchaseTest, ARestorePastAnotherUsersDamagedHistoryGoesOnOnceItIsTheGame
           expect no connection_failed
           tap record_purchased/claim
           wait no record_purchased
-          wait simple_dialog/@ReplenishmentUnreadable
+          wait simple_dialog/@ReplenishmentDamaged
           expect no @SetAsideFilesInfo
           tap simple_dialog/confirm
           tap item_reward/continue
@@ -813,7 +956,7 @@ TEST_F(PurchaseTest, ARestorePastAnotherUsersDamagedHistoryGoesOnOnceItIsTheGame
 
   // The next restore tells of the line still kept aside, and of nothing else.
   Play(R"(tap restore
-          wait simple_dialog/@ReplenishmentUnreadable
+          wait simple_dialog/@ReplenishmentDamaged
           expect no record_purchased
           expect no connection_failed
           tap simple_dialog/confirm

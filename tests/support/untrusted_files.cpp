@@ -26,6 +26,7 @@ std::atomic<dev_t> goneDevice{0};
 std::atomic<ino_t> goneNumber{0};
 std::atomic<int> goneAnswers{0};
 std::atomic<int> goneFault{ENOENT};
+std::atomic<int> goneLooksLeft{-1};  // Without an end while negative.
 
 void ClearPlace(const std::string& path) {
   fs::remove_all(path);
@@ -128,10 +129,11 @@ std::atomic<int>& RemovedFoldersFailToBeLookedAt::Fault() {
   return fault;
 }
 
-GoneOnceOpened::GoneOnceOpened(const std::string& path, int fault) {
+GoneOnceOpened::GoneOnceOpened(const std::string& path, int fault, int times) {
   struct stat found {};
   if (stat(path.c_str(), &found) != 0) throw std::runtime_error(path + " can't be planted as gone");
   goneFault = fault;
+  goneLooksLeft = times;
   goneDevice = found.st_dev;
   goneNumber = found.st_ino;
 }
@@ -164,7 +166,9 @@ extern "C" int fstat(int descriptor, struct stat* found) noexcept {
     errno = fault;
     return -1;
   }
-  if (zandrel::goneNumber != 0 && found->st_ino == zandrel::goneNumber && found->st_dev == zandrel::goneDevice) {
+  if (zandrel::goneNumber != 0 && found->st_ino == zandrel::goneNumber && found->st_dev == zandrel::goneDevice &&
+      zandrel::goneLooksLeft != 0) {
+    if (zandrel::goneLooksLeft > 0) --zandrel::goneLooksLeft;
     ++zandrel::goneAnswers;
     errno = zandrel::goneFault;
     return -1;

@@ -65,9 +65,10 @@ class RemovedFoldersFailToBeLookedAt {
 // file removed under the game that its folder's listing and a look at its name still showed, or any other error, as
 // ESTALE, which a network disk answers at every read through a handle that stays stale, or EMFILE or ENOMEM, where no
 // descriptor or memory is left to read it with. A file written in its place since is another, and is looked at as any.
+// With `times`, only that many looks answer it, as a fault of a moment that a later read is clear of.
 class GoneOnceOpened {
  public:
-  explicit GoneOnceOpened(const std::string& path, int fault = ENOENT);
+  explicit GoneOnceOpened(const std::string& path, int fault = ENOENT, int times = -1);
   GoneOnceOpened(const GoneOnceOpened&) = delete;
   GoneOnceOpened& operator=(const GoneOnceOpened&) = delete;
   ~GoneOnceOpened();

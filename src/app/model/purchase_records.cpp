@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/model/account_info.h"
 #include "engine/base/data_folder.h"
@@ -148,6 +150,13 @@ void RememberUnreadable(const std::string& copy) {
   if (const std::optional<CopyStamp> stamp = StampOf(copy)) StillUnreadableCopies()[copy] = *stamp;
 }
 
+// The copies whose last reading failed as the disk or the system answered it then, not as their bytes do: they may read
+// at the next reading as they are.
+std::set<std::string>& CopiesUnreadableNow() {
+  static std::set<std::string> copies;
+  return copies;
+}
+
 // The file, and what was set aside from it and reads now: those records are kept in the file, and only what still
 // can't be read stays aside.
 Records Read(const LocalFile& file, std::string_view name) {
@@ -160,11 +169,15 @@ Records Read(const LocalFile& file, std::string_view name) {
     try {
       lines = FileLoader::LoadFile(copy, kMostKeptAnswerBytes);
     } catch (const UnreadableFileError&) {
-      continue;  // Not read now, as with no descriptor left, it may read at the next reading unchanged.
+      // Not read now, as with no descriptor left, it may read at the next reading unchanged.
+      CopiesUnreadableNow().insert(copy);
+      continue;
     } catch (const FileError&) {
+      CopiesUnreadableNow().erase(copy);
       RememberUnreadable(copy);
       continue;
     }
+    CopiesUnreadableNow().erase(copy);
     Reading reading = Decode(lines);
     if (!reading.Kept.empty()) {
       for (const RecordPurchaseData& record : reading.Kept) AppendOnce(records, record);
@@ -284,15 +297,31 @@ Records RecordPurchaseHistoryTxtModel::GetRecordPurchasedArray() const {
   return records;
 }
 
-// What reads has been taken back from the copies: a file among them holds what doesn't. A folder held no record of
-// the history's, and was named to the player when it was set aside.
+std::vector<std::string> RecordPurchaseHistoryTxtModel::CopiesAside_() const {
+  std::vector<std::string> copies = UnreadableCopiesOf(file_.GetFilePath());
+  std::ranges::copy(UnreadableCopiesOf(LocalFile(UnsettledFileNameOf(account_->PlayerId())).GetFilePath()),
+                    std::back_inserter(copies));
+  return copies;
+}
+
+// What read was taken back from the copies at the last reading: a file among them holds what doesn't. A folder held no
+// record of the history's, and was named to the player when it was set aside.
 bool RecordPurchaseHistoryTxtModel::HasUnreadableRecords() const {
-  GetRecordPurchasedArray();
-  const auto holdsAFile = [](const std::string& path) {
-    return std::ranges::any_of(UnreadableCopiesOf(path), FileExists);
-  };
-  return holdsAFile(file_.GetFilePath()) ||
-         holdsAFile(LocalFile(UnsettledFileNameOf(account_->PlayerId())).GetFilePath());
+  return std::ranges::any_of(CopiesAside_(), FileExists);
+}
+
+bool RecordPurchaseHistoryTxtModel::HasRecordsUnreadableNow() const {
+  return std::ranges::any_of(
+      CopiesAside_(), [](const std::string& copy) { return CopiesUnreadableNow().contains(copy) && FileExists(copy); });
+}
+
+std::vector<std::string> RecordPurchaseHistoryTxtModel::DamagedCopies() const {
+  const std::string folder = AccountDataPath("");
+  std::vector<std::string> damaged;
+  for (const std::string& copy : CopiesAside_()) {
+    if (IsKnownUnreadable(copy)) damaged.push_back(copy.starts_with(folder) ? copy.substr(folder.size()) : copy);
+  }
+  return damaged;
 }
 
 void RecordPurchaseHistoryTxtModel::LeaveUnreadableToRestore() const {
@@ -330,9 +359,6 @@ std::vector<std::string> RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProdu
     if (record != records.end()) {
       record->IsIAPSuccess = true;
       record->Payload = payload;
-    } else if (HasUnreadableRecords()) {
-      // One of the records set aside may name it: it waits for them, of which the restore tells.
-      LogInfo("A payment that no record that reads names waits for those that don't: " + productId);
     } else if (const std::optional<ResumePurchaseDefine> goods = defines_->FindGoodsOf(productId)) {
       LogInfo("A payment that no record names is recorded anew: " + productId);
       records.insert(records.begin(), {.PlayerID = playerId,

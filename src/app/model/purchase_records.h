@@ -74,9 +74,10 @@ class RecordPurchaseHistoryTxtModel {
   void RecordPurchaseProduct(const RecordPurchaseData& record) const;
   // Marks the signed-in player's newest unpaid record of each product as paid with this receipt. A receipt that a
   // record holds already changes nothing, so a store that delivers it again can't take another record's place. A
-  // product that no record names, as after the player's folder was removed, is written anew as paid where its goods
-  // are known from it alone; the others are given back, for the player to hear of: their payment is kept by the store.
-  // While records lie set aside unreadable, such a product waits for them.
+  // product that no record that reads names, as after the player's folder was removed or its record was damaged, is
+  // written anew as paid where its goods are known from it alone, whatever copies lie aside: the server settles a
+  // receipt once, so that a copy that reads later pays nothing twice. The others are given back, for the player to hear
+  // of: their payment is kept by the store.
   std::vector<std::string> RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
                                                                 const std::string& payload) const;
   // Once the server has settled that receipt.
@@ -85,8 +86,13 @@ class RecordPurchaseHistoryTxtModel {
   void RemoveUnpaidPurchase(const std::string& productId) const;
   // What another player paid waits in a file of that player's, as at a logout.
   void SetAsideOtherPlayersPurchases() const;
-  // Whether records of the signed-in player's, or of nobody known, lie set aside and can't be read yet.
+  // Whether records of the signed-in player's, or of nobody known, lie set aside and could not be read at the last
+  // reading. These ask, and read nothing.
   bool HasUnreadableRecords() const;
+  // Those of them that failed to be read as the disk or the system answered then, which a later reading retries.
+  bool HasRecordsUnreadableNow() const;
+  // The copies, by their names in the player's folder, whose bytes were read and make no sense: kept for support.
+  std::vector<std::string> DamagedCopies() const;
   // Where there are, the restore tells the player of them, and the notice of the files set aside leaves them out.
   void LeaveUnreadableToRestore() const;
   // Where such a copy is another user's, which the game may not remove once its records are taken back, its SaveError,
@@ -94,6 +100,8 @@ class RecordPurchaseHistoryTxtModel {
   void KeepAnotherUsersCopies() const;
 
  private:
+  std::vector<std::string> CopiesAside_() const;
+
   Inject<AccountInfo> account_;
   Inject<GetCashProductIDDefineProtocolModel> defines_;
   LocalFile file_{"RecordPurchaseHistory.txt", kMostKeptAnswerBytes};

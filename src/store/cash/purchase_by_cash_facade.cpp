@@ -85,11 +85,15 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
                                        .Payload = receipt,
                                        .Arg1 = flow_->Data.ResumePurchaseArg1});
     }
-  } catch (const SaveError&) {
+  } catch (const SaveError& failure) {
     // Can't Save has told why: the payment is recorded, and its delivery asked for, once the player has put it right
-    // and tried again, since the store hands it over once.
-    return connection_->RunOnceSaving(
-        [this, flowId, productIds, receipt] { OnStorePaid_(flowId, productIds, receipt); });
+    // and tried again, since the store hands it over once. A folder removed while the game held it takes no save until
+    // the game starts anew, and Can't Save offers only to close the game: the flow holds what it sold, and asks for its
+    // delivery now, which the server settles once, rather than leaving a payment that no record names.
+    if (failure.Fault() != SaveFault::FolderRemoved)
+      return connection_->RunOnceSaving(
+          [this, flowId, productIds, receipt] { OnStorePaid_(flowId, productIds, receipt); });
+    LogWarn("A payment that can't be recorded is delivered at once: " + flow_->ProductID);
   }
   flow_->Payload = receipt;
   // The store has delivered this flow's product: anything it hands over later belongs to no flow.

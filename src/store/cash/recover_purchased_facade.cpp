@@ -4,7 +4,9 @@
 
 #include "app/model/account_info.h"
 #include "app/platform/store_iap_facade.h"
+#include "engine/text/markup.h"
 #include "framework/files/files.h"
+#include "framework/localization/localization.h"
 #include "net/connection/network_procedure.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
@@ -32,6 +34,7 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   // whose it is, and the restore goes on once it is the game's user's.
   OnceSaving_([this, run = run_] {
     history_->KeepAnotherUsersCopies();
+    history_->GetRecordPurchasedArray();
     history_->LeaveUnreadableToRestore();
     iap_->RestorePurchases([this, run](const std::vector<std::string>& settled) {
       if (run == run_)
@@ -151,10 +154,18 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
 
 void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
-  // Records that can't be read are kept aside, and offered once they read: the player hears of them. Otherwise the
-  // player who asked hears that nothing was waiting, unless a payment of no record has just been told.
-  if (history_->HasUnreadableRecords()) {
+  // Records that can't be read now are kept aside, and offered once they read; damaged ones, which never will, are
+  // kept for support, the store handing over again what they paid for, which is recorded anew where its product names
+  // its goods: the player hears of either. Otherwise the player who asked hears that nothing was waiting, unless a
+  // payment of no record has just been told.
+  const std::vector<std::string> damaged = history_->DamagedCopies();
+  if (history_->HasRecordsUnreadableNow()) {
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReplenishmentUnreadable"});
+  } else if (!damaged.empty()) {
+    std::string names;
+    for (const std::string& name : damaged) names += (names.empty() ? "" : ", ") + name;
+    dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("ReplenishmentDamaged", EscapeMarkup(names),
+                                                                EscapeMarkup(account_->PlayerId()))});
   } else if (handled_.empty() && cash_->UnknownPaymentsTold() == unknownToldBefore_) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
   }

@@ -21,6 +21,7 @@ namespace zandrel {
 
 class AccountInfo;
 class DialogObserver;
+class LocalizationTextDefineModel;
 class NetworkConnectionPresenter;
 class PiggyBankFacade;
 class PurchaseByCashFacade;
@@ -65,6 +66,7 @@ class RecoverPurchasedFacade {
   Inject<GetMilestoneStoreStateQueueCommand> getMilestoneStates_;
   Inject<PiggyBankFacade> piggyBank_;
   Inject<PurchaseByCashFacade> cash_;
+  Inject<LocalizationTextDefineModel> texts_;
   std::set<Identity> handled_;     // In this run.
   std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.
   int recoverCount_ = 0;
