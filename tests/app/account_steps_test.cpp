@@ -283,6 +283,35 @@ TEST_F(AccountSteps, WhatHoldsNoDeviceIdIsKeptBesideTheNewOne) {
   EXPECT_EQ(errors.Lines().size(), 5u);
 }
 
+// The device's own id damaged, whether the disk lets it be moved aside or not: the new id that takes its place signs in
+// as a new guest, which the player hears of as of a damaged record, once, by the name of the file kept.
+class DamagedOwnDeviceId : public AccountSteps, public testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedOwnDeviceId, IsToldByTheFileKept) {
+  const bool isMoveRefused = GetParam();
+  const std::string own = IDevice::DeviceIdPath();
+  const LogCapture errors(LogLevelEnum::Error);
+  WriteWholeFile(own, "damaged\n");
+  SetAsideFiles::TakeUntold();
+  if (isMoveRefused) {
+    SetRightToReadAnyFile(false);
+    ASSERT_EQ(chmod(DataFolder().c_str(), 0500), 0);
+  }
+  const std::string guest = Get<DeviceIDParser>().GetBindingVisitDeviceID();
+  if (isMoveRefused) {
+    ASSERT_EQ(chmod(DataFolder().c_str(), 0700), 0);
+    SetRightToReadAnyFile(true);
+  }
+  EXPECT_THAT(guest, testing::MatchesRegex("[0-9a-f]{32}-None"));
+  const std::string kept = isMoveRefused ? "device-id" : "device-id.unreadable-1";
+  EXPECT_EQ(SetAsideFiles::TakeUntold(), std::vector<std::string>{kept});
+  EXPECT_EQ(ReadWholeFile(DataFolder() + "/" + kept), "damaged\n");
+  EXPECT_EQ(Get<DeviceIDParser>().GetBindingVisitDeviceID(), guest);
+  EXPECT_THAT(SetAsideFiles::TakeUntold(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MovedAsideOrRefused, DamagedOwnDeviceId, testing::Bool());
+
 // Another user's file in the device's own id that holds no id is kept as it is, as any of the game's names keeps
 // another user's: asking for the id tells it as a save that failed, by its name and whose it is, and no id is drawn in
 // its place. Once it is the game's user's, it is kept beside and a new id takes its place.

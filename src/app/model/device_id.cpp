@@ -1,5 +1,8 @@
 #include "app/model/device_id.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/text/unicode.h"
@@ -50,10 +53,15 @@ bool IsWellFormed(const std::string& deviceId) {
 }
 
 // The device's own id. Where what stands in its place holds none and is another user's, that file is told, by its name
-// and whose it is, as a save that failed.
+// and whose it is, as a save that failed. A new id in the place of one that held none signs in as a new guest: the
+// player hears of it as of any damaged record, by the name of the file kept.
 std::string DeviceIdOfThisDevice() {
   try {
-    return IDevice::Current().DeviceId();
+    IDevice& device = IDevice::Current();
+    std::string id = device.DeviceId();
+    if (const std::optional<std::string> kept = device.TakeWhatHeldNoId())
+      SetAsideFiles::Add(std::filesystem::path(*kept).filename().string());
+    return id;
   } catch (const DeviceIdOfAnotherUser& held) {
     FailAsAnotherUsers(held.Path(), held.Owner(), SaveError::Change::Replace);
   }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -52,10 +53,12 @@ std::string ReadDeviceId(const std::string& path) {
 
 // A guest signs in with the id, so it is closed to other users before it is written. It is written through a draft,
 // which replaces a link at its name rather than writing through it. Whatever stood there is kept beside, as the
-// player's files are, since it may be an id after all: damaged, or in a form that this build doesn't read.
+// player's files are, since it may be an id after all: damaged, or in a form that this build doesn't read. Gives the
+// path of what was kept: its copy beside, or the file itself, left in its place where it could not be moved aside.
 // The data folder is made at the start alone.
-void KeepDeviceId(const std::string& path, const std::string& id) {
+std::optional<std::string> KeepDeviceId(const std::string& path, const std::string& id) {
   struct stat found {};
+  std::optional<std::string> kept;
   if (!LookAt(path, found, Links::Refused)) {
     if (!S_ISLNK(found.st_mode) && found.st_uid != geteuid()) throw DeviceIdOfAnotherUser(path, found.st_uid);
     std::error_code error;
@@ -67,12 +70,17 @@ void KeepDeviceId(const std::string& path, const std::string& id) {
       if (renameat(from.Folder, from.Name.c_str(), to.Folder, to.Name.c_str()) != 0)
         error.assign(errno, std::generic_category());
       if (!error) LogError(fmt::format("Cannot read {} (it holds no device id); it is kept as {}.", path, aside));
+      kept = error ? path : aside;
       break;
     }
-    if (error) return LogError("Cannot set aside what stands in " + path + ": " + error.message());
+    if (error) {
+      LogError("Cannot set aside what stands in " + path + ": " + error.message());
+      return kept;
+    }
   }
   if (const std::error_code failure = WriteThroughDraft(path, {id, "\n"}))
     LogError("Cannot keep the device id in " + path + ": " + failure.message());
+  return kept;
 }
 
 }  // namespace
@@ -90,11 +98,13 @@ const std::string& IDevice::DeviceId() {
   std::string id = ReadDeviceId(path);
   if (!IsDeviceId(id)) {
     id = DrawDeviceId();
-    KeepDeviceId(path, id);
+    heldNoId_ = KeepDeviceId(path, id);
   }
   deviceId_ = std::move(id);
   return deviceId_;
 }
+
+std::optional<std::string> IDevice::TakeWhatHeldNoId() { return std::exchange(heldNoId_, std::nullopt); }
 
 std::string IDevice::DeviceIdPath() { return DataFolder() + "/device-id"; }
 

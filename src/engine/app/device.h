@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -41,6 +42,9 @@ class IDevice {
   // no id is set aside as "device-id.unreadable-N" before a new id takes its place, unless it is another user's, which
   // throws a DeviceIdOfAnotherUser.
   const std::string& DeviceId();
+  // What stood in DeviceIdPath() and held no id, once a new id took its place: the path of its copy beside, or its own
+  // where it could not be moved aside. Given once, for the player to hear of.
+  std::optional<std::string> TakeWhatHeldNoId();
   static std::string DeviceIdPath();
 
   DeviceDescription Describe() const;
@@ -59,6 +63,7 @@ class IDevice {
 
  private:
   std::string deviceId_;
+  std::optional<std::string> heldNoId_;
 };
 
 // The device of an App without a window: it touches nothing outside its data folder, and tests can read it.
