@@ -79,8 +79,10 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
   const auto finder = Finders().find(request.PurchaseDefine.StoreType);
   const std::optional<CashGoods> goods = finder == Finders().end() ? std::nullopt : finder->second(account, request);
   CashReceipt* receipt = FindReceipt(account, request.Payload);
+  // A receipt settled before was delivered, whatever its record names, and whatever became of its goods since: a copy
+  // of the record that reads later pays nothing twice, and is not refused as a failure to try again.
+  if (receipt && receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
   if (!goods || !receipt || receipt->ProductID != goods->ProductID) throw Refusal(ResumePurchaseResult::ResumeFailed);
-  if (receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
   // The payment counts once, as the purchase's own delivery would have counted it.
   receipt->Cents = RoundToInt(goods->Price * 100);
   account.Raise(PaidInCash{receipt->Cents});

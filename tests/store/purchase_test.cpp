@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -397,6 +398,29 @@ TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_EQ(Get<AccountInfo>().GetCurrentCurrency(CurrencyType::Diamond), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// A receipt that the server settled answers a claim as delivered, whatever the record that claims it names, as goods
+// no longer sold, so that a copy of the record that reads later, on a store that doesn't tell what it settled, pays
+// nothing twice and is not kept as a failure to try again.
+TEST_F(PurchaseTest, ASettledReceiptAnswersEveryClaimAsDelivered) {
+  OpenStore();
+  OpenDiamonds();
+  PayOnSheet("succeed");
+  Play("wait no purchase_dialog\nserver unsettled-receipts 0");
+  const int diamonds = Diamonds();
+  for (const ResumePurchaseDefine& define : {ResumePurchaseDefineModel::BuildPersistentGoodsDefine(0),
+                                             ResumePurchaseDefineModel::BuildPersistentGoodsDefine(99),
+                                             ResumePurchaseDefineModel::BuildDailyGiftPackDefine(999)}) {
+    SCOPED_TRACE(ToJson(define));
+    std::optional<ResumePurchaseResult> result;
+    Get<ResumePurchaseCommand>().Send(
+        {.PlayerID = Get<AccountInfo>().PlayerId(), .PurchaseDefine = define, .Arg1 = -1, .Payload = LastReceipt()},
+        [&](const ResumePurchaseResultPackage& answer) { result = answer.Result; }, [](const std::exception&) {});
+    Play("wait 0.5");
+    EXPECT_EQ(result, ResumePurchaseResult::HasPurchased);
+  }
+  EXPECT_EQ(Diamonds(), diamonds);
 }
 
 // The restore and the store's first visit both wait for the store's reads, and the one that asks second starts them
