@@ -571,6 +571,8 @@ TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKe
     if (start < 2) {
       RestartWithoutTheRecords();
     } else {
+      // A damaged copy of the records lying aside besides, which the notice of these payments tells enough of.
+      WriteWholeFile(AccountDataPath("RecordPurchaseHistory.txt.unreadable-1"), "damaged\n");
       Restore();
     }
     Play("wait simple_dialog/@UnknownPurchaseKept\nexpect log \"" + products[1] + "\"");
