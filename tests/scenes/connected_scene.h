@@ -29,6 +29,16 @@ struct LobbySystemCanvasAttr;
 // Puts each part's xml at its mark, as "{rows}", in a screen's xml.
 std::string FillMarks(std::string screen, std::initializer_list<std::pair<std::string_view, std::string>> parts);
 
+// The confirmation that one view shows for every question asked before a deed, hidden, with its question in `content`.
+inline constexpr std::string_view kQuestionDialog = R"(
+  <Use template="ui/dialog_frame" name="double_check_dialog" text="Sure?" active="false">
+    <Text name="content" style="message" height="120" text="-"/>
+    <Panel style="actions">
+      <Button name="cancel" style="secondary" text="Cancel"/>
+      <Button name="confirm" style="confirm" text="OK"/>
+    </Panel>
+  </Use>)";
+
 class ConnectedSceneLoop : public ISceneLoop {
  public:
   void OnUpdate(float deltaTime) override;

@@ -180,13 +180,7 @@ constexpr std::string_view kScreen = R"(
     </Scroll>
   </Use>
   <Use template="ui/dialog_frame" name="title_dialog" text="Title" active="false"/>
-  <Use template="ui/dialog_frame" name="double_check_dialog" text="Sure?" active="false">
-    <Text name="content" style="message" height="120" text="-"/>
-    <Panel style="actions">
-      <Button name="cancel" style="secondary" text="Cancel"/>
-      <Button name="confirm" style="confirm" text="OK"/>
-    </Panel>
-  </Use>
+  {question}
   <Use template="ui/dialog_frame" name="sell_dialog" text="Sell" active="false">
     <Text name="hero" style="heading" height="64" text="Hero 7"/>
     <Text name="price" style="message" height="64" text="For 100 coins?"/>
@@ -223,7 +217,9 @@ std::string Screen() {
     roles += Format(R"(<Button name="role" style="tab" text="{0}"/>)", option);
     alike += Format(R"(<Button name="row" style="tab" text="{0}"/>)", RowName(option - 1));
   }
-  return FillMarks(std::move(screen), {{"{rows}", rows}, {"{roles}", roles}, {"{alike}", alike}});
+  return FillMarks(
+      std::move(screen),
+      {{"{rows}", rows}, {"{roles}", roles}, {"{alike}", alike}, {"{question}", std::string(kQuestionDialog)}});
 }
 
 class SweepFaultsSceneLoop : public TouchedSceneLoop {

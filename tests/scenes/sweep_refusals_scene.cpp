@@ -3,7 +3,12 @@
 // to remove the friend, tells so in a note that shows for a moment, as a toast does, and shows the list as the server
 // then holds it; the late one tells "Friend removed" whatever the answer, though the friend is still listed. A Claim
 // All of the mails shows what it claimed in a dialog, where a refusal shows that it claimed nothing, in the same
-// dialog; the late one shows the award whatever the answer.
+// dialog; the late one shows the award whatever the answer. So too a Claim All that asks first, in the confirmation
+// that one view shows for every such question, whose OK claims. And three questions shown from the start, as a battle's
+// upload: their OK uploads, by the same call, and tells what it uploaded as the answer says, or whatever it says; the
+// third's Cancel uploads too.
+#include <fmt/format.h>
+
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/scroll_view.h"
@@ -36,6 +41,8 @@ constexpr std::string_view kScreen = R"(
     </Panel>
     <Panel name="mail" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="mail_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+    <Panel name="mail_asked" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+    {uploads}
   </Panel>
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
     <Text name="said" style="heading" text="-"/>
@@ -44,7 +51,11 @@ constexpr std::string_view kScreen = R"(
     <Text name="award" style="heading" height="64" text="-"/>
     <Button name="confirm" style="confirm" text="OK"/>
   </Use>
+  {question}
 </Box>)";
+
+// The questions shown from the start, each of a Cancel and an OK that uploads.
+constexpr std::string_view kUploads[] = {"upload", "upload_late", "upload_writes"};
 
 // A row for each friend that the list may show.
 constexpr int kRows = 2;
@@ -57,7 +68,19 @@ std::string Screen() {
         <Button name="remove" style="secondary" width="160" text="Remove"/>
       </Panel>)";
   }
-  return FillMarks(std::string(kScreen), {{"{friends}", rows}, {"{late_friends}", rows}});
+  std::string uploads;
+  for (const std::string_view upload : kUploads) {
+    uploads += fmt::format(R"(<Panel name="{}" layout="row" gap="12" height="80">
+        <Button name="cancel" style="secondary" width="200" text="Cancel"/>
+        <Button name="confirm" style="confirm" width="200" text="Upload"/>
+        <Button name="close" style="secondary" width="80" text="X"/>
+      </Panel>)",
+                           upload);
+  }
+  return FillMarks(std::string(kScreen), {{"{friends}", rows},
+                                          {"{late_friends}", rows},
+                                          {"{uploads}", uploads},
+                                          {"{question}", std::string(kQuestionDialog)}});
 }
 
 class SweepRefusalsSceneLoop : public TouchedSceneLoop {
@@ -78,13 +101,28 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
         });
       }
     }
-    for (const bool isLate : {false, true}) {
-      On_(isLate ? "mail_late/claim" : "mail/claim", [this, isLate] {
-        claimMails_->Send({}, [this, isLate](const ClaimMailAwardResultPackage& answer) {
-          screen_->Find("award_dialog")->SetActive(true);
-          const bool isClaimed = answer.Result == CallResult::kSuccess || isLate;
-          Say_("award_dialog/award", isClaimed ? "50 Diamonds" : "Nothing was claimed");
-        });
+    for (const bool isLate : {false, true})
+      On_(isLate ? "mail_late/claim" : "mail/claim", [this, isLate] { Claim_(isLate); });
+    On_("mail_asked/claim", [this] {
+      screen_->Find("double_check_dialog")->SetActive(true);
+      Say_("double_check_dialog/content", "Claim all?");
+    });
+    On_("double_check_dialog/confirm", [this] {
+      screen_->Find("double_check_dialog")->SetActive(false);
+      Claim_(true);
+    });
+    for (const char* button : {"double_check_dialog/cancel", "double_check_dialog/close"})
+      On_(button, [this] { screen_->Find("double_check_dialog")->SetActive(false); });
+    for (const std::string_view upload : kUploads) {
+      const std::string name(upload);
+      On_(name + "/confirm", [this, name] {
+        screen_->Find(name)->SetActive(false);
+        Claim_(name == "upload_late");
+      });
+      On_(name + "/close", [this, name] { screen_->Find(name)->SetActive(false); });
+      On_(name + "/cancel", [this, name] {
+        screen_->Find(name)->SetActive(false);
+        if (name == "upload_writes") claimMails_->Send({});
       });
     }
     for (const char* button : {"award_dialog/confirm", "award_dialog/close"})
@@ -101,6 +139,15 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
  private:
   // How long the note shows, as a toast.
   static constexpr float kNoteSeconds = 2;
+
+  // Claims the mails, and shows what it claimed as the answer says, or the award whatever it says.
+  void Claim_(bool isLate) {
+    claimMails_->Send({}, [this, isLate](const ClaimMailAwardResultPackage& answer) {
+      screen_->Find("award_dialog")->SetActive(true);
+      const bool isClaimed = answer.Result == CallResult::kSuccess || isLate;
+      Say_("award_dialog/award", isClaimed ? "50 Diamonds" : "Nothing was claimed");
+    });
+  }
 
   void Note_(std::string_view text) {
     screen_->Find("note")->SetActive(true);

@@ -562,7 +562,6 @@ const NotReached kNotReached[] = {
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     {"join requests", "reject_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: where Decline All goes last, the agree and decline before it leave no request to decline; the decline all question's own row taps it"},
-    {"friends", "decline_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: the one request's agree or decline, tapped before it or last, leaves none to decline; the friends' decline all question's own row taps it"},
     // Once the upload's question is closed, a start again shows the result that the server holds rather than the
     // lobby, so the question comes back only on the way of its own row, which taps its OK.
     {"guild war result", "commit > LobbySystemCanvas/double_check_dialog/frame//confirm", "the upload's OK, tapped as the upload question's own: it is gone once the question's Cancel has closed it"},
@@ -688,22 +687,28 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   for (const Row& row : kRows) {
     if (row.Group != GetParam() || (row.In == Form::Long && !isLong)) continue;
     if (only && (row.Screen + ": " + row.State).find(only) == std::string::npos) continue;
-    Driver driver({.ShotsDir = ShotsFolder()});
-    FigureReader::ListenFromTheStart(driver);
-    driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
-    const SweepScreen screen{.Screen = row.Screen,
-                             .State = row.State,
-                             .Setup = row.Setup,
-                             .Reach = row.Reach,
-                             .Scope = row.Scope,
-                             .Inert = row.Inert,
-                             .Last = row.Last,
-                             .Lists = row.Lists,
-                             .Tabs = kTabPages,
-                             .Cyclers = row.Cyclers,
-                             .Picks = row.Picks,
-                             .ShowsNoControl = row.ShowsNoControl};
-    ControlWalker(driver, screen, record).Walk();
+    SweepScreen screen{.Screen = row.Screen,
+                       .State = row.State,
+                       .Setup = row.Setup,
+                       .Reach = row.Reach,
+                       .Scope = row.Scope,
+                       .Inert = row.Inert,
+                       .Last = row.Last,
+                       .Lists = row.Lists,
+                       .Tabs = kTabPages,
+                       .Cyclers = row.Cyclers,
+                       .Picks = row.Picks,
+                       .ShowsNoControl = row.ShowsNoControl};
+    // What the walk left to a walk again, from a fresh start of a new player, as a battle's upload that a start leads
+    // past once refused, or a deed that the row withholds, is walked again alone.
+    std::vector<std::pair<std::string, std::string>> left;
+    do {
+      Driver driver({.ShotsDir = ShotsFolder()});
+      FigureReader::ListenFromTheStart(driver);
+      driver.RunFile(JourneyPath("parts/reach-lobby.drive"));
+      screen.Only = left;
+      ControlWalker(driver, screen, record).Walk();
+    } while (left.empty() && !(left = record.LeftToWalkAgain()).empty());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());

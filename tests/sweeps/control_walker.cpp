@@ -1189,6 +1189,20 @@ bool IsInterfacePicture(std::string_view sprite);
 // what it is but not act on it.
 enum class Drawn { Bright, Greyed, PictureGreyed };
 
+// Calls that write whose answer the game reads for nothing, as their Parts have it: whatever it answers, what sent
+// them goes on, as a language chosen, which the server is told of, or an advert's failure, which is logged before the
+// chest that it was to open is claimed. Such a call is no outcome that a screen tells; the tap's next is.
+constexpr std::string_view kReports[] = {"UpdatePlayerLang", "LogPlayerAdsError"};
+bool IsReport(std::string_view call) { return std::ranges::find(kReports, call) != std::end(kReports); }
+
+// Of a control that the row names as doing nothing: what its tap did all the same.
+std::string NamedInertYetActed(const std::vector<std::string>& did) {
+  return fmt::format(
+      "it is named as doing nothing, but its tap did something ({}): the mark must name only those "
+      "that do nothing, by their place or by a part that they show",
+      fmt::join(did, ", "));
+}
+
 Drawn DrawnOf(const Object& control) {
   bool isGreyed = false;
   for (const Object* at = &control; at && !isGreyed; at = at->Parent()) isGreyed = at->IsGreyed();
@@ -1747,6 +1761,38 @@ std::vector<std::string> FiguresAgainstAnswer(const ShownList& list, const ListS
   return faults;
 }
 
+void SweepRecord::TappedRefused(std::string_view screen, const std::string& control, std::string call,
+                                std::set<std::string> told) {
+  screens_[std::string(screen)].RefusedOnly.insert(control);
+  ++taps_;
+  refused_.insert(std::string(screen) + '\t' + control);
+  toldRefused_[std::string(screen) + '\t' + control] = {std::move(call), std::move(told)};
+}
+
+std::optional<std::pair<std::string, std::set<std::string>>> SweepRecord::TakeToldRefused(std::string_view screen,
+                                                                                          const std::string& control) {
+  const auto told = toldRefused_.find(std::string(screen) + '\t' + control);
+  if (told == toldRefused_.end()) return std::nullopt;
+  auto taken = std::move(told->second);
+  toldRefused_.erase(told);
+  return taken;
+}
+
+void SweepRecord::LeaveToWalkAgain(std::string_view screen, const std::string& opener, const std::string& control) {
+  std::tuple<std::string, std::string, std::string> left{screen, opener, control};
+  if (std::ranges::find(left_, left) == left_.end()) left_.push_back(std::move(left));
+}
+
+std::vector<std::pair<std::string, std::string>> SweepRecord::LeftToWalkAgain() {
+  std::vector<std::pair<std::string, std::string>> left;
+  for (auto& [screen, opener, control] : std::exchange(left_, {})) {
+    // Not what a walk of another state of its screen swept refused and tapped as itself meanwhile.
+    if (WasSweptRefused(screen, control) && WasTapped(control)) continue;
+    left.emplace_back(std::move(opener), std::move(control));
+  }
+  return left;
+}
+
 bool SweepRecord::WasTapped(const std::string& control) const {
   return std::ranges::any_of(screens_, [&](const auto& screen) { return screen.second.Tapped.contains(control); });
 }
@@ -1777,7 +1823,8 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
     for (const std::string& path : controls.Seen) {
       // A control of the menu over a page is its own screen's.
       if (tappedAnywhere.contains(path)) continue;
-      const auto how = controls.Withheld.contains(path)     ? Unreached::How::Withheld
+      const auto how = controls.RefusedOnly.contains(path)  ? Unreached::How::RefusedOnly
+                       : controls.Withheld.contains(path)   ? Unreached::How::Withheld
                        : controls.OutOfSight.contains(path) ? Unreached::How::OutOfSight
                        : !controls.Enabled.contains(path)   ? Unreached::How::Hidden
                        : controls.Gone.contains(path)       ? Unreached::How::Gone
@@ -1789,10 +1836,12 @@ std::vector<SweepRecord::Unreached> SweepRecord::NeverReached() const {
 }
 
 std::string SweepRecord::Report() const {
-  constexpr std::string_view kHow[] = {"hidden in each", "shown but disabled or covered",
+  constexpr std::string_view kHow[] = {"hidden in each",
+                                       "shown but disabled or covered",
                                        "shown at first but gone by their turn",
                                        "a shared dialog's deed, shown where what opened it was not tapped last",
-                                       "held by a list in sight, but brought into sight by no scrolling of it"};
+                                       "held by a list in sight, but brought into sight by no scrolling of it",
+                                       "tapped once refused, but no way led back to them to tap them as themselves"};
   const std::vector<Unreached> unreached = NeverReached();
   std::string report;
   int tapped = 0;
@@ -1823,8 +1872,9 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
     calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
     figures_.Sent(package.Url, package.Json, cause);
-    // The tap's first call that writes, refused once where its answer can tell a refusal.
-    if (causedAfter_ && cause > *causedAfter_ && kind == CallKind::Write && firstWrite_.empty()) {
+    // The tap's first call that writes, but for a report, refused once where its answer can tell a refusal.
+    if (causedAfter_ && cause > *causedAfter_ && kind == CallKind::Write && firstWrite_.empty() &&
+        !IsReport(calls_.back().Path)) {
       firstWrite_ = calls_.back().Path;
       auto& server = driver_.Service<LockstepServer>();
       if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(firstWrite_) : std::nullopt) {
@@ -1874,7 +1924,7 @@ ControlWalker::~ControlWalker() {
 }
 
 void ControlWalker::Walk() {
-  record_.CountState();
+  if (screen_.Only.empty()) record_.CountState();
   // The pictures of this state's last sweep, which may have tapped other controls.
   const std::string prefix = fmt::format("{}-{}-", Slug(screen_.Screen), Slug(screen_.State));
   std::error_code ignored;
@@ -1913,6 +1963,16 @@ void ControlWalker::Walk() {
   }
   if (controls.empty())
     return record_.Fault(screen_, "(the screen)", "it shows no control to tap in " + std::string(screen_.Scope));
+  if (!screen_.Only.empty()) {
+    try {
+      TapOnly_(controls);
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      record_.Fault(screen_, "(walking it again)", error.what());
+    }
+    return;
+  }
   try {
     TapEach_(controls);
   } catch (const DriverError& error) {
@@ -1990,9 +2050,14 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
     if (IsAlike_(control, controls)) continue;
     try {
       std::vector<Key> tapped = TapOne_(control);
-      // Swept with its call refused: back to the screen, to tap it as itself.
-      if (std::exchange(tapAgain_, false) && ReturnRefused_(controls, ToTap_(controls, index)))
-        tapped = TapOne_(control);
+      // Swept with its call refused: back to the screen, to tap it as itself; else a walk again does.
+      if (std::exchange(tapAgain_, false)) {
+        if (ReturnRefused_(controls, ToTap_(controls, index))) {
+          tapped = TapOne_(control);
+        } else if (screen_.Only.empty()) {
+          record_.LeaveToWalkAgain(screen_.Screen, "", RecordedAs_(control, nullptr));
+        }
+      }
       const std::vector<Key> brought = LastRowsFirst_(std::move(tapped));
       if (!brought.empty()) TapBrought_(control, brought);
       if (index + 1 < controls.size()) Return_(controls, ToTap_(controls, index + 1));
@@ -2003,6 +2068,31 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
       // Whatever the fault left on the screen, the next control is tapped on the screen as reached.
       ReachAgain_();
     }
+  }
+}
+
+bool ControlWalker::IsOnly_(const std::string& opener, const std::string& recorded) const {
+  return std::ranges::find(screen_.Only, std::pair(opener, recorded)) != screen_.Only.end();
+}
+
+void ControlWalker::TapOnly_(const std::vector<Key>& controls) {
+  bool isFirst = true;
+  for (const auto& [opener, recorded] : screen_.Only) {
+    const std::string& first = opener.empty() ? recorded : opener;
+    const auto control = std::ranges::find_if(controls, [&](const Key& key) { return key.Path == first; });
+    fmt::print("  walked again for {}\n", opener.empty() ? recorded : opener + ": " + recorded);
+    // Not there, it stays reached by no state.
+    if (control == controls.end()) continue;
+    if (!std::exchange(isFirst, false)) ReachAgain_();
+    std::vector<Key> brought = TapOne_(*control);
+    if (std::exchange(tapAgain_, false) && ReturnRefused_(controls, std::span(&*control, 1)))
+      brought = TapOne_(*control);
+    // What it brought, as a top-level control's tap does; of its opener's, the control left alone.
+    if (!opener.empty()) {
+      std::erase_if(brought, [&](const Key& key) { return RecordedAs_(key, &*control) != recorded; });
+      if (brought.size() > 1) brought.resize(1);
+    }
+    if (!brought.empty()) TapBrought_(*control, LastRowsFirst_(std::move(brought)));
   }
 }
 
@@ -2029,11 +2119,20 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     }
     // Swept with its call refused: back to what the opener brought, to tap it as itself.
     if (std::exchange(tapAgain_, false)) {
+      const auto leave = [&] {
+        if (screen_.Only.empty())
+          record_.LeaveToWalkAgain(screen_.Screen, opener.Path, RecordedAs_(brought[index], &opener));
+      };
       try {
-        if (ReturnRefused_(brought, ToTap_(brought, index))) TapOne_(brought[index]);
+        if (ReturnRefused_(brought, ToTap_(brought, index))) {
+          TapOne_(brought[index]);
+        } else {
+          leave();
+        }
       } catch (const GameKilled&) {
         throw;
       } catch (const DriverError& error) {
+        leave();
         fmt::print("  what {} brought is not there again: {}\n", ShortName(opener), error.what());
         for (const Key& key : std::span(brought).subspan(index))
           record_.Gone(screen_.Screen, RecordedAs_(key, &opener));
@@ -2151,7 +2250,6 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   } else {
     driver_.PressAt(*point);
   }
-  record_.Tapped(screen_.Screen, recorded);
   // What a tap plays may be over before the panels that it asks for have settled.
   driver_.Wait(kSettling / 4);
   const Snapshot soon = Take_();
@@ -2166,15 +2264,17 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // and the control is tapped again, as itself.
   if (!refusedCall_.empty()) {
     causedAfter_.reset();
-    record_.SweptRefused(screen_.Screen, recorded);
     fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
-    toldRefused_[recorded] = {refusedCall_, std::move(told)};
+    record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
+    CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
+                            drawn == Drawn::PictureGreyed, isInert);
     beforeRefused_ = before;
     restlessRefused_ = restless;
     Shot_(name + " refused");
     tapAgain_ = true;
     return {};
   }
+  record_.Tapped(screen_.Screen, recorded);
 
   // What the control did of its own: a change in its screen, or what a panel that opened over it shows. A change
   // elsewhere, such as a badge or a toast that a poll brought, is not its doing.
@@ -2344,11 +2444,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     if (after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus)
       did.emplace_back("a link, the clipboard or the focus");
     if (did.size() > 3) did.resize(3);
-    if (!did.empty())
-      record_.Fault(screen_, name,
-                    fmt::format("it is named as doing nothing, but its tap did something ({}): the mark must name only "
-                                "those that do nothing, by their place or by a part that they show",
-                                fmt::join(did, ", ")));
+    if (!did.empty()) record_.Fault(screen_, name, NamedInertYetActed(did));
   }
   if (!question.empty()) CheckWayOut_(name, question, before, after, restless, tappedAfter, callsBefore);
   for (const Object* panel : opened) {
@@ -2806,10 +2902,9 @@ bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::
 
 void ControlWalker::CheckRefused_(const std::string& recorded, const std::string& name,
                                   const std::set<std::string>& told, const Snapshot& after) {
-  const auto refused = toldRefused_.find(recorded);
-  if (refused == toldRefused_.end()) return;
-  const auto [call, toldRefused] = refused->second;
-  toldRefused_.erase(refused);
+  const auto refused = record_.TakeToldRefused(screen_.Screen, recorded);
+  if (!refused) return;
+  const auto& [call, toldRefused] = *refused;
   if (firstWrite_ != call) return;
   // A call that the server turned down by its own rules, as a locked award's claim, shows nothing of it done.
   if (!IsDone(firstWriteAnswer_)) {
@@ -2841,6 +2936,22 @@ void ControlWalker::CheckRefused_(const std::string& recorded, const std::string
                 fmt::format("its tap sent {}, which the server refused, and the screen told what it tells once {} is "
                             "done: \"{}\"",
                             call, call, fmt::join(both, "\", \"")));
+}
+
+void ControlWalker::CheckWhateverTheAnswer_(const std::string& name, const std::string& question,
+                                            const Snapshot& before, const Snapshot& after,
+                                            const std::set<Key>& restless, std::uint64_t tappedAfter,
+                                            std::size_t callsBefore, bool isGreyed, bool isPictureGreyed,
+                                            bool isInert) {
+  if (!question.empty()) CheckWayOut_(name, question, before, after, restless, tappedAfter, callsBefore);
+  std::vector<std::string> sent;
+  for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
+    if (calls_[call].Cause > tappedAfter && (!isPictureGreyed || calls_[call].Writes))
+      sent.push_back(calls_[call].Path);
+  }
+  if (sent.empty()) return;
+  if (isGreyed || isPictureGreyed) CheckLook_(name, true, true, sent, "");
+  if (isInert && !isGreyed && !isPictureGreyed) record_.Fault(screen_, name, NamedInertYetActed(sent));
 }
 
 void ControlWalker::CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -3239,8 +3350,11 @@ std::vector<ControlWalker::Key> ControlWalker::Brought_(const Key& opener, const
     // Seen, so that the report names it as tapped or as not reached, as one gone by its turn. A shared dialog's deed
     // is tapped after its ways out, and only where what it does is safe to do: where its opener goes last.
     record_.Saw(screen_.Screen, recorded);
-    if (isDeed && !isOpenerLast) {
+    if (isDeed && !isOpenerLast && !IsOnly_(opener.Path, recorded)) {
       record_.Withheld(screen_.Screen, recorded);
+      // Refused, what it does changes nothing that the server holds: a walk again sweeps it so, and then as itself.
+      if (screen_.Only.empty() && !record_.WasSweptRefused(screen_.Screen, recorded))
+        record_.LeaveToWalkAgain(screen_.Screen, opener.Path, recorded);
       continue;
     }
     record_.SawEnabled(screen_.Screen, recorded);

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct SweepScreen {
   std::string_view Home = "";
   // A screen that rightly shows no control to tap, such as a page still locked. Any other screen must show one.
   bool ShowsNoControl = false;
+  // Of a walk again from a fresh start: the controls that an earlier walk of the state left to it, alone, each as the
+  // record names it with the control that brought it, if any (see SweepRecord::LeftToWalkAgain).
+  std::span<const std::pair<std::string, std::string>> Only = {};
 };
 
 // A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built, in the
@@ -144,6 +148,18 @@ class SweepRecord {
     screens_[std::string(screen)].Tapped.insert(control);
     ++taps_;
   }
+  // Tapped with the server refusing its call, which is not its own tap: until that follows, it counts as reached by no
+  // state. The record keeps what the refusal told, to be held against what its own tap tells, in this walk or another.
+  void TappedRefused(std::string_view screen, const std::string& control, std::string call, std::set<std::string> told);
+  // What a control's tap swept refused told, with the call refused; taken once.
+  std::optional<std::pair<std::string, std::set<std::string>>> TakeToldRefused(std::string_view screen,
+                                                                               const std::string& control);
+  // What a walk of a state leaves to a walk again from a fresh start, as the control that brought it, if any, and the
+  // control as the record names it: one swept refused whose own tap no way led back to, as a battle's upload that a
+  // start leads past; and a shared dialog's deed withheld here, never swept refused in its screen, as a free special's
+  // claim, swept so there, and then tapped as itself. Taken once.
+  void LeaveToWalkAgain(std::string_view screen, const std::string& opener, const std::string& control);
+  std::vector<std::pair<std::string, std::string>> LeftToWalkAgain();
   // Of a path whose first taps each did the same deed on an entry of its own, as a friend's row opens that friend's
   // profile, one left untapped.
   void Sampled() { ++sampled_; }
@@ -185,7 +201,7 @@ class SweepRecord {
   struct Unreached {
     std::string Screen;
     std::string Control;  // Its path; a shared dialog's control as `OPENER > PATH`, by the control that opened it.
-    enum class How { Hidden, DisabledOrCovered, Gone, Withheld, OutOfSight } Stood = How::Hidden;
+    enum class How { Hidden, DisabledOrCovered, Gone, Withheld, OutOfSight, RefusedOnly } Stood = How::Hidden;
   };
   std::vector<Unreached> NeverReached() const;
   bool HasSwept(std::string_view screen) const { return screens_.contains(std::string(screen)); }
@@ -198,10 +214,14 @@ class SweepRecord {
     std::set<std::string> Gone;
     std::set<std::string> Withheld;
     std::set<std::string> OutOfSight;
+    std::set<std::string> RefusedOnly;
   };
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
   std::set<std::string> refused_;
+  std::map<std::string, std::pair<std::string, std::set<std::string>>, std::less<>> toldRefused_;
+  // By screen: what a walk left to a walk again, with the control that brought each.
+  std::vector<std::tuple<std::string, std::string, std::string>> left_;
   std::vector<std::string> faults_;
   int taps_ = 0;
   int states_ = 0;
@@ -289,6 +309,10 @@ class ControlWalker {
   // row's deed, as a claim that claims the top mail, would do its own as the list shrinks from the top.
   std::vector<Key> LastRowsFirst_(std::vector<Key> controls) const;
   void TapEach_(const std::vector<Key>& controls);
+  // Of a walk again from a fresh start: taps the controls that SweepScreen::Only names, each reached from a start, and
+  // the control that brings it first.
+  void TapOnly_(const std::vector<Key>& controls);
+  bool IsOnly_(const std::string& opener, const std::string& recorded) const;
   // Whether the last taps of the control's path each did the same deed on an entry of their own: the rest are alike,
   // and left untapped, but for the middle of those left and the last, so that a fault past the first rows, as rows
   // that each do the fifth's deed, can't hide.
@@ -368,6 +392,12 @@ class ControlWalker {
   // but for what goes on changing by itself.
   void CheckRefused_(const std::string& recorded, const std::string& name, const std::set<std::string>& told,
                      const Snapshot& after);
+  // Of a tap swept refused, the rules that hold whatever its answer: a way out of a question sends no call that writes
+  // and leaves what the screen under it shows as it was; a control drawn greyed sends no call, and one greyed as a
+  // picture of what it stands for none that writes; one named as doing nothing sends none.
+  void CheckWhateverTheAnswer_(const std::string& name, const std::string& question, const Snapshot& before,
+                               const Snapshot& after, const std::set<Key>& restless, std::uint64_t tappedAfter,
+                               std::size_t callsBefore, bool isGreyed, bool isPictureGreyed, bool isInert);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
   // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
   // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself
@@ -509,7 +539,6 @@ class ControlWalker {
   // The screen before the tap swept refused, and what changed by itself meanwhile.
   Snapshot beforeRefused_;
   std::set<Key> restlessRefused_;
-  std::map<std::string, std::pair<std::string, std::set<std::string>>, std::less<>> toldRefused_;
   bool tapAgain_ = false;
 };
 

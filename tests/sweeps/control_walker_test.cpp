@@ -18,16 +18,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// Sweeps a scope of a test scene as a row of the sweep does, from the scene's start: what it found.
-SweepRecord Sweep(std::string_view scene, SweepScreen screen, std::string_view sweptByItsOwnRow = "") {
-  Driver driver;
+// Sweeps a scope of a test scene as a row of the sweep does, from the scene's start: what it found. Where it walks
+// again, as the sweep does, what the walk left to a walk again is walked from a fresh start.
+SweepRecord Sweep(std::string_view scene, SweepScreen screen, std::string_view sweptByItsOwnRow = "",
+                  bool walksAgain = false) {
   const std::string home = fmt::format("scene {}", scene);
   screen.Screen = scene;
   if (screen.Reach.empty()) screen.Reach = "wait 1";
   screen.Home = home;
   SweepRecord record;
   record.SweptByRows(sweptByItsOwnRow);
-  ControlWalker(driver, screen, record).Walk();
+  std::vector<std::pair<std::string, std::string>> left;
+  do {
+    Driver driver;
+    screen.Only = left;
+    ControlWalker(driver, screen, record).Walk();
+  } while (walksAgain && left.empty() && !(left = record.LeftToWalkAgain()).empty());
   return record;
 }
 
@@ -369,12 +375,18 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
 // refusing it before its own tap: a refusal told as the call done tells fails, naming the call. In the scene
 // "sweep-refusals", a friend's Remove that tells "Friend removed" whatever the answer, with the friend still listed,
 // and a Claim All of the mails that shows the award whatever the answer, each beside its like that tells the refusal,
-// in the same note or dialog as the call done.
+// in the same note or dialog as the call done. A tap refused faces the rules that hold whatever the answer, as a
+// way out of a question that writes. Where no way leads back to a control after its refused tap, as to the uploads'
+// questions, shown only while nothing was uploaded, and where a shared dialog's deed is withheld, as the OK of the
+// Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself.
 TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   struct Case {
     const char* Scope;
     const char* Fault;  // A pattern; empty: none.
+    const char* Reach = "";
+    bool WalksAgain = true;  // False: the refused tap alone, whose plain tap no way leads back to.
   };
+  const char* kOnceUploaded = "wait 1\nserver expect ClaimAllMailAward 0";
   const Case cases[] = {
       {"friends", ""},
       {"friends_late",
@@ -384,22 +396,46 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"mail_late",
        "mail_late/claim: its tap sent ClaimAllMailAward, which the server refused, and the screen told what it tells "
        "once ClaimAllMailAward is done: \"50 Diamonds\""},
+      {"mail_asked",
+       "mail_asked/claim > .*double_check_dialog/.*confirm: its tap sent ClaimAllMailAward, which the server refused, "
+       "and the screen told what it tells once ClaimAllMailAward is done: \"50 Diamonds\""},
+      {"upload/confirm", "", kOnceUploaded},
+      {"upload_late/confirm",
+       "upload_late/confirm: its tap sent ClaimAllMailAward, which the server refused, and the screen told what it "
+       "tells once ClaimAllMailAward is done: \"50 Diamonds\"",
+       kOnceUploaded},
+      {"upload_writes/cancel",
+       "upload_writes/cancel: it leaves a question, yet its tap sent ClaimAllMailAward, which writes", kOnceUploaded,
+       false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
-    const SweepRecord record =
-        Sweep("sweep-refusals", {.State = each.Scope,
-                                 .Setup = "scene sweep-refusals\nwait 2\nserver friend make Ann AN2345678 500\n"
-                                          "server friend befriend Ann",
-                                 .Scope = each.Scope});
+    const SweepRecord record = Sweep(
+        "sweep-refusals",
+        {.State = each.Scope,
+         .Setup = "scene sweep-refusals\nwait 2\nserver friend make Ann AN2345678 500\nserver friend befriend Ann",
+         .Reach = each.Reach,
+         .Scope = each.Scope},
+        "", each.WalksAgain);
     if (*each.Fault) {
       EXPECT_THAT(record.Faults(), ElementsAre(ContainsRegex(each.Fault)));
     } else {
       EXPECT_THAT(record.Faults(), IsEmpty());
       // The refused tap, and its own.
       EXPECT_GE(record.Taps(), 2);
+      EXPECT_THAT(record.NeverReached(), IsEmpty());
     }
   }
+  // A control tapped refused alone is reached by no state, until its own tap.
+  SweepRecord record;
+  record.Saw("upload", "upload/confirm");
+  record.SawEnabled("upload", "upload/confirm");
+  record.TappedRefused("upload", "upload/confirm", "ClaimAllMailAward", {});
+  ASSERT_THAT(record.NeverReached(), testing::SizeIs(1));
+  EXPECT_EQ(record.NeverReached().front().Stood, SweepRecord::Unreached::How::RefusedOnly);
+  EXPECT_THAT(record.LeftToWalkAgain(), IsEmpty());
+  record.Tapped("upload", "upload/confirm");
+  EXPECT_THAT(record.NeverReached(), IsEmpty());
 }
 
 // A list's rows against its answer's entries, by the texts that few entries hold, or by a field.
