@@ -5,11 +5,15 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -18,6 +22,7 @@
 #include "driver/screen.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/checked.h"
 #include "engine/base/draft_file.h"
 #include "engine/base/paths.h"
@@ -204,6 +209,30 @@ void ExpectLog(Driver& driver, StepArguments& arguments) {
   const std::string part = arguments.Text();
   if (!driver.WaitUntil([&] { return driver.HasLogged(part); }, kExpectationGrace))
     throw DriverError("nothing like that was logged");
+}
+
+// expect heard music "music/Lobby" at 0.5 [muted]: what the source was last asked to play, device or none: its clip,
+// and the volume that it started at, where given, muted or not.
+void ExpectHeard(Driver& driver, StepArguments& arguments) {
+  const std::string source = arguments.Text();
+  const std::string clip = arguments.Text();
+  const std::optional<double> volume = arguments.Accept("at") ? std::optional(arguments.Number()) : std::nullopt;
+  const bool isMuted = arguments.Accept("muted");
+  constexpr double kRounding = 0.05;
+  const auto isHeard = [&](float played, bool muted) {
+    return (!volume || std::abs(played - *volume) < kRounding) && muted == isMuted;
+  };
+  std::string heard = "nothing";
+  const auto holds = [&] {
+    const std::deque<PlayedSound>& played = World::Current().Service<Mixer>().Played();
+    const auto last =
+        std::find_if(played.rbegin(), played.rend(), [&](const PlayedSound& sound) { return sound.Source == source; });
+    if (last == played.rend()) return false;
+    heard = fmt::format("\"{}\"{} at {:.2f}{}", last->Clip, last->Entry.empty() ? "" : " of " + last->Entry,
+                        last->Volume, last->IsMuted ? ", muted" : "");
+    return MatchesPattern(last->Clip, clip) && isHeard(last->Volume, last->IsMuted);
+  };
+  if (!driver.WaitUntil(holds, kExpectationGrace)) throw DriverError("the " + source + " played " + heard);
 }
 
 // expect quit: the game has ended itself, as a confirm that closes it does.
@@ -401,6 +430,7 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"wait", Wait},
     {"expect", Expect},
     {"expect log", ExpectLog},
+    {"expect heard", ExpectHeard},
     {"expect quit", ExpectQuit},
     {"allow", [](Driver& driver, StepArguments& arguments) { driver.AllowError(arguments.Text()); }},
     {"shot", Shot},

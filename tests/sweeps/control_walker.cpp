@@ -20,6 +20,7 @@
 #include "engine/app/app.h"
 #include "engine/app/device.h"
 #include "engine/assets/fields.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/cause.h"
 #include "engine/base/checked.h"
 #include "engine/base/paths.h"
@@ -1915,12 +1916,16 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   Activations::OnAny = [this](const Object& object) {
     if (causedAfter_ && Cause::Current() > *causedAfter_) caused_.push_back(object.Path());
   };
+  Mixer::OnAnyPlayed = [this](const PlayedSound& played) {
+    if (causedAfter_ && played.Cause > *causedAfter_) heard_.push_back(played);
+  };
 }
 
 ControlWalker::~ControlWalker() {
   ProtocolLanes::OnAnySent = {};
   ProtocolLanes::OnAnyAnswer = {};
   Activations::OnAny = {};
+  Mixer::OnAnyPlayed = {};
 }
 
 void ControlWalker::Walk() {
@@ -2232,6 +2237,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
           Holding{*named, answer->second.second, joined == joined_.end() ? std::vector<std::string>{} : joined->second};
   }
   caused_.clear();
+  heard_.clear();
   causedAfter_ = tappedAfter;
   firstWrite_.clear();
   firstWriteAnswer_.clear();
@@ -2328,6 +2334,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const bool happened = !changes.empty() || !changesOf(soon, false).empty() || (!calls.empty() && tabs.empty()) ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
+  CheckHeard_(control, name, before, after, openedPaths);
   CheckRefused_(recorded, name, told, after);
   CheckLists_(name, answeredBefore);
   ReadFigures_(name, &openedPaths);

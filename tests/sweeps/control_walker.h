@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/math.h"
 #include "tests/sweeps/figure_reader.h"
 
@@ -398,6 +399,11 @@ class ControlWalker {
   void CheckWhateverTheAnswer_(const std::string& name, const std::string& question, const Snapshot& before,
                                const Snapshot& after, const std::set<Key>& restless, std::uint64_t tappedAfter,
                                std::size_t callsBefore, bool isGreyed, bool isPictureGreyed, bool isInert);
+  // What the tap made heard that belongs to an entry, as a hero's voice, held to that entry's own clip and to the entry
+  // that the tap shows: in what it opened, in the control's row, around the control as it stands after the tap and as
+  // it stood before, as a hero's detail that the tap closed, and else in the whole screen.
+  void CheckHeard_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
+                   const std::vector<std::string>& openedPaths);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
   // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
   // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself
@@ -499,6 +505,8 @@ class ControlWalker {
   // to be active for them, such as a toast that the tap showed, as against a badge that a poll lit meanwhile.
   std::optional<std::uint64_t> causedAfter_;
   std::vector<std::string> caused_;
+  // What the mixer was asked to play meanwhile for those causes.
+  std::vector<PlayedSound> heard_;
   // What the taps opened outside the screen and may have left open, as the tip of an award that the next touch
   // closes: a tap that fills it anew or moves it has done something, one that only closes it has not.
   std::vector<std::string> leftOpen_;

@@ -193,6 +193,19 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {.Scope = "levels_crossed",
        .Fault = "quiet/bar: its drag moved .*hushed/bar/knob, another slider's, and left it where it was",
        .Scene = "sweep-rows"},
+      // What a tap makes heard is its entry's: a hero's row speaks in its own hero's voice. Rows past the first that
+      // speak in the first's voice fail, and so do rows that ask for a voice by an id that no hero speaks with.
+      {.Scope = "voices", .Fault = "", .Taps = 4, .Scene = "sweep-sounds"},
+      {.Scope = "voices_late",
+       .Fault = "voices_late/line/row\\[[1-3]\\]: as it was tapped, it played voices/OpenInfo_0, a voice line of "
+                "Brannoch \\(hero 10011\\), where its tap shows (Theron|Maren|Lian)",
+       .Scene = "sweep-sounds",
+       .Faults = 3},
+      {.Scope = "voices_silent",
+       .Fault = "voices_silent/line/row(\\[[1-3]\\])?: as it was tapped, it asked for a voice line of hero 1001[1-4]1 "
+                "and played no clip",
+       .Scene = "sweep-sounds",
+       .Faults = 4},
       // Two tabs over one board, each asking the server for its own: the second shows the newcomers'. Swapped, it
       // shows the best players'.
       {.Scope = "boards",

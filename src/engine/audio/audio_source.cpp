@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/base/cause.h"
 #include "engine/base/paths.h"
 #include "engine/scene/world.h"
 
@@ -8,8 +9,11 @@ namespace zandrel {
 
 std::string AudioClip::Path() const { return ContentFolder() + "/sound/" + key_ + ".wav"; }
 
-AudioSource::AudioSource()
-    : mixer_(World::Current().Service<Mixer>()), trackGroup_(mixer_.NewGroup()), oneShotGroup_(mixer_.NewGroup()) {}
+AudioSource::AudioSource(std::string name)
+    : mixer_(World::Current().Service<Mixer>()),
+      name_(std::move(name)),
+      trackGroup_(mixer_.NewGroup()),
+      oneShotGroup_(mixer_.NewGroup()) {}
 
 AudioSource::~AudioSource() { Stop(); }
 
@@ -17,10 +21,12 @@ void AudioSource::Play(const AudioClip& clip) {
   mixer_.Stop(trackGroup_);
   clip_ = clip;
   state_ = clip ? State::Playing : State::Stopped;
+  Record_(clip, true);
   if (clip) mixer_.Play(trackGroup_, clip.Path(), Loudness_(), loop_);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip) {
+  Record_(clip, false);
   if (!clip) return;
   lastOneShot_ = clip;
   mixer_.Play(oneShotGroup_, clip.Path(), Loudness_(), false);
@@ -49,6 +55,17 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetMuted(bool muted) {
   muted_ = muted;
   SetVolume(volume_);
+}
+
+void AudioSource::Record_(const AudioClip& clip, bool isTrack) {
+  if (!clip && clip.Entry().empty()) return;
+  mixer_.Record({.Cause = Cause::Current(),
+                 .Source = name_,
+                 .Clip = clip.Key(),
+                 .Entry = clip.Entry(),
+                 .Volume = volume_,
+                 .IsMuted = muted_,
+                 .IsTrack = isTrack});
 }
 
 }  // namespace zandrel

@@ -79,6 +79,12 @@ void Mixer::SetVolume(int group, float volume) {
   }
 }
 
+void Mixer::Record(PlayedSound played) {
+  if (OnAnyPlayed) OnAnyPlayed(played);
+  if (played_.size() == kRecorded) played_.pop_front();
+  played_.push_back(std::move(played));
+}
+
 int Mixer::BusyChannels() const { return isOpen_ ? Mix_Playing(-1) : 0; }
 
 Mix_Chunk* Mixer::Load_(const std::string& path) {

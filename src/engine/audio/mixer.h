@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/handle.h"
 
 struct Mix_Chunk;
@@ -28,6 +31,13 @@ class Mixer : public Trackable {
   void SetVolume(int group, float volume);
   int BusyChannels() const;
 
+  // What the sources were asked to play, the latest last, device or none: the last kRecorded of them.
+  static constexpr std::size_t kRecorded = 256;
+  void Record(PlayedSound played);
+  const std::deque<PlayedSound>& Played() const { return played_; }
+  // Told of each as it is asked for, in every world from now on.
+  static inline std::function<void(const PlayedSound&)> OnAnyPlayed;
+
  private:
   struct Channel {
     int Group = 0;
@@ -40,6 +50,7 @@ class Mixer : public Trackable {
 
   std::array<Channel, kChannelCount> channels_;
   std::map<std::string, Mix_Chunk*> chunks_;
+  std::deque<PlayedSound> played_;
   int lastGroup_ = 0;
   bool isOpen_ = false;
   bool isSuspended_ = false;

@@ -66,8 +66,9 @@ void BGMPlayer::EndFade_() {
 }
 
 void BGMPlayer::PlayCurrent_() {
-  source_.Play(currentBGMClip_);
+  // The faded volume gives way to the player's before the track starts, so that it starts as loud as it plays.
   EndFade_();
+  source_.Play(currentBGMClip_);
 }
 
 }  // namespace zandrel

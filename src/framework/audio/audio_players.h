@@ -10,6 +10,8 @@ namespace zandrel {
 
 class AudioPlayer : public Trackable {
  public:
+  explicit AudioPlayer(std::string name) : source_(std::move(name)) {}
+
   const AudioSource& Source() const { return source_; }
 
   // Clamped to 0..1.
@@ -26,6 +28,7 @@ class AudioPlayer : public Trackable {
 
 class SoundPlayer : public AudioPlayer {
  public:
+  SoundPlayer() : AudioPlayer("effects") {}
   void PlayAudioClipOneShot(const AudioClip& clip) { source_.PlayOneShot(clip); }
   void Stop() { source_.Stop(); }
 };
@@ -34,6 +37,8 @@ class SoundPlayer : public AudioPlayer {
 class BGMPlayer : public AudioPlayer {
  public:
   static constexpr float kFadeSeconds = 0.5f;
+
+  BGMPlayer() : AudioPlayer("music") {}
 
   // Forgets a running fade and whatever was to follow it.
   void SetUp();

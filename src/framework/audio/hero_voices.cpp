@@ -36,13 +36,15 @@ std::string NextLine(HeroVoiceType type, int& index) {
 }  // namespace
 
 AudioClip VoiceLanguageSwitcher::GetHeroVoiceClip(int heroID, HeroVoiceType voiceType) {
+  if (heroID == 0) return {};
   const std::string line = Line_(voiceType);
+  const std::string entry = "hero " + std::to_string(heroID);
   const int* voice = std::ranges::find(kHeroVoice, heroID);
   if (voice != std::end(kHeroVoice)) {
-    return AudioClip("voices/" + line + "_" + std::to_string((voice - kHeroVoice) % kTimbres));
+    return AudioClip("voices/" + line + "_" + std::to_string((voice - kHeroVoice) % kTimbres), entry);
   }
-  if (heroID != 0) LogWarn("Hero ID " + std::to_string(heroID) + " Is Not Defined In HeroVoice");
-  return {};
+  LogWarn("Hero ID " + std::to_string(heroID) + " Is Not Defined In HeroVoice");
+  return AudioClip("", entry);
 }
 
 std::string VoiceLanguageSwitcher::Line_(HeroVoiceType voiceType) {

@@ -11,7 +11,8 @@ namespace zandrel {
 // There is one set of voices, whatever the language of the texts.
 class VoiceLanguageSwitcher {
  public:
-  // Silence for hero 0 and, with a warning, for a hero without a voice.
+  // Silence for hero 0 and, with a warning, for a hero without a voice; the clip names its hero, as "hero 10011",
+  // but for hero 0.
   AudioClip GetHeroVoiceClip(int heroID, HeroVoiceType voiceType);
 
  private:

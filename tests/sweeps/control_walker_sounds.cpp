@@ -1,0 +1,56 @@
+// The walker's reading of what a tap made heard (tests/sweeps/heard_sounds.h).
+#include <fmt/format.h>
+
+#include "framework/text/strings.h"
+#include "tests/sweeps/control_walker.h"
+#include "tests/sweeps/heard_sounds.h"
+
+namespace zandrel {
+
+void ControlWalker::CheckHeard_(const Key& control, const std::string& name, const Snapshot& before,
+                                const Snapshot& after, const std::vector<std::string>& openedPaths) {
+  if (heard_.empty()) return;
+  const auto isUnder = [](const std::string& path, const std::string& root) {
+    return path == root || path.starts_with(root + "/");
+  };
+  const auto shownUnder = [&](const auto& isIn, const Snapshot& snapshot) {
+    ShownAround shown;
+    for (const auto& [key, look] : snapshot.Shown) {
+      if (!isIn(key.Path)) continue;
+      shown.Texts.push_back(look.Rest);
+      if (!look.Sprite.empty()) shown.Pictures.push_back(look.Sprite);
+    }
+    return shown;
+  };
+  // Nearest first: what the tap opened, the control's own row, then what holds the control, one level out at a time.
+  std::vector<ShownAround> around;
+  if (!openedPaths.empty()) {
+    around.push_back(shownUnder(
+        [&](const std::string& path) {
+          return std::ranges::any_of(openedPaths, [&](const std::string& root) { return isUnder(path, root); });
+        },
+        after));
+  }
+  if (const auto row = rowIdentities_.find(control); row != rowIdentities_.end()) {
+    ShownAround shown;
+    for (std::string& part : SplitNonEmpty(row->second, '|'))
+      (part.find('/') != std::string::npos && part.find(' ') == std::string::npos ? shown.Pictures : shown.Texts)
+          .push_back(std::move(part));
+    around.push_back(std::move(shown));
+  }
+  for (const Snapshot* snapshot : {&after, &before}) {
+    for (std::string holder = control.Path; !holder.empty();) {
+      around.push_back(shownUnder([&](const std::string& path) { return isUnder(path, holder); }, *snapshot));
+      const std::size_t slash = holder.rfind('/');
+      holder = slash == std::string::npos ? "" : holder.substr(0, slash);
+    }
+  }
+  around.push_back(shownUnder([](const std::string&) { return true; }, after));
+  for (const PlayedSound& played : heard_) {
+    if (const std::optional<std::string> why = HeardAnother(played, around))
+      record_.Fault(screen_, name, fmt::format("as it was tapped, {}", *why));
+  }
+  heard_.clear();
+}
+
+}  // namespace zandrel
