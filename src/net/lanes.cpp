@@ -1,5 +1,6 @@
 #include "net/lanes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/cause.h"
@@ -7,6 +8,7 @@
 #include "engine/net/http_client.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
+#include "net/protocol_hooks.h"
 
 namespace zandrel {
 namespace {
@@ -42,6 +44,7 @@ void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
 
 void ProtocolLanes::RecoverFailedRequests() {
   const Handle self(this);
+  const bool isAnyWriteUnheard = std::ranges::any_of(failed_, &FailedCall::IsUnheardWrite);
   for (const FailedCall& failed : std::exchange(failed_, {})) {
     if (!self || !kernel_) return;
     const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
@@ -51,6 +54,9 @@ void ProtocolLanes::RecoverFailedRequests() {
       sendAgain();
     }
   }
+  // Read once the failed reads have gone again, and the writes that a recovery sends again, so that it hears what they
+  // did too. A read that fails waits for the panel as any does, until the connection is back.
+  if (isAnyWriteUnheard && self && kernel_) hooks_->ReadAfterUnheardWrite();
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {

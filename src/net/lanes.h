@@ -68,7 +68,8 @@ class ProtocolLanes : public Trackable {
 
   // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.
   void RunWithRecovery(Recovery recovery, Callback<> work);
-  // The player has acknowledged the failures so far: their recoveries run.
+  // The player has acknowledged the failures so far: their recoveries run, and then, if a write among them went
+  // unheard, the scene's read of what it may have changed (`ProtocolHooks::ReadAfterUnheardWrite`).
   void RecoverFailedRequests();
   // Calls that failed and wait for the player.
   int CountFailedRequests() const { return static_cast<int>(failed_.size()); }
@@ -88,6 +89,11 @@ class ProtocolLanes : public Trackable {
     Lane OnLane;
     SendCmd Entry;
     int Status = 0;
+
+    // A write that the server did not turn down: it may have been done, whatever its caller heard.
+    bool IsUnheardWrite() const {
+      return Entry.Kind == CallKind::Write && !CallFailure{Entry.Kind, Status}.IsRefused();
+    }
   };
   struct Queue {
     std::deque<SendCmd> Entries;  // The head stays until its callback has returned.
@@ -109,6 +115,7 @@ class ProtocolLanes : public Trackable {
   void KeepFailed_(Lane lane, const ProtocolException& error, int status = 0, bool isConnectionFault = true);
 
   Handle<Kernel> kernel_;
+  Inject<ProtocolHooks> hooks_;
   std::array<Queue, 3> queues_;
   Recovery currentRecovery_;
   std::vector<FailedCall> failed_;

@@ -6,6 +6,7 @@
 #include "engine/base/cause.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
+#include "net/protocol_hooks.h"
 #include "net/protocols/account/login.h"
 #include "net/retry.h"
 #include "tests/support/server_test.h"
@@ -177,6 +178,77 @@ TEST_F(LanesTest, AFailedWriteEndsAndIsNeverSentAgain) {
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre("error: Request timeout"));
   EXPECT_EQ(CountRequests("Player/Echo"), 1);
+}
+
+// A write whose outcome went unheard may have been done: once the player has confirmed the panel, after what the
+// recoveries send again, the scene reads again what it may have changed, once however many went so. A write that the
+// server turned down, or a read, changed nothing.
+TEST_F(LanesTest, AWriteThatWentUnheardIsReadAfterOnceThePlayerConfirms) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  int reads = 0;
+  kernel_->Get<ProtocolHooks>().ReadAfterUnheardWrite = [&] {
+    ++reads;
+    Send<GetEchoCommand>("read after");
+  };
+  struct Case {
+    const char* Name;
+    std::function<void()> Fail;
+    bool IsReadAfter;
+  };
+  const Case cases[] = {
+      {"a write timed out",
+       [&] {
+         server_.SetFault("Player/Echo", {Fault::Kind::Delay, 100});
+       },
+       true},
+      {"a write failed on the server", [&] { server_.SetFault("Player/Echo", {Fault::Kind::Fail}); }, true},
+      {"a write's answer unreadable", [&] { server_.SetFault("Player/Echo", {Fault::Kind::Garble}); }, true},
+      {"a quiet write timed out",
+       [&] {
+         server_.SetFault("QuietEcho", {Fault::Kind::Delay, 100});
+       },
+       true},
+      {"a read timed out",
+       [&] {
+         server_.SetFault("Player/GetEcho", {Fault::Kind::Delay, 100});
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    heard_.clear();
+    reads = 0;
+    each.Fail();
+    Send<EchoCommand>("paid");
+    Send<QuietEchoCommand>("quiet");
+    Send<GetEchoCommand>("read");
+    Wait(15.1);
+    EXPECT_EQ(reads, 0);
+    lanes.RecoverFailedRequests();
+    server_.Settle();
+    EXPECT_EQ(reads, each.IsReadAfter ? 1 : 0);
+    if (!each.IsReadAfter) {
+      EXPECT_THAT(heard_, ElementsAre("paid", "quiet", "read"));
+    }
+  }
+  heard_.clear();
+  reads = 0;
+  Send<StatusEchoCommand>("403");
+  server_.Settle();
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(reads, 0) << "a write turned down";
+
+  // After the read that failed beside it has gone again.
+  heard_.clear();
+  server_.SetFault("Player/Echo", {Fault::Kind::Fail});
+  server_.SetFault("Player/GetEcho", {Fault::Kind::Fail});
+  Send<EchoCommand>("paid");
+  Send<GetEchoCommand>("read");
+  server_.Settle();
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre(HasSubstr("HTTP status 500"), "read", "read after"));
 }
 
 // A write that the server turned down is answered, not lost: sending it again would only be turned down again, panel

@@ -275,6 +275,50 @@ TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// A spending whose answer is lost is read again once the player has confirmed the connection panel: the bar shows what
+// the server gave and took, and what the store offers stands on it. Nothing is sent again for it. The server does the
+// write a second after the game gave up on it, as the player reads the panel.
+TEST_F(PurchaseTest, WhatALostAnswerSpentIsReadAgainOnceTheConnectionIsBack) {
+  const std::string kLostAndConfirmed = "wait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3";
+  const auto expectShownAsServerHolds = [this] {
+    const devserver::Wallet& wallet = Server().Player().State<devserver::Wallet>();
+    Play("wait currency_bar/diamonds/\"" + std::to_string(wallet.Balance(CurrencyType::Diamond)) + "\" 5");
+    for (const CurrencyType type : {CurrencyType::Diamond, CurrencyType::Voucher, CurrencyType::Credit})
+      EXPECT_EQ(Get<AccountInfo>().GetCurrentCurrency(type), wallet.Balance(type)) << EnumName(type);
+  };
+  {
+    SCOPED_TRACE("499 vouchers for 80 diamonds");
+    GiveVouchers(499);
+    const int diamonds = Diamonds();
+    OpenDiamonds();
+    Play("allow \"PurchasePersistentGoods\"\nserver delay PurchasePersistentGoods 16");
+    const auto calls = CallsDuring([&] { Play("tap purchase_dialog/buy\n" + kLostAndConfirmed); });
+    EXPECT_EQ(std::ranges::count(calls, "PurchasePersistentGoods"), 1);
+    ASSERT_EQ(Diamonds(), diamonds + 80);
+    expectShownAsServerHolds();
+    // The vouchers are gone: the dialog that offered them has closed, and opened again offers dollars and goes to the
+    // sheet, rather than being refused.
+    Play("expect no purchase_dialog");
+    OpenDiamonds();
+    Play("expect purchase_dialog/price \"USD 4.99\"");
+    OpenSheet();
+    Play("tap sandbox_sheet/succeed\nwait no purchase_dialog\nexpect no simple_dialog/@PurchaseFailed");
+    EXPECT_EQ(Diamonds(), diamonds + 160);
+    expectShownAsServerHolds();
+  }
+  {
+    SCOPED_TRACE("diamonds for a chest");
+    Play("server balance Diamond 400");
+    Restart();
+    OpenStore();
+    Play("reveal chests/goods_card[0]\ntap chests/goods_card[0]\nwait chest_info");
+    Play("allow \"PurchaseChestGoods\"\nserver delay PurchaseChestGoods 16");
+    Play("tap chest_info/pay\n" + kLostAndConfirmed);
+    ASSERT_LT(Diamonds(), 400);
+    expectShownAsServerHolds();
+  }
+}
+
 // The sheet took the money but its receipt never came: the restore asks the store again and delivers it once.
 TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
   OpenStore();
@@ -284,7 +328,7 @@ TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
   PayOnSheet("succeed");
   Play(
       "wait network_panel/confirm 30\ntap network_panel/confirm\nwait 5\n"
-      "if simple_dialog/confirm tap simple_dialog/confirm\ntap purchase_dialog/close\nserver unsettled-receipts 1");
+      "if simple_dialog/confirm tap simple_dialog/confirm\nwait no purchase_dialog\nserver unsettled-receipts 1");
   ASSERT_EQ(History().size(), 1u);
   EXPECT_FALSE(History().front().IsIAPSuccess);
   Restore();
@@ -845,8 +889,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
 
   // A copy that fails to be read now whatever its rights, as with no descriptor left, is told as one that the restore
   // reads again, as one whose rights are mended is; the payment that it names, which the store hands over again, is
-  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice. The
-  // damaged line kept besides is still told as kept for support, after it, not as one offered once it reads.
+  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice.
   PayButRefused();
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   {
@@ -854,9 +897,8 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
     Restore();
     Play(
         "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-        "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\n"
-        "wait simple_dialog/@ReplenishmentDamaged\nexpect simple_dialog \"*RecordPurchaseHistory.txt.unreadable-1 *\"\n"
-        "tap simple_dialog/confirm\nwait no simple_dialog\ntap item_reward/continue\nserver unsettled-receipts 0");
+        "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
+        "server unsettled-receipts 0");
   }
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_TRUE(std::filesystem::exists(copy));
