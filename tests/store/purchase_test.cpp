@@ -889,7 +889,8 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
 
   // A copy that fails to be read now whatever its rights, as with no descriptor left, is told as one that the restore
   // reads again, as one whose rights are mended is; the payment that it names, which the store hands over again, is
-  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice.
+  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice. The
+  // damaged line kept besides is still told as kept for support, after it, not as one offered once it reads.
   PayButRefused();
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   {
@@ -897,8 +898,9 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
     Restore();
     Play(
         "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\n"
-        "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\ntap item_reward/continue\n"
-        "server unsettled-receipts 0");
+        "wait simple_dialog/@ReplenishmentUnreadable\ntap simple_dialog/confirm\n"
+        "wait simple_dialog/@ReplenishmentDamaged\nexpect simple_dialog \"*RecordPurchaseHistory.txt.unreadable-1 *\"\n"
+        "tap simple_dialog/confirm\nwait no simple_dialog\ntap item_reward/continue\nserver unsettled-receipts 0");
   }
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_TRUE(std::filesystem::exists(copy));

@@ -156,16 +156,21 @@ void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
   // Records that can't be read now are kept aside, and offered once they read; damaged ones, which never will, are
   // kept for support, the store handing over again what they paid for, which is recorded anew where its product names
-  // its goods: the player hears of either. Otherwise the player who asked hears that nothing was waiting, unless a
-  // payment of no record has just been told.
+  // its goods: the player hears of each, the damaged ones after the others where both lie aside. Otherwise the player
+  // who asked hears that nothing was waiting, unless a payment of no record has just been told.
   const std::vector<std::string> damaged = history_->DamagedCopies();
-  if (history_->HasRecordsUnreadableNow()) {
-    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "ReplenishmentUnreadable"});
-  } else if (!damaged.empty()) {
+  const auto tellDamaged = [this, damaged] {
     std::string names;
     for (const std::string& name : damaged) names += (names.empty() ? "" : ", ") + name;
     dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("ReplenishmentDamaged", EscapeMarkup(names),
                                                                 EscapeMarkup(account_->PlayerId()))});
+  };
+  if (history_->HasRecordsUnreadableNow()) {
+    DialogData unreadable{.UseMsgKey = true, .Content = "ReplenishmentUnreadable"};
+    if (!damaged.empty()) unreadable.OnClickConfirm = tellDamaged;
+    dialogs_->ShowSimpleDialog(unreadable);
+  } else if (!damaged.empty()) {
+    tellDamaged();
   } else if (handled_.empty() && cash_->UnknownPaymentsTold() == unknownToldBefore_) {
     dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
   }
