@@ -6,7 +6,8 @@
 // dialog; the late one shows the award whatever the answer. So too a Claim All that asks first, in the confirmation
 // that one view shows for every such question, whose OK claims. And three questions shown from the start, as a battle's
 // upload: their OK uploads, by the same call, and tells what it uploaded as the answer says, or whatever it says; the
-// third's Cancel uploads too.
+// third's Cancel uploads too. A season pass level's claim, a call of the server's player area, tells the level
+// claimed whatever the answer.
 #include <fmt/format.h>
 
 #include "driver/extension.h"
@@ -18,6 +19,7 @@
 #include "framework/view/game_canvas.h"
 #include "net/connection/network_procedure.h"
 #include "net/protocols/common/call_result.h"
+#include "net/protocols/rewards/season_pass.h"
 #include "net/protocols/social/friends.h"
 #include "net/protocols/social/mail.h"
 #include "tests/scenes/connected_scene.h"
@@ -42,6 +44,7 @@ constexpr std::string_view kScreen = R"(
     <Panel name="mail" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="mail_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="mail_asked" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+    <Panel name="pass_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim Level 1"/></Panel>
     {uploads}
   </Panel>
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
@@ -103,6 +106,9 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     }
     for (const bool isLate : {false, true})
       On_(isLate ? "mail_late/claim" : "mail/claim", [this, isLate] { Claim_(isLate); });
+    On_("pass_late/claim", [this] {
+      claimLevel_->Send({.ClaimSlot = 0}, [this](const ClaimPassAwardResultPackage&) { Note_("Level 1 claimed"); });
+    });
     On_("mail_asked/claim", [this] {
       screen_->Find("double_check_dialog")->SetActive(true);
       Say_("double_check_dialog/content", "Claim all?");
@@ -174,6 +180,7 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
   Inject<GetFriendListCommand> getFriends_;
   Inject<DeleteFriendCommand> removeFriend_;
   Inject<ClaimAllMailAwardCommand> claimMails_;
+  Inject<ClaimPassAwardCommand> claimLevel_;
   std::vector<std::string> codes_;
   float noteLeft_ = 0;
 };

@@ -553,12 +553,6 @@ const NotReached kNotReached[] = {
     {"", "awards/tile", "an award of a reward's tip, shown only"},
     {"", "bigReward/tile", "the big award's picture, shown only"},
     {"", "reward_slot//tile", "an award's picture, shown only"},
-    // The purchase dialog that every store shares, opened by a card of the store's pages: its buy pays or spends for
-    // good what the row's later taps need. Its own rows tap it, opened by the first cards of diamonds and of credits;
-    // the cooling stores' rows tap their goods' buy last.
-    {"", "goods_card > StoreDialogCanvas/purchase_dialog/frame//buy", "a store card's buy, tapped by the purchase dialog's own rows"},
-    {"", "free_card > StoreDialogCanvas/purchase_dialog/frame//buy", "a day's free special's claim, which takes it for the day"},
-    {"", "gift_pack > StoreDialogCanvas/purchase_dialog/frame//buy", "a gift pack's buy, for money on the sandbox sheet: the kills soak pays the day's"},
     // Where a tap elsewhere takes them away first, or what they do is done.
     {"guild war map", "guild_war_ranking_reward/frame//entries/content/reward_entry/content/award", "the fourth award of an entry of the war's awards, built as the panel opens but out of reach by its turn"},
     {"join requests", "reject_all > LobbySystemCanvas/double_check_dialog/frame//confirm", "Decline All's OK: where Decline All goes last, the agree and decline before it leave no request to decline; the decline all question's own row taps it"},

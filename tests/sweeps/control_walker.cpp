@@ -246,6 +246,13 @@ std::string IdentityOf(const Object& control) {
 
 // The call's name, after the host and any area: "GetMailList".
 std::string CallName(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
+// A call as the server routes it, its address past the host, with the area that some calls name: the season pass's
+// "Player/ClaimPassAward".
+std::string RouteOf(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  const std::size_t path = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+  return std::string(path == std::string_view::npos ? url : url.substr(path + 1));
+}
 
 // A list's rows: not the views that it keeps aside, far from its content, to measure or reuse.
 std::vector<const Object*> RowsOf(const ScrollView& scroll) {
@@ -1878,8 +1885,9 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
         !IsReport(calls_.back().Path)) {
       firstWrite_ = calls_.back().Path;
       auto& server = driver_.Service<LockstepServer>();
-      if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(firstWrite_) : std::nullopt) {
-        server.SetFault(firstWrite_, {.What = devserver::Fault::Kind::Refuse, .Value = static_cast<double>(*code)});
+      const std::string route = RouteOf(package.Url);
+      if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(route) : std::nullopt) {
+        server.SetFault(route, {.What = devserver::Fault::Kind::Refuse, .Value = static_cast<double>(*code)});
         refusedCall_ = firstWrite_;
       }
     }

@@ -412,6 +412,9 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"mail_asked",
        "mail_asked/claim > .*double_check_dialog/.*confirm: its tap sent ClaimAllMailAward, which the server refused, "
        "and the screen told what it tells once ClaimAllMailAward is done: \"50 Diamonds\""},
+      {"pass_late",
+       "pass_late/claim: its tap sent ClaimPassAward, which the server refused, and the screen told what it tells "
+       "once ClaimPassAward is done: \"Level 1 claimed\""},
       {"upload/confirm", "", kOnceUploaded},
       {"upload_late/confirm",
        "upload_late/confirm: its tap sent ClaimAllMailAward, which the server refused, and the screen told what it "
@@ -426,7 +429,8 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
     const SweepRecord record = Sweep(
         "sweep-refusals",
         {.State = each.Scope,
-         .Setup = "scene sweep-refusals\nwait 2\nserver friend make Ann AN2345678 500\nserver friend befriend Ann",
+         .Setup = "scene sweep-refusals\nwait 2\nserver friend make Ann AN2345678 500\nserver friend befriend Ann\n"
+                  "server season-pass 5",
          .Reach = each.Reach,
          .Scope = each.Scope},
         "", each.WalksAgain);
