@@ -47,6 +47,7 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
   }
   around.push_back(shownUnder([](const std::string&) { return true; }, after));
   for (const PlayedSound& played : heard_) {
+    if (!played.Entry.empty()) fmt::print("  {}: heard {} of {}\n", name, played.Clip, played.Entry);
     if (const std::optional<std::string> why = HeardAnother(played, around))
       record_.Fault(screen_, name, fmt::format("as it was tapped, {}", *why));
   }
