@@ -177,24 +177,50 @@ RefreshDailyGiftResultPackage RefreshDailyGift(Account& account) {
   return {.GiftPackID = daily.GiftPackID, .RefreshCount = daily.RefreshCount};
 }
 
-CashGoods CashGoodsOf(const PackDefine& pack, std::function<std::vector<PurchasePackDefine>(Account&)> deliver) {
-  return {.ProductID = CashProductId(IAPProductType::GiftPack, pack.ID),
+// A pack delivers its own awards, and counts as bought where the offer still sells it. Only a pack of dollars has a
+// product.
+CashGoods CashGoodsOf(const PackDefine& pack, std::function<void(Account&)> count,
+                      std::function<bool(Account&)> isOnSale) {
+  const bool isCash = pack.Payment.PaymentType == CurrencyType::USD;
+  return {.ProductID = isCash ? CashProductId(IAPProductType::GiftPack, pack.ID) : std::string(),
           .Price = pack.Payment.Price,
-          .Deliver = std::move(deliver)};
+          .Deliver =
+              [pack, count = std::move(count)](Account& account) {
+                count(account);
+                return GrantAwards(account, pack.Awards);
+              },
+          .IsOnSale = std::move(isOnSale)};
 }
 
+// The pack of the day that a receipt paid for is delivered on any later day, and bought today only if it is today's.
 CashGoods DailyGoods(const PackDefine& pack) {
-  return CashGoodsOf(pack, [pack](Account& account) {
-    DailyGiftPack& daily = Today(account);
-    if (daily.GiftPackID != pack.ID || daily.Purchased) throw Refusal();
-    daily.Purchased = true;
-    return GrantAwards(account, pack.Awards);
-  });
+  const auto isToday = [id = pack.ID](Account& account) {
+    const DailyGiftPack& daily = Today(account);
+    return daily.GiftPackID == id && !daily.Purchased;
+  };
+  return CashGoodsOf(
+      pack,
+      [isToday](Account& account) {
+        if (isToday(account)) Today(account).Purchased = true;
+      },
+      isToday);
+}
+
+// The pack that its receipt's product names, or in vouchers today's.
+const PackDefine* DailyPackPaidBy(Account& account, const std::string& payload) {
+  const std::optional<CashOrder> order = OrderOf(account, payload);
+  if (!order) return FindPack(DailyPacks(), Today(account).GiftPackID);
+  for (const PackDefine& pack : DailyPacks()) {
+    if (pack.Payment.PaymentType == CurrencyType::USD &&
+        CashProductId(IAPProductType::GiftPack, pack.ID) == order->ProductID)
+      return &pack;
+  }
+  return nullptr;
 }
 
 PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
                                                          const PurchaseDailyGiftPackPackage& request) {
-  const PackDefine* pack = FindPack(DailyPacks(), Today(account).GiftPackID);
+  const PackDefine* pack = DailyPackPaidBy(account, request.Payload);
   if (!pack) throw Refusal();
   const CashGoods goods = DailyGoods(*pack);
   return PayInCash<PurchaseDailyGiftPackResultPackage>(account, request.Payload, goods, [&] {
@@ -236,40 +262,38 @@ int& PurchaseCountOf(Account& account, int scheduleId, int giftPackId) {
   return purchases.emplace_back(scheduleId, giftPackId, 0).PurchaseCount;
 }
 
-// Checked when it is delivered, so that a settled receipt still gives its answer.
-std::vector<PurchasePackDefine> DeliverEventPack(Account& account, int scheduleId, int giftPackId) {
+// A pack that its schedule sells now, while it is running and under the pack's limit there.
+bool IsEventPackOnSale(Account& account, int scheduleId, int giftPackId) {
   for (const EventGiftPackSchedule& schedule : Schedules(account)) {
     if (schedule.Schedule.ScheduleID != scheduleId) continue;
     const DateTime now = account.Now();
     if (now < ParseTimeText(schedule.Schedule.StartDate) || now > ParseTimeText(schedule.Schedule.EndDate)) break;
-    const EventPackDefine* pack = nullptr;
     for (const EventPackDefine& offered : schedule.EventPackDefines) {
-      if (offered.PackDefine.ID == giftPackId) pack = &offered;
+      if (offered.PackDefine.ID == giftPackId)
+        return PurchaseCountOf(account, scheduleId, giftPackId) < offered.PurchaseCount;
     }
-    if (!pack) break;
-    int& count = PurchaseCountOf(account, scheduleId, giftPackId);
-    if (count >= pack->PurchaseCount) break;
-    ++count;
-    return GrantAwards(account, pack->PackDefine.Awards);
   }
-  throw Refusal();
+  return false;
+}
+
+// Counted in its schedule whenever it is delivered, a payment taken before the schedule's end or its limit included.
+CashGoods EventGoods(const PackDefine& pack, int scheduleId) {
+  return CashGoodsOf(
+      pack, [scheduleId, id = pack.ID](Account& buyer) { ++PurchaseCountOf(buyer, scheduleId, id); },
+      [scheduleId, id = pack.ID](Account& buyer) { return IsEventPackOnSale(buyer, scheduleId, id); });
 }
 
 PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
                                                          const PurchaseEventGiftPackPackage& request) {
   const PackDefine* pack = FindPack(EventPacks(), request.GiftPackID);
   if (!pack) throw Refusal();
-  const auto deliver = [&] {
-    return PurchaseEventGiftPackResultPackage{.EventPacks =
-                                                  DeliverEventPack(account, request.ScheduleID, request.GiftPackID)};
-  };
+  const CashGoods goods = EventGoods(*pack, request.ScheduleID);
+  const auto deliver = [&] { return PurchaseEventGiftPackResultPackage{.EventPacks = goods.Deliver(account)}; };
   if (pack->Payment.PaymentType != CurrencyType::USD) {
+    if (!goods.IsOnSale(account)) throw Refusal();
     account.State<Wallet>().Spend(pack->Payment);
     return deliver();
   }
-  const int scheduleId = request.ScheduleID;
-  const CashGoods goods = CashGoodsOf(
-      *pack, [scheduleId, id = pack->ID](Account& buyer) { return DeliverEventPack(buyer, scheduleId, id); });
   return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
@@ -305,27 +329,32 @@ void Offer(Account& account, int giftPackId, RecommendPackPopType type) {
   offers.push_back({type, giftPackId, false, TimeText(account.Now().AddDays(1))});
 }
 
-std::vector<PurchasePackDefine> DeliverRecommendPack(Account& account, int giftPackId) {
-  RecommendPackInfo* offer = FindBy(OffersOf(account), &RecommendPackInfo::GiftPackID, giftPackId);
-  const PackDefine* pack = FindRecommendPack(giftPackId);
-  if (!offer || !pack || offer->Purchased) throw Refusal();
-  offer->Purchased = true;
-  return GrantAwards(account, pack->Awards);
+// On sale for the day that it is offered, once; a payment taken before the day ran out is delivered after it.
+CashGoods RecommendGoods(const PackDefine& pack) {
+  const auto isOnSale = [id = pack.ID](Account& buyer) {
+    const RecommendPackInfo* offer = FindBy(OffersOf(buyer), &RecommendPackInfo::GiftPackID, id);
+    return offer && !offer->Purchased;
+  };
+  return CashGoodsOf(
+      pack,
+      [id = pack.ID](Account& buyer) {
+        if (RecommendPackInfo* offer = FindBy(OffersOf(buyer), &RecommendPackInfo::GiftPackID, id))
+          offer->Purchased = true;
+      },
+      isOnSale);
 }
 
 PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
                                                          const PurchaseRecommendPackPackage& request) {
   const PackDefine* pack = FindRecommendPack(request.GiftPackID);
   if (!pack) throw Refusal();
-  const auto deliver = [&] {
-    return PurchaseRecommendPackResultPackage{.RecommendPacks = DeliverRecommendPack(account, request.GiftPackID)};
-  };
+  const CashGoods goods = RecommendGoods(*pack);
+  const auto deliver = [&] { return PurchaseRecommendPackResultPackage{.RecommendPacks = goods.Deliver(account)}; };
   if (pack->Payment.PaymentType != CurrencyType::USD) {
+    if (!goods.IsOnSale(account)) throw Refusal();
     account.State<Wallet>().Spend(pack->Payment);
     return deliver();
   }
-  const CashGoods goods =
-      CashGoodsOf(*pack, [id = pack->ID](Account& buyer) { return DeliverRecommendPack(buyer, id); });
   return PayInCash<PurchaseRecommendPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
@@ -347,36 +376,36 @@ struct TieredTopUp {
   RECORD(Tier)
 };
 
-// The tier is checked when it is delivered, so that a settled receipt still gives its answer.
-std::vector<PurchasePackDefine> DeliverTier(Account& account, int tierIndex) {
-  int& tier = account.State<TieredTopUp>().Tier;
-  if (tierIndex != tier || !HasIndex(Tiers(), tierIndex) ||
-      account.Now() >= ParseTimeText(TieredTopUpEventOf(account).CloseTime))
-    throw Refusal();
-  ++tier;
-  return GrantAwards(account, Tiers()[tierIndex].GiftPack.Awards);
-}
-
+// The next tier, while the event lasts; a tier paid before its end is delivered after it, and opens the next tier only
+// where it is still the next.
 CashGoods TierGoods(int tierIndex) {
-  return CashGoodsOf(At(Tiers(), tierIndex).GiftPack,
-                     [tierIndex](Account& buyer) { return DeliverTier(buyer, tierIndex); });
+  const auto isNext = [tierIndex](Account& buyer) { return buyer.State<TieredTopUp>().Tier == tierIndex; };
+  return CashGoodsOf(
+      At(Tiers(), tierIndex).GiftPack,
+      [isNext](Account& buyer) {
+        if (isNext(buyer)) ++buyer.State<TieredTopUp>().Tier;
+      },
+      [isNext](Account& buyer) {
+        return isNext(buyer) && buyer.Now() < ParseTimeText(TieredTopUpEventOf(buyer).CloseTime);
+      });
 }
 
 PurchaseTieredTopUpGiftPackResultPackage PurchaseTier(Account& account,
                                                       const PurchaseTieredTopUpGiftPackPackage& request) {
   if (request.EventID != kTieredEventId || !HasIndex(Tiers(), request.Tier)) throw Refusal();
   const PackDefine& pack = Tiers()[request.Tier].GiftPack;
+  const CashGoods goods = TierGoods(request.Tier);
   const auto deliver = [&] {
-    PurchaseTieredTopUpGiftPackResultPackage answer{.AppliedAwards = DeliverTier(account, request.Tier)};
+    PurchaseTieredTopUpGiftPackResultPackage answer{.AppliedAwards = goods.Deliver(account)};
     answer.CurrentTier = account.State<TieredTopUp>().Tier;
     return answer;
   };
   if (pack.Payment.PaymentType != CurrencyType::USD) {
+    if (!goods.IsOnSale(account)) throw Refusal();
     if (pack.Payment.PaymentType != CurrencyType::Free) account.State<Wallet>().Spend(pack.Payment);
     return deliver();
   }
-  return PayInCash<PurchaseTieredTopUpGiftPackResultPackage>(account, request.Payload, TierGoods(request.Tier),
-                                                             deliver);
+  return PayInCash<PurchaseTieredTopUpGiftPackResultPackage>(account, request.Payload, goods, deliver);
 }
 
 // A record's goods type names the kind: 0 an event pack of the schedule in `Arg1`, 1 recommended, 2 daily, 3 a tier
@@ -385,14 +414,12 @@ std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage
   const int id = request.PurchaseDefine.GoodsID;
   switch (request.PurchaseDefine.GoodsType) {
     case 0:
-      if (const PackDefine* pack = FindPack(EventPacks(), id); pack && pack->Payment.PaymentType == CurrencyType::USD) {
-        const int scheduleId = request.Arg1;
-        return CashGoodsOf(*pack, [scheduleId, id](Account& buyer) { return DeliverEventPack(buyer, scheduleId, id); });
-      }
+      if (const PackDefine* pack = FindPack(EventPacks(), id); pack && pack->Payment.PaymentType == CurrencyType::USD)
+        return EventGoods(*pack, request.Arg1);
       break;
     case 1:
       if (const PackDefine* pack = FindRecommendPack(id); pack && pack->Payment.PaymentType == CurrencyType::USD)
-        return CashGoodsOf(*pack, [id](Account& buyer) { return DeliverRecommendPack(buyer, id); });
+        return RecommendGoods(*pack);
       break;
     case 2:
       if (const PackDefine* pack = FindPack(DailyPacks(), id)) return DailyGoods(*pack);

@@ -133,16 +133,23 @@ bool IsPackage(PackageType type, int index) {
   return (type == PackageType::PlayerLevel || type == PackageType::Arena) && HasIndex(SpecsOf(type), index);
 }
 
-// Checked when it is delivered, so that a settled receipt still gives its answer and pays once.
+// On sale once the package before it is bought. A payment for a package that a later payment bought first is paid back.
 CashGoods GoodsOf(PackageType type, int index) {
   const int goodsId = type == PackageType::Arena ? index + kArenaGoodsIDShift : index;
+  const float price = At(SpecsOf(type), index).Price;
   return {.ProductID = CashProductId(IAPProductType::MilestoneGiftPack, goodsId),
-          .Price = At(SpecsOf(type), index).Price,
-          .Deliver = [type, index](Account& account) {
-            if (PurchaseStateOf(account, type, index) != MilestonePurchaseState::CanPurchase) throw Refusal();
-            PackageOf(account, type, index).Purchased = true;
-            return GrantAwards(account, {SpecsOf(type)[index].Immediately});
-          }};
+          .Price = price,
+          .Deliver =
+              [type, index, price](Account& account) {
+                bool& purchased = PackageOf(account, type, index).Purchased;
+                if (purchased) return PayBackInVouchers(account, price);
+                purchased = true;
+                return GrantAwards(account, {SpecsOf(type)[index].Immediately});
+              },
+          .IsOnSale =
+              [type, index](Account& account) {
+                return PurchaseStateOf(account, type, index) == MilestonePurchaseState::CanPurchase;
+              }};
 }
 
 PurchaseMilestonePackageResultPackage PurchasePackage(Account& account,

@@ -1,6 +1,8 @@
 // The piggy bank: a week from the player's first look, it gains 150 diamonds of worth with each battle won, up to
 // 3,000, and can be bought for 4.99 dollars once it holds 1,000, for what it holds then.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "devserver/battle/battle_awards.h"
 #include "devserver/battle/rules/battle.h"
@@ -8,6 +10,7 @@
 #include "devserver/rewards/awards.h"
 #include "devserver/store/cash.h"
 #include "engine/base/checked.h"
+#include "framework/text/strings.h"
 #include "net/protocols/offers/piggy_bank.h"
 
 namespace zandrel::devserver {
@@ -59,23 +62,35 @@ GetPiggyBankStateResultPackage StateOf(Account& account) {
                                                                : CanNotPurchase};
 }
 
-// Checked when it is delivered, so that a settled receipt still gives its answer.
-CashGoods Goods() {
-  return {.ProductID = kProductId, .Price = kPrice, .Deliver = [](Account& account) {
-            PiggyBank& bank = BankOf(account);
-            if (bank.IsPurchased || bank.Stored < kPurchasableAmount || !IsRunning(account)) throw Refusal();
-            bank.IsPurchased = true;
-            return GrantAwards(account, {Worth(bank.Stored)});
-          }};
+// A payment buys what the bank held as it was taken, whatever the bank holds at its delivery or whether a later
+// payment broke it first; in vouchers, what it holds now.
+CashGoods Goods(const std::string& payload) {
+  return {.ProductID = kProductId,
+          .Price = kPrice,
+          .Deliver =
+              [payload](Account& account) {
+                PiggyBank& bank = BankOf(account);
+                const std::optional<CashOrder> order = OrderOf(account, payload);
+                const int worth = order && !order->Sale.empty() ? ParseInt(order->Sale) : bank.Stored;
+                bank.IsPurchased = true;
+                return GrantAwards(account, {Worth(worth)});
+              },
+          .IsOnSale =
+              [](Account& account) {
+                const PiggyBank& bank = BankOf(account);
+                return !bank.IsPurchased && bank.Stored >= kPurchasableAmount && IsRunning(account);
+              }};
 }
 
 const Feature kPiggyBank([](Routes& routes) {
-  AddCashProduct({IAPProductType::PiggyBank, 0, kProductId});
-  AddResumableGoods(ServerStoreType::PiggyBank,
-                    [](Account&, const ResumePurchasePackage&) { return std::optional<CashGoods>(Goods()); });
+  AddCashProduct({IAPProductType::PiggyBank, 0, kProductId},
+                 [](Account& account) { return std::to_string(BankOf(account).Stored); });
+  AddResumableGoods(ServerStoreType::PiggyBank, [](Account&, const ResumePurchasePackage& request) {
+    return std::optional<CashGoods>(Goods(request.Payload));
+  });
   routes.On<GetPiggyBankStateCommand>(StateOf);
   routes.On<PurchasePiggyBankItemCommand>([](Account& account, const PurchasePiggyBankItemPackage& request) {
-    const CashGoods goods = Goods();
+    const CashGoods goods = Goods(request.Payload);
     return PayInCash<PurchasePiggyBankItemResultPackage>(account, request.Payload, goods, [&] {
       return PurchasePiggyBankItemResultPackage{.AppliedAwards = goods.Deliver(account)};
     });

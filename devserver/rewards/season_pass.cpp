@@ -204,15 +204,20 @@ struct TicketGoods {
 constexpr TicketGoods kTicketGoods[] = {
     {1, 0, 1, 8.99f, "pass.ticket"}, {2, 0, 2, 12.99f, "pass.premium"}, {3, 1, 2, 3.99f, "pass.upgrade"}};
 
-// A step that the player's tier no longer allows is refused when it would be delivered, so that a receipt settled
-// before still gives its answer.
+// A step sells from its own tier. A payment delivered after the tier moved, as when a later payment of the same ticket
+// was delivered first, raises the tier where it still can, and is paid back where the tier holds it already.
 CashGoods CashGoodsOf(const TicketGoods& goods) {
-  return {.ProductID = goods.ProductID, .Price = goods.Price, .Deliver = [goods](Account& account) {
-            SeasonPassState& pass = CurrentPass(account);
-            if (pass.Tier != goods.FromTier) throw Refusal();
-            pass.Tier = goods.ToTier;
-            return std::vector<PurchasePackDefine>{};
-          }};
+  return {.ProductID = goods.ProductID,
+          .Price = goods.Price,
+          .Deliver =
+              [goods](Account& account) {
+                SeasonPassState& pass = CurrentPass(account);
+                if (pass.Tier < goods.FromTier || pass.Tier >= goods.ToTier)
+                  return PayBackInVouchers(account, goods.Price);
+                pass.Tier = goods.ToTier;
+                return std::vector<PurchasePackDefine>{};
+              },
+          .IsOnSale = [goods](Account& account) { return CurrentPass(account).Tier == goods.FromTier; }};
 }
 
 const TicketGoods* FindTicketGoods(int goodsId) {
@@ -220,10 +225,16 @@ const TicketGoods* FindTicketGoods(int goodsId) {
   return found == std::end(kTicketGoods) ? nullptr : &*found;
 }
 
+// A receipt pays for the step of its product, whatever the tier has become since.
 PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const PurchasePassTicketPackage& request) {
   const int tier = CurrentPass(account).Tier;
-  const int goodsId = request.TicketTier == 1 ? 1 : tier == 1 ? 3 : 2;
-  const TicketGoods* goods = FindTicketGoods(goodsId);
+  const std::optional<CashOrder> order = OrderOf(account, request.Payload);
+  const auto paid = std::ranges::find_if(
+      kTicketGoods, [&](const TicketGoods& goods) { return order && order->ProductID == goods.ProductID; });
+  const TicketGoods* goods = paid != std::end(kTicketGoods) ? &*paid
+                                                            : FindTicketGoods(request.TicketTier == 1 ? 1
+                                                                              : tier == 1             ? 3
+                                                                                                      : 2);
   if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal();
   const CashGoods cash = CashGoodsOf(*goods);
   return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash, [&] {

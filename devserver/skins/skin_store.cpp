@@ -99,25 +99,36 @@ bool Owns(Account& account, const SkinStoreDefine& goods) {
   }
 }
 
+bool IsOnSale(Account& account, const SkinStoreDefine& goods) {
+  return !Owns(account, goods) && goods.GroupID != kNotForSaleGroup &&
+         (goods.GroupID != kSaleGroup || account.Now() < SaleEnds(account));
+}
+
+// A payment taken before the sale ended is delivered after it; one for a skin that the player came to own meanwhile
+// is paid back.
 CashGoods CashGoodsOf(const SkinStoreDefine& goods) {
   return {.ProductID = CashProductId(IAPProductType::Skin, goods.SkinGoodsID),
           .Price = goods.Payment.Price,
-          .Deliver = [goods](Account& account) { return GrantAwards(account, {AwardOf(goods)}); }};
+          .Deliver =
+              [goods](Account& account) {
+                if (Owns(account, goods)) return PayBackInVouchers(account, goods.Payment.Price);
+                return GrantAwards(account, {AwardOf(goods)});
+              },
+          .IsOnSale = [goods](Account& account) { return IsOnSale(account, goods); }};
 }
 
-// A goods of the ended sale, or one the player has, is refused; whole units are charged, as the store shows them.
+// A new sale of a goods of the ended sale, or of one the player has, is refused; whole units are charged, as the store
+// shows them.
 PurchaseSkinResultPackage PurchaseSkin(Account& account, const PurchaseSkinPackage& request) {
   const SkinStoreDefine goods = FindGoods(account, request.SkinGoodsID);
   if (goods.SkinType != request.SkinType) throw Refusal();
-  if (Owns(account, goods)) throw Refusal();
-  if (goods.GroupID == kNotForSaleGroup || (goods.GroupID == kSaleGroup && account.Now() >= SaleEnds(account))) {
-    throw Refusal();
-  }
   if (goods.Payment.PaymentType == CurrencyType::USD) {
-    return PayInCash<PurchaseSkinResultPackage>(account, request.Payload, CashGoodsOf(goods), [&] {
-      return PurchaseSkinResultPackage{.AppliedAwards = GrantAwards(account, {AwardOf(goods)})};
+    const CashGoods cash = CashGoodsOf(goods);
+    return PayInCash<PurchaseSkinResultPackage>(account, request.Payload, cash, [&] {
+      return PurchaseSkinResultPackage{.AppliedAwards = cash.Deliver(account)};
     });
   }
+  if (!IsOnSale(account, goods)) throw Refusal();
   account.State<Wallet>().Spend(goods.Payment.PaymentType, static_cast<int>(goods.Payment.Price));
   return {.AppliedAwards = GrantAwards(account, {AwardOf(goods)})};
 }

@@ -9,6 +9,7 @@
 #include "app/platform/sandbox_store.h"
 #include "devserver/app/wallet.h"
 #include "devserver/core/routes.h"
+#include "devserver/rewards/awards.h"
 #include "engine/base/checked.h"
 #include "framework/text/format.h"
 
@@ -23,7 +24,8 @@ struct CashReceipt {
   bool IsSettled = false;
   std::string Answer;  // of the call that settled it
   int Cents = 0;       // charged, once its goods are delivered
-  RECORD(Receipt, ProductID, IsSettled, Answer, Cents)
+  std::string Sale;    // what of its offer it pays for, where that moves
+  RECORD(Receipt, ProductID, IsSettled, Answer, Cents, Sale)
 };
 
 struct CashLedger {
@@ -35,6 +37,11 @@ struct CashLedger {
 std::map<std::pair<IAPProductType, int>, std::string>& Products() {
   static std::map<std::pair<IAPProductType, int>, std::string> products;
   return products;
+}
+
+std::map<std::string, FixSale>& SaleFixers() {
+  static std::map<std::string, FixSale> fixers;
+  return fixers;
 }
 
 std::map<ServerStoreType, CashGoodsFinder>& Finders() {
@@ -64,6 +71,8 @@ CashReceipt* FindReceipt(Account& account, const std::string& receipt) {
 IssueSandboxReceiptResultPackage IssueReceipt(Account& account, const IssueSandboxReceiptPackage& request) {
   if (!IsProduct(request.ProductID)) throw Refusal();
   CashReceipt receipt{.Receipt = NewReceipt(), .ProductID = request.ProductID};
+  if (const auto fixer = SaleFixers().find(request.ProductID); fixer != SaleFixers().end() && fixer->second)
+    receipt.Sale = fixer->second(account);
   account.State<CashLedger>().Receipts.push_back(receipt);
   return {.Receipt = receipt.Receipt};
 }
@@ -121,8 +130,20 @@ const Feature kCash([](Routes& routes) {
 
 }  // namespace
 
-void AddCashProduct(const CashProductIDDefine& product) {
+void AddCashProduct(const CashProductIDDefine& product, FixSale fixSale) {
   Products()[{product.ProductType, product.StoreProductID}] = product.ProductID;
+  if (fixSale) SaleFixers()[product.ProductID] = std::move(fixSale);
+}
+
+std::optional<CashOrder> OrderOf(Account& account, const std::string& payload) {
+  const CashReceipt* receipt = payload == kVoucherPayload ? nullptr : FindReceipt(account, payload);
+  if (!receipt) return std::nullopt;
+  return CashOrder{receipt->ProductID, receipt->Sale};
+}
+
+std::vector<PurchasePackDefine> PayBackInVouchers(Account& account, float price) {
+  return GrantAwards(
+      account, {{.AwardType = static_cast<int>(CommonAwardType::Voucher), .AwardNumber = RoundToInt(price * 100)}});
 }
 
 const std::string& CashProductId(IAPProductType type, int goodsId) {
@@ -150,6 +171,7 @@ namespace detail {
 
 std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods) {
   if (payload == kVoucherPayload) {
+    if (goods.IsOnSale && !goods.IsOnSale(account)) throw Refusal();
     account.State<Wallet>().Spend(CurrencyType::Voucher, RoundToInt(goods.Price * 100));
     return std::nullopt;
   }

@@ -56,7 +56,7 @@ class PurchaseTest : public LobbyTest {
     OpenDiamonds();
     Play("server refuse PurchasePersistentGoods");
     PayOnSheet("succeed");
-    Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\ntap purchase_dialog/close");
+    Play("wait simple_dialog/@PaidDeliveryKept\ntap simple_dialog/confirm\ntap purchase_dialog/close");
   }
   // The same in the store, every failure's notice allowed: the diamonds before it.
   int RefusedWithAnyFailureAllowed() {
@@ -240,6 +240,22 @@ TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
+// The day turns while the sheet of the day's pack is open: the payment taken delivers that pack, though the server now
+// sells the next day's, and leaves nothing for the restore.
+TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
+  OpenStore();
+  Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
+  OpenSheet();
+  Play(R"(server clock 1d
+          tap sandbox_sheet/succeed
+          wait no sandbox_sheet
+          wait 2
+          expect no simple_dialog
+          server unsettled-receipts 0)");
+  EXPECT_EQ(Purchases(), 1);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
   OpenStore();
   OpenDiamonds();
@@ -389,7 +405,7 @@ TEST_F(PurchaseTest, TheRestoreKeepsWhatItCannotDeliverNow) {
   Restore();
   Play(
       "wait record_purchased\nexpect record_purchased/goods_name @RecoveredGoods_1\ntap record_purchased/claim\n"
-      "wait simple_dialog/@GetFailed\ntap simple_dialog/confirm\nwait no record_purchased");
+      "wait simple_dialog/@ResumePurchaseRefusedKept\ntap simple_dialog/confirm\nwait no record_purchased");
   ASSERT_EQ(History().size(), 1u);
   EXPECT_EQ(History().front().Payload, "sandbox-forged");
 }
@@ -405,20 +421,25 @@ TEST_F(PurchaseTest, AFailedClaimCanBeTriedAgain) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
-// A claim that the server refuses, by the resume's own code or by another, is told as a failure, and its record kept
-// for the next restore, which delivers it once.
+// A claim that the server refuses for good, by the resume's own code or the calls' common one, is told as a payment
+// kept, with the player ID and the way to support; a code that no call defines is a failure to try again. Either way
+// its record is kept for the next restore, which delivers it once, and no code that the calls define is unknown.
 TEST_F(PurchaseTest, ARefusedClaimIsToldAndKept) {
   OpenStore();
   const int diamonds = Diamonds();
   PayButRefused();
-  Play("allow \"ResumePurchase\"");
-  for (const char* result : {"-2", "1"}) {
+  Play("allow \"ResumePurchase Failed\"\nallow \"Unknown ResumePurchaseResult: 7\"");
+  const std::string kept =
+      Get<LocalizationTextDefineModel>().GetTextByKey("ResumePurchaseRefusedKept", Get<AccountInfo>().PlayerId());
+  EXPECT_THAT(kept, testing::HasSubstr("Report a Problem"));
+  for (const auto& [result, told] : {std::pair{"-2", kept}, std::pair{"1", kept},
+                                     std::pair{"7", Get<LocalizationTextDefineModel>().GetTextByKey("GetFailed")}}) {
     SCOPED_TRACE(result);
     Play(std::string("server refuse ResumePurchase ") + result);
     Restore();
-    Play(R"(tap record_purchased/claim
-            wait simple_dialog/@GetFailed
-            tap simple_dialog/confirm
+    Play("tap record_purchased/claim\nwait simple_dialog");
+    EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")), told);
+    Play(R"(tap simple_dialog/confirm
             wait no record_purchased
             server unsettled-receipts 1)");
     ASSERT_EQ(History().size(), 1u);
@@ -557,7 +578,8 @@ TEST_F(PurchaseTest, APaymentWhoseRecordsWentWhileTheSheetWasOpenIsDeliveredOnce
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     start == 0 ? RestartWithoutTheRecords() : Restart();
-    Play("server unsettled-receipts 1");
+    // The payment that the store hands over waits for the restore, which the player hears of at each start.
+    Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1");
     EXPECT_EQ(Diamonds(), diamonds);
     const Records records = History();
     ASSERT_EQ(records.size(), 1u);
@@ -655,6 +677,7 @@ TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenIsReco
             wait no connection_failed)");
     if (isAtStart) {
       SettleInLobby();
+      Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm");
       ASSERT_EQ(History().size(), 1u);
       EXPECT_TRUE(History().front().IsIAPSuccess);
       EXPECT_EQ(History().front().Payload, LastReceipt());
@@ -747,7 +770,8 @@ TEST_F(PurchaseKillTest, AfterTheReceiptWasIssued) {
       "tap purchase_dialog/buy\nif simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm\n"
       "wait sandbox_sheet");
   KillDuring("tap sandbox_sheet/succeed\nwait 5");
-  Play("server unsettled-receipts 1");
+  // The next start tells that the payment is kept, and that the restore delivers it.
+  Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1");
   EXPECT_EQ(Diamonds(), diamonds);
   RestoreOnce("tap item_reward/continue\nwait no item_reward");
   EXPECT_EQ(Diamonds(), diamonds + 80);
@@ -807,7 +831,9 @@ TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
       KillDuring("tap sandbox_sheet/succeed\nwait 5");
     }
     RestartWithoutTheRecords();
-    Play(std::string("server unsettled-receipts ") + (row.isDelivered ? "0" : "1"));
+    Play(row.isDelivered
+             ? "expect no simple_dialog\nserver unsettled-receipts 0"
+             : "wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1");
     EXPECT_EQ(Diamonds(), row.isDelivered ? diamonds + 80 : diamonds);
     EXPECT_EQ(History().size(), row.isDelivered ? 0u : 1u);
     Restore();
@@ -954,6 +980,8 @@ TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept)
             if login_awards tap login_awards/close
             wait 0.2
             if news tap news/close
+            wait simple_dialog/@PaidPurchaseWaits
+            tap simple_dialog/confirm
             wait simple_dialog/@SetAsideFilesInfo
             expect simple_dialog "*RecordPurchaseHistory.txt*"
             tap simple_dialog/confirm)");

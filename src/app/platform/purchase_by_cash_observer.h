@@ -20,26 +20,27 @@ struct PurchaseByCashData {
 };
 
 // Sends the feature's purchase request with this payload, and hands its answer's `Result`, or its transport error, to
-// the two callbacks.
-using CashPurchaseSend = Callback<const std::string&, Callback<int>, ErrorCallback>;
+// the two callbacks. The first tells whether the feature plays the answer: a refusal of a payment taken is the
+// pipeline's to tell.
+using CashPurchaseSend = Callback<const std::string&, std::function<bool(int)>, ErrorCallback>;
 
 class PurchaseByCashObserver {
  public:
   static constexpr bool kAutoBind = true;
 
   // One purchase: `buildRequest` fills the feature's request around the payload, and `onAnswer` hears its answer
-  // once the pipeline has settled the payment. Both last for this flow alone.
+  // once the pipeline has settled the payment, but for a refusal of a payment taken, which the pipeline tells as kept.
+  // Both last for this flow alone.
   template <class CommandType>
   void StartFlow(const PurchaseByCashData& data, CommandType& command,
                  std::function<typename CommandType::Request(const std::string& payload)> buildRequest,
                  Callback<const typename CommandType::Result&> onAnswer) {
-    startFlowEvent_(data, [&command, buildRequest, onAnswer](const std::string& payload, Callback<int> onResult,
-                                                             ErrorCallback onError) {
+    startFlowEvent_(data, [&command, buildRequest, onAnswer](const std::string& payload,
+                                                             std::function<bool(int)> onResult, ErrorCallback onError) {
       command.Send(
           buildRequest(payload),
           [onResult, onAnswer](const typename CommandType::Result& result) {
-            onResult(static_cast<int>(result.Result));
-            onAnswer(result);
+            if (onResult(static_cast<int>(result.Result))) onAnswer(result);
           },
           std::move(onError));
     });

@@ -109,16 +109,27 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
 void PurchaseByCashFacade::RequestReward_() {
   const int flowId = flow_->Id;
   flow_->Send(
-      flow_->Payload, [this, flowId](int result) { OnReceivedResult_(flowId, result); },
+      flow_->Payload, [this, flowId](int result) { return OnReceivedResult_(flowId, result); },
       [this, flowId](const std::exception&) { OnReceivedError_(flowId); });
 }
 
-void PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
-  if (!IsCurrent_(flowId)) return;
+bool PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
+  if (!IsCurrent_(flowId)) return true;
   // Only a delivery settles the payment; after a refusal the record is the proof that it was made.
-  if (result == CallResult::kSuccess && !flow_->ProductID.empty()) RemoveDelivered_(flow_->ProductID, flow_->Payload);
+  const bool isPaid = !flow_->ProductID.empty();
+  const std::string productId = flow_->ProductID;
+  if (result == CallResult::kSuccess && isPaid) RemoveDelivered_(flow_->ProductID, flow_->Payload);
   EndFlow_();
-  if (result == CallResult::kSuccess) onPurchaseByCashSuccessEvent_();
+  if (result == CallResult::kSuccess) {
+    onPurchaseByCashSuccessEvent_();
+  } else if (isPaid) {
+    // A payment taken and refused is no failed purchase: its record waits for the restore, which the player hears of.
+    LogWarn(Format("A paid delivery was refused with {0}, its payment kept for the restore: {1}", result, productId));
+    dialogs_->ShowSimpleDialog(
+        {.Content = texts_->GetTextByKey("PaidDeliveryKept", EscapeMarkup(account_->PlayerId()))});
+    return false;
+  }
+  return true;
 }
 
 // A delivered purchase's record that can't be removed now, Can't Save having told why, goes once the player has put it
@@ -199,6 +210,9 @@ void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productId
   } catch (const SaveError&) {
     return connection_->RunOnceSaving([this, productIds, receipt] { RecordOnly_(productIds, receipt); });
   }
+  // A payment that a record names and that the store hands over at the start, as a kill after the payment leaves it,
+  // waits for the restore: the player hears so once the lobby has settled.
+  if (isEntering_ && unknown.size() < productIds.size()) isPaidWaiting_ = true;
   if (unknown.empty()) return;
   LogWarn("A payment that no record names, for goods that its product doesn't tell: " + Joined(unknown));
   ++unknownPaymentsTold_;
@@ -215,9 +229,12 @@ void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productId
   });
 }
 
+// One notice at a time: a payment of no record, whose notice names the restore too, is told before one that waits.
 void PurchaseByCashFacade::OnEntryOver() {
   isEntering_ = false;
-  if (!heldUnknown_.empty()) TellUnknown_();
+  if (!heldUnknown_.empty()) return TellUnknown_();
+  if (std::exchange(isPaidWaiting_, false))
+    dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PaidPurchaseWaits"});
 }
 
 // Names the store's id, which support reads, after the kind of goods that it sells, where it sells one kind, and how

@@ -50,7 +50,7 @@ class PurchaseByCashFacade {
   void StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send);
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();
-  void OnReceivedResult_(int flowId, int result);
+  bool OnReceivedResult_(int flowId, int result);
   void RemoveDelivered_(const std::string& productId, const std::string& payload);
   void OnReceivedError_(int flowId);
   void EndFlow_();
@@ -72,6 +72,7 @@ class PurchaseByCashFacade {
   int flowCount_ = 0;
   int unknownPaymentsTold_ = 0;
   bool isEntering_ = true;
+  bool isPaidWaiting_ = false;
   // The payments to be told, by product and receipt: handed over as the lobby was entered, or just now.
   std::vector<std::pair<std::string, std::string>> heldUnknown_;
   bool isTellingPosted_ = false;

@@ -8,6 +8,7 @@
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
 #include "net/connection/network_procedure.h"
+#include "net/protocols/common/call_result.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
@@ -139,17 +140,28 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
     if (isDeliveredUnheard) updateCurrency_->Execute();
     return GoOn_();
   }
-  if (answer.Result == ResumePurchaseResult::HasPurchased || answer.Result == ResumePurchaseResult::ResumeFailed) {
-    LogError(Format("ResumePurchase Failed, ResumePurchaseResult: {0}", answer.Result));
+  // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that
+  // the server refuses for good, with the restore's own code or the calls' common one, is a payment kept, which the
+  // player hears of with the way to support, its record kept for the next restore; any other answer is a failure to
+  // try again at the next restore.
+  const bool isRefusedForGood =
+      answer.Result == ResumePurchaseResult::ResumeFailed || static_cast<int>(answer.Result) == CallResult::kRefused;
+  if (answer.Result == ResumePurchaseResult::HasPurchased || isRefusedForGood) {
+    const bool isCommonRefusal = static_cast<int>(answer.Result) == CallResult::kRefused;
+    LogError("ResumePurchase Failed, ResumePurchaseResult: " +
+             (isCommonRefusal ? std::string("Refused") : EnumName(answer.Result)));
   } else {
     LogError(Format("Unknown ResumePurchaseResult: {0}", static_cast<int>(answer.Result)));
   }
-  // Goods the server delivered before are not a failure to try again: the player hears that they arrived. Any other
-  // refusal is a failure that the player hears of, its record kept for the next restore, rather than a dialog that
-  // closes as a delivery does.
+  const auto goOn = [this] { GoOn_(); };
+  if (isRefusedForGood) {
+    return dialogs_->ShowSimpleDialog(
+        {.Content = texts_->GetTextByKey("ResumePurchaseRefusedKept", EscapeMarkup(account_->PlayerId())),
+         .OnClickConfirm = goOn});
+  }
   const char* content =
       answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
-  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = [this] { GoOn_(); }});
+  dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = goOn});
 }
 
 void RecoverPurchasedFacade::End_() {
