@@ -23,6 +23,7 @@
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
+#include "offers/model/gift_packs.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
@@ -244,6 +245,8 @@ TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
 // sells the next day's, and leaves nothing for the restore.
 TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
   OpenStore();
+  const auto& daily = Get<GetDailyGiftPackInfoProtocolModel>();
+  const int bought = daily.GetPackage().GiftPackID;
   Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
   OpenSheet();
   Play(R"(server clock 1d
@@ -254,6 +257,12 @@ TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
           server unsettled-receipts 0)");
   EXPECT_EQ(Purchases(), 1);
   EXPECT_THAT(History(), testing::IsEmpty());
+  // The store tells of the new day and loads again: the next day's pack is still to be bought.
+  Play("wait card_reward/continue");
+  driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+  Play("wait simple_dialog/@StoreExpiredInfo\ntap simple_dialog/confirm\nwait no simple_dialog\nwait 1");
+  EXPECT_NE(daily.GetPackage().GiftPackID, bought);
+  EXPECT_FALSE(daily.GetPackage().Purchased);
 }
 
 TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
