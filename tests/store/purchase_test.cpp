@@ -104,6 +104,32 @@ class PurchaseTest : public LobbyTest {
                                                                 .PurchaseDefine = define,
                                                                 .Payload = payload});
   }
+  // A history that can't be written, as another user's, or can't be read now: how it is planted, told by a panel, and
+  // put right before Try Again.
+  struct HistoryFault {
+    std::string name;
+    std::string plant;
+    std::string panelAtStart;  // Where the start itself can't read it; the connection panel's elsewhere.
+    std::string title;
+    std::string told;
+    std::string mend;
+  };
+  static const std::vector<HistoryFault>& HistoryFaults() {
+    static const std::vector<HistoryFault> faults = {
+        {"another user's", "allow \"belongs to another user\"\nfile others RecordPurchaseHistory.txt",
+         "connection_failed", "@CannotSaveTitle", "*/AccountData/RecordPurchaseHistory.txt*nobody*",
+         "file own RecordPurchaseHistory.txt"},
+        {"unreadable now", "allow \"RecordPurchaseHistory.txt\"\nfile unreadable RecordPurchaseHistory.txt",
+         "unreadable_files", "@UnreadableFilesTitle", "*/AccountData/RecordPurchaseHistory.txt*",
+         "file readable RecordPurchaseHistory.txt"},
+    };
+    return faults;
+  }
+  // The fault told by `panel`, put right, and Try Again.
+  void TryAgainPast(const HistoryFault& fault, const std::string& panel = "connection_failed") {
+    Play("wait " + panel + "/" + fault.title + "\nexpect " + panel + " \"" + fault.told + "\"\n" + fault.mend +
+         "\ntap " + panel + "/@ButtonTryAgain\nwait no " + panel);
+  }
   static int Purchases() {
     const auto& events = DeviceServiceRecord::Current().AttributionEvents;
     return static_cast<int>(std::ranges::count(events, "af_purchase", &TrackedEvent::Name));
@@ -662,97 +688,95 @@ TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKe
   EXPECT_EQ(Diamonds(), diamonds);
 }
 
-// A payment of no record that the store hands over while the history can't be written, as another user's, at the start
-// or at the restore: Can't Save tells the file, and once Try Again finds it the game's user's, the record is written
-// anew and the restore delivers it once.
-TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenIsRecordedOnTryAgain) {
+// A payment of no record that the store hands over while the history can't be written, as another user's, or can't be
+// read now, at the start or at the restore: a panel tells the file, and once Try Again finds it the game's user's, or
+// readable, the record is written anew and the restore delivers it once.
+TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenOrReadIsRecordedOnTryAgain) {
   OpenStore();
-  for (const bool isAtStart : {false, true}) {
-    SCOPED_TRACE(isAtStart ? "at the start" : "at the restore");
-    const int diamonds = Diamonds();
-    // The sheet's payment, whose record went with the player's folder.
-    Get<IssueSandboxReceiptCommand>().Send({.ProductID = "diamonds.80"},
-                                           [](const IssueSandboxReceiptResultPackage&) {});
-    Play("wait 0.5\nserver unsettled-receipts 1\nfile others RecordPurchaseHistory.txt");
-    if (isAtStart) {
-      driver_.Restart();
-    } else {
-      Play("tap @LobbyMenuLobby\ntap menu/toggle\ntap menu/Setting\ntap restore");
+  for (const HistoryFault& fault : HistoryFaults()) {
+    for (const bool isAtStart : {false, true}) {
+      SCOPED_TRACE(fault.name + (isAtStart ? ", at the start" : ", at the restore"));
+      const int diamonds = Diamonds();
+      if (!isAtStart) {
+        driver_.Restart();
+        SettleInLobby();
+      }
+      // The sheet's payment, whose record went with the player's folder.
+      Get<IssueSandboxReceiptCommand>().Send({.ProductID = "diamonds.80"},
+                                             [](const IssueSandboxReceiptResultPackage&) {});
+      Play("wait 0.5\nserver unsettled-receipts 1\n" + fault.plant);
+      if (isAtStart) {
+        driver_.Restart();
+      } else {
+        Play("tap menu/toggle\ntap menu/Setting\ntap restore");
+      }
+      TryAgainPast(fault, isAtStart ? fault.panelAtStart : "connection_failed");
+      if (isAtStart) {
+        SettleInLobby();
+        Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm");
+        ASSERT_EQ(History().size(), 1u);
+        EXPECT_TRUE(History().front().IsIAPSuccess);
+        EXPECT_EQ(History().front().Payload, LastReceipt());
+        Restore();
+      }
+      Play(R"(wait record_purchased/claim
+              tap record_purchased/claim
+              tap item_reward/continue
+              wait no item_reward
+              server unsettled-receipts 0)");
+      EXPECT_EQ(Diamonds(), diamonds + 80);
+      EXPECT_THAT(History(), testing::IsEmpty());
     }
-    Play(R"(wait connection_failed/@CannotSaveTitle
-            expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
-            file own RecordPurchaseHistory.txt
-            tap connection_failed/confirm
-            wait no connection_failed)");
-    if (isAtStart) {
-      SettleInLobby();
-      Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm");
-      ASSERT_EQ(History().size(), 1u);
-      EXPECT_TRUE(History().front().IsIAPSuccess);
-      EXPECT_EQ(History().front().Payload, LastReceipt());
-      Restore();
-    }
-    Play(R"(wait record_purchased/claim
-            tap record_purchased/claim
-            tap item_reward/continue
-            wait no item_reward
-            server unsettled-receipts 0)");
-    EXPECT_EQ(Diamonds(), diamonds + 80);
-    EXPECT_THAT(History(), testing::IsEmpty());
   }
 }
 
-// The history can't be written, as another user's, as the sheet takes the payment or as the delivery's answer comes:
-// Can't Save tells the file, and once Try Again finds it the game's user's, the purchase is delivered once and its
-// record goes, with no send that the player did not ask for and no failure told.
-TEST_F(PurchaseTest, APurchaseWhoseHistoryCantBeWrittenIsDeliveredOnceOnTryAgain) {
+// The history can't be written, as another user's, or can't be read now, as the sheet takes the payment or as the
+// delivery's answer comes: the panel tells the file, and once Try Again finds it the game's user's, or readable, the
+// purchase is delivered once and its record goes, with no send that the player did not ask for and no failure told.
+TEST_F(PurchaseTest, APurchaseWhoseHistoryCantBeWrittenOrReadIsDeliveredOnceOnTryAgain) {
   OpenStore();
-  for (const bool isAtAnswer : {false, true}) {
-    SCOPED_TRACE(isAtAnswer ? "as the delivery answers" : "as the sheet pays");
-    const int diamonds = Diamonds();
-    OpenDiamonds();
-    OpenSheet();
-    if (isAtAnswer) Play("server delay PurchasePersistentGoods 3\ntap sandbox_sheet/succeed\nwait 1");
-    Play("allow \"belongs to another user\"\nfile others RecordPurchaseHistory.txt");
-    if (!isAtAnswer) Play("tap sandbox_sheet/succeed");
-    Play(R"(wait connection_failed/@CannotSaveTitle
-            expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
-            file own RecordPurchaseHistory.txt
-            tap connection_failed/confirm
-            wait no connection_failed
-            wait no purchase_dialog
+  int purchases = 0;
+  for (const HistoryFault& fault : HistoryFaults()) {
+    for (const bool isAtAnswer : {false, true}) {
+      SCOPED_TRACE(fault.name + (isAtAnswer ? ", as the delivery answers" : ", as the sheet pays"));
+      const int diamonds = Diamonds();
+      OpenDiamonds();
+      OpenSheet();
+      if (isAtAnswer) Play("server delay PurchasePersistentGoods 3\ntap sandbox_sheet/succeed\nwait 1");
+      Play(fault.plant);
+      if (!isAtAnswer) Play("tap sandbox_sheet/succeed");
+      TryAgainPast(fault);
+      Play("wait no purchase_dialog\nexpect no simple_dialog\nserver unsettled-receipts 0");
+      // Each payment sent once.
+      Play("server expect PurchasePersistentGoods " + std::to_string(++purchases));
+      EXPECT_EQ(Diamonds(), diamonds + 80);
+      EXPECT_THAT(History(), testing::IsEmpty());
+      EXPECT_EQ(Purchases(), purchases);
+    }
+  }
+}
+
+// The history can't be written, as another user's, or can't be read now, as the restore's claim is answered: the
+// rewards play and the dialog closes, the panel telling the file, and once Try Again finds it the game's user's, or
+// readable, the record goes and the restore ends, the claim sent once.
+TEST_F(PurchaseTest, AClaimWhoseHistoryCantBeWrittenOrReadAsItIsAnsweredIsPlayedOnce) {
+  const int diamonds = RefusedWithAnyFailureAllowed();
+  int claims = 0;
+  for (const HistoryFault& fault : HistoryFaults()) {
+    SCOPED_TRACE(fault.name);
+    if (claims > 0) PayButRefused();
+    Restore();
+    Play("wait record_purchased/claim\n" + fault.plant + "\ntap record_purchased/claim");
+    TryAgainPast(fault);
+    Play(R"(tap item_reward/continue
+            wait no item_reward
+            expect no record_purchased
             expect no simple_dialog
             server unsettled-receipts 0)");
-    Play("server expect PurchasePersistentGoods " + std::to_string(isAtAnswer ? 2 : 1));
-    EXPECT_EQ(Diamonds(), diamonds + 80);
+    Play("server expect ResumePurchase " + std::to_string(++claims));
+    EXPECT_EQ(Diamonds(), diamonds + 80 * claims);
     EXPECT_THAT(History(), testing::IsEmpty());
   }
-  EXPECT_EQ(Purchases(), 2);
-}
-
-// The history can't be written as the restore's claim is answered: the rewards play and the dialog closes, Can't Save
-// telling the file, and once Try Again finds it the game's user's, the record goes and the restore ends, the claim
-// sent once.
-TEST_F(PurchaseTest, AClaimWhoseHistoryCantBeWrittenAsItIsAnsweredIsPlayedOnce) {
-  const int diamonds = RefusedWithAnyFailureAllowed();
-  Restore();
-  Play(R"(wait record_purchased/claim
-          file others RecordPurchaseHistory.txt
-          tap record_purchased/claim
-          wait connection_failed/@CannotSaveTitle
-          expect connection_failed/description "*/AccountData/RecordPurchaseHistory.txt*nobody*"
-          expect no record_purchased
-          file own RecordPurchaseHistory.txt
-          tap connection_failed/confirm
-          wait no connection_failed
-          tap item_reward/continue
-          wait no item_reward
-          expect no record_purchased
-          expect no simple_dialog
-          server unsettled-receipts 0
-          server expect ResumePurchase 1)");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
 }
 
 // A kill between the payment and the delivery costs the player nothing, and pays nothing twice.

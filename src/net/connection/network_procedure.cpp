@@ -53,7 +53,7 @@ void NetworkConnectionPresenter::OnClosed_(bool isGivenUp) {
 }
 
 void NetworkConnectionPresenter::RunOnceSaving(Callback<> work) {
-  if (!unwritable_ && CanSaveIn(AccountDataFolder())) return work();
+  if (!unwritable_ && !unreadablePlace_ && CanSaveIn(AccountDataFolder())) return work();
   onceSaving_.push_back(std::move(work));
   ShowFileFault_();
 }

@@ -38,8 +38,8 @@ class NetworkConnectionPresenter {
   void GiveWayToLeavingDialog();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
-  // Runs `work` once the game can save in the player's folder: at once if it can, else once the player has tried
-  // again and it could, the panel telling them meanwhile.
+  // Runs `work` once the game can save in the player's folder, and read the file that it failed to read now: at once if
+  // it can, else once the player has tried again and it could, the panel telling them meanwhile.
   void RunOnceSaving(Callback<> work);
   // The scene has placed the panel, which tells of a save that failed before.
   void OnPanelPlaced();

@@ -85,6 +85,11 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
                                        .Payload = receipt,
                                        .Arg1 = flow_->Data.ResumePurchaseArg1});
     }
+  } catch (const UnreadableFileError&) {
+    // A history that can't be read now, as with no descriptor left, is told as Files Can't Be Read: the payment is
+    // recorded, and its delivery asked for, once it reads and the player has tried again.
+    return connection_->RunOnceSaving(
+        [this, flowId, productIds, receipt] { OnStorePaid_(flowId, productIds, receipt); });
   } catch (const SaveError& failure) {
     // Can't Save has told why: the payment is recorded, and its delivery asked for, once the player has put it right
     // and tried again, since the store hands it over once. A folder removed while the game held it takes no save until
@@ -132,13 +137,13 @@ bool PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
   return true;
 }
 
-// A delivered purchase's record that can't be removed now, Can't Save having told why, goes once the player has put it
-// right and tried again; the delivery's answer is played meanwhile, not taken for a failure to send again. A record
-// that a kill leaves so is settled on the server, and the restore drops it.
+// A delivered purchase's record that can't be removed now, Can't Save or Files Can't Be Read having told why, goes once
+// the player has put it right and tried again; the delivery's answer is played meanwhile, not taken for a failure to
+// send again. A record that a kill leaves so is settled on the server, and the restore drops it.
 void PurchaseByCashFacade::RemoveDelivered_(const std::string& productId, const std::string& payload) {
   try {
     history_->RemovePurchasedProduct(productId, payload);
-  } catch (const SaveError&) {
+  } catch (const FileErrorAt&) {
     connection_->RunOnceSaving([this, productId, payload] { RemoveDelivered_(productId, payload); });
   }
 }
@@ -200,14 +205,15 @@ ServerStoreType StoreTypeOf(IAPProductType kind) {
 // A purchase that no flow of this run is waiting for, such as one that the store hands over again at start. The
 // restore delivers it; one that no record names, whose goods the game can't tell, is the player's to hear of. The
 // store keeps that payment unsettled and hands it over again at each start and each restore, where it is told again.
-// A handover that the history can't take now, Can't Save having told why, is taken again once the player has put it
-// right and tried again, so that the start or the restore that the store handed it to goes on with it.
+// A handover that the history can't take now, written or read, the panel having told why, is taken again once the
+// player has put it right and tried again, so that the start or the restore that the store handed it to goes on with
+// it.
 void PurchaseByCashFacade::RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt) {
   LogInfo("OnNeedResumePurchase_: productIDs: " + Joined(productIds));
   std::vector<std::string> unknown;
   try {
     unknown = history_->RecordFirstPurchaseProductIAPSuccess(productIds, receipt);
-  } catch (const SaveError&) {
+  } catch (const FileErrorAt&) {
     return connection_->RunOnceSaving([this, productIds, receipt] { RecordOnly_(productIds, receipt); });
   }
   // A payment that a record names and that the store hands over at the start, as a kill after the payment leaves it,

@@ -47,12 +47,12 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   });
 }
 
-// A step that a failed save stopped waits while the connection panel tells of it, and is taken again once the player
-// has put it right and tried again, unless another run has started since.
+// A step that a failed save, or a read that failed now, stopped waits while the connection panel tells of it, and is
+// taken again once the player has put it right and tried again, unless another run has started since.
 void RecoverPurchasedFacade::OnceSaving_(const Callback<>& step) {
   try {
     step();
-  } catch (const SaveError&) {
+  } catch (const FileErrorAt&) {
     connection_->RunOnceSaving([this, step, run = run_] {
       if (run == run_) OnceSaving_(step);
     });
