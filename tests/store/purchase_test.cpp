@@ -291,6 +291,31 @@ TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
   EXPECT_FALSE(daily.GetPackage().Purchased);
 }
 
+// A payment of an event pack that waits past its schedule's end, as a refused delivery leaves it: the restore still
+// shows the pack of its schedule, and the server delivers it once.
+TEST_F(PurchaseTest, AnEventPackPaidBeforeItsSchedulesEndIsRestoredAfterIt) {
+  OpenStore();
+  Get<IssueSandboxReceiptCommand>().Send({.ProductID = "giftpack.204"}, [](const IssueSandboxReceiptResultPackage&) {});
+  Play("wait 0.5\nserver unsettled-receipts 1");
+  Get<RecordPurchaseHistoryTxtModel>().RecordPurchaseProduct(
+      {.PlayerID = Get<AccountInfo>().PlayerId(),
+       .IsIAPSuccess = true,
+       .IAPProductID = "giftpack.204",
+       .PurchaseDefine = ResumePurchaseDefineModel::BuildEventGiftPackDefine(204),
+       .Payload = LastReceipt(),
+       .Arg1 = 2});
+  const int credits = Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Credit);
+  Play("server clock 4h");
+  Restore();
+  Play(R"(wait record_purchased/claim
+          expect record_purchased/gift_pack/award_tile count 2
+          tap record_purchased/claim
+          wait no record_purchased
+          server unsettled-receipts 0)");
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Credit), credits + 3000);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
   OpenStore();
   OpenDiamonds();
