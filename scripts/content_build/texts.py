@@ -25,6 +25,32 @@ def build(folder, output):
         output.write(f"LocalizationText/{code}/LocalizationText.csv", ("\n".join(lines) + "\n").encode())
 
 
+def build_words(source, output):
+    """The words that a line never breaks inside, a file a language: each of the glossary's own words for a thing, the
+    hands' names that it refers to, and the names of the tables' rows (heroes, arcanes, skills), each part between
+    spaces. The game keeps them whole where its script has no spaces and a dictionary finds the breaks."""
+    texts = {row[0]: row for row in _read_sheets(sorted((source / "texts").rglob("*.tsv")))}
+    names = [row for sheet in sorted((source / "tables").rglob("*.tsv")) for row in _read_sheets([sheet])
+             if row[0].partition(".")[2] == "Name"]
+    glossary = _rows(source / "glossary.tsv") if (source / "glossary.tsv").is_file() else []
+    for column, code in enumerate(FOLDER_OF_LANGUAGE.values(), start=1):
+        phrases = [row[column] for row in names]
+        for place, row in glossary:
+            if len(row) != len(HEADER):
+                raise ContentError(f"{place}: error: {len(row)} cells instead of {len(HEADER)}")
+            own = row[column].split(";")[0]
+            phrases += [word for word in own.split("/") if word.strip() != "-"]
+            if row[0].startswith("hand:"):
+                hand = texts.get(row[0].partition(":")[2])
+                if not hand:
+                    raise ContentError(f"{place}: error: no text names the hand {row[0]}")
+                phrases.append(hand[column])
+        parts = {word for phrase in phrases for word in phrase.replace("\\n", " ").split()}
+        words = sorted(word for word in parts if any(letter.isalpha() for letter in word))
+        if words:
+            output.write(f"LocalizationText/{code}/Words.txt", "".join(word + "\n" for word in words).encode())
+
+
 def build_table(sheet, relative, output):
     """The keys "7.Name" and "7.Story" make the row 7 with two text columns; a key without a dot has one.
 

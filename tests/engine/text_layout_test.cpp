@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "engine/base/paths.h"
 #include "engine/text/font_face.h"
 #include "engine/text/text_editor.h"
+#include "engine/text/text_language.h"
 #include "engine/text/unicode.h"
 
 namespace zandrel {
@@ -130,6 +134,86 @@ TEST(TextLayout, JapaneseBreaksBetweenPhrases) {
   }
   // Chinese, without kana, breaks between any two characters still.
   EXPECT_EQ(LinesOf("戰鬥開始了好嗎", {.Width = WidthOf("戰鬥開始")}), (Lines{"戰鬥開始", "了好嗎"}));
+}
+
+// Where the characters from `begin` to `end` are broken inside.
+std::vector<size_t> BreaksInside(const std::vector<bool>& breaks, size_t begin, size_t end) {
+  std::vector<size_t> inside;
+  for (size_t i = begin + 1; i < end; ++i) {
+    if (breaks[i]) inside.push_back(i);
+  }
+  return inside;
+}
+
+// The game's words kept whole where Thai's dictionary doesn't know them, as a loan word or a name; elsewhere, and
+// where the word is only part of a letter or of a word that the dictionary knows, the dictionary's breaks hold.
+TEST(TextLayout, ThaiKeepsTheGamesWordsWhole) {
+  const WholeWords words({"อารีน่า", "กิลด์", "พร", "อันดับ"});
+  const std::u32string rank = ToUtf32("ปลดล็อกที่อันดับอารีน่า 4");
+  const size_t arena = rank.find(U"อารีน่า");
+  EXPECT_FALSE(BreaksInside(FindLineBreaks(rank), arena, arena + 7).empty()) << "the dictionary splits it";
+  const std::vector<bool> breaks = FindLineBreaks(rank, words);
+  EXPECT_TRUE(BreaksInside(breaks, arena, arena + 7).empty());
+  EXPECT_TRUE(breaks[arena]);
+  // A word followed by a mark is a part of another: พร in พร้อม.
+  for (const std::string_view text : {"สงครามกิลด์", "พร้อมแล้ว", "ข้อความภาษาไทย"}) {
+    const std::u32string characters = ToUtf32(text);
+    const std::vector<bool> found = FindLineBreaks(characters, words);
+    const size_t guild = characters.find(U"กิลด์");
+    if (guild != std::u32string::npos) {
+      EXPECT_TRUE(BreaksInside(found, guild, guild + 5).empty()) << text;
+      EXPECT_TRUE(found[guild]) << text;
+    } else {
+      EXPECT_EQ(found, FindLineBreaks(characters)) << text;
+    }
+  }
+
+  // Laid out, the word goes whole to the next line; wider than the line, it breaks where the dictionary would.
+  TextLanguage::SetWholeWords({"อารีน่า"});
+  EXPECT_EQ(LinesOf("ปลดล็อกที่อันดับอารีน่า 4", {.Width = WidthOf("ปลดล็อกที่อันดับอารี")}), (Lines{"ปลดล็อกที่อันดับ", "อารีน่า 4"}));
+  EXPECT_EQ(LinesOf("อารีน่า", {.Width = WidthOf("อารีน")}), (Lines{"อารี", "น่า"}));
+  TextLanguage::SetWholeWords({});
+}
+
+// Every Thai text of the game's tables, laid out with the words that it ships: a line may break before a word that the
+// game's Thai uses and after it, never inside it.
+TEST(TextLayout, NoLineBreaksInsideAWordOfTheGamesThai) {
+  namespace fs = std::filesystem;
+  const fs::path folder = ContentFolder() + "/LocalizationText/TH";
+  std::vector<std::string> wordList;
+  std::ifstream listed(folder / "Words.txt");
+  for (std::string word; std::getline(listed, word);) wordList.push_back(word);
+  ASSERT_FALSE(wordList.empty());
+  const WholeWords words(wordList);
+  std::vector<std::u32string> thaiWords;
+  for (const std::string& word : wordList) {
+    if (const std::u32string characters = ToUtf32(word);
+        characters.front() >= U'\u0E00' && characters.front() < U'\u0E80')
+      thaiWords.push_back(characters);
+  }
+
+  int texts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".csv") continue;
+    std::ifstream table(entry.path());
+    for (std::string line; std::getline(table, line);) {
+      const std::string key = line.substr(0, line.find(','));
+      std::string text = line.substr(line.find(',') + 1);
+      for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+      const std::u32string characters = ToUtf32(text);
+      const std::vector<bool> breaks = FindLineBreaks(characters, words);
+      const std::vector<bool> letters = FindGraphemeBreaks(characters);
+      ++texts;
+      for (const std::u32string& word : thaiWords) {
+        for (size_t at = characters.find(word); at != std::u32string::npos; at = characters.find(word, at + 1)) {
+          if (!letters[at] || !letters[at + word.size()]) continue;
+          EXPECT_TRUE(BreaksInside(breaks, at, at + word.size()).empty())
+              << entry.path().filename() << " " << key << ": " << ToUtf8(word) << " in " << text;
+        }
+      }
+    }
+  }
+  EXPECT_GT(texts, 2000);
 }
 
 TEST(TextLayout, ALastLineTakesAlongWhatWouldLeaveItALoneFragment) {

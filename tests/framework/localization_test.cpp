@@ -14,6 +14,7 @@
 #include "engine/app/device.h"
 #include "engine/base/paths.h"
 #include "engine/text/text_language.h"
+#include "engine/text/unicode.h"
 #include "framework/files/csv_table.h"
 #include "framework/files/txt_model.h"
 #include "framework/inject/kernel.h"
@@ -182,6 +183,26 @@ TEST_F(LocalizationTest, LabelsFollowTheNewestModelEvenIfTheOldOneDiesLater) {
   EXPECT_EQ(TextLanguage::Resolve("A"), "new");
   current.reset();
   EXPECT_EQ(TextLanguage::Resolve("A"), "A");
+}
+
+// The words beside a language's texts are kept whole at a line's break while its texts serve the labels.
+TEST_F(LocalizationTest, TheLanguagesWordsComeWithItsTexts) {
+  const std::u32string rank = U"ปลดล็อกที่อันดับอารีน่า 4";
+  const size_t arena = rank.find(U"อารีน่า");
+  const auto isWhole = [&] {
+    const std::vector<bool> breaks = FindLineBreaks(rank, TextLanguage::GetWholeWords());
+    return std::none_of(breaks.begin() + static_cast<ptrdiff_t>(arena) + 1,
+                        breaks.begin() + static_cast<ptrdiff_t>(arena) + 7, [](bool isBreak) { return isBreak; });
+  };
+  auto texts = std::make_unique<LocalizationTextDefineModel>();
+  LanguageSetting::SetLanguage(Language::Thai);
+  texts->LoadLocalization();
+  EXPECT_TRUE(isWhole());
+  texts->LoadLocalization(folder_.Write("t.csv", "key,text\nA,a\n"));
+  EXPECT_FALSE(isWhole()) << "a folder without words keeps none";
+  texts->LoadLocalization();
+  texts.reset();
+  EXPECT_FALSE(isWhole());
 }
 
 TEST_F(LocalizationTest, TheDeviceLocaleChoosesTheLanguage) {

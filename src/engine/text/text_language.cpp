@@ -2,12 +2,15 @@
 
 #include <unordered_set>
 
+#include "engine/text/unicode.h"
+
 namespace zandrel {
 namespace {
 
 TextLanguage::Resolver currentResolver;
 TextLanguage::Stylist currentStylist;
 HanStyle currentHanStyle = HanStyle::TraditionalChinese;
+WholeWords currentWholeWords;
 std::unordered_set<const TextLanguage::Listener*> listeners;
 
 void TellListeners() {
@@ -40,5 +43,12 @@ void TextLanguage::SetHanStyle(HanStyle han) {
 }
 
 HanStyle TextLanguage::GetHanStyle() { return currentHanStyle; }
+
+void TextLanguage::SetWholeWords(const std::vector<std::string>& words) {
+  currentWholeWords = WholeWords(words);
+  TellListeners();
+}
+
+const WholeWords& TextLanguage::GetWholeWords() { return currentWholeWords; }
 
 }  // namespace zandrel

@@ -3,11 +3,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "engine/text/font.h"
 
 namespace zandrel {
+
+class WholeWords;
 
 // How the language wants a label of some font to be set.
 struct LanguageLook {
@@ -42,6 +45,10 @@ class TextLanguage {
 
   static void SetHanStyle(HanStyle han);
   static HanStyle GetHanStyle();
+
+  // The language's own words that no line breaks inside.
+  static void SetWholeWords(const std::vector<std::string>& words);
+  static const WholeWords& GetWholeWords();
 };
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/text/font_face.h"
+#include "engine/text/text_language.h"
 #include "engine/text/unicode.h"
 
 namespace zandrel {
@@ -83,6 +84,7 @@ void ShapedText::Shape(StyledText text, Font font, HanStyle han, float size) {
   glyphs_.clear();
   lineBreaks_.clear();
   phraseBreaks_.clear();
+  dictionaryBreaks_.clear();
   font_ = font;
   han_ = han;
   size_ = size;
@@ -138,7 +140,7 @@ bool ShapedText::StartsCluster_(size_t glyph) const {
 }
 
 bool ShapedText::MayBreakBefore_(size_t glyph) const {
-  if (lineBreaks_.empty()) lineBreaks_ = FindLineBreaks(characters_);
+  if (lineBreaks_.empty()) lineBreaks_ = FindLineBreaks(characters_, TextLanguage::GetWholeWords());
   return StartsCluster_(glyph) && lineBreaks_[PositionOf_(glyph)];
 }
 
@@ -175,7 +177,17 @@ ShapedText::Row ShapedText::NextRow_(size_t begin, float width) const {
   for (size_t i = end; i > begin; --i) {
     if (MayBreakBefore_(i)) return MakeRow_(begin, i);
   }
-  // One word is wider than the line: split it between letters, taking at least one.
+  // One word is wider than the line: split it where the script would, as a name kept whole, else between letters,
+  // taking at least one.
+  if (!TextLanguage::GetWholeWords().IsEmpty()) {
+    if (dictionaryBreaks_.empty()) dictionaryBreaks_ = FindLineBreaks(characters_);
+    for (size_t i = end; i > begin; --i) {
+      if (!StartsCluster_(i) || !dictionaryBreaks_[PositionOf_(i)]) continue;
+      Row row = MakeRow_(begin, i);
+      row.SplitsWord = true;
+      return row;
+    }
+  }
   while (end > begin && !StartsCluster_(end)) --end;
   while (end == begin || (end < glyphs_.size() && !StartsCluster_(end))) ++end;
   Row row = MakeRow_(begin, end);

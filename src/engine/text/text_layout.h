@@ -108,9 +108,10 @@ class ShapedText {
   void Place_(Row row, bool cut, const TextBox& box, TextLayout& layout) const;
 
   std::u32string characters_;
-  std::vector<TextLayout::Glyph> glyphs_;   // Pen holds each glyph's offset from its place in the line.
-  mutable std::vector<bool> lineBreaks_;    // Found when a line first has to wrap: most labels never do.
-  mutable std::vector<bool> phraseBreaks_;  // The better ones among them.
+  std::vector<TextLayout::Glyph> glyphs_;       // Pen holds each glyph's offset from its place in the line.
+  mutable std::vector<bool> lineBreaks_;        // Found when a line first has to wrap: most labels never do.
+  mutable std::vector<bool> phraseBreaks_;      // The better ones among them.
+  mutable std::vector<bool> dictionaryBreaks_;  // Those of the script alone, inside the language's whole words too.
   Font font_ = Font::Sans;
   HanStyle han_ = HanStyle::TraditionalChinese;
   float size_ = 0;

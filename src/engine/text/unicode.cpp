@@ -125,13 +125,93 @@ int Utf16Length(std::string_view text) {
   return length;
 }
 
-std::vector<bool> FindLineBreaks(std::u32string_view characters) {
+namespace {
+
+// Thai, Lao, Khmer, Burmese: scripts whose lines break between words that no space parts, by dictionary.
+bool IsWrittenWithoutSpaces(char32_t character) {
+  return u_getIntPropertyValue(ToIcu(character), UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT;
+}
+
+// A vowel written before its consonant (Thai เ, แ, โ, ใ, ไ) starts the letter that follows it.
+bool LeadsTheNextLetter(char32_t character) {
+  return u_hasBinaryProperty(ToIcu(character), UCHAR_LOGICAL_ORDER_EXCEPTION);
+}
+
+// A mark, or a vowel or sign written after its consonant that no word begins with (Thai ะ, า, ำ, ๅ, ๆ; Lao ະ, າ, ຳ,
+// ໆ), belongs to the letter before it.
+bool EndsTheLetterBefore(char32_t character) {
+  constexpr std::u32string_view kFollowing = U"\u0E30\u0E32\u0E33\u0E45\u0E46\u0EB0\u0EB2\u0EB3\u0EC6";
+  return IsMark(character) || kFollowing.find(character) != std::u32string_view::npos;
+}
+
+// Where the dictionary splits one of the words, it did not know it: the word is kept whole, and where it stands
+// between other letters of its script, a line may break before and after it, as between any two words.
+void KeepWordsWhole(std::u32string_view characters, const WholeWords& words, std::vector<bool>& breaks) {
+  std::vector<std::pair<size_t, size_t>> found;
+  std::vector<bool> isInside(characters.size() + 1);
+  for (size_t begin = 0; begin < characters.size(); ++begin) {
+    if (!IsWrittenWithoutSpaces(characters[begin])) continue;
+    for (const size_t end : words.EndsOfWordsAt(characters, begin)) {
+      found.emplace_back(begin, end);
+      std::fill(isInside.begin() + static_cast<ptrdiff_t>(begin) + 1, isInside.begin() + static_cast<ptrdiff_t>(end),
+                true);
+    }
+  }
+  const auto isBetweenLetters = [&](size_t at) {
+    return at > 0 && at < characters.size() && IsWrittenWithoutSpaces(characters[at - 1]) &&
+           IsWrittenWithoutSpaces(characters[at]);
+  };
+  for (const auto& [begin, end] : found) {
+    if (std::none_of(breaks.begin() + static_cast<ptrdiff_t>(begin) + 1, breaks.begin() + static_cast<ptrdiff_t>(end),
+                     [](bool isBreak) { return isBreak; }))
+      continue;
+    for (const size_t edge : {begin, end}) {
+      if (!isInside[edge] && isBetweenLetters(edge)) breaks[edge] = true;
+    }
+  }
+  for (size_t i = 0; i < breaks.size(); ++i) {
+    if (isInside[i]) breaks[i] = false;
+  }
+}
+
+}  // namespace
+
+WholeWords::WholeWords(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    std::u32string characters = ToUtf32(word);
+    if (characters.empty()) continue;
+    std::vector<std::u32string>& alike = byFirst_[characters.front()];
+    if (std::ranges::find(alike, characters) == alike.end()) alike.push_back(std::move(characters));
+  }
+  for (auto& [first, alike] : byFirst_) {
+    std::ranges::stable_sort(alike, std::greater{}, &std::u32string::size);
+  }
+}
+
+std::vector<size_t> WholeWords::EndsOfWordsAt(std::u32string_view characters, size_t position) const {
+  std::vector<size_t> ends;
+  if (position >= characters.size() || EndsTheLetterBefore(characters[position]) ||
+      (position > 0 && LeadsTheNextLetter(characters[position - 1])))
+    return ends;
+  const auto found = byFirst_.find(characters[position]);
+  if (found == byFirst_.end()) return ends;
+  for (const std::u32string& word : found->second) {
+    const size_t end = position + word.size();
+    if (characters.substr(position).starts_with(word) && !LeadsTheNextLetter(word.back()) &&
+        (end == characters.size() || !EndsTheLetterBefore(characters[end])))
+      ends.push_back(end);
+  }
+  return ends;
+}
+
+std::vector<bool> FindLineBreaks(std::u32string_view characters, const WholeWords& words) {
   thread_local BreakFinder finder(UBRK_LINE);
   std::vector<bool> breaks = finder.Find(characters);
   // Percentages are written "24 %", and the standard rules would let a line start with the sign.
   for (size_t i = 1; i < characters.size(); ++i) {
     if (characters[i] == U'%' && characters[i - 1] == U' ') breaks[i] = false;
   }
+  if (!words.IsEmpty()) KeepWordsWhole(characters, words, breaks);
   return breaks;
 }
 

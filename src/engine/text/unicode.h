@@ -2,6 +2,7 @@
 // depends on the locale or throws on a position out of range.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,24 @@ std::string Substring(std::string_view text, int first, int count);
 // The length as the servers count it: a character outside the basic plane counts twice.
 int Utf16Length(std::string_view text);
 
-// For each position from 0 to the size: may a line start here? Thai is split by dictionary.
-std::vector<bool> FindLineBreaks(std::u32string_view characters);
+// Words that a line never breaks inside in a script written without spaces, whose breaks come from a dictionary that
+// may not know them: the game's names and loan words, as Thai's อารีน่า, which the dictionary splits after อารี.
+class WholeWords {
+ public:
+  WholeWords() = default;
+  explicit WholeWords(const std::vector<std::string>& words);
+
+  // The longest words that start at `position` first; a word that begins or ends within a letter is not one.
+  std::vector<size_t> EndsOfWordsAt(std::u32string_view characters, size_t position) const;
+  bool IsEmpty() const { return byFirst_.empty(); }
+
+ private:
+  std::map<char32_t, std::vector<std::u32string>> byFirst_;
+};
+
+// For each position from 0 to the size: may a line start here? Thai is split by dictionary, the given words kept
+// whole.
+std::vector<bool> FindLineBreaks(std::u32string_view characters, const WholeWords& words = {});
 
 // Of those, the places where a reader would break a line: in a text that holds kana, not inside a Japanese phrase (a
 // word with its endings and the particles after it, a number with its counter, a compound such as あふれコイン), but

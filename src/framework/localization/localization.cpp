@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/text/text_language.h"
 #include "framework/files/csv_table.h"
+#include "framework/files/files.h"
 #include "framework/localization/language.h"
 #include "framework/text/strings.h"
 
@@ -17,6 +18,17 @@ HanStyle HanStyleOf(Language language) {
   return language == Language::SimpleChinese ? HanStyle::SimplifiedChinese : HanStyle::TraditionalChinese;
 }
 
+// The language's words that no line breaks inside, one a line in Words.txt beside its texts; none without it.
+std::vector<std::string> WholeWordsBeside(const std::string& textsPath) {
+  const std::string path = textsPath.substr(0, textsPath.find_last_of('/') + 1) + "Words.txt";
+  if (!FileExists(path)) return {};
+  std::vector<std::string> words;
+  for (std::string& line : FileLoader::LoadFile(path)) {
+    if (!Trim(line).empty()) words.push_back(Trim(line));
+  }
+  return words;
+}
+
 }  // namespace
 
 LocalizationTextDefineModel::LocalizationTextDefineModel() = default;
@@ -25,6 +37,7 @@ LocalizationTextDefineModel::~LocalizationTextDefineModel() {
   if (modelServingLabels != this) return;
   modelServingLabels = nullptr;
   TextLanguage::SetResolver(nullptr);
+  TextLanguage::SetWholeWords({});
 }
 
 void LocalizationTextDefineModel::LoadLocalization() {
@@ -58,6 +71,7 @@ void LocalizationTextDefineModel::ServeLabels_() {
   modelServingLabels = this;
   TextLanguage::SetResolver([this](const std::string& key) { return GetTextByKey(key); });
   TextLanguage::SetHanStyle(HanStyleOf(LanguageSetting::GetLanguage()));
+  TextLanguage::SetWholeWords(WholeWordsBeside(filePath_));
 }
 
 std::string LocalizationRegulator::ParseRegulateContent(std::string_view content) {
