@@ -23,6 +23,7 @@
 #include "framework/files/encryption.h"
 #include "framework/files/files.h"
 #include "framework/localization/localization.h"
+#include "net/protocols/offers/milestones.h"
 #include "offers/model/gift_packs.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/page/store_refresh_observer.h"
@@ -291,29 +292,57 @@ TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
   EXPECT_FALSE(daily.GetPackage().Purchased);
 }
 
-// A payment of an event pack that waits past its schedule's end, as a refused delivery leaves it: the restore still
-// shows the pack of its schedule, and the server delivers it once.
-TEST_F(PurchaseTest, AnEventPackPaidBeforeItsSchedulesEndIsRestoredAfterIt) {
+// A payment that waits, as a refused delivery leaves it, while its offer passes: the restore still shows its goods and
+// the server delivers them once, an event pack after its schedule's end, and a milestone package that a later payment
+// bought first as its price in vouchers.
+TEST_F(PurchaseTest, APaymentWhoseOfferPassedIsRestoredOnce) {
+  struct Row {
+    std::string name;
+    std::string product;
+    ResumePurchaseDefine define;
+    int arg1;
+    std::function<void()> pass;
+    CurrencyType currency;
+    int gain;
+  };
+  const auto pay = [this](const std::string& product) {
+    Get<IssueSandboxReceiptCommand>().Send({.ProductID = product}, [](const IssueSandboxReceiptResultPackage&) {});
+    Play("wait 0.5");
+    return LastReceipt();
+  };
+  const Row rows[] = {
+      {"an event pack after its schedule's end", "giftpack.204",
+       ResumePurchaseDefineModel::BuildEventGiftPackDefine(204), 2, [this] { Play("server clock 4h"); },
+       CurrencyType::Credit, 3000},
+      {"a milestone package that a later payment bought", "milestone.0",
+       ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(0), -1,
+       [&] {
+         Get<PurchaseMilestonePackageCommand>().Send({.PackageID = 0, .Payload = pay("milestone.0")},
+                                                     [](const PurchaseMilestonePackageResultPackage&) {});
+         Play("wait 0.5\nserver expect PurchaseMilestonePackage 1");
+       },
+       CurrencyType::Voucher, 99},
+  };
   OpenStore();
-  Get<IssueSandboxReceiptCommand>().Send({.ProductID = "giftpack.204"}, [](const IssueSandboxReceiptResultPackage&) {});
-  Play("wait 0.5\nserver unsettled-receipts 1");
-  Get<RecordPurchaseHistoryTxtModel>().RecordPurchaseProduct(
-      {.PlayerID = Get<AccountInfo>().PlayerId(),
-       .IsIAPSuccess = true,
-       .IAPProductID = "giftpack.204",
-       .PurchaseDefine = ResumePurchaseDefineModel::BuildEventGiftPackDefine(204),
-       .Payload = LastReceipt(),
-       .Arg1 = 2});
-  const int credits = Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Credit);
-  Play("server clock 4h");
-  Restore();
-  Play(R"(wait record_purchased/claim
-          expect record_purchased/gift_pack/award_tile count 2
-          tap record_purchased/claim
-          wait no record_purchased
-          server unsettled-receipts 0)");
-  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Credit), credits + 3000);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Get<RecordPurchaseHistoryTxtModel>().RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
+                                                                .IsIAPSuccess = true,
+                                                                .IAPProductID = row.product,
+                                                                .PurchaseDefine = row.define,
+                                                                .Payload = pay(row.product),
+                                                                .Arg1 = row.arg1});
+    row.pass();
+    Play("server unsettled-receipts 1");
+    const int before = Server().Player().State<devserver::Wallet>().Balance(row.currency);
+    Restore();
+    Play(
+        "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\nserver unsettled-receipts "
+        "0");
+    driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+    EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(row.currency), before + row.gain);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
 }
 
 TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
