@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -654,13 +655,26 @@ TEST_F(LocalRecordsTest, AFolderInTheHistorysPlaceStopsNothing) {
   EXPECT_EQ(SetAsideFiles::TakeUntold(), Texts{"RecordPurchaseHistory.txt"});
 }
 
+// Each old switch silences its own channel, and only it: the other keeps its level, clamped.
 TEST_F(LocalRecordsTest, OldMuteSwitchesBecomeVolumes) {
-  WriteWholeFile(AccountDataPath("PlayerGameSetting.txt"), R"({"Items":[{"bgmIsMute":true,"soundVolume":14}]})");
-  const PlayerGameSettingTxtModel settings;
-  EXPECT_EQ(settings.GetBgmVolume(), 0);
-  EXPECT_EQ(settings.GetSoundVolume(), 10);
-  settings.WriteBgmVolume(4);
-  EXPECT_EQ(settings.GetBgmVolume(), 4);
+  struct Case {
+    std::string_view Saved;
+    int Music;
+    int Effects;
+  };
+  for (const Case& saved :
+       {Case{R"({"bgmIsMute":true,"soundVolume":14})", 0, 10}, Case{R"({"soundIsMute":true,"bgmVolume":7})", 7, 0},
+        Case{R"({"bgmIsMute":true,"soundIsMute":true,"bgmVolume":3,"soundVolume":5})", 0, 0}}) {
+    WriteWholeFile(AccountDataPath("PlayerGameSetting.txt"), fmt::format(R"({{"Items":[{}]}})", saved.Saved));
+    const PlayerGameSettingTxtModel settings;
+    EXPECT_EQ(settings.GetBgmVolume(), saved.Music) << saved.Saved;
+    EXPECT_EQ(settings.GetSoundVolume(), saved.Effects) << saved.Saved;
+    // Read again, as the next start does, once the switch has become its volume.
+    EXPECT_EQ(PlayerGameSettingTxtModel().GetSoundVolume(), saved.Effects) << saved.Saved;
+    settings.WriteBgmVolume(4);
+    EXPECT_EQ(settings.GetBgmVolume(), 4) << saved.Saved;
+    EXPECT_EQ(settings.GetSoundVolume(), saved.Effects) << saved.Saved;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ class SavedSettings : public LobbyTest {
 
 // Each setting that the settings' options save, changed there, does what it was set to once the game has started
 // again, read as it is heard, planned or shown; and the table holds a row for every control of the options, so that a
-// setting added there is read too.
+// setting added there is read too. What was set does it at once, and holds past the lobby's first showing: through the
+// title that a language's change goes by, and once the player has logged out and in again.
 TEST_F(SavedSettings, EachDoesWhatItWasSetToOnceTheGameStartsAgain) {
   struct Row {
     std::string_view Control;  // Of the settings' options.
@@ -103,10 +105,14 @@ TEST_F(SavedSettings, EachDoesWhatItWasSetToOnceTheGameStartsAgain) {
     std::function<std::string()> Does;
     std::string Before;
     std::string After;
+    // What it does as the game goes on, where that differs: the track that was playing as the music was set goes on
+    // at the level set, as it does through the title that the language's change goes by to the same track.
+    std::string Going = "";
+    const std::string& AsItGoesOn() const { return Going.empty() ? After : Going; }
   };
   const std::vector<Row> rows = {
       {"music", "tap music/bar", [&] { return Music(); }, "music/Lobby at 1.0, playing at 1.0",
-       "music/Lobby at 0.5, playing at 0.5"},
+       "music/Lobby at 0.5, playing at 0.5", "music/Lobby at 1.0, playing at 0.5"},
       {"effects", "swipe effects/knob left 600", [&] { return Effects(); }, "effects/NormalButton at 1.0",
        "effects/NormalButton at 0.0"},
       {"notify", "tap notify/switchOff", [&] { return Reminders(); }, "reminders planned", "no reminder"},
@@ -115,7 +121,7 @@ TEST_F(SavedSettings, EachDoesWhatItWasSetToOnceTheGameStartsAgain) {
       {"spectate", "tap spectate/switchOff\nwait spectate/switchOff/selected", [&] { return Watched(); },
        "friends may watch", "nobody may watch"},
       {"language", "tap options/language\ntap Japanese\ntap select_language/confirm\ntap double_check_dialog/confirm",
-       [&] { return InSettings("options/language/label"); }, "English", "日本語"},
+       [&] { return InSettings("options/language/label"); }, "English", "日本語"},  // Last: it goes by the title.
   };
   SettleInLobby();
   for (const Row& row : rows) EXPECT_EQ(row.Does(), row.Before) << row.Control << ", as the game first starts";
@@ -132,10 +138,26 @@ TEST_F(SavedSettings, EachDoesWhatItWasSetToOnceTheGameStartsAgain) {
   };
   read(driver_.WaitFor("settings/options"), read);
   EXPECT_THAT(unread, testing::IsEmpty()) << "a setting of the options that no row reads";
-  for (const Row& row : rows) Play(row.Change);
-  Play("wait 1");
+  // Each but the language, which goes last, does what it was set to at once.
+  const std::span<const Row> rest(rows.begin(), rows.end() - 1);
+  for (const Row& row : rest) Play(row.Change);
+  Play(std::string(kCloseSettings) + "\nwait 1");
+  for (const Row& row : rest) EXPECT_EQ(row.Does(), row.AsItGoesOn()) << row.Control << ", as soon as it is set";
+  // The language's change takes the game through its title to the lobby again, as another screen does: what was set
+  // holds there as it does at a start.
+  Play(std::string(kOpenSettings) + "\n" + std::string(rows.back().Change) + "\nwait lobby_hero\nwait 1");
+  SettleInLobby();
+  for (const Row& row : rows)
+    EXPECT_EQ(row.Does(), row.AsItGoesOn()) << row.Control << ", once the language's change has gone through the title";
   Restart();
   for (const Row& row : rows) EXPECT_EQ(row.Does(), row.After) << row.Control << ", once the game starts again";
+  // A logout keeps what was set, for the guest that a tap brings back and the track that its title starts.
+  Play(std::string(kOpenSettings) +
+       "\nreveal logout\ntap logout\ntap double_check_dialog/confirm\nwait touch_to_start\ntap touch_to_start\n"
+       "tap login_buttons/guest\nwait no login_page\nwait no loading_page");
+  SettleInLobby();
+  for (const Row& row : rows)
+    EXPECT_EQ(row.Does(), row.After) << row.Control << ", once the player has logged out and in";
 }
 
 }  // namespace
