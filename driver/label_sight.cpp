@@ -27,6 +27,7 @@
 #include "engine/text/unicode.h"
 #include "engine/widgets/box.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/particle_emitter.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -46,6 +47,8 @@ constexpr int kSampleRows = 3;
 // The band of a line's letters within its height, without the room above and below them.
 constexpr float kBandInset = 0.15f;
 constexpr size_t kFewestCovered = 2;
+// A control this many times smaller than another that it stands on is a badge of it.
+constexpr size_t kBadgeShare = 4;
 
 using Corners = std::array<Vec2, 4>;
 
@@ -171,11 +174,20 @@ bool IsLight(const Graphic& graphic) {
   return style.Additive || (style.Gradient == Gradient::Radial && style.Color2 && style.Color2->a <= 0);
 }
 
-std::optional<Cover> CoverOf(const Drawn& drawn, float pixelScale) {
+// What a label may stand on: a box of any style, as a pill, a card or a button's face, or a picture stretched,
+// sliced or tiled to a panel's size. A picture fitted to its place or covering it, as an icon or a hero's, is none.
+bool IsPlate(const Graphic& graphic) {
+  if (dynamic_cast<const Box*>(&graphic)) return true;
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  const ImageMode mode = image ? image->Style().Mode : ImageMode::Fit;
+  return mode == ImageMode::Stretch || mode == ImageMode::Sliced || mode == ImageMode::Tiled;
+}
+
+std::optional<Cover> CoverOf(const Drawn& drawn, float pixelScale, bool platesOnly = false) {
   Cover cover{drawn.Item, {}, {}, drawn.State.Clip};
   for (Graphic* graphic : drawn.Item->Graphics()) {
     const float alpha = drawn.State.Tint.a * graphic->DrawColor().a;
-    if (!graphic->IsEnabled() || alpha < kOpaque || IsLight(*graphic)) continue;
+    if (!graphic->IsEnabled() || alpha < kOpaque || IsLight(*graphic) || (platesOnly && !IsPlate(*graphic))) continue;
     const Mesh& mesh = graphic->MeshFor({drawn.State.Shape, pixelScale, drawn.State.Greyed});
     for (const Quad& quad : mesh.Quads()) {
       Piece piece{.Page = quad.Page};
@@ -197,6 +209,27 @@ std::optional<Cover> CoverOf(const Drawn& drawn, float pixelScale) {
   cover.Bounds = cover.Bounds.Intersect(cover.Clip);
   return cover.Bounds.IsEmpty() ? std::nullopt : std::optional(std::move(cover));
 }
+
+// What is drawn, in order, and what each drawing covers, read once it is asked for.
+class DrawnCovers {
+ public:
+  DrawnCovers() : drawn_(DrawnInOrder()), covers_(drawn_.size()), isRead_(drawn_.size()) {}
+
+  const std::vector<Drawn>& Items() const { return drawn_; }
+  const std::optional<Cover>& CoverAt(size_t index) {
+    if (!isRead_[index]) {
+      covers_[index] = CoverOf(drawn_[index], pixelScale_);
+      isRead_[index] = true;
+    }
+    return covers_[index];
+  }
+
+ private:
+  std::vector<Drawn> drawn_;
+  float pixelScale_ = World::Current().GetStage().PixelScale();
+  std::vector<std::optional<Cover>> covers_;
+  std::vector<bool> isRead_;
+};
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -441,10 +474,8 @@ std::string ForeignIn(const Text& label, const LanguageTexts& texts) {
 }  // namespace
 
 std::vector<std::string> FindCoveredLabels() {
-  const std::vector<Drawn> drawn = DrawnInOrder();
-  const float pixelScale = World::Current().GetStage().PixelScale();
-  std::vector<std::optional<Cover>> covers(drawn.size());
-  std::vector<bool> isCoverRead(drawn.size());
+  DrawnCovers covers;
+  const std::vector<Drawn>& drawn = covers.Items();
   std::vector<std::string> found;
   for (size_t index = 0; index < drawn.size(); ++index) {
     const Text* label = ShownLabel(drawn[index]);
@@ -460,11 +491,7 @@ std::vector<std::string> FindCoveredLabels() {
     const size_t total = samples.size();
     const Object* first = nullptr;
     for (size_t later = index + 1; later < drawn.size() && !samples.empty(); ++later) {
-      if (!isCoverRead[later]) {
-        covers[later] = CoverOf(drawn[later], pixelScale);
-        isCoverRead[later] = true;
-      }
-      const std::optional<Cover>& cover = covers[later];
+      const std::optional<Cover>& cover = covers.CoverAt(later);
       if (!cover || cover->Bounds.Intersect(bounds.Expand(1)).IsEmpty()) continue;
       const auto hides = [&](Vec2 sample) { return Hides(*cover, sample); };
       const auto hidden = std::ranges::find_if(samples, hides);
@@ -482,6 +509,123 @@ std::vector<std::string> FindCoveredLabels() {
     if (!first || samples.empty() || total - samples.size() < kFewestCovered) continue;
     found.push_back(fmt::format("{} {:?} is covered by {}, {} of its letters' {} points", label->GetObject().Path(),
                                 label->VisibleText(), first->Path(), total - samples.size(), total));
+  }
+  return found;
+}
+
+std::vector<std::string> FindLabelsPastTheirPlates() {
+  const std::vector<Drawn> drawn = DrawnInOrder();
+  const float pixelScale = World::Current().GetStage().PixelScale();
+  std::unordered_map<const Object*, size_t> indexOf;
+  for (size_t index = 0; index < drawn.size(); ++index) indexOf.emplace(drawn[index].Item, index);
+  std::vector<std::string> found;
+  for (const Drawn& each : drawn) {
+    const Text* label = ShownLabel(each);
+    if (!label || IsOnItsWay(*each.Item)) continue;
+    const std::vector<Vec2> samples = SamplesOf(InkOf(*label, each.State), each.State.Clip);
+    if (samples.empty()) continue;
+    // The plate is the nearest one behind it that holds most of its letters; one that holds fewer, as a frame's rim or
+    // a card beside which a caption stands, is not what it stands on.
+    for (const Object* at = each.Item->Parent(); at; at = at->Parent()) {
+      const auto index = indexOf.find(at);
+      if (index == indexOf.end()) continue;
+      const std::optional<Cover> plate = CoverOf(drawn[index->second], pixelScale, true);
+      if (!plate) continue;
+      const auto on = static_cast<size_t>(std::ranges::count_if(samples, [&](Vec2 p) { return Hides(*plate, p); }));
+      if (on * 2 < samples.size()) continue;
+      if (samples.size() - on >= kFewestCovered && !IsOnItsWay(*at)) {
+        found.push_back(fmt::format("{} {:?} runs past {}, which it stands on, {} of its letters' {} points",
+                                    each.Item->Path(), label->VisibleText(), at->Path(), samples.size() - on,
+                                    samples.size()));
+      }
+      break;
+    }
+  }
+  return found;
+}
+
+namespace {
+
+// The points where a control is drawn, and where what is drawn after it begins.
+struct ControlArea {
+  std::vector<Vec2> Points;
+  size_t End = 0;
+};
+
+ControlArea AreaOf(DrawnCovers& drawn, size_t first) {
+  const Object& control = *drawn.Items()[first].Item;
+  std::vector<const Cover*> covers;
+  size_t end = first;
+  for (; end < drawn.Items().size() && drawn.Items()[end].Item->IsWithin(control); ++end) {
+    if (const std::optional<Cover>& cover = drawn.CoverAt(end)) covers.push_back(&*cover);
+  }
+  ControlArea area{{}, end};
+  if (covers.empty()) return area;
+  Rect bounds = covers.front()->Bounds;
+  for (const Cover* cover : covers) {
+    bounds = {{std::min(bounds.min.x, cover->Bounds.min.x), std::min(bounds.min.y, cover->Bounds.min.y)},
+              {std::max(bounds.max.x, cover->Bounds.max.x), std::max(bounds.max.y, cover->Bounds.max.y)}};
+  }
+  for (float y = bounds.min.y + kSampleStep / 2; y < bounds.max.y; y += kSampleStep) {
+    for (float x = bounds.min.x + kSampleStep / 2; x < bounds.max.x; x += kSampleStep) {
+      const Vec2 point{x, y};
+      if (std::ranges::any_of(covers, [&](const Cover* cover) { return Hides(*cover, point); }))
+        area.Points.push_back(point);
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
+std::vector<std::string> FindControlsOverControls() {
+  DrawnCovers covers;
+  const std::vector<Drawn>& drawn = covers.Items();
+  std::vector<std::string> found;
+  for (size_t index = 0; index < drawn.size(); ++index) {
+    const Object& under = *drawn[index].Item;
+    if (!under.Get<Button>() || IsOnItsWay(under) || !under.Parent()) continue;
+    ControlArea area = AreaOf(covers, index);
+    std::vector<Vec2>& points = area.Points;
+    const size_t total = points.size();
+    const ScrollView* scroll = under.GetInParents<ScrollView>();
+    const Object* over = nullptr;
+    size_t overlaid = 0;
+    for (size_t later = area.End; later < drawn.size() && !points.empty(); ++later) {
+      const std::optional<Cover>& cover = covers.CoverAt(later);
+      if (!cover) continue;
+      const auto hides = [&](Vec2 point) { return Hides(*cover, point); };
+      const auto hidden = static_cast<size_t>(std::ranges::count_if(points, hides));
+      if (hidden == 0) continue;
+      // Another control beside it in what holds it, at rest, in the same list or outside any. What lies over the
+      // screen, as a dialog, a panel or a tip, hides it whole or leaves it be.
+      const Object& item = *cover->Item;
+      const auto* button = item.GetInParents<Button>();
+      const bool isNeighbour = button && !under.IsWithin(button->GetObject()) && item.IsWithin(*under.Parent()) &&
+                               !IsOnItsWay(item) && item.GetInParents<ScrollView>() == scroll;
+      if (!isNeighbour && hidden == points.size()) {
+        overlaid = 0;
+        break;
+      }
+      if (isNeighbour) {
+        // Where it takes the taps meant for this one: icons that stand closer, each tapped on its own step, pass.
+        const Rect target = under.Rect().WorldRect();
+        const auto overlays = static_cast<size_t>(std::ranges::count_if(points, [&](Vec2 point) {
+          const Object* hit = HitTest(point);
+          return hides(point) && target.Contains(point) && hit && hit->IsWithin(button->GetObject());
+        }));
+        overlaid += overlays;
+        if (!over && overlays > 0) over = &button->GetObject();
+      }
+      std::erase_if(points, hides);
+    }
+    if (!over || overlaid < kFewestCovered) continue;
+    // A small button on a larger one's rim, as a talent's info on its circle, is a badge of it.
+    const auto overAt = std::ranges::find(drawn, over, &Drawn::Item);
+    if (overAt != drawn.end() &&
+        AreaOf(covers, static_cast<size_t>(overAt - drawn.begin())).Points.size() * kBadgeShare < total)
+      continue;
+    found.push_back(fmt::format("{} stands over {}, {} of its {} points", over->Path(), under.Path(), overlaid, total));
   }
   return found;
 }

@@ -319,6 +319,8 @@ std::vector<std::string> FindBlemishes() {
     }
   }
   std::ranges::move(FindCoveredLabels(), std::back_inserter(blemishes));
+  std::ranges::move(FindLabelsPastTheirPlates(), std::back_inserter(blemishes));
+  std::ranges::move(FindControlsOverControls(), std::back_inserter(blemishes));
   std::ranges::move(FindForeignTexts(), std::back_inserter(blemishes));
   return blemishes;
 }

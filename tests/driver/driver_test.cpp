@@ -186,6 +186,17 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
             "sprite='icon/alarm-clock:gold'/>"),
        "covered by"},
       {Card("<Text name='under' text='Crossed'/><Text text='Out' x='30'/>"), "under \"Crossed\" is covered"},
+      // Letters that run past the plate that they stand on, whatever its kind: a pill, a picture stretched to a panel.
+      {"<Box name='pill' size='108 28' radius='14' color='#20a040'><Text fontSize='18' text='Kemahiran aktif' "
+       "wrap='false'/></Box>",
+       "\"Kemahiran aktif\" runs past canvas/inline/pill"},
+      {"<Image name='panel' sprite='ui/scrap' mode='stretch' size='220 90'><Text text='Just past the panel' "
+       "wrap='false' size='400 40'/></Image>",
+       "runs past canvas/inline/panel"},
+      // A control that stands over another beside it, as a dialog's close button over its info button.
+      {"<Button name='info' size='60'><Box fill='true' radius='30' color='#3060c0'/></Button>"
+       "<Button name='close' size='60' x='40'><Box fill='true' radius='30' color='#c02020'/></Button>",
+       "canvas/inline/close stands over canvas/inline/info"},
   };
   for (const auto& [widget, reason] : cases) {
     Show(widget);
@@ -197,11 +208,26 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
   ExpectFailure("shot driver/blemish now", "lacks its sprite");
   // Beside its letters, faint over them, over the whole of it as a dialog's dimming is, or over its card as a tip of
   // its own is, it covers nothing read.
-  for (const std::string& widgets :
-       {Card("<Text size='320 40' text='Beside'/><Box size='60' x='-90' color='#c02020'/>"),
-        Card("<Text text='Watermarked'/><Image size='200' sprite='icon/alarm-clock:gold' alpha='0.14'/>"),
-        Card("<Text text='Dimmed'/>") + "<Box size='2000 3000' color='#000000c0'/>",
-        Card("<Text text='Under a tip'/>") + "<Box x='-100' size='200 100' color='#202040'/>"}) {
+  for (const std::string& widgets : std::initializer_list<std::string>{
+           Card("<Text size='320 40' text='Beside'/><Box size='60' x='-90' color='#c02020'/>"),
+           Card("<Text text='Watermarked'/><Image size='200' sprite='icon/alarm-clock:gold' alpha='0.14'/>"),
+           Card("<Text text='Dimmed'/>") + "<Box size='2000 3000' color='#000000c0'/>",
+           Card("<Text text='Under a tip'/>") + "<Box x='-100' size='200 100' color='#202040'/>",
+           // On its plate whole, or a caption beside its icon's plate rather than on it; controls side by side, one
+           // within another, drawn closer than their size but tapped each on its own step, a small one on a larger
+           // one's rim as its badge, or under a dialog's dimming.
+           "<Box size='200 40' radius='20' color='#20a040'><Text text='Fits'/></Box>",
+           "<Box size='60' color='#3060c0'><Text text='A caption below' y='-50' size='300 40'/></Box>",
+           "<Button size='60' x='-40'><Box fill='true' color='#3060c0'/></Button>"
+           "<Button size='60' x='40'><Box fill='true' color='#3060c0'/></Button>",
+           Card("<Box fill='true' color='#3060c0'/><Button size='40' x='150'><Box fill='true' "
+                "color='#c02020'/></Button>"),
+           "<Button size='30 64' x='-15'><Box size='36' color='#3060c0'/></Button>"
+           "<Button size='30 64' x='15'><Box size='36' color='#c02020'/></Button>",
+           "<Button size='120'><Box fill='true' radius='60' color='#3060c0'/></Button>"
+           "<Button size='36' x='50' y='50'><Box fill='true' radius='18' color='#c02020'/></Button>",
+           "<Button size='200'><Box fill='true' color='#3060c0'/></Button><Box size='2000 3000' color='#000000c0'/>"
+           "<Button size='60' x='60'><Box fill='true' color='#c02020'/></Button>"}) {
     Show(widgets);
     EXPECT_NO_THROW(driver_.Shot("driver/clean")) << widgets;
   }

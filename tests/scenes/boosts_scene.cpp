@@ -123,7 +123,7 @@ constexpr std::string_view kBoostsScreen = R"(
       <Box style="panel">
         <Use name="arcane" template="boosts/arcane_icon" left="10" size="92"/>
         <Text name="name" style="name" fontSize="22" left="112" right="6" top="4" height="32" align="left" wrap="false"/>
-        <Text name="effect" style="body" fontSize="18" left="112" right="4" top="30" bottom="-26" align="top-left"/>
+        <Text name="effect" style="body" fontSize="18" minFontSize="14" left="112" right="4" top="30" bottom="6" align="top-left"/>
       </Box>
     </Repeat>
   </Panel>
