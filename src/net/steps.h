@@ -74,6 +74,11 @@ class StoreStep : public RequestStep<CommandType> {
   Inject<Model> model_;
 };
 
+// The same read for a caller of its own, as the lobby reading again what a write whose answer went unheard may have
+// changed: a step apart, so that it takes over no other caller's wait for that read.
+template <class Step>
+class ReadAgain : public Step {};
+
 // The chain runner. Each owner keeps its own, as a plain field. A step that fails as a write ends the chain as failed:
 // the steps after it are dropped, and the owner may hear of it to show its screen as it was before.
 class QueuedCommandSequenceTrigger {

@@ -157,6 +157,23 @@ TEST_F(HeroScreensTest, ARefusalChangesNothingAndIsExplained) {
          {{-5, "@HeroLevelNotEnough"}, {-3, "@HeroExpNotEnoughInfo"}, {-1, "@UnknownFailed"}, {-4, "\"*(-4)*\""}});
 }
 
+// A level-up whose answer was lost while the server did it: once the player has confirmed the connection panel, the
+// card shows the level and the credits that the server holds, and offers the level after it, without a restart and
+// without sending it again.
+TEST_F(HeroScreensTest, ALevelUpWhoseAnswerWasLostShowsWhatTheServerHolds) {
+  Given("server state rich\nserver hero 10011 7 500");
+  Open(kBrannoch);
+  const std::vector<int> before = Belongings();
+  Play("allow \"LevelUpHero\"\nserver delay LevelUpHero 16");
+  const auto calls = CallsDuring([&] {
+    Play("tap hero_detail/level_up\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "LevelUpHero"), 1);
+  EXPECT_EQ(Hero(kBrannoch).Lv, before[0] + 1);
+  EXPECT_LT(Belongings()[3], before[3]);
+  Play(Format("expect hero_detail/hero_card/level \"Lv{0}\"\nexpect hero_detail/preview \"Lv {0} *\"", before[0] + 1));
+}
+
 TEST_F(HeroScreensTest, EachPageOffersTheNextStepUntilTheLast) {
   Given("server state rich\nserver hero 10011 8 1000 3");
   const std::vector<int> before = Belongings();

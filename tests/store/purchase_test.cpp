@@ -422,6 +422,38 @@ TEST_F(PurchaseTest, WhatALostAnswerSpentIsReadAgainOnceTheConnectionIsBack) {
     ASSERT_LT(Diamonds(), 400);
     expectShownAsServerHolds();
   }
+  // Goods of a dialog of their own, bought with the vouchers that their price asks: the dialog, which offered them as
+  // the player held nothing of them, shows them held once read again, rather than offering them for dollars on the
+  // sheet, for goods that the server has given already.
+  struct Row {
+    std::string goods;
+    int vouchers;
+    std::string open;  // Up to its buy, from the store.
+    std::string buy;
+    std::string call;
+    std::string shownHeld;
+  };
+  const std::vector<Row> rows = {
+      {"the season pass ticket", 899, "tap season_pass\nwait pass_purchase/offers/buy_pass",
+       "tap pass_purchase/offers/buy_pass", "Player/PurchasePassTicket",
+       "expect no pass_purchase\ntap season_pass\nwait pass_purchase\nexpect no pass_purchase/offers/buy_pass"},
+      {"a hero skin", 999,
+       "tap store_tags/@StoreTagsSkin\nwait skin_store/section[1]/goods[1]\ntap skin_store/section[1]/goods[1]\n"
+       "wait select_hero_skin/purchase",
+       "tap select_hero_skin/purchase", "PurchaseSkin",
+       "expect select_hero_skin/use\nexpect no select_hero_skin/purchase"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.goods);
+    GiveVouchers(row.vouchers);
+    const std::string name = row.call.substr(row.call.rfind('/') + 1);
+    Play(row.open + "\nallow \"" + name + "\"\nserver delay " + row.call + " 16");
+    const auto calls = CallsDuring([&] { Play(row.buy + "\n" + kLostAndConfirmed); });
+    EXPECT_EQ(std::ranges::count(calls, row.call), 1);
+    ASSERT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 0);
+    expectShownAsServerHolds();
+    Play(row.shownHeld);
+  }
 }
 
 // The sheet took the money but its receipt never came: the restore asks the store again and delivers it once.

@@ -34,10 +34,6 @@ class GetPlayerCurrencyQueueCommand : public RequestStep<GetPlayerCurrencyComman
   Inject<AccountInfo> account_;
 };
 
-// The balances read again after a write whose answer went unheard: a step of its own, so that it takes over no other
-// caller's wait for the balances.
-class ReadBalancesAgainQueueCommand : public GetPlayerCurrencyQueueCommand {};
-
 class GetPlayerNameQueueCommand : public RequestStep<GetPlayerNameCommand> {
   void Store_(const Result& result) override;
 

@@ -77,6 +77,12 @@ void SeasonPassFacade::ShowSeasonPassPanelToTargetLevel(int targetLevel) {
 
 bool SeasonPassFacade::IsPanelOpen() const { return seasonPassPresenter_->IsViewActive(); }
 
+void SeasonPassFacade::ShowAsRead() {
+  if (purchaseSeasonPassDialogPresenter_->IsOpen()) purchaseSeasonPassDialogPresenter_->Hide();
+  if (IsPanelOpen()) ShowSeasonPassPanel();
+  RefreshEnterSeasonPassButtonDirectly();
+}
+
 void SeasonPassFacade::RefreshEnterSeasonPassButtonDirectly() {
   enterSeasonPassButtonPresenter_->RefreshEnterSeasonPassButtonDirectly();
 }

@@ -30,6 +30,9 @@ class SeasonPassFacade {
   void OpenPurchaseDialog();
   void ShowSeasonPassPanelToTargetLevel(int targetLevel);
   bool IsPanelOpen() const;
+  // Once the pass has been read again without a purchase of its own, as after a write whose answer went unheard: the
+  // ticket's dialog, whose offer stood on the pass of before, closes, and the panel and its button show the pass read.
+  void ShowAsRead();
   void RefreshEnterSeasonPassButtonDirectly();
   void RefreshEnterSeasonPassButtonWithFlyAnim(int increaseFlags);
   // Fetches the new season's road, and its openings and end, whichever way the new season's dialog is closed.

@@ -96,6 +96,7 @@
 #include "scenes/main/skin_setters.h"
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
+#include "scenes/main/unheard_write_setters.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_facade.h"
 #include "skins/model/skin_lookups.h"
@@ -240,6 +241,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{EvolveStoreModule, ChestProbabilityModule, CashModule, StoreModule, CoolingStoreModule},
                                                    SetUpOf<StoreSetter>,            TickOf<StoreFacade>},
     {{},                                           SetUpOf<StoreTagsSetter>},
+    {{},                                           SetUpOf<UnheardWriteSetter>},
     {{},                                           SetUpOf<EmoticonBagSetter>,      TickOf<EmoticonBagFacade>},
     {{TopUpsModule},                               SetUpOf<FirstTopUpFacade>},
     {{PlayerBagModule},                            SetUpOf<PlayerBagSetter>},

@@ -1,10 +1,8 @@
 #include "scenes/main/store_setters.h"
 
 #include "app/claim_reward_performance_observer.h"
-#include "app/model/account_steps.h"
 #include "decks/player_bag_facade.h"
 #include "lobby/currency_bar_facade.h"
-#include "net/protocol_hooks.h"
 #include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/top_ups/top_ups_facade.h"
@@ -18,7 +16,6 @@
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "store/page/store_tags.h"
-#include "ui/dialogs/purchase_dialog_facade.h"
 
 namespace zandrel {
 
@@ -33,30 +30,6 @@ void PlayStorePurchaseAwards(const std::vector<PurchasePackDefine>& awards) {
   });
   Get<ClaimRewardPerformanceObserver>().StartFlow(awards);
 }
-
-namespace {
-
-// A write whose answer went unheard may have spent or paid: the bar and what the store offers for the balances, as a
-// price in vouchers, show what the server holds, rather than what the player had before the tap.
-void ReadAfterUnheardWrite() {
-  auto& balances = Get<ReadBalancesAgainQueueCommand>();
-  balances.RegisterOnEndOfExecuted([] {
-    CurrencyBarFacade& bar = Get<CurrencyBarFacade>();
-    bar.RefreshCurrencyWhenSpend();
-    bar.RefreshCurrencyWithFlyAnim();
-    Get<PlayerBagFacade>().RefreshBagHint();
-    Get<ChargeCashFacade>().RefreshLobbyButton();
-    // The purchase dialog offered its price as the balances stood before, in vouchers that may be gone: it closes, and
-    // opened again offers what they are now.
-    if (Get<PurchaseDialogFacade>().IsOpen()) Get<PurchaseDialogFacade>().Hide();
-    StoreFacade& store = Get<StoreFacade>();
-    // A store not yet visited reads all as it is first opened.
-    if (store.CheckHasEverEnterStore()) store.ReadAll([] { Get<StoreRefreshObserver>().RefreshStorePage(); });
-  });
-  balances.Execute();
-}
-
-}  // namespace
 
 void StoreSetter::SetUp() {
   StoreFacade& store = Get<StoreFacade>();
@@ -83,7 +56,6 @@ void StoreSetter::SetUp() {
   store.RegisterOnClickSpecificHeroChest([](int index) { Get<SpecificHeroChestFacade>().Open(index); });
   Get<StoreTagsSetter>().RegisterOnNeedRefreshBagHint([] { Get<PlayerBagFacade>().RefreshBagHint(); });
   Get<ChestProbabilityFacade>().SetUp();
-  Get<ProtocolHooks>().ReadAfterUnheardWrite = ReadAfterUnheardWrite;
   PurchaseByCashFacade& cash = Get<PurchaseByCashFacade>();
   cash.SetUp();
   cash.RegisterOnPurchaseByCashSuccess([] {
