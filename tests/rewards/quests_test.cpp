@@ -212,6 +212,20 @@ TEST_F(Quests, ARefusedSwapSaysWhatTheServerRefused) {
   }
 }
 
+// A quest's claim whose answer was lost while the server paid: once the player has confirmed the connection panel, the
+// row shows the quest done and the chest its points, as the server holds them, rather than offering the claim again to
+// be refused. Nothing is sent again.
+TEST_F(Quests, AClaimWhoseAnswerWasLostShowsTheQuestDone) {
+  Play("server quest-progress 0 100000");
+  Restart();
+  Play("tap quest_button\nwait quest_row[0]/reward/ready\nallow \"ClaimQuestTask\"\nserver delay ClaimQuestTask 16");
+  const auto calls = CallsDuring([&] {
+    Play("tap quest_row[0]/reward\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "ClaimQuestTask"), 1);
+  Play("expect quest_row[0]/done\nexpect no quest_row[0]/reward/ready\nexpect quests/chest/progress/label \"10/40\"");
+}
+
 class QuestServer : public ServerTest {};
 
 TEST_F(QuestServer, ReplacementsAreFreeOnceThenPaidByTheRowOrByOneAdADay) {

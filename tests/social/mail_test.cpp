@@ -105,6 +105,26 @@ TEST_F(MailStateTest, AClaimOfAllWithAnEmptyBoxSendsNothing) {
   EXPECT_EQ(std::ranges::count(calls, "GetMailContent"), 0);  // The mail was over before it was fetched.
 }
 
+// A mail's claim, and a claim of all, whose answer was lost while the server paid: once the player has confirmed the
+// connection panel, the open box shows what the server holds, and the bar its balances, rather than offering again a
+// claim that the server would refuse. Nothing is sent again.
+TEST_F(MailStateTest, AClaimWhoseAnswerWasLostLeavesTheBoxAsTheServerHoldsIt) {
+  for (const std::string call : {"ClaimMailAward", "ClaimAllMailAward"}) {
+    SCOPED_TRACE(call);
+    Play("server mail gift Diamond:0:50");
+    Restart();
+    Play("tap menu/toggle\ntap menu/Mail\nwait mailbox/mail[0]\nallow \"" + call + "\"\nserver delay " + call + " 16");
+    const auto calls = CallsDuring([&] {
+      Play((call == "ClaimMailAward" ? "tap mailbox/mail[0]/claim" : "tap mailbox/claim_all") +
+           std::string("\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3"));
+    });
+    EXPECT_EQ(std::ranges::count(calls, call), 1);
+    Play("expect mailbox/no_mail\nexpect mailbox/claim_all disabled\ntap mailbox/close\nwait no mailbox");
+    EXPECT_EQ(Get<AccountInfo>().GetCurrentCurrency(CurrencyType::Diamond),
+              Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond));
+  }
+}
+
 // A claim of all, while every mail waits, pays each mail's award once: one call, the server's wallet and the bar up by
 // the mails' sums, and the box empty.
 TEST_F(MailStateTest, AClaimOfAllPaysEachMailsAwardOnce) {

@@ -68,6 +68,11 @@ void QuestFacade::RebuildDailyChest_() {
   });
 }
 
+void QuestFacade::ShowAsRead() {
+  WhileShown_([this] { builder_->SetupContent(); });
+  onQuestsFetched_();
+}
+
 void QuestFacade::WhileShown_(Callback<> rebuild) {
   if (view_->IsViewActive()) rebuild();
 }

@@ -36,6 +36,9 @@ class QuestFacade {
   // Schedules the notice of the next gift.
   void StartOnPauseProcess();
   bool IsPanelActive() const { return view_->IsViewActive(); }
+  // Once the quests and the daily gifts have been read again without a claim of their own, as after a claim whose
+  // answer went unheard: the panel, if shown, and the lobby's button show them as read.
+  void ShowAsRead();
 
   void RegisterOnHidePlayerInfoBar(Callback<> action) { onHidePlayerInfoBar_ = std::move(action); }
   void RegisterOnShowPlayerInfoBar(Callback<> action) { onShowPlayerInfoBar_ = std::move(action); }

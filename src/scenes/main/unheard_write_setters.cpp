@@ -11,10 +11,13 @@
 #include "net/protocol_hooks.h"
 #include "net/steps.h"
 #include "offers/top_ups/top_ups_facade.h"
+#include "rewards/model/quests.h"
 #include "rewards/model/season_pass.h"
+#include "rewards/quests/quest_facade.h"
 #include "rewards/season_pass/season_pass_facade.h"
 #include "scenes/scene_services.h"
 #include "skins/store/select_hero_skin_facade.h"
+#include "social/mail/mail_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
@@ -23,9 +26,10 @@ namespace zandrel {
 namespace {
 
 // A write whose answer went unheard may have spent, paid or raised anything that the player holds. What such writes
-// change is read again, each read a step of its own: the balances first, the player's level, the heroes, their skins
-// and the season pass. Then every screen that shows them, or offered something on them, shows what the server holds:
-// a dialog whose offer stood on the state of before closes, and opened again offers what holds now.
+// change is read again, each read a step of its own: the balances first, the player's level, the heroes, their skins,
+// the season pass, the quests and the daily gifts, and the mails. Then every screen that shows them, or offered
+// something on them, shows what the server holds: a dialog whose offer stood on the state of before closes, and opened
+// again offers what holds now.
 class UnheardWriteReader {
  public:
   static constexpr bool kAutoBind = true;
@@ -33,7 +37,8 @@ class UnheardWriteReader {
   void Read() {
     chain_.Run({&Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &Get<ReadAgain<GetMasterInfoQueueCommand>>(),
                 &Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(), &Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>(),
-                &Get<ReadAgain<GetSeasonPassInfoQueueCommand>>()},
+                &Get<ReadAgain<GetSeasonPassInfoQueueCommand>>(), &Get<ReadAgain<GetQuestInfoQueueCommand>>(),
+                &Get<ReadAgain<GetDailyGiftInfoQueueCommand>>()},
                ShowAsRead_);
   }
 
@@ -46,6 +51,8 @@ class UnheardWriteReader {
     Get<ChargeCashFacade>().RefreshLobbyButton();
     if (Get<PurchaseDialogFacade>().IsOpen()) Get<PurchaseDialogFacade>().Hide();
     Get<SeasonPassFacade>().ShowAsRead();
+    Get<QuestFacade>().ShowAsRead();
+    Get<MailFacade>().ReadAgain();
     // A level bought, a skin, or the cards of a chest: the hero's card and the bag show them, and a skin's dialog
     // offers only what is not yet owned.
     Get<HeroCardDetailFacade>().RefreshPanel();

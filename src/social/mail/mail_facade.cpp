@@ -12,6 +12,12 @@ namespace zandrel {
 
 void MailFacade::RefreshMail() { Refresh_({}); }
 
+void MailFacade::ReadAgain() {
+  Refresh_([this] {
+    if (view_->IsViewActive()) Show_();
+  });
+}
+
 void MailFacade::OpenPanel() { Refresh_({this, &MailFacade::Show_}); }
 
 void MailFacade::Refresh_(Callback<> then) {

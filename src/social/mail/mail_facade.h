@@ -20,6 +20,8 @@ class MailFacade {
  public:
   // The states, then the new contents; nothing is shown.
   void RefreshMail();
+  // The mails read again, as after a claim whose answer went unheard: an open box shows them as read.
+  void ReadAgain();
   void OpenPanel();
   // After each claim's rewards have been shown.
   void RegisterOnClaimRewardEnded(Callback<> action) { onClaimRewardEnded_ = std::move(action); }
