@@ -49,8 +49,8 @@ def english_pattern(words):
 class Thing:
     """One row of the glossary: its own words in each language and the words that are wrong for it."""
 
-    def __init__(self, key, own, wrong, other_senses):
-        self.key, self.own, self.wrong = key, own, wrong
+    def __init__(self, key, own, wrong, other_senses, said):
+        self.key, self.own, self.wrong, self.said = key, own, wrong, said
         self.is_hand = key.startswith("hand:")
         self.other_senses = {
             language: re.compile("|".join(re.escape(p) for p in phrases), re.I) if phrases else None
@@ -58,6 +58,8 @@ class Thing:
         }
         # A language whose cell is "-" has no one word that the texts are held to name it by: only its wrong ones.
         self.own_pattern = {language: pattern(words, language) if words else None for language, words in own.items()}
+        # The words that its why: quotes, of which a text names it by one where the others name it by theirs.
+        self.said_pattern = {language: pattern(words, language) if words else None for language, words in said.items()}
         self.wrong_pattern = {}
         for language in LANGUAGES:
             words = set(wrong[language])
@@ -87,7 +89,8 @@ def parse_cell(cell):
             raise ValueError(f"a glossary cell's part is wrong:, not: or why:, not {part}")
         words[kind] += [listed.strip()] if kind == "why" else [w.strip() for w in listed.split(",") if w.strip()]
     own = [w.strip() for w in own.split("/") if w.strip() and w.strip() != "-"]
-    return own, words["wrong"], words["not"], words["why"]
+    said = [word for why in words["why"] for word in re.findall(r'"([^"]+)"', why)]
+    return own, words["wrong"], words["not"], words["why"], said
 
 
 def read_glossary(content):
@@ -106,12 +109,12 @@ def read_glossary(content):
             parsed = {language: ([hands[name][language]], *rest) for language, (_, *rest) in parsed.items()}
         elif not parsed["English"][0]:
             raise ValueError(f"{place}: {key} needs its English word")
-        for language, (own, _, _, why) in parsed.items():
+        for language, (own, _, _, why, _) in parsed.items():
             if not own and not any(why):
                 problems.append(f"{place}: {key}: the {language} cell is \"-\" with no why: for it")
             elif own and why:
                 problems.append(f"{place}: {key}: the {language} cell names its word and says why it has none")
-        things.append(Thing(key, *({l: cell[i] for l, cell in parsed.items()} for i in range(3))))
+        things.append(Thing(key, *({l: cell[i] for l, cell in parsed.items()} for i in (0, 1, 2, 4))))
     return things, problems
 
 
@@ -337,7 +340,8 @@ def shown_texts(content, server):
 def named(things, text, language, within_others=False):
     """The things that `text` names, each word taken by the longest thing that holds it (Two Pair, not Pair). With
     `within_others`, a thing's word names whatever thing it holds besides (an arena rank names the arena, a life steal
-    the life), a hand's name excepted: Two Pair never names a Pair."""
+    the life), a hand's name excepted: Two Pair never names a Pair, and one of the words that a "-" cell's why: quotes
+    names its thing."""
     found = set()
     spans = []
     for thing in sorted(things, key=lambda t: -max((len(w) for w in t.own[language]), default=0)):
@@ -349,6 +353,9 @@ def named(things, text, language, within_others=False):
                 found.add(thing.key)
             elif within_others and not thing.is_hand:
                 found.add(thing.key)
+    if within_others:
+        said = [thing for thing in things if thing.said_pattern[language]]
+        found |= {thing.key for thing in said if thing.said_pattern[language].search(thing.plain(text, language))}
     return found
 
 
@@ -441,6 +448,11 @@ def faults(content, server=None):
             yield place
             continue
         told = named(things, words_of(texts["English"], "English"), "English")
+        shown = {
+            language: named(things, words_of(text, language), language, within_others=True)
+            for language, text in texts.items()
+            if language != "English"
+        }
         for language, text in texts.items():
             text = words_of(text, language)
             for thing in things:
@@ -451,11 +463,23 @@ def faults(content, server=None):
             if language == "English":
                 continue
             # Each thing that the English text names is named in this language by this language's own word.
-            shown = named(things, text, language, within_others=True)
             for thing in things:
-                if thing.key in told and thing.key not in shown and thing.own_pattern[language]:
+                if thing.key in told and thing.key not in shown[language] and thing.own_pattern[language]:
                     own = " / ".join(thing.own[language])
                     yield f"{place}: {key}: the {language} text doesn't name the {thing.key} as \"{own}\": {text}"
+        # A language that names a thing in several ways, by the words that its "-" cell's why: quotes, names it by one
+        # of them where the others name it by theirs: Thai's battle is never "การรบ" beside the others' battle.
+        for thing in things:
+            if thing.key not in told:
+                continue
+            for language in [l for l in shown if thing.said_pattern[l] and thing.key not in shown[l]]:
+                agreeing = sum(1 for other in shown if other != language and thing.key in shown[other])
+                if agreeing >= AGREEING:
+                    said = " / ".join(f'"{word}"' for word in thing.said[language])
+                    yield (
+                        f"{place}: {key}: the {language} text names the {thing.key} by none of its words, {said}: "
+                        f"{words_of(texts[language], language)}"
+                    )
 
 
 class GlossaryTest(unittest.TestCase):
@@ -617,6 +641,32 @@ class GlossaryTest(unittest.TestCase):
         self.assertTrue([line for line in found if "notes.cpp:6: a text in no table" in line], found)
         self.assertFalse([line for line in found if "festival" in line and "the Thai text" in line])
         self.assertFalse([line for line in found if '"VS"' in line or "notes.cpp:5: notes.cpp:5: the Thai" in line])
+
+    def test_a_language_of_many_words_names_a_thing_by_one_that_its_why_quotes(self):
+        """A "-" cell is held to the words that its why: quotes where the other languages name the thing by theirs."""
+        shipped = {key: texts for _, key, texts in read_sheet(CONTENT / "texts" / "battle_history.tsv")}
+        details = shipped["BattleRecordsDetail"]
+        cases = {
+            # Thai, Japanese, Malay and Chinese each name one battle by a word that their cells never give.
+            "ThaiBattle": ("Thai", "รายละเอียดการรบ"),
+            "JapaneseBattle": ("Japanese", "ファイトの詳細"),
+            "MalayBattle": ("BahasaMelayu", "Butiran perlawanan"),
+            "ChineseBattle": ("Chinese", "比賽詳情"),
+            # Thai's fighting, "สู้", is one of its words.
+            "ThaiFight": ("Thai", "รายละเอียดการสู้"),
+        }
+        rows = [f"{key}\t" + "\t".join(text if l == language else details[l] for l in LANGUAGES)
+                for key, (language, text) in cases.items()]
+        # Where the others leave the battle unsaid too, the English word is in another sense.
+        rows.append("Unsaid\t" + "\t".join("Battle details" if l == "English" else "x" for l in LANGUAGES))
+        content, server = self.shipped_glossary()
+        (content / "texts" / "planted.tsv").write_text("\n".join(["\t".join(HEADER), *rows]) + "\n", encoding="utf-8")
+        found = [line.split(": ")[1:3] for line in faults(content, server) if "planted.tsv" in line]
+        self.assertEqual(
+            [(key, said.split(" text")[0]) for key, said in found],
+            [(key, f"the {language}") for key, (language, _) in cases.items() if key != "ThaiFight"],
+            found,
+        )
 
     def test_a_dash_says_why_its_language_has_no_word(self):
         def row(key, **cells):
