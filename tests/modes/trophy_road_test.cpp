@@ -54,6 +54,21 @@ TEST_F(TrophyRoad, AClaimedRewardBearsOneCheckHoweverManyAwardsItOffers) {
   EXPECT_EQ(claimedChoices, 1);
 }
 
+// A claim whose answer was lost while the server paid: once the player has confirmed the connection panel, the road
+// shows the reward claimed, as the server holds it, rather than offering its claim again to be refused. Nothing is sent
+// again.
+TEST_F(TrophyRoad, AClaimWhoseAnswerWasLostShowsTheRewardClaimed) {
+  Play("server trophies 140");
+  Restart();
+  Play(
+      "tap arena\nwait reward/claimable\nexpect no road_reward[-1]/claimed\nallow \"ClaimArenaAward\"\n"
+      "server delay Player/ClaimArenaAward 16");
+  const auto calls = CallsDuring(
+      [&] { Play("tap reward/claimable\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3"); });
+  EXPECT_EQ(std::ranges::count(calls, "Player/ClaimArenaAward"), 1);
+  Play("expect road_reward[-1]/claimed");
+}
+
 TEST_F(TrophyRoad, TheButtonFillsFromOneMilestoneToTheNext) {
   for (const auto& [trophies, fill] :
        {std::pair{0, 0.f}, {10, 0.4f}, {25, 1.f}, {30, 0.2f}, {90, 0.6f}, {100, 1.f}, {115, 0.5f}, {99999, 1.f}}) {

@@ -1,6 +1,7 @@
 #include "scenes/main/unheard_write_setters.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/arena_standing.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/player_bag_facade.h"
 #include "heroes/hero_card_detail_facade.h"
@@ -8,6 +9,7 @@
 #include "heroes/model/player_heroes.h"
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
+#include "modes/arena/arena_facade.h"
 #include "net/protocol_hooks.h"
 #include "net/steps.h"
 #include "offers/top_ups/top_ups_facade.h"
@@ -27,9 +29,9 @@ namespace {
 
 // A write whose answer went unheard may have spent, paid or raised anything that the player holds. What such writes
 // change is read again, each read a step of its own: the balances first, the player's level, the heroes, their skins,
-// the season pass, the quests and the daily gifts, and the mails. Then every screen that shows them, or offered
-// something on them, shows what the server holds: a dialog whose offer stood on the state of before closes, and opened
-// again offers what holds now.
+// the season pass, the quests and the daily gifts, the trophy road's claims, and the mails. Then every screen that
+// shows them, or offered something on them, shows what the server holds: a dialog whose offer stood on the state of
+// before closes, and opened again offers what holds now.
 class UnheardWriteReader {
  public:
   static constexpr bool kAutoBind = true;
@@ -38,7 +40,7 @@ class UnheardWriteReader {
     chain_.Run({&Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &Get<ReadAgain<GetMasterInfoQueueCommand>>(),
                 &Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(), &Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>(),
                 &Get<ReadAgain<GetSeasonPassInfoQueueCommand>>(), &Get<ReadAgain<GetQuestInfoQueueCommand>>(),
-                &Get<ReadAgain<GetDailyGiftInfoQueueCommand>>()},
+                &Get<ReadAgain<GetDailyGiftInfoQueueCommand>>(), &Get<ReadAgain<GetArenaAwardInfoQueueCommand>>()},
                ShowAsRead_);
   }
 
@@ -52,6 +54,8 @@ class UnheardWriteReader {
     if (Get<PurchaseDialogFacade>().IsOpen()) Get<PurchaseDialogFacade>().Hide();
     Get<SeasonPassFacade>().ShowAsRead();
     Get<QuestFacade>().ShowAsRead();
+    Get<ArenaFacade>().RefreshPanel();
+    Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
     Get<MailFacade>().ReadAgain();
     // A level bought, a skin, or the cards of a chest: the hero's card and the bag show them, and a skin's dialog
     // offers only what is not yet owned.
