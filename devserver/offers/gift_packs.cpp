@@ -192,16 +192,25 @@ CashGoods CashGoodsOf(const PackDefine& pack, std::function<void(Account&)> coun
           .IsOnSale = std::move(isOnSale)};
 }
 
-// The pack of the day that a receipt paid for is delivered on any later day, and bought today only if it is today's.
-CashGoods DailyGoods(const PackDefine& pack) {
+// Whether the payment was taken in the sale that the offer holds now: its receipt fixed that sale as it was issued. A
+// payment in vouchers is of now.
+bool IsPaidInSale(Account& account, const std::string& payload, const std::string& sale) {
+  const std::optional<CashOrder> order = OrderOf(account, payload);
+  return !order || order->Sale.empty() || order->Sale == sale;
+}
+
+// The pack of the day that a receipt paid for is delivered on any later day, and bought today only if it is today's
+// and the receipt was paid today: a later day that sells the same pack still sells it.
+CashGoods DailyGoods(const PackDefine& pack, const std::string& payload) {
   const auto isToday = [id = pack.ID](Account& account) {
     const DailyGiftPack& daily = Today(account);
     return daily.GiftPackID == id && !daily.Purchased;
   };
   return CashGoodsOf(
       pack,
-      [isToday](Account& account) {
-        if (isToday(account)) Today(account).Purchased = true;
+      [isToday, payload](Account& account) {
+        if (isToday(account) && IsPaidInSale(account, payload, TimeText(Today(account).Day)))
+          Today(account).Purchased = true;
       },
       isToday);
 }
@@ -222,7 +231,7 @@ PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
                                                          const PurchaseDailyGiftPackPackage& request) {
   const PackDefine* pack = DailyPackPaidBy(account, request.Payload);
   if (!pack) throw Refusal();
-  const CashGoods goods = DailyGoods(*pack);
+  const CashGoods goods = DailyGoods(*pack, request.Payload);
   return PayInCash<PurchaseDailyGiftPackResultPackage>(account, request.Payload, goods, [&] {
     return PurchaseDailyGiftPackResultPackage{.DailyPacks = goods.Deliver(account)};
   });
@@ -329,17 +338,24 @@ void Offer(Account& account, int giftPackId, RecommendPackPopType type) {
   offers.push_back({type, giftPackId, false, TimeText(account.Now().AddDays(1))});
 }
 
-// On sale for the day that it is offered, once; a payment taken before the day ran out is delivered after it.
-CashGoods RecommendGoods(const PackDefine& pack) {
+// The day that the pack is offered until, which a receipt fixes as the offer's sale; none where it isn't offered.
+std::string OfferedUntil(Account& account, int giftPackId) {
+  const RecommendPackInfo* offer = FindBy(OffersOf(account), &RecommendPackInfo::GiftPackID, giftPackId);
+  return offer ? offer->LimitDate : std::string();
+}
+
+// On sale for the day that it is offered, once; a payment taken before the day ran out is delivered after it, and buys
+// a later offer of the same pack only if it was taken in that offer.
+CashGoods RecommendGoods(const PackDefine& pack, const std::string& payload) {
   const auto isOnSale = [id = pack.ID](Account& buyer) {
     const RecommendPackInfo* offer = FindBy(OffersOf(buyer), &RecommendPackInfo::GiftPackID, id);
     return offer && !offer->Purchased;
   };
   return CashGoodsOf(
       pack,
-      [id = pack.ID](Account& buyer) {
-        if (RecommendPackInfo* offer = FindBy(OffersOf(buyer), &RecommendPackInfo::GiftPackID, id))
-          offer->Purchased = true;
+      [id = pack.ID, payload](Account& buyer) {
+        RecommendPackInfo* offer = FindBy(OffersOf(buyer), &RecommendPackInfo::GiftPackID, id);
+        if (offer && IsPaidInSale(buyer, payload, offer->LimitDate)) offer->Purchased = true;
       },
       isOnSale);
 }
@@ -348,7 +364,7 @@ PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
                                                          const PurchaseRecommendPackPackage& request) {
   const PackDefine* pack = FindRecommendPack(request.GiftPackID);
   if (!pack) throw Refusal();
-  const CashGoods goods = RecommendGoods(*pack);
+  const CashGoods goods = RecommendGoods(*pack, request.Payload);
   const auto deliver = [&] { return PurchaseRecommendPackResultPackage{.RecommendPacks = goods.Deliver(account)}; };
   if (pack->Payment.PaymentType != CurrencyType::USD) {
     if (!goods.IsOnSale(account)) throw Refusal();
@@ -419,10 +435,10 @@ std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage
       break;
     case 1:
       if (const PackDefine* pack = FindRecommendPack(id); pack && pack->Payment.PaymentType == CurrencyType::USD)
-        return RecommendGoods(*pack);
+        return RecommendGoods(*pack, request.Payload);
       break;
     case 2:
-      if (const PackDefine* pack = FindPack(DailyPacks(), id)) return DailyGoods(*pack);
+      if (const PackDefine* pack = FindPack(DailyPacks(), id)) return DailyGoods(*pack, request.Payload);
       break;
     case 3:
       for (int tier = 0; tier < std::ssize(Tiers()); ++tier) {
@@ -434,17 +450,20 @@ std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage
   return std::nullopt;
 }
 
-void AddCashPacks(const std::vector<PackDefine>& packs) {
+// `fixSale` tells, as a receipt is issued, which sale of a pack that is sold again and again it pays for.
+void AddCashPacks(const std::vector<PackDefine>& packs, const std::function<std::string(Account&, int)>& fixSale = {}) {
   for (const PackDefine& pack : packs) {
-    if (pack.Payment.PaymentType == CurrencyType::USD)
-      AddCashProduct({IAPProductType::GiftPack, pack.ID, Format("giftpack.{0}", pack.ID)});
+    if (pack.Payment.PaymentType != CurrencyType::USD) continue;
+    FixSale fixer;
+    if (fixSale) fixer = [fixSale, id = pack.ID](Account& account) { return fixSale(account, id); };
+    AddCashProduct({IAPProductType::GiftPack, pack.ID, Format("giftpack.{0}", pack.ID)}, std::move(fixer));
   }
 }
 
 const Feature kGiftPacks([](Routes& routes) {
-  AddCashPacks(DailyPacks());
+  AddCashPacks(DailyPacks(), [](Account& account, int) { return TimeText(Today(account).Day); });
   AddCashPacks(EventPacks());
-  for (const RecommendGiftPackDefine& define : RecommendPacks()) AddCashPacks({define.PackDefine});
+  for (const RecommendGiftPackDefine& define : RecommendPacks()) AddCashPacks({define.PackDefine}, OfferedUntil);
   for (const TopUpEventTier& tier : Tiers()) AddCashPacks({tier.GiftPack});
   AddResumableGoods(ServerStoreType::GiftPack, ResumableGiftPack);
 

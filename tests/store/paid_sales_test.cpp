@@ -1,8 +1,10 @@
 // A payment taken delivers what it paid for, once, whatever its offer became while the payment waited: a day turned,
 // a schedule ended, a limit reached, or a later payment of the same offer delivered first.
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/platform/sandbox_store.h"
 #include "devserver/app/wallet.h"
@@ -51,6 +53,9 @@ class PaidSalesServer : public ServerTest {
   // Another payment of the same goods, delivered by its own call.
   void PayAndDeliverAgain() { ASSERT_EQ(sale_->Purchase(*this, Pay(sale_->ProductID)), 0); }
   void Wait(double seconds) { ServerTest::Wait(seconds); }
+  void Script(const std::string& command, const std::vector<std::string>& words) {
+    server_.RunScriptCommand(command, words);
+  }
 
  protected:
   const PaidSale* sale_ = nullptr;
@@ -66,6 +71,13 @@ int BuyDaily(PaidSalesServer& test, const std::string& payload) {
 }
 int BuyTicket(int ticketTier, PaidSalesServer& test, const std::string& payload) {
   return static_cast<int>(test.Send<PurchasePassTicketCommand>({.TicketTier = ticketTier, .Payload = payload}).Result);
+}
+
+// Today's daily pack swapped to 102, as far as the day's swaps reach.
+void SwapDailyTo102(PaidSalesServer& test) {
+  for (int swap = 0; test.Send<GetDailyGiftPackInfoCommand>().GiftPackID != 102 && swap < 3; ++swap)
+    test.Send<RefreshDailyGiftCommand>();
+  ASSERT_EQ(test.Send<GetDailyGiftPackInfoCommand>().GiftPackID, 102);
 }
 
 // Pack 204 of the schedule that ends three hours after the player first saw it, two of it at most.
@@ -108,12 +120,7 @@ const PaidSale kSales[] = {
     {.Name = "DailyPackAfterTheDayTurned",
      .ProductID = "giftpack.102",
      .Define = {ServerStoreType::GiftPack, 2, 102},
-     .Prepare =
-         [](PaidSalesServer& test) {
-           for (int swap = 0; test.Send<GetDailyGiftPackInfoCommand>().GiftPackID != 102 && swap < 3; ++swap)
-             test.Send<RefreshDailyGiftCommand>();
-           ASSERT_EQ(test.Send<GetDailyGiftPackInfoCommand>().GiftPackID, 102);
-         },
+     .Prepare = SwapDailyTo102,
      // The next day sells another pack, swapped for one where it happens to be the same.
      .Pass =
          [](PaidSalesServer& test) {
@@ -244,6 +251,72 @@ std::vector<PaidSale> NotSoldAnew() {
 
 INSTANTIATE_TEST_SUITE_P(Offers, NewSalesTest, testing::ValuesIn(NotSoldAnew()),
                          [](const testing::TestParamInfo<PaidSale>& info) { return std::string(info.param.Name); });
+
+void OfferRecommended301(PaidSalesServer& test) {
+  test.Script("gift-pack-notice", {"301"});
+  const std::vector<RecommendPackInfo> offers = test.Send<GetRecommendPackInfoCommand>().PackInfos;
+  ASSERT_TRUE(std::ranges::any_of(offers, [](const RecommendPackInfo& offer) { return offer.GiftPackID == 301; }));
+}
+
+// Sales that end and come again with the same goods: the daily pack on a later day whose pack is the same, and the
+// recommended pack offered again after its day ran out.
+const PaidSale kSalesAgain[] = {
+    {.Name = "DailyPackOfALaterDay",
+     .ProductID = "giftpack.102",
+     .Define = {ServerStoreType::GiftPack, 2, 102},
+     .Prepare = SwapDailyTo102,
+     .Pass =
+         [](PaidSalesServer& test) {
+           test.Wait(4 * kDay);
+           SwapDailyTo102(test);
+         },
+     .Purchase = BuyDaily,
+     .Measure = Credits,
+     .Gain = 12000},
+    {.Name = "RecommendedPackOfferedAgain",
+     .ProductID = "giftpack.301",
+     .Define = {ServerStoreType::GiftPack, 1, 301},
+     .Prepare = OfferRecommended301,
+     .Pass =
+         [](PaidSalesServer& test) {
+           test.Wait(kDay + 1);
+           OfferRecommended301(test);
+         },
+     .Purchase =
+         [](PaidSalesServer& test, const std::string& payload) {
+           return test.Send<PurchaseRecommendPackCommand>({.GiftPackID = 301, .Payload = payload}).Result;
+         },
+     .Measure = Vouchers,
+     .Gain = -199},
+};
+
+class SalesAgainTest : public PaidSalesServer, public testing::WithParamInterface<std::tuple<PaidSale, bool>> {};
+
+// A payment of the sale that ended is delivered without buying the sale of now, which is still to be bought.
+TEST_P(SalesAgainTest, APaymentOfAnEndedSaleLeavesTheSaleOfNowToBeBought) {
+  const auto& [sale, isClaimed] = GetParam();
+  sale_ = &sale;
+  sale.Prepare(*this);
+  const std::string receipt = Pay(sale.ProductID);
+  sale.Pass(*this);
+  if (isClaimed) {
+    EXPECT_EQ(
+        Send<ResumePurchaseCommand>({.PurchaseDefine = sale.Define, .Arg1 = sale.Arg1, .Payload = receipt}).Result,
+        ResumePurchaseResult::Success);
+  } else {
+    EXPECT_EQ(sale.Purchase(*this, receipt), 0);
+  }
+  player_.State<devserver::Wallet>().Add(CurrencyType::Voucher, 100000);
+  const int before = sale.Measure(player_);
+  EXPECT_EQ(sale.Purchase(*this, devserver::kVoucherPayload), 0);
+  EXPECT_EQ(sale.Measure(player_), before + sale.Gain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, SalesAgainTest, testing::Combine(testing::ValuesIn(kSalesAgain), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<PaidSale, bool>>& info) {
+                           return std::string(std::get<0>(info.param).Name) +
+                                  (std::get<1>(info.param) ? "ByTheRestore" : "ByItsOwnCall");
+                         });
 
 }  // namespace
 }  // namespace zandrel

@@ -268,15 +268,24 @@ TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
-// The day turns while the sheet of the day's pack is open: the payment taken delivers that pack, though the server now
-// sells the next day's, and leaves nothing for the restore.
-TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
+class DayTurnPurchaseTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
+
+// The day turns while the sheet of the day's pack is open, a day later or as the sheet opened at 23:58 stays open
+// three minutes, the store's countdown to midnight running out meanwhile: the payment taken delivers that pack, though
+// the server now sells the next day's, and leaves nothing for the restore.
+TEST_P(DayTurnPurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
+  const bool isAtTheDaysEnd = GetParam();
+  if (isAtTheDaysEnd) {
+    const DateTime now = Server().Player().Now();
+    const int seconds = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds()) - 120;
+    Play("server clock " + std::to_string(seconds) + "s");
+  }
   OpenStore();
   const auto& daily = Get<GetDailyGiftPackInfoProtocolModel>();
   const int bought = daily.GetPackage().GiftPackID;
   Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
   OpenSheet();
-  Play(R"(server clock 1d
+  Play(std::string(isAtTheDaysEnd ? "server clock 3m\nwait 2" : "server clock 1d") + R"(
           tap sandbox_sheet/succeed
           wait no sandbox_sheet
           wait 2
@@ -291,6 +300,10 @@ TEST_F(PurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt) {
   EXPECT_NE(daily.GetPackage().GiftPackID, bought);
   EXPECT_FALSE(daily.GetPackage().Purchased);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, DayTurnPurchaseTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "ThreeMinutesFrom2358" : "ADayLater");
+});
 
 // A payment that waits, as a refused delivery leaves it, while its offer passes: the restore still shows its goods and
 // the server delivers them once, an event pack after its schedule's end, and a milestone package that a later payment
