@@ -93,6 +93,11 @@ def parse_cell(cell):
     return own, words["wrong"], words["not"], words["why"], said
 
 
+def plural(name):
+    """An English name's plural, as the texts write it: Flushes, Pairs."""
+    return name + ("es" if re.search(r"(?:s|sh|ch|x)$", name, re.I) else "s")
+
+
 def read_glossary(content):
     """The glossary's things, and what is wrong with its rows: a "-" is a choice that its cell explains, never a hole
     that leaves a language free to name the thing two ways."""
@@ -107,6 +112,8 @@ def read_glossary(content):
             if any(own for own, *_ in parsed.values()):
                 raise ValueError(f"{place}: a hand's own name is the one {HANDS} gives it")
             parsed = {language: ([hands[name][language]], *rest) for language, (_, *rest) in parsed.items()}
+            # An English text names hands as it names rows, in the plural too: "flushes come easily".
+            parsed["English"][0].append(plural(hands[name]["English"]))
         elif not parsed["English"][0]:
             raise ValueError(f"{place}: {key} needs its English word")
         for language, (own, _, _, why, _) in parsed.items():
@@ -557,6 +564,9 @@ class GlossaryTest(unittest.TestCase):
             "VietnamesePair": {"English": "Pair or better", "Vietnamese": f"{hands['TwoPair']['Vietnamese']} trở lên"},
             # A line break within a word of a language unspaced keeps the word; where words are spaced it parts them.
             "JapaneseBrokenGuild": {"English": "Guild", "Japanese": "ギル\\nド", "Indonesian": "Gu\\nild"},
+            # The English names hands in the plural too; a mode of high cards is no hand.
+            "ChineseFlushes": {"English": "Flushes come easily", "Chinese": "清一色更容易"},
+            "HighCards": {"English": "Only high cards are dealt"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -573,6 +583,7 @@ class GlossaryTest(unittest.TestCase):
             ("ChineseArenaRank", "Chinese"),
             ("VietnamesePair", "Vietnamese"),
             ("JapaneseBrokenGuild", "Indonesian"),
+            ("ChineseFlushes", "Chinese"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
@@ -580,6 +591,7 @@ class GlossaryTest(unittest.TestCase):
         self.assertFalse([line for line in found if ": MalayHeroHand: " in line])
         self.assertFalse([line for line in found if ": VietnameseArena: the Vietnamese text" in line])
         self.assertFalse([line for line in found if ": JapaneseBrokenGuild: the Japanese text" in line])
+        self.assertFalse([line for line in found if ": HighCards: " in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
     def shipped_glossary(self, extra_rows=""):
