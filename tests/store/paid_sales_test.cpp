@@ -153,6 +153,18 @@ const PaidSale kSales[] = {
          },
      .Measure = Credits,
      .Gain = 3000},
+    // Its week runs from the player's first look.
+    {.Name = "PiggyBankAfterItsScheduleEnded",
+     .ProductID = "piggybank",
+     .Define = {ServerStoreType::PiggyBank, 0, 0},
+     .Prepare = [](PaidSalesServer& test) { test.Send<GetPiggyBankStateCommand>(); },
+     .Pass = [](PaidSalesServer& test) { test.Wait(9 * kDay); },
+     .Purchase =
+         [](PaidSalesServer& test, const std::string& payload) {
+           return test.Send<PurchasePiggyBankItemCommand>({.Payload = payload}).Result;
+         },
+     .Measure = Diamonds,
+     .Gain = 1500},
     {.Name = "PiggyBankBrokenByALaterPayment",
      .ProductID = "piggybank",
      .Define = {ServerStoreType::PiggyBank, 0, 0},
@@ -170,6 +182,16 @@ const PaidSale kSales[] = {
      .Purchase = [](PaidSalesServer& test, const std::string& payload) { return BuyTicket(1, test, payload); },
      .Measure = Vouchers,
      .Gain = 899},
+    // A ticket paid as its season ends is the ticket of the season that it is delivered in, which the player's pass
+    // then shows, once.
+    {.Name = "TicketAfterItsSeasonEnded",
+     .ProductID = "pass.ticket",
+     .Define = {ServerStoreType::Ticket, 0, 1},
+     .Pass = [](PaidSalesServer& test) { test.Wait(31 * kDay); },
+     .Purchase = [](PaidSalesServer& test, const std::string& payload) { return BuyTicket(1, test, payload); },
+     .Measure = [](devserver::Account& account) { return devserver::CurrentPass(account).Tier; },
+     .Gain = 1,
+     .IsSoldAnew = true},
     {.Name = "PremiumTicketAfterTheTicket",
      .ProductID = "pass.premium",
      .Define = {ServerStoreType::Ticket, 1, 2},
