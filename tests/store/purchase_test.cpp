@@ -278,9 +278,11 @@ TEST_P(DayTurnPurchaseTest, ThePaymentOfTheDaysPackTakenAsTheDayTurnsDeliversIt)
   if (isAtTheDaysEnd) {
     const DateTime now = Server().Player().Now();
     const int seconds = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds()) - 120;
-    Play("server clock " + std::to_string(seconds) + "s");
+    Play("server clock " + std::to_string(seconds) + "s\nphone zone 5h");
   }
   OpenStore();
+  // The day turns at the server's midnight, in the phone's zone or another.
+  if (isAtTheDaysEnd) Play("reveal daily_pack/remain\nexpect daily_pack/remain \"1m 5*s\"");
   const auto& daily = Get<GetDailyGiftPackInfoProtocolModel>();
   const int bought = daily.GetPackage().GiftPackID;
   Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
