@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -911,6 +912,28 @@ TEST_F(PurchaseKillTest, AfterTheReceiptWasIssued) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
   Play("server unsettled-receipts 0");
   EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The day's pack paid as the game is killed, and the day turns before the restore: the restore delivers that pack
+// once, charged once, and the next day's pack is still to be bought.
+TEST_F(PurchaseKillTest, AfterTheReceiptOfTheDaysPackAsTheDayTurns) {
+  OpenStore();
+  const int bought = Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().GiftPackID;
+  const int cents = static_cast<int>(std::lround(Get<GiftPackDefineParser>().GetDailyPack(bought).Payment.Price * 100));
+  Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
+  OpenSheet();
+  KillDuring("tap sandbox_sheet/succeed\nwait 5");
+  Play(
+      "wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1\nserver clock 1d");
+  RestoreOnce("wait card_reward/continue");
+  Play("server unsettled-receipts 0\nserver charged " + std::to_string(cents));
+  EXPECT_THAT(History(), testing::IsEmpty());
+  std::optional<GetDailyGiftPackInfoResultPackage> today;
+  Get<GetDailyGiftPackInfoCommand>().Send({}, [&](const GetDailyGiftPackInfoResultPackage& info) { today = info; });
+  Play("wait 0.5");
+  ASSERT_TRUE(today);
+  EXPECT_NE(today->GiftPackID, bought);
+  EXPECT_FALSE(today->Purchased);
 }
 
 // A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The
