@@ -308,6 +308,45 @@ INSTANTIATE_TEST_SUITE_P(Store, DayTurnPurchaseTest, testing::Bool(), [](const t
   return std::string(info.param ? "ThreeMinutesFrom2358" : "ADayLater");
 });
 
+// An event pack's schedule ends while its dialog is open: its Buy no longer opens the sheet, and the store tells that
+// it has changed.
+TEST_F(PurchaseTest, AnEventPackIsNotSoldOnceItsScheduleHasEnded) {
+  OpenStore();
+  Play(R"(reveal event_packs/blocks/gift_pack_event_block[1]/cards/gift_pack[0]
+          tap event_packs/blocks/gift_pack_event_block[1]/cards/gift_pack[0]
+          wait purchase_dialog/buy
+          server clock 3h
+          wait 2
+          tap purchase_dialog/buy
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait 2
+          expect no sandbox_sheet
+          wait no purchase_dialog
+          wait simple_dialog/@StoreExpiredInfo
+          tap simple_dialog/confirm
+          server unsettled-receipts 0)");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The day turns while the dialog of the day's pack is open, and its Buy would be paid in vouchers: the server sells
+// only the next day's pack, which the player didn't choose, so nothing is sold or spent, and the store loads the new
+// day.
+TEST_F(PurchaseTest, TheDaysPackIsNotSoldInVouchersOnceTheDayHasTurned) {
+  const DateTime now = Server().Player().Now();
+  Play("server clock " + std::to_string(static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds()) - 120) + "s");
+  GiveVouchers(100000);
+  const auto& daily = Get<GetDailyGiftPackInfoProtocolModel>();
+  Play("reveal daily_pack/refresh");
+  for (int swap = 0; daily.GetPackage().GiftPackID != 102 && swap < 3; ++swap) Play("tap daily_pack/refresh\nwait 1");
+  ASSERT_EQ(daily.GetPackage().GiftPackID, 102);
+  Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
+  Play("server clock 3m\nwait 2\ntap purchase_dialog/buy\nwait 2");
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 100000);
+  Play("wait no purchase_dialog\nwait simple_dialog/@StoreExpiredInfo\ntap simple_dialog/confirm\nwait 1");
+  EXPECT_NE(daily.GetPackage().GiftPackID, 102);
+  EXPECT_FALSE(daily.GetPackage().Purchased);
+}
+
 // A payment that waits, as a refused delivery leaves it, while its offer passes: the restore still shows its goods and
 // the server delivers them once, an event pack after its schedule's end, and a milestone package that a later payment
 // bought first as its price in vouchers.

@@ -64,7 +64,11 @@ void GiftPackPurchaseHandler::PurchaseDaily() {
   const GetDailyGiftPackInfoResultPackage& info = daily_->GetPackage();
   if (info.Purchased) return;
   const PackDefine pack = packs_->GetDailyPack(info.GiftPackID);
-  OpenDialog_(pack, [this, pack] {
+  // The pack is the day's: once the day has turned the server sells the next day's, which the player didn't choose. The
+  // dialog closes, and the store tells of the new day as it loads again.
+  const DateTime day = clock_->GetAccuracyServerTime().Date();
+  OpenDialog_(pack, [this, pack, day] {
+    if (clock_->GetAccuracyServerTime().Date() != day) return dialog_->Hide();
     if (!CheckEnough_(pack.Payment)) return;
     cash_->StartFlow<PurchaseDailyGiftPackCommand>(
         CashData(pack, texts_->GetData(pack.ID).Title, ResumePurchaseDefineModel::BuildDailyGiftPackDefine(pack.ID)),
@@ -77,7 +81,12 @@ void GiftPackPurchaseHandler::PurchaseEvent(const EventGiftPackSchedule& schedul
   if (!rules_->CanPurchase(schedule, pack)) return;
   const int scheduleId = schedule.Schedule.ScheduleID;
   const PackDefine define = pack.PackDefine;
-  OpenDialog_(define, [this, scheduleId, define] {
+  // A schedule that ended, or a limit reached, while the dialog was open sells nothing more.
+  OpenDialog_(define, [this, schedule, pack, scheduleId, define] {
+    if (!rules_->CanPurchase(schedule, pack)) {
+      dialog_->Hide();
+      return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "StoreExpiredInfo"});
+    }
     if (!CheckEnough_(define.Payment)) return;
     const auto onAnswer = [this, scheduleId, id = define.ID](const PurchaseEventGiftPackResultPackage& answer) {
       OnEventAnswer_(scheduleId, id, answer);

@@ -45,6 +45,7 @@ class GiftPackPurchaseHandler {
   void Succeed_(const std::vector<PurchasePackDefine>& awards);
 
   Inject<GetDailyGiftPackInfoProtocolModel> daily_;
+  Inject<GameDateTimeRegulator> clock_;
   Inject<GetEventGiftPackPurchaseInfoProtocolModel> eventPurchases_;
   Inject<GetRecommendPackInfoProtocolModel> offers_;
   Inject<GiftPackDefineParser> packs_;
