@@ -26,9 +26,9 @@ def build(folder, output):
 
 
 def build_words(source, output):
-    """The words that a line never breaks inside, a file a language: each of the glossary's own words for a thing, the
-    hands' names that it refers to, and the names of the tables' rows (heroes, arcanes, skills), each part between
-    spaces. The game keeps them whole where its script has no spaces and a dictionary finds the breaks."""
+    """The words that a line never breaks inside, a file a language: each of the glossary's own words for a thing, or
+    the words that its why: quotes where the language names the thing in several ways, the hands' names that it refers
+    to, and the names of the tables' rows (heroes, arcanes, skills), each part between spaces. The game keeps them whole where its script has no spaces and a dictionary finds the breaks."""
     texts = {row[0]: row for row in _read_sheets(sorted((source / "texts").rglob("*.tsv")))}
     names = [row for sheet in sorted((source / "tables").rglob("*.tsv")) for row in _read_sheets([sheet])
              if row[0].partition(".")[2] == "Name"]
@@ -38,8 +38,13 @@ def build_words(source, output):
         for place, row in glossary:
             if len(row) != len(HEADER):
                 raise ContentError(f"{place}: error: {len(row)} cells instead of {len(HEADER)}")
-            own = row[column].split(";")[0]
+            own, *parts = row[column].split(";")
             phrases += [word for word in own.split("/") if word.strip() != "-"]
+            # A cell "-" names the thing in several ways, the words that its why: quotes.
+            for part in parts:
+                kind, _, listed = part.partition(":")
+                if kind.strip() == "why":
+                    phrases += re.findall(r'"([^"]+)"', listed)
             if row[0].startswith("hand:"):
                 hand = texts.get(row[0].partition(":")[2])
                 if not hand:

@@ -53,6 +53,16 @@ class BuildContentTest(Building):
             self.assertNotEqual(result.returncode, 0)
             self.assertRegex(result.stderr, rf"b\.tsv:2: error: .*{message}")
 
+    def test_the_words_kept_whole_are_each_languages_own_for_the_glossarys_things(self):
+        """Its own words for a thing, or those that a "-" cell's why: quotes; never a wrong word nor a "-"."""
+        battle = ["battle", *["-; why: planted"] * 7, '-; why: "การต่อสู้" the match, "ศึก" in a word; wrong: การรบ']
+        guild = ["guild", *["-; why: planted"] * 7, "กิลด์ / สมาชิกกิลด์; wrong: สมาคม"]
+        self.build({"texts/a.tsv": sheet(["A", *"12345678"]), "tables/heroes.tsv": sheet(["1.Name", *["Ari Ka"] * 8]),
+                    "glossary.tsv": sheet(battle, guild)})
+        words = (self.output / "LocalizationText/TH/Words.txt").read_text(encoding="utf-8").split()
+        self.assertEqual(words, sorted(["Ari", "Ka", "การต่อสู้", "ศึก", "กิลด์", "สมาชิกกิลด์"]))
+        self.assertEqual((self.output / "LocalizationText/EN/Words.txt").read_text().split(), ["Ari", "Ka"])
+
     def test_the_output_follows_changed_and_deleted_files(self):
         self.build({"art/a.svg": "1", "art/b.svg": "1"})
         (self.source / "art/b.svg").unlink()
