@@ -328,6 +328,28 @@ TEST_F(PurchaseTest, AnEventPackIsNotSoldOnceItsScheduleHasEnded) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// A recommended pack's day of offer runs out while its dialog is open: its Buy no longer opens the sheet.
+TEST_F(PurchaseTest, ARecommendedPackIsNotSoldOnceItsOfferHasRunOut) {
+  Play("server gift-pack-notice 301");
+  Restart();
+  Play("wait 2\nif gift_pack_pop_up/close tap gift_pack_pop_up/close\nwait no gift_pack_pop_up");
+  OpenStore();
+  Play(R"(reveal recommended_packs/cards/gift_pack[1]
+          tap recommended_packs/cards/gift_pack[1]
+          wait purchase_dialog/buy
+          server clock 1d
+          wait 2
+          tap purchase_dialog/buy
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait 2
+          expect no sandbox_sheet
+          wait no purchase_dialog
+          wait simple_dialog/@StoreExpiredInfo
+          tap simple_dialog/confirm
+          server unsettled-receipts 0)");
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // The day turns while the dialog of the day's pack is open, and its Buy would be paid in vouchers: the server sells
 // only the next day's pack, which the player didn't choose, so nothing is sold or spent, and the store loads the new
 // day.

@@ -107,6 +107,9 @@ void GiftPackPurchaseHandler::PurchaseRecommend(int giftPackId) {
   if (offers_->GetPackDataById(giftPackId).Purchased) return;
   const PackDefine pack = packs_->GetRecommendPack(giftPackId);
   OpenDialog_(pack, [this, pack] {
+    // An offer whose day ran out while the dialog was open sells nothing more; the store tells of the new day as it
+    // loads again.
+    if (clock_->GetRemainSecondWithServerTime(offers_->GetPackDataById(pack.ID).LimitDate) <= 0) return dialog_->Hide();
     const auto onAnswer = [this, id = pack.ID](const PurchaseRecommendPackResultPackage& answer) {
       OnRecommendAnswer_(id, answer);
     };
