@@ -308,14 +308,31 @@ INSTANTIATE_TEST_SUITE_P(Store, DayTurnPurchaseTest, testing::Bool(), [](const t
   return std::string(info.param ? "ThreeMinutesFrom2358" : "ADayLater");
 });
 
-// An event pack's schedule ends while its dialog is open: its Buy no longer opens the sheet, and the store tells that
-// it has changed.
-TEST_F(PurchaseTest, AnEventPackIsNotSoldOnceItsScheduleHasEnded) {
-  OpenStore();
-  Play(R"(reveal event_packs/blocks/gift_pack_event_block[1]/cards/gift_pack[0]
-          tap event_packs/blocks/gift_pack_event_block[1]/cards/gift_pack[0]
-          wait purchase_dialog/buy
-          server clock 3h
+// An offer passes while its dialog is open, an event pack's schedule ending or a recommended pack's day of offer
+// running out: its Buy no longer opens the sheet for a new sale in dollars, and the store tells that it has changed.
+TEST_F(PurchaseTest, AnOfferThatPassedWhileItsDialogWasOpenIsNotSold) {
+  struct Row {
+    std::string name;
+    std::function<void()> offer;
+    std::string card;
+    std::string pass;
+  };
+  const Row rows[] = {
+      {"an event pack after its schedule's end", [] {},
+       "event_packs/blocks/gift_pack_event_block[1]/cards/gift_pack[0]", "3h"},
+      {"a recommended pack after its day of offer",
+       [this] {
+         Play("server gift-pack-notice 301");
+         Restart();
+         Play("wait 2\nif gift_pack_pop_up/close tap gift_pack_pop_up/close\nwait no gift_pack_pop_up");
+       },
+       "recommended_packs/cards/gift_pack[1]", "1d"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.offer();
+    OpenStore();
+    Play("reveal " + row.card + "\ntap " + row.card + "\nwait purchase_dialog/buy\nserver clock " + row.pass + R"(
           wait 2
           tap purchase_dialog/buy
           if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
@@ -325,29 +342,8 @@ TEST_F(PurchaseTest, AnEventPackIsNotSoldOnceItsScheduleHasEnded) {
           wait simple_dialog/@StoreExpiredInfo
           tap simple_dialog/confirm
           server unsettled-receipts 0)");
-  EXPECT_THAT(History(), testing::IsEmpty());
-}
-
-// A recommended pack's day of offer runs out while its dialog is open: its Buy no longer opens the sheet.
-TEST_F(PurchaseTest, ARecommendedPackIsNotSoldOnceItsOfferHasRunOut) {
-  Play("server gift-pack-notice 301");
-  Restart();
-  Play("wait 2\nif gift_pack_pop_up/close tap gift_pack_pop_up/close\nwait no gift_pack_pop_up");
-  OpenStore();
-  Play(R"(reveal recommended_packs/cards/gift_pack[1]
-          tap recommended_packs/cards/gift_pack[1]
-          wait purchase_dialog/buy
-          server clock 1d
-          wait 2
-          tap purchase_dialog/buy
-          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
-          wait 2
-          expect no sandbox_sheet
-          wait no purchase_dialog
-          wait simple_dialog/@StoreExpiredInfo
-          tap simple_dialog/confirm
-          server unsettled-receipts 0)");
-  EXPECT_THAT(History(), testing::IsEmpty());
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
 }
 
 // The day turns while the dialog of the day's pack is open, and its Buy would be paid in vouchers: the server sells
