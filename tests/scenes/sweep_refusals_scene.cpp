@@ -7,7 +7,8 @@
 // that one view shows for every such question, whose OK claims. And three questions shown from the start, as a battle's
 // upload: their OK uploads, by the same call, and tells what it uploaded as the answer says, or whatever it says; the
 // third's Cancel uploads too. A season pass level's claim, a call of the server's player area, tells the level
-// claimed whatever the answer.
+// claimed whatever the answer. Two more Claim Alls, greyed while their call is on its way: the first sends it twice on
+// one tap, the second stays greyed after a refusal, until a start again.
 #include <fmt/format.h>
 
 #include "driver/extension.h"
@@ -45,6 +46,10 @@ constexpr std::string_view kScreen = R"(
     <Panel name="mail_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="mail_asked" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="pass_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim Level 1"/></Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="mail_twice" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+      <Panel name="mail_stuck" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+    </Panel>
     {uploads}
   </Panel>
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
@@ -106,6 +111,19 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     }
     for (const bool isLate : {false, true})
       On_(isLate ? "mail_late/claim" : "mail/claim", [this, isLate] { Claim_(isLate); });
+    On_("mail_twice/claim", [this] {
+      Claim_(false);
+      claimMails_->Send({});
+    });
+    On_("mail_stuck/claim", [this] {
+      UIButtonView& claim = detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim"));
+      claim.DisableButton();
+      claimMails_->Send({}, [this, &claim](const ClaimMailAwardResultPackage& answer) {
+        if (answer.Result == CallResult::kSuccess) claim.EnableButton();
+        screen_->Find("award_dialog")->SetActive(true);
+        Say_("award_dialog/award", answer.Result == CallResult::kSuccess ? "50 Diamonds" : "Nothing was claimed");
+      });
+    });
     On_("pass_late/claim", [this] {
       claimLevel_->Send({.ClaimSlot = 0}, [this](const ClaimPassAwardResultPackage&) { Note_("Level 1 claimed"); });
     });

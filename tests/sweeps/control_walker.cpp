@@ -2282,8 +2282,11 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
     CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
                             drawn == Drawn::PictureGreyed, isInert);
+    CheckSentOnce_(name, tappedAfter, callsBefore);
     beforeRefused_ = before;
     restlessRefused_ = restless;
+    brightRefused_.reset();
+    if (drawn == Drawn::Bright) brightRefused_ = control;
     Shot_(name + " refused");
     tapAgain_ = true;
     return {};
@@ -2344,6 +2347,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   causedAfter_.reset();
   CheckHeard_(control, name, before, after, openedPaths);
   CheckRefused_(recorded, name, told, after);
+  CheckSentOnce_(name, tappedAfter, callsBefore);
   CheckLists_(name, answeredBefore);
   ReadFigures_(name, &openedPaths);
   std::vector<std::string> openedNames;
@@ -2884,8 +2888,10 @@ bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::
   const std::set<Key> own(screenControls.begin(), screenControls.end());
   const std::vector<Key> left(untapped.begin(), untapped.end());
   const auto isBack = [&] { return WhyNotBack_(left, true).empty() && CoveredInScope_(left).empty(); };
+  const std::string name = untapped.empty() ? std::string() : NameOf_(untapped.front());
   for (int attempt = 0; attempt < kMostWaysOut && !isBack(); ++attempt) {
     if (!TakeAWayOut_(own, false)) break;
+    if (IsLeftGreyed_(name)) return true;
   }
   // As long as a toast shows.
   constexpr double kLongestNote = 3;
@@ -2899,6 +2905,7 @@ bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::
   };
   for (double waited = 0; waited < kLongestNote && !notes.empty() && isShowing(); waited += kStillWhile)
     driver_.Wait(kStillWhile);
+  if (IsLeftGreyed_(name)) return true;
   if (isBack() && IsSameBut_(beforeRefused_, Settle_(Take_(), restlessRefused_), restlessRefused_)) return true;
   fmt::print("  the refusal left the screen otherwise: reached again\n");
   // A screen that a start again leads past, as a battle's result that the server holds and shows first, whose
@@ -2913,6 +2920,36 @@ bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::
     return false;
   }
   return true;
+}
+
+bool ControlWalker::IsLeftGreyed_(const std::string& name) {
+  if (!brightRefused_) return false;
+  const auto isGreyed = [this] {
+    const Object* widget = Find_(*brightRefused_);
+    return widget && IsShown(*widget) && (!IsEnabled(*widget) || DrawnOf(*widget) != Drawn::Bright);
+  };
+  if (!isGreyed()) return false;
+  // As the server holds it, which the refusal left as it was; reached so, it is tapped as itself.
+  ReachAgain_();
+  const bool isGreyedStill = isGreyed();
+  brightRefused_.reset();
+  if (isGreyedStill) return false;
+  record_.Fault(screen_, name,
+                "its tap was refused, which changed nothing that the server holds, and it was left greyed or not to "
+                "be pressed, where a start again shows it bright");
+  return true;
+}
+
+void ControlWalker::CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore) {
+  std::set<std::pair<std::string, std::string>> sent;
+  for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
+    const Call& each = calls_[call];
+    if (each.Cause <= tappedAfter || !each.Writes || IsReport(each.Path)) continue;
+    if (sent.emplace(each.Path, each.Sent).second) continue;
+    record_.Fault(screen_, name,
+                  fmt::format("its tap sent {} twice with the same request: a write goes once for a tap", each.Path));
+    return;
+  }
 }
 
 void ControlWalker::CheckRefused_(const std::string& recorded, const std::string& name,

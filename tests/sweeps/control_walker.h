@@ -410,6 +410,11 @@ class ControlWalker {
   // claimed: the refusal changed nothing that the server holds. False where no way leads back to the control, as a
   // battle's result's upload that a start again leads past.
   bool ReturnRefused_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
+  // Of a control swept refused, once the refusal's notice has gone: a fault where it is left greyed or not to be
+  // pressed, though a start again shows it bright, as a draw whose buttons stay off after a refusal.
+  bool IsLeftGreyed_(const std::string& name);
+  // A fault where the tap sent one call that writes twice with the same request, as a claim sent again on its own.
+  void CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore);
   // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the
   // screen under the question shows.
   void CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -547,6 +552,8 @@ class ControlWalker {
   // The screen before the tap swept refused, and what changed by itself meanwhile.
   Snapshot beforeRefused_;
   std::set<Key> restlessRefused_;
+  // The control swept refused, where it was drawn bright and could be pressed before its tap.
+  std::optional<Key> brightRefused_;
   bool tapAgain_ = false;
 };
 

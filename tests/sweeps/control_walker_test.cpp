@@ -391,7 +391,8 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
 // in the same note or dialog as the call done. A tap refused faces the rules that hold whatever the answer, as a
 // way out of a question that writes. Where no way leads back to a control after its refused tap, as to the uploads'
 // questions, shown only while nothing was uploaded, and where a shared dialog's deed is withheld, as the OK of the
-// Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself.
+// Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself. A tap that sends one
+// write twice, and a claim that a refusal leaves greyed though a start again shows it bright, fail too.
 TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   struct Case {
     const char* Scope;
@@ -423,6 +424,9 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"upload_writes/cancel",
        "upload_writes/cancel: it leaves a question, yet its tap sent ClaimAllMailAward, which writes", kOnceUploaded,
        false},
+      {"mail_twice", "mail_twice/claim: its tap sent ClaimAllMailAward twice with the same request"},
+      {"mail_stuck",
+       "mail_stuck/claim: its tap was refused, which changed nothing that the server holds, and it was left greyed"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
