@@ -1,7 +1,8 @@
 // The scene "sweep-sounds": heroes' rows whose taps speak, whose faults the sweep of every control must find by what
 // the player hears, each beside its like that works. Four rows, each of a hero's name, whose tap says its hero's line
 // in its hero's voice; four whose rows past the first speak in the first's voice; and four that ask for a voice by an
-// id that no hero speaks with, as a skin's, and so play no clip.
+// id that no hero speaks with, as a skin's, and so play no clip; and four whose rows past the first say their line
+// twice over.
 #include "driver/extension.h"
 #include "engine/scene/object.h"
 #include "framework/audio/game_audio.h"
@@ -22,7 +23,9 @@ struct Speaker {
   std::string_view Name;  // As the hero table names it in English.
 };
 constexpr Speaker kSpeakers[] = {{10011, "Brannoch"}, {10012, "Theron"}, {10013, "Maren"}, {10014, "Lian"}};
-constexpr std::string_view kLists[] = {"voices", "voices_late", "voices_silent"};
+// Those that the rows of "voices_placed" put in their place, one each.
+constexpr Speaker kIncoming[] = {{10021, "Halvard"}, {10023, "Grukk"}, {10031, "Tobin"}, {10033, "Hayato"}};
+constexpr std::string_view kLists[] = {"voices", "voices_late", "voices_silent", "voices_twice", "voices_placed"};
 
 std::string Screen() {
   std::string rows;
@@ -48,13 +51,15 @@ class SweepSoundsSceneLoop : public TouchedSceneLoop {
     for (const std::string_view list : kLists) {
       const std::vector<Object*> rows = screen_->Find(Format("{0}/line", list))->Children();
       for (std::size_t row = 0; row < std::size(kSpeakers); ++row) {
-        const Speaker& speaker = kSpeakers[row];
+        const Speaker& speaker = list == "voices_placed" ? kIncoming[row] : kSpeakers[row];
         const int voiced = list == "voices_late"     ? kSpeakers[0].HeroId
                            : list == "voices_silent" ? speaker.HeroId * 10 + 1
                                                      : speaker.HeroId;
         detail::Adopt<UIButtonView>(*rows[row]).RegisterOnClick([this, list, speaker, voiced] {
           sounds_->PlayHeroVoice(voiced, HeroVoiceType::OpenInfo);
-          Say_(Format("{0}/said", list), Format("{0} speaks", speaker.Name));
+          if (list == "voices_twice" && speaker.HeroId != kSpeakers[0].HeroId)
+            sounds_->PlayHeroVoice(voiced, HeroVoiceType::OpenInfo);
+          Say_(Format("{0}/said", list), Format(list == "voices_placed" ? "{0} joins" : "{0} speaks", speaker.Name));
         });
       }
     }

@@ -387,6 +387,8 @@ const Row kRows[] = {
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", kBagInert},
     {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
+    // A hero past the first, whose level up speaks in its own voice rather than the first's.
+    {"pages", L, "hero detail", "a later hero, rich", kRich, kBag + "tap hero_10013/card\nwait hero_detail", "next_level"},
     {"pages", L, "hero detail", "a hero not owned", "", kBag + kToNotOwned + "tap not_owned/hero_10022/card\nwait hero_detail", "hero_detail"},
     {"pages", L, "bag page", "a deck cleared", "", kBag + kClearDeck, "BagPageCanvas"},
     {"pages", L, "deck menu", "a deck copied", "", kBag + "tap deck_menu\ntap deck_actions/copy\nwait no deck_actions\ntap deck_menu\nwait deck_actions/paste", "deck_actions", "", "clear"},

@@ -400,8 +400,9 @@ class ControlWalker {
                                const Snapshot& after, const std::set<Key>& restless, std::uint64_t tappedAfter,
                                std::size_t callsBefore, bool isGreyed, bool isPictureGreyed, bool isInert);
   // What the tap made heard that belongs to an entry, as a hero's voice, held to that entry's own clip and to the entry
-  // that the tap shows: in what it opened, in the control's row, around the control as it stands after the tap and as
-  // it stood before, as a hero's detail that the tap closed, and else in the whole screen.
+  // that the tap shows: in what it opened, in what it changed, in the control's row, around the control as it stands
+  // after the tap and as it stood before, as a hero's detail that the tap closed, and else in the whole screen; and
+  // each entry heard once.
   void CheckHeard_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
                    const std::vector<std::string>& openedPaths);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its

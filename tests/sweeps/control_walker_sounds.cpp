@@ -1,6 +1,8 @@
 // The walker's reading of what a tap made heard (tests/sweeps/heard_sounds.h).
 #include <fmt/format.h>
 
+#include <map>
+
 #include "framework/text/strings.h"
 #include "tests/sweeps/control_walker.h"
 #include "tests/sweeps/heard_sounds.h"
@@ -31,6 +33,17 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
         },
         after));
   }
+  // What the tap changed, as it shows after it: a hero put into a deck's slot is the one heard, not the one that the
+  // slot showed before.
+  {
+    ShownAround changed;
+    for (const Key& key : Compare_(before, after).Shown) {
+      const Look& look = after.Shown.at(key);
+      changed.Texts.push_back(look.Rest);
+      if (!look.Sprite.empty()) changed.Pictures.push_back(look.Sprite);
+    }
+    around.push_back(std::move(changed));
+  }
   if (const auto row = rowIdentities_.find(control); row != rowIdentities_.end()) {
     ShownAround shown;
     for (std::string& part : SplitNonEmpty(row->second, '|'))
@@ -46,10 +59,16 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
     }
   }
   around.push_back(shownUnder([](const std::string&) { return true; }, after));
+  std::map<std::string, int> timesOf;
   for (const PlayedSound& played : heard_) {
     if (!played.Entry.empty()) fmt::print("  {}: heard {} of {}\n", name, played.Clip, played.Entry);
     if (const std::optional<std::string> why = HeardAnother(played, around))
       record_.Fault(screen_, name, fmt::format("as it was tapped, {}", *why));
+    // An entry speaks once for a tap: a line said over itself is heard as noise.
+    if (!played.Entry.empty() && ++timesOf[played.Entry] == 2)
+      record_.Fault(
+          screen_, name,
+          fmt::format("as it was tapped, it asked for a sound of {} more than once, as {}", played.Entry, played.Clip));
   }
   heard_.clear();
 }

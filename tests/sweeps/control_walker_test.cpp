@@ -206,6 +206,14 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
                 "and played no clip",
        .Scene = "sweep-sounds",
        .Faults = 4},
+      // And once for a tap: rows past the first that say their line twice over fail, once each.
+      {.Scope = "voices_twice",
+       .Fault = "voices_twice/line/row\\[[1-3]\\]: as it was tapped, it asked for a sound of hero 1001[2-4] more than "
+                "once, as voices/OpenInfo[0-9]*_[1-3]",
+       .Scene = "sweep-sounds",
+       .Faults = 3},
+      // A row that puts another hero in its place speaks in the voice of the hero that its tap shows, not its own.
+      {.Scope = "voices_placed", .Fault = "", .Taps = 4, .Scene = "sweep-sounds"},
       // Two tabs over one board, each asking the server for its own: the second shows the newcomers'. Swapped, it
       // shows the best players'.
       {.Scope = "boards",
