@@ -2,7 +2,8 @@
 // beside its like that works. A claim drawn greyed that still claims, an award whose picture is greyed that only tells
 // why it can't be claimed yet, one under its disabled state that does nothing and one under it that opens a dialog;
 // two heroes not yet owned, their pictures greyed, one of which shows what it is and the other takes it into the deck,
-// and an info button greyed, its face the theme's icon, that still opens the ranks.
+// and an info button greyed, its face the theme's icon, that still opens the ranks. A gold chest's tile whose dialog
+// draws it gold, beside one whose dialog draws it silver.
 // Red dots on emoticons that the player's record of those looked at holds as new, each gone once tapped and kept so,
 // beside dots that show on every emoticon at each start, gone only from the screen once tapped; a dot that stays on
 // news once they are read, a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own, and a
@@ -59,6 +60,7 @@ constexpr std::string_view kScreen = R"(
     <Panel layout="row" gap="18" height="100">
       {locked}{locked_takes}
       <Panel name="greyed_icon" width="100"><Button name="info" style="info" size="64" greyed="true"/></Panel>
+      {drawn}{drawn_other}
     </Panel>
     <Panel layout="row" gap="18" height="100">
       <Panel name="dots_stay" layout="row" gap="12" width="320">
@@ -79,6 +81,16 @@ constexpr std::string_view kScreen = R"(
   <Use template="ui/dialog_frame" name="ranks_dialog" text="Ranks" active="false">
     <Text name="line" style="heading" height="64" text="Ann 1200"/>
     <Text name="more" style="heading" height="64" text="Bo 900"/>
+  </Use>
+  <Use template="ui/dialog_frame" name="gold_dialog" text="Gold" active="false">
+    <Image name="picture" sprite="chests/Gold" height="120" mode="fit"/>
+    <Text name="line" style="heading" height="64" text="Coins 135 - 185"/>
+    <Text name="more" style="heading" height="64" text="Hero cards 14"/>
+  </Use>
+  <Use template="ui/dialog_frame" name="silver_dialog" text="Gold" active="false">
+    <Image name="picture" sprite="chests/Silver" height="120" mode="fit"/>
+    <Text name="line" style="heading" height="64" text="Coins 135 - 185"/>
+    <Text name="more" style="heading" height="64" text="Hero cards 14"/>
   </Use>
   <Use template="ui/dialog_frame" name="gifts_dialog" text="Gifts" active="false">
     <Text name="line" style="heading" height="64" text="A gift waits"/>
@@ -101,6 +113,13 @@ std::string GreyedPicture(std::string_view scope, std::string_view name) {
                 scope, name);
 }
 
+// A chest's tile, drawn as the game's table draws a gold chest.
+std::string ChestTile(std::string_view scope) {
+  return Format(R"(<Panel name="{0}" width="120"><Button name="chest" style="plain" width="120">)"
+                R"(<Image name="picture" sprite="chests/Gold" fill="8" mode="fit"/></Button></Panel>)",
+                scope);
+}
+
 std::string Cells(std::string_view path) {
   std::string cells;
   for (int cell = 0; cell < kCells; ++cell)
@@ -116,6 +135,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     SetUpTouchedScreen_(FillMarks(std::string(kScreen), {{"{greyed_tells}", GreyedPicture("greyed_tells", "claim")},
                                                          {"{locked}", GreyedPicture("locked", "hero")},
                                                          {"{locked_takes}", GreyedPicture("locked_takes", "hero")},
+                                                         {"{drawn}", ChestTile("drawn")},
+                                                         {"{drawn_other}", ChestTile("drawn_other")},
                                                          {"{dots}", Cells("cell")},
                                                          {"{dots_always}", Cells("cell")}}));
     LogIn_("sweep-looks");
@@ -129,6 +150,9 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     On_("locked_takes/hero", [this] { clear_->Send({}); });
     // A button greyed, its face the theme's icon alone, that still opens its panel: no picture of what it stands for.
     On_("greyed_icon/info", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
+    // A gold chest's tile opens its dialog, which draws it gold; the other's draws it silver.
+    On_("drawn/chest", [this] { screen_->Find("gold_dialog")->SetActive(true); });
+    On_("drawn_other/chest", [this] { screen_->Find("silver_dialog")->SetActive(true); });
     // Under its disabled state, the ranks still open.
     On_("covered_opens/ranking", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // The right cells' dots show what the record holds as new, which a tap marks as looked at; the others show at
@@ -165,7 +189,7 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
         Say_("gifts_dialog/line", "Claimed");
       });
     });
-    for (const char* dialog : {"ranks_dialog", "gifts_dialog"})
+    for (const char* dialog : {"ranks_dialog", "gifts_dialog", "gold_dialog", "silver_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1498,41 +1499,60 @@ std::vector<int> EntriesOfRows(const ShownList& list, const std::vector<Entry>& 
 
 }  // namespace
 
+namespace {
+
+// Each element of content/data's files that holds attributes, by its file, as "store/chest_icons", its element's name
+// and its attributes in turn.
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+void ForEachDataElement(const std::function<void(const std::string&, const std::string&, const Attributes&)>& each) {
+  const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "data";
+  static const std::regex kElement(R"re(<([A-Za-z]+)((?:\s+[A-Za-z]+="[^"]*")+)\s*/?>)re");
+  static const std::regex kAttribute(R"re(([A-Za-z]+)="([^"]*)")re");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+    if (file.path().extension() != ".xml") continue;
+    std::ifstream in(file.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = std::filesystem::relative(file.path(), root).replace_extension().string();
+    for (auto element = std::sregex_iterator(text.begin(), text.end(), kElement); element != std::sregex_iterator();
+         ++element) {
+      const std::string attributes = (*element)[2];
+      Attributes read;
+      for (auto at = std::sregex_iterator(attributes.begin(), attributes.end(), kAttribute);
+           at != std::sregex_iterator(); ++at)
+        read.emplace_back((*at)[1], (*at)[2]);
+      each(name, (*element)[1].str(), read);
+    }
+  }
+}
+
+bool IsIdKey(const std::string& key) { return key == "id" || key.ends_with("Id") || key.ends_with("ID"); }
+
+bool IsSpriteKey(const std::string& value) {
+  static const std::regex kSpriteKey(R"(^[a-z]+/[A-Za-z0-9_.-]+(:[A-Za-z0-9/._-]+)?$)");
+  return std::regex_match(value, kSpriteKey);
+}
+
+}  // namespace
+
 // The pictures that the game's tables name by an id, as its badges a guild's by its BadgeID: by table, as a file of
 // content/data with the element and the attributes that hold them, each id's picture.
 using PictureTable = std::map<long long, std::string>;
 const std::map<std::string, PictureTable>& PictureTables() {
   static const std::map<std::string, PictureTable> tables = [] {
     std::map<std::string, PictureTable> found;
-    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "data";
-    static const std::regex kElement(R"re(<([A-Za-z]+)((?:\s+[A-Za-z]+="[^"]*")+)\s*/?>)re");
-    static const std::regex kAttribute(R"re(([A-Za-z]+)="([^"]*)")re");
-    static const std::regex kSpriteKey(R"(^[a-z]+/[A-Za-z0-9_.-]+(:[A-Za-z0-9/._-]+)?$)");
-    for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
-      if (file.path().extension() != ".xml") continue;
-      std::ifstream in(file.path());
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      const std::string name = std::filesystem::relative(file.path(), root).replace_extension().string();
-      for (auto element = std::sregex_iterator(text.begin(), text.end(), kElement); element != std::sregex_iterator();
-           ++element) {
-        const std::string attributes = (*element)[2];
-        std::vector<std::pair<std::string, long long>> ids;
-        std::vector<std::pair<std::string, std::string>> pictures;
-        for (auto at = std::sregex_iterator(attributes.begin(), attributes.end(), kAttribute);
-             at != std::sregex_iterator(); ++at) {
-          const std::string key = (*at)[1];
-          const std::string value = (*at)[2];
-          const bool isId = key == "id" || key.ends_with("Id") || key.ends_with("ID");
-          if (const std::optional<long long> id = LoneFigure(value); isId && id && value == std::to_string(*id))
-            ids.emplace_back(key, *id);
-          if (std::regex_match(value, kSpriteKey)) pictures.emplace_back(key, value);
-        }
-        for (const auto& [idKey, id] : ids) {
-          for (const auto& [pictureKey, picture] : pictures)
-            found[fmt::format("{} {}.{}>{}", name, (*element)[1].str(), idKey, pictureKey)][id] = picture;
-        }
+    ForEachDataElement([&](const std::string& name, const std::string& element, const Attributes& attributes) {
+      std::vector<std::pair<std::string, long long>> ids;
+      std::vector<std::pair<std::string, std::string>> pictures;
+      for (const auto& [key, value] : attributes) {
+        if (const std::optional<long long> id = LoneFigure(value); IsIdKey(key) && id && value == std::to_string(*id))
+          ids.emplace_back(key, *id);
+        if (IsSpriteKey(value)) pictures.emplace_back(key, value);
       }
-    }
+      for (const auto& [idKey, id] : ids) {
+        for (const auto& [pictureKey, picture] : pictures)
+          found[fmt::format("{} {}.{}>{}", name, element, idKey, pictureKey)][id] = picture;
+      }
+    });
     std::erase_if(found, [](const auto& table) { return table.second.size() < 2; });
     return found;
   }();
@@ -1568,6 +1588,98 @@ bool IsInterfacePicture(std::string_view sprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures that the game's tables draw for their entries, by any id, as its chests' by their names: by table, as
+// a file of content/data with the element and the attribute that holds them.
+const std::map<std::string, std::set<std::string>>& EntryPictures() {
+  static const std::map<std::string, std::set<std::string>> tables = [] {
+    std::map<std::string, std::set<std::string>> found;
+    ForEachDataElement([&](const std::string& name, const std::string& element, const Attributes& attributes) {
+      if (std::ranges::none_of(attributes, [](const auto& attribute) { return IsIdKey(attribute.first); })) return;
+      for (const auto& [key, value] : attributes) {
+        if (IsSpriteKey(value))
+          found[fmt::format("{} {}>{}", name, element, key)].insert(value.substr(0, value.find(':')));
+      }
+    });
+    // Not what the interface draws besides, as a tab's icon that a table draws too: the glyphs and the interface's own
+    // pictures, and those that the theme or a template names.
+    std::set<std::string> interface;
+    static const std::regex kNamed(R"re(\b(?:icon|sprite)="([a-z]+/[^"$:]+))re");
+    for (const char* folder : {"theme", "templates"}) {
+      for (const auto& file :
+           std::filesystem::recursive_directory_iterator(std::filesystem::path(ContentFolder()) / folder)) {
+        if (file.path().extension() != ".xml") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto named = std::sregex_iterator(text.begin(), text.end(), kNamed); named != std::sregex_iterator();
+             ++named)
+          interface.insert((*named)[1].str());
+      }
+    }
+    for (auto& pictures : found | std::views::values) {
+      std::erase_if(pictures, [&](const std::string& picture) {
+        return interface.contains(picture) || picture.starts_with("icon/") || picture.starts_with("ui/");
+      });
+    }
+    std::erase_if(found, [](const auto& table) { return table.second.size() < 2; });
+    return found;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+void ControlWalker::CheckDrawnAsOpened_(const Key& control, const std::string& name, const Snapshot& before,
+                                        const Snapshot& after, const std::vector<std::string>& openedPaths) {
+  if (openedPaths.empty()) return;
+  const auto withoutTint = [](const std::string& key) { return key.substr(0, key.find(':')); };
+  const auto isUnder = [](const std::string& path, const std::string& root) {
+    return path == root || path.starts_with(root + "/");
+  };
+  const auto drawnUnder = [&](const Snapshot& snapshot, const auto& isIn) {
+    std::set<std::string> drawn;
+    for (const auto& [key, look] : snapshot.Shown) {
+      if (!look.Sprite.empty() && isIn(key.Path)) drawn.insert(withoutTint(look.Sprite));
+    }
+    return drawn;
+  };
+  // The control's own pictures: those within it, not those of its like of one path, as another chest slot.
+  const std::set<std::string> own = [&] {
+    std::set<std::string> drawn;
+    const auto at = before.Shown.find(control);
+    int x = 0, y = 0, width = 0, height = 0;
+    if (at == before.Shown.end() || std::sscanf(at->second.Place.c_str(), "%d,%d %dx%d", &x, &y, &width, &height) != 4)
+      return drawn;
+    for (const auto& [key, look] : before.Shown) {
+      int left = 0, top = 0, wide = 0, high = 0;
+      if (look.Sprite.empty() || !isUnder(key.Path, control.Path) ||
+          std::sscanf(look.Place.c_str(), "%d,%d %dx%d", &left, &top, &wide, &high) != 4)
+        continue;
+      if (left >= x && top >= y && left + wide <= x + width && top + high <= y + height)
+        drawn.insert(withoutTint(look.Sprite));
+    }
+    return drawn;
+  }();
+  if (own.empty()) return;
+  const std::set<std::string> opened = drawnUnder(after, [&](const std::string& path) {
+    return std::ranges::any_of(openedPaths, [&](const std::string& root) { return isUnder(path, root); });
+  });
+  for (const auto& [table, ofTable] : EntryPictures()) {
+    std::vector<std::string> ownDrawn;
+    std::vector<std::string> openedDrawn;
+    std::ranges::set_intersection(own, ofTable, std::back_inserter(ownDrawn));
+    std::ranges::set_intersection(opened, ofTable, std::back_inserter(openedDrawn));
+    if (ownDrawn.empty() || openedDrawn.empty() || std::ranges::find_first_of(ownDrawn, openedDrawn) != ownDrawn.end())
+      continue;
+    record_.Fault(screen_, name,
+                  fmt::format("it draws {} of the table {}, and what it opened draws {}, none of them its own: what "
+                              "a tap opens draws the entry that its control draws",
+                              fmt::join(ownDrawn, ", "), table, fmt::join(openedDrawn, ", ")));
+    return;
+  }
+}
 
 // A picture that stands in one place of the rows, as a guild's badge, is its entry's as a table of the game names it
 // by an id of the entry's: the place shows a table's pictures of an id where most of its rows show a picture that the
@@ -2346,6 +2458,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
   CheckHeard_(control, name, before, after, openedPaths);
+  CheckDrawnAsOpened_(control, name, before, after, openedPaths);
   CheckRefused_(recorded, name, told, after);
   CheckSentOnce_(name, tappedAfter, callsBefore);
   CheckLists_(name, answeredBefore);

@@ -405,6 +405,12 @@ class ControlWalker {
   // each entry heard once.
   void CheckHeard_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
                    const std::vector<std::string>& openedPaths);
+  // What a tap opened draws the entry that its control draws: where the control shows a picture that a table of the
+  // game names for an entry, as a chest slot its chest's, and what it opened shows pictures of that table, one of
+  // them is the control's, so that a gold chest drawn silver on its slot, or a silver one drawn gold in its dialog,
+  // fails.
+  void CheckDrawnAsOpened_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
+                           const std::vector<std::string>& openedPaths);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
   // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
   // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself

@@ -271,6 +271,13 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {.Scope = "greyed_icon",
        .Fault = "greyed_icon/info: it is drawn greyed, yet its tap acted \\(opened ranks_dialog\\)",
        .Scene = "sweep-looks"},
+      // What a tap opens draws the entry that its control draws, by the game's tables: a gold chest's tile whose
+      // dialog draws a silver chest fails.
+      {.Scope = "drawn", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
+      {.Scope = "drawn_other",
+       .Fault = "drawn_other/chest: it draws chests/Gold of the table .*, and what it opened draws chests/Silver, none "
+                "of them its own",
+       .Scene = "sweep-looks"},
       // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
       // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
       // them again as the screen is reached again. A dot that stays once its tap has shown what it tells of in place
