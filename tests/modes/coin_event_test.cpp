@@ -1,16 +1,22 @@
 // The coin event: its window, the draw info's checks, the texts both wheels show, and the local server's lucky wheel.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/model/account_info.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
 #include "devserver/app/wallet.h"
 #include "devserver/modes/coin_event/coin_event.h"
+#include "framework/text/format.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
 #include "modes/coin_event/lucky_wheel/lucky_wheel_presenters.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/coin_event/model/lucky_wheel.h"
 #include "modes/coin_event/model/wheel_spin.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/server_test.h"
@@ -201,6 +207,47 @@ TEST_F(CoinEventInLobby, ADrawnSlotBeyondTheWheelStillPaysAndRefreshes) {
           wait 3
           expect lucky_wheel/exit enabled
           expect log "The wheel has no slot")");
+}
+
+// A draw whose answer was lost while the server drew it: once the player has confirmed the connection panel, the open
+// game shows the coins that the server holds, and what was drawn, rather than the coins and the board of before the
+// draw. Nothing is sent again.
+TEST_F(CoinEventInLobby, ADrawWhoseAnswerWasLostShowsWhatTheServerHolds) {
+  struct Game {
+    const char* setUp;
+    Callback<> open;
+    const char* panel;
+    const char* draw;
+    const char* call;
+    const char* coinsAfter;
+    const char* drawnAfter;
+  };
+  for (const Game& game : {
+           Game{"", [this] { Get<LuckyWheelFacade>().OpenPanel(); }, "lucky_wheel", "lucky_wheel/draw",
+                "DrawEventCoinAward", "90", "expect lucky_wheel/until_bar/count \"1/10\""},
+           Game{"server country join 0", [this] { Get<BetWheelFacade>().OpenPanel(); }, "bet_wheel", "bet_wheel/draw",
+                "DrawBetWheelAward", "95", "expect bet_wheel/draw enabled"},
+           Game{"server box-lottery draws 3", [this] { Get<BoxLotteryFacade>().OpenPanel(); }, "box_lottery",
+                "box_lottery/draw", "DrawLittleMaryAward", "90",
+                "expect box_lottery/progress/count \"4\"\nexpect box_lottery/box/tick"},
+           Game{"", [this] { Get<PokingLotteryFacade>().OpenPanel(); }, "poking_lottery", "poking_card[4]",
+                "DrawPokingLotteryAward", "92",
+                "expect poking_lottery/progress/count \"1\"\nexpect poking_card[4]/uncovered"},
+       }) {
+    SCOPED_TRACE(game.panel);
+    Play(Format("{0}\nserver balance EventCoin 100", game.setUp));
+    Restart();
+    game.open();
+    Play(Format("wait {0}\nwait 1\nexpect {0}/coins/label \"100\"\nallow \"{1}\"\nserver delay {1} 16", game.panel,
+                game.call));
+    const auto calls = CallsDuring([&] {
+      Play(Format("tap {0}\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3", game.draw));
+    });
+    EXPECT_EQ(std::ranges::count_if(calls, [&](const std::string& path) { return path.ends_with(game.call); }), 1);
+    // Each game's fault told apart from the others'.
+    EXPECT_NO_THROW(Play(Format("expect {0}/coins/label \"{1}\"\n{2}\ntap {0}/exit\nwait no {0}", game.panel,
+                                game.coinsAfter, game.drawnAfter)));
+  }
 }
 
 // The page of chances needs both the slots and the chances.

@@ -10,6 +10,10 @@
 #include "lobby/currency_bar_facade.h"
 #include "lobby/player_info_bar_facade.h"
 #include "modes/arena/arena_facade.h"
+#include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
+#include "modes/coin_event/box_lottery/box_lottery_facade.h"
+#include "modes/coin_event/lucky_wheel/lucky_wheel_facade.h"
+#include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "net/protocol_hooks.h"
 #include "net/steps.h"
 #include "offers/top_ups/top_ups_facade.h"
@@ -29,9 +33,9 @@ namespace {
 
 // A write whose answer went unheard may have spent, paid or raised anything that the player holds. What such writes
 // change is read again, each read a step of its own: the balances first, the player's level, the heroes, their skins,
-// the season pass, the quests and the daily gifts, the trophy road's claims, and the mails. Then every screen that
-// shows them, or offered something on them, shows what the server holds: a dialog whose offer stood on the state of
-// before closes, and opened again offers what holds now.
+// the season pass, the quests and the daily gifts, the trophy road's claims, the mails, and the draw state of an open
+// coin game. Then every screen that shows them, or offered something on them, shows what the server holds: a dialog
+// whose offer stood on the state of before closes, and opened again offers what holds now.
 class UnheardWriteReader {
  public:
   static constexpr bool kAutoBind = true;
@@ -57,6 +61,11 @@ class UnheardWriteReader {
     Get<ArenaFacade>().RefreshPanel();
     Get<ArenaFacade>().RefreshEnterArenaButtonDirectly();
     Get<MailFacade>().ReadAgain();
+    // An open game of the coin event reads its own draw state again, a step of its own, and shows it with the coins.
+    Get<LuckyWheelFacade>().ShowAsRead();
+    Get<BetWheelFacade>().ShowAsRead();
+    Get<BoxLotteryFacade>().ShowAsRead();
+    Get<PokingLotteryFacade>().ShowAsRead();
     // A level bought, a skin, or the cards of a chest: the hero's card and the bag show them, and a skin's dialog
     // offers only what is not yet owned.
     Get<HeroCardDetailFacade>().RefreshPanel();

@@ -39,6 +39,10 @@ void BetWheelFacade::Close_() {
   onNeedRefreshEventButton_();
 }
 
+void BetWheelFacade::ShowAsRead() {
+  if (presenter_->IsOpen()) presenter_->ShowAsRead();
+}
+
 void BetWheelFacade::OnUpdate(float deltaTime) {
   flow_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);

@@ -17,6 +17,9 @@ class BetWheelFacade {
   void SetUp();
   // "EventNotExist" when the coin event does not run, "EventErrorMsg" when the registration can't be told.
   void OpenPanel();
+  // After a write whose answer went unheard, the balances read again: an open game shows the coins that the server
+  // holds and the draw button its colour; a draw changes nothing else that it shows.
+  void ShowAsRead();
   void RegisterOnNeedRefreshEventButton(Callback<> action) { onNeedRefreshEventButton_ = std::move(action); }
   // The in-app web panel, for the event's ranking page.
   void RegisterOnOpenWebPage(Callback<const std::string&> action) { onOpenWebPage_ = std::move(action); }

@@ -53,6 +53,13 @@ void BetWheelPresenter::StartDrawFlow() {
   view_->StartDrawFlow(model_->GetDrawSlotId());
 }
 
+bool BetWheelPresenter::IsOpen() const { return view_->IsActive(); }
+
+void BetWheelPresenter::ShowAsRead() {
+  view_->SetCurrentCoin(model_->GetEventCoin());
+  RefreshDrawInfo_();
+}
+
 void BetWheelPresenter::RefreshDrawInfo_() {
   view_->SetBetWheelDisplayInfo(builder_->BuildBetWheelDisplayInfos(define_->GetSlots(), model_->CurrentBetNumber()));
   view_->SetBettingRatio(model_->GetBettingRatio());

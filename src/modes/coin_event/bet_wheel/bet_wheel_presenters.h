@@ -28,6 +28,9 @@ class BetWheelPresenter {
   void OpenPanel();
   void ClosePanel();
   void StartDrawFlow();
+  bool IsOpen() const;
+  // The coins and the draw button as read again; the stake stays.
+  void ShowAsRead();
   void EnableAllButton() { view_->EnableAllButton(); }
   void DisableAllButton() { view_->DisableAllButton(); }
   void OnUpdate(float deltaTime) { view_->OnUpdate(deltaTime); }

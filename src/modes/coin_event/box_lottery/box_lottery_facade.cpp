@@ -28,6 +28,18 @@ void BoxLotteryFacade::OpenPanel() {
   getDefine_->Execute();
 }
 
+void BoxLotteryFacade::ShowAsRead() {
+  if (!presenter_->IsOpen()) return;
+  readStateAgain_->RegisterOnReceive([this] {
+    if (!presenter_->IsOpen()) return;
+    // A draw being played refreshes its board once it has.
+    if (presenter_->IsPerforming()) return presenter_->RefreshCurrency();
+    presenter_->ShowAsRead();
+    presenter_->BuildProgress({this, &BoxLotteryFacade::ClaimProgressReward_});
+  });
+  readStateAgain_->Execute();
+}
+
 void BoxLotteryFacade::OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
 
 void BoxLotteryFacade::Open_() {

@@ -19,6 +19,9 @@ class BoxLotteryFacade {
   void SetUp();
   // "EventNotExist" when the coin event does not run.
   void OpenPanel();
+  // After a write whose answer went unheard, the balances read again: an open game shows the coins that the server
+  // holds, and its board and milestones as its draw state, read again, tells them.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
   void OnStartNewDay();
 
@@ -32,6 +35,7 @@ class BoxLotteryFacade {
   Inject<BoxLotteryPresenter> presenter_;
   Inject<GetLittleMaryAwardDefineQueueCommand> getDefine_;
   Inject<GetLittleMaryDrawStateQueueCommand> getState_;
+  Inject<ReadAgain<GetLittleMaryDrawStateQueueCommand>> readStateAgain_;
   Inject<DrawLittleMaryAwardQueueCommand> draw_;
   Inject<ClaimLittleMaryDrawCountAwardQueueCommand> claim_;
   Inject<GetPlayerCurrencyQueueCommand> currency_;

@@ -58,6 +58,16 @@ void BoxLotteryPresenter::OpenPanel(int eventId) {
       state.ReplacedAward, define_->GetAwardSets(), state.DrawnSlots));
 }
 
+bool BoxLotteryPresenter::IsOpen() const { return view_->IsActive(); }
+
+void BoxLotteryPresenter::ShowAsRead() {
+  const GetLittleMaryDrawStateResultPackage& state = state_->GetPackage();
+  RefreshCurrency();
+  view_->SetCurrencyCost(state.DrawSpentCoins);
+  view_->BuildBox(BoxLotteryRewardDataBuilder::BuildBoxLotteryRewardViewData(
+      state.ReplacedAward, define_->GetAwardSets(), state.DrawnSlots));
+}
+
 void BoxLotteryPresenter::RefreshCurrency() {
   const int coins = account_->CurrentEventCoins;
   view_->SetCurrency(coins);

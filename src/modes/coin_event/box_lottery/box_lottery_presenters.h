@@ -34,6 +34,9 @@ class BoxLotteryPresenter {
   void SetSprites(const Sprite& background);
   void OpenPanel(int eventId);
   void RefreshCurrency();
+  bool IsOpen() const;
+  // The coins, the cost and the board as read again.
+  void ShowAsRead();
   // `onClaim` is the claim of the first claimable milestone, with its draw count.
   void BuildProgress(const Callback<int>& onClaim);
   void PerformLottery(int slotIndex, Callback<> endAction) { view_->PerformLottery(slotIndex, std::move(endAction)); }

@@ -44,6 +44,14 @@ void LuckyWheelFacade::StartDraw_() {
   flow_->StartDrawFlow_();
 }
 
+void LuckyWheelFacade::ShowAsRead() {
+  if (!presenter_->IsOpen()) return;
+  readDrawInfoAgain_->RegisterOnEndOfExecuted([this](bool) {
+    if (presenter_->IsOpen()) presenter_->ShowAsRead();
+  });
+  readDrawInfoAgain_->Execute();
+}
+
 void LuckyWheelFacade::OnUpdate(float deltaTime) {
   flow_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);

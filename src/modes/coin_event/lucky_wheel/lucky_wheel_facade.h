@@ -24,6 +24,9 @@ class LuckyWheelFacade {
   // Whenever the panel closes.
   void RegisterOnNeedRefreshEventButtton(Callback<> action) { onNeedRefreshEventButton_ = std::move(action); }
   void OnUpdate(float deltaTime);
+  // After a write whose answer went unheard, the balances read again: an open game shows the coins that the server
+  // holds, and its slots and special-award bar as its draw info, read again, tells them.
+  void ShowAsRead();
 
  private:
   void Open_();
@@ -34,6 +37,7 @@ class LuckyWheelFacade {
   Inject<LuckyWheelPresenter> presenter_;
   Inject<LuckyWheelDetailPresenter> detail_;
   Inject<GetCoinDrawInfoQueueCommand> getDrawInfo_;
+  Inject<ReadAgain<GetCoinDrawInfoQueueCommand>> readDrawInfoAgain_;
   Inject<GetCoinEventInfoProtocolModel> event_;
   Inject<CoinEventInfoParser> parser_;
   Inject<GetSpriteQueueCommand> getSprite_;

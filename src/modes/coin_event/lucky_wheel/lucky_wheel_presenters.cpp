@@ -107,6 +107,15 @@ void LuckyWheelPresenter::RefreshPanel() {
   model_->SynchroSlotDefines();
 }
 
+bool LuckyWheelPresenter::IsOpen() const { return view_->IsActive(); }
+
+void LuckyWheelPresenter::ShowAsRead() {
+  view_->SetWheelDisplayInfo(builder_->GetDisplayInfo(model_->GetNewestSlots(), model_->GetLastTimeSlots()));
+  view_->SetUntilBar(model_->GetUntilBarData());
+  view_->SetCurrentCoin(model_->GetEventCoin());
+  view_->SetDrawButton(model_->GetDrawButtonData());
+}
+
 void LuckyWheelPresenter::RefreshOtherEventButton() {
   view_->SetOtherEventButtonState(onOtherEvent_ && model_->HasOtherEvent(), model_->GetEventCoin2());
 }

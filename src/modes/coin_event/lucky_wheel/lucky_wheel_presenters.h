@@ -57,6 +57,9 @@ class LuckyWheelPresenter {
   // After the rewards: the restocked slots swap, and the buttons come back once they have.
   void RefreshPanel();
   void RefreshOtherEventButton();
+  bool IsOpen() const;
+  // The coins, the slots and the special-award bar as read again; the buttons stay as they are.
+  void ShowAsRead();
   void EnableAllButton() { view_->EnableAllButton(); }
   void DisableAllButton() { view_->DisableAllButton(); }
   void OnUpdate(float deltaTime) { view_->OnUpdate(deltaTime); }

@@ -23,6 +23,14 @@ void PokingLotteryFacade::OpenPanel() {
   getDefine_->Execute();
 }
 
+void PokingLotteryFacade::ShowAsRead() {
+  if (!presenter_->IsOpen()) return;
+  readDrawInfoAgain_->RegisterOnEndOfExecuted([this] {
+    if (presenter_->IsOpen()) presenter_->ShowAsRead();
+  });
+  readDrawInfoAgain_->Execute();
+}
+
 void PokingLotteryFacade::OnUpdate(float deltaTime) { presenter_->OnUpdate(deltaTime); }
 
 void PokingLotteryFacade::OnNeedDrawCard_(int cardIndex) {

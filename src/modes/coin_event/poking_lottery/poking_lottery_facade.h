@@ -17,6 +17,9 @@ class PokingLotteryFacade {
  public:
   void SetUp();
   void OpenPanel();
+  // After a write whose answer went unheard, the balances read again: an open game shows the coins that the server
+  // holds, and its cards, special rewards and milestones as its draw info, read again, tells them.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
   void RegisterOnNeedRefreshLobbyEventsButton(Callback<> action) {
     onNeedRefreshLobbyEventsButtonEvent_ = std::move(action);
@@ -30,6 +33,7 @@ class PokingLotteryFacade {
 
   Inject<PokingLotteryPresenter> presenter_;
   Inject<GetPokingLotteryDrawInfoQueueCommand> getDrawInfo_;
+  Inject<ReadAgain<GetPokingLotteryDrawInfoQueueCommand>> readDrawInfoAgain_;
   Inject<ClaimPokingDrawCountAwardQueueCommand> claim_;
   Inject<DialogObserver> dialogs_;
   Inject<ClaimRewardPerformanceObserver> performance_;

@@ -33,6 +33,17 @@ void PokingLotteryPresenter::OpenPanel() {
   view_->Show();
 }
 
+bool PokingLotteryPresenter::IsOpen() const { return view_->IsActive(); }
+
+// A card flipping, or the rewards playing, ends with a read and a refresh of its own.
+void PokingLotteryPresenter::ShowAsRead() {
+  if (!actionsEnabled_) return;
+  view_->BuildRewardCardViews();
+  RefreshSpecialRewardViews();
+  Refresh();
+  view_->EnableAllActions();
+}
+
 void PokingLotteryPresenter::RefreshTime_() {
   view_->UpdateRemainTime(units_->ParseDefaultTime(ToInt(builder_->GetEventEndSeconds_())));
   eventInvoker_.Invoke(this, &PokingLotteryPresenter::RefreshTime_, kTimeRefreshSeconds);

@@ -21,6 +21,9 @@ class PokingLotteryPresenter {
   void OpenPanel();
   void Refresh();
   void RefreshSpecialRewardViews();
+  bool IsOpen() const;
+  // The coins, the grid, the special rewards and the milestones as read again; the actions stay as they are.
+  void ShowAsRead();
   // The card flips to the award that the draw granted; the flip's end callback runs once it has.
   void FlipCard(int cardIndex, const PurchasePackDefine& packDefine);
   void PlaySwitchAllCardsAnimation();
