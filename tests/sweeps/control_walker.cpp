@@ -2391,6 +2391,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   if (!refusedCall_.empty()) {
     causedAfter_.reset();
     fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
+    CheckHeardRefused_(name);
     record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
     CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
                             drawn == Drawn::PictureGreyed, isInert);

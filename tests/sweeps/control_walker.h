@@ -405,6 +405,9 @@ class ControlWalker {
   // each entry heard once.
   void CheckHeard_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
                    const std::vector<std::string>& openedPaths);
+  // What the tap made heard with its call refused: no sound of an entry, as a hero's line for a level up that the
+  // server turned down.
+  void CheckHeardRefused_(const std::string& name);
   // What a tap opened draws the entry that its control draws: where the control shows a picture that a table of the
   // game names for an entry, as a chest slot its chest's, and what it opened shows pictures of that table, one of
   // them is the control's, so that a gold chest drawn silver on its slot, or a silver one drawn gold in its dialog,

@@ -73,4 +73,15 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
   heard_.clear();
 }
 
+void ControlWalker::CheckHeardRefused_(const std::string& name) {
+  for (const PlayedSound& played : heard_) {
+    if (played.Entry.empty()) continue;
+    fmt::print("  {}: heard {} of {}\n", name, played.Clip, played.Entry);
+    record_.Fault(screen_, name,
+                  fmt::format("with {} refused, it played {}, a sound of {}, as though its deed were done",
+                              refusedCall_, played.Clip, played.Entry));
+  }
+  heard_.clear();
+}
+
 }  // namespace zandrel
