@@ -105,6 +105,14 @@ add_journey_variant(guild-war ja --language ja)
 add_journey_variant(kept-records vi --language vi)
 add_journey_variant(skin-ways ja --language ja)
 add_journey_variant(unwritable-folder th --language th)
+# Malay, picked before the run, and Indonesian, whose words run longest and read most alike, on the screens where they
+# ran out of their plates or read as each other's.
+foreach(name IN ITEMS first-run rewards runes replay offers identity unwritable-folder)
+  add_journey_variant(${name} ms --language ms)
+endforeach()
+foreach(name IN ITEMS country-event guild-war-season identity)
+  add_journey_variant(${name} id --language id)
+endforeach()
 
 # A data folder played again: its server comes up at an address of its own and serves the pictures the lobby shows.
 set(keptFolder ${CMAKE_BINARY_DIR}/kept-folder)

@@ -30,6 +30,7 @@
 #include "framework/launch_options.h"
 #include "framework/localization/language.h"
 #include "framework/random/random.h"
+#include "framework/text/strings.h"
 #include "framework/time/date_time.h"
 #include "scenes/game.h"
 
@@ -184,6 +185,11 @@ StepFunction FindStep(StepArguments& arguments) {
   throw DriverError("unknown step; there are: " + names);
 }
 
+// The driver's language: the device's, or Malay by its code, which no device's language gives.
+Language LanguageOfOption(std::string_view code) {
+  return ToLower(code) == "ms" ? Language::BahasaMelayu : LanguageSetting::GetLanguageOfLocale(code);
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), logListener_({this, &Driver::OnLogLine_}) {
@@ -200,7 +206,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), logListene
   for (const auto make : DriverRegistry::Get().Services) {
     if (auto service = make(*this)) services_.push_back(std::move(service));
   }
-  Start_();
+  Start_(true);
 }
 
 Driver::~Driver() {
@@ -214,12 +220,17 @@ Driver::~Driver() {
   RemoveFolder(temporaryFolder_ + ".aside");  // Nor one that ended with it moved aside (folder aside).
 }
 
-void Driver::Start_() {
+void Driver::Start_(bool isFirst) {
   app_ = std::make_unique<App>(AppOptions{.ScreenSize = options_.ScreenSize, .DataFolder = options_.DataDir});
   dynamic_cast<HeadlessDevice&>(app_->GetDevice()).Language = options_.Language;
   LaunchOptions::Current().Sandbox = options_.Sandbox;
   // A test scene may take the place of the launch scene, which would have done this.
-  LanguageSetting::SetLanguage(LanguageSetting::GetLanguageOfLocale(options_.Language));
+  LanguageSetting::SetLanguage(LanguageOfOption(options_.Language));
+  // No device's language gives Malay: the player has picked it on the language panel before the run, unless the
+  // folder already holds a choice. A restart finds the folder as the run left it.
+  const LanguageLocalTxtModel languageRecord;
+  if (isFirst && LanguageOfOption(options_.Language) == Language::BahasaMelayu && !languageRecord.CheckFileIsExist())
+    languageRecord.SetLanguage(Language::BahasaMelayu);
   for (const auto& service : services_) service->BeforeStart();
   for (const auto& [name, build] : DriverRegistry::Get().Scenes) app_->GetWorld().RegisterScene(name, build);
   StartGame(app_->GetWorld());
@@ -288,7 +299,7 @@ std::unique_ptr<App> OpenTestScene(std::string_view name, const DriverOptions& o
   if (scene == scenes.end()) throw DriverError(fmt::format("there is no test scene {}", name));
   auto app = std::make_unique<App>(AppOptions{.Headless = isHeadless, .DataFolder = options.DataDir});
   // The launch scene, which would have chosen it, never runs.
-  LanguageSetting::SetLanguage(LanguageSetting::GetLanguageOfLocale(options.Language));
+  LanguageSetting::SetLanguage(LanguageOfOption(options.Language));
   app->GetWorld().RegisterScene(scene->first, scene->second);
   app->GetWorld().LoadScene(name);
   return app;

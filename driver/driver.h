@@ -121,7 +121,7 @@ class Driver {
   bool HasLogged(std::string_view part) const;
 
  private:
-  void Start_();
+  void Start_(bool isFirst = false);
   void KillIfDue_(int framesPassed);
   LockstepServer* OwnServer_() const;
   void OnLogLine_(LogLevelEnum level, std::string_view line);

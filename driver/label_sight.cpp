@@ -345,17 +345,26 @@ std::string LeadOf(std::string_view text) {
 
 class TextIndex {
  public:
+  // A language's own texts that begin with a placeholder, as "{0} teratas", still read a label as theirs: they are
+  // kept apart and tried each in turn.
+  explicit TextIndex(bool keepsPlaceholderLeads = false) : keepsPlaceholderLeads_(keepsPlaceholderLeads) {}
+
   void Add(const std::string& pattern, const std::string& origin) {
     const std::string lead = LeadOf(pattern);
-    if (lead.empty() || lead.find('*') != std::string::npos) return;
-    std::vector<Entry>& entries = byLead_[lead];
+    if (lead.empty()) return;
+    if (lead.find('*') != std::string::npos && !keepsPlaceholderLeads_) return;
+    std::vector<Entry>& entries = lead.find('*') == std::string::npos ? byLead_[lead] : placeholderLed_;
     if (std::ranges::find(entries, pattern, &Entry::Pattern) == entries.end()) entries.push_back({pattern, origin});
   }
   // The text that `text` reads as, and where it comes from; null if none.
   const std::pair<std::string, std::string>* Find(std::string_view text) const {
     const auto found = byLead_.find(LeadOf(text));
-    if (found == byLead_.end()) return nullptr;
-    for (const Entry& entry : found->second) {
+    if (found != byLead_.end()) {
+      for (const Entry& entry : found->second) {
+        if (MatchesPattern(text, entry.Pattern)) return &entry.Both;
+      }
+    }
+    for (const Entry& entry : placeholderLed_) {
       if (MatchesPattern(text, entry.Pattern)) return &entry.Both;
     }
     return nullptr;
@@ -367,13 +376,15 @@ class TextIndex {
     std::string Pattern;
     std::pair<std::string, std::string> Both;
   };
+  bool keepsPlaceholderLeads_;
   std::unordered_map<std::string, std::vector<Entry>> byLead_;
+  std::vector<Entry> placeholderLed_;
 };
 
 // What the tables of the language being played hold, and what only the other languages' tables hold.
 struct LanguageTexts {
   std::set<Script> OwnScripts;
-  TextIndex Own;
+  TextIndex Own{true};
   // What every language's tables read alike, as a language's own name on the language panel: no one language's.
   TextIndex Everyones;
   TextIndex Foreign;

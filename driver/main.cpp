@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   cli.add_option("--log", options.LogFile, "Where the local server writes its calls");
   cli.add_option("--seed", options.Seed, "Seeds all randomness");
   cli.add_option("--language", options.Language,
-                 "The device's language: en, zh-TW, zh-CN, vi, id, ja or th; any other, as none, gives English, "
-                 "and Malay is picked in the settings alone");
+                 "The device's language: en, zh-TW, zh-CN, vi, id, ja or th, or ms for Malay, which no device gives, "
+                 "as picked on the language panel before the run; any other, as none, gives English");
   cli.add_option("--screen", screen, "The screen's size in pixels, as 1600x900 (default: 720x1280)");
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");

@@ -22,7 +22,7 @@ struct DriverOptions {
   // A running server to use, in real time, in place of the driver's own.
   std::string Host;
   std::string CaFile;
-  // The device's language, as a locale name: "en", "ja", "zh_TW".
+  // The device's language, as a locale name: "en", "ja", "zh_TW"; "ms", Malay, is the player's earlier choice.
   std::string Language = "en";
   unsigned Seed = 1;
   // In pixels: a wide or a tall window shows the stage as the game's window would.

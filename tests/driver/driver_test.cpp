@@ -251,6 +251,10 @@ TEST_F(DrivingTest, AShotInAnotherLanguageFailsOnAnotherLanguagesText) {
   }
   Show("<Text text='เวอร์ชัน: 1.0-321'/><Text text='Fenis x12' y='60'/><Text text='日本語' y='120'/>");
   EXPECT_NO_THROW(driver_.Shot("driver/own-language"));
+  // Indonesian's own "{0} teratas" filled reads as Malay's "100 teratas", yet is Indonesian's.
+  LanguageSetting::SetLanguage(Language::Indonesian);
+  Show("<Text text='100 teratas'/>");
+  EXPECT_NO_THROW(driver_.Shot("driver/own-language"));
   LanguageSetting::SetLanguage(Language::English);
   Show("<Text text='Version: 1.0-321'/>");
   EXPECT_NO_THROW(driver_.Shot("driver/own-language"));

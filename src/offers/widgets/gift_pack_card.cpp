@@ -13,8 +13,9 @@ void GiftPackContentView::SetContent(const GiftPackContentData& data) {
   info_->RegisterOnClick(data.OnClickInfoEvent);
   info_->SetVisible(data.InfoActive);
   background_->SetSprite(data.GiftPackBackground);
-  title_->SetText(data.PackName);
-  subTitle_->SetText(data.SubTitle);
+  // The pack's name and line come from the server's tables, as it sent them.
+  title_->SetLiteralText(data.PackName);
+  subTitle_->SetLiteralText(data.SubTitle);
   subTitle_->SetVisible(!data.SubTitle.empty());
   drawNote_->SetText(data.DrawNote);
   drawNote_->SetVisible(!data.DrawNote.empty());
