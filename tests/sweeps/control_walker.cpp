@@ -39,6 +39,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/text/strings.h"
 #include "net/lanes.h"
+#include "tests/sweeps/entry_reader.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/touch/touch_effects.h"
 #include "ui/widgets/tabs.h"
@@ -572,18 +573,21 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
     }
   }
   for (const auto& [place, shown] : byPlace) {
-    // The list's own numbering of its rows, from the top, is no entry's figure.
-    const auto isNumbering = [&](int from) {
+    const auto isNumbering = [&](long long from) {
       return std::ranges::all_of(shown, [&](const auto& row) { return row.second == row.first + from; });
     };
-    if (isNumbering(0) || isNumbering(1)) continue;
-    // Figures that rise by one from row to row, from a row or two off the top, are the list's numbering gone wrong, as
-    // ranks one too high below the medals of the first, where a medal's label counts as its rank: where no entry holds
-    // them, each shows its row's place. A numbering far from the top, as a board's second page, may be right.
-    constexpr long long kNearTheTop = 2;
+    // Figures that rise by one from row to row, where no entry holds them, are the list's own numbering: each row shows
+    // its place from the top, 1, 2, 3, a medal's label counting as its rank, or, on a board's later page, from past
+    // whole pages of as many rows as this one, as 11 on the second page of ten. Any other start, as 0 or 4, is the
+    // numbering gone wrong. Figures that an entry holds are held to it first, as ranks one too low, numbered from 0.
+    // Of a long list that moves a few views to the rows in sight, the first built may stand anywhere: its numbering
+    // fails only a row or two off the top.
     const long long from = shown.front().second - shown.front().first;
-    const bool isMisnumbered =
-        shown.size() >= 2 && std::llabs(from - 1) <= kNearTheTop && isNumbering(static_cast<int>(from));
+    constexpr long long kNearTheTop = 2;
+    const bool isEveryRowBuilt = list.Count == Count(list.Rows);
+    const bool isLaterPage =
+        from > 1 && (isEveryRowBuilt ? (from - 1) % std::max(list.Count, 1) == 0 : from - 1 > kNearTheTop);
+    const bool isMisnumbered = shown.size() >= 2 && from != 1 && !isLaterPage && isNumbering(from);
     struct Held {
       std::string Member;
       int Own = 0;
@@ -621,8 +625,17 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       for (const auto& row : rows) off += std::llabs(row.second - ownOf(row));
       held.push_back({member, own, off, std::move(rows)});
     }
-    if (held.empty() && isMisnumbered) {
+    // Numbered from the top, 1, 2, 3, the rows show their places, though an entry's member may rise with them, as a
+    // member's role from 0 for the leader.
+    if (isNumbering(1)) continue;
+    // Where most rows of three or more stand numbered from the top, and no entry holds their figures, the others are
+    // the numbering gone wrong too, as one rank twice.
+    const auto isInPlace = [](const auto& row) { return row.second == row.first + 1; };
+    const auto inPlace = std::ranges::count_if(shown, isInPlace);
+    const bool isMostlyNumbered = shown.size() >= 3 && inPlace * 2 > std::ssize(shown);
+    if (held.empty() && (isMisnumbered || isMostlyNumbered)) {
       for (const auto& [row, figure] : shown) {
+        if (isMostlyNumbered && figure == row + 1) continue;
         if (!faulted.insert(row).second) continue;
         faults.push_back(
             fmt::format("its row {} shows \"{}\" where it stands {} from the top: a list's own "
@@ -3929,6 +3942,7 @@ void ControlWalker::ReadFigures_(const std::string& control, const std::vector<s
   std::vector<std::string> faults = openedByTap ? figures_.AfterTap(*openedByTap) : std::vector<std::string>{};
   std::ranges::move(figures_.ReadCountdowns([this](const std::string& path) { return IsInScope_(path); }, openedByTap),
                     std::back_inserter(faults));
+  ReadEntryFigures_(faults);
   for (const std::string& fault : faults) record_.Fault(screen_, control, fault);
 }
 
@@ -3939,6 +3953,15 @@ void ControlWalker::Shot_(const std::string& control) {
     driver_.Shot(name);
   } catch (const DriverError& error) {
     record_.Fault(screen_, control, error.what());
+  }
+}
+
+void ControlWalker::ReadEntryFigures_(std::vector<std::string>& faults) {
+  const std::vector<std::string> answers = figures_.Answers();
+  const std::vector<ShownLabel> shown = ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); });
+  for (std::string& fault : FiguresAgainstEntries(shown, answers, IdsOfTableTexts())) {
+    // A card in sight at several taps is told once.
+    if (entryFaults_.insert(fault).second) faults.push_back(std::move(fault));
   }
 }
 

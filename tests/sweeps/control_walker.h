@@ -480,6 +480,8 @@ class ControlWalker {
   void Shot_(const std::string& control);
   // The figures that the screen shows, and, once a tap has settled, what it paid and claimed: see FigureReader.
   void ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap = nullptr);
+  // What a card shows of an entry, held to that entry (entry_reader.h), each fault told once a screen.
+  void ReadEntryFigures_(std::vector<std::string>& faults);
   // The figures of the rows of the table's list that holds the control, as the scrolling to it built them.
   void ReadScrolledRows_(const Key& control, const std::string& name);
 
@@ -516,6 +518,7 @@ class ControlWalker {
   };
   std::map<std::string, ComparedWith, std::less<>> comparedWith_;
   std::set<std::string, std::less<>> scrolledFaults_;
+  std::set<std::string, std::less<>> entryFaults_;
   // While a tap is looked at, the causes that came after the one before it, the tap's own; and the paths of what came
   // to be active for them, such as a toast that the tap showed, as against a badge that a poll lit meanwhile.
   std::optional<std::uint64_t> causedAfter_;

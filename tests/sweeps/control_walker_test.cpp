@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "devserver/core/realm.h"
+#include "tests/sweeps/entry_reader.h"
 #include "tests/sweeps/figure_reader.h"
 
 namespace zandrel {
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -587,14 +589,15 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
                                              {8, "icon/castle:ice"},      {9, "icon/crown:amber"}};
   std::vector<int> badgeOf = {5, 4, 6, 7, 8};
   // Each row's rank, its name, and a level in its badge, which shows the badge of its id and `badgeOff` more; a rank
-  // of none shows no figure, as a medal.
-  const auto rows = [&](std::vector<int> ranks, std::vector<int> order = {0, 1, 2, 3, 4}, int badgeOff = 0) {
+  // of `none` shows no figure, as a medal.
+  const auto rows = [&](std::vector<int> ranks, std::vector<int> order = {0, 1, 2, 3, 4}, int badgeOff = 0,
+                        int none = 0) {
     ShownList list{.Count = 5};
     for (const int entry : order) {
       list.Pictures.push_back({{"medal#0", "icon/medal:gold"}, {"badge#0", badges.at(badgeOf[entry] + badgeOff)}});
       std::vector<std::string>& texts = list.Rows.emplace_back();
       std::vector<std::string>& places = list.Places.emplace_back();
-      if (ranks[entry] > 0) {
+      if (ranks[entry] != none) {
         texts.push_back(std::to_string(ranks[entry]));
         places.push_back("rank/label#0");
       }
@@ -614,6 +617,11 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       {"each its own rank, the first three as medals", rows({0, 0, 0, 4, 5}), 0},
       {"ranks one too high", rows({2, 3, 4, 5, 6}), 5, "whose entry's Rank is"},
       {"ranks one too high, past the medals", rows({0, 0, 4, 5, 6}), 3, "whose entry's Rank is"},
+      // One too low looks like a numbering from 0, which an entry's own figures come before.
+      {"ranks one too low", rows({0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 0, -1), 5, "whose entry's Rank is [1-5]"},
+      {"ranks one too low, the leader unranked", rows({0, 1, 2, 3, 4}), 4, "whose entry's Rank is [2-5]"},
+      {"one rank one too low", rows({1, 2, 2, 4, 5}), 1,
+       "its row 2 shows \"2\", \"Cedar\", \"3\", whose entry's Rank is 3"},
       {"one rank of another's", rows({1, 2, 3, 5, 5}), 1,
        "its row 3 shows \"5\", \"Dune\", \"3\", whose entry's Rank is 4"},
       {"ranks that no entry holds", rows({11, 12, 13, 14, 15}), 0},
@@ -643,7 +651,14 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       {"numbered one too high", rows({2, 3, 4, 5, 6}), 5,
        "shows \"[2-6]\", .* where it stands [1-5] from the top: a list's own numbering"},
       {"numbered one too high past the medals", rows({0, 0, 4, 5, 6}), 3, "a list's own numbering counts its rows"},
+      {"numbered from 0", rows({0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 0, -1), 5,
+       "shows \"[0-4]\", .* where it stands [1-5] from the top: a list's own numbering"},
+      {"numbered from 0, the top unnumbered", rows({0, 1, 2, 3, 4}), 4, "a list's own numbering counts its rows"},
+      {"numbered from 4", rows({4, 5, 6, 7, 8}), 5, "shows \"[4-8]\", .* where it stands [1-5] from the top"},
+      {"one row numbered as the next", rows({1, 2, 4, 4, 5}), 1,
+       "its row 2 shows \"4\", \"Cedar\", \"3\" where it stands 3 from the top"},
       {"a later page", rows({11, 12, 13, 14, 15}), 0},
+      {"a later page of fives", rows({6, 7, 8, 9, 10}), 0},
   };
   for (const Case& each : numberings) {
     SCOPED_TRACE(each.What);
@@ -666,6 +681,111 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       CompareList(rows({1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, 1), alike, "RankingBoard", "");
   ASSERT_TRUE(next.has_value());
   EXPECT_THAT(next->Faults, testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("whose entry's BadgeID is 5"))));
+}
+
+// What a card shows of an entry, in no list, is that entry's: a profile's level and trophies beside the player's name,
+// its guild's beside the guild's, a challenge's wins beside its title from the game's tables, a battle's two sides
+// each beside its player's name. Each too high, too low, on one card or on every card, fails; as the server holds
+// them, and a figure that no member is named for, they pass.
+TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
+  const std::string profile =
+      R"({"PlayerInfo":{"PlayerName":"Lea","PlayerLevel":5,"Trophies":700,"WinCount":12,"BestTrophies":900,)"
+      R"("Guild":{"GuildName":"Ash Keep","GuildLevel":3,"Trophies":4000}}})";
+  const std::string challenges = R"({"Defines":[{"ChallengeID":301,"ChallengeInfo":{"WinCount":2,"LoseCount":1}},)"
+                                 R"({"ChallengeID":302,"ChallengeInfo":{"WinCount":5,"LoseCount":0}}]})";
+  const std::string result = R"({"Players":[{"PlayerName":"Lea","Trophies":700},{"PlayerName":"Bo","Trophies":650}]})";
+  const std::string record =
+      R"({"Records":[{"SelfName":"Lea","OpponentName":"Cy","SelfTrophy":710,"OppoTrophy":640}]})";
+  // A guild's members, ranked by their rows' places, whose entries hold their arena ranks.
+  const std::string members = R"({"Members":[{"Name":"Fay","ArenaRank":3,"Trophies":300}]})";
+  // A battle's record of its two sides, each an entry of its own, shown in one row.
+  const std::string battle = R"({"Battles":[{"RoomID":1001,"Winner":{"Name":"Di","Trophies":820},)"
+                             R"("Loser":{"Name":"Ed","Trophies":610}}]})";
+  const IdsByText ids = {{"Sun Cup", {301}}, {"Moon Cup", {302}}};
+  // The labels as the server's figures have them; a case changes some of them, by path.
+  const std::vector<ShownLabel> shown = {
+      {"identity_card/account/name", "Lea"},
+      {"identity_card/account/level", "5"},
+      {"identity_card/account/frame/label", "3"},
+      {"identity_card/account/trophies", "700"},
+      {"identity_card/guild/name", "Ash Keep"},
+      {"identity_card/guild/trophies", "4,000"},
+      {"identity_card/arena_record/best_trophies", "900"},
+      {"identity_card/battle_record/wins", "Wins: 12"},
+      {"ChallengePage/slot[0]/title", "Sun Cup"},
+      {"ChallengePage/slot[0]/win/count", "2"},
+      {"ChallengePage/slot[0]/lose/count", "1"},
+      {"ChallengePage/slot[1]/title", "Moon Cup"},
+      {"ChallengePage/slot[1]/win/count", "5"},
+      {"battle_result/left/name", "Lea"},
+      {"battle_result/left/trophies", "700"},
+      {"battle_result/right/name", "Bo"},
+      {"battle_result/right/trophies", "650"},
+      {"history/record/self_name", "Lea"},
+      {"history/record/opponent_name", "Cy"},
+      {"history/row/self_name", "Di"},
+      {"history/row/trophy/self_trophies", "820"},
+      {"history/row/oppo_name", "Ed"},
+      {"history/row/trophy[2]/oppo_trophies", "610"},
+      {"guild/member[3]/name", "Fay"},
+      {"guild/member[3]/rank", "4"},
+      {"guild/member[3]/trophies", "300"},
+  };
+  struct Case {
+    const char* What;
+    std::map<std::string, std::string> Changed;
+    std::vector<std::string> Faults;  // Each a pattern.
+  };
+  const Case cases[] = {
+      {"as the server holds them", {}, {}},
+      {"a level of no member named", {{"identity_card/account/frame/label", "4"}}, {}},
+      {"the level one more",
+       {{"identity_card/account/level", "6"}},
+       {"identity_card/account/level reads \"6\" beside \"Lea\", whose entry's PlayerLevel is 5"}},
+      {"the level one less, beside a word", {{"identity_card/account/level", "Lv. 4"}}, {"PlayerLevel is 5"}},
+      {"the guild's trophies the player's",
+       {{"identity_card/guild/trophies", "700"}},
+       {"identity_card/guild/trophies reads \"700\" beside \"Ash Keep\", whose entry's Trophies is 4000"}},
+      {"the best trophies the current", {{"identity_card/arena_record/best_trophies", "700"}}, {"BestTrophies is 900"}},
+      {"the wins one more", {{"identity_card/battle_record/wins", "Wins: 13"}}, {"WinCount is 12"}},
+      {"one challenge's wins one more",
+       {{"ChallengePage/slot[1]/win/count", "6"}},
+       {"slot\\[1\\]/win/count reads \"6\" beside \"Moon Cup\", whose entry's WinCount is 5"}},
+      {"every challenge's wins one less",
+       {{"ChallengePage/slot[0]/win/count", "1"}, {"ChallengePage/slot[1]/win/count", "4"}},
+       {"slot\\[0\\]/win/count .* WinCount is 2", "slot\\[1\\]/win/count .* WinCount is 5"}},
+      {"a challenge's losses its wins", {{"ChallengePage/slot[0]/lose/count", "2"}}, {"LoseCount is 1"}},
+      {"the two sides' names swapped",
+       {{"battle_result/left/name", "Bo"}, {"battle_result/right/name", "Lea"}},
+       // The player's own name, which many entries hold, names the card's only beside more of what it shows.
+       {"left/trophies reads \"700\" beside \"Bo\", whose entry's Trophies is 650"}},
+      {"a record's two names swapped",
+       {{"history/record/self_name", "Cy"}, {"history/record/opponent_name", "Lea"}},
+       {"history/record/self_name reads \"Cy\", whose entry's SelfName is \"Lea\" and its OpponentName \"Cy\"",
+        "history/record/opponent_name reads \"Lea\", whose entry's OpponentName is \"Cy\""}},
+      {"one name of a record another's", {{"history/record/opponent_name", "Bo"}}, {}},
+      {"a row's two sides' names swapped",
+       {{"history/row/self_name", "Ed"}, {"history/row/oppo_name", "Di"}},
+       {"self_trophies reads \"820\" beside \"Ed\", whose entry's Trophies is 610",
+        "oppo_trophies reads \"610\" beside \"Di\", whose entry's Trophies is 820"}},
+      {"a row's trophies its opponent's", {{"history/row/trophy/self_trophies", "610"}}, {"Trophies is 820"}},
+      // A row's place, which its list numbers, is no member's that the label names but in part, as an ArenaRank.
+      {"a member's trophies one more",
+       {{"guild/member[3]/trophies", "301"}},
+       {"member\\[3\\]/trophies .* Trophies is 300"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    std::vector<ShownLabel> labels = shown;
+    for (ShownLabel& label : labels) {
+      if (const auto changed = each.Changed.find(label.Path); changed != each.Changed.end())
+        label.Text = changed->second;
+    }
+    std::vector<testing::Matcher<std::string>> faults;
+    for (const std::string& fault : each.Faults) faults.push_back(ContainsRegex(fault));
+    EXPECT_THAT(FiguresAgainstEntries(labels, std::vector{profile, challenges, result, record, battle, members}, ids),
+                ElementsAreArray(faults));
+  }
 }
 
 // A mailbox's rows against the mails of its state's answer that are still to claim, each named by what another answer
@@ -867,6 +987,12 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const std::string event = R"({"EndTime":"2026-06-17T11:30:04+08:00"})";
   const std::string event301 = R"({"States":[{"EventID":301,"Day":1,"EndTime":"2026-06-17T11:30:04+08:00"},)"
                                R"({"EventID":302,"Day":1,"EndTime":"2026-06-10T12:00:00+08:00"}]})";
+  // A chest slot unlocking, with its chest's whole wait, and an event of two weeks a week from its end.
+  const std::string waiting =
+      R"({"ChestSlots":[{"SlotID":0,"RemainSeconds":1796,"UnlockTime":"2026-06-10T12:00:00+08:00",)"
+      R"("ChestDefine":{"WaitingSec":28800}},{"SlotID":1},{"SlotID":2}]})";
+  const std::string lasting =
+      R"({"States":[{"EventID":301,"DurationSeconds":1209600,"EndTime":"2026-06-17T11:30:04+08:00"}]})";
   // What the slots show, as a chest's fee, which its entry needn't hold: they are numbered; and the quests' progress.
   const std::vector<std::vector<long long>> fees = {{6}, {18}, {144}};
   const std::vector<std::vector<long long>> progress = {{0, 3}, {0, 5}, {2, 4}};
@@ -881,6 +1007,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       // of another answer's span.
       {"12h 29m", slots, 0, "29m 56s (to 2026-06-10T12:00:00", 0, {}, "", {}, 0, fees},
       {"28m 56s", slots, 0, "29m 56s (to 2026-06-10T12:00:00", 0, {}, R"({"RemainSeconds":1736})", {}, 0, fees},
+      // Nor to a span of its entry's where the entry names its end, as the chest's whole wait, which a countdown that
+      // never moves shows; a shut chest's whole wait is its own.
+      {"29m 56s", waiting, 0, "", 0, {}, "", {}, 0, fees},
+      {"8h", waiting, 0, "29m 56s (to 2026-06-10T12:00:00", 0, {}, "", {}, 0, fees},
       {"3h", slots, 0, "", 0, {}, "", {}, 2, fees},
       {"4h", slots, 0, "3h (a span of 10800 s)", 0, {}, "", {}, 2, fees},
       {"12h 29m", quests + nextGift, 0, "", 0, {}, "", {}, 2, progress},
@@ -897,6 +1027,10 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       // A span that the answer counted some seconds before.
       {"28m 56s", R"({"RemainSeconds":1800})", 64},
       {"28m 56s", R"({"RemainSeconds":1800})", 4, "29m 56s (a span of 1800 s, 4 s ago)"},
+      // Whole, a span that another answer counted is a countdown that never moves; nor does a span of a list's entry
+      // that names its end count for another, as a dialog's beside a slot's chest whose wait it holds.
+      {"30m", R"({"RemainSeconds":1800})", 64, "28m 56s (a span of 1800 s, 64 s ago)"},
+      {"8h", waiting, 2, "29m 56s (to 2026-06-10T12:00:00", 0, {}, "", {"Gold Chest", "Arena 1"}},
       {"1h 29m", chest + R"({"RemainSeconds":3600})", 0, "29m 56s (to 2026-06-10T12:00:00"},
       // An hour long, the time since the chest's start, which is no time left.
       {"1h 29m", started, 0, "29m 56s (to 2026-06-10T12:00:00"},
@@ -923,6 +1057,8 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       // that the title's id names: not to the day's end, nor to another's end.
       {"6d 23h", event301, 0, "", 0, {}, "", {}, 0, {}, {}, {301}},
       {"12h 29m", event301, 0, "7d (to 2026-06-17T11:30:04", 0, {}, nextGift, {}, 0, {}, {}, {301}},
+      {"14d", lasting, 0, "7d (to 2026-06-17T11:30:04", 0, {}, "", {}, 0, {}, {}, {301}},
+      {"7d", lasting, 0, "", 0, {}, "", {}, 0, {}, {}, {301}},
       // Of a time to come, no age.
       {"29m 56s ago", chest, 0, "none: the answers name no time gone"},
       // The day's end, when the day's quests turn.

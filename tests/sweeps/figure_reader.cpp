@@ -268,37 +268,6 @@ bool IsUnder(const std::string& path, const std::vector<std::string>& roots) {
                              [&](const std::string& root) { return path == root || path.starts_with(root + "/"); });
 }
 
-// The ids that the texts of the game's tables stand for, by text in every language: a row's key, as an event's title
-// its EventID.
-const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts() {
-  static const std::map<std::string, std::set<long long>, std::less<>> ids = [] {
-    std::map<std::string, std::set<long long>, std::less<>> byText;
-    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "LocalizationText";
-    std::error_code missing;
-    for (auto file = std::filesystem::recursive_directory_iterator(root, missing);
-         !missing && file != std::filesystem::recursive_directory_iterator(); file.increment(missing)) {
-      if (file->path().extension() != ".csv") continue;
-      std::ifstream in(file->path());
-      for (std::string line; std::getline(in, line);) {
-        // "301,Harvest Festival", a text with a comma or a quote quoted, its quotes doubled.
-        const std::size_t comma = line.find(',');
-        if (comma == 0 || comma > 12 || comma == std::string::npos || line.find_first_not_of("0123456789") != comma)
-          continue;
-        std::string text = line.substr(comma + 1);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-          text = text.substr(1, text.size() - 2);
-          for (std::size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at + 1))
-            text.erase(at, 1);
-        }
-        if (!text.empty()) byText[text].insert(std::stoll(line.substr(0, comma)));
-      }
-    }
-    return byText;
-  }();
-  return ids;
-}
-
 }  // namespace
 
 bool ShownFigure::operator==(const ShownFigure& other) const {
@@ -342,6 +311,35 @@ std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock) 
     return CountdownText{isAge ? shown + " ago" : shown, least, least + rest, isAge};
   }
   return std::nullopt;
+}
+
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts() {
+  static const std::map<std::string, std::set<long long>, std::less<>> ids = [] {
+    std::map<std::string, std::set<long long>, std::less<>> byText;
+    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "LocalizationText";
+    std::error_code missing;
+    for (auto file = std::filesystem::recursive_directory_iterator(root, missing);
+         !missing && file != std::filesystem::recursive_directory_iterator(); file.increment(missing)) {
+      if (file->path().extension() != ".csv") continue;
+      std::ifstream in(file->path());
+      for (std::string line; std::getline(in, line);) {
+        // "301,Harvest Festival", a text with a comma or a quote quoted, its quotes doubled.
+        const std::size_t comma = line.find(',');
+        if (comma == 0 || comma > 12 || comma == std::string::npos || line.find_first_not_of("0123456789") != comma)
+          continue;
+        std::string text = line.substr(comma + 1);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+          text = text.substr(1, text.size() - 2);
+          for (std::size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at + 1))
+            text.erase(at, 1);
+        }
+        if (!text.empty()) byText[text].insert(std::stoll(line.substr(0, comma)));
+      }
+    }
+    return byText;
+  }();
+  return ids;
 }
 
 std::string CountdownOf(int seconds) {
@@ -411,10 +409,38 @@ void AnsweredTimes::Add(const std::string& body, DateTime now, std::uint64_t cau
       // A text that only looks like a time.
     }
   }
-  for (auto at = std::sregex_iterator(body.begin(), body.end(), kSpan); at != std::sregex_iterator(); ++at) {
-    const long long seconds = std::stoll((*at)[2].str());
-    if (seconds > 0 && seconds < 400LL * kDay) Spans.push_back({static_cast<int>(seconds), now});
+}
+
+std::vector<AnsweredTimes::Span> AnsweredTimes::SpansOfNoEnd_(DateTime now) const {
+  std::vector<Span> spans;
+  for (const Answer& answer : answers_) {
+    for (const auto& [at, seconds] : answer.Spans) {
+      // The element of a list that holds it, the innermost, as a chest slot holding its chest's whole wait.
+      std::optional<std::pair<std::size_t, std::size_t>> element;
+      for (const Answer::List& list : answer.Lists) {
+        for (const auto& entry : list.Entries) {
+          if (entry.first <= at && at < entry.second && (!element || entry.first >= element->first)) element = entry;
+        }
+      }
+      // A span that outlasts its entry's end to come, as a chest's whole wait beside its unlocking, is no time left.
+      const bool isPastItsEnd = element && std::ranges::any_of(answer.Times, [&](const auto& time) {
+                                  const int toIt = (time.second - now).WholeSeconds();
+                                  return element->first <= time.first && time.first < element->second &&
+                                         toIt >= -kSlack && seconds - (now - answer.At).WholeSeconds() > toIt + kSlack;
+                                });
+      if (!isPastItsEnd) spans.push_back({seconds, answer.At});
+    }
   }
+  return spans;
+}
+
+std::vector<std::string> AnsweredTimes::Bodies() const {
+  std::vector<const Answer*> byArrival;
+  for (const Answer& answer : answers_) byArrival.push_back(&answer);
+  std::ranges::sort(byArrival, std::less(), &Answer::Arrival);
+  std::vector<std::string> bodies;
+  for (const Answer* answer : byArrival) bodies.push_back(answer->Body);
+  return bodies;
 }
 
 AnsweredTimes::Own AnsweredTimes::OwnWithin(const Answer& answer, std::size_t open, std::size_t close) {
@@ -606,11 +632,17 @@ std::optional<std::string> AnsweredTimes::Against(const CountdownText& shown, Da
     if (!nearest) return "none: the ends of its own entry are gone";
     return fmt::format("{} ({})", CountdownOf(std::get<3>(*nearest)), std::get<2>(*nearest));
   };
-  for (const Span& span : own ? own->Spans : Spans) {
+  // Where its own entry names an end to come, as a chest slot's unlocking, that end is the countdown's time: no span,
+  // as the chest's whole wait, stands for it.
+  const bool isEndOfEntry = isEntryFound && std::ranges::any_of(own->Ends, [&](DateTime end) {
+                              return (end - now).WholeSeconds() >= -kSlack;
+                            });
+  for (const Span& span : isEndOfEntry ? std::vector<Span>{} : own ? own->Spans : SpansOfNoEnd_(now)) {
     const int since = (now - span.Answered).WholeSeconds();
     // Of a countdown's own, the nearest of all, to name the end that it is nearest.
     const int kind = own ? 0 : 1;
-    if (weigh(kind, span.Seconds, fmt::format("a span of {} s", span.Seconds)) ||
+    // A span stands whole only for its own entry, as a shut chest's wait; another's counts down from its answer.
+    if ((isEntryFound && weigh(kind, span.Seconds, fmt::format("a span of {} s", span.Seconds))) ||
         weigh(kind, span.Seconds - since, fmt::format("a span of {} s, {} s ago", span.Seconds, since)))
       return std::nullopt;
   }

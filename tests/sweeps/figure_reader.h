@@ -36,6 +36,9 @@ struct CountdownText {
 std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock = false);
 // As the game writes a time left: "29m 56s".
 std::string CountdownOf(int seconds);
+// The ids that the texts of the game's tables stand for, by text in every language: a row's key, as an event's title
+// its EventID.
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts();
 
 // What the answers told of times: the times that they name, each with the entry that names it, and the spans of
 // seconds that they count, as of the server's time when each came.
@@ -49,7 +52,6 @@ struct AnsweredTimes {
     int Seconds = 0;
     DateTime Answered;
   };
-  std::vector<Span> Spans;
   // The ends and spans of one entry or one answer, all that a countdown shown of it may count to but the day's end,
   // and what it is, to name.
   struct Own {
@@ -72,7 +74,9 @@ struct AnsweredTimes {
   // as its row's title or name, where any does. Otherwise the nearest, as the game would write it, and what it is.
   // A time left is to one of `ends` where they are given, as those of its row's entry, or to an end that the game
   // works out; to one of `own`'s where it is given, or what is left of its spans: of its own entry's alone, where it
-  // is one (`Own::IsEntry`) and names any, else the day's end too, as where the game works the end out.
+  // is one (`Own::IsEntry`) and names any, else the day's end too, as where the game works the end out. Where that
+  // entry names an end to come, no span counts; a span stands whole only for its own entry, as a shut
+  // chest's wait, and no span of a list's entry that outlasts an end to come that it names counts for another.
   std::optional<std::string> Against(const CountdownText& shown, DateTime now,
                                      std::optional<DateTime> writtenSince = std::nullopt,
                                      std::span<const std::string> beside = {},
@@ -97,6 +101,8 @@ struct AnsweredTimes {
   std::optional<Own> EndsOfTaps(std::size_t since, DateTime now) const;
   // How many answers have come, each one asked again too.
   std::size_t Count() const { return arrivals_; }
+  // Every answer that came, once each, the latest last.
+  std::vector<std::string> Bodies() const;
 
  private:
   // An answer as it came: where its objects open and close, where it names each time and each span, the lists of
@@ -116,6 +122,9 @@ struct AnsweredTimes {
     std::uint64_t Cause = 0;
     std::size_t Arrival = 0;
   };
+  // The spans that the answers count, as of when each last came, but those of a list's entry that outlast an end to
+  // come that it names, as a chest slot's whole wait beside its unlocking.
+  std::vector<Span> SpansOfNoEnd_(DateTime now) const;
   // Of the answer, what the part from `open` to `close` names.
   static Own OwnWithin(const Answer& answer, std::size_t open, std::size_t close);
   // Of the texts that an entry holds: how many they hold, and which they are, as of the answers read.
@@ -175,6 +184,8 @@ class FigureReader {
   // Once the tap has settled, with the panels that it opened: what they show asks the price that the control showed,
   // and what the balances lost is the price shown, what they gained the award shown.
   std::vector<std::string> AfterTap(const std::vector<std::string>& openedPanels);
+  // Every answer since the game's start, once each.
+  std::vector<std::string> Answers() const { return times_.Bodies(); }
 
  private:
   std::optional<Balances> Balances_() const;
