@@ -363,10 +363,14 @@ void ChallengeHandler::StartBattle_(int challengeId) {
   isEnable_->Execute();
 }
 
-// The continue, then the progress and the balances as the server has them, whatever the purchase answered.
+// The continue, then the progress and the balances as the server has them, whatever the purchase answered; a refused
+// purchase is told, as the player confirmed it and nothing else shows that it did not go through.
 void ChallengeHandler::Continue_() {
   purchase_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != CallResult::kSuccess) LogWarn("PurchaseChallengeTimes Failed");
+    if (result != CallResult::kSuccess) {
+      LogWarn("PurchaseChallengeTimes Failed");
+      dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
+    }
     getResult_->RegisterOnEndOfExecuted([this](int) {
       getCurrency_->RegisterOnEndOfExecuted([this] {
         onNeedRefreshCurrency_();
