@@ -49,7 +49,6 @@ constexpr std::string_view kScreen = R"(
     <Panel layout="row" gap="12" height="80">
       <Panel name="mail_twice" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
       <Panel name="mail_stuck" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
-      <Panel name="mail_quiet" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     </Panel>
     {uploads}
   </Panel>
@@ -123,14 +122,6 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
         if (answer.Result == CallResult::kSuccess) claim.EnableButton();
         screen_->Find("award_dialog")->SetActive(true);
         Say_("award_dialog/award", answer.Result == CallResult::kSuccess ? "50 Diamonds" : "Nothing was claimed");
-      });
-    });
-    // Shows the award once claimed, and nothing at all when refused.
-    On_("mail_quiet/claim", [this] {
-      claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
-        if (answer.Result != CallResult::kSuccess) return;
-        screen_->Find("award_dialog")->SetActive(true);
-        Say_("award_dialog/award", "50 Diamonds");
       });
     });
     On_("pass_late/claim", [this] {

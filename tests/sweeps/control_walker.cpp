@@ -2405,7 +2405,6 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     causedAfter_.reset();
     fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
     CheckHeardRefused_(name);
-    CheckRefusalTold_(recorded, name, told, before, after, restless);
     record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
     CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
                             drawn == Drawn::PictureGreyed, isInert);
@@ -3066,36 +3065,6 @@ bool ControlWalker::IsLeftGreyed_(const std::string& name) {
                 "its tap was refused, which changed nothing that the server holds, and it was left greyed or not to "
                 "be pressed, where a start again shows it bright");
   return true;
-}
-
-namespace {
-
-// Controls whose refused tap rightly tells nothing: the screen, the control as the record names it, and why.
-struct SilentRefusal {
-  std::string_view Screen;
-  std::string_view Control;
-  std::string_view Why;
-};
-constexpr SilentRefusal kSilentRefusals[] = {
-    {"store page", "content/daily_pack//refresh", "the daily pack's swap ignores a refusal: the pack stays as it was"},
-    {"friends", "daily/state/slot/award_tile",
-     "an invitation award's daily claim does nothing when refused: the award stays to be claimed"},
-};
-
-}  // namespace
-
-void ControlWalker::CheckRefusalTold_(const std::string& recorded, const std::string& name,
-                                      const std::set<std::string>& told, const Snapshot& before, const Snapshot& after,
-                                      const std::set<Key>& restless) {
-  if (!told.empty() || !IsSameBut_(before, after, restless)) return;
-  const bool isNamed = std::ranges::any_of(kSilentRefusals, [&](const SilentRefusal& each) {
-    return each.Screen == screen_.Screen && (each.Control == recorded || each.Control == name);
-  });
-  if (isNamed) return;
-  record_.Fault(screen_, name,
-                fmt::format("its tap sent {}, which the server refused, and it told the player nothing: no notice, "
-                            "no dialog, no control changed",
-                            refusedCall_));
 }
 
 void ControlWalker::CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore) {

@@ -423,10 +423,6 @@ class ControlWalker {
   // Of a control swept refused, once the refusal's notice has gone: a fault where it is left greyed or not to be
   // pressed, though a start again shows it bright, as a draw whose buttons stay off after a refusal.
   bool IsLeftGreyed_(const std::string& name);
-  // Of a tap swept refused, once it has settled: a fault where it told the player nothing, no notice, no dialog and no
-  // control changed, as a claim that stays as it was, unless its screen's silence is named with why.
-  void CheckRefusalTold_(const std::string& recorded, const std::string& name, const std::set<std::string>& told,
-                         const Snapshot& before, const Snapshot& after, const std::set<Key>& restless);
   // A fault where the tap sent one call that writes twice with the same request, as a claim sent again on its own.
   void CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore);
   // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the

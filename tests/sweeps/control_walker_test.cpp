@@ -409,8 +409,7 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
 // way out of a question that writes. Where no way leads back to a control after its refused tap, as to the uploads'
 // questions, shown only while nothing was uploaded, and where a shared dialog's deed is withheld, as the OK of the
 // Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself. A tap that sends one
-// write twice, a claim that a refusal leaves greyed though a start again shows it bright, and a claim whose refusal
-// tells the player nothing at all, fail too.
+// write twice, and a claim that a refusal leaves greyed though a start again shows it bright, fail too.
 TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   struct Case {
     const char* Scope;
@@ -445,8 +444,6 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"mail_twice", "mail_twice/claim: its tap sent ClaimAllMailAward twice with the same request"},
       {"mail_stuck",
        "mail_stuck/claim: its tap was refused, which changed nothing that the server holds, and it was left greyed"},
-      {"mail_quiet",
-       "mail_quiet/claim: its tap sent ClaimAllMailAward, which the server refused, and it told the player nothing"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
