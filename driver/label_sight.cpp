@@ -535,25 +535,15 @@ std::vector<std::string> FindLabelsPastTheirPlates() {
     if (!label || IsOnItsWay(*each.Item)) continue;
     const std::vector<Vec2> samples = SamplesOf(InkOf(*label, each.State), each.State.Clip);
     if (samples.empty()) continue;
-    // The plate is the nearest one behind it that holds most of its letters, or the middle of them from top to bottom
-    // however far they run past it; one that holds neither, as a frame's rim, a line under a title or a card beside
-    // which a caption stands, is not what it stands on.
-    Rect letters{samples.front(), samples.front()};
-    for (const Vec2 p : samples) {
-      letters = {{std::min(letters.min.x, p.x), std::min(letters.min.y, p.y)},
-                 {std::max(letters.max.x, p.x), std::max(letters.max.y, p.y)}};
-    }
-    const float middle = (letters.min.x + letters.max.x) / 2;
-    const std::array<Vec2, 3> across{
-        {{middle, letters.min.y}, {middle, (letters.min.y + letters.max.y) / 2}, {middle, letters.max.y}}};
+    // The plate is the nearest one behind it that holds most of its letters; one that holds fewer, as a frame's rim or
+    // a card beside which a caption stands, is not what it stands on.
     for (const Object* at = each.Item->Parent(); at; at = at->Parent()) {
       const auto index = indexOf.find(at);
       if (index == indexOf.end()) continue;
       const std::optional<Cover> plate = CoverOf(drawn[index->second], pixelScale, true);
       if (!plate) continue;
-      const auto hides = [&](Vec2 p) { return Hides(*plate, p); };
-      const auto on = static_cast<size_t>(std::ranges::count_if(samples, hides));
-      if (on * 2 < samples.size() && !std::ranges::all_of(across, hides)) continue;
+      const auto on = static_cast<size_t>(std::ranges::count_if(samples, [&](Vec2 p) { return Hides(*plate, p); }));
+      if (on * 2 < samples.size()) continue;
       if (samples.size() - on >= kFewestCovered && !IsOnItsWay(*at)) {
         found.push_back(fmt::format("{} {:?} runs past {}, which it stands on, {} of its letters' {} points",
                                     each.Item->Path(), label->VisibleText(), at->Path(), samples.size() - on,
@@ -572,17 +562,6 @@ struct ControlArea {
   std::vector<Vec2> Points;
   size_t End = 0;
 };
-
-// What a control stands on: the nearest card, panel or dialog that is drawn behind it, else what holds it. A control
-// of the same plate, as a dialog's close button and its tabs, stands beside it however they are held.
-const Object& PlateOf(const Object& control) {
-  for (const Object* at = control.Parent(); at; at = at->Parent()) {
-    if (std::ranges::any_of(at->Graphics(),
-                            [](const Graphic* graphic) { return graphic->IsEnabled() && IsPlate(*graphic); }))
-      return *at;
-  }
-  return *control.Parent();
-}
 
 ControlArea AreaOf(DrawnCovers& drawn, size_t first) {
   const Object& control = *drawn.Items()[first].Item;
@@ -633,9 +612,8 @@ std::vector<std::string> FindControlsOverControls() {
       // screen, as a dialog, a panel or a tip, hides it whole or leaves it be.
       const Object& item = *cover->Item;
       const auto* button = item.GetInParents<Button>();
-      const bool isNeighbour = button && !under.IsWithin(button->GetObject()) &&
-                               (item.IsWithin(*under.Parent()) || item.IsWithin(PlateOf(under))) && !IsOnItsWay(item) &&
-                               item.GetInParents<ScrollView>() == scroll;
+      const bool isNeighbour = button && !under.IsWithin(button->GetObject()) && item.IsWithin(*under.Parent()) &&
+                               !IsOnItsWay(item) && item.GetInParents<ScrollView>() == scroll;
       if (!isNeighbour && hidden == points.size()) {
         overlaid = 0;
         break;
@@ -653,10 +631,9 @@ std::vector<std::string> FindControlsOverControls() {
       std::erase_if(points, hides);
     }
     if (!over || overlaid < kFewestCovered) continue;
-    // A small button on a larger one's rim, as a talent's info on its circle, is a badge of it, held beside it; one of
-    // another part of their plate, as a dialog's close button, is none.
+    // A small button on a larger one's rim, as a talent's info on its circle, is a badge of it.
     const auto overAt = std::ranges::find(drawn, over, &Drawn::Item);
-    if (overAt != drawn.end() && over->IsWithin(*under.Parent()) &&
+    if (overAt != drawn.end() &&
         AreaOf(covers, static_cast<size_t>(overAt - drawn.begin())).Points.size() * kBadgeShare < total)
       continue;
     found.push_back(fmt::format("{} stands over {}, {} of its {} points", over->Path(), under.Path(), overlaid, total));

@@ -193,25 +193,10 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
       {"<Image name='panel' sprite='ui/scrap' mode='stretch' size='220 90'><Text text='Just past the panel' "
        "wrap='false' size='400 40'/></Image>",
        "runs past canvas/inline/panel"},
-      // A few units past a tiled strip, and far past a small pill on a row's card, so far that most of its letters
-      // stand on the card: the pill, under their middle, is what they stand on.
-      {"<Image name='strip' sprite='ui/scrap' mode='tiled' size='300 40'><Text align='left' size='300 40' x='-6' "
-       "text='Tiled strip'/></Image>",
-       "\"Tiled strip\" runs past canvas/inline/strip"},
-      {"<Box name='row' size='600 120' color='#303030'><Box name='chip' size='60 28' radius='14' color='#20a040'>"
-       "<Text fontSize='18' text='Kemahiran aktif penuh' wrap='false' size='300 28'/></Box></Box>",
-       "runs past canvas/inline/row/chip"},
       // A control that stands over another beside it, as a dialog's close button over its info button.
       {"<Button name='info' size='60'><Box fill='true' radius='30' color='#3060c0'/></Button>"
        "<Button name='close' size='60' x='40'><Box fill='true' radius='30' color='#c02020'/></Button>",
        "canvas/inline/close stands over canvas/inline/info"},
-      {"<Box name='dialog' size='500 300' color='#202040'><Panel name='tabs' size='400 60' y='100'><Button name='tab' "
-       "size='200 60' x='100'><Box fill='true' color='#3060c0'/></Button></Panel><Button name='close' size='64' "
-       "x='190' y='110'><Box fill='true' radius='32' color='#c02020'/></Button></Box>",
-       "canvas/inline/dialog/close stands over canvas/inline/dialog/tabs/tab"},
-      {"<Button name='lower' size='200 60'><Box fill='true' color='#3060c0'/></Button>"
-       "<Button name='upper' size='200 60'><Box fill='true' color='#c02020'/></Button>",
-       "canvas/inline/upper stands over canvas/inline/lower"},
   };
   for (const auto& [widget, reason] : cases) {
     Show(widget);
@@ -233,7 +218,6 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
            // one's rim as its badge, or under a dialog's dimming.
            "<Box size='200 40' radius='20' color='#20a040'><Text text='Fits'/></Box>",
            "<Box size='60' color='#3060c0'><Text text='A caption below' y='-50' size='300 40'/></Box>",
-           "<Box size='400 2' color='#e0c060'><Text text='A title on its rule' size='400 40'/></Box>",
            "<Button size='60' x='-40'><Box fill='true' color='#3060c0'/></Button>"
            "<Button size='60' x='40'><Box fill='true' color='#3060c0'/></Button>",
            Card("<Box fill='true' color='#3060c0'/><Button size='40' x='150'><Box fill='true' "
