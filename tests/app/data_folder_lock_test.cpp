@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "driver/driver.h"
@@ -190,14 +191,18 @@ TEST(TwoGamesScreenTest, TheSecondShowsWhereAndGoesOnOnceTheFirstHasEnded) {
     second.Tap("folder_in_use/retry");
     second.Wait(1);
     second.WaitFor("folder_in_use/retry");
-    // The driver's own files, its server's and its clock's, are all that the folder holds.
+    // The driver's own files, its server's and its clock's, are all that the folder holds, with Malay's choice, which
+    // the driver makes before the run since no device's language gives it.
+    const bool isPicked = std::string_view(language) == "ms";
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
-      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("server", "driver_clock")) << entry.path();
+      const std::string name = entry.path().filename().string();
+      if (isPicked && name == "AccountData") continue;
+      EXPECT_THAT(name, testing::AnyOf("server", "driver_clock")) << entry.path();
     }
     first.reset();
     second.Tap("folder_in_use/retry");
     second.WaitUntilGone("folder_in_use");
-    second.WaitFor("select_language/confirm");
+    second.WaitFor(isPicked ? "service_agreement/agree" : "select_language/confirm");
   }
 }
 
