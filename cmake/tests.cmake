@@ -140,6 +140,11 @@ add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
 set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set ZANDREL_DES_KEY [^\n]*\n$")
 
+# ./play with a game that is killed leaves its server running for the next, which ends it.
+add_test(NAME play.killed-game COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/killed_game_test.sh
+                                       $<TARGET_FILE_DIR:zandrel>)
+set_tests_properties(play.killed-game PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
 if(benchSources)
   add_executable(zandrel-bench ${benchSources})
