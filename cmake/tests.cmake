@@ -114,6 +114,17 @@ foreach(name IN ITEMS country-event guild-war-season identity)
   add_journey_variant(${name} id --language id)
 endforeach()
 
+# Every journey once more with the phone nine and a half hours behind UTC, on the day before the server's, so that a
+# time that the game shows in the phone's zone where the server's holds, or the other way round, fails. The two
+# left out read what the phone's zone shows: the guild chat's day rows and the event packs' ends.
+set(phoneZoneJourneys guild-chat offers)
+foreach(script IN LISTS journeys)
+  get_filename_component(name ${script} NAME_WE)
+  if(NOT name IN_LIST phoneZoneJourneys)
+    add_journey_variant(${name} zone --zone -9.5)
+  endif()
+endforeach()
+
 # A data folder played again: its server comes up at an address of its own and serves the pictures the lobby shows.
 set(keptFolder ${CMAKE_BINARY_DIR}/kept-folder)
 set(keptRun $<TARGET_FILE:zandrel-drive> --data-dir ${keptFolder}/data --shots ${keptFolder}/shots

@@ -62,7 +62,7 @@ class GameClock : public DriverService {
  public:
   explicit GameClock(const Driver& driver) : file_(driver.Options().DataDir + "/driver_clock") {
     std::int64_t ticks = 0;
-    SystemClock::SetUtcOffset({});
+    SystemClock::SetUtcOffset(TimeSpan::FromHours(driver.Options().ZoneHours));
     SystemClock::Freeze(std::ifstream(file_) >> ticks ? DateTime::FromTicks(ticks) : DateTime(2026, 6, 10, 4, 0, 0));
   }
 

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
   cli.add_option("--language", options.Language,
                  "The device's language: en, zh-TW, zh-CN, vi, id, ja or th, or ms for Malay, which no device gives, "
                  "as picked on the language panel before the run; any other, as none, gives English");
+  cli.add_option("--zone", options.ZoneHours, "The phone's zone in hours from UTC, as -9.5 (default: 0)")
+      ->check(CLI::Range(-12.0, 14.0));
   cli.add_option("--screen", screen, "The screen's size in pixels, as 1600x900 (default: 720x1280)");
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");

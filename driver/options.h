@@ -25,6 +25,8 @@ struct DriverOptions {
   // The device's language, as a locale name: "en", "ja", "zh_TW"; "ms", Malay, is the player's earlier choice.
   std::string Language = "en";
   unsigned Seed = 1;
+  // The phone's zone, in hours from UTC, as the game starts: the server keeps its own.
+  double ZoneHours = 0;
   // In pixels: a wide or a tall window shows the stage as the game's window would.
   Vec2 ScreenSize = kStageSize;
   // As ./play starts the game: sign-in, purchases and ads go through the sandbox sheet.
