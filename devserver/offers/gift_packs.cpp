@@ -232,9 +232,10 @@ PurchaseDailyGiftPackResultPackage PurchaseDailyGiftPack(Account& account,
   const PackDefine* pack = DailyPackPaidBy(account, request.Payload);
   if (!pack) throw Refusal();
   const CashGoods goods = DailyGoods(*pack, request.Payload);
-  return PayInCash<PurchaseDailyGiftPackResultPackage>(account, request.Payload, goods, [&] {
-    return PurchaseDailyGiftPackResultPackage{.DailyPacks = goods.Deliver(account)};
-  });
+  return PayInCash<PurchaseDailyGiftPackResultPackage>(
+      account, request.Payload, goods, [](const std::vector<PurchasePackDefine>& awards) {
+        return PurchaseDailyGiftPackResultPackage{.DailyPacks = awards};
+      });
 }
 
 // The schedules: one of a week, one that ends three hours after the player first saw it, and one still to come. Each
@@ -285,6 +286,24 @@ bool IsEventPackOnSale(Account& account, int scheduleId, int giftPackId) {
   return false;
 }
 
+// The running schedule that offers the pack, which a receipt fixes as its sale; none where no schedule runs with it.
+std::string ScheduleSelling(Account& account, int giftPackId) {
+  const DateTime now = account.Now();
+  for (const EventGiftPackSchedule& schedule : Schedules(account)) {
+    if (now < ParseTimeText(schedule.Schedule.StartDate) || now > ParseTimeText(schedule.Schedule.EndDate)) continue;
+    for (const EventPackDefine& offered : schedule.EventPackDefines) {
+      if (offered.PackDefine.ID == giftPackId) return std::to_string(schedule.Schedule.ScheduleID);
+    }
+  }
+  return {};
+}
+
+// The schedule that the payment was taken in, whatever schedule the request names; in vouchers, the request's.
+int SchedulePaidFor(Account& account, const std::string& payload, int named) {
+  const std::optional<CashOrder> order = OrderOf(account, payload);
+  return order && !order->Sale.empty() ? ParseInt(order->Sale) : named;
+}
+
 // Counted in its schedule whenever it is delivered, a payment taken before the schedule's end or its limit included.
 CashGoods EventGoods(const PackDefine& pack, int scheduleId) {
   return CashGoodsOf(
@@ -296,14 +315,16 @@ PurchaseEventGiftPackResultPackage PurchaseEventGiftPack(Account& account,
                                                          const PurchaseEventGiftPackPackage& request) {
   const PackDefine* pack = FindPack(EventPacks(), request.GiftPackID);
   if (!pack) throw Refusal();
-  const CashGoods goods = EventGoods(*pack, request.ScheduleID);
-  const auto deliver = [&] { return PurchaseEventGiftPackResultPackage{.EventPacks = goods.Deliver(account)}; };
+  const CashGoods goods = EventGoods(*pack, SchedulePaidFor(account, request.Payload, request.ScheduleID));
+  const auto answerOf = [](const std::vector<PurchasePackDefine>& awards) {
+    return PurchaseEventGiftPackResultPackage{.EventPacks = awards};
+  };
   if (pack->Payment.PaymentType != CurrencyType::USD) {
     if (!goods.IsOnSale(account)) throw Refusal();
     account.State<Wallet>().Spend(pack->Payment);
-    return deliver();
+    return answerOf(goods.Deliver(account));
   }
-  return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, deliver);
+  return PayInCash<PurchaseEventGiftPackResultPackage>(account, request.Payload, goods, answerOf);
 }
 
 // The recommended offers. A new player is offered pack 302 for a day, with no reason to pop it. A lost arena battle
@@ -365,13 +386,15 @@ PurchaseRecommendPackResultPackage PurchaseRecommendPack(Account& account,
   const PackDefine* pack = FindRecommendPack(request.GiftPackID);
   if (!pack) throw Refusal();
   const CashGoods goods = RecommendGoods(*pack, request.Payload);
-  const auto deliver = [&] { return PurchaseRecommendPackResultPackage{.RecommendPacks = goods.Deliver(account)}; };
+  const auto answerOf = [](const std::vector<PurchasePackDefine>& awards) {
+    return PurchaseRecommendPackResultPackage{.RecommendPacks = awards};
+  };
   if (pack->Payment.PaymentType != CurrencyType::USD) {
     if (!goods.IsOnSale(account)) throw Refusal();
     account.State<Wallet>().Spend(pack->Payment);
-    return deliver();
+    return answerOf(goods.Deliver(account));
   }
-  return PayInCash<PurchaseRecommendPackResultPackage>(account, request.Payload, goods, deliver);
+  return PayInCash<PurchaseRecommendPackResultPackage>(account, request.Payload, goods, answerOf);
 }
 
 // The tiered top-up: event 1, a week from the player's first look, three tiers bought one after another: a free one,
@@ -411,27 +434,26 @@ PurchaseTieredTopUpGiftPackResultPackage PurchaseTier(Account& account,
   if (request.EventID != kTieredEventId || !HasIndex(Tiers(), request.Tier)) throw Refusal();
   const PackDefine& pack = Tiers()[request.Tier].GiftPack;
   const CashGoods goods = TierGoods(request.Tier);
-  const auto deliver = [&] {
-    PurchaseTieredTopUpGiftPackResultPackage answer{.AppliedAwards = goods.Deliver(account)};
-    answer.CurrentTier = account.State<TieredTopUp>().Tier;
-    return answer;
+  const auto answerOf = [&](const std::vector<PurchasePackDefine>& awards) {
+    return PurchaseTieredTopUpGiftPackResultPackage{.AppliedAwards = awards,
+                                                    .CurrentTier = account.State<TieredTopUp>().Tier};
   };
   if (pack.Payment.PaymentType != CurrencyType::USD) {
     if (!goods.IsOnSale(account)) throw Refusal();
     if (pack.Payment.PaymentType != CurrencyType::Free) account.State<Wallet>().Spend(pack.Payment);
-    return deliver();
+    return answerOf(goods.Deliver(account));
   }
-  return PayInCash<PurchaseTieredTopUpGiftPackResultPackage>(account, request.Payload, goods, deliver);
+  return PayInCash<PurchaseTieredTopUpGiftPackResultPackage>(account, request.Payload, goods, answerOf);
 }
 
 // A record's goods type names the kind: 0 an event pack of the schedule in `Arg1`, 1 recommended, 2 daily, 3 a tier
 // of the tiered top-up.
-std::optional<CashGoods> ResumableGiftPack(Account&, const ResumePurchasePackage& request) {
+std::optional<CashGoods> ResumableGiftPack(Account& account, const ResumePurchasePackage& request) {
   const int id = request.PurchaseDefine.GoodsID;
   switch (request.PurchaseDefine.GoodsType) {
     case 0:
       if (const PackDefine* pack = FindPack(EventPacks(), id); pack && pack->Payment.PaymentType == CurrencyType::USD)
-        return EventGoods(*pack, request.Arg1);
+        return EventGoods(*pack, SchedulePaidFor(account, request.Payload, request.Arg1));
       break;
     case 1:
       if (const PackDefine* pack = FindRecommendPack(id); pack && pack->Payment.PaymentType == CurrencyType::USD)
@@ -462,7 +484,7 @@ void AddCashPacks(const std::vector<PackDefine>& packs, const std::function<std:
 
 const Feature kGiftPacks([](Routes& routes) {
   AddCashPacks(DailyPacks(), [](Account& account, int) { return TimeText(Today(account).Day); });
-  AddCashPacks(EventPacks());
+  AddCashPacks(EventPacks(), ScheduleSelling);
   for (const RecommendGiftPackDefine& define : RecommendPacks()) AddCashPacks({define.PackDefine}, OfferedUntil);
   for (const TopUpEventTier& tier : Tiers()) AddCashPacks({tier.GiftPack});
   AddResumableGoods(ServerStoreType::GiftPack, ResumableGiftPack);

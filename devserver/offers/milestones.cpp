@@ -156,9 +156,10 @@ PurchaseMilestonePackageResultPackage PurchasePackage(Account& account,
                                                       const PurchaseMilestonePackagePackage& request) {
   if (!IsPackage(request.PackageType, request.PackageID)) throw Refusal();
   const CashGoods goods = GoodsOf(request.PackageType, request.PackageID);
-  return PayInCash<PurchaseMilestonePackageResultPackage>(account, request.Payload, goods, [&] {
-    return PurchaseMilestonePackageResultPackage{.AppliedAwards = goods.Deliver(account)};
-  });
+  return PayInCash<PurchaseMilestonePackageResultPackage>(
+      account, request.Payload, goods, [](const std::vector<PurchasePackDefine>& awards) {
+        return PurchaseMilestonePackageResultPackage{.AppliedAwards = awards};
+      });
 }
 
 ClaimMilestoneAwardResultPackage ClaimAward(Account& account, const ClaimMilestoneAwardPackage& request) {

@@ -88,9 +88,10 @@ PurchaseMonthlyCardResultPackage PurchaseMonthlyCard(Account& account, const Pur
   const MonthlyCardDefine* card = FindBy(kCards, &MonthlyCardDefine::CardID, request.CardID);
   if (!card) throw Refusal();
   const CashGoods goods = CashGoodsOf(*card);
-  return PayInCash<PurchaseMonthlyCardResultPackage>(account, request.Payload, goods, [&] {
-    return PurchaseMonthlyCardResultPackage{.AppliedAwards = goods.Deliver(account)};
-  });
+  return PayInCash<PurchaseMonthlyCardResultPackage>(account, request.Payload, goods,
+                                                     [](const std::vector<PurchasePackDefine>& awards) {
+                                                       return PurchaseMonthlyCardResultPackage{.AppliedAwards = awards};
+                                                     });
 }
 
 // A record's goods type is the card.

@@ -91,9 +91,10 @@ const Feature kPiggyBank([](Routes& routes) {
   routes.On<GetPiggyBankStateCommand>(StateOf);
   routes.On<PurchasePiggyBankItemCommand>([](Account& account, const PurchasePiggyBankItemPackage& request) {
     const CashGoods goods = Goods(request.Payload);
-    return PayInCash<PurchasePiggyBankItemResultPackage>(account, request.Payload, goods, [&] {
-      return PurchasePiggyBankItemResultPackage{.AppliedAwards = goods.Deliver(account)};
-    });
+    return PayInCash<PurchasePiggyBankItemResultPackage>(
+        account, request.Payload, goods, [](const std::vector<PurchasePackDefine>& awards) {
+          return PurchasePiggyBankItemResultPackage{.AppliedAwards = awards};
+        });
   });
   routes.OnEvent<BattleFinished>([](Account& account, const BattleFinished& finished) {
     PiggyBank& bank = BankOf(account);

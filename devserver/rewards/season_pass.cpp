@@ -204,8 +204,18 @@ struct TicketGoods {
 constexpr TicketGoods kTicketGoods[] = {
     {1, 0, 1, 8.99f, "pass.ticket"}, {2, 0, 2, 12.99f, "pass.premium"}, {3, 1, 2, 3.99f, "pass.upgrade"}};
 
+// The step from the same tier to the one held now, which a step further holds as its part: the ticket, under the
+// premium ticket bought outright. None where the tier is still the step's own.
+const TicketGoods* HeldPartOf(const TicketGoods& goods, int tier) {
+  const auto found = std::ranges::find_if(kTicketGoods, [&](const TicketGoods& part) {
+    return part.FromTier == goods.FromTier && part.ToTier == tier && tier > goods.FromTier;
+  });
+  return found == std::end(kTicketGoods) ? nullptr : &*found;
+}
+
 // A step sells from its own tier. A payment delivered after the tier moved, as when a later payment of the same ticket
-// was delivered first, raises the tier where it still can, and is paid back where the tier holds it already.
+// was delivered first, raises the tier where it still can, and pays back the part that the tier holds already: all of
+// it where the tier holds the whole step, the ticket's price where the premium ticket finds the ticket held.
 CashGoods CashGoodsOf(const TicketGoods& goods) {
   return {.ProductID = goods.ProductID,
           .Price = goods.Price,
@@ -214,8 +224,9 @@ CashGoods CashGoodsOf(const TicketGoods& goods) {
                 SeasonPassState& pass = CurrentPass(account);
                 if (pass.Tier < goods.FromTier || pass.Tier >= goods.ToTier)
                   return PayBackInVouchers(account, goods.Price);
+                const TicketGoods* held = HeldPartOf(goods, pass.Tier);
                 pass.Tier = goods.ToTier;
-                return std::vector<PurchasePackDefine>{};
+                return held ? PayBackInVouchers(account, held->Price) : std::vector<PurchasePackDefine>{};
               },
           .IsOnSale = [goods](Account& account) { return CurrentPass(account).Tier == goods.FromTier; }};
 }
@@ -237,10 +248,10 @@ PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const Purch
                                                                                                       : 2);
   if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal();
   const CashGoods cash = CashGoodsOf(*goods);
-  return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash, [&] {
-    cash.Deliver(account);
-    return PurchasePassTicketResultPackage{account.Id(), 0};
-  });
+  return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash,
+                                                    [&](const std::vector<PurchasePackDefine>&) {
+                                                      return PurchasePassTicketResultPackage{account.Id(), 0};
+                                                    });
 }
 
 // A ticket's record: its goods id less one, and the tier bought.

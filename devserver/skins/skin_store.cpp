@@ -124,9 +124,10 @@ PurchaseSkinResultPackage PurchaseSkin(Account& account, const PurchaseSkinPacka
   if (goods.SkinType != request.SkinType) throw Refusal();
   if (goods.Payment.PaymentType == CurrencyType::USD) {
     const CashGoods cash = CashGoodsOf(goods);
-    return PayInCash<PurchaseSkinResultPackage>(account, request.Payload, cash, [&] {
-      return PurchaseSkinResultPackage{.AppliedAwards = cash.Deliver(account)};
-    });
+    return PayInCash<PurchaseSkinResultPackage>(account, request.Payload, cash,
+                                                [](const std::vector<PurchasePackDefine>& awards) {
+                                                  return PurchaseSkinResultPackage{.AppliedAwards = awards};
+                                                });
   }
   if (!IsOnSale(account, goods)) throw Refusal();
   account.State<Wallet>().Spend(goods.Payment.PaymentType, static_cast<int>(goods.Payment.Price));

@@ -22,10 +22,11 @@ struct CashReceipt {
   std::string Receipt;
   std::string ProductID;
   bool IsSettled = false;
-  std::string Answer;  // of the call that settled it
-  int Cents = 0;       // charged, once its goods are delivered
-  std::string Sale;    // what of its offer it pays for, where that moves
-  RECORD(Receipt, ProductID, IsSettled, Answer, Cents, Sale)
+  std::string Answer;                      // of the call that settled it
+  int Cents = 0;                           // charged, once its goods are delivered
+  std::string Sale;                        // what of its offer it pays for, where that moves
+  std::vector<PurchasePackDefine> Awards;  // what its delivery gave
+  RECORD(Receipt, ProductID, IsSettled, Answer, Cents, Sale, Awards)
 };
 
 struct CashLedger {
@@ -89,8 +90,9 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
   const std::optional<CashGoods> goods = finder == Finders().end() ? std::nullopt : finder->second(account, request);
   CashReceipt* receipt = FindReceipt(account, request.Payload);
   // A receipt settled before was delivered, whatever its record names, and whatever became of its goods since: a copy
-  // of the record that reads later pays nothing twice, and is not refused as a failure to try again.
-  if (receipt && receipt->IsSettled) throw Refusal(ResumePurchaseResult::HasPurchased);
+  // of the record that reads later pays nothing twice, and is not refused as a failure to try again. It is told with
+  // what its delivery gave, which a player whose answer went unheard never saw.
+  if (receipt && receipt->IsSettled) return {.Result = ResumePurchaseResult::HasPurchased, .Awards = receipt->Awards};
   if (!goods || !receipt || receipt->ProductID != goods->ProductID) throw Refusal(ResumePurchaseResult::ResumeFailed);
   // The payment counts once, as the purchase's own delivery would have counted it.
   receipt->Cents = RoundToInt(goods->Price * 100);
@@ -98,6 +100,7 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
   const ResumePurchaseResultPackage answer{.Awards = goods->Deliver(account)};
   receipt->IsSettled = true;
   receipt->Answer = ToJson(answer);
+  receipt->Awards = answer.Awards;
   return answer;
 }
 
@@ -183,11 +186,13 @@ std::optional<std::string> Pay(Account& account, const std::string& payload, con
   return std::nullopt;
 }
 
-void Settle(Account& account, const std::string& payload, const std::string& answer) {
+void Settle(Account& account, const std::string& payload, const std::string& answer,
+            const std::vector<PurchasePackDefine>& awards) {
   if (payload == kVoucherPayload) return;
   CashReceipt& receipt = *FindReceipt(account, payload);
   receipt.IsSettled = true;
   receipt.Answer = answer;
+  receipt.Awards = awards;
 }
 
 }  // namespace detail

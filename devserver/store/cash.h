@@ -60,19 +60,22 @@ namespace detail {
 // Spends the vouchers for goods on sale, or checks the receipt: the answer it settled before, or none if it is still to
 // be delivered.
 std::optional<std::string> Pay(Account& account, const std::string& payload, const CashGoods& goods);
-void Settle(Account& account, const std::string& payload, const std::string& answer);
+// The receipt keeps its answer, and what its delivery gave, for a restore that asks of it again.
+void Settle(Account& account, const std::string& payload, const std::string& answer,
+            const std::vector<PurchasePackDefine>& awards);
 }  // namespace detail
 
-// Pays for the goods and delivers them in the same call: `deliver` builds the answer. A receipt that was settled
-// already gives the answer that it gave then, and pays nothing again; a receipt of another player or product is
-// refused.
+// Pays for the goods and delivers them in the same call: `answerOf` builds the answer around what the delivery gave. A
+// receipt that was settled already gives the answer that it gave then, and pays nothing again; a receipt of another
+// player or product is refused.
 template <class Answer>
 Answer PayInCash(Account& account, const std::string& payload, const CashGoods& goods,
-                 const std::function<Answer()>& deliver) {
+                 const std::function<Answer(const std::vector<PurchasePackDefine>&)>& answerOf) {
   if (const std::optional<std::string> settled = detail::Pay(account, payload, goods))
     return FromJson<Answer>(*settled);
-  Answer answer = deliver();
-  detail::Settle(account, payload, ToJson(answer));
+  const std::vector<PurchasePackDefine> awards = goods.Deliver(account);
+  Answer answer = answerOf(awards);
+  detail::Settle(account, payload, ToJson(answer), awards);
   return answer;
 }
 

@@ -65,10 +65,8 @@ PurchasePersistentGoodsResultPackage PurchasePersistentGoods(Account& account,
     Deliver(account, goods);
     return done;
   }
-  return PayInCash<PurchasePersistentGoodsResultPackage>(account, request.Payload, CashGoodsOf(goods), [&] {
-    Deliver(account, goods);
-    return done;
-  });
+  return PayInCash<PurchasePersistentGoodsResultPackage>(account, request.Payload, CashGoodsOf(goods),
+                                                         [&](const std::vector<PurchasePackDefine>&) { return done; });
 }
 
 std::optional<CashGoods> ResumablePersistentGoods(Account&, const ResumePurchasePackage& request) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/platform/sandbox_store.h"
@@ -36,6 +37,7 @@ struct PaidSale {
   std::function<int(PaidSalesServer&, const std::string&)> Purchase;  // the offer's own call, its Result
   std::function<int(devserver::Account&)> Measure;                    // what its delivery raises
   int Gain = 0;
+  int PaidBack = 0;  // in vouchers, for the part of the goods that the player held already
   bool IsSoldAnew = false;
 };
 
@@ -65,6 +67,7 @@ int Balance(devserver::Account& account, CurrencyType type) { return account.Sta
 int Credits(devserver::Account& account) { return Balance(account, CurrencyType::Credit); }
 int Diamonds(devserver::Account& account) { return Balance(account, CurrencyType::Diamond); }
 int Vouchers(devserver::Account& account) { return Balance(account, CurrencyType::Voucher); }
+int Tier(devserver::Account& account) { return devserver::CurrentPass(account).Tier; }
 
 int BuyDaily(PaidSalesServer& test, const std::string& payload) {
   return test.Send<PurchaseDailyGiftPackCommand>({.Payload = payload}).Result;
@@ -98,8 +101,7 @@ PaidSale EventPack(const char* name, std::function<void(PaidSalesServer&)> pass)
 }
 
 // The card skin of the time-limited sale.
-PaidSale Skin(const char* name, std::function<void(PaidSalesServer&)> pass,
-              std::function<int(devserver::Account&)> measure, int gain) {
+PaidSale Skin(const char* name, std::function<void(PaidSalesServer&)> pass, int gain, int paidBack) {
   return {.Name = name,
           .ProductID = "skins.card.2",
           .Define = {ServerStoreType::Skin, 0, 201},
@@ -112,8 +114,9 @@ PaidSale Skin(const char* name, std::function<void(PaidSalesServer&)> pass,
                         {.SkinType = SkinStoreType::PokerSkin, .SkinGoodsID = 201, .Payload = payload})
                     .Result;
               },
-          .Measure = std::move(measure),
-          .Gain = gain};
+          .Measure = [](devserver::Account& account) { return devserver::OwnsPokerSkin(account, 2) ? 1 : 0; },
+          .Gain = gain,
+          .PaidBack = paidBack};
 }
 
 const PaidSale kSales[] = {
@@ -180,8 +183,8 @@ const PaidSale kSales[] = {
      .Define = {ServerStoreType::Ticket, 0, 1},
      .Pass = [](PaidSalesServer& test) { test.PayAndDeliverAgain(); },
      .Purchase = [](PaidSalesServer& test, const std::string& payload) { return BuyTicket(1, test, payload); },
-     .Measure = Vouchers,
-     .Gain = 899},
+     .Measure = Tier,
+     .PaidBack = 899},
     // A ticket paid as its season ends is the ticket of the season that it is delivered in, which the player's pass
     // then shows, once.
     {.Name = "TicketAfterItsSeasonEnded",
@@ -189,16 +192,18 @@ const PaidSale kSales[] = {
      .Define = {ServerStoreType::Ticket, 0, 1},
      .Pass = [](PaidSalesServer& test) { test.Wait(31 * kDay); },
      .Purchase = [](PaidSalesServer& test, const std::string& payload) { return BuyTicket(1, test, payload); },
-     .Measure = [](devserver::Account& account) { return devserver::CurrentPass(account).Tier; },
+     .Measure = Tier,
      .Gain = 1,
      .IsSoldAnew = true},
+    // The premium ticket holds the ticket, whose price comes back: the player is charged what the premium ticket costs.
     {.Name = "PremiumTicketAfterTheTicket",
      .ProductID = "pass.premium",
      .Define = {ServerStoreType::Ticket, 1, 2},
      .Pass = [](PaidSalesServer& test) { ASSERT_EQ(BuyTicket(1, test, test.Pay("pass.ticket")), 0); },
      .Purchase = [](PaidSalesServer& test, const std::string& payload) { return BuyTicket(2, test, payload); },
-     .Measure = [](devserver::Account& account) { return devserver::CurrentPass(account).Tier; },
+     .Measure = Tier,
      .Gain = 1,
+     .PaidBack = 899,
      .IsSoldAnew = true},
     {.Name = "MilestonePackageThatALaterPaymentBought",
      .ProductID = "milestone.0",
@@ -209,13 +214,12 @@ const PaidSale kSales[] = {
            return static_cast<int>(
                test.Send<PurchaseMilestonePackageCommand>({.PackageID = 0, .Payload = payload}).Result);
          },
-     .Measure = Vouchers,
-     .Gain = 99},
+     .Measure = Diamonds,
+     .PaidBack = 99},
     Skin(
-        "SkinAfterItsSaleEnded", [](PaidSalesServer& test) { test.Wait(4 * kDay); },
-        [](devserver::Account& account) { return devserver::OwnsPokerSkin(account, 2) ? 1 : 0; }, 1),
+        "SkinAfterItsSaleEnded", [](PaidSalesServer& test) { test.Wait(4 * kDay); }, 1, 0),
     Skin(
-        "SkinThatALaterPaymentDelivered", [](PaidSalesServer& test) { test.PayAndDeliverAgain(); }, Vouchers, 499),
+        "SkinThatALaterPaymentDelivered", [](PaidSalesServer& test) { test.PayAndDeliverAgain(); }, 0, 499),
 };
 
 class PaidSalesTest : public PaidSalesServer, public testing::WithParamInterface<std::tuple<PaidSale, bool>> {};
@@ -228,15 +232,18 @@ TEST_P(PaidSalesTest, APaymentTakenIsDeliveredOnceWhateverItsSaleBecame) {
   const std::string receipt = Pay(sale.ProductID);
   sale.Pass(*this);
   const int before = sale.Measure(player_);
+  const int vouchers = Vouchers(player_);
   const auto claim = [&] {
     return static_cast<int>(
         Send<ResumePurchaseCommand>({.PurchaseDefine = sale.Define, .Arg1 = sale.Arg1, .Payload = receipt}).Result);
   };
   EXPECT_EQ(isClaimed ? claim() : sale.Purchase(*this, receipt), 0);
   EXPECT_EQ(sale.Measure(player_), before + sale.Gain);
+  EXPECT_EQ(Vouchers(player_), vouchers + sale.PaidBack);
   sale.Purchase(*this, receipt);
   claim();
   EXPECT_EQ(sale.Measure(player_), before + sale.Gain);
+  EXPECT_EQ(Vouchers(player_), vouchers + sale.PaidBack);
   EXPECT_TRUE(errors_.Lines().empty()) << testing::PrintToString(errors_.Lines());
 }
 
@@ -310,7 +317,46 @@ const PaidSale kSalesAgain[] = {
          },
      .Measure = Vouchers,
      .Gain = -199},
+    // Paid in the week's schedule, and asked for as of the later schedule that sells the same pack: counted in the
+    // week's, which the receipt paid for.
+    {.Name = "EventPackOfALaterSchedule",
+     .ProductID = "giftpack.202",
+     .Define = {ServerStoreType::GiftPack, 0, 202},
+     .Arg1 = 3,
+     .Prepare = [](PaidSalesServer& test) { test.Send<GetEventGiftPackDefineCommand>(); },
+     .Pass = [](PaidSalesServer& test) { test.Wait(10 * kDay); },
+     .Purchase =
+         [](PaidSalesServer& test, const std::string& payload) {
+           return test.Send<PurchaseEventGiftPackCommand>({.ScheduleID = 3, .GiftPackID = 202, .Payload = payload})
+               .Result;
+         },
+     .Measure = Vouchers,
+     .Gain = -999},
 };
+
+// A receipt settled already, asked of again by the restore, is told as delivered with what its delivery gave, whether
+// its own call or a claim delivered it: a player whose answer went unheard never saw it.
+TEST_F(PaidSalesServer, ASettledReceiptIsToldWithWhatItGave) {
+  SwapDailyTo102(*this);
+  const ResumePurchaseDefine daily{ServerStoreType::GiftPack, 2, 102};
+  const std::string bought = Pay("giftpack.102");
+  const std::vector<PurchasePackDefine> given = Send<PurchaseDailyGiftPackCommand>({.Payload = bought}).DailyPacks;
+  const ResumePurchaseDefine diamonds{ServerStoreType::PersistentGoods, 0, 0};
+  const std::string claimed = Pay("diamonds.80");
+  const ResumePurchaseResultPackage delivered =
+      Send<ResumePurchaseCommand>({.PurchaseDefine = diamonds, .Arg1 = -1, .Payload = claimed});
+  ASSERT_EQ(delivered.Result, ResumePurchaseResult::Success);
+  const int credits = Credits(player_);
+  for (const auto& [define, receipt, awards] :
+       {std::tuple{daily, bought, given}, std::tuple{diamonds, claimed, delivered.Awards}}) {
+    ASSERT_FALSE(awards.empty());
+    const ResumePurchaseResultPackage again =
+        Send<ResumePurchaseCommand>({.PurchaseDefine = define, .Arg1 = -1, .Payload = receipt});
+    EXPECT_EQ(again.Result, ResumePurchaseResult::HasPurchased);
+    EXPECT_EQ(ToJson(again.Awards), ToJson(awards));
+  }
+  EXPECT_EQ(Credits(player_), credits);
+}
 
 class SalesAgainTest : public PaidSalesServer, public testing::WithParamInterface<std::tuple<PaidSale, bool>> {};
 
