@@ -549,6 +549,26 @@ std::map<std::string, long long> WholesOf(const Entry& entry) {
   return wholes;
 }
 
+// A guild member's role, 0 for the leader and rising to the plain members, rises with the rows that a guild numbers
+// from the top without being their rank.
+constexpr std::string_view kRoleFromTheLeader = "Role";
+
+// Whether the members that rows numbered from the top, 1, 2, 3, show by place are their ranks moved by a distance of
+// their own: a second page's 11 to 15 numbered 1 to 5, every rank one higher. Each rank is its place's and that
+// distance, but where it ties the rank above it, as 11 12 12 14 15; a distance of a hundred or more is an id's, as a
+// quest's 101.
+bool IsRankMovedFromTheNumbering(const std::vector<std::pair<int, long long>>& rows,
+                                 const std::function<long long(const std::pair<int, long long>&)>& ownOf) {
+  if (rows.empty()) return false;
+  const long long distance = ownOf(rows.front()) - rows.front().second;
+  if (distance == 0 || std::llabs(distance) >= 100) return false;
+  for (std::size_t at = 1; at < rows.size(); ++at) {
+    const long long own = ownOf(rows[at]);
+    if (own != ownOf(rows[at - 1]) && own - rows[at].second != distance) return false;
+  }
+  return true;
+}
+
 // A figure that stands alone in one place of the rows, as a rank, is its entry's, one digit long too: the place shows a
 // member of the entries where, of the rows that show a figure there, most show a figure that some entry's member holds,
 // and the figures rise as the member does, row for row, as a rank that each row shows as its own, or as the next
@@ -596,7 +616,7 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
     };
     std::vector<Held> held;
     for (const auto& [member, values] : valuesOf) {
-      if (values.size() < 2) continue;
+      if (values.size() < 2 || member == kRoleFromTheLeader) continue;
       std::vector<std::pair<int, long long>> rows;
       std::ranges::copy_if(shown, std::back_inserter(rows),
                            [&](const auto& row) { return wholes[entryOf[row.first]].contains(member); });
@@ -605,7 +625,9 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       if (rows.size() < 3 || figures.size() < 2) continue;
       const auto ownOf = [&](const std::pair<int, long long>& row) { return wholes[entryOf[row.first]].at(member); };
       const auto isHeld = [&](const auto& row) { return values.contains(row.second); };
-      if (std::ranges::count_if(rows, isHeld) * 2 <= std::ssize(rows)) continue;
+      if (std::ranges::count_if(rows, isHeld) * 2 <= std::ssize(rows) &&
+          !(isNumbering(1) && IsRankMovedFromTheNumbering(rows, ownOf)))
+        continue;
       // No two rows whose figures fall as their members rise, and some that rise together.
       bool isRising = false;
       bool isFalling = false;
@@ -625,9 +647,9 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       for (const auto& row : rows) off += std::llabs(row.second - ownOf(row));
       held.push_back({member, own, off, std::move(rows)});
     }
-    // Numbered from the top, 1, 2, 3, the rows show their places, though an entry's member may rise with them, as a
-    // member's role from 0 for the leader.
-    if (isNumbering(1)) continue;
+    // Numbered from the top, 1, 2, 3, the rows show their places where no entry holds a rank that rises with them:
+    // where one does, each row shows its entry's, a tie's and a later page's too.
+    if (isNumbering(1) && held.empty()) continue;
     // Where most rows of three or more stand numbered from the top, and no entry holds their figures, the others are
     // the numbering gone wrong too, as one rank twice.
     const auto isInPlace = [](const auto& row) { return row.second == row.first + 1; };

@@ -669,6 +669,40 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
     }
   }
+  // Rows numbered from the top by their places, where the entries hold ranks: each row shows its own entry's, so a tie,
+  // a later page and ranks one past their places fail; a guild member's role, rising from 0 for the leader, is no rank.
+  const auto holding = [&](const char* member, std::vector<int> figures) {
+    std::string answer = R"({"RankingBoard":[)";
+    for (std::size_t at = 0; at < names.size(); ++at)
+      answer += fmt::format(R"({}{{"{}":{},"GuildName":"{}"}})", at == 0 ? "" : ",", member, figures[at], names[at]);
+    return answer + "]}";
+  };
+  const struct {
+    const char* What;
+    std::string Answer;
+    int Faults;
+    const char* Fault = "";
+  } ranked[] = {
+      {"ranks as numbered", holding("Rank", {1, 2, 3, 4, 5}), 0},
+      {"a tie numbered by place", holding("Rank", {1, 2, 2, 4, 5}), 1,
+       "its row 2 shows \"3\", \"Cedar\", \"3\", whose entry's Rank is 2"},
+      {"a second page numbered from 1", holding("Rank", {11, 12, 13, 14, 15}), 5, "whose entry's Rank is 1[1-5]"},
+      {"a second page with a tie numbered from 1", holding("Rank", {11, 12, 12, 14, 15}), 5,
+       "whose entry's Rank is 1[1-5]"},
+      {"every rank one higher", holding("Rank", {2, 3, 4, 5, 6}), 5, "whose entry's Rank is [2-6]"},
+      {"roles rising from the leader's", holding("Role", {0, 1, 2, 3, 3}), 0},
+      {"ids far from the numbering", holding("QuestID", {101, 102, 103, 104, 105}), 0},
+  };
+  for (const auto& each : ranked) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared =
+        CompareList(rows({1, 2, 3, 4, 5}), each.Answer, "RankingBoard", "");
+    ASSERT_TRUE(compared.has_value());
+    EXPECT_THAT(compared->Faults, testing::SizeIs(each.Faults));
+    if (each.Faults > 0) {
+      EXPECT_THAT(compared->Faults, testing::Each(ContainsRegex(each.Fault)));
+    }
+  }
   // Guilds that all wear one badge: each shows it, or each the next id's, which no guild wears.
   std::string alike = board;
   for (const char* id : {"\"BadgeID\":4", "\"BadgeID\":6", "\"BadgeID\":7", "\"BadgeID\":8"})
