@@ -659,6 +659,33 @@ TEST_F(PurchaseTest, AClaimDeliveredUnheardEndsWithoutAFailure) {
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 
+// A payment that the server delivered while its answer was lost, its record left paid, as a kill or a lost answer after
+// the start told it as waiting leaves it: the restore tells it as delivered, plays what it gave and reads the balances
+// again, where it said that nothing waited over a bar of the diamonds before.
+TEST_F(PurchaseTest, APaymentDeliveredUnheardIsToldWithWhatItGave) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  std::string receipt;
+  Get<IssueSandboxReceiptCommand>().Send(
+      {.ProductID = "diamonds.80"}, [&](const IssueSandboxReceiptResultPackage& answer) { receipt = answer.Receipt; },
+      [](const std::exception&) {});
+  Play("wait 0.5");
+  RecordPaid("diamonds.80", ResumePurchaseDefineModel::BuildPersistentGoodsDefine(0), receipt);
+  Get<PurchasePersistentGoodsCommand>().Send(
+      {.GoodsID = 0, .Payload = receipt}, [](const PurchasePersistentGoodsResultPackage&) {},
+      [](const std::exception&) {});
+  const auto bar = [](int shown) { return "expect currency_bar/diamonds/number \"" + std::to_string(shown) + "\""; };
+  Play("wait 0.5\nserver unsettled-receipts 0\n" + bar(diamonds));
+  Restore();
+  Play(
+      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\nwait item_reward\n"
+      "tap item_reward/continue\nwait no item_reward\nexpect no record_purchased\nexpect no "
+      "@ReplenishmentNothingWaits\n" +
+      bar(diamonds + 80));
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
 // A receipt that the server settled answers a claim as delivered, whatever the record that claims it names, as goods
 // no longer sold, so that a copy of the record that reads later, on a store that doesn't tell what it settled, pays
 // nothing twice and is not kept as a failure to try again.
@@ -995,7 +1022,7 @@ TEST_F(PurchaseKillTest, AfterTheReceiptOfTheDaysPackAsTheDayTurns) {
 
 // A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The
 // driver can't aim a kill there, behind the polls: the record is put back as that kill leaves it. The store no longer
-// holds the receipt, so the restore offers nothing, and says so.
+// holds the receipt, so the restore offers nothing to claim, and tells it as delivered, with what it gave.
 TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   OpenStore();
   const int diamonds = Diamonds();
@@ -1013,7 +1040,9 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   driver_.Kill();
   SettleInLobby();
   Restore();
-  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased\nexpect no simple_dialog");
+  Play(
+      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\nexpect no record_purchased\ntap simple_dialog/confirm\n"
+      "tap item_reward/continue\nwait no item_reward\nexpect no @ReplenishmentNothingWaits\nexpect no simple_dialog");
   EXPECT_EQ(Diamonds(), diamonds + 80);
   EXPECT_THAT(History(), testing::IsEmpty());
 }
@@ -1056,8 +1085,12 @@ TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
     } else if (row.isClaimKilled) {
       Play("wait record_purchased/claim\nkill after ResumePurchase tap record_purchased/claim");
       SettleInLobby();
+      // The kill falls before or after the claim's answer was played: a record that it left is told as delivered.
+      const bool isLeft = !History().empty();
       Restore();
-      Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+      Play(isLeft ? "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\n"
+                    "tap item_reward/continue\nwait no item_reward\nexpect no record_purchased"
+                  : "wait @ReplenishmentNothingWaits\nexpect no record_purchased");
     } else {
       RestoreOnce("tap item_reward/continue\nwait no item_reward");
     }
@@ -1129,8 +1162,9 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
 
   // A copy that fails to be read now whatever its rights, as with no descriptor left, is told as one that the restore
   // reads again, as one whose rights are mended is; the payment that it names, which the store hands over again, is
-  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice. The
-  // damaged line kept besides is still told as kept for support, after it, not as one offered once it reads.
+  // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice, and
+  // told as delivered. The damaged line kept besides is still told as kept for support, after it, not as one offered
+  // once it reads.
   PayButRefused();
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   {
@@ -1145,7 +1179,10 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_TRUE(std::filesystem::exists(copy));
   Restore();
-  Play("wait simple_dialog/@ReplenishmentDamaged\nexpect no record_purchased\ntap simple_dialog/confirm");
+  Play(
+      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\n"
+      "wait simple_dialog/@ReplenishmentDamaged\nexpect no record_purchased\ntap simple_dialog/confirm\n"
+      "tap item_reward/continue\nwait no item_reward");
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_FALSE(std::filesystem::exists(copy));
   EXPECT_THAT(History(), testing::IsEmpty());
@@ -1155,7 +1192,7 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
 // game never wrote: the store hands its payment over at the next start, and its product names its goods, so that it is
 // recorded anew and the restore delivers it once. The copy is told as damaged, by the start's notice and the restore,
 // and kept for support, never as one that the restore offers once it can be read; once it reads after all, as an
-// earlier version's copy may, its payment is settled, and nothing is paid twice.
+// earlier version's copy may, its payment is settled, told as delivered, and nothing is paid twice.
 TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept) {
   const std::string path = AccountDataPath("RecordPurchaseHistory.txt");
   const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
@@ -1222,9 +1259,13 @@ TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept)
   }
   WriteWholeFile(path + ".unreadable-9", readable + "\n");
   Restore();
-  Play(R"(wait simple_dialog/@ReplenishmentDamaged
+  Play(R"(wait simple_dialog/@ResumePurchaseAlreadyDelivered
+          tap simple_dialog/confirm
+          wait simple_dialog/@ReplenishmentDamaged
           expect no record_purchased
-          tap simple_dialog/confirm)");
+          tap simple_dialog/confirm
+          tap item_reward/continue
+          wait no item_reward)");
   EXPECT_EQ(Diamonds(), diamonds + 80 * copies);
   EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-9"));
   EXPECT_THAT(History(), testing::IsEmpty());

@@ -28,6 +28,7 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
   unknownToldBefore_ = cash_->UnknownPaymentsTold();
   handled_.clear();
   lostClaims_.clear();
+  settledBefore_.clear();
   // The history is read first, lines that don't read set aside as it is written again and left for the restore to
   // tell, so that a history that can't be written, as another user's, stops the restore before the store hands
   // anything over. A payment whose receipt never reached the game is marked then, as the store hands it over again.
@@ -40,7 +41,7 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
     iap_->RestorePurchases([this, run](const std::vector<std::string>& settled) {
       if (run == run_)
         OnceSaving_([this, settled] {
-          DropSettled_(settled);
+          MarkSettled_(settled);
           Next_();
         });
     });
@@ -59,17 +60,17 @@ void RecoverPurchasedFacade::OnceSaving_(const Callback<>& step) {
   }
 }
 
-// A paid record whose receipt the store knows to be settled was delivered, and only the answer was lost, as to a kill:
-// it is not offered as undelivered.
-void RecoverPurchasedFacade::DropSettled_(const std::vector<std::string>& settled) {
+// A paid record whose receipt the store knows to be settled was delivered, and only the answer was lost, as to a kill
+// or after the start told it as waiting: it is not offered as undelivered, but asked of the server, which tells what
+// its delivery gave, so that the player hears that it arrived and sees what it brought.
+void RecoverPurchasedFacade::MarkSettled_(const std::vector<std::string>& settled) {
   const std::string playerId = account_->PlayerId();
   for (const RecordPurchaseData& record : history_->GetRecordPurchasedArray()) {
     if (!record.IsIAPSuccess || record.PlayerID != playerId ||
         std::ranges::find(settled, record.Payload) == settled.end())
       continue;
     LogInfo("Settled before its answer came: " + record.IAPProductID);
-    history_->RemovePurchasedProduct(record.IAPProductID, record.Payload);
-    ++recoverCount_;
+    settledBefore_.insert({record.IAPProductID, record.Payload});
   }
 }
 
@@ -91,6 +92,7 @@ void RecoverPurchasedFacade::Next_() {
   if (next == records.rend()) return End_();
   const Identity identity{next->IAPProductID, next->Payload};
   handled_.insert(identity);
+  if (settledBefore_.contains(identity)) return Claim_(*next);
   const int run = run_;
   storePage_->ReadAll([this, run, identity] {
     if (run == run_) Open_(identity);
@@ -114,9 +116,11 @@ void RecoverPurchasedFacade::Claim_(const RecordPurchaseData& record) {
       [this, run, record](const ResumePurchaseResultPackage& answer) {
         if (run == run_) OnAnswer_(record, answer);
       },
-      // The record stays; the player may claim it again.
+      // The record stays; the player may claim it again, or a settled one at the next restore.
       [this, run, record](const std::exception&) {
-        if (run == run_) lostClaims_.insert({record.IAPProductID, record.Payload});
+        const Identity identity{record.IAPProductID, record.Payload};
+        if (run == run_) lostClaims_.insert(identity);
+        if (run == run_ && settledBefore_.contains(identity)) return GoOn_();
         dialog_->EnableClaim();
       });
 }
@@ -128,17 +132,25 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   // A delivery is played whatever the history's disk answers: a record that can't be removed now goes on Try Again.
   if (isDelivered)
     OnceSaving_([this, record] { history_->RemovePurchasedProduct(record.IAPProductID, record.Payload); });
-  // Settled by this run's claim whose answer was lost: delivered, and no failure to tell.
-  const bool isDeliveredUnheard = answer.Result == ResumePurchaseResult::HasPurchased &&
-                                  lostClaims_.contains({record.IAPProductID, record.Payload});
+  // Settled by this run's claim whose answer was lost, or before this run: delivered, and no failure to tell. One
+  // settled before is told as delivered, with what it gave.
+  const Identity identity{record.IAPProductID, record.Payload};
+  const bool isSettledBefore = answer.Result == ResumePurchaseResult::HasPurchased && settledBefore_.contains(identity);
+  const bool isDeliveredUnheard =
+      answer.Result == ResumePurchaseResult::HasPurchased && (lostClaims_.contains(identity) || isSettledBefore);
   if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
-    if (!answer.Awards.empty()) {
-      rewards_->RegisterOnFlowEndOnce([this] { onRewardsPlayed_(); });
-      rewards_->StartFlow(answer.Awards);
-    }
-    // Its rewards went with the lost answer: the balances are read again.
-    if (isDeliveredUnheard) updateCurrency_->Execute();
-    return GoOn_();
+    const auto play = [this, awards = answer.Awards, isDeliveredUnheard] {
+      if (!awards.empty()) {
+        rewards_->RegisterOnFlowEndOnce([this] { onRewardsPlayed_(); });
+        rewards_->StartFlow(awards);
+      }
+      // Its rewards went with the lost answer: the balances are read again.
+      if (isDeliveredUnheard) updateCurrency_->Execute();
+      GoOn_();
+    };
+    if (!isSettledBefore) return play();
+    return dialogs_->ShowSimpleDialog(
+        {.UseMsgKey = true, .Content = "ResumePurchaseAlreadyDelivered", .OnClickConfirm = play});
   }
   // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that
   // the server refuses for good, with the restore's own code or the calls' common one, is a payment kept, which the

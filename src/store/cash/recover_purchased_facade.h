@@ -42,7 +42,7 @@ class RecoverPurchasedFacade {
   using Identity = std::pair<std::string, std::string>;
 
   void OnceSaving_(const Callback<>& step);
-  void DropSettled_(const std::vector<std::string>& settled);
+  void MarkSettled_(const std::vector<std::string>& settled);
   void GoOn_();
   void Next_();
   void Open_(const Identity& identity);
@@ -67,8 +67,9 @@ class RecoverPurchasedFacade {
   Inject<PiggyBankFacade> piggyBank_;
   Inject<PurchaseByCashFacade> cash_;
   Inject<LocalizationTextDefineModel> texts_;
-  std::set<Identity> handled_;     // In this run.
-  std::set<Identity> lostClaims_;  // Claims of this run whose answers were lost: the server may have delivered them.
+  std::set<Identity> handled_;        // In this run.
+  std::set<Identity> lostClaims_;     // Claims of this run whose answers were lost: the server may have delivered them.
+  std::set<Identity> settledBefore_;  // Delivered before this run, their answers lost: told with what they gave.
   int recoverCount_ = 0;
   int unknownToldBefore_ = 0;  // The payments of no record told before this run.
   int run_ = 0;
