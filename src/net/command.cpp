@@ -1,13 +1,32 @@
 #include "net/command.h"
 
+#include <algorithm>
+
 #include "framework/localization/language.h"
 #include "net/lanes.h"
 #include "net/protocol_hooks.h"
 
 namespace zandrel {
+namespace {
+
+std::vector<CallName>& Calls() {
+  static std::vector<CallName> calls;
+  return calls;
+}
+
+}  // namespace
+
+const std::vector<CallName>& EveryCall() { return Calls(); }
+
+bool JoinEveryCall(CallName call) {
+  if (std::ranges::none_of(Calls(), [&](const CallName& each) { return each.Path == call.Path; })) {
+    Calls().push_back(call);
+  }
+  return true;
+}
 
 ProtocolCommandBase::ProtocolCommandBase(std::string_view path, Server server, Lane lane, CallKind kind)
-    : url_(HostDefine::BaseUrl(server).append(path)), lane_(lane), kind_(kind) {}
+    : url_(HostDefine::BaseUrl(server).append(path)), path_(path), lane_(lane), kind_(kind) {}
 
 ProtocolCommandBase::~ProtocolCommandBase() = default;
 
@@ -17,7 +36,8 @@ void ProtocolCommandBase::Send_(std::string json, AnswerReader read, ErrorCallba
                              .Read = std::move(read),
                              .OnError = std::move(onError),
                              .Kind = kind_,
-                             .OnServerFailure = std::move(onServerFailure)});
+                             .OnServerFailure = std::move(onServerFailure),
+                             .Path = path_});
 }
 
 void ProtocolCommandBase::FillPlayerId_(std::string& playerId) const {

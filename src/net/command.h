@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
@@ -38,6 +39,15 @@ constexpr CallKind KindOfCall(std::string_view path) {
   return CallKind::Write;
 }
 
+// A call as the program knows it, for the checks that go over every call.
+struct CallName {
+  std::string_view Path;
+  CallKind Kind = CallKind::Write;
+};
+// Every command that the program can send: each joins as the program starts, once any code of it builds one.
+const std::vector<CallName>& EveryCall();
+bool JoinEveryCall(CallName call);
+
 using ErrorCallback = Callback<const std::exception&>;
 // Reads an answer's body, or throws, and returns the action that hands it to the caller.
 using AnswerReader = std::function<Callback<>(const std::string& body)>;
@@ -63,6 +73,7 @@ class ProtocolCommandBase {
   Inject<ProtocolLanes> lanes_;
   Inject<ProtocolHooks> hooks_;
   std::string url_;
+  std::string_view path_;  // Its command's `kPath`, which lives as long as the program.
   Lane lane_;
   CallKind kind_;
 };
@@ -86,7 +97,7 @@ class Command : public ProtocolCommandBase {
   static constexpr Lane kLane = OnLane;
   static constexpr CallKind kKind = Kind;
 
-  Command() : ProtocolCommandBase(kPath, kServer, kLane, kKind) {}
+  Command() : ProtocolCommandBase(kPath, kServer, kLane, kKind) { (void)isListed_; }
 
   // The outcome goes to these callbacks, whoever else uses the command meanwhile. When the call fails, or its answer
   // can't be used, the connection panel tells the player. A read then waits: once the panel is confirmed it is sent
@@ -121,6 +132,8 @@ class Command : public ProtocolCommandBase {
       return Callback<>([onAnswer, result = FromJson<Result>(body)] { onAnswer(result); });
     };
   }
+
+  static inline const bool isListed_ = JoinEveryCall({kPath, kKind});
 
   Callback<const Result&> onAnswer_;
 };

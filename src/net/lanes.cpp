@@ -9,6 +9,7 @@
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
 #include "net/protocol_hooks.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 namespace {
@@ -45,6 +46,9 @@ void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
 void ProtocolLanes::RecoverFailedRequests() {
   const Handle self(this);
   const bool isAnyWriteUnheard = std::ranges::any_of(failed_, &FailedCall::IsUnheardWrite);
+  const bool isAnyUnnamed = std::ranges::any_of(failed_, [&](const FailedCall& failed) {
+    return failed.IsUnheardWrite() && !unheard_->IsNamed(failed.Entry.Path);
+  });
   for (const FailedCall& failed : std::exchange(failed_, {})) {
     if (!self || !kernel_) return;
     const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
@@ -56,7 +60,9 @@ void ProtocolLanes::RecoverFailedRequests() {
   }
   // Read once the failed reads have gone again, and the writes that a recovery sends again, so that it hears what they
   // did too. A read that fails waits for the panel as any does, until the connection is back.
-  if (isAnyWriteUnheard && self && kernel_) hooks_->ReadAfterUnheardWrite();
+  if (!isAnyWriteUnheard || !self || !kernel_) return;
+  unheard_->ReadAgain();
+  if (isAnyUnnamed) hooks_->ReadAfterUnheardWrite();
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {
@@ -125,7 +131,7 @@ void ProtocolLanes::Fail_(Lane lane, const ProtocolException& error, int status)
     return Finish_(
         lane, [&, onError = QueueOf_(lane).Entries.front().OnError] { onError(error); }, false);
   }
-  KeepFailed_(lane, error, status);
+  KeepFailed_(lane, error, status, status != 0);
   Finish_(lane, {}, false);
 }
 
@@ -136,10 +142,16 @@ void ProtocolLanes::FailOnServer_(Lane lane) {
   Finish_(lane, onServerFailure, false);
 }
 
-void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status, bool isConnectionFault) {
+void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int status, bool isAnswered,
+                                bool isConnectionFault) {
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   failed_.push_back({lane, entry, status});
+  if (failed_.back().IsUnheardWrite() && unheard_->IsNamed(entry.Path)) {
+    const TimeSpan doneBy = isAnswered ? SystemClock::Monotonic()
+                                       : QueueOf_(lane).SentAt + TimeSpan::FromSeconds(UnheardWrites::kSettleSeconds);
+    unheard_->OnUnheard(entry.Path, entry.Origin, doneBy);
+  }
   if (isConnectionFault) Guarded([&] { OnRequestFailed(error.Fault()); });
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
@@ -168,7 +180,7 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
       LogWarn(entry.Package.Url + " answered, and what it brought could not be kept: " + error.what());
     }
     if (isAnswer && lane != Lane::Sprite && self && kernel_) {
-      KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package), 0,
+      KeepFailed_(lane, ProtocolException(std::string("unusable answer: ") + error.what(), entry.Package), 0, true,
                   isConnectionFault);
     }
   }

@@ -15,6 +15,7 @@ namespace zandrel {
 
 struct HttpResponse;
 class Kernel;
+class UnheardWrites;
 
 // What a recovery is told of the call that failed.
 struct CallFailure {
@@ -47,6 +48,7 @@ struct SendCmd {
   Callback<> OnServerFailure;
   // What sent it (engine/base/cause.h); its callbacks run for the same cause, so that what they send has it too.
   std::uint64_t Origin = 0;
+  std::string_view Path;  // The call's path, as its command names it (`UnheardWrites` knows the write by it).
 };
 
 // An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable; a call
@@ -68,8 +70,8 @@ class ProtocolLanes : public Trackable {
 
   // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.
   void RunWithRecovery(Recovery recovery, Callback<> work);
-  // The player has acknowledged the failures so far: their recoveries run, and then, if a write among them went
-  // unheard, the scene's read of what it may have changed (`ProtocolHooks::ReadAfterUnheardWrite`).
+  // The player has acknowledged the failures so far: their recoveries run, and then, if writes among them went unheard,
+  // what they may have changed is read again (`UnheardWrites`).
   void RecoverFailedRequests();
   // Calls that failed and wait for the player.
   int CountFailedRequests() const { return static_cast<int>(failed_.size()); }
@@ -112,10 +114,13 @@ class ProtocolLanes : public Trackable {
   void Finish_(Lane lane, const Callback<>& callback, bool isAnswer);
   // Keeps a failed call for the player's confirmation, and tells a write's caller that it has ended. The connection
   // panel is told unless the call failed on a file that could not be saved, which the player is told of as it fails.
-  void KeepFailed_(Lane lane, const ProtocolException& error, int status = 0, bool isConnectionFault = true);
+  // `isAnswered`: the server answered, however unusable its answer, so it is done with the call.
+  void KeepFailed_(Lane lane, const ProtocolException& error, int status, bool isAnswered,
+                   bool isConnectionFault = true);
 
   Handle<Kernel> kernel_;
   Inject<ProtocolHooks> hooks_;
+  Inject<UnheardWrites> unheard_;
   std::array<Queue, 3> queues_;
   Recovery currentRecovery_;
   std::vector<FailedCall> failed_;

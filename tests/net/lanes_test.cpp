@@ -6,9 +6,10 @@
 #include "engine/base/cause.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
-#include "net/protocol_hooks.h"
 #include "net/protocols/account/login.h"
 #include "net/retry.h"
+#include "net/steps.h"
+#include "net/unheard_writes.h"
 #include "tests/support/server_test.h"
 
 namespace zandrel {
@@ -31,6 +32,15 @@ using GetEchoCommand = Command<"Player/GetEcho", Server::App, Note, Note>;
 using GetQuietEchoCommand = Command<"GetQuietEcho", Server::Guild, Note, Note, Lane::NoResponse>;
 // Echoes, or answers with the HTTP status that the note names.
 using StatusEchoCommand = Command<"Player/StatusEcho", Server::App, Note, Note>;
+// Keeps its note, which the read gives back: "100" until a note is kept.
+using KeepCommand = Command<"Player/Keep", Server::App, Note, Note>;
+using GetKeptCommand = Command<"Player/GetKept", Server::App, Note, Note>;
+
+struct GetEchoStep : RequestStep<GetEchoCommand> {};
+struct GetKeptStep : RequestStep<GetKeptCommand> {
+  void Store_(const Note& note) override { Kept = note.Text; }
+  std::string Kept;
+};
 
 static_assert(KindOfCall("GetDeck") == CallKind::Read && KindOfCall("Player/GetArenaRank") == CallKind::Read);
 static_assert(KindOfCall("IsInBattle") == CallKind::Read &&
@@ -49,11 +59,23 @@ class LanesTest : public ServerTest {
           routes.On<QuietEchoCommand>(echo);
           routes.On<GetEchoCommand>(echo);
           routes.On<GetQuietEchoCommand>(echo);
+          routes.On<KeepCommand>([](devserver::Realm&, const Note& note) {
+            Kept() = note.Text;
+            return note;
+          });
+          routes.On<GetKeptCommand>([](devserver::Realm&, const Note&) { return Note{Kept()}; });
           routes.On<StatusEchoCommand>([](devserver::Realm&, const Note& note) {
             if (note.Text != "ok") throw devserver::StatusError(std::stoi(note.Text), "status " + note.Text);
             return note;
           });
-        }) {}
+        }) {
+    Kept() = "100";
+  }
+
+  static std::string& Kept() {
+    static std::string kept;
+    return kept;
+  }
 
   template <class CommandType = EchoCommand>
   void Send(const std::string& text) {
@@ -181,74 +203,149 @@ TEST_F(LanesTest, AFailedWriteEndsAndIsNeverSentAgain) {
 }
 
 // A write whose outcome went unheard may have been done: once the player has confirmed the panel, after what the
-// recoveries send again, the scene reads again what it may have changed, once however many went so. A write that the
-// server turned down, or a read, changed nothing.
-TEST_F(LanesTest, AWriteThatWentUnheardIsReadAfterOnceThePlayerConfirms) {
+// recoveries send again, the reads that the unheard writes name go again, each once however many named it, and the
+// screens that each names show again, each once. A write that the server turned down, a read, or a write that changes
+// nothing shown, sets nothing going.
+TEST_F(LanesTest, TheReadsThatTheUnheardWritesNameGoOnceThePlayerConfirms) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
-  int reads = 0;
-  kernel_->Get<ProtocolHooks>().ReadAfterUnheardWrite = [&] {
-    ++reads;
-    Send<GetEchoCommand>("read after");
-  };
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  std::vector<std::string> shown;
+  const auto show = [&](const char* what) { return [&shown, what] { shown.push_back(what); }; };
+  unheard.Name<EchoCommand>({&kernel_->Get<ReadAgain<GetEchoStep>>(), &kernel_->Get<ReadAgain<GetKeptStep>>()},
+                            show("echo's screen"));
+  unheard.Name<QuietEchoCommand, StatusEchoCommand>({&kernel_->Get<ReadAgain<GetKeptStep>>()}, show("quiet's screen"));
+  unheard.NameUnseen<KeepCommand>("a test's record, which no screen shows");
+  unheard.ShowAfterRead(&kernel_->Get<ReadAgain<GetKeptStep>>(), show("kept's bar"));
   struct Case {
     const char* Name;
-    std::function<void()> Fail;
-    bool IsReadAfter;
+    std::vector<std::pair<const char*, Fault>> Faults;
+    const char* Reads;
+    std::vector<std::string> Shown;
   };
+  const Fault timeOut{Fault::Kind::Delay, 100};
   const Case cases[] = {
       {"a write timed out",
-       [&] {
-         server_.SetFault("Player/Echo", {Fault::Kind::Delay, 100});
-       },
-       true},
-      {"a write failed on the server", [&] { server_.SetFault("Player/Echo", {Fault::Kind::Fail}); }, true},
-      {"a write's answer unreadable", [&] { server_.SetFault("Player/Echo", {Fault::Kind::Garble}); }, true},
-      {"a quiet write timed out",
-       [&] {
-         server_.SetFault("QuietEcho", {Fault::Kind::Delay, 100});
-       },
-       true},
-      {"a read timed out",
-       [&] {
-         server_.SetFault("Player/GetEcho", {Fault::Kind::Delay, 100});
-       },
-       false},
+       {{"Player/Echo", timeOut}},
+       "Player/GetEcho Player/GetKept",
+       {"kept's bar", "echo's screen"}},
+      {"a write failed on the server",
+       {{"Player/Echo", {Fault::Kind::Fail}}},
+       "Player/GetEcho Player/GetKept",
+       {"kept's bar", "echo's screen"}},
+      {"a quiet write's answer unreadable",
+       {{"QuietEcho", {Fault::Kind::Garble}}},
+       "Player/GetKept",
+       {"kept's bar", "quiet's screen"}},
+      {"two writes of one naming and another",
+       {{"Player/Echo", timeOut}, {"QuietEcho", timeOut}, {"Player/StatusEcho", {Fault::Kind::Fail}}},
+       "Player/GetEcho Player/GetKept",
+       {"kept's bar", "echo's screen", "quiet's screen"}},
+      {"a write that changes nothing shown", {{"Player/Keep", timeOut}}, "", {}},
+      {"a read timed out", {{"Player/GetEcho", timeOut}}, "Player/GetEcho", {}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
-    heard_.clear();
-    reads = 0;
-    each.Fail();
+    shown.clear();
+    for (const auto& [path, fault] : each.Faults) server_.SetFault(path, fault);
     Send<EchoCommand>("paid");
     Send<QuietEchoCommand>("quiet");
+    Send<StatusEchoCommand>("ok");
+    Send<KeepCommand>("kept");
     Send<GetEchoCommand>("read");
     Wait(15.1);
-    EXPECT_EQ(reads, 0);
+    const std::size_t before = server_.RequestedPaths().size();
     lanes.RecoverFailedRequests();
     server_.Settle();
-    EXPECT_EQ(reads, each.IsReadAfter ? 1 : 0);
-    if (!each.IsReadAfter) {
-      EXPECT_THAT(heard_, ElementsAre("paid", "quiet", "read"));
-    }
+    EXPECT_EQ(Join(std::vector(server_.RequestedPaths().begin() + static_cast<std::ptrdiff_t>(before),
+                               server_.RequestedPaths().end()),
+                   " "),
+              each.Reads);
+    EXPECT_EQ(shown, each.Shown);
+    // What timed out is read again once the server is sure to have done it.
+    Wait(UnheardWrites::kSettleSeconds);
+    unheard.OnUpdate(UnheardWrites::kSettleSeconds);
+    server_.Settle();
+    EXPECT_FALSE(unheard.IsPending<EchoCommand>());
+    EXPECT_FALSE(unheard.IsPending<QuietEchoCommand>());
   }
-  heard_.clear();
-  reads = 0;
+  shown.clear();
   Send<StatusEchoCommand>("403");
   server_.Settle();
   lanes.RecoverFailedRequests();
   server_.Settle();
-  EXPECT_EQ(reads, 0) << "a write turned down";
+  EXPECT_THAT(shown, IsEmpty()) << "a write turned down";
 
   // After the read that failed beside it has gone again.
   heard_.clear();
   server_.SetFault("Player/Echo", {Fault::Kind::Fail});
   server_.SetFault("Player/GetEcho", {Fault::Kind::Fail});
+  kernel_->Get<ReadAgain<GetEchoStep>>().RegisterOnReceivePackageEvent(
+      [this](const Note&) { heard_.push_back("read after"); });
   Send<EchoCommand>("paid");
   Send<GetEchoCommand>("read");
   server_.Settle();
   lanes.RecoverFailedRequests();
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre(HasSubstr("HTTP status 500"), "read", "read after"));
+}
+
+// The server took longer than the game waited, and the player confirmed the panel at once: the re-read came before the
+// write was done, and showed the state of before. The write stays pending until a re-read sent once the server has
+// done it, if ever, shows what it holds, whether the player waits on the same screen or goes to another. A write whose
+// answer came back garbled was done by then, and the first re-read settles it.
+TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  auto& read = kernel_->Get<ReadAgain<GetKeptStep>>();
+  std::vector<std::string> shown;
+  unheard.Name<KeepCommand>({&read}, [&] { shown.push_back(read.Kept); });
+  for (const bool movesOn : {false, true}) {
+    SCOPED_TRACE(movesOn ? "on another screen" : "on the same screen");
+    shown.clear();
+    server_.SetFault("Player/Keep", {Fault::Kind::Delay, 16});
+    const std::uint64_t tap = Cause::New();
+    {
+      const Cause::Scope scope(tap);
+      Send<KeepCommand>(movesOn ? "82" : "64");
+    }
+    Wait(15.1);
+    EXPECT_TRUE(unheard.IsPending<KeepCommand>());
+    EXPECT_TRUE(unheard.IsPendingFrom(tap));
+    EXPECT_FALSE(unheard.IsPendingFrom(Cause::New()));
+    int settled = 0;
+    unheard.WhenSettledFrom(tap, [&] { ++settled; });
+    lanes.RecoverFailedRequests();
+    server_.Settle();
+    EXPECT_THAT(shown, ElementsAre(movesOn ? "64" : "100")) << "the state of before";
+    EXPECT_TRUE(unheard.IsPending<KeepCommand>());
+    Wait(1);  // The server does it now.
+    if (movesOn) {
+      Wait(10);
+      unheard.ReadIfUnsettled();
+      server_.Settle();
+      EXPECT_THAT(shown, ElementsAre("64", "82")) << "the next screen shows it";
+      EXPECT_TRUE(unheard.IsPending<KeepCommand>()) << "too soon to be sure";
+    }
+    EXPECT_EQ(settled, 0);
+    Wait(15);
+    unheard.OnUpdate(15);
+    server_.Settle();
+    EXPECT_EQ(shown.back(), movesOn ? "82" : "64");
+    EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+    EXPECT_EQ(settled, 1);
+    unheard.OnUpdate(60);
+    server_.Settle();
+    EXPECT_EQ(shown.size(), movesOn ? 3u : 2u) << "nothing more is read once settled";
+  }
+
+  shown.clear();
+  server_.SetFault("Player/Keep", {Fault::Kind::Garble});
+  Send<KeepCommand>("50");
+  server_.Settle();
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_THAT(shown, ElementsAre("82"));
+  EXPECT_FALSE(unheard.IsPending<KeepCommand>());
 }
 
 // A write that the server turned down is answered, not lost: sending it again would only be turned down again, panel

@@ -50,6 +50,7 @@
 #include "modes/season/new_season_module.h"
 #include "net/connection/network_procedure.h"
 #include "net/polling.h"
+#include "net/unheard_writes.h"
 #include "offers/event_buttons/lobby_event_button_module.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/gift_packs/gift_pack_module.h"
@@ -241,7 +242,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{EvolveStoreModule, ChestProbabilityModule, CashModule, StoreModule, CoolingStoreModule},
                                                    SetUpOf<StoreSetter>,            TickOf<StoreFacade>},
     {{},                                           SetUpOf<StoreTagsSetter>},
-    {{},                                           SetUpOf<UnheardWriteSetter>},
+    {{},                                           SetUpOf<UnheardWriteSetter>,     TickOf<UnheardWrites>},
     {{},                                           SetUpOf<EmoticonBagSetter>,      TickOf<EmoticonBagFacade>},
     {{TopUpsModule},                               SetUpOf<FirstTopUpFacade>},
     {{PlayerBagModule},                            SetUpOf<PlayerBagSetter>},
