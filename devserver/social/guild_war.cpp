@@ -205,11 +205,18 @@ const std::vector<std::string>& TextsOf(const Texts& texts, std::string_view lan
   return found != texts.end() ? found->second : texts.find(kFallbackLanguage)->second;
 }
 
+// A stronghold's name from its area's, {0}, and its place's, {1}.
+const std::map<std::string, std::string, std::less<>> kStrongholdNameOrders{
+    {"TW", "{0}・{1}"}, {"EN", "{0} {1}"}, {"CN", "{0}・{1}"}, {"VN", "{1} {0}"},
+    {"MY", "{1} {0}"},  {"ID", "{1} {0}"}, {"JP", "{0}・{1}"}, {"TH", "{1}แห่ง{0}"}};
+
 std::string StrongholdNameOf(int strongholdId, std::string_view lang) {
   const std::string& area = At(TextsOf(kAreaNames, lang), AreaOfStronghold(strongholdId));
   const std::string& place = At(TextsOf(kPlaceNames, lang), PlaceOf(strongholdId) - 1);
-  const bool joined = lang == "TW" || lang == "CN" || lang == "JP";
-  return joined ? area + "・" + place : area + " " + place;
+  // Each language's own order: English puts the area first, as a name that qualifies the place; Vietnamese, Malay,
+  // Indonesian and Thai put the place first, the area after it as its owner.
+  const auto order = kStrongholdNameOrders.find(lang);
+  return Format(order == kStrongholdNameOrders.end() ? "{0} {1}" : order->second, area, place);
 }
 
 // What a guild holds of one season.

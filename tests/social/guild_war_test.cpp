@@ -345,6 +345,30 @@ TEST_F(GuildWarServerTest, DefineStepsAskOncePerLanguageAndAlwaysWhenMarked) {
   EXPECT_FALSE(Get<GetGuildWarRuleMsgDefineProtocolModel>().NeedReload());
 }
 
+// A stronghold's name joins its area's and its place's in the order of the player's language: the Outpost of the
+// Ashen Plains is "Ashen Plains Outpost" in English, the place first in Vietnamese, Malay, Indonesian and Thai.
+TEST_F(GuildWarServerTest, AStrongholdIsNamedInItsLanguagesOwnOrder) {
+  const std::pair<Language, std::string> cases[] = {
+      {Language::English, "Ashen Plains Outpost"},
+      {Language::Chinese, "灰燼平原・前哨"},
+      {Language::SimpleChinese, "灰烬平原・前哨"},
+      {Language::Japanese, "灰の平原・前哨"},
+      {Language::Vietnamese, "Tiền Đồn Bình Nguyên Tro Tàn"},
+      {Language::BahasaMelayu, "Pos Depan Dataran Abu"},
+      {Language::Indonesian, "Pos Depan Dataran Abu"},
+      {Language::Thai, "ด่านหน้าแห่งทุ่งเถ้าถ่าน"},
+  };
+  constexpr int kAshenOutpost = 101;  // The first area's first place.
+  const Language was = LanguageSetting::GetLanguage();
+  for (const auto& [language, name] : cases) {
+    LanguageSetting::SetLanguage(language);
+    Get<GetGuildWarStrongholdMsgDefineProtocolModel>().SetNeedReload();
+    EXPECT_TRUE(RunStep<GetGuildWarStrongholdMsgDefineQueueCommand>());
+    EXPECT_EQ(Get<GetGuildWarStrongholdMsgDefineProtocolModel>().FindStrongholdName(kAshenOutpost), name);
+  }
+  LanguageSetting::SetLanguage(was);
+}
+
 TEST_F(GuildWarServerTest, LastSeasonBoardWithoutRowsHasNoGroupLevel) {
   State();
   bool ended = false;
