@@ -460,8 +460,21 @@ def faults(content, server=None):
             for language, text in texts.items()
             if language != "English"
         }
+        alone = {
+            thing.key: {l for l, t in texts.items() if words_of(t, l).strip().lower() in map(str.lower, thing.own[l])}
+            for thing in things
+        }
         for language, text in texts.items():
             text = words_of(text, language)
+            # A text that is a thing's word and no more, where English and five others say more of it: the skill's
+            # pill that tells it will fire, "Skill on", is never the skill's name alone.
+            for thing in things:
+                if language == "English" or language not in alone[thing.key] or "English" in alone[thing.key]:
+                    continue
+                saying_more = [l for l in OTHER_LANGUAGES if l != language and l not in alone[thing.key]]
+                if thing.key in told and len(saying_more) >= AGREEING:
+                    yield (f"{place}: {key}: the {language} text is the {thing.key} alone, where the others say more: "
+                           f"{words_of(texts['English'], 'English')}")
             for thing in things:
                 wrong = thing.wrong_pattern[language]
                 hit = wrong.search(thing.plain(text, language)) if wrong else None
