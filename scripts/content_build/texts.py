@@ -15,6 +15,8 @@ FOLDER_OF_LANGUAGE = {
     "Thai": "TH",
 }
 HEADER = ["key", *FOLDER_OF_LANGUAGE]
+# Languages that write a word of several syllables with a space between each.
+SPACES_SYLLABLES = {"Vietnamese"}
 PLACEHOLDER = re.compile(r"\{(\d+)[^{}]*\}")
 
 
@@ -28,29 +30,40 @@ def build(folder, output):
 def build_words(source, output):
     """The words that a line never breaks inside, a file a language: each of the glossary's own words for a thing, or
     the words that its why: quotes where the language names the thing in several ways, the hands' names that it refers
-    to, and the names of the tables' rows (heroes, arcanes, skills), each part between spaces. The game keeps them whole where its script has no spaces and a dictionary finds the breaks."""
+    to, the names of the tables' rows (heroes, arcanes, skills), each part between spaces, and the words that
+    words/<language>.txt lists beside the glossary. The game keeps them whole where its script has no spaces and a
+    dictionary finds the breaks. A language that spaces its syllables, as Vietnamese, keeps a glossary's or a listed
+    word of several whole, "anh hùng", "miễn phí", since a line that breaks between them breaks inside the word."""
     texts = {row[0]: row for row in _read_sheets(sorted((source / "texts").rglob("*.tsv")))}
     names = [row for sheet in sorted((source / "tables").rglob("*.tsv")) for row in _read_sheets([sheet])
              if row[0].partition(".")[2] == "Name"]
     glossary = _rows(source / "glossary.tsv") if (source / "glossary.tsv").is_file() else []
-    for column, code in enumerate(FOLDER_OF_LANGUAGE.values(), start=1):
-        phrases = [row[column] for row in names]
+    for column, (language, code) in enumerate(FOLDER_OF_LANGUAGE.items(), start=1):
+        phrases, whole = [row[column] for row in names], []
+        word_list = source / "words" / f"{language}.txt"
+        if word_list.is_file():
+            whole += [line.strip() for line in word_list.read_text(encoding="utf-8").splitlines()
+                      if line.strip() and not line.startswith("#")]
         for place, row in glossary:
             if len(row) != len(HEADER):
                 raise ContentError(f"{place}: error: {len(row)} cells instead of {len(HEADER)}")
             own, *parts = row[column].split(";")
-            phrases += [word for word in own.split("/") if word.strip() != "-"]
+            (whole if language in SPACES_SYLLABLES else phrases).extend(
+                word.strip() for word in own.split("/") if word.strip() != "-")
             # A cell "-" names the thing in several ways, the words that its why: quotes.
             for part in parts:
                 kind, _, listed = part.partition(":")
                 if kind.strip() == "why":
-                    phrases += re.findall(r'"([^"]+)"', listed)
+                    (whole if language in SPACES_SYLLABLES else phrases).extend(re.findall(r'"([^"]+)"', listed))
             if row[0].startswith("hand:"):
                 hand = texts.get(row[0].partition(":")[2])
                 if not hand:
                     raise ContentError(f"{place}: error: no text names the hand {row[0]}")
                 phrases.append(hand[column])
+        if language not in SPACES_SYLLABLES:
+            phrases, whole = phrases + whole, []
         parts = {word for phrase in phrases for word in phrase.replace("\\n", " ").split()}
+        parts |= {" ".join(word.lower().split()) for word in whole}
         words = sorted(word for word in parts if any(letter.isalpha() for letter in word))
         if words:
             output.write(f"LocalizationText/{code}/Words.txt", "".join(word + "\n" for word in words).encode())

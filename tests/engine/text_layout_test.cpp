@@ -175,6 +175,28 @@ TEST(TextLayout, ThaiKeepsTheGamesWordsWhole) {
   TextLanguage::SetWholeWords({});
 }
 
+// Vietnamese writes a word a syllable at a time: a line breaks at the space between two words, never at the one inside
+// a word of the list, whatever its letters' case, and inside it only where the word alone is wider than the line.
+TEST(TextLayout, VietnameseKeepsItsWordsOfSeveralSyllablesWhole) {
+  TextLanguage::SetWholeWords({"sao chép", "bộ bài", "anh hùng", "trang phục"});
+  struct Case {
+    std::string_view Text, Width;
+    Lines Expected;
+  };
+  const Case cases[] = {
+      {"Sao chép bộ bài", "Sao chép bộ", {"Sao chép", "bộ bài"}},
+      {"Trang Phục Anh Hùng", "Trang Phục Anh", {"Trang Phục", "Anh Hùng"}},
+      {"Sao chép", "chép", {"Sao", "chép"}},
+  };
+  for (const auto& [text, width, expected] : cases) {
+    EXPECT_EQ(LinesOf(text, {.Width = WidthOf(width)}), expected) << text;
+  }
+  // A word of the list is whole only where its letters stand alone: "anh hùng" is not in "thanh hùng".
+  const std::u32string name = ToUtf32("thanh hùng");
+  EXPECT_EQ(FindLineBreaks(name, WholeWords({"anh hùng"})), FindLineBreaks(name));
+  TextLanguage::SetWholeWords({});
+}
+
 // Every Thai text of the game's tables, laid out with the words that it ships: a line may break before a word that the
 // game's Thai uses and after it, never inside it.
 TEST(TextLayout, NoLineBreaksInsideAWordOfTheGamesThai) {

@@ -144,14 +144,29 @@ bool EndsTheLetterBefore(char32_t character) {
   return IsMark(character) || kFollowing.find(character) != std::u32string_view::npos;
 }
 
+bool HoldsASpace(std::u32string_view word) { return std::ranges::any_of(word, IsWhiteSpace); }
+
+// A letter, or a mark on one: a spaced word that a letter touches is part of a longer one.
+bool IsPartOfWord(char32_t character) { return IsLetterOrDigit(character) || IsMark(character); }
+
+char32_t Folded(char32_t character) { return static_cast<char32_t>(u_foldCase(ToIcu(character), U_FOLD_CASE_DEFAULT)); }
+
+std::u32string Folded(std::u32string_view characters) {
+  std::u32string folded(characters);
+  for (char32_t& character : folded) character = Folded(character);
+  return folded;
+}
+
 // Where the dictionary splits one of the words, it did not know it: the word is kept whole, and where it stands
 // between other letters of its script, a line may break before and after it, as between any two words.
 void KeepWordsWhole(std::u32string_view characters, const WholeWords& words, std::vector<bool>& breaks) {
   std::vector<std::pair<size_t, size_t>> found;
   std::vector<bool> isInside(characters.size() + 1);
   for (size_t begin = 0; begin < characters.size(); ++begin) {
-    if (!IsWrittenWithoutSpaces(characters[begin])) continue;
     for (const size_t end : words.EndsOfWordsAt(characters, begin)) {
+      // A word of spaced parts, as Vietnamese writes one syllable apart from the next, is kept whole wherever it
+      // stands; a word of a script without spaces, only among that script's letters.
+      if (!IsWrittenWithoutSpaces(characters[begin]) && !HoldsASpace(characters.substr(begin, end - begin))) continue;
       found.emplace_back(begin, end);
       std::fill(isInside.begin() + static_cast<ptrdiff_t>(begin) + 1, isInside.begin() + static_cast<ptrdiff_t>(end),
                 true);
@@ -178,7 +193,7 @@ void KeepWordsWhole(std::u32string_view characters, const WholeWords& words, std
 
 WholeWords::WholeWords(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
-    std::u32string characters = ToUtf32(word);
+    std::u32string characters = Folded(ToUtf32(word));
     if (characters.empty()) continue;
     std::vector<std::u32string>& alike = byFirst_[characters.front()];
     if (std::ranges::find(alike, characters) == alike.end()) alike.push_back(std::move(characters));
@@ -193,13 +208,18 @@ std::vector<size_t> WholeWords::EndsOfWordsAt(std::u32string_view characters, si
   if (position >= characters.size() || EndsTheLetterBefore(characters[position]) ||
       (position > 0 && LeadsTheNextLetter(characters[position - 1])))
     return ends;
-  const auto found = byFirst_.find(characters[position]);
+  const auto found = byFirst_.find(Folded(characters[position]));
   if (found == byFirst_.end()) return ends;
   for (const std::u32string& word : found->second) {
     const size_t end = position + word.size();
-    if (characters.substr(position).starts_with(word) && !LeadsTheNextLetter(word.back()) &&
-        (end == characters.size() || !EndsTheLetterBefore(characters[end])))
-      ends.push_back(end);
+    if (end > characters.size() || Folded(characters.substr(position, word.size())) != word ||
+        LeadsTheNextLetter(word.back()) || (end < characters.size() && EndsTheLetterBefore(characters[end])))
+      continue;
+    // A spaced word is whole only between blanks or stops: "anh hùng" is not in "thanh hùngs".
+    if (HoldsASpace(word) && ((position > 0 && IsPartOfWord(characters[position - 1])) ||
+                              (end < characters.size() && IsPartOfWord(characters[end]))))
+      continue;
+    ends.push_back(end);
   }
   return ends;
 }

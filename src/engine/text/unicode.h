@@ -65,8 +65,10 @@ std::string Substring(std::string_view text, int first, int count);
 // The length as the servers count it: a character outside the basic plane counts twice.
 int Utf16Length(std::string_view text);
 
-// Words that a line never breaks inside in a script written without spaces, whose breaks come from a dictionary that
-// may not know them: the game's names and loan words, as Thai's อารีน่า, which the dictionary splits after อารี.
+// Words that a line never breaks inside: in a script written without spaces, whose breaks come from a dictionary that
+// may not know them, the game's names and loan words, as Thai's อารีน่า, which the dictionary splits after อารี; and
+// words whose parts are spaced, as Vietnamese writes its words a syllable at a time: "anh hùng", "miễn phí". Letters
+// match whatever their case.
 class WholeWords {
  public:
   WholeWords() = default;

@@ -48,6 +48,7 @@ class Text : public Graphic {
 
   const std::string& GetText() const;
   // Empty unless the text comes from a key.
+  const std::string& GetKey() const { return key_; }
   // The text as it is read, without its tags.
   std::string VisibleText() const;
   // Set by SetLiteralText: shown as it was given, as a player typed it or a server sent it.

@@ -1,0 +1,125 @@
+// Every template's labels in every language, whether or not a journey shows them in it: each fits its box and breaks
+// between words, and a short label, a button's, a title's, a tab's, of one word holds it on one line.
+#include <gmock/gmock.h>
+
+#include "driver/label_words.h"
+#include "engine/assets/templates.h"
+#include "engine/base/checked.h"
+#include "engine/base/log.h"
+#include "engine/scene/canvas.h"
+#include "engine/text/text_language.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/text.h"
+#include "framework/inject/kernel.h"
+#include "framework/localization/language.h"
+#include "framework/localization/localization.h"
+#include "framework/records/enum_names.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
+#include "framework/view/view.h"
+#include "tests/support/lobby_test.h"
+#include "tests/support/test_templates.h"
+
+namespace zandrel {
+namespace {
+
+// A label of a few words, which a player reads at a glance: its English text has no more than this many.
+constexpr int kShortLabelWords = 4;
+
+// In the lobby, since a view may inject the main scene's tables.
+using ShortLabels = LobbyTest;
+
+class LanguageTexts {
+ public:
+  explicit LanguageTexts(Language language) {
+    LanguageSetting::SetLanguage(language);
+    kernel_.Bind<LocalizationTextDefineModel>();
+    kernel_.Get<LocalizationTextDefineModel>().LoadLocalization();
+  }
+
+  std::string TextOf(const std::string& key) { return kernel_.Get<LocalizationTextDefineModel>().GetTextByKey(key); }
+
+ private:
+  Kernel kernel_;
+};
+
+// The labels of one template that show a key's text, as it is set up in the language whose texts serve the labels now:
+// each fits its box, and breaks its lines between words; a short one whose English text is one word holds one line. A
+// label that the screen shows only at times, on a panel, a row's model or a badge, is shown with what holds it alone,
+// as it would show, and hidden again.
+std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, LanguageTexts& english) {
+  std::vector<std::string> found;
+  Guarded([&] {
+    Object& root = Instantiate(key, &canvas);
+    for (SceneObjectViewBase* view : root.GetAllInChildren<SceneObjectViewBase>()) view->SetUp();
+    for (Text* label : root.GetAllInChildren<Text>()) {
+      if (label->GetKey().empty()) continue;
+      const std::string englishText = english.TextOf(label->GetKey());
+      const std::vector<std::string> words = SplitNonEmpty(englishText, ' ');
+      if (words.empty()) continue;
+      const bool isShort = Count(words) <= kShortLabelWords && englishText.find('\n') == std::string::npos;
+      std::vector<Object*> shown;
+      for (Object* object = &label->GetObject(); object; object = object->Parent()) {
+        if (!object->IsActive()) shown.push_back(object);
+      }
+      for (Object* object : shown) object->SetActive(true);
+      root.Rect().UpdateLayout();
+      const std::string name = label->GetObject().Path() + " " + label->GetKey() + " ";
+      if (label->Overflows()) found.push_back(name + "overflows its box: " + label->VisibleText());
+      if (const auto fault = WhereALineBreaksAWord(*label, isShort && words.size() == 1))
+        found.push_back(name + *fault);
+      for (Object* object : shown) object->SetActive(false);
+    }
+  });
+  canvas.DestroyChildren();
+  return found;
+}
+
+// What the check finds in a label of each kind, laid out as the layout does it.
+TEST_F(ShortLabels, ABreakInsideAWordIsFound) {
+  TextLanguage::SetWholeWords({"bộ bài", "anh hùng", "เข้าร่วม"});
+  struct Case {
+    std::string_view Text;
+    int Width;
+    bool IsOneWord;
+    std::optional<std::string> Fault;
+  };
+  const Case cases[] = {
+      {"Peraturan", 60, false, "breaks a word between its letters \"Pera / tura\""},
+      {"Sao chép bộ bài", 140, false, std::nullopt},
+      {"Xem anh hùng", 70, false, "breaks inside a word \"anh  / hùng\""},  // Wider alone than the line.
+      {"Sao chép bộ bài", 58, false, std::nullopt},                         // Shrunk to keep its words whole.
+      {"เข้าร่วม", 50, true, "breaks its one word \"เข้า / ร่วม\""},
+      {"Tidak tersenarai", 100, true, std::nullopt},  // Two words where Malay writes them so.
+      {"Line one\nline two", 400, true, std::nullopt},
+  };
+  Object& canvas = Object::Create("labels");
+  canvas.Add<Canvas>();
+  for (const auto& [text, width, isOneWord, fault] : cases) {
+    Object& label = InstantiateXml(Format(R"(<Text size="{0} 200" fontSize="24" wrap="true"/>)", width), &canvas);
+    label.Get<Text>()->SetText(text);
+    label.Rect().UpdateLayout();
+    EXPECT_EQ(WhereALineBreaksAWord(*label.Get<Text>(), isOneWord), fault) << text;
+  }
+  TextLanguage::SetWholeWords({});
+  Get<LocalizationTextDefineModel>().Reload();
+}
+
+TEST_F(ShortLabels, FitTheirBoxesAndBreakBetweenWordsInEveryLanguage) {
+  Object& canvas = Object::Create("templates");
+  canvas.Add<Canvas>();
+  const Language before = LanguageSetting::GetLanguage();
+  LanguageTexts english(Language::English);
+  const std::vector<std::string> keys = WholeTemplates();
+  for (const Language language : EnumValues<Language>()) {
+    if (language == Language::None) continue;
+    SCOPED_TRACE(EnumName(language));
+    LanguageTexts texts(language);
+    for (const std::string& key : keys) EXPECT_THAT(LabelFaultsIn(key, canvas, english), testing::IsEmpty()) << key;
+  }
+  LanguageSetting::SetLanguage(before);
+  Get<LocalizationTextDefineModel>().Reload();
+}
+
+}  // namespace
+}  // namespace zandrel
