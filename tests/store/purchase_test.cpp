@@ -409,9 +409,11 @@ TEST_F(PurchaseTest, APaymentWhoseOfferPassedIsRestoredOnce) {
     Play("server unsettled-receipts 1");
     const int before = Server().Player().State<devserver::Wallet>().Balance(row.currency);
     Restore();
-    Play(
-        "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\nserver unsettled-receipts "
-        "0");
+    Play("wait record_purchased/claim\ntap record_purchased/claim");
+    // Vouchers paid back are told why first.
+    if (row.currency == CurrencyType::Voucher)
+      Play("wait simple_dialog/@PaidBackInVouchers\ntap simple_dialog/confirm");
+    Play("wait no record_purchased\nserver unsettled-receipts 0");
     driver_.RunFile(JourneyPath("parts/play-awards.drive"));
     EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(row.currency), before + row.gain);
     EXPECT_THAT(History(), testing::IsEmpty());
@@ -683,6 +685,27 @@ TEST_F(PurchaseTest, APaymentDeliveredUnheardIsToldWithWhatItGave) {
       "@ReplenishmentNothingWaits\n" +
       bar(diamonds + 80));
   EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+// The premium ticket claimed over the ticket that the player bought meanwhile: the ticket's price comes back in
+// vouchers, which the player hears of, and why, before they play.
+TEST_F(PurchaseTest, GoodsHeldAlreadyArePaidBackAndToldWhy) {
+  OpenStore();
+  std::string receipt;
+  Get<IssueSandboxReceiptCommand>().Send(
+      {.ProductID = "pass.premium"}, [&](const IssueSandboxReceiptResultPackage& answer) { receipt = answer.Receipt; },
+      [](const std::exception&) {});
+  Play("wait 0.5\nserver state season-ticket");
+  RecordPaid("pass.premium", ResumePurchaseDefineModel::BuildSeasonPassDefine(2, 2), receipt);
+  const auto vouchers = [this] { return Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher); };
+  const int before = vouchers();
+  Restore();
+  Play("wait record_purchased/claim\ntap record_purchased/claim\nwait simple_dialog");
+  EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")),
+            Get<LocalizationTextDefineModel>().GetTextByKey("PaidBackInVouchers", 899));
+  Play("tap simple_dialog/confirm\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
+  EXPECT_EQ(vouchers(), before + 899);
   EXPECT_THAT(History(), testing::IsEmpty());
 }
 

@@ -20,6 +20,16 @@ namespace {
 
 using Records = RecordPurchaseHistoryTxtModel::Records;
 
+// What a delivery paid back in vouchers, for goods that the player held already.
+int VouchersPaidBack(const std::vector<PurchasePackDefine>& awards) {
+  int vouchers = 0;
+  for (const PurchasePackDefine& group : awards) {
+    for (const AwardDefine& award : group.Awards)
+      vouchers += award.Type() == CommonAwardType::Voucher ? award.AwardNumber : 0;
+  }
+  return vouchers;
+}
+
 }  // namespace
 
 void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
@@ -148,9 +158,15 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
       if (isDeliveredUnheard) updateCurrency_->Execute();
       GoOn_();
     };
-    if (!isSettledBefore) return play();
+    // Vouchers that came back for goods held already are told, with why, before they play.
+    const auto tellPaidBack = [this, play, paidBack = VouchersPaidBack(answer.Awards)] {
+      if (paidBack == 0) return play();
+      dialogs_->ShowSimpleDialog(
+          {.Content = texts_->GetTextByKey("PaidBackInVouchers", paidBack), .OnClickConfirm = play});
+    };
+    if (!isSettledBefore) return tellPaidBack();
     return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true, .Content = "ResumePurchaseAlreadyDelivered", .OnClickConfirm = play});
+        {.UseMsgKey = true, .Content = "ResumePurchaseAlreadyDelivered", .OnClickConfirm = tellPaidBack});
   }
   // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that
   // the server refuses for good, with the restore's own code or the calls' common one, is a payment kept, which the
