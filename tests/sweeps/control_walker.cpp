@@ -247,7 +247,7 @@ std::string IdentityOf(const Object& control) {
 }
 
 // The call's name, after the host and any area: "GetMailList".
-std::string CallName(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
+std::string CallOfUrl(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
 // A call as the server routes it, its address past the host, with the area that some calls name: the season pass's
 // "Player/ClaimPassAward".
 std::string RouteOf(std::string_view url) {
@@ -2025,7 +2025,7 @@ std::string SweepRecord::Report() const {
 ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record)
     : driver_(driver), screen_(screen), record_(record), figures_(driver) {
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
-    calls_.push_back({CallName(package.Url), cause, kind == CallKind::Write, package.Json});
+    calls_.push_back({CallOfUrl(package.Url), cause, kind == CallKind::Write, package.Json});
     figures_.Sent(package.Url, package.Json, cause);
     // The tap's first call that writes, but for a report, refused once where its answer can tell a refusal.
     if (causedAfter_ && cause > *causedAfter_ && kind == CallKind::Write && firstWrite_.empty() &&
@@ -2057,7 +2057,7 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
     // Reported as the tab is checked.
   }
   ProtocolLanes::OnAnyAnswer = [this, requestedCalls](const SendPackage& package, const std::string& body) {
-    const std::string call = CallName(package.Url);
+    const std::string call = CallOfUrl(package.Url);
     if (call == firstWrite_ && !atAnswer_) {
       atAnswer_ = Take_();
       rowsAtAnswer_ = RowPartsShown();
