@@ -31,6 +31,7 @@
 #include "framework/inject/kernel.h"
 #include "framework/launch_options.h"
 #include "framework/view/view_bindings.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -55,6 +56,10 @@ void PlatformServicesModule(Kernel& kernel) {
 void PlayerModifyNameModule(Kernel& kernel) {
   kernel.BindEach<PlayerModifyNameCostSetting, PlayerModifyNameFacade>();
   BindToLazyViewFactory<PlayerModifyNameDialogView, PlayerModifyNameCanvasAttr>(kernel, "app/modify_name");
+  // A change of name may cost diamonds, and prices the next.
+  kernel.Get<UnheardWrites>().Name<ModifyPlayerNameCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetPlayerNameQueueCommand>>()},
+      [&kernel] { kernel.Get<PlayerModifyNameFacade>().ShowAsRead(); });
 }
 
 void AdsModule(Kernel& kernel) {

@@ -342,6 +342,19 @@ TEST_F(BagTest, ThePlayersNameCostsMoreWithEachChange) {
   EXPECT_EQ(Get<PlayerModifyNameCostSetting>().GetCost(-1), 0);
 }
 
+TEST_F(BagTest, ANameChangeWhoseAnswerWentUnheardShowsAsTheServerMadeIt) {
+  Play("server balance Diamond 150");
+  Restart();
+  Get<PlayerModifyNameFacade>().OpenModifyNameDialog();
+  Play("wait modify_name/@ModifyPlayerNameForFree\nserver delay ModifyPlayerName 16");
+  SubmitName("Ash");
+  Play("wait connection_failed 20\nwait 3\ntap connection_failed/confirm");
+  // The free change was made: the dialog that offered it closes, and its second tap can't spend 100 under it.
+  Play("wait no modify_name 2\nexpect player_bar/\"Ash\"\nexpect currency_bar/diamonds \"150\"");
+  Get<PlayerModifyNameFacade>().OpenModifyNameDialog();
+  Play("wait modify_name\nexpect modify_name/price \"100\"\nserver expect ModifyPlayerName 1");
+}
+
 // A lent deck of the starting heroes at level 7, whose third slot is locked.
 class OtherBagTest : public BagTest {
  protected:

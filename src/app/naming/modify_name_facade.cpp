@@ -30,7 +30,14 @@ void PlayerModifyNameFacade::OpenModifyNameDialog() {
 
 int PlayerModifyNameFacade::Cost_() const { return costs_->GetCost(account_->ModifyCount); }
 
+void PlayerModifyNameFacade::ShowAsRead() {
+  if (!view_->IsViewActive() || account_->ModifyCount == shownModifyCount_) return;
+  view_->View().Hide();
+  onChangeDisplayName_();
+}
+
 void PlayerModifyNameFacade::Show_() {
+  shownModifyCount_ = account_->ModifyCount;
   const int cost = Cost_();
   view_->View().Open({.ModifyHintKey = cost == 0 ? "ModifyPlayerNameFirstTime" : "ModifyPlayerNameNotFirstTime",
                       .Cost = cost,
@@ -40,6 +47,11 @@ void PlayerModifyNameFacade::Show_() {
 }
 
 void PlayerModifyNameFacade::Submit_(const std::string& name) {
+  // A change whose answer went unheard may have been made, and priced the next: the dialog shows so once the name is
+  // read again, and only then offers its change.
+  if (unheard_->IsPending<ModifyPlayerNameCommand>()) {
+    return unheard_->WhenSettled<ModifyPlayerNameCommand>({this, &PlayerModifyNameFacade::ShowAsRead});
+  }
   if (account_->CurrentDiamonds < Cost_()) return Say_("CreditIsNotSufficient");
   const PlayerNameValidateState state = PlayerNameValidator::Validate(name);
   if (state != PlayerNameValidateState::Valid) return Say_(PlayerNameValidator::TextKeyOf(state));

@@ -6,6 +6,7 @@
 
 #include "app/model/account_steps.h"
 #include "framework/view/view_factory.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -34,6 +35,9 @@ class GetModifierNameDefineQueueCommand
 class PlayerModifyNameFacade {
  public:
   void OpenModifyNameDialog();
+  // After a change whose answer went unheard, once the name is read again: an open dialog whose price stood on a count
+  // of changes that the server has passed closes, and the new name shows.
+  void ShowAsRead();
   // The balances have not been read again yet.
   void RegisterOnChangeDisplayNameEvent(Callback<> action) { onChangeDisplayName_ = std::move(action); }
 
@@ -51,8 +55,10 @@ class PlayerModifyNameFacade {
   Inject<AccountInfo> account_;
   Inject<StoreObserver> store_;
   Inject<DialogObserver> dialogs_;
+  Inject<UnheardWrites> unheard_;
   QueuedCommandSequenceTrigger chain_;
   bool alreadyOpenFirstTime_ = false;
+  int shownModifyCount_ = 0;  // The count of changes that the open dialog's price stands on.
   Callback<> onChangeDisplayName_;
 };
 
