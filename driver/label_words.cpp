@@ -3,36 +3,84 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
+#include "engine/scene/object.h"
+#include "engine/text/markup.h"
 #include "engine/text/text_language.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/unicode.h"
 #include "engine/widgets/text.h"
+#include "framework/files/csv_table.h"
+#include "framework/files/files.h"
+#include "framework/localization/language.h"
+#include "framework/text/strings.h"
 
 namespace zandrel {
 namespace {
 
-// The places strictly inside one of the language's whole words.
-std::vector<bool> InsideWholeWords(std::u32string_view characters) {
-  std::vector<bool> inside(characters.size() + 1);
-  const WholeWords& words = TextLanguage::GetWholeWords();
+// For each place strictly inside one of the language's whole words, where that word begins and ends; {0, 0} elsewhere.
+std::vector<std::pair<size_t, size_t>> WholeWordsAround(std::u32string_view characters, const WholeWords& words) {
+  std::vector<std::pair<size_t, size_t>> around(characters.size() + 1);
   for (size_t begin = 0; begin < characters.size(); ++begin) {
     for (const size_t end : words.EndsOfWordsAt(characters, begin)) {
-      for (size_t i = begin + 1; i < end; ++i) inside[i] = true;
+      for (size_t i = begin + 1; i < end; ++i) {
+        if (around[i].second - around[i].first < end - begin) around[i] = {begin, end};
+      }
     }
   }
-  return inside;
+  return around;
+}
+
+// Whether the letters from `begin` to `end`, blanks at the end aside, are wider as laid out than the label's box: a
+// word that no line holds whole, as a long file's name, must break inside.
+bool IsWiderThanTheBox(const Text& label, std::u32string_view characters, size_t begin, size_t end) {
+  while (end > begin && IsWhiteSpace(characters[end - 1])) --end;
+  float width = 0;
+  for (const TextLayout::Glyph& glyph : label.GetLayout().Glyphs) {
+    if (glyph.Character >= begin && glyph.Character < end) width += glyph.Advance;
+  }
+  constexpr float kSlack = 0.5f;
+  return width > label.GetObject().Rect().Size().x + kSlack;
+}
+
+// Each key's text in one language's table, as it reads without its tags.
+std::map<std::string, std::string> TextsOf(Language language) {
+  std::map<std::string, std::string> texts;
+  CsvTableLoader::ParseFile(ShippedDataPath("LocalizationText/" + LanguageSetting::GetLanguageAbbreviation(language) +
+                                            "/LocalizationText.csv"),
+                            [&](const CsvRow& row) { texts[row.Text(0)] = StripMarkup(row.EscapedText(1)); });
+  return texts;
 }
 
 }  // namespace
 
-std::optional<std::string> WhereALineBreaksAWord(const Text& label, bool isOneWord) {
+bool IsOneWordText(std::string_view text) {
+  static std::map<Language, std::set<std::string, std::less<>>> byLanguage;
+  const Language language = LanguageSetting::GetLanguage();
+  auto found = byLanguage.find(language);
+  if (found == byLanguage.end()) {
+    std::set<std::string, std::less<>> oneWord;
+    const std::map<std::string, std::string> english = TextsOf(Language::English);
+    for (const auto& [key, own] : TextsOf(language)) {
+      const auto englishText = english.find(key);
+      if (englishText == english.end()) continue;
+      const std::string_view word = TrimView(englishText->second);
+      if (!word.empty() && word.find_first_of(" \n{") == std::string_view::npos) oneWord.insert(own);
+    }
+    found = byLanguage.emplace(language, std::move(oneWord)).first;
+  }
+  return found->second.contains(text);
+}
+
+std::optional<std::string> WhereALineBreaksAWord(const Text& label, bool isOneWord, const WholeWords& words) {
   const TextLayout& layout = label.GetLayout();
   if (layout.Lines.size() < 2) return std::nullopt;
   const std::u32string characters = ToUtf32(label.VisibleText());
   const std::vector<bool> scriptBreaks = FindLineBreaks(characters);
-  const std::vector<bool> inside = InsideWholeWords(characters);
+  const std::vector<std::pair<size_t, size_t>> wholeWords = WholeWordsAround(characters, words);
   // One word where the language writes it as one, without a space; Vietnamese's "miễn phí" is its list's.
   isOneWord = isOneWord && std::ranges::none_of(label.GetText(), [](char c) { return c == ' '; });
   for (size_t line = 1; line < layout.Lines.size(); ++line) {
@@ -43,8 +91,14 @@ std::optional<std::string> WhereALineBreaksAWord(const Text& label, bool isOneWo
     const std::string where =
         fmt::format("\"{} / {}\"", ToUtf8(characters.substr(from, at - from)), ToUtf8(characters.substr(at, to - at)));
     if (isOneWord) return "breaks its one word " + where;
-    if (!scriptBreaks[at]) return "breaks a word between its letters " + where;
-    if (inside[at]) return "breaks inside a word " + where;
+    if (!scriptBreaks[at]) {
+      size_t begin = at - 1, end = at + 1;
+      while (begin > 0 && !scriptBreaks[begin]) --begin;
+      while (end < characters.size() && !scriptBreaks[end]) ++end;
+      if (!IsWiderThanTheBox(label, characters, begin, end)) return "breaks a word between its letters " + where;
+    }
+    const auto [begin, end] = wholeWords[at];
+    if (end > begin && !IsWiderThanTheBox(label, characters, begin, end)) return "breaks inside a word " + where;
   }
   return std::nullopt;
 }

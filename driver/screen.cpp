@@ -8,6 +8,7 @@
 
 #include "driver/extension.h"
 #include "driver/label_sight.h"
+#include "driver/label_words.h"
 #include "engine/base/checked.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/canvas.h"
@@ -162,6 +163,9 @@ void CheckLabel(const Text& label, std::vector<std::string>& blemishes) {
   if (const auto missing = label.MissingCharacter())
     report(fmt::format("has no glyph for U+{:04X}", static_cast<uint32_t>(*missing)));
   if (TelltaleKeys().contains(text)) report("is a raw text key");
+  if (!label.IsLiteral()) {
+    if (const auto fault = WhereALineBreaksAWord(label, IsOneWordText(text))) report(*fault);
+  }
   if (text.find("{0") != std::string::npos) report("has an unfilled placeholder");
 }
 

@@ -75,31 +75,35 @@ std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, L
   return found;
 }
 
-// What the check finds in a label of each kind, laid out as the layout does it.
+// What the check finds in a label of each kind. A layout that knows no words of the language breaks inside them as a
+// layout at fault would.
 TEST_F(ShortLabels, ABreakInsideAWordIsFound) {
-  TextLanguage::SetWholeWords({"bộ bài", "anh hùng", "เข้าร่วม"});
+  const std::vector<std::string> words = {"bộ bài", "anh hùng", "เข้าร่วม"};
   struct Case {
     std::string_view Text;
     int Width;
     bool IsOneWord;
+    bool KnowsTheWords;
     std::optional<std::string> Fault;
   };
   const Case cases[] = {
-      {"Peraturan", 60, false, "breaks a word between its letters \"Pera / tura\""},
-      {"Sao chép bộ bài", 140, false, std::nullopt},
-      {"Xem anh hùng", 70, false, "breaks inside a word \"anh  / hùng\""},  // Wider alone than the line.
-      {"Sao chép bộ bài", 58, false, std::nullopt},                         // Shrunk to keep its words whole.
-      {"เข้าร่วม", 50, true, "breaks its one word \"เข้า / ร่วม\""},
-      {"Tidak tersenarai", 100, true, std::nullopt},  // Two words where Malay writes them so.
-      {"Line one\nline two", 400, true, std::nullopt},
+      {"Peraturan", 60, true, true, "breaks its one word \"Pera / tura\""},
+      {"Peraturan", 60, false, true, std::nullopt},  // Wider alone than the line, it can only break inside.
+      {"Sao chép bộ bài", 140, false, true, std::nullopt},
+      {"Sao chép bộ bài", 100, false, false, "breaks inside a word \"chép bộ  / bài\""},
+      {"Xem anh hùng", 70, false, true, std::nullopt},  // The same.
+      {"เข้าร่วม", 50, true, true, "breaks its one word \"เข้า / ร่วม\""},
+      {"Tidak tersenarai", 100, true, true, std::nullopt},  // Two words where Malay writes them so.
+      {"Line one\nline two", 400, true, true, std::nullopt},
   };
   Object& canvas = Object::Create("labels");
   canvas.Add<Canvas>();
-  for (const auto& [text, width, isOneWord, fault] : cases) {
+  for (const auto& [text, width, isOneWord, knowsTheWords, fault] : cases) {
+    TextLanguage::SetWholeWords(knowsTheWords ? words : std::vector<std::string>());
     Object& label = InstantiateXml(Format(R"(<Text size="{0} 200" fontSize="24" wrap="true"/>)", width), &canvas);
     label.Get<Text>()->SetText(text);
     label.Rect().UpdateLayout();
-    EXPECT_EQ(WhereALineBreaksAWord(*label.Get<Text>(), isOneWord), fault) << text;
+    EXPECT_EQ(WhereALineBreaksAWord(*label.Get<Text>(), isOneWord, WholeWords(words)), fault) << text;
   }
   TextLanguage::SetWholeWords({});
   Get<LocalizationTextDefineModel>().Reload();
