@@ -62,7 +62,22 @@ void ArcaneFacade::Switch_(ArcaneIDType arcaneId) {
   switchArcane_->SendSwitchCurrentMasterSkillProtocol(deckId, arcaneId);
 }
 
+void ArcaneFacade::ShowAsRead() {
+  // Another bag's panels show the levels that it was handed.
+  if (otherBagMode_ != ArcaneOpenMode::Identity) return;
+  levelUpResult_->ClosePanel();
+  const bool isDetailOpen = detail_->IsOpen() && detail_->OpenMode() == ArcaneOpenMode::MainBag;
+  const ArcaneIDType shown = detail_->Shown();
+  if (list_->IsOpen()) OpenMainPanelFromMainBag();
+  if (isDetailOpen) OpenDetailFromMainBag_(shown);
+  onLevelUpSuccess_();
+}
+
 void ArcaneFacade::LevelUp_(ArcaneIDType arcaneId) {
+  // A level-up whose answer went unheard may have risen, and priced the next: it is offered again once that shows.
+  if (unheard_->IsPending<LevelUpArcaneCommand>()) {
+    return unheard_->WhenSettled<LevelUpArcaneCommand>({this, &ArcaneFacade::ShowAsRead});
+  }
   levelUp_->RegisterOnReceivePackageEvent([this](const LevelUpArcaneResultPackage& answer) {
     if (answer.Result != CallResult::kSuccess)
       return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneLevelUpFailed"});

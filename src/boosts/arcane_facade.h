@@ -7,6 +7,7 @@
 #include "app/model/currencies.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/deck_boost_steps.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -38,6 +39,10 @@ class ArcaneFacade {
   // Read-only.
   void OpenDetailPanelFromOtherSystem(ArcaneIDType arcaneId, int level, ArcaneOpenMode openMode);
 
+  // Once the arcanes are read again after a level-up whose answer went unheard: the current deck's panels show the
+  // levels that the server holds, and the upgrade the price of the next, where they showed those of before.
+  void ShowAsRead();
+
  private:
   void OpenDetailFromMainBag_(ArcaneIDType arcaneId);
   void Switch_(ArcaneIDType arcaneId);
@@ -59,6 +64,7 @@ class ArcaneFacade {
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrencies_;
   Inject<GetMasterInfoQueueCommand> getMasterInfo_;
   Inject<DialogObserver> dialogs_;
+  Inject<UnheardWrites> unheard_;
   QueuedCommandSequenceTrigger refresh_;
   // Identity while no other bag has the panels open.
   ArcaneOpenMode otherBagMode_ = ArcaneOpenMode::Identity;

@@ -1,16 +1,19 @@
 #include "boosts/boost_module.h"
 
+#include "app/model/account_steps.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/arcanes/arcane_presenters.h"
 #include "boosts/arcanes/arcane_views.h"
 #include "boosts/mastery/mastery_presenters.h"
 #include "boosts/mastery/mastery_views.h"
 #include "boosts/mastery_facade.h"
+#include "boosts/model/player_arcanes.h"
 #include "boosts/rune_facade.h"
 #include "boosts/rune_setter.h"
 #include "boosts/runes/rune_panel.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -21,6 +24,11 @@ void ArcaneModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<ArcaneMainView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_list");
   BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
   BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
+  // A level costs credits and raises the player's level; the panels show the level and the next one's price.
+  kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerAllArcanesInfoQueueCommand>>()},
+      [&kernel] { kernel.Get<ArcaneFacade>().ShowAsRead(); });
 }
 
 void MasteryModule(Kernel& kernel) {

@@ -106,6 +106,24 @@ TEST_F(ArcaneScreensTest, PreviewsAndRisesToTheTop) {
   EXPECT_LT(LevelAndCredits().second, credits);
 }
 
+TEST_F(ArcaneScreensTest, ALevelUpWhoseAnswerWentUnheardShowsTheLevelTheServerGave) {
+  Given("server state rich\nserver arcane Heal 1 5000");
+  OpenHeal();
+  Play(R"(expect arcane_detail/preview "Lv 1 ▲"
+          server delay LevelUpArcane 16
+          tap arcane_detail/upgrade
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait 1
+          expect arcane_detail/preview "Lv 2 ▲"
+          expect no arcane_level_up
+          expect arcane_detail/upgrade "*120*"
+          shot arcane-level-up-unheard
+          server expect LevelUpArcane 1)");
+  EXPECT_EQ(LevelAndCredits().first, 2);
+}
+
 TEST_F(ArcaneScreensTest, ARedDotGoesOnceItsArcaneWasLookedAt) {
   Get<ArcaneTipsLocalTxtModel>().RecordBasicArcaneInfo({.ArcaneID = Heal, .Owned = true, .CanLevelUp = true});
   Arcanes().OpenDetailPanelFromOtherSystem(Heal, 3, ArcaneOpenMode::Identity);

@@ -30,6 +30,8 @@ void ArcanePresenter::OpenPanel(ArcaneListRequest request) {
 
 void ArcanePresenter::ClosePanel() { HideIfMade(*view_); }
 
+bool ArcanePresenter::IsOpen() const { return view_->IsViewInstantiated() && view_->IsViewActive(); }
+
 void ArcanePresenter::RefreshTip() {
   if (view_->IsViewInstantiated() && view_->IsViewActive()) Draw_();
 }
@@ -108,6 +110,8 @@ void ArcaneDetailPresenter::OpenPanel(ArcaneDetailRequest request) {
 }
 
 void ArcaneDetailPresenter::ClosePanel() { HideIfMade(*view_); }
+
+bool ArcaneDetailPresenter::IsOpen() const { return view_->IsViewInstantiated() && view_->IsViewActive(); }
 
 void ArcaneDetailPresenter::Draw_() {
   ArcaneDetailView& view = view_->View();

@@ -31,6 +31,7 @@ class ArcanePresenter {
  public:
   void OpenPanel(ArcaneListRequest request);
   void ClosePanel();
+  bool IsOpen() const;
   // Draws the open list again, for its red dots.
   void RefreshTip();
 
@@ -71,6 +72,9 @@ class ArcaneDetailPresenter {
  public:
   void OpenPanel(ArcaneDetailRequest request);
   void ClosePanel();
+  bool IsOpen() const;
+  ArcaneOpenMode OpenMode() const { return request_.OpenMode; }
+  ArcaneIDType Shown() const { return request_.State.ArcaneID; }
   void RegisterOnDetailClosed(Callback<> action) { onDetailClosed_ = std::move(action); }
 
  private:
