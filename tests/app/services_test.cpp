@@ -435,9 +435,11 @@ TEST_F(LocalRecordsTest, OneReceiptKeepsEachProductThatItPaidFor) {
 }
 
 // A receipt of a product that no record names, as the store hands one over once the player's folder was removed: the
-// record is written anew, paid, where the product names one goods that needs nothing else to be delivered, and once
-// however often the store hands it over; the other products are given back to be told each time, and nothing is
-// written. A damaged copy lying aside, which may have named it, changes none of it: it never reads.
+// record is written anew, paid, where the product names one goods whose receipt needs nothing else to be delivered
+// (a ticket's step, a piggy bank and a skin, whose receipts fix what they paid for, as diamonds), and once however
+// often the store hands it over; the other products (a gift pack's, whose id names one of several kinds) are given
+// back to be told each time, and nothing is written. A damaged copy lying aside, which may have named it, changes none
+// of it: it never reads.
 TEST_F(LocalRecordsTest, AReceiptThatNoRecordNamesIsRecordedAnewWhereItsProductNamesOneGoods) {
   WriteWholeFile(AccountDataPath("RecordPurchaseHistory.txt.unreadable-1"), "damaged\n");
   kernel_->Get<GetCashProductIDDefineProtocolModel>().SetDefines({{IAPProductType::Diamond, 1, "gems"},
@@ -445,6 +447,10 @@ TEST_F(LocalRecordsTest, AReceiptThatNoRecordNamesIsRecordedAnewWhereItsProductN
                                                                   {IAPProductType::MilestoneGiftPack, 12, "arena"},
                                                                   {IAPProductType::GiftPack, 3, "pack"},
                                                                   {IAPProductType::Ticket, 1, "pass"},
+                                                                  {IAPProductType::Ticket, 2, "premium"},
+                                                                  {IAPProductType::Ticket, 3, "upgrade"},
+                                                                  {IAPProductType::PiggyBank, 0, "piggy"},
+                                                                  {IAPProductType::Skin, 201, "skin"},
                                                                   {IAPProductType::Diamond, 4, "twice"},
                                                                   {IAPProductType::MonthlyCard, 4, "twice"}});
   struct Row {
@@ -456,7 +462,11 @@ TEST_F(LocalRecordsTest, AReceiptThatNoRecordNamesIsRecordedAnewWhereItsProductN
       {"card", ResumePurchaseDefine{ServerStoreType::MonthlyCard, 2, -1}},
       {"arena", ResumePurchaseDefine{ServerStoreType::MilestoneGiftPack, 1, 2}},
       {"pack", std::nullopt},
-      {"pass", std::nullopt},
+      {"pass", ResumePurchaseDefine{ServerStoreType::Ticket, 0, 1}},
+      {"premium", ResumePurchaseDefine{ServerStoreType::Ticket, 1, 2}},
+      {"upgrade", ResumePurchaseDefine{ServerStoreType::Ticket, 2, 2}},
+      {"piggy", ResumePurchaseDefine{ServerStoreType::PiggyBank, 0, 0}},
+      {"skin", ResumePurchaseDefine{ServerStoreType::Skin, 0, 201}},
       {"twice", std::nullopt},
       {"sold nowhere", std::nullopt},
   };
@@ -557,10 +567,12 @@ TEST_F(LocalRecordsTest, EveryRecordLineIsKeptAndDamageIsNeverReadAsAnotherRecor
   const auto& history = HistoryOf("ann");
   history.RecordPurchaseProduct({.PlayerID = "ann", .IAPProductID = "gems", .Arg1 = 1});
   history.RecordFirstPurchaseProductIAPSuccess({"gems"}, "receipt");
-  // A line of the history as it was written before it had a check, after it.
-  const TxtModel<Records> earlier("Earlier.txt", FileForm::EncryptedItems);
-  earlier.Save({{.PlayerID = "ann", .IAPProductID = "pass", .Arg1 = 2}});
-  WriteWholeFile(path, ReadWholeFile(path) + ReadWholeFile(earlier.GetFilePath()));
+  // A line of the history as it was written before it had a check, and before a record held its goods' awards, after
+  // it.
+  constexpr std::string_view kNoAwards = R"(,"Awards":[])";
+  std::string earlier = JsonHelper::ToJson(Records{{.PlayerID = "ann", .IAPProductID = "pass", .Arg1 = 2}});
+  earlier.erase(earlier.find(kNoAwards), kNoAwards.size());
+  WriteWholeFile(path, ReadWholeFile(path) + EncryptionTool::Encrypt(earlier) + "\n");
   EXPECT_EQ(productsOf(history.GetRecordPurchasedArray()), (Texts{"gems", "pass"}));
   EXPECT_EQ(FileLoader::LoadFile(path).size(), 1u);
   EXPECT_FALSE(history.HasUnreadableRecords());

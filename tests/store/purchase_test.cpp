@@ -19,6 +19,8 @@
 #include "app/platform/sandbox_store.h"
 #include "app/store_observer.h"
 #include "devserver/app/wallet.h"
+#include "devserver/heroes/heroes.h"
+#include "devserver/rewards/season_pass.h"
 #include "devserver/store/cash.h"
 #include "engine/net/http_client.h"
 #include "framework/files/encryption.h"
@@ -27,6 +29,7 @@
 #include "net/protocols/offers/milestones.h"
 #include "offers/model/gift_packs.h"
 #include "store/cash/recover_purchased_facade.h"
+#include "store/model/goods_names.h"
 #include "store/page/store_refresh_observer.h"
 #include "tests/support/lobby_test.h"
 #include "tests/support/log_capture.h"
@@ -59,7 +62,8 @@ class PurchaseTest : public LobbyTest {
     OpenDiamonds();
     Play("server refuse PurchasePersistentGoods");
     PayOnSheet("succeed");
-    Play("wait simple_dialog/@PaidDeliveryKept\ntap simple_dialog/confirm\ntap purchase_dialog/close");
+    // The dialog that sold them closes: its Buy would pay for them again at once.
+    Play("wait simple_dialog/@PaidDeliveryKept\ntap simple_dialog/confirm\nexpect no purchase_dialog");
   }
   // The same in the store, every failure's notice allowed: the diamonds before it.
   int RefusedWithAnyFailureAllowed() {
@@ -131,6 +135,35 @@ class PurchaseTest : public LobbyTest {
   void TryAgainPast(const HistoryFault& fault, const std::string& panel = "connection_failed") {
     Play("wait " + panel + "/" + fault.title + "\nexpect " + panel + " \"" + fault.told + "\"\n" + fault.mend +
          "\ntap " + panel + "/@ButtonTryAgain\nwait no " + panel);
+  }
+  // From the lobby up to the sandbox sheet of each kind of goods that the restore delivers, by its own call.
+  struct SoldGoods {
+    std::string name;
+    std::string call;
+    std::string open;
+  };
+  static const SoldGoods& Sold(std::string_view name) {
+    static const std::vector<SoldGoods> goods = {
+        {"diamonds", "PurchasePersistentGoods",
+         "tap @LobbyMenuStore\nwait season_pass\nreveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\n"
+         "tap purchase_dialog/buy"},
+        {"the daily gift pack", "PurchaseDailyGiftPack",
+         "tap @LobbyMenuStore\nwait season_pass\nreveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\n"
+         "tap purchase_dialog/buy"},
+        {"the season pass ticket", "Player/PurchasePassTicket",
+         "tap @LobbyMenuStore\nwait season_pass\ntap season_pass\nwait pass_purchase/offers/buy_pass\n"
+         "tap pass_purchase/offers/buy_pass"},
+        {"a hero skin", "PurchaseSkin",
+         "tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\nwait skin_store/section[1]/goods[1]\n"
+         "tap skin_store/section[1]/goods[1]\nwait select_hero_skin/purchase\ntap select_hero_skin/purchase"},
+        {"the piggy bank", "PurchasePiggyBankItem", "tap piggy_bank_button\ntap piggy_bank/buy"},
+    };
+    return *std::ranges::find(goods, name, &SoldGoods::name);
+  }
+  void OpenSheetOf(const SoldGoods& goods) {
+    Play(goods.open +
+         "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\nif simple_dialog/@RemainBindAccountWhenPurchase tap "
+         "simple_dialog/confirm\nwait sandbox_sheet");
   }
   static int Purchases() {
     const auto& events = DeviceServiceRecord::Current().AttributionEvents;
@@ -267,6 +300,59 @@ TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
   Restore();
   Play("expect no record_purchased");
   EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+// Goods whose payment waits for the restore are paid for again, on the sheet or in vouchers, only once the player,
+// told so, still wants them: the question names them, and its cancel takes nothing and leaves their dialog open. Other
+// goods ask nothing. The restore still delivers the payment that waited.
+TEST_F(PurchaseTest, ASecondPaymentOfGoodsWhosePaymentWaitsIsAskedFirst) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  PayButRefused();
+  const std::string asked = Get<LocalizationTextDefineModel>().GetTextByKey(
+      "PaidPurchaseWaitsPayAgain", Get<StoreObserver>().GetStoreGoodsName(StoreType::Currency, 0));
+  EXPECT_THAT(asked, testing::HasSubstr("Restore Purchases"));
+  OpenDiamonds();
+  Play("tap purchase_dialog/buy\nwait double_check_dialog");
+  EXPECT_EQ(TextOf(driver_.WaitFor("double_check_dialog/content")), asked);
+  Play(R"(tap double_check_dialog/cancel
+          wait no double_check_dialog
+          expect no sandbox_sheet
+          expect purchase_dialog/buy
+          tap purchase_dialog/buy
+          wait double_check_dialog
+          tap double_check_dialog/confirm
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait sandbox_sheet
+          tap sandbox_sheet/succeed
+          wait no purchase_dialog
+          server unsettled-receipts 1)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  ASSERT_EQ(History().size(), 1u);
+  OpenDiamonds(1);
+  Play(R"(allow "OnPurchaseFailed"
+          tap purchase_dialog/buy
+          wait sandbox_sheet
+          expect no double_check_dialog
+          tap sandbox_sheet/cancel
+          tap simple_dialog/confirm
+          tap purchase_dialog/close
+          server balance Voucher 499)");
+  Restart();
+  Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm");
+  OpenStore();
+  OpenDiamonds();
+  Play(R"(tap purchase_dialog/buy
+          wait double_check_dialog
+          tap double_check_dialog/confirm
+          wait no purchase_dialog
+          expect no sandbox_sheet)");
+  EXPECT_EQ(Diamonds(), diamonds + 160);
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 0);
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\nserver unsettled-receipts 0");
+  EXPECT_EQ(Diamonds(), diamonds + 240);
 }
 
 class DayTurnPurchaseTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
@@ -749,44 +835,26 @@ TEST_F(PurchaseTest, ARestoreAsTheStoreFirstOpensLeavesNeitherWaiting) {
 TEST_F(PurchaseTest, APaymentWhoseRecordsGoAsTheSheetIsOpenIsDeliveredByItsFlow) {
   struct Row {
     std::string goods;
-    std::string open;  // Up to the sheet, from the lobby.
-    std::string call;
     int diamonds;
   };
-  const std::string onSheet =
-      "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\nif simple_dialog/@RemainBindAccountWhenPurchase tap "
-      "simple_dialog/confirm\nwait sandbox_sheet";
-  const std::vector<Row> rows = {
-      {"diamonds",
-       "tap @LobbyMenuStore\nwait season_pass\nreveal diamonds/goods_card[0]\ntap diamonds/goods_card[0]\n"
-       "tap purchase_dialog/buy",
-       "PurchasePersistentGoods", 80},
-      {"the daily gift pack",
-       "tap @LobbyMenuStore\nwait season_pass\nreveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\n"
-       "tap purchase_dialog/buy",
-       "PurchaseDailyGiftPack", 0},
-      {"the season pass ticket",
-       "tap @LobbyMenuStore\nwait season_pass\ntap season_pass\nwait pass_purchase/offers/buy_pass\n"
-       "tap pass_purchase/offers/buy_pass",
-       "Player/PurchasePassTicket", 0},
-      {"a hero skin",
-       "tap @LobbyMenuStore\nwait season_pass\ntap store_tags/@StoreTagsSkin\nwait skin_store/section[1]/goods[1]\n"
-       "tap skin_store/section[1]/goods[1]\nwait select_hero_skin/purchase\ntap select_hero_skin/purchase",
-       "PurchaseSkin", 0},
-      {"the piggy bank", "tap piggy_bank_button\ntap piggy_bank/buy", "PurchasePiggyBankItem", 1500},
-  };
+  const std::vector<Row> rows = {{"diamonds", 80},
+                                 {"the daily gift pack", 0},
+                                 {"the season pass ticket", 0},
+                                 {"a hero skin", 0},
+                                 {"the piggy bank", 1500}};
   Play("allow \"No such file or directory\"");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.goods);
+    const SoldGoods& goods = Sold(row.goods);
     const int diamonds = Diamonds();
-    Play(row.open + onSheet);
+    OpenSheetOf(goods);
     Play(R"(folder records-removed
             tap sandbox_sheet/succeed
             wait connection_failed/@CannotSaveTitle
             expect connection_failed/description @CannotSaveFolderRemoved
             wait 2
             server unsettled-receipts 0)");
-    Play("server expect " + row.call + " 1");
+    Play("server expect " + goods.call + " 1");
     EXPECT_EQ(Diamonds(), diamonds + row.diamonds);
     Play("tap connection_failed/confirm\nexpect quit");
     RestartWithoutTheRecords();
@@ -800,62 +868,89 @@ TEST_F(PurchaseTest, APaymentWhoseRecordsGoAsTheSheetIsOpenIsDeliveredByItsFlow)
 }
 
 // The player's folder removed while the store's sheet is open, and the delivery refused: the store hands the payment
-// over again at each start, where no record names it. Its product names its goods, so its record is written anew, once
-// however often the store hands it over, and the restore delivers it once: a claim whose answer was lost is not paid
-// again.
+// over again at each start, where no record names it. Its product names its goods, whose worth its receipt fixes where
+// that moves (the piggy bank's), so its record is written anew, once however often the store hands it over, and the
+// restore delivers it once: a claim whose answer was lost is not paid again.
 TEST_F(PurchaseTest, APaymentWhoseRecordsWentWhileTheSheetWasOpenIsDeliveredOnce) {
-  OpenStore();
-  const int diamonds = Diamonds();
-  OpenDiamonds();
-  OpenSheet();
+  struct Row {
+    std::string goods;
+    std::string product;
+    ResumePurchaseDefine define;
+    std::function<int(devserver::Account&)> measure;  // What the delivery raises, by `gain`.
+    int gain;
+  };
+  const auto diamondsOf = [](devserver::Account& account) {
+    return account.State<devserver::Wallet>().Balance(CurrencyType::Diamond);
+  };
+  const std::vector<Row> rows = {
+      {"diamonds", "diamonds.80", ResumePurchaseDefineModel::BuildPersistentGoodsDefine(0), diamondsOf, 80},
+      {"the piggy bank", "piggybank", ResumePurchaseDefineModel::BuildPiggyBankDefine(), diamondsOf, 1500},
+      {"the season pass ticket", "pass.ticket", ResumePurchaseDefineModel::BuildSeasonPassDefine(1, 1),
+       [](devserver::Account& account) { return devserver::CurrentPass(account).Tier; }, 1},
+      {"a hero skin", "skins.hero.20031.1", ResumePurchaseDefineModel::BuildSkinStoreDefine(302),
+       [](devserver::Account& account) {
+         return static_cast<int>(
+             std::ranges::count_if(account.State<devserver::HeroCollection>().OwnedSkins,
+                                   [](const HeroSkinState& skin) { return skin.HeroID == 20031 && skin.SkinID == 1; }));
+       },
+       1},
+  };
   Play(R"(allow "No such file or directory"
-          allow "PurchasePersistentGoods"
-          server refuse PurchasePersistentGoods
+          allow "ResumePurchase")");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.goods);
+    const SoldGoods& goods = Sold(row.goods);
+    const int before = row.measure(Server().Player());
+    OpenSheetOf(goods);
+    Play("allow \"" + goods.call + "\"\nserver refuse " + goods.call + R"(
           folder records-removed
           tap sandbox_sheet/succeed
           wait connection_failed/@CannotSaveTitle
           expect connection_failed/description @CannotSaveFolderRemoved
           wait 2
-          server expect PurchasePersistentGoods 1
+          server expect )" +
+         goods.call + R"( 1
           tap connection_failed/confirm
           expect quit)");
-  for (int start = 0; start < 2; ++start) {
-    SCOPED_TRACE(start);
-    start == 0 ? RestartWithoutTheRecords() : Restart();
-    // The payment that the store hands over waits for the restore, which the player hears of at each start.
-    Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1");
-    EXPECT_EQ(Diamonds(), diamonds);
-    const Records records = History();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(records[0].IsIAPSuccess);
-    EXPECT_EQ(records[0].IAPProductID, "diamonds.80");
-    EXPECT_EQ(records[0].Payload, LastReceipt());
-    EXPECT_TRUE(records[0].PurchaseDefine.Same(ResumePurchaseDefineModel::BuildPersistentGoodsDefine(0)));
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE(start);
+      start == 0 ? RestartWithoutTheRecords() : Restart();
+      // The payment that the store hands over waits for the restore, which the player hears of at each start.
+      Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm\nserver unsettled-receipts 1");
+      EXPECT_EQ(row.measure(Server().Player()), before);
+      const Records records = History();
+      ASSERT_EQ(records.size(), 1u);
+      EXPECT_TRUE(records[0].IsIAPSuccess);
+      EXPECT_EQ(records[0].IAPProductID, row.product);
+      EXPECT_EQ(records[0].Payload, LastReceipt());
+      EXPECT_TRUE(records[0].PurchaseDefine.Same(row.define));
+    }
+    Play("server delay ResumePurchase 20");
+    Restore();
+    Play(R"(wait record_purchased/claim
+            tap record_purchased/claim
+            wait network_panel/confirm 30
+            tap network_panel/confirm
+            wait 5
+            tap record_purchased/claim
+            wait no record_purchased
+            expect no simple_dialog
+            server unsettled-receipts 0)");
+    driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+    EXPECT_EQ(row.measure(Server().Player()), before + row.gain);
+    EXPECT_THAT(History(), testing::IsEmpty());
+    Restart();
+    Restore();
+    Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+    EXPECT_EQ(row.measure(Server().Player()), before + row.gain);
   }
-  Play("allow \"ResumePurchase\"\nserver delay ResumePurchase 20");
-  Restore();
-  Play(R"(wait record_purchased/claim
-          expect record_purchased/goods_name "Diamonds ×80"
-          tap record_purchased/claim
-          wait network_panel/confirm 30
-          tap network_panel/confirm
-          wait 5
-          tap record_purchased/claim
-          wait no record_purchased
-          expect no simple_dialog
-          server unsettled-receipts 0)");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
-  Restart();
-  Restore();
-  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
 // Payments that no record names, for goods that their products don't tell, as gift packs', which packs of several
 // kinds sell: the player is told at each start and at the restore, in one notice that names each product, and how many
 // payments it holds where more than one, with the player ID and the way to support, and the payments stay unsettled,
-// with nothing written for them.
+// with nothing written for them. Where a damaged copy of the records lies aside, which may hold theirs, the notice
+// names the copy kept for support in place of a device that holds no record.
 TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKept) {
   OpenStore();
   std::vector<std::string> products;
@@ -872,20 +967,24 @@ TEST_F(PurchaseTest, APaymentOfNoRecordWhoseGoodsItsProductDoesntTellIsToldAndKe
   const int diamonds = Diamonds();
   const auto& texts = Get<LocalizationTextDefineModel>();
   const std::string pack = texts.GetTextByKey("RecoveredGoods_1");
-  const std::string told =
-      texts.GetTextByKey("UnknownPurchaseKept", pack + " (" + products[0] + ") ×2, " + pack + " (" + products[1] + ")",
-                         Get<AccountInfo>().PlayerId());
-  EXPECT_THAT(told, testing::HasSubstr("Report a Problem"));
+  const std::string payments = pack + " (" + products[0] + ") ×2, " + pack + " (" + products[1] + ")";
+  const std::string playerId = Get<AccountInfo>().PlayerId();
+  const std::string toldKept = texts.GetTextByKey("UnknownPurchaseKept", payments, playerId);
+  const std::string toldDamaged =
+      texts.GetTextByKey("UnknownPurchaseDamaged", payments, "RecordPurchaseHistory.txt.unreadable-1", playerId);
+  EXPECT_THAT(toldKept, testing::HasSubstr("Report a Problem"));
+  EXPECT_THAT(toldDamaged, testing::HasSubstr("Report a Problem"));
+  EXPECT_THAT(toldDamaged, testing::Not(testing::HasSubstr("holds no record")));
   for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
     if (start < 2) {
       RestartWithoutTheRecords();
     } else {
-      // A damaged copy of the records lying aside besides, which the notice of these payments tells enough of.
       WriteWholeFile(AccountDataPath("RecordPurchaseHistory.txt.unreadable-1"), "damaged\n");
       Restore();
     }
-    Play("wait simple_dialog/@UnknownPurchaseKept\nexpect log \"" + products[1] + "\"");
+    const std::string& told = start < 2 ? toldKept : toldDamaged;
+    Play("wait simple_dialog/message\nexpect log \"" + products[1] + "\"");
     EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")), told);
     Play(R"(expect no record_purchased
             expect no @ReplenishmentNothingWaits

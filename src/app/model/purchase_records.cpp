@@ -27,6 +27,16 @@ constexpr std::string_view kPlainEmptyHistory = R"({"Items":[]})";
 // A line is the enciphered {"Items":[...],"Check":"..."}, whose check is the hash of {"Items":[...]}. Readers that know
 // no check pass over the member.
 constexpr std::string_view kCheckMember = R"(,"Check":")";
+// A ticket's goods are the steps that it sells: the plain ticket (tier 1), the premium one and the upgrade to it (2).
+constexpr int kPlainTicketGoods = 1;
+
+std::string ToJsonBeforeTheCheck(const Records& records) {
+  constexpr std::string_view kNoAwards = R"(,"Awards":[])";
+  std::string json = JsonHelper::ToJson(records);
+  for (std::size_t at = json.find(kNoAwards); at != std::string::npos; at = json.find(kNoAwards, at))
+    json.erase(at, kNoAwards.size());
+  return json;
+}
 
 std::string EncodeLine(const Records& records) {
   std::string json = JsonHelper::ToJson(records);
@@ -40,9 +50,10 @@ Records DecodeLine(std::string_view line) {
   const std::string json = EncryptionTool::Decrypt(line);
   const std::size_t check = json.rfind(kCheckMember);
   if (check == std::string::npos) {
-    // Written before the check: taken only as it would be written, so that a garbled name is no empty field.
+    // Written before the check: taken only as it would be written, so that a garbled name is no empty field. Such a
+    // line holds no awards, which the check came before.
     Records records = JsonHelper::FromJson<RecordPurchaseData>(json);
-    if (JsonHelper::ToJson(records) != json) throw JsonError("The purchase history holds what it never writes");
+    if (ToJsonBeforeTheCheck(records) != json) throw JsonError("The purchase history holds what it never writes");
     return records;
   }
   const std::string items = json.substr(0, check) + '}';
@@ -249,11 +260,18 @@ std::optional<ResumePurchaseDefine> GetCashProductIDDefineProtocolModel::FindGoo
       return ResumePurchaseDefineModel::BuildMonthlyCardDefine(goodsId);
     case IAPProductType::MilestoneGiftPack:
       return ResumePurchaseDefineModel::BuildMilestoneGiftPackDefine(goodsId);
-    default:
-      // A gift pack's id is one of several kinds, a ticket's the tier it is bought from, and a piggy bank or a skin
-      // is what it held when it was bought.
+    // The receipt fixes what these paid for: the step a ticket sold, what a piggy bank held, the skin of the sale.
+    case IAPProductType::Ticket:
+      return ResumePurchaseDefineModel::BuildSeasonPassDefine(goodsId == kPlainTicketGoods ? 1 : 2, goodsId);
+    case IAPProductType::PiggyBank:
+      return ResumePurchaseDefineModel::BuildPiggyBankDefine();
+    case IAPProductType::Skin:
+      return ResumePurchaseDefineModel::BuildSkinStoreDefine(goodsId);
+    case IAPProductType::GiftPack:
+      // A gift pack's id is one of several kinds.
       return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::optional<IAPProductType> GetCashProductIDDefineProtocolModel::FindKindOf(const std::string& productId) const {

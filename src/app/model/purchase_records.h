@@ -26,8 +26,8 @@ class GetCashProductIDDefineProtocolModel {
   // Logs unknown goods, and gives them the empty id.
   std::string GetIAPProductID(IAPProductType type, int serverProductId) const;
   std::vector<std::string> GetIAPProductIDs() const;
-  // What a payment for the product was for, where the product names one goods alone and that goods needs nothing
-  // else to be delivered (diamonds, a monthly card, a milestone package); empty otherwise.
+  // What a payment for the product was for, where the product names one goods alone and its receipt needs nothing
+  // else to be delivered (all but a gift pack, whose id names one of several kinds); empty otherwise.
   std::optional<ResumePurchaseDefine> FindGoodsOf(const std::string& productId) const;
   // The kind of goods that the product sells, where every goods that it names is of one kind.
   std::optional<IAPProductType> FindKindOf(const std::string& productId) const;
@@ -54,7 +54,8 @@ struct RecordPurchaseData {
   ResumePurchaseDefine PurchaseDefine;
   std::string Payload;  // The receipt.
   int Arg1 = 0;
-  RECORD(PlayerID, IsIAPSuccess, IAPProductID, PurchaseDefine, Payload, Arg1)
+  std::vector<AwardDefine> Awards;  // What the goods held as paid, where that moves: empty for most.
+  RECORD(PlayerID, IsIAPSuccess, IAPProductID, PurchaseDefine, Payload, Arg1, Awards)
 };
 
 // Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one. Each line

@@ -73,7 +73,7 @@ void GiftPackPurchaseHandler::PurchaseDaily() {
     cash_->StartFlow<PurchaseDailyGiftPackCommand>(
         CashData(pack, texts_->GetData(pack.ID).Title, ResumePurchaseDefineModel::BuildDailyGiftPackDefine(pack.ID)),
         *purchaseDaily_, [](const std::string& payload) { return PurchaseDailyGiftPackPackage{.Payload = payload}; },
-        {this, &GiftPackPurchaseHandler::OnDailyAnswer_});
+        {this, &GiftPackPurchaseHandler::OnDailyAnswer_}, [this] { dialog_->Hide(); });
   });
 }
 
@@ -99,7 +99,7 @@ void GiftPackPurchaseHandler::PurchaseEvent(const EventGiftPackSchedule& schedul
     cash_->StartFlow<PurchaseEventGiftPackCommand>(
         CashData(define, texts_->GetData(define.ID).Title,
                  ResumePurchaseDefineModel::BuildEventGiftPackDefine(define.ID), scheduleId),
-        *purchaseEvent_, request, onAnswer);
+        *purchaseEvent_, request, onAnswer, [this] { dialog_->Hide(); });
   });
 }
 
@@ -120,7 +120,7 @@ void GiftPackPurchaseHandler::PurchaseRecommend(int giftPackId) {
       return cash_->StartFlow<PurchaseRecommendPackCommand>(
           CashData(pack, texts_->GetData(pack.ID).Title,
                    ResumePurchaseDefineModel::BuildRecommandGiftPackDefine(pack.ID)),
-          *purchaseRecommend_, request, onAnswer);
+          *purchaseRecommend_, request, onAnswer, [this] { dialog_->Hide(); });
     }
     if (!IsCurrencyPayable(pack.Payment.PaymentType) || !CheckEnough_(pack.Payment)) return;
     purchaseRecommend_->Send(request(""), onAnswer);

@@ -15,6 +15,7 @@ void GiftPackMilestoneFacade::SetUp() {
       [this](const PurchasePackageTarget& target, const std::vector<PurchasePackDefine>& awards) {
         ui_->OnPurchasePackageSucceed(target, awards);
       });
+  purchase_->RegisterOnPaymentKept([this] { ui_->ClosePanel(); });
 }
 
 void GiftPackMilestoneFacade::OpenPanel(PackageType type) { ui_->OpenPanel(type); }

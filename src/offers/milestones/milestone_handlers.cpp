@@ -23,7 +23,7 @@ void GiftPackMilestonePurchaseHandler::PurchasePackageByIAP(const PurchasePackag
         return PurchaseMilestonePackagePackage{
             .PackageType = target.Type, .PackageID = target.Index, .Payload = payload};
       },
-      {this, &GiftPackMilestonePurchaseHandler::OnAnswer_});
+      {this, &GiftPackMilestonePurchaseHandler::OnAnswer_}, [this] { onPaymentKept_(); });
 }
 
 void GiftPackMilestonePurchaseHandler::OnAnswer_(const PurchaseMilestonePackageResultPackage& answer) {

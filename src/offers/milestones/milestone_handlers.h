@@ -23,6 +23,8 @@ class GiftPackMilestonePurchaseHandler {
       Callback<const PurchasePackageTarget&, const std::vector<PurchasePackDefine>&> a) {
     onPurchasePackageSucceed_ = std::move(a);
   }
+  // A payment that the server refused to deliver, kept for the restore.
+  void RegisterOnPaymentKept(Callback<> action) { onPaymentKept_ = std::move(action); }
 
  private:
   void OnAnswer_(const PurchaseMilestonePackageResultPackage& answer);
@@ -33,6 +35,7 @@ class GiftPackMilestonePurchaseHandler {
   Inject<GiftPackMilestoneLocalizationTextParser> texts_;
   PurchasePackageTarget currentPurchaseTarget_;
   Callback<const PurchasePackageTarget&, const std::vector<PurchasePackDefine>&> onPurchasePackageSucceed_;
+  Callback<> onPaymentKept_;
 };
 
 // The screen's flow: which package shows, the purchase button and the claims.

@@ -18,7 +18,8 @@ void MonthlyCardPurchaseHandler::PurchaseCard(int cardId) {
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildMonthlyCardDefine(cardId)},
       *purchase_,
       [cardId](const std::string& payload) { return PurchaseMonthlyCardPackage{.CardID = cardId, .Payload = payload}; },
-      {this, &MonthlyCardPurchaseHandler::OnAnswer_});
+      // The card is bought from its row, which opens no dialog.
+      {this, &MonthlyCardPurchaseHandler::OnAnswer_}, {});
 }
 
 void MonthlyCardPurchaseHandler::OnAnswer_(const PurchaseMonthlyCardResultPackage& answer) {

@@ -80,7 +80,7 @@ void PiggyBankFacade::OpenPanel_() {
   view.Show();
   view.SetRemainTime(units_->ParseDefaultTime(builder_->GetEndRemainSeconds()));
   view.SetPiggyBankBarInfo(builder_->GetPiggyBankBarInfo());
-  view.SetAwards(GetAwardObjs_());
+  view.SetAwards(GetAwardObjs_(model_->GetPackage().Define.ClaimAwards));
   view.SetPurchaseState(builder_->CanPurchase());
   view.SetPayment(store_->GetGoodsPriceContent(payment.PaymentType, payment.Price));
 }
@@ -90,10 +90,9 @@ void PiggyBankFacade::ClosePanel_() {
   panel_->DestroyAllInstantObj();
 }
 
-std::vector<Handle<Object>> PiggyBankFacade::GetAwardObjs_() const {
+std::vector<Handle<Object>> PiggyBankFacade::GetAwardObjs_(const std::vector<AwardDefine>& awards) const {
   std::vector<Handle<Object>> objects;
-  for (const AwardDefine& award : model_->GetPackage().Define.ClaimAwards)
-    objects.emplace_back(&awards_->GetInteractiveAwardObject(award));
+  for (const AwardDefine& award : awards) objects.emplace_back(&awards_->GetInteractiveAwardObject(award));
   return objects;
 }
 
@@ -105,9 +104,11 @@ void PiggyBankFacade::OnClickPurchase_() {
        .IAPGoodsID = 0,
        .Price = ToText(price_),
        .Name = texts_->GetTextByKey("PiggyBank"),
-       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPiggyBankDefine()},
+       .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPiggyBankDefine(),
+       // What the panel shows, which the receipt pays however the bank grows until its delivery.
+       .Awards = model_->GetPackage().Define.ClaimAwards},
       *purchase_, [](const std::string& payload) { return PurchasePiggyBankItemPackage{.Payload = payload}; },
-      {this, &PiggyBankFacade::OnAnswer_});
+      {this, &PiggyBankFacade::OnAnswer_}, [this] { ClosePanel_(); });
 }
 
 void PiggyBankFacade::OnAnswer_(const PurchasePiggyBankItemResultPackage& answer) {
@@ -117,11 +118,12 @@ void PiggyBankFacade::OnAnswer_(const PurchasePiggyBankItemResultPackage& answer
   performance_->StartFlow(answer.AppliedAwards);
 }
 
-// The bank's awards as the server last said them; its record holds nothing more.
+// What the bank held as it was paid, which its receipt pays, however it has grown since. A record that holds no awards,
+// recorded anew from its receipt, gets the plain card of its kind: the bank's worth now may not be what it pays.
 Object* PiggyBankFacade::BuildRecordCard(const RecordPurchaseData& record) const {
-  if (record.PurchaseDefine.StoreType != ServerStoreType::PiggyBank) return nullptr;
+  if (record.PurchaseDefine.StoreType != ServerStoreType::PiggyBank || record.Awards.empty()) return nullptr;
   Object& card = Instantiate("offers/piggy_bank_record");
-  for (const Handle<Object>& award : GetAwardObjs_()) award->SetParent(card.Find("rewards"));
+  for (const Handle<Object>& award : GetAwardObjs_(record.Awards)) award->SetParent(card.Find("rewards"));
   return &card;
 }
 

@@ -39,7 +39,7 @@ class PiggyBankFacade {
   // Its button has been shown or hidden by an answer of this scene.
   bool HasShownState() const { return hasShownState_; }
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
-  // The card under Restore of a paid record of the bank; null for a record of another kind.
+  // The card under Restore of a paid record of the bank; null for a record of another kind, or of no awards.
   Object* BuildRecordCard(const RecordPurchaseData& record) const;
 
  private:
@@ -51,7 +51,7 @@ class PiggyBankFacade {
   void ClosePanel_();
   void OnClickPurchase_();
   void OnAnswer_(const PurchasePiggyBankItemResultPackage& answer);
-  std::vector<Handle<Object>> GetAwardObjs_() const;
+  std::vector<Handle<Object>> GetAwardObjs_(const std::vector<AwardDefine>& awards) const;
 
   Inject<LobbyPiggyBankButtonView> button_;
   Inject<PiggyBankView> panel_;

@@ -122,7 +122,8 @@ void TieredTopUpEventFacade::Purchase_(int tierIndex) {
              .Name = texts_->GetData(pack.ID).Title,
              .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildTieredTopUpEventDefine(pack.ID),
              .ResumePurchaseArg1 = 0},
-            *purchase_, request, onAnswer);
+            // Its dialog closed at the tap, and the panel shows the same tier, which the server still sells.
+            *purchase_, request, onAnswer, {});
       });
 }
 

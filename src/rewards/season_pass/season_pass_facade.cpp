@@ -29,6 +29,7 @@ void SeasonPassFacade::SetUp() {
     onPurchaseSuccess_();
   });
   purchaseSeasonPassHandler_->RegisterOnOpenSeasonPassPanelEvent([this] { ShowSeasonPassPanel(); });
+  purchaseSeasonPassHandler_->RegisterOnPaymentKept([this] { purchaseSeasonPassDialogPresenter_->Hide(); });
   seasonPassPanelHandler_->RegisterOnBuildContentEvent(
       [this] { displaySeasonPassPropertyHandler_->DisplayInfoProperty(); });
   seasonPassPanelHandler_->RegisterOnPressContentEvent([this](int index, bool isPaid, Vec2 position) {

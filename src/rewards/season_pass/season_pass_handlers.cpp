@@ -314,7 +314,7 @@ void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const
       [ticketType](const std::string& payload) {
         return PurchasePassTicketPackage{.TicketTier = ticketType, .Payload = payload};
       },
-      {this, &PurchaseSeasonPassHandler::OnPurchased_});
+      {this, &PurchaseSeasonPassHandler::OnPurchased_}, [this] { onPaymentKept_(); });
 }
 
 void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPackage& answer) {

@@ -144,6 +144,8 @@ class PurchaseSeasonPassHandler {
   void OnClickPurchaseButtonEvent(int ticketType, const std::string& price);
   void RegisterOnPurchaseSuccessEvent(Callback<> action) { onPurchaseSuccessEvent_ = std::move(action); }
   void RegisterOnOpenSeasonPassPanelEvent(Callback<> action) { onOpenSeasonPassPanelEvent_ = std::move(action); }
+  // A payment that the server refused to deliver, kept for the restore.
+  void RegisterOnPaymentKept(Callback<> action) { onPaymentKept_ = std::move(action); }
   void RegisterRefreshCurrencyWithFlyAnim(Callback<> action) { refreshCurrencyWithFlyAnim_ = std::move(action); }
 
  private:
@@ -159,6 +161,7 @@ class PurchaseSeasonPassHandler {
   Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrencyQueueCommand_;
   Callback<> onPurchaseSuccessEvent_;
   Callback<> onOpenSeasonPassPanelEvent_;
+  Callback<> onPaymentKept_;
   Callback<> refreshCurrencyWithFlyAnim_;
   int ticketType_ = 0;
 };

@@ -33,7 +33,7 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
        .Price = ToText(payment.Price),
        .Name = texts_->GetTextByKey(SkinKindTextsOf(define.SkinType).TagTitle),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSkinStoreDefine(define.SkinGoodsID)},
-      *purchase_, request, onAnswer);
+      *purchase_, request, onAnswer, [this, define] { OnLost_(define); });
 }
 
 void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {
@@ -46,7 +46,8 @@ void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const Purchas
   rewards_->StartFlow(answer.AppliedAwards);
 }
 
-// The server may have sold it: what the player owns and has left is read back, and nothing is sent again.
+// The server may have sold it, or kept a payment that it refused to deliver for the restore: what sold it closes, what
+// the player owns and has left is read back, and nothing is sent again.
 void SkinPurchaseHandler::OnLost_(const SkinStoreDefine& define) {
   onBought_();
   Refresh_([this, define] {

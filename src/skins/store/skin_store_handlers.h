@@ -19,7 +19,8 @@ class VoucherParser;
 
 // Buys a goods: vouchers or the platform's store for a price in dollars, the currency itself for any other. Once the
 // skin has played as a reward, the owned skins are read again and `onPurchased` runs; `onBought` runs as the answer
-// arrives, before the reward.
+// arrives, before the reward. A payment that the server refused to deliver, kept for the restore, or an answer lost,
+// runs both, the owned skins read again between them.
 class SkinPurchaseHandler {
  public:
   void Purchase(const SkinStoreDefine& define, Callback<> onBought, Callback<> onPurchased);

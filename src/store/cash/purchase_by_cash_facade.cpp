@@ -41,7 +41,28 @@ void PurchaseByCashFacade::SetUp() {
       [this](const PurchaseByCashData& data, CashPurchaseSend send) { StartFlow_(data, std::move(send)); });
 }
 
+// Goods whose earlier payment waits for the restore are paid for again only once the player has heard that it waits,
+// and still wants them: the restore delivers that one whatever is bought now.
 void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send) {
+  if (!IsPaymentWaiting_(data.ResumePurchaseDefine)) return Pay_(data, std::move(send));
+  dialogs_->ShowDoubleCheckDialog(
+      {.Content = texts_->GetTextByKey("PaidPurchaseWaitsPayAgain", EscapeMarkup(data.Name)),
+       .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
+}
+
+// A history that can't be read now asks nothing: the store's road tells of it as it writes its record.
+bool PurchaseByCashFacade::IsPaymentWaiting_(const ResumePurchaseDefine& goods) const {
+  try {
+    const std::string playerId = account_->PlayerId();
+    return std::ranges::any_of(history_->GetRecordPurchasedArray(), [&](const RecordPurchaseData& record) {
+      return record.IsIAPSuccess && record.PlayerID == playerId && record.PurchaseDefine.Same(goods);
+    });
+  } catch (const FileErrorAt&) {
+    return false;
+  }
+}
+
+void PurchaseByCashFacade::Pay_(const PurchaseByCashData& data, CashPurchaseSend send) {
   flow_ = Flow{.Id = ++flowCount_, .Data = data, .Send = std::move(send)};
   // Rounded as the price that the dialog showed, so that exactly that balance pays.
   const float vouchers = VoucherParser::ConvertUSDToVoucher(ParseFloat(data.Price));
@@ -54,7 +75,8 @@ void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurcha
   history_->RecordPurchaseProduct({.PlayerID = account_->PlayerId(),
                                    .IAPProductID = flow_->ProductID,
                                    .PurchaseDefine = data.ResumePurchaseDefine,
-                                   .Arg1 = data.ResumePurchaseArg1});
+                                   .Arg1 = data.ResumePurchaseArg1,
+                                   .Awards = data.Awards});
   const int flowId = flow_->Id;
   iap_->RegisterOnPurchaseCompletedEvent(
       [this, flowId](const std::vector<std::string>& productIds, const std::string& receipt) {
@@ -83,7 +105,8 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
                                        .IAPProductID = productId,
                                        .PurchaseDefine = flow_->Data.ResumePurchaseDefine,
                                        .Payload = receipt,
-                                       .Arg1 = flow_->Data.ResumePurchaseArg1});
+                                       .Arg1 = flow_->Data.ResumePurchaseArg1,
+                                       .Awards = flow_->Data.Awards});
     }
   } catch (const UnreadableFileError&) {
     // A history that can't be read now, as with no descriptor left, is told as Files Can't Be Read: the payment is
@@ -244,7 +267,8 @@ void PurchaseByCashFacade::OnEntryOver() {
 }
 
 // Names the store's id, which support reads, after the kind of goods that it sells, where it sells one kind, and how
-// many payments of it wait where more than one does.
+// many payments of it wait where more than one does. Where damaged records lie aside, the payment's own may be among
+// them: the notice names the copies kept for support, which hold what it bought.
 void PurchaseByCashFacade::TellUnknown_() {
   std::vector<std::pair<std::string, int>> products;
   for (const std::string& productId : std::exchange(heldUnknown_, {}) | std::views::keys) {
@@ -262,8 +286,12 @@ void PurchaseByCashFacade::TellUnknown_() {
     std::string name = kind ? Format("{0} ({1})", texts_->GetTextByKey(key), productId) : productId;
     names.push_back(payments > 1 ? Format("{0} ×{1}", name, payments) : name);
   }
-  dialogs_->ShowSimpleDialog({.Content = texts_->GetTextByKey("UnknownPurchaseKept", EscapeMarkup(Joined(names)),
-                                                              EscapeMarkup(account_->PlayerId()))});
+  const std::vector<std::string> damaged = history_->DamagedCopies();
+  const std::string playerId = EscapeMarkup(account_->PlayerId());
+  dialogs_->ShowSimpleDialog(
+      {.Content = damaged.empty() ? texts_->GetTextByKey("UnknownPurchaseKept", EscapeMarkup(Joined(names)), playerId)
+                                  : texts_->GetTextByKey("UnknownPurchaseDamaged", EscapeMarkup(Joined(names)),
+                                                         EscapeMarkup(Joined(damaged)), playerId)});
 }
 
 }  // namespace zandrel

@@ -48,6 +48,8 @@ class PurchaseByCashFacade {
   };
 
   void StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send);
+  bool IsPaymentWaiting_(const ResumePurchaseDefine& goods) const;
+  void Pay_(const PurchaseByCashData& data, CashPurchaseSend send);
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();
   bool OnReceivedResult_(int flowId, int result);

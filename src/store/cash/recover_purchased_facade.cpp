@@ -196,8 +196,9 @@ void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
   // Records that can't be read now are kept aside, and offered once they read; damaged ones, which never will, are
   // kept for support, the store handing over again what they paid for, which is recorded anew where its product names
-  // its goods: the player hears of each, the damaged ones after the others where both lie aside. Otherwise the player
-  // who asked hears that nothing was waiting, unless a payment of no record has just been told.
+  // its goods: the player hears of each, the damaged ones after the others where both lie aside, and in the notice of
+  // a payment of no record where one has just been told. Otherwise the player who asked hears that nothing was
+  // waiting, unless such a payment has just been told.
   const std::vector<std::string> damaged = history_->DamagedCopies();
   const auto tellDamaged = [this, damaged] {
     std::string names;
@@ -209,10 +210,12 @@ void RecoverPurchasedFacade::End_() {
     DialogData unreadable{.UseMsgKey = true, .Content = "ReplenishmentUnreadable"};
     if (!damaged.empty()) unreadable.OnClickConfirm = tellDamaged;
     dialogs_->ShowSimpleDialog(unreadable);
-  } else if (!damaged.empty()) {
-    tellDamaged();
-  } else if (handled_.empty() && cash_->UnknownPaymentsTold() == unknownToldBefore_) {
-    dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
+  } else if (cash_->UnknownPaymentsTold() == unknownToldBefore_) {
+    if (!damaged.empty()) {
+      tellDamaged();
+    } else if (handled_.empty()) {
+      dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
+    }
   }
   if (recoverCount_ > 0) {
     storePage_->ReadAll([this] {

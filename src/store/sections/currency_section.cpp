@@ -84,7 +84,7 @@ void ShopCurrencyPurchaseHandler::CheckPurchaseEnough_() {
        .Price = ToText(define.Price),
        .Name = store_->GetStoreGoodsName(StoreType::Currency, goodsId),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildPersistentGoodsDefine(goodsId)},
-      *purchase_, request, onAnswer);
+      *purchase_, request, onAnswer, [this] { dialog_->Hide(); });
 }
 
 void ShopCurrencyPurchaseHandler::OnReceivedPurchaseProtocol_(const PurchasePersistentGoodsResultPackage& answer) {
