@@ -40,6 +40,10 @@ void MasteryModule(Kernel& kernel) {
 void RuneModule(Kernel& kernel) {
   kernel.BindEach<RuneSetter, RuneFacade, GuildWarRuneHandler, RunesBuilder, SelectRunesPresenter>();
   BindToAssetKeyViewFactory<SelectRunesView, RuneDialogCanvasAttr>(kernel, "boosts/select_runes");
+  // A new offer may cost diamonds; the panel shows the deck's offer and the next one's price as the server holds them.
+  kernel.Get<UnheardWrites>().Name<RefreshStrongholdDeckRunesCommand, SelectStrongholdDeckRuneCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+      [&kernel] { kernel.Get<GuildWarRuneHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -43,7 +43,8 @@ bool RunesBuilder::IsCurrencyEnough(const GoodsPayment& payment) const {
   return true;
 }
 
-void RunesOptionView::SetOption(const RunesOptionData& data) {
+void RunesOptionView::SetOption(const RunesOptionData& data, bool isOffered) {
+  confirmButton_->SetButtonEnabled(isOffered);
   runeRuleTypeIcon_->SetSprite(data.ViewData.RuleTypeIcon);
   runeEffectTypeIcon_->SetSprite(data.ViewData.EffectTypeIcon);
   runeDescription_->SetText(data.ViewData.Description);
@@ -61,13 +62,15 @@ void SelectRunesView::SetData(const SelectRunesData& data) {
   balance_->SetActive(data.Balance >= 0);
   balanceIcon_->SetSprite(data.CurrencyIcon);
   balanceAmount_->SetText(ToText(data.Balance));
+  refreshButton_->SetButtonEnabled(data.IsOffered);
   freeRefreshObj_->SetActive(data.IsFree);
   paymentRefreshObj_->SetActive(!data.IsFree);
   options_.Clear();
-  options_.Show(data.RunesOptions, [this](RunesOptionView& view, const RunesOptionData& option, int) {
-    view.SetOption(option);
-    view.RegisterOnConfirmButtonClick([this, slot = option.SlotID] { onSelectRuneButtonClick_(slot); });
-  });
+  options_.Show(data.RunesOptions,
+                [this, isOffered = data.IsOffered](RunesOptionView& view, const RunesOptionData& option, int) {
+                  view.SetOption(option, isOffered);
+                  view.RegisterOnConfirmButtonClick([this, slot = option.SlotID] { onSelectRuneButtonClick_(slot); });
+                });
 }
 
 void SelectRunesPresenter::OpenPanel(SelectRunesData data) {
@@ -107,15 +110,31 @@ void GuildWarRuneHandler::RefreshPayment() {
   getStrongholdDeckRunesPaymentQueueCommand_->Executed();
 }
 
+void GuildWarRuneHandler::ShowAsRead() {
+  if (!selectRunesPresenter_->IsActive()) return;
+  guildWarRunesProtocolModel_->SetAlreadySelectRunes(shownDeckId_);
+  onNeedRefreshCurrency_();
+  SendGetStrongholdDeckRunesCommand(shownDeckId_);
+}
+
+bool GuildWarRuneHandler::IsUnheardPending_() const {
+  return unheard_->IsPending<RefreshStrongholdDeckRunesCommand>() ||
+         unheard_->IsPending<SelectStrongholdDeckRuneCommand>();
+}
+
 void GuildWarRuneHandler::OpenPanelForDeck_(int deckId) {
+  shownDeckId_ = deckId;
   const GoodsPayment payment = guildWarRunesProtocolModel_->GetGoodsPayment();
   selectRunesPresenter_->RegisterOnSelectRuneButtonClick([this, deckId](int slotId) { Select_(deckId, slotId); });
   selectRunesPresenter_->RegisterOnRefreshButtonClick([this, deckId, payment] { Replace_(deckId, payment); });
-  selectRunesPresenter_->OpenPanel(
-      runesBuilder_->GetSelectRunesData(guildWarRunesProtocolModel_->GetRunes(deckId), payment));
+  SelectRunesData data = runesBuilder_->GetSelectRunesData(guildWarRunesProtocolModel_->GetRunes(deckId), payment);
+  // Offered again once the re-read that shows the server's state of it has come, which shows the panel again.
+  data.IsOffered = !IsUnheardPending_();
+  selectRunesPresenter_->OpenPanel(std::move(data));
 }
 
 void GuildWarRuneHandler::Select_(int deckId, int slotId) {
+  if (IsUnheardPending_()) return;
   selectStrongholdDeckRuneQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
     if (result != CallResult::kSuccess) return ShowPopMsg_("RuneFailedToUseRuneInfo");
     runeObserver_->SelectRunesOver();
@@ -125,6 +144,7 @@ void GuildWarRuneHandler::Select_(int deckId, int slotId) {
 }
 
 void GuildWarRuneHandler::Replace_(int deckId, const GoodsPayment& payment) {
+  if (IsUnheardPending_()) return;
   if (!runesBuilder_->IsCurrencyEnough(payment))
     return ShowPopMsg_(payment.PaymentType == CurrencyType::Credit ? "ChallengeNotEnoughGold"
                                                                    : "ChallengeNotEnoughGems");

@@ -10,6 +10,7 @@
 #include "boosts/rune_facade.h"
 #include "engine/widgets/image.h"
 #include "framework/view/view_factory.h"
+#include "net/unheard_writes.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
@@ -41,6 +42,9 @@ struct SelectRunesData {
   // What the player holds of the price's currency, shown beside the price; -1 for a currency that is not counted.
   int Balance = -1;
   std::vector<RunesOptionData> RunesOptions;
+  // False while a new offer or a choice whose answer went unheard waits for what the server holds of it: the offer
+  // shows, its buttons disabled.
+  bool IsOffered = true;
 };
 
 class RunesBuilder {
@@ -60,7 +64,7 @@ class RunesBuilder {
 class RunesOptionView : public UIViewBase {
  public:
   void RegisterOnConfirmButtonClick(Callback<> action) { confirmButton_->RegisterOnClick(std::move(action)); }
-  void SetOption(const RunesOptionData& data);
+  void SetOption(const RunesOptionData& data, bool isOffered);
 
  private:
   Child<Image> runeRuleTypeIcon_{this, "rule"};
@@ -123,12 +127,18 @@ class GuildWarRuneHandler {
   void SendGetStrongholdDeckRunesCommand(int deckId);
   // A new day: the price may have changed, and an open panel closes.
   void RefreshPayment();
+  // Once the balances are read again after a new offer or a choice whose answer went unheard: an open panel asks the
+  // server for its deck's offer again, and shows it with its price. A rune taken there has ended that offer, and the
+  // one that the server then holds shows.
+  void ShowAsRead();
 
  private:
   void OpenPanelForDeck_(int deckId);
   void Select_(int deckId, int slotId);
   void Replace_(int deckId, const GoodsPayment& payment);
   void ShowPopMsg_(const char* key);
+  // A write of the panel's went unheard, and what the server holds of it is not yet shown.
+  bool IsUnheardPending_() const;
 
   Inject<SelectRunesPresenter> selectRunesPresenter_;
   Inject<GetStrongholdDeckRunesQueueCommand> getStrongholdDeckRunesQueueCommand_;
@@ -140,7 +150,9 @@ class GuildWarRuneHandler {
   Inject<RunesBuilder> runesBuilder_;
   Inject<DialogObserver> dialogObserver_;
   Inject<RuneObserver> runeObserver_;
+  Inject<UnheardWrites> unheard_;
   Callback<> onNeedRefreshCurrency_;
+  int shownDeckId_ = 0;  // Whose offer the panel shows.
 };
 
 }  // namespace zandrel
