@@ -3,13 +3,18 @@
 #include <climits>
 
 #include "app/cooling_store_observer.h"
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/hero_skins.h"
+#include "heroes/model/player_heroes.h"
+#include "net/unheard_writes.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_facade.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/cooling/cooling_store_purchase.h"
 #include "store/model/cooling_store_sender.h"
+#include "store/model/cooling_store_steps.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -20,6 +25,15 @@ void CoolingStoreModule(Kernel& kernel) {
                   CoolingStoreCurrencyParser, CoolingStoreDisplayDataBuilder, CoolingStorePurchaseItemHandler,
                   CoolingStorePurchaseDialogDataBuilder>();
   BindToLazyViewFactory<CoolingStoreView, CoolingStoreCanvasAttr>(kernel, "store/cooling_store");
+  // An item bought for the store's coins pays an award of any kind; the store shows its counts as the server holds
+  // them.
+  kernel.Get<UnheardWrites>()
+      .Name<PurchaseGuildStoreItemCommand, PurchaseEventStoreItemCommand, PurchaseCountryEventStoreItemCommand,
+            PurchaseContestBattleStoreItemCommand>(
+          {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+           &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
+           &kernel.Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>()},
+          [&kernel] { kernel.Get<CoolingStorePurchaseItemHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -18,6 +18,7 @@
 #include "rewards/model/award_types.h"
 #include "rewards/model/chest_parser.h"
 #include "store/chests/chest_facade.h"
+#include "store/model/cooling_store_steps.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -25,6 +26,20 @@ namespace {
 
 bool IsHeroGoods(const AwardDefine& award) {
   return HeroAwardTypeChecker::IsHero(award.Type()) && award.AwardItemID != 0;
+}
+
+std::string_view PurchasePathOf(CoolingStoreType type) {
+  switch (type) {
+    case CoolingStoreType::Guild:
+      return PurchaseGuildStoreItemCommand::kPath;
+    case CoolingStoreType::ContestBattle:
+      return PurchaseContestBattleStoreItemCommand::kPath;
+    case CoolingStoreType::Event:
+      return PurchaseEventStoreItemCommand::kPath;
+    case CoolingStoreType::CountryEvent:
+      return PurchaseCountryEventStoreItemCommand::kPath;
+  }
+  return {};
 }
 
 }  // namespace
@@ -55,7 +70,14 @@ PurchaseDialogData CoolingStorePurchaseDialogDataBuilder::GetData(CoolingStoreTy
 }
 
 void CoolingStorePurchaseItemHandler::StartPurchaseFlow(CoolingStoreType type, int slotIndex) {
-  if (isSending_) return;
+  if (isSending_ || isTapWaiting_) return;
+  if (IsUnheardPending_()) {
+    isTapWaiting_ = true;
+    return unheard_->WhenSettled(PurchasePathOf(sentType_), [this, type, slotIndex] {
+      isTapWaiting_ = false;
+      StartPurchaseFlow(type, slotIndex);
+    });
+  }
   if (display_->CheckIsSoldOut(type, slotIndex)) {
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
   }
@@ -83,7 +105,8 @@ void CoolingStorePurchaseItemHandler::Confirm_(CoolingStoreType type, int slotIn
   if (currencies_->GetCurrentCurrency(define.PaymentType) < ToInt(define.Price)) {
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
   }
-  if (std::exchange(isSending_, true)) return;
+  if (IsUnheardPending_() || std::exchange(isSending_, true)) return;
+  sentType_ = type;
   sender_->SendPurchaseProtocol(
       type, slotIndex,
       [this, type](int result, const std::vector<PurchasePackDefine>& awards) { OnAnswer_(type, result, awards); },
@@ -107,6 +130,15 @@ void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int resul
     rewards_->RegisterOnFlowEndOnce([this] { onPurchaseFlowEnd_(); });
     rewards_->StartFlow(awards);
   });
+}
+
+void CoolingStorePurchaseItemHandler::ShowAsRead() {
+  isSending_ = false;
+  Refresh_(sentType_, {});
+}
+
+bool CoolingStorePurchaseItemHandler::IsUnheardPending_() const {
+  return unheard_->IsPending(PurchasePathOf(sentType_));
 }
 
 // A period that ended meanwhile brings its own stock, so that no slot is offered by the position of another's goods.
