@@ -24,6 +24,7 @@
 #include "decks/widgets/cooling_team_widgets.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -73,6 +74,11 @@ void DeckModule(Kernel& kernel) {
     return At(cooling().GetPackage(deckType).DeckSets, teamIndex).Mastery;
   };
   boosts.CoolingBoostArcanes = [cooling](CoolingDeckType deckType) { return cooling().GetBoostArcanes(deckType); };
+
+  // Which deck battles use, and its heroes, are read again; the bag shows and edits that deck.
+  kernel.Get<UnheardWrites>().Name<SetCurrentDeckCommand>(
+      {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
+      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
 }
 
 void HeroBagModule(Kernel& kernel) {

@@ -162,6 +162,22 @@ TEST_F(BagTest, ADeckThatCannotBeFetchedIsNotSwitchedTo) {
   EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckIndex(), 0);
 }
 
+TEST_F(BagTest, ASwitchWhoseAnswerWentUnheardShowsTheDeckThatBattlesUse) {
+  OpenBag();
+  Play(R"(server delay SetCurrentDeck 16
+          tap select_deck
+          tap deck_list/select[1]
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1
+          expect deck_name "Deck 2"
+          shot deck-switch-unheard)");
+  EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckIndex(), 1);
+  Play("server expect SetCurrentDeck 1");
+}
+
 TEST_F(BagTest, NamingADeckIsFreeHoweverPoorThePlayer) {
   OpenBag("server balance Diamond 0");
   Get<AccountInfo>().ModifyCount = 2;
