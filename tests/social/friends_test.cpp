@@ -213,6 +213,31 @@ TEST_F(FriendStepsTest, ARequestAnsweredElsewhereGoesOnceItsAnswerIsRefused) {
   }
 }
 
+// An answer to a request whose own answer went unheard: once the panel is confirmed, the list shows what the server
+// holds, the request answered and the friend there, so that no second tap is refused as a request that no longer is.
+TEST_F(FriendStepsTest, AnAnswerThatWentUnheardShowsTheRequestAnswered) {
+  Play("server friend make Cyrus\nserver friend make Dana\ntap @CommunityFriend\ntap friends/tabs/tab[1]");
+  for (const auto& [answer, call, friends] :
+       {std::tuple{"agree", "AcceptFriendAllowRequest", "1"}, std::tuple{"decline", "RejectFriendAllowRequest", "1"}}) {
+    SCOPED_TRACE(answer);
+    Play(Format(R"(server friend request {2}
+                   wait 301
+                   tap friends/requests
+                   wait applicants/applicant[0]
+                   server delay {1} 16
+                   tap applicants/applicant[0]/{0}
+                   wait connection_failed 20
+                   wait 3
+                   tap connection_failed/confirm
+                   wait applicants/empty_note 2
+                   expect no simple_dialog
+                   tap applicants/close
+                   wait no applicants
+                   expect friend_page/amount "*{3}*")",
+                answer, call, std::string(answer) == "agree" ? "Cyrus" : "Dana", friends));
+  }
+}
+
 // Answering the last request leaves the dialog its size, so that its close button stays under the pointer that
 // answered and the next tap there closes it.
 TEST_F(FriendStepsTest, TheRequestsDialogKeepsItsSizeOnceTheLastIsAnswered) {

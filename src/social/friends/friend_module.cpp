@@ -2,6 +2,8 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/social/friends.h"
+#include "net/unheard_writes.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/friend_panel_handlers.h"
 #include "social/friends/friend_panel_views.h"
@@ -21,6 +23,14 @@ void FriendPanelModule(Kernel& kernel) {
   BindToTemplate<InviteBattleTopCueView>(kernel, "social/friends/invite_banner");
   BindToTemplate<InviteBattleBottomCueView>(kernel, "social/friends/invite_strip");
   BindToAssetKeyViewFactory<FriendApproveView>(kernel, "social/friends/applicants");
+
+  // The friends and the requests are read again by the screens that show them.
+  kernel.Get<UnheardWrites>()
+      .Name<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
+            RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(std::vector<UnheardWrites::Step>{}, [&kernel] {
+        kernel.Get<FriendApproveHandler>().ShowAsRead();
+        kernel.Get<FriendPanelFacade>().RefreshFriendList();
+      });
 }
 
 }  // namespace zandrel

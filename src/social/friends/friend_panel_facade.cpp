@@ -48,6 +48,12 @@ void FriendApproveHandler::OpenPanel() {
   Reload_({this, &FriendApproveHandler::Show_});
 }
 
+void FriendApproveHandler::ShowAsRead() {
+  if (!view_->IsViewInstantiated() || !view_->IsViewActive()) return;
+  isFriendListModified_ = true;
+  Reload_({this, &FriendApproveHandler::Show_});
+}
+
 void FriendApproveHandler::OnUpdate(float deltaTime) {
   eventInvoker_.OnUpdate(deltaTime);
   sinceLastLook_ += deltaTime;

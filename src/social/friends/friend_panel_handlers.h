@@ -47,6 +47,9 @@ class FriendApproveHandler {
   void RegisterOnNeedOpenPlayerInfo(Callback<const std::string&> action) { onOpenPlayerInfo_ = std::move(action); }
   // After each answer of the list.
   void RegisterOnRequestsChanged(Callback<> action) { onRequestsChanged_ = std::move(action); }
+  // After an answer to a request whose own answer went unheard: an open list is fetched again and shows what the
+  // server holds, and the friends are read again once it closes.
+  void ShowAsRead();
 
  private:
   void Show_();
