@@ -95,6 +95,23 @@ wait select_runes/rune_option[0])",
   StrongholdBattleResult held_;
 };
 
+// An upload whose answer went unheard: once the panel is confirmed, the result shows as the server holds it, uploaded,
+// and its panel closes, so that no second tap is refused as a score that could not be recorded.
+TEST_F(GuildWarResultTest, AnUploadThatWentUnheardEndsAsTheServerRecordedIt) {
+  FightTheGate(0);
+  const int credits = Credits();
+  Play("server delay UploadStrongholdBattleResult 16");
+  Commit();
+  Play(R"(wait connection_failed 20
+wait 3
+tap connection_failed/confirm
+wait no guild_war_game_result 2
+expect no simple_dialog
+server expect UploadStrongholdBattleResult 1)");
+  EXPECT_FALSE(Get<GetStrongholdBattleResultLocalModel>().CheckHasUnDisplayResult());
+  EXPECT_EQ(Credits(), credits + held_.AwardNumber);
+}
+
 // A refusal after which the server still holds the result leaves it on the panel; uploaded once its season is over,
 // it counts for that season and pays its award once.
 TEST_F(GuildWarResultTest, ARefusalThatLeavesTheResultHeldKeepsItAndItCountsForItsSeasonOnceItEnds) {

@@ -1,9 +1,11 @@
 #include "social/guild_war/guild_war_module.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/unheard_writes.h"
 #include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/area/area_handlers.h"
 #include "social/guild_war/area/area_info_presenters.h"
@@ -186,6 +188,12 @@ void GuildWarModule(Kernel& kernel) {
   // Over the hero bag, which opens them.
   BindToAssetKeyViewFactory<GuildWarHeroBagTutorialView, HeroDialogCanvasAttr>(kernel, "social/guild_war/tips");
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
+
+  // The held result, and what its upload paid; its panel ends once the server holds it no more.
+  kernel.Get<UnheardWrites>().Name<UploadStrongholdBattleResultCommand>(
+      {&kernel.Get<ReadAgain<GetStrongholdBattleResultQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+      [&kernel] { kernel.Get<GuildWarResultFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

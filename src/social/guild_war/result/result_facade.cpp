@@ -144,7 +144,15 @@ std::string GuildWarResultFacade::LostResultText_() const {
 
 void GuildWarResultFacade::OnUpdate(float deltaTime) { panel_->OnUpdate(deltaTime); }
 
+void GuildWarResultFacade::ShowAsRead() {
+  if (panel_->IsOpen() && !result_->CheckHasUnDisplayResult()) OnCommitted_(CallResult::kSuccess);
+}
+
 void GuildWarResultFacade::Commit_() {
+  // An upload whose answer went unheard is offered again only once the server's state of it shows.
+  if (unheard_->IsPending<UploadStrongholdBattleResultCommand>()) {
+    return unheard_->WhenSettled<UploadStrongholdBattleResultCommand>({this, &GuildWarResultFacade::ShowAsRead});
+  }
   upload_->Execute([this](int result) { OnCommitted_(result); },
                    [this] {
                      // The answer was lost: a result no longer held has been uploaded.

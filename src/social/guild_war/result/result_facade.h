@@ -8,6 +8,7 @@
 #include "battle/model/battle_entry.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
+#include "net/unheard_writes.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_result_steps.h"
 
@@ -30,6 +31,9 @@ class GuildWarResultFacade {
   void RegisterOnDealWithErrorResultOver(Callback<> action) { onDealWithErrorResultOver_ = std::move(action); }
   // The entry of a battle against the held result's stronghold, with its team.
   EnterGuildWarData PlayAgainEntry() const;
+  // Once the held result is read again after an upload whose answer went unheard: a result that the server no longer
+  // holds has been uploaded, and its panel ends as at the upload's success.
+  void ShowAsRead();
 
  private:
   void Commit_();
@@ -48,6 +52,7 @@ class GuildWarResultFacade {
   Inject<EnterBattleDefineModel> battle_;
   Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;
   Inject<LocalizationTextDefineModel> texts_;
+  Inject<UnheardWrites> unheard_;
   Callback<> onNeedPlayAgain_;
   Callback<> onCommitScoreOver_;
   Callback<> onDealWithErrorResultOver_;

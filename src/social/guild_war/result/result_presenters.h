@@ -21,6 +21,7 @@ class GuildWarGameResultPresenter {
  public:
   void OpenPanel();
   void ClosePanel();
+  bool IsOpen() const { return view_->IsActive(); }
   void OnUpdate(float deltaTime) { roomClose_.OnUpdate(deltaTime); }
   void RegisterOnPlayerAgain(Callback<> action) { onPlayAgainEvent_ = std::move(action); }
   void RegisterOnCommitScoreButtonClick(Callback<> action) {
