@@ -103,6 +103,15 @@ Rect BoundsOf(const Corners& corners) {
   return bounds;
 }
 
+Rect BoundsOf(const std::vector<Vec2>& points) {
+  Rect bounds{points.front(), points.front()};
+  for (const Vec2 point : points) {
+    bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+              {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+  }
+  return bounds;
+}
+
 bool Encloses(const Corners& corners, Vec2 point) {
   bool hasLeft = false;
   bool hasRight = false;
@@ -494,11 +503,7 @@ std::vector<std::string> FindCoveredLabels() {
     const std::vector<Corners> ink = InkOf(*label, drawn[index].State);
     std::vector<Vec2> samples = SamplesOf(ink, drawn[index].State.Clip);
     if (samples.empty()) continue;
-    Rect bounds{samples.front(), samples.front()};
-    for (const Vec2 sample : samples) {
-      bounds = {{std::min(bounds.min.x, sample.x), std::min(bounds.min.y, sample.y)},
-                {std::max(bounds.max.x, sample.x), std::max(bounds.max.y, sample.y)}};
-    }
+    const Rect bounds = BoundsOf(samples);
     const size_t total = samples.size();
     const Object* first = nullptr;
     for (size_t later = index + 1; later < drawn.size() && !samples.empty(); ++later) {
@@ -535,15 +540,20 @@ std::vector<std::string> FindLabelsPastTheirPlates() {
     if (!label || IsOnItsWay(*each.Item)) continue;
     const std::vector<Vec2> samples = SamplesOf(InkOf(*label, each.State), each.State.Clip);
     if (samples.empty()) continue;
-    // The plate is the nearest one behind it that holds most of its letters; one that holds fewer, as a frame's rim or
-    // a card beside which a caption stands, is not what it stands on.
+    // The plate is the nearest one behind it that lies under the middle of its letters, from their top to their
+    // bottom, however far they run past it, or that holds most of them. One that does neither, as a frame's rim, a
+    // rule under a title or an icon beside which a caption stands, is not what they stand on.
+    const Rect letters = BoundsOf(samples);
+    const float middle = letters.Center().x;
+    const std::array<Vec2, 3> upright{{{middle, letters.min.y}, {middle, letters.Center().y}, {middle, letters.max.y}}};
     for (const Object* at = each.Item->Parent(); at; at = at->Parent()) {
       const auto index = indexOf.find(at);
       if (index == indexOf.end()) continue;
       const std::optional<Cover> plate = CoverOf(drawn[index->second], pixelScale, true);
       if (!plate) continue;
-      const auto on = static_cast<size_t>(std::ranges::count_if(samples, [&](Vec2 p) { return Hides(*plate, p); }));
-      if (on * 2 < samples.size()) continue;
+      const auto hides = [&](Vec2 p) { return Hides(*plate, p); };
+      const auto on = static_cast<size_t>(std::ranges::count_if(samples, hides));
+      if (!std::ranges::all_of(upright, hides) && on * 2 < samples.size()) continue;
       if (samples.size() - on >= kFewestCovered && !IsOnItsWay(*at)) {
         found.push_back(fmt::format("{} {:?} runs past {}, which it stands on, {} of its letters' {} points",
                                     each.Item->Path(), label->VisibleText(), at->Path(), samples.size() - on,
@@ -562,6 +572,17 @@ struct ControlArea {
   std::vector<Vec2> Points;
   size_t End = 0;
 };
+
+// What a control stands on: the nearest card, panel or dialog that is drawn behind it, else what holds it. A control
+// of the same plate, as a dialog's close button and its tabs, stands beside it however they are held.
+const Object& PlateOf(const Object& control) {
+  for (const Object* at = control.Parent(); at; at = at->Parent()) {
+    if (std::ranges::any_of(at->Graphics(),
+                            [](const Graphic* graphic) { return graphic->IsEnabled() && IsPlate(*graphic); }))
+      return *at;
+  }
+  return *control.Parent();
+}
 
 ControlArea AreaOf(DrawnCovers& drawn, size_t first) {
   const Object& control = *drawn.Items()[first].Item;
@@ -612,8 +633,9 @@ std::vector<std::string> FindControlsOverControls() {
       // screen, as a dialog, a panel or a tip, hides it whole or leaves it be.
       const Object& item = *cover->Item;
       const auto* button = item.GetInParents<Button>();
-      const bool isNeighbour = button && !under.IsWithin(button->GetObject()) && item.IsWithin(*under.Parent()) &&
-                               !IsOnItsWay(item) && item.GetInParents<ScrollView>() == scroll;
+      const bool isNeighbour = button && !under.IsWithin(button->GetObject()) &&
+                               (item.IsWithin(*under.Parent()) || item.IsWithin(PlateOf(under))) && !IsOnItsWay(item) &&
+                               item.GetInParents<ScrollView>() == scroll;
       if (!isNeighbour && hidden == points.size()) {
         overlaid = 0;
         break;
@@ -631,9 +653,10 @@ std::vector<std::string> FindControlsOverControls() {
       std::erase_if(points, hides);
     }
     if (!over || overlaid < kFewestCovered) continue;
-    // A small button on a larger one's rim, as a talent's info on its circle, is a badge of it.
+    // A small button on a larger one's rim, as a talent's info on its circle, is a badge of it, held beside it; one of
+    // another part of their plate, as a dialog's close button, is none.
     const auto overAt = std::ranges::find(drawn, over, &Drawn::Item);
-    if (overAt != drawn.end() &&
+    if (overAt != drawn.end() && over->IsWithin(*under.Parent()) &&
         AreaOf(covers, static_cast<size_t>(overAt - drawn.begin())).Points.size() * kBadgeShare < total)
       continue;
     found.push_back(fmt::format("{} stands over {}, {} of its {} points", over->Path(), under.Path(), overlaid, total));

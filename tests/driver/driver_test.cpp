@@ -1,6 +1,8 @@
 // Every journey leans on the driver to fail when it should.
 #include "tests/support/driver_test.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -193,14 +195,35 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
       {"<Image name='panel' sprite='ui/scrap' mode='stretch' size='220 90'><Text text='Just past the panel' "
        "wrap='false' size='400 40'/></Image>",
        "runs past canvas/inline/panel"},
+      // A few units past a tiled strip.
+      {"<Image name='strip' sprite='ui/scrap' mode='tiled' size='300 40'><Text align='left' size='300 40' x='-6' "
+       "text='Tiled strip'/></Image>",
+       "\"Tiled strip\" runs past canvas/inline/strip"},
       // A control that stands over another beside it, as a dialog's close button over its info button.
       {"<Button name='info' size='60'><Box fill='true' radius='30' color='#3060c0'/></Button>"
        "<Button name='close' size='60' x='40'><Box fill='true' radius='30' color='#c02020'/></Button>",
        "canvas/inline/close stands over canvas/inline/info"},
+      {"<Box name='dialog' size='500 300' color='#202040'><Panel name='tabs' size='400 60' y='100'><Button name='tab' "
+       "size='200 60' x='100'><Box fill='true' color='#3060c0'/></Button></Panel><Button name='close' size='64' "
+       "x='190' y='110'><Box fill='true' radius='32' color='#c02020'/></Button></Box>",
+       "canvas/inline/dialog/close stands over canvas/inline/dialog/tabs/tab"},
+      {"<Button name='lower' size='200 60'><Box fill='true' color='#3060c0'/></Button>"
+       "<Button name='upper' size='200 60'><Box fill='true' color='#c02020'/></Button>",
+       "canvas/inline/upper stands over canvas/inline/lower"},
   };
   for (const auto& [widget, reason] : cases) {
     Show(widget);
     ExpectFailure("shot driver/blemish now", reason);
+  }
+  // One label past pills ever smaller on a row's card, however few of its letters stay on the pill and however many
+  // stand on the card behind: the pill, under their middle, is what they stand on.
+  for (const int width : {75, 60, 40}) {
+    Show(
+        fmt::format("<Box name='row' size='600 120' color='#303030'><Box name='pill' size='{} 28' radius='14' "
+                    "color='#20a040'><Text fontSize='18' text='Kemahiran aktif' wrap='false' size='300 28'/></Box>"
+                    "</Box>",
+                    width));
+    ExpectFailure("shot driver/blemish now", "\"Kemahiran aktif\" runs past canvas/inline/row/pill");
   }
   Image& image = *Show("<Image size='50'/><Text text='IronFist'/>").GetInChildren<Image>();
   EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
@@ -218,6 +241,11 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
            // one's rim as its badge, or under a dialog's dimming.
            "<Box size='200 40' radius='20' color='#20a040'><Text text='Fits'/></Box>",
            "<Box size='60' color='#3060c0'><Text text='A caption below' y='-50' size='300 40'/></Box>",
+           "<Box size='400 2' color='#e0c060'><Text text='A title on its rule' size='400 40'/></Box>",
+           // A tip on a frame of its own, over a control of the screen that it opened over.
+           "<Box size='600 400' color='#303030'><Button size='200 60'><Box fill='true' color='#3060c0'/></Button>"
+           "<Box size='240 100' x='80' color='#202040'><Button size='200 60'><Box fill='true' "
+           "color='#c02020'/></Button></Box></Box>",
            "<Button size='60' x='-40'><Box fill='true' color='#3060c0'/></Button>"
            "<Button size='60' x='40'><Box fill='true' color='#3060c0'/></Button>",
            Card("<Box fill='true' color='#3060c0'/><Button size='40' x='150'><Box fill='true' "

@@ -166,10 +166,10 @@ constexpr std::string_view kScreen = R"(
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
     <Text name="said" style="heading" text="Saved"/>
   </Panel>
-  <Panel name="option_tip" right="12" top="110" width="240" height="180" layout="column" gap="12" active="false">
+  <Box name="option_tip" style="tip" right="12" top="110" width="280" height="fit" layout="column" gap="12" padding="20" active="false">
     <Button name="profile" style="secondary" width="240" text="Profile"/>
     <Button name="remove" style="secondary" width="240" text="Remove"/>
-  </Panel>
+  </Box>
   <Panel name="badge" right="12" top="12" width="72" height="72" active="false">
     <Text name="count" style="heading" text="1"/>
   </Panel>

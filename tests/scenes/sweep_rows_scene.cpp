@@ -45,8 +45,8 @@ constexpr std::string_view kScreen = R"(
     <Panel name="emotes" layout="row" gap="4" height="100">{emotes}</Panel>
     <Panel name="emotes_late" layout="row" gap="4" height="100">{emotes_late}</Panel>
     <Panel layout="row" gap="12" height="80">
-      <Panel name="switches" layout="column" gap="4" width="336">{music}{effects}</Panel>
-      <Panel name="crossed" layout="column" gap="4" width="336">{sound}{push}</Panel>
+      <Panel name="switches" layout="row" gap="4" width="336">{music}{effects}</Panel>
+      <Panel name="crossed" layout="row" gap="4" width="336">{sound}{push}</Panel>
     </Panel>
     <Panel layout="row" gap="12" height="44">
       <Panel name="levels" layout="row" gap="4" width="336">{loud}{soft}</Panel>
@@ -88,9 +88,9 @@ constexpr std::string_view kColours[] = {"Any colour", "Red", "Blue", "Green"};
 std::string RowName(int row) { return std::string(1, static_cast<char>('A' + row)); }
 
 std::string OnOff(std::string_view name) {
-  return Format(R"(<Panel name="{0}" height="36">
-    <Button name="switchOff" style="secondary" left="0" width="160" text="Off"><Box name="selected" style="pill" fill="true" active="false"/></Button>
-    <Button name="switchOn" style="secondary" right="0" width="160" text="On"><Box name="selected" style="pill" fill="true"/></Button>
+  return Format(R"(<Panel name="{0}" width="166" height="64">
+    <Button name="switchOff" style="secondary small-button" left="0" width="81" text="Off"><Box name="selected" style="pill" fill="true" active="false"/></Button>
+    <Button name="switchOn" style="secondary small-button" right="0" width="81" text="On"><Box name="selected" style="pill" fill="true"/></Button>
   </Panel>)",
                 name);
 }
@@ -133,8 +133,8 @@ std::string Form(std::string_view name) {
     found += Format(R"(<Text name="row" style="body" height="28" text="{0}"/>)", each.Name);
   return Format(R"(<Panel layout="row" gap="12" height="200">
       <Panel name="{0}" layout="column" gap="4" width="336">
-        <Panel name="size" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{1}"/><Button name="next" style="next" right="0"/></Panel>
-        <Panel name="colour" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{2}"/><Button name="next" style="next" right="0"/></Panel>
+        <Panel name="size" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{1}"/><Button name="next" style="next" size="44" right="0"/></Panel>
+        <Panel name="colour" height="44"><Text name="content" style="label" fill="0 60 0 0" text="{2}"/><Button name="next" style="next" size="44" right="0"/></Panel>
         <Button name="find" style="secondary" height="44" text="Find"/>
         <Text name="said" style="heading" height="40" text="-"/>
       </Panel>
