@@ -39,8 +39,9 @@ class ArcaneFacade {
   // Read-only.
   void OpenDetailPanelFromOtherSystem(ArcaneIDType arcaneId, int level, ArcaneOpenMode openMode);
 
-  // Once the arcanes are read again after a level-up whose answer went unheard: the current deck's panels show the
-  // levels that the server holds, and the upgrade the price of the next, where they showed those of before.
+  // Once the arcanes are read again after a level-up or a choice whose answer went unheard: the current deck's panels
+  // show the levels and the arcane in use that the server holds, and the upgrade the price of the next, where they
+  // showed those of before.
   void ShowAsRead();
 
  private:

@@ -1,5 +1,6 @@
 #include "decks/deck_module.h"
 
+#include "boosts/arcane_facade.h"
 #include "boosts/model/deck_hooks.h"
 #include "decks/bag/deck_menus.h"
 #include "decks/bag/deck_state_handlers.h"
@@ -75,10 +76,19 @@ void DeckModule(Kernel& kernel) {
   };
   boosts.CoolingBoostArcanes = [cooling](CoolingDeckType deckType) { return cooling().GetBoostArcanes(deckType); };
 
-  // Which deck battles use, and its heroes, are read again; the bag shows and edits that deck.
-  kernel.Get<UnheardWrites>().Name<SetCurrentDeckCommand>(
+  // Which deck battles use, and its heroes, form and talents, are read again; the bag shows and edits that deck.
+  kernel.Get<UnheardWrites>()
+      .Name<SetCurrentDeckCommand, SetDeckSetCommand, PutHeroToDeckCommand, RemoveDeckHeroCommand, SwapDeckHeroCommand,
+            ClearDeckHeroCommand, SetSingleHeroEvoStateCommand, SetMasterySetCommand>(
+          {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
+          [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
+  // The current deck's arcane, read with the deck; its panels show which is in use.
+  kernel.Get<UnheardWrites>().Name<SwitchCurrentArcaneCommand>(
       {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
-      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
+      [&kernel] {
+        kernel.Get<MainHeroBagFacade>().RefreshPanel();
+        kernel.Get<ArcaneFacade>().ShowAsRead();
+      });
 }
 
 void HeroBagModule(Kernel& kernel) {

@@ -61,6 +61,21 @@ TEST_F(ArcaneScreensTest, ASwitchCountsOnlyOnceTheServerAgrees) {
           expect no arcane_detail/upgrade)");
 }
 
+TEST_F(ArcaneScreensTest, ASwitchWhoseAnswerWentUnheardShowsTheArcaneInUse) {
+  OpenHeal();
+  Play(R"(server delay SwitchCurrentArcane 16
+          tap arcane_detail/use
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1
+          expect no arcane_detail/use
+          expect arcane_list/used_name "Elixir of Life"
+          server expect SwitchCurrentArcane 1)");
+  EXPECT_EQ(InUse(), Heal);
+}
+
 TEST_F(ArcaneScreensTest, ALevelUpThatIsUnpaidOrRefusedChangesNothing) {
   const char* const cases[][3] = {{"server arcane Heal 1 0\nserver state broke", "", "ArcaneExpNotEnough"},
                                   {"server arcane Heal 1 9", "", "CreditNotEnough"},

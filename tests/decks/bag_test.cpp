@@ -7,6 +7,7 @@
 #include "decks/other_bag/hero_bag.h"
 #include "decks/other_bag/other_bag.h"
 #include "decks/player_bag_facade.h"
+#include "driver/screen.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/inject/kernel.h"
 #include "framework/text/format.h"
@@ -123,6 +124,31 @@ TEST_F(BagTest, ARefusedEditChangesNothingAndSaysSo) {
   Play("allow \"SwapDeckHero\"\nserver fail SwapDeckHero\n" + edits[1].second +
        "\ntap connection_failed/confirm\nexpect swap_hero/slot count 13\ntap swap_hero/close\nexpect no swap_hero");
   EXPECT_EQ(Deck(), before);
+}
+
+// An edit whose answer went unheard: once the panel is confirmed, the deck and its totals show what a fresh start
+// shows.
+TEST_F(BagTest, AnEditWhoseAnswerWentUnheardShowsTheDeckAsTheServerHoldsIt) {
+  OpenBag("server hero 10022 1 0");
+  const auto shown = [&] { return std::pair(Deck(), TextOf(driver_.WaitFor("deck/total_attack/label"))); };
+  const std::pair<std::string, std::string> edits[] = {
+      {"PutHeroToDeck", "reveal hero_10022\ntap hero_10022\ntap hero_detail/swap\ntap swap_hero/slot[5]"},
+      {"SwapDeckHero", "tap deck/slot[2]\ntap hero_detail/swap\ntap swap_hero/slot[5]"},
+      {"RemoveDeckHero", "tap deck/slot[1]\ntap hero_detail/remove"}};
+  for (const auto& [call, taps] : edits) {
+    SCOPED_TRACE(call);
+    const auto before = shown();
+    Play(Format("server delay {0} 16\n{1}\nwait connection_failed 20\nwait 3\ntap connection_failed/confirm", call,
+                taps));
+    Play(
+        "wait no connection_failed\nwait 1\nif swap_hero tap swap_hero/close\nif hero_detail tap "
+        "hero_detail/close\nwait 1");
+    const auto after = shown();
+    EXPECT_NE(after, before);
+    Restart();
+    OpenBag();
+    EXPECT_EQ(shown(), after);
+  }
 }
 
 TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
