@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "devserver/rewards/season_pass.h"
+#include "framework/localization/localization.h"
 #include "rewards/model/season_pass.h"
 #include "rewards/season_pass/season_pass_content.h"
 #include "rewards/season_pass/season_pass_facade.h"
@@ -107,6 +109,43 @@ tap sandbox_sheet/succeed
 wait @PurchaseSuccess_1)");
     Play(badged ? "expect season_pass_panel/activated\nexpect no season_pass_panel/buy_pass"
                 : "expect no season_pass_panel/activated\nexpect season_pass_panel/buy_pass");
+    Play("tap simple_dialog/confirm\nwait no simple_dialog\ntap season_pass_panel/close\nwait no season_pass_panel");
+  }
+}
+
+// A ticket whose delivery the server pays back, as one bought from a panel that shows less than the server holds: the
+// vouchers that came back are told, and why, and the panel shows the tier that the server holds, not the one bought.
+// The whole ticket comes back under the premium ticket; the ticket's part under the premium ticket bought over it.
+TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
+  struct Row {
+    const char* name;
+    const char* buy;
+    const char* heldMeanwhile;  // Set on the server once the purchase dialog shows none.
+    int vouchers;               // Held before: enough pays for the ticket without the sheet, and only where it sells.
+    int paidBack;
+  };
+  for (const Row& row : {Row{"the ticket over the premium ticket", "offers/buy_pass", "season-premium", 0, 899},
+                         Row{"the premium ticket over the ticket", "offers/buy_premium", "season-ticket", 0, 899},
+                         Row{"the premium ticket over none", "offers/buy_premium", "", 0, 0},
+                         Row{"the premium ticket over none, in vouchers", "offers/buy_premium", "", 1300, 0}}) {
+    SCOPED_TRACE(row.name);
+    devserver::CurrentPass(Server().Player()).Tier = 0;
+    Play("server balance Voucher " + std::to_string(row.vouchers));
+    Restart();
+    Play(std::string("tap season_pass\nwait season_pass_panel/buy_pass\ntap season_pass_panel/buy_pass\nwait "
+                     "pass_purchase/") +
+         row.buy);
+    if (*row.heldMeanwhile) Play(std::string("server state ") + row.heldMeanwhile);
+    // A guest is reminded to bind the account before the sheet.
+    const std::string sheet = "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\ntap sandbox_sheet/succeed";
+    Play(std::string("tap pass_purchase/") + row.buy + (row.vouchers > 0 ? "" : sheet) + "\nwait simple_dialog");
+    if (row.paidBack > 0) {
+      EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")),
+                Get<LocalizationTextDefineModel>().GetTextByKey("PaidBackInVouchers", row.paidBack));
+      Play("tap simple_dialog/confirm");
+    }
+    Play("wait @PurchaseSuccess_1\nexpect season_pass_panel/activated\nexpect no season_pass_panel/buy_pass");
+    EXPECT_TRUE(Get<GetSeasonPassInfoProtocolModel>().IsPremiumUser());
     Play("tap simple_dialog/confirm\nwait no simple_dialog\ntap season_pass_panel/close\nwait no season_pass_panel");
   }
 }

@@ -11,6 +11,9 @@
 
 namespace zandrel {
 
+// The payload of goods paid in vouchers, in place of the platform store's receipt.
+inline constexpr const char* kVoucherPayload = "Voucher";
+
 struct PurchaseByCashData {
   IAPProductType IAPGoodsType = IAPProductType::Diamond;
   int IAPGoodsID = 0;

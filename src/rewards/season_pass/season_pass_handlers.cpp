@@ -8,10 +8,13 @@
 #include "app/model/purchase_records.h"
 #include "app/model/season_info.h"
 #include "app/model/time_unit_parser.h"
+#include "app/store_observer.h"
+#include "engine/base/checked.h"
 #include "framework/audio/clips.h"
 #include "framework/audio/game_audio.h"
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/rewards/season_pass.h"
 #include "rewards/common_award_observer.h"
@@ -302,6 +305,8 @@ void PerformAddFlagHandler::OnTick_() {
 
 void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const std::string& price) {
   ticketType_ = ticketType;
+  // What the vouchers will be once the ticket is paid for, where nothing of it comes back.
+  vouchersAfterPayment_ = account_->GetCurrentCurrency(CurrencyType::Voucher);
   const int goodsId = seasonPassInfoParser_->GetTicketIAPGoodsId(ticketType);
   purchaseByCashObserver_->StartFlow<PurchasePassTicketCommand>(
       {.IAPGoodsType = IAPProductType::Ticket,
@@ -311,7 +316,11 @@ void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const
        .Name = localizationTextDefineModel_->GetTextByKey(ticketType == 1 ? "SeasonLuxuryTitle" : "SeasonMonarchTitle"),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSeasonPassDefine(ticketType, goodsId)},
       *purchasePassTicketCommand_,
-      [ticketType](const std::string& payload) {
+      [this, ticketType, price](const std::string& payload) {
+        if (payload == kVoucherPayload) {
+          const int vouchers = RoundToInt(VoucherParser::ConvertUSDToVoucher(ParseFloat(price)));
+          vouchersAfterPayment_ = account_->GetCurrentCurrency(CurrencyType::Voucher) - vouchers;
+        }
         return PurchasePassTicketPackage{.TicketTier = ticketType, .Payload = payload};
       },
       {this, &PurchaseSeasonPassHandler::OnPurchased_}, [this] { onPaymentKept_(); });
@@ -323,19 +332,34 @@ void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPacka
     return dialogObserver_->ShowSimpleDialog(
         {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseFailedResumeAppErrorCode", answer.Result)});
   }
-  info_->SetTicketLevel(ticketType_);
-  // The badge is the premium ticket's, as whenever the panel shows: the first tier's holder keeps the button, which
-  // offers the upgrade, so that what stands behind the completion names no tier that was not bought.
-  SeasonPassView& view = seasonPassPresenter_->View();
-  info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
-  getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] {
-    onPurchaseSuccessEvent_();
-    dialogObserver_->ShowSimpleDialog(
-        {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseSuccess_1", std::string()),
-         .OnClickConfirm = [this] { onOpenSeasonPassPanelEvent_(); }});
-    refreshCurrencyWithFlyAnim_();
+  // The tier is the one that the server holds, which may be past the ticket bought: a ticket delivered over the premium
+  // ticket, or the premium ticket over the ticket, is paid back in whole or in part, and the answer says nothing of it.
+  getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this] {
+    // The badge is the premium ticket's, as whenever the panel shows: the first tier's holder keeps the button, which
+    // offers the upgrade, so that what stands behind the completion names no tier that was not bought.
+    SeasonPassView& view = seasonPassPresenter_->View();
+    info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
+    getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] {
+      onPurchaseSuccessEvent_();
+      const auto tellDone = [this] {
+        dialogObserver_->ShowSimpleDialog(
+            {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseSuccess_1", std::string()),
+             .OnClickConfirm = [this] { onOpenSeasonPassPanelEvent_(); }});
+      };
+      // Vouchers past what the payment left came back for what the player held already, which is told, and why.
+      const int paidBack = account_->GetCurrentCurrency(CurrencyType::Voucher) - vouchersAfterPayment_;
+      if (paidBack > 0) {
+        dialogObserver_->ShowSimpleDialog(
+            {.Content = localizationTextDefineModel_->GetTextByKey("PaidBackInVouchers", paidBack),
+             .OnClickConfirm = tellDone});
+      } else {
+        tellDone();
+      }
+      refreshCurrencyWithFlyAnim_();
+    });
+    getPlayerCurrencyQueueCommand_->Execute();
   });
-  getPlayerCurrencyQueueCommand_->Execute();
+  getSeasonPassInfoQueueCommand_->Execute();
 }
 
 void DisplaySeasonPassPropertyHandler::DisplayInfoProperty() {

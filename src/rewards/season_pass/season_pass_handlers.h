@@ -159,11 +159,14 @@ class PurchaseSeasonPassHandler {
   Inject<PurchasePassTicketCommand> purchasePassTicketCommand_;
   Inject<PurchaseByCashObserver> purchaseByCashObserver_;
   Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrencyQueueCommand_;
+  Inject<GetSeasonPassInfoQueueCommand> getSeasonPassInfoQueueCommand_;
+  Inject<AccountInfo> account_;
   Callback<> onPurchaseSuccessEvent_;
   Callback<> onOpenSeasonPassPanelEvent_;
   Callback<> onPaymentKept_;
   Callback<> refreshCurrencyWithFlyAnim_;
   int ticketType_ = 0;
+  int vouchersAfterPayment_ = 0;  // The balance that the payment leaves, before anything comes back.
 };
 
 // The header: the level, the experience or the overflow gold, the season and the time left in it.

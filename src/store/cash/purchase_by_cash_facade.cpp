@@ -24,12 +24,6 @@
 
 namespace zandrel {
 
-namespace {
-
-constexpr const char* kVoucherPayload = "Voucher";
-
-}  // namespace
-
 void PurchaseByCashFacade::InitIAP() {
   iap_->RegisterOnPurchaseCompletedEvent([this](const std::vector<std::string>& productIds,
                                                 const std::string& receipt) { RecordOnly_(productIds, receipt); });
