@@ -238,6 +238,24 @@ TEST_F(FriendStepsTest, AnAnswerThatWentUnheardShowsTheRequestAnswered) {
   }
 }
 
+TEST_F(FriendStepsTest, ARemovalThatWentUnheardShowsTheFriendGone) {
+  Play("server friend make Aria\nserver friend make Bram\nserver friend befriend Aria\nserver friend befriend Bram");
+  Get<GetFriendListQueueCommand>().Execute();
+  Play(R"(tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          wait friends/friend_card[2]
+          expect friends/amount "2"
+          server delay DeleteFriend 16
+          tap friends/friend_card[1]/card
+          tap option_tip/remove
+          tap @ButtonConfirm
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait no friends/friend_card[2] 2
+          expect friends/amount "1")");
+}
+
 // Answering the last request leaves the dialog its size, so that its close button stays under the pointer that
 // answered and the next tap there closes it.
 TEST_F(FriendStepsTest, TheRequestsDialogKeepsItsSizeOnceTheLastIsAnswered) {

@@ -57,6 +57,14 @@ class IdentityCardTest : public LobbyTest {
     const auto calls = CallsDuring([&] { Play(script); });
     return static_cast<int>(std::ranges::count(calls, "GetPlayerIdentityInfo"));
   }
+  // A friend made so, whose card opens.
+  void OpenFriendsCard(const std::string& name) {
+    Play("server friend make " + name + "\nserver friend befriend " + name);
+    Get<GetFriendListQueueCommand>().Execute();
+    Get<PlayerIdentityFacade>().OpenPanel(CodeOf(name));
+    Play("wait identity_card");
+  }
+
   std::string CodeOf(std::string_view name) {
     for (devserver::Account* account : Server().GetRealm().Accounts())
       if (account->State<devserver::Profile>().Name == name) return account->Tag();
@@ -109,11 +117,8 @@ TEST_F(IdentityCardTest, TheSeasonsEndOnAnOpenCardGivesWayToTheNextSeasons) {
 }
 
 TEST_F(IdentityCardTest, DeletingAFriendReopensTheCardWithItsInviteEvenWhenRefused) {
-  Play("server friend make Aria\nserver friend befriend Aria");
-  Get<GetFriendListQueueCommand>().Execute();
-  Get<PlayerIdentityFacade>().OpenPanel(CodeOf("Aria"));
-  Play(R"(wait identity_card
-          server refuse DeleteFriend 0
+  OpenFriendsCard("Aria");
+  Play(R"(server refuse DeleteFriend 0
           tap identity_card/account/delete
           tap @ButtonConfirm
           wait @UnknownFailed
@@ -122,6 +127,19 @@ TEST_F(IdentityCardTest, DeletingAFriendReopensTheCardWithItsInviteEvenWhenRefus
           tap @ButtonConfirm
           wait @FriendRemoveFriendInfo
           wait identity_card/account/invite)");
+}
+
+TEST_F(IdentityCardTest, ADeletionWhoseAnswerWentUnheardShowsTheCardAsTheServerHoldsIt) {
+  OpenFriendsCard("Aria");
+  Play(R"(server delay DeleteFriend 16
+          tap identity_card/account/delete
+          tap @ButtonConfirm
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait identity_card/account/invite 2
+          expect no identity_card/account/delete
+          server expect DeleteFriend 1)");
 }
 
 TEST_F(IdentityCardTest, TheCardShowsThePlayerAskedForWhateverLookupsCrossIt) {

@@ -9,6 +9,7 @@
 #include "social/friends/friend_panel_views.h"
 #include "social/friends/invite_player_facade.h"
 #include "social/friends/invite_player_views.h"
+#include "social/identity/player_identity_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -30,6 +31,7 @@ void FriendPanelModule(Kernel& kernel) {
             RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(std::vector<UnheardWrites::Step>{}, [&kernel] {
         kernel.Get<FriendApproveHandler>().ShowAsRead();
         kernel.Get<FriendPanelFacade>().RefreshFriendList();
+        kernel.Get<PlayerIdentityFacade>().ShowAsRead();
       });
 }
 

@@ -63,6 +63,8 @@ void PlayerIdentityFacade::UpdateSelfIdentityFromRefreshGuildEnd() {
 
 void PlayerIdentityFacade::UpdatePlayerName() { presenter_->UpdatePlayerName(); }
 
+void PlayerIdentityFacade::ShowAsRead() { friendHandler_->ShowAsRead(); }
+
 void PlayerIdentityFacade::RegisterOnNeedCancelFriendApproveRefreshTimer(Callback<> action) {
   friendHandler_->RegisterOnNeedCancelFriendApproveRefreshTimer(std::move(action));
 }

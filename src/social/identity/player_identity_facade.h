@@ -42,6 +42,8 @@ class PlayerIdentityFacade {
   // The guild's page calls it after each refresh; the first, at the lobby's start, changes nothing.
   void UpdateSelfIdentityFromRefreshGuildEnd();
   void UpdatePlayerName();
+  // After a deletion or a request whose answer went unheard: an open card shows the friends as the server holds them.
+  void ShowAsRead();
   // The friend panel's refresh of its list, after a friend has been removed here.
   void RegisterOnNeedRefreshFriendList(Callback<> action) { onNeedRefreshFriendList_ = std::move(action); }
   void RegisterOnNeedCancelFriendApproveRefreshTimer(Callback<> action);

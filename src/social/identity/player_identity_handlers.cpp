@@ -27,4 +27,9 @@ void PlayerIdentityFriendHandler::OnClickDeleteFriendBtn(const std::string& frie
        }});
 }
 
+void PlayerIdentityFriendHandler::ShowAsRead() {
+  getFriends_->RegisterOnEndOfExecuted([this] { onDeleteFlowEnd_(); });
+  getFriends_->Execute();
+}
+
 }  // namespace zandrel

@@ -18,6 +18,9 @@ class PlayerIdentityFriendHandler {
   void OnClickDeleteFriendBtn(const std::string& friendCode);
   // Once the friend is gone and the list read again.
   void RegisterOnDeleteFriendFlowEnd(Callback<> action) { onDeleteFlowEnd_ = std::move(action); }
+  // After a deletion or a request whose answer went unheard: the friends are read again, and the flow ends as after
+  // an answer, so that the card shows them as the server holds them.
+  void ShowAsRead();
   void RegisterOnNeedCancelFriendApproveRefreshTimer(Callback<> action) { onCancelApproveTimer_ = std::move(action); }
 
  private:
