@@ -291,7 +291,7 @@ const std::string kMembers = "members=GetGuildIdentity.Members members=GetGuildM
 // The war boards' guilds, of the group or of all.
 const std::string kWarGuildBoards =
     "guild_page//rows=GetGuildWarGroupRanking.RankingBoard "
-    "guild_page//rows=GetGuildWarTotalRanking.RankingBoard";
+    "guild_page//rows=GetGuildWarTotalRanking.RankingBoard member_page//rows=GetGuildMembership.Members";
 // A member of a guild at war, with two teams ready; its map, once the war has begun.
 // Each challenge joined, its losses used up: going on costs its price.
 const std::string kLossesUsedUp = "server trophies 2000\nserver state challenges-to-continue";
@@ -385,6 +385,9 @@ const Row kRows[] = {
     {"pages", L, "skin store", "new player", "", kStore + "tap store_tags/tab[2]\nwait skin_store", "skin_store", "skin_kinds/tab[0]"},
     {"pages", S, "bag page", "new player", "", kBag, "BagPageCanvas", kBagInert},
     {"pages", L, "bag page", "every hero", kRich, kBag, "BagPageCanvas", kBagInert},
+    // The cards show each hero's attack, as the hero's page does: four taps of the sort, from the level past the ranks
+    // and the life.
+    {"pages", L, "bag page", "every hero, sorted by attack", kRich, kBag + "tap main_bag/sort\ntap main_bag/sort\ntap main_bag/sort\ntap main_bag/sort\nwait hero_10011/attack", "BagPageCanvas", kBagInert},
     {"pages", L, "hero detail", "new player", "", kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     {"pages", L, "hero detail", "every hero, rich", kRich, kBag + "tap hero_10011/card\nwait hero_detail", "hero_detail", "favourite " + kFeatNotWon},
     // A hero past the first, whose level up speaks in its own voice rather than the first's.
@@ -519,7 +522,7 @@ const Row kRows[] = {
     {"war", L, "guild war result", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought, "guild_war_game_result", "", "commit"},
     {"war", L, "guild war upload question", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought + "\ntap guild_war_game_result/commit\nwait double_check_dialog", "double_check_dialog/frame//confirm"},
     {"war", L, "guild war boards", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "tabs/tab[0]", "", kWarGuildBoards},
-    {"war", L, "guild war boards", "war, the player fought too", kWarFought + "\nserver guild-war damage player 104 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "tabs/tab[0]", "", kWarGuildBoards},
+    {"war", L, "guild war boards", "war, the player fought twice", kWarFought + "\nserver guild-war damage player 104 1000\nserver guild-war damage player 105 1000", kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close\ntap guild_war_area_0/ranking\nwait guild_war_ranking/guild_page/rows/guild_row[0]", "guild_war_ranking", "tabs/tab[0]", "", kWarGuildBoards},
     // The coin event's games and the other pages of the carousel, each while it runs.
     {"events", S, "lucky wheel", "running", OnlyEvent("lucky-wheel") + "server balance EventCoin 100", EventPage("lucky_wheel"), "lucky_wheel"},
     {"events", L, "lucky wheel", "running beside the live stream", WheelBesideLive(), EventPage("lucky_wheel"), "lucky_wheel"},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -1716,6 +1717,92 @@ void ControlWalker::CheckDrawnAsOpened_(const Key& control, const std::string& n
   }
 }
 
+namespace {
+
+// A widget's rectangle as a snapshot writes its place, "x,y wxh".
+std::optional<std::array<int, 4>> RectOfPlace(const std::string& place) {
+  std::array<int, 4> box{};
+  if (std::sscanf(place.c_str(), "%d,%d %dx%d", &box[0], &box[1], &box[2], &box[3]) != 4) return std::nullopt;
+  return box;
+}
+
+// Of the widgets shown that `isIn` takes, each picture with the figure that stands nearest beside it, of the labels
+// that share its holder and show a figure alone, as an attack's icon with its value: by the picture, the figures.
+std::map<std::string, std::set<long long>> FiguresBesidePictures(
+    const std::map<ControlWalker::Key, ControlWalker::Look>& shown,
+    const std::function<bool(const std::string&)>& isIn) {
+  const auto holderOf = [](const std::string& path) { return path.substr(0, path.rfind('/')); };
+  std::map<std::string, std::vector<std::pair<std::array<int, 4>, long long>>> figuresIn;
+  for (const auto& [key, look] : shown) {
+    if (!look.Sprite.empty() || !isIn(key.Path)) continue;
+    const std::optional<long long> figure = LoneFigure(TextOfLook(look));
+    const auto box = RectOfPlace(look.Place);
+    if (figure && box) figuresIn[holderOf(key.Path)].emplace_back(*box, *figure);
+  }
+  std::map<std::string, std::set<long long>> beside;
+  for (const auto& [key, look] : shown) {
+    const auto box = RectOfPlace(look.Place);
+    const auto figures = figuresIn.find(holderOf(key.Path));
+    if (look.Sprite.empty() || !box || figures == figuresIn.end() || !isIn(key.Path)) continue;
+    const auto distance = [&](const std::pair<std::array<int, 4>, long long>& other) {
+      const auto& [at, figure] = other;
+      const long long dx = (at[0] * 2 + at[2]) - ((*box)[0] * 2 + (*box)[2]);
+      const long long dy = (at[1] * 2 + at[3]) - ((*box)[1] * 2 + (*box)[3]);
+      return dx * dx + dy * dy;
+    };
+    const auto nearest = std::ranges::min_element(figures->second, std::less(), distance);
+    beside[look.Sprite.substr(0, look.Sprite.find(':'))].insert(nearest->second);
+  }
+  return beside;
+}
+
+}  // namespace
+
+std::vector<std::string> FiguresShownOtherwise(const std::map<ControlWalker::Key, ControlWalker::Look>& control,
+                                               const std::map<ControlWalker::Key, ControlWalker::Look>& opened) {
+  const auto all = [](const std::string&) { return true; };
+  const auto shown = FiguresBesidePictures(opened, all);
+  std::vector<std::string> faults;
+  for (const auto& [picture, figures] : FiguresBesidePictures(control, all)) {
+    const auto there = shown.find(picture);
+    // A price is the price rule's, which lets an upgrade open what asks the next one's. Where what it opened shows
+    // several beside the picture, as a guild's members each their trophies, none need be the control's own.
+    if (IsCurrencyIcon(picture) || figures.size() != 1 || there == shown.end() || there->second.size() != 1 ||
+        there->second.contains(*figures.begin()))
+      continue;
+    faults.push_back(
+        fmt::format("it shows {} beside {}, and what it opened shows {} beside it: what a tap opens "
+                    "shows the figures that its control shows",
+                    *figures.begin(), picture, fmt::join(there->second, ", ")));
+  }
+  return faults;
+}
+
+void ControlWalker::CheckFiguresAsOpened_(const Key& control, const std::string& name, const Snapshot& before,
+                                          const Snapshot& after, const std::vector<std::string>& openedPaths) {
+  if (openedPaths.empty()) return;
+  const auto at = before.Shown.find(control);
+  const auto box = at == before.Shown.end() ? std::nullopt : RectOfPlace(at->second.Place);
+  if (!box) return;
+  const auto isUnder = [](const std::string& path, const std::string& root) {
+    return path == root || path.starts_with(root + "/");
+  };
+  // The control's own: within it, not those of its like of one path, as another hero's card.
+  std::map<Key, Look> within;
+  for (const auto& [key, look] : before.Shown) {
+    const auto place = RectOfPlace(look.Place);
+    if (place && isUnder(key.Path, control.Path) && (*place)[0] >= (*box)[0] && (*place)[1] >= (*box)[1] &&
+        (*place)[0] + (*place)[2] <= (*box)[0] + (*box)[2] && (*place)[1] + (*place)[3] <= (*box)[1] + (*box)[3])
+      within.emplace(key, look);
+  }
+  std::map<Key, Look> opened;
+  for (const auto& [key, look] : after.Shown) {
+    if (std::ranges::any_of(openedPaths, [&](const std::string& root) { return isUnder(key.Path, root); }))
+      opened.emplace(key, look);
+  }
+  for (const std::string& fault : FiguresShownOtherwise(within, opened)) record_.Fault(screen_, name, fault);
+}
+
 // A picture that stands in one place of the rows, as a guild's badge, is its entry's as a table of the game names it
 // by an id of the entry's: the place shows a table's pictures of an id where most of its rows show a picture that the
 // table names by that id of some entry; or, where every row shows one picture, where the table draws every row's entry
@@ -1792,10 +1879,31 @@ void CheckPictures(const ShownList& list, const std::vector<Entry>& entries, con
   }
 }
 
+// Whether the rows show an entry's figure of `member`: most of the rows whose entries hold one read it, as a board's
+// damage. A yes or a no shows by a mark, as a friend online, and counts as shown.
+bool ShowsFigureOf(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
+                   const std::string& member) {
+  int holding = 0;
+  int showing = 0;
+  for (int row = 0; row < Count(entryOf) && row < Count(list.Rows); ++row) {
+    if (entryOf[row] < 0) continue;
+    const auto scalar = std::ranges::find(entries[entryOf[row]], member, &Scalar::Member);
+    if (scalar == entries[entryOf[row]].end()) continue;
+    if (scalar->Value == "true" || scalar->Value == "false") return true;
+    ++holding;
+    const std::string value = LoneFigure(scalar->Value) ? std::to_string(*LoneFigure(scalar->Value)) : scalar->Value;
+    if (std::ranges::any_of(list.Rows[row], [&](const std::string& text) { return Reads(Ungrouped(text), value); }))
+      ++showing;
+  }
+  return holding > 0 && showing * 2 > holding;
+}
+
 // The rows stand in an order of their entries: the answer's, or its reverse, as the newest first; or by one of the
-// entries' figures, rising or falling, where rows of one figure stand in the answer's order, its reverse, or by another
-// figure, as friends by whether they are online and then by their trophies. Not one row before another by no rule.
-void CheckOrder(const std::vector<Entry>& entries, const std::vector<int>& entryOf, std::vector<std::string>& faults) {
+// entries' figures that the rows show, rising or falling, where rows of one figure stand in the answer's order, its
+// reverse, or by another figure, as friends by whether they are online and then by their trophies. Not one row before
+// another by no rule, nor by a figure that no row shows, as a board of damage dealt sorted by battles fought.
+void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
+                std::vector<std::string>& faults) {
   std::vector<int> rows;
   for (int row = 0; row < Count(entryOf); ++row) {
     if (entryOf[row] >= 0) rows.push_back(row);
@@ -1820,7 +1928,10 @@ void CheckOrder(const std::vector<Entry>& entries, const std::vector<int>& entry
   // A key of the order: an entry's place in the answer, or a member's figure; nothing where the entry holds none.
   using Key = std::function<std::optional<double>(int)>;
   std::vector<Key> keys = {[](int entry) { return static_cast<double>(entry); }};
+  // Rows that tie stand by any figure of theirs; the order of all, by one that they show.
+  std::vector<bool> isShown = {true};
   for (const std::string& member : members) {
+    isShown.push_back(ShowsFigureOf(list, entries, entryOf, member));
     keys.emplace_back([&figures, member](int entry) -> std::optional<double> {
       const auto value = figures[entry].find(member);
       if (value == figures[entry].end()) return std::nullopt;
@@ -1830,7 +1941,9 @@ void CheckOrder(const std::vector<Entry>& entries, const std::vector<int>& entry
   // Whether the rows from `from` to `to` stand by the key, one way or the other, and where they tie, by a later key.
   const auto isOrdered = [&](std::size_t from, std::size_t to, std::size_t depth, const auto& recurse) -> bool {
     if (to - from < 2) return true;
-    for (const Key& key : keys) {
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+      if (depth == 0 && !isShown[index]) continue;
+      const Key& key = keys[index];
       std::vector<double> values;
       for (std::size_t at = from; at < to; ++at) {
         const std::optional<double> value = key(entryOf[rows[at]]);
@@ -1859,8 +1972,33 @@ void CheckOrder(const std::vector<Entry>& entries, const std::vector<int>& entry
   for (const int row : rows) inTurn.push_back(entryOf[row]);
   faults.push_back(
       fmt::format("its rows stand in no order of their entries, neither the answer's nor by a figure of "
-                  "theirs: they show the answer's entries {} in turn",
+                  "theirs that they show: they show the answer's entries {} in turn",
                   fmt::join(inTurn, ", ")));
+}
+
+std::vector<std::string> AwardsToldOtherwise(const std::set<std::string>& told,
+                                             const std::vector<std::string>& answers) {
+  // The numbers that the answers hold as values, as an award's count.
+  static const std::regex kValue(R"([:\[,]\s*(\d+)\s*(?=[,}\]]))");
+  std::set<std::string> paid;
+  for (const std::string& answer : answers) {
+    for (std::sregex_iterator at(answer.begin(), answer.end(), kValue), end; at != end; ++at) paid.insert((*at)[1]);
+  }
+  // A count as the reward flow shows it: "x50", or before the name of what it counts, "50 Diamonds".
+  static const std::regex kCount(R"(x ?(\d+)|(\d+) [^\d\s:/%].*)");
+  std::vector<std::string> faults;
+  for (const std::string& text : told) {
+    std::smatch count;
+    const std::string plain = Ungrouped(text);
+    if (!std::regex_match(plain, count, kCount)) continue;
+    const std::string figure = count[1].matched ? count[1].str() : count[2].str();
+    if (paid.contains(figure)) continue;
+    faults.push_back(
+        fmt::format("it told \"{}\" once the server did its write, and no answer since its tap holds {}: "
+                    "an award told is what the server paid",
+                    text, figure));
+  }
+  return faults;
 }
 
 std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source) {
@@ -1891,7 +2029,7 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
     return compared;
   }
   CheckFigures(list, *entries, entryOf, compared.Faults);
-  CheckOrder(*entries, entryOf, compared.Faults);
+  CheckOrder(list, *entries, entryOf, compared.Faults);
   CheckPictures(list, *entries, entryOf, compared.Faults);
   // The rows besides the answer's, such as the player's own among friends, name none of its entries.
   int unnamed = 0;
@@ -2495,8 +2633,10 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   causedAfter_.reset();
   CheckHeard_(control, name, before, after, openedPaths);
   CheckDrawnAsOpened_(control, name, before, after, openedPaths);
+  CheckFiguresAsOpened_(control, name, before, after, openedPaths);
   CheckRefused_(recorded, name, told, after);
   CheckSentOnce_(name, tappedAfter, callsBefore);
+  CheckAwardsToldPaid_(name, before, soon, after, answeredBefore);
   CheckLists_(name, answeredBefore);
   ReadFigures_(name, &openedPaths);
   std::vector<std::string> openedNames;
@@ -3137,6 +3277,43 @@ void ControlWalker::CheckRefused_(const std::string& recorded, const std::string
                 fmt::format("its tap sent {}, which the server refused, and the screen told what it tells once {} is "
                             "done: \"{}\"",
                             call, call, fmt::join(both, "\", \"")));
+}
+
+// The roots of the screens that the reward flow shows once a claim or a purchase pays, as its list of rewards: each
+// template of its folder, whose root is named after its file.
+const std::set<std::string>& RewardFlowRoots() {
+  static const std::set<std::string> roots = [] {
+    std::set<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(ContentFolder()) / "templates" / "rewards" / "claim";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      if (file.path().extension() == ".xml") names.insert(file.path().stem().string());
+    }
+    return names;
+  }();
+  return roots;
+}
+
+void ControlWalker::CheckAwardsToldPaid_(const std::string& name, const Snapshot& before, const Snapshot& soon,
+                                         const Snapshot& after, std::size_t answeredBefore) {
+  if (firstWrite_.empty() || firstWriteAnswer_.empty() || !IsDone(firstWriteAnswer_)) return;
+  const auto isInRewardFlow = [](const std::string& path) {
+    return std::ranges::any_of(SplitNonEmpty(path, '/'),
+                               [](std::string_view part) { return RewardFlowRoots().contains(std::string(part)); });
+  };
+  // What the reward flow came to show for the tap, in the moment after it or once settled.
+  std::set<std::string> told;
+  for (const Snapshot* shown : {&soon, &after}) {
+    for (const auto& [key, look] : shown->Shown) {
+      const auto was = before.Shown.find(key);
+      if (isInRewardFlow(key.Path) && (was == before.Shown.end() || was->second != look)) told.insert(TextOfLook(look));
+    }
+  }
+  if (told.empty()) return;
+  std::vector<std::string> answers;
+  for (const auto& [call, answer] : answers_) {
+    if (answer.first > answeredBefore) answers.push_back(answer.second);
+  }
+  for (const std::string& fault : AwardsToldOtherwise(told, answers)) record_.Fault(screen_, name, fault);
 }
 
 void ControlWalker::CheckWhateverTheAnswer_(const std::string& name, const std::string& question,
@@ -3965,6 +4142,8 @@ void ControlWalker::ReadFigures_(const std::string& control, const std::vector<s
   std::ranges::move(figures_.ReadCountdowns([this](const std::string& path) { return IsInScope_(path); }, openedByTap),
                     std::back_inserter(faults));
   ReadEntryFigures_(faults);
+  std::ranges::move(figures_.ReadBalances([this](const std::string& path) { return IsInScope_(path); }),
+                    std::back_inserter(faults));
   for (const std::string& fault : faults) record_.Fault(screen_, control, fault);
 }
 

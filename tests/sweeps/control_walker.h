@@ -137,6 +137,12 @@ std::vector<std::string> FiguresAgainstAnswer(const ShownList& list, const ListS
 std::optional<std::string> RequestNamesAnother(std::string_view sent, const std::vector<std::string>& rowTexts,
                                                const ListSource& source);
 
+// Of what the reward flow told once the server did a tap's write, the awards that it shows by their counts, as "x50" or
+// "50 Diamonds": why each whose count no answer since the tap holds is another than what was paid, as a claim that paid
+// 50 told "x51". Empty where each is paid so.
+std::vector<std::string> AwardsToldOtherwise(const std::set<std::string>& told,
+                                             const std::vector<std::string>& answers);
+
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {
  public:
@@ -414,6 +420,12 @@ class ControlWalker {
   // fails.
   void CheckDrawnAsOpened_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
                            const std::vector<std::string>& openedPaths);
+  // What a tap opens shows the figures that its control shows beside a picture of their kind, as a hero's card its
+  // attack beside the attack's icon: where what it opened shows one figure beside that picture, it is the
+  // control's, so that a card that shows its hero's attack ten more than the hero's page fails. Where it shows
+  // several beside that picture, as a guild's members each their trophies, none need be.
+  void CheckFiguresAsOpened_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
+                             const std::vector<std::string>& openedPaths);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
   // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
   // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself
@@ -425,6 +437,9 @@ class ControlWalker {
   bool IsLeftGreyed_(const std::string& name);
   // A fault where the tap sent one call that writes twice with the same request, as a claim sent again on its own.
   void CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore);
+  // What the reward flow showed once the tap's write was done, held to what the answers since the tap paid.
+  void CheckAwardsToldPaid_(const std::string& name, const Snapshot& before, const Snapshot& soon,
+                            const Snapshot& after, std::size_t answeredBefore);
   // Of a way out of a question, once it has settled: a fault where its tap sent a call that writes, or changed what the
   // screen under the question shows.
   void CheckWayOut_(const std::string& control, const std::string& question, const Snapshot& before,
@@ -569,5 +584,12 @@ class ControlWalker {
   std::optional<Key> brightRefused_;
   bool tapAgain_ = false;
 };
+
+// Of what a control shows and what its tap opened shows, each a snapshot's widgets: why a figure that the control
+// shows beside a picture, nearest of the labels of its holder that show a figure alone, is not the one that what it
+// opened shows beside that picture, where that shows one alone; a currency's icon aside, whose prices are the price
+// rule's. Empty where each is.
+std::vector<std::string> FiguresShownOtherwise(const std::map<ControlWalker::Key, ControlWalker::Look>& control,
+                                               const std::map<ControlWalker::Key, ControlWalker::Look>& opened);
 
 }  // namespace zandrel

@@ -628,6 +628,9 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       // Online first, then by score: an order of the entries' own.
       {"by two figures of theirs", rows({1, 2, 3, 4, 5}, {1, 0, 2, 3, 4}), 0},
       {"in no order", rows({1, 2, 3, 4, 5}, {0, 2, 1, 3, 4}), 1, "its rows stand in no order of their entries"},
+      // By their scores, which no row shows: no order that a player could see.
+      {"by a figure that no row shows", rows({1, 2, 3, 4, 5}, {2, 1, 3, 4, 0}), 1,
+       "its rows stand in no order of their entries"},
       // A picture that the game's table draws by an entry's id is that entry's: not another id's.
       {"badges of the next id", rows({1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, 1), 5,
        "whose entry's BadgeID is [4-8], which the table social/guild_badges Item.id>sprite draws as icon/"},
@@ -964,6 +967,84 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
   EXPECT_EQ(CountdownOf(1796), "29m 56s");
   EXPECT_EQ(CountdownOf(5340), "1h 29m");
   EXPECT_EQ(CountdownOf(93600), "1d 2h");
+}
+
+// What a tap opens shows the figures that its control shows beside a picture of their kind: a hero's card its attack
+// beside the attack's icon, as the hero's page does beside the same icon among the others'.
+TEST(ControlWalker, HoldsTheFiguresBesideAPictureToWhatTheTapOpened) {
+  using Shown = std::map<ControlWalker::Key, ControlWalker::Look>;
+  const auto card = [](const char* attack) {
+    return Shown{{{"card/avatar"}, {"0,0 120x160", "heroes/head/10011_0", ""}},
+                 {{"card/ability/attack/"}, {"10,130 24x24", "common/attack", ""}},
+                 {{"card/ability/attack/value"}, {"36,130 80x30", "", fmt::format("\"{}\"", attack)}}};
+  };
+  // The page's three figures side by side, each right of its icon, and a gain below that is no figure alone.
+  const Shown page = {{{"hero_detail/avatar"}, {"0,0 120x160", "heroes/head/10011_0", ""}},
+                      {{"hero_detail/"}, {"237,739 38x38", "common/health", ""}},
+                      {{"hero_detail/stat_value"}, {"281,735 55x46", "", "\"192\""}},
+                      {{"hero_detail/", 1}, {"398,739 38x38", "common/attack:gold", ""}},
+                      {{"hero_detail/stat_value", 1}, {"442,735 55x46", "", "\"198\""}},
+                      {{"hero_detail/stat_gain", 1}, {"375,781 145x30", "", "\"(+11)\""}},
+                      {{"hero_detail/", 2}, {"569,739 38x38", "common/shield", ""}},
+                      {{"hero_detail/stat_value", 2}, {"613,735 37x46", "", "\"26\""}}};
+  const struct {
+    const char* What;
+    Shown Control;
+    Shown Opened;
+    const char* Fault;
+  } cases[] = {
+      {"the page's attack", card("198"), page, nullptr},
+      {"ten more", card("208"), page, "it shows 208 beside common/attack, and what it opened shows 198 beside it"},
+      {"the life's figure", card("192"), page, "it shows 192 beside common/attack"},
+      {"a page that shows no attack", card("208"), Shown{{{"hero_detail/level"}, {"0,0 50x30", "", "\"Lv 4\""}}},
+       nullptr},
+      {"a level, which is no figure alone", card("Lv 5"), page, nullptr},
+      // A guild's trophies beside its members', each beside the icon.
+      {"several beside it", card("208"),
+       [&] {
+         Shown members = page;
+         members.emplace(ControlWalker::Key{"hero_detail/", 3},
+                         ControlWalker::Look{"398,839 38x38", "common/attack", ""});
+         members.emplace(ControlWalker::Key{"hero_detail/stat_value", 3},
+                         ControlWalker::Look{"442,835 55x46", "", "\"300\""});
+         return members;
+       }(),
+       nullptr},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::vector<std::string> faults = FiguresShownOtherwise(each.Control, each.Opened);
+    if (each.Fault) {
+      EXPECT_THAT(faults, ElementsAre(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_THAT(faults, IsEmpty());
+    }
+  }
+}
+
+// What the reward flow tells once a claim is done is what its answer paid: a count one more or one less fails, as does
+// one that no answer holds; texts that count nothing pass.
+TEST(ControlWalker, HoldsTheAwardsToldAfterAWriteToWhatItsAnswerPaid) {
+  const std::vector<std::string> answers = {
+      R"({"Result":0,"Awards":[{"Type":3,"Count":50},{"Type":1,"Count":1200}],"Diamonds":150})",
+      R"({"Mails":[{"MailID":7,"Award":{"Count":2}}]})"};
+  const struct {
+    std::set<std::string> Told;
+    int Faults;
+  } cases[] = {
+      {{"x50", "x1,200", "50 Diamonds", "x2"}, 0},
+      {{"x51"}, 1},
+      {{"x49", "49 Diamonds"}, 2},
+      {{"1,201 Coins"}, 1},
+      {{"x 51"}, 1},
+      {{"Claimed", "gone: x51", "51", "Level 51", "2/51"}, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(each.Told, ", ")));
+    const std::vector<std::string> faults = AwardsToldOtherwise(each.Told, answers);
+    EXPECT_THAT(faults, testing::SizeIs(each.Faults));
+    EXPECT_THAT(faults, testing::Each(HasSubstr("an award told is what the server paid")));
+  }
 }
 
 // The faults that passed every check, planted as figures: a chest's countdown an hour long, also where it is the time

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/widgets/currency_slot.h"
 #include "devserver/app/wallet.h"
 #include "devserver/core/realm.h"
 #include "devserver/store/cash.h"
@@ -775,6 +776,8 @@ bool HasPaid(const ShownFigure& price, const Balances& before, const Balances& a
 
 }  // namespace
 
+bool IsCurrencyIcon(std::string_view sprite) { return CurrencyOfIcons().contains(sprite); }
+
 std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after) {
   if (!HasPaid(price, before, after)) return std::nullopt;
   const int lost = LostOf(price, before, after);
@@ -1042,6 +1045,31 @@ std::optional<Balances> FigureReader::Balances_() const {
     return std::nullopt;
   }
   return balances;
+}
+
+std::vector<std::string> FigureReader::ReadBalances(const std::function<bool(const std::string&)>& isInScope) {
+  std::vector<std::string> faults;
+  const std::optional<Balances> balances = Balances_();
+  if (!balances) return faults;
+  for (const Object* slot : ShownEverywhere([](const Object& root) { return ShownViews<CurrencySlotView>(root); })) {
+    const std::string path = slot->Path();
+    const auto currency = CurrencyOfIcons().find(IconOf(slot->Find("icon")));
+    const std::string text = TextOf(slot->Find("amount"));
+    const std::optional<double> amount = FigureOf(text);
+    if (!isInScope(path) || currency == CurrencyOfIcons().end() || !amount) continue;
+    const auto own = balances->find(currency->second);
+    // A figure under ten may be any balance's by chance.
+    if (*amount < 10 || (own != balances->end() && own->second == *amount)) continue;
+    for (const auto& [other, balance] : *balances) {
+      if (other == currency->second || other == kCents || balance != *amount) continue;
+      const std::string fault =
+          fmt::format("{} shows \"{}\" beside the icon of {}, whose balance is {}: it is the balance of {}", path, text,
+                      currency->second, own == balances->end() ? 0 : own->second, other);
+      if (balanceFaults_.insert(fault).second) faults.push_back(fault);
+      break;
+    }
+  }
+  return faults;
 }
 
 void FigureReader::BeforeTap(const Object& control, const std::function<bool(const Object&)>& isWayOut) {

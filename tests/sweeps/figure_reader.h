@@ -150,6 +150,8 @@ struct ShownFigure {
   // A figure in money, where vouchers pay it, is the same figure in cents.
   bool operator==(const ShownFigure& other) const;
 };
+// Whether a picture is a currency's icon, or one of its stacks', as a price or an award shows it.
+bool IsCurrencyIcon(std::string_view sprite);
 // What the server holds of the player's figures: each balance, and what the sandbox has charged, in cents.
 using Balances = std::map<std::string, int, std::less<>>;
 // Empty where a tap that shows `price` and changed the balances so paid that price; otherwise what it paid.
@@ -186,6 +188,10 @@ class FigureReader {
   std::vector<std::string> AfterTap(const std::vector<std::string>& openedPanels);
   // Every answer since the game's start, once each.
   std::vector<std::string> Answers() const { return times_.Bodies(); }
+  // The balances that the currency slots show, of the widgets whose path `isInScope` takes, each by its icon: a fault
+  // for each that shows another currency's balance as the server holds it, and not its own, as the coins beside the
+  // diamonds' icon. Each told once.
+  std::vector<std::string> ReadBalances(const std::function<bool(const std::string&)>& isInScope);
 
  private:
   std::optional<Balances> Balances_() const;
@@ -201,6 +207,7 @@ class FigureReader {
 
   LockstepServer* server_ = nullptr;
   AnsweredTimes times_;
+  std::set<std::string> balanceFaults_;
   std::set<std::string> readCountdowns_;
   // Each countdown seen, by its path, with what the page that showed it named, as the look that first saw it found;
   // nothing where that named no end to come, or it was shown before the way to the screen.
