@@ -11,6 +11,7 @@
 #include "heroes/model/player_heroes.h"
 #include "net/cooldown.h"
 #include "net/protocols/store/evolve_store.h"
+#include "net/unheard_writes.h"
 #include "store/evolve/evolve_store_presenters.h"
 #include "store/model/evolve_store_model.h"
 
@@ -37,6 +38,9 @@ class EvolveStoreHandler {
   void StartRoutine();
   void OnUpdate(float deltaTime);
   void RefreshFromServer();
+  // Once the balances and heroes are read again after a trade whose answer went unheard: its question closes, and the
+  // stock is read again and shows what the server holds.
+  void ShowAsRead();
   void RegisterRefreshCurrencyWithFlyAnim(Callback<> action) { refreshCurrencyWithFlyAnim_ = std::move(action); }
   void RegisterRefreshEvolveStore(Callback<> action) { refreshEvolveStore_ = std::move(action); }
   void RegisterOnClickRefreshBtn(Callback<> action) { presenter_->RegisterOnClickRefreshBtn(std::move(action)); }
@@ -45,6 +49,9 @@ class EvolveStoreHandler {
  private:
   void OpenConfirmSellWindow_(int index);
   void OpenConfirmBuyWindow_(int index);
+  // A trade whose answer went unheard is not offered again until the server's state of it shows: a slot tapped
+  // meanwhile opens once it does.
+  bool WaitsForUnheard_(Callback<> then);
   void ShowInformation_(const AwardDefine& hero, const std::string& warning);
   void CheckResetTime_();
 
@@ -64,11 +71,13 @@ class EvolveStoreHandler {
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<SellEvolveStoreItemCommand> sell_;
   Inject<PurchaseEvolveStoreItemCommand> buy_;
+  Inject<UnheardWrites> unheard_;
   EventInvoker eventInvoker_;
   StaleAnswerCooldown staleStock_;
   Callback<> refreshCurrencyWithFlyAnim_;
   Callback<> refreshEvolveStore_;
   Callback<const std::vector<PurchasePackDefine>&> perform_;
+  bool isTapWaiting_ = false;
 };
 
 class EvolveStoreManualRefreshHandler {

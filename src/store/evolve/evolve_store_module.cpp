@@ -1,6 +1,9 @@
 #include "store/evolve/evolve_store_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
+#include "net/unheard_writes.h"
 #include "store/evolve/evolve_store_facade.h"
 #include "store/evolve/evolve_store_handlers.h"
 #include "store/evolve/evolve_store_presenters.h"
@@ -20,6 +23,11 @@ void EvolveStoreModule(Kernel& kernel) {
   BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
   BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
   BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
+  // A trade of a hero's cards for evolution coins, or back: the balances, the heroes and the stock.
+  kernel.Get<UnheardWrites>().Name<PurchaseEvolveStoreItemCommand, SellEvolveStoreItemCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>()},
+      [&kernel] { kernel.Get<EvolveStoreHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
