@@ -231,7 +231,10 @@ void ChallengeHandler::SetUp() {
     confirm_->ClosePanel();
   });
   confirm.RegisterOnJoinChallengeButtonClick([this](int) {
-    // A join whose answer was lost leaves the panel as it was, to be tapped again.
+    // A join whose answer was lost leaves the panel as it was, offered again once the server's state of it shows.
+    if (unheard_->IsPending<JoinChallengeCommand>()) {
+      return unheard_->WhenSettled<JoinChallengeCommand>({this, &ChallengeHandler::ShowAsRead});
+    }
     join_->RegisterOnEndOfExecuted([this](int result) {
       if (result != kNotDelivered) OnJoined_();
     });
@@ -244,6 +247,14 @@ void ChallengeHandler::SetUp() {
     getResult_->RegisterOnEndOfExecuted([this](int) { RefreshContent(); });
     getResult_->Execute();
   });
+}
+
+void ChallengeHandler::ShowAsRead() {
+  if (!confirm_->IsActive()) return;
+  getResult_->RegisterOnEndOfExecuted([this](int) {
+    if (confirm_->IsActive() && !challenges_->GetCurrentChallengeDefine().ChallengeInfo.FirstJoin) OnJoined_();
+  });
+  getResult_->Execute();
 }
 
 void ChallengeHandler::RefreshContent() {

@@ -16,6 +16,7 @@
 #include "modes/challenges/dialogs/detail_presenter.h"
 #include "modes/challenges/model/challenges.h"
 #include "net/protocols/decks/arcanes.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -110,6 +111,9 @@ class ChallengeHandler {
   void CloseSubsystem();
   void StartReOpenProcess();
   void OnUpdate(float deltaTime);
+  // After a join whose answer went unheard: the challenge's progress is read again, and a confirm still open for a
+  // challenge that the server holds joined goes on as after the join's answer.
+  void ShowAsRead();
 
   void RegisterOnStartChallengeFailed(Callback<> action) { onStartChallengeFailed_ = std::move(action); }
   void RegisterOnNeedRefreshCurrency(Callback<> action) { onNeedRefreshCurrency_ = std::move(action); }
@@ -158,6 +162,7 @@ class ChallengeHandler {
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<SimpleConfirmPurchaseDialogPresenter> purchaseDialog_;
   Inject<PopUpMessagePresenter> toasts_;
+  Inject<UnheardWrites> unheard_;
   Inject<DialogObserver> dialogs_;
   Inject<PrepareBattleObserver> battles_;
   Callback<> onStartChallengeFailed_;

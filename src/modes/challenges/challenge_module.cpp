@@ -14,6 +14,7 @@
 #include "modes/challenges/dialogs/locked_presenter.h"
 #include "modes/challenges/model/challenges.h"
 #include "modes/challenges/page/page_presenter.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -47,6 +48,9 @@ void ChallengeModule(Kernel& kernel) {
   });
   parts.refresh.Add(LobbyRefreshPlace::AfterEventQuests,
                     [&kernel] { kernel.Get<ChallengeFacade>().RefreshPanelFromServer(); });
+  // A join changes only the challenge's progress, which its handler reads again itself.
+  kernel.Get<UnheardWrites>().Name<JoinChallengeCommand>(std::vector<UnheardWrites::Step>{},
+                                                         [&kernel] { kernel.Get<ChallengeHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
