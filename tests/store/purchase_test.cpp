@@ -775,7 +775,7 @@ TEST_F(PurchaseTest, APaymentDeliveredUnheardIsToldWithWhatItGave) {
 }
 
 // The premium ticket claimed over the ticket that the player bought meanwhile: the ticket's price comes back in
-// vouchers, which the player hears of, and why, before they play.
+// vouchers, which the player hears of, and why, before they play; as a skin held already, by its own call.
 TEST_F(PurchaseTest, GoodsHeldAlreadyArePaidBackAndToldWhy) {
   OpenStore();
   std::string receipt;
@@ -793,6 +793,21 @@ TEST_F(PurchaseTest, GoodsHeldAlreadyArePaidBackAndToldWhy) {
   Play("tap simple_dialog/confirm\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
   EXPECT_EQ(vouchers(), before + 899);
   EXPECT_THAT(History(), testing::IsEmpty());
+  // A skin paid for on the sheet that the player came to hold meanwhile, delivered by the purchase's own call: told the
+  // same, before its vouchers play.
+  // The store sells no season pass to a premium holder.
+  Restart();
+  OpenSheetOf({.open = "tap @LobbyMenuStore\nwait store_tags\ntap store_tags/@StoreTagsSkin\nwait "
+                       "skin_store/section[1]/goods[1]\ntap skin_store/section[1]/goods[1]\nwait "
+                       "select_hero_skin/purchase\ntap select_hero_skin/purchase"});
+  devserver::GrantHeroSkin(Server().Player(), 20031, 1);
+  Play("tap sandbox_sheet/succeed\nwait simple_dialog");
+  EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/message")),
+            Get<LocalizationTextDefineModel>().GetTextByKey("PaidBackInVouchers", 999));
+  Play(
+      "expect no item_reward\ntap simple_dialog/confirm\nwait item_reward/continue\ntap item_reward/continue\nwait no "
+      "item_reward\nserver unsettled-receipts 0");
+  EXPECT_EQ(vouchers(), before + 899 + 999);
 }
 
 // A receipt that the server settled answers a claim as delivered, whatever the record that claims it names, as goods

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/command.h"
+#include "net/protocols/common/awards.h"
 #include "net/protocols/store/cash.h"
 
 namespace zandrel {
@@ -26,10 +27,29 @@ struct PurchaseByCashData {
   std::vector<AwardDefine> Awards;
 };
 
-// Sends the feature's purchase request with this payload, and hands its answer's `Result`, or its transport error, to
-// the two callbacks. The first tells whether the feature plays the answer: a refusal of a payment taken is the
-// pipeline's to tell, and the feature hears only that its payment was kept.
-using CashPurchaseSend = Callback<const std::string&, std::function<bool(int)>, ErrorCallback>;
+// What a delivery paid back in vouchers, for goods that the player held already: goods sold for money hold none.
+inline int VouchersPaidBack(const std::vector<PurchasePackDefine>& awards) {
+  int vouchers = 0;
+  for (const PurchasePackDefine& group : awards) {
+    for (const AwardDefine& award : group.Awards)
+      vouchers += award.Type() == CommonAwardType::Voucher ? award.AwardNumber : 0;
+  }
+  return vouchers;
+}
+
+// A delivery's answer, as the pipeline hears it: `Play` hands it to the feature, once the pipeline has told what it
+// paid back; a refusal of a payment taken is the pipeline's to tell, and `Kept` tells the feature only that its payment
+// was kept.
+struct CashDelivery {
+  int Result = 0;
+  int PaidBack = 0;  // In vouchers.
+  Callback<> Play;
+  Callback<> Kept;
+};
+
+// Sends the feature's purchase request with this payload, and hands its answer, or its transport error, to the two
+// callbacks.
+using CashPurchaseSend = Callback<const std::string&, Callback<const CashDelivery&>, ErrorCallback>;
 
 class PurchaseByCashObserver {
  public:
@@ -43,16 +63,22 @@ class PurchaseByCashObserver {
   void StartFlow(const PurchaseByCashData& data, CommandType& command,
                  std::function<typename CommandType::Request(const std::string& payload)> buildRequest,
                  Callback<const typename CommandType::Result&> onAnswer, Callback<> onKept) {
-    startFlowEvent_(data, [&command, buildRequest, onAnswer, onKept](
-                              const std::string& payload, std::function<bool(int)> onResult, ErrorCallback onError) {
-      command.Send(
-          buildRequest(payload),
-          [onResult, onAnswer, onKept](const typename CommandType::Result& result) {
-            if (onResult(static_cast<int>(result.Result))) return onAnswer(result);
-            onKept();
-          },
-          std::move(onError));
-    });
+    startFlowEvent_(data,
+                    [&command, buildRequest, onAnswer, onKept](
+                        const std::string& payload, Callback<const CashDelivery&> onDelivered, ErrorCallback onError) {
+                      command.Send(
+                          buildRequest(payload),
+                          [onDelivered, onAnswer, onKept](const typename CommandType::Result& result) {
+                            int paidBack = 0;
+                            if constexpr (requires { result.AppliedAwards; })
+                              paidBack = VouchersPaidBack(result.AppliedAwards);
+                            onDelivered({.Result = static_cast<int>(result.Result),
+                                         .PaidBack = paidBack,
+                                         .Play = [onAnswer, result] { onAnswer(result); },
+                                         .Kept = onKept});
+                          },
+                          std::move(onError));
+                    });
   }
 
   // For the pipeline itself.

@@ -131,27 +131,33 @@ void PurchaseByCashFacade::OnStorePaid_(int flowId, const std::vector<std::strin
 void PurchaseByCashFacade::RequestReward_() {
   const int flowId = flow_->Id;
   flow_->Send(
-      flow_->Payload, [this, flowId](int result) { return OnReceivedResult_(flowId, result); },
+      flow_->Payload, [this, flowId](const CashDelivery& delivery) { OnReceivedResult_(flowId, delivery); },
       [this, flowId](const std::exception&) { OnReceivedError_(flowId); });
 }
 
-bool PurchaseByCashFacade::OnReceivedResult_(int flowId, int result) {
-  if (!IsCurrent_(flowId)) return true;
+void PurchaseByCashFacade::OnReceivedResult_(int flowId, const CashDelivery& delivery) {
+  if (!IsCurrent_(flowId)) return delivery.Play();
   // Only a delivery settles the payment; after a refusal the record is the proof that it was made.
+  const int result = delivery.Result;
   const bool isPaid = !flow_->ProductID.empty();
   const std::string productId = flow_->ProductID;
   if (result == CallResult::kSuccess && isPaid) RemoveDelivered_(flow_->ProductID, flow_->Payload);
   EndFlow_();
   if (result == CallResult::kSuccess) {
     onPurchaseByCashSuccessEvent_();
+    // Vouchers that came back for goods held already are told, with why, before the feature plays the delivery.
+    if (delivery.PaidBack > 0) {
+      return dialogs_->ShowSimpleDialog(
+          {.Content = texts_->GetTextByKey("PaidBackInVouchers", delivery.PaidBack), .OnClickConfirm = delivery.Play});
+    }
   } else if (isPaid) {
     // A payment taken and refused is no failed purchase: its record waits for the restore, which the player hears of.
     LogWarn(Format("A paid delivery was refused with {0}, its payment kept for the restore: {1}", result, productId));
     dialogs_->ShowSimpleDialog(
         {.Content = texts_->GetTextByKey("PaidDeliveryKept", EscapeMarkup(account_->PlayerId()))});
-    return false;
+    return delivery.Kept();
   }
-  return true;
+  delivery.Play();
 }
 
 // A delivered purchase's record that can't be removed now, Can't Save or Files Can't Be Read having told why, goes once

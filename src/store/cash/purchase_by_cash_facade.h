@@ -52,7 +52,7 @@ class PurchaseByCashFacade {
   void Pay_(const PurchaseByCashData& data, CashPurchaseSend send);
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();
-  bool OnReceivedResult_(int flowId, int result);
+  void OnReceivedResult_(int flowId, const CashDelivery& delivery);
   void RemoveDelivered_(const std::string& productId, const std::string& payload);
   void OnReceivedError_(int flowId);
   void EndFlow_();

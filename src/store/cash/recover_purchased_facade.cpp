@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/account_info.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "app/platform/store_iap_facade.h"
 #include "engine/text/markup.h"
 #include "framework/files/files.h"
@@ -19,16 +20,6 @@ namespace zandrel {
 namespace {
 
 using Records = RecordPurchaseHistoryTxtModel::Records;
-
-// What a delivery paid back in vouchers, for goods that the player held already.
-int VouchersPaidBack(const std::vector<PurchasePackDefine>& awards) {
-  int vouchers = 0;
-  for (const PurchasePackDefine& group : awards) {
-    for (const AwardDefine& award : group.Awards)
-      vouchers += award.Type() == CommonAwardType::Voucher ? award.AwardNumber : 0;
-  }
-  return vouchers;
-}
 
 }  // namespace
 
