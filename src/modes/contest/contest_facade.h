@@ -29,6 +29,8 @@ class ContestBattleMainFacade {
   void SetUp();
   void OpenPanel();
   void RefreshPanelDirectly();
+  // After a sign-up whose answer went unheard: the state is read again, and the panel and the lobby's button show it.
+  void ShowAsRead() { RefreshAtCheckPoint_(); }
   void OnUpdate(float deltaTime);
   void RegisterOnNeedRefreshLobbyButton(Callback<> action);
   void RegisterOnNeedCloseContestBattle(Callback<> action) { onNeedCloseContestBattleEvent_ = std::move(action); }

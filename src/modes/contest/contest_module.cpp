@@ -33,6 +33,7 @@
 #include "modes/contest/widgets/calculating_panel.h"
 #include "modes/contest/widgets/claim_reward_panel.h"
 #include "modes/contest/widgets/rule_views.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -111,6 +112,9 @@ void ContestBattleModule(Kernel& kernel) {
     return At(bets, betIndex);
   };
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
+  // A sign-up changes the contest's state, which its panel reads again itself.
+  kernel.Get<UnheardWrites>().Name<RegisterContestBattleCommand>(
+      std::vector<UnheardWrites::Step>{}, [&kernel] { kernel.Get<ContestBattleMainFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
