@@ -17,6 +17,16 @@ class CountryEventScreens : public LobbyTest {
   static int CountOf(const std::vector<std::string>& calls, std::string_view path) {
     return static_cast<int>(std::ranges::count(calls, path));
   }
+  // A season ended with the player in Odin, its result shown.
+  void ReachTheSeasonsResult() {
+    Play(R"(server country join Odin
+server country score 3200
+server clock 5d
+wait 6
+wait lobby_button/dot 10
+tap lobby_button
+wait season_end)");
+  }
   // The event's own calls among them.
   static int CountryCalls(const std::vector<std::string>& calls) {
     return static_cast<int>(std::ranges::count_if(calls, [](const std::string& path) {
@@ -129,14 +139,8 @@ expect season_end/accumulated/score "100")");
 }
 
 TEST_F(CountryEventScreens, ShowsTheSeasonsResultOnceAndPaysItsRewardOnce) {
-  Play(R"(server country join Odin
-server country score 3200
-server clock 5d
-wait 6
-wait lobby_button/dot 10
-tap lobby_button
-wait season_end
-expect season_end/accumulated/score "3.200K"
+  ReachTheSeasonsResult();
+  Play(R"(expect season_end/accumulated/score "3.200K"
 expect season_end/not_qualified
 tap season_end/claim
 wait no season_end
@@ -164,6 +168,25 @@ tap register/close
 wait no banner
 expect no lobby_button/dot
 server expect ClaimCountryEventPendingReward 2)");
+}
+
+// A claim whose answer went unheard: once the panel is confirmed, the reward shows claimed, as the server holds it, and
+// no second claim is offered to be refused.
+TEST_F(CountryEventScreens, AClaimWhoseAnswerWentUnheardShowsTheRewardClaimed) {
+  ReachTheSeasonsResult();
+  Play(R"(tap season_end/claim
+wait no season_end
+wait banner/pending_reward
+server delay ClaimCountryEventPendingReward 16
+tap banner/pending_reward
+wait claim_reward
+tap claim_reward/claim
+wait connection_failed 20
+wait 3
+tap connection_failed/confirm
+wait no banner/pending_reward 3
+expect no claim_reward
+server expect ClaimCountryEventPendingReward 1)");
 }
 
 // An empty record of the pending reward reads as a reward waiting, with nothing in it. As after a claim whose answer

@@ -150,6 +150,11 @@ void CountryEventFacade::CloseScreens_() {
   isOpening_ = false;
 }
 
+void CountryEventFacade::ShowAsRead() {
+  getRanking_->ForceUpdate();  // Its answer may know no country of the player's.
+  Refresh_();
+}
+
 // The scheduler stays stopped through the reload, which starts it again on the new data.
 void CountryEventFacade::Refresh_() {
   scheduler_->Stop();

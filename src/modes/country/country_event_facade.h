@@ -43,6 +43,9 @@ class CountryEventFacade {
   void RefreshLobbyButton();
   void OnUpdate(float deltaTime);
   bool IsOpening() const { return isOpening_; }
+  // After a choice of country or a claim whose answer went unheard: the event is read again, and its screens and the
+  // lobby's button show what the server holds.
+  void ShowAsRead();
 
  private:
   void RefreshLobbyButton_();

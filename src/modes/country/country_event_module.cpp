@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
 #include "lobby/currency_bar_facade.h"
 #include "modes/country/banner/banner_view.h"
 #include "modes/country/boards/last_season_view.h"
@@ -17,6 +19,7 @@
 #include "modes/country/reward_list/reward_list_view.h"
 #include "modes/country/rules/rule_view.h"
 #include "modes/country/season_end/season_end_result_view.h"
+#include "net/unheard_writes.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/model/cooling_store_steps.h"
 #include "ui/lobby_canvases.h"
@@ -65,6 +68,11 @@ void CountryEventModule(Kernel& kernel) {
                                                                                      "modes/country/season_end");
   BindToAssetKeyViewFactory<CountryEventRuleView, CountryEventCanvasAttr>(kernel, "modes/country/rules");
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
+  // A choice of country, which may pay, and a season's reward: the event reads its own state again.
+  kernel.Get<UnheardWrites>().Name<SelectCountryCommand, ClaimCountryEventPendingRewardCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>()},
+      [&kernel] { kernel.Get<CountryEventFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
