@@ -1,6 +1,7 @@
 #include "lobby/lobby_modules.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
@@ -21,6 +22,7 @@
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"
+#include "net/unheard_writes.h"
 #include "rewards/claim/notification_goods_facade.h"
 #include "rewards/widgets/flying_resources.h"
 #include "ui/lobby_canvases.h"
@@ -35,6 +37,15 @@ void LobbyBarsModule(Kernel& kernel) {
   BindToTemplate<LowerMenuBarView>(kernel, "lobby/lower_bar");
   BindToLazyViewFactory<PerformFlyingResourceView, ClaimRewardPerformanceCanvasAttr>(kernel, "lobby/flights");
   BindToAssetKeyViewFactory<PlayerLevelUpPageView, LevelUpDialogCanvasAttr>(kernel, "lobby/level_up");
+  // The bars show the balances and the player's level as they are read again after any write that went unheard.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.ShowAfterRead(&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), [&kernel] {
+    CurrencyBarFacade& bar = kernel.Get<CurrencyBarFacade>();
+    bar.RefreshCurrencyWhenSpend();
+    bar.RefreshCurrencyWithFlyAnim();
+  });
+  unheard.ShowAfterRead(&kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+                        [&kernel] { kernel.Get<PlayerInfoBarFacade>().UpdatePlayerInfoDirectly(); });
 }
 
 void LobbyPageModule(Kernel& kernel) {

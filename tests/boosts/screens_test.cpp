@@ -134,6 +134,8 @@ TEST_F(ArcaneScreensTest, ALevelUpWhoseAnswerWentUnheardShowsTheLevelTheServerGa
           expect arcane_detail/preview "Lv 2 ▲"
           expect no arcane_level_up
           expect arcane_detail/upgrade "*120*"
+          expect currency_bar/credits "99950"
+          expect player_bar/exp/label "10/20"
           shot arcane-level-up-unheard
           server expect LevelUpArcane 1)");
   EXPECT_EQ(LevelAndCredits().first, 2);
