@@ -236,8 +236,9 @@ void Driver::Start_(bool isFirst) {
   StartGame(app_->GetWorld());
 }
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& meanwhile) {
   app_.reset();
+  if (meanwhile) meanwhile();
   Start_();
 }
 

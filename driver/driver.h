@@ -98,8 +98,9 @@ class Driver {
   std::string Shot(const std::string& name);
   std::string SavePicture(const std::string& name);
 
-  // Ends the game and starts it again on the same data folder.
-  void Restart();
+  // Ends the game and starts it again on the same data folder; `meanwhile` runs while it is down, as an outage of the
+  // server.
+  void Restart(const std::function<void()>& meanwhile = {});
   // Drops the game as a kill does and starts it again: answers on their way are lost, and whatever the game would
   // write while it is torn down is undone.
   void Kill();

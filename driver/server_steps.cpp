@@ -33,7 +33,7 @@ std::unique_ptr<DriverService> StartServer(Driver& driver) {
 
 LockstepServer& ServerOf(Driver& driver) { return driver.Service<LockstepServer>(); }
 
-// server fail|garble|empty CALL, server refuse CALL [RESULT], server delay CALL SECONDS,
+// server fail|garble|empty|lose CALL, server refuse CALL [RESULT], server delay CALL SECONDS,
 // server extreme CALL huge|negative|zero, server damage CALL; then [times N | always]
 template <Fault::Kind Kind>
 void SetFault(Driver& driver, StepArguments& arguments) {
@@ -54,7 +54,7 @@ void SetFault(Driver& driver, StepArguments& arguments) {
   if (arguments.Accept("always")) fault.Times = Fault::kAlways;
   ServerOf(driver).SetFault(path, fault);
   if (Kind == Fault::Kind::Fail || Kind == Fault::Kind::Delay || Kind == Fault::Kind::Garble ||
-      Kind == Fault::Kind::Empty) {
+      Kind == Fault::Kind::Empty || Kind == Fault::Kind::Lose) {
     driver.AllowError("/" + path + " ");
   }
 }
@@ -174,6 +174,7 @@ void KillGame(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server refuse", SetFault<Fault::Kind::Refuse>),
     RegisterDriverStep("server extreme", SetFault<Fault::Kind::Extreme>),
     RegisterDriverStep("server damage", SetFault<Fault::Kind::Damage>),
+    RegisterDriverStep("server lose", SetFault<Fault::Kind::Lose>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server restart", RestartServer),

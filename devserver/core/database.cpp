@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -27,6 +28,11 @@ Database::~Database() {
 }
 
 void Database::Begin() { Run_("BEGIN"); }
+
+void Database::CopyTo(const std::string& path) {
+  std::filesystem::remove(path);
+  Run_("VACUUM INTO ?", {path});
+}
 
 void Database::Commit() { Run_("COMMIT"); }
 

@@ -31,6 +31,8 @@ class Database {
   void ReplaceText(std::string_view from, std::string_view to);
   // Oldest first.
   std::vector<std::string> OwnersOf(std::string_view kind);
+  // A copy of all that is saved, whole, as a file of its own at `path`, which it replaces.
+  void CopyTo(const std::string& path);
 
  private:
   // The first column of every row.

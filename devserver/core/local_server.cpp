@@ -117,9 +117,9 @@ LocalServer::LocalServer(const ServerOptions& options) {
   };
   for (const Server server : kServers) transport.Ports.push_back(PortOf(server));
   transport_ = std::make_unique<Transport>(std::move(transport));
-  makeRealm_ = [this, database = options.DataDir + "/server.db", seed = options.Seed,
-                url = Format("https://{0}:{1}/", options.Host, PortOf(Server::App))] {
-    return std::make_unique<Realm>(routes_, database, seed, url);
+  databasePath_ = options.DataDir + "/server.db";
+  makeRealm_ = [this, seed = options.Seed, url = Format("https://{0}:{1}/", options.Host, PortOf(Server::App))] {
+    return std::make_unique<Realm>(routes_, databasePath_, seed, url);
   };
   realm_ = makeRealm_();
 }
@@ -207,6 +207,18 @@ void LocalServer::Restart() {
   realm_ = makeRealm_();
 }
 
+void LocalServer::KeepSaved(const std::string& name) { realm_->CopySaved(databasePath_ + "." + name); }
+
+void LocalServer::RestartFromKept(const std::string& name) {
+  const std::string kept = databasePath_ + "." + name;
+  if (!std::filesystem::exists(kept)) throw std::invalid_argument("The server has kept nothing as " + name);
+  DropSockets();
+  realm_.reset();  // Its log of changes ends with it.
+  for (const char* part : {"-wal", "-shm"}) std::filesystem::remove(databasePath_ + part);
+  std::filesystem::copy_file(kept, databasePath_, std::filesystem::copy_options::overwrite_existing);
+  realm_ = makeRealm_();
+}
+
 int LocalServer::UnansweredRequests() const {
   const auto count = [](auto&& calls) { return static_cast<int>(std::ranges::count_if(calls, &Exchange::IsWaiting)); };
   return count(arrived_) + count(queued_) + count(std::views::values(delayed_));
@@ -252,6 +264,7 @@ void LocalServer::Serve_(Exchange& exchange, const Fault* fault) {
                 Embedded(exchange.Body), isFile ? "null" : Embedded(reply.Body),
                 reply.Status == kOk ? "" : Format(R"(,"status":{0})", reply.Status)));
   }
+  if (fault && fault->What == Fault::Kind::Lose) return exchange.Drop();
   exchange.Answer(std::move(reply));
 }
 

@@ -32,7 +32,8 @@ struct ServerOptions {
 
 // What the server does to a call instead of simply answering it.
 struct Fault {
-  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme, Damage };
+  // Lose: the call is done, and its connection cut instead of answering it, as an answer lost on its way.
+  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme, Damage, Lose };
   static constexpr int kAlways = -1;
 
   Kind What = Kind::Fail;
@@ -81,6 +82,10 @@ class LocalServer {
   // An outage: as if the process ended and began again on its saved data. Its sockets drop, and all that it kept only
   // in memory is gone, the running battles and the timers among them.
   void Restart();
+  // What the server has saved now, kept under `name` beside its data; and an outage after which it holds again what
+  // was kept so, as a test goes back to try a step again from where it was.
+  void KeepSaved(const std::string& name);
+  void RestartFromKept(const std::string& name);
 
   // The path of every request so far, in order of arrival.
   const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
@@ -125,6 +130,7 @@ class LocalServer {
   std::map<std::string, Fault> faults_;
   std::vector<std::string> waitingStates_;
   std::vector<std::string> requestedPaths_;
+  std::string databasePath_;
   std::function<std::unique_ptr<Realm>()> makeRealm_;
   std::unique_ptr<Realm> realm_;
 };

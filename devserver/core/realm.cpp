@@ -66,6 +66,11 @@ void Realm::Transact(const std::function<void()>& work) {
   }
 }
 
+void Realm::CopySaved(const std::string& path) {
+  Transact([] {});
+  database_->CopyTo(path);
+}
+
 // A realm that serves no files, as a second reader of the data folder, leaves the links as they are.
 void Realm::MoveLinks_() {
   if (baseUrl_.empty()) return;

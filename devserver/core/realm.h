@@ -92,6 +92,8 @@ class Realm {
 
   // Saves all that `work` changes, or nothing if it throws.
   void Transact(const std::function<void()>& work);
+  // All that is saved, as a database file of its own at `path`.
+  void CopySaved(const std::string& path);
 
   // With a tag of its own, or one that a script chooses.
   Account& CreateAccount(std::string_view tag = {});

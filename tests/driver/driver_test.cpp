@@ -376,5 +376,25 @@ TEST_F(KillTest, CalledOffLeavesTheServerAnswering) {
   EXPECT_FALSE(Server().HasStopped());
 }
 
+// The server starts the chest and cuts the connection: the game hears no answer, and a start again shows the chest
+// started. Put back as the server kept it before, through an outage, the chest waits to be started again.
+TEST_F(KillTest, ALostAnswerIsDoneAndTheServerGoesBackToWhatItKept) {
+  Play("server chest Silver");
+  Restart();
+  Server().KeepSaved("before");
+  Play(R"(server lose OpenChest
+          tap chest_slot[0]
+          tap chest_info/start
+          wait connection_failed
+          tap connection_failed/confirm)");
+  Restart();
+  SettleInLobby();
+  Play("expect chest_slot[0]/time");
+  driver_.Restart([&] { Server().RestartFromKept("before"); });
+  SettleInLobby();
+  Play("expect no chest_slot[0]/time\ntap chest_slot[0]\nexpect chest_info/start");
+  EXPECT_THAT([&] { Server().RestartFromKept("never kept"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("kept")));
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -87,6 +87,15 @@ constexpr SharedDialog kSharedDialogs[] = {{"double_check_dialog", "confirm"}, {
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
 // A panel shows more than its frame and one line, which alone says no more than a title does.
 constexpr int kLeastContent = 2;
+// What the server held before a tap whose answer is lost, and after it, kept under these names beside its data.
+constexpr const char* kBeforeLost = "before-lost";
+constexpr const char* kAfterLost = "after-lost";
+// How long the game may take to tell of a call whose connection was cut: it heard at once. And how long after the
+// panel it may take to show what the server holds: a write that went unheard is done within half a minute of its
+// sending or never, and is read again by then at the latest.
+constexpr double kPanelWait = 3;
+constexpr double kLostSettling = 31;
+constexpr std::size_t kMostStaleNamed = 4;
 
 using ControlKey = ControlWalker::Key;
 
@@ -2062,6 +2071,13 @@ void SweepRecord::TappedRefused(std::string_view screen, const std::string& cont
   toldRefused_[std::string(screen) + '\t' + control] = {std::move(call), std::move(told)};
 }
 
+void SweepRecord::TappedLost(std::string_view screen, const std::string& control) {
+  screens_[std::string(screen)].RefusedOnly.insert(control);
+  ++taps_;
+  ++lostTaps_;
+  lost_.insert(std::string(screen) + '\t' + control);
+}
+
 std::optional<std::pair<std::string, std::set<std::string>>> SweepRecord::TakeToldRefused(std::string_view screen,
                                                                                           const std::string& control) {
   const auto told = toldRefused_.find(std::string(screen) + '\t' + control);
@@ -2154,9 +2170,9 @@ std::string SweepRecord::Report() const {
     }
   }
   report += fmt::format(
-      "SWEPT {} screens in {} states: {} taps on {} controls, {} rows left untapped as alike, {} controls never "
-      "reached, {} faults\n",
-      screens_.size(), states_, taps_, tapped, sampled_, unreached.size(), faults_.size());
+      "SWEPT {} screens in {} states: {} taps on {} controls, {} of them with an answer lost, {} rows left untapped "
+      "as alike, {} controls never reached, {} faults\n",
+      screens_.size(), states_, taps_, tapped, lostTaps_, sampled_, unreached.size(), faults_.size());
   return report;
 }
 
@@ -2174,6 +2190,13 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
       if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(route) : std::nullopt) {
         server.SetFault(route, {.What = devserver::Fault::Kind::Refuse, .Value = static_cast<double>(*code)});
         refusedCall_ = firstWrite_;
+      } else if (isLosing_) {
+        // What the server holds before it, to go back to once the lost answer has been looked at.
+        server.KeepSaved(kBeforeLost);
+        server.SetFault(route, {.What = devserver::Fault::Kind::Lose});
+        driver_.AllowError("/" + route + " ");
+        lostCall_ = firstWrite_;
+        lostRoute_ = route;
       }
     }
   };
@@ -2348,8 +2371,9 @@ void ControlWalker::TapEach_(const std::vector<Key>& controls) {
     if (IsAlike_(control, controls)) continue;
     try {
       std::vector<Key> tapped = TapOne_(control);
-      // Swept with its call refused: back to the screen, to tap it as itself; else a walk again does.
-      if (std::exchange(tapAgain_, false)) {
+      // Swept with its call refused, or its answer lost: back to the screen, to tap it as itself; else a walk again
+      // does.
+      while (std::exchange(tapAgain_, false)) {
         if (ReturnRefused_(controls, ToTap_(controls, index))) {
           tapped = TapOne_(control);
         } else if (screen_.Only.empty()) {
@@ -2383,7 +2407,7 @@ void ControlWalker::TapOnly_(const std::vector<Key>& controls) {
     if (control == controls.end()) continue;
     if (!std::exchange(isFirst, false)) ReachAgain_();
     std::vector<Key> brought = TapOne_(*control);
-    if (std::exchange(tapAgain_, false) && ReturnRefused_(controls, std::span(&*control, 1)))
+    while (std::exchange(tapAgain_, false) && ReturnRefused_(controls, std::span(&*control, 1)))
       brought = TapOne_(*control);
     // What it brought, as a top-level control's tap does; of its opener's, the control left alone.
     if (!opener.empty()) {
@@ -2415,8 +2439,8 @@ void ControlWalker::TapBrought_(const Key& opener, const std::vector<Key>& broug
     } catch (const DriverError& error) {
       record_.Fault(screen_, NameOf_(brought[index]), error.what());
     }
-    // Swept with its call refused: back to what the opener brought, to tap it as itself.
-    if (std::exchange(tapAgain_, false)) {
+    // Swept with its call refused, or its answer lost: back to what the opener brought, to tap it as itself.
+    while (std::exchange(tapAgain_, false)) {
       const auto leave = [&] {
         if (screen_.Only.empty())
           record_.LeaveToWalkAgain(screen_.Screen, opener.Path, RecordedAs_(brought[index], &opener));
@@ -2538,6 +2562,12 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   atAnswer_.reset();
   rowsAtAnswer_.clear();
   isRefusing_ = typedIn_.empty() && !record_.WasSweptRefused(screen_.Screen, recorded);
+  // Not where a walk again comes to a control that no way led back to after its refusal, as a battle's upload that a
+  // start leads past: no way would lead back to it after its lost answer either.
+  isLosing_ = typedIn_.empty() && !record_.WasSweptLost(screen_.Screen, recorded) &&
+              (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) ||
+               refusedInWalk_.contains(recorded));
+  lostCall_.clear();
   figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
     // Dragged from its middle towards the end away from where it stands, as a finger moves a volume.
@@ -2557,7 +2587,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   driver_.Wait(kSettling * 3 / 4);
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, restless)) after = Settle_(std::move(after), restless);
-  isRefusing_ = false;
+  isRefusing_ = isLosing_ = false;
   if (!firstWrite_.empty()) told.merge(Told_(atAnswer_ ? *atAnswer_ : before, after, restless));
   // Swept with its call refused: what the screen told is kept, to be held against what it tells once the call is done,
   // and the control is tapped again, as itself.
@@ -2566,6 +2596,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
     CheckHeardRefused_(name);
     record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
+    refusedInWalk_.insert(recorded);
     CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
                             drawn == Drawn::PictureGreyed, isInert);
     CheckSentOnce_(name, tappedAfter, callsBefore);
@@ -2574,6 +2605,17 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     brightRefused_.reset();
     if (drawn == Drawn::Bright) brightRefused_ = control;
     Shot_(name + " refused");
+    tapAgain_ = true;
+    return {};
+  }
+  // Swept with its answer lost: back to before it, to be tapped again as itself.
+  if (!lostCall_.empty()) {
+    causedAfter_.reset();
+    record_.TappedLost(screen_.Screen, recorded);
+    CheckLost_(control, name, restless);
+    beforeRefused_ = before;
+    restlessRefused_ = restless;
+    brightRefused_.reset();
     tapAgain_ = true;
     return {};
   }
@@ -3227,6 +3269,158 @@ bool ControlWalker::IsLeftGreyed_(const std::string& name) {
                 "its tap was refused, which changed nothing that the server holds, and it was left greyed or not to "
                 "be pressed, where a start again shows it bright");
   return true;
+}
+
+void ControlWalker::CheckLost_(const Key& control, const std::string& name, const std::set<Key>& restless) {
+  auto& server = driver_.Service<LockstepServer>();
+  const std::string call = std::exchange(lostCall_, {});
+  const std::string route = std::exchange(lostRoute_, {});
+  const auto backTo = [&server](const char* kept) {
+    return std::function<void()>([&server, kept] { server.RestartFromKept(kept); });
+  };
+  std::vector<std::string> faults;
+  try {
+    // The player confirms the connection panel, as the only way on, and the game reads again what the server holds.
+    if (driver_.WaitUntil([] { return !FindWidgets("connection_failed/confirm").empty(); }, kPanelWait)) {
+      driver_.Tap("connection_failed/confirm");
+    } else {
+      fmt::print("  {}: with the answer to {} lost, no connection panel showed\n", name, call);
+    }
+    driver_.Wait(kLostSettling);
+    const Snapshot reread = Settle_(Take_(), restless);
+    const std::set<Key> offered = Offered_();
+    Shot_(name + " lost");
+    // Tapped again as the screen now stands, where it can be pressed: what that spends and writes.
+    std::optional<Balances> heldBefore, heldAfter;
+    std::optional<ShownFigure> price;
+    std::vector<std::string> wrote;
+    const Object* widget = FindWidgets("connection_failed").empty() ? Find_(control) : nullptr;
+    const std::optional<Vec2> point = widget && IsShown(*widget) && IsEnabled(*widget) &&
+                                              DrawnOf(*widget) == Drawn::Bright
+                                          ? Bring_(control)
+                                          : std::nullopt;
+    if (point) {
+      server.KeepSaved(kAfterLost);
+      figures_.BeforeTap(*Find_(control), [](const Object& other) { return IsWayOut(other.Name()); });
+      price = figures_.PriceToPay();
+      heldBefore = figures_.Held();
+      const std::uint64_t tappedAfter = Cause::Latest();
+      const std::size_t callsBefore = calls_.size();
+      driver_.PressAt(*point);
+      driver_.Wait(kSettling);
+      Settle_(Take_(), restless);
+      heldAfter = figures_.Held();
+      for (std::size_t each = callsBefore; each < calls_.size(); ++each) {
+        if (calls_[each].Cause > tappedAfter && calls_[each].Writes && !IsReport(calls_[each].Path))
+          wrote.push_back(calls_[each].Path);
+      }
+      fmt::print("  {}: tapped again once the answer to {} was lost, it sent {}\n", name, call,
+                 wrote.empty() ? "no call that writes" : fmt::format("{}", fmt::join(wrote, " ")));
+    } else {
+      fmt::print("  {}: once the answer to {} was lost, it can't be pressed again\n", name, call);
+    }
+    // What a fresh start shows of what the server holds after the lost call, not the second tap. Where the way to the
+    // screen no longer leads there, as to a chest's dialog once the chest is claimed, what it shows where it stops.
+    try {
+      ReachAgain_(point ? backTo(kAfterLost) : std::function<void()>());
+    } catch (const GameKilled&) {
+      throw;
+    } catch (const DriverError& error) {
+      fmt::print("  {}: once the answer to {} was lost, a fresh start doesn't reach the screen: {}\n", name, call,
+                 error.what());
+    }
+    const Snapshot fresh = Settle_(Take_(), {});
+    const Object* again = Find_(control);
+    const bool isOffered = again && IsShown(*again) && IsEnabled(*again) && DrawnOf(*again) == Drawn::Bright;
+    const std::vector<std::string> stale = StaleAgainst_(reread, offered, fresh, restless);
+    if (!stale.empty()) {
+      const std::size_t named = std::min(stale.size(), kMostStaleNamed);
+      faults.push_back(fmt::format(
+          "its tap sent {}, which the server did, and its answer was lost: once the connection panel was confirmed, "
+          "the screen {}{}",
+          call, fmt::join(std::span(stale).first(named), "; "),
+          stale.size() > named ? fmt::format("; and {} more", stale.size() - named) : std::string()));
+    }
+    if (heldBefore && heldAfter) {
+      if (const std::optional<std::string> spent = SpentOtherwise(price, *heldBefore, *heldAfter)) {
+        faults.push_back(fmt::format(
+            "tapped again once the answer to {} was lost, {}, where the screen showed {}", call, *spent,
+            price ? fmt::format("the price \"{}\" {} ({})", price->Text, price->Currency, ShortName(price->Path))
+                  : std::string("no price")));
+      }
+    }
+    if (!wrote.empty() && !stale.empty()) {
+      faults.push_back(fmt::format("tapped again once the answer to {} was lost, it sent {} while the screen showed "
+                                   "otherwise than the server holds: a write is offered again once the screen shows "
+                                   "what the server holds",
+                                   call, wrote.front()));
+    } else if (!wrote.empty() && !isOffered) {
+      faults.push_back(fmt::format("tapped again once the answer to {} was lost, it sent {}, where a fresh start "
+                                   "shows no such control to press",
+                                   call, wrote.front()));
+    }
+  } catch (const GameKilled&) {
+    throw;
+  } catch (const DriverError& error) {
+    faults.push_back(fmt::format("with the answer to {} lost: {}", call, error.what()));
+  }
+  for (const std::string& fault : faults) record_.Fault(screen_, name, fault);
+  driver_.ForbidError("/" + route + " ");
+  // Back to before the tap, the server's and the game's, for it to be tapped as itself; where no way leads back, the
+  // way back from it tells.
+  try {
+    ReachAgain_(backTo(kBeforeLost));
+  } catch (const GameKilled&) {
+    throw;
+  } catch (const DriverError& error) {
+    fmt::print("  {}: no way back to the screen after the lost answer: {}\n", name, error.what());
+  }
+}
+
+std::set<ControlWalker::Key> ControlWalker::Offered_() const {
+  std::set<Key> offered;
+  for (const auto& [object, key] : KeysOfActive()) {
+    const auto* button = object->Get<Button>();
+    if (button && button->IsInteractable() && IsShown(*object) && IsInScope_(key.Path)) offered.insert(key);
+  }
+  return offered;
+}
+
+std::vector<std::string> ControlWalker::StaleAgainst_(const Snapshot& shown, const std::set<Key>& offered,
+                                                      const Snapshot& fresh, const std::set<Key>& restless) const {
+  const auto described = [](const Look& look) {
+    const std::string text = TextOfLook(look);
+    std::string described = !text.empty() ? fmt::format("\"{}\"", text) : look.Sprite;
+    if (look.Rest.find("[on]") != std::string::npos) described += " on";
+    return described.empty() ? std::string("nothing") : described;
+  };
+  const auto isOff = [](const Look& look) { return look.Rest.find("[disabled]") != std::string::npos; };
+  std::vector<std::string> stale;
+  for (const auto& [key, look] : fresh.Shown) {
+    const auto was = shown.Shown.find(key);
+    if (restless.contains(key) || was == shown.Shown.end()) continue;
+    const auto looped = [&](const Snapshot& snapshot) {
+      const auto at = snapshot.Looped.find(key);
+      return at == snapshot.Looped.end() ? 0u : at->second;
+    };
+    const bool isSpriteLooped = ((looped(shown) | looped(fresh)) & kSprite) != 0;
+    if (WithoutTimes(was->second.Rest) == WithoutTimes(look.Rest) &&
+        (isSpriteLooped || was->second.Sprite == look.Sprite))
+      continue;
+    if (TextsOfLook(was->second) == TextsOfLook(look) && was->second.Sprite == look.Sprite) {
+      stale.push_back(fmt::format("shows {} {}, where a fresh start shows it {}", ShortName(key),
+                                  isOff(was->second) ? "not to be pressed" : "to be pressed",
+                                  isOff(look) ? "not to be pressed" : "to be pressed"));
+      continue;
+    }
+    stale.push_back(fmt::format("shows {} at {}, where a fresh start shows {}", described(was->second),
+                                ShortName(key), described(look)));
+  }
+  for (const Key& key : offered) {
+    if (restless.contains(key) || fresh.Shown.contains(key)) continue;
+    stale.push_back(fmt::format("offers {}, which a fresh start doesn't show", ShortName(key)));
+  }
+  return stale;
 }
 
 void ControlWalker::CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore) {
@@ -3943,10 +4137,10 @@ void ControlWalker::LeaveOpen_(const Brought& brought) {
   }
 }
 
-void ControlWalker::ReachAgain_() {
+void ControlWalker::ReachAgain_(const std::function<void()>& meanwhile) {
   leftOpen_.clear();
   broughtOpen_.clear();
-  driver_.Restart();
+  driver_.Restart(meanwhile);
   Home_();
   Reach_();
   if (!opener_) return;

@@ -4,7 +4,8 @@
 // shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
 // the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
 // lights no other, a control drawn greyed acts not and one drawn bright does, a red dot shows only where something
-// waits, a call that writes, refused once, tells nothing of what it tells once done, nothing logs an Error and the
+// waits, a call that writes, refused once, tells nothing of what it tells once done, and with its answer lost once done,
+// the screen shows what a fresh start shows and a second tap spends nothing unshown, nothing logs an Error and the
 // picture has no blemish. What a tap shows for a moment is read in that moment. Of rows alike, the first are tapped,
 // and some spread through the rest. The controls that a tap brought (a tab's page, a sub-dialog, a control built on
 // demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down. Then it comes back to the
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -192,6 +194,12 @@ class SweepRecord {
   bool WasSweptRefused(std::string_view screen, const std::string& control) const {
     return refused_.contains(std::string(screen) + '\t' + control);
   }
+  // And once with the answer to that call lost after the server did it, before its own tap too, which until then
+  // counts as reached by no state.
+  void TappedLost(std::string_view screen, const std::string& control);
+  bool WasSweptLost(std::string_view screen, const std::string& control) const {
+    return lost_.contains(std::string(screen) + '\t' + control);
+  }
   // The widgets that the table's rows sweep as screens of their own: a tap that opens one doesn't sweep it again.
   void SweptByRows(std::string_view scope);
   // Whether a row's scope, but for those named `besides`, holds the widget of `path`.
@@ -226,11 +234,13 @@ class SweepRecord {
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
   std::set<std::string> refused_;
+  std::set<std::string> lost_;
   std::map<std::string, std::pair<std::string, std::set<std::string>>, std::less<>> toldRefused_;
   // By screen: what a walk left to a walk again, with the control that brought each.
   std::vector<std::tuple<std::string, std::string, std::string>> left_;
   std::vector<std::string> faults_;
   int taps_ = 0;
+  int lostTaps_ = 0;
   int states_ = 0;
   int sampled_ = 0;
 };
@@ -435,6 +445,19 @@ class ControlWalker {
   // Of a control swept refused, once the refusal's notice has gone: a fault where it is left greyed or not to be
   // pressed, though a start again shows it bright, as a draw whose buttons stay off after a refusal.
   bool IsLeftGreyed_(const std::string& name);
+  // Of a tap whose first call that writes the server did, and whose answer was lost: once the connection panel is
+  // confirmed and the game has read again what the server holds, the screen shows what a fresh start shows; a second
+  // tap spends nothing but the price that the screen shows, and writes again only where the screen shows what the
+  // server holds and a fresh start offers the tap too. Then the server and the game are as before the tap, for the
+  // control to be tapped as itself.
+  void CheckLost_(const Key& control, const std::string& name, const std::set<Key>& restless);
+  // What `shown` shows otherwise than `fresh`, a fresh start of the game on what the server holds, but for what
+  // changes by itself and the times that tick: a widget's text, picture or state, and a control of the screen offered
+  // where the fresh start shows it not, or not to be pressed.
+  std::vector<std::string> StaleAgainst_(const Snapshot& shown, const std::set<Key>& offered, const Snapshot& fresh,
+                                         const std::set<Key>& restless) const;
+  // The controls of the screen that are shown and can be pressed.
+  std::set<Key> Offered_() const;
   // A fault where the tap sent one call that writes twice with the same request, as a claim sent again on its own.
   void CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore);
   // What the reward flow showed once the tap's write was done, held to what the answers since the tap paid.
@@ -468,7 +491,8 @@ class ControlWalker {
   static bool IsSameBut_(const Snapshot& one, const Snapshot& other, const std::set<Key>& restless);
   // Adds the outermost of what a tap brought that is still shown, as what it leaves open.
   void LeaveOpen_(const Brought& brought);
-  void ReachAgain_();
+  // From a start of the game again; `meanwhile` runs while it is down.
+  void ReachAgain_(const std::function<void()>& meanwhile = {});
   // Empty once the screen is shown again, with none of its controls covered and some, or all of them, in reach.
   std::string WhyNotBack_(const std::vector<Key>& screenControls, bool allOfThem = false) const;
   // Why one of these controls, shown, is out of reach under something of its own screen; empty if none is.
@@ -583,6 +607,13 @@ class ControlWalker {
   // The control swept refused, where it was drawn bright and could be pressed before its tap.
   std::optional<Key> brightRefused_;
   bool tapAgain_ = false;
+  // And once with the answer to that first call lost after the server did it: whether the tap is being swept so; the
+  // call whose answer was lost, and its route.
+  bool isLosing_ = false;
+  std::string lostCall_;
+  std::string lostRoute_;
+  // The controls swept refused in this walk, by how the record names them.
+  std::set<std::string> refusedInWalk_;
 };
 
 // Of what a control shows and what its tap opened shows, each a snapshot's widgets: why a figure that the control

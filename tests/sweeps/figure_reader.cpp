@@ -789,6 +789,25 @@ std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balance
   return fmt::format("{} {} taken", lost, price.Currency);
 }
 
+std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const Balances& before,
+                                          const Balances& after) {
+  if (price) {
+    if (std::optional<std::string> paid = PaidOtherwise(*price, before, after)) return paid;
+  }
+  // Money is paid in vouchers too.
+  const bool isMoney = price && price->Currency == kCash;
+  for (const auto& [name, was] : before) {
+    const auto is = after.find(name);
+    const int now = is == after.end() ? 0 : is->second;
+    const bool isPrices = price && (name == price->Currency || (isMoney && (name == kCents || name == "Voucher")));
+    const int lost = name == kCents ? now - was : was - now;
+    if (lost <= 0 || isPrices) continue;
+    if (name == kCents) return fmt::format("USD {:.2f} charged", lost / 100.0);
+    return fmt::format("{} {} taken", lost, name);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awards, const Balances& before,
                                             const Balances& after) {
   // What was paid for, as goods bought or a lottery's draw, is no claim of what was shown.

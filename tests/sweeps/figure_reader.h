@@ -156,6 +156,10 @@ bool IsCurrencyIcon(std::string_view sprite);
 using Balances = std::map<std::string, int, std::less<>>;
 // Empty where a tap that shows `price` and changed the balances so paid that price; otherwise what it paid.
 std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after);
+// Empty where what the balances lost, of every currency, is the price shown, or nothing; otherwise what was taken.
+// Without a price shown, anything lost was taken unshown.
+std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const Balances& before,
+                                          const Balances& after);
 // Empty where what the balances gained of a currency is an award shown of it or the sum of those shown, or where the
 // tap paid for what it gained; otherwise the award and what was paid.
 std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awards, const Balances& before,
@@ -192,6 +196,9 @@ class FigureReader {
   // for each that shows another currency's balance as the server holds it, and not its own, as the coins beside the
   // diamonds' icon. Each told once.
   std::vector<std::string> ReadBalances(const std::function<bool(const std::string&)>& isInScope);
+  // The price that the last tap looked at before (BeforeTap) pays, if any; and what the server holds now.
+  const std::optional<ShownFigure>& PriceToPay() const { return price_; }
+  std::optional<Balances> Held() const { return Balances_(); }
 
  private:
   std::optional<Balances> Balances_() const;
